@@ -1291,12 +1291,12 @@ const char *router_vrf(IosParser &p, const Stmt &st) {
 }
 
 /* "area N ..." of OSPF: kept whole ("area 1 stub" and the like); a bare "area N" opens the
- * IOS-XR block whose "interface X" lines put the interfaces in the area (a block whose area is
- * no area ID is skipped whole). */
+ * IOS-XR block whose "interface X" lines put the interfaces in the area. A statement whose area
+ * is no area ID is reported (and the block it opens skipped whole). */
 const char *router_area(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing area";
     AreaId area;
-    if (st.nargs() == 1 && !text::read_area_id(st.arg(0), area)) return "unreadable OSPF area";
+    if (!text::read_area_id(st.arg(0), area)) return "unreadable OSPF area";
     std::size_t idx = p.frame().index;
     p.process().settings.push_back(make_setting(st, 1));
     if (st.nargs() == 1) {

@@ -803,6 +803,8 @@ const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
 
 const char *ospf_area(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
+    AreaId area;
+    if (!text::read_area_id(st.at(3), area)) return "unreadable OSPF area";
     if (st.nargs() > 0) proc.settings.push_back(setting_from(st, 2));
     return nullptr;
 }

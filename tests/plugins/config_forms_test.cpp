@@ -612,6 +612,18 @@ TEST(RoutingForms, OspfAreaInEveryStatementThatNamesOne)
             }
         }
     }
+    // The area statements ("area A stub" and the like) are reported likewise and not kept.
+    for (const auto &[text, line] : {std::pair{"hostname r1\nrouter ospf 1\n area backbone stub no-summary\n", 3},
+                                     std::pair{"set system host-name j1\nset protocols ospf area backbone stub\n", 2}}) {
+        SCOPED_TRACE(text);
+        const DeviceConfig cfg = parse_any(text);
+        ASSERT_EQ(cfg.issues.size(), 1u);
+        EXPECT_EQ(cfg.issues[0].reason, "unreadable OSPF area");
+        EXPECT_EQ(cfg.issues[0].line, line);
+        ASSERT_EQ(cfg.processes.size(), 1u);
+        EXPECT_TRUE(cfg.processes[0].settings.empty());
+        EXPECT_TRUE(cfg.processes[0].statements.list.empty());
+    }
 }
 
 } // namespace
