@@ -1,9 +1,10 @@
 /* The writer toolkit: what every attribute writer needs besides the row helper of
  * attrs_row.h. A row of a table by index; filling a table from a host list, one row per
  * element, with the two behaviours on a row the table cannot give (skip it, or stop and leave
- * the table unwritten); and cell setters from tables of names (flags as "Enabled"/"Disabled",
- * codes as symbols). A writer that fills sub-tables from its record's lists is
- * src/mgmt/aaa_writer.cpp; one that walks rows by hand is src/routing/ospf_writer.cpp.
+ * the table unwritten), or one row per element a filter keeps; and cell setters from tables of
+ * names (flags as "Enabled"/"Disabled", codes as symbols). A writer that fills sub-tables from
+ * its record's lists is src/mgmt/aaa_writer.cpp; one that also gathers rows from nested lists
+ * into a held compound is src/routing/ospf_writer.cpp.
  *
  *   rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group>(row_h, "Groups.Task Group", g->task_group_list,
  *       rtr_bad_row::skip, [](const RtrT_Edm_AAA_Task_Group *e, EtsT_Obj_Handle r) { ... });
@@ -39,6 +40,19 @@ enum class rtr_bad_row { skip, stop };
  * const T for read-only rows); NULL elements leave their row as the host made it. Nothing (not
  * even "count") for a NULL or empty list. Returns false when it stopped at a row the table
  * could not give, true otherwise. */
+namespace rtr_attrs_detail {
+/* Hands one element and its row to a row writer taking either the handle or a row helper. */
+template <typename T, typename RowFn>
+void write_row_call(RowFn &write_row, T *e, EtsT_Obj_Handle row_h) noexcept {
+    if constexpr (std::is_invocable_v<RowFn &, T *, rtr_row &>) {
+        rtr_row row(row_h);
+        write_row(e, row);
+    } else {
+        write_row(e, row_h);
+    }
+}
+} // namespace rtr_attrs_detail
+
 template <typename T, typename RowFn>
 bool rtr_attrs_rows_fill(EtsT_Obj_Handle table_h, const PrgT_List *list, rtr_bad_row on_bad, RowFn write_row) noexcept {
     const int32_t n = prg_list_size(list);
@@ -52,12 +66,7 @@ bool rtr_attrs_rows_fill(EtsT_Obj_Handle table_h, const PrgT_List *list, rtr_bad
         }
         T *e = static_cast<T *>(prg_list_access(list, i));
         if (!e) continue;
-        if constexpr (std::is_invocable_v<RowFn &, T *, rtr_row &>) {
-            rtr_row row(row_h);
-            write_row(e, row);
-        } else {
-            write_row(e, row_h);
-        }
+        rtr_attrs_detail::write_row_call<T>(write_row, e, row_h);
     }
     return true;
 }
@@ -87,6 +96,40 @@ template <typename T, typename RowFn>
 bool rtr_attrs_sub_table_fill(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *list, rtr_bad_row on_bad,
                               RowFn write_row, rtr_empty_list on_empty = rtr_empty_list::leave) noexcept {
     return rtr_attrs_sub_table_fill<T>(owner_h, column, list, on_bad, write_row, on_empty, [](EtsT_Obj_Handle) {});
+}
+
+/* Writes one row of the held table for each element of `list` that `keep(T *element)` accepts
+ * (NULL elements are never kept), numbered from 0 in list order, with `write_row` as in
+ * rtr_attrs_rows_fill. "count" is raised row by row from 0, so the table ends with the written
+ * rows only; with none kept it is left as it was. Returns the number of rows written. */
+template <typename T, typename KeepFn, typename RowFn>
+int32_t rtr_attrs_rows_fill_if(EtsT_Obj_Handle table_h, const PrgT_List *list, KeepFn keep, RowFn write_row) noexcept {
+    int32_t rows = 0;
+    const int32_t n = prg_list_size(list);
+    for (int32_t i = 0; i < n; ++i) {
+        T *e = static_cast<T *>(prg_list_access(list, i));
+        if (!e || !keep(e)) continue;
+        Ets_Obj_Attr_Set(table_h, "count", rows + 1);
+        rtr_attrs_detail::write_row_call<T>(write_row, e, rtr_attrs_row_at(table_h, rows++));
+    }
+    return rows;
+}
+
+/* Fetches table `column` of `owner_h` and fills it as rtr_attrs_rows_fill_if does; the table is
+ * set back only when a row was written, else released unchanged (the owner's cell stays as it
+ * was). Returns the number of rows written, or -1 when the owner cannot give the column.
+ *
+ *   rtr_attrs_sub_table_fill_if<const char>(q, "Passive Interfaces", names, is_running,
+ *       [](const char *name, rtr_row &row) { row.text("Interface Name", name); });
+ */
+template <typename T, typename KeepFn, typename RowFn>
+int32_t rtr_attrs_sub_table_fill_if(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *list, KeepFn keep,
+                                    RowFn write_row) noexcept {
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(owner_h, column, table.out()) != 1) return -1;
+    const int32_t rows = rtr_attrs_rows_fill_if<T>(table.get(), list, keep, write_row);
+    if (rows > 0) Ets_Obj_Attr_Set(owner_h, column, table.get());
+    return rows;
 }
 
 /* A table of texts: one row per text of `list`, its `text_column` set to the text; otherwise

@@ -9,6 +9,16 @@
 #include "ets_obj.h"
 #include "routing/rtr_bgp.h"
 
+class rtr_row;
+
+/* Table (or compound) `column` of `owner_h` through `writer`, then set back on the owner;
+ * `warning` under the router (nothing when NULL) when the owner cannot give it. */
+void rtr_attrs_config_bgp_table(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle owner_h, const char *column, const char *warning,
+                                void (*writer)(RtrT_Router_Desc *, EtsT_Obj_Handle)) noexcept;
+/* "Route Target Filters [0]" of a properties row: "Advertise Default", "External Paths" and
+ * "Prefix Limit" (-2 "No Limit"); NULL writes nothing. */
+void rtr_attrs_config_bgp_route_target(rtr_row &row, const RtrT_BGP_Family_Route_Target *route_target) noexcept;
+
 /* The session columns of one record into a properties row; NULL writes nothing. */
 void rtr_attrs_config_bgp_session_properties(const RtrT_BGP_Session_Properties *props, EtsT_Obj_Handle row_h) noexcept;
 /* The address-family columns of one record into an "Address Family Properties" row; the

@@ -11,11 +11,11 @@ void rtr_attrs_config_default_networks(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP
     if (!rtr_desc || !cache || prg_list_size(rtr_desc->default_network_lptr) <= 0) return;
     rtr_attrs_sub_table_fill<const RtrT_Address_Value>(
         cache->ip_row_h, "Default Network(s)", rtr_desc->default_network_lptr, rtr_bad_row::skip,
-        [](const RtrT_Address_Value *network, EtsT_Obj_Handle row) { rtr_attrs_dotted_set(row, "Network Address", *network); });
+        [](const RtrT_Address_Value *network, rtr_row &row) { row.dotted("Network Address", *network); });
 }
 
 /* "Default Gateway": the next-hop address of the description's default-gateway route, dotted. */
 void rtr_attrs_config_default_gateway(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {
     if (!rtr_desc || !cache || !rtr_desc->default_gateway_ptr) return;
-    rtr_attrs_dotted_set(cache->ip_row_h, "Default Gateway", rtr_desc->default_gateway_ptr->next_hop_addr);
+    rtr_row(cache->ip_row_h).dotted("Default Gateway", rtr_desc->default_gateway_ptr->next_hop_addr);
 }

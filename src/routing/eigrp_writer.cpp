@@ -18,48 +18,34 @@
 
 namespace {
 
+/* The passive interfaces that exist and run EIGRP, one row each; with none the table is left. */
 void passive_interfaces_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Passive Interfaces", table.out())) return;
-    int32_t rows = 0;
-    const int32_t n = prg_list_size(in->passive_interfaces);
-    for (int32_t i = 0; i < n; ++i) {
-        const char *name = static_cast<const char *>(prg_list_access(in->passive_interfaces, i));
-        if (!name) continue;
-        const RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(d, name);
-        if (!intf || !Rtr_Interface_Settings_EIGRP_Access(intf)) continue;
-        Ets_Obj_Attr_Set(table.get(), "count", rows + 1);
-        Ets_Obj_Attr_Set(rtr_attrs_row_at(table.get(), rows++), "Interface Name", name);
-    }
-    if (rows > 0) Ets_Obj_Attr_Set(q, "Passive Interfaces", table.get());
+    rtr_attrs_sub_table_fill_if<const char>(
+        q, "Passive Interfaces", in->passive_interfaces,
+        [d](const char *name) {
+            const RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(d, name);
+            return intf && Rtr_Interface_Settings_EIGRP_Access(intf);
+        },
+        [](const char *name, rtr_row &row) { row.text("Interface Name", name); });
 }
 
 void networks_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     rtr_attrs_sub_table_fill<const RtrT_EIGRP_Network>(q, "Network Information", in->networks, rtr_bad_row::skip,
-                                                       [](const RtrT_EIGRP_Network *net, EtsT_Obj_Handle r) {
+                                                       [](const RtrT_EIGRP_Network *net, rtr_row &row) {
                                                            char dotted[16];
                                                            Rtr_Address_Value_To_String(net->address, dotted);
                                                            std::string text = dotted;
                                                            text += ' ';
                                                            if (net->display_mask_text) text += net->display_mask_text;
-                                                           Ets_Obj_Attr_Set(r, "Network", text.c_str());
+                                                           row.text("Network", text.c_str());
                                                        });
 }
 
 void neighbors_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Neighbors", table.out())) return;
-    const int32_t n = prg_list_size(in->neighbors);
-    if (n <= 0) return;
-    for (int32_t k = 0; k < n; ++k) {
-        const auto *nb = static_cast<const RtrT_EIGRP_Neighbor *>(prg_list_access(in->neighbors, k));
-        Ets_Obj_Attr_Set(table.get(), "count", k + 1);
-        if (!nb) continue;
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), k);
-        rtr_attrs_dotted_set(r, "IP Address", nb->address);
-        if (nb->interface_name) Ets_Obj_Attr_Set(r, "Interface", nb->interface_name);
-    }
-    Ets_Obj_Attr_Set(q, "Neighbors", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_EIGRP_Neighbor>(
+        q, "Neighbors", in->neighbors, rtr_bad_row::skip, [](const RtrT_EIGRP_Neighbor *nb, rtr_row &row) {
+            row.dotted("IP Address", nb->address).text("Interface", nb->interface_name);
+        });
 }
 
 void stub_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
@@ -77,38 +63,32 @@ void stub_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
 }
 
 void metric_parameters_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
-    rtr_attrs_compound table(q, "Metric Parameters");
-    if (!table.ok()) return;
-    const EtsT_Obj_Handle r = table.row();
-    Ets_Obj_Attr_Symbol_Set(r, "Holddown", in->holddown == 1 ? "Enabled" : "Disabled");
-    Ets_Obj_Attr_Set(r, "Maximum Hops", in->maximum_hops);
-    Ets_Obj_Attr_Set(r, "TOS", in->tos);
-    Ets_Obj_Attr_Set(r, "K1", in->k1);
-    Ets_Obj_Attr_Set(r, "K2", in->k2);
-    Ets_Obj_Attr_Set(r, "K3", in->k3);
-    Ets_Obj_Attr_Set(r, "K4", in->k4);
-    Ets_Obj_Attr_Set(r, "K5", in->k5);
+    rtr_attrs_compound_row(q, "Metric Parameters", [in](rtr_row &row) {
+        row.enabled_disabled("Holddown", in->holddown)
+            .integer_always("Maximum Hops", in->maximum_hops)
+            .integer_always("TOS", in->tos)
+            .integer_always("K1", in->k1)
+            .integer_always("K2", in->k2)
+            .integer_always("K3", in->k3)
+            .integer_always("K4", in->k4)
+            .integer_always("K5", in->k5);
+    });
 }
 
 void route_filters_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     if (!in->send_filter && !in->receive_filter) return;
-    rtr_attrs_compound table(q, "Route Filters");
-    if (!table.ok()) return;
-    const EtsT_Obj_Handle r = table.row();
-    if (in->send_filter) Ets_Obj_Attr_Set(r, "Send Filter", in->send_filter);
-    if (in->receive_filter) Ets_Obj_Attr_Set(r, "Receive Filter", in->receive_filter);
+    rtr_attrs_compound_row(q, "Route Filters", [in](rtr_row &row) {
+        row.text("Send Filter", in->send_filter).text("Receive Filter", in->receive_filter);
+    });
 }
 
 void offset_lists_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     rtr_attrs_sub_table_fill<const RtrT_EIGRP_Offset_List>(q, "Offset Lists", in->offset_lists, rtr_bad_row::skip,
-                                                           [](const RtrT_EIGRP_Offset_List *ol, EtsT_Obj_Handle r) {
-                                                               if (ol->access_list)
-                                                                   Ets_Obj_Attr_Set(r, "Access List", ol->access_list);
-                                                               if (ol->direction == 0)
-                                                                   Ets_Obj_Attr_Symbol_Set(r, "Direction", "In");
-                                                               else if (ol->direction == 1)
-                                                                   Ets_Obj_Attr_Symbol_Set(r, "Direction", "Out");
-                                                               Ets_Obj_Attr_Set(r, "Offset", ol->offset);
+                                                           [](const RtrT_EIGRP_Offset_List *ol, rtr_row &row) {
+                                                               static const char *const kDirection[] = {"In", "Out"};
+                                                               row.text("Access List", ol->access_list)
+                                                                   .symbol_of("Direction", ol->direction, 0, kDirection)
+                                                                   .integer_always("Offset", ol->offset);
                                                            });
 }
 
@@ -116,16 +96,15 @@ void offset_lists_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexce
 
 void rtr_attrs_config_eigrp_redistribution(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in, const RtrT_Router_Desc *d) noexcept {
     if (!in || !in->redistribution) return;
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
+    rtr_attrs_compound table(q, "Redistribution");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_REDISTRIBUTION);
         return;
     }
     const RtrT_EIGRP_Redistribution_Limit &l = in->redistribution_limit;
     const RtrT_Redistribution_Limit limit = {l.maximum_prefixes, l.threshold,    l.warning_only, l.dampened,
                                              l.reset_time,       l.restart_time, l.restart_count};
-    rtr_attrs_config_grp_redist(table.get(), in->redistribution, in->default_metric, &limit, d);
-    Ets_Obj_Attr_Set(q, "Redistribution", table.get());
+    rtr_attrs_config_grp_redist(table.table(), in->redistribution, in->default_metric, &limit, d);
 }
 
 void rtr_attrs_config_eigrp_administrative_weights(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
@@ -139,55 +118,49 @@ void rtr_attrs_config_eigrp_administrative_weights(EtsT_Obj_Handle q, const RtrT
 
 void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, const RtrT_EIGRP_Instance *in) noexcept {
     if (!in) return;
-    if (in->afi == 1 && in->safi == 2) Ets_Obj_Attr_Symbol_Set(row_h, "Address Family", "IPv4 - Unicast");
-    if (in->vrf_name) Ets_Obj_Attr_Set(row_h, "VRF Name", in->vrf_name);
-    rtr_attrs_table_guard params;
-    if (!Ets_Obj_Attr_Get(row_h, "Address Family Parameters", params.out())) {
+    rtr_row row(row_h);
+    if (in->afi == 1 && in->safi == 2) row.symbol("Address Family", "IPv4 - Unicast");
+    row.text("VRF Name", in->vrf_name);
+    rtr_attrs_compound params(row_h, "Address Family Parameters");
+    if (!params.ok()) {
         rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_AF_PROCESS_PARAMETERS);
         return;
     }
-    const EtsT_Obj_Handle q = rtr_attrs_row_at(params.get(), 0);
-    if (in->as_number != 0) Ets_Obj_Attr_Set(q, "Autonomous System", in->as_number);
-    if (in->router_id_set == 1) rtr_attrs_dotted_set(q, "Router ID", in->router_id);
-    Ets_Obj_Attr_Symbol_Set(q, "Auto Summary", in->auto_summary != 0 ? "Enabled" : "Disabled");
-    if (in->active_time == -1) Ets_Obj_Attr_Symbol_Set(q, "Active Time", "Disabled");
-    else Ets_Obj_Attr_Set(q, "Active Time", in->active_time);
-    Ets_Obj_Attr_Set(q, "Variance", in->variance);
-    Ets_Obj_Attr_Symbol_Set(q, "Traffic Share",
-                            in->traffic_share == 1   ? "Balanced"
-                            : in->traffic_share == 2 ? "Minimum"
-                                                     : "Disabled");
+    const EtsT_Obj_Handle q = params.row();
+    rtr_row af(q);
+    if (in->as_number != 0) af.integer_always("Autonomous System", in->as_number);
+    if (in->router_id_set == 1) af.dotted("Router ID", in->router_id);
+    af.symbol("Auto Summary", in->auto_summary != 0 ? "Enabled" : "Disabled");
+    if (in->active_time == -1) af.symbol("Active Time", "Disabled");
+    else af.integer_always("Active Time", in->active_time);
+    af.integer_always("Variance", in->variance)
+        .symbol("Traffic Share", in->traffic_share == 1   ? "Balanced"
+                                 : in->traffic_share == 2 ? "Minimum"
+                                                          : "Disabled");
     passive_interfaces_write(d, q, in);
     networks_write(q, in);
     neighbors_write(q, in);
     stub_write(q, in);
-    if (in->maximum_paths != -1) Ets_Obj_Attr_Set(q, "Multipath Routes Threshold", in->maximum_paths);
+    af.integer("Multipath Routes Threshold", in->maximum_paths);
     metric_parameters_write(q, in);
     rtr_attrs_config_eigrp_redistribution(q, in, d);
     route_filters_write(q, in);
     offset_lists_write(q, in);
     rtr_attrs_config_eigrp_administrative_weights(q, in);
     rtr_attrs_config_administrative_weight(q, in->prefix_admin_weights);
-    Ets_Obj_Attr_Set(row_h, "Address Family Parameters", params.get());
 }
 
 void rtr_attrs_config_eigrp_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, const RtrT_EIGRP_Process *p) noexcept {
     if (!p) return;
     Ets_Obj_Attr_Set(row_h, "Process ID", p->process_id);
-    rtr_attrs_table_guard params;
-    if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) {
+    rtr_attrs_compound params(row_h, "Process Parameters");
+    if (!params.ok()) {
         rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_INSTANCE_PROCESS_PARAMETERS);
         return;
     }
-    const int32_t n = prg_list_size(p->instances);
-    if (!Ets_Obj_Attr_Set(params.get(), "count", n)) {
-        rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_AF_ROW_COUNT_FAILED);
-        return;
-    }
-    for (int32_t j = 0; j < n; ++j)
-        rtr_attrs_config_eigrp_instance(d, rtr_attrs_row_at(params.get(), j),
-                                        static_cast<const RtrT_EIGRP_Instance *>(prg_list_access(p->instances, j)));
-    Ets_Obj_Attr_Set(row_h, "Process Parameters", params.get());
+    rtr_attrs_rows_fill<const RtrT_EIGRP_Instance>(
+        params.table(), p->instances, rtr_bad_row::skip,
+        [d](const RtrT_EIGRP_Instance *in, EtsT_Obj_Handle r) { rtr_attrs_config_eigrp_instance(d, r, in); });
 }
 
 void rtr_attrs_config_eigrp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {

@@ -19,10 +19,9 @@ bool all_unset(const RtrT_IGRP_Default_Metric &b) noexcept {
 
 /* "Metric" of a source row filled from the metrics; false when the row has none. */
 bool metric_write(EtsT_Obj_Handle src_h, const RtrT_Redist_Metrics_IGRP &m) noexcept {
-    rtr_attrs_table_guard metric;
-    if (!Ets_Obj_Attr_Get(src_h, "Metric", metric.out())) return false;
-    rtr_attrs_config_grp_redist_metrics(src_h, rtr_attrs_row_at(metric.get(), 0), m);
-    Ets_Obj_Attr_Set(src_h, "Metric", metric.get());
+    rtr_attrs_compound metric(src_h, "Metric");
+    if (!metric.ok()) return false;
+    rtr_attrs_config_grp_redist_metrics(src_h, metric.row(), m);
     return true;
 }
 
@@ -31,18 +30,15 @@ bool metric_write(EtsT_Obj_Handle src_h, const RtrT_Redist_Metrics_IGRP &m) noex
 void rtr_attrs_config_grp_default_metrics(EtsT_Obj_Handle redist_row_h, EtsT_Obj_Handle dm_row_h,
                                           RtrT_IGRP_Default_Metric b) noexcept {
     if (all_unset(b)) {
-        Ets_Obj_Attr_Symbol_Set(redist_row_h, "Default Metric", "Not Configured");
+        rtr_row(redist_row_h).symbol("Default Metric", "Not Configured");
         return;
     }
-    const struct {
-        const char *column;
-        double value;
-    } values[] = {
-        {"Bandwidth", b.bandwidth}, {"Delay", b.delay}, {"Reliability", b.reliability}, {"Load", b.load}, {"MTU", b.mtu}};
-    for (const auto &v : values) {
-        if (v.value == -1.0) Ets_Obj_Attr_Symbol_Set(dm_row_h, v.column, "Not Configured");
-        else Ets_Obj_Attr_Set(dm_row_h, v.column, v.value);
-    }
+    rtr_row(dm_row_h)
+        .real_or_symbol("Bandwidth", b.bandwidth, -1.0, "Not Configured")
+        .real_or_symbol("Delay", b.delay, -1.0, "Not Configured")
+        .real_or_symbol("Reliability", b.reliability, -1.0, "Not Configured")
+        .real_or_symbol("Load", b.load, -1.0, "Not Configured")
+        .real_or_symbol("MTU", b.mtu, -1.0, "Not Configured");
 }
 
 void rtr_attrs_config_grp_redist(EtsT_Obj_Handle table_h, const RtrT_Redistribution_IGRP *redist,
@@ -50,25 +46,23 @@ void rtr_attrs_config_grp_redist(EtsT_Obj_Handle table_h, const RtrT_Redistribut
                                  const RtrT_Router_Desc *rtr_desc) noexcept {
     const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, 0);
     {
-        rtr_attrs_table_guard dm;
-        if (!Ets_Obj_Attr_Get(row_h, "Default Metric", dm.out())) {
+        rtr_attrs_compound dm(row_h, "Default Metric");
+        if (!dm.ok()) {
             rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_IGRP_DEFAULT_METRIC);
             return;
         }
-        const EtsT_Obj_Handle dm_row_h = rtr_attrs_row_at(dm.get(), 0);
-        if (Ets_Obj_Invalid(dm_row_h)) rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_DEFAULT_METRIC_INVALID);
-        rtr_attrs_config_grp_default_metrics(row_h, dm_row_h, block);
+        if (Ets_Obj_Invalid(dm.row())) rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_DEFAULT_METRIC_INVALID);
+        rtr_attrs_config_grp_default_metrics(row_h, dm.row(), block);
         if (limit) rtr_attrs_redist_limit_set(row_h, limit, kTarget);
         /* Writing the untouched compound back would undo the "Not Configured" symbol just set. */
-        if (!all_unset(block)) Ets_Obj_Attr_Set(row_h, "Default Metric", dm.get());
+        if (all_unset(block)) dm.keep_unset();
     }
-    rtr_attrs_table_guard protocols;
-    if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out())) {
+    rtr_attrs_compound protocols(row_h, "Routing Protocols");
+    if (!protocols.ok()) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_REDIST_ROUTING_PROTOCOLS);
         return;
     }
-    if (redist) rtr_attrs_config_grp_redist_from_protocols(protocols.get(), redist, rtr_desc);
-    Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
+    if (redist) rtr_attrs_config_grp_redist_from_protocols(protocols.table(), redist, rtr_desc);
 }
 
 int32_t rtr_attrs_config_grp_redist_from_protocols(EtsT_Obj_Handle protocols_h, const RtrT_Redistribution_IGRP *r,
@@ -95,20 +89,18 @@ int32_t rtr_attrs_config_grp_redist_from_protocols(EtsT_Obj_Handle protocols_h, 
 void rtr_attrs_config_grp_redist_from_protocol(EtsT_Obj_Handle protocols_h, const char *source,
                                                const RtrT_Redist_Metrics_IGRP *m) noexcept {
     if (!source || !m) return;
-    const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
-    rtr_attrs_table_guard compound;
-    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
+    rtr_attrs_compound compound(rtr_attrs_row_at(protocols_h, 0), source);
+    if (!compound.ok()) {
         rtr_attrs_redist_warn_source(RTR_MSG_GRP_NO_REDIST_PROTOCOL, source);
         return;
     }
-    const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
+    const EtsT_Obj_Handle src_h = compound.row();
     rtr_attrs_config_redist_params(src_h, m->status, nullptr, -1, m->policy_ptr, -2, -2, nullptr, m->route_filter, 0, 0, 0,
                                    m->match_internal, m->match_external, m->match_nssa_external, kTarget, source);
     if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(src_h, *m)) {
+        compound.keep_unset(); /* the source is left as the model gave it */
         rtr_attrs_redist_warn_source(RTR_MSG_GRP_NO_REDIST_METRIC, source);
-        return;
     }
-    Ets_Obj_Attr_Set(top_h, source, compound.get());
 }
 
 void rtr_attrs_config_grp_redist_from_multiple_process_protocol(EtsT_Obj_Handle protocols_h, const char *source,
@@ -130,11 +122,10 @@ void rtr_attrs_config_grp_redist_from_multiple_process_protocol(EtsT_Obj_Handle 
 
 void rtr_attrs_config_grp_redist_metrics(EtsT_Obj_Handle, EtsT_Obj_Handle metric_row_h,
                                          const RtrT_Redist_Metrics_IGRP &m) noexcept {
-    const struct {
-        const char *column;
-        double value;
-    } values[] = {
-        {"Bandwidth", m.bandwidth}, {"Delay", m.delay}, {"Reliability", m.reliability}, {"Load", m.load}, {"MTU", m.mtu}};
-    for (const auto &v : values)
-        if (v.value != -1.0) Ets_Obj_Attr_Set(metric_row_h, v.column, v.value);
+    rtr_row(metric_row_h)
+        .real("Bandwidth", m.bandwidth)
+        .real("Delay", m.delay)
+        .real("Reliability", m.reliability)
+        .real("Load", m.load)
+        .real("MTU", m.mtu);
 }

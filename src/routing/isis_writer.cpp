@@ -8,7 +8,6 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
-#include "core/rtr_address.h"
 #include "routing/redistribution_writer.h"
 #include "routing/routing_policy_refs.h"
 #include "routing/routing_writers.h"
@@ -16,17 +15,12 @@
 
 namespace {
 
-const char *enabled_text(int32_t v) noexcept { return v != 0 ? "Enabled" : "Disabled"; }
-
-void startup_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
-    Ets_Obj_Attr_Symbol_Set(q, "Startup Parameters [0].Overload Bit", in->overload_bit == 1 ? "Enabled" : "Disabled");
-    if (in->overload_timeout > 0) Ets_Obj_Attr_Set(q, "Startup Parameters [0].Overload Timeout", in->overload_timeout);
-    else if (in->overload_timeout == -2.0) Ets_Obj_Attr_Symbol_Set(q, "Startup Parameters [0].Overload Timeout", "Wait for BGP");
-    const char *suppress = in->overload_suppress == 0   ? "Interlevel"
-                           : in->overload_suppress == 1 ? "External"
-                           : in->overload_suppress == 2 ? "Interlevel and External"
-                                                        : nullptr;
-    if (suppress) Ets_Obj_Attr_Symbol_Set(q, "Startup Parameters [0].Overload Suppress", suppress);
+void startup_write(rtr_row &q, const RtrT_ISIS_Instance *in) noexcept {
+    static const char *const kSuppress[] = {"Interlevel", "External", "Interlevel and External"};
+    q.enabled_disabled("Startup Parameters [0].Overload Bit", in->overload_bit);
+    if (in->overload_timeout > 0) q.real_always("Startup Parameters [0].Overload Timeout", in->overload_timeout);
+    else if (in->overload_timeout == -2.0) q.symbol("Startup Parameters [0].Overload Timeout", "Wait for BGP");
+    q.symbol_of("Startup Parameters [0].Overload Suppress", in->overload_suppress, 0, kSuppress);
 }
 
 void nets_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
@@ -34,19 +28,17 @@ void nets_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
 }
 
 void spf_level_write(EtsT_Obj_Handle q, const char *path, const RtrT_ISIS_SPF_Calc_Params *spf) noexcept {
-    if (!spf) return;
-    rtr_attrs_compound table(q, path);
-    if (table.ok()) rtr_attrs_config_isis_spf_calc(table.row(), spf);
+    if (spf) rtr_attrs_compound_row(q, path, [spf](rtr_row &row) { rtr_attrs_config_isis_spf_calc(row.handle(), spf); });
 }
 
-void nsf_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
-    if (in->dynamic_hostname != -1)
-        Ets_Obj_Attr_Symbol_Set(q, "Dynamic Hostname", in->dynamic_hostname == 1 ? "Enabled" : "Disabled");
-    if (in->nsf_type == 0 || in->nsf_type == 1)
-        Ets_Obj_Attr_Symbol_Set(q, "Nonstop Forwarding.Type", in->nsf_type == 0 ? "Cisco" : "IETF");
-    if (in->nsf_interface_expires > 0) Ets_Obj_Attr_Set(q, "Nonstop Forwarding.Interface Expires", in->nsf_interface_expires);
-    if (in->nsf_interface_timer > 0) Ets_Obj_Attr_Set(q, "Nonstop Forwarding.Interface Timer", in->nsf_interface_timer);
-    if (in->nsf_lifetime > 0) Ets_Obj_Attr_Set(q, "Nonstop Forwarding.Lifetime", in->nsf_lifetime);
+void nsf_write(rtr_row &q, const RtrT_ISIS_Instance *in) noexcept {
+    static const char *const kNsfTypes[] = {"Cisco", "IETF"};
+    if (in->dynamic_hostname != -1) q.enabled_disabled("Dynamic Hostname", in->dynamic_hostname);
+    q.symbol_of("Nonstop Forwarding.Type", in->nsf_type, 0, kNsfTypes);
+    /* Only positive values count: what nothing configured is left to the model. */
+    if (in->nsf_interface_expires > 0) q.integer_always("Nonstop Forwarding.Interface Expires", in->nsf_interface_expires);
+    if (in->nsf_interface_timer > 0) q.integer_always("Nonstop Forwarding.Interface Timer", in->nsf_interface_timer);
+    if (in->nsf_lifetime > 0) q.integer_always("Nonstop Forwarding.Lifetime", in->nsf_lifetime);
 }
 
 const char *metric_style(int32_t style) noexcept { return style == 1 ? "Wide" : style == 0 ? "Narrow" : "Both"; }
@@ -54,51 +46,39 @@ const char *metric_style(int32_t style) noexcept { return style == 1 ? "Wide" : 
 /* One "LS PDU Parameters" group with a "Level-1" and a "Level-2" value, when the model has it. */
 template <typename Write>
 void lsp_group_write(EtsT_Obj_Handle q, const char *path, Write write) noexcept {
-    if (Ets_Obj_Attr_Exists(q, path) != 1) return;
-    rtr_attrs_compound table(q, path);
-    if (table.ok()) write(table.row());
+    if (Ets_Obj_Attr_Exists(q, path) == 1) rtr_attrs_compound_row(q, path, write);
 }
 
-void lsp_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
-    lsp_group_write(q, "LS PDU Parameters.Max Lifetime", [in](EtsT_Obj_Handle r) {
-        if (in->lsp_max_lifetime_level_1 != -1.0)
-            Ets_Obj_Attr_Set(r, "Level-1", static_cast<int32_t>(in->lsp_max_lifetime_level_1));
-        if (in->lsp_max_lifetime_level_2 != -1.0)
-            Ets_Obj_Attr_Set(r, "Level-2", static_cast<int32_t>(in->lsp_max_lifetime_level_2));
+void lsp_write(rtr_row &q, const RtrT_ISIS_Instance *in) noexcept {
+    lsp_group_write(q.handle(), "LS PDU Parameters.Max Lifetime", [in](rtr_row &r) {
+        if (in->lsp_max_lifetime_level_1 != -1.0) r.integer_always("Level-1", static_cast<int32_t>(in->lsp_max_lifetime_level_1));
+        if (in->lsp_max_lifetime_level_2 != -1.0) r.integer_always("Level-2", static_cast<int32_t>(in->lsp_max_lifetime_level_2));
     });
-    lsp_group_write(q, "LS PDU Parameters.Refresh Interval", [in](EtsT_Obj_Handle r) {
-        if (in->lsp_refresh_interval_level_1 != -1.0) Ets_Obj_Attr_Set(r, "Level-1", in->lsp_refresh_interval_level_1);
-        if (in->lsp_refresh_interval_level_2 != -1.0) Ets_Obj_Attr_Set(r, "Level-2", in->lsp_refresh_interval_level_2);
+    lsp_group_write(q.handle(), "LS PDU Parameters.Refresh Interval", [in](rtr_row &r) {
+        r.real("Level-1", in->lsp_refresh_interval_level_1).real("Level-2", in->lsp_refresh_interval_level_2);
     });
-    lsp_group_write(q, "LS PDU Parameters.Authentication", [in](EtsT_Obj_Handle r) {
-        if (in->lsp_password_level_1) Ets_Obj_Attr_Set(r, "Level-1 Password", in->lsp_password_level_1);
-        if (in->lsp_password_level_2) Ets_Obj_Attr_Set(r, "Level-2 Password", in->lsp_password_level_2);
+    lsp_group_write(q.handle(), "LS PDU Parameters.Authentication", [in](rtr_row &r) {
+        r.text("Level-1 Password", in->lsp_password_level_1).text("Level-2 Password", in->lsp_password_level_2);
     });
     /* 0 is no value any of them takes: what nothing configured is left to the model. */
-    if (in->lsp_zero_age_lifetime > 0) Ets_Obj_Attr_Set(q, "LS PDU Parameters.Zero Age Lifetime", in->lsp_zero_age_lifetime);
+    if (in->lsp_zero_age_lifetime > 0) q.real_always("LS PDU Parameters.Zero Age Lifetime", in->lsp_zero_age_lifetime);
     if (in->lsp_min_generation_interval > 0)
-        Ets_Obj_Attr_Set(q, "LS PDU Parameters.Min Generation Interval", in->lsp_min_generation_interval);
-    if (in->lsp_max_size > 0) Ets_Obj_Attr_Set(q, "LS PDU Parameters.Max Size", in->lsp_max_size);
+        q.real_always("LS PDU Parameters.Min Generation Interval", in->lsp_min_generation_interval);
+    if (in->lsp_max_size > 0) q.integer_always("LS PDU Parameters.Max Size", in->lsp_max_size);
 }
 
 void route_filters_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
     if (!in->send_filter && !in->receive_filter) return;
-    rtr_attrs_compound table(q, "Route Filters");
-    if (!table.ok()) return;
-    const EtsT_Obj_Handle r = table.row();
-    if (in->send_filter) Ets_Obj_Attr_Set(r, "Send Filter", in->send_filter);
-    if (in->receive_filter) Ets_Obj_Attr_Set(r, "Receive Filter", in->receive_filter);
+    rtr_attrs_compound_row(q, "Route Filters", [in](rtr_row &r) {
+        r.text("Send Filter", in->send_filter).text("Receive Filter", in->receive_filter);
+    });
 }
 
 void summaries_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
-    rtr_attrs_sub_table_fill<const RtrT_ISIS_Summary_Address>(q, "Address Summarization", in->summary_addresses,
-                                                              rtr_bad_row::skip,
-                                                              [](const RtrT_ISIS_Summary_Address *s, EtsT_Obj_Handle r) {
-                                                                  rtr_attrs_dotted_set(r, "Address", s->address);
-                                                                  rtr_attrs_dotted_set(r, "Subnet Mask", s->mask);
-                                                                  if (const char *level = rtr_attrs_isis_level_symbol(s->level))
-                                                                      Ets_Obj_Attr_Symbol_Set(r, "Level", level);
-                                                              });
+    rtr_attrs_sub_table_fill<const RtrT_ISIS_Summary_Address>(
+        q, "Address Summarization", in->summary_addresses, rtr_bad_row::skip, [](const RtrT_ISIS_Summary_Address *s, rtr_row &r) {
+            r.dotted("Address", s->address).dotted("Subnet Mask", s->mask).symbol("Level", rtr_attrs_isis_level_symbol(s->level));
+        });
 }
 
 const char *family_symbol(int32_t afi, int32_t safi) noexcept {
@@ -112,128 +92,114 @@ const char *family_symbol(int32_t afi, int32_t safi) noexcept {
 void address_families_write(EtsT_Obj_Handle row_h, const RtrT_ISIS_Instance *in) noexcept {
     const int32_t n = prg_list_size(in->address_families);
     if (n <= 0) return;
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(row_h, "Address Family Configuration", table.out())) {
+    rtr_attrs_compound table(row_h, "Address Family Configuration");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_NO_PROCESS_ADDRESS_FAMILY_CONFIGURATION);
         return;
     }
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *af = static_cast<const RtrT_ISIS_Address_Family *>(prg_list_access(in->address_families, i));
-        if (!af) continue;
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
-        if (const char *family = family_symbol(af->afi, af->safi)) Ets_Obj_Attr_Symbol_Set(r, "Address Family", family);
-        if (af->adjacency_check != -1)
-            Ets_Obj_Attr_Symbol_Set(r, "Address Family Parameters.Adjacency Check", enabled_text(af->adjacency_check));
-        if (af->default_originate != -1)
-            Ets_Obj_Attr_Symbol_Set(r, "Address Family Parameters.Default Information Originate.Status",
-                                    enabled_text(af->default_originate));
-        if (af->default_originate_policy)
-            Ets_Obj_Attr_Set(r, "Address Family Parameters.Default Information Originate.Route Policy",
-                             af->default_originate_policy);
-        if (af->ispf_level_1 != -1)
-            Ets_Obj_Attr_Symbol_Set(r, "Address Family Parameters.ISPF.Level-1", enabled_text(af->ispf_level_1));
-        if (af->ispf_level_2 != -1)
-            Ets_Obj_Attr_Symbol_Set(r, "Address Family Parameters.ISPF.Level-2", enabled_text(af->ispf_level_2));
-        if (af->propagation == 0 || af->propagation == 1)
-            Ets_Obj_Attr_Symbol_Set(r, "Address Family Parameters.Routes Propagation.Propagate From",
-                                    af->propagation == 0 ? "Level 1 to 2" : "Level 2 to 1");
-        if (af->propagation_access_list)
-            Ets_Obj_Attr_Set(r, "Address Family Parameters.Routes Propagation.Distribute Access List",
-                             af->propagation_access_list);
+    rtr_attrs_rows_fill<const RtrT_ISIS_Address_Family>(
+        table.table(), in->address_families, rtr_bad_row::skip, [](const RtrT_ISIS_Address_Family *af, rtr_row &r) {
+            static const char *const kPropagation[] = {"Level 1 to 2", "Level 2 to 1"};
+            r.symbol("Address Family", family_symbol(af->afi, af->safi))
+                .switch_set("Address Family Parameters.Adjacency Check", af->adjacency_check)
+                .switch_set("Address Family Parameters.Default Information Originate.Status", af->default_originate)
+                .text("Address Family Parameters.Default Information Originate.Route Policy", af->default_originate_policy)
+                .switch_set("Address Family Parameters.ISPF.Level-1", af->ispf_level_1)
+                .switch_set("Address Family Parameters.ISPF.Level-2", af->ispf_level_2)
+                .symbol_of("Address Family Parameters.Routes Propagation.Propagate From", af->propagation, 0, kPropagation)
+                .text("Address Family Parameters.Routes Propagation.Distribute Access List", af->propagation_access_list);
+        });
+}
+
+/* "Process Parameters" row 0, set back before the address families are written. */
+void process_parameters_write(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, const RtrT_ISIS_Instance *in) noexcept {
+    rtr_attrs_compound params(row_h, "Process Parameters");
+    if (!params.ok()) {
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_NO_PROCESS_PARAMETERS);
+        return;
     }
-    Ets_Obj_Attr_Set(row_h, "Address Family Configuration", table.get());
+    const EtsT_Obj_Handle q = params.row();
+    rtr_row row(q);
+    if (const char *type = rtr_attrs_isis_level_symbol(in->is_type)) row.symbol("System Type", type);
+    else Vos_Error_Print(3, RTR_MSG_ISIS_LEVEL_TYPE_CAPTION, RTR_MSG_ISIS_LEVEL_TYPE_INVALID, "", "");
+    startup_write(row, in);
+    nets_write(q, in);
+    spf_level_write(q, "SPF Calculation Parameters.Level-1", in->spf_level_1);
+    spf_level_write(q, "SPF Calculation Parameters.Level-2", in->spf_level_2);
+    nsf_write(row, in);
+    row.symbol("Metric Style.Level-1", metric_style(in->metric_style_level_1))
+        .symbol("Metric Style.Level-2", metric_style(in->metric_style_level_2));
+    if (in->maximum_area_addresses > 0) row.integer_always("Maximum Area Addresses", in->maximum_area_addresses);
+    if (in->hello_padding == 0) row.symbol("Hello Padding", "Disabled");
+    lsp_write(row, in);
+    row.symbol("Partition Handling", in->partition_handling == 1   ? "Suppress Partitioned Areas"
+                                     : in->partition_handling == 2 ? "Repair Partitioned Areas"
+                                                                   : "No Special Handling")
+        .text("Authentication.Area Password", in->area_password)
+        .text("Authentication.Domain Password", in->domain_password)
+        .integer("Multipath Routes Threshold", in->maximum_paths);
+    route_filters_write(q, in);
+    summaries_write(q, in);
+    rtr_attrs_config_isis_administrative_weight(q, in);
+    rtr_attrs_config_administrative_weight(q, in->prefix_admin_weights);
+    rtr_attrs_config_isis_redistribution(q, in, d);
+    rtr_attrs_config_routing_policies_append(q, in->route_policies_in, in->route_policies_out);
 }
 
 } // namespace
 
 void rtr_attrs_config_isis_spf_calc(EtsT_Obj_Handle r, const RtrT_ISIS_SPF_Calc_Params *spf) noexcept {
     if (!spf) return;
+    rtr_row row(r);
     /* A value whose integer part is -1 is not configured. */
-    const auto set_real = [r](const char *column, double value) {
-        if (static_cast<int64_t>(value) != -1) Ets_Obj_Attr_Set(r, column, value);
+    const auto set_real = [&row](const char *column, double value) {
+        if (static_cast<int64_t>(value) != -1) row.real_always(column, value);
     };
     set_real("Minimum Interval", spf->minimum_interval);
     set_real("Initial Wait", spf->initial_wait);
     set_real("Wait Time Increment", spf->wait_increment);
     if (spf->prefix_priority >= 0 && spf->prefix_priority <= 3)
-        Ets_Obj_Attr_Set(r, "Prefix Priority.Priority", spf->prefix_priority);
-    if (spf->prefix_priority_tag >= 0) Ets_Obj_Attr_Set(r, "Prefix Priority.Tag", spf->prefix_priority_tag);
-    if (spf->prefix_priority_access_list) Ets_Obj_Attr_Set(r, "Prefix Priority.Access List", spf->prefix_priority_access_list);
+        row.integer_always("Prefix Priority.Priority", spf->prefix_priority);
+    if (spf->prefix_priority_tag >= 0) row.integer_always("Prefix Priority.Tag", spf->prefix_priority_tag);
+    row.text("Prefix Priority.Access List", spf->prefix_priority_access_list);
 }
 
 void rtr_attrs_config_isis_administrative_weight(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
     /* Distances count from 1: 0 is a distance never configured. */
-    if (in && in->admin_weight > 0) Ets_Obj_Attr_Set(q, "Administrative Weight", in->admin_weight);
+    if (in && in->admin_weight > 0) rtr_row(q).integer_always("Administrative Weight", in->admin_weight);
 }
 
 void rtr_attrs_config_isis_redistribution(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in, RtrT_Router_Desc *d) noexcept {
     if (!in || !in->redistribution) return;
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
+    rtr_attrs_compound table(q, "Redistribution");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(d, RTR_MSG_ISIS_NO_REDISTRIBUTION);
         return;
     }
-    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
-    Ets_Obj_Attr_Symbol_Set(r, "Default Metric", "Not Configured");
+    const EtsT_Obj_Handle r = table.row();
+    rtr_row(r).symbol("Default Metric", "Not Configured");
     if (const RtrT_ISIS_Redistribution_Limit *l = in->redistribution_limit) {
         const RtrT_Redistribution_Limit limit = {l->maximum_prefixes, l->threshold, l->warning_only, l->withdraw, 0, 0, 0};
         rtr_attrs_redist_limit_set(r, &limit, "IS-IS");
     }
-    rtr_attrs_table_guard protocols;
-    if (!Ets_Obj_Attr_Get(r, "Routing Protocols", protocols.out()))
-        rtr_attrs_warn_1line(d, RTR_MSG_BGP_NO_REDIST_ROUTING_PROTOCOLS);
-    else if (rtr_attrs_config_redist_from_protocols(d, protocols.get(), in->redistribution, "IS-IS") != 0)
-        Ets_Obj_Attr_Set(r, "Routing Protocols", protocols.get());
-    Ets_Obj_Attr_Set(q, "Redistribution", table.get());
+    rtr_attrs_compound protocols(r, "Routing Protocols");
+    if (!protocols.ok()) rtr_attrs_warn_1line(d, RTR_MSG_BGP_NO_REDIST_ROUTING_PROTOCOLS);
+    /* Sources none of which is redistributed leave the table as the model gave it. */
+    else if (rtr_attrs_config_redist_from_protocols(d, protocols.table(), in->redistribution, "IS-IS") == 0)
+        protocols.keep_unset();
 }
 
 void rtr_attrs_config_isis_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, const RtrT_ISIS_Instance *in) noexcept {
     if (!in) return;
     if (const char *tag = Rtr_ISIS_Instance_Process_ID_Get(in))
-        if (!Ets_Obj_Attr_Set(row_h, "Process Tag", tag)) rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_SET_FAILED_PROCESS_TAG);
-    rtr_attrs_table_guard params;
-    if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) {
-        rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_NO_PROCESS_PARAMETERS);
-    } else {
-        const EtsT_Obj_Handle q = rtr_attrs_row_at(params.get(), 0);
-        if (const char *type = rtr_attrs_isis_level_symbol(in->is_type)) Ets_Obj_Attr_Symbol_Set(q, "System Type", type);
-        else Vos_Error_Print(3, RTR_MSG_ISIS_LEVEL_TYPE_CAPTION, RTR_MSG_ISIS_LEVEL_TYPE_INVALID, "", "");
-        startup_write(q, in);
-        nets_write(q, in);
-        spf_level_write(q, "SPF Calculation Parameters.Level-1", in->spf_level_1);
-        spf_level_write(q, "SPF Calculation Parameters.Level-2", in->spf_level_2);
-        nsf_write(q, in);
-        Ets_Obj_Attr_Symbol_Set(q, "Metric Style.Level-1", metric_style(in->metric_style_level_1));
-        Ets_Obj_Attr_Symbol_Set(q, "Metric Style.Level-2", metric_style(in->metric_style_level_2));
-        if (in->maximum_area_addresses > 0) Ets_Obj_Attr_Set(q, "Maximum Area Addresses", in->maximum_area_addresses);
-        if (in->hello_padding == 0) Ets_Obj_Attr_Symbol_Set(q, "Hello Padding", "Disabled");
-        lsp_write(q, in);
-        Ets_Obj_Attr_Symbol_Set(q, "Partition Handling",
-                                in->partition_handling == 1   ? "Suppress Partitioned Areas"
-                                : in->partition_handling == 2 ? "Repair Partitioned Areas"
-                                                              : "No Special Handling");
-        if (in->area_password) Ets_Obj_Attr_Set(q, "Authentication.Area Password", in->area_password);
-        if (in->domain_password) Ets_Obj_Attr_Set(q, "Authentication.Domain Password", in->domain_password);
-        if (in->maximum_paths != -1) Ets_Obj_Attr_Set(q, "Multipath Routes Threshold", in->maximum_paths);
-        route_filters_write(q, in);
-        summaries_write(q, in);
-        rtr_attrs_config_isis_administrative_weight(q, in);
-        rtr_attrs_config_administrative_weight(q, in->prefix_admin_weights);
-        rtr_attrs_config_isis_redistribution(q, in, d);
-        rtr_attrs_config_routing_policies_append(q, in->route_policies_in, in->route_policies_out);
-        Ets_Obj_Attr_Set(row_h, "Process Parameters", params.get());
-    }
+        if (!rtr_row(row_h).text("Process Tag", tag).ok()) rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_SET_FAILED_PROCESS_TAG);
+    process_parameters_write(d, row_h, in);
     address_families_write(row_h, in);
 }
 
 void rtr_attrs_config_isis(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {
     if (!rtr_desc || !cache) return;
-    const PrgT_List *instances = rtr_desc->isis_instance_lptr;
-    const int32_t n = prg_list_size(instances);
-    for (int32_t i = 0; i < n; ++i) {
-        Ets_Obj_Attr_Set(cache->isis_processes_h, "count", i + 1);
-        rtr_attrs_config_isis_process(rtr_desc, rtr_attrs_row_at(cache->isis_processes_h, i),
-                                      static_cast<const RtrT_ISIS_Instance *>(prg_list_access(instances, i)));
-    }
+    rtr_attrs_rows_fill<const RtrT_ISIS_Instance>(
+        cache->isis_processes_h, rtr_desc->isis_instance_lptr, rtr_bad_row::skip,
+        [rtr_desc](const RtrT_ISIS_Instance *in, EtsT_Obj_Handle row) { rtr_attrs_config_isis_process(rtr_desc, row, in); });
 }

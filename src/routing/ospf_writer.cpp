@@ -5,9 +5,7 @@
  * not set "Processes" back: this writer does. */
 #include "routing/ospf_writer.h"
 
-#include <cstdio>
 #include <cstring>
-#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -31,30 +29,21 @@
 
 void rtr_attrs_config_ospf_redist_summary_import(EtsT_Obj_Handle redistribution_h, const RtrT_OSPF_Instance *instance) noexcept {
     if (!instance || !instance->summary_addresses) return;
-    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(redistribution_h, 0);
-    rtr_attrs_table_guard imports;
-    if (!Ets_Obj_Attr_Get(row_h, "Summary Import", imports.out())) {
+    /* An empty list still sets the table back without rows. */
+    if (!rtr_attrs_sub_table_fill<const RtrT_OSPF_Summary_Address>(
+            rtr_attrs_row_at(redistribution_h, 0), "Summary Import", instance->summary_addresses, rtr_bad_row::skip,
+            [](const RtrT_OSPF_Summary_Address *entry, rtr_row &row) {
+                row.text("IP Address/Subnet Mask", entry->address_mask).text("Tag", entry->tag);
+            },
+            rtr_empty_list::clear))
         rtr_attrs_warn_1line(nullptr, RTR_MSG_OSPF_NO_SUMMARY_IMPORT);
-        return;
-    }
-    Ets_Obj_Attr_Set(imports.get(), "count", prg_list_size(instance->summary_addresses));
-    int32_t i = 0;
-    for (const RtrT_OSPF_Summary_Address *entry : rtr_list_of<RtrT_OSPF_Summary_Address>(instance->summary_addresses)) {
-        if (entry) {
-            const EtsT_Obj_Handle r = rtr_attrs_row_at(imports.get(), i);
-            rtr_attrs_text_set(r, "IP Address/Subnet Mask", entry->address_mask);
-            rtr_attrs_text_set(r, "Tag", entry->tag);
-        }
-        ++i;
-    }
-    Ets_Obj_Attr_Set(row_h, "Summary Import", imports.get());
 }
 
 void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance,
                                           const RtrT_Router_Desc *rtr_desc) noexcept {
     if (!instance || !instance->redistribution) return;
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(params_row_h, "Redistribution", table.out())) {
+    rtr_attrs_compound table(params_row_h, "Redistribution");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_REDISTRIBUTION);
         return;
     }
@@ -65,76 +54,70 @@ void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const Rt
                                              0,
                                              0,
                                              0};
-    rtr_attrs_config_redist(table.get(), instance->redistribution, instance->default_metric, rtr_desc, "OSPF", &limit);
-    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), 0);
-    if (Ets_Obj_Attr_Exists(row_h, "Summary Import") && prg_list_size(instance->summary_addresses) > 0)
-        rtr_attrs_config_ospf_redist_summary_import(table.get(), instance);
-    Ets_Obj_Attr_Set(params_row_h, "Redistribution", table.get());
+    rtr_attrs_config_redist(table.table(), instance->redistribution, instance->default_metric, rtr_desc, "OSPF", &limit);
+    if (Ets_Obj_Attr_Exists(rtr_attrs_row_at(table.table(), 0), "Summary Import") &&
+        prg_list_size(instance->summary_addresses) > 0)
+        rtr_attrs_config_ospf_redist_summary_import(table.table(), instance);
 }
 
 namespace {
 
 constexpr RtrT_Address_Value kAreaIdNotSet = static_cast<RtrT_Address_Value>(-1);
 
-} // namespace
-
-void rtr_attrs_config_ospf_process_area_stub(const RtrT_OSPF_Area *area, EtsT_Obj_Handle stub_comp_h, int32_t index) noexcept {
-    if (!area) return;
-    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(stub_comp_h, index);
-    if (area->area_id != kAreaIdNotSet) rtr_attrs_dotted_set(row_h, "Area ID", area->area_id);
+/* One "Area Information" row from one area: ID, type, demand circuit, MPLS LDP sync and the
+ * NSSA default route. */
+void area_information_row_write(const RtrT_OSPF_Area *area, rtr_row &row) noexcept {
+    if (area->area_id != kAreaIdNotSet) row.dotted("Area ID", area->area_id);
     if (area->nssa == 1) {
-        Ets_Obj_Attr_Symbol_Set(row_h, "Area Type", area->summaries ? "Not-So-Stubby-Area (NSSA)" : "NSSA Totally Stub Area");
-        if (Ets_Obj_Attr_Exists(row_h, "Redistribute into NSSA"))
-            rtr_attrs_enabled_disabled(row_h, "Redistribute into NSSA", area->redistribute_into_nssa);
+        row.symbol("Area Type", area->summaries ? "Not-So-Stubby-Area (NSSA)" : "NSSA Totally Stub Area");
+        if (Ets_Obj_Attr_Exists(row.handle(), "Redistribute into NSSA"))
+            row.enabled_disabled("Redistribute into NSSA", area->redistribute_into_nssa);
     } else if (area->stub == 1) {
-        Ets_Obj_Attr_Symbol_Set(row_h, "Area Type", area->summaries ? "Stub Area" : "Totally Stub Area");
+        row.symbol("Area Type", area->summaries ? "Stub Area" : "Totally Stub Area");
     }
-    rtr_attrs_switch_set(row_h, "Demand Circuit", area->demand_circuit);
-    rtr_attrs_switch_set(row_h, "MPLS LDP Sync", area->mpls_ldp_sync);
-    rtr_attrs_table_guard def;
-    if (!Ets_Obj_Attr_Get(row_h, "Default Route Information", def.out())) return;
-    const EtsT_Obj_Handle d = rtr_attrs_row_at(def.get(), 0);
-    if (area->nssa_default_originate == 1) Ets_Obj_Attr_Symbol_Set(d, "Status", "Originate");
-    if (area->nssa_default_metric != -1) Ets_Obj_Attr_Set(d, "Metric", area->nssa_default_metric);
-    Ets_Obj_Attr_Symbol_Set(d, "Metric Type", area->nssa_default_metric_type ? "External Type 2" : "External Type 1");
-    Ets_Obj_Attr_Set(row_h, "Default Route Information", def.get());
+    row.switch_set("Demand Circuit", area->demand_circuit).switch_set("MPLS LDP Sync", area->mpls_ldp_sync);
+    rtr_attrs_compound_row(row.handle(), "Default Route Information", [area](rtr_row &d) {
+        if (area->nssa_default_originate == 1) d.symbol("Status", "Originate");
+        d.integer("Metric", area->nssa_default_metric)
+            .symbol("Metric Type", area->nssa_default_metric_type ? "External Type 2" : "External Type 1");
+    });
 }
+
+} // namespace
 
 void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance,
                                  const RtrT_Router_Desc *rtr_desc) noexcept {
     if (!instance) return;
-    rtr_attrs_table_guard summarization;
-    if (!Ets_Obj_Attr_Get(params_row_h, "Area Summarization", summarization.out())) {
+    rtr_attrs_compound summarization(params_row_h, "Area Summarization");
+    if (!summarization.ok()) {
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_AREA_TABLE);
         return;
     }
-    rtr_attrs_table_guard information;
-    const bool have_information = Ets_Obj_Attr_Get(params_row_h, "Area Information", information.out()) != 0;
-    if (!have_information) rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_AREA_INFO);
-    else Ets_Obj_Attr_Set(information.get(), "count", prg_list_size(instance->areas));
+    /* One "Area Information" row per area, by list position. */
+    rtr_attrs_compound information(params_row_h, "Area Information");
+    if (!information.ok()) rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_AREA_INFO);
+    else
+        rtr_attrs_rows_fill<const RtrT_OSPF_Area>(information.table(), instance->areas, rtr_bad_row::skip,
+                                                  area_information_row_write);
+    /* The ranges of every area, one row each. */
     int32_t ranges = 0;
-    int32_t index = 0;
     for (const RtrT_OSPF_Area *area : rtr_list_of<RtrT_OSPF_Area>(instance->areas)) {
-        if (area) {
-            for (const RtrT_OSPF_Range *range : rtr_list_of<RtrT_OSPF_Range>(area->ranges)) {
-                if (!range) continue;
-                Ets_Obj_Attr_Set(summarization.get(), "count", ++ranges);
-                const EtsT_Obj_Handle row_h = rtr_attrs_row_at(summarization.get(), ranges - 1);
-                if (area->area_id != kAreaIdNotSet) rtr_attrs_dotted_set(row_h, "Area ID", area->area_id);
-                rtr_attrs_dotted_set(row_h, "Address", range->address);
-                rtr_attrs_dotted_set(row_h, "Subnet Mask/Prefix Length", range->mask);
-                Ets_Obj_Attr_Symbol_Set(row_h, "Status", range->advertise ? "Advertise" : "Hide");
-                if (range->cost != -1) Ets_Obj_Attr_Set(row_h, "Metric", range->cost);
-            }
-            if (have_information) rtr_attrs_config_ospf_process_area_stub(area, information.get(), index);
+        if (!area) continue;
+        for (const RtrT_OSPF_Range *range : rtr_list_of<RtrT_OSPF_Range>(area->ranges)) {
+            if (!range) continue;
+            summarization.count(++ranges);
+            rtr_row row(summarization.row(ranges - 1));
+            if (area->area_id != kAreaIdNotSet) row.dotted("Area ID", area->area_id);
+            row.dotted("Address", range->address)
+                .dotted("Subnet Mask/Prefix Length", range->mask)
+                .symbol("Status", range->advertise ? "Advertise" : "Hide")
+                .integer("Metric", range->cost);
         }
-        ++index;
     }
     /* Without ranges the column ends as the symbol; the copy is set back only when the symbol
      * is refused (the cell then keeps the copy, as it would after both writes). */
-    if (ranges != 0 || Ets_Obj_Attr_Symbol_Set(params_row_h, "Area Summarization", "No Address Aggregation") != 1)
-        Ets_Obj_Attr_Set(params_row_h, "Area Summarization", summarization.get());
-    if (have_information) Ets_Obj_Attr_Set(params_row_h, "Area Information", information.get());
+    if (ranges == 0 && Ets_Obj_Attr_Symbol_Set(params_row_h, "Area Summarization", "No Address Aggregation") == 1)
+        summarization.keep_unset();
 }
 
 void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_id) noexcept {
@@ -155,105 +138,97 @@ void config_spf(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept 
 
 /* One "Network Information" row per network statement: "A W area X", all three dotted. */
 void config_networks(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
-    rtr_attrs_table_guard networks;
-    if (!Ets_Obj_Attr_Get(p, "Network Information", networks.out())) return;
-    /* The rows are made at once (one per network statement) instead of one count per row: the
-     * same rows in the end. */
-    int32_t rows = 0;
-    for (const RtrT_OSPF_Actual_Network *n : rtr_list_of<RtrT_OSPF_Actual_Network>(instance->actual_networks))
-        if (n) ++rows;
-    if (rows > 0) Ets_Obj_Attr_Set(networks.get(), "count", rows);
-    int32_t j = 0;
-    for (const RtrT_OSPF_Actual_Network *n : rtr_list_of<RtrT_OSPF_Actual_Network>(instance->actual_networks)) {
-        if (!n) continue;
-        char text[64]; /* three dotted texts of at most 15 characters and their words */
-        char *end = rtr_address_value_append(text, n->network);
-        *end++ = ' ';
-        end = rtr_address_value_append(end, n->wildcard);
-        std::memcpy(end, " area ", 6);
-        rtr_address_value_append(end + 6, n->area_id);
-        Ets_Obj_Attr_Set(rtr_attrs_row_at(networks.get(), j), "Network", text);
-        ++j;
-    }
-    Ets_Obj_Attr_Set(p, "Network Information", networks.get());
+    /* Set back even without statements: the column is then stored as the empty table. */
+    rtr_attrs_compound networks(p, "Network Information");
+    if (!networks.ok()) return;
+    rtr_attrs_rows_fill_if<const RtrT_OSPF_Actual_Network>(
+        networks.table(), instance->actual_networks, [](const RtrT_OSPF_Actual_Network *) { return true; },
+        [](const RtrT_OSPF_Actual_Network *n, rtr_row &row) {
+            char text[64]; /* three dotted texts of at most 15 characters and their words */
+            char *end = rtr_address_value_append(text, n->network);
+            *end++ = ' ';
+            end = rtr_address_value_append(end, n->wildcard);
+            std::memcpy(end, " area ", 6);
+            rtr_address_value_append(end + 6, n->area_id);
+            row.text("Network", text);
+        });
 }
 
 void config_virtual_links(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance, const RtrT_Router_Desc *rtr_desc) noexcept {
-    rtr_attrs_table_guard links;
-    if (!Ets_Obj_Attr_Get(p, "Virtual Links", links.out())) {
+    rtr_attrs_compound links(p, "Virtual Links");
+    if (!links.ok()) {
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_VIRTUAL_LINKS);
         return;
     }
+    /* The links of every area, one row each. */
     int32_t v = 0;
     for (const RtrT_OSPF_Area *area : rtr_list_of<RtrT_OSPF_Area>(instance->areas)) {
         if (!area) continue;
         for (const RtrT_OSPF_Virtual_Link *link : rtr_list_of<RtrT_OSPF_Virtual_Link>(area->virtual_links)) {
             if (!link) continue;
-            Ets_Obj_Attr_Set(links.get(), "count", ++v);
-            const EtsT_Obj_Handle r = rtr_attrs_row_at(links.get(), v - 1);
-            rtr_attrs_dotted_set(r, "Neighbor Router ID", link->neighbor_router_id);
-            if (link->transit_area != kAreaIdNotSet) rtr_attrs_dotted_set(r, "Transit Area", link->transit_area);
-            if (link->retransmit_interval > 0)
-                Ets_Obj_Attr_Set(r, "Retransmission Interval", static_cast<double>(link->retransmit_interval));
-            if (link->hello_interval > 0) Ets_Obj_Attr_Set(r, "Hello Interval", static_cast<double>(link->hello_interval));
-            if (link->transmit_delay > 0) Ets_Obj_Attr_Set(r, "Transmission Delay", static_cast<double>(link->transmit_delay));
-            if (link->dead_interval != -1) Ets_Obj_Attr_Set(r, "Router Dead Interval", static_cast<double>(link->dead_interval));
+            links.count(++v);
+            rtr_row r(links.row(v - 1));
+            r.dotted("Neighbor Router ID", link->neighbor_router_id);
+            if (link->transit_area != kAreaIdNotSet) r.dotted("Transit Area", link->transit_area);
+            if (link->retransmit_interval > 0) r.real_always("Retransmission Interval", link->retransmit_interval);
+            if (link->hello_interval > 0) r.real_always("Hello Interval", link->hello_interval);
+            if (link->transmit_delay > 0) r.real_always("Transmission Delay", link->transmit_delay);
+            if (link->dead_interval != -1) r.real_always("Router Dead Interval", link->dead_interval);
         }
     }
     /* Without links the column ends as "None"; the copy is set back only when that is refused. */
-    if (v != 0 || Ets_Obj_Attr_Symbol_Set(p, "Virtual Links", "None") != 1) Ets_Obj_Attr_Set(p, "Virtual Links", links.get());
+    if (v == 0 && Ets_Obj_Attr_Symbol_Set(p, "Virtual Links", "None") == 1) links.keep_unset();
 }
 
 void config_default_route(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
     if (instance->default_info_originate == 0) return;
     static const char *const kStatus[] = {"Originate", "Originate Always"};
-    rtr_attrs_symbol_of(p, "Default Route Information.Status", instance->default_info_originate, 1, kStatus);
-    if (instance->default_route_metric > 0)
-        Ets_Obj_Attr_Set(p, "Default Route Information.Metric", instance->default_route_metric);
     static const char *const kType[] = {"External Type 1", "External Type 2"};
-    rtr_attrs_symbol_of(p, "Default Route Information.Metric Type", instance->default_route_metric_type, 0, kType);
+    rtr_row row(p);
+    row.symbol_of("Default Route Information.Status", instance->default_info_originate, 1, kStatus);
+    if (instance->default_route_metric > 0)
+        row.integer_always("Default Route Information.Metric", instance->default_route_metric);
+    row.symbol_of("Default Route Information.Metric Type", instance->default_route_metric_type, 0, kType);
     if (instance->default_route_policy)
-        rtr_attrs_text_set(p, "Default Route Information.Route Map / Route Policy",
-                           Rtr_Policy_Label_Get(instance->default_route_policy));
-    if (instance->default_route_preserve_metric && Ets_Obj_Attr_Exists(p, "Default Route Information.Preserve Metric"))
-        Ets_Obj_Attr_Symbol_Set(p, "Default Route Information.Preserve Metric", "Enabled");
+        row.text("Default Route Information.Route Map / Route Policy", Rtr_Policy_Label_Get(instance->default_route_policy));
+    if (instance->default_route_preserve_metric) row.optional_symbol("Default Route Information.Preserve Metric", "Enabled");
 }
 
 void config_switches(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
-    if (instance->opaque_lsas != -1) Ets_Obj_Attr_Symbol_Set(p, "Opaque LSAs", instance->opaque_lsas ? "Allowed" : "Not Allowed");
-    rtr_attrs_switch_set(p, "Demand Circuit", instance->demand_circuit);
-    rtr_attrs_switch_set(p, "Down Bit Check", instance->down_bit_check);
-    rtr_attrs_switch_set(p, "MPLS LDP Sync", instance->mpls_ldp_sync);
-    if (instance->domain_tag != -1.0) Ets_Obj_Attr_Set(p, "Domain Tag", instance->domain_tag);
     static const char *const kNsf[] = {"Cisco", "IETF"};
-    rtr_attrs_symbol_of(p, "Nonstop Forwarding.Type", instance->nsf_type, 0, kNsf);
-    if (instance->nsf_flush_delay > 0) Ets_Obj_Attr_Set(p, "Nonstop Forwarding.Flush Delay Timer", instance->nsf_flush_delay);
-    if (instance->nsf_interval > 0) Ets_Obj_Attr_Set(p, "Nonstop Forwarding.Interval", instance->nsf_interval);
-    if (instance->nsf_lifetime > 0) Ets_Obj_Attr_Set(p, "Nonstop Forwarding.Lifetime", instance->nsf_lifetime);
+    rtr_row row(p);
+    if (instance->opaque_lsas != -1) row.symbol("Opaque LSAs", instance->opaque_lsas ? "Allowed" : "Not Allowed");
+    row.switch_set("Demand Circuit", instance->demand_circuit)
+        .switch_set("Down Bit Check", instance->down_bit_check)
+        .switch_set("MPLS LDP Sync", instance->mpls_ldp_sync)
+        .real("Domain Tag", instance->domain_tag)
+        .symbol_of("Nonstop Forwarding.Type", instance->nsf_type, 0, kNsf);
+    if (instance->nsf_flush_delay > 0) row.integer_always("Nonstop Forwarding.Flush Delay Timer", instance->nsf_flush_delay);
+    if (instance->nsf_interval > 0) row.integer_always("Nonstop Forwarding.Interval", instance->nsf_interval);
+    if (instance->nsf_lifetime > 0) row.integer_always("Nonstop Forwarding.Lifetime", instance->nsf_lifetime);
 }
 
 void config_vrf_domain_ids(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
-    rtr_attrs_sub_table_fill<const RtrT_OSPF_VRF_Domain_Id>(
-        p, "VRF Domain ID", instance->vrf_domain_ids, rtr_bad_row::skip, [](const RtrT_OSPF_VRF_Domain_Id *d, EtsT_Obj_Handle r) {
-            if (d->secondary != -1) Ets_Obj_Attr_Symbol_Set(r, "Secondary", d->secondary ? "Yes" : "No");
-            rtr_attrs_text_set(r, "Type", d->type);
-            rtr_attrs_text_set(r, "Value", d->value);
-        });
+    rtr_attrs_sub_table_fill<const RtrT_OSPF_VRF_Domain_Id>(p, "VRF Domain ID", instance->vrf_domain_ids, rtr_bad_row::skip,
+                                                            [](const RtrT_OSPF_VRF_Domain_Id *d, rtr_row &row) {
+                                                                if (d->secondary != -1)
+                                                                    row.symbol("Secondary", d->secondary ? "Yes" : "No");
+                                                                row.text("Type", d->type).text("Value", d->value);
+                                                            });
 }
 
 void config_thresholds(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
-    if (Ets_Obj_Attr_Exists(p, "Auto Virtual Link") && instance->auto_virtual_link == 1)
-        Ets_Obj_Attr_Symbol_Set(p, "Auto Virtual Link", "Enabled");
-    if (Ets_Obj_Attr_Exists(p, "Reject Default Route") && instance->reject_default_route == 1)
-        Ets_Obj_Attr_Symbol_Set(p, "Reject Default Route", "Enabled");
+    rtr_row row(p);
+    if (instance->auto_virtual_link == 1) row.optional_symbol("Auto Virtual Link", "Enabled");
+    if (instance->reject_default_route == 1) row.optional_symbol("Reject Default Route", "Enabled");
+    /* Values other than the vendor's 5 seconds and 30 LSAs, on models that have the table. */
     if (Ets_Obj_Attr_Exists(p, "LSA Threshold")) {
         if (instance->lsa_threshold_interval != 5)
-            Ets_Obj_Attr_Set(p, "LSA Threshold.Time Interval", instance->lsa_threshold_interval);
+            row.integer_always("LSA Threshold.Time Interval", instance->lsa_threshold_interval);
         if (instance->lsa_threshold_maximum != 30)
-            Ets_Obj_Attr_Set(p, "LSA Threshold.Maximum Number of LSAs", instance->lsa_threshold_maximum);
+            row.integer_always("LSA Threshold.Maximum Number of LSAs", instance->lsa_threshold_maximum);
     }
-    if (Ets_Obj_Attr_Exists(p, "Hello Threshold") && instance->hello_threshold != -1)
-        Ets_Obj_Attr_Set(p, "Hello Threshold", instance->hello_threshold);
+    row.optional_integer("Hello Threshold", instance->hello_threshold);
 }
 
 } // namespace
@@ -267,36 +242,39 @@ void rtr_attrs_config_ospf_administrative_weight(EtsT_Obj_Handle ospf_params_com
     } weights[] = {{"Administrative Weight (Intra-Area)", OSPF_instance_ptr->intra_area_distance},
                    {"Administrative Weight (Inter-Area)", OSPF_instance_ptr->inter_area_distance},
                    {"Administrative Weight (External)", OSPF_instance_ptr->external_distance}};
+    rtr_row row(ospf_params_comp_h);
     for (const auto &w : weights)
-        if (w.value > 0 && Ets_Obj_Attr_Exists(ospf_params_comp_h, w.column))
-            Ets_Obj_Attr_Set(ospf_params_comp_h, w.column, w.value);
+        if (w.value > 0) row.optional_integer(w.column, w.value);
 }
 
 extern "C" void Rtr_OSPF_Sham_Link_Attr_Set(EtsT_Obj_Handle row_h, const RtrT_OSPF_Area *area) noexcept {
     if (!area || !area->sham_links || prg_list_size(area->sham_links) <= 0) return;
     /* Appended after the rows that earlier areas wrote, so that several areas' links coexist. */
-    int32_t k = 0;
-    Ets_Obj_Attr_Get(row_h, "Sham Links.count", &k);
+    rtr_attrs_compound links(row_h, "Sham Links");
+    if (!links.ok()) return;
+    bool appended = false;
     for (const RtrT_OSPF_Sham_Link *link : rtr_list_of<RtrT_OSPF_Sham_Link>(area->sham_links)) {
         if (!link) continue;
-        Ets_Obj_Attr_Set(row_h, "Sham Links.count", k + 1);
-        rtr_attrs_dotted_set(row_h, rtr_attr_path("Sham Links [%d].Area ID", k), link->area_id);
-        rtr_attrs_text_set(row_h, rtr_attr_path("Sham Links [%d].Source IP Address", k), link->source_address);
-        rtr_attrs_text_set(row_h, rtr_attr_path("Sham Links [%d].Destination IP Address", k), link->destination_address);
-        Ets_Obj_Attr_Set(row_h, rtr_attr_path("Sham Links [%d].Cost", k), link->cost);
-        ++k;
+        appended = true;
+        rtr_row(rtr_attrs_row_append(links.table()))
+            .dotted("Area ID", link->area_id)
+            .text("Source IP Address", link->source_address)
+            .text("Destination IP Address", link->destination_address)
+            .integer_always("Cost", link->cost);
     }
+    if (!appended) links.keep_unset(); /* the owner's cell stays as it was */
 }
 
 extern "C" void rtr_attrs_config_ospf_process(RtrT_Router_Desc *rtr_desc_ptr, const RtrT_OSPF_Instance *instance,
                                               EtsT_Obj_Handle p) noexcept {
     if (!instance || Ets_Obj_Invalid(p)) return;
-    if (instance->router_id_set) rtr_attrs_dotted_set(p, "Router ID", instance->router_id);
+    rtr_row row(p);
+    if (instance->router_id_set) row.dotted("Router ID", instance->router_id);
     config_spf(p, instance);
     if (Ets_Obj_Attr_Exists(p, "Reference Bandwidth")) Ets_Obj_Attr_Set(p, "Reference Bandwidth", instance->reference_bandwidth);
     rtr_attrs_config_ospf_administrative_weight(p, instance);
     rtr_attrs_config_administrative_weight(p, instance->prefix_admin_weights);
-    if (instance->domain_id_disabled) Ets_Obj_Attr_Symbol_Set(p, "Domain ID", "Disabled");
+    if (instance->domain_id_disabled) row.symbol("Domain ID", "Disabled");
     config_networks(p, instance);
     rtr_attrs_config_ospf_areas(p, instance, rtr_desc_ptr);
     for (const RtrT_OSPF_Area *area : rtr_list_of<RtrT_OSPF_Area>(instance->areas)) Rtr_OSPF_Sham_Link_Attr_Set(p, area);
@@ -304,8 +282,7 @@ extern "C" void rtr_attrs_config_ospf_process(RtrT_Router_Desc *rtr_desc_ptr, co
     rtr_attrs_config_ospf_redistribution(p, instance, rtr_desc_ptr);
     rtr_attrs_config_routing_policies_append(p, instance->route_maps_in, instance->route_maps_out);
     config_default_route(p, instance);
-    rtr_attrs_text_set(p, "Route Filters.Send Filter", instance->send_filter);
-    rtr_attrs_text_set(p, "Route Filters.Receive Filter", instance->receive_filter);
+    row.text("Route Filters.Send Filter", instance->send_filter).text("Route Filters.Receive Filter", instance->receive_filter);
     config_switches(p, instance);
     config_vrf_domain_ids(p, instance);
     config_thresholds(p, instance);
@@ -315,13 +292,11 @@ void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_In
                                        RtrT_Router_Desc *rtr_desc) noexcept {
     if (!instance) return;
     rtr_attrs_ospf_process_tag_set(row_h, Rtr_OSPF_Process_ID_String_Get(instance));
-    if (instance->vrf_name) Ets_Obj_Attr_Set(row_h, "VRF Name", instance->vrf_name);
-    if (instance->afi == 1 && instance->safi == 2 && Ets_Obj_Attr_Exists(row_h, "Address Family"))
-        Ets_Obj_Attr_Symbol_Set(row_h, "Address Family", "IPv4 - Unicast");
-    rtr_attrs_table_guard params;
-    if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) return;
-    rtr_attrs_config_ospf_process(rtr_desc, instance, rtr_attrs_row_at(params.get(), 0));
-    Ets_Obj_Attr_Set(row_h, "Process Parameters", params.get());
+    rtr_row row(row_h);
+    row.text("VRF Name", instance->vrf_name);
+    if (instance->afi == 1 && instance->safi == 2) row.optional_symbol("Address Family", "IPv4 - Unicast");
+    rtr_attrs_compound params(row_h, "Process Parameters");
+    if (params.ok()) rtr_attrs_config_ospf_process(rtr_desc, instance, params.row());
 }
 
 void rtr_attrs_config_ospf_processes(const PrgT_List *instances, EtsT_Obj_Handle processes_h,
@@ -366,16 +341,13 @@ void rtr_attrs_ospf_neighbors_row_write(const RtrT_Router_Desc *rtr_desc_ptr, Et
         if (rtr_attrs_compound_rows(row_h, "Neighbor List.count") != -1) Ets_Obj_Attr_Symbol_Set(row_h, "Neighbor List", "None");
         return;
     }
-    rtr_attrs_table_guard list;
-    if (!Ets_Obj_Attr_Get(row_h, "Neighbor List", list.out())) return;
-    int32_t w = 0;
-    for (const RtrT_OSPF_Neighbor *n : here) {
-        Ets_Obj_Attr_Set(list.get(), "count", ++w);
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(list.get(), w - 1);
-        rtr_attrs_dotted_set(r, "Neighbor Address", n->address);
-        rtr_attrs_switch_set(r, "Database Filter All Out", n->database_filter_all_out);
-    }
-    Ets_Obj_Attr_Set(row_h, "Neighbor List", list.get());
+    rtr_attrs_compound list(row_h, "Neighbor List");
+    if (!list.ok()) return;
+    list.count(static_cast<int32_t>(here.size()));
+    for (size_t k = 0; k < here.size(); ++k)
+        rtr_row(list.row(static_cast<int32_t>(k)))
+            .dotted("Neighbor Address", here[k]->address)
+            .switch_set("Database Filter All Out", here[k]->database_filter_all_out);
 }
 
 } // namespace
@@ -395,14 +367,14 @@ void rtr_attrs_config_ospf_neighbors(const RtrT_Router_Desc *rtr_desc_ptr, const
         rtr_attrs_ospf_neighbors_row_write(rtr_desc_ptr, row_h, &names);
         /* The row count first: a row without subinterface rows needs no copy of its table. */
         if (rtr_attrs_compound_rows(row_h, "Subinterface Information.count") <= 0) continue;
-        rtr_attrs_table_guard subs;
-        if (!Ets_Obj_Attr_Get(row_h, "Subinterface Information", subs.out())) continue;
-        const int32_t m = Ets_Topo_Child_Count_Get(subs.get(), ETSC_OBJTYPE_ROW);
+        rtr_attrs_compound subs(row_h, "Subinterface Information");
+        if (!subs.ok()) continue;
+        const int32_t m = Ets_Topo_Child_Count_Get(subs.table(), ETSC_OBJTYPE_ROW);
         for (int32_t j = 0; j < m; ++j) {
-            const EtsT_Obj_Handle sub_h = rtr_attrs_row_at(subs.get(), j);
+            const EtsT_Obj_Handle sub_h = subs.row(j);
             if (!Ets_Obj_Invalid(sub_h)) rtr_attrs_ospf_neighbors_row_write(rtr_desc_ptr, sub_h, &names);
         }
-        if (m > 0) Ets_Obj_Attr_Set(row_h, "Subinterface Information", subs.get());
+        if (m == 0) subs.keep_unset();
     }
 }
 

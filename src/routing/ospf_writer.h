@@ -48,9 +48,6 @@ void rtr_attrs_config_ospf_administrative_weight(EtsT_Obj_Handle ospf_params_com
 void rtr_attrs_config_ospf_neighbors_per_row(const struct RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle row_h) noexcept;
 /* Every row of the OSPF interface table and of its subinterface tables. */
 void rtr_attrs_config_ospf_neighbors(const struct RtrT_Router_Desc *rtr_desc_ptr, const struct RtrT_Attrs_IP_H *cache) noexcept;
-/* Row `index` of "Area Information" from one area: ID, type, demand circuit, MPLS LDP sync and
- * the NSSA default route. */
-void rtr_attrs_config_ospf_process_area_stub(const RtrT_OSPF_Area *area, EtsT_Obj_Handle stub_comp_h, int32_t index) noexcept;
 /* "Area Summarization" (one row per range of every area, or "No Address Aggregation") and
  * "Area Information" (one row per area) of a process-parameters row. */
 void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance,

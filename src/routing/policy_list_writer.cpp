@@ -79,21 +79,21 @@ std::string rtr_ext_community_joined(const PrgT_List *values, RtrT_Router_Desc *
 template <typename List, typename Select, typename RowFn>
 void rtr_policy_lists_write(EtsT_Obj_Handle routing_row_h, RtrT_Router_Desc *rtr_desc, const PrgT_List *list, const char *column,
                             const char *missing, Select select, RowFn write_row) noexcept {
-    rtr_attrs_table_guard table;
-    int32_t written = 0;
-    if (Ets_Obj_Attr_Get_Compound(routing_row_h, column, table.out()) != 1) {
+    rtr_attrs_compound table(routing_row_h, column);
+    bool written = false;
+    if (!table.ok()) {
         rtr_attrs_warn_1line(rtr_desc, missing);
     } else {
-        Ets_Obj_Attr_Set_Int(table.get(), "count", 0);
+        table.count(0);
         for (List *l : rtr_list_of<List>(list)) {
             if (!l || !select(l)) continue;
-            Ets_Obj_Attr_Set_Int(table.get(), "count", written + 1);
-            write_row(rtr_attrs_row_at(table.get(), written), l);
-            ++written;
+            write_row(rtr_attrs_row_append(table.table()), l);
+            written = true;
         }
     }
-    if (written > 0) Ets_Obj_Attr_Set_Compound(routing_row_h, column, table.get());
-    else Ets_Obj_Attr_Symbol_Set(routing_row_h, column, "None");
+    if (written) return; /* set back at the end of the scope */
+    table.keep_unset();
+    rtr_row(routing_row_h).symbol(column, "None");
 }
 
 } // namespace
@@ -101,22 +101,22 @@ void rtr_policy_lists_write(EtsT_Obj_Handle routing_row_h, RtrT_Router_Desc *rtr
 /* "AS Path Lists [i]": "List Name", "AS Path Configuration" rows ("Match Expression", "Action"). */
 void rtr_attrs_config_as_path_list(EtsT_Obj_Handle as_path_list_obj_h, RtrT_AS_Path_List *as_path_list_ptr) noexcept {
     if (!as_path_list_ptr) return;
-    rtr_attrs_text_set(as_path_list_obj_h, "List Name", as_path_list_ptr->label);
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get_Compound(as_path_list_obj_h, "AS Path Configuration", table.out()) != 1) {
+    rtr_row list_row(as_path_list_obj_h);
+    list_row.text("List Name", as_path_list_ptr->label);
+    rtr_attrs_compound table(as_path_list_obj_h, "AS Path Configuration");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_AS_PATH_CONFIGURATION);
         return;
     }
     if (prg_list_size(as_path_list_ptr->entry_lptr) <= 0) {
-        Ets_Obj_Attr_Symbol_Set(as_path_list_obj_h, "AS Path Configuration", "None");
+        table.keep_unset();
+        list_row.symbol("AS Path Configuration", "None");
         return;
     }
-    rtr_attrs_rows_fill<const RtrT_AS_Path_List_Entry>(table.get(), as_path_list_ptr->entry_lptr, rtr_bad_row::skip,
-                                                       [](const RtrT_AS_Path_List_Entry *e, EtsT_Obj_Handle row) {
-                                                           rtr_attrs_text_set(row, "Match Expression", e->regular_expression);
-                                                           rtr_attrs_symbol_of(row, "Action", e->action, 1, kPermitDeny);
-                                                       });
-    Ets_Obj_Attr_Set_Compound(as_path_list_obj_h, "AS Path Configuration", table.get());
+    rtr_attrs_rows_fill<const RtrT_AS_Path_List_Entry>(
+        table.table(), as_path_list_ptr->entry_lptr, rtr_bad_row::skip, [](const RtrT_AS_Path_List_Entry *e, rtr_row &row) {
+            row.text("Match Expression", e->regular_expression).symbol_of("Action", e->action, 1, kPermitDeny);
+        });
 }
 
 /* "Community Lists [i]": number, type, "Community Number Groups" rows ("Community Number",
@@ -124,23 +124,24 @@ void rtr_attrs_config_as_path_list(EtsT_Obj_Handle as_path_list_obj_h, RtrT_AS_P
 void rtr_attrs_config_bgp_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Community_List *list_ptr,
                                          RtrT_Router_Desc *rtr_desc) noexcept {
     if (!list_ptr) return;
-    rtr_attrs_text_set(list_obj_h, "Community List Number", list_ptr->label);
-    rtr_attrs_symbol_of(list_obj_h, "Community List Type", list_ptr->type, 0, kListTypes);
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get_Compound(list_obj_h, "Community Number Groups", table.out()) != 1) {
+    rtr_row(list_obj_h)
+        .text("Community List Number", list_ptr->label)
+        .symbol_of("Community List Type", list_ptr->type, 0, kListTypes);
+    rtr_attrs_compound table(list_obj_h, "Community Number Groups");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_NO_COMMUNITY_NUMBER_GROUPS);
         return;
     }
-    Ets_Obj_Attr_Set_Int(table.get(), "count", prg_list_size(list_ptr->entry_lptr));
+    /* A list without entries empties the table the model gave it. */
+    table.count(prg_list_size(list_ptr->entry_lptr));
     rtr_attrs_rows_fill<RtrT_Community_List_Entry>(
-        table.get(), list_ptr->entry_lptr, rtr_bad_row::skip, [](RtrT_Community_List_Entry *e, EtsT_Obj_Handle row) {
+        table.table(), list_ptr->entry_lptr, rtr_bad_row::skip, [](RtrT_Community_List_Entry *e, rtr_row &row) {
             const RtrT_Community_Group *g = e->community_group_ptr;
             if (g && prg_list_size(g->communities_lptr) > 0)
-                Ets_Obj_Attr_Set_Text(row, "Community Number", rtr_community_group_joined(g->communities_lptr).c_str());
-            else rtr_attrs_text_set(row, "Community Number", e->regular_expression);
-            rtr_attrs_symbol_of(row, "Permit/Deny", e->action, 1, kPermitDeny);
+                row.text("Community Number", rtr_community_group_joined(g->communities_lptr).c_str());
+            else row.text("Community Number", e->regular_expression);
+            row.symbol_of("Permit/Deny", e->action, 1, kPermitDeny);
         });
-    Ets_Obj_Attr_Set_Compound(list_obj_h, "Community Number Groups", table.get());
 }
 
 /* "Extended Community Lists [i]": number, type, "List Configuration" rows ("Route Target",
@@ -148,31 +149,28 @@ void rtr_attrs_config_bgp_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Commun
 void rtr_attrs_config_ext_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Ext_Community_List *list_ptr,
                                          RtrT_Router_Desc *rtr_desc) noexcept {
     if (!list_ptr) return;
-    rtr_attrs_text_set(list_obj_h, "Community List Number", list_ptr->label);
-    rtr_attrs_symbol_of(list_obj_h, "Community List Type", list_ptr->type, 0, kListTypes);
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get_Compound(list_obj_h, "List Configuration", table.out()) != 1) {
+    rtr_row(list_obj_h)
+        .text("Community List Number", list_ptr->label)
+        .symbol_of("Community List Type", list_ptr->type, 0, kListTypes);
+    rtr_attrs_compound table(list_obj_h, "List Configuration");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_NO_EXT_COMMUNITY_CONFIGURATION);
         return;
     }
-    Ets_Obj_Attr_Set_Int(table.get(), "count", prg_list_size(list_ptr->entry_lptr));
+    /* A list without entries empties the table the model gave it. */
+    table.count(prg_list_size(list_ptr->entry_lptr));
     rtr_attrs_rows_fill<const RtrT_Ext_Community_List_Entry>(
-        table.get(), list_ptr->entry_lptr, rtr_bad_row::skip,
-        [rtr_desc](const RtrT_Ext_Community_List_Entry *e, EtsT_Obj_Handle row) {
+        table.table(), list_ptr->entry_lptr, rtr_bad_row::skip, [rtr_desc](const RtrT_Ext_Community_List_Entry *e, rtr_row &row) {
             if (const RtrT_Ext_Community_Group *g = e->community_group_ptr) {
                 if (prg_list_size(g->route_target_lptr) > 0)
-                    Ets_Obj_Attr_Set_Text(
-                        row, "Route Target",
-                        rtr_ext_community_joined(g->route_target_lptr, rtr_desc, RTR_MSG_ROUTE_TARGET_TOO_LONG).c_str());
+                    row.text("Route Target",
+                             rtr_ext_community_joined(g->route_target_lptr, rtr_desc, RTR_MSG_ROUTE_TARGET_TOO_LONG).c_str());
                 if (prg_list_size(g->site_of_origin_lptr) > 0)
-                    Ets_Obj_Attr_Set_Text(
-                        row, "Site of Origin",
-                        rtr_ext_community_joined(g->site_of_origin_lptr, rtr_desc, RTR_MSG_SITE_OF_ORIGIN_TOO_LONG).c_str());
+                    row.text("Site of Origin",
+                             rtr_ext_community_joined(g->site_of_origin_lptr, rtr_desc, RTR_MSG_SITE_OF_ORIGIN_TOO_LONG).c_str());
             }
-            rtr_attrs_text_set(row, "Match Expression", e->regular_expression);
-            rtr_attrs_symbol_of(row, "Permit/Deny", e->action, 1, kPermitDeny);
+            row.text("Match Expression", e->regular_expression).symbol_of("Permit/Deny", e->action, 1, kPermitDeny);
         });
-    Ets_Obj_Attr_Set_Compound(list_obj_h, "List Configuration", table.get());
 }
 
 /* "AS Path Lists" of the routing row: the defined AS-path lists, or "None". */

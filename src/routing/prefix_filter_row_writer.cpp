@@ -4,33 +4,36 @@
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"
 
 namespace {
 
 /* "GE Value" / "LE Value": the length, or "<Not Set>" for -1. */
-void length_bound_write(EtsT_Obj_Handle row_h, const char *column, int32_t value) noexcept {
-    if (value == -1) Ets_Obj_Attr_Symbol_Set(row_h, column, "<Not Set>");
-    else Ets_Obj_Attr_Set(row_h, column, value);
+void length_bound_write(rtr_row &row, const char *column, int32_t value) noexcept {
+    if (value == -1) row.symbol(column, "<Not Set>");
+    else row.integer_always(column, value);
 }
 
 /* "Network/Length": a nonzero address with a zero mask reads as the address alone (a host
  * written without length); anything else as address/length (0.0.0.0/0 for "any"). */
-void network_write(EtsT_Obj_Handle row_h, RtrT_Address network) noexcept {
+void network_write(rtr_row &row, RtrT_Address network) noexcept {
+    if (network.value != 0 && network.mask == 0) {
+        row.dotted("Network/Length", network.value);
+        return;
+    }
     char text[48];
-    if (network.value != 0 && network.mask == 0) Rtr_Address_Value_To_String(network.value, text);
-    else Rtr_Address_Format(network, text, nullptr);
-    Ets_Obj_Attr_Set(row_h, "Network/Length", text);
+    Rtr_Address_Format(network, text, nullptr);
+    row.text("Network/Length", text);
 }
 
-void prefix_entry_write(EtsT_Obj_Handle row_h, const RtrT_Prefix_Filter_Entry *e) noexcept {
-    if (const char *action = rtr_attrs_prefix_filter_action_symbol(e->action))
-        Ets_Obj_Attr_Symbol_Set(row_h, "Permit/Deny", action);
-    network_write(row_h, e->ip_address);
-    length_bound_write(row_h, "GE Value", e->ge_value);
-    length_bound_write(row_h, "LE Value", e->le_value);
-    rtr_attrs_config_prefix_filter_entry_override_set(row_h, e);
-    if (e->remark) Ets_Obj_Attr_Set(row_h, "Remark", e->remark);
+void prefix_entry_write(rtr_row &row, const RtrT_Prefix_Filter_Entry *e) noexcept {
+    row.symbol("Permit/Deny", rtr_attrs_prefix_filter_action_symbol(e->action));
+    network_write(row, e->ip_address);
+    length_bound_write(row, "GE Value", e->ge_value);
+    length_bound_write(row, "LE Value", e->le_value);
+    rtr_attrs_config_prefix_filter_entry_override_set(row.handle(), e);
+    row.text("Remark", e->remark);
 }
 
 } // namespace
@@ -49,22 +52,18 @@ const char *rtr_attrs_prefix_filter_action_symbol(RtrT_Action action) noexcept {
 void rtr_attrs_prefix_filter_rows_write(EtsT_Obj_Handle row_h, const RtrT_Prefix_Filter *filter,
                                         rtr_prefix_filter_entry_writer entry_write) noexcept {
     if (!filter) return;
-    if (filter->label) Ets_Obj_Attr_Set(row_h, "List Name", filter->label);
-    rtr_attrs_table_guard config;
-    if (Ets_Obj_Attr_Get(row_h, "List Configuration", config.out()) != 1 || Ets_Obj_Invalid(config.get())) {
+    rtr_row(row_h).text("List Name", filter->label);
+    rtr_attrs_compound config(row_h, "List Configuration");
+    if (!config.ok() || Ets_Obj_Invalid(config.table())) {
+        config.keep_unset();
         rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_LIST_CONFIGURATION);
         return;
     }
-    const int32_t n = prg_list_size(filter->entry_lptr);
-    Ets_Obj_Attr_Set(config.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *e = static_cast<const RtrT_Prefix_Filter_Entry *>(prg_list_access(filter->entry_lptr, i));
-        if (!e) continue;
-        EtsT_Obj_Handle entry_row_h;
-        Ets_Topo_Child_Get(&entry_row_h, config.get(), 0, i);
-        entry_write(entry_row_h, e);
-    }
-    Ets_Obj_Attr_Set(row_h, "List Configuration", config.get());
+    /* A list without entries empties the table the model gave it. */
+    config.count(prg_list_size(filter->entry_lptr));
+    rtr_attrs_rows_fill<const RtrT_Prefix_Filter_Entry>(
+        config.table(), filter->entry_lptr, rtr_bad_row::skip,
+        [entry_write](const RtrT_Prefix_Filter_Entry *e, rtr_row &row) { entry_write(row, e); });
 }
 
 void rtr_attrs_config_prefix_filter_entry_override_set(EtsT_Obj_Handle prefix_filter_config_obj_h,
@@ -72,7 +71,7 @@ void rtr_attrs_config_prefix_filter_entry_override_set(EtsT_Obj_Handle prefix_fi
     static const char *const kOverride[] = {"<Not Set>", "Deny", "Permit", "Next Term", "Next Map"};
     if (!prefix_filter_entry_ptr) return;
     const int32_t code = prefix_filter_entry_ptr->override_action;
-    if (code >= 0 && code < 5) Ets_Obj_Attr_Symbol_Set(prefix_filter_config_obj_h, "Override Action", kOverride[code]);
+    rtr_row(prefix_filter_config_obj_h).symbol_of("Override Action", code, 0, kOverride);
 }
 
 void rtr_attrs_config_prefix_filter_row(EtsT_Obj_Handle prefix_filter_obj_h, RtrT_Prefix_Filter *prefix_filter_ptr) noexcept {

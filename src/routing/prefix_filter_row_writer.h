@@ -3,6 +3,7 @@
 #ifndef PELLARIN_ROUTING_PREFIX_FILTER_ROW_WRITER_H
 #define PELLARIN_ROUTING_PREFIX_FILTER_ROW_WRITER_H
 
+#include "attrs/attrs_row.h"
 #include "ets_obj.h"
 #include "routing/rtr_prefix_filter.h"
 
@@ -17,7 +18,7 @@ void rtr_attrs_config_prefix_filter_entry_override_set(EtsT_Obj_Handle prefix_fi
  * Configuration" (warning "Cannot access List Configuration attribute " alone when it is missing),
  * sets its "count" to the number of entries, calls `entry_write` on row i for entry i, sets the
  * table back and releases it. */
-using rtr_prefix_filter_entry_writer = void (*)(EtsT_Obj_Handle entry_row_h, const RtrT_Prefix_Filter_Entry *entry) noexcept;
+using rtr_prefix_filter_entry_writer = void (*)(rtr_row &entry_row, const RtrT_Prefix_Filter_Entry *entry) noexcept;
 void rtr_attrs_prefix_filter_rows_write(EtsT_Obj_Handle row_h, const RtrT_Prefix_Filter *filter,
                                         rtr_prefix_filter_entry_writer entry_write) noexcept;
 /* The symbol of a permit (2) / deny (1) action; NULL for any other. */

@@ -2,22 +2,21 @@
  * compound fetched here is written back under its name once filled and then released; a step
  * that gives up early leaves its compound unwritten. Messages stand alone (no router line). */
 #include <cstdio>
-#include <cstring>
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
-#include "core/rtr_address.h"
 #include "core/rtr_admin_weight.h"
+#include "core/rtr_record.h"
 #include "routing/redistribution_writer.h"
 #include "routing/rtr_policy.h"
 
 namespace {
 
+/* Whether the source's row has the column: the columns differ between the sources and targets
+ * of one table, and some choose what else is written. */
 bool has(EtsT_Obj_Handle row_h, const char *column) noexcept { return Ets_Obj_Attr_Exists(row_h, column) == 1; }
-
-bool named(const char *name, const char *expected) noexcept { return name && std::strcmp(name, expected) == 0; }
 
 const char *match_symbol(int32_t match, bool with_types) noexcept {
     switch (match) {
@@ -34,43 +33,37 @@ const char *match_symbol(int32_t match, bool with_types) noexcept {
     }
 }
 
-void symbol_set_if(EtsT_Obj_Handle row_h, const char *column, const char *symbol) noexcept {
-    if (symbol) Ets_Obj_Attr_Symbol_Set(row_h, column, symbol);
-}
-
 /* The single-source steps shared by the plain and the static source. */
 void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const RtrT_Redist_Metrics &m, const char *target,
                          const char *failure_format) noexcept {
-    const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
-    rtr_attrs_table_guard compound;
-    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
+    rtr_attrs_compound compound(rtr_attrs_row_at(protocols_h, 0), source);
+    if (!compound.ok()) {
         rtr_attrs_redist_warn_source(failure_format, source);
         return;
     }
-    const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
-    if (m.metric != -5) Ets_Obj_Attr_Set(src_h, "Metric", m.metric);
+    const EtsT_Obj_Handle src_h = compound.row();
+    if (m.metric != -5) rtr_row(src_h).integer_always("Metric", m.metric);
     rtr_attrs_config_redist_params(src_h, m.status, nullptr, -1, m.policy_ptr, -2, m.target_level, nullptr, m.route_filter,
                                    m.subnets, m.metric_type, m.isis_metric_type, m.match_internal, m.match_external,
                                    m.match_nssa_external, target, source);
-    Ets_Obj_Attr_Set(top_h, source, compound.get());
 }
 
 /* The OSPF source's "Route Match"; false when it cannot be reached. */
 bool route_match_write(EtsT_Obj_Handle src_h, int32_t internal, int32_t external, int32_t nssa_external) noexcept {
-    rtr_attrs_table_guard match;
-    if (!Ets_Obj_Attr_Get(src_h, "Route Match", match.out())) {
+    rtr_attrs_compound match(src_h, "Route Match");
+    if (!match.ok()) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_REDIST_NO_ROUTE_MATCH);
         return false;
     }
-    const EtsT_Obj_Handle m_h = rtr_attrs_row_at(match.get(), 0);
-    if (Ets_Obj_Invalid(m_h)) {
+    if (Ets_Obj_Invalid(match.row())) {
+        match.keep_unset();
         rtr_attrs_warn_1line(nullptr, RTR_MSG_REDIST_NO_ROUTE_MATCH_SUBATTRIBUTES);
         return false;
     }
-    symbol_set_if(m_h, "Internal", match_symbol(internal, false));
-    symbol_set_if(m_h, "External", match_symbol(external, true));
-    symbol_set_if(m_h, "NSSA External", match_symbol(nssa_external, true));
-    Ets_Obj_Attr_Set(src_h, "Route Match", match.get());
+    rtr_row(match.row())
+        .symbol("Internal", match_symbol(internal, false))
+        .symbol("External", match_symbol(external, true))
+        .symbol("NSSA External", match_symbol(nssa_external, true));
     return true;
 }
 
@@ -136,20 +129,22 @@ const char *rtr_attrs_isis_level_symbol(int32_t level) noexcept {
 void rtr_attrs_redist_process_rows(EtsT_Obj_Handle protocols_h, const char *source, const PrgT_List *records, const char *target,
                                    const char *no_source_format, RtrT_Redist_Process_Row_Proc write_row) noexcept {
     if (!source) return;
-    const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
-    rtr_attrs_table_guard compound;
-    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
+    rtr_attrs_compound compound(rtr_attrs_row_at(protocols_h, 0), source);
+    if (!compound.ok()) {
         rtr_attrs_redist_warn_source(no_source_format, source);
         return;
     }
     const int32_t n = prg_list_size(records);
-    if (n > 0) Ets_Obj_Attr_Set(compound.get(), "count", n);
+    if (n > 0) compound.count(n);
     for (int32_t i = 0; i < n; ++i) {
         const void *record = prg_list_access(records, i);
         if (!record) continue;
-        if (!write_row(rtr_attrs_row_at(compound.get(), i), record, source, target)) return;
+        /* A row the writer gives up on leaves the whole source unwritten. */
+        if (!write_row(compound.row(i), record, source, target)) {
+            compound.keep_unset();
+            return;
+        }
     }
-    Ets_Obj_Attr_Set(top_h, source, compound.get());
 }
 
 void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h,
@@ -164,7 +159,7 @@ void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_De
                                                                      m->metric_type, m->isis_metric_type, m->match_internal,
                                                                      m->match_external, m->match_nssa_external, tgt, src);
                                       if (m->status == RTRC_REDIST_STATUS_METRIC && m->metric != -5)
-                                          Ets_Obj_Attr_Set(row_h, "Metric", m->metric);
+                                          rtr_row(row_h).integer_always("Metric", m->metric);
                                       return true;
                                   });
 }
@@ -174,36 +169,29 @@ void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const
                                     const char *inter_level_route_filter, const char *route_filter, int32_t subnets,
                                     int32_t metric_type, int32_t isis_metric_type, int32_t match_internal, int32_t match_external,
                                     int32_t match_nssa_external, const char *target, const char *source) noexcept {
+    rtr_row row(src_h);
     if (has(src_h, "Process Tag")) {
-        if (process_tag) {
-            if (std::strcmp(process_tag, "All") == 0) Ets_Obj_Attr_Symbol_Set(src_h, "Process Tag", "All");
-            else Ets_Obj_Attr_Set(src_h, "Process Tag", process_tag);
-        }
+        if (rtr_text_exact(process_tag, "All")) row.symbol("Process Tag", "All");
+        else row.text("Process Tag", process_tag);
     } else if (has(src_h, "AS Number")) {
-        Ets_Obj_Attr_Set(src_h, "AS Number", as_number);
+        row.integer_always("AS Number", as_number);
     }
-    if (policy) {
-        if (const char *label = Rtr_Policy_Label_Get(policy)) Ets_Obj_Attr_Set(src_h, "Route Map / Route Policy", label);
-    }
+    if (policy) row.text("Route Map / Route Policy", Rtr_Policy_Label_Get(policy));
     const bool has_source_level = has(src_h, "Source Level"), has_target_level = has(src_h, "Target Level");
-    if (has_source_level && source_level != -2) symbol_set_if(src_h, "Source Level", rtr_attrs_isis_level_symbol(source_level));
-    if (has_target_level && target_level != -2) symbol_set_if(src_h, "Target Level", rtr_attrs_isis_level_symbol(target_level));
-    if (has_source_level && has_target_level && inter_level_route_filter)
-        Ets_Obj_Attr_Set(src_h, "Route Filter", inter_level_route_filter);
-    else if (route_filter) Ets_Obj_Attr_Set(src_h, "Route Filter", route_filter);
-    if (named(target, "OSPF")) {
-        if (has(src_h, "Subnet Redistribution"))
-            Ets_Obj_Attr_Symbol_Set(src_h, "Subnet Redistribution", subnets == 1 ? "Enabled" : "Disabled");
-        if (has(src_h, "Metric Type"))
-            symbol_set_if(src_h, "Metric Type",
-                          metric_type == 1   ? "External Type-1"
-                          : metric_type == 2 ? "External Type-2"
-                                             : nullptr);
+    if (has_source_level && source_level != -2) row.symbol("Source Level", rtr_attrs_isis_level_symbol(source_level));
+    if (has_target_level && target_level != -2) row.symbol("Target Level", rtr_attrs_isis_level_symbol(target_level));
+    if (has_source_level && has_target_level && inter_level_route_filter) row.text("Route Filter", inter_level_route_filter);
+    else row.text("Route Filter", route_filter);
+    if (rtr_text_exact(target, "OSPF")) {
+        row.optional_symbol("Subnet Redistribution", subnets == 1 ? "Enabled" : "Disabled")
+            .optional_symbol("Metric Type", metric_type == 1   ? "External Type-1"
+                                            : metric_type == 2 ? "External Type-2"
+                                                               : nullptr);
     }
-    if (named(source, "OSPF") && !route_match_write(src_h, match_internal, match_external, match_nssa_external)) return;
-    if (named(target, "IS-IS"))
-        symbol_set_if(src_h, "Metric Type", isis_metric_type == 1 ? "Internal" : isis_metric_type == 2 ? "External" : nullptr);
-    if (status != RTRC_REDIST_STATUS_NONE) Ets_Obj_Attr_Symbol_Set(src_h, "Redistribution", "Enabled");
+    if (rtr_text_exact(source, "OSPF") && !route_match_write(src_h, match_internal, match_external, match_nssa_external)) return;
+    if (rtr_text_exact(target, "IS-IS"))
+        row.symbol("Metric Type", isis_metric_type == 1 ? "Internal" : isis_metric_type == 2 ? "External" : nullptr);
+    if (status != RTRC_REDIST_STATUS_NONE) row.symbol("Redistribution", "Enabled");
 }
 
 void rtr_attrs_config_redist_from_protocol_to_bgp_specific(int32_t bgp_redistribute_internal, EtsT_Obj_Handle protocols_h,
@@ -211,58 +199,46 @@ void rtr_attrs_config_redist_from_protocol_to_bgp_specific(int32_t bgp_redistrib
     if (bgp_redistribute_internal != 1 || !source || Ets_Obj_Invalid(protocols_h)) return;
     const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     if (Ets_Obj_Invalid(top_h)) return;
-    rtr_attrs_table_guard compound;
-    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
+    rtr_attrs_compound compound(top_h, source);
+    if (!compound.ok()) {
         rtr_attrs_redist_warn_source(RTR_MSG_REDIST_NO_SOURCE_DOT, source);
         return;
     }
-    const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
-    if (Ets_Obj_Invalid(src_h)) return;
-    if (has(src_h, "Redistribution Type")) Ets_Obj_Attr_Symbol_Set(src_h, "Redistribution Type", "IBGP and EBGP");
-    Ets_Obj_Attr_Set(top_h, source, compound.get());
+    if (Ets_Obj_Invalid(compound.row())) {
+        compound.keep_unset();
+        return;
+    }
+    rtr_row(compound.row()).optional_symbol("Redistribution Type", "IBGP and EBGP");
 }
 
 void rtr_attrs_redist_limit_set(EtsT_Obj_Handle row_h, const RtrT_Redistribution_Limit *limit, const char *target) noexcept {
     if (!limit || limit->max_prefixes == 0) return;
-    if (named(target, "EIGRP")) {
-        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Maximum Prefixes Allowed", limit->max_prefixes);
-        if (limit->threshold != 0) Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Threshold", limit->threshold);
-        if (limit->warning_only == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Redistribution Limit [0].Warning Only", "Enabled");
-        if (limit->withdraw == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Redistribution Limit [0].Dampened", "Enabled");
-        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Restart Timer", limit->restart_timer);
-        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Restart Counter", limit->restart_counter);
-        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Reset Timer", limit->reset_timer);
+    rtr_row row(row_h);
+    if (rtr_text_exact(target, "EIGRP")) {
+        row.integer_always("Redistribution Limit [0].Maximum Prefixes Allowed", limit->max_prefixes);
+        if (limit->threshold != 0) row.integer_always("Redistribution Limit [0].Threshold", limit->threshold);
+        row.enabled_if("Redistribution Limit [0].Warning Only", limit->warning_only)
+            .enabled_if("Redistribution Limit [0].Dampened", limit->withdraw)
+            .integer_always("Redistribution Limit [0].Restart Timer", limit->restart_timer)
+            .integer_always("Redistribution Limit [0].Restart Counter", limit->restart_counter)
+            .integer_always("Redistribution Limit [0].Reset Timer", limit->reset_timer);
         return;
     }
-    if (limit->max_prefixes > 0)
-        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Maximum Prefixes Allowed", limit->max_prefixes);
-    if (limit->threshold > 0) Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Threshold", limit->threshold);
-    if (limit->warning_only == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Redistribution Limit [0].Warning Only", "Enabled");
-    if (limit->withdraw == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Redistribution Limit [0].Withdraw", "Enabled");
+    if (limit->max_prefixes > 0) row.integer_always("Redistribution Limit [0].Maximum Prefixes Allowed", limit->max_prefixes);
+    if (limit->threshold > 0) row.integer_always("Redistribution Limit [0].Threshold", limit->threshold);
+    row.enabled_if("Redistribution Limit [0].Warning Only", limit->warning_only)
+        .enabled_if("Redistribution Limit [0].Withdraw", limit->withdraw);
 }
 
 void rtr_attrs_config_administrative_weight(EtsT_Obj_Handle params_row_h, const PrgT_List *weight_lptr) noexcept {
-    if (!weight_lptr) return;
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(params_row_h, "Administrative Weight (Prefix)", table.out())) return;
-    const int32_t n = prg_list_size(weight_lptr);
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *w = static_cast<const RtrT_Prefix_Admin_Weight *>(prg_list_access(weight_lptr, i));
-        if (!w) continue;
-        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), i);
-        char dotted[16];
-        if (w->distance != 0) Ets_Obj_Attr_Set(row_h, "Administrative Weight", w->distance);
-        if (w->address != 0) {
-            Rtr_Address_Value_To_String(w->address, dotted);
-            Ets_Obj_Attr_Set(row_h, "IP Address", dotted);
-        }
-        if (w->wildcard != 0) {
-            Rtr_Address_Value_To_String(w->wildcard, dotted);
-            Ets_Obj_Attr_Set(row_h, "Wildcard", dotted);
-        }
-        if (w->access_list_str) Ets_Obj_Attr_Set(row_h, "Route Filter", w->access_list_str);
-    }
-    Ets_Obj_Attr_Set(params_row_h, "Administrative Weight (Prefix)", table.get());
+    /* 0 in a field means the statement did not give it: the cell is left to the model. */
+    rtr_attrs_sub_table_fill<const RtrT_Prefix_Admin_Weight>(params_row_h, "Administrative Weight (Prefix)", weight_lptr,
+                                                             rtr_bad_row::skip,
+                                                             [](const RtrT_Prefix_Admin_Weight *w, rtr_row &row) {
+                                                                 if (w->distance != 0)
+                                                                     row.integer_always("Administrative Weight", w->distance);
+                                                                 if (w->address != 0) row.dotted("IP Address", w->address);
+                                                                 if (w->wildcard != 0) row.dotted("Wildcard", w->wildcard);
+                                                                 row.text("Route Filter", w->access_list_str);
+                                                             });
 }

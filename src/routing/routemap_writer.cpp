@@ -1,6 +1,6 @@
 /* The route-map writer (see routemap_writer.h). Rows of every table here are appended one at a
- * time (read "count", set count + 1, fetch the new row), so that a term whose matches give no
- * row can be taken back by setting the count down again. */
+ * time (rtr_attrs_row_append), so that a term whose matches give no row can be taken back by
+ * setting the count down again. */
 #include "routing/routemap_writer.h"
 
 #include <cstdio>
@@ -24,14 +24,6 @@ int32_t rtr_rm_count(EtsT_Obj_Handle table_h) noexcept {
     int32_t c = 0;
     if (Ets_Obj_Attr_Get_Int(table_h, "count", &c) != 1 || c < 0) c = 0;
     return c;
-}
-
-/* Appends a row to the table; its index into *index when asked. */
-EtsT_Obj_Handle rtr_rm_row_append(EtsT_Obj_Handle table_h, int32_t *index = nullptr) noexcept {
-    const int32_t n = rtr_rm_count(table_h);
-    Ets_Obj_Attr_Set_Int(table_h, "count", n + 1);
-    if (index) *index = n;
-    return rtr_attrs_row_at(table_h, n);
 }
 
 const char *rtr_rm_text(const char *s) noexcept { return s ? s : ""; }
@@ -59,18 +51,16 @@ std::string rtr_rm_address_text(const RtrT_Address *a) noexcept {
 
 /* ---- match rows ---- */
 
-void rtr_rm_direction(EtsT_Obj_Handle row_h, const RtrT_Policy_Match *m) noexcept {
-    if (m->direction == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Direction", "From");
-    else if (m->direction == 2) Ets_Obj_Attr_Symbol_Set(row_h, "Direction", "To");
+void rtr_rm_direction(rtr_row &row, const RtrT_Policy_Match *m) noexcept {
+    static const char *const kDirections[] = {"From", "To"};
+    row.symbol_of("Direction", m->direction, 1, kDirections);
 }
 
 void rtr_rm_match_row(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h, const char *property, const char *condition,
                       const char *value) noexcept {
-    const EtsT_Obj_Handle row_h = rtr_rm_row_append(match_comp_h);
-    Ets_Obj_Attr_Set_Text(row_h, "Match Value", rtr_rm_text(value));
-    Ets_Obj_Attr_Symbol_Set(row_h, "Match Property", property);
-    if (condition) Ets_Obj_Attr_Symbol_Set(row_h, "Match Condition", condition);
-    rtr_rm_direction(row_h, m);
+    rtr_row row(rtr_attrs_row_append(match_comp_h));
+    row.text("Match Value", rtr_rm_text(value)).symbol("Match Property", property).symbol("Match Condition", condition);
+    rtr_rm_direction(row, m);
 }
 
 } // namespace
@@ -156,9 +146,9 @@ void rtr_attrs_config_match_interface(const RtrT_Policy_Match *m, EtsT_Obj_Handl
 /* Destination (kind 6) and next hop (kind 10): prefix lists and access lists, else the address. */
 void rtr_attrs_config_match_destination_or_next_hop(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h,
                                                     bool next_hop) noexcept {
-    int32_t index = 0;
-    const EtsT_Obj_Handle row_h = rtr_rm_row_append(match_comp_h, &index);
-    Ets_Obj_Attr_Symbol_Set(row_h, "Match Property", next_hop ? "Next Hop" : "IP Address");
+    const int32_t index = rtr_rm_count(match_comp_h);
+    rtr_row row(rtr_attrs_row_append(match_comp_h));
+    row.symbol("Match Property", next_hop ? "Next Hop" : "IP Address");
     char *prefixes = rtr_attrs_config_str_from_prefix_filter_list(m->slot1.lptr);
     char *acls = rtr_attrs_config_str_from_packet_filter_list(m->slot2.lptr);
     std::string value;
@@ -176,12 +166,11 @@ void rtr_attrs_config_match_destination_or_next_hop(const RtrT_Policy_Match *m, 
     prg_mem_free(prefixes);
     prg_mem_free(acls);
     if (!condition) {
-        Ets_Obj_Attr_Set_Int(match_comp_h, "count", index);
+        Ets_Obj_Attr_Set_Int(match_comp_h, "count", index); /* takes the row back */
         return;
     }
-    Ets_Obj_Attr_Symbol_Set(row_h, "Match Condition", condition);
-    Ets_Obj_Attr_Set_Text(row_h, "Match Value", value.c_str());
-    rtr_rm_direction(row_h, m);
+    row.symbol("Match Condition", condition).text("Match Value", value.c_str());
+    rtr_rm_direction(row, m);
 }
 
 /* Source (kind 13) and address (kind 20): one row per name, then one for the address. */
@@ -308,30 +297,30 @@ const char *rtr_rm_number_operation(int32_t op) noexcept {
     }
 }
 
-EtsT_Obj_Handle rtr_rm_set_row(EtsT_Obj_Handle set_comp_h, const char *attr_str, const char *operation) noexcept {
-    const EtsT_Obj_Handle row_h = rtr_rm_row_append(set_comp_h);
-    Ets_Obj_Attr_Symbol_Set(row_h, "Set Attribute", attr_str);
-    if (operation) Ets_Obj_Attr_Symbol_Set(row_h, "Set Operation", operation);
-    return row_h;
+/* A new "Set Info" row with its attribute and operation (NULL: none). */
+rtr_row rtr_rm_set_row(EtsT_Obj_Handle set_comp_h, const char *attr_str, const char *operation) noexcept {
+    rtr_row row(rtr_attrs_row_append(set_comp_h));
+    row.symbol("Set Attribute", attr_str).symbol("Set Operation", operation);
+    return row;
 }
 
 } // namespace
 
 void rtr_attrs_config_routemap_set_string(EtsT_Obj_Handle set_comp_h, const char *attr_str, const char *val_str) noexcept {
-    Ets_Obj_Attr_Set_Text(rtr_rm_set_row(set_comp_h, attr_str, nullptr), "Set Value", rtr_rm_text(val_str));
+    rtr_rm_set_row(set_comp_h, attr_str, nullptr).text("Set Value", rtr_rm_text(val_str));
 }
 
 void rtr_attrs_config_routemap_set_number(EtsT_Obj_Handle set_comp_h, const char *attr_str, RtrT_Policy_Slot operation) noexcept {
     char value[16];
     std::snprintf(value, sizeof value, "%d", operation.pair[1]);
-    Ets_Obj_Attr_Set_Text(rtr_rm_set_row(set_comp_h, attr_str, rtr_rm_number_operation(operation.pair[0])), "Set Value", value);
+    rtr_rm_set_row(set_comp_h, attr_str, rtr_rm_number_operation(operation.pair[0])).text("Set Value", value);
 }
 
 void rtr_attrs_config_routemap_set_string_operator(EtsT_Obj_Handle set_comp_h, const char *attr_str, const char *val_str,
                                                    int32_t op) noexcept {
     static const char *const kOps[] = {"Set As [=]", "Not Equal To [!=]", "Matches", "Does Not Match"};
     const char *operation = (op >= 5 && op <= 8) ? kOps[op - 5] : nullptr;
-    Ets_Obj_Attr_Set_Text(rtr_rm_set_row(set_comp_h, attr_str, operation), "Set Value", rtr_rm_text(val_str));
+    rtr_rm_set_row(set_comp_h, attr_str, operation).text("Set Value", rtr_rm_text(val_str));
 }
 
 void rtr_attrs_config_routemap_set_community(EtsT_Obj_Handle set_comp_h, const RtrT_Policy_Slot *set_community_ptr,
@@ -340,10 +329,10 @@ void rtr_attrs_config_routemap_set_community(EtsT_Obj_Handle set_comp_h, const R
     static const char *const kOps[] = {"Set As [=]", "Add To [+=]", "Subtract From [-=]"};
     const int32_t code = set_community_ptr[0].value;
     const int32_t op = set_community_ptr[2].value;
-    const EtsT_Obj_Handle row_h =
+    rtr_row row =
         rtr_rm_set_row(set_comp_h, is_ext_community ? "Extcommunity" : "Community", (op >= 0 && op <= 2) ? kOps[op] : nullptr);
-    if (code >= 0 && code <= 3) Ets_Obj_Attr_Symbol_Set(row_h, "Set Value", kWellKnown[code]);
-    else if (set_community_ptr[1].text) Ets_Obj_Attr_Set_Text(row_h, "Set Value", set_community_ptr[1].text);
+    if (code >= 0 && code <= 3) row.symbol("Set Value", kWellKnown[code]);
+    else row.text("Set Value", set_community_ptr[1].text);
 }
 
 void rtr_attrs_config_routemap_set_info(EtsT_Obj_Handle h, const RtrT_Policy_Action *a) noexcept {
@@ -352,7 +341,7 @@ void rtr_attrs_config_routemap_set_info(EtsT_Obj_Handle h, const RtrT_Policy_Act
     char buf[96];
     switch (a->kind) {
     case RTRC_POLICY_SET_AS_PATH:
-        if (s[0].value == 1) Ets_Obj_Attr_Set_Text(rtr_rm_set_row(h, "AS Path", "Prepend"), "Set Value", rtr_rm_text(s[1].text));
+        if (s[0].value == 1) rtr_rm_set_row(h, "AS Path", "Prepend").text("Set Value", rtr_rm_text(s[1].text));
         break;
     case RTRC_POLICY_SET_COMMUNITY:
         rtr_attrs_config_routemap_set_community(h, s, 0);
@@ -378,7 +367,7 @@ void rtr_attrs_config_routemap_set_info(EtsT_Obj_Handle h, const RtrT_Policy_Act
     }
     case RTRC_POLICY_SET_EIGRP_METRIC:
         std::snprintf(buf, sizeof buf, "%.0f, %.0f, %.0f, %.0f, %.0f", s[1].real, s[3].real, s[5].real, s[7].real, s[9].real);
-        Ets_Obj_Attr_Set_Text(rtr_rm_set_row(h, "Metric", "Set As [=]"), "Set Value", buf);
+        rtr_rm_set_row(h, "Metric", "Set As [=]").text("Set Value", buf);
         break;
     case RTRC_POLICY_SET_NEXT_HOP:
         rtr_attrs_config_routemap_set_string(h, "Next Hop", s[0].text);
@@ -426,9 +415,8 @@ void rtr_attrs_config_routemap_set_info(EtsT_Obj_Handle h, const RtrT_Policy_Act
     case RTRC_POLICY_SET_METRIC_IGP:
     case RTRC_POLICY_SET_METRIC_MIN_IGP:
         std::snprintf(buf, sizeof buf, "%.0f", s[1].real);
-        Ets_Obj_Attr_Set_Text(
-            rtr_rm_set_row(h, a->kind == RTRC_POLICY_SET_METRIC_IGP ? "Metric IGP" : "Metric Min IGP", "Add To [+=]"),
-            "Set Value", buf);
+        rtr_rm_set_row(h, a->kind == RTRC_POLICY_SET_METRIC_IGP ? "Metric IGP" : "Metric Min IGP", "Add To [+=]")
+            .text("Set Value", buf);
         break;
     case RTRC_POLICY_SET_COLOR:
         rtr_attrs_config_routemap_set_string(h, "Color", s[0].text);
@@ -454,11 +442,10 @@ namespace {
 
 void rtr_rm_sets_write(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *actions) noexcept {
     if (prg_list_size(actions) <= 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get_Compound(owner_h, column, table.out()) != 1) return;
+    rtr_attrs_compound table(owner_h, column);
+    if (!table.ok()) return;
     for (const RtrT_Policy_Action *a : rtr_list_of<const RtrT_Policy_Action>(actions))
-        rtr_attrs_config_routemap_set_info(table.get(), a);
-    Ets_Obj_Attr_Set_Compound(owner_h, column, table.get());
+        rtr_attrs_config_routemap_set_info(table.table(), a);
 }
 
 } // namespace
@@ -472,57 +459,60 @@ void rtr_attrs_config_routemap_default_sets(EtsT_Obj_Handle routemap_row_h, RtrT
 }
 
 int32_t rtr_attrs_config_routemap_matches(EtsT_Obj_Handle term_row_h, RtrT_Policy_Term *term_ptr) noexcept {
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get_Compound(term_row_h, "Match Info", table.out()) != 1) {
+    rtr_attrs_compound table(term_row_h, "Match Info");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_MATCH_INFO);
         return 1;
     }
     if (!term_ptr || prg_list_size(term_ptr->match_lptr) <= 0) {
-        Ets_Obj_Attr_Symbol_Set(term_row_h, "Match Info", "None");
+        table.keep_unset();
+        rtr_row(term_row_h).symbol("Match Info", "None");
         return 0;
     }
     for (const RtrT_Policy_Match *m : rtr_list_of<const RtrT_Policy_Match>(term_ptr->match_lptr))
-        if (m) rtr_rm_match_dispatch(m, table.get());
-    Ets_Obj_Attr_Set_Compound(term_row_h, "Match Info", table.get());
-    return rtr_rm_count(table.get()) == 0 ? 1 : 0;
+        if (m) rtr_rm_match_dispatch(m, table.table());
+    table.set_back();
+    return rtr_rm_count(table.table()) == 0 ? 1 : 0;
 }
 
 void rtr_attrs_config_routemap_configuration(EtsT_Obj_Handle routemap_row_h, RtrT_Policy *policy_ptr) noexcept {
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get_Compound(routemap_row_h, "Map Configuration", table.out()) != 1) {
+    rtr_attrs_compound table(routemap_row_h, "Map Configuration");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_MAP_CONFIGURATION);
         return;
     }
     const int32_t n = policy_ptr ? prg_list_size(policy_ptr->term_lptr) : 0;
     if (n <= 0) {
-        Ets_Obj_Attr_Symbol_Set(routemap_row_h, "Map Configuration", "None");
+        table.keep_unset();
+        rtr_row(routemap_row_h).symbol("Map Configuration", "None");
         return;
     }
-    Ets_Obj_Attr_Set_Int(table.get(), "count", 0);
+    table.count(0);
     for (int32_t i = 0; i < n; ++i) {
         auto *term = static_cast<RtrT_Policy_Term *>(prg_list_access(policy_ptr->term_lptr, i));
-        int32_t c = 0;
-        const EtsT_Obj_Handle row_h = rtr_rm_row_append(table.get(), &c);
+        const int32_t c = rtr_rm_count(table.table());
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_append(table.table());
         /* Term names are bounded like every other text cell of the table (255 characters). */
         char term_text[256];
         const char *name = Rtr_Policy_Term_Name_Get(term);
         if (name) std::snprintf(term_text, sizeof term_text, "%s", name);
         else std::snprintf(term_text, sizeof term_text, "%d", i);
-        Ets_Obj_Attr_Set_Text(row_h, "Term", term_text);
-        if (term) rtr_attrs_symbol_of(row_h, "Action", term->term_action, 0, kActionSymbols);
+        rtr_row row(row_h);
+        row.text("Term", term_text);
+        if (term) row.symbol_of("Action", term->term_action, 0, kActionSymbols);
         const int32_t remove = rtr_attrs_config_routemap_matches(row_h, term);
         rtr_attrs_config_routemap_sets(row_h, term);
-        if (remove) Ets_Obj_Attr_Set_Int(table.get(), "count", c);
+        if (remove) table.count(c); /* a term whose matches give no row is taken back */
     }
-    Ets_Obj_Attr_Set_Compound(routemap_row_h, "Map Configuration", table.get());
 }
 
 void rtr_attrs_config_routemap(EtsT_Obj_Handle routemap_comp_h, RtrT_Policy *policy_ptr) noexcept {
     if (!policy_ptr) return;
-    const EtsT_Obj_Handle row_h = rtr_rm_row_append(routemap_comp_h);
-    Ets_Obj_Attr_Set_Text(row_h, "Map Label", rtr_rm_text(Rtr_Policy_Label_Get(policy_ptr)));
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_append(routemap_comp_h);
+    rtr_row row(row_h);
+    row.text("Map Label", rtr_rm_text(Rtr_Policy_Label_Get(policy_ptr)));
     rtr_attrs_config_routemap_configuration(row_h, policy_ptr);
-    rtr_attrs_symbol_of(row_h, "Default Action", policy_ptr->default_action, 0, kActionSymbols);
+    row.symbol_of("Default Action", policy_ptr->default_action, 0, kActionSymbols);
     rtr_attrs_config_routemap_default_sets(row_h, policy_ptr);
 }
 
@@ -532,11 +522,11 @@ void rtr_attrs_config_routemaps_core(PrgT_List *routemap_lptr, EtsT_Obj_Handle r
 
 void rtr_attrs_config_routemaps(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept {
     if (!rtr_desc || prg_list_size(rtr_desc->policy_lptr) <= 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get_Compound(ip_routing_comp_h, "Route Map Configuration", table.out()) != 1) {
+    rtr_attrs_compound table(ip_routing_comp_h, "Route Map Configuration");
+    if (!table.ok()) {
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_NO_ROUTE_MAP_CONFIGURATION);
         return;
     }
-    rtr_attrs_config_routemaps_core(rtr_desc->policy_lptr, table.get());
-    if (rtr_rm_count(table.get()) != 0) Ets_Obj_Attr_Set_Compound(ip_routing_comp_h, "Route Map Configuration", table.get());
+    rtr_attrs_config_routemaps_core(rtr_desc->policy_lptr, table.table());
+    if (rtr_rm_count(table.table()) == 0) table.keep_unset();
 }

@@ -1,12 +1,12 @@
 /* The static routing writer: the description's static routes into the node's "Static Routing
  * Table", one row per route in list order. The core also serves the firewall contexts and the
  * NetScreen virtual routers with their own lists and tables. */
-#include <cstring>
 #include <string>
 
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
+#include "core/rtr_record.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_static_route.h"
 #include "routing/static_routing_writer.h"
@@ -16,35 +16,33 @@ namespace {
 /* The joined community text is capped like the host's text values (1,023 characters). */
 constexpr size_t kCommunityTextMax = 1023;
 
-bool has(EtsT_Obj_Handle row_h, const char *column) noexcept { return Ets_Obj_Attr_Exists(row_h, column) == 1; }
+/* Whether the table has the column: the routing table and the tables of firewall contexts and
+ * virtual routers differ in the columns they carry. */
+bool has(const rtr_row &row, const char *column) noexcept { return Ets_Obj_Attr_Exists(row.handle(), column) == 1; }
 
-void next_hop_write(EtsT_Obj_Handle row_h, const RtrT_Static_Route *r) noexcept {
+void next_hop_write(rtr_row &row, const RtrT_Static_Route *r) noexcept {
     switch (r->next_hop_type) {
-    case 0: {
-        char dotted[16];
-        Rtr_Address_Value_To_String(r->next_hop_addr, dotted);
-        Ets_Obj_Attr_Set(row_h, "Next Hop", dotted);
+    case 0:
+        row.dotted("Next Hop", r->next_hop_addr);
         break;
-    }
     case 1:
     case 3:
-        if (!r->intf_name) break; // nothing to name: the cell stays as the model made it
-        if (std::strcmp(r->intf_name, "Null0") == 0) Ets_Obj_Attr_Symbol_Set(row_h, "Next Hop", "Null0");
-        else Ets_Obj_Attr_Set(row_h, "Next Hop", r->intf_name);
+        // nothing to name leaves the cell as the model made it
+        if (rtr_text_exact(r->intf_name, "Null0")) row.symbol("Next Hop", "Null0");
+        else row.text("Next Hop", r->intf_name);
         break;
     case 4:
-        if (r->table_name) Ets_Obj_Attr_Set(row_h, "Next Hop", r->table_name);
+        row.text("Next Hop", r->table_name);
         break;
     case 5:
-        if (r->next_hop_obj_ptr)
-            if (const char *name = *static_cast<char *const *>(r->next_hop_obj_ptr)) Ets_Obj_Attr_Set(row_h, "Next Hop", name);
+        if (r->next_hop_obj_ptr) row.text("Next Hop", *static_cast<char *const *>(r->next_hop_obj_ptr));
         break;
     default:
         break;
     }
 }
 
-void community_write(EtsT_Obj_Handle row_h, const PrgT_List *communities) noexcept {
+void community_write(rtr_row &row, const PrgT_List *communities) noexcept {
     std::string text;
     const int32_t n = prg_list_size(communities);
     for (int32_t i = 0; i < n; ++i) {
@@ -55,48 +53,32 @@ void community_write(EtsT_Obj_Handle row_h, const PrgT_List *communities) noexce
         if (text.size() >= kCommunityTextMax) break;
     }
     if (text.size() > kCommunityTextMax) text.resize(kCommunityTextMax);
-    Ets_Obj_Attr_Set(row_h, "Community", text.c_str());
+    row.text("Community", text.c_str());
 }
 
-void route_write(EtsT_Obj_Handle row_h, const RtrT_Static_Route *r) noexcept {
-    char dotted[16];
-    Rtr_Address_Value_To_String(r->destination.value, dotted);
-    Ets_Obj_Attr_Set(row_h, "Destination Address", dotted);
-    if (r->destination.mask != 0xFEFEFEFEu) {
-        Rtr_Address_Value_To_String(r->destination.mask, dotted);
-        Ets_Obj_Attr_Set(row_h, "Subnet Mask", dotted);
-    }
-    next_hop_write(row_h, r);
-    Ets_Obj_Attr_Set(row_h, "Administrative Weight", r->admin_weight);
-    if (r->route_tag != -1) Ets_Obj_Attr_Set(row_h, "Route Tag", r->route_tag);
-    if (r->VRF_name && has(row_h, "VRF Name")) Ets_Obj_Attr_Set(row_h, "VRF Name", r->VRF_name);
-    if (r->community_lptr && has(row_h, "Community")) community_write(row_h, r->community_lptr);
-    if (r->interface_str && has(row_h, "Interface")) Ets_Obj_Attr_Set(row_h, "Interface", r->interface_str);
-    if ((r->permanent == 0 || r->permanent == 1) && has(row_h, "Permanent"))
-        Ets_Obj_Attr_Symbol_Set(row_h, "Permanent", r->permanent == 0 ? "Enabled" : "Disabled");
-    if (r->in_intf_str && has(row_h, "In Interface")) Ets_Obj_Attr_Set(row_h, "In Interface", r->in_intf_str);
-    if (r->gateway_str && has(row_h, "Gateway")) Ets_Obj_Attr_Set(row_h, "Gateway", r->gateway_str);
-    if (r->metric != 1 && has(row_h, "Metric")) Ets_Obj_Attr_Set(row_h, "Metric", r->metric);
-    if (r->source_based != 0 && has(row_h, "Source-Based Route")) Ets_Obj_Attr_Symbol_Set(row_h, "Source-Based Route", "Enabled");
+void route_write(const RtrT_Static_Route *r, rtr_row &row) noexcept {
+    row.dotted("Destination Address", r->destination.value);
+    if (r->destination.mask != 0xFEFEFEFEu) row.dotted("Subnet Mask", r->destination.mask);
+    next_hop_write(row, r);
+    row.integer_always("Administrative Weight", r->admin_weight).integer("Route Tag", r->route_tag);
+    if (r->VRF_name && has(row, "VRF Name")) row.text("VRF Name", r->VRF_name);
+    if (r->community_lptr && has(row, "Community")) community_write(row, r->community_lptr);
+    if (r->interface_str && has(row, "Interface")) row.text("Interface", r->interface_str);
+    if (r->permanent == 0 || r->permanent == 1) row.optional_symbol("Permanent", r->permanent == 0 ? "Enabled" : "Disabled");
+    if (r->in_intf_str && has(row, "In Interface")) row.text("In Interface", r->in_intf_str);
+    if (r->gateway_str && has(row, "Gateway")) row.text("Gateway", r->gateway_str);
+    if (r->metric != 1 && has(row, "Metric")) row.integer_always("Metric", r->metric);
+    if (r->source_based != 0) row.optional_symbol("Source-Based Route", "Enabled");
 }
 
 } // namespace
 
 void rtr_attrs_config_static_routing_core(const PrgT_List *routes, EtsT_Obj_Handle table_h) noexcept {
-    const int32_t n = prg_list_size(routes);
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *r = static_cast<const RtrT_Static_Route *>(prg_list_access(routes, i));
-        if (!r) continue;
-        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, i);
-        route_write(row_h, r);
-    }
-    Ets_Obj_Attr_Set(table_h, "count", n);
+    rtr_attrs_rows_fill<const RtrT_Static_Route>(table_h, routes, rtr_bad_row::skip, route_write);
 }
 
 void rtr_attrs_config_static_routing(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {
     if (!rtr_desc || !cache || prg_list_size(rtr_desc->static_route_lptr) <= 0) return;
     rtr_attrs_config_static_routing_core(rtr_desc->static_route_lptr, cache->ip_static_routes_h);
-    Ets_Obj_Attr_Set(cache->ip_row_h, "Static Routing Table", cache->ip_static_routes_h);
+    rtr_row(cache->ip_row_h).table("Static Routing Table", cache->ip_static_routes_h);
 }

@@ -1,21 +1,17 @@
 /* One standard access list into a row of whichever table the caller holds ("Standard ACL
  * Configuration" of the routing parameters or of a switch's management, NetScreen's access
  * lists): "List Name" and one "List Configuration" row per entry. */
-#include "core/rtr_address.h"
 #include "routing/prefix_filter_row_writer.h"
 #include "routing/routing_writers.h"
 
 namespace {
 
 /* The address and its wildcard or mask are written as the plugin stored them. */
-void std_acl_entry_write(EtsT_Obj_Handle row_h, const RtrT_Prefix_Filter_Entry *e) noexcept {
-    if (const char *action = rtr_attrs_prefix_filter_action_symbol(e->action)) Ets_Obj_Attr_Symbol_Set(row_h, "Action", action);
-    char dotted[16];
-    Rtr_Address_Value_To_String(e->ip_address.value, dotted);
-    Ets_Obj_Attr_Set(row_h, "Address", dotted);
-    Rtr_Address_Value_To_String(e->ip_address.mask, dotted);
-    Ets_Obj_Attr_Set(row_h, "Wildcard/Subnet Mask", dotted);
-    if (e->log != 0) Ets_Obj_Attr_Symbol_Set(row_h, "Log", "Enabled");
+void std_acl_entry_write(rtr_row &row, const RtrT_Prefix_Filter_Entry *e) noexcept {
+    row.symbol("Action", rtr_attrs_prefix_filter_action_symbol(e->action))
+        .dotted("Address", e->ip_address.value)
+        .dotted("Wildcard/Subnet Mask", e->ip_address.mask);
+    if (e->log != 0) row.symbol("Log", "Enabled");
 }
 
 } // namespace

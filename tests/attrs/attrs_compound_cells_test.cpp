@@ -154,10 +154,11 @@ TEST_F(CompoundCellsTest, RowCountAndIndexedRowsMatchAFetchedFill) {
             EXPECT_EQ(Ets_Obj_Attr_Set(in_place_, rtr_attrs_row_cell_path(path, sizeof path, literals, 2, "Fill.Items", i, "Name"),
                                        ("port " + std::to_string(i)).c_str()),
                       1);
-            if (i % 2)
+            if (i % 2) {
                 EXPECT_EQ(Ets_Obj_Attr_Set(in_place_, rtr_attrs_row_cell_path(path, sizeof path, nullptr, 0, "Fill.Items", i, "MTU"),
                                            1500 + i),
                           1);
+            }
         }
         EXPECT_EQ(printed(in_place_), printed(copied_));
     }

@@ -3,6 +3,7 @@
  * set-back), the scoped compound, and the cell setters from tables of names, free and on the
  * row helper. */
 #include <string>
+#include <vector>
 
 #include "attrs/attrs_writer.h"
 #include "attrs_fixture.h"
@@ -103,6 +104,44 @@ TEST_F(AttrsWriterTest, RowsFillStopsOrSkipsAtRowsTheTableCannotGive) {
     EXPECT_TRUE(rtr_attrs_rows_fill<const char>(no_table, nullptr, rtr_bad_row::stop, counted));
 }
 
+TEST_F(AttrsWriterTest, FilteredFillWritesKeptElementsOnlyAndSetsBackOnlyWhenARowWasWritten) {
+    struct Case {
+        const char *name;
+        std::vector<const char *> elements; /* nullptr: a NULL element */
+        const char *column;
+        int32_t written;
+        std::vector<std::string> rows; /* "Fill.Items" afterwards */
+    } cases[] = {
+        {"kept elements are numbered from 0; the model's rows go", {"a", "skip", nullptr, "c"}, "Items", 2, {"a", "c"}},
+        {"one kept element leaves one row", {"skip", "b"}, "Items", 1, {"b"}},
+        /* Not set back: the owner's table keeps what was written to it during the fill. */
+        {"nothing kept leaves the owner's table", {"skip", nullptr}, "Items", 0, {"unset", "meanwhile"}},
+        {"an empty list leaves the table", {}, "Items", 0, {"unset", "unset"}},
+        {"a missing column", {"a"}, "Nothing", -1, {"unset", "unset"}},
+    };
+    /* Each look at an element also writes to the owner's own table, which a set-back of the
+     * fetched copy overwrites. */
+    auto kept = [this](const char *e) {
+        Ets_Obj_Attr_Set(row_, "Items [1].Name", "meanwhile");
+        return std::string(e) != "skip";
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        PrgT_List *list = prg_list_create();
+        for (const char *e : k.elements) prg_list_insert(list, const_cast<char *>(e), PRGC_LISTPOS_TAIL);
+        EXPECT_EQ(rtr_attrs_sub_table_fill_if<const char>(row_, k.column, list, kept,
+                                                          [](const char *e, rtr_row &r) { r.text("Name", e); }),
+                  k.written);
+        prg_list_destroy(list, 0);
+        commit();
+        ASSERT_EQ(count(node_, "Fill.Items"), static_cast<int32_t>(k.rows.size()));
+        for (size_t i = 0; i < k.rows.size(); ++i)
+            EXPECT_EQ(text(node_, "Fill.Items [" + std::to_string(i) + "].Name"), k.rows[i]);
+        Ets_Obj_Attr_Set(row_, "Items.count", 0);
+        Ets_Obj_Attr_Set(row_, "Items.count", 2);
+    }
+}
+
 TEST_F(AttrsWriterTest, CellSettersFromTablesOfNames) {
     static const char *const names[] = {"One", "Two", "Three"};
     struct Case {
@@ -162,8 +201,16 @@ TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
         {"switch -1", [](rtr_row &r) { r.switch_set("Cell", -1); }, ""},
         {"switch 0", [](rtr_row &r) { r.switch_set("Cell", 0); }, "Disabled"},
         {"switch 2", [](rtr_row &r) { r.switch_set("Cell", 2); }, "Enabled"},
-        {"symbol_of from 0", [](rtr_row &r) { r.symbol_of("Cell", 1, 0, {"Zero", "One"}); }, "One"},
-        {"symbol_of outside", [](rtr_row &r) { r.symbol_of("Cell", 2, 0, {"Zero", "One"}); }, ""},
+        {"symbol_of from 0",
+         [](rtr_row &r) {
+             r.symbol_of("Cell", 1, 0, {"Zero", "One"});
+         },
+         "One"},
+        {"symbol_of outside",
+         [](rtr_row &r) {
+             r.symbol_of("Cell", 2, 0, {"Zero", "One"});
+         },
+         ""},
         {"symbol_of negative", [](rtr_row &r) { r.symbol_of("Cell", -1, 0, names); }, ""},
         {"dotted", [](rtr_row &r) { r.dotted("Cell", 0xC0A80001u); }, "192.168.0.1"},
         {"number_text", [](rtr_row &r) { r.number_text("Cell", -7); }, "-7"},

@@ -684,8 +684,9 @@ void check_devices_against_configs(const Import &imp)
             if (!switch_ports.count(i.name) || !i.description)
                 continue;
             for (const json &port : attrs["Switch Port Information"])
-                if (port.value("Port Name", "") == i.name)
+                if (port.value("Port Name", "") == i.name) {
                     EXPECT_EQ(port.value("Description", ""), *i.description) << i.name;
+                }
         }
         if ((*node).value("model", "") == "switch") {
             EXPECT_FALSE(switch_ports.empty()) << "a switch with switch ports";
@@ -3268,8 +3269,9 @@ TEST(ImportE2E, SampleBgpNeighboursGroupsAndAggregates)
                     EXPECT_EQ(props["Use Neighbor Group"][0].value("Group Name", ""), peer.group);
                     EXPECT_EQ(group_rows.count(peer.group), 1u);
                 }
-                if (!peer.update_source.empty())
+                if (!peer.update_source.empty()) {
                     EXPECT_EQ(props.value("Update Source", ""), peer.update_source);
+                }
                 EXPECT_TRUE(props.contains("Send-Community") || props.contains("Route Reflector Client"));
                 ASSERT_TRUE(props.contains("Address Family Parameters"));
                 ASSERT_GE(props["Address Family Parameters"].size(), 1u);
@@ -3320,7 +3322,7 @@ TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
         ASSERT_NE(ldp, nullptr);
         EXPECT_EQ(ldp->value("Status", ""), "Enabled");
         EXPECT_NE(row_named(*node, "MPLS Parameters", "Interface Information", port), nullptr);
-        if (junos) EXPECT_EQ(mpls["DiffServ TE Parameters"][0].value("Mode", ""), "IETF");
+        if (junos) { EXPECT_EQ(mpls["DiffServ TE Parameters"][0].value("Mode", ""), "IETF"); }
     }
     const json &pe1 = (*node_named(imp.model, "pe1"))["attributes"];
     const json &route = pe1["MPLS Parameters"][0]["Explicit Routes"][0];

@@ -205,8 +205,9 @@ INSTANTIATE_TEST_SUITE_P(Networks, ProjectGolden, ::testing::ValuesIn(networks()
 TEST(ProjectGoldenSetup, SamplesPresentInCi)
 {
     std::error_code ec;
-    if (test_support::ci_run())
+    if (test_support::ci_run()) {
         EXPECT_TRUE(fs::is_directory(test_support::shared_data_path("samples"), ec));
+    }
 }
 
 } // namespace

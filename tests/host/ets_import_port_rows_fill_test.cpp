@@ -24,7 +24,7 @@ namespace {
 struct PortSpec {
     std::string name;
     const char *ifclass = nullptr; // NULL: none
-    std::string address;           // "": no address characteristics
+    std::string address{};         // "": no address characteristics
 };
 
 // Changes a node through the public calls between two imports (the same on both nodes).
@@ -207,7 +207,7 @@ TEST_F(ImportPortRowsFill, ConvertedNodeHoldsTheRowsTheCallsGive) {
             EtsT_Obj_Handle got;
             Ets_Obj_List_Object_Get(&got, made, 0);
             Ets_Obj_List_Destroy(made);
-            if (s > 0) EXPECT_TRUE(Ets_Obj_Equal(got, node)) << "the node is matched again";
+            if (s > 0) { EXPECT_TRUE(Ets_Obj_Equal(got, node)) << "the node is matched again"; }
             node = got;
             ets::import_port_rows_add_by_calls(reference, o);
             expect_same(node, reference);

@@ -167,8 +167,9 @@ TEST_F(EtsPathTest, IpNetworkViewFindsRoutersAndInterfaces) {
         ASSERT_EQ(prg_ip_address_parse(c.address, &a), 1);
         RuleT_Nt_IP_Vertex *v = Rule_Nt_IP_Network_IP_Address_Find(net, &a);
         EXPECT_EQ(Rule_Nt_IP_Network_Vertex_Type_Get(v), c.type);
-        if (c.type == RULEC_NT_IP_VERTEX_ROUTER)
+        if (c.type == RULEC_NT_IP_VERTEX_ROUTER) {
             EXPECT_EQ(Ets_Obj_Equal(Rule_Nt_IP_Network_Vertex_Router_Get(nullptr, v), c.node), 1);
+        }
         if (c.type == RULEC_NT_IP_VERTEX_INTERFACE) {
             RuleT_Nt_Interface *i = Rule_Nt_IP_Network_Vertex_Interface_Get(v);
             EXPECT_EQ(Ets_Obj_Equal(Rule_Nt_Interface_Device_Get(nullptr, i), c.node), 1);

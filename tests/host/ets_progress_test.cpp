@@ -159,7 +159,7 @@ TEST_F(EtsProgress, LinesFitTheWidthSoTheyRedrawInPlace) {
             EXPECT_EQ(first.find("...") != std::string::npos, c.title_cut) << first;
             EXPECT_EQ(first.rfind("Import", 0), 0u) << first;
         }
-        if (c.file_name_kept) EXPECT_NE(first.find("r1.cfg as type: cisco ["), std::string::npos) << first;
+        if (c.file_name_kept) { EXPECT_NE(first.find("r1.cfg as type: cisco ["), std::string::npos) << first; }
         // The shorter second title leaves nothing of the first behind.
         EXPECT_GE(lines[2].size(), first.size()) << "blanks cover the longer line";
     }

@@ -202,7 +202,7 @@ TEST_F(EtsValueTest, FetchedRowsFilledCellByCellAreSetBackWhole) {
     for (size_t i = 0; i < rows.size(); ++i) {
         EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, static_cast<int32_t>(i));
         ASSERT_EQ(Ets_Obj_Attr_Set(row, "Name", rows[i].name), 1) << i;
-        if (rows[i].cost >= 0) ASSERT_EQ(Ets_Obj_Attr_Set(row, "Cost", rows[i].cost), 1) << i;
+        if (rows[i].cost >= 0) { ASSERT_EQ(Ets_Obj_Attr_Set(row, "Cost", rows[i].cost), 1) << i; }
     }
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "OSPF.Interface Information", copy), 1);
 

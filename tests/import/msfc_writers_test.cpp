@@ -174,7 +174,7 @@ TEST_F(MsfcWritersTest, RedundancyParametersAndSupervisorType) {
         EXPECT_EQ(text("Redundancy Parameters.Supervisor Type"), c.sup);
         int32_t code = -1;
         Ets_Obj_Attr_Get_Int(node_, "Redundancy Parameters.Supervisor Type", &code);
-        if (c.symbol) EXPECT_EQ(code, 2);
+        if (c.symbol) { EXPECT_EQ(code, 2); }
     }
 }
 

@@ -68,7 +68,7 @@ protected:
         EXPECT_EQ(live(string_category), 0);
     }
     static void start(const std::string &scenario) {
-        prg_dl_module_dir_set((std::string(PELLARIN_TEST_MODULE_DIR) + "/" + scenario).c_str());
+        prg_dl_module_dir_set((std::string(PELLARIN_TEST_PLUGIN_DIR) + "/" + scenario).c_str());
         pellarin_ets_init();
     }
 };
@@ -181,7 +181,7 @@ TEST_F(PluginStartup, StartingTwiceKeepsOnePluginPerModuleAndOneOption) {
 }
 
 TEST_F(PluginStartup, LoadRefusesNamesWithoutAPluginNameOrTooLongAndMissingModulesSilently) {
-    prg_dl_module_dir_set((std::string(PELLARIN_TEST_MODULE_DIR) + "/ok").c_str());
+    prg_dl_module_dir_set((std::string(PELLARIN_TEST_PLUGIN_DIR) + "/ok").c_str());
     PrgT_List list;
     prg_list_init(&list);
     const std::string too_long = std::string(245, 'x') + "_rtr_plugin";

@@ -21,7 +21,7 @@ TEST(ShowArp, EntriesTakeTheCurrentInterfaceAndAreReleased) {
     char path[1024] = "";
     OmaT_Ot_Writer *w = Rtr_Show_ARP_Create_Ot_Writer("core1", path);
     Rtr_Show_ARP_Write_And_Destroy(w);  // NULL without the folder: entries stay
-    if (!w) EXPECT_EQ(Rtr_Show_ARP_Num_Entries_Get(), 3);
+    if (!w) { EXPECT_EQ(Rtr_Show_ARP_Num_Entries_Get(), 3); }
     Rtr_Show_ARP_Init();  // releases what the last device left (LeakSanitizer checks)
     EXPECT_EQ(Rtr_Show_ARP_Num_Entries_Get(), 0);
     Rtr_Show_ARP_Write_And_Destroy(nullptr);

@@ -259,7 +259,7 @@ TEST_F(Build, DefaultSpanAndSubnetSpecificationsTurnOffLogicalSubnets) {
     const VosT_Boolean saved = RtrE_Use_Logical_Subnets;
     RtrE_Use_Logical_Subnets = 1;
     rtr_resize_subnet_span(net_, nullptr);
-    if (RtrT_Summary *summary = Rtr_Summary_Access()) EXPECT_EQ(summary->logical_subnets_created, 0);
+    if (RtrT_Summary *summary = Rtr_Summary_Access()) { EXPECT_EQ(summary->logical_subnets_created, 0); }
     RtrE_Use_Logical_Subnets = saved;
     rtr_check_ma_for_logical_subnet_use(nullptr);
     EXPECT_EQ(rtr_ma_file_loc_info_set, 0);

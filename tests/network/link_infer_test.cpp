@@ -330,7 +330,7 @@ TEST_F(LinkInfer, AddressTextsThatJoinASubnet) {
         row(a, "Serial0/0", "10.1.1.1", "255.255.255.252");
         row(b, "Serial1/0", c.addr_b, c.mask_b);
         EXPECT_EQ(Dci_Link_Infer(0, nullptr), c.linked ? 1 : 0);
-        if (c.linked) EXPECT_EQ(text(link(0), "name"), "r1 / Serial0/0 (10_1_1_1) <-> r2 / Serial1/0 (10_1_1_2)");
+        if (c.linked) { EXPECT_EQ(text(link(0), "name"), "r1 / Serial0/0 (10_1_1_1) <-> r2 / Serial1/0 (10_1_1_2)"); }
     }
 }
 

@@ -182,13 +182,14 @@ void PostImport::multihop_case(int32_t core, size_t as_links) {
     for (const Want &w : wants) {
         SCOPED_TRACE(w.as);
         EXPECT_EQ(Ets_Obj_Invalid(find(w.as)), w.link == nullptr);
-        if (w.link) EXPECT_TRUE(has(w.link));
+        if (w.link) { EXPECT_TRUE(has(w.link)); }
     }
     /* A loopback has no port row: its transmitter names it. */
     for (int32_t i = 0, n = Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK); i < n; ++i) {
         EtsT_Obj_Handle l = Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_LINK, i);
-        if (text(l, "name") == "r1 / Loopback1 (10_255_0_11) <-> AS 64601")
+        if (text(l, "name") == "r1 / Loopback1 (10_255_0_11) <-> AS 64601") {
             EXPECT_EQ(text(l, "transmitter a"), "r1.Loopback1");
+        }
     }
 }
 

@@ -129,7 +129,7 @@ TEST(OrderedAhead, HelpingCallerRunsJobsWhileItWaits)
         EXPECT_FALSE(pool.take(5).has_value()); /* passed already */
         EXPECT_FALSE(beyond_window.load());
         for (std::size_t i = 0; i < kItems; ++i) EXPECT_LE(runs[i].load(), 1) << i;
-        if (c.worker_sleep_us >= 2000) EXPECT_GT(by_caller.load(), 0u);
+        if (c.worker_sleep_us >= 2000) { EXPECT_GT(by_caller.load(), 0u); }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "routing/ospf_writer.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_policy.h"
 
 namespace attrs_test {
 namespace {
@@ -80,21 +81,22 @@ TEST_F(BgpWriterTest, AttributePassWritesBgpAndOspfOntoRouterNode) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
 
     EXPECT_EQ(problems(), std::vector<std::string>{});
-    EXPECT_EQ(text(n, "BGP Parameters.Status"), "Enabled");
     EXPECT_EQ(count(n, "BGP Parameters.Neighbors"), 1);
-    EXPECT_EQ(text(n, "BGP Parameters.Neighbors [0].IP Address"), "203.0.113.2");
-    EXPECT_EQ(text(n, "BGP Parameters.Neighbors [0].Remote AS"), "64500");
-    EXPECT_EQ(text(n, "BGP Parameters.Neighbors [0].Neighbor Properties.Timers.Hold Timer"),
-              "Same as Router-Wide Setting");
-    const std::string af = "BGP Parameters.Address Family Parameters [0]";
-    EXPECT_EQ(text(n, af + ".Address Family"), "IPv4");
-    EXPECT_EQ(text(n, af + ".Address Family Type"), "Unicast");
-    const std::string nri = af + ".Address Family Properties.Network Reachability Information [0]";
-    EXPECT_EQ(text(n, nri + ".Address"), "10.0.0.0");
-    EXPECT_EQ(text(n, nri + ".Mask"), "255.255.255.0");
     EXPECT_EQ(count(n, "OSPF Parameters.Processes"), 1);
-    EXPECT_EQ(text(n, "OSPF Parameters.Processes [0].Process Tag"), "1");
-    EXPECT_EQ(text(n, "OSPF Parameters.Processes [0].Process Parameters.Router ID"), "10.255.0.1");
+    const std::string af = "BGP Parameters.Address Family Parameters [0]";
+    const std::string nri = af + ".Address Family Properties.Network Reachability Information [0]";
+    expect_texts(n, {
+        {"BGP Parameters.Status", "Enabled"},
+        {"BGP Parameters.Neighbors [0].IP Address", "203.0.113.2"},
+        {"BGP Parameters.Neighbors [0].Remote AS", "64500"},
+        {"BGP Parameters.Neighbors [0].Neighbor Properties.Timers.Hold Timer", "Same as Router-Wide Setting"},
+        {af + ".Address Family", "IPv4"},
+        {af + ".Address Family Type", "Unicast"},
+        {nri + ".Address", "10.0.0.0"},
+        {nri + ".Mask", "255.255.255.0"},
+        {"OSPF Parameters.Processes [0].Process Tag", "1"},
+        {"OSPF Parameters.Processes [0].Process Parameters.Router ID", "10.255.0.1"},
+    });
 }
 
 TEST_F(BgpWriterTest, NoBgpRecordLeavesBgpParametersUntouched) {
@@ -148,16 +150,18 @@ TEST_F(BgpCoreTest, StatusAndNeighbourCodes) {
         nb->props.prefix_limit = c.prefix_limit;
         write(d);
         const std::string p = "BGP Parameters.Neighbors [0]";
-        EXPECT_EQ(text(node_, "BGP Parameters.Status"), c.status_text);
-        EXPECT_EQ(text(node_, p + ".Remote AS"), c.remote_text);
-        EXPECT_EQ(text(node_, p + ".Neighbor Properties.EBGP Multihop"), c.multihop_text);
-        EXPECT_EQ(text(node_, p + ".Neighbor Properties.Next Hop Self"), c.nhs_text);
-        EXPECT_EQ(text(node_, p + ".Neighbor Properties.Prefix Limit"), c.limit_text);
-        EXPECT_EQ(text(node_, p + ".Neighbor Properties.Update Source"), "Not Used");
-        // a network given without a mask is written as "Auto Assigned", never as the marker value
-        EXPECT_EQ(text(node_, "BGP Parameters.Address Family Parameters [0].Address Family Properties."
-                              "Network Reachability Information [0].Mask"),
-                  "Auto Assigned");
+        expect_texts(node_, {
+            {"BGP Parameters.Status", c.status_text},
+            {p + ".Remote AS", c.remote_text},
+            {p + ".Neighbor Properties.EBGP Multihop", c.multihop_text},
+            {p + ".Neighbor Properties.Next Hop Self", c.nhs_text},
+            {p + ".Neighbor Properties.Prefix Limit", c.limit_text},
+            {p + ".Neighbor Properties.Update Source", "Not Used"},
+            // a network given without a mask is written as "Auto Assigned", never as the marker value
+            {"BGP Parameters.Address Family Parameters [0].Address Family Properties."
+             "Network Reachability Information [0].Mask",
+             "Auto Assigned"},
+        });
     }
 }
 
@@ -236,13 +240,13 @@ TEST_F(BgpCoreTest, GlobalAndVrfInstanceProperties) {
         {g + ".Routing Policies [2].Applicable Direction", "Out"},
     });
     EXPECT_EQ(count(node_, "BGP Parameters.Instances"), 4);
-    EXPECT_EQ(text(node_, "BGP Parameters.Instances [1].Routing Instance / VRF Name"), "red");
-    EXPECT_EQ(text(node_, "BGP Parameters.Instances [1].Instance Properties.Confederation Configuration.Confederation ID"),
-              "<unreadable>");
-    EXPECT_EQ(text(node_, "BGP Parameters.Instances [2].Routing Instance / VRF Name"), "<unreadable>");
-    EXPECT_EQ(text(node_, "BGP Parameters.Instances [2].Instance Properties.Confederation Configuration.Confederation ID"),
-              "100");
-    EXPECT_EQ(text(node_, "BGP Parameters.Instances [3].Routing Instance / VRF Name"), "blue");
+    expect_texts(node_, {
+        {"BGP Parameters.Instances [1].Routing Instance / VRF Name", "red"},
+        {"BGP Parameters.Instances [1].Instance Properties.Confederation Configuration.Confederation ID", "<unreadable>"},
+        {"BGP Parameters.Instances [2].Routing Instance / VRF Name", "<unreadable>"},
+        {"BGP Parameters.Instances [2].Instance Properties.Confederation Configuration.Confederation ID", "100"},
+        {"BGP Parameters.Instances [3].Routing Instance / VRF Name", "blue"},
+    });
 }
 
 TEST_F(BgpCoreTest, MissingTablesAreReportedUnderTheRouter) {
@@ -297,6 +301,113 @@ TEST_F(BgpCoreTest, SharedRowWriters) {
     prg_list_destroy(names, 1);
 }
 
+/* A family's tables: every network with its mask and route map, only the weighted networks in
+ * the weight table, aggregates with their advertise mode and maps, and the dampening values
+ * with their route policies; unset numbers stay unwritten. */
+TEST_F(BgpCoreTest, FamilyNetworksWeightsAggregatesAndDampening) {
+    RtrT_Router_Desc *d = desc(node_);
+    RtrT_BGP *bgp = bgp_of(d, "192.0.2.1", 65000, "10.0.0.0", 0xFF000000u);
+    auto *af = static_cast<RtrT_BGP_Address_Family *>(prg_list_access(bgp->af_lptr, 0));
+    RtrT_BGP_Global_AF_Properties *f = af->global_af_props_ptr;
+    RtrT_Policy *map = Rtr_Policy_Create();
+    Rtr_Policy_Label_Set(map, "NET-MAP");
+    RtrT_BGP_Network *weighted = Rtr_BGP_Network_Create(0);
+    weighted->network = addr("172.16.0.0");
+    weighted->mask = RTRC_BGP_NETWORK_NO_MASK;
+    weighted->weight_configured = 1;
+    weighted->weight = 200;
+    weighted->route_map_ptr = map;
+    prg_list_insert(f->network_lptr, weighted, -1);
+    if (!f->aggregate_lptr) f->aggregate_lptr = prg_list_create();
+    for (int32_t mode : {1, 3, 0}) {
+        RtrT_BGP_Addr_Aggregation *agg = Rtr_BGP_Addr_Aggregation_Create(0);
+        agg->address = addr("10.0.0.0");
+        agg->mask = 0xFFFF0000u;
+        agg->advertise_mode = mode;
+        if (mode == 1) agg->suppress_map_ptr = map;
+        prg_list_insert(f->aggregate_lptr, agg, -1);
+    }
+    f->dampening.half_life = 15;
+    f->dampening.reuse = 750;
+    f->dampening.suppress = -1;
+    f->dampening.max_suppress_time = -1;
+    f->dampening.route_policy_lptr = prg_list_create();
+    prg_list_strings_append(f->dampening.route_policy_lptr, "DAMP-1", "DAMP-2", nullptr);
+    write(d);
+    const std::string q = "BGP Parameters.Address Family Parameters [0].Address Family Properties";
+    EXPECT_EQ(count(node_, q + ".Network Reachability Information"), 2);
+    EXPECT_EQ(count(node_, q + ".Network Weight Configuration"), 1);
+    EXPECT_EQ(count(node_, q + ".Address Aggregation"), 3);
+    EXPECT_EQ(count(node_, q + ".Dampening.Route Policy"), 2);
+    expect_texts(node_, {
+        {q + ".Network Reachability Information [0].Mask", "255.0.0.0"},
+        {q + ".Network Reachability Information [0].Route Map / Route Policy", "<unreadable>"},
+        {q + ".Network Reachability Information [1].Address", "172.16.0.0"},
+        {q + ".Network Reachability Information [1].Mask", "Auto Assigned"},
+        {q + ".Network Reachability Information [1].Route Map / Route Policy", "NET-MAP"},
+        {q + ".Network Weight Configuration [0].Network", "172.16.0.0"},
+        {q + ".Network Weight Configuration [0].Mask", "0.0.0.0"},
+        {q + ".Network Weight Configuration [0].Weight", "200"},
+        {q + ".Network Weight Configuration [0].Route Map / Route Policy", "NET-MAP"},
+        {q + ".Address Aggregation [0].Mask", "255.255.0.0"},
+        {q + ".Address Aggregation [0].Advertise Mode", "Set-AS"},
+        {q + ".Address Aggregation [0].Suppress Route Map", "NET-MAP"},
+        {q + ".Address Aggregation [1].Advertise Mode", "Set-AS & Summary-Only"},
+        {q + ".Address Aggregation [1].Suppress Route Map", "<unreadable>"},
+        {q + ".Address Aggregation [2].Advertise Mode", "<unreadable>"},
+        {q + ".Dampening.Half Life", "15"},
+        {q + ".Dampening.Reuse", "750"},
+        {q + ".Dampening.Suppress", "<unreadable>"},
+        {q + ".Dampening.Max Suppress Time", "<unreadable>"},
+        {q + ".Dampening.Route Policy [0].Policy Name", "DAMP-1"},
+        {q + ".Dampening.Route Policy [1].Policy Name", "DAMP-2"},
+    });
+    Rtr_Policy_Destroy(map);
+}
+
+/* A neighbour's own columns beside the shared ones: the encrypted password, the firewall
+ * switches (any non-zero value is on), the route-target filters and the firewall's in/out
+ * route maps appended as routing policies. */
+TEST_F(BgpCoreTest, NeighbourPasswordFirewallSwitchesAndRouteTarget) {
+    RtrT_Router_Desc *d = desc(node_);
+    RtrT_BGP *bgp = bgp_of(d, "192.0.2.1", 65000, "10.0.0.0", 0xFF000000u);
+    auto *nb = static_cast<RtrT_BGP_Neighbor *>(prg_list_access(bgp->neighbor_lptr, 0));
+    nb->password = prg_string_copy("0x5eed");
+    RtrT_Netscreen_BGP_Props *ns = Rtr_Netscreen_BGP_Props_Create();
+    ns->advertise_default_route = 2;
+    ns->force_reconnect = 0;
+    ns->med = 40;
+    ns->weight = 100; // the default: left out
+    ns->in_route_map = prg_string_copy("NS-IN");
+    ns->out_route_map = prg_string_copy("NS-OUT");
+    nb->props.netscreen_props_ptr = ns;
+    RtrT_BGP_Family_Route_Target *rt = Rtr_BGP_Properties_Family_Route_Target_Create();
+    rt->advertise_default = 0;
+    rt->external_paths = -1;
+    rt->prefix_limit = -2;
+    nb->props.route_target_ptr = rt;
+    write(d);
+    const std::string p = "BGP Parameters.Neighbors [0].Neighbor Properties";
+    EXPECT_EQ(count(node_, p + ".Routing Policies"), 2);
+    expect_texts(node_, {
+        {p + ".Password.Type", "Encrypted"},
+        {p + ".Password.Password", "0x5eed"},
+        {p + ".Password.Password Disable", "Disabled"},
+        {p + ".Advertise Default Route", "Enabled"},
+        {p + ".Force Reconnect", "<unreadable>"},
+        {p + ".MED", "40"},
+        {p + ".Weight", "<unreadable>"},
+        {p + ".Routing Policies [0].Route Map / Route Policy", "NS-IN"},
+        {p + ".Routing Policies [0].Applicable Direction", "In"},
+        {p + ".Routing Policies [1].Route Map / Route Policy", "NS-OUT"},
+        {p + ".Routing Policies [1].Applicable Direction", "Out"},
+        {p + ".Route Target Filters.Advertise Default", "Disabled"},
+        {p + ".Route Target Filters.External Paths", "<unreadable>"},
+        {p + ".Route Target Filters.Prefix Limit", "No Limit"},
+    });
+    EXPECT_TRUE(problems().empty());
+}
+
 TEST_F(BgpWriterTest, OspfProcessTagRule) {
     const EtsT_Obj_Handle n = router("R1");
     const struct {
@@ -315,7 +426,6 @@ TEST_F(BgpWriterTest, OspfProcessTagRule) {
     }
     rtr_attrs_ospf_process_tag_set(Ets_Obj_Invalid_Get(nullptr), "5"); // quietly nothing
 }
-
 
 /* Groups mode writes "Groups" (neighbour group with its use list, session columns and families
  * in reverse order) and leaves "Templates"; templates mode writes only "Templates". */
@@ -355,22 +465,21 @@ TEST_F(BgpCoreTest, GroupsOrTemplatesTreeFromTheGroupsRecord) {
         const std::string tree = mode ? "BGP Parameters.Templates.Neighbor Templates [0]"
                                       : "BGP Parameters.Groups.Neighbor Groups [0]";
         const std::string props = tree + (mode ? ".Neighbor Template Properties" : ".Neighbor Group Properties");
-        EXPECT_EQ(text(node_, tree + (mode ? ".Neighbor Template Name" : ".Neighbor Group Name")), "RR");
-        EXPECT_EQ(text(node_, props + (mode ? ".Use Neighbor Template [0].Template Name" : ".Use Neighbor Group [0].Group Name")),
-                  "BASE");
+        const std::string session = mode ? "BGP Parameters.Templates.Session Templates [0].Session Template Name"
+                                         : "BGP Parameters.Groups.Session Groups [0].Session Group Name";
         expect_texts(node_, {
+            {tree + (mode ? ".Neighbor Template Name" : ".Neighbor Group Name"), "RR"},
+            {props + (mode ? ".Use Neighbor Template [0].Template Name" : ".Use Neighbor Group [0].Group Name"), "BASE"},
             {props + ".Remote AS", "65000"},
             {props + ".Send-Community", "Both"},
             {props + ".Route Reflector Client", "Enabled"},
+            {props + ".Password.Type", "Clear"},
+            {props + ".Address Family Parameters [0].Address Family", "VPNv4"},
+            {props + ".Address Family Parameters [1].Address Family", "IPv4"},
+            {session, "SESS"},
         });
         EXPECT_EQ(real(node_, props + ".Timers.Hold Timer"), 30.0);
-        EXPECT_EQ(text(node_, props + ".Password.Type"), "Clear");
         EXPECT_EQ(count(node_, props + ".Address Family Parameters"), 2);
-        EXPECT_EQ(text(node_, props + ".Address Family Parameters [0].Address Family"), "VPNv4");
-        EXPECT_EQ(text(node_, props + ".Address Family Parameters [1].Address Family"), "IPv4");
-        const std::string session = mode ? "BGP Parameters.Templates.Session Templates [0].Session Template Name"
-                                         : "BGP Parameters.Groups.Session Groups [0].Session Group Name";
-        EXPECT_EQ(text(node_, session), "SESS");
         if (mode == 0) EXPECT_EQ(count(node_, "BGP Parameters.Templates.Neighbor Templates"), 0); // runs first
         rtr_attrs_config_bgp_groups(nullptr, bgp_); // without a description: nothing, no crash
     }
@@ -406,8 +515,6 @@ TEST_F(BgpCoreTest, NeighbourSessionAndFamilyColumns) {
     prg_list_insert(nb->props.af_props_lptr, f, -1);
     write(d);
     const std::string p = "BGP Parameters.Neighbors [0].Neighbor Properties";
-    EXPECT_EQ(text(node_, p + ".EBGP Multihop"), "7");
-    EXPECT_EQ(text(node_, p + ".Update Source"), "Loopback0");
     const std::string q = p + ".Address Family Parameters [0].Address Family Properties";
     EXPECT_EQ(count(node_, q + ".Routing Policies"), 4);
     const char *names[] = {"rm-in", "rm-out1", "rm-out2", "global-in"};
@@ -417,11 +524,15 @@ TEST_F(BgpCoreTest, NeighbourSessionAndFamilyColumns) {
         EXPECT_EQ(text(node_, row + ".Route Map / Route Policy"), names[i]);
         EXPECT_EQ(text(node_, row + ".Applicable Direction"), dirs[i]);
     }
-    EXPECT_EQ(text(node_, q + ".Route Filters.Receive Path List"), "10");
-    EXPECT_EQ(text(node_, q + ".Route Filters.Send Path List"), "<unreadable>");
+    expect_texts(node_, {
+        {p + ".EBGP Multihop", "7"},
+        {p + ".Update Source", "Loopback0"},
+        {q + ".Route Filters.Receive Path List", "10"},
+        {q + ".Route Filters.Send Path List", "<unreadable>"},
+        {q + ".Maximum Prefix.Threshold", "<unreadable>"},
+        {q + ".Next Hop Self", "Enabled"},
+    });
     EXPECT_EQ(real(node_, q + ".Maximum Prefix.Maximum"), 500.0);
-    EXPECT_EQ(text(node_, q + ".Maximum Prefix.Threshold"), "<unreadable>");
-    EXPECT_EQ(text(node_, q + ".Next Hop Self"), "Enabled");
     EXPECT_TRUE(problems().empty());
 }
 

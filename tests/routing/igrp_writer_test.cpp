@@ -50,23 +50,29 @@ TEST_F(IgrpWriterTest, OneRowPerInstanceInListOrder) {
 
     const std::string t = "IGRP Parameters.Processes";
     ASSERT_EQ(count(node_, t), 3);
-    EXPECT_EQ(text(node_, t + " [0].AS Number"), "10");
-    EXPECT_EQ(text(node_, t + " [2].AS Number"), "30");
     const std::string q = t + " [1].Process Parameters [0]";
-    EXPECT_EQ(text(node_, t + " [1].AS Number"), "20");
     EXPECT_EQ(count(node_, q + ".Network Information"), 2);
-    EXPECT_EQ(text(node_, q + ".Network Information [1].Network"), "172.16.0.0");
     EXPECT_EQ(count(node_, t + " [0].Process Parameters [0].Network Information"), 0);
-    EXPECT_EQ(real(q + ".Variance"), 2.0);
-    EXPECT_EQ(real(q + ".Metric Computation Coefficients [0].K1"), 1.0);
-    EXPECT_EQ(real(q + ".Metric Computation Coefficients [0].K2"), 0.0);
-    EXPECT_EQ(real(q + ".Timers [0].Update Interval"), 90.0);
-    EXPECT_EQ(real(q + ".Timers [0].Flush Value"), 630.0);
-    EXPECT_EQ(real(q + ".Timers [0].Holddown Value"), 280.0); // never set: the value the process is born with
-    EXPECT_EQ(real(q + ".Timers [0].Timeout Value"), 270.0);
-    EXPECT_EQ(real(t + " [0].Process Parameters [0].Metric Computation Coefficients [0].K3"), 1.0);
-    EXPECT_EQ(real(t + " [0].Process Parameters [0].Variance"), 1.0);
+    const std::pair<std::string, double> reals[] = {
+        {q + ".Variance", 2.0},
+        {q + ".Metric Computation Coefficients [0].K1", 1.0},
+        {q + ".Metric Computation Coefficients [0].K2", 0.0},
+        {q + ".Timers [0].Update Interval", 90.0},
+        {q + ".Timers [0].Flush Value", 630.0},
+        {q + ".Timers [0].Holddown Value", 280.0}, // never set: the value the process is born with
+        {q + ".Timers [0].Timeout Value", 270.0},
+        {t + " [0].Process Parameters [0].Metric Computation Coefficients [0].K3", 1.0},
+        {t + " [0].Process Parameters [0].Variance", 1.0},
+    };
+    for (const auto &[path, expected] : reals) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(real(path), expected);
+    }
     expect_texts(node_, {
+        {t + " [0].AS Number", "10"},
+        {t + " [1].AS Number", "20"},
+        {t + " [2].AS Number", "30"},
+        {q + ".Network Information [1].Network", "172.16.0.0"},
         {t + " [0].Process Parameters [0].Administrative Weight", "100"},
         {q + ".Administrative Weight", "95"},
         {q + ".Route Filters [0].Send Filter", "OUT"},

@@ -83,32 +83,32 @@ TEST_F(OspfRipWriterTest, OspfProcessRowCarriesNetworksSpfAndOptions) {
     const std::string p = "OSPF Parameters.Processes [0].Process Parameters [0]";
     const std::string q = "OSPF Parameters.Processes [1].Process Parameters [0]";
     expect_texts(n, {
-        {"OSPF Parameters.Processes [0].Process Tag", "10"},
-        {"OSPF Parameters.Processes [0].Address Family", "IPv4 - Unicast"},
-        {p + ".Router ID", "1.1.1.1"},
-        {q + ".Router ID", "Auto Assigned"},
-        {p + ".Network Information [0].Network", "10.0.0.0 0.0.0.255 area 0.0.0.0"},
-        {p + ".Network Information [1].Network", "192.168.1.0 0.0.0.255 area 0.0.0.1"},
-        {p + ".SPF Calculation Parameters.Delay", "5"},
-        {p + ".SPF Calculation Parameters.Hold Time", "10"},
-        {p + ".SPF Calculation Parameters.Style", "LSA Driven"},
-        {q + ".SPF Calculation Parameters.Delay", "0"},
-        {q + ".SPF Calculation Parameters.Hold Time", "0"},
-        {p + ".Administrative Weight (Intra-Area)", "110"},
-        {p + ".Virtual Links [0].Neighbor Router ID", "2.2.2.2"},
-        {p + ".Virtual Links [0].Transit Area", "0.0.0.1"},
-        {p + ".Virtual Links [0].Router Dead Interval", "0.0"},
-        {p + ".Virtual Links [0].Hello Interval", "<unreadable>"},
-        {q + ".Virtual Links", "None"},
-        {p + ".Sham Links [0].Area ID", "0.0.0.0"},
-        {p + ".Sham Links [1].Area ID", "0.0.0.1"},
-        {p + ".Default Route Information.Status", "Originate Always"},
-        {p + ".Default Route Information.Metric", "5"},
-        {p + ".Default Route Information.Metric Type", "External Type 1"},
-        {p + ".Nonstop Forwarding.Type", "IETF"},
-        {q + ".LSA Threshold.Time Interval", "6"},
-        {p + ".LSA Threshold.Time Interval", "0"}, // 5 is the default: not written
-    });
+                        {"OSPF Parameters.Processes [0].Process Tag", "10"},
+                        {"OSPF Parameters.Processes [0].Address Family", "IPv4 - Unicast"},
+                        {p + ".Router ID", "1.1.1.1"},
+                        {q + ".Router ID", "Auto Assigned"},
+                        {p + ".Network Information [0].Network", "10.0.0.0 0.0.0.255 area 0.0.0.0"},
+                        {p + ".Network Information [1].Network", "192.168.1.0 0.0.0.255 area 0.0.0.1"},
+                        {p + ".SPF Calculation Parameters.Delay", "5"},
+                        {p + ".SPF Calculation Parameters.Hold Time", "10"},
+                        {p + ".SPF Calculation Parameters.Style", "LSA Driven"},
+                        {q + ".SPF Calculation Parameters.Delay", "0"},
+                        {q + ".SPF Calculation Parameters.Hold Time", "0"},
+                        {p + ".Administrative Weight (Intra-Area)", "110"},
+                        {p + ".Virtual Links [0].Neighbor Router ID", "2.2.2.2"},
+                        {p + ".Virtual Links [0].Transit Area", "0.0.0.1"},
+                        {p + ".Virtual Links [0].Router Dead Interval", "0.0"},
+                        {p + ".Virtual Links [0].Hello Interval", "<unreadable>"},
+                        {q + ".Virtual Links", "None"},
+                        {p + ".Sham Links [0].Area ID", "0.0.0.0"},
+                        {p + ".Sham Links [1].Area ID", "0.0.0.1"},
+                        {p + ".Default Route Information.Status", "Originate Always"},
+                        {p + ".Default Route Information.Metric", "5"},
+                        {p + ".Default Route Information.Metric Type", "External Type 1"},
+                        {p + ".Nonstop Forwarding.Type", "IETF"},
+                        {q + ".LSA Threshold.Time Interval", "6"},
+                        {p + ".LSA Threshold.Time Interval", "0"}, // 5 is the default: not written
+                    });
     EXPECT_EQ(count(n, p + ".Sham Links"), 2); // the second area's link does not overwrite the first's
     EXPECT_EQ(text(n, "OSPF Parameters.Processes [1].Process Tag"), "<unreadable>");
     EXPECT_EQ(text(n, p + ".Maximum Paths"), "<unreadable>");
@@ -128,8 +128,7 @@ TEST_F(OspfRipWriterTest, OspfNetworkRowsFollowTheStatements) {
         {"none", {}, 0, {}},
         {"none, node had rows", {}, 3, {"", "", ""}},
         {"one", {"10.0.0.0"}, 0, {"10.0.0.0 0.0.0.255 area 0.0.0.0"}},
-        {"gap", {"10.0.0.0", nullptr, "10.2.0.0"}, 0,
-         {"10.0.0.0 0.0.0.255 area 0.0.0.0", "10.2.0.0 0.0.0.255 area 0.0.0.0"}},
+        {"gap", {"10.0.0.0", nullptr, "10.2.0.0"}, 0, {"10.0.0.0 0.0.0.255 area 0.0.0.0", "10.2.0.0 0.0.0.255 area 0.0.0.0"}},
         {"fewer than the node had", {nullptr, "10.1.0.0"}, 3, {"10.1.0.0 0.0.0.255 area 0.0.0.0"}},
     };
     for (const auto &c : cases) {
@@ -157,6 +156,35 @@ TEST_F(OspfRipWriterTest, OspfNetworkRowsFollowTheStatements) {
             EXPECT_EQ(text(n, cell), c.texts[i]) << cell;
         }
     }
+}
+
+/* The summary addresses of an instance are the "Summary Import" rows of its redistribution, in
+ * list order; an address without a tag leaves that cell. */
+TEST_F(OspfRipWriterTest, OspfSummaryAddressesFillTheSummaryImport) {
+    EtsT_Obj_Handle n;
+    RtrT_Router_Desc *d = router("r1", &n);
+    RtrT_OSPF_Instance *o = ospf(d, "1");
+    const struct {
+        const char *address_mask, *tag;
+    } summaries[] = {{"10.0.0.0/255.0.0.0", "7"}, {"172.16.0.0/255.240.0.0", nullptr}};
+    for (const auto &s : summaries) {
+        auto *entry = static_cast<RtrT_OSPF_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_OSPF_Summary_Address)));
+        *entry = RtrT_OSPF_Summary_Address{};
+        entry->address_mask = prg_string_copy(s.address_mask);
+        if (s.tag) entry->tag = prg_string_copy(s.tag);
+        prg_list_insert(o->summary_addresses, entry, -1);
+    }
+    Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+
+    const std::string p = "OSPF Parameters.Processes [0].Process Parameters [0].Redistribution.Summary Import";
+    ASSERT_EQ(count(n, p), 2);
+    expect_texts(n, {
+                        {p + " [0].IP Address/Subnet Mask", "10.0.0.0/255.0.0.0"},
+                        {p + " [0].Tag", "7"},
+                        {p + " [1].IP Address/Subnet Mask", "172.16.0.0/255.240.0.0"},
+                        {p + " [1].Tag", ""},
+                    });
+    for (const std::string &m : messages()) EXPECT_EQ(m.find("Summary Import"), std::string::npos) << m;
 }
 
 TEST_F(OspfRipWriterTest, OspfNeighboursLandOnTheirInterfaceRows) {
@@ -219,18 +247,18 @@ TEST_F(OspfRipWriterTest, RipProcessRowsFromInstances) {
     const std::string row = "RIP Parameters.Process Parameters [0]";
     const std::string p = row + ".Process Parameters";
     expect_texts(n, {
-        {row + ".Address Family", "IPv4 - Any"},
-        {p + ".Network Information [0].Network", "10.0.0.0"},
-        {p + ".Network Information [1].Network", "172.16.0.0"},
-        {p + ".Version", "Version 2"},
-        {p + ".Auto Summary", "Disabled"},
-        {p + ".Send Style", "Broadcast"},
-        {p + ".Redistribution.Default Metric", "Not Configured"},
-        {p + ".Default Information Originate.Originate", "Enabled"},
-        {p + ".Default Information Originate.Route Map", "DEF"},
-        {"RIP Parameters.Process Parameters [1].Routing Instance / VRF Name", "blue"},
-        {"RIP Parameters.Process Parameters [1].Address Family", "VPNv4 - Unicast"},
-    });
+                        {row + ".Address Family", "IPv4 - Any"},
+                        {p + ".Network Information [0].Network", "10.0.0.0"},
+                        {p + ".Network Information [1].Network", "172.16.0.0"},
+                        {p + ".Version", "Version 2"},
+                        {p + ".Auto Summary", "Disabled"},
+                        {p + ".Send Style", "Broadcast"},
+                        {p + ".Redistribution.Default Metric", "Not Configured"},
+                        {p + ".Default Information Originate.Originate", "Enabled"},
+                        {p + ".Default Information Originate.Route Map", "DEF"},
+                        {"RIP Parameters.Process Parameters [1].Routing Instance / VRF Name", "blue"},
+                        {"RIP Parameters.Process Parameters [1].Address Family", "VPNv4 - Unicast"},
+                    });
     double update = -1, flush = -1, zero = -1;
     Ets_Obj_Attr_Get_Double(n, (p + ".Timers.Update Interval").c_str(), &update);
     Ets_Obj_Attr_Get_Double(n, (p + ".Timers.Flush").c_str(), &flush);

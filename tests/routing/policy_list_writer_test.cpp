@@ -24,10 +24,13 @@ protected:
         if (Ets_Obj_Attr_Symbol_Get(h, path.c_str(), buf, sizeof buf) != 1) return text(h, path);
         return buf;
     }
-    static int32_t integer(EtsT_Obj_Handle h, const std::string &path) {
-        int32_t v = -99;
-        Ets_Obj_Attr_Get_Int(h, path.c_str(), &v);
-        return v;
+    /* A table of {path, expected}: symbols (and compounds holding one) by their symbol, other
+     * cells by their text. */
+    static void expect_symbols(EtsT_Obj_Handle h, std::initializer_list<std::pair<std::string, std::string>> rows) {
+        for (const auto &[path, expected] : rows) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(symbol(h, path), expected);
+        }
     }
     static void as_path_entry(RtrT_AS_Path_List *l, int32_t action, const char *regexp) {
         RtrT_AS_Path_List_Entry *e = Rtr_AS_Path_List_Entry_Create();
@@ -44,9 +47,11 @@ TEST_F(PolicyListWriterTest, NothingDefinedWritesNoneAndNoDefaults) {
     Rtr_Description_AS_Path_List_By_Label_Get(d, "10", nullptr)->referenced = 1;
     Rtr_Description_Community_List_By_Label_Get(d, "C", nullptr);
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
-    EXPECT_EQ(symbol(n, kRouting + ".AS Path Lists"), "None");
-    EXPECT_EQ(symbol(n, kRouting + ".Community Lists"), "None");
-    EXPECT_EQ(symbol(n, kRouting + ".Extended Community Lists"), "None");
+    expect_symbols(n, {
+        {kRouting + ".AS Path Lists", "None"},
+        {kRouting + ".Community Lists", "None"},
+        {kRouting + ".Extended Community Lists", "None"},
+    });
     EXPECT_EQ(count(n, kRouting + ".Default Network(s)"), 0);
     EXPECT_EQ(count(n, kRouting + ".Damping Configuration"), 0);
     EXPECT_EQ(text(n, kRouting + ".Default Gateway"), "");
@@ -65,13 +70,15 @@ TEST_F(PolicyListWriterTest, AsPathListsRowsAndEmptyList) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     const std::string t = kRouting + ".AS Path Lists";
     ASSERT_EQ(count(n, t), 2);
-    EXPECT_EQ(text(n, t + " [0].List Name"), "10");
     ASSERT_EQ(count(n, t + " [0].AS Path Configuration"), 3);
-    EXPECT_EQ(text(n, t + " [0].AS Path Configuration [0].Match Expression"), "^65001_");
-    EXPECT_EQ(symbol(n, t + " [0].AS Path Configuration [0].Action"), "Permit");
-    EXPECT_EQ(symbol(n, t + " [0].AS Path Configuration [1].Action"), "Deny");
-    EXPECT_EQ(text(n, t + " [1].List Name"), "EMPTY");
-    EXPECT_EQ(symbol(n, t + " [1].AS Path Configuration"), "None");
+    expect_symbols(n, {
+        {t + " [0].List Name", "10"},
+        {t + " [0].AS Path Configuration [0].Match Expression", "^65001_"},
+        {t + " [0].AS Path Configuration [0].Action", "Permit"},
+        {t + " [0].AS Path Configuration [1].Action", "Deny"},
+        {t + " [1].List Name", "EMPTY"},
+        {t + " [1].AS Path Configuration", "None"},
+    });
 }
 
 TEST_F(PolicyListWriterTest, CommunityListsUpperCaseWellKnownNamesInTheRecord) {
@@ -102,18 +109,20 @@ TEST_F(PolicyListWriterTest, CommunityListsUpperCaseWellKnownNamesInTheRecord) {
 
     const std::string t = kRouting + ".Community Lists";
     ASSERT_EQ(count(n, t), 3);
-    EXPECT_EQ(text(n, t + " [0].Community List Number"), "1");
-    EXPECT_EQ(symbol(n, t + " [0].Community List Type"), "Standard");
-    EXPECT_EQ(text(n, t + " [0].Community Number Groups [0].Community Number"),
-              "100:1,NO_EXPORT,65000:10,NO_EXPORT_SUBCONFED,NO_ADVERTISE");
-    EXPECT_EQ(symbol(n, t + " [0].Community Number Groups [0].Permit/Deny"), "Permit");
+    expect_symbols(n, {
+        {t + " [0].Community List Number", "1"},
+        {t + " [0].Community List Type", "Standard"},
+        {t + " [0].Community Number Groups [0].Community Number",
+        "100:1,NO_EXPORT,65000:10,NO_EXPORT_SUBCONFED,NO_ADVERTISE"},
+        {t + " [0].Community Number Groups [0].Permit/Deny", "Permit"},
+        {t + " [1].Community List Type", "Expanded"},
+        {t + " [1].Community Number Groups [0].Community Number", "_1:"},
+        {t + " [1].Community Number Groups [0].Permit/Deny", "Deny"},
+        {t + " [2].Community List Type", "Standard"}, /* type 2: the model's default stays */
+    });
     const PrgT_List *values = e->community_group_ptr->communities_lptr;
     EXPECT_STREQ(static_cast<const char *>(prg_list_access(values, 1)), "NO_EXPORT");
     EXPECT_STREQ(static_cast<const char *>(prg_list_access(values, 3)), "NO_EXPORT_SUBCONFED");
-    EXPECT_EQ(symbol(n, t + " [1].Community List Type"), "Expanded");
-    EXPECT_EQ(text(n, t + " [1].Community Number Groups [0].Community Number"), "_1:");
-    EXPECT_EQ(symbol(n, t + " [1].Community Number Groups [0].Permit/Deny"), "Deny");
-    EXPECT_EQ(symbol(n, t + " [2].Community List Type"), "Standard"); /* type 2: the model's default stays */
     EXPECT_LE(text(n, t + " [2].Community Number Groups [0].Community Number").size(), 255u);
     EXPECT_GT(text(n, t + " [2].Community Number Groups [0].Community Number").size(), 240u);
 }
@@ -134,13 +143,13 @@ TEST_F(PolicyListWriterTest, ExtCommunityListsJoinTargetsAndWarnWhenTooLong) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     const std::string t = kRouting + ".Extended Community Lists";
     ASSERT_EQ(count(n, t), 1);
-    expect_texts(n, {
+    expect_symbols(n, {
         {t + " [0].Community List Number", "VPN"},
         {t + " [0].List Configuration [0].Route Target", "65000:1, 65000:2"},
         {t + " [0].List Configuration [0].Site of Origin", ""},
+        {t + " [0].List Configuration [0].Permit/Deny", "Permit"},
     });
-    EXPECT_EQ(symbol(n, t + " [0].List Configuration [0].Permit/Deny"), "Permit");
-    EXPECT_EQ(text(n, t + " [0].List Configuration [1].Site of Origin"), value + ", , ");
+    EXPECT_EQ(text(n, t + " [0].List Configuration [1].Site of Origin"), value + ", , "); /* longer than a symbol */
     ASSERT_FALSE(messages().empty());
     EXPECT_NE(messages().back().find("Site of Origin attribute value string is too long."), std::string::npos);
 }
@@ -169,19 +178,22 @@ TEST_F(PolicyListWriterTest, DampingTemplatesRoutePolicyAndDefaultRoutes) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
 
     const std::string dc = kRouting + ".Damping Configuration";
-    ASSERT_EQ(count(n, dc), 2);
-    EXPECT_EQ(text(n, dc + " [0].Name"), "flap");
-    EXPECT_EQ(integer(n, dc + " [0].Half Life"), 15);
-    EXPECT_EQ(integer(n, dc + " [0].Reuse"), 0); /* unset: the model's default */
-    EXPECT_EQ(text(n, dc + " [1].Name"), "");
-    EXPECT_EQ(integer(n, dc + " [1].Reuse"), 750);
-    EXPECT_EQ(integer(n, dc + " [1].Supress"), 2000);
-    EXPECT_EQ(integer(n, dc + " [1].Max Supress Time"), 60);
     const std::string rpc = kRouting + ".Route Policy Configuration";
-    EXPECT_EQ(text(n, rpc + ".RPL Definition File"), "xr1.cfg");
+    ASSERT_EQ(count(n, dc), 2);
     ASSERT_EQ(count(n, rpc + ".Policies"), 2);
-    EXPECT_EQ(text(n, rpc + ".Policies [1].Policy Name"), "DROP");
     EXPECT_EQ(count(n, rpc + ".Sets"), 0);
+    expect_texts(n, {
+        {dc + " [0].Name", "flap"},
+        {dc + " [0].Half Life", "15"},
+        {dc + " [0].Reuse", "0"}, /* unset: the model's default */
+        {dc + " [1].Name", ""},
+        {dc + " [1].Reuse", "750"},
+        {dc + " [1].Supress", "2000"},
+        {dc + " [1].Max Supress Time", "60"},
+        {rpc + ".RPL Definition File", "xr1.cfg"},
+        {rpc + ".Policies [0].Policy Name", "PASS"},
+        {rpc + ".Policies [1].Policy Name", "DROP"},
+    });
     EXPECT_EQ(d->route_policy_ptr, nullptr); /* consumed by the writer */
     ASSERT_EQ(count(n, kRouting + ".Default Network(s)"), 2);
     expect_texts(n, {

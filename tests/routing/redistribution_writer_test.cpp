@@ -173,12 +173,14 @@ TEST_F(RedistributionWriterTest, LimitPerTarget) {
     RtrT_Redistribution_Limit limit = {500, 75, 1, 1, 15, 5, 3};
     redist_->rip_ptr = metrics(RTRC_REDIST_STATUS_NONE);
     write("OSPF", &limit);
-    EXPECT_EQ(at(l + "Maximum Prefixes Allowed"), "500");
-    EXPECT_EQ(at(l + "Threshold"), "75");
-    EXPECT_EQ(at(l + "Warning Only"), "Enabled");
-    EXPECT_EQ(at(l + "Withdraw"), "Enabled");
-    EXPECT_EQ(at(l + "Dampened"), "Disabled");
-    EXPECT_EQ(at(l + "Restart Timer"), "0");
+    expect_texts(node_, {
+        {l + "Maximum Prefixes Allowed", "500"},
+        {l + "Threshold", "75"},
+        {l + "Warning Only", "Enabled"},
+        {l + "Withdraw", "Enabled"},
+        {l + "Dampened", "Disabled"},
+        {l + "Restart Timer", "0"},
+    });
 
     EtsT_Obj_Handle table, row;
     const char *redist = "OSPF Parameters.Processes [1].Process Parameters [0].Redistribution";
@@ -192,11 +194,13 @@ TEST_F(RedistributionWriterTest, LimitPerTarget) {
     Ets_Obj_Attr_Set(node_, redist, table);
     rtr_attrs_safe_Ets_Obj_Destroy(table);
     const std::string e = "OSPF Parameters.Processes [1].Process Parameters [0].Redistribution [0].Redistribution Limit [0].";
-    EXPECT_EQ(at(e + "Dampened"), "Enabled");
-    EXPECT_EQ(at(e + "Withdraw"), "Disabled");
-    EXPECT_EQ(at(e + "Reset Timer"), "15");
-    EXPECT_EQ(at(e + "Restart Timer"), "5");
-    EXPECT_EQ(at(e + "Restart Counter"), "3");
+    expect_texts(node_, {
+        {e + "Dampened", "Enabled"},
+        {e + "Withdraw", "Disabled"},
+        {e + "Reset Timer", "15"},
+        {e + "Restart Timer", "5"},
+        {e + "Restart Counter", "3"},
+    });
 }
 
 TEST_F(RedistributionWriterTest, MissingSourceCompoundsAreReportedAlone) {
@@ -239,13 +243,15 @@ TEST_F(RedistributionWriterTest, PrefixAdministrativeWeights) {
 
     const std::string w = kOspfParams + ".Administrative Weight (Prefix)";
     EXPECT_EQ(count(node_, w), 2);
-    EXPECT_EQ(at(w + " [0].Administrative Weight"), "120");
-    EXPECT_EQ(at(w + " [0].IP Address"), "10.0.0.0");
-    EXPECT_EQ(at(w + " [0].Wildcard"), "0.255.255.255");
-    EXPECT_EQ(at(w + " [0].Route Filter"), "7");
-    EXPECT_EQ(at(w + " [1].Administrative Weight"), "0");
-    EXPECT_EQ(at(w + " [1].IP Address"), "192.168.1.1");
-    EXPECT_EQ(at(w + " [1].Wildcard"), "");
+    expect_texts(node_, {
+        {w + " [0].Administrative Weight", "120"},
+        {w + " [0].IP Address", "10.0.0.0"},
+        {w + " [0].Wildcard", "0.255.255.255"},
+        {w + " [0].Route Filter", "7"},
+        {w + " [1].Administrative Weight", "0"},
+        {w + " [1].IP Address", "192.168.1.1"},
+        {w + " [1].Wildcard", ""},
+    });
 
     for (int32_t i = 0; i < prg_list_size(weights); ++i)
         Rtr_Rtrcom_Prefix_Admin_Weight_Destroy(static_cast<RtrT_Prefix_Admin_Weight *>(prg_list_access(weights, i)));
@@ -330,11 +336,13 @@ TEST_F(RedistributionWriterTest, BgpAddressFamiliesThroughTheAttributePass) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
 
     const std::string q = "BGP Parameters.Address Family Parameters [0].Address Family Properties [0].Redistribution [0]";
-    EXPECT_EQ(at(q + ".Default Metric"), "25");
-    EXPECT_EQ(at(q + ".Redistribution Limit [0].Maximum Prefixes Allowed"), "0");
-    EXPECT_EQ(at(q + ".Routing Protocols [0].Directly Connected [0].Metric"), "5");
-    EXPECT_EQ(at(q + ".Routing Protocols [0].OSPF [0].Route Match [0].External"), "All");
-    EXPECT_EQ(at(q + ".Routing Protocols [0].OSPF [0].Subnet Redistribution"), "Disabled"); // OSPF targets only
+    expect_texts(node_, {
+        {q + ".Default Metric", "25"},
+        {q + ".Redistribution Limit [0].Maximum Prefixes Allowed", "0"},
+        {q + ".Routing Protocols [0].Directly Connected [0].Metric", "5"},
+        {q + ".Routing Protocols [0].OSPF [0].Route Match [0].External", "All"},
+        {q + ".Routing Protocols [0].OSPF [0].Subnet Redistribution", "Disabled"}, // OSPF targets only
+    });
     EXPECT_EQ(at("BGP Parameters.Address Family Parameters [1].Address Family Properties [0].Redistribution [0].Default Metric"),
               "Not Configured"); // model value: nothing written without a record
     for (const std::string &m : messages()) EXPECT_EQ(m.find("Redist"), std::string::npos) << m;

@@ -235,5 +235,38 @@ TEST_F(RoutemapWriterTest, AddressRowsAndAsPathLists) {
     EXPECT_EQ(symbol(n, mi + " [5].Match Property"), "Next Hop");
 }
 
+TEST_F(RoutemapWriterTest, RowsThatGiveNothingAreTakenBack) {
+    const EtsT_Obj_Handle n = shipped_router("R3");
+    RtrT_Router_Desc *d = desc(n);
+    RtrT_Policy *p = Rtr_Description_Policy_By_Label_Get(d, "RM");
+    /* destination and next hop without lists, address or text give no row: the rows after them
+     * take their places */
+    RtrT_Policy_Term *a = term(p, "a", RTRC_POLICY_ACTION_PERMIT);
+    match(a, RTRC_POLICY_MATCH_METRIC)->slot1.value = 5;
+    match(a, RTRC_POLICY_MATCH_DESTINATION);
+    match(a, RTRC_POLICY_MATCH_NEXT_HOP);
+    match(a, RTRC_POLICY_MATCH_ROUTE_TAG)->slot1.text = dup("7");
+    /* a term whose only match gives no row is taken back with it; the next term takes its row */
+    match(term(p, "b", RTRC_POLICY_ACTION_DENY), RTRC_POLICY_MATCH_DESTINATION);
+    match(term(p, "c", RTRC_POLICY_ACTION_PERMIT), RTRC_POLICY_MATCH_METRIC)->slot1.value = 9;
+
+    Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+
+    const std::string t = kMaps + " [0].Map Configuration";
+    ASSERT_EQ(count(n, t), 2);
+    EXPECT_EQ(count(n, t + " [0].Match Info"), 2);
+    EXPECT_EQ(count(n, t + " [1].Match Info"), 1);
+    expect_texts(n, {
+        {t + " [0].Term", "a"},
+        {t + " [0].Match Info [0].Match Property", "Metric"},
+        {t + " [0].Match Info [0].Match Value", "5"},
+        {t + " [0].Match Info [1].Match Property", "Route Tag"},
+        {t + " [0].Match Info [1].Match Value", "7"},
+        {t + " [1].Term", "c"},
+        {t + " [1].Action", "Permit"},
+        {t + " [1].Match Info [0].Match Value", "9"},
+    });
+}
+
 } // namespace
 } // namespace attrs_test

@@ -10,6 +10,13 @@
 
 namespace {
 
+/* Integer, boolean and real defaults side by side, compared as reals. */
+struct Real {
+    double v;
+    template <typename T>
+    Real(T x) : v(static_cast<double>(x)) {}
+};
+
 TEST(VendorDefaultNames, NamedIndexesReadTheirVendorDefaults) {
     rdv_default_values_init();
     const RtrT_Default_Values_Vendor_Os_Type ios = RTRC_DEFAULT_VALUES_CISCO_IOS;
@@ -17,8 +24,8 @@ TEST(VendorDefaultNames, NamedIndexesReadTheirVendorDefaults) {
     const RtrT_Default_Values_Vendor_Os_Type none = RTRC_DEFAULT_VALUES_NONE;
     struct Case {
         std::string name;
-        double value;
-        double expected;
+        Real value;
+        Real expected;
     } cases[] = {
         {"BGP keepalive", rtr_default(ios, RTR_BGP_INT_KEEPALIVE), 60},
         {"BGP hold time", rtr_default(ios, RTR_BGP_INT_HOLD_TIME), 180},
@@ -46,7 +53,7 @@ TEST(VendorDefaultNames, NamedIndexesReadTheirVendorDefaults) {
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(k.value, k.expected);
+        EXPECT_EQ(k.value.v, k.expected.v);
     }
 }
 

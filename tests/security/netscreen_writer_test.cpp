@@ -126,7 +126,7 @@ TEST_F(NetscreenWriterTest, EmptyAndAbsentListsTable) {
 TEST_F(NetscreenWriterTest, PoliciesAreThePacketFiltersAndGroupsThePixInstances) {
     const EtsT_Obj_Handle n = firewall();
     RtrT_Router_Desc *d = desc(n);
-    RtrT_Netscreen_Parameters *p = params(d);
+    ASSERT_NE(params(d), nullptr);
     RtrT_Packet_Filter *policy = Rtr_Description_Packet_Filter_By_Label_Get(d, "7", nullptr);
     RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
     Rtr_Packet_Filter_Entry_Action_Set(e, 2);

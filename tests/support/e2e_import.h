@@ -31,8 +31,8 @@ struct ImportSteps {
     bool show = false;
     /* Called with the folder before the command runs (to write its inputs) and after it (to read
      * more of what it left), before the folder is removed. */
-    std::function<void(const std::filesystem::path &)> before;
-    std::function<void(const std::filesystem::path &, ImportRun &)> after;
+    std::function<void(const std::filesystem::path &)> before{};
+    std::function<void(const std::filesystem::path &, ImportRun &)> after{};
 };
 
 /* `pellarin import ARGS --project p.json` in a folder of the temporary directory named after
