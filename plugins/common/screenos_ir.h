@@ -36,7 +36,7 @@ struct ScreenosZone {
 struct ScreenosInterface {
     std::string name;
     std::string zone;
-    AreaId ospf_area;                                      /* "protocol ospf area A" */
+    AreaId ospf_area;                                      /* "protocol ospf area A"; not set: area 0 */
     std::vector<std::string> manage;                       /* "manage ping|ssh|web|telnet|..." */
     std::string pbr;                                       /* "pbr POLICY" */
     std::vector<std::pair<std::string, std::string>> nhtb; /* "nhtb PEER vpn TUNNEL": peer, tunnel */
