@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,7 @@ struct Interface {
     int32_t ip_mtu = -1;           /* -1 = not set */
     int32_t vlan_id = -1;          /* dot1Q / vlan-id; -1 = none */
     int32_t unit = -1;             /* JunOS unit number; -1 for physical interfaces */
+    int32_t name_number = -1;      /* IOS "Vlan10", "BDI10": VLAN 1..4094; "BVI1": bridge group 1..255; -1 = none */
     int32_t minimum_links = -1;    /* aggregates: minimum links up; -1 = not set */
     int32_t line = 0;              /* line where the interface was first named */
     IntfKind kind = IntfKind::physical;
@@ -237,7 +239,7 @@ struct RoutingProcess {
     std::string protocol; /* "ospf", "eigrp", "rip", "bgp", "isis" */
     std::string id;       /* process id, AS number or tag; empty when the statement has none */
     std::string vrf;
-    std::string router_id;
+    std::optional<uint32_t> router_id; /* "router-id A" (OSPF, EIGRP, BGP); none when not given */
     std::vector<Network> networks;
     std::vector<Neighbor> neighbors;
     std::vector<ProcessInterface> interfaces;
@@ -309,8 +311,9 @@ struct DeviceConfig {
     std::string hostname; /* as the configuration spells it; empty = not found */
     std::string domain_name;
     std::string os_version;
-    std::string router_id;
+    std::optional<uint32_t> router_id; /* the device's router ID; none when not given */
     std::string as_number; /* JunOS routing-options autonomous-system */
+    int32_t as_value = 0;  /* `as_number` read: 1..2147483647; 0 = not given or beyond that range */
     int32_t as_number_line = 0;
     std::vector<Interface> interfaces;
     std::vector<StaticRoute> static_routes;

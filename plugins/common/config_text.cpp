@@ -236,6 +236,17 @@ bool mask_is_contiguous(uint32_t mask) {
     return (inv & (inv + 1)) == 0;
 }
 
+int32_t intf_name_number(std::string_view name, IntfKind kind) {
+    if (kind != IntfKind::vlan && kind != IntfKind::bvi) return -1;
+    const int32_t max = kind == IntfKind::vlan ? 4094 : 255;
+    const std::size_t last = name.find_last_not_of("0123456789");
+    const std::size_t from = last == std::string_view::npos ? 0 : last + 1;
+    if (from >= name.size() || name.size() - from > 5) return -1;
+    int32_t n = 0;
+    std::from_chars(name.data() + from, name.data() + name.size(), n);
+    return n >= 1 && n <= max ? n : -1;
+}
+
 bool parse_mtu(std::string_view s, int32_t &out) {
     int64_t mtu = 0;
     if (!parse_int(s, 64, 65535, mtu)) return false;

@@ -101,6 +101,10 @@ bool read_area_id(std::string_view s, AreaId &out);
 /* A VLAN list "10,20-30": its spans (first <= last, numbers 1..4094) appended to `spans`; false
  * for a malformed list (spans then hold what came before the fault). */
 bool parse_vlan_list(std::string_view list, std::vector<std::pair<int32_t, int32_t>> &spans);
+/* The number that ends an IOS interface name, for the kinds whose number says what they route:
+ * a routed VLAN interface's VLAN 1..4094 ("Vlan10"), a BVI's bridge group 1..255 ("BVI1"); -1
+ * for other kinds, a name without such a number, or one out of range. */
+int32_t intf_name_number(std::string_view name, IntfKind kind);
 /* An MTU in bytes, 64..65535; false on anything else (out left as it was). */
 bool parse_mtu(std::string_view s, int32_t &out);
 /* "10.0.0.0/24" into value and mask; false on anything else. */

@@ -435,7 +435,7 @@ private:
         } else if (iequals(what, "router-id")) {
             uint32_t id = 0;
             if (w.size() < 5 || !parse_ipv4(w[4], id)) return issue(w, 4, "unreadable router id", line);
-            vr.router_id = w[4];
+            vr.router_id = id;
         } else if (iequals(what, "sharable")) {
             vr.sharable = true;
         } else if (iequals(what, "protocol")) {
@@ -636,7 +636,9 @@ private:
         } else if (iequals(what, "neighbor") && proto == "bgp") {
             bgp_neighbor_statement(vr, p, w, k, line);
         } else if (iequals(what, "router-id")) {
-            if (k + 1 < w.size()) p.router_id = w[k + 1];
+            uint32_t id = 0;
+            if (k + 1 >= w.size() || !parse_ipv4(w[k + 1], id)) return issue(w, k + 1, "unreadable router id", line);
+            p.router_id = id;
         }
     }
 

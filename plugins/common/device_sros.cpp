@@ -10,6 +10,7 @@
  * block is marked truncated. */
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -167,6 +168,11 @@ private:
         if (parse_ipv4(s.at(1), a)) out = s.w[1];
         else bad(s);
     }
+    void address_value(const Node &s, std::optional<uint32_t> &out) {
+        uint32_t a = 0;
+        if (parse_ipv4(s.at(1), a)) out = a;
+        else bad(s);
+    }
 
     /* An integer value in word k of `n`; reported when missing or out of range. */
     bool int_at(const Node &n, std::size_t k, int64_t lo, int64_t hi, int32_t &out) {
@@ -260,8 +266,13 @@ private:
             if (s.is(0, "interface")) router_interface(s, "");
             else if (s.is(0, "autonomous-system")) {
                 int64_t as = 0;
-                if (text::parse_int(s.at(1), 1, 4294967295LL, as)) cfg_.as_number = s.w[1];
-                else bad(s);
+                if (text::parse_int(s.at(1), 1, 4294967295LL, as)) {
+                    cfg_.as_number = s.w[1];
+                    cfg_.as_value = 0; /* the last statement holds, even when the records cannot */
+                    text::parse_int32(s.w[1], 1, INT32_MAX, cfg_.as_value);
+                } else {
+                    bad(s);
+                }
             } else if (s.is(0, "router-id")) {
                 address_value(s, cfg_.router_id);
             } else if (s.is(0, "static-route") || s.is(0, "static-route-entry")) {

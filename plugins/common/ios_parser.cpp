@@ -1190,11 +1190,20 @@ const char *template_statement(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "router-id A", "bgp router-id A|vrf auto-assign|auto-assign|interface NAME", "eigrp router-id
+ * A". The automatic per-VRF choice (all VRFs, or the VRF of the address family) is what a process
+ * without a router ID does: nothing to keep. */
 const char *router_router_id(IosParser &p, const Stmt &st) {
+    const std::string_view id = st.arg(0);
     uint32_t v = 0;
-    if (!parse_ipv4(st.arg(0), v)) return "bad router ID";
-    p.process().router_id.assign(st.arg(0));
-    return nullptr;
+    if (parse_ipv4(id, v)) {
+        p.process().router_id = v;
+        return nullptr;
+    }
+    if (id.empty()) return "missing router ID";
+    if (iequals(id, "auto-assign") || (iequals(id, "vrf") && iequals(st.arg(1), "auto-assign"))) return nullptr;
+    if (iequals(id, "interface") && !st.arg(1).empty()) return "router ID taken from an interface not read";
+    return "bad router ID";
 }
 
 const char *router_passive_default(IosParser &p, const Stmt &) {
@@ -2022,6 +2031,7 @@ std::size_t IosParser::interface_index(std::string_view written, int32_t line) {
         intf.media = intf_media_from_name(name, Vendor::cisco);
         intf.name_speed_bps = intf_speed_from_name(name, Vendor::cisco);
     }
+    intf.name_number = text::intf_name_number(name, intf.kind);
     intf.line = line;
     const std::size_t idx = cfg_.interfaces.size();
     cfg_.interfaces.push_back(std::move(intf));

@@ -566,8 +566,9 @@ const char *unit_generic(JunosParser &p, const Stmt &st) {
 
 const char *ro_router_id(JunosParser &p, const Stmt &st) {
     uint32_t v = 0;
+    if (st.arg(0).empty()) return "missing router ID";
     if (!parse_ipv4(st.arg(0), v)) return "bad router ID";
-    if (st.vrf.empty()) p.cfg().router_id.assign(st.arg(0));
+    if (st.vrf.empty()) p.cfg().router_id = v;
     return nullptr;
 }
 
@@ -576,6 +577,8 @@ const char *ro_as(JunosParser &p, const Stmt &st) {
     if (st.vrf.empty()) {
         p.cfg().as_number.assign(st.arg(0));
         p.cfg().as_number_line = st.line;
+        p.cfg().as_value = 0; /* the last statement holds, even when the records cannot */
+        text::parse_int32(st.arg(0), 1, INT32_MAX, p.cfg().as_value);
     }
     return nullptr;
 }

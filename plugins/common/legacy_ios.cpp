@@ -319,6 +319,7 @@ const char *remote_peer(LegacyPeer &p, Words w, std::size_t i) {
     } else {
         if (!parse_ipv4(w[i + 1], addr)) return "bad peer address";
         p.address.assign(w[i + 1]);
+        p.ip = addr;
     }
     return peer_options(p, w, i + 2);
 }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -103,6 +104,7 @@ struct LegacyPeer {
     int32_t ring_or_list = 0;
     int32_t encapsulation = 3;
     std::string address, interface, backup_of, dest_mac, dest_mac_filter;
+    std::optional<uint32_t> ip; /* `address` read; none for a peer named by its interface */
     int32_t dlci = 0, window = -1, backup_group = 0, largest_frame = 0, linger = 0, cost = 3, cluster = 0;
     bool local_ack = false, passive = false, rif_passthru = false;
 };

@@ -433,8 +433,9 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWord
             return nullptr;
         }
         if (iequals(what, "destination")) {
-            if (!is_address(word(w, 2))) return nullptr; /* a host name: GRE tunnels may use one */
-            named(mpls.lsps, intf).to = std::string(word(w, 2));
+            std::optional<uint32_t> to;
+            if (!read_address(word(w, 2), to)) return nullptr; /* a host name: GRE tunnels may use one */
+            named(mpls.lsps, intf).to = to;
             return nullptr;
         }
         if (iequals(what, "mpls") && iequals(word(w, 2), "traffic-eng"))

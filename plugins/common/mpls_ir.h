@@ -5,6 +5,7 @@
 #define PELLARIN_PLUGINS_COMMON_MPLS_IR_H
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,7 +36,8 @@ struct MplsLspPath {
 
 struct MplsLsp {
     std::string name;        /* IOS: the tunnel interface; JunOS: the LSP name */
-    std::string to, from;    /* end addresses, dotted */
+    /* The end addresses; none when not given. */
+    std::optional<uint32_t> to, from;
     double bandwidth = -1.0; /* kbps (IOS) or bits per second (JunOS), as configured */
     int32_t setup_priority = -1, hold_priority = -1;
     bool autoroute = false; /* announced to the IGP */

@@ -21,8 +21,7 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
     lsp.te_tunnel = true;
     const std::string_view what = word(w, 1);
     if (iequals(what, "to") || iequals(what, "from")) {
-        if (!is_address(word(w, 2))) return "bad LSP end address";
-        (iequals(what, "to") ? lsp.to : lsp.from) = std::string(word(w, 2));
+        if (!read_address(word(w, 2), iequals(what, "to") ? lsp.to : lsp.from)) return "bad LSP end address";
     } else if (iequals(what, "bandwidth")) {
         /* "bandwidth 10m" or "bandwidth ct0 10m" */
         std::string_view value = word(w, 2).starts_with("ct") ? word(w, 3) : word(w, 2);

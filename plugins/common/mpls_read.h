@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,14 @@ using text::word;
 inline bool is_address(std::string_view s) {
     uint32_t v = 0;
     return parse_ipv4(s, v);
+}
+
+/* A dotted address into `out`; false (and `out` left as it was) on anything else. */
+inline bool read_address(std::string_view s, std::optional<uint32_t> &out) {
+    uint32_t v = 0;
+    if (!parse_ipv4(s, v)) return false;
+    out = v;
+    return true;
 }
 
 /* A decimal number in [lo, hi], in the argument order the readers use. */

@@ -6,6 +6,7 @@
 #define PELLARIN_PLUGINS_COMMON_SCREENOS_IR_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,7 +106,7 @@ struct ScreenosRouteExchange {
 
 struct ScreenosVrouter {
     std::string name;
-    std::string router_id;
+    std::optional<uint32_t> router_id; /* none when not given */
     bool sharable = false;
     int32_t max_routes = -1;
     bool nsrp_config_sync = false, advertise_inactive_interface = false, auto_route_export = false;

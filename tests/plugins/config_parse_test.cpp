@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 using namespace rtrcfg;
@@ -181,7 +183,7 @@ TEST(IosParse, RoutingAndStaticRoutes)
     const RoutingProcess &ospf = cfg.processes[0];
     EXPECT_EQ(ospf.protocol, "ospf");
     EXPECT_EQ(ospf.id, "1");
-    EXPECT_EQ(ospf.router_id, "10.255.0.1");
+    EXPECT_EQ(ospf.router_id, ip("10.255.0.1"));
     EXPECT_TRUE(ospf.passive_default);
     ASSERT_EQ(ospf.networks.size(), 2u);
     EXPECT_EQ(ospf.networks[0].prefix.value, ip("10.0.0.0"));
@@ -191,7 +193,7 @@ TEST(IosParse, RoutingAndStaticRoutes)
     const RoutingProcess &bgp = cfg.processes[1];
     EXPECT_EQ(bgp.protocol, "bgp");
     EXPECT_EQ(bgp.id, "65001");
-    EXPECT_EQ(bgp.router_id, "10.255.0.1");
+    EXPECT_EQ(bgp.router_id, ip("10.255.0.1"));
     ASSERT_EQ(bgp.neighbors.size(), 4u);
     EXPECT_TRUE(bgp.neighbors[0].is_group);
     EXPECT_EQ(bgp.neighbors[0].remote_as, "65001");
@@ -258,6 +260,60 @@ TEST(IosParse, MalformedStatementsReportedOnce)
         EXPECT_EQ(cfg.issues[i].reason, want[i].reason);
         EXPECT_EQ(cfg.issues[i].line, want[i].line);
         EXPECT_EQ(cfg.issues[i].count, want[i].count);
+    }
+}
+
+// A router ID is read once, as an address, where the process gives it; the per-VRF automatic
+// choice keeps none and reports nothing; anything else is reported with its line.
+TEST(IosParse, RouterIdForms)
+{
+    struct Case {
+        const char *block, *statement;
+        std::optional<uint32_t> id;
+        const char *reason; /* nullptr: no issue */
+    } cases[] = {
+        {"router ospf 1", "router-id 10.0.0.1", ip("10.0.0.1"), nullptr},
+        {"router ospf 1", "Router-Id 0.0.0.0", 0u, nullptr},
+        {"router ospf 1", "router-id 10.0.0", std::nullopt, "bad router ID"},
+        {"router ospf 1", "router-id", std::nullopt, "missing router ID"},
+        {"router bgp 65001", "bgp router-id 10.0.0.2", ip("10.0.0.2"), nullptr},
+        {"router bgp 65001", "bgp router-id vrf auto-assign", std::nullopt, nullptr},
+        {"router bgp 65001\n address-family ipv4 vrf c", " bgp router-id auto-assign", std::nullopt, nullptr},
+        {"router bgp 65001", "bgp router-id interface Loopback0", std::nullopt, "router ID taken from an interface not read"},
+        {"router bgp 65001", "bgp router-id Loopback0", std::nullopt, "bad router ID"},
+        {"router eigrp 10", "eigrp router-id 10.0.0.3", ip("10.0.0.3"), nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const std::string text = std::string("hostname r\n") + c.block + "\n " + c.statement + "\n";
+        DeviceConfig cfg = parse_ios(text);
+        ASSERT_FALSE(cfg.processes.empty());
+        for (const RoutingProcess &proc : cfg.processes)
+            EXPECT_EQ(proc.router_id, &proc == &cfg.processes.back() ? c.id : std::nullopt);
+        EXPECT_FALSE(cfg.router_id) << "a process's router ID is its own";
+        ASSERT_EQ(cfg.issues.size(), c.reason ? 1u : 0u);
+        if (c.reason) {
+            EXPECT_EQ(cfg.issues[0].reason, c.reason);
+            EXPECT_EQ(cfg.issues[0].line, std::count(text.begin(), text.end(), '\n'));
+        }
+    }
+}
+
+// IOS routed VLAN and BVI interfaces carry the number their name ends with, within the range
+// of what it names.
+TEST(IosParse, RoutedInterfaceNameNumbers)
+{
+    struct Case {
+        const char *name;
+        int32_t number;
+    } cases[] = {
+        {"Vlan10", 10}, {"Vlan4094", 4094}, {"Vlan4095", -1}, {"Vlan0", -1},     {"Vlan123456", -1},         {"BVI7", 7},
+        {"BVI256", -1}, {"BDI20", 20},      {"Vlan10.5", -1}, {"Loopback3", -1}, {"GigabitEthernet0/1", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceConfig cfg = parse_ios(std::string("hostname r\ninterface ") + c.name + "\n shutdown\n");
+        EXPECT_EQ(intf(cfg, c.name).name_number, c.number);
     }
 }
 
@@ -458,7 +514,7 @@ TEST(JunosParse, BothForms)
         EXPECT_EQ(cfg.hostname, "j1");
         EXPECT_EQ(cfg.domain_name, "lab.local");
         EXPECT_EQ(cfg.os_version, "12.1R1");
-        EXPECT_EQ(cfg.router_id, "10.255.0.1");
+        EXPECT_EQ(cfg.router_id, ip("10.255.0.1"));
         EXPECT_EQ(cfg.as_number, "65001");
         EXPECT_TRUE(cfg.issues.empty()) << cfg.issues.front().statement << ": " << cfg.issues.front().reason;
         EXPECT_FALSE(cfg.truncated);
@@ -562,6 +618,60 @@ TEST(JunosParse, MalformedAndTruncated)
         ASSERT_FALSE(cfg.issues.empty());
         EXPECT_EQ(cfg.issues[0].reason, c.issue_reason);
         EXPECT_EQ(cfg.truncated, c.truncated);
+    }
+}
+
+// "routing-options router-id" in both forms: the device's router ID when dotted, reported
+// otherwise; a routing instance's own router ID is not the device's.
+TEST(JunosParse, RouterIdForms)
+{
+    struct Case {
+        const char *name, *text;
+        std::optional<uint32_t> id;
+        const char *reason; /* nullptr: no issue */
+    } cases[] = {
+        {"braces", "system { host-name j; }\nrouting-options { router-id 10.0.0.1; }\n", ip("10.0.0.1"), nullptr},
+        {"set", "set system host-name j\nset routing-options router-id 10.0.0.1\n", ip("10.0.0.1"), nullptr},
+        {"braces, garbage", "system { host-name j; }\nrouting-options {\n    router-id lo0;\n}\n", std::nullopt, "bad router ID"},
+        {"set, garbage", "set system host-name j\nset routing-options router-id 10.0.0.256\n", std::nullopt, "bad router ID"},
+        {"set, missing", "set system host-name j\nset routing-options router-id\n", std::nullopt, "missing router ID"},
+        {"routing instance", "set system host-name j\nset routing-instances c routing-options router-id 10.0.0.9\n", std::nullopt,
+         nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceConfig cfg = parse_junos(c.text);
+        EXPECT_EQ(cfg.router_id, c.id);
+        ASSERT_EQ(cfg.issues.size(), c.reason ? 1u : 0u);
+        if (c.reason) {
+            EXPECT_EQ(cfg.issues[0].reason, c.reason);
+        }
+    }
+}
+
+// The device's AS number as the records can hold it (1..2147483647), read where it is given;
+// the last statement holds.
+TEST(ConfigParse, DeviceAsNumberValue)
+{
+    struct Case {
+        const char *name, *text;
+        int32_t as;
+    } cases[] = {
+        {"JunOS braces", "system { host-name j; }\nrouting-options { autonomous-system 65001; }\n", 65001},
+        {"JunOS set", "set system host-name j\nset routing-options autonomous-system 65001\n", 65001},
+        {"JunOS beyond the records", "set system host-name j\nset routing-options autonomous-system 4200000000\n", 0},
+        {"JunOS last holds",
+         "set system host-name j\nset routing-options autonomous-system 65001\n"
+         "set routing-options autonomous-system 4200000000\n",
+         0},
+        {"JunOS dotted", "set system host-name j\nset routing-options autonomous-system 1.10\n", 0},
+        {"service router", "configure\n    router Base\n        autonomous-system 65002\n    exit\nexit all\n", 65002},
+        {"service router beyond the records",
+         "configure\n    router Base\n        autonomous-system 4200000000\n    exit\nexit all\n", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parse_any(c.text).as_value, c.as);
     }
 }
 

@@ -228,6 +228,37 @@ TEST_F(LegacyRecordsBuildTest, DlswPortListsNameTheirInterfacesAndPeers)
     EXPECT_TRUE(messages().empty());
 }
 
+// An RSRB peer at one of the device's own addresses, primary or secondary, is the local peer;
+// any other address, and a peer named by its interface, is a remote one.
+TEST_F(LegacyRecordsBuildTest, RsrbLocalPeerIsTheOneAtAnOwnAddress)
+{
+    RtrT_Router_Desc *d = make("hostname r\n"
+                               "interface Ethernet0\n ip address 10.0.0.1 255.255.255.0\n"
+                               " ip address 10.0.1.1 255.255.255.0 secondary\n"
+                               "interface Serial0\n no ip address\n"
+                               "source-bridge ring-group 100\n"
+                               "source-bridge remote-peer 100 tcp 10.0.0.1\n"
+                               "source-bridge remote-peer 100 tcp 10.0.1.1\n"
+                               "source-bridge remote-peer 100 tcp 10.0.0.2\n"
+                               "source-bridge remote-peer 100 interface Serial0\n");
+    ASSERT_NE(d, nullptr);
+    const RtrT_RSRB_Group *g = Rtr_Description_RSRB_Group_Get(d);
+    ASSERT_NE(g, nullptr);
+    const struct {
+        const char *address;
+        int32_t status; /* 0 local, 1 remote */
+    } want[] = {{"10.0.0.1", 0}, {"10.0.1.1", 0}, {"10.0.0.2", 1}, {nullptr, 1}};
+    ASSERT_EQ(prg_list_size(g->peer_lptr), static_cast<int32_t>(std::size(want)));
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(want)); ++i) {
+        SCOPED_TRACE(i);
+        const RtrT_RSRB_Peer *p = Rtr_RSRB_Group_Peer_Access(g, i);
+        if (want[i].address) EXPECT_STREQ(p->ip_address, want[i].address);
+        else EXPECT_EQ(p->ip_address, nullptr);
+        EXPECT_EQ(p->status, want[i].status);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(LegacyRecordsBuildTest, ConfigurationWithoutLegacyStatementsMakesNoRecords)
 {
     RtrT_Router_Desc *d = make("hostname r\ninterface Ethernet0\n ip address 10.0.0.1 255.255.255.0\n");

@@ -164,6 +164,51 @@ TEST_F(RecordsMplsTest, MalformedStatementsAreReportedWithTheirLine) {
     }
 }
 
+/* An LSP's end addresses in each language: kept as addresses, a GRE host-name destination
+ * skipped without a word, a malformed JunOS or service-router end reported. */
+TEST_F(RecordsMplsTest, LspEndAddresses) {
+    const struct {
+        const char *name, *text;
+        uint32_t to, from; /* 0: none */
+        bool reported;
+    } cases[] = {
+        {"IOS", "hostname r\ninterface Tunnel1\n tunnel mode mpls traffic-eng\n tunnel destination 10.9.9.9\n", 0x0A090909u, 0,
+         false},
+        {"IOS host name",
+         "hostname r\ninterface Tunnel1\n tunnel destination 10.9.9.9\n tunnel destination pe9.example\n"
+         " tunnel mode mpls traffic-eng\n",
+         0x0A090909u, 0, false},
+        {"JunOS set",
+         "set system host-name r\nset protocols mpls label-switched-path l to 10.9.9.9\n"
+         "set protocols mpls label-switched-path l from 10.0.0.1\n",
+         0x0A090909u, 0x0A000001u, false},
+        {"JunOS braces",
+         "system { host-name r; }\nprotocols { mpls { label-switched-path l { to 10.9.9.9; from 10.0.0.1; } } }\n", 0x0A090909u,
+         0x0A000001u, false},
+        {"JunOS missing", "set system host-name r\nset protocols mpls label-switched-path l to\n", 0, 0, true},
+        {"service router",
+         "configure\n    router Base\n        mpls\n            lsp \"l\"\n                to 10.9.9.9\n"
+         "                from 10.0.0.1\n            exit\n        exit\n    exit\nexit all\n",
+         0x0A090909u, 0x0A000001u, false},
+        {"service router garbage",
+         "configure\n    router Base\n        mpls\n            lsp \"l\"\n                to pe9\n"
+         "            exit\n        exit\n    exit\nexit all\n",
+         0, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(c.text);
+        EXPECT_EQ(cfg.issues.size(), c.reported ? 1u : 0u);
+        RtrT_Router_Desc *d = make(c.text);
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->mpls_ptr, nullptr);
+        ASSERT_EQ(prg_list_size(d->mpls_ptr->lsps), 1);
+        const auto *lsp = at<RtrT_MPLS_LSP>(d->mpls_ptr->lsps, 0);
+        EXPECT_EQ(lsp->dest_address, c.to);
+        EXPECT_EQ(lsp->src_address, c.from);
+    }
+}
+
 /* The IOS-XR "mpls ldp" block is read (router id, hellos, neighbours, graceful restart, LDP
  * interfaces) and the file gets the IOS-XR vendor profile; other blocks under a top-level "mpls"
  * are skipped whole, their lines not read as top-level statements. */

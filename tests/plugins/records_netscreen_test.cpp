@@ -295,6 +295,41 @@ TEST_F(RecordsNetscreenTest, VpnsNatAddressesAndBrokenPolicyRoutingReported) {
     }
 }
 
+/* A virtual router's router ID, and the one its OSPF process gives or takes from it: read as
+ * addresses; a missing or unreadable one is reported with its line and none is kept. */
+TEST_F(RecordsNetscreenTest, RouterIdsOfVirtualRoutersAndTheirProcesses) {
+    const struct {
+        const char *statement;
+        uint32_t vrouter, ospf; /* 0: none */
+        const char *reason;     /* nullptr: no issue */
+    } rows[] = {
+        {"set vrouter trust-vr router-id 10.9.9.1", 0x0A090901u, 0x0A090901u, nullptr},
+        {"set vrouter trust-vr protocol ospf router-id 10.9.9.2", 0, 0x0A090902u, nullptr},
+        {"set vrouter trust-vr router-id 10.9.9", 0, 0, "unreadable router id"},
+        {"set vrouter trust-vr router-id", 0, 0, "unreadable router id"},
+        {"set vrouter trust-vr protocol ospf router-id ten", 0, 0, "unreadable router id"},
+        {"set vrouter trust-vr protocol ospf router-id", 0, 0, "unreadable router id"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.statement);
+        const std::string text = std::string(kScreenos) + row.statement + "\n";
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+        ASSERT_EQ(cfg.issues.size(), row.reason ? 1u : 0u);
+        if (row.reason) {
+            EXPECT_EQ(cfg.issues[0].reason, row.reason);
+            EXPECT_EQ(cfg.issues[0].line, 21);
+        }
+        RtrT_Router_Desc *d = make(text, "ns1.cfg");
+        ASSERT_NE(d, nullptr);
+        RtrT_Router_Desc *trust = Rtr_Device_Router_Get(at<RtrT_Device>(d->netscreen_params_ptr->virtual_routers, 0));
+        EXPECT_EQ(trust->router_id, row.vrouter);
+        ASSERT_EQ(prg_list_size(trust->ospf_instance_lptr), 1);
+        const auto *ospf = at<RtrT_OSPF_Instance>(trust->ospf_instance_lptr, 0);
+        EXPECT_EQ(ospf->router_id_set, row.ospf != 0 ? 1 : 0);
+        EXPECT_EQ(ospf->router_id, row.ospf);
+    }
+}
+
 /* ScreenOS BGP peers, in the one-line and the context forms: their properties, the secret only
  * in its cell, and a peer never enabled kept shut down. */
 TEST_F(RecordsNetscreenTest, BgpNeighbourProperties) {

@@ -5,6 +5,9 @@
 #include "records_build_fixture.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -277,6 +280,49 @@ exit all
     RtrT_Router_Desc *d = make(text, "edge.cfg");
     ASSERT_NE(d, nullptr);
     EXPECT_STREQ(d->hostname, "edge") << "no system name: the file's name";
+}
+
+/* The router ID of the router, of its OSPF and of its BGP: an address each, a missing or
+ * unreadable one reported with its line. */
+TEST_F(RecordsServicesTest, RouterIdsReadAsAddresses) {
+    struct Case {
+        const char *block; /* "" the router itself, else the protocol block */
+        const char *value;
+        uint32_t id; /* 0: none kept */
+    };
+    const Case cases[] = {
+        {"", "10.0.0.1", 0x0A000001u},
+        {"ospf", "10.0.0.2", 0x0A000002u},
+        {"bgp", "10.0.0.3", 0x0A000003u},
+        {"", "system", 0},
+        {"ospf", "", 0},
+        {"bgp", "10.0.0.300", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.block) + " router-id " + c.value);
+        const bool own = *c.block == '\0';
+        std::string text = "configure\n    router Base\n        autonomous-system 65000\n";
+        if (!own) text += std::string("        ") + c.block + "\n";
+        text += std::string(own ? "        " : "            ") + "router-id " + c.value + "\n";
+        if (!own) text += "        exit\n";
+        text += "    exit\nexit all\n";
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_as(text, rtrcfg::Syntax::sros);
+        const std::optional<uint32_t> want = c.id ? std::optional<uint32_t>(c.id) : std::nullopt;
+        if (own) {
+            EXPECT_EQ(cfg.router_id, want);
+        } else {
+            ASSERT_EQ(cfg.processes.size(), 1u);
+            EXPECT_EQ(cfg.processes[0].router_id, want);
+        }
+        ASSERT_EQ(cfg.issues.size(), c.id ? 0u : 1u);
+        if (!c.id) {
+            EXPECT_EQ(cfg.issues[0].reason, "value cannot be read");
+            EXPECT_EQ(cfg.issues[0].line, own ? 4 : 5);
+        }
+        RtrT_Router_Desc *d = make(text, "edge.cfg");
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->router_id, std::string_view(c.block) == "ospf" ? 0u : c.id) << "BGP's when nothing else named one";
+    }
 }
 
 TEST_F(RecordsServicesTest, LanguageDetectedByContentOnly) {

@@ -3,7 +3,6 @@
  * write (device type, operating system, vendor, router id, encapsulation, unnumbered name). */
 #include "plugin_records.h"
 
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -364,15 +363,8 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
             if (dated) Rtr_Description_File_Date_Set(desc, date);
         }
         if (!config.os_version.empty()) Rtr_Description_OS_Version_Set(desc, config.os_version.c_str());
-        uint32_t router_id = 0;
-        if (rtrcfg::parse_ipv4(config.router_id, router_id)) desc->router_id = router_id;
-        int32_t as_number = 0;
-        const std::string &as = config.as_number;
-        if (!as.empty()) {
-            auto [end, ec] = std::from_chars(as.data(), as.data() + as.size(), as_number);
-            if (ec == std::errc() && end == as.data() + as.size() && as_number > 0)
-                Rtr_Description_AS_Number_Set(desc, as_number);
-        }
+        if (config.router_id) desc->router_id = *config.router_id;
+        if (config.as_value > 0) Rtr_Description_AS_Number_Set(desc, config.as_value);
         InterfaceBuilder interfaces(desc, config);
         interfaces.build();
         unknown_kinds_report(config, interfaces.records(), file_name);

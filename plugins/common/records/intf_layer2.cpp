@@ -82,20 +82,11 @@ void vlan_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
     if (intf.native_vlan) Rtr_Interface_Layer2_Mapping_Set_Native_VLAN(l2);
 }
 
-/* The number at the end of an interface's name ("Vlan10", "BVI1"); -1 without one or beyond `max`. */
-int32_t trailing_number(const std::string &name, int32_t max) {
-    const std::size_t last = name.find_last_not_of("0123456789");
-    const std::size_t from = last == std::string::npos ? 0 : last + 1;
-    if (from >= name.size() || name.size() - from > 5) return -1;
-    const int32_t n = std::stoi(name.substr(from));
-    return n >= 1 && n <= max ? n : -1;
-}
-
 /* The VLAN a routed VLAN interface stands for: IOS "interface Vlan10" is VLAN 10; a JunOS
  * "irb.N" or "vlan.N" unit routes the VLAN whose "l3-interface" names it, else (no VLAN names it)
  * its unit's "vlan-id", else VLAN N. -1 when none. */
 int32_t routed_vlan_of(const DeviceConfig &config, const rtrcfg::Interface &intf, bool junos) {
-    if (!junos) return intf.vlan_id > 0 ? intf.vlan_id : trailing_number(intf.name, 4094);
+    if (!junos) return intf.vlan_id > 0 ? intf.vlan_id : intf.name_number;
     for (const rtrcfg::Vlan &v : config.vlans)
         if (v.id > 0 && !v.l3_interface.empty() && rtrcfg::text::iequals(v.l3_interface, intf.name)) return v.id;
     if (intf.vlan_id > 0) return intf.vlan_id;
@@ -112,7 +103,7 @@ void routed_vlan_apply(RtrT_Interface *rec, int32_t vlan) {
 
 /* "interface BVIn" routes bridge group n. */
 void bvi_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
-    const int32_t group = trailing_number(intf.name, 255);
+    const int32_t group = intf.name_number;
     if (group < 0) return;
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Get(rec);
     if (l2 == nullptr || Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != RTRC_LAYER2_ENCAP_NONE) return;

@@ -467,9 +467,7 @@ private:
     }
 
     /* An RSRB peer whose address is one of the device's own is the local peer. */
-    bool own_address(const std::string &text) const {
-        uint32_t a = 0;
-        if (!rtrcfg::parse_ipv4(text, a)) return false;
+    bool own_address(uint32_t a) const {
         for (const rtrcfg::Interface &i : config_.interfaces) {
             if (i.has_address && i.primary.value == a) return true;
             for (const rtrcfg::Address &s : i.secondary)
@@ -491,7 +489,7 @@ private:
             Rtr_RSRB_Peer_TCP_Receive_Window_Set(peer, p.window);
             Rtr_RSRB_Peer_Largest_Frame_Set(peer, p.largest_frame);
             if (p.backup_group > 0) peer->backup_ring_group = p.backup_group;
-            if (own_address(p.address)) peer->status = 0;
+            if (p.ip && own_address(*p.ip)) peer->status = 0;
             Rtr_RSRB_Group_Peer_Append(group, peer);
         }
         Rtr_Description_RSRB_Group_Set(desc_, group);

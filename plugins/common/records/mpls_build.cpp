@@ -145,9 +145,8 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos) {
         if (!l.te_tunnel) continue; /* a GRE tunnel's destination, not an LSP */
         RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
         Rtr_MPLS_LSP_Name_Set(lsp, l.name.c_str());
-        uint32_t address = 0;
-        if (rtrcfg::parse_ipv4(l.to, address)) lsp->dest_address = address;
-        if (rtrcfg::parse_ipv4(l.from, address)) lsp->src_address = address;
+        if (l.to) lsp->dest_address = *l.to;
+        if (l.from) lsp->src_address = *l.from;
         lsp->te_params = Rtr_MPLS_TE_Parameters_Create();
         if (junos) Rtr_MPLS_TE_Parameters_Juniper_Defaults_Set(lsp->te_params);
         else Rtr_MPLS_TE_Parameters_Cisco_Defaults_Set(lsp->te_params);

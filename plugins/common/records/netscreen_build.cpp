@@ -140,7 +140,7 @@ DeviceConfig vrouter_config(const DeviceConfig &config, const rtrcfg::ScreenosVr
     vc.static_routes = vr.routes;
     vc.processes = vr.processes;
     for (rtrcfg::RoutingProcess &proc : vc.processes) {
-        if (proc.router_id.empty()) proc.router_id = vr.router_id;
+        if (!proc.router_id) proc.router_id = vr.router_id;
         if (proc.protocol != "ospf") continue;
         for (const rtrcfg::ScreenosInterface &ns : config.screenos.interfaces) {
             if (!ns.ospf || zone_vrouter(config.screenos, ns.zone) != lower(vr.name)) continue;
@@ -263,8 +263,7 @@ void vrouters_build(RtrT_Netscreen_Parameters *params, const DeviceConfig &confi
             rec->default_virtual_router = iequals(vr.name, kDefaultVrouter) ? 1 : 0;
             vrouter_settings_build(rec, vr);
         }
-        uint32_t router_id = 0;
-        if (rtrcfg::parse_ipv4(vr.router_id, router_id)) vr_desc->router_id = router_id;
+        if (vr.router_id) vr_desc->router_id = *vr.router_id;
         const DeviceConfig vc = vrouter_config(config, vr);
         policies_apply(vr_desc, vc);
         protocols_apply(vr_desc, vc, records, file_name);

@@ -213,10 +213,9 @@ private:
         RtrT_OSPF_Instance *instance = Rtr_OSPF_Instance_Create(vendor_os_);
         set_text_or_null(&instance->process_id, proc.id);
         set_text_or_null(&instance->vrf_name, proc.vrf);
-        uint32_t rid = 0;
-        if (rtrcfg::parse_ipv4(proc.router_id, rid)) {
+        if (proc.router_id) {
             instance->router_id_set = 1;
-            instance->router_id = rid;
+            instance->router_id = *proc.router_id;
         }
         prg_list_insert(desc_->ospf_instance_lptr, instance, PRGC_LISTPOS_TAIL);
         if (!junos_)
@@ -519,9 +518,8 @@ private:
         instance->internal_admin_weight = instance->default_internal_distance;
         instance->external_admin_weight = instance->default_external_distance;
         instance->active_time = 3; /* minutes stuck in active before the route is reset */
-        uint32_t rid = 0;
-        if (rtrcfg::parse_ipv4(proc.router_id, rid)) {
-            instance->router_id = rid;
+        if (proc.router_id) {
+            instance->router_id = *proc.router_id;
             instance->router_id_set = 1;
         }
         if (!proc.vrf.empty()) set_text_or_null(&instance->vrf_name, proc.vrf);

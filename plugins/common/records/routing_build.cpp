@@ -59,8 +59,7 @@ public:
             if (desc_->as_number <= 0 && proc.bgp.as_number > 0) Rtr_Description_AS_Number_Set(desc_, proc.bgp.as_number);
             if (proc.bgp.as_number <= 0) as_number_refused(proc);
             /* "bgp router-id" is the device's router ID when nothing else named one. */
-            uint32_t rid = 0;
-            if (desc_->router_id == 0 && rtrcfg::parse_ipv4(proc.router_id, rid)) desc_->router_id = rid;
+            if (desc_->router_id == 0 && proc.router_id) desc_->router_id = *proc.router_id;
             RtrT_BGP_Global_Props *gp = global_props(proc.vrf);
             process_statements(proc, gp);
             for (const rtrcfg::Network &net : proc.networks) network(net.vrf.empty() ? proc.vrf : net.vrf, net);
