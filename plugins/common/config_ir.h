@@ -21,6 +21,7 @@
 #include "mpls_ir.h"
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
+#include "ospf_area_ir.h"
 #include "pix_ir.h"
 #include "process_ir.h"
 #include "protocol_ir.h"
@@ -195,9 +196,9 @@ struct AggregateRoute {
 
 /* A "network" statement of a routing process. */
 struct Network {
-    std::string area; /* OSPF area as written; empty for others */
-    std::string vrf;  /* address family VRF, when inside one */
-    Address prefix;   /* mask derived from a wildcard when the statement gives one */
+    AreaId area;     /* OSPF; not set for others */
+    std::string vrf; /* address family VRF, when inside one */
+    Address prefix;  /* mask derived from a wildcard when the statement gives one */
     bool mask_given = false;
     std::string route_map; /* BGP "network ... route-map R" */
 };
@@ -228,7 +229,7 @@ struct Neighbor {
 /* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
 struct ProcessInterface {
     std::string name;
-    std::string area;
+    AreaId area; /* OSPF */
     std::vector<Setting> settings;
     bool passive = false;
     std::vector<IntfProtocol> protocol; /* the settings read as OSPF and IS-IS interface values */

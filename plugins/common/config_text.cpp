@@ -210,19 +210,12 @@ bool parse_area_id(std::string_view s, uint32_t &id) {
     return true;
 }
 
-std::string area_dotted(std::string_view area) {
+bool read_area_id(std::string_view s, AreaId &out) {
     uint32_t id = 0;
-    if (parse_ipv4(area, id) || !parse_area_id(area, id)) return std::string(area);
-    std::string out;
-    out.reserve(15);
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const unsigned octet = (id >> shift) & 255u;
-        if (octet >= 100) out += static_cast<char>('0' + octet / 100);
-        if (octet >= 10) out += static_cast<char>('0' + octet / 10 % 10);
-        out += static_cast<char>('0' + octet % 10);
-        if (shift > 0) out += '.';
-    }
-    return out;
+    const bool dotted = parse_ipv4(s, id);
+    if (!dotted && !parse_area_id(s, id)) return false;
+    out = AreaId{id, true, dotted};
+    return true;
 }
 
 bool parse_prefix(std::string_view s, Address &out) {

@@ -95,9 +95,9 @@ bool parse_int32(std::string_view s, int32_t min, int32_t max, int32_t &out);
 bool parse_whole_seconds(std::string_view s, double &out);
 /* An OSPF area ID written as a dotted quad or as a number 0..2^32-1; false for any other text. */
 bool parse_area_id(std::string_view s, uint32_t &id);
-/* An OSPF area as a dotted quad when it is written as a number ("0" -> "0.0.0.0"); any other
- * text as written. */
-std::string area_dotted(std::string_view area);
+/* parse_area_id() into `out` (set, and whether the text is a dotted quad); false, `out` left as
+ * it was, for any other text. */
+bool read_area_id(std::string_view s, AreaId &out);
 /* A VLAN list "10,20-30": its spans (first <= last, numbers 1..4094) appended to `spans`; false
  * for a malformed list (spans then hold what came before the fault). */
 bool parse_vlan_list(std::string_view list, std::vector<std::pair<int32_t, int32_t>> &spans);

@@ -198,11 +198,7 @@ private:
             if (is(w, 4, "ospf")) {
                 ns.ospf = true;
                 if (is(w, 5, "area")) {
-                    uint32_t area = 0;
-                    int64_t number = 0;
-                    if (w.size() < 7 || (!parse_ipv4(w[6], area) && !text::parse_int(w[6], 0, 4294967295LL, number)))
-                        return issue(w, 6, "unreadable OSPF area", line);
-                    ns.ospf_area = w[6];
+                    if (w.size() < 7 || !text::read_area_id(w[6], ns.ospf_area)) return issue(w, 6, "unreadable OSPF area", line);
                 } else if (is(w, 5, "passive")) {
                     ns.ospf_passive = true;
                 }
@@ -632,11 +628,11 @@ private:
         const std::string &what = w[k];
         if (iequals(what, "area")) {
             if (k + 1 >= w.size()) return issue(w, k + 1, "no area", line);
-            Network net;
-            net.area = w[k + 1];
+            AreaId area;
+            if (!text::read_area_id(w[k + 1], area)) return issue(w, k + 1, "unreadable OSPF area", line);
             bool known = false;
-            for (const ProcessInterface &pi : p.interfaces) known = known || pi.area == net.area;
-            if (!known) p.interfaces.push_back(ProcessInterface{"", net.area, {}, false});
+            for (const ProcessInterface &pi : p.interfaces) known = known || pi.area == area;
+            if (!known) p.interfaces.push_back(ProcessInterface{"", area, {}, false, {}});
         } else if (iequals(what, "neighbor") && proto == "bgp") {
             bgp_neighbor_statement(vr, p, w, k, line);
         } else if (iequals(what, "router-id")) {

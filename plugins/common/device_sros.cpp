@@ -414,14 +414,13 @@ private:
                 te = true;
             } else if (s.is(0, "area")) {
                 const std::string area = s.at(1);
-                uint32_t id = 0;
-                int32_t number = 0;
-                if (!parse_ipv4(area, id) && !to_int(area, 0, 2147483647, number)) {
+                AreaId id;
+                if (!text::read_area_id(area, id) || (!id.dotted && id.id > 2147483647u)) {
                     bad(s);
                     continue;
                 }
                 for (const Node &a : s.kids) {
-                    if (a.is(0, "interface") && a.w.size() >= 2) ospf_interface(proc, area, a);
+                    if (a.is(0, "interface") && a.w.size() >= 2) ospf_interface(proc, id, a);
                     else if (a.is(0, "stub") || a.is(0, "nssa")) {
                         bool no_summary = false;
                         for (const Node &o : a.kids) no_summary = no_summary || (o.is(0, "no") && o.is(1, "summaries"));
@@ -439,13 +438,13 @@ private:
                 f.area = pi.area;
                 break;
             }
-            if (!f.area.empty()) cfg_.mpls.flooding.push_back(f);
+            if (f.area.set) cfg_.mpls.flooding.push_back(f);
             cfg_.mpls.te = true;
         }
         cfg_.processes.push_back(std::move(proc));
     }
 
-    void ospf_interface(RoutingProcess &proc, const std::string &area, const Node &n) {
+    void ospf_interface(RoutingProcess &proc, AreaId area, const Node &n) {
         ProcessInterface pi;
         pi.name = n.w[1];
         pi.area = area;

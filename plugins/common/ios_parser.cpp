@@ -53,7 +53,7 @@ struct Frame {
     std::string_view vrf;  /* address-family VRF inside a routing process */
     bool address_family = false;
     std::size_t pvc = 0;          /* inside a PVC block: the PVC's index in the interface's list */
-    std::string_view area;        /* inside an IOS-XR "area N" block of a routing process */
+    AreaId area;                  /* inside an IOS-XR "area N" block of a routing process */
     std::string_view peer;        /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
     ios::CryptoOpen crypto;       /* inside a crypto block: its kind and record */
     std::string_view family;      /* inside "address-family": its family ("ipv4", "vpnv4" ...) */
@@ -1101,7 +1101,7 @@ const char *router_network(IosParser &p, const Stmt &st) {
             }
     } else if (iequals(st.arg(i), "area")) {
         if (st.arg(i + 1).empty()) return "missing area";
-        net.area.assign(st.arg(i + 1));
+        if (!text::read_area_id(st.arg(i + 1), net.area)) return "unreadable OSPF area";
     } else if (proc.protocol == "ospf") {
         return "missing area";
     }
@@ -1300,14 +1300,17 @@ const char *router_vrf(IosParser &p, const Stmt &st) {
 }
 
 /* "area N ..." of OSPF: kept whole ("area 1 stub" and the like); a bare "area N" opens the
- * IOS-XR block whose "interface X" lines put the interfaces in the area. */
+ * IOS-XR block whose "interface X" lines put the interfaces in the area. A statement whose area
+ * is no area ID is reported (and the block it opens skipped whole). */
 const char *router_area(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing area";
+    AreaId area;
+    if (!text::read_area_id(st.arg(0), area)) return "unreadable OSPF area";
     std::size_t idx = p.frame().index;
     p.process().settings.push_back(make_setting(st, 1));
     if (st.nargs() == 1) {
         p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
-        p.frame().area = st.arg(0);
+        p.frame().area = area;
     }
     return nullptr;
 }
@@ -1315,15 +1318,15 @@ const char *router_area(IosParser &p, const Stmt &st) {
 /* "interface X" in an IOS-XR area block; the settings indented under it ("cost N", "network
  * point-to-point", "passive" ...) are the interface's, kept with it. */
 const char *router_interface(IosParser &p, const Stmt &st) {
-    std::string_view area = p.frame().area;
-    if (area.empty()) {
+    const AreaId area = p.frame().area;
+    if (!area.set) {
         p.process().settings.push_back(make_setting(st, 1));
         return nullptr;
     }
     if (st.arg(0).empty()) return "missing interface";
     ProcessInterface pi;
     pi.name = intf_name_arg(st, 0);
-    pi.area.assign(area);
+    pi.area = area;
     const std::size_t idx = p.frame().index;
     p.process().interfaces.push_back(std::move(pi));
     const std::size_t at = p.process().interfaces.size() - 1;

@@ -61,7 +61,9 @@ public:
     Interface &unit(std::string_view parent, std::string_view unit, int32_t line, const char *&err);
     RoutingProcess &process(std::string_view protocol, std::string_view vrf, int32_t line);
     Neighbor &neighbor(RoutingProcess &proc, std::string_view peer, std::string_view group);
-    ProcessInterface &process_interface(RoutingProcess &proc, std::string_view name, std::string_view area);
+    /* The interface `name` of the process under `group` (an OSPF area as written, a RIP group),
+     * added when missing with the OSPF area `area`. */
+    ProcessInterface &process_interface(RoutingProcess &proc, std::string_view name, std::string_view group, AreaId area = {});
     std::size_t static_route(std::string_view vrf, const Address &dest, int32_t line);
 
     std::string group_hostname;
@@ -793,7 +795,9 @@ void process_interface_setting(ProcessInterface &pi, Setting s) {
 
 const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
-    ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3));
+    AreaId area;
+    if (!text::read_area_id(st.at(3), area)) return "unreadable OSPF area";
+    ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3), area);
     if (st.nargs() == 0) return nullptr;
     if (st.arg(0) == "passive") pi.passive = true;
     else process_interface_setting(pi, setting_from(st, st.first_arg));
@@ -802,6 +806,8 @@ const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
 
 const char *ospf_area(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
+    AreaId area;
+    if (!text::read_area_id(st.at(3), area)) return "unreadable OSPF area";
     if (st.nargs() > 0) proc.settings.push_back(setting_from(st, 2));
     return nullptr;
 }
@@ -1128,15 +1134,16 @@ Neighbor &JunosParser::neighbor(RoutingProcess &proc, std::string_view peer, std
     return proc.neighbors[it->second];
 }
 
-ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::string_view name, std::string_view area) {
+ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::string_view name, std::string_view group,
+                                                 AreaId area) {
     std::string key = "if " + proc.protocol + ' ' + proc.vrf + ' ';
-    key.append(area).push_back(' ');
+    key.append(group).push_back(' ');
     key.append(name);
     auto [it, added] = sub_by_key_.try_emplace(std::move(key), proc.interfaces.size());
     if (added) {
         ProcessInterface pi;
         pi.name.assign(name);
-        pi.area.assign(area);
+        pi.area = area;
         proc.interfaces.push_back(std::move(pi));
     }
     return proc.interfaces[it->second];

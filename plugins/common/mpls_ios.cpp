@@ -457,7 +457,7 @@ const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::st
     f.process = std::string(process);
     if (iequals(protocol, "ospf") && iequals(what, "area")) {
         if (word(w, 3).empty()) return "TE area not given";
-        f.area = std::string(word(w, 3));
+        if (!text::read_area_id(word(w, 3), f.area)) return "unreadable TE area";
     } else if (iequals(protocol, "isis") && (iequals(what, "level-1") || iequals(what, "level-2"))) {
         f.isis = true;
         f.isis_level = iequals(what, "level-1") ? 0 : 1;

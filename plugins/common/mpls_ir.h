@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "ospf_area_ir.h"
+
 namespace rtrcfg {
 
 struct MplsHop {
@@ -74,7 +76,7 @@ struct MplsLsp {
 
 struct MplsFlooding {
     std::string process; /* OSPF process id or IS-IS tag */
-    std::string area;    /* OSPF area, as configured */
+    AreaId area;         /* OSPF */
     int32_t isis_level = -1;
     bool isis = false;
 };
@@ -175,7 +177,8 @@ struct MplsResourceClass {
 /* An IGP announcement of an LSP: JunOS "protocols ospf area A label-switched-path L metric M",
  * "protocols isis label-switched-path L level N metric M". */
 struct MplsLspAnnouncement {
-    std::string lsp, area;
+    std::string lsp;
+    AreaId area; /* OSPF */
     int32_t metric = -1;
     int32_t level = -1; /* IS-IS: 0 level 1, 1 level 2 */
     bool isis = false;

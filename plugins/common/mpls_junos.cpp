@@ -337,7 +337,7 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
     if (iequals(proto, "ospf") && iequals(word(p, 2), "traffic-engineering")) {
         MplsFlooding f;
         f.process = "0";
-        f.area = "0";
+        f.area = AreaId{0, true, false};
         mpls.flooding.push_back(std::move(f));
         return nullptr;
     }
@@ -346,7 +346,7 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
         if (word(p, 5).empty()) return "LSP not given";
         MplsLspAnnouncement a;
         a.lsp = std::string(word(p, 5));
-        a.area = std::string(word(p, 3));
+        if (!text::read_area_id(word(p, 3), a.area)) return "unreadable OSPF area";
         if (iequals(word(p, 6), "metric") && !small_int(word(p, 7), 1, 65535, a.metric)) return "bad LSP metric";
         for (MplsLspAnnouncement &e : mpls.announcements)
             if (!e.isis && e.lsp == a.lsp && e.area == a.area) {

@@ -304,11 +304,12 @@ void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key
     for (char &c : key) c = text::ascii_lower(c);
     if (key == "ip ospf") {
         /* "ip ospf PROCESS area A": a process number or name. */
-        if (!word(w, 0).empty() && iequals(word(w, 1), "area") && !word(w, 2).empty()) {
+        if (!word(w, 0).empty() && iequals(word(w, 1), "area")) {
             IntfProtocol e = entry(IntfProtoKind::ospf_member);
             e.name.assign(word(w, 0));
-            e.text.assign(word(w, 2));
-            out.push_back(std::move(e));
+            if (word(w, 2).empty()) add_issue(out, key_as_written, "missing area", line);
+            else if (!text::read_area_id(word(w, 2), e.area)) add_issue(out, key_as_written, "unreadable OSPF area", line);
+            else out.push_back(std::move(e));
         }
         ospf_value(out, w);
     } else if (key == "ip router isis") {

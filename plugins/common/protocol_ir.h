@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ospf_area_ir.h"
+
 namespace rtrcfg {
 
 enum class IntfProtoKind : uint8_t {
-    ospf_member,      /* "ip ospf P area A": `name` = process, `text` = area */
+    ospf_member,      /* "ip ospf P area A": `name` = process, `area` */
     isis_member,      /* "ip router isis [TAG]": `name` = tag (may be empty) */
     ospf,             /* an OSPF interface value: `value`, `number` or `seconds` */
     eigrp,            /* an EIGRP value of AS `group`: `value`, `number` or `seconds`, `flag` (split horizon) */
@@ -107,6 +109,7 @@ struct IntfProtocol {
     uint32_t address = 0, mask = 0; /* EIGRP summary */
     std::string name;
     std::string text;
+    AreaId area; /* ospf_member */
     IntfProtoIssue issue;
 };
 

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "ospf_area_ir.h"
+
 namespace rtrcfg {
 
 struct Address;
@@ -35,7 +37,7 @@ struct ScreenosZone {
 struct ScreenosInterface {
     std::string name;
     std::string zone;
-    std::string ospf_area;                                 /* "protocol ospf area A" */
+    AreaId ospf_area;                                      /* "protocol ospf area A"; not set: area 0 */
     std::vector<std::string> manage;                       /* "manage ping|ssh|web|telnet|..." */
     std::string pbr;                                       /* "pbr POLICY" */
     std::vector<std::pair<std::string, std::string>> nhtb; /* "nhtb PEER vpn TUNNEL": peer, tunnel */

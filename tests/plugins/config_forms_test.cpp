@@ -487,9 +487,9 @@ TEST(RoutingForms, IosAndJunos)
     const RoutingProcess &ospf = xr.processes[0];
     ASSERT_EQ(ospf.interfaces.size(), 3u);
     EXPECT_EQ(ospf.interfaces[0].name, "Loopback0");
-    EXPECT_EQ(ospf.interfaces[0].area, "0");
+    EXPECT_EQ(ospf.interfaces[0].area, (rtrcfg::AreaId{0, true, false}));
     EXPECT_EQ(ospf.interfaces[1].name, "GigabitEthernet0/0/0/0");
-    EXPECT_EQ(ospf.interfaces[2].area, "1");
+    EXPECT_EQ(ospf.interfaces[2].area, (rtrcfg::AreaId{1, true, false}));
     const std::vector<Neighbor> &peers = xr.processes[1].neighbors;
     ASSERT_EQ(peers.size(), 3u);
     EXPECT_TRUE(peers[0].is_group);
@@ -516,6 +516,114 @@ TEST(RoutingForms, IosAndJunos)
     ASSERT_EQ(j.processes.size(), 1u);
     EXPECT_EQ(j.processes[0].protocol, "bgp");
     EXPECT_EQ(j.processes[0].id, "65100");
+}
+
+// An OSPF area in every statement that names one, in each language: a number or a dotted quad
+// is the area ID (how it was spelled kept apart); anything else, or nothing, is reported with
+// the statement's line, and the statement makes nothing.
+TEST(RoutingForms, OspfAreaInEveryStatementThatNamesOne)
+{
+    struct Form {
+        const char *area;
+        bool read;
+        AreaId want;
+        bool missing; // no area word at all
+    };
+    const Form forms[] = {
+        {"0", true, {0, true, false}, false},
+        {"2147483647", true, {0x7FFFFFFFu, true, false}, false},
+        {"0.0.0.10", true, {10, true, true}, false},
+        {"4294967296", false, {}, false},
+        {"area51", false, {}, false},
+        {"", false, {}, true},
+    };
+    using Get = const AreaId *(*)(const DeviceConfig &);
+    struct Statement {
+        const char *name;
+        std::string before;
+        const char *after; // the text around the area
+        int32_t line;
+        const char *bad, *missing; // the reasons; missing NULL: the form cannot lack the word
+        Get get;
+    };
+    const std::string screenos = "set hostname ns1\nset zone \"Trust\" vrouter \"trust-vr\"\n"
+                                 "set interface \"ethernet1\" zone \"Trust\"\nset interface ethernet1 ip 10.1.1.1/24\n";
+    const Statement statements[] = {
+        {"IOS network", "hostname r1\nrouter ospf 1\n network 10.0.0.0 0.0.0.255 area ", "\n", 3, "unreadable OSPF area",
+         "missing area",
+         [](const DeviceConfig &c) -> const AreaId * {
+             return c.processes.empty() || c.processes[0].networks.empty() ? nullptr : &c.processes[0].networks[0].area;
+         }},
+        {"IOS-XR area block", "hostname xr1\nrouter ospf 1\n area ", "\n  interface Loopback0\n   cost 5\n", 3,
+         "unreadable OSPF area", "missing area",
+         [](const DeviceConfig &c) -> const AreaId * {
+             return c.processes.empty() || c.processes[0].interfaces.empty() ? nullptr : &c.processes[0].interfaces[0].area;
+         }},
+        {"JunOS area interface", "set system host-name j1\nset protocols ospf area ", " interface ge-0/0/0.0 metric 5\n", 2,
+         "unreadable OSPF area", nullptr,
+         [](const DeviceConfig &c) -> const AreaId * {
+             return c.processes.empty() || c.processes[0].interfaces.empty() ? nullptr : &c.processes[0].interfaces[0].area;
+         }},
+        {"JunOS LSP announcement", "set system host-name j1\nset protocols ospf area ", " label-switched-path to-r2 metric 5\n",
+         2, "unreadable OSPF area", nullptr,
+         [](const DeviceConfig &c) -> const AreaId * {
+             return c.mpls.announcements.empty() ? nullptr : &c.mpls.announcements[0].area;
+         }},
+        {"IOS TE area", "hostname r1\nrouter ospf 1\n mpls traffic-eng area ", "\n", 3, "unreadable TE area", "TE area not given",
+         [](const DeviceConfig &c) -> const AreaId * { return c.mpls.flooding.empty() ? nullptr : &c.mpls.flooding[0].area; }},
+        {"ScreenOS interface", screenos + "set interface ethernet1 protocol ospf area ", "\n", 5, "unreadable OSPF area",
+         "unreadable OSPF area",
+         [](const DeviceConfig &c) -> const AreaId * {
+             for (const ScreenosInterface &i : c.screenos.interfaces)
+                 if (i.ospf_area.set) return &i.ospf_area;
+             return nullptr;
+         }},
+        {"ScreenOS virtual router", screenos + "set vrouter trust-vr protocol ospf area ", "\n", 5, "unreadable OSPF area",
+         "no area",
+         [](const DeviceConfig &c) -> const AreaId * {
+             for (const ScreenosVrouter &vr : c.screenos.vrouters)
+                 for (const RoutingProcess &p : vr.processes)
+                     if (!p.interfaces.empty()) return &p.interfaces[0].area;
+             return nullptr;
+         }},
+        {"SR OS area", "configure\n    router Base\n        ospf\n            area ",
+         "\n                interface \"system\"\n                exit\n            exit\n        exit\n    exit\nexit all\n", 4,
+         "value cannot be read", "value cannot be read",
+         [](const DeviceConfig &c) -> const AreaId * {
+             return c.processes.empty() || c.processes[0].interfaces.empty() ? nullptr : &c.processes[0].interfaces[0].area;
+         }},
+    };
+    for (const Statement &st : statements) {
+        for (const Form &f : forms) {
+            if (f.missing && st.missing == nullptr) continue;
+            SCOPED_TRACE(std::string(st.name) + " [" + f.area + "]");
+            const std::string text = st.before + f.area + st.after;
+            const DeviceConfig cfg = parse_any(text);
+            const AreaId *got = st.get(cfg);
+            if (f.read) {
+                EXPECT_TRUE(cfg.issues.empty());
+                ASSERT_NE(got, nullptr);
+                EXPECT_EQ(*got, f.want);
+            } else {
+                EXPECT_EQ(got, nullptr);
+                ASSERT_EQ(cfg.issues.size(), 1u);
+                EXPECT_EQ(cfg.issues[0].reason, f.missing ? st.missing : st.bad);
+                EXPECT_EQ(cfg.issues[0].line, st.line);
+            }
+        }
+    }
+    // The area statements ("area A stub" and the like) are reported likewise and not kept.
+    for (const auto &[text, line] : {std::pair{"hostname r1\nrouter ospf 1\n area backbone stub no-summary\n", 3},
+                                     std::pair{"set system host-name j1\nset protocols ospf area backbone stub\n", 2}}) {
+        SCOPED_TRACE(text);
+        const DeviceConfig cfg = parse_any(text);
+        ASSERT_EQ(cfg.issues.size(), 1u);
+        EXPECT_EQ(cfg.issues[0].reason, "unreadable OSPF area");
+        EXPECT_EQ(cfg.issues[0].line, line);
+        ASSERT_EQ(cfg.processes.size(), 1u);
+        EXPECT_TRUE(cfg.processes[0].settings.empty());
+        EXPECT_TRUE(cfg.processes[0].statements.list.empty());
+    }
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST(IosParse, RoutingAndStaticRoutes)
     ASSERT_EQ(ospf.networks.size(), 2u);
     EXPECT_EQ(ospf.networks[0].prefix.value, ip("10.0.0.0"));
     EXPECT_EQ(ospf.networks[0].prefix.mask, ip("255.255.255.252"));
-    EXPECT_EQ(ospf.networks[0].area, "0");
+    EXPECT_EQ(ospf.networks[0].area, (rtrcfg::AreaId{0, true, false}));
 
     const RoutingProcess &bgp = cfg.processes[1];
     EXPECT_EQ(bgp.protocol, "bgp");
@@ -574,7 +574,7 @@ TEST(JunosParse, BothForms)
         EXPECT_EQ(ospf.protocol, "ospf");
         ASSERT_EQ(ospf.interfaces.size(), 2u);
         EXPECT_EQ(ospf.interfaces[0].name, "ge-0/0/1.0");
-        EXPECT_EQ(ospf.interfaces[0].area, "0.0.0.0");
+        EXPECT_EQ(ospf.interfaces[0].area, (rtrcfg::AreaId{0, true, true}));
         ASSERT_EQ(ospf.interfaces[0].settings.size(), 1u);
         EXPECT_EQ(ospf.interfaces[0].settings[0].key, "metric");
         EXPECT_EQ(ospf.interfaces[0].settings[0].args, "10");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/config_ir.h"
@@ -91,12 +92,31 @@ TEST(ProtocolRead, IosFormsThatSetNothingGiveNoEntry) {
 }
 
 TEST(ProtocolRead, IosMembershipAndValueOfOneStatementAndProblems) {
-    /* "ip ospf 1 area 0" makes the interface a member; its words give no value. */
-    std::vector<IntfProtocol> out = ios("ip ospf", "1 area 0");
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].kind, IntfProtoKind::ospf_member);
-    EXPECT_EQ(out[0].name, "1");
-    EXPECT_EQ(out[0].text, "0");
+    /* "ip ospf P area A" makes the interface a member of area A; its words give no value. An area
+     * that is missing or no area ID is a problem. */
+    struct MemberCase {
+        const char *args;
+        const char *reason;
+        rtrcfg::AreaId area;
+    };
+    for (const MemberCase &c :
+         {MemberCase{"1 area 0", nullptr, {0, true, false}}, MemberCase{"core area 0.0.0.10", nullptr, {10, true, true}},
+          MemberCase{"1 area 4294967296", "unreadable OSPF area", {}}, MemberCase{"1 area backbone", "unreadable OSPF area", {}},
+          MemberCase{"1 area", "missing area", {}}}) {
+        const std::vector<IntfProtocol> got = ios("ip ospf", c.args, 5);
+        ASSERT_EQ(got.size(), 1u) << c.args;
+        if (c.reason != nullptr) {
+            EXPECT_EQ(got[0].kind, IntfProtoKind::issue) << c.args;
+            EXPECT_EQ(got[0].issue.key, "ip ospf");
+            EXPECT_STREQ(got[0].issue.reason, c.reason) << c.args;
+            EXPECT_EQ(got[0].issue.line, 5);
+        } else {
+            EXPECT_EQ(got[0].kind, IntfProtoKind::ospf_member) << c.args;
+            EXPECT_EQ(got[0].name, std::string_view(c.args).substr(0, std::string_view(c.args).find(' ')));
+            EXPECT_EQ(got[0].area, c.area) << c.args;
+        }
+    }
+    std::vector<IntfProtocol> out;
 
     /* The helper address is the first address among the words, as written. */
     out = ios("ip helper-address", "vrf red 10.9.9.9");
@@ -210,12 +230,22 @@ TEST(ProtocolRead, TextHelpers) {
     rtrcfg::text::split_space_tab(" a\fb\tc ", words);
     EXPECT_EQ(words, (std::vector<std::string_view>{"a\fb", "c"}));
 
-    for (const auto &[area, dotted] : std::vector<std::pair<const char *, const char *>>{{"0", "0.0.0.0"},
-                                                                                         {"4294967295", "255.255.255.255"},
-                                                                                         {"10.1.2.3", "10.1.2.3"},
-                                                                                         {"4294967296", "4294967296"},
-                                                                                         {"backbone", "backbone"}})
-        EXPECT_EQ(rtrcfg::text::area_dotted(area), dotted) << area;
+    /* An area ID is a number up to 2^32-1 or a dotted quad; anything else leaves the value as it was. */
+    struct AreaCase {
+        const char *text;
+        bool read;
+        rtrcfg::AreaId want;
+    };
+    const rtrcfg::AreaId untouched{7, true, true};
+    for (const AreaCase &c :
+         {AreaCase{"0", true, {0, true, false}}, AreaCase{"4294967295", true, {0xFFFFFFFFu, true, false}},
+          AreaCase{"0.0.0.0", true, {0, true, true}}, AreaCase{"10.1.2.3", true, {0x0A010203u, true, true}},
+          AreaCase{"4294967296", false, untouched}, AreaCase{"-1", false, untouched}, AreaCase{"1.2.3", false, untouched},
+          AreaCase{"1.2.3.256", false, untouched}, AreaCase{"backbone", false, untouched}, AreaCase{"", false, untouched}}) {
+        rtrcfg::AreaId area = untouched;
+        EXPECT_EQ(rtrcfg::text::read_area_id(c.text, area), c.read) << c.text;
+        EXPECT_EQ(area, c.want) << c.text;
+    }
 }
 
 } // namespace

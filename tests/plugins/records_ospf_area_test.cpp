@@ -70,9 +70,9 @@ TEST(OspfAreaRecords, JunosAreaBlocks)
                 {{0, 0, 0, 0}, {5, 0, 1, 0}});
 }
 
-// Area texts of network statements and JunOS area blocks: a number becomes the dotted area ID
-// (up to 2^32-1), a dotted quad stays; anything else is no area (no record) and the interface
-// keeps the text as written.
+// Area texts of network statements: a number becomes the dotted area ID (up to 2^32-1), a
+// dotted quad stays; a statement naming anything else is reported and makes nothing (no area
+// record, no network record, no membership).
 TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId)
 {
     rdv_default_values_init();
@@ -80,7 +80,7 @@ TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId)
         const char *area;
         bool is_area;
         RtrT_Address_Value id;
-        const char *intf_area; // the interface's area text
+        const char *intf_area; // the interface's area text; NULL: not in OSPF
     };
     const Case cases[] = {
         {"0", true, 0, "0.0.0.0"},
@@ -91,9 +91,10 @@ TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId)
         {"3232235777", true, 0xC0A80101u, "192.168.1.1"},
         {"10.20.30.40", true, 0x0A141E28u, "10.20.30.40"},
         {"0.0.0.0", true, 0, "0.0.0.0"},
-        {"4294967296", false, 0, "4294967296"},
-        {"1.2.3", false, 0, "1.2.3"},
-        {"1.2.3.256", false, 0, "1.2.3.256"},
+        {"4294967296", false, 0, nullptr},
+        {"1.2.3", false, 0, nullptr},
+        {"1.2.3.256", false, 0, nullptr},
+        {"backbone", false, 0, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.area);
@@ -102,7 +103,16 @@ TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId)
                                              "interface FastEthernet0/0\n ip address 10.1.12.1 255.255.255.0\n"
                                              "router ospf 1\n network 10.1.12.0 0.0.0.255 area ") +
                                  c.area + "\n";
-        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+        if (c.is_area) {
+            EXPECT_TRUE(cfg.issues.empty());
+        } else {
+            ASSERT_EQ(cfg.issues.size(), 1u);
+            EXPECT_EQ(cfg.issues[0].statement, "network");
+            EXPECT_EQ(cfg.issues[0].reason, "unreadable OSPF area");
+            EXPECT_EQ(cfg.issues[0].line, 5);
+        }
+        RtrT_Device *device = rtrrec::build_device(cfg, "r.cfg");
         ASSERT_NE(device, nullptr);
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
         ASSERT_EQ(prg_list_size(desc->ospf_instance_lptr), 1);
@@ -114,8 +124,12 @@ TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId)
         }
         const RtrT_Interface_OSPF *settings =
             Rtr_Interface_Settings_OSPF_Access(Rtr_Description_Interface_Access(desc, 0));
-        ASSERT_NE(settings, nullptr);
-        EXPECT_STREQ(settings->area_str, c.intf_area);
+        if (c.intf_area == nullptr) {
+            EXPECT_TRUE(settings == nullptr || settings->active != 1);
+        } else {
+            ASSERT_NE(settings, nullptr);
+            EXPECT_STREQ(settings->area_str, c.intf_area);
+        }
         rtrrec::release_device(device);
         balance.check();
     }

@@ -189,10 +189,7 @@ void flooding(RtrT_MPLS_Instance *m, const MplsConfig &mpls) {
             Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(m->te_flooding, process, f.isis_level, nullptr, -1);
             continue;
         }
-        /* An area is a number or a dotted quad. */
-        uint32_t area = 0;
-        if (!rtrcfg::parse_ipv4(f.area, area)) area = static_cast<uint32_t>(std::strtoul(f.area.c_str(), nullptr, 10));
-        Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, process, area, nullptr, -1);
+        Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, process, f.area.id, nullptr, -1);
     }
 }
 
@@ -234,9 +231,7 @@ void instance_settings(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos
             Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(m->te_flooding, "0", a.level, a.lsp.c_str(), a.metric);
             continue;
         }
-        uint32_t area = 0;
-        if (!rtrcfg::parse_ipv4(a.area, area)) area = static_cast<uint32_t>(std::strtoul(a.area.c_str(), nullptr, 10));
-        Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, "0", area, a.lsp.c_str(), a.metric);
+        Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, "0", a.area.id, a.lsp.c_str(), a.metric);
     }
 }
 

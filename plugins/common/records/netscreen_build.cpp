@@ -146,7 +146,7 @@ DeviceConfig vrouter_config(const DeviceConfig &config, const rtrcfg::ScreenosVr
             if (!ns.ospf || zone_vrouter(config.screenos, ns.zone) != lower(vr.name)) continue;
             rtrcfg::ProcessInterface pi;
             pi.name = ns.name;
-            pi.area = ns.ospf_area.empty() ? "0.0.0.0" : ns.ospf_area;
+            pi.area = ns.ospf_area.set ? ns.ospf_area : rtrcfg::AreaId{0, true, true};
             pi.passive = ns.ospf_passive;
             proc.interfaces.push_back(std::move(pi));
         }

@@ -40,9 +40,7 @@ using rtrcfg::IntfProtoValue;
 using rtrcfg::ProcKind;
 using rtrcfg::ProcStatement;
 using rtrcfg::RoutingProcess;
-using rtrcfg::text::area_dotted;
 using rtrcfg::text::iequals;
-using rtrcfg::text::parse_area_id;
 using rtrcfg::text::parse_int32;
 
 namespace {
@@ -190,8 +188,9 @@ private:
     /* ---- OSPF ---- */
 
     /* The interface joins the process; `instance` (NULL when the process is not configured)
-     * gives the area record whose value the interface's area points at. */
-    RtrT_Interface_OSPF *ospf_member(RtrT_Interface *rec, std::string_view process_id, std::string_view area,
+     * gives the area record whose value the interface's area points at. The interface keeps
+     * the area as a dotted quad however the file wrote it. */
+    RtrT_Interface_OSPF *ospf_member(RtrT_Interface *rec, std::string_view process_id, const rtrcfg::AreaId &area,
                                      RtrT_OSPF_Instance *instance) {
         RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Get(rec, vendor_os_);
         if (ospf == nullptr) return nullptr;
@@ -199,8 +198,10 @@ private:
             ospf->active = 1;
             Rtr_Interface_OSPF_Default_Network_Type_Set(rec);
         }
-        if (!area.empty() && ospf->area_str == nullptr && ospf->area_ptr == nullptr) {
-            set_text_or_null(&ospf->area_str, area_dotted(area));
+        if (area.set && ospf->area_str == nullptr && ospf->area_ptr == nullptr) {
+            char dotted[16];
+            rtrcfg::format_ipv4(area.id, dotted);
+            set_text_or_null(&ospf->area_str, dotted);
             if (instance != nullptr)
                 if (RtrT_OSPF_Area *record = ospf_area(instance, area)) ospf->area_ptr = &record->area_id;
         }
@@ -251,8 +252,8 @@ private:
     /* One network-statement record per "network A W area X" (the wildcard as written). */
     static void ospf_networks(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
         for (const rtrcfg::Network &net : proc.networks) {
-            uint32_t area = 0;
-            if (!net.mask_given || net.area.empty() || !parse_area_id(net.area, area)) continue;
+            if (!net.mask_given || !net.area.set) continue;
+            const uint32_t area = net.area.id;
             const uint32_t wildcard = ~net.prefix.mask;
             if (Rtr_OSPF_Actual_Network_Access(instance->actual_networks, net.prefix.value, wildcard, area)) continue;
             RtrT_OSPF_Actual_Network *rec = Rtr_OSPF_Actual_Network_Create(0);
@@ -369,12 +370,9 @@ private:
         rtrcfg::text::add_issue(issues_.add_to(), key, reason, line);
     }
 
-    /* The area of `area` (as written: a number or dotted) in the instance, added when missing;
-     * NULL for a text that is no area ID. */
-    RtrT_OSPF_Area *ospf_area(RtrT_OSPF_Instance *instance, std::string_view area) {
-        uint32_t id = 0;
-        if (area.empty() || !parse_area_id(area, id)) return nullptr;
-        return ospf_area_id(instance, id);
+    /* The record of `area` in the instance, added when missing; NULL when no area is set. */
+    RtrT_OSPF_Area *ospf_area(RtrT_OSPF_Instance *instance, const rtrcfg::AreaId &area) {
+        return area.set ? ospf_area_id(instance, area.id) : nullptr;
     }
 
     RtrT_OSPF_Area *ospf_area_id(RtrT_OSPF_Instance *instance, uint32_t id) {
@@ -1425,7 +1423,7 @@ private:
     void interface_statements(const Port &port, bool membership) {
         for (const IntfProtocol &e : port.intf->protocol) {
             if (membership) {
-                if (e.kind == IntfProtoKind::ospf_member) ospf_member(port.rec, e.name, e.text, ospf_instance_of(e.name));
+                if (e.kind == IntfProtoKind::ospf_member) ospf_member(port.rec, e.name, e.area, ospf_instance_of(e.name));
                 else if (e.kind == IntfProtoKind::isis_member) isis_member(port.rec, isis_instance_of(e.name), e.name);
                 continue;
             }
