@@ -419,9 +419,11 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWord
         if (!word(w, at).empty()) {
             if (!text::parse_int(word(w, at), 0, 4294967295LL, v)) return "bad RSVP bandwidth";
             r.bandwidth = std::string(word(w, at));
+            r.total = static_cast<double>(v);
             if (!word(w, at + 1).empty()) {
                 if (!text::parse_int(word(w, at + 1), 0, 4294967295LL, v)) return "bad RSVP per-flow bandwidth";
                 r.per_flow = std::string(word(w, at + 1));
+                r.flow = static_cast<double>(v);
             }
         }
         return nullptr;
@@ -585,11 +587,13 @@ const char *mpls_ios_rsvp_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
             int64_t v = 0;
             if (!text::parse_int(word(w, at), 0, 4294967295LL, v)) return "bad RSVP bandwidth";
             r.bandwidth = std::string(word(w, at));
+            r.total = static_cast<double>(v);
             std::size_t next = at + 1;
             if (iequals(word(w, next), "bc1") || iequals(word(w, next), "sub-pool")) ++next;
             if (!word(w, next).empty()) {
                 if (!text::parse_int(word(w, next), 0, 4294967295LL, v)) return "bad RSVP per-flow bandwidth";
                 r.per_flow = std::string(word(w, next));
+                r.flow = static_cast<double>(v);
             }
             return nullptr;
         }

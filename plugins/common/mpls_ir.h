@@ -85,6 +85,8 @@ struct MplsRsvpInterface {
     std::string name;
     std::string bandwidth; /* as configured; empty = not given */
     std::string per_flow;  /* IOS second value; empty = not given */
+    double total = -1.0;   /* IOS: `bandwidth` read as a number; -1 not given */
+    double flow = -1.0;    /* IOS: `per_flow` read as a number; -1 not given */
     bool percent = false;  /* IOS "percent": the values are percentages */
     bool authentication = false; /* "ip rsvp authentication" / JunOS "authentication-key" (the key is not kept) */
     std::string key_chain;       /* IOS "ip rsvp authentication key-chain NAME" */

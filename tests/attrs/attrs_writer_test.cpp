@@ -376,8 +376,9 @@ TEST_F(RowSetterTest, CompoundRowOrUnsetFillsRowZeroOnly) {
         EXPECT_EQ(fills, k.expected == rtr_compound_row::filled ? 1 : 0);
         commit();
         EXPECT_EQ(count(node_, "Fill.Items"), k.items);
-        if (k.items > 0)
+        if (k.items > 0) {
             EXPECT_EQ(text(node_, "Fill.Items [0].Name"), k.expected == rtr_compound_row::filled ? "row 0" : "unset");
+        }
     }
 }
 

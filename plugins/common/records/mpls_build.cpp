@@ -400,11 +400,10 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int3
         append(&intf->rsvp_ptr->bw_constraint_lptr, bw);
         if (!junos) {
             intf->rsvp_ptr->percent = r.percent ? 1 : 0;
-            intf->rsvp_ptr->max_reservable_bw = std::strtod(r.bandwidth.c_str(), nullptr);
+            intf->rsvp_ptr->max_reservable_bw = r.total;
             /* Without a per-flow value a single flow may take the whole reservable bandwidth (the
              * percentage of the defaults would otherwise read as kbps). */
-            intf->rsvp_ptr->max_bw_per_flow =
-                std::strtod((r.per_flow.empty() ? r.bandwidth : r.per_flow).c_str(), nullptr);
+            intf->rsvp_ptr->max_bw_per_flow = r.flow >= 0.0 ? r.flow : r.total;
         }
     }
 }
