@@ -106,6 +106,10 @@ rtr_row &rtr_row::optional_text(const char *column, const char *value) noexcept 
     return value && Ets_Obj_Attr_Exists(row_h_, column) == 1 ? text(column, value) : *this;
 }
 
+rtr_row &rtr_row::optional_switch(const char *column, int32_t value) noexcept {
+    return Ets_Obj_Attr_Exists(row_h_, column) == 1 ? switch_set(column, value) : *this;
+}
+
 void rtr_row::report_router(const RtrT_Router_Desc *rtr_desc_ptr) const noexcept {
     if (!failed_column_) return;
     char line[512];

@@ -79,6 +79,7 @@ public:
     rtr_row &optional_integer(const char *column, int32_t value) noexcept;
     rtr_row &optional_integer_always(const char *column, int32_t value) noexcept;
     rtr_row &optional_text(const char *column, const char *value) noexcept;
+    rtr_row &optional_switch(const char *column, int32_t value) noexcept;
 
     bool ok() const noexcept { return failed_column_ == nullptr && valid_; }
     bool valid() const noexcept { return valid_; }

@@ -35,11 +35,6 @@ EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept;
  * element, or stop (the caller then leaves the table unwritten). */
 enum class rtr_bad_row { skip, stop };
 
-/* Sets "count" of the held table to the list's size and writes one row per element with
- * `write_row(T *element, EtsT_Obj_Handle row)` or `write_row(T *element, rtr_row &row)` (name a
- * const T for read-only rows); NULL elements leave their row as the host made it. Nothing (not
- * even "count") for a NULL or empty list. Returns false when it stopped at a row the table
- * could not give, true otherwise. */
 namespace rtr_attrs_detail {
 /* Hands one element and its row to a row writer taking either the handle or a row helper. */
 template <typename T, typename RowFn>
@@ -53,6 +48,11 @@ void write_row_call(RowFn &write_row, T *e, EtsT_Obj_Handle row_h) noexcept {
 }
 } // namespace rtr_attrs_detail
 
+/* Sets "count" of the held table to the list's size and writes one row per element with
+ * `write_row(T *element, EtsT_Obj_Handle row)` or `write_row(T *element, rtr_row &row)` (name a
+ * const T for read-only rows); NULL elements leave their row as the host made it. Nothing (not
+ * even "count") for a NULL or empty list. Returns false when it stopped at a row the table
+ * could not give, true otherwise. */
 template <typename T, typename RowFn>
 bool rtr_attrs_rows_fill(EtsT_Obj_Handle table_h, const PrgT_List *list, rtr_bad_row on_bad, RowFn write_row) noexcept {
     const int32_t n = prg_list_size(list);

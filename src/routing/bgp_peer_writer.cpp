@@ -13,12 +13,6 @@
 
 namespace {
 
-bool has(EtsT_Obj_Handle row_h, const char *column) noexcept { return Ets_Obj_Attr_Exists(row_h, column) == 1; }
-
-/* The symbol of a switch value: NULL (the cell is left) for -1, "Disabled" for 0, else
- * "Enabled". */
-const char *switch_text(int32_t value) noexcept { return value == -1 ? nullptr : value == 0 ? "Disabled" : "Enabled"; }
-
 /* "Send-Community" of a coded value (-1 unset, 0 none, 1 both, 2 standard, other extended). */
 const char *send_community_text(int32_t value) noexcept {
     static const char *const kSendCommunity[] = {"None", "Both", "Standard"};
@@ -129,16 +123,16 @@ void rtr_attrs_config_bgp_session_properties(const RtrT_BGP_Session_Properties *
     rtr_row row(r);
     if (p->shutdown != -1) row.enabled_disabled("Shutdown", p->shutdown);
     rtr_attrs_compound_row(r, "Timers", [p](rtr_row &t) {
-        if (p->min_route_adv_interval != -1.0 && has(t.handle(), "Min Route Advertisement Interval"))
+        if (p->min_route_adv_interval != -1.0 && Ets_Obj_Attr_Exists(t.handle(), "Min Route Advertisement Interval") == 1)
             t.real_always("Min Route Advertisement Interval", p->min_route_adv_interval);
         if (p->hold_time >= 3.0) t.real_always("Hold Timer", p->hold_time);
-        if (p->connect_retry >= 3.0 && has(t.handle(), "Connect Retry Timer"))
+        if (p->connect_retry >= 3.0 && Ets_Obj_Attr_Exists(t.handle(), "Connect Retry Timer") == 1)
             t.real_always("Connect Retry Timer", p->connect_retry);
         if (p->keepalive >= 1.0) t.real_always("Keep Alive Timer", p->keepalive);
     });
     use_list_write(r, p->use_lptr, p->uses_templates != 0, "Use Session Group", "Use Session Template");
     row.text("Update Source", p->update_source)
-        .optional_symbol("Route Reflector Client", switch_text(p->route_reflector_client))
+        .optional_switch("Route Reflector Client", p->route_reflector_client)
         .optional_symbol("Send-Community", send_community_text(p->send_community))
         .text("Description", p->description)
         .text("Key Chain", p->key_chain);
@@ -150,7 +144,7 @@ void rtr_attrs_config_bgp_session_properties(const RtrT_BGP_Session_Properties *
     if (p->remote_as > 0) row.optional_integer("Remote AS", p->remote_as);
     if (p->dscp >= 0) row.optional_integer("DSCP", p->dscp);
     if (p->precedence >= 0 && p->precedence <= 7) row.optional_integer("Precedence", p->precedence);
-    row.optional_symbol("Export Policies to VPNs", switch_text(p->export_policies_to_vpns));
+    row.optional_switch("Export Policies to VPNs", p->export_policies_to_vpns);
     rtr_attrs_config_bgp_default_metric(r, p->default_metric_value, p->default_metric_offset);
     row.text("IPSec Association", p->ipsec_assoc).text("Cluster ID", p->cluster_id);
     rtr_attrs_config_bgp_route_target(row, p->route_target_ptr);
@@ -198,7 +192,7 @@ void rtr_attrs_config_bgp_af_properties(const RtrT_BGP_AF_Properties *f, EtsT_Ob
     use_list_write(r, f->use_lptr, false, "Use AF Group", nullptr);
     rtr_row row(r);
     row.optional_text("Prefix List In", f->prefix_list_in);
-    row.optional_symbol("Next Hop Self", switch_text(f->next_hop_self))
+    row.optional_switch("Next Hop Self", f->next_hop_self)
         .switch_set("Route Reflector Client", f->route_reflector_client)
         .optional_symbol("Send-Community", send_community_text(f->send_community))
         .switch_set("Send Community EBGP", f->send_community_ebgp)
@@ -207,10 +201,10 @@ void rtr_attrs_config_bgp_af_properties(const RtrT_BGP_AF_Properties *f, EtsT_Ob
         .text("Outbound Route Filter (ORF)", f->outbound_route_filter);
     row.optional_text("Site Of Origin", f->site_of_origin);
     row.integer("Allow Own AS Number", f->allow_own_as)
-        .optional_symbol("AS Override", switch_text(f->as_override))
+        .optional_switch("AS Override", f->as_override)
         .switch_set("Next Hop Unchanged", f->next_hop_unchanged)
         .integer("Weight", f->weight);
-    if (has(r, "Route Filters")) rtr_attrs_config_bgp_route_filters(r, f);
+    if (Ets_Obj_Attr_Exists(r, "Route Filters") == 1) rtr_attrs_config_bgp_route_filters(r, f);
     row.optional_integer("Neighbor Address Family Attrs Config Bit Map", f->config_bitmap);
 }
 

@@ -19,12 +19,6 @@
 
 namespace {
 
-/* The symbol of a switch value: NULL (the cell is left) for -1, "Disabled" for 0, else
- * "Enabled". */
-const char *switch_text(int32_t value) noexcept { return value == -1 ? nullptr : value == 0 ? "Disabled" : "Enabled"; }
-
-bool has(EtsT_Obj_Handle row_h, const char *column) noexcept { return Ets_Obj_Attr_Exists(row_h, column) == 1; }
-
 /* Appends one routing-policy reference row ("Route Map / Route Policy", "Applicable
  * Direction") behind the table's current rows. */
 void routing_policy_row_append(EtsT_Obj_Handle table_h, const char *name, const char *direction) noexcept {
@@ -102,7 +96,7 @@ void neighbor_timers_write(EtsT_Obj_Handle props_row_h, const RtrT_BGP_Neighbor_
         if (keep < 1.0) t.symbol("Keep Alive Timer", kSame);
         else t.real_always("Keep Alive Timer", keep);
         t.real_or_symbol("Min Route Advertisement Interval", static_cast<double>(p->min_route_adv_interval), -1.0, kSame);
-        if (p->connect_retry > 0 && has(t.handle(), "Connect Retry Timer"))
+        if (p->connect_retry > 0 && Ets_Obj_Attr_Exists(t.handle(), "Connect Retry Timer") == 1)
             t.real_always("Connect Retry Timer", static_cast<double>(p->connect_retry));
     });
     if (!fetched) rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_NEIGHBOR_TIMERS);
@@ -281,8 +275,8 @@ void rtr_attrs_config_bgp_global_props(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Hand
     if (p->failure_detection_mode != -1)
         r.optional_symbol("Failure Detection Mode",
                           p->failure_detection_mode == 0 ? "Timer Triggered" : "Fast External Fallover");
-    r.optional_symbol("Redistribute Internal", switch_text(p->redistribute_internal))
-        .optional_symbol("Default Information Originate", switch_text(p->default_info_originate));
+    r.optional_switch("Redistribute Internal", p->redistribute_internal)
+        .optional_switch("Default Information Originate", p->default_info_originate);
     if (p->distributed_speaker_id > 0) r.integer_always("Distributed Speaker ID", p->distributed_speaker_id);
     if (p->label_alloc_mode != -1) r.symbol("Label Allocation Mode", p->label_alloc_mode == 0 ? "Per-CE" : "Per-Prefix");
     rtr_attrs_config_routing_policies_append(row_h, p->in_policy_lptr, p->out_policy_lptr);
@@ -337,13 +331,13 @@ void rtr_attrs_config_bgp_neighbor(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle n
     if (p.next_hop_self != -1) r.enabled_disabled("Next Hop Self", p.next_hop_self);
     if (p.prefix_limit == -2) r.symbol("Prefix Limit", "No Max Limit");
     else r.integer("Prefix Limit", p.prefix_limit);
-    r.optional_symbol("AS Override", switch_text(p.as_override));
-    if (has(row_h, "Update Source")) {
+    r.optional_switch("AS Override", p.as_override);
+    if (Ets_Obj_Attr_Exists(row_h, "Update Source") == 1) {
         if (p.update_source) r.text("Update Source", p.update_source);
         else r.symbol("Update Source", "Not Used");
     }
     rtr_attrs_config_bgp_default_metric(row_h, p.default_metric_value, p.default_metric_offset);
-    r.optional_symbol("Export Policies to VPNs", switch_text(p.export_policies_to_vpns)).text("IPSec Association", p.ipsec_assoc);
+    r.optional_switch("Export Policies to VPNs", p.export_policies_to_vpns).text("IPSec Association", p.ipsec_assoc);
     if (p.speaker_id > 0) r.integer_always("Speaker ID", p.speaker_id);
     rtr_attrs_config_bgp_route_target(r, p.route_target_ptr);
     rtr_attrs_config_bgp_session_properties(p.session_props_ptr, row_h);
@@ -386,9 +380,9 @@ void rtr_attrs_config_bgp_global_af_props(RtrT_Router_Desc *rtr_desc, const RtrT
                                           EtsT_Obj_Handle q) noexcept {
     if (!f) return;
     rtr_row r(q);
-    r.optional_symbol("Auto-Summarization", switch_text(f->auto_summary))
+    r.optional_switch("Auto-Summarization", f->auto_summary)
         .switch_set("Synchronization", f->synchronization)
-        .optional_symbol("Default Information Originate", switch_text(f->default_info_originate))
+        .optional_switch("Default Information Originate", f->default_info_originate)
         .text("Allocate Label", f->allocate_label)
         .text("Next Hop Route Policy", f->nh_route_policy)
         .text("Retain Route Target", f->retain_route_target);

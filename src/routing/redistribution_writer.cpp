@@ -14,10 +14,6 @@
 
 namespace {
 
-/* Whether the source's row has the column: the columns differ between the sources and targets
- * of one table, and some choose what else is written. */
-bool has(EtsT_Obj_Handle row_h, const char *column) noexcept { return Ets_Obj_Attr_Exists(row_h, column) == 1; }
-
 const char *match_symbol(int32_t match, bool with_types) noexcept {
     switch (match) {
     case 0:
@@ -170,14 +166,17 @@ void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const
                                     int32_t metric_type, int32_t isis_metric_type, int32_t match_internal, int32_t match_external,
                                     int32_t match_nssa_external, const char *target, const char *source) noexcept {
     rtr_row row(src_h);
-    if (has(src_h, "Process Tag")) {
+    /* The columns differ between the sources and targets of one table, and some choose what else
+     * is written. */
+    if (Ets_Obj_Attr_Exists(src_h, "Process Tag") == 1) {
         if (rtr_text_exact(process_tag, "All")) row.symbol("Process Tag", "All");
         else row.text("Process Tag", process_tag);
     } else {
         row.optional_integer_always("AS Number", as_number);
     }
     if (policy) row.text("Route Map / Route Policy", Rtr_Policy_Label_Get(policy));
-    const bool has_source_level = has(src_h, "Source Level"), has_target_level = has(src_h, "Target Level");
+    const bool has_source_level = Ets_Obj_Attr_Exists(src_h, "Source Level") == 1,
+               has_target_level = Ets_Obj_Attr_Exists(src_h, "Target Level") == 1;
     if (has_source_level && source_level != -2) row.symbol("Source Level", rtr_attrs_isis_level_symbol(source_level));
     if (has_target_level && target_level != -2) row.symbol("Target Level", rtr_attrs_isis_level_symbol(target_level));
     if (has_source_level && has_target_level && inter_level_route_filter) row.text("Route Filter", inter_level_route_filter);

@@ -7,10 +7,10 @@
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
+#include "core/rtr_list.h"
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_edm_common.h"
 #include "routing/routing_writers.h"
@@ -188,23 +188,20 @@ void rtr_attrs_edm_common_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexc
 void rtr_attrs_config_switch_sys_mgt_standard_acls(RtrT_Router_Desc *router_desc, EtsT_Obj_Handle sys_mgt_acls_params_comp_h,
                                                    EtsT_Obj_Handle sys_mgt_obj_handle) noexcept {
     if (!router_desc || !router_desc->prefix_filter_lptr) return;
-    /* A row the table cannot give is reported once and ends the fill; it is not a written row. */
-    bool no_row = false;
-    int32_t rows = rtr_attrs_rows_fill_if<RtrT_Prefix_Filter>(
-        sys_mgt_acls_params_comp_h, router_desc->prefix_filter_lptr,
-        [&no_row](RtrT_Prefix_Filter *filter) {
-            const char *aux = Rtr_Prefix_Filter_Auxiliary_Id_Get(filter);
-            return !no_row && aux && std::strcmp(aux, "access-list") == 0;
-        },
-        [&no_row, router_desc](RtrT_Prefix_Filter *filter, EtsT_Obj_Handle row) {
-            if (!Ets_Obj_Invalid(row)) {
-                rtr_attrs_config_std_acl(row, filter);
-                return;
-            }
+    int32_t rows = 0;
+    for (RtrT_Prefix_Filter *filter : rtr_list_of<RtrT_Prefix_Filter>(router_desc->prefix_filter_lptr)) {
+        const char *aux = Rtr_Prefix_Filter_Auxiliary_Id_Get(filter);
+        if (!aux || std::strcmp(aux, "access-list") != 0) continue;
+        Ets_Obj_Attr_Set(sys_mgt_acls_params_comp_h, "count", rows + 1);
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, sys_mgt_acls_params_comp_h, ETSC_OBJTYPE_ROW, rows);
+        if (Ets_Obj_Invalid(row)) {
             rtr_attrs_warn_1line(router_desc, RTR_MSG_STD_ACL_NO_ROW);
-            no_row = true;
-        });
-    if (no_row) --rows;
+            break;
+        }
+        rtr_attrs_config_std_acl(row, filter);
+        ++rows;
+    }
     if (rows > 0) Ets_Obj_Attr_Set(sys_mgt_obj_handle, "Standard ACL Configuration", sys_mgt_acls_params_comp_h);
     else Ets_Obj_Attr_Symbol_Set(sys_mgt_obj_handle, "Standard ACL Configuration", "None");
 }

@@ -288,6 +288,9 @@ TEST_F(RowSetterTest, OptionalSettersWriteOnlyColumnsTheModelHas) {
         {"optional_symbol", [](rtr_row &r, const char *c) { r.optional_symbol(c, "Enabled"); }, "Enabled"},
         {"optional_symbol NULL", [](rtr_row &r, const char *c) { r.optional_symbol(c, nullptr); }, "left"},
         {"optional_integer -1", [](rtr_row &r, const char *c) { r.optional_integer(c, -1); }, "left"},
+        {"optional_switch 0", [](rtr_row &r, const char *c) { r.optional_switch(c, 0); }, "Disabled"},
+        {"optional_switch 2", [](rtr_row &r, const char *c) { r.optional_switch(c, 2); }, "Enabled"},
+        {"optional_switch -1", [](rtr_row &r, const char *c) { r.optional_switch(c, -1); }, "left"},
     };
     for (const Case &k : cases) {
         for (const char *column : {"Fill.Cell", "No Such Column"}) {
