@@ -9,6 +9,8 @@
 
 #include "common/config_ir.h"
 #include "common/config_text.h"
+#include "qos/rtr_qos_classes.h"
+#include "qos/rtr_qos_profiles.h"
 #include "qos_ir.h"
 #include "qos_read.h"
 
@@ -199,21 +201,23 @@ private:
                 if (!ok) return issue(w, i + 1, "bad value");
             }
             if (s.points.empty()) return issue(w, i + 1, "missing value");
-            s.type = dscp ? 11 : prec ? 12 : 3;
+            s.type = dscp ? RTR_QOS_MATCH_DSCP : prec ? RTR_QOS_MATCH_PRECEDENCE : RTR_QOS_MATCH_COS;
             s.text = leading(w, i + 1);
         } else if (iequals(what, "access-group")) {
             std::size_t k = kw(w, i + 1, "name") ? i + 2 : i + 1;
             if (k >= w.size()) return issue(w, i + 1, "missing access list");
-            s.type = 1;
+            s.type = RTR_QOS_MATCH_ACCESS_LIST;
             s.name = std::string(w[k]);
         } else if (iequals(what, "protocol") || iequals(what, "input-interface") || iequals(what, "class-map")) {
             if (arg.empty()) return issue(w, i + 1, "missing name");
-            s.type = iequals(what, "protocol") ? 17 : iequals(what, "class-map") ? 2 : 10;
+            s.type = iequals(what, "protocol")    ? RTR_QOS_MATCH_PROTOCOL
+                     : iequals(what, "class-map") ? RTR_QOS_MATCH_CLASS
+                                                  : RTR_QOS_MATCH_INPUT_INTERFACE;
             s.name = std::string(arg);
         } else if (iequals(what, "rtp")) {
             if (!number(arg, 2000, 65535, s.value) || !number(word(w, i + 2), 0, 16383, s.value2))
                 return issue(w, i + 1, "bad port range");
-            s.type = 13;
+            s.type = RTR_QOS_MATCH_RTP;
         } else if (iequals(what, "packet") && kw(w, i + 1, "length")) {
             int32_t min = -1, max = -1;
             for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
@@ -221,28 +225,30 @@ private:
                 if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot)) return issue(w, i + 2, "bad packet length");
             }
             if (min == -1 && max == -1) return issue(w, i + 2, "missing packet length");
-            s.type = 15;
+            s.type = RTR_QOS_MATCH_PACKET_LENGTH;
             s.value = min;
             s.value2 = max;
         } else if (iequals(what, "qos-group") || iequals(what, "discard-class") || iequals(what, "fr-dlci")) {
             if (!number(arg, 0, 1023, v)) return issue(w, i + 1, "bad value");
-            s.type = iequals(what, "qos-group") ? 18 : iequals(what, "fr-dlci") ? 9 : 6;
+            s.type = iequals(what, "qos-group") ? RTR_QOS_MATCH_QOS_GROUP
+                     : iequals(what, "fr-dlci") ? RTR_QOS_MATCH_FR_DLCI
+                                                : RTR_QOS_MATCH_DISCARD_CLASS;
             s.value = v;
         } else if (iequals(what, "fr-de")) {
-            s.type = 8;
+            s.type = RTR_QOS_MATCH_FR_DE;
             s.value = 1;
         } else if (iequals(what, "mpls") && kw(w, i + 1, "experimental")) {
             for (std::size_t k = kw(w, i + 2, "topmost") ? i + 3 : i + 2; k < w.size(); ++k)
                 if (!number(w[k], 0, 7, s.points.emplace_back().value)) return issue(w, i + 2, "bad value");
             if (s.points.empty()) return issue(w, i + 2, "missing value");
-            s.type = 14;
+            s.type = RTR_QOS_MATCH_MPLS_EXP_ANY;
         } else if ((iequals(what, "source-address") || iequals(what, "destination-address")) && kw(w, i + 1, "mac")) {
             if (word(w, i + 2).empty()) return issue(w, i + 2, "missing address");
-            s.type = iequals(what, "source-address") ? 5 : 4;
+            s.type = iequals(what, "source-address") ? RTR_QOS_MATCH_SRC_MAC : RTR_QOS_MATCH_DST_MAC;
             s.name = std::string(w[i + 2]);
         } else if (iequals(what, "vlan")) {
             if (arg.empty()) return issue(w, i + 1, "missing VLAN");
-            s.type = 23;
+            s.type = RTR_QOS_MATCH_VLAN;
             s.name = std::string(arg);
         } else {
             if (!iequals(what, "any")) issue(w, i + 1, "match criterion not read");
@@ -336,7 +342,7 @@ private:
             if (word(w, 1).empty()) return class_issue(w, 1, "missing policy name");
             emit(K::class_service_policy).name = std::string(w.back());
         } else if (iequals(what, "drop")) {
-            emit(K::class_action).type = 1;
+            emit(K::class_action).type = RTR_QOS_SET_DROP;
         }
     }
 
@@ -390,20 +396,23 @@ private:
             s.text = leading(w, i + 1);
         } else if (iequals(what, "precedence")) {
             if (!precedence_value(arg, v)) return class_issue(w, i + 1, "bad precedence");
-            set_number(11, v);
+            set_number(RTR_QOS_SET_PRECEDENCE, v);
         } else if (iequals(what, "cos") || iequals(what, "qos-group") || iequals(what, "discard-class")) {
             if (!number(arg, 0, iequals(what, "qos-group") ? 99 : 7, v)) return class_issue(w, i + 1, "bad value");
-            set_number(iequals(what, "cos") ? 4 : iequals(what, "qos-group") ? 20 : 5, v);
+            set_number(iequals(what, "cos")         ? RTR_QOS_SET_COS
+                       : iequals(what, "qos-group") ? RTR_QOS_SET_QOS_GROUP
+                                                    : RTR_QOS_SET_DISCARD_CLASS,
+                       v);
         } else if (iequals(what, "mpls") && kw(w, i + 1, "experimental")) {
             std::size_t k = i + 2;
-            int32_t type = kw(w, k, "topmost") ? 15 : 12;
+            int32_t type = kw(w, k, "topmost") ? RTR_QOS_SET_MPLS_EXP_TOPMOST : RTR_QOS_SET_MPLS_EXP_IMPOSITION;
             if (kw(w, k, "topmost") || kw(w, k, "imposition")) ++k;
             if (!number(word(w, k), 0, 7, v)) return class_issue(w, k, "bad EXP value");
             set_number(type, v);
         } else if (iequals(what, "fr-de")) {
-            emit(K::class_action).type = 9;
+            emit(K::class_action).type = RTR_QOS_SET_FR_DE;
         } else if (iequals(what, "atm-clp")) {
-            emit(K::class_action).type = 3;
+            emit(K::class_action).type = RTR_QOS_SET_ATM_CLP;
         } else {
             class_issue(w, i + 1, "marking not read");
         }
@@ -434,17 +443,17 @@ private:
             int32_t type;
         };
         static constexpr Mapping kMappings[] = {
-            {"dscp", "cos", 7},
-            {"dscp", "qos-group", 8},
-            {"mpls imposition", "dscp", 13},
-            {"mpls imposition", "precedence", 14},
-            {"mpls topmost", "qos-group", 16},
-            {"precedence", "cos", 18},
-            {"precedence", "qos-group", 19},
-            {"qos-group", "dscp", 21},
-            {"qos-group", "mpls topmost", 22},
-            {"qos-group", "mpls", 22},
-            {"qos-group", "precedence", 23},
+            {"dscp", "cos", RTR_QOS_SET_DSCP_FROM_COS},
+            {"dscp", "qos-group", RTR_QOS_SET_DSCP_FROM_QOS_GROUP},
+            {"mpls imposition", "dscp", RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP},
+            {"mpls imposition", "precedence", RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_PRECEDENCE},
+            {"mpls topmost", "qos-group", RTR_QOS_SET_MPLS_EXP_TOPMOST_FROM_QOS_GROUP},
+            {"precedence", "cos", RTR_QOS_SET_PRECEDENCE_FROM_COS},
+            {"precedence", "qos-group", RTR_QOS_SET_PRECEDENCE_FROM_QOS_GROUP},
+            {"qos-group", "dscp", RTR_QOS_SET_QOS_GROUP_FROM_DSCP},
+            {"qos-group", "mpls topmost", RTR_QOS_SET_QOS_GROUP_FROM_MPLS_EXP},
+            {"qos-group", "mpls", RTR_QOS_SET_QOS_GROUP_FROM_MPLS_EXP},
+            {"qos-group", "precedence", RTR_QOS_SET_QOS_GROUP_FROM_PRECEDENCE},
         };
         for (const Mapping &m : kMappings)
             if (target == m.target && source == m.source) {
@@ -515,27 +524,29 @@ private:
             int32_t set_type;
             bool dscp;
         };
-        static constexpr Marking kMarkings[] = {{"set-dscp-transmit", 2, true},
-                                                {"set-prec-transmit", 7, false},
-                                                {"set-qos-transmit", 8, false},
-                                                {"set-mpls-exp-imposition-transmit", 5, false},
-                                                {"set-mpls-exp-transmit", 5, false}};
+        static constexpr Marking kMarkings[] = {{"set-dscp-transmit", RTR_QOS_POLICER_SET_DSCP, true},
+                                                {"set-prec-transmit", RTR_QOS_POLICER_SET_PRECEDENCE, false},
+                                                {"set-qos-transmit", RTR_QOS_POLICER_SET_QOS_GROUP, false},
+                                                {"set-mpls-exp-imposition-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false},
+                                                {"set-mpls-exp-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false}};
         std::string_view verb = word(w, k);
         a.readable = true;
         if (iequals(verb, "transmit") || iequals(verb, "drop") || iequals(verb, "continue")) {
-            a.action = iequals(verb, "transmit") ? 3 : iequals(verb, "drop") ? 1 : 2;
+            a.action = iequals(verb, "transmit") ? RTR_QOS_POLICER_ACTION_TRANSMIT
+                       : iequals(verb, "drop")   ? RTR_QOS_POLICER_ACTION_DROP
+                                                 : RTR_QOS_POLICER_ACTION_CONTINUE;
             return 1;
         }
         if (iequals(verb, "set-clp-transmit") || iequals(verb, "set-frde-transmit")) {
-            a.action = 3;
-            a.set_type = iequals(verb, "set-clp-transmit") ? 1 : 4;
+            a.action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+            a.set_type = iequals(verb, "set-clp-transmit") ? RTR_QOS_POLICER_SET_ATM_CLP : RTR_QOS_POLICER_SET_FR_DE;
             return 1;
         }
         for (const Marking &m : kMarkings)
             if (iequals(verb, m.word)) {
                 bool ok = m.dscp ? dscp_point(word(w, k + 1), a.value) : number(word(w, k + 1), 0, 99, a.value.value);
                 if (!ok) break;
-                a.action = 3;
+                a.action = RTR_QOS_POLICER_ACTION_TRANSMIT;
                 a.set_type = m.set_type;
                 return 2;
             }
@@ -756,10 +767,10 @@ private:
         std::size_t k = 2;
         int32_t match_type = 0, match_value = -1, normal = 0, max = 0;
         if (kw(w, k, "access-group")) {
-            match_type = 1;
+            match_type = RTR_QOS_POLICER_MATCH_ACL;
             ++k;
             if (kw(w, k, "rate-limit")) {
-                match_type = 2;
+                match_type = RTR_QOS_POLICER_MATCH_RATE_LIMIT_ACL;
                 ++k;
             }
             if (!number(word(w, k), 1, 2699, match_value)) return intf_issue(w, 2, "bad access list");

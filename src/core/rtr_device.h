@@ -41,6 +41,22 @@ typedef struct RtrT_Device RtrT_Device;
 #define RTRC_DEVICE_SERVER 10
 #define RTRC_DEVICE_WORKSTATION 11
 
+/* Operating-system codes (RtrT_Device_OS). The Cisco ones go with the Cisco vendor codes (6, 7,
+ * 8), the JunOS, JunOSe and ScreenOS ones with the Juniper code (16). */
+#define RTRC_OS_IOS 0
+#define RTRC_OS_IOS_XR 1
+#define RTRC_OS_CATOS 2
+#define RTRC_OS_NATIVE_IOS 3
+#define RTRC_OS_CATOS_HYBRID 5 /* a switch combined with its routing modules */
+#define RTRC_OS_PIX 6
+#define RTRC_OS_JUNOS 7
+#define RTRC_OS_JUNOSE 8
+#define RTRC_OS_CHECKPOINT 9
+#define RTRC_OS_CHECKPOINT_UNIX 10
+#define RTRC_OS_CHECKPOINT_WINDOWS 11
+#define RTRC_OS_CHECKPOINT_IPSO 12
+#define RTRC_OS_SCREENOS 13
+
 /* Plugin contract: field order and widths are fixed, unnamed members included; append new
  * members at the end only. */
 struct RtrT_Device {

@@ -370,25 +370,26 @@ void rtr_summary_device_codes_count(RtrT_Summary *summary_ptr, int32_t device_ty
                                     VosT_Boolean dual_msfc) noexcept {
     if (!summary_ptr) return;
     switch (device_type) {
-    case 1:
-        rtr_summary_count_add(summary_ptr, 0, vendor);
+    case RTRC_DEVICE_ROUTER:
+        rtr_summary_count_add(summary_ptr, RTRC_SUMMARY_ROUTERS, vendor);
         break;
-    case 2:
-        rtr_summary_count_add(summary_ptr, 2, vendor);
+    case RTRC_DEVICE_SWITCH:
+        rtr_summary_count_add(summary_ptr, RTRC_SUMMARY_SWITCHES, vendor);
         break;
-    case 5:
-        if (vendor == 6 || device_os == 6) rtr_summary_count_add(summary_ptr, 3, 6);
-        if (vendor == 23) rtr_summary_count_add(summary_ptr, 3, 23);
-        else if (device_os == 10) summary_ptr->checkpoint_unix_count += 1;
-        else if (device_os == 11) summary_ptr->checkpoint_windows_count += 1;
+    case RTRC_DEVICE_FIREWALL:
+        if (vendor == DCIC_VENDOR_CISCO_PIX || device_os == RTRC_OS_PIX)
+            rtr_summary_count_add(summary_ptr, RTRC_SUMMARY_FIREWALLS, DCIC_VENDOR_CISCO_PIX);
+        if (vendor == DCIC_VENDOR_NOKIA) rtr_summary_count_add(summary_ptr, RTRC_SUMMARY_FIREWALLS, DCIC_VENDOR_NOKIA);
+        else if (device_os == RTRC_OS_CHECKPOINT_UNIX) summary_ptr->checkpoint_unix_count += 1;
+        else if (device_os == RTRC_OS_CHECKPOINT_WINDOWS) summary_ptr->checkpoint_windows_count += 1;
         break;
-    case 10:
-    case 11:
+    case RTRC_DEVICE_SERVER:
+    case RTRC_DEVICE_WORKSTATION:
         summary_ptr->host_count += 1;
         break;
     default:
-        if (vendor == 7 && dual_msfc) summary_ptr->dual_msfc_count += 1;
-        else rtr_summary_count_add(summary_ptr, 1, vendor);
+        if (vendor == DCIC_VENDOR_CISCO && dual_msfc) summary_ptr->dual_msfc_count += 1;
+        else rtr_summary_count_add(summary_ptr, RTRC_SUMMARY_MULTILAYER, vendor);
         break;
     }
 }

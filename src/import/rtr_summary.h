@@ -18,7 +18,12 @@ extern "C" {
 
 struct RtrT_Device;
 
-#define RTRC_SUMMARY_CLASSES 4 /* 0 routers, 1 multilayer and other, 2 switches, 3 firewalls */
+/* The device classes counted per vendor (the rows of device_counts). */
+#define RTRC_SUMMARY_ROUTERS 0
+#define RTRC_SUMMARY_MULTILAYER 1 /* multilayer switches and every other kind */
+#define RTRC_SUMMARY_SWITCHES 2
+#define RTRC_SUMMARY_FIREWALLS 3
+#define RTRC_SUMMARY_CLASSES 4
 #define RTRC_SUMMARY_VENDORS 30
 
 /* Plugin contract and outside callers write members directly: append new members at the end

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "dci_vendor.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_options.h"
 #include "import/rtr_summary.h"
@@ -64,11 +65,12 @@ void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, 
                          row->include_subfolders ? "Yes" : "No");
         }
     }
-    const int32_t routers = s->device_counts[0][7];
-    const int32_t switches = s->device_counts[2][7];
-    const int32_t multilayer = s->device_counts[1][7] + s->device_counts[1][8];
+    const int32_t routers = s->device_counts[RTRC_SUMMARY_ROUTERS][DCIC_VENDOR_CISCO];
+    const int32_t switches = s->device_counts[RTRC_SUMMARY_SWITCHES][DCIC_VENDOR_CISCO];
+    const int32_t multilayer = s->device_counts[RTRC_SUMMARY_MULTILAYER][DCIC_VENDOR_CISCO] +
+                               s->device_counts[RTRC_SUMMARY_MULTILAYER][DCIC_VENDOR_CISCO_CATALYST];
     const int32_t dual = s->dual_msfc_count;
-    const int32_t pix = s->device_counts[3][6];
+    const int32_t pix = s->device_counts[RTRC_SUMMARY_FIREWALLS][DCIC_VENDOR_CISCO_PIX];
     const int32_t cisco_total = routers + switches + multilayer + dual + pix;
     const bool counted_mode = s->import_mode == 0 || s->import_mode == 1;
     if (s->cisco_dir && cisco_total != 0) {
@@ -89,9 +91,9 @@ void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, 
     }
     // Juniper switches and router-switches are counted with the routers, each on a line of its own,
     // so that every imported Juniper file is in the total.
-    const int32_t juniper_routers = s->device_counts[0][16];
-    const int32_t juniper_switches = s->device_counts[2][16];
-    const int32_t juniper_multilayer = s->device_counts[1][16];
+    const int32_t juniper_routers = s->device_counts[RTRC_SUMMARY_ROUTERS][DCIC_VENDOR_JUNIPER];
+    const int32_t juniper_switches = s->device_counts[RTRC_SUMMARY_SWITCHES][DCIC_VENDOR_JUNIPER];
+    const int32_t juniper_multilayer = s->device_counts[RTRC_SUMMARY_MULTILAYER][DCIC_VENDOR_JUNIPER];
     const int32_t juniper_total = juniper_routers + juniper_switches + juniper_multilayer;
     if (s->juniper_dir && juniper_total != 0) {
         rtr_summary_put(f, "\nJuniper Devices\n");
@@ -167,20 +169,25 @@ void rtr_summary_print_to_file_imported_devices_from_tovisi(const RtrT_Summary *
     }
     for (int32_t i = 0; i < RTRC_SUMMARY_VENDORS; ++i) {
         const char *vendor = rtr_summary_vendor_to_string_convert(i);
-        if (i == 6) {
-            const int32_t pix = s->device_counts[0][6] + s->device_counts[1][6] + s->device_counts[2][6] + s->device_counts[3][6];
+        if (i == DCIC_VENDOR_CISCO_PIX) {
+            int32_t pix = 0;
+            for (int32_t c = 0; c < RTRC_SUMMARY_CLASSES; ++c) pix += s->device_counts[c][DCIC_VENDOR_CISCO_PIX];
             if (pix > 0) rtr_summary_label_count(f, "\t%s:", "Cisco PIX Firewall(s)", pix);
             continue;
         }
-        if (s->device_counts[0][i] > 0) rtr_summary_label_count(f, "\t%s Router(s):", vendor, s->device_counts[0][i]);
-        if (s->device_counts[2][i] > 0) rtr_summary_label_count(f, "\t%s Switch(es):", vendor, s->device_counts[2][i]);
-        if (s->device_counts[1][i] > 0) rtr_summary_label_count(f, "\t%s Multilayer Switch(es):", vendor, s->device_counts[1][i]);
-        if (i == 7 && s->dual_msfc_count > 0) {
+        if (s->device_counts[RTRC_SUMMARY_ROUTERS][i] > 0)
+            rtr_summary_label_count(f, "\t%s Router(s):", vendor, s->device_counts[RTRC_SUMMARY_ROUTERS][i]);
+        if (s->device_counts[RTRC_SUMMARY_SWITCHES][i] > 0)
+            rtr_summary_label_count(f, "\t%s Switch(es):", vendor, s->device_counts[RTRC_SUMMARY_SWITCHES][i]);
+        if (s->device_counts[RTRC_SUMMARY_MULTILAYER][i] > 0)
+            rtr_summary_label_count(f, "\t%s Multilayer Switch(es):", vendor, s->device_counts[RTRC_SUMMARY_MULTILAYER][i]);
+        if (i == DCIC_VENDOR_CISCO && s->dual_msfc_count > 0) {
             char label[255];
             std::snprintf(label, sizeof label, "\t%s Multilayer Switch(es)", vendor);
             std::fprintf(f, "%-30.31s\n%-30.31s\t%6d\n", label, "\t  with dual MSFC/RSFC/RSMs:", s->dual_msfc_count);
-        } else if (i == 23 && s->device_counts[3][23] > 0) {
-            rtr_summary_label_count(f, "\t%s Checkpoint Firewall(s):", "Nokia", s->device_counts[3][23]);
+        } else if (i == DCIC_VENDOR_NOKIA && s->device_counts[RTRC_SUMMARY_FIREWALLS][DCIC_VENDOR_NOKIA] > 0) {
+            rtr_summary_label_count(f, "\t%s Checkpoint Firewall(s):", "Nokia",
+                                    s->device_counts[RTRC_SUMMARY_FIREWALLS][DCIC_VENDOR_NOKIA]);
         }
     }
     if (s->erx_router_count > 0) rtr_summary_label_count(f, "\tJuniper ERX Router(s):", nullptr, s->erx_router_count);

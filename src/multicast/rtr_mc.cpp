@@ -21,7 +21,7 @@ RTR_POOL(RtrT_MC_PIM_DVMRP_Route_Filter, 16);
 
 void rtr_mc_igmp_timers_init(RtrT_MC_IGMP_Timers *t, DciT_Vendor vendor) noexcept {
     if (!rtr_mc_vendor_known(vendor)) return;
-    const bool juniper = vendor == 2;
+    const bool juniper = vendor == RTRC_FIXED_DEFAULTS_JUNOS;
     t->robustness_variable = 2;
     t->query_interval = juniper ? 125 : 60;
     t->query_response_time = 10;
@@ -39,7 +39,7 @@ RtrT_MC *Rtr_MC_Create(DciT_Vendor vendor) noexcept {
     FIN("Rtr_MC_Create (vendor)");
     auto *mc = rtr_pool_alloc<RtrT_MC>();
     if (rtr_mc_vendor_known(vendor)) {
-        mc->multicast_routing = vendor == 2 ? 1 : 0;
+        mc->multicast_routing = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 1 : 0;
         mc->route_limit = 2147483647.0;
         mc->route_limit_threshold = -2.0;
         mc->route_limit_reuse_value = -1.0;
@@ -66,13 +66,13 @@ RtrT_MC_IGMP *Rtr_MC_IGMP_Create(DciT_Vendor vendor) noexcept {
 
 RtrT_MC_DVMRP *Rtr_MC_DVMRP_Create(DciT_Vendor vendor) noexcept {
     auto *d = rtr_pool_alloc<RtrT_MC_DVMRP>();
-    d->status = vendor == 2 ? 1 : 0;
+    d->status = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 1 : 0;
     return d;
 }
 
 RtrT_MC_PIM_DVMRP *Rtr_MC_PIM_DVMRP_Create(DciT_Vendor vendor) noexcept {
     auto *d = rtr_pool_alloc<RtrT_MC_PIM_DVMRP>();
-    if (vendor == 1) {
+    if (vendor == RTRC_FIXED_DEFAULTS_IOS) {
         d->route_limit = 7000.0;
         d->routehog_notification = 10000.0;
     }
@@ -83,7 +83,7 @@ RtrT_MC_PIM_DVMRP_Route *Rtr_MC_PIM_DVMRP_Route_Create(DciT_Vendor) noexcept { r
 
 RtrT_MC_PIM_DVMRP_Summary_Route *Rtr_MC_PIM_DVMRP_Summary_Route_Create(DciT_Vendor vendor) noexcept {
     auto *r = rtr_pool_alloc<RtrT_MC_PIM_DVMRP_Summary_Route>();
-    if (vendor == 1) r->metric = 1;
+    if (vendor == RTRC_FIXED_DEFAULTS_IOS) r->metric = 1;
     return r;
 }
 

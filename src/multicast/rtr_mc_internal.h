@@ -3,13 +3,16 @@
 #ifndef PELLARIN_RTR_MC_INTERNAL_H
 #define PELLARIN_RTR_MC_INTERNAL_H
 
+#include "core/rtr_fixed_defaults.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "multicast/rtr_mc.h"
 #include "prg.h"
 
-/* True for the two vendor codes that have default profiles. */
-inline bool rtr_mc_vendor_known(int32_t vendor) noexcept { return vendor == 1 || vendor == 2; }
+/* True for the two codes that have default profiles (core/rtr_fixed_defaults.h). */
+inline bool rtr_mc_vendor_known(int32_t vendor) noexcept {
+    return vendor == RTRC_FIXED_DEFAULTS_IOS || vendor == RTRC_FIXED_DEFAULTS_JUNOS;
+}
 
 /* The IGMP timer defaults of a vendor profile (device and interface IGMP records share them);
  * other codes leave the block as it is. */

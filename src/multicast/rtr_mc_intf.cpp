@@ -88,7 +88,7 @@ RtrT_Interface_MC_IGMP *Rtr_Interface_MC_IGMP_Create(DciT_Vendor vendor) noexcep
     if (rtr_mc_vendor_known(vendor)) {
         igmp->status = 1;
         igmp->version = 2;
-        igmp->timers_same_as_router = vendor == 2 ? 1 : 0;
+        igmp->timers_same_as_router = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 1 : 0;
         rtr_mc_igmp_timers_init(&igmp->timers, vendor);
     }
     return igmp;
@@ -96,7 +96,7 @@ RtrT_Interface_MC_IGMP *Rtr_Interface_MC_IGMP_Create(DciT_Vendor vendor) noexcep
 
 RtrT_Interface_MC_DVMRP *Rtr_Interface_MC_DVMRP_Create(DciT_Vendor vendor) noexcept {
     auto *d = rtr_pool_alloc<RtrT_Interface_MC_DVMRP>();
-    if (vendor == 2) {
+    if (vendor == RTRC_FIXED_DEFAULTS_JUNOS) {
         d->status = 1;
         d->hold_time = 35;
         d->metric = 1;
@@ -107,7 +107,7 @@ RtrT_Interface_MC_DVMRP *Rtr_Interface_MC_DVMRP_Create(DciT_Vendor vendor) noexc
 RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Create(DciT_Vendor vendor) noexcept {
     auto *p = rtr_pool_alloc<RtrT_Interface_MC_PIM>();
     if (rtr_mc_vendor_known(vendor)) {
-        const bool juniper = vendor == 2;
+        const bool juniper = vendor == RTRC_FIXED_DEFAULTS_JUNOS;
         p->mode = juniper ? 1 : 0;
         p->version = 1;
         p->priority = juniper ? 1 : 0;
@@ -119,7 +119,7 @@ RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Create(DciT_Vendor vendor) noexcept 
 
 RtrT_Interface_MC_PIM_DVMRP *Rtr_Interface_MC_PIM_DVMRP_Create(DciT_Vendor vendor) noexcept {
     auto *d = rtr_pool_alloc<RtrT_Interface_MC_PIM_DVMRP>();
-    if (vendor == 1) {
+    if (vendor == RTRC_FIXED_DEFAULTS_IOS) {
         d->auto_summarization = 1;
         d->unicast_routing = 1;
         d->metric_offset_in = 1;

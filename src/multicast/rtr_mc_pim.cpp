@@ -97,7 +97,7 @@ RtrT_MC_PIM_Local_RP *Rtr_MC_PIM_Local_RP_Create(DciT_Vendor vendor) noexcept {
 
 RtrT_MC_PIM_Auto_RP *Rtr_MC_PIM_Auto_RP_Create(DciT_Vendor vendor) noexcept {
     auto *a = rtr_pool_alloc<RtrT_MC_PIM_Auto_RP>();
-    a->discover = vendor == 2 ? 1 : 0;
+    a->discover = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 1 : 0;
     return a;
 }
 
@@ -106,7 +106,7 @@ RtrT_MC_PIM_Auto_RP_Candidate_RP *Rtr_MC_PIM_Auto_RP_Candidate_RP_Create(DciT_Ve
     if (rtr_mc_vendor_known(vendor)) {
         c->status = 1;
         c->hello_interval = 60;
-        c->hold_time = vendor == 2 ? 150 : 180;
+        c->hold_time = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 150 : 180;
     }
     return c;
 }
@@ -139,7 +139,7 @@ RtrT_MC_PIM_Bootstrap_Candidate_RP *Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(Dci
         c->status = 1;
         c->priority = 1;
         c->hello_interval = 60;
-        c->hold_time = vendor == 2 ? 0 : 180;
+        c->hold_time = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 0 : 180;
     }
     return c;
 }

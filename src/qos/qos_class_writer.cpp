@@ -54,79 +54,79 @@ void dscp_piece(int32_t v, char *piece) noexcept { rtr_attrs_qos_dscp_string_fro
 
 const char *any_or(int32_t any_flag, const char *text) noexcept { return any_flag == 1 ? "Any" : text; }
 
-/* The match's property and value (kinds 13 and 15 are written by the caller). */
+/* The match's property and value (RTP ranges and packet lengths are written by the caller). */
 void match_property_value(const RtrT_QoS_Traffic_Class_Match *m, rtr_row &row, char *buf) noexcept {
     switch (m->type) {
-    case 1:
+    case RTR_QOS_MATCH_ACCESS_LIST:
         row.symbol("Match Property", "ACL").text("Match Value", m->value.text);
         break;
-    case 2:
+    case RTR_QOS_MATCH_CLASS:
         row.symbol("Match Property", "Traffic Class").text("Match Value", m->value.text);
         break;
-    case 3:
+    case RTR_QOS_MATCH_COS:
         rtr_attrs_string_from_integers_prepare(m->value.list, buf, kShortListLength);
         row.symbol("Match Property", "802.1Q/ISL CoS").text("Match Value", buf);
         break;
-    case 4:
+    case RTR_QOS_MATCH_DST_MAC:
         row.symbol("Match Property", "MAC Address (Destination)").text("Match Value", m->value.text);
         break;
-    case 5:
+    case RTR_QOS_MATCH_SRC_MAC:
         row.symbol("Match Property", "MAC Address (Source)").text("Match Value", m->value.text);
         break;
-    case 6:
+    case RTR_QOS_MATCH_DISCARD_CLASS:
         row.symbol("Match Property", "Discard Class").number_text("Match Value", m->value.number);
         break;
-    case 7:
+    case RTR_QOS_MATCH_DSCP_ANY:
         if (m->value.number != 1) rtr_attrs_qos_dscp_string_from_values_prepare(m->value_list, buf, kValueBufLength);
         row.symbol("Match Property", "DSCP").text("Match Value", any_or(m->value.number, buf));
         break;
-    case 8:
+    case RTR_QOS_MATCH_FR_DE:
         row.symbol("Match Property", "Frame Relay DE Bit").text("Match Value", m->value.number == 1 ? "Enabled" : "Disabled");
         break;
-    case 9:
+    case RTR_QOS_MATCH_FR_DLCI:
         row.symbol("Match Property", "Frame Relay DLCI").number_text("Match Value", m->value.number);
         break;
-    case 10:
+    case RTR_QOS_MATCH_INPUT_INTERFACE:
         row.symbol("Match Property", "Incoming Interface").text("Match Value", m->value.text);
         break;
-    case 11:
+    case RTR_QOS_MATCH_DSCP:
         rtr_attrs_qos_dscp_string_from_values_prepare(m->value.list, buf, kValueBufLength);
         row.symbol("Match Property", "DSCP").text("Match Value", buf);
         break;
-    case 12:
+    case RTR_QOS_MATCH_PRECEDENCE:
         rtr_attrs_qos_precedence_string_from_values_prepare(m->value.list, buf, kValueBufLength);
         row.symbol("Match Property", "Precedence").text("Match Value", buf);
         break;
-    case 14:
+    case RTR_QOS_MATCH_MPLS_EXP_ANY:
         if (m->value.number != 1) rtr_attrs_string_from_integers_prepare(m->value_list, buf, kShortListLength);
         row.symbol("Match Property", "MPLS EXP").text("Match Value", any_or(m->value.number, buf));
         break;
-    case 16:
+    case RTR_QOS_MATCH_PRECEDENCE_ANY:
         if (m->value.number != 1) rtr_attrs_qos_precedence_string_from_values_prepare(m->value_list, buf, kValueBufLength);
         row.symbol("Match Property", "Precedence").text("Match Value", any_or(m->value.number, buf));
         break;
-    case 17:
+    case RTR_QOS_MATCH_PROTOCOL:
         row.symbol("Match Property", "Protocol").text("Match Value", m->value.text);
         break;
-    case 18:
+    case RTR_QOS_MATCH_QOS_GROUP:
         row.symbol("Match Property", "QoS Group").number_text("Match Value", m->value.number);
         break;
-    case 19:
+    case RTR_QOS_MATCH_COS_ANY:
         if (m->value.number != 1) rtr_attrs_string_from_integers_prepare(m->value_list, buf, kShortListLength);
         row.symbol("Match Property", "802.1Q/ISL CoS").text("Match Value", any_or(m->value.number, buf));
         break;
-    case 20:
+    case RTR_QOS_MATCH_LOSS_PRIORITY:
         row.symbol("Match Property", "Packet Loss Priority");
         if (m->value.number == 2) row.text("Match Value", "High");
         if (m->value.number == 1) row.text("Match Value", "Low");
         break;
-    case 21:
+    case RTR_QOS_MATCH_ROUTE_MAP:
         row.symbol("Match Property", "Route-Map").text("Match Value", m->value.text);
         break;
-    case 22:
+    case RTR_QOS_MATCH_FORWARDING_CLASS:
         row.symbol("Match Property", "Forwarding Class").text("Match Value", m->value.text);
         break;
-    case 23:
+    case RTR_QOS_MATCH_VLAN:
         row.symbol("Match Property", "VLAN").text("Match Value", m->value.text);
         break;
     default:
@@ -145,7 +145,7 @@ const char *bound_text(int64_t v, char (&buf)[24]) noexcept {
 int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, int32_t r, int32_t &count, char *buf) noexcept {
     rtr_row row(info, r);
     row.symbol("Match Condition", m->match_not == 1 ? "Not Equals" : "Equals");
-    if (m->type == 13) {
+    if (m->type == RTR_QOS_MATCH_RTP) {
         const int64_t s = m->value.number, n = m->value.number2;
         char b[24];
         row.symbol("Match Property", "RTP Range");
@@ -158,7 +158,7 @@ int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, 
         else second.symbol("Match Condition", "Greater Than").text("Match Value", bound_text(s + n, b));
         return 2;
     }
-    if (m->type == 15) {
+    if (m->type == RTR_QOS_MATCH_PACKET_LENGTH) {
         const int32_t min = m->value.number, max = m->value.number2;
         row.symbol("Match Property", "Packet Size");
         if (min != -1) row.symbol("Match Condition", "Greater Than").number_text("Match Value", min);

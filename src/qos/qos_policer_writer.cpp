@@ -13,13 +13,13 @@ constexpr int32_t kDscpLength = 30;
 
 const char *policer_match(int32_t match_type) noexcept {
     switch (match_type) {
-    case 1:
+    case RTR_QOS_POLICER_MATCH_ACL:
         return "IP Access Control List";
-    case 2:
+    case RTR_QOS_POLICER_MATCH_RATE_LIMIT_ACL:
         return "Rate-Limit Access Control List";
-    case 3:
+    case RTR_QOS_POLICER_MATCH_DSCP:
         return "DSCP";
-    case 4:
+    case RTR_QOS_POLICER_MATCH_QOS_GROUP:
         return "QoS Group";
     default:
         return nullptr;
@@ -28,11 +28,11 @@ const char *policer_match(int32_t match_type) noexcept {
 
 const char *policer_action(int32_t action) noexcept {
     switch (action) {
-    case 1:
+    case RTR_QOS_POLICER_ACTION_DROP:
         return "Drop";
-    case 2:
+    case RTR_QOS_POLICER_ACTION_CONTINUE:
         return "Continue";
-    case 3:
+    case RTR_QOS_POLICER_ACTION_TRANSMIT:
         return "Transmit";
     default:
         return nullptr;
@@ -44,26 +44,26 @@ void action_row(rtr_row &row, const char *traffic_type, int32_t action, int32_t 
     row.symbol("Traffic Type", traffic_type);
     char dscp[kDscpLength];
     switch (set_type) {
-    case 1:
+    case RTR_QOS_POLICER_SET_ATM_CLP:
         row.symbol("Set Property", "ATM CLP");
         break;
-    case 2:
+    case RTR_QOS_POLICER_SET_DSCP:
         rtr_attrs_qos_dscp_string_from_value_prepare(set_value, dscp, kDscpLength);
         row.symbol("Set Property", "DSCP").text("Set Value", dscp);
         break;
-    case 4:
+    case RTR_QOS_POLICER_SET_FR_DE:
         row.symbol("Set Property", "Frame Relay DE Bit");
         break;
-    case 5:
+    case RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION:
         row.symbol("Set Property", "MPLS EXP Imposition").number_text("Set Value", set_value);
         break;
-    case 7:
+    case RTR_QOS_POLICER_SET_PRECEDENCE:
         row.symbol("Set Property", "Precedence").number_text("Set Value", set_value);
         break;
-    case 8:
+    case RTR_QOS_POLICER_SET_QOS_GROUP:
         row.symbol("Set Property", "QoS Group").number_text("Set Value", set_value);
         break;
-    case 9:
+    case RTR_QOS_POLICER_SET_LOSS_PRIORITY:
         row.symbol("Set Property", "Packet Loss Priority")
             .text("Set Value", set_value == 1   ? "Low"
                                : set_value == 2 ? "High"
@@ -100,7 +100,7 @@ void policer_details(const RtrT_QoS_Policer *p, EtsT_Obj_Handle policer_row) noe
         const auto *d = rtr_list_at<RtrT_QoS_Policer_Details>(p->details, j);
         rtr_row row(details.get(), j);
         if (d->match_value != -1) row.number_text("Match Value", d->match_value);
-        if (d->match_type == 3) {
+        if (d->match_type == RTR_QOS_POLICER_MATCH_DSCP) {
             char dscp[kDscpLength];
             rtr_attrs_qos_dscp_string_from_value_prepare(d->match_value, dscp, kDscpLength);
             row.text("Match Value", dscp);

@@ -21,7 +21,7 @@ struct Set_Kind {
     Value_Kind value;
 };
 
-/* Indexed by the action kind; kind 0, 33 and unknown kinds write nothing. */
+/* Indexed by the action kind (RTR_QOS_SET_*); NONE, UNDESCRIBED and unknown kinds write nothing. */
 constexpr Set_Kind set_kinds[] = {
     {nullptr, Value_Kind::none},                                /* 0 */
     {"Drop", Value_Kind::none},                                 /* 1 */
@@ -59,6 +59,7 @@ constexpr Set_Kind set_kinds[] = {
     {nullptr, Value_Kind::none},                                /* 33 */
     {"SRP Priority", Value_Kind::text},                         /* 34 */
 };
+static_assert(sizeof set_kinds / sizeof set_kinds[0] == RTR_QOS_SET_LAST + 1, "one entry per action kind");
 
 /* The name of a referenced profile: the first field of every profile record. A missing
  * reference writes no value. */

@@ -28,11 +28,11 @@ const char *pq_symbol(int32_t queue) noexcept {
 
 const char *rate_limit_type(int32_t match_type) noexcept {
     switch (match_type) {
-    case 1:
+    case RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE:
         return "Precedence";
-    case 2:
+    case RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS:
         return "MAC Address";
-    case 3:
+    case RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP:
         return "MPLS EXP";
     default:
         return nullptr;
@@ -41,16 +41,16 @@ const char *rate_limit_type(int32_t match_type) noexcept {
 
 const char *packet_property(int32_t p) noexcept {
     switch (p) {
-    case 1:
+    case RTR_QOS_PACKET_FRAGMENTS:
         return "IP Fragment";
-    case 2:
-    case 3:
+    case RTR_QOS_PACKET_LARGER_THAN:
+    case RTR_QOS_PACKET_SMALLER_THAN:
         return "Packet Size";
-    case 4:
+    case RTR_QOS_PACKET_ACL:
         return "Access Control List";
-    case 5:
+    case RTR_QOS_PACKET_TCP_PORT:
         return "TCP Port Number";
-    case 6:
+    case RTR_QOS_PACKET_UDP_PORT:
         return "UDP Port Number";
     default:
         return nullptr;
@@ -67,16 +67,17 @@ void queue_match_info(const PrgT_List *matches, EtsT_Obj_Handle queue_row) noexc
     for (int32_t i = 0; i < n; ++i) {
         const auto *m = rtr_list_at<RtrT_QoS_Queue_Match>(matches, i);
         rtr_row row(info.get(), i);
-        if (m->match_type == 1) {
+        if (m->match_type == RTR_QOS_QUEUE_MATCH_INTERFACE) {
             row.symbol("Match Property", "Interface");
             if (m->interface) row.text("Match Value", Rtr_Interface_Name_Get(m->interface));
-        } else if (m->match_type == 2) {
+        } else if (m->match_type == RTR_QOS_QUEUE_MATCH_PROTOCOL) {
             row.symbol("Match Property", "Protocol");
             if (const RtrT_QoS_Queue_Match_Protocol_Info *p = m->protocol) {
                 row.text("Match Value", p->name).symbol("Packet Property", packet_property(p->packet_property));
-                if (p->packet_property == 2) row.symbol("Match Operator", "Greater Than");
-                if (p->packet_property == 3) row.symbol("Match Operator", "Less Than");
-                if (p->packet_property >= 2 && p->packet_property <= 6) row.number_text("Value", p->value);
+                if (p->packet_property == RTR_QOS_PACKET_LARGER_THAN) row.symbol("Match Operator", "Greater Than");
+                if (p->packet_property == RTR_QOS_PACKET_SMALLER_THAN) row.symbol("Match Operator", "Less Than");
+                if (p->packet_property >= RTR_QOS_PACKET_LARGER_THAN && p->packet_property <= RTR_QOS_PACKET_UDP_PORT)
+                    row.number_text("Value", p->value);
             }
         }
     }
@@ -123,9 +124,11 @@ void rtr_attrs_config_qos_rate_limit_acls(RtrT_QoS *qos, EtsT_Obj_Handle table_h
         const auto *acl = rtr_list_at<RtrT_QoS_Rate_Limit_ACL>(qos->rate_limit_acls, i);
         rtr_row row(table_h, i);
         row.integer_always("Number", acl->acl_number).symbol("Type", rate_limit_type(acl->match_type));
-        if (acl->match_type == 1 && acl->precedence != -1) row.number_text("Value", acl->precedence);
-        if (acl->match_type == 2) row.text("Value", acl->mac_address);
-        if (acl->match_type == 3 && acl->exp_value != -1) row.number_text("Value", acl->exp_value);
+        if (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE && acl->precedence != -1)
+            row.number_text("Value", acl->precedence);
+        if (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS) row.text("Value", acl->mac_address);
+        if (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP && acl->exp_value != -1)
+            row.number_text("Value", acl->exp_value);
         row.text("Mask", acl->mask);
     }
 }

@@ -54,8 +54,8 @@ RtrT_QoS *qos_create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     int32_t count = 0;
     PrgT_List **lists = qos_lists(qos, &count);
     for (int32_t i = 0; i < count; ++i) lists[i] = prg_list_create();
-    qos->default_value_123 = rtr_default(vendor_os, RTR_QOS_INT_DEFAULT_VALUE_123);
-    qos->default_value_124 = rtr_default(vendor_os, RTR_QOS_INT_DEFAULT_VALUE_124);
+    qos->default_value_123 = rtr_default(vendor_os, RTR_QOS_INT_CREATE_DEFAULT_FIRST);
+    qos->default_value_124 = rtr_default(vendor_os, RTR_QOS_INT_CREATE_DEFAULT_SECOND);
     Rtr_QoS_Class_Queue_Init(qos);
     return qos;
 }

@@ -14,45 +14,80 @@ RTR_POOL(RtrT_QoS_Traffic_Policy_Class_Set, 8);
 
 namespace {
 
-bool class_match_owns_text(int32_t t) noexcept {
-    switch (t) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 10:
-    case 17:
-    case 21:
-    case 22:
-    case 23:
-        return true;
-    default:
-        return false;
-    }
-}
-bool class_match_owns_list(int32_t t) noexcept { return t == 3 || t == 11 || t == 12; }
-bool class_match_owns_value_list(int32_t t) noexcept { return t == 7 || t == 14 || t == 16 || t == 19; }
+/* What a match or an action owns besides itself, by its kind (kind 0 and unknown kinds: nothing). */
+enum class Owned : uint8_t { nothing, text, list, value_list, text2 };
 
-bool set_owns_text(int32_t t) noexcept {
-    switch (t) {
-    case 2:
-    case 7:
-    case 8:
-    case 18:
-    case 19:
-    case 21:
-    case 22:
-    case 23:
-    case 28:
-    case 29:
-    case 30:
-    case 34:
-        return true;
-    default:
-        return false;
-    }
+constexpr Owned kMatchOwns[] = {
+    Owned::nothing,    /* NONE */
+    Owned::text,       /* ACCESS_LIST */
+    Owned::text,       /* CLASS */
+    Owned::list,       /* COS */
+    Owned::text,       /* DST_MAC */
+    Owned::text,       /* SRC_MAC */
+    Owned::nothing,    /* DISCARD_CLASS */
+    Owned::value_list, /* DSCP_ANY */
+    Owned::nothing,    /* FR_DE */
+    Owned::nothing,    /* FR_DLCI */
+    Owned::text,       /* INPUT_INTERFACE */
+    Owned::list,       /* DSCP */
+    Owned::list,       /* PRECEDENCE */
+    Owned::nothing,    /* RTP */
+    Owned::value_list, /* MPLS_EXP_ANY */
+    Owned::nothing,    /* PACKET_LENGTH */
+    Owned::value_list, /* PRECEDENCE_ANY */
+    Owned::text,       /* PROTOCOL */
+    Owned::nothing,    /* QOS_GROUP */
+    Owned::value_list, /* COS_ANY */
+    Owned::nothing,    /* LOSS_PRIORITY */
+    Owned::text,       /* ROUTE_MAP */
+    Owned::text,       /* FORWARDING_CLASS */
+    Owned::text,       /* VLAN */
+};
+static_assert(sizeof kMatchOwns / sizeof kMatchOwns[0] == RTR_QOS_MATCH_LAST + 1, "one entry per match kind");
+
+constexpr Owned kSetOwns[] = {
+    Owned::nothing, /* NONE */
+    Owned::nothing, /* DROP */
+    Owned::text,    /* SERVICE_POLICY */
+    Owned::nothing, /* ATM_CLP */
+    Owned::nothing, /* COS */
+    Owned::nothing, /* DISCARD_CLASS */
+    Owned::nothing, /* DSCP */
+    Owned::text,    /* DSCP_FROM_COS */
+    Owned::text,    /* DSCP_FROM_QOS_GROUP */
+    Owned::nothing, /* FR_DE */
+    Owned::nothing, /* IP_DSCP */
+    Owned::nothing, /* PRECEDENCE */
+    Owned::nothing, /* MPLS_EXP_IMPOSITION */
+    Owned::text2,   /* MPLS_EXP_IMPOSITION_FROM_DSCP */
+    Owned::text2,   /* MPLS_EXP_IMPOSITION_FROM_PRECEDENCE */
+    Owned::nothing, /* MPLS_EXP_TOPMOST */
+    Owned::text2,   /* MPLS_EXP_TOPMOST_FROM_QOS_GROUP */
+    Owned::nothing, /* IP_PRECEDENCE */
+    Owned::text,    /* PRECEDENCE_FROM_COS */
+    Owned::text,    /* PRECEDENCE_FROM_QOS_GROUP */
+    Owned::nothing, /* QOS_GROUP */
+    Owned::text,    /* QOS_GROUP_FROM_DSCP */
+    Owned::text,    /* QOS_GROUP_FROM_MPLS_EXP */
+    Owned::text,    /* QOS_GROUP_FROM_PRECEDENCE */
+    Owned::nothing, /* POLICER: the profile belongs to the QoS record */
+    Owned::nothing, /* WRED */
+    Owned::nothing, /* CBWFQ */
+    Owned::nothing, /* SHAPER */
+    Owned::text,    /* FORWARDING_CLASS */
+    Owned::text,    /* DWRR_PROFILE */
+    Owned::text,    /* MDRR_PROFILE */
+    Owned::nothing, /* LOSS_PRIORITY */
+    Owned::nothing, /* COS_SECOND */
+    Owned::nothing, /* UNDESCRIBED */
+    Owned::text,    /* SRP_PRIORITY */
+};
+static_assert(sizeof kSetOwns / sizeof kSetOwns[0] == RTR_QOS_SET_LAST + 1, "one entry per action kind");
+
+template <size_t N>
+Owned owned_by(const Owned (&table)[N], int32_t kind) noexcept {
+    return kind >= 0 && static_cast<size_t>(kind) < N ? table[kind] : Owned::nothing;
 }
-bool set_owns_text2(int32_t t) noexcept { return t == 13 || t == 14 || t == 16; }
 
 template <typename T, PrgT_List *T::*List>
 T *with_list() noexcept {
@@ -91,7 +126,7 @@ bool int_list_holds(const PrgT_List *list, int32_t value) noexcept {
 
 bool class_names(const RtrT_QoS_Traffic_Class *c, const char *name) noexcept {
     return rtr_list_find_pos<Class_Match>(c->matches, [name](const Class_Match *m) {
-               return m->type == 2 && rtr_string_match_nonempty(m->value.text, name) != 0;
+               return m->type == RTR_QOS_MATCH_CLASS && rtr_string_match_nonempty(m->value.text, name) != 0;
            }) >= 0;
 }
 
@@ -139,9 +174,19 @@ RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_Create(void) noexcept 
 }
 void Rtr_QoS_Traffic_Class_Match_Destroy(RtrT_QoS_Traffic_Class_Match *m) noexcept {
     if (!m) return;
-    if (class_match_owns_text(m->type)) prg_mem_free(m->value.text);
-    if (class_match_owns_list(m->type)) prg_list_destroy(m->value.list, 1);
-    if (class_match_owns_value_list(m->type)) prg_list_destroy(m->value_list, 1);
+    switch (owned_by(kMatchOwns, m->type)) {
+    case Owned::text:
+        prg_mem_free(m->value.text);
+        break;
+    case Owned::list:
+        prg_list_destroy(m->value.list, 1);
+        break;
+    case Owned::value_list:
+        prg_list_destroy(m->value_list, 1);
+        break;
+    default:
+        break;
+    }
     prg_mem_free(m);
 }
 
@@ -187,8 +232,9 @@ RtrT_QoS_Traffic_Policy_Class_Set *Rtr_QoS_Traffic_Policy_Class_Set_Create(void)
 }
 void Rtr_QoS_Traffic_Policy_Class_Set_Destroy(RtrT_QoS_Traffic_Policy_Class_Set *s) noexcept {
     if (!s) return;
-    if (set_owns_text(s->type)) prg_mem_free(s->value.text);
-    if (set_owns_text2(s->type)) prg_mem_free(s->text2);
+    const Owned owned = owned_by(kSetOwns, s->type);
+    if (owned == Owned::text) prg_mem_free(s->value.text);
+    if (owned == Owned::text2) prg_mem_free(s->text2);
     prg_mem_free(s);
 }
 

@@ -15,13 +15,42 @@
 extern "C" {
 #endif
 
+/* What a policer rule matches (RtrT_QoS_Policer_Details.match_type). */
+enum : int32_t {
+    RTR_QOS_POLICER_MATCH_NONE = 0,
+    RTR_QOS_POLICER_MATCH_ACL = 1,
+    RTR_QOS_POLICER_MATCH_RATE_LIMIT_ACL = 2,
+    RTR_QOS_POLICER_MATCH_DSCP = 3,
+    RTR_QOS_POLICER_MATCH_QOS_GROUP = 4
+};
+
+/* What a policer does with conforming, exceeding or violating traffic (the *_action fields). */
+enum : int32_t {
+    RTR_QOS_POLICER_ACTION_NONE = 0,
+    RTR_QOS_POLICER_ACTION_DROP = 1,
+    RTR_QOS_POLICER_ACTION_CONTINUE = 2,
+    RTR_QOS_POLICER_ACTION_TRANSMIT = 3
+};
+
+/* The marking a policer applies (the *_set_type fields); 3 and 6 mark nothing. */
+enum : int32_t {
+    RTR_QOS_POLICER_SET_NONE = 0,
+    RTR_QOS_POLICER_SET_ATM_CLP = 1,
+    RTR_QOS_POLICER_SET_DSCP = 2,
+    RTR_QOS_POLICER_SET_FR_DE = 4,
+    RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION = 5,
+    RTR_QOS_POLICER_SET_PRECEDENCE = 7,
+    RTR_QOS_POLICER_SET_QOS_GROUP = 8,
+    RTR_QOS_POLICER_SET_LOSS_PRIORITY = 9 /* value 1 low, 2 high */
+};
+
 typedef struct RtrT_QoS_Policer {
     char *name;         /* owned */
     PrgT_List *details; /* RtrT_QoS_Policer_Details, owned */
 } RtrT_QoS_Policer;
 
 typedef struct RtrT_QoS_Policer_Details {
-    int32_t match_type; /* 1 IP ACL, 2 rate-limit ACL, 3 DSCP, 4 QoS group; 0 none */
+    int32_t match_type; /* RTR_QOS_POLICER_MATCH_* */
     int32_t match_value;
     int32_t bandwidth_relative;
     int32_t pad0_;
@@ -29,6 +58,7 @@ typedef struct RtrT_QoS_Policer_Details {
     double peak_rate;
     int32_t conform_burst;
     int32_t excess_burst;
+    /* actions RTR_QOS_POLICER_ACTION_*, set types RTR_QOS_POLICER_SET_* */
     int32_t conform_action, conform_set_type, conform_set_value;
     int32_t exceed_action, exceed_set_type, exceed_set_value;
     int32_t violate_action, violate_set_type, violate_set_value;

@@ -61,7 +61,8 @@ void cq_each(RtrT_QoS_CQ_List *cq, Visit visit) noexcept {
 }
 
 auto intf_pred(const RtrT_Interface *intf) noexcept {
-    return [intf](const RtrT_QoS_Queue_Match *m) { return m->match_type == 1 && m->interface == intf; };
+    return
+        [intf](const RtrT_QoS_Queue_Match *m) { return m->match_type == RTR_QOS_QUEUE_MATCH_INTERFACE && m->interface == intf; };
 }
 auto probe_pred(const RtrT_QoS_Queue_Match *probe) noexcept {
     return [probe](const RtrT_QoS_Queue_Match *m) { return protocol_equal(m, probe); };

@@ -63,7 +63,8 @@ void rtr_device_switch_part_write(RtrT_Device *device_ptr, EtsT_Obj_Handle node)
 
 // The vendor of a switch's rows: the device's own, "Cisco Systems" when it records none.
 const char *rtr_device_layer2_vendor(RtrT_Device *device_ptr) noexcept {
-    const bool recorded = device_ptr->vendor != 32 || (device_ptr->rtr_desc_ptr && device_ptr->rtr_desc_ptr->vendor_name);
+    const bool recorded =
+        device_ptr->vendor != DCIC_VENDOR_NONE || (device_ptr->rtr_desc_ptr && device_ptr->rtr_desc_ptr->vendor_name);
     return recorded ? Rtr_Device_Vendor_Name_Get(device_ptr) : "Cisco Systems";
 }
 

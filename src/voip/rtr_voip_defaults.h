@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-/* Voice records take their fixed defaults for vendor code 1 only; every other code leaves the
+#include "core/rtr_fixed_defaults.h"
+
+/* Voice records take their fixed defaults for the IOS profile only; every other code leaves the
  * zeroed record. */
-inline bool voip_vendor_defaults(int32_t vendor) noexcept { return vendor == 1; }
+inline bool voip_vendor_defaults(int32_t vendor) noexcept { return vendor == RTRC_FIXED_DEFAULTS_IOS; }
 
 #endif

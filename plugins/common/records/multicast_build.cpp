@@ -10,6 +10,7 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
+#include "core/rtr_fixed_defaults.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "multicast/rtr_mc_intf.h"
@@ -25,8 +26,8 @@ using rtrcfg::McInterface;
 namespace {
 
 /* The vendor profiles the multicast records know. */
-constexpr DciT_Vendor kMcCisco = 1;
-constexpr DciT_Vendor kMcJuniper = 2;
+constexpr DciT_Vendor kMcCisco = RTRC_FIXED_DEFAULTS_IOS;
+constexpr DciT_Vendor kMcJuniper = RTRC_FIXED_DEFAULTS_JUNOS;
 
 char *copy(const std::string &s) { return s.empty() ? nullptr : prg_string_copy(s.c_str()); }
 

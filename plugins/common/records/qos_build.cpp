@@ -201,23 +201,23 @@ private:
         }
         RtrT_QoS_Traffic_Class_Match *m = class_match_new(s.type, s.flag ? 1 : 0);
         switch (s.type) {
-        case 3:
-        case 11:
-        case 12:
+        case RTR_QOS_MATCH_COS:
+        case RTR_QOS_MATCH_DSCP:
+        case RTR_QOS_MATCH_PRECEDENCE:
             m->value.list = list;
             break;
-        case 14:
+        case RTR_QOS_MATCH_MPLS_EXP_ANY:
             m->value_list = list;
             break;
-        case 13:
-        case 15:
+        case RTR_QOS_MATCH_RTP:
+        case RTR_QOS_MATCH_PACKET_LENGTH:
             m->value.number = s.value;
             m->value.number2 = s.value2;
             break;
-        case 6:
-        case 8:
-        case 9:
-        case 18:
+        case RTR_QOS_MATCH_DISCARD_CLASS:
+        case RTR_QOS_MATCH_FR_DE:
+        case RTR_QOS_MATCH_FR_DLCI:
+        case RTR_QOS_MATCH_QOS_GROUP:
             m->value.number = s.value;
             break;
         default:
@@ -242,7 +242,7 @@ private:
             Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(wfq_, profile_name().c_str());
             wfq_->bandwidth_value = wfq_->queue_limit = wfq_->burst_size = wfq_->default_dynamic_queues = -1;
             prg_list_insert(qos()->class_based_wfq_profiles, wfq_, -1);
-            action_new(26)->value.profile = wfq_;
+            action_new(RTR_QOS_SET_CBWFQ)->value.profile = wfq_;
         }
         return wfq_;
     }
@@ -254,7 +254,7 @@ private:
             const std::string name = profile_name();
             mdrr_ = Rtr_QoS_MDRR_Profile_Get(qos(), name.c_str());
             mdrr_->bandwidth_type = -1;
-            action_new(30)->value.text = prg_string_copy(name.c_str());
+            action_new(RTR_QOS_SET_MDRR_PROFILE)->value.text = prg_string_copy(name.c_str());
         }
         return mdrr_;
     }
@@ -262,7 +262,7 @@ private:
     RtrT_QoS_WRED_Profile *class_wred() {
         if (wred_ == nullptr) {
             wred_ = Rtr_QoS_WRED_Profile_By_Name_Get(qos(), profile_name().c_str());
-            action_new(25)->value.profile = wred_;
+            action_new(RTR_QOS_SET_WRED)->value.profile = wred_;
         }
         return wred_;
     }
@@ -283,12 +283,14 @@ private:
             break;
         case K::class_set_dscp:
             if (!code_point(s.point, v)) return report_issue(s.text, "bad DSCP value");
-            action_new(6)->value.number = v;
+            action_new(RTR_QOS_SET_DSCP)->value.number = v;
             break;
         case K::class_set_table: {
             RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(s.type);
             char *text = prg_string_copy(s.name.c_str());
-            if (s.type == 13 || s.type == 14 || s.type == 16) set->text2 = text;
+            if (s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP || s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_PRECEDENCE ||
+                s.type == RTR_QOS_SET_MPLS_EXP_TOPMOST_FROM_QOS_GROUP)
+                set->text2 = text;
             else set->value.text = text;
             break;
         }
@@ -315,20 +317,21 @@ private:
             police_ = rule_new(p, s.rate, s.value >= 0 ? s.value : 1500, s.value2, s.rate2);
             police_->bandwidth_relative = s.given ? 1 : 0;
             police_actions(police_, s.actions);
-            if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, 24) == nullptr) action_new(24)->value.profile = p;
+            if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, RTR_QOS_SET_POLICER) == nullptr)
+                action_new(RTR_QOS_SET_POLICER)->value.profile = p;
             break;
         }
         case K::class_shape: {
             RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, profile_name());
             sh->mode = s.value;
-            action_new(27)->value.profile = sh;
+            action_new(RTR_QOS_SET_SHAPER)->value.profile = sh;
             break;
         }
         case K::class_random_detect:
             random_detect(s, class_wred());
             break;
         case K::class_service_policy:
-            action_new(2)->value.text = prg_string_copy(s.name.c_str());
+            action_new(RTR_QOS_SET_SERVICE_POLICY)->value.text = prg_string_copy(s.name.c_str());
             break;
         case K::xr_priority:
             class_mdrr()->priority = 1;
@@ -355,7 +358,7 @@ private:
             int32_t &action = a.stage == 0 ? d->conform_action : a.stage == 1 ? d->exceed_action : d->violate_action;
             int32_t &set_type = a.stage == 0 ? d->conform_set_type : a.stage == 1 ? d->exceed_set_type : d->violate_set_type;
             int32_t &set_value = a.stage == 0 ? d->conform_set_value : a.stage == 1 ? d->exceed_set_value : d->violate_set_value;
-            set_type = 0;
+            set_type = RTR_QOS_POLICER_SET_NONE;
             set_value = 0;
             int32_t v = 0;
             if (!a.readable || !code_point(a.value, v)) return report_issue(a.text, "policing action not read"), false;
@@ -374,8 +377,8 @@ private:
         d->peak_rate = pir > 0 ? pir : cir;
         d->conform_burst = bc;
         d->excess_burst = be >= 0 ? be : bc;
-        d->conform_action = 3;
-        d->exceed_action = 1;
+        d->conform_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+        d->exceed_action = RTR_QOS_POLICER_ACTION_DROP;
         prg_list_insert(p->details, d, -1);
         return d;
     }
@@ -437,7 +440,7 @@ private:
     RtrT_QoS_Queue_Match *queue_match(const rtrcfg::QosQueueMatch &in) {
         RtrT_QoS_Queue_Match *m = Rtr_QoS_Queue_Match_Create();
         if (in.interface) {
-            m->match_type = 1;
+            m->match_type = RTR_QOS_QUEUE_MATCH_INTERFACE;
             m->interface = interface(in.name);
             if (m->interface == nullptr) {
                 Rtr_QoS_Queue_Match_Destroy(m);
@@ -445,7 +448,7 @@ private:
             }
             return m;
         }
-        m->match_type = 2;
+        m->match_type = RTR_QOS_QUEUE_MATCH_PROTOCOL;
         m->protocol = Rtr_QoS_Queue_Match_Protocol_Info_Create();
         Rtr_QoS_Queue_Match_Protocol_Name_Set(m->protocol, in.name.c_str());
         if (in.property > 1) m->protocol->value = in.value;
@@ -503,10 +506,12 @@ private:
     void rate_limit_acl(const QosStatement &s) {
         RtrT_QoS_Rate_Limit_ACL *acl = Rtr_QoS_Rate_Limit_ACL_Create();
         acl->acl_number = s.value;
-        acl->match_type = s.value < 100 ? 1 : s.value < 200 ? 2 : 3;
+        acl->match_type = s.value < 100   ? RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE
+                          : s.value < 200 ? RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS
+                                          : RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP;
         if (s.type == 0) Rtr_QoS_Rate_Limit_ACL_Mask_Set(acl, s.name.c_str());
         else if (s.type == 1) Rtr_QoS_Rate_Limit_ACL_MAC_Address_Set(acl, s.name.c_str());
-        else (acl->match_type == 1 ? acl->precedence : acl->exp_value) = s.value2;
+        else (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE ? acl->precedence : acl->exp_value) = s.value2;
         prg_list_insert(qos()->rate_limit_acls, acl, -1);
     }
 
@@ -645,10 +650,10 @@ private:
         case K::jn_scheduler_map: {
             RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
             RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, s.name2);
-            entry_action(e, 28);
-            RtrT_QoS_Traffic_Policy_Class_Set *fc = Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, 28);
+            entry_action(e, RTR_QOS_SET_FORWARDING_CLASS);
+            RtrT_QoS_Traffic_Policy_Class_Set *fc = Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, RTR_QOS_SET_FORWARDING_CLASS);
             if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
-            RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(e, 29);
+            RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(e, RTR_QOS_SET_DWRR_PROFILE);
             prg_mem_free(set->value.text);
             set->value.text = prg_string_copy(s.name3.c_str());
             break;
@@ -661,7 +666,8 @@ private:
             if (!code_point(s.point, v, static_cast<uint32_t>(s.type))) return report_issue(s.text, "bad code point");
             RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
             RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, s.name2);
-            static constexpr int32_t kSetKinds[] = {6, 12, 11, 4}; /* DSCP, EXP imposition, precedence, CoS */
+            static constexpr int32_t kSetKinds[] = {RTR_QOS_SET_DSCP, RTR_QOS_SET_MPLS_EXP_IMPOSITION, RTR_QOS_SET_PRECEDENCE,
+                                                    RTR_QOS_SET_COS};
             entry_action(e, kSetKinds[s.type])->value.number = v;
             break;
         }
@@ -797,16 +803,17 @@ private:
         RtrT_QoS_Traffic_Class *c = Rtr_QoS_Traffic_Class_Get(qos(), cls.c_str());
         c->match_mode = 0;
         RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
-        static constexpr int32_t kMatchKinds[] = {11, 14, 12, 19}; /* DSCP, EXP, precedence, 802.1p */
+        static constexpr int32_t kMatchKinds[] = {RTR_QOS_MATCH_DSCP, RTR_QOS_MATCH_MPLS_EXP_ANY, RTR_QOS_MATCH_PRECEDENCE,
+                                                  RTR_QOS_MATCH_COS_ANY};
         m->type = kMatchKinds[s.type];
-        if (m->type == 11 || m->type == 12) m->value.list = points;
+        if (m->type == RTR_QOS_MATCH_DSCP || m->type == RTR_QOS_MATCH_PRECEDENCE) m->value.list = points;
         else m->value_list = points;
         prg_list_insert(c->matches, m, -1);
         RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
         RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, cls);
-        RtrT_QoS_Traffic_Policy_Class_Set *fc = entry_action(e, 28);
+        RtrT_QoS_Traffic_Policy_Class_Set *fc = entry_action(e, RTR_QOS_SET_FORWARDING_CLASS);
         if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
-        entry_action(e, 31)->value.number = s.flag ? 2 : 1;
+        entry_action(e, RTR_QOS_SET_LOSS_PRIORITY)->value.number = s.flag ? 2 : 1;
     }
 
     /* An interface's scheduler map, classifier, rewrite rule or shaping rate. */
@@ -839,15 +846,15 @@ private:
             d->conform_burst = d->excess_burst = s.value;
             break;
         case 4:
-            d->exceed_action = 1;
+            d->exceed_action = RTR_QOS_POLICER_ACTION_DROP;
             break;
         case 5:
-            d->exceed_action = 3;
-            d->exceed_set_type = 9;
+            d->exceed_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+            d->exceed_set_type = RTR_QOS_POLICER_SET_LOSS_PRIORITY;
             d->exceed_set_value = s.value;
             break;
         case 6:
-            d->exceed_action = 3;
+            d->exceed_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
             break;
         default:
             break;
