@@ -9,8 +9,7 @@
 
 #include "common/config_ir.h"
 #include "common/config_text.h"
-#include "qos/rtr_qos_classes.h"
-#include "qos/rtr_qos_profiles.h"
+#include "qos/rtr_qos_codes.h"
 #include "qos_ir.h"
 #include "qos_read.h"
 

@@ -10,39 +10,11 @@
 #include "core/rtr_export.h"
 #include "prg.h"
 #include "qos/rtr_qos.h"
+#include "qos/rtr_qos_codes.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* What a policer rule matches (RtrT_QoS_Policer_Details.match_type). */
-enum : int32_t {
-    RTR_QOS_POLICER_MATCH_NONE = 0,
-    RTR_QOS_POLICER_MATCH_ACL = 1,
-    RTR_QOS_POLICER_MATCH_RATE_LIMIT_ACL = 2,
-    RTR_QOS_POLICER_MATCH_DSCP = 3,
-    RTR_QOS_POLICER_MATCH_QOS_GROUP = 4
-};
-
-/* What a policer does with conforming, exceeding or violating traffic (the *_action fields). */
-enum : int32_t {
-    RTR_QOS_POLICER_ACTION_NONE = 0,
-    RTR_QOS_POLICER_ACTION_DROP = 1,
-    RTR_QOS_POLICER_ACTION_CONTINUE = 2,
-    RTR_QOS_POLICER_ACTION_TRANSMIT = 3
-};
-
-/* The marking a policer applies (the *_set_type fields); 3 and 6 mark nothing. */
-enum : int32_t {
-    RTR_QOS_POLICER_SET_NONE = 0,
-    RTR_QOS_POLICER_SET_ATM_CLP = 1,
-    RTR_QOS_POLICER_SET_DSCP = 2,
-    RTR_QOS_POLICER_SET_FR_DE = 4,
-    RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION = 5,
-    RTR_QOS_POLICER_SET_PRECEDENCE = 7,
-    RTR_QOS_POLICER_SET_QOS_GROUP = 8,
-    RTR_QOS_POLICER_SET_LOSS_PRIORITY = 9 /* value 1 low, 2 high */
-};
 
 typedef struct RtrT_QoS_Policer {
     char *name;         /* owned */

@@ -9,20 +9,13 @@
 #include "core/rtr_export.h"
 #include "prg.h"
 #include "qos/rtr_qos.h"
+#include "qos/rtr_qos_codes.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 struct RtrT_Interface;
-
-/* What a rate-limit access list matches (RtrT_QoS_Rate_Limit_ACL.match_type). */
-enum : int32_t {
-    RTR_QOS_RATE_LIMIT_MATCH_NONE = 0,
-    RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE = 1,
-    RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS = 2,
-    RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP = 3
-};
 
 typedef struct RtrT_QoS_Rate_Limit_ACL {
     int32_t acl_number;
@@ -33,18 +26,8 @@ typedef struct RtrT_QoS_Rate_Limit_ACL {
     char *mask;         /* owned */
 } RtrT_QoS_Rate_Limit_ACL;
 
-typedef int32_t RtrT_QoS_Queue_Match_Type; /* RTR_QOS_QUEUE_MATCH_* */
-enum : int32_t { RTR_QOS_QUEUE_MATCH_NONE = 0, RTR_QOS_QUEUE_MATCH_INTERFACE = 1, RTR_QOS_QUEUE_MATCH_PROTOCOL = 2 };
+typedef int32_t RtrT_QoS_Queue_Match_Type;            /* RTR_QOS_QUEUE_MATCH_* */
 typedef int32_t RtrT_QoS_Queue_Match_Packet_Property; /* RTR_QOS_PACKET_* */
-enum : int32_t {
-    RTR_QOS_PACKET_NONE = 0,
-    RTR_QOS_PACKET_FRAGMENTS = 1,
-    RTR_QOS_PACKET_LARGER_THAN = 2, /* value: the size */
-    RTR_QOS_PACKET_SMALLER_THAN = 3,
-    RTR_QOS_PACKET_ACL = 4, /* value: the list number */
-    RTR_QOS_PACKET_TCP_PORT = 5,
-    RTR_QOS_PACKET_UDP_PORT = 6
-};
 
 typedef struct RtrT_QoS_Queue_Match_Protocol_Info {
     char *name; /* owned */
