@@ -7,16 +7,28 @@
 declare -A direct
 declare -A allowed
 
-for cm in src/*/CMakeLists.txt; do
-  folder=$(basename "$(dirname "$cm")")
-  # The call may span lines: join the file, then take what follows DEPENDS up to the ')'.
-  deps=$(tr '\n' ' ' <"$cm" | sed -n 's/.*pellarin_subsystem([^)]*DEPENDS\([^)]*\)).*/\1/p')
+# One awk for every file (a few processes per folder cost seconds on a busy machine): "folder
+# dep dep ..." per folder. The call may span lines: each file is joined, then what follows
+# DEPENDS up to the ')' of the last `pellarin_subsystem(` call naming DEPENDS is taken.
+while read -r folder deps; do
   list=""
   for d in $deps; do
     list+=" ${d#rtr_}"
   done
   direct[$folder]="$list"
-done
+done < <(awk '
+  function emit(   s, i, call, k, deps) {
+    s = text; deps = ""
+    while ((i = index(s, "pellarin_subsystem(")) > 0) {
+      s = substr(s, i + 19)
+      call = s; sub(/\).*/, "", call)
+      if (index(s, ")") && (k = index(call, "DEPENDS")) > 0) deps = substr(call, k + 7)
+    }
+    print folder " " deps
+  }
+  FNR == 1 { if (NR > 1) emit(); n = split(FILENAME, p, "/"); folder = p[n - 1]; text = "" }
+  { text = text $0 " " }
+  END { if (NR > 0) emit() }' src/*/CMakeLists.txt)
 
 # A folder that reaches itself through DEPENDS declares a cycle: every use would pass.
 cycles=0

@@ -1,7 +1,7 @@
 // The memory package: every block carries a small header naming its pool, so one free
 // releases general blocks, pooled records and category strings alike, and each pool keeps a
 // count of its live blocks for leak checks. Blocks up to 4 KB are carved from chunks by size
-// class instead of one malloc each.
+// class instead of one malloc each (but in a sanitised build).
 #include "prg.h"
 
 #include <algorithm>
@@ -91,6 +91,14 @@ constexpr size_t kGap = 0;
 
 constexpr size_t kClasses = 40;
 constexpr size_t kLargest = 4096;
+// The sanitised build gives every block its own allocation instead (PRG_MEM_BLOCK_EACH_MALLOC):
+// a carved block stays reachable from its chunk, so LeakSanitizer would never see one that
+// nothing released.
+#ifdef PRG_MEM_BLOCK_EACH_MALLOC
+constexpr bool kCarve = false;
+#else
+constexpr bool kCarve = true;
+#endif
 
 // Classes: 16..256 bytes by 16, ..1024 by 64, ..4096 by 256.
 size_t class_of(size_t size) {
@@ -115,9 +123,9 @@ Chunks &chunks() {
     return *c;
 }
 
-// A free slot's `pool` links the next one. In the static TLS block: the host library is loaded
-// with the program, and every pooled record's allocation and release reads this.
-thread_local Header *free_slots[kClasses] __attribute__((tls_model("initial-exec")));
+// A free slot's `pool` links the next one. Every pooled record's allocation and release reads
+// this; the default TLS model, so that a program may load the host library late (see vos.cpp).
+thread_local Header *free_slots[kClasses];
 
 // A slot of class c off the thread's free list, carving a new chunk when the list is empty.
 Header *slot_take(size_t c) {
@@ -153,7 +161,7 @@ void slot_give(Header *h) {
 
 void *block_alloc(PrgT_Mem_Pool *pool, size_t size) {
     Header *h;
-    if (size <= kLargest) {
+    if (kCarve && size <= kLargest) {
         const size_t c = class_of(size);
         h = slot_take(c);
         if (!h) return nullptr;

@@ -15,12 +15,12 @@ std::vector<VosT_Error_Record> &error_records() {
 bool error_quiet = false;
 
 constexpr int32_t kFstackDepth = 256;
-// Every traced function of the module pushes and pops here. The host library is loaded with the
-// program, never opened later, so its thread-local variables can sit in the static TLS block and
-// be reached without a call to the dynamic loader on each access.
-#define VOS_STATIC_TLS __attribute__((tls_model("initial-exec")))
-thread_local VosT_Fstack_Local_Info *fstack[kFstackDepth] VOS_STATIC_TLS;
-thread_local int32_t fstack_depth VOS_STATIC_TLS = 0;
+// Every traced function of the module pushes and pops here. The host library has no
+// initial-exec thread-local variable: a program that opens the module with dlopen loads the
+// library late, and one such variable puts the library's whole thread-local block (these 2 KB
+// included) in the small static TLS reserve left then, where it does not fit.
+thread_local VosT_Fstack_Local_Info *fstack[kFstackDepth];
+thread_local int32_t fstack_depth = 0;
 
 } // namespace
 

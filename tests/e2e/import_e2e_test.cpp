@@ -1751,9 +1751,11 @@ TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
         SCOPED_TRACE(name);
         const Import &imp = imported(dir, name);
         SCOPED_TRACE(run_trace(imp));
-        ASSERT_TRUE(imp.ok) << "status " << imp.run.status;
+        EXPECT_TRUE(imp.ok) << "status " << imp.run.status;
         EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
         EXPECT_EQ(imp.run.err.find("runtime error:"), std::string::npos) << "undefined behaviour";
+        if (!imp.ok)
+            continue; // the next folders are still checked
         std::set<std::string> devices, notes;
         for (const fs::path &file : files_below(dir))
             (file.extension() == ".md" ? notes : devices).insert(file.filename().string());

@@ -59,6 +59,10 @@ struct Network {
     std::string shared; // for a sample: its folder under the shared data, else empty
 };
 
+// A network prints as its name, so that the test's name in ctest's listing is the same in
+// every build (GoogleTest would otherwise print the object's bytes, pointers included).
+void PrintTo(const Network &net, std::ostream *os) { *os << net.name; }
+
 std::vector<Network> networks()
 {
     std::vector<Network> out;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -424,7 +423,9 @@ TEST_F(EtsProjectFileTest, TheNextSaveRemovesTheTemporaryFilesOfKilledSaves) {
     EXPECT_FALSE(fs::exists(dir / ("net.json.tmp." + dead)));
 }
 
-TEST_F(EtsProjectFileTest, TenThousandDevicesSaveAndLoadInSeconds) {
+// Ten thousand devices and their links are saved and read back whole (the time it takes is
+// measured in bench/bench_project_file.cpp).
+TEST_F(EtsProjectFileTest, TenThousandDevicesSaveAndLoad) {
     EtsT_Obj_Handle net = Ets_Topo_Subnet_Create(nullptr, top, "Imported Network"), prev{};
     for (int i = 0; i < 10000; ++i) {
         EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, net, ("R" + std::to_string(i)).c_str(), "pf_router");
@@ -435,14 +436,11 @@ TEST_F(EtsProjectFileTest, TenThousandDevicesSaveAndLoadInSeconds) {
         if (i) Ets_Topo_Link_Create(nullptr, prev, "Gi0/1", n, "Gi0/0", nullptr, 1);
         prev = n;
     }
-    auto t0 = std::chrono::steady_clock::now();
     ASSERT_EQ(save(dir / "big.json"), 1);
     char err[256] = "";
     ASSERT_EQ(Ets_Project_Load((dir / "big.json").c_str(), &model, err, sizeof err), 1) << err;
-    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 11), 10000);
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 7), 9999);
-    EXPECT_LT(secs, 30.0) << "save and load of 10,000 devices (sanitizer build)";
 }
 
 // Layouts another tool or a person may write: an entry's fields in any order (its attributes
@@ -615,10 +613,14 @@ TEST_F(EtsProjectFileTest, SavesOnOneOrSeveralThreadsAreIdentical) {
 TEST_F(EtsProjectFileTest, LargeProjectsAreWrittenWholeAndInOrder) {
     EtsT_Obj_Handle net = Ets_Topo_Subnet_Create(nullptr, top, "Imported Network");
     size_t texts = 0;
+    // Texts of 100 to 280 KB, each different, so that a lost or reordered piece shows: about 11 MB
+    // in all, more than the writer's buffer, its stretches and its write-back step.
+    const auto text_of_node = [](int i) {
+        return std::string(static_cast<size_t>(100000 + 3001 * i), static_cast<char>('a' + i % 26)) + std::to_string(i);
+    };
     for (int i = 0; i < 60; ++i) {
         EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, net, ("R" + std::to_string(i)).c_str(), "pf_router");
-        // Texts of a few hundred KB, each different, so that a lost or reordered piece shows.
-        const std::string text = std::string(static_cast<size_t>(200000 + 7919 * i), static_cast<char>('a' + i % 26)) + std::to_string(i);
+        const std::string text = text_of_node(i);
         texts += text.size();
         Ets_Obj_Attr_Set(n, "IP Routing Parameters.Interface Information.count", 1);
         ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, "IP Routing Parameters.Interface Information [0].Name", text.c_str()), 1);
@@ -631,7 +633,7 @@ TEST_F(EtsProjectFileTest, LargeProjectsAreWrittenWholeAndInOrder) {
     // Each text whole in the file, in the order of the nodes.
     size_t at = 0;
     for (int i = 0; i < 60; ++i) {
-        const std::string text = std::string(static_cast<size_t>(200000 + 7919 * i), static_cast<char>('a' + i % 26)) + std::to_string(i);
+        const std::string text = text_of_node(i);
         const size_t found = saved.find("\"" + text + "\"", at);
         ASSERT_NE(found, std::string::npos) << "node " << i;
         at = found + text.size();

@@ -146,6 +146,8 @@ TEST_F(BackupAhead, WithdrawnNamesAndFilesNotOursAreLeftAlone) {
     EXPECT_FALSE(rtr_backup_ahead_take(ahead, sources[7].c_str(), folder.c_str(), "f7.cfg", &date));
     EXPECT_FALSE(rtr_backup_ahead_take(ahead, sources[3].c_str(), (root / "elsewhere").c_str(), "f3.cfg", &date))
         << "another folder";
+    EXPECT_FALSE(rtr_backup_ahead_take(ahead, sources[9].c_str(), folder.c_str(), "other.cfg", &date))
+        << "another name than the one predicted";
     EXPECT_TRUE(rtr_backup_ahead_take(ahead, sources[5].c_str(), folder.c_str(), "f5.cfg", &date));
     EXPECT_FALSE(rtr_backup_ahead_take(ahead, sources[5].c_str(), folder.c_str(), "f5.cfg", &date)) << "taken once";
     rtr_backup_ahead_finish(ahead);

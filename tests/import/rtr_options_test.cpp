@@ -38,7 +38,24 @@ protected:
 };
 
 TEST_F(RtrOptionsTest, MissingPreferencesTakeDefaultsAndAreWrittenBack) {
+    // Options whose default is off start on, so that the default is seen to be taken.
+    rtr_import_options.skip_partial_devices = 1;
+    rtr_import_options.layer3_only_import = 1;
     rtr_import_get_non_gui_preferences();
+    struct Toggle {
+        const char *key;
+        VosT_Boolean value;
+        VosT_Boolean taken;
+    };
+    for (const Toggle &t : {Toggle{"device_import.use_bandwidth_for_datarate", 1, RtrE_Use_Bandwidth},
+                            Toggle{"device_import.skip_partial_devices", 0, rtr_import_options.skip_partial_devices},
+                            Toggle{"device_import.layer3_only_import", 0, rtr_import_options.layer3_only_import},
+                            Toggle{"device_import.tunnel_cloud_import_use_static", 1, RtrE_Tunnel_Cloud_Use_Static},
+                            Toggle{"device_import.tunnel_cloud_import_use_default", 1, RtrE_Tunnel_Cloud_Use_Default}}) {
+        SCOPED_TRACE(t.key);
+        EXPECT_EQ(t.taken, t.value);
+        EXPECT_EQ(toggle_of(t.key), t.value);
+    }
     EXPECT_EQ(rtr_import_options.create_logical_subnets, 1);
     EXPECT_EQ(RtrE_Use_Logical_Subnets, 1);
     EXPECT_EQ(toggle_of("device_import.create_logical_subnets"), 1);

@@ -237,11 +237,15 @@ class CdpInferTest : public CdpTableTest {
     RtrT_State *state = nullptr;
 };
 
+// A device that CDP reports as its own neighbour (two of its ports on one segment) gets no link
+// to itself.
 TEST_F(CdpInferTest, MutualReportGivesOneLinkAtTheLowerSpeed) {
     device(state, "R1", 1, {{"Gi0/0", 1e9}}, 1);
     device(state, "R2", 1, {{"Gi0/1", 1e8}}, 1);
+    device(state, "R3", 1, {{"Gi0/2", 1e9}, {"Gi0/3", 1e9}}, 1);
     Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "R1;Gi0/0", neighbour("R2;Gi0/1"));
     Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "R2;Gi0/1", neighbour("R1;Gi0/0"));
+    Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "R3;Gi0/2", neighbour("R3;Gi0/3"));
     RtrT_Ma_File_State *s = infer();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(Rtr_Ma_File_State_Link_Count_Get(s), 1);

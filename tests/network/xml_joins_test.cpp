@@ -247,7 +247,9 @@ TEST_F(XmlJoins, EtherChannelMembers) {
     EXPECT_EQ(attr(links[1], "Number of Fast EtherChannels"), "<none>");
     int too_many = 0, none = 0;
     for (const std::string &m : message_entries()) {
-        too_many += m.find("Router import:\nEtherChannel interface Port-channel1 on a has 6 member interfaces.") == 0;
+        too_many += m == "Router import:\nEtherChannel interface Port-channel1 on a has 6 member interfaces.|Quorvex models "
+                         "can support EtherChannel interfaces with only up to 4 member interfaces.|An EtherChannel link "
+                         "with 4 members would be used when connecting this interface.";
         none += m == "Router import:|EtherChannel interface Port-channel2 on c has no member interfaces.|A Fast EtherChannel "
                      "link with the default parameters would be used when connecting this interface.";
     }
@@ -277,7 +279,9 @@ TEST_F(XmlJoins, PvcDemands) {
     intf(s2, "ATM0/0", 5, "10.5.0.3", "255.255.255.0");
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Get(h);
     Rtr_Interface_Layer2_Mappings_Encapsulation_Set(l2, RTRC_LAYER2_ENCAP_FRAME_RELAY);
-    for (uint32_t far : {0x0a050002u, 0x0a050003u}) {
+    // The map to the hub's own address (10.5.0.1, the usual self-map of a frame-relay
+    // interface) makes no PVC.
+    for (uint32_t far : {0x0a050002u, 0x0a050001u, 0x0a050003u}) {
         RtrT_Interface_Layer2_Mappings_FR_PVC *pvc = Rtr_Interface_Layer2_Mappings_FR_PVC_Create();
         pvc->address = far;
         Rtr_Interface_Layer2_Mappings_FR_PVC_Add(l2, pvc);

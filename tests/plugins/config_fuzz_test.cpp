@@ -133,7 +133,8 @@ TEST(ConfigFuzz, MutatedConfigurations)
         feed(mutate(rng, kSeeds[static_cast<std::size_t>(i) % std::size(kSeeds)]));
 }
 
-// Large and degenerate inputs finish quickly (nothing quadratic, no deep recursion).
+// Large and degenerate inputs are read whole without a deep recursion; how their reading time
+// grows with their size is measured in bench/bench_config_parse.cpp.
 TEST(ConfigFuzz, LargeAndDegenerateInputs)
 {
     struct Case {
@@ -177,16 +178,14 @@ TEST(ConfigFuzz, LargeAndDegenerateInputs)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto start = Clock::now();
         DeviceConfig cfg = parse_any(c.text);
         check(cfg);
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+        if (&c == &cases[0]) EXPECT_EQ(cfg.interfaces.size(), 20000u);
+        if (&c == &cases[6]) {
+            ASSERT_EQ(cfg.issues.size(), 2u);
+            EXPECT_EQ(cfg.issues[0].count, 20000);
+        }
     }
-    DeviceConfig many = parse_any(cases[0].text);
-    EXPECT_EQ(many.interfaces.size(), 20000u);
-    DeviceConfig bad = parse_any(cases[6].text);
-    ASSERT_EQ(bad.issues.size(), 2u);
-    EXPECT_EQ(bad.issues[0].count, 20000);
 }
 
 } // namespace

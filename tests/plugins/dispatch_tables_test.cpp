@@ -72,70 +72,45 @@ TEST(DispatchTables, CheckFindsDuplicateAndShadowedRows) {
     for (const Case &c : cases) EXPECT_EQ(dead_rows(c.table).size(), c.dead) << c.table.name;
 }
 
-TEST(DispatchTables, IosTablesHaveNoDeadRows) {
-    const std::vector<text::DispatchTable> tables = text::ios_dispatch_tables();
-    ASSERT_GT(tables.size(), 10u);
-    for (const text::DispatchTable &t : tables) {
-        EXPECT_FALSE(t.patterns.empty()) << t.name;
-        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
-    }
+/* The QoS readers' keyword tables: the first row whose keyword the statement begins with takes it. */
+std::vector<text::DispatchTable> qos_tables() {
+    std::vector<rtrcfg::QosTable> qos = rtrcfg::ios_qos_tables();
+    qos.push_back(rtrcfg::junos_qos_table());
+    std::vector<text::DispatchTable> tables;
+    for (const rtrcfg::QosTable &t : qos) tables.push_back(text::DispatchTable{t.name, t.keywords, false});
+    return tables;
 }
 
-TEST(DispatchTables, JunosTablesHaveNoDeadRows) {
-    const std::vector<text::DispatchTable> tables = text::junos_dispatch_tables();
-    ASSERT_GT(tables.size(), 5u);
-    for (const text::DispatchTable &t : tables) {
-        EXPECT_FALSE(t.patterns.empty()) << t.name;
-        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
-    }
-}
-
-TEST(DispatchTables, VoiceTablesHaveNoDeadRows) {
-    const std::vector<text::DispatchTable> tables = rtrcfg::voice_dispatch_tables();
-    ASSERT_GT(tables.size(), 10u);
-    for (const text::DispatchTable &t : tables) {
-        EXPECT_FALSE(t.patterns.empty()) << t.name;
-        EXPECT_FALSE(t.longest) << t.name << ": the voice reader takes the first row that matches";
-        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
-    }
-}
-
-/* The keyword tables of the feature readers that type the statements the parsers keep. */
-TEST(DispatchTables, ReaderTablesHaveNoDeadRows) {
-    std::vector<text::DispatchTable> tables = rtrcfg::acl_dispatch_tables();
-    for (const text::DispatchTable &t : tables) {
-        EXPECT_FALSE(t.patterns.empty()) << t.name;
-        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
-    }
-}
-
-TEST(DispatchTables, ManagementTablesHaveNoDeadRows) {
-    const std::vector<text::DispatchTable> tables = rtrcfg::mgmt_dispatch_tables();
-    ASSERT_EQ(tables.size(), 4u);
-    for (const text::DispatchTable &t : tables) {
-        EXPECT_FALSE(t.patterns.empty()) << t.name;
-        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
-    }
-}
-
-TEST(DispatchTables, RoutingProcessTablesHaveNoDeadRows) {
-    const std::vector<text::DispatchTable> tables = rtrcfg::process_dispatch_tables();
-    ASSERT_EQ(tables.size(), 5u); /* OSPF, EIGRP, RIP, IGRP, IS-IS */
-    for (const text::DispatchTable &t : tables) {
-        EXPECT_FALSE(t.patterns.empty()) << t.name;
-        EXPECT_FALSE(t.longest) << t.name << ": the process reader takes the first row that matches";
-        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
-    }
-}
-
-TEST(DispatchTables, QosReaderTablesHaveNoDeadRows) {
-    std::vector<rtrcfg::QosTable> tables = rtrcfg::ios_qos_tables();
-    ASSERT_GE(tables.size(), 5u);
-    tables.push_back(rtrcfg::junos_qos_table());
-    for (const rtrcfg::QosTable &t : tables) {
-        EXPECT_FALSE(t.keywords.empty()) << t.name;
-        /* the first row whose keyword the statement begins with takes it */
-        for (const std::string &fault : dead_rows(text::DispatchTable{t.name, t.keywords, false})) ADD_FAILURE() << fault;
+/* Every family of statement tables: the parsers' and the feature readers' that type the
+ * statements the parsers keep. Each family has its tables (exactly or at least so many), none
+ * empty and none with a dead row; the readers that take the first row that matches say so. */
+TEST(DispatchTables, TablesHaveNoDeadRows) {
+    enum class Count { exactly, at_least };
+    struct Family {
+        const char *name;
+        std::vector<text::DispatchTable> tables;
+        Count count;
+        std::size_t n;
+        bool first_match; /* every table of the family is read first-match */
+    };
+    const Family families[] = {
+        {"IOS", text::ios_dispatch_tables(), Count::at_least, 11, false},
+        {"JunOS", text::junos_dispatch_tables(), Count::at_least, 6, false},
+        {"voice", rtrcfg::voice_dispatch_tables(), Count::at_least, 11, true},
+        {"access lists", rtrcfg::acl_dispatch_tables(), Count::at_least, 1, false},
+        {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, false},
+        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, true}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
+        {"QoS", qos_tables(), Count::at_least, 6, true}, /* IOS (5 or more) and JunOS */
+    };
+    for (const Family &f : families) {
+        SCOPED_TRACE(f.name);
+        if (f.count == Count::exactly) EXPECT_EQ(f.tables.size(), f.n);
+        else EXPECT_GE(f.tables.size(), f.n);
+        for (const text::DispatchTable &t : f.tables) {
+            EXPECT_FALSE(t.patterns.empty()) << t.name;
+            if (f.first_match) EXPECT_FALSE(t.longest) << t.name << ": the reader takes the first row that matches";
+            for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+        }
     }
 }
 

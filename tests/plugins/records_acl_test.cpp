@@ -470,6 +470,29 @@ TEST_F(AclRecordsBuildTest, ObjectGroupFaultsAreReportedAndTheRestImports)
     }
 }
 
+// A chain of nested groups is followed 32 levels down: the hosts of the first 33 groups are read,
+// and the group nested below that is reported at its line, not followed.
+TEST_F(AclRecordsBuildTest, GroupsNestedTooDeepAreReported)
+{
+    std::string text = "hostname r1\n";
+    for (int i = 0; i < 40; ++i) { // group i: its header at line 2 + 3i
+        text += "object-group network G" + std::to_string(i) + "\n host 10.1.0." + std::to_string(i + 1) + "\n";
+        if (i + 1 < 40) text += " group-object G" + std::to_string(i + 1) + "\n";
+    }
+    text += "ip access-list extended D\n permit ip object-group G0 any\n";
+    Ets_Msg_Entries_Clear();
+    RtrT_Router_Desc *d = make(text);
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> expected;
+    for (int k = 1; k <= 33; ++k) expected.push_back("10.1.0." + std::to_string(k) + "/255.255.255.255 > 0.0.0.0/0.0.0.0 proto 135");
+    EXPECT_EQ(rows_of(d, "D"), expected);
+    std::string all;
+    for (const std::string &entry_text : message_entries())
+        all += entry_text + "\n";
+    EXPECT_NE(all.find("line 100: object-group G32: groups nested too deep; G33 not followed"), std::string::npos) << all;
+    EXPECT_EQ(all.find("too deep; G34"), std::string::npos) << all;
+}
+
 // Every entry of every access list of the sample networks reaches the records: a count per list
 // from the file's own text against the built filters.
 TEST_F(AclRecordsBuildTest, EverySampleAccessListEntryIsBuilt)

@@ -316,6 +316,22 @@ TEST_F(BgpProcessBuildTest, JunosStaticRouteOptionsAfterTheNextHops) {
     EXPECT_EQ(parsed.issues[0].count, 2);
 }
 
+// A JunOS next hop given twice (two "set" lines, or twice in one list) is one route.
+TEST_F(BgpProcessBuildTest, JunosNextHopGivenTwiceIsOneRoute) {
+    for (const char *text : {"set system host-name j1\n"
+                             "set routing-options static route 10.3.0.0/16 next-hop 192.0.2.3\n"
+                             "set routing-options static route 10.3.0.0/16 next-hop 192.0.2.3\n",
+                             "system { host-name j1; }\n"
+                             "routing-options { static { route 10.3.0.0/16 next-hop [ 192.0.2.3 192.0.2.3 ]; } }\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(rtrcfg::parse_any(text).static_routes.size(), 1u);
+        RtrT_Router_Desc *desc = make(text, "j1.conf");
+        ASSERT_NE(desc, nullptr);
+        ASSERT_EQ(prg_list_size(desc->static_route_lptr), 1);
+        EXPECT_EQ(at<RtrT_Static_Route>(desc->static_route_lptr, 0)->next_hop_addr, 0xc0000203u);
+    }
+}
+
 TEST_F(BgpProcessBuildTest, IosStaticRouteTagPermanentAndBadTag) {
     const std::string text = "hostname r1\n"
                              "ip route 10.0.0.0 255.0.0.0 192.0.2.1 200 tag 5 permanent name backup\n"

@@ -198,6 +198,28 @@ TEST(ShowCapture, VersionFieldsAndACutListing)
     EXPECT_TRUE(cut.serial.empty());
 }
 
+/* The serial is the word after "Processor board ID" without the comma or full stop that older
+ * releases put after it; that is the serial CDP reports. */
+TEST(ShowCapture, SerialWithoutTrailingPunctuation)
+{
+    const struct {
+        const char *line;
+        const char *serial;
+    } cases[] = {
+        {"Processor board ID 1234, with hardware revision 00000000\n", "1234"},
+        {"Processor board ID JAD05230YJJ (3364012586), with hardware revision 0000\n", "JAD05230YJJ"},
+        {"Processor board ID FOC0903Z0P8.\n", "FOC0903Z0P8"},
+        {"Processor board ID FTX1840A0B1\n", "FTX1840A0B1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        Capture cap;
+        cap.command = Command::version;
+        cap.output = std::string("Cisco IOS Software, Version 12.2(8)T\n") + c.line;
+        EXPECT_EQ(rtrcfg::show::version_read(cap).serial, c.serial);
+    }
+}
+
 /* Degenerate texts find nothing or little and never read past their end. */
 TEST(ShowCapture, DegenerateTexts)
 {

@@ -1,6 +1,6 @@
 /* The voice writers on a node of the shipped "router" model: dial peers and voice ports, the
  * H.323 gateway, the gatekeeper, MGCP, SIP with survivable registration and call admission
- * control, with the Parts' symbol rules, the cells left out, and tables left untouched. */
+ * control, with the symbol rules of each table, the cells left out, and tables left untouched. */
 #include <gtest/gtest.h>
 
 #include <string>
