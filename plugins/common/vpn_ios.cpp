@@ -391,9 +391,8 @@ private:
         v.name.assign(word(hw, 2));
         each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
             if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
-                /* The model keeps no VPN id for a VFI (its VLAN is another number). */
+                /* Checked only: the model keeps no VPN id for a VFI (its VLAN is another number). */
                 if (!to_int(word(w, 2), 1, INT32_MAX, v.vpn_id)) issue(l, w, 2, "unreadable VPN id");
-                else issue(l, w, 2, "VFI VPN id not read");
             } else if (iequals(w0, "bridge-domain")) {
                 if (!to_int(word(w, 1), 1, INT32_MAX, v.bridge_domain)) issue(l, w, 1, "unreadable bridge domain");
             } else if (iequals(w0, "neighbor")) {

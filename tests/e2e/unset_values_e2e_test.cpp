@@ -1,7 +1,7 @@
 // End to end for values a file does not configure: `pellarin import` of one IOS router written
 // by the test, then the saved project. What the file leaves out is shown as the device has it
 // (a PIM interface elects with DR priority 1) or not at all (a sham link's cost, a real server's
-// port); a VFI's VPN id is no VLAN, and is reported since the model has no place for it.
+// port); a VFI's VPN id is no VLAN.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -131,7 +131,7 @@ TEST(UnsetValuesE2E, RealServerWithoutPortShowsNone)
     EXPECT_EQ(reals[1]->value("Server Port", -1), 8080);
 }
 
-/* The VFI's VPN id is no VLAN: the profile shows none, and the statement is reported. */
+/* The VFI's VPN id is no VLAN: the profile shows none. */
 TEST(UnsetValuesE2E, VfiVpnIdIsNoVlan)
 {
     std::vector<const json *> profiles;
@@ -141,5 +141,4 @@ TEST(UnsetValuesE2E, VfiVpnIdIsNoVlan)
         if (p->value("Profile Name", "") == "CUST-LAN") vfi = p;
     ASSERT_NE(vfi, nullptr);
     EXPECT_TRUE(rows(*vfi, "VLAN IDs").empty()) << *vfi;
-    EXPECT_NE(router_import().err.find("line 24: vpn id: VFI VPN id not read"), std::string::npos) << router_import().err;
 }
