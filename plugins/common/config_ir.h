@@ -306,7 +306,7 @@ struct Issue {
 struct DeviceConfig {
     Syntax syntax = Syntax::none;
     Vendor vendor = Vendor::unknown;
-    bool ios_xr = false; /* an IOS-XR file ("ipv4 address", "l2vpn", the "mpls ldp" block) */
+    bool ios_xr = false; /* an IOS-XR file ("ipv4 address", an "l2vpn" xconnect or bridge group, the "mpls ldp" block) */
     DeviceKind kind = DeviceKind::router;
     std::string hostname; /* as the configuration spells it; empty = not found */
     std::string domain_name;

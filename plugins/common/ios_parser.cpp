@@ -1621,15 +1621,17 @@ const char *top_vpn(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "l2vpn": an IOS-XR block, which also tells an IOS-XR file. */
-const char *top_vpn_xr(IosParser &p, const Stmt &st) {
-    p.cfg().ios_xr = true;
-    return top_vpn(p, st);
-}
-
 const char *vpn_child(IosParser &p, const Stmt &st) {
     p.cfg().vpn.lines.push_back(VpnLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
+}
+
+/* "xconnect group" and "bridge group" exist only inside an IOS-XR "l2vpn" block: they tell an
+ * IOS-XR file ("l2vpn" itself does not: IOS writes "l2vpn xconnect context" and an "l2vpn" block
+ * of its own). */
+const char *vpn_xr_child(IosParser &p, const Stmt &st) {
+    p.cfg().ios_xr = true;
+    return vpn_child(p, st);
 }
 
 /* "xconnect PEER VCID ..." under an interface: kept with the interface's name. */
@@ -1639,6 +1641,8 @@ const char *intf_xconnect(IosParser &p, const Stmt &st) {
 }
 
 constexpr Row kVpnRows[] = {
+    {"xconnect group", vpn_xr_child},
+    {"bridge group", vpn_xr_child},
     {"*", vpn_child},
 };
 
@@ -1755,7 +1759,7 @@ constexpr Row kTopRows[] = {
     {"vrf definition", top_vpn},
     {"vrf context", top_vpn},
     {"vrf", top_vpn},
-    {"l2vpn", top_vpn_xr},
+    {"l2vpn", top_vpn},
     {"pseudowire-class", top_vpn},
     {"l2 vfi", top_vpn},
     {"l2tp-class", top_vpn},

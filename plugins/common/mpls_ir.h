@@ -32,6 +32,20 @@ struct MplsLspPath {
     std::string name;     /* explicit path name; empty for a dynamic path */
     int32_t priority = 0; /* IOS path-option number; JunOS: 1 primary, 2.. secondaries */
     bool standby = false;
+    bool adaptive = false;
+    /* JunOS settings of the path itself (`primary|secondary P { ... }`); what is not given here
+     * comes from the LSP. Bandwidth in bits per second; -1 not given. */
+    double bandwidth = -1.0;
+    int32_t setup_priority = -1, hold_priority = -1;
+    int32_t hop_limit = -1, preference = -1, class_of_service = -1;
+    bool no_cspf = false;
+    std::vector<std::string> include_any, include_all, exclude; /* admin groups */
+
+    /* The path sets traffic-engineering values of its own. */
+    bool own_te() const {
+        return bandwidth >= 0.0 || setup_priority != -1 || hop_limit != -1 || preference != -1 || class_of_service != -1 ||
+               no_cspf || !include_any.empty() || !include_all.empty() || !exclude.empty();
+    }
 };
 
 struct MplsLsp {
@@ -45,6 +59,7 @@ struct MplsLsp {
     bool te_tunnel = false; /* IOS: "tunnel mode mpls traffic-eng" seen */
     std::vector<MplsLspPath> paths;
     std::vector<std::string> install; /* JunOS "install": prefixes sent down the LSP */
+    bool no_install_to_address = false; /* JunOS: the egress address is not routed onto the LSP */
     int32_t metric = -1;               /* absolute LSP metric; -1 not given */
     bool ldp_tunneling = false;
     bool adaptive = false;
@@ -223,8 +238,16 @@ struct MplsConfig {
      * indentation. */
     std::vector<std::pair<int32_t, std::string>> block_path;
 
+    /* A traffic-engineering LSP is configured (an IOS tunnel that only has a destination is a GRE
+     * tunnel, not an LSP). */
+    bool any_te_lsp() const {
+        for (const MplsLsp &l : lsps)
+            if (l.te_tunnel) return true;
+        return false;
+    }
+
     bool any() const {
-        return mpls || te || ldp || !paths.empty() || !lsps.empty() || !rsvp_interfaces.empty() || rsvp_configured ||
+        return mpls || te || ldp || !paths.empty() || any_te_lsp() || !rsvp_interfaces.empty() || rsvp_configured ||
                dste_mode != -1 || dste_model != -1 || !te_classes.empty();
     }
 };

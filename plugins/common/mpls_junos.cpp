@@ -14,6 +14,70 @@ namespace {
 using namespace mplsread;
 using text::iequals;
 
+/* "bandwidth 10m" or "bandwidth ct0 10m" from the value on, in bits per second; the bare
+ * "bandwidth {" block header gives nothing. */
+const char *lsp_bandwidth(MplsWords w, double &out) {
+    const std::string_view value = word(w, 0).starts_with("ct") ? word(w, 1) : word(w, 0);
+    if (value.empty()) return nullptr;
+    double bps = 0;
+    if (!parse_bandwidth(value, bps)) return "bad LSP bandwidth";
+    out = bps;
+    return nullptr;
+}
+
+/* "priority SETUP HOLD" from SETUP on. */
+const char *lsp_priority(MplsWords w, int32_t &setup, int32_t &hold) {
+    int32_t s = 0, h = 0;
+    if (!small_int(word(w, 0), 0, 7, s) || !small_int(word(w, 1), 0, 7, h)) return "bad LSP priority";
+    setup = s;
+    hold = h;
+    return nullptr;
+}
+
+/* "admin-group include-any|include-all|exclude [ a b ]" (or one name) from the kind on; the bare
+ * "admin-group {" opens a block whose lines come as statements of their own. */
+const char *admin_group(MplsWords w, std::vector<std::string> &any, std::vector<std::string> &all,
+                        std::vector<std::string> &exclude) {
+    if (w.empty()) return nullptr;
+    std::vector<std::string> *list = iequals(word(w, 0), "include-any")   ? &any
+                                     : iequals(word(w, 0), "include-all") ? &all
+                                     : iequals(word(w, 0), "exclude")     ? &exclude
+                                                                          : nullptr;
+    if (!list) return "admin-group is neither include-any, include-all nor exclude";
+    for (std::size_t i = 1; i < w.size(); ++i)
+        if (word(w, i) != "[" && word(w, i) != "]") add_unique(*list, word(w, i));
+    return nullptr;
+}
+
+/* The settings inside "primary|secondary P { ... }" of an LSP, from the word after P on. What
+ * the model keeps no place for on a path (select, optimize-timer, record ...) is reported. */
+const char *junos_lsp_path(MplsLspPath &path, MplsWords w) {
+    const std::string_view key = word(w, 0);
+    if (key.empty()) return nullptr;
+    if (iequals(key, "standby")) {
+        path.standby = true;
+    } else if (iequals(key, "adaptive")) {
+        path.adaptive = true;
+    } else if (iequals(key, "no-cspf")) {
+        path.no_cspf = true;
+    } else if (iequals(key, "bandwidth")) {
+        return lsp_bandwidth(w.subspan(1), path.bandwidth);
+    } else if (iequals(key, "priority")) {
+        return lsp_priority(w.subspan(1), path.setup_priority, path.hold_priority);
+    } else if (iequals(key, "admin-group")) {
+        return admin_group(w.subspan(1), path.include_any, path.include_all, path.exclude);
+    } else if (iequals(key, "hop-limit")) {
+        if (!small_int(word(w, 1), 2, 255, path.hop_limit)) return "bad LSP path hop limit";
+    } else if (iequals(key, "preference")) {
+        if (!small_int(word(w, 1), 1, 255, path.preference)) return "bad LSP path preference";
+    } else if (iequals(key, "class-of-service")) {
+        if (!small_int(word(w, 1), 0, 7, path.class_of_service)) return "bad LSP path class of service";
+    } else {
+        return "LSP path setting not read";
+    }
+    return nullptr;
+}
+
 /* JunOS "protocols mpls label-switched-path NAME ..." from NAME on. */
 const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
     if (word(w, 0).empty()) return "label-switched-path without a name";
@@ -23,14 +87,9 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
     if (iequals(what, "to") || iequals(what, "from")) {
         if (!read_address(word(w, 2), iequals(what, "to") ? lsp.to : lsp.from)) return "bad LSP end address";
     } else if (iequals(what, "bandwidth")) {
-        /* "bandwidth 10m" or "bandwidth ct0 10m" */
-        std::string_view value = word(w, 2).starts_with("ct") ? word(w, 3) : word(w, 2);
-        double bps = 0;
-        if (!parse_bandwidth(value, bps)) return "bad LSP bandwidth";
-        lsp.bandwidth = bps;
+        return lsp_bandwidth(w.subspan(2), lsp.bandwidth);
     } else if (iequals(what, "priority")) {
-        if (!small_int(word(w, 2), 0, 7, lsp.setup_priority) || !small_int(word(w, 3), 0, 7, lsp.hold_priority))
-            return "bad LSP priority";
+        return lsp_priority(w.subspan(2), lsp.setup_priority, lsp.hold_priority);
     } else if (iequals(what, "primary") || iequals(what, "secondary")) {
         if (word(w, 2).empty()) return "LSP path without a name";
         auto it = std::find_if(lsp.paths.begin(), lsp.paths.end(), [&](const MplsLspPath &p) { return p.name == word(w, 2); });
@@ -41,7 +100,7 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
             lsp.paths.push_back(std::move(path));
             it = lsp.paths.end() - 1;
         }
-        if (iequals(word(w, 3), "standby")) it->standby = true;
+        return junos_lsp_path(*it, w.subspan(3));
     } else if (iequals(what, "install")) {
         /* "install PREFIX/LEN [active]" */
         Address prefix;
@@ -49,6 +108,8 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
         add_unique(lsp.install, word(w, 2));
     } else if (iequals(what, "metric")) {
         if (!small_int(word(w, 2), 1, 16777215, lsp.metric)) return "bad LSP metric";
+    } else if (iequals(what, "no-install-to-address")) {
+        lsp.no_install_to_address = true;
     } else if (iequals(what, "ldp-tunneling")) {
         lsp.ldp_tunneling = true;
     } else if (iequals(what, "adaptive")) {
@@ -67,16 +128,8 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
         if (!small_int(word(w, 2), 1, 255, lsp.preference)) return "bad LSP preference";
     } else if (iequals(what, "link-protection") || iequals(what, "node-link-protection")) {
         lsp.protection = iequals(what, "link-protection") ? 0 : 1;
-    } else if (iequals(what, "admin-group") && w.size() > 2) {
-        /* "admin-group include-any|include-all|exclude [ a b ]" or one name; the bare
-         * "admin-group {" opens a block whose lines come as statements of their own. */
-        std::vector<std::string> *list = iequals(word(w, 2), "include-any")   ? &lsp.include_any
-                                         : iequals(word(w, 2), "include-all") ? &lsp.include_all
-                                         : iequals(word(w, 2), "exclude")     ? &lsp.exclude
-                                                                              : nullptr;
-        if (!list) return "admin-group is neither include-any, include-all nor exclude";
-        for (std::size_t i = 3; i < w.size(); ++i)
-            if (word(w, i) != "[" && word(w, i) != "]") add_unique(*list, word(w, i));
+    } else if (iequals(what, "admin-group")) {
+        return admin_group(w.subspan(2), lsp.include_any, lsp.include_all, lsp.exclude);
     } else if (iequals(what, "revert-timer")) {
         if (!small_int(word(w, 2), 0, 65535, lsp.revert_timer)) return "bad LSP revert timer";
     } else if (iequals(what, "policing")) {
@@ -335,8 +388,7 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
     }
     if (iequals(proto, "rsvp")) return junos_rsvp(mpls, p.subspan(2));
     if (iequals(proto, "ospf") && iequals(word(p, 2), "traffic-engineering")) {
-        MplsFlooding f;
-        f.process = "0";
+        MplsFlooding f; /* JunOS OSPF has no process number */
         f.area = AreaId{0, true, false};
         mpls.flooding.push_back(std::move(f));
         return nullptr;

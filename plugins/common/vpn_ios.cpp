@@ -391,6 +391,7 @@ private:
         v.name.assign(word(hw, 2));
         each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
             if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
+                /* Checked only: the model keeps no VPN id for a VFI (its VLAN is another number). */
                 if (!to_int(word(w, 2), 1, INT32_MAX, v.vpn_id)) issue(l, w, 2, "unreadable VPN id");
             } else if (iequals(w0, "bridge-domain")) {
                 if (!to_int(word(w, 1), 1, INT32_MAX, v.bridge_domain)) issue(l, w, 1, "unreadable bridge domain");

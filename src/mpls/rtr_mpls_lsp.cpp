@@ -34,6 +34,9 @@ RtrT_MPLS_LSP *Rtr_MPLS_LSP_Create(void) noexcept {
     auto *lsp = rtr_pool_alloc<RtrT_MPLS_LSP>();
     lsp->spare_flag = 1;
     lsp->paths = prg_list_create();
+    /* No retry setting is configured until the plugin gives one: nothing is written for them. */
+    lsp->retry_timer = -1.0;
+    lsp->retry_attempts = -1;
     lsp->protection_scheme = -1;
     lsp->many_to_one_scheme = -1;
     lsp->object_id = -1;

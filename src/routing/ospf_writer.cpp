@@ -260,7 +260,7 @@ extern "C" void Rtr_OSPF_Sham_Link_Attr_Set(EtsT_Obj_Handle row_h, const RtrT_OS
             .dotted("Area ID", link->area_id)
             .text("Source IP Address", link->source_address)
             .text("Destination IP Address", link->destination_address)
-            .integer_always("Cost", link->cost);
+            .integer("Cost", link->cost); /* -1: no cost configured */
     }
     if (!appended) links.keep_unset(); /* the owner's cell stays as it was */
 }

@@ -107,7 +107,16 @@ RtrT_Interface_ISIS *Rtr_Interface_ISIS_Create(void) noexcept {
     isis->hello_padding[0] = isis->hello_padding[1] = 1;
     isis->fastflood_threshold[0] = isis->fastflood_threshold[1] = 10;
     isis->tag = -1;
-    for (int32_t level = 0; level < 2; ++level) rtr_ISIS_level_init(&isis->level[level], level);
+    /* Per level, what no statement configured is unset (-1) and not written; the TE metric
+     * follows the IGP metric. */
+    for (int32_t level = 0; level < 2; ++level) {
+        rtr_ISIS_level_init(&isis->level[level], level);
+        isis->level[level].priority = -1;
+        isis->level[level].metric = -1;
+        isis->level[level].te_metric = -1;
+        isis->level[level].csnp_interval = -1.0;
+        isis->level[level].hello_interval = -1.0;
+    }
     return isis;
 }
 

@@ -64,13 +64,15 @@ void rtr_attrs_config_interface_ISIS_circuit_type(EtsT_Obj_Handle row, const Rtr
 void rtr_attrs_config_interface_ISIS_priority(EtsT_Obj_Handle ISIS_intf_obj_h,
                                               const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Priority", [&](EtsT_Obj_Handle t) {
-        for (int l = 0; l < 2; ++l) Ets_Obj_Attr_Set(t, kLevelColumns[l], ISIS_intf_ptr->level[l].priority);
+        for (int l = 0; l < 2; ++l)
+            if (ISIS_intf_ptr->level[l].priority >= 0) Ets_Obj_Attr_Set(t, kLevelColumns[l], ISIS_intf_ptr->level[l].priority);
     });
 }
 
 void rtr_attrs_config_interface_ISIS_metrics(EtsT_Obj_Handle ISIS_intf_obj_h, const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Metrics", [&](EtsT_Obj_Handle t) {
-        for (int l = 0; l < 2; ++l) Ets_Obj_Attr_Set(t, kLevelColumns[l], ISIS_intf_ptr->level[l].metric);
+        for (int l = 0; l < 2; ++l)
+            if (ISIS_intf_ptr->level[l].metric >= 0) Ets_Obj_Attr_Set(t, kLevelColumns[l], ISIS_intf_ptr->level[l].metric);
     });
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "TE Metrics", [&](EtsT_Obj_Handle t) {
         for (int l = 0; l < 2; ++l) {
@@ -85,10 +87,12 @@ void rtr_attrs_config_interface_ISIS_timers(EtsT_Obj_Handle ISIS_intf_obj_h, con
     const RtrT_Interface_ISIS *isis = ISIS_intf_ptr;
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Timers", [&](EtsT_Obj_Handle timers) {
         rtr_attrs_isis_compound(timers, "CSNP Interval", [&](EtsT_Obj_Handle t) {
-            for (int l = 0; l < 2; ++l) Ets_Obj_Attr_Set(t, kLevelColumns[l], isis->level[l].csnp_interval);
+            for (int l = 0; l < 2; ++l)
+                if (isis->level[l].csnp_interval >= 0.0) Ets_Obj_Attr_Set(t, kLevelColumns[l], isis->level[l].csnp_interval);
         });
         rtr_attrs_isis_compound(timers, "Hello Interval", [&](EtsT_Obj_Handle t) {
-            for (int l = 0; l < 2; ++l) Ets_Obj_Attr_Set(t, kLevelColumns[l], isis->level[l].hello_interval);
+            for (int l = 0; l < 2; ++l)
+                if (isis->level[l].hello_interval >= 0.0) Ets_Obj_Attr_Set(t, kLevelColumns[l], isis->level[l].hello_interval);
         });
         rtr_attrs_isis_compound(timers, "Hello Multiplier", [&](EtsT_Obj_Handle t) {
             for (int l = 0; l < 2; ++l)

@@ -259,6 +259,12 @@ TEST_F(IntfProtocolRowsTest, IsisRowWritesPerLevelCompounds) {
         {row + "LDP Synchronization.Level-1", "Disabled"},
         {row + "Timers.Hello Multiplier.Level-1", "<unreadable>"},
         {row + "Timers.Retransmit Throttle Interval", "<unreadable>"},
+        /* per-level values never configured: not written as 0 */
+        {row + "Metrics.Level-1", "<unreadable>"},
+        {row + "Priority.Level-1", "<unreadable>"},
+        {row + "Priority.Level-2", "<unreadable>"},
+        {row + "Timers.CSNP Interval.Level-1", "<unreadable>"},
+        {row + "Timers.Hello Interval.Level-2", "<unreadable>"},
     });
     EXPECT_EQ(text(n, row + "Timers.LSP Interval"), "<unreadable>") << "never configured: not written as 0";
     const std::string passive = "IS-IS Parameters.Interface Information [1].";

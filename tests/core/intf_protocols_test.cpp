@@ -27,6 +27,14 @@ TEST_F(IntfProtocolsTest, NewRecordsCarryTheirInitialValues) {
     EXPECT_EQ(isis->fastflood_threshold[1], 10);
     EXPECT_EQ(isis->tag, -1);
     EXPECT_EQ(isis->level[1].password_str, nullptr);
+    for (const RtrT_Interface_ISIS_Level_Info &level : isis->level) {
+        /* nothing configured per level: unset, not 0 */
+        EXPECT_EQ(level.priority, -1);
+        EXPECT_EQ(level.metric, -1);
+        EXPECT_EQ(level.te_metric, -1);
+        EXPECT_EQ(level.csnp_interval, -1.0);
+        EXPECT_EQ(level.hello_interval, -1.0);
+    }
     Rtr_Interface_ISIS_Destroy(isis);
 
     RtrT_Interface_OSPF *ospf = Rtr_Interface_OSPF_Create(5);

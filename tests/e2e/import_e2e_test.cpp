@@ -3481,10 +3481,12 @@ TEST(ImportE2E, MplsCoreLspObjectsJoinHeadAndTail)
               "Node Protection");
     EXPECT_EQ(set_form["TE Parameters"][0]["Resource Class Strings"][0].value("Resource Class String B", ""), "red");
 
+    /* The egress address of a JunOS LSP, then what `install` adds. */
     const json &mapping = (*node_named(imp.model, "pe2"))["attributes"]["MPLS Parameters"][0]["Traffic Mapping Configuration"];
-    ASSERT_EQ(mapping.size(), 1u);
-    EXPECT_EQ(mapping[0].value("FEC/Destination Prefix", ""), "10.61.0.0/24");
-    EXPECT_EQ(mapping[0]["LSP"][0]["Primary LSPs"][0].value("LSP Name", ""), "to-pe1");
+    ASSERT_EQ(mapping.size(), 2u);
+    EXPECT_EQ(mapping[0].value("FEC/Destination Prefix", ""), "10.255.0.1/32");
+    EXPECT_EQ(mapping[1].value("FEC/Destination Prefix", ""), "10.61.0.0/24");
+    EXPECT_EQ(mapping[1]["LSP"][0]["Primary LSPs"][0].value("LSP Name", ""), "to-pe1");
 
     /* Reimported in a merge, the devices' LSP objects are made anew, not added twice. */
     TempDir work("mpls-again");

@@ -52,6 +52,8 @@ TEST_F(LspObjectsTest, FreshLspWritesItsDefaultsAndDashedName) {
                         {"LSP Metric.Value", "0"},
                         {"LSP Metric.Type", "None"},
                         {"LDP Tunneling", "Disabled"},
+                        /* not configured, so not written: the model's empty values (the saved
+                         * project has neither, see the MPLS end-to-end tests) */
                         {"Recovery Parameters.Retry Timer", "0.0"},
                         {"Recovery Parameters.Number of Attempts", "0"},
                         {"Recovery Parameters.Fast Reroute Configuration.Protection Scheme", "None"},

@@ -125,7 +125,8 @@ TEST_F(MplsRecordsTest, SubRecordDefaultsAndSetters) {
     EXPECT_EQ(lsp->revert_timer, -1);
     EXPECT_EQ(lsp->load_share, -1);
     EXPECT_EQ(lsp->object_id, -1);
-    EXPECT_EQ(lsp->retry_timer, 0.0);
+    EXPECT_EQ(lsp->retry_timer, -1.0) << "no retry timer configured";
+    EXPECT_EQ(lsp->retry_attempts, -1) << "no number of attempts configured";
     EXPECT_EQ(lsp->spare_flag, 1);
     Rtr_MPLS_LSP_Src_Intf_Name_Set(lsp, "Loopback0");
     char *src = lsp->src_intf_name;

@@ -133,6 +133,66 @@ TEST_F(RecordsMplsTest, JunosBothFormsGiveTheSameLsp) {
     }
 }
 
+/* The settings inside a JunOS primary or secondary path are the path's own TE parameters, the
+ * rest taken from the LSP; both forms alike. */
+TEST_F(RecordsMplsTest, JunosPathSettingsInBothForms) {
+    const char *braces = "system { host-name pe; }\n"
+                         "protocols { mpls {\n"
+                         "  label-switched-path l { to 10.9.9.9; hop-limit 9; admin-group { include-any gold; }\n"
+                         "    primary p1 { bandwidth ct0 3m; priority 4 4; preference 20; no-cspf; class-of-service 5;\n"
+                         "                 adaptive; admin-group { exclude red; } }\n"
+                         "    secondary p2 { standby; }\n"
+                         "    secondary p3 { bandwidth 1m; }\n"
+                         "  }\n"
+                         "} }\n";
+    const char *set = "set system host-name pe\n"
+                      "set protocols mpls label-switched-path l to 10.9.9.9\n"
+                      "set protocols mpls label-switched-path l hop-limit 9\n"
+                      "set protocols mpls label-switched-path l admin-group include-any gold\n"
+                      "set protocols mpls label-switched-path l primary p1 bandwidth ct0 3m\n"
+                      "set protocols mpls label-switched-path l primary p1 priority 4 4\n"
+                      "set protocols mpls label-switched-path l primary p1 preference 20\n"
+                      "set protocols mpls label-switched-path l primary p1 no-cspf\n"
+                      "set protocols mpls label-switched-path l primary p1 class-of-service 5\n"
+                      "set protocols mpls label-switched-path l primary p1 adaptive\n"
+                      "set protocols mpls label-switched-path l primary p1 admin-group exclude red\n"
+                      "set protocols mpls label-switched-path l secondary p2 standby\n"
+                      "set protocols mpls label-switched-path l secondary p3 bandwidth 1m\n";
+    for (const char *text : {braces, set}) {
+        RtrT_Router_Desc *d = make(text, "pe.conf");
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->mpls_ptr, nullptr);
+        auto *lsp = at<RtrT_MPLS_LSP>(d->mpls_ptr->lsps, 0);
+        ASSERT_EQ(prg_list_size(lsp->paths), 3);
+        auto *p1 = at<RtrT_MPLS_LSP_Path>(lsp->paths, 0);
+        EXPECT_EQ(p1->adaptive, 1);
+        const RtrT_MPLS_TE_Params *te = p1->te_params;
+        ASSERT_NE(te, nullptr);
+        ASSERT_NE(te->class_based_bw, nullptr);
+        EXPECT_EQ(at<RtrT_Class_Based_BW>(te->class_based_bw, 0)->bandwidth, 3e6);
+        EXPECT_EQ(te->setup_priority, 4);
+        EXPECT_EQ(te->holding_priority, 4);
+        EXPECT_EQ(te->preference, 20);
+        EXPECT_EQ(te->cspf_disabled, 1);
+        EXPECT_EQ(te->class_of_service, 5);
+        EXPECT_EQ(te->hop_limit, 9) << "the LSP's";
+        EXPECT_EQ(te->resource_classes_a, nullptr) << "the path's admin groups replace the LSP's";
+        ASSERT_NE(te->resource_classes_b, nullptr);
+        EXPECT_STREQ(at<char>(te->resource_classes_b, 0), "red");
+        EXPECT_EQ(te->resource_class_type, 2);
+        auto *p2 = at<RtrT_MPLS_LSP_Path>(lsp->paths, 1);
+        EXPECT_EQ(p2->hot_standby, 1);
+        EXPECT_EQ(p2->te_params, nullptr) << "no setting of its own";
+        const RtrT_MPLS_TE_Params *te3 = at<RtrT_MPLS_LSP_Path>(lsp->paths, 2)->te_params;
+        ASSERT_NE(te3, nullptr);
+        ASSERT_NE(te3->resource_classes_a, nullptr);
+        EXPECT_STREQ(at<char>(te3->resource_classes_a, 0), "gold") << "the LSP's admin groups";
+        EXPECT_NE(te3->resource_classes_a, lsp->te_params->resource_classes_a) << "a list of the path's own";
+        EXPECT_EQ(te3->resource_class_type, 1) << "include-any, as the LSP's";
+        EXPECT_EQ(te3->setup_priority, 7) << "the LSP's";
+    }
+}
+
 TEST_F(RecordsMplsTest, MalformedStatementsAreReportedWithTheirLine) {
     const struct {
         const char *text;
@@ -147,6 +207,8 @@ TEST_F(RecordsMplsTest, MalformedStatementsAreReportedWithTheirLine) {
         {"set system host-name r\nset protocols rsvp interface ge-0/0/0.0 bandwidth fast\n", "protocols rsvp", 2},
         {"set system host-name r\nset protocols mpls label-switched-path l install 10.0.0.0/40\n", "protocols mpls", 2},
         {"set system host-name r\nset protocols mpls label-switched-path l admin-group keep red\n", "protocols mpls", 2},
+        {"set system host-name r\nset protocols mpls label-switched-path l primary p select manual\n", "protocols mpls", 2},
+        {"set system host-name r\nset protocols mpls label-switched-path l secondary p hop-limit 1\n", "protocols mpls", 2},
         {"hostname r\ninterface Tunnel1\n tunnel mpls traffic-eng path-selection metric cheapest\n", "tunnel mpls", 3},
         {"hostname r\nmpls ldp holdtime soon\n", "mpls", 2},
         {"hostname r\nmpls ldp neighbor nobody targeted\n", "mpls", 2},

@@ -140,7 +140,50 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     }
 }
 
-void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos) {
+/* Whose TE defaults an LSP starts from: a service router's LSPs take neither Cisco's nor
+ * Juniper's, only what the configuration gives. */
+enum class LspVendor { cisco, juniper, other };
+
+/* A JunOS LSP carries its egress address (as a host route) besides the prefixes `install` adds:
+ * the head end resolves traffic for the egress router onto it, unless told not to. */
+void egress_prefix(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
+    if (!l.to || l.no_install_to_address) return;
+    char dotted[16];
+    rtrcfg::format_ipv4(*l.to, dotted);
+    const std::string host = std::string(dotted) + "/32";
+    for (const std::string &p : l.install)
+        if (p == host) return;
+    RtrT_Address *prefix = Rtr_Address_Create();
+    Rtr_Address_Parse(host.c_str(), nullptr, prefix);
+    append(&lsp->fec_prefixes, prefix);
+}
+
+/* The TE parameters a path sets itself; a JunOS path takes the rest from its LSP. */
+RtrT_MPLS_TE_Params *path_te_params(RtrT_MPLS_TE_Params *lsp_te, const rtrcfg::MplsLspPath &p, bool junos) {
+    RtrT_MPLS_TE_Params *te = Rtr_MPLS_TE_Parameters_Create();
+    if (junos && lsp_te) {
+        te->resource_class_type = lsp_te->resource_class_type;
+        Rtr_MPLS_TE_Parameters_Juniper_LSP_To_Path_Apply(lsp_te, te);
+    }
+    if (p.bandwidth >= 0.0) {
+        rtr_class_based_bw_free(te->class_based_bw);
+        te->class_based_bw = nullptr;
+        append(&te->class_based_bw, rtr_default_class_bw_create(p.bandwidth));
+    }
+    if (p.setup_priority != -1) {
+        te->setup_priority = p.setup_priority;
+        te->holding_priority = p.hold_priority;
+    }
+    if (p.hop_limit != -1) te->hop_limit = p.hop_limit;
+    if (p.preference != -1) te->preference = p.preference;
+    if (p.class_of_service != -1) te->class_of_service = p.class_of_service;
+    if (p.no_cspf) te->cspf_disabled = 1;
+    admin_groups(te->resource_classes_a, te->resource_classes_b, te->resource_class_type, p.include_any, p.include_all, p.exclude);
+    return te;
+}
+
+void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, LspVendor vendor) {
+    const bool junos = vendor == LspVendor::juniper;
     for (const rtrcfg::MplsLsp &l : mpls.lsps) {
         if (!l.te_tunnel) continue; /* a GRE tunnel's destination, not an LSP */
         RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
@@ -149,7 +192,7 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos) {
         if (l.from) lsp->src_address = *l.from;
         lsp->te_params = Rtr_MPLS_TE_Parameters_Create();
         if (junos) Rtr_MPLS_TE_Parameters_Juniper_Defaults_Set(lsp->te_params);
-        else Rtr_MPLS_TE_Parameters_Cisco_Defaults_Set(lsp->te_params);
+        else if (vendor == LspVendor::cisco) Rtr_MPLS_TE_Parameters_Cisco_Defaults_Set(lsp->te_params);
         if (l.setup_priority != -1) {
             lsp->te_params->setup_priority = l.setup_priority;
             lsp->te_params->holding_priority = l.hold_priority;
@@ -167,6 +210,7 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos) {
                 lsp->many_to_one_scheme = 0;
             }
         }
+        if (junos) egress_prefix(lsp, l);
         lsp_settings(lsp, l);
         for (const rtrcfg::MplsLspPath &p : l.paths) {
             RtrT_MPLS_LSP_Path *path = Rtr_MPLS_LSP_Path_Create();
@@ -175,6 +219,8 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos) {
             path->path_type = p.name.empty() ? 0 : 1;
             path->priority = p.priority;
             path->hot_standby = p.standby ? 1 : 0;
+            path->adaptive = p.adaptive ? 1 : 0;
+            if (p.own_te()) path->te_params = path_te_params(lsp->te_params, p, junos);
             prg_list_insert(lsp->paths, path, PRGC_LISTPOS_TAIL);
         }
         append(&m->lsps, lsp);
@@ -225,13 +271,14 @@ void instance_settings(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos
         else Rtr_MPLS_TE_Auto_BW_Cisco_Defaults_Set(m->te_auto_bw);
         if (mpls.auto_bw_frequency != -1) m->te_auto_bw->sampling_interval = mpls.auto_bw_frequency;
     }
+    /* JunOS names no IGP process: the announcements carry none. */
     for (const rtrcfg::MplsLspAnnouncement &a : mpls.announcements) {
         if (!m->te_flooding) m->te_flooding = Rtr_MPLS_TE_Flooding_Create();
         if (a.isis) {
-            Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(m->te_flooding, "0", a.level, a.lsp.c_str(), a.metric);
+            Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(m->te_flooding, nullptr, a.level, a.lsp.c_str(), a.metric);
             continue;
         }
-        Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, "0", a.area.id, a.lsp.c_str(), a.metric);
+        Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, nullptr, a.area.id, a.lsp.c_str(), a.metric);
     }
 }
 
@@ -421,7 +468,7 @@ void mpls_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noex
         RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(desc);
         if (!mpls.te_router_id.empty()) m->te_router_id_intf = prg_string_copy(mpls.te_router_id.c_str());
         named_paths(m, mpls);
-        lsps(m, mpls, junos);
+        lsps(m, mpls, junos ? LspVendor::juniper : config.syntax == rtrcfg::Syntax::sros ? LspVendor::other : LspVendor::cisco);
         flooding(m, mpls);
         instance_settings(m, mpls, junos);
         if (mpls.ldp || !mpls.ldp_interfaces.empty()) {
@@ -429,7 +476,7 @@ void mpls_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noex
             if (!mpls.ldp_router_id.empty()) m->ldp_instance->router_id = prg_string_copy(mpls.ldp_router_id.c_str());
             ldp_settings(m->ldp_instance, mpls.ldp_settings);
         }
-        if (!mpls.rsvp_interfaces.empty() || !mpls.lsps.empty() || mpls.rsvp_configured) rsvp_settings(desc, mpls.rsvp, vendor_os);
+        if (!mpls.rsvp_interfaces.empty() || mpls.any_te_lsp() || mpls.rsvp_configured) rsvp_settings(desc, mpls.rsvp, vendor_os);
         interfaces(desc, mpls, junos, vendor_os);
     } catch (...) {}
 }

@@ -332,7 +332,8 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
         RtrT_Interface_MC_PIM *p = Rtr_Interface_MC_PIM_Get(desc, intf, v);
         if (m.pim_mode >= 0) p->mode = m.pim_mode;
         if (m.pim_version > 0) p->version = m.pim_version - 1;
-        if (m.pim_priority >= 0) p->priority = m.pim_priority;
+        /* Without "dr-priority" a router elects with the protocol's priority 1 (IOS as JunOS). */
+        p->priority = m.pim_priority >= 0 ? m.pim_priority : 1;
         if (m.pim_hello_ms >= 0) p->hello_interval = m.pim_hello_ms;
         text_set(&p->neighbor_filter_acl_str, m.pim_neighbor_filter);
         if (m.pim_bsr_border) p->bootstrap_border = 1;

@@ -109,7 +109,6 @@ void l2vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, int32_t v
         if (!rec) rec = append(&desc->vfi_lptr, Rtr_Vfi_Create(v.name.c_str(), vendor_os));
         if (!rec) continue;
         if (v.vlan_id >= 0) rec->vlan_id = v.vlan_id;
-        else if (v.vpn_id >= 0) rec->vlan_id = v.vpn_id;
         if (v.bridge_domain >= 0) rec->bridge_domain_id = v.bridge_domain;
         for (const rtrcfg::VpnVfiNeighbor &n : v.neighbors) {
             if (Rtr_Vfi_Neighbor_Access(n.address.c_str(), rec->neighbors)) continue;

@@ -1,0 +1,144 @@
+// End to end for values a file does not configure: `pellarin import` of one IOS router written
+// by the test, then the saved project. What the file leaves out is shown as the device has it
+// (a PIM interface elects with DR priority 1) or not at all (a sham link's cost, a real server's
+// port); a VFI's VPN id is no VLAN.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/e2e_import.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::import_run;
+using test_support::ImportRun;
+using test_support::node_named;
+
+namespace {
+
+const char kRouter[] = "hostname pe-u\n"
+                       "ip multicast-routing\n"
+                       "ip vrf BLUE\n rd 65000:10\n route-target both 65000:10\n!\n"
+                       "interface Loopback0\n ip address 10.71.255.1 255.255.255.255\n!\n"
+                       "interface GigabitEthernet0/0\n ip address 10.72.0.1 255.255.255.0\n ip pim sparse-mode\n!\n"
+                       "interface GigabitEthernet0/1\n ip address 10.72.1.1 255.255.255.0\n ip pim sparse-mode\n"
+                       " ip pim dr-priority 20\n!\n"
+                       "interface GigabitEthernet0/2\n ip vrf forwarding BLUE\n ip address 10.72.2.1 255.255.255.0\n!\n"
+                       "l2 vfi CUST-LAN manual\n vpn id 300\n neighbor 10.71.255.2 encapsulation mpls\n!\n"
+                       "router ospf 10 vrf BLUE\n area 0 sham-link 10.71.255.1 10.71.255.2\n"
+                       " network 10.72.2.0 0.0.0.255 area 0\n!\n"
+                       "module ContentSwitchingModule 3\n"
+                       " serverfarm WEB\n  real 10.80.0.11\n   inservice\n  real 10.80.0.12 8080\n   inservice\n"
+                       "!\n";
+
+const ImportRun &router_import()
+{
+    static const ImportRun run = [] {
+        test_support::ImportSteps steps;
+        steps.before = [](const fs::path &work) {
+            fs::create_directories(work / "cisco");
+            std::ofstream(work / "cisco" / "pe-u.cfg") << kRouter;
+        };
+        return import_run(PELLARIN_E2E_BIN, "unset-values", "--cisco cisco", steps);
+    }();
+    return run;
+}
+
+const json &attrs()
+{
+    static const json none = json::object();
+    const json *node = node_named(router_import().model, "pe-u");
+    EXPECT_NE(node, nullptr) << router_import().err;
+    return node != nullptr ? (*node)["attributes"] : none;
+}
+
+const json &rows(const json &parent, const std::string &column)
+{
+    static const json empty = json::array();
+    if (!parent.is_object() || !parent.contains(column) || !parent[column].is_array()) return empty;
+    return parent[column];
+}
+
+const json *row_named(const json &table, const std::string &column, const std::string &name)
+{
+    for (const json &r : table)
+        if (r.is_object() && r.value(column, "") == name) return &r;
+    return nullptr;
+}
+
+/* Every row of every table named `column` anywhere under `v`. */
+void collect(const json &v, const std::string &column, std::vector<const json *> &out)
+{
+    if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it.key() == column && it->is_array())
+                for (const json &r : *it) out.push_back(&r);
+            collect(*it, column, out);
+        }
+    } else if (v.is_array()) {
+        for (const json &e : v) collect(e, column, out);
+    }
+}
+
+} // namespace
+
+TEST(UnsetValuesE2E, ImportRuns)
+{
+    const ImportRun &r = router_import();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+}
+
+/* A PIM interface without "ip pim dr-priority" elects with priority 1, as the router does. */
+TEST(UnsetValuesE2E, PimDrPriorityIsTheRoutersOne)
+{
+    const json &pim = rows(attrs(), "PIM Parameters");
+    ASSERT_FALSE(pim.empty());
+    const struct {
+        const char *intf;
+        int priority;
+    } cases[] = {{"GigabitEthernet0/0", 1}, {"GigabitEthernet0/1", 20}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.intf);
+        const json *row = row_named(rows(pim[0], "Interface Information"), "Name", c.intf);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->value("Priority", -1), c.priority);
+    }
+}
+
+/* A sham link without "cost" shows no cost. */
+TEST(UnsetValuesE2E, ShamLinkWithoutCostShowsNone)
+{
+    std::vector<const json *> links;
+    collect(attrs(), "Sham Links", links);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]->value("Destination IP Address", ""), "10.71.255.2");
+    EXPECT_FALSE(links[0]->contains("Cost")) << *links[0];
+}
+
+/* A real server without a port shows no port; one with a port shows it. */
+TEST(UnsetValuesE2E, RealServerWithoutPortShowsNone)
+{
+    std::vector<const json *> reals;
+    collect(attrs(), "Real Servers", reals);
+    ASSERT_EQ(reals.size(), 2u);
+    EXPECT_FALSE(reals[0]->contains("Server Port")) << *reals[0];
+    EXPECT_EQ(reals[1]->value("Server Port", -1), 8080);
+}
+
+/* The VFI's VPN id is no VLAN: the profile shows none. */
+TEST(UnsetValuesE2E, VfiVpnIdIsNoVlan)
+{
+    std::vector<const json *> profiles;
+    collect(attrs(), "VPLS Profiles", profiles);
+    const json *vfi = nullptr;
+    for (const json *p : profiles)
+        if (p->value("Profile Name", "") == "CUST-LAN") vfi = p;
+    ASSERT_NE(vfi, nullptr);
+    EXPECT_TRUE(rows(*vfi, "VLAN IDs").empty()) << *vfi;
+}
