@@ -213,8 +213,13 @@ bool global_read(const RedistWords &w, BgpProcessStatement &st) {
         bad = !to_int(w1, 0, INT32_MAX, v[0]);
     } else if (w0 == "no" && w1 == "bgp" && w2 == "fast-external-fallover") {
         st.kind = K::fast_fallover;
+    } else if (w0 == "no" && w1 == "bgp" && w2 == "redistribute-internal") {
+        st.kind = K::redistribute_internal;
     } else if (w0 != "bgp") {
         return false;
+    } else if (w1 == "redistribute-internal") {
+        st.kind = K::redistribute_internal;
+        v[0] = 1;
     } else if (w1 == "fast-external-fallover") {
         st.kind = K::fast_fallover;
         v[0] = 1;
@@ -535,6 +540,9 @@ bool family_statement_read(const RedistWords &w, BgpPeerStatement &st) {
     } else if (what == "send-community") {
         st.kind = P::send_community;
         st.value = community_code(a1);
+    } else if (what == "send-community-ebgp" || what == "send-extended-community-ebgp") {
+        st.kind = P::send_community_ebgp;
+        st.inbound = what == "send-extended-community-ebgp";
     } else if (what == "as-override") {
         st.kind = P::as_override;
     } else if (what == "allowas-in") {
@@ -650,6 +658,7 @@ void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
         if (proc.bgp.as_number <= 0) proc.bgp.as_issue = bgp_as_number_refusal(proc.id);
         process_statements_read(proc);
         for (Neighbor &n : proc.neighbors) peer_read(n, junos);
+        for (Neighbor &g : proc.bgp_groups) peer_read(g, junos);
         if (!junos) continue;
         /* The settings above group level hold for every group and neighbour that does not set
          * them itself. */

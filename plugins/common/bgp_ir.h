@@ -74,6 +74,7 @@ enum class BgpProcessKind : uint8_t {
     /* router-wide */
     timers,                  /* "timers bgp K H": values[0], values[1] */
     default_metric,          /* values[0] */
+    redistribute_internal,   /* "[no] bgp redistribute-internal": values[0] 1 or 0 */
     fast_fallover,           /* "[no] bgp fast-external-fallover": values[0] 1 or 0 */
     cluster_id,              /* `name` */
     confederation_id,        /* values[0] */
@@ -145,6 +146,7 @@ enum class BgpPeerKind : uint8_t {
     filter_list,     /* `name`, `inbound` */
     soft_reconfiguration,
     next_hop_unchanged,
+    send_community_ebgp, /* IOS-XR "send-community-ebgp", "send-extended-community-ebgp" (`inbound`) */
     as_override,
     allowas_in,        /* value */
     weight,            /* value */
@@ -175,8 +177,19 @@ struct BgpPeerStatement {
 };
 
 /* The read statements of a peer: its settings, then its family settings, in the order written. */
+/* A ScreenOS neighbour's own properties ("neighbor A weight|med|md5-authentication|...").
+ * Numbers are -1 and switches 0 when not given. */
+struct NetscreenPeer {
+    bool present = false;
+    int32_t weight = -1, med = -1;
+    int32_t advertise_default_route = 0, force_reconnect = 0, reflector_client = 0, reject_default_route = 0, send_community = 0,
+            remove_private_as = 0;
+    std::string local_ip, outgoing_interface, route_map_in, route_map_out, peer_group, md5_authentication;
+};
+
 struct BgpPeer {
     std::vector<BgpPeerStatement> statements;
+    NetscreenPeer netscreen;
     int32_t remote_as = -1;                /* the remote AS read; -1 when none is given or it cannot be */
     const char *remote_as_issue = nullptr; /* why a given remote AS cannot be read */
     uint32_t address = 0;                  /* the peer's IPv4 address, when `address_read` */

@@ -218,10 +218,14 @@ struct Neighbor {
     bool is_group = false;   /* a peer-group definition */
     bool is_address = false; /* `peer` is an IPv4 address */
     /* An IOS BGP template ("template peer-session|peer-policy NAME"): 1 session, 2 policy; 0 for
-     * neighbours and groups. 3 and 4 mark an IOS-XR af-group and session-group while the file is
-     * read; they are resolved into their users and never leave the parser. */
+     * neighbours and groups. 3 and 4 mark an IOS-XR af-group and session-group, resolved into
+     * their users and then kept in the process's `bgp_groups`, never among its neighbours. */
     uint8_t template_kind = 0;
     int32_t remote_as_line = 0; /* where the remote AS was given */
+    /* The IOS-XR groups the peer names itself ("use session-group G"; "use af-group G" in the
+     * family its key names), after their settings were taken into the peer's own. */
+    std::vector<std::string> session_group_uses;
+    std::vector<Setting> af_group_uses; /* key the family ("ipv4 unicast"), args the group */
     BgpPeer bgp;                /* `settings` and `family_settings` read */
     NeighborValues igp;         /* OSPF, EIGRP: the settings read */
 };
@@ -242,6 +246,10 @@ struct RoutingProcess {
     std::optional<uint32_t> router_id; /* "router-id A" (OSPF, EIGRP, BGP); none when not given */
     std::vector<Network> networks;
     std::vector<Neighbor> neighbors;
+    /* IOS-XR BGP af-groups (`template_kind` 3, `name` "\taf-group NAME") and session groups
+     * (4, "\tsession-group NAME"), kept apart from the neighbours once their users took their
+     * settings. */
+    std::vector<Neighbor> bgp_groups;
     std::vector<ProcessInterface> interfaces;
     std::vector<std::string> passive_interfaces;
     std::vector<Setting> settings; /* every other statement of the process */

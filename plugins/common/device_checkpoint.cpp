@@ -457,9 +457,30 @@ void communities_read(const Node &section, DeviceConfig &cfg) {
     }
 }
 
-/* The implied rules, in the order of the model: each a flag and a "_position". */
-constexpr std::string_view kImplied[] = {"fw_control", "fw_remote_access", "fw_outgoing", "fw_rip", "fw_dns_udp",
-                                         "fw_dns_tcp", "fw_icmp",          "fw_cprid",    "fw_dhcp"};
+/* The implied rules: each a flag and its placement, and the rule of the model it sets (in the
+ * model's order: control connections, remote access, outgoing packets, RIP, DNS over UDP, DNS
+ * over TCP, ICMP, CPRID, DHCP). Object databases write `fw1enable`, `rip`, `domain_udp`,
+ * `domain_tcp` and `icmpenable` with a "_p" placement; the longer names are read as well. */
+struct ImpliedKey {
+    std::string_view flag, placement;
+    std::size_t rule;
+};
+constexpr ImpliedKey kImplied[] = {
+    {"fw_control", "fw_control_position", 0},
+    {"fw_remote_access", "fw_remote_access_position", 1},
+    {"fw_outgoing", "fw_outgoing_position", 2},
+    {"fw_rip", "fw_rip_position", 3},
+    {"fw_dns_udp", "fw_dns_udp_position", 4},
+    {"fw_dns_tcp", "fw_dns_tcp_position", 5},
+    {"fw_icmp", "fw_icmp_position", 6},
+    {"fw_cprid", "fw_cprid_position", 7},
+    {"fw_dhcp", "fw_dhcp_position", 8},
+    {"fw1enable", "fw1enable_p", 0},
+    {"rip", "rip_p", 3},
+    {"domain_udp", "domain_udp_p", 4},
+    {"domain_tcp", "domain_tcp_p", 5},
+    {"icmpenable", "icmpenable_p", 6},
+};
 constexpr std::string_view kStateful[] = {"stateful_udp_replies", "stateful_udp_any_port", "stateful_icmp_replies",
                                           "stateful_icmp_errors", "stateful_other_ip",     "out_of_state_tcp",
                                           "out_of_state_udp",     "out_of_state_icmp"};
@@ -475,47 +496,78 @@ int32_t placement(const std::string &v) {
     return -1;
 }
 
-void properties_read(const Node &n, DeviceConfig &cfg) {
+/* The global properties one entry holds; true when any of them was read. */
+bool properties_read(const Node &n, DeviceConfig &cfg) {
     CpGlobalProperties &p = cfg.checkpoint.properties;
     bool any = false;
-    for (std::size_t k = 0; k < std::size(kImplied); ++k) {
-        const int32_t on = flag_entry(n, kImplied[k], cfg);
-        const Node *pos = child(n, std::string(kImplied[k]) + "_position");
-        if (on == 0) p.implied[k] = 0;
+    for (const ImpliedKey &key : kImplied) {
+        const int32_t on = flag_entry(n, key.flag, cfg);
+        const Node *pos = child(n, key.placement);
+        if (on == 0) p.implied[key.rule] = 0;
         else if (pos != nullptr) {
             const int32_t at = placement(value_of(pos));
             if (at < 0) text::add_issue(cfg, ":" + pos->key, "not a placement (first, before last, last)", pos->line);
-            else p.implied[k] = at;
+            else p.implied[key.rule] = at;
         } else if (on == 1) {
-            text::add_issue(cfg, ":" + std::string(kImplied[k]), "an implied rule without its placement (\"_position\")",
-                            child(n, kImplied[k])->line);
+            text::add_issue(cfg, ":" + std::string(key.flag),
+                            "an implied rule without its placement (\":" + std::string(key.placement) + "\")",
+                            child(n, key.flag)->line);
         }
-        any = any || p.implied[k] >= 0;
+        any = any || ((on >= 0 || pos != nullptr) && p.implied[key.rule] >= 0);
     }
-    for (std::size_t k = 0; k < std::size(kStateful); ++k) any = (p.stateful[k] = flag_entry(n, kStateful[k], cfg)) >= 0 || any;
-    for (std::size_t k = 0; k < std::size(kNat); ++k) any = (p.nat[k] = flag_entry(n, kNat[k], cfg)) >= 0 || any;
-    for (std::size_t k = 0; k < std::size(kLog); ++k) {
-        p.log[k] = value(n, kLog[k]);
-        any = any || !p.log[k].empty();
-    }
-    for (std::size_t k = 0; k < std::size(kVpn); ++k) any = (p.vpn[k] = flag_entry(n, kVpn[k], cfg)) >= 0 || any;
+    if (const Node *e = child(n, "established"))
+        text::add_issue(cfg, ":established",
+                        "the implied rule for established TCP connections has no place in the model; not read", e->line);
+    /* A key this entry does not give keeps what an earlier entry set. */
+    auto flags = [&](const auto &keys, int32_t *out) {
+        for (std::size_t k = 0; k < std::size(keys); ++k)
+            if (const int32_t f = flag_entry(n, keys[k], cfg); f >= 0) {
+                out[k] = f;
+                any = true;
+            }
+    };
+    auto text_of = [&](std::string_view key, std::string &out) {
+        if (std::string v = value(n, key); !v.empty()) {
+            out = std::move(v);
+            any = true;
+        }
+    };
+    flags(kStateful, p.stateful);
+    flags(kNat, p.nat);
+    for (std::size_t k = 0; k < std::size(kLog); ++k) text_of(kLog[k], p.log[k]);
+    flags(kVpn, p.vpn);
     if (const Node *e = child(n, "vpnnet_security_policy")) {
         const std::string v = lower(value_of(e));
-        p.vpn_net_security = v == "accept_all" ? 0 : v == "accept_encrypted_and_outbound" ? 1 : v == "accept_encrypted" ? 2
-                           : v == "block_all"  ? 3
-                                               : -1;
-        if (p.vpn_net_security < 0) text::add_issue(cfg, ":vpnnet_security_policy", "an unknown security policy", e->line);
+        const int32_t code = v == "accept_all"                      ? 0
+                             : v == "accept_encrypted_and_outbound" ? 1
+                             : v == "accept_encrypted"              ? 2
+                             : v == "block_all"                     ? 3
+                                                                    : -1;
+        if (code < 0) text::add_issue(cfg, ":vpnnet_security_policy", "an unknown security policy", e->line);
+        else p.vpn_net_security = code;
+        any = any || code >= 0;
     }
     if (const Node *e = child(n, "vpnnet_nat_policy")) {
         const std::string v = lower(value_of(e));
-        p.vpn_net_nat = v == "no_nat" ? 0 : v == "hide_non_encrypted" ? 1 : v == "hide_all" ? 2 : -1;
-        if (p.vpn_net_nat < 0) text::add_issue(cfg, ":vpnnet_nat_policy", "an unknown NAT policy", e->line);
+        const int32_t code = v == "no_nat" ? 0 : v == "hide_non_encrypted" ? 1 : v == "hide_all" ? 2 : -1;
+        if (code < 0) text::add_issue(cfg, ":vpnnet_nat_policy", "an unknown NAT policy", e->line);
+        else p.vpn_net_nat = code;
+        any = any || code >= 0;
     }
-    p.vpn_net_track_accepted = value(n, "vpnnet_track_accepted");
-    p.vpn_net_track_dropped = value(n, "vpnnet_track_dropped");
-    any = any || p.vpn_net_security >= 0 || p.vpn_net_nat >= 0 || !p.vpn_net_track_accepted.empty() ||
-          !p.vpn_net_track_dropped.empty();
+    text_of("vpnnet_track_accepted", p.vpn_net_track_accepted);
+    text_of("vpnnet_track_dropped", p.vpn_net_track_dropped);
     cfg.checkpoint.properties_given = cfg.checkpoint.properties_given || any;
+    return any;
+}
+
+/* A global-properties section: its keys directly, in a ":firewall_properties (...)" entry or
+ * in elements ("(firewall_properties ...)"). A section of which nothing was read is reported. */
+void properties_section_read(const Node &section, DeviceConfig &cfg) {
+    bool any = properties_read(section, cfg);
+    for (const Node &p : section.kids)
+        if (!p.named || p.key.empty() || iequals(p.key, "firewall_properties")) any = properties_read(p, cfg) || any;
+    if (!any)
+        text::add_issue(cfg, ":" + section.key, "no global property this reader knows; the section is not read", section.line);
 }
 
 /* ---- rule bases ------------------------------------------------------------------------------ */
@@ -670,9 +722,7 @@ void lists_read(const Node &root, DeviceConfig &cfg, bool rule_bases_only) {
                 communities_read(k, cfg);
             } else if (iequals(k.key, "props") || iequals(k.key, "properties")) {
                 cfg.checkpoint.objects = true;
-                properties_read(k, cfg);
-                for (const Node &p : k.kids)
-                    if (!p.named || p.key.empty()) properties_read(p, cfg);
+                properties_section_read(k, cfg);
             }
         }
     }

@@ -684,6 +684,10 @@ private:
             {"local-as", "local-as", true},
             {"advertisement-interval", "advertisement-interval", true},
         };
+        /* The NetScreen properties keep the option as the firewall names it; the options the
+         * BGP builder reads in their IOS form are kept that way too. */
+        const NsOption ns = netscreen_option(n.bgp.netscreen, opt, w, k + 3);
+        if (ns == NsOption::no_value) return issue(w, k + 3, "no value", line);
         if (opt == "remote-as") {
             if (value.empty()) return issue(w, k + 3, "no AS number", line);
             n.remote_as = value;
@@ -705,8 +709,48 @@ private:
                 n.settings.push_back(Setting{std::string(row.ios), rest, line});
                 return;
             }
-            issue(w, k + 3, "BGP neighbor setting not read", line);
+            if (ns == NsOption::other) issue(w, k + 3, "BGP neighbor setting not read", line);
         }
+    }
+
+    /* The neighbour's NetScreen properties an option gives: "weight N", "med N",
+     * "md5-authentication S", "route-map R in|out", "peer-group G", "local-ip A",
+     * "outgoing-interface IF" and the switches "advertise-default-route", "force-reconnect",
+     * "reflector-client", "reject-default-route", "send-community", "remove-private-as". */
+    enum class NsOption : uint8_t { other, read, no_value };
+    static NsOption netscreen_option(NetscreenPeer &ns, const std::string &opt, const std::vector<std::string> &w,
+                                     std::size_t at) {
+        const std::string value(at < w.size() ? text::unquote(w[at]) : std::string_view());
+        int32_t *number = opt == "weight" ? &ns.weight : opt == "med" ? &ns.med : nullptr;
+        std::string *name = opt == "md5-authentication"   ? &ns.md5_authentication
+                            : opt == "peer-group"         ? &ns.peer_group
+                            : opt == "local-ip"           ? &ns.local_ip
+                            : opt == "outgoing-interface" ? &ns.outgoing_interface
+                                                          : nullptr;
+        int32_t *on = opt == "advertise-default-route" || opt == "advertise-def-route" ? &ns.advertise_default_route
+                      : opt == "force-reconnect"                                       ? &ns.force_reconnect
+                      : opt == "reflector-client"                                      ? &ns.reflector_client
+                      : opt == "reject-default-route"                                  ? &ns.reject_default_route
+                      : opt == "send-community"                                        ? &ns.send_community
+                      : opt == "remove-private-as"                                     ? &ns.remove_private_as
+                                                                                       : nullptr;
+        int32_t n = 0;
+        if (number != nullptr) {
+            if (!text::parse_int32(value, 0, INT32_MAX, n)) return NsOption::no_value;
+            *number = n;
+        } else if (name != nullptr) {
+            if (value.empty()) return NsOption::no_value;
+            *name = value;
+        } else if (on != nullptr) {
+            *on = 1;
+        } else if (opt == "route-map") {
+            if (value.empty()) return NsOption::no_value;
+            (at + 1 < w.size() && iequals(w[at + 1], "out") ? ns.route_map_out : ns.route_map_in) = value;
+        } else {
+            return NsOption::other;
+        }
+        ns.present = true;
+        return NsOption::read;
     }
 
     /* "[vrouter V] route PREFIX [interface IF] [gateway GW] [preference N] [metric N]". */

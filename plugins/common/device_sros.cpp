@@ -914,6 +914,7 @@ private:
             else if (s.is(0, "shutdown")) sap.shutdown = true;
             else if (s.is(0, "accounting-policy") && s.w.size() >= 2) sap.accounting = s.w[1];
             else if (s.is(0, "stp")) stp(s, sap.stp);
+            else if (s.is(0, "atm")) sap_atm(s, sap.atm);
             else if (s.is(0, "ingress") || s.is(0, "egress")) {
                 const bool in = s.is(0, "ingress");
                 for (const Node &o : s.kids) {
@@ -929,6 +930,33 @@ private:
             }
         }
         return true;
+    }
+
+    /* A SAP's "atm" block: "encapsulation aal5snap-routed|aal5mux-ip", "ingress|egress
+     * traffic-desc N", "oam [no] alarm-cells"; what else it holds is reported. */
+    void sap_atm(const Node &n, SrosSap::Atm &atm) {
+        atm.present = true;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "encapsulation")) {
+                if (s.is(1, "aal5snap-routed")) atm.encapsulation = 0;
+                else if (s.is(1, "aal5mux-ip")) atm.encapsulation = 1;
+                else not_read(s, 2);
+            } else if (s.is(0, "ingress") || s.is(0, "egress")) {
+                for (const Node &o : s.kids) {
+                    if (o.is(0, "traffic-desc") && o.w.size() >= 2)
+                        (s.is(0, "ingress") ? atm.traffic_in : atm.traffic_out) = o.w[1];
+                    else not_read(o);
+                }
+            } else if (s.is(0, "oam")) {
+                for (const Node &o : s.kids) {
+                    if (o.is(0, "alarm-cells")) atm.alarm_cells = 1;
+                    else if (o.is(0, "no") && o.is(1, "alarm-cells")) atm.alarm_cells = 0;
+                    else not_read(o);
+                }
+            } else if (!s.is(0, "exit")) {
+                not_read(s);
+            }
+        }
     }
 
     /* "spoke-sdp|mesh-sdp SDP[:VC] [vc-type ether|vlan] [split-horizon-group G] create". */

@@ -441,6 +441,10 @@ const char *route_map_set(IosParser &p, const Stmt &st) {
     if (what == "metric" || what == "local-preference" || what == "weight" || what == "tag") {
         for (std::size_t i = 1; i < w.size(); ++i)
             if (!route_map_number(w[i])) return "expected a number";
+    } else if (what == "dampening") {
+        if (w.size() != 5) return "expected dampening HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS";
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if (!route_map_number(w[i])) return "expected a number";
     } else if (what == "as-path") {
         if (!iequals(w[1], "prepend") || w.size() < 3) return "expected as-path prepend AS...";
     } else if (what == "ip") {
@@ -2182,9 +2186,9 @@ void IosParser::run() {
 /* IOS-XR BGP groups: each "use session-group G" of a peer is replaced by G's session settings
  * (its remote AS, update source and description when the peer gives none), each "use af-group
  * G" by G's family settings. A group's settings come before the peer's own, so that what the
- * peer configures itself wins; groups may use groups, to a bounded depth. The groups are then
- * dropped: they are no peers of their own. A use of a group the file does not define is
- * reported. */
+ * peer configures itself wins; groups may use groups, to a bounded depth. Each peer keeps the
+ * names of the groups it uses; the groups then leave the neighbours for a list of their own
+ * (they are no peers). A use of a group the file does not define is reported. */
 void IosParser::resolve_bgp_groups() {
     for (RoutingProcess &proc : cfg_.processes) {
         if (proc.protocol != "bgp") continue;
@@ -2211,6 +2215,10 @@ void IosParser::resolve_bgp_groups() {
                     }
                     std::string key(family ? "\taf-group " : "\tsession-group ");
                     key.append(w[2]);
+                    if (depth == 0) {
+                        if (family) into.af_group_uses.push_back(Setting{s.key, std::string(w[2]), s.line});
+                        else into.session_group_uses.emplace_back(w[2]);
+                    }
                     auto it = groups.find(key);
                     if (it == groups.end()) {
                         add_issue(parser.cfg(), whole, family ? "no such af-group" : "no such session-group", s.line);
@@ -2233,8 +2241,8 @@ void IosParser::resolve_bgp_groups() {
                 }
             }
         } expand{*this, proc, groups};
-        for (Neighbor &n : proc.neighbors) {
-            if (n.template_kind >= 3) continue;
+        /* The peer's session and family settings with every use replaced. */
+        const auto expand_all = [&expand](Neighbor &n) {
             for (const bool family : {false, true}) {
                 std::vector<Setting> inherited, own;
                 std::vector<Setting> &list = family ? n.family_settings : n.settings;
@@ -2242,7 +2250,16 @@ void IosParser::resolve_bgp_groups() {
                 inherited.insert(inherited.end(), own.begin(), own.end());
                 list = std::move(inherited);
             }
+        };
+        /* The groups as written, for their own records (a group's uses taken in too). */
+        for (const Neighbor &written : proc.neighbors) {
+            if (written.template_kind < 3) continue;
+            Neighbor g = written;
+            expand_all(g);
+            proc.bgp_groups.push_back(std::move(g));
         }
+        for (Neighbor &n : proc.neighbors)
+            if (n.template_kind < 3) expand_all(n);
         std::erase_if(proc.neighbors, [](const Neighbor &n) { return n.template_kind >= 3; });
     }
 }

@@ -268,6 +268,11 @@ bool ospf_area(const Reader &r, const Setting &, const Words &w, ProcStatement &
     return true;
 }
 
+/* JunOS "import|export P ...". */
+bool junos_policy_row(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+    return !r.junos || (junos_policies(s.key, w, 0, e) && !e.names.empty());
+}
+
 constexpr Row kOspfRows[] = {
     {"redistribute", "", true, redistribute},
     {"auto-cost", "reference-bandwidth", false, number_value<ProcKind::ospf_reference_bandwidth, 1, 1, 4294967>},
@@ -281,6 +286,8 @@ constexpr Row kOspfRows[] = {
     {"distribute-list", "", false, distribute_list},
     {"area", "", false, ospf_area},
     {"no passive-interface", "", false, no_passive},
+    {"import", "", true, junos_policy_row},
+    {"export", "", true, junos_policy_row},
 };
 
 /* ---- EIGRP ---- */

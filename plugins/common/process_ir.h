@@ -36,6 +36,7 @@ enum class ProcKind : uint8_t {
     variance,             /* `number[0]` */
     auto_summary,         /* "[no] auto-summary": `flag` on */
     admin_distance,       /* "distance N" of RIP, IGRP: `number[0]` */
+    route_policies,       /* JunOS "import|export P ..." (OSPF, RIP, IS-IS): `flag` export, `names` */
     default_originate,    /* OSPF: `flag` always, `number[0]` metric, `number[1]` metric type;
                            * RIP: `flag` always, `name` route map (`flag_2` given) */
     /* OSPF */
@@ -71,7 +72,6 @@ enum class ProcKind : uint8_t {
     isis_spf_interval,  /* `number[0]` level (-1 both), `number[1..3]` maximum, initial, wait */
     isis_hostname,      /* "[no] hostname dynamic": `flag` on */
     isis_max_areas,     /* `number[0]` */
-    isis_policies,      /* JunOS "import|export P ...": `flag` export, `names` */
     isis_type,          /* `number[0]` 0 level-1, 1 level-2-only, 2 level-1-2 */
     isis_net,           /* `name` */
     isis_metric_style,  /* `number[0]` code, `number[1]` level (-1 both) */

@@ -4,13 +4,28 @@
 
 namespace rtrcfg::procread {
 
+bool junos_policies(std::string_view key, const Words &w, std::size_t at, ProcStatement &e) {
+    if (key != "import" && key != "export") return false;
+    e.kind = ProcKind::route_policies;
+    e.flag = key == "export";
+    for (std::size_t i = at; i < w.size(); ++i)
+        if (w[i] != "[" && w[i] != "]") e.names.emplace_back(text::unquote(w[i]));
+    return true;
+}
+
 bool junos_rip_option(const Reader &, const Setting &s, const Words &w, ProcStatement &e) {
     std::string_view key = s.key;
     std::size_t at = 0;
     if (key == "group") {
         key = word(w, 1);
         at = 2;
+        /* "group G neighbor IF import P": the instance keeps one list for all its interfaces. */
+        if (key == "neighbor") {
+            key = word(w, 3);
+            at = 4;
+        }
     }
+    if (junos_policies(key, w, at, e)) return !e.names.empty();
     if (key == "preference") {
         if (!parse_int32(word(w, at), 0, 255, e.number[0])) return false;
         e.kind = ProcKind::rip_preference;
@@ -53,13 +68,7 @@ void junos_area_range(const Words &w, ProcStatement &e) {
 }
 
 bool junos_isis_option(const Setting &s, const Words &w, ProcStatement &e) {
-    if (s.key == "import" || s.key == "export") {
-        e.kind = ProcKind::isis_policies;
-        e.flag = s.key == "export";
-        for (const std::string_view name : w)
-            if (name != "[" && name != "]") e.names.emplace_back(text::unquote(name));
-        return true;
-    }
+    if (junos_policies(s.key, w, 0, e)) return true;
     int32_t level = 0;
     if (s.key == "level" && parse_int32(word(w, 0), 1, 2, level) && iequals(word(w, 1), "authentication-key")) {
         if (word(w, 2).empty()) return false;

@@ -30,8 +30,13 @@ struct Reader {
  * be read, which reports the protocol's reason. A handler may add statements before `e`. */
 using Handler = bool (*)(const Reader &r, const Setting &s, const Words &w, ProcStatement &e);
 
-/* JunOS "update-interval S", "route-timeout S", "holddown S", "preference N" of RIP, at the
- * protocol level or a group's ("group G update-interval S"). */
+/* JunOS "import|export P ..." of a routing protocol, the policy names from word `at` on: true
+ * when `key` is one of the two (`e` takes the names and the direction). */
+bool junos_policies(std::string_view key, const Words &w, std::size_t at, ProcStatement &e);
+
+/* JunOS "update-interval S", "route-timeout S", "holddown S", "preference N" and the
+ * import and export policies of RIP, at the protocol level, a group's ("group G export P") or a
+ * group neighbour's. */
 bool junos_rip_option(const Reader &r, const Setting &s, const Words &w, ProcStatement &e);
 
 /* JunOS "area X virtual-link neighbor-id RID transit-area T": the link belongs to the transit

@@ -159,6 +159,9 @@ RouteMapSet route_map_set_read(const WordList &w) {
         const bool dflt = iequals(w[1], "default");
         s.kind = dflt ? Kind::default_next_hop : Kind::next_hop;
         s.text = joined(w, dflt ? 3 : 2);
+    } else if (iequals(what, "dampening") && w.size() >= 5) {
+        s.kind = Kind::damping;
+        for (int32_t i = 0; i < 4; ++i) s.reals[i] = to_int(w[1 + i]);
     }
     return s;
 }

@@ -52,6 +52,7 @@ struct RouteMapSet {
         interface,        /* `text` */
         next_hop,         /* `text` the addresses */
         default_next_hop, /* `text` */
+        damping,          /* "dampening H R S M": `reals` half-life, reuse, suppress, maximum suppress time */
     };
     /* The community code of a value written out (the well-known ones are 0..3). */
     static constexpr int32_t kCommunityWritten = 4;

@@ -37,6 +37,14 @@ struct SrosSap {
     int32_t qinq_dot1p = -1;             /* "qinq-mark-top-only"/"match-qinq-dot1p top|bottom": 0 top, 1 bottom */
     bool shutdown = false;
     SrosStp stp;
+    /* The "atm" block of an ATM SAP: traffic descriptors (profile numbers), encapsulation
+     * (0 aal5snap-routed, 1 aal5mux-ip; -1 not given), OAM alarm cells (-1 not given). */
+    struct Atm {
+        bool present = false;
+        std::string traffic_in, traffic_out;
+        int32_t encapsulation = -1;
+        int32_t alarm_cells = -1;
+    } atm;
     int32_t line = 0;
 };
 

@@ -232,3 +232,71 @@ TEST(CheckpointE2E, DamagedExportsReportedWithFileAndLine)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["List Configuration"].size(), 1u) << "the rule with an unknown action is left out";
 }
+
+// The implied rules as object databases write them: directly under ":props", in a named
+// ":firewall_properties" entry or in an element, with the "_p" placements; the project's longer
+// names read alike. A ":props" section of which nothing is read, and the established-TCP rule the
+// model has no place for, are reported with the file and line.
+TEST(CheckpointE2E, ImpliedRulesInTheFormsObjectDatabasesWriteThem)
+{
+    struct Case {
+        const char *gateway;
+        const char *props;
+        const char *control, *icmp, *rip, *dns_udp;
+    };
+    const Case cases[] = {
+        {"fw-flat", ":fw1enable (true)\n\t\t:fw1enable_p (first)\n\t\t:icmpenable (true)\n\t\t:icmpenable_p (\"before last\")\n"
+                    "\t\t:rip (false)\n\t\t:domain_udp (true)\n\t\t:domain_udp_p (last)\n",
+         "First", "Before Last", "Disabled", "Last"},
+        {"fw-named", ":firewall_properties (\n\t\t\t:fw1enable (true)\n\t\t\t:fw1enable_p (last)\n\t\t\t:icmpenable (false)\n"
+                     "\t\t\t:rip (true)\n\t\t\t:rip_p (first)\n\t\t)\n",
+         "Last", "Disabled", "First", ""},
+        {"fw-element", ": (firewall_properties\n\t\t\t:fw1enable (false)\n\t\t\t:domain_udp (true)\n\t\t\t:domain_udp_p (first)\n\t\t)\n",
+         "Disabled", "", "", "First"},
+        {"fw-longer", ":fw_control (true)\n\t\t:fw_control_position (before_last)\n\t\t:fw_icmp (true)\n\t\t:fw_icmp_position (last)\n",
+         "Before Last", "Last", "", ""},
+    };
+    ImportSteps steps;
+    steps.before = [&cases](const fs::path &work) {
+        for (const Case &c : cases) {
+            fs::create_directories(work / "in" / c.gateway);
+            std::ofstream(work / "in" / c.gateway / "objects_5_0.C")
+                << "(\n\t:netobj (netobj\n\t\t: (" << c.gateway
+                << " :type (gateway)\n\t\t\t:interfaces ( : ( :officialname (eth0) :ipaddr (10.9.0.1) :netmask (255.255.255.0) ) )\n"
+                   "\t\t)\n\t)\n\t:props (\n\t\t"
+                << c.props << "\t)\n)\n";
+        }
+        fs::create_directories(work / "in" / "fw-none");
+        std::ofstream(work / "in" / "fw-none" / "objects_5_0.C")
+            << "(\n\t:netobj (netobj\n\t\t: (fw-none :type (gateway)\n"
+               "\t\t\t:interfaces ( : ( :officialname (eth0) :ipaddr (10.9.0.1) :netmask (255.255.255.0) ) )\n"
+               "\t\t)\n\t)\n\t:props (\n\t\t:established (true)\n\t\t:established_p (first)\n\t\t:accept_something (true)\n\t)\n)\n";
+    };
+    const ImportRun r = import_run(PELLARIN_E2E_BIN, "cp-props", "--cisco in --subfolders", steps);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.gateway);
+        const json *fw = node_named(r.model, c.gateway);
+        ASSERT_NE(fw, nullptr);
+        const json &implied =
+            at((*fw)["attributes"], {"Firewall Parameters", std::size_t{0}, "CheckPoint Global Properties", std::size_t{0},
+                                     "Implied Rules", std::size_t{0}});
+        ASSERT_TRUE(implied.is_object()) << (*fw)["attributes"].dump();
+        const std::pair<const char *, const char *> expected[] = {{"VPN-1 & Firewall-1 control connections", c.control},
+                                                                  {"ICMP Requests", c.icmp},
+                                                                  {"RIP", c.rip},
+                                                                  {"Domain Name over UDP (Queries)", c.dns_udp}};
+        for (const auto &[key, value] : expected) {
+            if (*value) {
+                EXPECT_EQ(implied.value(key, ""), value) << key;
+            }
+        }
+    }
+    const std::string none = (fs::path("fw-none") / "objects_5_0.C").string();
+    EXPECT_NE(r.err.find(none), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 8: :established: the implied rule for established TCP connections has no place in the model"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("line 7: :props: no global property this reader knows"), std::string::npos) << r.err;
+}

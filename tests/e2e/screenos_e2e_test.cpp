@@ -6,9 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/e2e_import.h"
 
@@ -223,4 +225,55 @@ TEST(ScreenosE2E, VirtualRouterPolicyRoutingOptionsAndTunnelBindings)
     EXPECT_EQ(nat["Interface Information"][0].value("Name", ""), "ethernet0/0");
     ASSERT_EQ(nat["Pool Configuration"].size(), 1u);
     EXPECT_EQ(nat["Pool Configuration"][0].value("Pool Name", ""), "dip 4");
+}
+
+namespace {
+
+/* The first object under `j` (depth first) whose `column` is `value`. */
+const json *find_row(const json &j, const std::string &column, const std::string &value)
+{
+    if (j.is_object() && j.contains(column) && j[column].is_string() && j[column].get<std::string>() == value)
+        return &j;
+    if (j.is_object() || j.is_array())
+        for (const json &k : j)
+            if (const json *hit = find_row(k, column, value))
+                return hit;
+    return nullptr;
+}
+
+} // namespace
+
+// A virtual router's BGP neighbours keep the firewall's own neighbour options in their
+// "Neighbor Properties", and none of the options is reported as not read.
+TEST(ScreenosE2E, BgpNeighbourOptionsOfTheFirewall)
+{
+    const ImportRun r = import_juniper(source_dir() / "examples" / "screenos-fw" / "juniper");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("BGP neighbor setting not read"), std::string::npos) << r.err;
+    const json *fw = node_named(r.model, "ns-edge");
+    ASSERT_NE(fw, nullptr);
+    const json *isp = find_row((*fw)["attributes"], "IP Address", "198.51.100.1");
+    ASSERT_NE(isp, nullptr) << (*fw)["attributes"].dump();
+    ASSERT_TRUE(isp->contains("Neighbor Properties")) << isp->dump();
+    const json &props = (*isp)["Neighbor Properties"][0];
+    EXPECT_EQ(props.value("Weight", -1), 300) << props.dump();
+    EXPECT_EQ(props.value("MED", -1), 50);
+    EXPECT_EQ(props.value("MD5 Authentication", ""), "isp-bgp-key");
+    for (const char *on : {"Reject Default Route", "Remove Private AS", "Send Community", "Force Reconnect"})
+        EXPECT_EQ(props.value(on, ""), "Enabled") << on;
+    EXPECT_FALSE(props.contains("Reflector Client") && props["Reflector Client"] == "Enabled");
+    EXPECT_EQ(props.value("Local IP", ""), "198.51.100.2");
+    EXPECT_EQ(props.value("Outgoing Interface", ""), "ethernet0/0");
+    std::vector<std::string> policies;
+    for (const json &p : props.value("Routing Policies", json::array()))
+        policies.push_back(p.value("Route Map / Route Policy", "") + " " + p.value("Applicable Direction", ""));
+    EXPECT_NE(std::find(policies.begin(), policies.end(), "from-isp In"), policies.end()) << props.dump();
+    EXPECT_NE(std::find(policies.begin(), policies.end(), "to-untrust Out"), policies.end()) << props.dump();
+
+    const json *client = find_row((*fw)["attributes"], "IP Address", "10.20.1.2");
+    ASSERT_NE(client, nullptr);
+    const json &client_props = (*client)["Neighbor Properties"][0];
+    EXPECT_EQ(client_props.value("Reflector Client", ""), "Enabled") << client_props.dump();
+    EXPECT_EQ(client_props.value("Advertise Default Route", ""), "Enabled");
+    EXPECT_FALSE(client_props.contains("MED")) << "not configured";
 }

@@ -175,3 +175,69 @@ TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork)
     EXPECT_EQ(cc[0].value("Interface 1", ""), "1/1/3:110");
     EXPECT_EQ(cc[0].value("Interface 2", ""), "1/1/4:110");
 }
+
+// An ATM SAP's "atm" block: its traffic descriptors, encapsulation and OAM alarm cells in the
+// SAP's "ATM Parameters"; an ATM setting the model has no place for is reported with its line.
+TEST(ServiceRouterE2E, AtmSapParameters)
+{
+    ImportSteps steps;
+    steps.before = [](const fs::path &work) {
+        fs::create_directories(work / "sr");
+        std::ofstream(work / "sr" / "pe7.cfg") << R"(exit all
+configure
+    system
+        name "pe7"
+    exit
+    port 1/2/1
+        sonet-sdh
+            path
+                atm
+                exit
+                no shutdown
+            exit
+        exit
+        no shutdown
+    exit
+    service
+        customer 100 create
+            description "Acme"
+        exit
+        apipe 700 customer 100 create
+            sap 1/2/1:0/100 create
+                atm
+                    encapsulation aal5mux-ip
+                    ingress
+                        traffic-desc 10
+                    exit
+                    egress
+                        traffic-desc 20
+                    exit
+                    oam
+                        no alarm-cells
+                        periodic-loopback
+                    exit
+                exit
+            exit
+            no shutdown
+        exit
+    exit
+exit all
+)";
+    };
+    const ImportRun r = import_run(PELLARIN_E2E_BIN, "sr-atm", "--juniper sr", steps);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    const json *pe7 = node_named(r.model, "pe7");
+    ASSERT_NE(pe7, nullptr);
+    const json &vll = (*pe7)["attributes"]["Subscriber Services"][0]["Virtual Leased Line Services"];
+    ASSERT_EQ(vll.size(), 1u) << (*pe7)["attributes"].dump();
+    const json &sap = vll[0]["Service Access Points"][0];
+    EXPECT_EQ(sap.value("Identifier", ""), "1/2/1:0/100");
+    ASSERT_TRUE(sap.contains("ATM Parameters")) << sap.dump();
+    const json &atm = sap["ATM Parameters"][0];
+    EXPECT_EQ(atm["Traffic Descriptor"][0].value("Ingress", ""), "10") << atm.dump();
+    EXPECT_EQ(atm["Traffic Descriptor"][0].value("Egress", ""), "20") << atm.dump();
+    EXPECT_EQ(atm.value("Encapsulation", ""), "aal5mux-ip") << atm.dump();
+    EXPECT_EQ(atm["OAM"][0].value("Alarm Cells", ""), "Disabled") << atm.dump();
+    EXPECT_NE(r.err.find("line 32: periodic-loopback: not read"), std::string::npos) << r.err;
+}

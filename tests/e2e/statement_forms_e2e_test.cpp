@@ -91,7 +91,7 @@ TEST(StatementFormsE2E, ImportRunsCleanly)
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
     ASSERT_TRUE(r.model.contains("nodes"));
-    EXPECT_EQ(r.model["nodes"].size(), 5u);
+    EXPECT_EQ(r.model["nodes"].size(), 8u) << "one node per configuration";
 }
 
 TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure)
@@ -263,4 +263,111 @@ TEST(StatementFormsE2E, RouterAccessListsNamingObjectGroupsGetARowPerMember)
                              "nx-n1.cfg)\n    line 22: ip access-list extended TO-SERVERS: network object group NOT-DEFINED "
                              "not defined; entry not read"})
         EXPECT_NE(r.err.find(said), std::string::npos) << said << "\n" << r.err;
+}
+
+namespace {
+
+/* The "Routing Policies" rows of a row as "NAME In|Out". */
+std::vector<std::string> policies_of(const json &row)
+{
+    std::vector<std::string> out;
+    for (const json &p : row.value("Routing Policies", json::array()))
+        out.push_back(cell(p, "Route Map / Route Policy") + " " + cell(p, "Applicable Direction"));
+    return out;
+}
+
+/* The redistributed protocols of a "Redistribution" table as "PROTOCOL=STATE". */
+std::vector<std::string> redistributed(const json &params)
+{
+    std::vector<std::string> out;
+    for (const json &r : params.value("Redistribution", json::array()))
+        for (const json &protocols : r.value("Routing Protocols", json::array()))
+            for (const auto &[name, rows] : protocols.items())
+                if (rows.is_array() && !rows.empty())
+                    out.push_back(name + "=" + cell(rows[0], "Redistribution"));
+    return out;
+}
+
+} // namespace
+
+// JunOS OSPF and RIP import and export policies, in the main instance and a routing instance,
+// at the protocol and group level: each a "Routing Policies" row with its direction; what an
+// export policy accepts by protocol is the process's redistribution.
+TEST(StatementFormsE2E, JunosInteriorProtocolPoliciesAndTheirRedistribution)
+{
+    const json &attrs = attrs_of("j-igp");
+    ASSERT_TRUE(attrs.contains("OSPF Parameters")) << attrs.dump();
+    std::map<std::string, std::vector<std::string>> ospf, ospf_redist;
+    for (const json &proc : attrs["OSPF Parameters"][0]["Processes"]) {
+        const json &params = proc["Process Parameters"][0];
+        ospf[cell(proc, "VRF Name")] = policies_of(params);
+        ospf_redist[cell(proc, "VRF Name")] = redistributed(params);
+    }
+    using V = std::vector<std::string>;
+    EXPECT_EQ(ospf[""], (V{"OSPF-IN In", "OSPF-OUT Out"}));
+    EXPECT_EQ(ospf["CUST"], (V{"OSPF-OUT Out"}));
+    // OSPF-OUT accepts static and direct routes, and rejects BGP ones.
+    for (const char *vrf : {"", "CUST"})
+        EXPECT_EQ(ospf_redist[vrf], (V{"Directly Connected=Enabled", "Static=Enabled"})) << vrf;
+
+    ASSERT_TRUE(attrs.contains("RIP Parameters")) << attrs.dump();
+    std::map<std::string, std::vector<std::string>> rip, rip_redist;
+    for (const json &proc : attrs["RIP Parameters"][0]["Process Parameters"]) {
+        const json &params = proc["Process Parameters"][0];
+        rip[cell(proc, "Routing Instance / VRF Name")] = policies_of(params);
+        rip_redist[cell(proc, "Routing Instance / VRF Name")] = redistributed(params);
+    }
+    EXPECT_EQ(rip[""], (V{"RIP-IN In", "RIP-OUT Out"}));
+    EXPECT_EQ(rip["CUST"], (V{"RIP-IN In", "RIP-OUT Out"}));
+    EXPECT_EQ(rip_redist[""], (V{"OSPF=Enabled"}));
+}
+
+// IOS-XR af-groups and session groups: rows of their own in "Groups", named by the neighbour
+// groups and neighbours that use them, whose own values still hold what the groups set.
+TEST(StatementFormsE2E, IosXrAddressFamilyAndSessionGroups)
+{
+    const json &attrs = attrs_of("forms-xr1");
+    ASSERT_TRUE(attrs.contains("BGP Parameters")) << attrs.dump();
+    const json &bgp = attrs["BGP Parameters"][0];
+    ASSERT_TRUE(bgp.contains("Groups")) << bgp.dump();
+    const json &groups = bgp["Groups"][0];
+    ASSERT_EQ(groups["Address Family Groups"].size(), 1u) << groups.dump();
+    const json &afg = groups["Address Family Groups"][0];
+    EXPECT_EQ(cell(afg, "AF Group Name"), "AFG");
+    const json &afg_props = afg["Address Family Properties"][0];
+    EXPECT_EQ(policies_of(afg_props), (std::vector<std::string>{"PASS In", "PASS Out"}));
+    EXPECT_EQ(cell(afg_props, "Send Community EBGP"), "Enabled");
+    ASSERT_EQ(groups["Session Groups"].size(), 1u) << groups.dump();
+    const json &sg = groups["Session Groups"][0];
+    EXPECT_EQ(cell(sg, "Session Group Name"), "SG");
+    EXPECT_EQ(cell(sg["Session Group Properties"][0], "Update Source"), "Loopback0");
+    const json &ng = groups["Neighbor Groups"][0];
+    EXPECT_EQ(cell(ng, "Neighbor Group Name"), "NG");
+    const json &ng_props = ng["Neighbor Group Properties"][0];
+    EXPECT_EQ(cell(ng_props["Use Session Group"][0], "Group Name"), "SG") << ng_props.dump();
+    EXPECT_EQ(bgp_neighbours(attrs), (std::map<std::string, std::string>{{"10.80.1.2", "65080"}, {"10.80.1.3", "65080"}}));
+}
+
+// IOS BGP statements of the IPv4 family and route maps: the family's "default-metric" is the
+// process's default metric, "bgp redistribute-internal" marks BGP redistributed into OSPF as
+// IBGP and EBGP, and a route map's "set dampening" is a damping action.
+TEST(StatementFormsE2E, IosBgpFamilyDefaultMetricRedistributeInternalAndRouteMapDampening)
+{
+    const json &attrs = attrs_of("forms-r3");
+    ASSERT_TRUE(attrs.contains("BGP Parameters")) << attrs.dump();
+    const std::string all = attrs.dump();
+    EXPECT_NE(all.find("\"Default Metric\":[{\"Value\":60.0}]"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"Redistribute Internal\":\"Enabled\""), std::string::npos) << all;
+    EXPECT_NE(all.find("\"Redistribution Type\":\"IBGP and EBGP\""), std::string::npos) << all;
+    const json &ip = attrs["IP Routing Parameters"][0];
+    const json &term = ip["Route Map Configuration"][0]["Map Configuration"][0];
+    ASSERT_EQ(term["Set Info"].size(), 1u) << ip.dump();
+    EXPECT_EQ(cell(term["Set Info"][0], "Set Attribute"), "Damping");
+    EXPECT_EQ(cell(term["Set Info"][0], "Set Value"), "DAMP 10");
+    const json &damping = ip["Damping Configuration"][0];
+    EXPECT_EQ(cell(damping, "Name"), "DAMP 10");
+    EXPECT_EQ(cell(damping, "Half Life") + " " + cell(damping, "Reuse") + " " + cell(damping, "Supress") + " " +
+                  cell(damping, "Max Supress Time"),
+              "15 750 2000 60");
+    EXPECT_EQ(forms_import().err.find("bgp-family-r3.cfg"), std::string::npos) << forms_import().err;
 }

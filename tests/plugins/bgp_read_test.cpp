@@ -128,11 +128,13 @@ using rtrcfg::BgpPeerStatement;
 
 const char *peer_kind_name(BgpPeerKind k) {
     static const char *const kNames[] = {
-        "password",       "timers",       "hold-time",       "keepalive",       "ebgp-multihop",      "shutdown",
-        "local-as",       "adv-interval", "inherit-session", "send-community",  "rr-client",          "next-hop-self",
-        "activate",       "policy",       "prefix-list",     "distribute-list", "filter-list",        "soft-reconfig",
-        "nh-unchanged",   "as-override",  "allowas-in",      "weight",          "maximum-prefix",     "default-originate",
-        "inherit-policy", "family",       "junos-policy",    "cluster",         "authentication-key", "multihop"};
+        "password",        "timers",        "hold-time",     "keepalive",       "ebgp-multihop",
+        "shutdown",        "local-as",      "adv-interval",  "inherit-session", "send-community",
+        "rr-client",       "next-hop-self", "activate",      "policy",          "prefix-list",
+        "distribute-list", "filter-list",   "soft-reconfig", "nh-unchanged",    "send-community-ebgp",
+        "as-override",     "allowas-in",    "weight",        "maximum-prefix",  "default-originate",
+        "inherit-policy",  "family",        "junos-policy",  "cluster",         "authentication-key",
+        "multihop"};
     return kNames[static_cast<int>(k)];
 }
 
@@ -183,6 +185,8 @@ TEST(BgpRead, IosPeerStatementsAtSessionAndFamilyLevel) {
         /* in a family block: the family's codes; the shared switches go to the family */
         {"vpnv4 unicast", "send-community extended", "send-community @2/2 =3"},
         {"ipv4 multicast", "prefix-list PL out", "prefix-list @1/3 'PL'"},
+        {"ipv4 unicast", "send-community-ebgp", "send-community-ebgp @1/2"},
+        {"ipv4 unicast", "send-extended-community-ebgp", "send-community-ebgp @1/2 in"},
         {"ipv4 unicast", "timers 5 15", "timers =5/15"},
         {"ipv6 unicast", "activate", "-"},
         {"ipv4 unicast", "", "-"},

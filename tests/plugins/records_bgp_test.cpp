@@ -430,4 +430,43 @@ TEST_F(BgpRecordsBuildTest, IosXrGroupsAreInheritedByTheirUsers)
     const RtrT_BGP_Neighbor *lone = bgp_peer(desc, "10.0.0.4");
     ASSERT_NE(lone, nullptr);
     EXPECT_EQ(lone->remote_as, 65004);
+
+    // The groups keep records of their own, and their users name them.
+    const RtrT_BGP_Groups *groups = desc->bgp_ptr->groups_ptr;
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(groups->templates, 0);
+    ASSERT_EQ(prg_list_size(groups->af_group_lptr), 2);
+    const auto *af_in = at<RtrT_BGP_AF_Group>(groups->af_group_lptr, 0);
+    const auto *af_rr = at<RtrT_BGP_AF_Group>(groups->af_group_lptr, 1);
+    EXPECT_STREQ(af_in->name, "AF-IN");
+    ASSERT_NE(af_in->af_props_ptr, nullptr);
+    EXPECT_EQ(af_in->af_props_ptr->next_hop_self, 1);
+    EXPECT_STREQ(policy_name(af_in->af_props_ptr->in_policy_lptr, 0), "FROM-PEER");
+    EXPECT_STREQ(af_rr->name, "AF-RR");
+    ASSERT_NE(af_rr->af_props_ptr, nullptr);
+    EXPECT_EQ(af_rr->af_props_ptr->route_reflector_client, 1);
+    ASSERT_EQ(prg_list_size(af_rr->af_props_ptr->use_lptr), 1);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(af_rr->af_props_ptr->use_lptr, 0)), "AF-IN");
+    ASSERT_EQ(prg_list_size(groups->session_group_lptr), 2);
+    const auto *base = at<RtrT_BGP_Session_Group>(groups->session_group_lptr, 0);
+    const auto *ibgp = at<RtrT_BGP_Session_Group>(groups->session_group_lptr, 1);
+    EXPECT_STREQ(base->name, "BASE");
+    EXPECT_EQ(base->session_props_ptr->hold_time, 30.0);
+    EXPECT_STREQ(ibgp->name, "IBGP");
+    EXPECT_EQ(ibgp->session_props_ptr->remote_as, 65000);
+    EXPECT_STREQ(ibgp->session_props_ptr->update_source, "Loopback0");
+    ASSERT_EQ(prg_list_size(ibgp->session_props_ptr->use_lptr), 1);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(ibgp->session_props_ptr->use_lptr, 0)), "BASE");
+    ASSERT_EQ(prg_list_size(groups->neighbor_group_lptr), 1);
+    const auto *clients = at<RtrT_BGP_Neighbor_Group>(groups->neighbor_group_lptr, 0);
+    ASSERT_EQ(prg_list_size(clients->session_props_ptr->use_lptr), 1);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(clients->session_props_ptr->use_lptr, 0)), "IBGP");
+    ASSERT_EQ(prg_list_size(clients->af_props_lptr), 1);
+    const auto *clients_af = at<RtrT_BGP_AF_Properties>(clients->af_props_lptr, 0);
+    ASSERT_EQ(prg_list_size(clients_af->use_lptr), 1);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(clients_af->use_lptr, 0)), "AF-RR");
+    ASSERT_EQ(prg_list_size(own->props.session_props_ptr->use_lptr), 1);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(own->props.session_props_ptr->use_lptr, 0)), "IBGP");
+    ASSERT_EQ(prg_list_size(own_af->use_lptr), 1);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(own_af->use_lptr, 0)), "AF-IN");
 }

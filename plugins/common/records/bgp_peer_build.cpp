@@ -117,6 +117,9 @@ void family_apply(RtrT_BGP_AF_Properties *f, const BgpPeerStatement &st) noexcep
     case BgpPeerKind::send_community:
         f->send_community = st.value;
         break;
+    case BgpPeerKind::send_community_ebgp:
+        (st.inbound ? f->send_ext_community_ebgp : f->send_community_ebgp) = 1;
+        break;
     case BgpPeerKind::as_override:
         f->as_override = 1;
         break;

@@ -260,6 +260,9 @@ PeerResult bgp_global_apply(RtrT_BGP_Global_Props *gp, const BgpProcessStatement
     case BgpProcessKind::fast_fallover:
         gp->failure_detection_mode = v[0];
         break;
+    case BgpProcessKind::redistribute_internal:
+        gp->redistribute_internal = v[0];
+        break;
     case BgpProcessKind::cluster_id:
         set_text(gp->cluster_id, st.name);
         break;

@@ -26,6 +26,8 @@ class RouteMapRefs {
 public:
     RouteMapRefs(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config);
     RtrT_Policy *get(std::string_view name);
+    /* A policy the file defines in another form (a JunOS policy statement) may be named too. */
+    void known(std::string_view name) { names_.emplace(name); }
 
 private:
     RtrT_Router_Desc *desc_;

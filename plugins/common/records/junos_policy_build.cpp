@@ -4,18 +4,22 @@
  * applies, so both vendors fill the records alike. */
 #include "junos_policy_build.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "bgp_process_build.h"
 #include "common/config_text.h"
 #include "common/policy_ir.h"
 #include "core/rtr_description.h"
 #include "plugin_records.h"
 #include "prg.h"
 #include "routemap_build.h"
+#include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_policy.h"
+#include "routing/rtr_rip_records.h"
 #include "run/rtr_description_lists.h"
 #include "security/rtr_firewall_filter.h"
 
@@ -318,6 +322,93 @@ private:
     std::unordered_map<std::string, RtrT_Firewall_Filter_Term *> fw_terms_;
 };
 
+/* The routes a JunOS OSPF or RIP process exports are the ones its export policies accept:
+ * "from protocol direct|static|bgp|rip|ospf|isis" in a term that ends in "then accept" is the
+ * process redistributing that protocol, through the policy. Each such source gets a
+ * redistribution entry naming the policy; a source the model has no entry for (aggregate,
+ * local, access routes) and the process's own protocol are passed over. */
+class ExportRedistribution {
+public:
+    ExportRedistribution(RtrT_Router_Desc *desc, const DeviceConfig &config) : desc_(desc), maps_(desc, config) {}
+
+    void read(const Line &l) {
+        if (l.kind != Line::Kind::policy_term || l.reason != nullptr) return;
+        Term &t = terms_[l.name + '\0' + l.term];
+        if (l.op == Op::accept) t.accept = true;
+        else if (l.op == Op::reject || l.op == Op::next_term || l.op == Op::next_policy) t.accept = false;
+        else if (l.op == Op::match && l.match.kind == rtrcfg::RouteMapMatch::Kind::source_protocol) {
+            std::vector<std::string_view> words;
+            rtrcfg::text::split_words(l.match.text, words);
+            for (std::string_view w : words) {
+                const rtrcfg::RedistSource src = source(w);
+                if (src != rtrcfg::RedistSource::other) t.sources.push_back(src);
+            }
+        }
+        if (t.policy.empty()) {
+            t.policy = l.name;
+            order_.push_back(&t);
+        }
+    }
+
+    void apply() {
+        if (order_.empty()) return;
+        for (int32_t i = 0; i < prg_list_size(desc_->ospf_instance_lptr); ++i) {
+            auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc_->ospf_instance_lptr, i));
+            if (ospf != nullptr) into(ospf->redistribution, ospf->route_maps_out, rtrcfg::RedistSource::ospf);
+        }
+        for (int32_t i = 0; i < prg_list_size(desc_->rip_instance_lptr); ++i) {
+            auto *rip = static_cast<RtrT_RIP_Instance *>(prg_list_access(desc_->rip_instance_lptr, i));
+            if (rip != nullptr) into(Rtr_RIP_Instance_Redistribution_Get(rip), rip->route_maps_out, rtrcfg::RedistSource::rip);
+        }
+    }
+
+private:
+    struct Term {
+        std::string policy;
+        bool accept = false;
+        std::vector<rtrcfg::RedistSource> sources;
+    };
+
+    static rtrcfg::RedistSource source(std::string_view protocol) {
+        using rtrcfg::RedistSource;
+        if (protocol == "direct") return RedistSource::connected;
+        if (protocol == "static") return RedistSource::static_routes;
+        if (protocol == "bgp") return RedistSource::bgp;
+        if (protocol == "rip") return RedistSource::rip;
+        if (protocol == "ospf") return RedistSource::ospf;
+        if (protocol == "isis") return RedistSource::isis;
+        return RedistSource::other;
+    }
+
+    void into(RtrT_Redistribution *r, PrgT_List *exports, rtrcfg::RedistSource own) {
+        if (r == nullptr || exports == nullptr) return;
+        std::vector<rtrcfg::RedistSource> done;
+        for (int32_t i = 0; i < prg_list_size(exports); ++i) {
+            const std::string policy = static_cast<const char *>(prg_list_access(exports, i));
+            for (const Term *t : order_) {
+                if (t->policy != policy || !t->accept) continue;
+                for (const rtrcfg::RedistSource src : t->sources) {
+                    if (src == own || std::find(done.begin(), done.end(), src) != done.end()) continue;
+                    done.push_back(src);
+                    rtrcfg::Redistribute red;
+                    red.source = src;
+                    rtrcfg::RedistOption map;
+                    map.kind = rtrcfg::RedistOptionKind::route_map;
+                    map.name = policy;
+                    red.options.push_back(std::move(map));
+                    maps_.known(policy);
+                    redistribute_statement(r, red, maps_, DCIC_VENDOR_JUNIPER);
+                }
+            }
+        }
+    }
+
+    RtrT_Router_Desc *desc_;
+    RouteMapRefs maps_;
+    std::unordered_map<std::string, Term> terms_;
+    std::vector<Term *> order_; /* the terms in file order */
+};
+
 } // namespace
 
 void junos_policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
@@ -325,8 +416,13 @@ void junos_policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, co
     if (!config.junos()) return;
     try {
         JunosPolicyBuilder b(desc);
-        for (const Line &l : rtrcfg::junos_policy_read(config.policy_lines)) b.replay(l);
+        ExportRedistribution exports(desc, config);
+        for (const Line &l : rtrcfg::junos_policy_read(config.policy_lines)) {
+            b.replay(l);
+            exports.read(l);
+        }
         b.finish();
+        exports.apply();
         if (!b.report.issues.empty()) post_parse_issues(b.report, file_name);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */

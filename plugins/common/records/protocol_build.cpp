@@ -218,12 +218,13 @@ private:
             instance->router_id = *proc.router_id;
         }
         prg_list_insert(desc_->ospf_instance_lptr, instance, PRGC_LISTPOS_TAIL);
-        if (!junos_)
-            for (const ProcStatement &e : proc.statements.list) {
-                if (ospf_area_statement(e.kind)) continue; /* read with the areas */
-                ospf_option(instance, e);
-                unreadable(e);
-            }
+        for (const ProcStatement &e : proc.statements.list) {
+            if (ospf_area_statement(e.kind)) continue; /* read with the areas */
+            /* Of the JunOS process options only the import and export policies are read here. */
+            if (junos_ && e.key != "import" && e.key != "export") continue;
+            ospf_option(instance, e);
+            unreadable(e);
+        }
         ospf_areas(instance, proc);
         ospf_networks(instance, proc);
         ospf_neighbors(instance, proc);
@@ -326,6 +327,10 @@ private:
         }
         case ProcKind::distribute_list:
             distribute_list(e, instance->send_filter, instance->receive_filter, nullptr);
+            break;
+        case ProcKind::route_policies:
+            for (const std::string &name : e.names)
+                name_list_add(e.flag ? instance->route_maps_out : instance->route_maps_in, name.c_str());
             break;
         default:
             break;
@@ -811,6 +816,10 @@ private:
         case ProcKind::offset_list:
             rip_offset_list(instance, e);
             break;
+        case ProcKind::route_policies:
+            for (const std::string &name : e.names)
+                name_list_add(e.flag ? instance->route_maps_out : instance->route_maps_in, name.c_str());
+            break;
         case ProcKind::rip_junos_timer:
             if (t == nullptr) break;
             (e.number[0] == 0   ? t->update_interval
@@ -1043,7 +1052,7 @@ private:
         case ProcKind::prefix_distance:
             prefix_weight(instance->prefix_admin_weights, e);
             break;
-        case ProcKind::isis_policies:
+        case ProcKind::route_policies:
             for (const std::string &name : e.names)
                 name_list_add(e.flag ? instance->route_policies_out : instance->route_policies_in, name.c_str());
             break;

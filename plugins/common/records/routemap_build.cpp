@@ -9,6 +9,7 @@
 #include "prg.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_policy.h"
+#include "routing/rtr_policy_damping.h"
 #include "run/rtr_description_lists.h"
 
 namespace rtrrec {
@@ -173,7 +174,22 @@ void set_apply(RtrT_Policy_Term *term, const RouteMapSet &s) {
     case Kind::default_next_hop:
         if ((a = action_add(term, RTRC_POLICY_SET_DEFAULT_NEXT_HOP))) a->slot[0].text = text_copy(s.text);
         break;
+    case Kind::damping:
+        break; /* needs the description's damping templates: route_maps_apply */
     }
+}
+
+/* IOS "set dampening H R S M": a damping template of the clause's own, named after the route map
+ * and its sequence ("DAMP 10"), and the clause's damping action naming it. */
+void damping_set(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const rtrcfg::RouteMapClause &c, const RouteMapSet &s) {
+    const std::string name = c.sequence >= 0 ? c.name + " " + std::to_string(c.sequence) : c.name;
+    RtrT_Policy_Damping_Template *t = Rtr_Description_Damping_Template_By_Name_Get(desc, name.c_str());
+    if (t == nullptr) return;
+    t->half_life = static_cast<int32_t>(s.reals[0]);
+    t->reuse = static_cast<int32_t>(s.reals[1]);
+    t->suppress = static_cast<int32_t>(s.reals[2]);
+    t->max_suppress_time = static_cast<int32_t>(s.reals[3]);
+    if (RtrT_Policy_Action *a = action_add(term, RTRC_POLICY_SET_DAMPING)) a->slot[0].text = text_copy(name);
 }
 
 } // namespace
@@ -200,7 +216,10 @@ void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config
                                               : RTRC_POLICY_ACTION_PERMIT;
             prg_list_insert(policy->term_lptr, term, PRGC_LISTPOS_TAIL);
             for (const RouteMapMatch &m : c.matches) match_apply(desc, term, m);
-            for (const RouteMapSet &s : c.sets) set_apply(term, s);
+            for (const RouteMapSet &s : c.sets) {
+                if (s.kind == RouteMapSet::Kind::damping) damping_set(desc, term, c, s);
+                else set_apply(term, s);
+            }
         }
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */

@@ -62,9 +62,12 @@ public:
             if (desc_->router_id == 0 && proc.router_id) desc_->router_id = *proc.router_id;
             RtrT_BGP_Global_Props *gp = global_props(proc.vrf);
             process_statements(proc, gp);
+            /* "bgp redistribute-internal": routes redistributed from BGP include the IBGP ones. */
+            if (proc.vrf.empty() && gp != nullptr && gp->redistribute_internal == 1) desc_->bgp_redistribute_internal = 1;
             for (const rtrcfg::Network &net : proc.networks) network(net.vrf.empty() ? proc.vrf : net.vrf, net);
             /* Templates and group definitions first, so that members find their values. */
             std::unordered_map<std::string, const Neighbor *> groups, templates;
+            for (const Neighbor &g : proc.bgp_groups) xr_group(g);
             for (const Neighbor &n : proc.neighbors)
                 if (n.template_kind != 0) {
                     templates.emplace(std::to_string(n.template_kind) + n.peer, &n);
@@ -179,8 +182,14 @@ private:
                 if (bgp_family_kind(st.kind))
                     if (RtrT_BGP_Address_Family *af = address_family(st.vrf, st.af, st.af_type))
                         r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
-                if (r == PeerResult::unknown && !st.vrf.empty()) {
-                    r = bgp_global_apply(global_props(st.vrf), st);
+                /* A VRF family's router-wide statements are the VRF's own. The main IPv4
+                 * family's "default-metric" and "bgp redistribute-internal" are the
+                 * process's: one default metric serves the redistribution of every family. */
+                const bool main_wide = st.vrf.empty() && st.af == 1 &&
+                                       (st.kind == rtrcfg::BgpProcessKind::default_metric ||
+                                        st.kind == rtrcfg::BgpProcessKind::redistribute_internal);
+                if (r == PeerResult::unknown && (!st.vrf.empty() || main_wide)) {
+                    r = bgp_global_apply(main_wide ? gp : global_props(st.vrf), st);
                     if (r == PeerResult::bad) reason = st.issue;
                 }
             }
@@ -243,6 +252,28 @@ private:
         return nullptr;
     }
 
+    /* A ScreenOS neighbour's own properties, beside the values the BGP builder reads. */
+    static void netscreen_props(RtrT_BGP_Neighbor_Properties &props, const rtrcfg::NetscreenPeer &ns) {
+        if (!ns.present || props.netscreen_props_ptr != nullptr) return;
+        RtrT_Netscreen_BGP_Props *p = Rtr_Netscreen_BGP_Props_Create();
+        if (p == nullptr) return;
+        if (ns.weight >= 0) p->weight = ns.weight;
+        if (ns.med >= 0) p->med = ns.med;
+        p->advertise_default_route = ns.advertise_default_route;
+        p->force_reconnect = ns.force_reconnect;
+        p->reflector_client = ns.reflector_client;
+        p->reject_default_route = ns.reject_default_route;
+        p->send_community = ns.send_community;
+        p->remove_private_as = ns.remove_private_as;
+        p->local_ip = copy_or_null(ns.local_ip);
+        p->outgoing_intf = copy_or_null(ns.outgoing_interface);
+        p->in_route_map = copy_or_null(ns.route_map_in);
+        p->out_route_map = copy_or_null(ns.route_map_out);
+        p->peer_group_name = copy_or_null(ns.peer_group);
+        p->md5_auth = copy_or_null(ns.md5_authentication);
+        props.netscreen_props_ptr = p;
+    }
+
     void neighbor(const Neighbor &n, const Neighbor *group, const std::unordered_map<std::string, const Neighbor *> &templates,
                   const std::string &proc_vrf) {
         if (!n.bgp.address_read) return;
@@ -284,6 +315,8 @@ private:
         if (top_ != nullptr) peer_statements(peer, *top_, top_who(), group == nullptr);
         if (group != nullptr) peer_statements(peer, group->bgp, who(*group), false);
         peer_statements(peer, n.bgp, who(n), true);
+        xr_uses(peer, n);
+        netscreen_props(rec->props, n.bgp.netscreen);
         /* "inherit peer-policy T": the neighbour uses the policy template T. */
         if (prg_list_size(rec->props.use_lptr) > 0) rec->props.uses_templates = 1;
         if (rec->remote_as <= 0 && internal_peer(n, group) && desc_->as_number > 0) rec->remote_as = desc_->as_number;
@@ -377,6 +410,80 @@ private:
         Rtr_BGP_Session_Properties_Destroy(scratch);
     }
 
+    /* An IOS-XR af-group (its one family's settings) or session group (its session settings)
+     * into the groups record. */
+    void xr_group(const Neighbor &g) {
+        RtrT_BGP_Groups *groups_rec = groups();
+        if (groups_rec == nullptr) return;
+        const bool af = g.template_kind == 3;
+        const std::string name = g.peer.substr(g.peer.find(' ') + 1);
+        BgpPeerSettings peer;
+        peer.vendor_os = vendor_os_;
+        if (!af) {
+            RtrT_BGP_Session_Group *sg =
+                item_add(groups_rec->session_group_lptr, Rtr_BGP_Session_Group_Create, Rtr_BGP_Session_Group_Destroy);
+            if (sg == nullptr) return;
+            sg->name = copy_or_null(name);
+            RtrT_BGP_Session_Properties *session = session_create();
+            sg->session_props_ptr = session;
+            if (session == nullptr) return;
+            if (g.bgp.remote_as > 0) session->remote_as = g.bgp.remote_as;
+            else if (!g.remote_as.empty()) issue("session-group " + name + " remote-as", g.bgp.remote_as_issue, g.remote_as_line);
+            session->update_source = copy_or_null(g.update_source);
+            session->description = copy_or_null(g.description);
+            peer.session = session;
+            peer_statements(peer, g.bgp, "session-group " + name + " ", true);
+            names_add(session->use_lptr, g.session_group_uses);
+            return;
+        }
+        RtrT_BGP_AF_Group *ag = item_add(groups_rec->af_group_lptr, Rtr_BGP_AF_Group_Create, Rtr_BGP_AF_Group_Destroy);
+        if (ag == nullptr) return;
+        ag->name = copy_or_null(name);
+        /* The group's statements into a list of families of its own, of which the group keeps
+         * its one family (a scratch session record takes what is no family setting). */
+        PrgT_List *families = nullptr;
+        RtrT_BGP_Session_Properties *scratch = Rtr_BGP_Session_Properties_Create(vendor_os_);
+        peer.session = scratch;
+        peer.families = &families;
+        peer_statements(peer, g.bgp, "af-group " + name + " ", true);
+        for (const rtrcfg::Setting &use : g.af_group_uses)
+            if (RtrT_BGP_AF_Properties *f = family_of_key(peer, use.key)) names_add(f->use_lptr, {use.args});
+        while (prg_list_size(families) > 0) {
+            auto *f = static_cast<RtrT_BGP_AF_Properties *>(prg_list_remove(families, PRGC_LISTPOS_HEAD));
+            if (ag->af_props_ptr == nullptr) ag->af_props_ptr = f;
+            else Rtr_BGP_AF_Properties_Destroy(f);
+        }
+        prg_list_destroy(families, 0);
+        Rtr_BGP_Session_Properties_Destroy(scratch);
+    }
+
+    /* The family entry an IOS family key names ("ipv4 unicast", "vpnv4 unicast", "ipv4
+     * multicast"), made on first use; NULL for a family the records do not hold. */
+    static RtrT_BGP_AF_Properties *family_of_key(BgpPeerSettings &peer, const std::string &key) {
+        const bool ipv4 = key.rfind("ipv4", 0) == 0, vpnv4 = key.rfind("vpnv4", 0) == 0;
+        if (!ipv4 && !vpnv4) return nullptr;
+        return bgp_peer_family(peer, ipv4 ? 1 : 2, key.find("multicast") != std::string::npos ? 3 : 2);
+    }
+
+    /* The names at the end of a use list, made on first use; a name listed already is passed over. */
+    static void names_add(PrgT_List *&list, const std::vector<std::string> &names) {
+        for (const std::string &name : names) {
+            if (list == nullptr) list = prg_list_create();
+            if (list == nullptr) return;
+            bool listed = false;
+            for (int32_t i = 0; i < prg_list_size(list) && !listed; ++i)
+                listed = name == static_cast<const char *>(prg_list_access(list, i));
+            if (!listed) prg_list_insert(list, prg_string_copy(name.c_str()), PRGC_LISTPOS_TAIL);
+        }
+    }
+
+    /* The groups a neighbour or neighbour group names with "use session-group|af-group G". */
+    static void xr_uses(BgpPeerSettings &peer, const Neighbor &n) {
+        if (peer.session != nullptr) names_add(peer.session->use_lptr, n.session_group_uses);
+        for (const rtrcfg::Setting &use : n.af_group_uses)
+            if (RtrT_BGP_AF_Properties *f = family_of_key(peer, use.key)) names_add(f->use_lptr, {use.args});
+    }
+
     /* A peer group (IOS) or group (JunOS) as a neighbour group with its session settings. */
     void neighbor_group(const Neighbor &g) {
         if (!group_names_.insert(g.peer).second) return;
@@ -406,6 +513,7 @@ private:
         peer.vendor_os = vendor_os_;
         if (top_ != nullptr) peer_statements(peer, *top_, top_who(), true);
         peer_statements(peer, g.bgp, who(g), true);
+        xr_uses(peer, g);
         prg_list_insert(groups_rec->neighbor_group_lptr, ng, PRGC_LISTPOS_TAIL);
     }
 

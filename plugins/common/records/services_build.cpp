@@ -65,6 +65,12 @@ RtrT_Services_SAP *sap_make(const SrosSap &s) {
     if (s.qinq_dot1p == 0 || s.qinq_dot1p == 1) p->qinq_dot1p_match = s.qinq_dot1p;
     p->status = s.shutdown ? 0 : 1;
     p->stp = stp_make(s.stp);
+    if (s.atm.present && (p->atm = Rtr_Services_SAP_ATM_Params_Create()) != nullptr) {
+        p->atm->ingress_traffic_desc = copy(s.atm.traffic_in);
+        p->atm->egress_traffic_desc = copy(s.atm.traffic_out);
+        if (s.atm.encapsulation >= 0) p->atm->encapsulation = s.atm.encapsulation;
+        if (s.atm.alarm_cells >= 0) p->atm->oam_alarm_cells = s.atm.alarm_cells;
+    }
     return p;
 }
 
