@@ -167,10 +167,15 @@ extern "C" void rtr_network_incremental_single_device_add(RtrT_State *state_ptr,
     bool skip = false;
     if (existing) {
         hname = Ets_Obj_Hname_Get(*existing, 0);
-        if (from_state == 1) rtr_network_incremental_device_connected_pvcs_uninstall(state_ptr, *existing);
         if (from_state == 0 && RtrE_Incr_Mod_Date && rtr_network_incremental_timestamp_check(device_ptr, *existing) != 1 &&
             !RtrE_Configlet_Import)
             skip = true;
+        /* The node is rebuilt with empty interface tables, so the PVCs that end on it would keep
+         * no mapping rows: they are removed, and link inference makes again those that the new
+         * configuration still maps. An unchanged device keeps its node and its PVCs. The PVCs of
+         * a network from an inventory server are not inferred and stay. */
+        if (from_state == 1 || (!skip && RtrE_Incremental_Import && !RtrE_Incremental_DCI_over_TOVISI))
+            rtr_network_incremental_device_connected_pvcs_uninstall(state_ptr, *existing);
     }
     if (!hname) {
         std::string text = std::string(kImportedPrefix) + device_name;
