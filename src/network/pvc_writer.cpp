@@ -366,16 +366,16 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
         const char *far_a = rtr_pvc_address_usable(a.address) ? a.address.c_str() : "Any";
         rtr_attrs_config_pvc_on_interface(b.map_h, b.row_h, pvc_h, far_a, 0, is_atm_src,
                                           rtr_attrs_config_pvc_broadcast_flag_get(b.row_h, b.node, a.address.c_str()));
-    } else {
-        /* Each end imported in this run gets the rows its configuration maps, whether or not the
-         * other end was imported too; an end this run did not read gets back the row it had
-         * before its PVC was made again. */
-        if (Rtr_State_Device_By_Key_Access(state_ptr, a.node_name.c_str()))
+    } else if (const bool a_new = Rtr_State_Device_By_Key_Access(state_ptr, a.node_name.c_str()) != nullptr,
+               b_new = Rtr_State_Device_By_Key_Access(state_ptr, b.node_name.c_str()) != nullptr;
+               a_new || b_new) {
+        /* The rows of a PVC with an end imported in this run, at both ends, as the mapping table
+         * allows; an end this run did not import that had a row before its PVC was made again
+         * gets that row back instead. */
+        if (a_new || !rtr_pvc_far_row_restore(a, b, pvc_h, 1, is_atm_src))
             rtr_attrs_config_pvc_on_interface_if_valid(a.map_h, a.row_h, a.node, pvc_h, b.address.c_str(), 1, is_atm_src);
-        else rtr_pvc_far_row_restore(a, b, pvc_h, 1, is_atm_src);
-        if (Rtr_State_Device_By_Key_Access(state_ptr, b.node_name.c_str()))
+        if (b_new || !rtr_pvc_far_row_restore(b, a, pvc_h, 0, is_atm_src))
             rtr_attrs_config_pvc_on_interface_if_valid(b.map_h, b.row_h, b.node, pvc_h, a.address.c_str(), 0, is_atm_src);
-        else rtr_pvc_far_row_restore(b, a, pvc_h, 0, is_atm_src);
     }
     a.write_back();
     b.write_back();

@@ -20,12 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "support/e2e_import.h"
 #include "support/project_file.h"
-#include "support/project_links.h"
 #include "support/shell_text.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test_support::node_named;
 using test_support::quoted;
 
 namespace {
@@ -83,14 +84,6 @@ public:
 private:
     fs::path path_;
 };
-
-const json *node_named(const json &model, const std::string &name)
-{
-    for (const json &n : model["nodes"])
-        if (n.value("name", "") == name)
-            return &n;
-    return nullptr;
-}
 
 /* "IP Address" of each "Frame Relay PVC Mapping" row of the subinterface `sub` of `intf`, as
  * "address" or "address broadcast", in address order (a reimport may write them in another order). */
