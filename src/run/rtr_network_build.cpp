@@ -79,9 +79,10 @@ EtsT_Obj_List *rtr_obj_list_of(const PrgT_List *handles) noexcept {
     return list;
 }
 
-/* The nodes of the devices imported in this run: each device's node is found by its key, with
- * the dots of a dotted host name turned into dashes as node names have them. The caller destroys
- * the list. */
+/* The nodes of the devices imported in this run. A device's key is its host name as the router
+ * description keeps it ("." turned into "_"), its node name the configured name with "." turned
+ * into "-": the node is looked up under the key itself, then with those characters as dashes. The
+ * caller destroys the list. */
 EtsT_Obj_List *rtr_network_run_nodes(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept {
     EtsT_Obj_List *nodes = Ets_Obj_List_Create();
     PrgT_List *keys = prg_string_hash_table_keys_get(state_ptr->imported_devices_hptr);
@@ -91,7 +92,8 @@ EtsT_Obj_List *rtr_network_run_nodes(RtrT_State *state_ptr, EtsT_Obj_Handle mode
         EtsT_Obj_Handle node;
         Ets_Topo_Node_Find(&node, model, key);
         if (Ets_Obj_Invalid(node)) {
-            Dci_String_Convert_Dot_To_Dash(key);
+            for (char *c = key; *c; ++c)
+                if (*c == '.' || *c == '_') *c = '-';
             Ets_Topo_Node_Find(&node, model, key);
         }
         if (!Ets_Obj_Invalid(node)) Ets_Obj_List_Insert(nodes, node, -1);

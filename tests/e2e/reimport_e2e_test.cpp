@@ -100,7 +100,7 @@ std::vector<std::string> fr_rows(const json &model, const std::string &host, con
         for (const json &s : row["Subinterface Information"]) {
             if (s.value("Name", "") != sub)
                 continue;
-            const json &l2 = s["Layer 2 Mappings"];
+            const json l2 = s.value("Layer 2 Mappings", json());
             if (!l2.is_array() || l2.empty() || !l2[0].contains("Frame Relay PVC Mapping"))
                 continue;
             for (const json &m : l2[0]["Frame Relay PVC Mapping"])
@@ -137,9 +137,9 @@ void expect_fr_rows(const json &model)
 
 } // namespace
 
-// The frame-relay example imported, then imported again into the same project: by a merge (twice)
-// and by a reimport of the modified files. Every reimported router lists its PVC mapping rows
-// again, once each, and the links stay those of the first import.
+// The frame-relay example imported, then imported again into the same project: by a merge (twice),
+// a reimport of the selected devices and a reimport of the modified files. Every reimported
+// router lists its PVC mapping rows again, once each, and the links stay those of the first import.
 TEST(ReimportE2E, FrameRelayMappingRowsSurviveMergeAndModifiedRuns)
 {
     Work work("fr");
@@ -153,9 +153,9 @@ TEST(ReimportE2E, FrameRelayMappingRowsSurviveMergeAndModifiedRuns)
     }
     const std::multiset<std::string> links = links_with_models(full);
     ASSERT_EQ(links.count("fr-hub/Serial0/0.1 <-> fr-spoke1/Serial0/0.1 (fr_pvc)"), 1u);
-    for (int run = 1; run <= 2; ++run) {
-        SCOPED_TRACE("merge " + std::to_string(run));
-        const json merged = work.import(dir, "--mode merge");
+    for (const char *mode : {"merge", "merge", "selected"}) {
+        SCOPED_TRACE(mode);
+        const json merged = work.import(dir, std::string("--mode ") + mode);
         expect_fr_rows(merged);
         EXPECT_EQ(links_with_models(merged), links);
     }
@@ -175,31 +175,43 @@ TEST(ReimportE2E, FrameRelayMappingRowsSurviveMergeAndModifiedRuns)
 // longer maps fr-spoke2 loses that row and that PVC; fr-spoke2 loses its row for it too.
 TEST(ReimportE2E, HubAloneMergedKeepsTheSpokesAndAddsNoLink)
 {
-    Work work("hub");
-    const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
-    const json full = work.import(example);
-    const std::multiset<std::string> links = links_with_models(full);
+    // With fully meshed PVCs the run makes the PVCs and writes both ends at once; without, link
+    // inference makes them from the hub's maps (the spokes map no address, so their rows read
+    // "Any") and the pass over the whole model writes their rows.
+    for (const std::string mesh : {"--option create_pvc=on", "--option create_pvc=off"}) {
+        SCOPED_TRACE(mesh);
+        Work work("hub");
+        const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
+        const json full = work.import(example, mesh);
+        const std::multiset<std::string> links = links_with_models(full);
+        auto spoke = [](const json &model, const char *host) { return fr_rows(model, host, "Serial0/0", "Serial0/0.1"); };
+        ASSERT_EQ(fr_rows(full, "fr-hub", "Serial0/0", "Serial0/0.1"),
+                  (std::vector<std::string>{"10.20.0.2 broadcast", "10.20.0.3"}));
 
-    std::ifstream in(example / "fr-hub.cfg");
-    const std::string hub((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const json merged = work.import(work.configs("hub", {{"fr-hub.cfg", hub}}), "--mode merge");
-    expect_fr_rows(merged);
-    EXPECT_EQ(links_with_models(merged), links);
+        std::ifstream in(example / "fr-hub.cfg");
+        const std::string hub((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const json merged = work.import(work.configs("hub", {{"fr-hub.cfg", hub}}), "--mode merge " + mesh);
+        EXPECT_EQ(fr_rows(merged, "fr-hub", "Serial0/0", "Serial0/0.1"),
+                  (std::vector<std::string>{"10.20.0.2 broadcast", "10.20.0.3"}));
+        for (const char *host : {"fr-spoke1", "fr-spoke2"})
+            EXPECT_EQ(spoke(merged, host), spoke(full, host)) << host;
+        EXPECT_EQ(links_with_models(merged), links);
 
-    std::string dropped = hub;
-    const std::string map = " frame-relay map ip 10.20.0.3 103\n";
-    ASSERT_NE(dropped.find(map), std::string::npos);
-    dropped.erase(dropped.find(map), map.size());
-    const json again = work.import(work.configs("hub2", {{"fr-hub.cfg", dropped}}), "--mode merge");
-    EXPECT_EQ(fr_rows(again, "fr-hub", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{"10.20.0.2 broadcast"}));
-    EXPECT_EQ(fr_rows(again, "fr-spoke1", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{"10.20.0.1", "10.20.0.3"}));
-    EXPECT_EQ(fr_rows(again, "fr-spoke2", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{"10.20.0.2"}));
-    const std::multiset<std::string> after = links_with_models(again);
-    EXPECT_EQ(after.count("fr-hub/Serial0/0.1 <-> fr-spoke2/Serial0/0.1 (fr_pvc)"), 0u);
-    EXPECT_EQ(after.count("fr-hub/Serial0/0.1 <-> fr-spoke1/Serial0/0.1 (fr_pvc)"), 1u);
-    EXPECT_EQ(after.count("fr-spoke1/Serial0/0.1 <-> fr-spoke2/Serial0/0.1 (fr_pvc)"), 1u);
-    for (const std::string &link : after)
-        EXPECT_EQ(link.find("(ppp_adv)"), std::string::npos) << link;
+        // fr-spoke2's row for the PVC to the hub goes with that PVC.
+        std::string dropped = hub;
+        const std::string map = " frame-relay map ip 10.20.0.3 103\n";
+        ASSERT_NE(dropped.find(map), std::string::npos);
+        dropped.erase(dropped.find(map), map.size());
+        const json again = work.import(work.configs("hub2", {{"fr-hub.cfg", dropped}}), "--mode merge " + mesh);
+        EXPECT_EQ(fr_rows(again, "fr-hub", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{"10.20.0.2 broadcast"}));
+        EXPECT_EQ(spoke(again, "fr-spoke1"), spoke(full, "fr-spoke1"));
+        std::vector<std::string> spoke2 = spoke(full, "fr-spoke2");
+        spoke2.erase(spoke2.begin()); // its hub row: "10.20.0.1" or "Any", first in address order
+        EXPECT_EQ(spoke(again, "fr-spoke2"), spoke2);
+        std::multiset<std::string> expected = links;
+        expected.erase("fr-hub/Serial0/0.1 <-> fr-spoke2/Serial0/0.1 (fr_pvc)");
+        EXPECT_EQ(links_with_models(again), expected);
+    }
 }
 
 // The switched example merged twice over its own project: the inferred switch that faces the
@@ -286,4 +298,90 @@ TEST(ReimportE2E, Layer3OnlyImportFixesUpLinksToVlanInterfaces)
     for (const json &v : (*sw)["attributes"]["VLAN Parameters"][0]["Supported VLANs"])
         supported.push_back(v.value("Identifier (VID)", 0));
     EXPECT_EQ(supported, (std::vector<int>{1, 10, 20})) << (*sw)["attributes"]["VLAN Parameters"].dump();
+}
+
+// A project first imported from an inventory server (its import information names the server's
+// project) with a frame-relay PVC whose name carries both ends. Merging the two routers' files
+// rebuilds their nodes; each end's subinterface then maps the address the name gives for the
+// other end.
+TEST(ReimportE2E, InventoryServerPvcNameMapsBothEndsAfterAMerge)
+{
+    Work work("tovisi");
+    const fs::path dir = work.configs("lab", {{"r1.cfg", "hostname r1.lab\n"
+                                                         "interface Serial0/0\n"
+                                                         " no ip address\n"
+                                                         " encapsulation frame-relay\n"
+                                                         "interface Serial0/0.1 point-to-point\n"
+                                                         " ip address 10.0.0.2 255.255.255.252\n"
+                                                         "end\n"},
+                                              {"r2.cfg", "hostname r2.lab\n"
+                                                         "interface Serial1/0\n"
+                                                         " no ip address\n"
+                                                         " encapsulation frame-relay\n"
+                                                         "interface Serial1/0.7 point-to-point\n"
+                                                         " ip address 10.0.0.1 255.255.255.252\n"
+                                                         "end\n"}});
+    ASSERT_TRUE(work.import(dir, "--option create_pvc=off").contains("nodes"));
+    // What the server import would have left: its project name, both kinds of data imported, and
+    // its PVC between the two subinterfaces instead of the link the file import made. The file
+    // keys attributes by the short keys of its column table.
+    using ojson = nlohmann::ordered_json;
+    ojson file = ojson::parse(test_support::read_file(work.path() / "p.json"), nullptr, false);
+    ASSERT_TRUE(file.is_object() && file.contains("columns"));
+    auto key = [&file](const std::string &name) {
+        for (const auto &[k, v] : file["columns"].items())
+            if (v == name)
+                return k;
+        const std::string k = "t" + std::to_string(file["columns"].size());
+        file["columns"][k] = name;
+        return k;
+    };
+    for (ojson &o : file["objects"])
+        if (o.value("name", "") == "import_information") {
+            o["attributes"][key("ToviS Project Name")] = "lab";
+            ojson &options = o["attributes"][key("Import Options")][0];
+            options[key("Import Configurations")] = 1;
+            options[key("Import Attributes")] = 1;
+        }
+    int r1 = -1, r2 = -1;
+    for (size_t i = 0; i < file["nodes"].size(); ++i) {
+        if (file["nodes"][i].value("name", "") == "r1-lab")
+            r1 = static_cast<int>(i);
+        if (file["nodes"][i].value("name", "") == "r2-lab")
+            r2 = static_cast<int>(i);
+    }
+    ASSERT_TRUE(r1 >= 0 && r2 >= 0) << file["nodes"].dump();
+    const std::string name = "r1_lab/Serial0/0.1(10.0.0.2)<->r2_lab/Serial1/0.7(10.0.0.1)";
+    ojson link = {{"name", name}, {"duplex", false}};
+    link["ends"] = ojson::array({{{"node", r1}, {"name", "r1-lab"}, {"port", "Serial0/0.1"}},
+                                 {{"node", r2}, {"name", "r2-lab"}, {"port", "Serial1/0.7"}}});
+    link["attributes"] = ojson::object();
+    for (const auto &[column, value] : std::map<std::string, std::string>{{"model", "fr_pvc"},
+                                                                          {"creation source", "TOVISI Import"},
+                                                                          {"creation data", "TOVISI.Configuration"},
+                                                                          {"transmitter a", "r1-lab.Serial0/0.1"},
+                                                                          {"transmitter b", "r2-lab.Serial1/0.7"}})
+        link["attributes"][key(column)] = value;
+    file["links"] = ojson::array({link});
+    std::ofstream(work.path() / "p.json") << file.dump(1);
+
+    const json merged = work.import(dir, "--mode merge --option create_pvc=off");
+    ASSERT_EQ(merged["links"].size(), 1u) << merged["links"].dump();
+    EXPECT_EQ(merged["links"][0].value("name", ""), name);
+    auto rows = [&](const char *host, const char *intf, const char *sub) {
+        std::vector<std::string> out;
+        const json *node = node_named(merged, host);
+        if (!node)
+            return out;
+        for (const json &row : (*node)["attributes"]["IP Routing Parameters"][0]["Interface Information"])
+            if (row.value("Name", "") == intf)
+                for (const json &s : row.value("Subinterface Information", json::array()))
+                    if (s.value("Name", "") == sub)
+                        for (const json &l2 : s.value("Layer 2 Mappings", json::array()))
+                            for (const json &m : l2.value("Frame Relay PVC Mapping", json::array()))
+                                out.push_back(m.value("Frame Relay PVC Name", "") + " " + m.value("IP Address", ""));
+        return out;
+    };
+    EXPECT_EQ(rows("r1-lab", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{name + " 10.0.0.1"}));
+    EXPECT_EQ(rows("r2-lab", "Serial1/0", "Serial1/0.7"), (std::vector<std::string>{name + " 10.0.0.2"}));
 }
