@@ -177,6 +177,50 @@ char *Dci_Utility_Create_Tfile_Dir(int32_t kind, int32_t *created) noexcept {
     }
 }
 
+char *Dci_Utility_Create_Cfg_Temp_Dir(void) noexcept {
+    try {
+        const fs::path root = dci_tfile_root.empty() ? fs::path(".") : fs::path(dci_tfile_root);
+        std::error_code ec;
+        for (int n = 0; n < 1000; ++n) {
+            const fs::path folder = root / (n == 0 ? std::string("dci_cfg_temp") : "dci_cfg_temp_" + std::to_string(n));
+            if (fs::exists(folder, ec)) continue;
+            if (fs::create_directories(folder, ec) && !ec) return prg_string_copy(folder.string().c_str());
+        }
+        return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+int32_t Dci_Utility_Temp_To_Tfile_Dir_Copy(const char *temp_dir, const char *dest_dir,
+                                           const PrgT_String_Hash_Table *file_to_host) noexcept {
+    if (!temp_dir || !dest_dir) return 0;
+    int32_t copied = 0;
+    PrgT_List *names = prg_dir_contents(temp_dir);
+    PrgT_List *listing = prg_dir_contents(dest_dir);
+    try {
+        std::error_code ec;
+        for (int32_t i = 0, n = prg_list_size(names); i < n; ++i) {
+            const char *name = static_cast<const char *>(prg_list_access(names, i));
+            const fs::path source = fs::path(temp_dir) / (name ? name : "");
+            if (!name || !fs::is_regular_file(source, ec)) continue;
+            const char *host = file_to_host ? static_cast<const char *>(prg_string_hash_table_item_get(file_to_host, name)) : nullptr;
+            char *target = Dci_Utility_Modify_Cfg_Name_If_Duplicate(name, listing, host ? host : "");
+            if (!target) continue;
+            if (Vos_File_Copy_Quiet(source.string().c_str(), (fs::path(dest_dir) / target).string().c_str()) == 1) {
+                ++copied;
+                prg_list_insert(listing, target, PRGC_LISTPOS_TAIL);
+            } else {
+                prg_mem_free(target);
+            }
+        }
+    } catch (...) {
+    }
+    prg_list_destroy(listing, 1);
+    prg_list_destroy(names, 1);
+    return copied;
+}
+
 void Dci_Utility_Tfile_Dir_Contents_Delete(const char *path) noexcept {
     if (!path) return;
     try {

@@ -38,6 +38,15 @@ PRG_API int32_t Dci_Utility_Cfg_File_Full_Path_Name_Get(const char *name, char *
 /* Creates the folder of `kind` (and its parents); returns its path (allocated, prg_mem_free) or
  * NULL when it cannot be made. *created is set to 1 when it did not exist before. */
 PRG_API char *Dci_Utility_Create_Tfile_Dir(int32_t kind, int32_t *created) DCI_NOEXCEPT;
+/* Creates a new empty folder for temporary copies of configuration files below the folder root
+ * ("dci_cfg_temp", else "dci_cfg_temp_1", ...); returns its path (allocated, prg_mem_free) or
+ * NULL when none can be made. */
+PRG_API char *Dci_Utility_Create_Cfg_Temp_Dir(void) DCI_NOEXCEPT;
+/* Copies every file of `temp_dir` into `dest_dir`. A name the destination holds already gets a
+ * unique one (Dci_Utility_Modify_Cfg_Name_If_Duplicate with the host name `file_to_host`, which
+ * may be NULL, records for the file). Returns the number of files copied. */
+PRG_API int32_t Dci_Utility_Temp_To_Tfile_Dir_Copy(const char *temp_dir, const char *dest_dir,
+                                                   const PrgT_String_Hash_Table *file_to_host) DCI_NOEXCEPT;
 /* Removes every file of the folder (not subfolders). */
 PRG_API void Dci_Utility_Tfile_Dir_Contents_Delete(const char *path) DCI_NOEXCEPT;
 /* Removes the host file entry `name` of `kind` (the folder of that name when it is empty). */

@@ -180,6 +180,7 @@ struct Inference {
     std::unordered_set<std::string> pvc_pairs; // "a\tia\nb\tib" of PVCs made, both orders
     EndSet linked;                             // "node\tport" of every port a link ends on
     EndSet l2_covered;                         // "node\tport" of interfaces linked to a switch port
+    EndSet pvc_ended;                          // "node\tport" of the ends of PVCs the model had
     size_t total_ends = 0;                     // interfaces in all groups
     std::vector<EtsT_Obj_Handle> tunnel_clouds; // the layer-3 tunnel clouds made
     std::string scratch;                        // key text of a lookup that keeps no copy
@@ -675,10 +676,13 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         return has_end(inf.l2_covered, e.node_name(), intf) ||
                has_end(inf.l2_covered, e.node_name(), intf.substr(0, intf.find('.')));
     };
+    // An interface a PVC of an earlier import ends on reaches its subnet through that PVC, as
+    // it did when the PVC was made, even when this run read no mapping of it.
+    auto pvc_end = [&](const End &e) { return !inf.pvc_ended.empty() && has_end(inf.pvc_ended, e.node_name(), e.intf); };
     std::vector<const End *> &ends = inf.group_ends; // reused from group to group
     ends.clear();
     for (size_t i = 0; i < g.ends.size(); ++i)
-        if (!in_pvc[i] && !covered(g.ends[i])) ends.push_back(&g.ends[i]);
+        if (!in_pvc[i] && !covered(g.ends[i]) && !pvc_end(g.ends[i])) ends.push_back(&g.ends[i]);
     if (ends.size() < 2) return 0;
     auto linked = [&](const End &e) { return has_end(inf.linked, e.node_name(), e.intf); };
     if (ends.size() == 2) {
@@ -757,6 +761,8 @@ void existing_links(EtsT_Obj_Handle model, Inference &inf) {
             const std::string ends[2] = {end_key(nodes[0], ports[0]), end_key(nodes[1], ports[1])};
             inf.pvc_pairs.insert(ends[0] + '\n' + ends[1]);
             inf.pvc_pairs.insert(ends[1] + '\n' + ends[0]);
+            inf.pvc_ended.insert(nodes[0], ports[0]);
+            inf.pvc_ended.insert(nodes[1], ports[1]);
         } else {
             inf.linked.insert(nodes[0], ports[0]);
             inf.linked.insert(nodes[1], ports[1]);

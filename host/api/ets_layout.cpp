@@ -57,14 +57,22 @@ int32_t Ets_Layout_Subnet(EtsT_Obj_Handle model, EtsT_Obj_Handle subnet, EtsT_La
             Ets_Topo_Child_List_Get(subnet, ETSC_OBJTYPE_ANY, own);
             children = own;
         }
-        const int32_t n = Ets_Obj_List_Count_Get(children);
+        // A given list may name objects of other subnets (the objects of a whole model): only
+        // this subnet's own children are placed in it.
+        std::vector<EtsT_Obj_Handle> placed;
+        for (int32_t i = 0, m = Ets_Obj_List_Count_Get(children); i < m; ++i) {
+            EtsT_Obj_Handle c, parent;
+            Ets_Obj_List_Object_Get(&c, children, i);
+            if (!own && !Ets_Obj_Equal(Ets_Obj_Parent_Get(&parent, c), subnet)) continue;
+            placed.push_back(c);
+        }
+        const auto n = static_cast<int32_t>(placed.size());
         const double xc = attr_or(subnet, "x position", 0.0), yc = attr_or(subnet, "y position", 0.0);
         const double w = attr_or(subnet, "x span", 2.0), h = attr_or(subnet, "y span", 2.0);
         const int32_t cols = n > 0 ? static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(n)))) : 1;
         const int32_t rows = n > 0 ? (n + cols - 1) / cols : 1;
         for (int32_t i = 0; i < n; ++i) {
-            EtsT_Obj_Handle c;
-            Ets_Obj_List_Object_Get(&c, children, i);
+            const EtsT_Obj_Handle c = placed[static_cast<size_t>(i)];
             const double x = xc - w / 2 + w * (0.5 + i % cols) / cols;
             const double y = yc + h / 2 - h * (0.5 + i / cols) / rows;
             Ets_Obj_Attr_Set(c, "x position", x);

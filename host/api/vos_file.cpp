@@ -204,6 +204,18 @@ VosT_Boolean Vos_File_Dir_Path_Get(const char *path, int32_t level, char *dir, s
     return VOSC_TRUE;
 }
 
+VosT_Boolean Vos_File_Dir_Delete(const char *path) {
+    if (path == nullptr || *path == '\0') return 0;
+    try {
+        std::error_code ec;
+        const fs::path dir = host_path(path);
+        fs::remove_all(dir, ec);
+        return !fs::exists(dir, ec) && !ec ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
 PrgT_List *prg_dir_contents(const char *path) {
     PrgT_List *list = prg_list_create();
     if (path == nullptr) return list;

@@ -22,6 +22,8 @@ PRG_API VosT_Boolean Vos_File_Verify(const char *path);
 PRG_API VosT_Boolean Vos_File_Copy_Quiet(const char *source, const char *target);
 /* Removes the file; 1 when it was removed. */
 PRG_API VosT_Boolean Vos_File_Remove(const char *path);
+/* Removes the folder `path` with everything in it; 1 when it is gone afterwards. */
+PRG_API VosT_Boolean Vos_File_Dir_Delete(const char *path);
 /* Moves (renames) `source` to `target`, replacing an existing target, across file systems
  * too; 1 on success. */
 PRG_API VosT_Boolean Vos_File_Move(const char *source, const char *target);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "attrs/attrs_intf.h"
 #include "attrs/rtr_attrs.h"
@@ -150,6 +151,58 @@ rtr_pvc_entry_address_find(const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry,
     return nullptr;
 }
 
+/* A mapping row taken out of the far end of a PVC that is removed because its other end is
+ * imported again: what the far end's configuration said of the address reached through it. */
+struct KeptRow {
+    std::string address;
+    int32_t broadcast = 0;
+};
+
+/* The rows kept until the whole-model pass, by "<far node>\t<far interface>\n<node>\t<interface>".
+ * When link inference makes the PVC between the same two interfaces again, the far end, whose
+ * configuration this run did not read, gets its row back under the new PVC's name; a row whose
+ * PVC is not made again goes with it. */
+std::unordered_map<std::string, KeptRow> &rtr_pvc_kept_rows() {
+    static std::unordered_map<std::string, KeptRow> rows;
+    return rows;
+}
+
+std::string rtr_pvc_kept_key(const PvcEnd &end, const PvcEnd &other) {
+    return end.node_name + '\t' + end.intf + '\n' + other.node_name + '\t' + other.intf;
+}
+
+/* Keeps the row of `end`'s table that names the PVC, before it is removed. */
+void rtr_pvc_far_row_keep(const PvcEnd &end, const PvcEnd &other, const std::string &pvc_name, const char *field) {
+    int32_t n = 0;
+    Ets_Obj_Attr_Get(end.map_h, "count", &n);
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle row;
+        if (Ets_Obj_Invalid(Ets_Topo_Child_Get(&row, end.map_h, ETSC_OBJTYPE_ROW, i))) continue;
+        if (rtr_text_attr(row, field) != pvc_name) continue;
+        char bcast[ETSC_ATTR_TEXT_MAX + 1] = "";
+        KeptRow kept{rtr_text_attr(row, "IP Address"), 0};
+        if (Ets_Obj_Attr_Symbol_Get(row, "Broadcast", bcast) == 1 && std::strcmp(bcast, "Enabled") == 0) kept.broadcast = 1;
+        try {
+            rtr_pvc_kept_rows()[rtr_pvc_kept_key(end, other)] = std::move(kept);
+        } catch (...) {
+            // Out of memory: the row is not put back.
+        }
+        return;
+    }
+}
+
+/* Puts back the kept row of `end` under the PVC's name; false when there is none. */
+bool rtr_pvc_far_row_restore(const PvcEnd &end, const PvcEnd &other, EtsT_Obj_Handle pvc_h, int is_src, int is_atm_src) {
+    auto &rows = rtr_pvc_kept_rows();
+    if (rows.empty()) return false;
+    auto hit = rows.find(rtr_pvc_kept_key(end, other));
+    if (hit == rows.end()) return false;
+    rtr_attrs_config_pvc_on_interface(end.map_h, end.row_h, pvc_h, hit->second.address.c_str(), is_src, is_atm_src,
+                                      hit->second.broadcast);
+    rows.erase(hit);
+    return true;
+}
+
 } // namespace
 
 int rtr_pvc_model_is_pvc(const char *model) noexcept {
@@ -285,6 +338,8 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
             if (hname && end->node_name == hname) {
                 Ets_Obj_Attr_Set(end->map_h, "count", 0);
             } else {
+                rtr_pvc_far_row_keep(*end, end == &a ? b : a, pvc_name,
+                                     rtr_pvc_end_is_atm(model, is_src, is_atm_src) ? "ATM PVC Name" : "Frame Relay PVC Name");
                 int32_t n = 0;
                 Ets_Obj_Attr_Get(end->map_h, "count", &n);
                 rtr_attrs_check_pvc_mapping_on_interface(end->map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, is_src);
@@ -311,9 +366,16 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
         const char *far_a = rtr_pvc_address_usable(a.address) ? a.address.c_str() : "Any";
         rtr_attrs_config_pvc_on_interface(b.map_h, b.row_h, pvc_h, far_a, 0, is_atm_src,
                                           rtr_attrs_config_pvc_broadcast_flag_get(b.row_h, b.node, a.address.c_str()));
-    } else if (Rtr_State_Device_By_Key_Access(state_ptr, b.node_name.c_str())) {
-        rtr_attrs_config_pvc_on_interface_if_valid(a.map_h, a.row_h, a.node, pvc_h, b.address.c_str(), 1, is_atm_src);
-        rtr_attrs_config_pvc_on_interface_if_valid(b.map_h, b.row_h, b.node, pvc_h, a.address.c_str(), 0, is_atm_src);
+    } else if (const bool a_new = Rtr_State_Device_By_Key_Access(state_ptr, a.node_name.c_str()) != nullptr,
+               b_new = Rtr_State_Device_By_Key_Access(state_ptr, b.node_name.c_str()) != nullptr;
+               a_new || b_new) {
+        /* The rows of a PVC with an end imported in this run, at both ends, as the mapping table
+         * allows; an end this run did not import that had a row before its PVC was made again
+         * gets that row back instead. */
+        if (a_new || !rtr_pvc_far_row_restore(a, b, pvc_h, 1, is_atm_src))
+            rtr_attrs_config_pvc_on_interface_if_valid(a.map_h, a.row_h, a.node, pvc_h, b.address.c_str(), 1, is_atm_src);
+        if (b_new || !rtr_pvc_far_row_restore(b, a, pvc_h, 0, is_atm_src))
+            rtr_attrs_config_pvc_on_interface_if_valid(b.map_h, b.row_h, b.node, pvc_h, a.address.c_str(), 0, is_atm_src);
     }
     a.write_back();
     b.write_back();
@@ -341,6 +403,8 @@ extern "C" void rtr_attrs_config_pvcs(RtrT_State *state_ptr, EtsT_Obj_List *pvc_
             configure(link);
         }
     }
+    /* Rows kept for PVCs that were not made again belong to no link. */
+    if (!pvc_hlptr) rtr_pvc_kept_rows().clear();
     if (PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access()) {
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(table);
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Set(nullptr);

@@ -6,6 +6,7 @@
  * time, so a switch with thousands of router edges costs no more than its edge count. */
 #include "network/rtr_ip_topo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unordered_set>
@@ -447,6 +448,20 @@ int32_t rtr_IP_topo_edge_remove_by_vertices(RtrtopoT_Topology *topo_ptr, Rtrtopo
     return 1;
 }
 
+/* Leaves NULL under every key of the switch table that names the vertex. The node and interface
+ * keys of a layer-3 switch are not kept with the vertex, so they are found in the table; the
+ * table's keys and items come in the same order. */
+void switch_keys_clear(RtrtopoT_Topology *topo_ptr, const RtrtopoT_Vertex *vertex) noexcept {
+    PrgT_List *keys = prg_string_hash_table_keys_get(topo_ptr->switch_table);
+    PrgT_List *items = prg_string_hash_table_items_get(topo_ptr->switch_table);
+    for (int32_t i = 0, n = std::min(prg_list_size(keys), prg_list_size(items)); i < n; ++i)
+        if (prg_list_access(items, i) == vertex)
+            prg_string_hash_table_item_insert(topo_ptr->switch_table, static_cast<const char *>(prg_list_access(keys, i)),
+                                              nullptr, nullptr);
+    prg_list_destroy(items, 0);
+    prg_list_destroy(keys, 1);
+}
+
 int32_t rtr_IP_topo_vertex_remove(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex) noexcept {
     if (!vertex) return 0;
     /* Its edges in list order (a self-loop once), taken out of every neighbour's list in one
@@ -482,6 +497,7 @@ int32_t rtr_IP_topo_vertex_remove(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *
             auto *s = static_cast<const RtrtopoT_Subnet *>(prg_list_access(vertex->subnets, i));
             prg_string_hash_table_item_insert(topo_ptr->switch_table, subnet_key(s->address, s->mask).text, nullptr, nullptr);
         }
+        if (vertex->switch_kind == RTRC_TOPO_SWITCH_LAYER3) switch_keys_clear(topo_ptr, vertex);
         return 1;
     default:
         return 1;

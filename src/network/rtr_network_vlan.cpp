@@ -151,6 +151,23 @@ void free_handle_list(PrgT_List *list) noexcept {
 
 int32_t router_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept;
 
+/* The names of the switch's "Switch Port Group Configuration" rows. */
+void existing_port_groups(EtsT_Obj_Handle switch_h, std::set<std::string> *names) noexcept {
+    table_guard groups;
+    if (Ets_Obj_Attr_Get(switch_h, "Switch Port Group Configuration", &groups.h) != 1) return;
+    for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(groups.h, ETSC_OBJTYPE_ROW); i < n; ++i) {
+        EtsT_Obj_Handle row{};
+        Ets_Topo_Child_Get(&row, groups.h, ETSC_OBJTYPE_ROW, i);
+        char name[ETSC_ATTR_TEXT_MAX + 1] = "";
+        if (Ets_Obj_Invalid(row) || Ets_Obj_Attr_Get(row, "Name", name) != 1 || !name[0]) continue;
+        try {
+            names->insert(name);
+        } catch (...) {
+            return;
+        }
+    }
+}
+
 void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
     FIN("switch_process (switch_h)");
     char sw_name[ETSC_ATTR_TEXT_MAX + 1] = "";
@@ -166,6 +183,9 @@ void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
      * has them does not change while its links are walked. */
     const bool aggr_tables = Ets_Obj_Attr_Exists(switch_h, "Switch Port Group Configuration") == 1 ||
                              Ets_Obj_Attr_Exists(switch_h, "ATM Parameters") == 1;
+    /* A switch kept from an earlier import already has the groups that import added: each is
+     * joined again, not added twice. */
+    if (aggr_tables) existing_port_groups(switch_h, &channels);
     for (int32_t i = 0; i < prg_list_size(&links); ++i) {
         EtsT_Obj_Handle link_h = *static_cast<EtsT_Obj_Handle *>(prg_list_access(&links, i));
         EtsT_Obj_Handle far{};
@@ -183,7 +203,8 @@ void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
         if (!rec.far_has_switch_ports && !rec.far_is_router && !f->is_host) continue;
         /* A link whose ends cannot be placed on rows is left out: no row that does not face it
          * may be read or written. */
-        if (!rtr_core_link_conn_info_get(link_h, sw_name, &rec.far_intf_index, &rec.switch_port_index)) continue;
+        if (!rtr_core_link_conn_info_get(link_h, sw_name, &rec.far_intf_index, &rec.switch_port_index, &rec.far_port_name))
+            continue;
         int32_t found = 0;
         if (l3_only) {
             found = rtr_post_op_vlan_l3_only_proc(&rec);
@@ -195,7 +216,7 @@ void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
             rec.vlans_found = true;
             changed = true;
         }
-        if (rec.far_is_router && aggr_tables) {
+        if (rec.far_is_router && aggr_tables && rec.far_intf_index >= 0) {
             /* The far interface's own row: an invalid handle when the router has no such row,
              * which ends the fix-up as a missing attribute does. */
             EtsT_Obj_Handle intf_row = Ets_Obj_Invalid_Get(nullptr);
@@ -208,9 +229,37 @@ void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
     free_handle_list(&links);
 }
 
+int32_t row_encap(RtrT_Post_Op_Vlan_Link *link, EtsT_Obj_Handle row) noexcept;
+
+/* A far end named as its interface: a VLAN interface gives its VLAN identifier, an aggregate
+ * interface its own encapsulation; any other name (a BVI) gives nothing. */
+int32_t named_port_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept {
+    const char *name = link->far_port_name.c_str();
+    table_guard vlans;
+    if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].VLAN Interfaces", &vlans.h) == 1) {
+        const int32_t r = rtr_attrs_intf_name_match_row_num_get(vlans.h, name);
+        if (r >= 0) {
+            EtsT_Obj_Handle row{};
+            Ets_Topo_Child_Get(&row, vlans.h, ETSC_OBJTYPE_ROW, r);
+            int32_t id = 0;
+            if (Ets_Obj_Invalid(row) || rtr_network_symbol_is(row, "Status", "Shutdown") ||
+                Ets_Obj_Attr_Get(row, "VLAN Identifier", &id) != 1 || id < 1 || id > 4095)
+                return 0;
+            link->vlan_ids.push_back(id);
+            return 1;
+        }
+    }
+    if (!tables.aggr_get()) return 0;
+    const int32_t r = rtr_attrs_intf_name_match_row_num_get(tables.aggr.h, name);
+    if (r < 0) return 0;
+    EtsT_Obj_Handle row{};
+    Ets_Topo_Child_Get(&row, tables.aggr.h, ETSC_OBJTYPE_ROW, r);
+    return Ets_Obj_Invalid(row) ? 0 : row_encap(link, row);
+}
+
 int32_t router_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept {
     if (!link->far_is_router) return 0;
-    table_guard subs_t;
+    if (link->far_intf_index < 0) return link->far_port_name.empty() ? 0 : named_port_encap(link, tables);
     if (!tables.intf_get()) return 0;
     EtsT_Obj_Handle row{};
     Ets_Topo_Child_Get(&row, tables.intf.h, ETSC_OBJTYPE_ROW, link->far_intf_index);
@@ -226,6 +275,13 @@ int32_t router_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept 
         Ets_Topo_Child_Get(&row, tables.aggr.h, ETSC_OBJTYPE_ROW, r);
         if (Ets_Obj_Invalid(row)) return 0;
     }
+    return row_encap(link, row);
+}
+
+/* The encapsulations of one interface row (an interface or an aggregate): its own VLAN and those
+ * of its subinterfaces, the native one first. */
+int32_t row_encap(RtrT_Post_Op_Vlan_Link *link, EtsT_Obj_Handle row) noexcept {
+    table_guard subs_t;
     if (rtr_network_symbol_is(row, "Status", "Shutdown")) return 0;
     int32_t result = 0;
     int32_t id = 0;
@@ -263,7 +319,7 @@ bool rtr_network_symbol_is(EtsT_Obj_Handle h, const char *path, const char *symb
 }
 
 int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a, const char *tx_b, int32_t *intf_num,
-                                      int32_t *port_num) noexcept {
+                                      int32_t *port_num, std::string *far_port_name) noexcept {
     *intf_num = -1;
     *port_num = -1;
     if (!switch_name || !tx_a || !tx_b) return 0;
@@ -275,8 +331,24 @@ int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a,
     const std::string_view far_port = a_is_switch ? port_b : port_a;
     size_t us = sw_port.rfind('_');
     size_t fus = far_port.rfind('_');
-    if (us == std::string_view::npos || fus == std::string_view::npos) return 0;
+    if (us == std::string_view::npos) return 0;
     *port_num = text_int(sw_port.data() + us + 1);
+    if (far_port_name) far_port_name->clear();
+    if (fus == std::string_view::npos) {
+        /* The far end is a port named as its interface (a VLAN, BVI or aggregate interface): it
+         * has no row index; the procedures find it by name. */
+        if (far_port.empty()) {
+            *port_num = -1;
+            return 0;
+        }
+        try {
+            if (far_port_name) far_port_name->assign(far_port);
+        } catch (...) {
+            *port_num = -1;
+            return 0;
+        }
+        return 1;
+    }
     const int32_t last = text_int(far_port.data() + fus + 1);
     size_t further = far_port.rfind('_', fus == 0 ? std::string_view::npos : fus - 1);
     if (fus == 0) further = std::string_view::npos;
@@ -289,14 +361,14 @@ int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a,
     return 1;
 }
 
-int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_name, int32_t *intf_num,
-                                    int32_t *port_num) noexcept {
+int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_name, int32_t *intf_num, int32_t *port_num,
+                                    std::string *far_port_name) noexcept {
     char tx_a[ETSC_ATTR_TEXT_MAX + 1] = "";
     char tx_b[ETSC_ATTR_TEXT_MAX + 1] = "";
     *intf_num = -1;
     *port_num = -1;
     if (!Ets_Obj_Attr_Get(link_h, "transmitter a", tx_a) || !Ets_Obj_Attr_Get(link_h, "transmitter b", tx_b)) return 0;
-    return rtr_core_link_conn_info_parse(switch_name, tx_a, tx_b, intf_num, port_num);
+    return rtr_core_link_conn_info_parse(switch_name, tx_a, tx_b, intf_num, port_num, far_port_name);
 }
 
 int32_t rtr_post_op_vlan_router_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {

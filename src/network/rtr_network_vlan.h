@@ -4,6 +4,7 @@
 #define PELLARIN_RTR_NETWORK_VLAN_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/rtr_export.h"
@@ -19,6 +20,7 @@ struct RtrT_Post_Op_Vlan_Link {
     bool vlans_found = false;
     int32_t native_vlan = 0;
     std::vector<int32_t> vlan_ids;
+    std::string far_port_name; /* a far port named as its interface (no row index), else empty */
 };
 
 /* The switch being processed and its links. */
@@ -27,13 +29,15 @@ struct RtrT_Post_Op_Vlan_Switch {
 };
 
 /* Row indexes of a link from its "transmitter a"/"transmitter b" texts: the switch's port row and
- * the far end's interface row. 0 (both left at -1) when a port text is "NONE" or a transmitter is
- * not "<node>.<port>". */
-int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_name, int32_t *intf_num,
-                                    int32_t *port_num) noexcept;
+ * the far end's interface row. 0 (both left at -1) when a port text is "NONE", a transmitter is
+ * not "<node>.<port>" or the switch's port text has no number. A far port text without "_" names
+ * an interface (a VLAN, BVI or aggregate interface): its row index stays -1 and its name goes to
+ * `far_port_name` when given. */
+int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_name, int32_t *intf_num, int32_t *port_num,
+                                    std::string *far_port_name = nullptr) noexcept;
 /* Same, from the texts themselves. */
 int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a, const char *tx_b, int32_t *intf_num,
-                                      int32_t *port_num) noexcept;
+                                      int32_t *port_num, std::string *far_port_name = nullptr) noexcept;
 
 /* 1 when the symbol at `path` of the object or row reads exactly `symbol`. */
 bool rtr_network_symbol_is(EtsT_Obj_Handle h, const char *path, const char *symbol) noexcept;

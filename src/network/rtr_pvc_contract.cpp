@@ -99,27 +99,31 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
     const int encapsulation = Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2);
     if (encapsulation == 1) {
         const RtrT_Frame_Relay_Map_Class *map_class = nullptr;
-        PrgT_List *aliases = rtr_alias_list_get(pvc_h, d.alias_attr);
+        /* The DLCI alias names the circuit of this PVC: the DLCI of the record that maps the far
+         * address, else (no such record, or one without a DLCI) the first DLCI configured. */
+        const RtrT_Interface_Layer2_Mappings_FR_PVC *first_dlci = nullptr, *far_dlci = nullptr;
+        bool class_found = false;
         for (int32_t i = 0, n = prg_list_size(l2->list_lptr); i < n; ++i) {
             auto *pvc = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(l2->list_lptr, i));
             if (!pvc) continue;
-            if (pvc->dlci != -1) {
-                prg_list_destroy(aliases, 1);
-                aliases = rtr_alias_list_get(pvc_h, d.alias_attr);
-                const char *last = static_cast<const char *>(prg_list_access(aliases, -1));
-                if (prg_list_size(aliases) > 0 && !(last && std::strstr(last, "DLCI"))) {
-                    char alias[32];
-                    std::snprintf(alias, sizeof alias, "DLCI:%d", pvc->dlci);
-                    prg_list_insert(aliases, prg_string_copy(alias), -1);
-                }
-                rtr_alias_list_set(pvc_h, d.alias_attr, aliases);
-            }
-            if (pvc->address == far && pvc->map_class_str) {
+            if (pvc->dlci != -1 && !first_dlci) first_dlci = pvc;
+            if (pvc->dlci != -1 && !far_dlci && !far_missing && pvc->address == far) far_dlci = pvc;
+            if (!class_found && pvc->address == far && pvc->map_class_str) {
                 map_class = Rtr_Preparse_State_FR_Map_Class_By_Name_Get(state, pvc->map_class_str);
-                break;
+                class_found = true;
             }
         }
-        prg_list_destroy(aliases, 1);
+        if (const RtrT_Interface_Layer2_Mappings_FR_PVC *dlci = far_dlci ? far_dlci : first_dlci) {
+            PrgT_List *aliases = rtr_alias_list_get(pvc_h, d.alias_attr);
+            const char *last = static_cast<const char *>(prg_list_access(aliases, -1));
+            if (prg_list_size(aliases) > 0 && !(last && std::strstr(last, "DLCI"))) {
+                char alias[32];
+                std::snprintf(alias, sizeof alias, "DLCI:%d", dlci->dlci);
+                prg_list_insert(aliases, prg_string_copy(alias), -1);
+            }
+            rtr_alias_list_set(pvc_h, d.alias_attr, aliases);
+            prg_list_destroy(aliases, 1);
+        }
         /* A Frame Relay record may carry no PVC at all: there is then no first record to fall
          * back on, and the defaults apply. */
         auto *first = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(l2->list_lptr, 0));

@@ -69,6 +69,39 @@ void rtr_network_ma_files_apply(RtrT_State *state_ptr) noexcept {
     }
 }
 
+/* A host object list of the handles of a list of handle copies (the state's existing-object
+ * list); the caller destroys it. */
+EtsT_Obj_List *rtr_obj_list_of(const PrgT_List *handles) noexcept {
+    EtsT_Obj_List *list = Ets_Obj_List_Create();
+    for (int32_t i = 0, n = prg_list_size(handles); i < n; ++i)
+        if (auto *h = static_cast<const EtsT_Obj_Handle *>(prg_list_access(handles, i)))
+            if (!Ets_Obj_Invalid(*h)) Ets_Obj_List_Insert(list, *h, -1);
+    return list;
+}
+
+/* The nodes of the devices imported in this run. A device's key is its host name as the router
+ * description keeps it ("." turned into "_"), its node name the configured name with "." turned
+ * into "-": the node is looked up under the key itself, then with those characters as dashes. The
+ * caller destroys the list. */
+EtsT_Obj_List *rtr_network_run_nodes(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept {
+    EtsT_Obj_List *nodes = Ets_Obj_List_Create();
+    PrgT_List *keys = prg_string_hash_table_keys_get(state_ptr->imported_devices_hptr);
+    for (int32_t i = 0, n = prg_list_size(keys); i < n; ++i) {
+        auto *key = static_cast<char *>(prg_list_access(keys, i));
+        if (!key) continue;
+        EtsT_Obj_Handle node;
+        Ets_Topo_Node_Find(&node, model, key);
+        if (Ets_Obj_Invalid(node)) {
+            for (char *c = key; *c; ++c)
+                if (*c == '.' || *c == '_') *c = '-';
+            Ets_Topo_Node_Find(&node, model, key);
+        }
+        if (!Ets_Obj_Invalid(node)) Ets_Obj_List_Insert(nodes, node, -1);
+    }
+    prg_list_destroy(keys, 1);
+    return nodes;
+}
+
 } // namespace
 
 void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int32_t relayout) noexcept {
@@ -191,7 +224,11 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
     Rtr_Network_Show_Network_Browser(node_count);
 
     if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
-        if (RtrE_Edge_LAN_Create || RtrE_EBGP_Node_Create) tovisi_subnet_layout(model, top, nullptr);
+        if (RtrE_Edge_LAN_Create || RtrE_EBGP_Node_Create) {
+            EtsT_Obj_List *existing = rtr_obj_list_of(state_ptr->existing_obj_lptr);
+            tovisi_subnet_layout(model, top, existing);
+            Ets_Obj_List_Destroy(existing);
+        }
         if (state_ptr->existing_obj_lptr) {
             prg_list_destroy(state_ptr->existing_obj_lptr, 1);
             state_ptr->existing_obj_lptr = nullptr;
@@ -206,7 +243,13 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
     rtr_network_build_ma_files_apply_after_layout(state_ptr);
     rtr_core_network_vlan_attrs_set();
     rtr_attrs_config_pvcs(state_ptr, nullptr);
-    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) rtr_network_dci_over_tovisi_l2_map_configure(nullptr);
+    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
+        /* The server's PVCs end on nodes that this run rebuilt: their mapping rows come back
+         * from the PVCs' names. */
+        EtsT_Obj_List *run_nodes = rtr_network_run_nodes(state_ptr, model);
+        rtr_network_dci_over_tovisi_l2_map_configure(run_nodes);
+        Ets_Obj_List_Destroy(run_nodes);
+    }
 
     EtsT_Obj_Handle focus = Dci_Get_Nonempty_Subnet_To_Focus(top);
     if (!Ets_Obj_Invalid(focus)) Ets_Nt_Subnet_Current_Set(focus);

@@ -47,6 +47,18 @@ void rtr_source_file_to_base_name(RtrT_Device *device_ptr, Get get, Set set) noe
     prg_mem_free(base);
 }
 
+/* The backup folder of imported files, created when missing; false when there is none. */
+bool rtr_backup_folder_get(char *folder, size_t size) noexcept {
+    folder[0] = '\0';
+    if (Dci_Utility_Cfg_File_Full_Path_Name_Get(nullptr, folder, DCIC_TFILE_KIND_CFG_BACKUP) == 0) {
+        int32_t created = 0;
+        char *made = Dci_Utility_Create_Tfile_Dir(DCIC_TFILE_KIND_CFG_BACKUP, &created);
+        if (made) prg_string_copy_to_buffer(folder, size, made);
+        prg_mem_free(made);
+    }
+    return folder[0] != '\0';
+}
+
 /* Backup handling of one device after its import object was made. */
 void rtr_device_backup(RtrT_Device *device_ptr, bool existing, EtsT_Obj_Handle node) noexcept {
     if (!RtrE_Backup_Files) return;
@@ -62,13 +74,7 @@ void rtr_device_backup(RtrT_Device *device_ptr, bool existing, EtsT_Obj_Handle n
         return;
     }
     char folder[1024] = "";
-    if (Dci_Utility_Cfg_File_Full_Path_Name_Get(nullptr, folder, DCIC_TFILE_KIND_CFG_BACKUP) == 0) {
-        int32_t created = 0;
-        char *made = Dci_Utility_Create_Tfile_Dir(DCIC_TFILE_KIND_CFG_BACKUP, &created);
-        if (made) prg_string_copy_to_buffer(folder, sizeof folder, made);
-        prg_mem_free(made);
-    }
-    if (!folder[0]) return;
+    if (!rtr_backup_folder_get(folder, sizeof folder)) return;
     if (existing) {
         /* Whether the earlier backup is in the folder is asked of the folder directly rather than
          * of a fresh listing, so a merge does not list the whole folder twice per device. */
@@ -167,10 +173,15 @@ extern "C" void rtr_network_incremental_single_device_add(RtrT_State *state_ptr,
     bool skip = false;
     if (existing) {
         hname = Ets_Obj_Hname_Get(*existing, 0);
-        if (from_state == 1) rtr_network_incremental_device_connected_pvcs_uninstall(state_ptr, *existing);
         if (from_state == 0 && RtrE_Incr_Mod_Date && rtr_network_incremental_timestamp_check(device_ptr, *existing) != 1 &&
             !RtrE_Configlet_Import)
             skip = true;
+        /* The node is rebuilt with empty interface tables, so the PVCs that end on it would keep
+         * no mapping rows: they are removed, and link inference makes again those that the new
+         * configuration still maps. An unchanged device keeps its node and its PVCs. The PVCs of
+         * a network from an inventory server are not inferred and stay. */
+        if (from_state == 1 || (!skip && RtrE_Incremental_Import && !RtrE_Incremental_DCI_over_TOVISI))
+            rtr_network_incremental_device_connected_pvcs_uninstall(state_ptr, *existing);
     }
     if (!hname) {
         std::string text = std::string(kImportedPrefix) + device_name;
@@ -261,11 +272,30 @@ void rtr_network_incremental_attr_set(EtsT_Obj_List *imp_obj_lptr) noexcept {
 void rtr_network_incremental_devices_add(RtrT_State *state_ptr, PrgT_List *device_lptr, EtsT_Nt_Import_Model *imp_model_ptr,
                                          PrgT_String_Hash_Table *existing_hptr) noexcept {
     FIN("rtr_network_incremental_devices_add (state_ptr, device_lptr, imp_model_ptr, existing_hptr)");
-    /* The list form: every device of the list in order. The backups of a batch run are left to the
-     * caller's import loop, which has already copied the files. */
-    for (int32_t i = 0, n = prg_list_size(device_lptr); i < n; ++i)
-        rtr_network_incremental_single_device_add(state_ptr, static_cast<RtrT_Device *>(prg_list_access(device_lptr, i)),
-                                                  imp_model_ptr, existing_hptr, state_ptr ? 1 : 0);
+    /* Every device of the list in order (the state, when given, holds no device records). Outside
+     * merges the devices' files are first copied into a temporary folder, which goes into the
+     * backup folder once every device is added; a merge backs each device up as it is added. */
+    char *temp = RtrE_Backup_Files == 1 ? Dci_Utility_Create_Cfg_Temp_Dir() : nullptr;
+    PrgT_List *listing = temp ? prg_dir_contents(temp) : nullptr;
+    for (int32_t i = 0, n = prg_list_size(device_lptr); i < n; ++i) {
+        auto *device = static_cast<RtrT_Device *>(prg_list_access(device_lptr, i));
+        if (temp && device && !RtrE_Incremental_Merge) Rtr_State_Copy_Cfg_File_To_Cfd_Dir(device, temp, listing, 0);
+        rtr_network_incremental_single_device_add(state_ptr, device, imp_model_ptr, existing_hptr, state_ptr ? 1 : 0);
+    }
+    prg_list_destroy(listing, 1);
+    if (!temp) return;
+    if (RtrE_Incremental_Merge == 1 || RtrE_Incremental_Import == 1) {
+        char folder[1024] = "";
+        if (rtr_backup_folder_get(folder, sizeof folder))
+            Dci_Utility_Temp_To_Tfile_Dir_Copy(temp, folder, rtr_state_file_and_hostname_hptr);
+        if (rtr_state_file_and_hostname_hptr) {
+            prg_string_hash_table_free_proc(rtr_state_file_and_hostname_hptr, prg_mem_free);
+            rtr_state_file_and_hostname_hptr = nullptr;
+        }
+    }
+    /* A full import keeps the copies where the devices now point; otherwise the folder goes. */
+    if (RtrE_Incremental_Merge == 1 || RtrE_Incremental_Import == 1) Vos_File_Dir_Delete(temp);
+    prg_mem_free(temp);
 }
 
 namespace {

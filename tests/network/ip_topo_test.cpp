@@ -261,9 +261,15 @@ TEST_F(IpTopo, RemovingVertices) {
     // The removed vertex is the caller's: its state was not handed back.
     rtr_IP_topo_vertex_destroy(sw);
 
-    // A layer-3 switch keeps its layer-3 key after removal.
+    // A layer-3 switch: none of its keys finds it after removal, the node and interface keys
+    // (also one added later) included; another layer-3 switch is still found.
+    rtr_IP_topo_layer3_switch_node_intf_add(topo_, l3, "core", "Vlan19");
+    RtrtopoT_Vertex *other = rtr_IP_topo_layer3_switch_add(topo_, "edge", "Vlan9", ip(10, 0, 8, 0), kMask24, nullptr);
     EXPECT_EQ(rtr_IP_topo_vertex_remove(topo_, l3), 1);
-    EXPECT_EQ(rtr_IP_topo_layer3_switch_find(topo_, "core", "Vlan9"), l3);
+    EXPECT_EQ(rtr_IP_topo_layer3_switch_find(topo_, "core", "Vlan9"), nullptr);
+    EXPECT_EQ(rtr_IP_topo_layer3_switch_find(topo_, "core", "Vlan19"), nullptr);
+    EXPECT_EQ(rtr_IP_topo_switch_find(topo_, ip(10, 0, 9, 0), kMask24), nullptr);
+    EXPECT_EQ(rtr_IP_topo_layer3_switch_find(topo_, "edge", "Vlan9"), other);
     // Removing it again: not in its list, 0.
     EXPECT_EQ(rtr_IP_topo_vertex_remove(topo_, l3), 0);
     rtr_IP_topo_vertex_destroy(l3);

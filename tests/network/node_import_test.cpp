@@ -1,6 +1,12 @@
 // Device node creation: names, hierarchy, the import object's ports, aliases and
 // characteristics, existing nodes, and node-status records.
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 
 #include "dci_import.h"
 #include "ets_import_model.h"
@@ -336,6 +342,37 @@ TEST_F(NodeImport, BatchEntryConvertsAListOfDevices) {
     EXPECT_EQ(text(Ets_Obj_List_Object_Get(nullptr, converted, 1), "creation source"), "DCI Import");
     Ets_Obj_List_Destroy(converted);
     prg_list_destroy(list, 0);
+}
+
+// A batch reimport with backups on: the devices' files go through a temporary folder into the
+// backup folder, which the run leaves behind without the temporary folder.
+TEST_F(NodeImport, BatchReimportBacksUpThroughATemporaryFolder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("pellarin-batch-backup-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "configs");
+    std::ofstream(root / "configs" / "b1.cfg") << "hostname b1\n";
+    Dci_Utility_Tfile_Root_Set(root.string().c_str());
+    const VosT_Boolean saved[] = {RtrE_Backup_Files, RtrE_Incremental_Import, RtrE_Incremental_Merge};
+    RtrE_Backup_Files = 1;
+    RtrE_Incremental_Import = 1;
+    RtrE_Incremental_Merge = 0;
+    RtrT_Device *d = device("b1");
+    Rtr_Description_Import_Source_Filename_Set(d->rtr_desc_ptr, (root / "configs" / "b1.cfg").string().c_str());
+    PrgT_List *list = prg_list_create();
+    prg_list_insert(list, d, -1);
+    EtsT_Obj_List *converted = rtr_network_incremental_create_with_no_hostname_check(nullptr, list);
+    EXPECT_EQ(Ets_Obj_List_Count_Get(converted), 1);
+    Ets_Obj_List_Destroy(converted);
+    prg_list_destroy(list, 0);
+    RtrE_Backup_Files = saved[0];
+    RtrE_Incremental_Import = saved[1];
+    RtrE_Incremental_Merge = saved[2];
+    Dci_Utility_Tfile_Root_Set(nullptr);
+    std::set<std::string> left;
+    for (const auto &e : fs::recursive_directory_iterator(root)) left.insert(fs::relative(e.path(), root).string());
+    EXPECT_EQ(left, (std::set<std::string>{"configs", "configs/b1.cfg", "dci_backup_configs", "dci_backup_configs/b1.cfg"}));
+    fs::remove_all(root);
 }
 
 } // namespace

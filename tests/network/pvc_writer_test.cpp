@@ -202,6 +202,35 @@ TEST_F(PvcContract, FrameRelayMapClassDefaultsAndDlciAlias) {
     (void)ib;
 }
 
+// An interface mapping several circuits: the alias names the DLCI of the circuit to this PVC's far
+// end, wherever its record stands; without a record for the far end, the first DLCI.
+TEST_F(PvcContract, DlciAliasNamesTheCircuitToTheFarEnd) {
+    RtrT_Preparser_State_Intf *ia = imported("r1", "Serial0/0", "10.9.0.1");
+    imported("r2", "Serial1/0", "10.9.0.2");
+    imported("r4", "Serial4/0", "10.9.0.4");
+    RtrT_Interface_Layer2_Mappings *m = l2(ia, 1);
+    m->list_lptr = prg_list_create();
+    for (auto [address, dlci] : {std::pair{"10.9.0.3", 103}, std::pair{"10.9.0.9", -1}, std::pair{"10.9.0.2", 102}}) {
+        auto *fr =
+            static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_mem_alloc(sizeof(RtrT_Interface_Layer2_Mappings_FR_PVC)));
+        *fr = {Rtr_Address_String_To_Value(address), dlci, nullptr};
+        prg_list_insert(m->list_lptr, fr, -1);
+    }
+    struct Case {
+        const char *far_node, *far_intf, *alias;
+    } cases[] = {
+        {"r2", "Serial1/0", "IP:10.9.0.1;IFName:Serial0/0;DLCI:102"}, // the third record maps 10.9.0.2
+        {"r4", "Serial4/0", "IP:10.9.0.1;IFName:Serial0/0;DLCI:103"}, // no record for 10.9.0.4
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.far_node);
+        EtsT_Obj_Handle l = pvc("fr_pvc", (std::string("r1 : Serial0/0 <-> ") + c.far_node).c_str());
+        Ets_Obj_Attr_Set(l, "Source Node Interface Aliases", "IP:10.9.0.1;IFName:Serial0/0");
+        rtr_attrs_config_pvc_contract_parameters(state_, l, "r1", "Serial0/0", c.far_node, c.far_intf);
+        EXPECT_EQ(text(l, "Source Node Interface Aliases"), c.alias);
+    }
+}
+
 TEST_F(PvcContract, EmptyFrameRelayRecordGetsDefaults) {
     // Guards the first-record fallback: a Frame Relay record with no PVC list is not dereferenced.
     RtrT_Preparser_State_Intf *ia = imported("r1", "Serial0/0", "10.9.0.1");

@@ -88,21 +88,28 @@ TEST(VlanConnInfo, RowIndexesFromTransmitters) {
     struct Case {
         const char *tx_a, *tx_b;
         int32_t ok, intf, port;
+        const char *far_name;
     } cases[] = {
-        {"SW.pt_3", "R1.pt_2_1", 1, 2, 3},   // far end b, further "_"
-        {"R1.pt_2_1", "SW.pt_3", 1, 2, 3},   // far end a, digit after further "_"
-        {"SW.pt_1", "R1.if_5", 1, 5, 1},     // single underscore
-        {"R1.if_5", "SW.pt_1", 1, 5, 1},
-        {"SW.pt_1", "R1.NONE", 0, -1, -1},   // no index derived
-        {"SW.pt_1", "R1", 0, -1, -1},        // not "<node>.<port>"
-        {"SW.pt_1", "R1.eth", 0, -1, -1},    // port text without a number
+        {"SW.pt_3", "R1.pt_2_1", 1, 2, 3, ""},   // far end b, further "_"
+        {"R1.pt_2_1", "SW.pt_3", 1, 2, 3, ""},   // far end a, digit after further "_"
+        {"SW.pt_1", "R1.if_5", 1, 5, 1, ""},     // single underscore
+        {"R1.if_5", "SW.pt_1", 1, 5, 1, ""},
+        {"SW.pt_1", "R1.NONE", 0, -1, -1, ""},   // no index derived
+        {"SW.pt_1", "R1", 0, -1, -1, ""},        // not "<node>.<port>"
+        {"SW.pt_1", "R1.Vlan10", 1, -1, 1, "Vlan10"}, // a far port named as its interface: no row
+        {"Port-channel1", "SW.pt_4", 0, -1, -1, ""},  // no "<node>.<port>" on the far side
+        {"R1.Port-channel1", "SW.pt_4", 1, -1, 4, "Port-channel1"},
+        {"SW.eth", "R1.pt_2_1", 0, -1, -1, ""},  // the switch's own port has no number
+        {"SW.pt_1", "R1.", 0, -1, -1, ""},       // an empty far port
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.tx_a) + " / " + c.tx_b);
         int32_t intf = 7, port = 7;
-        EXPECT_EQ(rtr_core_link_conn_info_parse("SW", c.tx_a, c.tx_b, &intf, &port), c.ok);
+        std::string far_name = "x";
+        EXPECT_EQ(rtr_core_link_conn_info_parse("SW", c.tx_a, c.tx_b, &intf, &port, &far_name), c.ok);
         EXPECT_EQ(intf, c.intf);
         EXPECT_EQ(port, c.port);
+        if (c.ok) EXPECT_EQ(far_name, c.far_name);
     }
 }
 
@@ -214,6 +221,57 @@ TEST_F(VlanPassTest, AggregateMemberAndLayer3OnlyImports) {
     RtrE_Incremental_Import = saved_inc;
 }
 
+// Links that end on a router port named as its interface: a VLAN interface gives its VLAN (not
+// when shut down), an aggregate interface its own encapsulation, a BVI nothing; in a layer-3-only
+// import each such link carries every VLAN interface of the router.
+TEST_F(VlanPassTest, LinksToNamedPortsFindTheirInterfaceByName) {
+    const VosT_Boolean saved_l3 = RtrE_L3_Only_Import;
+    for (bool l3_only : {false, true}) {
+        SCOPED_TRACE(l3_only ? "layer 3 only" : "normal");
+        Ets_Model_New(&model_, "test");
+        Ets_Topo_Top_Get(&top_, model_);
+        RtrE_L3_Only_Import = l3_only;
+        EtsT_Obj_Handle sw = node("SW", "vlan_switch", "DCI.Inferred");
+        EtsT_Obj_Handle r = node("R1", "vlan_router", "");
+        const std::string ip = "IP Routing Parameters [0].";
+        Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces.count").c_str(), 1);
+        Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces [0].Name").c_str(), "Port-channel1");
+        Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces [0].Layer 2 Mappings.VLAN Identifier").c_str(), 30);
+        Ets_Obj_Attr_Set(r, (ip + "VLAN Interfaces.count").c_str(), 2);
+        Ets_Obj_Attr_Set(r, (ip + "VLAN Interfaces [0].Name").c_str(), "Vlan40");
+        Ets_Obj_Attr_Set(r, (ip + "VLAN Interfaces [0].VLAN Identifier").c_str(), 40);
+        Ets_Obj_Attr_Set(r, (ip + "VLAN Interfaces [1].Name").c_str(), "Vlan60");
+        Ets_Obj_Attr_Set(r, (ip + "VLAN Interfaces [1].VLAN Identifier").c_str(), 60);
+        Ets_Obj_Attr_Symbol_Set(r, (ip + "VLAN Interfaces [1].Status").c_str(), "Shutdown");
+        link(sw, "SW.pt_0", r, "R1.vlan40"); // names compare without regard to case
+        link(r, "R1.Port-channel1", sw, "SW.pt_1");
+        link(sw, "SW.pt_2", r, "R1.Vlan60");
+        link(sw, "SW.pt_3", r, "R1.BVI1");
+        rtr_core_network_vlan_attrs_set();
+        auto ids = [&](int port) {
+            std::vector<int32_t> out;
+            const std::string sup = "Switch Port Configuration [" + std::to_string(port) + "].VLAN Parameters.Supported VLANs";
+            int32_t count = 0;
+            Ets_Obj_Attr_Get(sw, (sup + ".count").c_str(), &count);
+            for (int32_t i = 0; i < count; ++i) {
+                int32_t id = 0;
+                Ets_Obj_Attr_Get(sw, (sup + " [" + std::to_string(i) + "].Identifier (VID)").c_str(), &id);
+                out.push_back(id);
+            }
+            return out;
+        };
+        if (l3_only) {
+            for (int port = 0; port < 4; ++port) EXPECT_EQ(ids(port), (std::vector<int32_t>{1, 40})) << port;
+        } else {
+            EXPECT_EQ(ids(0), (std::vector<int32_t>{1, 40}));
+            EXPECT_EQ(ids(1), (std::vector<int32_t>{1, 30}));
+            for (int port : {2, 3})
+                for (int32_t id : ids(port)) EXPECT_EQ(id, 1) << port;
+        }
+    }
+    RtrE_L3_Only_Import = saved_l3;
+}
+
 // A link that found no VLANs borrows those of VLAN subinterfaces, on the switch's other links,
 // whose subnet holds its far interface; VLAN 1 and untagged interfaces are never lent.
 TEST_F(VlanPassTest, HostLinksBorrowVlansBySubnet) {
@@ -284,6 +342,8 @@ TEST_F(VlanPassTest, RouterPortChannelsBecomeSwitchPortGroups) {
     link(sw, "SW.pt_1", r1, "R1.pt_1_0");
     link(sw, "SW.pt_2", r2, "R2.pt_0_0");
     link(sw, "SW.pt_3", r1, "R1.pt_2_0");
+    rtr_core_network_vlan_attrs_set();
+    // A second pass over the same switch (a later merge) joins the groups the first one added.
     rtr_core_network_vlan_attrs_set();
     EXPECT_EQ(integer(sw, "Switch Port Group Configuration.count"), 2);
     EXPECT_EQ(text(sw, "Switch Port Group Configuration [0].Name"), "R1_Port-channel1");

@@ -1,0 +1,387 @@
+// End to end for imports into an existing project: `pellarin import --mode merge` and `--mode
+// modified` over a project that an earlier import saved. The reimported routers get their frame
+// relay PVC mapping rows back once, the routers not read again keep theirs, no second link joins
+// ports a PVC already joins, and the port groups of an inferred switch are not added again. Also
+// the VLAN fix-ups of links that end on a named port (a VLAN interface) in a layer-3-only import.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/e2e_import.h"
+#include "support/project_file.h"
+#include "support/shell_text.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::node_named;
+using test_support::quoted;
+
+namespace {
+
+fs::path source_dir()
+{
+    const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
+    return env && *env ? fs::path(env) : fs::path(PELLARIN_REIMPORT_E2E_SOURCE_DIR);
+}
+
+/* A folder for one test: the configuration folders it writes and the project its runs share. */
+class Work {
+public:
+    explicit Work(const std::string &tag)
+        : path_(fs::temp_directory_path() / ("pellarin-reimport-" + std::to_string(::getpid()) + "-" + tag))
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Work()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    Work(const Work &) = delete;
+    Work &operator=(const Work &) = delete;
+
+    const fs::path &path() const { return path_; }
+
+    /* `pellarin import --both DIR --subfolders OPTIONS --project p.json` in the folder; fails the
+     * test on a bad exit status or a sanitizer report, and returns the saved project. */
+    json import(const fs::path &dir, const std::string &options = "")
+    {
+        const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
+        const std::string cmd = "cd " + quoted(path_.string()) + " && " + env + quoted(PELLARIN_E2E_BIN) + " import --both " +
+                                quoted(dir.string()) + " --subfolders " + options + " --project p.json >out.txt 2>err.txt";
+        const int rc = std::system(cmd.c_str());
+        const std::string err = test_support::read_file(path_ / "err.txt");
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << options << "\n" << err;
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+        EXPECT_EQ(err.find("runtime error:"), std::string::npos) << err;
+        return test_support::project_json_file(path_ / "p.json");
+    }
+
+    /* A folder of configuration files below the work folder. */
+    fs::path configs(const std::string &name, const std::map<std::string, std::string> &files)
+    {
+        const fs::path dir = path_ / name;
+        fs::create_directories(dir);
+        for (const auto &[file, text] : files)
+            std::ofstream(dir / file) << text;
+        return dir;
+    }
+
+private:
+    fs::path path_;
+};
+
+/* "IP Address" of each "Frame Relay PVC Mapping" row of the subinterface `sub` of `intf`, as
+ * "address" or "address broadcast", in address order (a reimport may write them in another order). */
+std::vector<std::string> fr_rows(const json &model, const std::string &host, const std::string &intf, const std::string &sub)
+{
+    std::vector<std::string> out;
+    const json *node = node_named(model, host);
+    if (!node)
+        return {"no node " + host};
+    for (const json &row : (*node)["attributes"]["IP Routing Parameters"][0]["Interface Information"]) {
+        if (row.value("Name", "") != intf || !row.contains("Subinterface Information") ||
+            !row["Subinterface Information"].is_array())
+            continue;
+        for (const json &s : row["Subinterface Information"]) {
+            if (s.value("Name", "") != sub)
+                continue;
+            const json l2 = s.value("Layer 2 Mappings", json());
+            if (!l2.is_array() || l2.empty() || !l2[0].contains("Frame Relay PVC Mapping"))
+                continue;
+            for (const json &m : l2[0]["Frame Relay PVC Mapping"])
+                out.push_back(m.value("IP Address", "") + (m.value("Broadcast", "") == "Enabled" ? " broadcast" : ""));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/* The links of a saved project as "a/port <-> b/port (model)". */
+std::multiset<std::string> links_with_models(const json &model)
+{
+    std::multiset<std::string> out;
+    for (const json &link : model["links"]) {
+        std::string ends[2];
+        for (int e = 0; e < 2; ++e)
+            ends[e] = link["ends"][e].value("name", "") + "/" + link["ends"][e].value("port", "");
+        if (ends[1] < ends[0])
+            std::swap(ends[0], ends[1]);
+        out.insert(ends[0] + " <-> " + ends[1] + " (" + link["attributes"].value("model", "") + ")");
+    }
+    return out;
+}
+
+/* The mapping rows of the three routers of the frame-relay example, as a full import writes them. */
+void expect_fr_rows(const json &model)
+{
+    EXPECT_EQ(fr_rows(model, "fr-hub", "Serial0/0", "Serial0/0.1"),
+              (std::vector<std::string>{"10.20.0.2 broadcast", "10.20.0.3"}));
+    EXPECT_EQ(fr_rows(model, "fr-spoke1", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{"10.20.0.1", "10.20.0.3"}));
+    EXPECT_EQ(fr_rows(model, "fr-spoke2", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{"10.20.0.1", "10.20.0.2"}));
+}
+
+} // namespace
+
+// The frame-relay example imported, then imported again into the same project: by a merge (twice),
+// a reimport of the selected devices and a reimport of the modified files. Every reimported
+// router lists its PVC mapping rows again, once each, and the links stay those of the first import.
+TEST(ReimportE2E, FrameRelayMappingRowsSurviveMergeAndModifiedRuns)
+{
+    Work work("fr");
+    const fs::path dir = work.configs("fr", {});
+    for (const auto &entry : fs::directory_iterator(source_dir() / "examples" / "fr-hub-spoke" / "cisco"))
+        fs::copy_file(entry.path(), dir / entry.path().filename());
+    const json full = work.import(dir);
+    {
+        SCOPED_TRACE("full");
+        expect_fr_rows(full);
+    }
+    const std::multiset<std::string> links = links_with_models(full);
+    ASSERT_EQ(links.count("fr-hub/Serial0/0.1 <-> fr-spoke1/Serial0/0.1 (fr_pvc)"), 1u);
+    for (const char *mode : {"merge", "merge", "selected"}) {
+        SCOPED_TRACE(mode);
+        const json merged = work.import(dir, std::string("--mode ") + mode);
+        expect_fr_rows(merged);
+        EXPECT_EQ(links_with_models(merged), links);
+    }
+    // Newer files: the modified-files reimport reads them all again.
+    for (const auto &entry : fs::directory_iterator(dir))
+        fs::last_write_time(entry.path(), fs::last_write_time(entry.path()) + std::chrono::hours(1));
+    {
+        SCOPED_TRACE("modified");
+        const json modified = work.import(dir, "--mode modified");
+        expect_fr_rows(modified);
+        EXPECT_EQ(links_with_models(modified), links);
+    }
+}
+
+// Only the hub merged again: its rows come back from its file, the spokes keep theirs (under the
+// PVCs made again), and no link is added beside the spoke-to-spoke PVC. A hub whose new file no
+// longer maps fr-spoke2 loses that row and that PVC; fr-spoke2 loses its row for it too.
+TEST(ReimportE2E, HubAloneMergedKeepsTheSpokesAndAddsNoLink)
+{
+    // With fully meshed PVCs the run makes the PVCs and writes both ends at once; without, link
+    // inference makes them from the hub's maps (the spokes map no address, so their rows read
+    // "Any") and the pass over the whole model writes their rows.
+    for (const std::string mesh : {"--option create_pvc=on", "--option create_pvc=off"}) {
+        SCOPED_TRACE(mesh);
+        Work work("hub");
+        const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
+        const json full = work.import(example, mesh);
+        const std::multiset<std::string> links = links_with_models(full);
+        auto spoke = [](const json &model, const char *host) { return fr_rows(model, host, "Serial0/0", "Serial0/0.1"); };
+        ASSERT_EQ(fr_rows(full, "fr-hub", "Serial0/0", "Serial0/0.1"),
+                  (std::vector<std::string>{"10.20.0.2 broadcast", "10.20.0.3"}));
+
+        std::ifstream in(example / "fr-hub.cfg");
+        const std::string hub((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const json merged = work.import(work.configs("hub", {{"fr-hub.cfg", hub}}), "--mode merge " + mesh);
+        EXPECT_EQ(fr_rows(merged, "fr-hub", "Serial0/0", "Serial0/0.1"),
+                  (std::vector<std::string>{"10.20.0.2 broadcast", "10.20.0.3"}));
+        for (const char *host : {"fr-spoke1", "fr-spoke2"})
+            EXPECT_EQ(spoke(merged, host), spoke(full, host)) << host;
+        EXPECT_EQ(links_with_models(merged), links);
+
+        // fr-spoke2's row for the PVC to the hub goes with that PVC.
+        std::string dropped = hub;
+        const std::string map = " frame-relay map ip 10.20.0.3 103\n";
+        ASSERT_NE(dropped.find(map), std::string::npos);
+        dropped.erase(dropped.find(map), map.size());
+        const json again = work.import(work.configs("hub2", {{"fr-hub.cfg", dropped}}), "--mode merge " + mesh);
+        EXPECT_EQ(fr_rows(again, "fr-hub", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{"10.20.0.2 broadcast"}));
+        EXPECT_EQ(spoke(again, "fr-spoke1"), spoke(full, "fr-spoke1"));
+        std::vector<std::string> spoke2 = spoke(full, "fr-spoke2");
+        spoke2.erase(spoke2.begin()); // its hub row: "10.20.0.1" or "Any", first in address order
+        EXPECT_EQ(spoke(again, "fr-spoke2"), spoke2);
+        std::multiset<std::string> expected = links;
+        expected.erase("fr-hub/Serial0/0.1 <-> fr-spoke2/Serial0/0.1 (fr_pvc)");
+        EXPECT_EQ(links_with_models(again), expected);
+    }
+}
+
+// The switched example merged twice over its own project: the inferred switch that faces the
+// router's port channel keeps one port group per channel, and its member ports still name it.
+TEST(ReimportE2E, PortGroupsAreNotAddedAgainByMerges)
+{
+    Work work("campus");
+    const fs::path dir = source_dir() / "examples" / "switched-campus";
+    auto groups = [](const json &model) {
+        std::vector<std::string> names;
+        for (const json &n : model["nodes"])
+            if (n["attributes"].contains("Switch Port Group Configuration") &&
+                n.value("name", "").find('/') != std::string::npos)
+                for (const json &g : n["attributes"]["Switch Port Group Configuration"])
+                    names.push_back(n.value("name", "") + " " + g.value("Name", ""));
+        return names;
+    };
+    auto members = [](const json &model) {
+        std::multiset<std::string> named;
+        for (const json &n : model["nodes"])
+            if (n["attributes"].contains("Switch Port Configuration"))
+                for (const json &p : n["attributes"]["Switch Port Configuration"])
+                    if (p.contains("Port Grouping Parameters") && p["Port Grouping Parameters"].is_array() &&
+                        !p["Port Grouping Parameters"].empty())
+                        named.insert(p["Port Grouping Parameters"][0].value("Group Name", ""));
+        return named;
+    };
+    const json full = work.import(dir);
+    const std::vector<std::string> first = groups(full);
+    ASSERT_FALSE(first.empty());
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("merge " + std::to_string(run));
+        const json merged = work.import(dir, "--mode merge");
+        EXPECT_EQ(groups(merged), first);
+        EXPECT_EQ(members(merged), members(full));
+    }
+}
+
+// A layer-3 switch configured with VLAN interfaces only, imported with the layer-3-only option:
+// the inferred switch of its VLAN 10 subnet reaches it through the port named Vlan10, and that
+// port carries all of its VLAN interfaces on a trunk; the switch supports those VLANs.
+TEST(ReimportE2E, Layer3OnlyImportFixesUpLinksToVlanInterfaces)
+{
+    Work work("l3");
+    const fs::path dir = work.configs("l3", {{"l3sw.cfg", "hostname l3sw\n"
+                                                          "interface Vlan10\n"
+                                                          " ip address 10.40.10.1 255.255.255.0\n"
+                                                          "interface Vlan20\n"
+                                                          " ip address 10.40.20.1 255.255.255.0\n"
+                                                          "end\n"},
+                                             {"r8.cfg", "hostname r8\n"
+                                                        "interface GigabitEthernet0/0\n"
+                                                        " ip address 10.40.10.8 255.255.255.0\n"
+                                                        "end\n"},
+                                             {"r9.cfg", "hostname r9\n"
+                                                        "interface GigabitEthernet0/0\n"
+                                                        " ip address 10.40.10.9 255.255.255.0\n"
+                                                        "end\n"}});
+    const json model = work.import(dir, "--option layer3_only_import=on");
+    const json *sw = node_named(model, "10_40_10_0/24");
+    ASSERT_NE(sw, nullptr) << model["links"].dump();
+    // The switch's port that faces l3sw's Vlan10, from the link's transmitter texts.
+    std::string port;
+    for (const json &link : model["links"]) {
+        const std::string a = link["attributes"].value("transmitter a", ""), b = link["attributes"].value("transmitter b", "");
+        if (a == "l3sw.Vlan10" && b.rfind("10_40_10_0/24.", 0) == 0)
+            port = b.substr(b.find('.') + 1);
+        if (b == "l3sw.Vlan10" && a.rfind("10_40_10_0/24.", 0) == 0)
+            port = a.substr(a.find('.') + 1);
+    }
+    ASSERT_FALSE(port.empty()) << model["links"].dump();
+    const json *row = nullptr;
+    for (const json &p : (*sw)["attributes"]["Switch Port Configuration"])
+        if (p.value("Name", "") == port)
+            row = &p;
+    ASSERT_NE(row, nullptr) << (*sw)["attributes"].dump();
+    const json &vlan = (*row)["VLAN Parameters"][0];
+    EXPECT_EQ(vlan.value("Port Type", ""), "Trunk") << vlan.dump();
+    std::vector<int> ids;
+    for (const json &v : vlan["Supported VLANs"])
+        ids.push_back(v.value("Identifier (VID)", 0));
+    EXPECT_EQ(ids, (std::vector<int>{1, 10, 20})) << vlan.dump();
+    std::vector<int> supported;
+    for (const json &v : (*sw)["attributes"]["VLAN Parameters"][0]["Supported VLANs"])
+        supported.push_back(v.value("Identifier (VID)", 0));
+    EXPECT_EQ(supported, (std::vector<int>{1, 10, 20})) << (*sw)["attributes"]["VLAN Parameters"].dump();
+}
+
+// A project first imported from an inventory server (its import information names the server's
+// project) with a frame-relay PVC whose name carries both ends. Merging the two routers' files
+// rebuilds their nodes; each end's subinterface then maps the address the name gives for the
+// other end.
+TEST(ReimportE2E, InventoryServerPvcNameMapsBothEndsAfterAMerge)
+{
+    Work work("tovisi");
+    const fs::path dir = work.configs("lab", {{"r1.cfg", "hostname r1.lab\n"
+                                                         "interface Serial0/0\n"
+                                                         " no ip address\n"
+                                                         " encapsulation frame-relay\n"
+                                                         "interface Serial0/0.1 point-to-point\n"
+                                                         " ip address 10.0.0.2 255.255.255.252\n"
+                                                         "end\n"},
+                                              {"r2.cfg", "hostname r2.lab\n"
+                                                         "interface Serial1/0\n"
+                                                         " no ip address\n"
+                                                         " encapsulation frame-relay\n"
+                                                         "interface Serial1/0.7 point-to-point\n"
+                                                         " ip address 10.0.0.1 255.255.255.252\n"
+                                                         "end\n"}});
+    ASSERT_TRUE(work.import(dir, "--option create_pvc=off").contains("nodes"));
+    // What the server import would have left: its project name, both kinds of data imported, and
+    // its PVC between the two subinterfaces instead of the link the file import made. The file
+    // keys attributes by the short keys of its column table.
+    using ojson = nlohmann::ordered_json;
+    ojson file = ojson::parse(test_support::read_file(work.path() / "p.json"), nullptr, false);
+    ASSERT_TRUE(file.is_object() && file.contains("columns"));
+    auto key = [&file](const std::string &name) {
+        for (const auto &[k, v] : file["columns"].items())
+            if (v == name)
+                return k;
+        const std::string k = "t" + std::to_string(file["columns"].size());
+        file["columns"][k] = name;
+        return k;
+    };
+    for (ojson &o : file["objects"])
+        if (o.value("name", "") == "import_information") {
+            o["attributes"][key("ToviS Project Name")] = "lab";
+            ojson &options = o["attributes"][key("Import Options")][0];
+            options[key("Import Configurations")] = 1;
+            options[key("Import Attributes")] = 1;
+        }
+    int r1 = -1, r2 = -1;
+    for (size_t i = 0; i < file["nodes"].size(); ++i) {
+        if (file["nodes"][i].value("name", "") == "r1-lab")
+            r1 = static_cast<int>(i);
+        if (file["nodes"][i].value("name", "") == "r2-lab")
+            r2 = static_cast<int>(i);
+    }
+    ASSERT_TRUE(r1 >= 0 && r2 >= 0) << file["nodes"].dump();
+    const std::string name = "r1_lab/Serial0/0.1(10.0.0.2)<->r2_lab/Serial1/0.7(10.0.0.1)";
+    ojson link = {{"name", name}, {"duplex", false}};
+    link["ends"] = ojson::array({{{"node", r1}, {"name", "r1-lab"}, {"port", "Serial0/0.1"}},
+                                 {{"node", r2}, {"name", "r2-lab"}, {"port", "Serial1/0.7"}}});
+    link["attributes"] = ojson::object();
+    for (const auto &[column, value] : std::map<std::string, std::string>{{"model", "fr_pvc"},
+                                                                          {"creation source", "TOVISI Import"},
+                                                                          {"creation data", "TOVISI.Configuration"},
+                                                                          {"transmitter a", "r1-lab.Serial0/0.1"},
+                                                                          {"transmitter b", "r2-lab.Serial1/0.7"}})
+        link["attributes"][key(column)] = value;
+    file["links"] = ojson::array({link});
+    std::ofstream(work.path() / "p.json") << file.dump(1);
+
+    const json merged = work.import(dir, "--mode merge --option create_pvc=off");
+    ASSERT_EQ(merged["links"].size(), 1u) << merged["links"].dump();
+    EXPECT_EQ(merged["links"][0].value("name", ""), name);
+    auto rows = [&](const char *host, const char *intf, const char *sub) {
+        std::vector<std::string> out;
+        const json *node = node_named(merged, host);
+        if (!node)
+            return out;
+        for (const json &row : (*node)["attributes"]["IP Routing Parameters"][0]["Interface Information"])
+            if (row.value("Name", "") == intf)
+                for (const json &s : row.value("Subinterface Information", json::array()))
+                    if (s.value("Name", "") == sub)
+                        for (const json &l2 : s.value("Layer 2 Mappings", json::array()))
+                            for (const json &m : l2.value("Frame Relay PVC Mapping", json::array()))
+                                out.push_back(m.value("Frame Relay PVC Name", "") + " " + m.value("IP Address", ""));
+        return out;
+    };
+    EXPECT_EQ(rows("r1-lab", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{name + " 10.0.0.1"}));
+    EXPECT_EQ(rows("r2-lab", "Serial1/0", "Serial1/0.7"), (std::vector<std::string>{name + " 10.0.0.2"}));
+}
