@@ -25,8 +25,8 @@ RtrT_MC_MSDP *Rtr_MC_MSDP_Create(DciT_Vendor vendor) noexcept {
     auto *m = rtr_pool_alloc<RtrT_MC_MSDP>();
     if (rtr_mc_vendor_known(vendor)) {
         m->status = 1;
-        m->active_source_limit = vendor == 2 ? 25000.0 : -2.0;
-        m->active_source_threshold = vendor == 2 ? 24000.0 : -2.0;
+        m->active_source_limit = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 25000.0 : -2.0;
+        m->active_source_threshold = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 24000.0 : -2.0;
     }
     return m;
 }
