@@ -72,9 +72,8 @@ TEST_F(RouterExtrasTest, RedundancyModeOfRoutingModules) {
     EXPECT_EQ(module->redundancy_ptr->redundancy_status, 1);
     EXPECT_EQ(module->redundancy_ptr->msfc_mode, 9);
     /* The block's other settings have no place in the model: each is reported with its line. */
-    bool main_cpu = false;
-    for (const std::string &m : messages()) main_cpu = main_cpu || m.find("line 4: main-cpu: not read") != std::string::npos;
-    EXPECT_TRUE(main_cpu);
+    EXPECT_EQ(issues_of(rtrcfg::parse_any("hostname msfc1\nredundancy\n mode rpr-plus\n main-cpu\n  auto-sync standard\n")),
+              std::vector<std::string>{"4: not read"});
 
     /* A hybrid module's high availability: configuration synchronisation (mode 2) and
      * single-router mode (mode 5, whichever comes first). */
