@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -280,6 +281,11 @@ struct Model {
     // (kept apart from the objects so that nodes without paths pay nothing for them).
     std::unordered_map<uint64_t, std::vector<uint64_t>> path_hops, node_paths;
     std::unordered_map<std::string, std::vector<uint64_t>> node_by_name;
+    // The editor's view of the model: the selected objects in the order they were selected, and
+    // the object the editor is zoomed to (0: none).
+    std::vector<uint64_t> selected;
+    std::unordered_set<uint64_t> selected_ids; // the same objects, for lookups
+    uint64_t zoom_target = 0;
 
     Object *get(uint64_t oid) const { return objects.find(oid); }
 };

@@ -7,10 +7,12 @@
 //    "nodes":  [{"name","model","subnet" (-1 = top),["aliases"],["extended"],"attributes"}],
 //    "links":  [{"name","duplex","ends":[{"node" (index),"name","port"} x 2],"attributes"}],
 //    "objects":[{"name","model","subnet",["extended"],"attributes"}],
-//    "paths":  [{"name","model","nodes":[node index,...],["aliases"],["extended"],"attributes"}]}
+//    "paths":  [{"name","model","nodes":[node index,...],["aliases"],["extended"],"attributes"}],
+//    "view":   {"selected":[node index,...],"zoom":node index}}
 //
 // "paths" (objects such as LSPs, installed over a list of nodes) is written only when the model
-// has some, so models without paths save as they always did.
+// has some, so models without paths save as they always did; so is "view" (the nodes selected in
+// the editor, in selection order, and the node it is zoomed to) only when either is set.
 // "objects" holds the utility objects (such as "top.import_information"), which are no nodes.
 // "extended" lists the extended attributes an object added, in order, each {"name",
 // "description"} (a public description) or {"name","type"} (a value type); the attributes
@@ -710,6 +712,26 @@ void entry_tail(std::string &t, const Object &o, const ColumnKeys &keys) {
 // The model as the file's text. The column table is numbered first; then the entries of each
 // section are written in stretches on a few threads and joined in order, so the text is the
 // same on any number of threads.
+// The editor's view of the model's nodes; nothing when no node is selected or zoomed to.
+void write_view(std::string &b, const Model &m, const std::unordered_map<uint64_t, int64_t> &node_index) {
+    std::vector<int64_t> selected;
+    for (uint64_t oid : m.selected)
+        if (auto it = node_index.find(oid); it != node_index.end()) selected.push_back(it->second);
+    const auto zoom = node_index.find(m.zoom_target);
+    if (selected.empty() && zoom == node_index.end()) return;
+    b += ",\n\"view\":{\"selected\":[";
+    for (size_t k = 0; k < selected.size(); ++k) {
+        if (k) b += ',';
+        append_index(b, selected[k]);
+    }
+    b += ']';
+    if (zoom != node_index.end()) {
+        b += ",\"zoom\":";
+        append_index(b, zoom->second);
+    }
+    b += '}';
+}
+
 void write_model(Writer &w, const Model &m) {
     const size_t threads = save_threads();
     Crew crew(threads > 1 && m.nodes.size() + m.links.size() >= 64 ? threads : 0);
@@ -809,6 +831,7 @@ void write_model(Writer &w, const Model &m) {
         });
         b += ']';
     }
+    write_view(b, m, node_index);
     b += "}\n";
 }
 
@@ -1566,6 +1589,8 @@ private:
         } else if (key == "name") {
             if (!v.is_string()) throw json_error("\"name\" must be a text");
             model_->name = v.get<std::string>();
+        } else if (key == "view") {
+            view_of(v);
         } else if (key == "top") {
             if (!v.is_object()) throw json_error("\"top\" must be an object");
             Object *top = model_->get(model_->top);
@@ -1648,6 +1673,26 @@ private:
             l->attrs = std::move(attrs);
             link_connect(*model_, *l, *ends[0], ports[0], *ends[1], ports[1], duplex);
         }
+    }
+
+    // The saved view: node indexes of the file, after its nodes.
+    void view_of(const json &v) {
+        if (!v.is_object()) throw json_error("\"view\" must be an object");
+        auto node_at = [&](const json &i) {
+            if (!i.is_number_integer()) throw json_error("\"view\" must name nodes by their index");
+            const int64_t idx = i.get<int64_t>();
+            if (idx < 0 || static_cast<size_t>(idx) >= file_nodes_.size() || !file_nodes_[static_cast<size_t>(idx)])
+                throw json_error("\"view\": no node " + std::to_string(idx));
+            return file_nodes_[static_cast<size_t>(idx)];
+        };
+        if (v.contains("selected")) {
+            if (!v["selected"].is_array()) throw json_error("\"view\": \"selected\" must list node indexes");
+            for (const json &i : v["selected"]) {
+                const uint64_t oid = node_at(i);
+                if (model_->selected_ids.insert(oid).second) model_->selected.push_back(oid);
+            }
+        }
+        if (v.contains("zoom")) model_->zoom_target = node_at(v["zoom"]);
     }
 
     static void aliases_of(const json &e, const std::string &where, Object &o) {

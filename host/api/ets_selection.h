@@ -1,6 +1,8 @@
-/* The model's selection: the objects the user selected in the host's editor, kept per model.
- * The app (or a test) sets it; reimport of selected devices reads it. Objects that no longer
- * exist are left out when it is read. */
+/* The model's selection: the objects the user selected in the host's editor, kept with the
+ * model (and saved with it in the project file's view data), with the object the editor is
+ * zoomed to. The app, a dialog (the router browser's Find) or a test sets them; reimport of
+ * selected devices reads the selection. Objects that no longer exist are left out when it is
+ * read. */
 #ifndef PELLARIN_HOST_ETS_SELECTION_H
 #define PELLARIN_HOST_ETS_SELECTION_H
 
@@ -18,6 +20,16 @@ PRG_API int32_t Ets_Model_Selection_Count_Get(EtsT_Obj_Handle model) ETS_NOEXCEP
 /* Appends the selected live objects, in the order they were selected. 1 when listed, 0 for an
  * invalid model or a NULL list. */
 PRG_API int32_t Ets_Model_Selection_List_Get(EtsT_Obj_Handle model, EtsT_Obj_List *list) ETS_NOEXCEPT;
+
+/* Selects (`selected` 1: added after the objects selected before, unless already selected) or
+ * deselects (0) one object of the current model in the editor. 1 when done, 0 for an invalid
+ * handle. */
+PRG_API int32_t Ets_Obj_Selected_Status_Set(EtsT_Obj_Handle obj, int32_t selected) ETS_NOEXCEPT;
+/* Zooms the editor of the current model to the object: it becomes the model's zoom target. 1 when
+ * done, 0 for an invalid handle. */
+PRG_API int32_t Ets_Obj_Zoom_To(EtsT_Obj_Handle obj) ETS_NOEXCEPT;
+/* The object the editor of `model` is zoomed to, into *obj: 1 when there is one, else 0. */
+PRG_API int32_t Ets_Model_Zoom_Target_Get(EtsT_Obj_Handle model, EtsT_Obj_Handle *obj) ETS_NOEXCEPT;
 
 /* Selection sets: named lists of objects kept as host files of kind 139 ("<name>.sel" in the
  * project's folder, one hierarchical object name per line); prg_tfile_name_list_get(139) lists

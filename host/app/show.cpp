@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "ets_nt_node.h"
 #include "ets_path.h"
+#include "ets_selection.h"
 #include "ets_topo.h"
 
 namespace {
@@ -67,6 +68,22 @@ void show_summary(EtsT_Obj_Handle model, FILE *f) {
         Ets_Obj_Attr_Symbol_Get(o, "model", model_name, sizeof model_name);
         std::fprintf(f, "  %-32s %s\n", text_of(o, "name").c_str(), model_name);
     }
+    // The editor's view: what is selected, in selection order, and what it is zoomed to.
+    if (EtsT_Obj_List *selected = Ets_Obj_List_Create()) {
+        Ets_Model_Selection_List_Get(model, selected);
+        if (Ets_Obj_List_Count_Get(selected) > 0) {
+            std::fputs("\nSelected:", f);
+            for (int32_t i = 0; i < Ets_Obj_List_Count_Get(selected); ++i) {
+                EtsT_Obj_Handle o;
+                Ets_Obj_List_Object_Get(&o, selected, i);
+                std::fprintf(f, " %s", text_of(o, "name").c_str());
+            }
+            std::fputc('\n', f);
+        }
+        Ets_Obj_List_Destroy(selected);
+    }
+    EtsT_Obj_Handle zoom;
+    if (Ets_Model_Zoom_Target_Get(model, &zoom) == 1) std::fprintf(f, "Zoom: %s\n", text_of(zoom, "name").c_str());
 }
 
 int show_node(EtsT_Obj_Handle model, const char *name, FILE *f) {

@@ -130,6 +130,9 @@ struct Interface {
     std::string unnumbered;    /* interface whose address an unnumbered interface borrows */
     std::string aggregate;     /* the aggregate (port channel, aeN) this interface is a member of */
     std::vector<Address> secondary;
+    /* "ip address A M alt ip address B M [secondary]": the second routing module's addresses of a
+     * shared routing-module configuration, its primary first (value 0: none given) */
+    std::vector<Address> alt_addresses;
     std::vector<Setting> settings; /* protocol and filter statements in generic form */
     std::vector<IntfProtocol> protocol; /* routing-protocol, redundancy and IP-service statements, read */
     std::vector<Pvc> pvcs;         /* frame-relay and ATM PVCs, in configuration order */
@@ -329,11 +332,16 @@ struct DeviceConfig {
                                                * "access-list", "ip access-list standard|extended") */
     std::vector<RoutingProcess> processes;
     std::vector<Vlan> vlans;
-    /* IOS "redundancy" block: "mode sso|rpr|rpr-plus" as the routing-module modes 7, 8 and 9
-     * (-1 not given), "high-availability" of a hybrid routing module; where "mode" stands. */
+    /* IOS "redundancy" block: "mode sso|rpr|rpr-plus" as the routing-module modes 7, 8 and 9,
+     * "high-availability" of a hybrid routing module with its "config-sync" (mode 2) and
+     * "single-router-mode" (mode 5); -1 not given; where the mode was given. */
     int32_t redundancy_mode = -1;
     bool high_availability = false;
     int32_t redundancy_line = 0;
+    /* The second routing module's halves of "ip default-gateway A alt ip default-gateway B" and
+     * "bgp router-id A alt bgp router-id B"; 0 = not given */
+    uint32_t alt_default_gateway = 0;
+    uint32_t alt_bgp_router_id = 0;
     std::vector<GatewayRoute> gateway_routes; /* in configuration order */
     NatIpsecConfig nat_ipsec; /* NAT and IPsec statements */
     std::vector<Issue> issues;

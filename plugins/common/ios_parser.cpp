@@ -43,7 +43,8 @@ enum class Ctx : uint8_t {
     mpls_ldp,
     mpls_te,
     rsvp,
-    redundancy
+    redundancy,
+    redundancy_ha
 };
 
 struct Frame {
@@ -157,6 +158,23 @@ const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::si
     out.mask = mask;
     used = 2;
     return nullptr;
+}
+
+/* A shared routing-module configuration gives both modules' values on one line: "KEYWORDS A
+ * alt KEYWORDS B". The argument index of "alt", or npos. */
+std::size_t alt_at(const Stmt &st) {
+    for (std::size_t i = 0; i < st.nargs(); ++i)
+        if (iequals(st.arg(i), "alt")) return i;
+    return std::string_view::npos;
+}
+
+/* The second half's arguments, when it repeats the statement's `keywords` words ("ip address"). */
+bool alt_half(const Stmt &st, std::size_t alt, std::size_t keywords, std::size_t &first_arg) {
+    if (alt == std::string_view::npos) return false;
+    for (std::size_t k = 0; k < keywords; ++k)
+        if (k >= st.words.size() || !iequals(st.arg(alt + 1 + k), st.words[k])) return false;
+    first_arg = st.first_arg + alt + 1 + keywords;
+    return true;
 }
 
 /* The interface named at argument i in full spelling; "GigabitEthernet 0/1" may take two words. */
@@ -375,10 +393,25 @@ const char *top_policy_line(IosParser &p, const Stmt &st) {
 /* "ip default-gateway A": kept for the policy builder, and the gateway of a switch's own
  * traffic. An unreadable address is reported there. */
 const char *top_default_gateway(IosParser &p, const Stmt &st) {
-    top_policy_line(p, st);
+    const std::size_t alt = alt_at(st);
+    if (alt == std::string_view::npos) {
+        top_policy_line(p, st);
+    } else {
+        /* "ip default-gateway A alt ip default-gateway B": the policy builder reads the first half. */
+        const std::string_view body = st.line.body;
+        const std::size_t cut = static_cast<std::size_t>(st.arg(alt).data() - body.data());
+        p.cfg().policy_lines.push_back(
+            VoiceLine{std::string(text::trim(body.substr(0, cut))), std::string(), st.line.number, st.line.indent});
+    }
     GatewayRoute route;
     route.line = st.line.number;
     if (parse_ipv4(st.arg(0), route.gateway)) p.cfg().gateway_routes.push_back(route);
+    if (alt == std::string_view::npos) return nullptr;
+    std::size_t first = 0;
+    uint32_t second = 0;
+    if (!alt_half(st, alt, 2, first) || !parse_ipv4(Stmt{st.line, st.words, first}.arg(0), second))
+        return "the second routing module's gateway not read";
+    p.cfg().alt_default_gateway = second;
     return nullptr;
 }
 
@@ -569,8 +602,9 @@ const char *mpls_te_child(IosParser &p, const Stmt &st) {
     return mpls_ios_te_block(mpls, std::span<const std::string_view>(st.words), st.line.indent);
 }
 
-/* "redundancy": the block's "mode sso|rpr|rpr-plus" and "high-availability" are read; the
- * rest ("main-cpu", "keepalive-enable" ...) is skipped with its sub-blocks. */
+/* "redundancy": the block's "mode sso|rpr|rpr-plus" and "high-availability" (with its
+ * "config-sync" and "single-router-mode") are read; the rest ("main-cpu", "keepalive-enable" ...)
+ * is reported and skipped with its sub-blocks. */
 const char *top_redundancy(IosParser &p, const Stmt &st) {
     if (st.words.size() != 1) return nullptr; /* "redundancy force-switchover" and the like are commands */
     p.push(Ctx::redundancy, st.line.indent);
@@ -591,14 +625,29 @@ const char *redundancy_mode(IosParser &p, const Stmt &st) {
 
 const char *redundancy_high_availability(IosParser &p, const Stmt &st) {
     p.cfg().high_availability = true;
-    p.push(Ctx::ignored, st.line.indent);
+    p.push(Ctx::redundancy_ha, st.line.indent);
     return nullptr;
 }
 
-const char *redundancy_other(IosParser &p, const Stmt &st) {
-    p.push(Ctx::ignored, st.line.indent);
+/* "config-sync" under "high-availability": the two routing modules share one configuration
+ * (Hybrid-DRM with configuration synchronisation, mode 2), unless the pair runs in single-router
+ * mode (mode 5), which "single-router-mode" gives wherever it stands. */
+const char *redundancy_config_sync(IosParser &p, const Stmt &st) {
+    if (p.cfg().redundancy_mode == 5) return nullptr;
+    p.cfg().redundancy_mode = 2;
+    p.cfg().redundancy_line = st.line.number;
     return nullptr;
 }
+
+const char *redundancy_single_router(IosParser &p, const Stmt &st) {
+    p.cfg().redundancy_mode = 5;
+    p.cfg().redundancy_line = st.line.number;
+    return nullptr;
+}
+
+/* The other settings of the redundancy block ("main-cpu", "keepalive-enable" ...) have no place
+ * in the model. */
+const char *redundancy_other(IosParser &, const Stmt &) { return "not read"; }
 
 /* IOS-XR "rsvp": the device's RSVP settings follow in the block. */
 const char *top_rsvp_block(IosParser &p, const Stmt &st) {
@@ -692,6 +741,20 @@ const char *intf_ip_address(IosParser &p, const Stmt &st) {
     } else {
         intf.primary = a;
         intf.has_address = true;
+    }
+    const std::size_t alt = alt_at(st);
+    if (alt == std::string_view::npos) return nullptr;
+    std::size_t first = 0;
+    if (!alt_half(st, alt, 2, first)) return "the second routing module's address not read";
+    const Stmt second{st.line, st.words, first};
+    Address b;
+    if (parse_addr_mask(second, 0, b, used) != nullptr) return "the second routing module's address not read";
+    if (iequals(second.arg(used), "secondary") && !intf.alt_addresses.empty()) {
+        intf.alt_addresses.push_back(b);
+    } else if (intf.alt_addresses.empty()) {
+        intf.alt_addresses.push_back(b);
+    } else {
+        intf.alt_addresses.front() = b;
     }
     return nullptr;
 }
@@ -1202,6 +1265,15 @@ const char *router_router_id(IosParser &p, const Stmt &st) {
     uint32_t v = 0;
     if (parse_ipv4(id, v)) {
         p.process().router_id = v;
+        /* "bgp router-id A alt bgp router-id B": B is the second routing module's. */
+        const std::size_t alt = alt_at(st);
+        if (alt == std::string_view::npos) return nullptr;
+        std::size_t first = 0;
+        uint32_t second = 0;
+        if (!iequals(st.words[0], "bgp") || !alt_half(st, alt, st.first_arg, first) ||
+            !parse_ipv4(Stmt{st.line, st.words, first}.arg(0), second))
+            return "the second routing module's router ID not read";
+        p.cfg().alt_bgp_router_id = second;
         return nullptr;
     }
     if (id.empty()) return "missing router ID";
@@ -1913,6 +1985,12 @@ constexpr Row kRedundancyRows[] = {
     {"*", redundancy_other},
 };
 
+constexpr Row kRedundancyHaRows[] = {
+    {"config-sync", redundancy_config_sync},
+    {"single-router-mode", redundancy_single_router},
+    {"*", redundancy_other},
+};
+
 constexpr Row kMplsTeRows[] = {
     {"*", mpls_te_child},
 };
@@ -2016,6 +2094,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kRsvpRows;
     case Ctx::redundancy:
         return kRedundancyRows;
+    case Ctx::redundancy_ha:
+        return kRedundancyHaRows;
     case Ctx::ignored:
         return {};
     }
@@ -2340,6 +2420,7 @@ std::vector<text::DispatchTable> text::ios_dispatch_tables() {
         {"mpls-te", kMplsTeRows},
         {"rsvp", kRsvpRows},
         {"redundancy", kRedundancyRows},
+        {"redundancy-ha", kRedundancyHaRows},
     };
     std::vector<text::DispatchTable> out;
     for (const Named &t : kTables) {

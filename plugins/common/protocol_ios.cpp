@@ -119,7 +119,34 @@ void isis_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
  * [msec] H [msec] D", "track IF|OBJECT [decrement] [D]", "name X", "mac-address M"; "standby
  * use-bia", "standby delay minimum D reload R". Versions, authentication and redirects are not
  * taken; any other group statement makes the group. */
-void hsrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+void add_issue(std::vector<IntfProtocol> &out, std::string_view key, const char *reason, int32_t line);
+void hsrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w, int32_t line);
+
+/* "standby ... alt standby N priority P | preempt [delay [minimum] D]": the first half is the
+ * designated routing module's, the second the other module's own value of the same group. */
+bool hsrp_alt_value(std::vector<IntfProtocol> &out, const ProtoWords &w, int32_t line) {
+    std::size_t alt = 0;
+    while (alt < w.size() && !iequals(w[alt], "alt")) ++alt;
+    if (alt == w.size()) return false;
+    hsrp_value(out, ProtoWords(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(alt)), line);
+    std::vector<IntfProtocol> second;
+    if (iequals(word(w, alt + 1), "standby"))
+        hsrp_value(second, ProtoWords(w.begin() + static_cast<std::ptrdiff_t>(alt + 2), w.end()), line);
+    bool read = false;
+    for (IntfProtocol &e : second) {
+        if (e.kind != IntfProtoKind::hsrp) continue;
+        if (e.group_value == GroupValue::priority) e.group_value = GroupValue::alt_priority;
+        else if (e.group_value == GroupValue::preempt) e.group_value = GroupValue::alt_preempt;
+        else continue;
+        out.push_back(std::move(e));
+        read = true;
+    }
+    if (!read) add_issue(out, "standby alt", "the second routing module's value not read", line);
+    return true;
+}
+
+void hsrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w, int32_t line) {
+    if (hsrp_alt_value(out, w, line)) return;
     if (iequals(word(w, 0), "use-bia")) {
         out.push_back(entry(IntfProtoKind::hsrp_use_bia));
         return;
@@ -327,7 +354,7 @@ void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key
     } else if (key == "isis") {
         isis_value(out, w);
     } else if (key == "standby") {
-        hsrp_value(out, w);
+        hsrp_value(out, w, line);
     } else if (key == "vrrp") {
         vrrp_value(out, w, false);
     } else if (key == "no vrrp") {

@@ -1,4 +1,5 @@
-/* Finding show-command captures in a text and reading "show standby" and "show version". */
+/* Finding show-command captures in a text and reading "show standby", "show version" and "show
+ * module". */
 #include "show_capture.h"
 
 #include <algorithm>
@@ -123,6 +124,10 @@ bool command_classify(std::string_view typed, Family family, Capture &c) {
             if (abbrev(w[i], "brief", 1) || w[i] == "|") c.command = Command::unread;
         return true;
     }
+    if (abbrev(w[1], "module", 3)) {
+        c.command = w.size() == 2 ? Command::module : Command::unread;
+        return true;
+    }
     if (abbrev(w[1], "version", 3)) {
         c.command = w.size() == 2 ? Command::version : Command::unread;
         return true;
@@ -146,6 +151,8 @@ bool content_classify(std::string_view text, Family family, Command &command) {
         return false;
     }
     if (has("Device ID:") && has("Port ID (outgoing port):")) command = Command::cdp;
+    else if (has("Mod ") && has("Model") && has("Serial") && (has("Card Type") || has("Module-Type")))
+        command = Command::module;
     else if (has("Processor board ID") || (has(" uptime is ") && has("Cisco IOS"))) command = Command::version;
     else if (has(" - Group ") && (has("State is ") || has("Local state is "))) command = Command::standby;
     else if (has("Protocol  Address") && has("Hardware Addr")) command = Command::arp;
@@ -165,6 +172,7 @@ const char *command_name(Command command) {
     case Command::arp: return "show ip arp";
     case Command::standby: return "show standby";
     case Command::version: return "show version";
+    case Command::module: return "show module";
     case Command::cdp: return "show cdp neighbors detail";
     case Command::unread: return "show";
     }
@@ -419,6 +427,36 @@ int32_t kilobytes(std::string_view word) {
 
 } // namespace
 
+namespace {
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char &c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+/* The supervisor engine a model name ("WS-X6K-SUP2-2GE"), a card type ("Supervisor Engine 720")
+ * or a software image name ("s72033_rp") tells; empty when it tells none. */
+std::string supervisor_named(std::string_view text) {
+    struct Name {
+        const char *part; /* upper case */
+        const char *type;
+    };
+    static constexpr Name kNames[] = {
+        {"SUP720", "Sup 720"},        {"SUPERVISOR ENGINE 720", "Sup 720"}, {"S72033", "Sup 720"},
+        {"SUP1A", "Sup 1A"},          {"C6SUP1", "Sup 1A"},                 {"X6K-SUP2-", "Sup 2"},
+        {"SUPERVISOR ENGINE 2 ", "Sup 2"}, {"C6SUP2", "Sup 2"},             {"S222_", "Sup 2"},
+        {"S222-", "Sup 2"},
+    };
+    const std::string u = upper(text) + " ";
+    for (const Name &n : kNames)
+        if (u.find(n.part) != std::string::npos) return n.type;
+    return {};
+}
+
+} // namespace
+
 VersionListing version_read(const Capture &capture) {
     VersionListing out;
     text::LineReader reader(capture.output);
@@ -428,6 +466,7 @@ VersionListing version_read(const Capture &capture) {
         const std::string_view body = line.body;
         if (body.empty()) continue;
         const std::vector<std::string_view> w = words_of(body);
+        if (out.supervisor.empty()) out.supervisor = supervisor_named(body);
         if (out.uptime_host.empty() && w.size() >= 3 && w[1] == "uptime" && w[2] == "is") {
             out.uptime_host.assign(w[0]);
         } else if (out.os_version.empty() && (body.find("IOS") != std::string_view::npos) &&
@@ -460,6 +499,117 @@ VersionListing version_read(const Capture &capture) {
         }
     }
     out.truncated = capture.more_prompt || (software && !memory);
+    return out;
+}
+
+/* ---- show module ---- */
+
+namespace {
+
+/* One table of a "show module" listing: its columns, told by the dashes under their names. */
+struct ModuleTable {
+    std::vector<std::size_t> starts; /* where each column starts */
+    int mod = -1, type = -1, model = -1, serial = -1;
+
+    std::string_view cell(std::string_view text, int column) const {
+        if (column < 0 || starts[column] >= text.size()) return {};
+        const std::size_t end = static_cast<std::size_t>(column) + 1 < starts.size() ? starts[column + 1] : text.size();
+        return trim(text.substr(starts[column], end - starts[column]));
+    }
+};
+
+/* The columns of the dash line under a header, named by the header. */
+bool module_table_start(std::string_view header, std::string_view dashes, ModuleTable &t) {
+    if (dashes.find_first_not_of("- ") != std::string_view::npos || dashes.find('-') == std::string_view::npos) return false;
+    t = ModuleTable{};
+    for (std::size_t i = 0; i < dashes.size(); ++i)
+        if (dashes[i] == '-' && (i == 0 || dashes[i - 1] == ' ')) t.starts.push_back(i);
+    for (std::size_t c = 0; c < t.starts.size(); ++c) {
+        const std::string name = upper(t.cell(header, static_cast<int>(c)));
+        const int col = static_cast<int>(c);
+        if (name == "MOD") t.mod = col;
+        else if (name == "CARD TYPE" || name == "MODULE-TYPE" || name == "MODULE TYPE" || name == "SUB-MODULE") t.type = col;
+        else if (name == "MODEL") t.model = col;
+        else if (name.rfind("SERIAL", 0) == 0) t.serial = col;
+    }
+    return t.mod >= 0;
+}
+
+struct ModuleRow {
+    std::string mod, type, model, serial;
+};
+
+bool routing_module(const ModuleRow &r) {
+    const std::string type = upper(r.type), model = upper(r.model);
+    return type.find("MSFC") != std::string::npos || type.find("MULTILAYER SWITCH FEATURE") != std::string::npos ||
+           model.find("MSFC") != std::string::npos;
+}
+
+} // namespace
+
+ModuleListing module_read(const Capture &capture) {
+    ModuleListing out;
+    text::LineReader reader(capture.output);
+    text::Line line;
+    std::vector<ModuleRow> rows;
+    std::vector<std::pair<std::string, std::string>> serial_of_mod; /* tables of serial numbers alone */
+    std::string_view previous;
+    ModuleTable table;
+    bool in_table = false, any_line = false;
+    while (reader.next(line)) {
+        const std::string_view text = line.text;
+        if (line.body.empty()) {
+            in_table = false;
+            previous = {};
+            continue;
+        }
+        any_line = true;
+        if (!previous.empty() && module_table_start(previous, text, table)) {
+            in_table = true;
+            previous = {};
+            continue;
+        }
+        previous = text;
+        if (!in_table) continue;
+        ModuleRow r;
+        r.mod.assign(table.cell(text, table.mod));
+        if (r.mod.empty() || r.mod.find_first_not_of("0123456789") != std::string::npos) {
+            in_table = false; /* the next header, or text after the table */
+            continue;
+        }
+        r.type.assign(table.cell(text, table.type));
+        r.model.assign(table.cell(text, table.model));
+        const std::vector<std::string_view> serial = words_of(table.cell(text, table.serial));
+        if (!serial.empty()) r.serial.assign(serial.front());
+        if (table.type < 0 && table.model < 0) {
+            if (!r.serial.empty()) serial_of_mod.emplace_back(r.mod, r.serial);
+            continue;
+        }
+        rows.push_back(std::move(r));
+    }
+    for (ModuleRow &r : rows) {
+        if (!r.serial.empty()) continue;
+        for (const auto &[mod, serial] : serial_of_mod)
+            if (mod == r.mod) r.serial = serial;
+    }
+    for (const ModuleRow &r : rows) {
+        if (routing_module(r)) {
+            if (!r.serial.empty()) out.routing_module_serials.push_back(r.serial);
+            continue;
+        }
+        if (!out.supervisor.empty()) continue;
+        const std::string type = upper(r.type), model = upper(r.model);
+        if (type.find("SUPERVISOR") == std::string::npos && model.find("SUP") == std::string::npos) continue;
+        out.supervisor = supervisor_named(r.model);
+        if (out.supervisor.empty()) out.supervisor = supervisor_named(r.type);
+        if (out.supervisor.empty()) {
+            std::string_view t = r.type;
+            if (const std::size_t paren = t.find(" ("); paren != std::string_view::npos) t = t.substr(0, paren);
+            out.supervisor.assign(t);
+        }
+    }
+    out.empty = !any_line;
+    out.truncated = capture.more_prompt;
     return out;
 }
 

@@ -20,6 +20,7 @@ enum class Command {
     arp,         /* IOS "show ip arp" / "show arp" */
     standby,     /* IOS "show standby" */
     version,     /* IOS "show version" */
+    module,      /* IOS and CatOS "show module" */
     cdp,         /* "show cdp neighbors detail" */
     unread,      /* one of the above in a form whose output is not read ("show standby brief") */
 };
@@ -113,6 +114,7 @@ struct VersionListing {
     std::string uptime_host;  /* "<host> uptime is ..." */
     std::string os_version;   /* "Version 15.4(3)M2" */
     std::string serial;       /* "Processor board ID FTX1234A0BC" */
+    std::string supervisor;   /* the supervisor engine a software or model name tells ("Sup 720") */
     int32_t dram = -1;        /* processor memory, kilobytes */
     int32_t dram_io = -1;     /* I/O memory, kilobytes */
     int32_t flash = -1;       /* kilobytes */
@@ -121,6 +123,17 @@ struct VersionListing {
 };
 
 VersionListing version_read(const Capture &capture);
+
+/* ---- show module ---- */
+
+/* A switch's modules: the serial numbers of its routing modules (MSFC), in listing order, and the
+ * type of its supervisor engine ("Sup 1A", "Sup 2", "Sup 720", else the card type as listed). */
+struct ModuleListing : ListingRead {
+    std::vector<std::string> routing_module_serials;
+    std::string supervisor;
+};
+
+ModuleListing module_read(const Capture &capture);
 
 } // namespace rtrcfg::show
 

@@ -115,7 +115,9 @@ public:
     void accounting_line(const Words &s) { dispatch(kAccounting, s); }
     void voice_class_line(const Words &s) { dispatch(codec_class_ ? kCodecClass : kH323Class, s); }
     void service_line(const Words &s);
-    void pool_line(const Words &s) { dispatch(kPool, s); }
+    void pool_line(const Words &s) {
+        if (!dispatch(kPool, s)) bad(s, "not read", 1);
+    }
     void gatekeeper_line(const Words &s);
     void mgcp_profile_line(const Words &s) { dispatch(kMgcpProfile, s); }
     void sip_ua_line(const Words &s) { dispatch(kSipUa, s); }
@@ -172,6 +174,7 @@ public:
     void pool_translation(const Words &s);
     void pool_alias(const Words &s);
     void pool_cor(const Words &s);
+    void pool_number(const Words &s);
     /* the gatekeeper */
     void gk_zone(const Words &s);
     void gk_cluster(const Words &s);
@@ -320,6 +323,7 @@ constexpr LineRow kPoolRows[] = {
     {"translate-outgoing", &R::pool_translation},
     {"alias", &R::pool_alias},
     {"cor", &R::pool_cor},
+    {"number", &R::pool_number},
 };
 
 constexpr LineRow kGatekeeperRows[] = {
@@ -823,6 +827,28 @@ void VoiceReader::pool_cor(const Words &s) {
         if (s.is(i + 1, "-") && !s.at(i + 2).empty()) c.end = std::string(s.at(i + 2));
     }
     add(VoiceOp::pool_cor, s).detail = std::move(c);
+}
+
+/* "number TAG PATTERN [preference N] [huntstop]": a register-message handling rule */
+void VoiceReader::pool_number(const Words &s) {
+    if (s.at(1).empty() || s.at(2).empty()) {
+        bad(s, "expected TAG PATTERN", 1);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::pool_number, s, s.at(1));
+    st.text2 = s.at(2);
+    int32_t n = 0;
+    for (std::size_t i = 3; i < s.w.size(); ++i) {
+        if (s.is(i, "preference") && number(s.at(i + 1), n)) {
+            st.value = n;
+            ++i;
+        } else if (s.is(i, "huntstop")) {
+            st.number = 1;
+        } else {
+            st.problems.push_back(problem(s, "option not read", 1));
+            break;
+        }
+    }
 }
 
 /* ---- the gatekeeper -------------------------------------------------------------------------- */

@@ -91,6 +91,7 @@ enum class VoiceOp : uint8_t {
     pool_translation,       /* text = rule tag, number: 1 called, 0 calling */
     pool_alias,             /* number = tag, text = pattern, text2 = target, value = preference */
     pool_cor,               /* detail: VoicePoolCor */
+    pool_number,            /* text = tag, text2 = pattern, value = preference, number: 1 huntstop */
 
     /* "gatekeeper" */
     gatekeeper,

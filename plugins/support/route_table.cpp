@@ -254,8 +254,10 @@ Listing ios_read(const PellarinT_Listing &listing) {
     }
     out.empty = !any_line;
     /* Cut off: a pager prompt, a last line waiting for its path, or fewer routes under the last
-     * header than it counts. */
-    out.truncated = listing.cut != 0 || last_open || (header_expected >= 0 && header_seen < header_expected);
+     * header than it counts. A listing of one protocol's routes keeps the headers of the whole
+     * table, whose counts take in the routes it leaves out. */
+    const bool counted = listing.protocol == nullptr;
+    out.truncated = listing.cut != 0 || last_open || (counted && header_expected >= 0 && header_seen < header_expected);
     if (last_open) section.routes.pop_back();
     if (!section.routes.empty() || !section.gateway.empty()) out.sections.push_back(std::move(section));
     return out;

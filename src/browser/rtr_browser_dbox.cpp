@@ -437,21 +437,22 @@ void rtr_browser_dbox_btn_find(EtsT_Dbox *dbox, int32_t, int32_t, const char *, 
     PrgT_List selected;
     prg_list_init(&selected);
     rtr_browser_tree_selection_get(Ets_Dbox_Ctl_Get(dbox, kLeftTree), &selected);
-    if (prg_list_size(&selected) == 0) return;
-    EtsT_Obj_List *routers = Ets_Obj_List_Create();
+    // Each router selected, or owning a selected interface, is selected in the editor too (next to
+    // what is selected there already); switches and other elements are passed over. The editor
+    // then shows the first.
+    const RtrT_Browser_Device *first = nullptr;
     for (int32_t i = 0, n = prg_list_size(&selected); i < n; ++i) {
         void *record = Ets_Tree_Element_State_Get(static_cast<EtsT_Tree_Element *>(prg_list_access(&selected, i)));
         const RtrT_Browser_Device *router = nullptr;
         if (is_kind(record, RTRC_BROWSER_ELEM_ROUTER)) router = static_cast<RtrT_Browser_Device *>(record);
         else if (is_kind(record, RTRC_BROWSER_ELEM_INTF) && static_cast<RtrT_Browser_Intf *>(record)->intf_grp_ptr)
             router = static_cast<RtrT_Browser_Intf *>(record)->intf_grp_ptr->router_ptr;
-        if (router) Ets_Obj_List_Insert(routers, router->obj_h, -1);
+        if (!router) continue;
+        Ets_Obj_Selected_Status_Set(router->obj_h, 1);
+        if (!first) first = router;
     }
     prg_list_clear(&selected, nullptr);
-    EtsT_Obj_Handle model;
-    Ets_Model_Current_Get(&model, 0);
-    if (Ets_Obj_List_Count_Get(routers) > 0) Ets_Model_Selection_Set(model, routers);
-    Ets_Obj_List_Destroy(routers);
+    if (first) Ets_Obj_Zoom_To(first->obj_h);
 }
 
 void rtr_browser_dbox_btn_save_as(EtsT_Dbox *dbox, int32_t, int32_t, const char *, void *) noexcept {

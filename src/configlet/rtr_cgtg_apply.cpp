@@ -43,7 +43,7 @@ void unique_append(PrgT_List *list, const char *text) {
     prg_list_insert(list, prg_string_copy(text), PRGC_LISTPOS_TAIL);
 }
 
-void add_summary_node(PrgT_List *lptr, const char *hostname, const char *config) {
+void rtr_cgtg_add_summary_node(PrgT_List *lptr, const char *hostname, const char *config) {
     if (!lptr) return;
     auto *n = static_cast<RtrT_Cgtg_Summary_Node *>(prg_mem_alloc(sizeof(RtrT_Cgtg_Summary_Node)));
     if (!n) return;
@@ -53,7 +53,7 @@ void add_summary_node(PrgT_List *lptr, const char *hostname, const char *config)
 }
 
 // Records a marked configlet under the key; answers whether it was marked.
-int32_t add_configlet(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *child, const char *key, int32_t layer) {
+int32_t rtr_cgtg_add_configlet(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *child, const char *key, int32_t layer) {
     Rgc_Cgt_Tree_Element_State *k = cgt_state(child);
     if (!k || !k->to_be_imported) return 0;
     if (!s->copy_newly_assigned_configlet || k->last_imported) {
@@ -70,18 +70,18 @@ int32_t add_configlet(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *child, const c
     return 1;
 }
 
-void add_configlets_for_node(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *node, const char *key, int32_t node_type,
-                             int32_t export_mapping) {
+void rtr_cgtg_add_configlets_for_node(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *node, const char *key, int32_t node_type,
+                                      int32_t export_mapping) {
     const int32_t layer = node_type == RgcC_Tree_Elem_Layer3_Config ? 1 : node_type == RgcC_Tree_Elem_Layer3_Sec_Config ? 3 : 0;
     int32_t marked = 0;
     for (int32_t i = 0; i < Ets_Tree_Element_Child_Count(node); ++i)
-        marked += add_configlet(s, Ets_Tree_Element_Child_Nth(node, i), key, layer);
+        marked += rtr_cgtg_add_configlet(s, Ets_Tree_Element_Child_Nth(node, i), key, layer);
     if (marked == 0 && !export_mapping)
         rgc_cgt_import_curr_configlet_for_config_store(key, RGCC_CGT_NONE, cgtg_curr_time_str, layer);
 }
 
-void add_node_to_import_list(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *e, PrgT_List *lptr, int32_t export_mapping,
-                             int32_t add_as_part_of_rsm, int32_t is_part_of_rsm) {
+void rtr_cgtg_add_node_to_import_list(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *e, PrgT_List *lptr, int32_t export_mapping,
+                                      int32_t add_as_part_of_rsm, int32_t is_part_of_rsm) {
     Rgc_Device_Tree_Element_State *st = device_state(e);
     if (!st) return;
     if (!add_as_part_of_rsm) {
@@ -95,15 +95,32 @@ void add_node_to_import_list(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *e, PrgT
             EtsT_Tree_Element *device = Ets_Tree_Element_Parent_Get(e);
             for (int32_t i = 0; i < Ets_Tree_Element_Child_Count(device); ++i) {
                 EtsT_Tree_Element *sib = Ets_Tree_Element_Child_Nth(device, i);
-                if (is_config_elem(rtr_cgtg_tree_elem_type_get(sib))) add_node_to_import_list(s, sib, lptr, export_mapping, 1, 1);
+                if (is_config_elem(rtr_cgtg_tree_elem_type_get(sib)))
+                    rtr_cgtg_add_node_to_import_list(s, sib, lptr, export_mapping, 1, 1);
             }
         }
     }
     const char *key = export_mapping ? st->hostname : st->full_path;
     unique_append(lptr, key);
-    if (!add_as_part_of_rsm && !export_mapping) add_summary_node(s->summary_node_lptr, st->hostname, st->full_path);
+    if (!add_as_part_of_rsm && !export_mapping) rtr_cgtg_add_summary_node(s->summary_node_lptr, st->hostname, st->full_path);
     // Each configuration of the device is recorded once, even when several of them changed.
-    if (add_as_part_of_rsm || !is_part_of_rsm) add_configlets_for_node(s, e, key, st->type, export_mapping);
+    if (add_as_part_of_rsm || !is_part_of_rsm) rtr_cgtg_add_configlets_for_node(s, e, key, st->type, export_mapping);
+}
+
+// The assignment goes through a mapping file into a duplicate of the current scenario.
+void rtr_cgtg_apply_configlets_for_dup_scenario(RtrT_Cgtg_Dbox_State *cgtg_state_ptr) {
+    rtr_cgtg_export_configlet_mapping_proc(cgtg_state_ptr, "cgt_mapping_temp.cgt");
+    char path[1024] = "", temp[1024] = "";
+    prg_tfile_path_get("cgt_mapping_temp.cgt", ETSC_TFILE_KIND_DATA, path, sizeof path);
+    if (!prg_file_temp_pathname_get("cgt_mapping_temp.cgt", temp, sizeof temp) || !Vos_File_Move(path, temp))
+        prg_string_copy_to_buffer(temp, sizeof temp, path);
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    const char *scenario = Ets_Pj_Scenario_Name_Get(Ets_Pj_Scenario_Current_Index_Get());
+    char dup[1100];
+    std::snprintf(dup, sizeof dup, "%s_Configlet_Import", scenario ? scenario : "scenario");
+    Ets_Pj_Scenario_Duplicate(model, dup);
+    rtr_cgt_import_auto_import_proc_core(temp, 0);
+    Vos_File_Remove(temp);
 }
 
 } // namespace
@@ -190,14 +207,14 @@ PrgT_List *rtr_cgtg_get_list_of_nodes_to_import(RtrT_Cgtg_Dbox_State *s, int32_t
             if (Rgc_Cgt_Tree_Element_State *cs = cgt_state(c)) {
                 if (!qualifies && rtr_cgtg_node_to_import_check(cs, export_mapping)) qualifies = true;
             } else if (is_config_elem(rtr_cgtg_tree_elem_type_get(c))) {
-                add_node_to_import_list(s, c, list, export_mapping, 0, 1);
+                rtr_cgtg_add_node_to_import_list(s, c, list, export_mapping, 0, 1);
             }
         }
         if (!qualifies) continue;
         const char *key = export_mapping ? ds->hostname : ds->full_path;
         unique_append(list, key);
-        if (!export_mapping) add_summary_node(s->summary_node_lptr, ds->hostname, ds->full_path);
-        add_configlets_for_node(s, d, key, ds->type, export_mapping);
+        if (!export_mapping) rtr_cgtg_add_summary_node(s->summary_node_lptr, ds->hostname, ds->full_path);
+        rtr_cgtg_add_configlets_for_node(s, d, key, ds->type, export_mapping);
     }
     return list;
 }
@@ -434,19 +451,7 @@ void rtr_cgtg_dbox_apply_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const ch
     PrgT_List *lines = rtr_cgtg_get_summary(s);
     if (Ets_Ctl_Value_Int_Get(Ets_Dbox_Ctl_Get(dbox_ptr, "chkbox_scen_dup")) != 0) {
         prg_list_destroy(files, 1);
-        // The assignment goes through a mapping file into the duplicated scenario.
-        rtr_cgtg_export_configlet_mapping_proc(s, "cgt_mapping_temp.cgt");
-        char path[1024] = "", temp[1024] = "";
-        prg_tfile_path_get("cgt_mapping_temp.cgt", ETSC_TFILE_KIND_DATA, path, sizeof path);
-        if (!prg_file_temp_pathname_get("cgt_mapping_temp.cgt", temp, sizeof temp) || !Vos_File_Move(path, temp))
-            prg_string_copy_to_buffer(temp, sizeof temp, path);
-        EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
-        const char *scenario = Ets_Pj_Scenario_Name_Get(Ets_Pj_Scenario_Current_Index_Get());
-        char dup[1100];
-        std::snprintf(dup, sizeof dup, "%s_Configlet_Import", scenario ? scenario : "scenario");
-        Ets_Pj_Scenario_Duplicate(model, dup);
-        rtr_cgt_import_auto_import_proc_core(temp, 0);
-        Vos_File_Remove(temp);
+        rtr_cgtg_apply_configlets_for_dup_scenario(s);
         if (lines) rtr_cgtg_summary_dbox_launch(lines);
         Ets_Dbox_Destroy(dbox_ptr);
         return;

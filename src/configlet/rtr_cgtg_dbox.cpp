@@ -456,7 +456,7 @@ const LayerLabel *layer_of(int32_t type) {
     return nullptr;
 }
 
-void add_cgt_for_device_for_type(RtrT_Cgtg_Dbox_State *s, PrgT_List *lptr, EtsT_Tree_Element *parent) {
+void rtr_cgtg_add_cgt_for_device_for_type(RtrT_Cgtg_Dbox_State *s, PrgT_List *lptr, EtsT_Tree_Element *parent) {
     for (int32_t i = 0; i < prg_list_size(lptr); ++i) {
         const char *path = static_cast<const char *>(prg_list_access(lptr, i));
         if (rtr_cgtg_get_child_position_for_config_file(parent, path) == -1) continue;
@@ -467,7 +467,7 @@ void add_cgt_for_device_for_type(RtrT_Cgtg_Dbox_State *s, PrgT_List *lptr, EtsT_
     }
 }
 
-void add_cgt_for_device(EtsT_Obj_Handle obj, RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *node, const char *base) {
+void rtr_cgtg_add_cgt_for_device(EtsT_Obj_Handle obj, RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *node, const char *base) {
     rgc_cgt_configlet_info_from_attr_read(obj, base);
     PrgT_List *types[3] = {rgc_cgt_list_of_configlets_for_config_get(base, 0), nullptr, nullptr};
     if (!types[0]) return;
@@ -491,11 +491,34 @@ void add_cgt_for_device(EtsT_Obj_Handle obj, RtrT_Cgtg_Dbox_State *s, EtsT_Tree_
         Ets_Tree_Element_Child_Add(parent, e, -1);
     }
     for (int k = 0; k < 3; ++k) {
-        add_cgt_for_device_for_type(s, types[k], children[k] ? children[k] : node);
+        rtr_cgtg_add_cgt_for_device_for_type(s, types[k], children[k] ? children[k] : node);
         prg_list_destroy(types[k], 0);
     }
     rtr_cgtg_add_node_to_cgtg_list(s, node);
 }
+
+// One configuration element of a device.
+void rtr_cgtg_add_config_type(const char *label, const RgcT_Config_Info *config_info_ptr, const char *icon,
+                              EtsT_Tree_Element *node_ptr, RgcT_Tree_Elem_Type type, EtsT_Obj_Handle obj_handle) {
+    auto *cfg = new (std::nothrow) Rgc_Device_Tree_Element_State(label, config_info_ptr->config, icon, type, obj_handle);
+    if (!cfg) return;
+    cfg->set_configs_lptr();
+    rtr_cgtg_add_elem_to_tree(label, icon, node_ptr, cfg, 0);
+}
+
+// The device's configuration elements ("Layer 2", "Layer 3", "Layer 3 Secondary"), in the order
+// its files are recorded.
+void rtr_cgtg_add_config_types_for_router(RtrT_Cgtg_Dbox_State *, EtsT_Tree_Element *node_ptr,
+                                          Rgc_Device_Tree_Element_State *device_tree_elem_state_ptr) {
+    PrgT_List *configs = device_tree_elem_state_ptr->configs_lptr;
+    for (int32_t i = 0; i < prg_list_size(configs); ++i) {
+        auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(configs, i));
+        const LayerLabel *l = rec ? layer_of(rec->type) : nullptr;
+        if (l) rtr_cgtg_add_config_type(l->label, rec, l->icon, node_ptr, l->elem, device_tree_elem_state_ptr->obj_handle);
+    }
+}
+
+char *rtr_cgtg_device_role_get(EtsT_Obj_Handle obj_handle) { return rtr_cgtg_device_attr_value_get(obj_handle, "role"); }
 
 } // namespace
 
@@ -516,16 +539,8 @@ void rtr_cgtg_add_router(RtrT_Cgtg_Dbox_State *s, EtsT_Obj_Handle obj) noexcept 
     prg_mem_free(hname);
     prg_mem_free(icon);
     if (!node) return;
-    for (int32_t i = 0; i < prg_list_size(device->configs_lptr); ++i) {
-        auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(device->configs_lptr, i));
-        const LayerLabel *l = rec ? layer_of(rec->type) : nullptr;
-        if (!l) continue;
-        auto *cfg = new (std::nothrow) Rgc_Device_Tree_Element_State(l->label, rec->config, l->icon, l->elem, obj);
-        if (!cfg) continue;
-        cfg->set_configs_lptr();
-        rtr_cgtg_add_elem_to_tree(l->label, l->icon, node, cfg, 0);
-    }
-    if (char *role = rtr_cgtg_device_attr_value_get(obj, "role")) {
+    rtr_cgtg_add_config_types_for_router(s, node, device);
+    if (char *role = rtr_cgtg_device_role_get(obj)) {
         device->role = role;
         rtr_cgtg_filter_list_append(s, "Role", role, node);
     }
@@ -548,7 +563,7 @@ void rtr_cgtg_add_router(RtrT_Cgtg_Dbox_State *s, EtsT_Obj_Handle obj) noexcept 
     }
     if (const char *chassis = rgc_cgt_device_chassis_get(obj)) rtr_cgtg_filter_list_append(s, "Chassis", chassis, node);
     if (device->hostname) prg_string_hash_table_item_insert(s->hostname_hptr, device->hostname, node, nullptr);
-    add_cgt_for_device(obj, s, node, base);
+    rtr_cgtg_add_cgt_for_device(obj, s, node, base);
     if (!s->cgt_dir) {
         char dir[1024];
         rtr_cgtg_get_dir_path_from_filename(base, dir, 2);
@@ -617,31 +632,35 @@ void rtr_cgtg_parse_selection_set_filters(RtrT_Cgtg_Dbox_State *s) noexcept {
         const int32_t o = prg_string_order_case_insensitive(static_cast<const char *>(a), static_cast<const char *>(b));
         return o < 0 ? 1 : o > 0 ? -1 : 0;
     });
-    for (int32_t i = 0; i < prg_list_size(names); ++i) {
-        const char *name = static_cast<const char *>(prg_list_access(names, i));
-        EtsT_Obj_List *objs = Ets_Obj_List_Create();
-        if (!Ets_Obj_List_File_Read(name, objs)) {
-            Ets_Obj_List_Destroy(objs);
-            continue;
-        }
-        char text[1024];
-        std::snprintf(text, sizeof text, "Selection Set: %s", name);
-        RtrT_Cgtg_Filter *f = rtr_cgtg_filter_create(s, prg_string_copy(text));
-        for (int32_t k = 0; f && k < Ets_Obj_List_Count_Get(objs); ++k) {
-            EtsT_Obj_Handle obj;
-            Ets_Obj_List_Object_Get(&obj, objs, k);
-            char host[ETSC_ATTR_TEXT_MAX + 1] = "";
-            Ets_Obj_Attr_Get(obj, "hostname", host);
-            if (EtsT_Tree_Element *dev = rtr_cgtg_device_with_hostname_get(s, host)) rtr_cgtg_filter_bit_for_node_set(dev, f);
-        }
-        if (f && f->num_devices == 0) {
-            prg_list_remove(s->filter_lptr, PRGC_LISTPOS_TAIL);
-            prg_mem_free(f->filter_str);
-            prg_mem_free(f);
-        }
-        Ets_Obj_List_Destroy(objs);
-    }
+    for (int32_t i = 0; i < prg_list_size(names); ++i)
+        rtr_cgtg_process_selection_set_filter(s, static_cast<const char *>(prg_list_access(names, i)));
     prg_list_destroy(names, 1);
+}
+
+EtsT_Obj_List *rtr_cgtg_get_list_of_objs_for_selection_set(const char *selection_set) noexcept {
+    EtsT_Obj_List *objs = Ets_Obj_List_Create();
+    if (Ets_Obj_List_File_Read(selection_set, objs)) return objs;
+    Ets_Obj_List_Destroy(objs);
+    return nullptr;
+}
+
+void rtr_cgtg_process_selection_set_filter(RtrT_Cgtg_Dbox_State *s, const char *selection_set) noexcept {
+    EtsT_Obj_List *objs = rtr_cgtg_get_list_of_objs_for_selection_set(selection_set);
+    if (!objs) return;
+    char text[1024];
+    std::snprintf(text, sizeof text, "Selection Set: %s", selection_set);
+    RtrT_Cgtg_Filter *f = rtr_cgtg_filter_create(s, prg_string_copy(text));
+    for (int32_t k = 0; f && k < Ets_Obj_List_Count_Get(objs); ++k) {
+        EtsT_Obj_Handle obj;
+        Ets_Obj_List_Object_Get(&obj, objs, k);
+        char host[ETSC_ATTR_TEXT_MAX + 1] = "";
+        Ets_Obj_Attr_Get(obj, "hostname", host);
+        if (EtsT_Tree_Element *dev = rtr_cgtg_device_with_hostname_get(s, host)) rtr_cgtg_filter_bit_for_node_set(dev, f);
+    }
+    // A set none of whose objects is a device of the tree gives no filter.
+    if (f && f->num_devices == 0)
+        rtr_cgtg_filter_destroy(static_cast<RtrT_Cgtg_Filter *>(prg_list_remove(s->filter_lptr, PRGC_LISTPOS_TAIL)));
+    Ets_Obj_List_Destroy(objs);
 }
 
 PrgT_List *rtr_cgtg_filter_names_list_get(RtrT_Cgtg_Dbox_State *s) noexcept {
@@ -708,15 +727,22 @@ void rtr_cgtg_filter_devices(RtrT_Cgtg_Dbox_State *s, const char *filter_str) no
             return;
         }
     }
-    // A text that names no filter (all devices, a separator, a typed text) shows every device.
+    rtr_cgtg_filter_devices_regex(s, filter_str);
+}
+
+// A text that names no filter (all devices, a separator, a typed text) shows every device: no
+// device is hidden for it.
+void rtr_cgtg_filter_devices_regex(RtrT_Cgtg_Dbox_State *, const char *) noexcept {}
+
+void rtr_cgtg_filter_destroy(RtrT_Cgtg_Filter *filter_ptr) noexcept {
+    if (!filter_ptr) return;
+    prg_mem_free(filter_ptr->filter_str);
+    prg_mem_free(filter_ptr);
 }
 
 void rtr_cgtg_filter_list_destroy(PrgT_List *lptr) noexcept {
-    while (prg_list_size(lptr) > 0) {
-        auto *f = static_cast<RtrT_Cgtg_Filter *>(prg_list_remove(lptr, PRGC_LISTPOS_HEAD));
-        prg_mem_free(f->filter_str);
-        prg_mem_free(f);
-    }
+    while (prg_list_size(lptr) > 0)
+        rtr_cgtg_filter_destroy(static_cast<RtrT_Cgtg_Filter *>(prg_list_remove(lptr, PRGC_LISTPOS_HEAD)));
     prg_list_destroy(lptr, 0);
 }
 

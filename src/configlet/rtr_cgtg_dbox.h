@@ -121,10 +121,16 @@ void rtr_cgtg_filter_list_append(RtrT_Cgtg_Dbox_State *s, const char *display_st
 RtrT_Cgtg_Filter *rtr_cgtg_filter_create(RtrT_Cgtg_Dbox_State *s, char *filter_str) noexcept;
 void rtr_cgtg_filter_bit_for_node_set(EtsT_Tree_Element *node_ptr, RtrT_Cgtg_Filter *filter_ptr) noexcept;
 void rtr_cgtg_parse_selection_set_filters(RtrT_Cgtg_Dbox_State *s) noexcept;
+/* One selection set's filter: made when one of its objects is a device of the tree. */
+void rtr_cgtg_process_selection_set_filter(RtrT_Cgtg_Dbox_State *s, const char *selection_set) noexcept;
+/* The objects of a selection set (Ets_Obj_List_Destroy), NULL when it cannot be read. */
+EtsT_Obj_List *rtr_cgtg_get_list_of_objs_for_selection_set(const char *selection_set) noexcept;
 PrgT_List *rtr_cgtg_filter_names_list_get(RtrT_Cgtg_Dbox_State *s) noexcept;
 void rtr_cgtg_add_separator_to_list(PrgT_List *lptr) noexcept;
 void rtr_cgtg_show_all_devices(RtrT_Cgtg_Dbox_State *s) noexcept;
 void rtr_cgtg_filter_devices(RtrT_Cgtg_Dbox_State *s, const char *filter_str) noexcept;
+void rtr_cgtg_filter_devices_regex(RtrT_Cgtg_Dbox_State *s, const char *filter_str) noexcept;
+void rtr_cgtg_filter_destroy(RtrT_Cgtg_Filter *filter_ptr) noexcept;
 void rtr_cgtg_filter_devices_for_filter(RtrT_Cgtg_Dbox_State *s, RtrT_Cgtg_Filter *filter_ptr) noexcept;
 void rtr_cgtg_filter_list_destroy(PrgT_List *lptr) noexcept;
 

@@ -6,6 +6,7 @@
 
 #include "core/rtr_text.h"
 #include "dci_import.h"
+#include "import/rtr_options.h"
 #include "vos.h"
 #include "vos_file.h"
 
@@ -56,9 +57,15 @@ OmaT_Ot_Writer *rsarp_writer_open(const char *host, char *path_out) {
         return rsarp.writer = nullptr;
     rsarp_text_replace(&rsarp.folder, folder);
     std::string path = std::string(folder) + "/" + base;
+    // A full import starts from an empty folder, so a file found then is one this run wrote: it is
+    // kept. An incremental run replaces the table an earlier run wrote for the device.
     if (Vos_File_Verify((path + ".ot").c_str())) {
-        base += "_dup_" + std::to_string(++rsarp.dup_counter);
-        path = std::string(folder) + "/" + base;
+        if (RtrE_Incremental_Import) {
+            Vos_File_Remove((path + ".ot").c_str());
+        } else {
+            base += "_dup_" + std::to_string(++rsarp.dup_counter);
+            path = std::string(folder) + "/" + base;
+        }
     }
     rsarp.writer = Oma_Ot_Writer_Open(path.c_str());
     if (rsarp.writer && path_out) prg_string_copy_to_buffer(path_out, 1024, (path + ".ot").c_str());

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/rtr_text.h"
 #include "dci_import.h"
@@ -25,6 +27,14 @@ struct RtrT_Sir_State {
     int32_t dup_counter = 0;
 };
 RtrT_Sir_State rsir;
+
+// What each table of the file being written has received: a section given twice in the listings
+// continues its table, and neither its gateway rows nor a route already written come again.
+struct RtrT_Sir_Table_Seen {
+    bool gateway_written = false;
+    std::unordered_set<std::string> routes;
+};
+std::unordered_map<const OmaT_Ot_Table *, RtrT_Sir_Table_Seen> rsir_seen;
 
 struct RtrT_Sir_Keyword {
     const char *keyword;
@@ -167,8 +177,32 @@ OmaT_Ot_Table *rsir_create_ot_table(OmaT_Ot_Writer *writer, const char *site, co
     return Oma_Ot_Writer_Table_Add(writer, 2, 0, site, name, tmpl);
 }
 
+bool rsir_gateway_written(const OmaT_Ot_Table *table) noexcept {
+    auto it = rsir_seen.find(table);
+    return it != rsir_seen.end() && it->second.gateway_written;
+}
+
+// True when the table has the route already; else the route is noted as written.
+bool rsir_route_seen(const OmaT_Ot_Table *table, const RtrT_Show_IP_Route_Entry *e, const char *proto) noexcept {
+    try {
+        std::string key;
+        const char *const cells[] = {e->destination, e->active ? "1" : "0", proto, e->admin_distance, e->metric,
+                                     e->next_hop,    e->outgoing_interface};
+        for (const char *t : cells) {
+            key += t ? t : "";
+            key += '\x1f';
+        }
+        return !rsir_seen[table].routes.insert(std::move(key)).second;
+    } catch (...) {
+        return false; // out of memory: the row is written
+    }
+}
+
 void rsir_gateway_rows_write() noexcept {
-    if (!rsir.gateway_pending || !rsir.table) return;
+    if (!rsir.gateway_pending || !rsir.table || rsir_gateway_written(rsir.table)) return;
+    try {
+        rsir_seen[rsir.table].gateway_written = true;
+    } catch (...) {}
     Oma_Ot_Table_Cell_Value_Set(rsir.table, "DestAddr", rsir.gateway ? rsir.gateway : "Gateway of last resort is not set");
     Oma_Ot_Table_Row_Write(rsir.table);
     Oma_Ot_Table_Cell_Value_Set(rsir.table, "DestAddr", "* indicates candidate default");
@@ -256,6 +290,7 @@ void Rtr_Show_Ip_Route_Init(void) noexcept {
     rsir.writer = nullptr;
     rsir.table = nullptr;
     prg_string_hash_table_free(rsir.tables);
+    rsir_seen.clear();
     rsir.tables = prg_string_hash_table_create(100, 512);
     rsir_create_and_init_protocol_hash_table();
 }
@@ -313,6 +348,11 @@ void Rtr_Show_Ip_Route_Entry_Write(RtrT_Show_IP_Route_Entry_Ptr entry) noexcept 
         return;
     }
     OmaT_Ot_Table *t = rsir.table;
+    if (rsir_route_seen(t, entry, proto)) {
+        rsir_entry_free(entry);
+        prg_mem_free(proto);
+        return;
+    }
     if (entry->destination) Oma_Ot_Table_Cell_Value_Set(t, "DestAddr", entry->destination);
     Oma_Ot_Table_Cell_Value_Set(t, "Active", entry->active ? "Yes" : "No");
     Oma_Ot_Table_Cell_Value_Set(t, "SrcProto", proto);
@@ -333,7 +373,7 @@ RtrT_Show_IP_ProtocolT_Type Rtr_Show_Ip_Route_Source_Protocol_Enum_Get(const cha
 
 void Rtr_Show_Ip_Route_Set_Gateway_String(const char *text) noexcept {
     rsir_text_replace(&rsir.gateway, text);
-    if (text) rsir.gateway_pending = true;
+    if (text && !(rsir.table && rsir_gateway_written(rsir.table))) rsir.gateway_pending = true;
 }
 
 void Rtr_Show_Ip_Route_Close_And_Destroy(OmaT_Ot_Writer *writer) noexcept {
@@ -343,6 +383,7 @@ void Rtr_Show_Ip_Route_Close_And_Destroy(OmaT_Ot_Writer *writer) noexcept {
     rsir_text_replace(&rsir.host_name, nullptr);
     prg_string_hash_table_free(rsir.tables);
     rsir.tables = nullptr;
+    rsir_seen.clear();
     rsir_keyword_table_free();
     rsir.table = nullptr;
     if (writer) Oma_Ot_Writer_Close(writer);

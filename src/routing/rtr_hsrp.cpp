@@ -94,6 +94,8 @@ RtrT_HSRP_Group *Rtr_HSRP_Group_Create(void) noexcept {
     group->current_priority = -1;
     group->active_router_priority = -1;
     group->standby_router_priority = -1;
+    group->nd_priority = -1;
+    group->nd_preempt_delay = -1.0;
     return group;
 }
 
@@ -256,11 +258,11 @@ int32_t Rtr_Interface_HSRP_Operational_Data_State_Get(const char *state_str) noe
     return 6;
 }
 
-/* The non-designated router module's own values of a group it configures: the group's priority
- * (-1 when none was configured), preemption flag and preemption delay (-1.0 when none). */
+/* The non-designated routing module's own values of a group: its priority (-1 when its half of
+ * the configuration gives none), preemption flag and preemption delay (-1.0 when none). */
 void rtr_hsrp_group_nd_values_get(const RtrT_HSRP_Group *group, int32_t *priority, int32_t *preempt,
                                   double *preempt_delay) noexcept {
-    if (priority) *priority = group ? group->priority : -1;
-    if (preempt) *preempt = group ? group->preempt : 0;
-    if (preempt_delay) *preempt_delay = group ? group->preempt_delay : -1.0;
+    if (priority) *priority = group ? group->nd_priority : -1;
+    if (preempt) *preempt = group ? group->nd_preempt : 0;
+    if (preempt_delay) *preempt_delay = group ? group->nd_preempt_delay : -1.0;
 }

@@ -299,6 +299,11 @@ typedef struct RtrT_HSRP_Group {
     char *standby_router_address_str;
     char *standby_router_mac_str;
     int32_t standby_router_priority; /* -1 = unset */
+    /* The second (non-designated) routing module's own values of a group of a shared routing
+     * module configuration ("standby N priority P alt standby N priority Q"): */
+    int32_t nd_priority;     /* -1 = unset */
+    int32_t nd_preempt;      /* 1 enabled */
+    double nd_preempt_delay; /* seconds; -1.0 = unset */
 } RtrT_HSRP_Group;
 
 /* An interface's HSRP settings (pooled). */
@@ -463,8 +468,8 @@ RTR_API int32_t Rtr_Interface_HSRP_Operational_Data_State_Get(const char *state_
 
 #ifdef __cplusplus
 }
-/* The non-designated MSFC's own values of an HSRP group: priority (-1 unset), preemption flag
- * and delay (-1.0 unset). */
+/* The non-designated routing module's own values of an HSRP group: priority (-1 unset),
+ * preemption flag and delay (-1.0 unset). */
 void rtr_hsrp_group_nd_values_get(const RtrT_HSRP_Group *group, int32_t *priority, int32_t *preempt,
                                   double *preempt_delay) noexcept;
 
@@ -497,7 +502,8 @@ static_assert(sizeof(RtrT_ISIS_SPF_Calc_Params) == 40 && sizeof(RtrT_ISIS_Addres
                   sizeof(RtrT_ISIS_Redistribution_Limit) == 16,
               "plugin contract: IS-IS entries");
 static_assert(offsetof(RtrT_HSRP_Group, tracked_intf_lptr) == 96 && offsetof(RtrT_HSRP_Group, state) == 120 &&
-                  offsetof(RtrT_HSRP_Group, standby_router_priority) == 184 && sizeof(RtrT_HSRP_Group) == 192 &&
+                  offsetof(RtrT_HSRP_Group, standby_router_priority) == 184 && offsetof(RtrT_HSRP_Group, nd_priority) == 188 &&
+                  offsetof(RtrT_HSRP_Group, nd_preempt_delay) == 200 && sizeof(RtrT_HSRP_Group) == 208 &&
                   sizeof(RtrT_HSRP_Tracked_Interface) == 16 && sizeof(RtrT_Interface_HSRP) == 40 &&
                   sizeof(RtrT_HSRP_ICMP_Redirects) == 32 && sizeof(RtrT_HSRP_Standby_Delay) == 24 &&
                   sizeof(RtrT_Interface_HSRP_Operational_Data) == 16,

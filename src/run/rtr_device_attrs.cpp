@@ -153,6 +153,12 @@ void Rtr_Device_Orig_Hostname_Attr_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle 
         (!desc->node_name || std::strcmp(configured, desc->node_name) != 0)) {
         PrgT_List *aliases = Ets_Nt_Node_Aliases_Get(node);
         if (!aliases) aliases = prg_list_create();
+        // A node kept from an earlier run has the alias already (more than once, when an
+        // earlier version added it on every run): it is kept once, in front.
+        for (int32_t i = prg_list_size(aliases) - 1; i >= 0; --i) {
+            const auto *alias = static_cast<const char *>(prg_list_access(aliases, i));
+            if (alias && std::strcmp(alias, configured) == 0) prg_mem_free(prg_list_remove(aliases, i));
+        }
         if (char *copy = aliases ? prg_string_copy(configured) : nullptr) {
             prg_list_insert(aliases, copy, PRGC_LISTPOS_HEAD);
             Ets_Nt_Node_Aliases_Set(node, aliases);

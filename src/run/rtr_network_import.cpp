@@ -64,6 +64,7 @@ void rtr_device_backup(RtrT_Device *device_ptr, bool existing, EtsT_Obj_Handle n
     if (!RtrE_Backup_Files) return;
     if (!RtrE_Incremental_Merge) {
         rtr_source_file_to_base_name(device_ptr, Rtr_Device_Source_File_Get, Rtr_Device_Source_File_Set);
+        rtr_source_file_to_base_name(device_ptr, Rtr_Device_Second_Source_File_Get, Rtr_Device_Second_Source_File_Set);
         EdmDevice *edm = device_ptr->edm_device_ptr;
         if (device_ptr->device_type == 4 && edm && edm->get_file_name()) {
             const char *file = edm->get_file_name()->get_str();

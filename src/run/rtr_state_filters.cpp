@@ -8,6 +8,8 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
+#include "core/rtr_device_intf_remove.h"
+#include "core/rtr_interface.h"
 #include "dci_import.h"
 #include "edm_device.h"
 #include "ets_msg.h"
@@ -154,6 +156,17 @@ int32_t Rtr_State_Invalid_Router_Switch_Remove(RtrT_Device *device_ptr) noexcept
     rtr_state_mcr_record_add(device_ptr, rtr_mcr_no_date, 1, 0, rtr_mcr_code_no_layer2);
     rtr_state_device_release(device_ptr);
     return 1;
+}
+
+void rtr_state_partial_router_switch_marker_remove(RtrT_Device *device_ptr) noexcept {
+    if (!device_ptr || !rtr_state_is_partial_router_switch(device_ptr)) return;
+    RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    RtrT_Interface *marker = Rtr_Description_Physical_Interface_By_Name_Access(desc, rtr_unassigned_vlan_intf);
+    PrgT_List *all = desc->interfaces_lptr;
+    for (int32_t pos = prg_list_size(all) - 1; pos >= 0; --pos)
+        if (prg_list_access(all, pos) == marker) prg_list_remove(all, pos);
+    rtr_description_interface_unlink(desc, marker);
+    Rtr_Interface_Destroy(marker);
 }
 
 int32_t Rtr_State_Layer3_Only_Router_Switch_Modify(RtrT_Device *device_ptr) noexcept {

@@ -24,5 +24,9 @@ void rtr_state_device_release(struct RtrT_Device *device_ptr) noexcept;
 /* Files a model-assessment record for a device's source file. */
 void rtr_state_mcr_record_add(struct RtrT_Device *device_ptr, double date, int32_t status, int32_t severity,
                               int32_t code) noexcept;
+/* A routing module's file imported as a plain router (no filter made it a router-switch or left
+ * it out): the marker interface that told the filters what it is goes, as the file has no such
+ * interface. */
+void rtr_state_partial_router_switch_marker_remove(struct RtrT_Device *device_ptr) noexcept;
 
 #endif

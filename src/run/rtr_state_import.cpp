@@ -228,6 +228,7 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
         rtr_state_forget_key(state, pre);
         return false;
     }
+    rtr_state_partial_router_switch_marker_remove(device);
 
     EtsT_Obj_Handle existing_node = Ets_Obj_Invalid_Get(nullptr);
     PrgT_List *kept_links = nullptr;
@@ -354,11 +355,20 @@ void rtr_preparser_ma_rsm_spec_apply(PrgT_String_Hash_Table *table) noexcept {
     }
 }
 
-// The layer-2 and layer-3 files of the router-switches of the model, by the stored copy's path
-// of the layer-2 file: a reimport hands both to the plugin, which has no neighbour listing to
-// pair them again (a configlet run, a reimport of modified devices).
-static std::unordered_map<std::string, std::string> rtr_state_node_file_pairs(PrgT_List *existing_obj_lptr) noexcept {
-    std::unordered_map<std::string, std::string> pairs;
+// The files of a router-switch of the model: its layer-3 file and, for a pair of routing
+// modules, the second module's file and host name.
+struct RtrT_Node_Files {
+    std::string layer3;
+    std::string secondary;      // the stored copy of the second module's file; empty without one
+    std::string non_designated; // the second module's host name as the node names it
+    std::string supervisor;     // the switch's supervisor type as the node names it
+};
+
+// The files of the router-switches of the model, by the stored copy's path of the layer-2 file:
+// a reimport hands the layer-2 and layer-3 files to the plugin, which has no neighbour or module
+// listing to pair them again (a configlet run, a reimport of modified devices).
+static std::unordered_map<std::string, RtrT_Node_Files> rtr_state_node_file_pairs(PrgT_List *existing_obj_lptr) noexcept {
+    std::unordered_map<std::string, RtrT_Node_Files> pairs;
     try {
         for (int32_t i = 0, n = prg_list_size(existing_obj_lptr); i < n; ++i) {
             auto *obj = static_cast<EtsT_Obj_Handle *>(prg_list_access(existing_obj_lptr, i));
@@ -367,9 +377,21 @@ static std::unordered_map<std::string, std::string> rtr_state_node_file_pairs(Pr
             rgc_import_info_file_type_check(*obj, &l2, &l3);
             if (!l2 || !l3) continue;
             char l2_path[RGCC_IMPORT_INFO_TEXT_SIZE] = "", l3_path[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
-            if (rgc_import_info_get(*obj, RTRC_IMPORT_INFO_CONFIGURATION, nullptr, l2_path, nullptr) == 1 &&
-                rgc_import_info_get(*obj, RTRC_IMPORT_INFO_CONFIGURATION_L3, nullptr, l3_path, nullptr) == 1)
-                pairs.emplace(l2_path, l3_path);
+            if (rgc_import_info_get(*obj, RTRC_IMPORT_INFO_CONFIGURATION, nullptr, l2_path, nullptr) != 1 ||
+                rgc_import_info_get(*obj, RTRC_IMPORT_INFO_CONFIGURATION_L3, nullptr, l3_path, nullptr) != 1)
+                continue;
+            RtrT_Node_Files files;
+            files.layer3 = l3_path;
+            char secondary[RGCC_IMPORT_INFO_TEXT_SIZE] = "", name[ETSC_ATTR_TEXT_MAX + 1] = "";
+            if (rgc_import_info_get(*obj, RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY, nullptr, secondary, nullptr) == 1 &&
+                Ets_Obj_Attr_Get_Text(*obj, "MSFC Parameters [0].Non-Designated MSFC", name, sizeof name) == 1) {
+                files.secondary = secondary;
+                files.non_designated = name;
+            }
+            char supervisor[ETSC_ATTR_TEXT_MAX + 1] = "";
+            if (Ets_Obj_Attr_Get_Text(*obj, "Redundancy Parameters [0].Supervisor Type", supervisor, sizeof supervisor) == 1)
+                files.supervisor = supervisor;
+            pairs.emplace(l2_path, std::move(files));
         }
     } catch (...) {
         // Out of memory: the pairs found so far.
@@ -377,10 +399,14 @@ static std::unordered_map<std::string, std::string> rtr_state_node_file_pairs(Pr
     return pairs;
 }
 
-// Joins the pre-parsed states of a router-switch's two files as the neighbour listing joins a
-// switch and its routing module: the layer-3 state rides on the layer-2 one and leaves the table.
+// Joins the pre-parsed states of a router-switch's files as the neighbour listing joins a switch
+// and its routing modules: the layer-3 state rides on the layer-2 one and leaves the table. A
+// pair of routing modules stays one: the second module's file is the switch's secondary file
+// again (and is not imported as a device when the run was handed it), the first names the second
+// as its partner, a mode neither file configures is the one the pairing gives, and the switch
+// keeps its supervisor type.
 static void rtr_state_node_files_pair(PrgT_String_Hash_Table *table,
-                                      const std::unordered_map<std::string, std::string> &pairs) noexcept {
+                                      const std::unordered_map<std::string, RtrT_Node_Files> &pairs) noexcept {
     if (!table || pairs.empty()) return;
     PrgT_List *states = prg_string_hash_table_items_get(table);
     try {
@@ -389,10 +415,11 @@ static void rtr_state_node_files_pair(PrgT_String_Hash_Table *table,
             auto *st = static_cast<RtrT_Preparser_State *>(prg_list_access(states, i));
             if (st && st->file_name) by_file.emplace(st->file_name, st);
         }
-        for (const auto &[l2_path, l3_path] : pairs) {
+        for (const auto &[l2_path, files] : pairs) {
             auto sw = by_file.find(l2_path);
-            auto router = by_file.find(l3_path);
-            if (sw == by_file.end() || router == by_file.end() || sw->second == router->second) continue;
+            auto router = by_file.find(files.layer3);
+            if (sw == by_file.end() || router == by_file.end() || !sw->second || !router->second || sw->second == router->second)
+                continue;
             RtrT_Preparser_State *s = sw->second, *r = router->second;
             if (s->paired_msfc_ptr || !r->device_key || r->msfc_paired) continue;
             if (s->device_key && std::strcmp(s->device_key, r->device_key) == 0) continue;
@@ -400,6 +427,23 @@ static void rtr_state_node_files_pair(PrgT_String_Hash_Table *table,
             s->paired_msfc_ptr = r;
             r->msfc_paired = 1;
             ++s->attached_router_count;
+            // The listing that gave the supervisor type is not read again.
+            if (!s->sup_type && !files.supervisor.empty()) s->sup_type = prg_string_copy(files.supervisor.c_str());
+            if (files.secondary.empty()) continue;
+            if (auto second = by_file.find(files.secondary);
+                second != by_file.end() && second->second != s && second->second != r && second->second->device_key) {
+                RtrT_Preparser_State *st = second->second;
+                if (prg_string_hash_table_item_get(table, st->device_key) == st) {
+                    prg_string_hash_table_item_remove(table, st->device_key);
+                    Rtr_Preparser_State_Destroy(st);
+                }
+                second->second = nullptr;
+            }
+            Rtr_Preparser_Secondary_MSFC_File_Name_Set(s, files.secondary.c_str());
+            s->dual_router = 1;
+            if (!r->designated_msfc) r->designated_msfc = prg_string_copy(r->device_key);
+            if (!r->non_designated_msfc) r->non_designated_msfc = prg_string_copy(files.non_designated.c_str());
+            if (r->msfc_mode == 0 || r->msfc_mode == 10) r->msfc_mode = r->msfc_mode_selector == 1 ? 3 : 4;
         }
     } catch (...) {}
     prg_list_destroy(states, 0);
@@ -425,6 +469,9 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
     if (!RtrE_Incremental_Import && RtrE_Backup_Files == 1 &&
         Dci_Utility_Cfg_File_Full_Path_Name_Get(nullptr, path, DCIC_TFILE_KIND_CFG_BACKUP) == 1)
         Dci_Utility_Tfile_Dir_Contents_Delete(path);
+    // The ARP tables of a full import replace every earlier run's, as its route tables do.
+    if (!RtrE_Incremental_Import && Dci_Utility_Cfg_File_Full_Path_Name_Get(nullptr, path, DCIC_TFILE_KIND_ARP_FILES) == 1)
+        Dci_Utility_Tfile_Dir_Contents_Delete(path);
     char *ot_folder = nullptr;
     if (RtrE_Parse_IP_Route) {
         int32_t created = 0;
@@ -447,9 +494,9 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
         rtr_state_remove_inferred_objects_from_list(state_ptr->existing_obj_lptr);
         if (RtrE_EBGP_Node_Create) rtr_state_remove_inferred_objects(state_ptr->existing_obj_lptr);
     }
-    const std::unordered_map<std::string, std::string> node_file_pairs =
+    const std::unordered_map<std::string, RtrT_Node_Files> node_file_pairs =
         RtrE_Incremental_Import == 1 ? rtr_state_node_file_pairs(state_ptr->existing_obj_lptr)
-                                     : std::unordered_map<std::string, std::string>();
+                                     : std::unordered_map<std::string, RtrT_Node_Files>();
     if (PrgT_String_Hash_Table *cdp = Rtr_CDP_Neighbors_Hash_Table_Access()) {
         Rtr_CDP_Neighbors_Hash_Table_Destroy(cdp);
         Rtr_CDP_Neighbors_Hash_Table_Set(nullptr);

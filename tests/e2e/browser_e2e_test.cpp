@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/e2e_import.h"
 #include "support/project_links.h"
@@ -115,6 +116,34 @@ TEST(BrowserE2E, SaveAsFileLinksTheSerialsInALaterImport)
     ASSERT_EQ(again.status, 0) << again.err;
     ASSERT_TRUE(again.model.is_object());
     EXPECT_EQ(project_links(again.model).count(serial_link), 1u) << again.model["links"].dump();
+}
+
+/* Find with two routers and an interface of the first selected in the browser: the editor selects
+ * each router once, in the order found, and zooms to the first; the saved project keeps both in
+ * its view data, and `pellarin show` tells them. */
+TEST(BrowserE2E, FindSelectsTheRoutersInTheEditorAndZoomsToTheFirst)
+{
+    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples" / "unnumbered-serials" / "cisco";
+    test_support::ImportSteps steps;
+    steps.show = true;
+    steps.before = [](const fs::path &work) {
+        std::ofstream(work / "browser.txt") << "tree-select tv_left_router_list browser|r1\n"
+                                            << "tree-select-add tv_left_router_list browser|r2\n"
+                                            << "tree-select-add tv_left_router_list browser|r1|" << serial_row << "\n"
+                                            << "click btn_find\ncancel\n";
+    };
+    const ImportRun r = test_support::import_run(PELLARIN_E2E_BIN, "browser-find",
+                                                 "--cisco " + quoted(dir.string()) + " --browser-script browser.txt", steps);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
+    ASSERT_TRUE(r.model.is_object());
+    ASSERT_TRUE(r.model.contains("view")) << "the selection is saved with the project";
+    std::vector<std::string> selected;
+    for (const json &i : r.model["view"]["selected"]) selected.push_back(r.model["nodes"][i.get<size_t>()].value("name", ""));
+    EXPECT_EQ(selected, (std::vector<std::string>{"r1", "r2"}));
+    ASSERT_TRUE(r.model["view"].contains("zoom"));
+    EXPECT_EQ(r.model["nodes"][r.model["view"]["zoom"].get<size_t>()].value("name", ""), "r1");
+    EXPECT_NE(r.show.find("\nSelected: r1 r2\nZoom: r1\n"), std::string::npos) << r.show;
 }
 
 TEST(BrowserE2E, NoBrowserOrCancelLeavesTheSerialsUnlinked)

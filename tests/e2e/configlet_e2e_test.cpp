@@ -209,6 +209,37 @@ TEST_F(ConfigletE2E, LayerThreeConfigletOnARouterSwitchKeepsOneNode) {
         << sw;
 }
 
+// A switch with two routing modules is one router-switch; a configlet for its layer-3 file keeps
+// it whole: both modules named, their mode, the second module's file, and no node of its own for
+// the second module, although the run reads all three files again.
+TEST_F(ConfigletE2E, LayerThreeConfigletOnADualModuleRouterSwitchKeepsThePair) {
+    fs::create_directories(dir_ / "rsm");
+    write_file(dir_ / "rsm" / "cat6k.cfg", "hostname cat6k\ninterface GigabitEthernet1/1\n switchport mode trunk\n"
+                                           "interface GigabitEthernet1/2\n switchport mode trunk\nend\n");
+    write_file(dir_ / "rsm" / "msfc1.cfg", "hostname msfc1\ninterface Vlan10\n ip address 10.6.10.1 255.255.255.0\nend\n");
+    write_file(dir_ / "rsm" / "msfc2.cfg", "hostname msfc2\ninterface Vlan10\n ip address 10.6.10.2 255.255.255.0\nend\n");
+    write_file(dir_ / "rsm" / "cat6k-cdp.txt", "cat6k#show cdp neighbors detail\n-------------------------\n"
+                                               "Device ID: msfc1\nPlatform: cisco MSFC2,  Capabilities: Router\n"
+                                               "Interface: GigabitEthernet1/1,  Port ID (outgoing port): Vlan10\n"
+                                               "-------------------------\n"
+                                               "Device ID: msfc2\nPlatform: cisco MSFC2,  Capabilities: Router\n"
+                                               "Interface: GigabitEthernet1/2,  Port ID (outgoing port): Vlan10\n");
+    ASSERT_EQ(run("import --cisco rsm --project p.json").status, 0);
+    ASSERT_TRUE(has(node("p.json", "cat6k"), "Non-Designated MSFC = msfc2")) << node("p.json", "cat6k");
+    const CmdRun r = dialog("p.json", "--node cat6k",
+                            "click button_l3\nset area_cmd \"interface Loopback33\\n ip address 10.33.0.1 255.255.255.255\"\n"
+                            "ok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string all = run("show p.json").out;
+    EXPECT_TRUE(has(all, "1 node,")) << all;
+    const std::string sw = node("p.json", "cat6k");
+    EXPECT_TRUE(has(sw, "Name = Loopback33, Status = Active")) << sw;
+    EXPECT_TRUE(has(sw, "Designated MSFC = msfc1")) << sw;
+    EXPECT_TRUE(has(sw, "Non-Designated MSFC = msfc2")) << sw;
+    EXPECT_TRUE(has(sw, "MSFC Mode = Hybrid-Independent")) << sw;
+    EXPECT_TRUE(has(sw, "Type = Configuration (Layer 3) Secondary")) << sw;
+}
+
 // A configlet run applies and keeps the model-assistant files the model was imported with.
 TEST_F(ConfigletE2E, ConfigletRunKeepsTheModelsModelAssistantFiles) {
     write_file(dir_ / "extra.ma", "");

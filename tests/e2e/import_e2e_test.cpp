@@ -1320,6 +1320,32 @@ TEST(ImportE2E, UnusableListingsAreReported)
         << "another device's serial number is not taken";
 }
 
+/* A protocol's routes listed twice in one session: the section's table holds each route and its
+ * gateway rows once, and the listing, whose header counts the routes of every protocol, is not
+ * reported as cut short. */
+TEST(ImportE2E, RepeatedProtocolRouteListingIsReadOnce)
+{
+    TempDir configs("ospf-twice-configs");
+    std::ofstream(configs.path() / "e6.cfg") << "hostname e6\ninterface GigabitEthernet0/0\n"
+                                             << " ip address 10.5.0.1 255.255.255.0\n!\nend\n";
+    const std::string ospf = "Gateway of last resort is not set\n"
+                             "\n"
+                             "      10.0.0.0/8 is variably subnetted, 5 subnets, 2 masks\n"
+                             "O        10.6.0.0/16 [110/2] via 10.5.0.2, 00:00:10, GigabitEthernet0/0\n";
+    std::ofstream(configs.path() / "e6-session.log") << "e6#show ip route ospf 1\n" << ospf << "e6#show ip route ospf 1\n" << ospf;
+    TempDir work("ospf-twice-run");
+    const RunResult run = run_import(configs.path(), work.path() / "o.json", work.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("cut short"), std::string::npos) << run.err;
+    const auto tables = ot_tables(work.path() / "dci_ot_files" / "e6 Show IP Route.ot");
+    ASSERT_EQ(tables.count("Operational Data PROTO - OSPF ID - 1 .Table Info"), 1u);
+    std::vector<std::string> first_cells;
+    for (const auto &row : tables.at("Operational Data PROTO - OSPF ID - 1 .Table Info").rows)
+        first_cells.push_back(row.empty() ? "" : row[0]);
+    EXPECT_EQ(first_cells, (std::vector<std::string>{"10.6.0.0/16", "Gateway of last resort is not set",
+                                                     "* indicates candidate default"}));
+}
+
 // metro-ring in detail: four /31 links closing a ring, each router on exactly two of them, and
 // OSPF area 0 on the ring interfaces of both vendors (process 10 on the IOS routers).
 TEST(ImportE2E, MetroRingRowsAndLinks)
@@ -1764,6 +1790,81 @@ TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
         EXPECT_EQ(run.skipped_files, notes) << "the notes, and nothing else, skipped";
         EXPECT_EQ(sum_of(imp.summary, std::regex("Total files skipped:\\s*(\\d+)")), static_cast<int>(notes.size()));
     }
+}
+
+// Imported again, a router keeps one table of its latest ARP listing under "<host> Show ARP.ot"
+// (no "_dup" file collects the later runs, whether the import replaces the model or merges into
+// it), and its node keeps the dotted configured name as its one alias.
+TEST(ImportE2E, ReimportsReplaceTheArpTableAndKeepOneAlias)
+{
+    TempDir dir("arp-again-input");
+    TempDir work("arp-again");
+    const fs::path project = work.path() / "arp-again.json";
+    auto write = [&](const char *mac) {
+        std::ofstream(dir.path() / "e5.cfg") << "hostname e5.lab\n!\ninterface GigabitEthernet0/0\n"
+                                            << " ip address 10.55.0.1 255.255.255.0\n!\nend\n";
+        std::ofstream(dir.path() / "e5-session.log")
+            << "e5.lab#show ip arp\n"
+            << "Protocol  Address          Age (min)  Hardware Addr   Type   Interface\n"
+            << "Internet  10.55.0.1               -   0011.2233.4401  ARPA   GigabitEthernet0/0\n"
+            << "Internet  10.55.0.2               3   " << mac << "  ARPA   GigabitEthernet0/0\n";
+    };
+    struct Run {
+        const char *mac, *options;
+    };
+    for (const Run &r : {Run{"0011.2233.4402", ""}, Run{"00aa.bbbb.cccc", ""}, Run{"00dd.eeee.ffff", "--mode merge"},
+                         Run{"0012.3456.789a", "--mode merge"}}) {
+        SCOPED_TRACE(std::string(r.mac) + " " + r.options);
+        write(r.mac);
+        const RunResult run = run_import(dir.path(), project, work.path(), r.options);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<fs::path> arp_files;
+        for (const auto &e : fs::directory_iterator(work.path() / "dci_arp_files")) arp_files.push_back(e.path());
+        ASSERT_EQ(arp_files.size(), 1u) << "no second file collects a later run";
+        EXPECT_NE(arp_files[0].filename().string().find(" Show ARP.ot"), std::string::npos) << arp_files[0];
+        EXPECT_EQ(arp_files[0].filename().string().find("_dup"), std::string::npos) << arp_files[0];
+        const auto arp = ot_tables(arp_files[0]);
+        ASSERT_EQ(arp.count("Operational Data.Table Info"), 1u);
+        const std::vector<std::string> latest = {"10.55.0.2", r.mac, "GigabitEthernet0/0"};
+        const auto &rows = arp.at("Operational Data.Table Info").rows;
+        EXPECT_NE(std::find(rows.begin(), rows.end(), latest), rows.end());
+        const json model = test_support::project_json_file(project);
+        ASSERT_EQ(model["nodes"].size(), 1u);
+        EXPECT_EQ(model["nodes"][0].value("aliases", json::array()), json::array({"e5.lab"}));
+    }
+}
+
+// A voice register pool's register-message rules reach the pool's "Register Message Handling"
+// rows; a pool statement the import does not read is named on the terminal with its line.
+TEST(ImportE2E, RegisterPoolRulesReachTheirPoolRows)
+{
+    TempDir dir("register-rules-input");
+    std::ofstream(dir.path() / "srst.cfg") << "hostname srst\n!\nvoice register global\n"
+                                          << "voice register pool 1\n id network 10.30.0.0 mask 255.255.255.0\n"
+                                          << " number 1 5... preference 1 huntstop\n number 2 6000\n"
+                                          << " dtmf-relay rtp-nte\n!\nend\n";
+    TempDir work("register-rules");
+    const fs::path project = work.path() / "register-rules.json";
+    Import imp;
+    imp.run = run_import(dir.path(), project, work.path());
+    ASSERT_TRUE(fs::exists(project));
+    imp.model = test_support::project_json_file(project);
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_EQ(imp.run.status, 0);
+    const json *node = node_named(imp.model, "srst");
+    ASSERT_NE(node, nullptr);
+    const json &pool =
+        (*node)["attributes"]["SIP Parameters"][0]["Remote Site Survivability Information"][0]["Registration Information"][0];
+    const json &rules = pool["Register Message Handling"];
+    ASSERT_EQ(rules.size(), 2u) << pool.dump();
+    EXPECT_EQ(rules[0].value("Tag", ""), "1");
+    EXPECT_EQ(rules[0].value("Phone Number Pattern", ""), "5...");
+    EXPECT_EQ(rules[0].value("Preference", -1), 1);
+    EXPECT_EQ(rules[0].value("Huntstop", ""), "Enabled");
+    EXPECT_EQ(rules[1].value("Tag", ""), "2");
+    EXPECT_EQ(rules[1].value("Preference", -1), 0);
+    EXPECT_EQ(rules[1].value("Huntstop", ""), "Disabled");
+    EXPECT_NE(imp.run.err.find("line 8: dtmf-relay: not read"), std::string::npos) << imp.run.err;
 }
 
 // A folder as users keep one: a named pipe among the configurations is not waited on, and a file

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -567,9 +568,179 @@ TEST(SwitchE2E, RoutingModulesSeenOnVlanInterfacesJoinTheirSwitch)
     EXPECT_NE(r.saved.find("with dual MSFC/RSFC/RSMs:\t     1"), std::string::npos) << r.saved;
 }
 
-// A routing module's file imported without its switch: an ordinary import keeps it as a router;
-// the layer-3-only option makes it a router-switch with a trunk carrying its VLANs; the option
-// that skips partial devices leaves it out and says why.
+namespace {
+
+// The saved listings of a switch with two routing modules and no CDP listing: the switch's
+// "show module" names the modules' serial numbers and its supervisor, each module's "show
+// version" gives its own serial number. The pair joins its switch as one router-switch.
+const char kCat65Modules[] = "cat65#show module\n"
+                             "Mod Ports Card Type                              Model              Serial No.\n"
+                             "--- ----- -------------------------------------- ------------------ -----------\n"
+                             "  5    2  Supervisor Engine 720 (Active)         WS-SUP720-3BXL     SAL0951A1AA\n"
+                             "  6    2  Supervisor Engine 720 (Hot)            WS-SUP720-3BXL     SAL0951A1AB\n"
+                             "\n"
+                             "Mod  Sub-Module                  Model              Serial       Hw     Status\n"
+                             "---- --------------------------- ------------------ ----------- ------- -------\n"
+                             "  5  Policy Feature Card 3       WS-F6K-PFC3BXL     SAL0951B2BA  1.8    Ok\n"
+                             "  5  MSFC3 Daughterboard         WS-SUP720          SAL0951C3CA  2.5    Ok\n"
+                             "  6  MSFC3 Daughterboard         WS-SUP720          SAL0951C3CB  2.5    Ok\n";
+
+const char kModuleVlan10[] = "interface Vlan10\n"
+                            " ip address 10.65.10.2 255.255.255.0\n";
+
+std::map<std::string, std::string> cat65_files(const std::string &msfc_a_body = kModuleVlan10,
+                                               const std::string &msfc_b_body = "interface Vlan10\n"
+                                                                                " ip address 10.65.10.3 255.255.255.0\n")
+{
+    return {{"cat65.cfg", "hostname cat65\n"
+                          "interface GigabitEthernet1/1\n"
+                          " switchport mode trunk\n"
+                          "interface GigabitEthernet1/2\n"
+                          " switchport access vlan 10\n"
+                          "end\n"},
+            {"cat65-show.log", kCat65Modules},
+            {"msfc-a.cfg", "hostname msfc-a\n" + msfc_a_body + "end\n"},
+            {"msfc-a.log", "msfc-a#show version\n"
+                           "msfc-a uptime is 3 weeks\n"
+                           "Processor board ID SAL0951C3CA\n"},
+            {"msfc-b.cfg", "hostname msfc-b\n" + msfc_b_body + "end\n"},
+            {"msfc-b.log", "msfc-b#show version\n"
+                           "msfc-b uptime is 3 weeks\n"
+                           "Processor board ID SAL0951C3CB\n"}};
+}
+
+/* cat65 as one router-switch of the pair msfc-a (designated) and msfc-b, in the mode a pair takes
+ * when its files name none, with the second module's file as its secondary configuration. */
+void expect_cat65_pair(const json &model)
+{
+    EXPECT_EQ(node_named(model, "msfc-a"), nullptr);
+    EXPECT_EQ(node_named(model, "msfc-b"), nullptr);
+    const json *sw = node_named(model, "cat65");
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(sw->value("model", ""), "router_switch");
+    const json &attrs = (*sw)["attributes"];
+    const json &msfc = attrs["MSFC Parameters"][0];
+    EXPECT_EQ(msfc.value("Designated MSFC", ""), "msfc-a");
+    EXPECT_EQ(msfc.value("Non-Designated MSFC", ""), "msfc-b");
+    EXPECT_EQ(msfc.value("MSFC Mode", ""), "Hybrid-Independent");
+    std::set<std::string> types;
+    for (const json &f : attrs["Import Information"][0]["Files"]) types.insert(f.value("Type", ""));
+    EXPECT_TRUE(types.count("Configuration (Layer 3) Secondary")) << attrs["Import Information"].dump();
+}
+
+} // namespace
+
+TEST(SwitchE2E, RoutingModulesNamedByTheSwitchModuleListingJoinIt)
+{
+    const fs::path dir = write_configs("msfc-serial", cat65_files());
+    const ImportRun r = import_folder(dir, "msfc-serial");
+    fs::remove_all(dir);
+    run_ok(r);
+    EXPECT_EQ(r.err.find("listing"), std::string::npos) << r.err;
+    expect_cat65_pair(r.model);
+    const json *sw = node_named(r.model, "cat65");
+    ASSERT_NE(sw, nullptr);
+    const json &redundancy = (*sw)["attributes"]["Redundancy Parameters"][0];
+    EXPECT_EQ(redundancy.value("Status", ""), "Enabled");
+    EXPECT_EQ(redundancy.value("Supervisor Type", ""), "Sup 720");
+    EXPECT_NE(r.saved.find("with dual MSFC/RSFC/RSMs:\t     1"), std::string::npos) << r.saved;
+}
+
+// Two routing modules sharing one configuration (configuration synchronisation): the "alt"
+// halves of its statements are the second module's own values. The node shows the pair's mode
+// and the second module's configuration: its VLAN and loopback addresses, its own HSRP values
+// (its priority is the default, so none is written, and never the first module's), its
+// gateway, its BGP router ID (none given: assigned automatically) and the OSPF processes.
+TEST(SwitchE2E, SynchronisedRoutingModulesShowTheSecondModulesConfiguration)
+{
+    const std::string shared = "redundancy\n"
+                               " high-availability\n"
+                               "  config-sync\n"
+                               "interface Loopback0\n"
+                               " ip address 10.65.255.1 255.255.255.255 alt ip address 10.65.255.2 255.255.255.255\n"
+                               "interface Vlan10\n"
+                               " ip address 10.65.10.2 255.255.255.0 alt ip address 10.65.10.3 255.255.255.0\n"
+                               " standby 1 ip 10.65.10.1\n"
+                               " standby 1 priority 110 alt standby 1 priority 100\n"
+                               " standby 1 preempt alt standby 1 preempt\n"
+                               "router ospf 1\n"
+                               " router-id 10.65.255.1\n"
+                               " network 10.65.0.0 0.0.255.255 area 0\n"
+                               "ip default-gateway 10.65.10.254 alt ip default-gateway 10.65.10.253\n";
+    const fs::path dir = write_configs("msfc-sync", cat65_files(shared, shared));
+    const ImportRun r = import_folder(dir, "msfc-sync");
+    fs::remove_all(dir);
+    run_ok(r);
+    EXPECT_EQ(r.err.find("not read"), std::string::npos) << r.err;
+    const json *sw = node_named(r.model, "cat65");
+    ASSERT_NE(sw, nullptr);
+    const json &attrs = (*sw)["attributes"];
+    const json &msfc = attrs["MSFC Parameters"][0];
+    EXPECT_EQ(msfc.value("MSFC Mode", ""), "Hybrid-DRM");
+    EXPECT_EQ(msfc.value("Configuration Synchronization", ""), "Enabled");
+    EXPECT_EQ(attrs["Redundancy Parameters"][0].value("High Availability", ""), "Enabled");
+    EXPECT_EQ(attrs["Redundancy Parameters"][0].value("Supervisor Type", ""), "Sup 720");
+    ASSERT_TRUE(attrs.contains("Non-Designated MSFC Configuration")) << attrs.dump();
+    const json &nd = attrs["Non-Designated MSFC Configuration"][0];
+    ASSERT_TRUE(nd.is_object()) << attrs["Non-Designated MSFC Configuration"].dump();
+    EXPECT_EQ(nd.value("Default Gateway", ""), "10.65.10.253");
+    EXPECT_EQ(nd.value("BGP Router ID", ""), "Auto Assigned");
+    ASSERT_EQ(nd["VLAN Interfaces"].size(), 1u) << nd.dump();
+    EXPECT_EQ(nd["VLAN Interfaces"][0].value("Name", ""), "Vlan10");
+    EXPECT_NE(nd["VLAN Interfaces"][0].dump().find("10.65.10.3"), std::string::npos) << nd["VLAN Interfaces"].dump();
+    ASSERT_EQ(nd["Loopback Interfaces"].size(), 1u) << nd.dump();
+    EXPECT_NE(nd["Loopback Interfaces"][0].dump().find("10.65.255.2"), std::string::npos) << nd["Loopback Interfaces"].dump();
+    EXPECT_EQ(nd.dump().find("10.65.10.2\""), std::string::npos) << "the first module's address is not the second's";
+    ASSERT_EQ(nd["HSRP Parameters"].size(), 1u) << nd.dump();
+    EXPECT_EQ(nd["HSRP Parameters"][0].value("Interface Name", ""), "Vlan10");
+    const json &group = nd["HSRP Parameters"][0]["Group Information"][0];
+    EXPECT_EQ(group.value("Number", -1), 1);
+    EXPECT_FALSE(group.contains("Interface Priority")) << group.dump();
+    EXPECT_EQ(group["Preemption Parameters"][0].value("Status", ""), "Enabled");
+    EXPECT_EQ(group["Virtual Address Information"][0].value("Primary IP Address", ""), "10.65.10.1");
+    ASSERT_EQ(nd["OSPF Parameters"].size(), 1u) << nd.dump();
+    EXPECT_EQ(nd["OSPF Parameters"][0].value("Router ID", ""), "10.65.255.1");
+}
+
+// A reimport of modified devices after the designated module's stored copy changed: the node is
+// read again from its files and stays one router-switch with both modules, their mode, the
+// second module's file and the supervisor type; the second module is no router of its own.
+TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices)
+{
+    const fs::path dir = write_configs("msfc-modified", cat65_files());
+    test_support::ImportSteps steps;
+    steps.after = [](const fs::path &work, ImportRun &r) {
+        fs::path copy;
+        for (const auto &e : fs::directory_iterator(work / "dci_backup_configs"))
+            if (e.path().filename().string().rfind("msfc-a.cfg", 0) == 0) copy = e.path();
+        if (copy.empty()) {
+            r.status = -2;
+            return;
+        }
+        std::string text = test_support::read_file(copy);
+        text.replace(text.find("10.65.10.2"), 10, "10.65.10.9");
+        std::ofstream(copy, std::ios::binary | std::ios::trunc) << text;
+        fs::last_write_time(copy, fs::file_time_type::clock::now() + std::chrono::hours(1));
+        const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
+                                " import --mode modified --project p.json >out2.txt 2>err2.txt";
+        const int rc = std::system(cmd.c_str());
+        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        r.err += test_support::read_file(work / "err2.txt");
+        r.model = test_support::project_json_file(work / "p.json");
+    };
+    const ImportRun r = import_run(PELLARIN_E2E_BIN, "sw-msfc-modified", "--both " + quoted(dir.string()) + " --subfolders", steps);
+    fs::remove_all(dir);
+    run_ok(r);
+    expect_cat65_pair(r.model);
+    const json *sw = node_named(r.model, "cat65");
+    ASSERT_NE(sw, nullptr);
+    EXPECT_NE((*sw)["attributes"]["IP Routing Parameters"].dump().find("10.65.10.9"), std::string::npos) << "read again";
+    EXPECT_EQ((*sw)["attributes"]["Redundancy Parameters"][0].value("Supervisor Type", ""), "Sup 720") << "kept";
+}
+
+// A routing module's file imported without its switch: an ordinary import keeps it as a router
+// with the interfaces its file has; the layer-3-only option makes it a router-switch with a trunk
+// carrying its VLANs; the option that skips partial devices leaves it out and says why.
 TEST(SwitchE2E, LoneRoutingModuleFollowsTheImportOptions)
 {
     const fs::path dir = write_configs("lone",
@@ -603,6 +774,11 @@ TEST(SwitchE2E, LoneRoutingModuleFollowsTheImportOptions)
         }
         ASSERT_NE(module, nullptr);
         EXPECT_EQ(module->value("model", ""), c.model);
+        // The file has no interface but its VLAN interfaces: a router keeps no other in any of
+        // its interface tables.
+        if (std::string(c.model) == "router") {
+            EXPECT_EQ((*module)["attributes"].dump().find("Unassigned"), std::string::npos) << (*module)["attributes"].dump();
+        }
         if (std::string(c.model) == "router_switch") {
             const auto ports = switch_ports(*module);
             ASSERT_TRUE(ports.count("Dummy")) << (*module)["attributes"].dump();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ets_extattr.h"
+#include "ets_selection.h"
 #include "ets_topo.h"
 #include "support/project_file.h"
 #include "vos.h"
@@ -164,6 +165,45 @@ TEST_F(EtsProjectFileTest, RoundTripKeepsEverythingAndSavesAreIdentical) {
     int32_t note = 0;
     EXPECT_EQ(Ets_Obj_Attr_Get(Ets_Topo_Top_Get(nullptr, model), "note", &note), 1);
     EXPECT_EQ(note, 3);
+}
+
+// The editor's view goes with the model: objects selected one by one join the selection in the
+// order selected (each once; a deselected one leaves it), the zoom target is kept, and a save
+// and load bring both back. A model with neither saves no view data.
+TEST_F(EtsProjectFileTest, SelectionAndZoomTargetAreSavedWithTheModel) {
+    build();
+    ASSERT_EQ(save(dir / "plain.json"), 1);
+    EXPECT_EQ(slurp(dir / "plain.json").find("\"view\""), std::string::npos);
+    EtsT_Obj_Handle r1 = Ets_Topo_Node_Find(nullptr, model, "R1"), r2 = Ets_Topo_Node_Find(nullptr, model, "R2 \"core\"");
+    EXPECT_EQ(Ets_Obj_Selected_Status_Set(r2, 1), 1);
+    EXPECT_EQ(Ets_Obj_Selected_Status_Set(r1, 1), 1);
+    EXPECT_EQ(Ets_Obj_Selected_Status_Set(r2, 1), 1) << "selected again: stays where it was";
+    EXPECT_EQ(Ets_Obj_Zoom_To(r1), 1);
+    EXPECT_EQ(Ets_Obj_Selected_Status_Set(Ets_Obj_Invalid_Get(nullptr), 1), 0);
+    EXPECT_EQ(Ets_Model_Selection_Count_Get(model), 2);
+    ASSERT_EQ(save(dir / "view.json"), 1);
+
+    char err[512] = "";
+    EtsT_Obj_Handle loaded;
+    ASSERT_EQ(Ets_Project_Load((dir / "view.json").c_str(), &loaded, err, sizeof err), 1) << err;
+    model = loaded;
+    EtsT_Obj_List *list = Ets_Obj_List_Create();
+    ASSERT_EQ(Ets_Model_Selection_List_Get(model, list), 1);
+    ASSERT_EQ(Ets_Obj_List_Count_Get(list), 2);
+    EtsT_Obj_Handle first, second, zoom;
+    Ets_Obj_List_Object_Get(&first, list, 0);
+    Ets_Obj_List_Object_Get(&second, list, 1);
+    Ets_Obj_List_Destroy(list);
+    EXPECT_EQ(Ets_Obj_Equal(first, Ets_Topo_Node_Find(nullptr, model, "R2 \"core\"")), 1);
+    EXPECT_EQ(Ets_Obj_Equal(second, Ets_Topo_Node_Find(nullptr, model, "R1")), 1);
+    ASSERT_EQ(Ets_Model_Zoom_Target_Get(model, &zoom), 1);
+    EXPECT_EQ(Ets_Obj_Equal(zoom, Ets_Topo_Node_Find(nullptr, model, "R1")), 1);
+
+    EXPECT_EQ(Ets_Obj_Selected_Status_Set(first, 0), 1);
+    EXPECT_EQ(Ets_Model_Selection_Count_Get(model), 1);
+    EXPECT_NE(load_error(R"({"format":"pellarin project","version":2,"name":"x","view":{"selected":[4]}})")
+                  .find("\"view\": no node 4"),
+              std::string::npos);
 }
 
 // Files of version 1, whose rows name their columns in full, load: the layout of the first saves

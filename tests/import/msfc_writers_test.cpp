@@ -248,9 +248,10 @@ TEST_F(MsfcWritersTest, NonDesignatedHsrpGroups) {
     vlan->hsrp_ptr = hsrp;
     RtrT_HSRP_Group *g1 = Rtr_HSRP_Group_Create();
     g1->number = 20;
-    g1->priority = 110;  // the non-designated module's own priority, preemption and delay
-    g1->preempt = 1;
-    g1->preempt_delay = 2.5;
+    g1->priority = 120;  // the designated module's: not this table's
+    g1->nd_priority = 110;  // the non-designated module's own priority, preemption and delay
+    g1->nd_preempt = 1;
+    g1->nd_preempt_delay = 2.5;
     Rtr_HSRP_Group_Name_Set(g1, "grp20");
     g1->virtual_addr_lptr = prg_list_create();
     for (const char *a : {"10.2.0.1", "10.2.0.2", "10.2.0.3"}) {

@@ -98,6 +98,25 @@ TEST_F(ShowIpRoute, SectionsGatewayRowsAndProtocolNames) {
     EXPECT_EQ(Rtr_Show_Ip_Route_Source_Protocol_Enum_Get("CONNECTED"), 0);  // after close
 }
 
+// The same protocol section listed twice, each time with its gateway line: the table holds each
+// route once and one pair of gateway rows; a route only the second listing has is kept.
+TEST_F(ShowIpRoute, ARepeatedSectionWritesItsRoutesAndGatewayRowsOnce) {
+    char path[1024] = "";
+    Rtr_Show_Ip_Route_Init();
+    OmaT_Ot_Writer *w = Rtr_Show_Ip_Route_Create_Ot_Writer("R4", path, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        Rtr_Show_Ip_Route_Create_Ot_Table(nullptr, "OSPF", 1);
+        Rtr_Show_Ip_Route_Set_Gateway_String("Gateway of last resort is not set");
+        route("10.6.0.0/16", "OSPF", "2");
+        if (pass == 1) route("10.7.0.0/16", "OSPF", "3");
+    }
+    Rtr_Show_Ip_Route_Close_And_Destroy(w);
+    const auto tables = read(path, "R4");
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].second, (std::vector<std::string>{"10.6.0.0/16|OSPF|2", "Gateway of last resort is not set|-|-",
+                                                          "* indicates candidate default|-|-", "10.7.0.0/16|OSPF|3"}));
+}
+
 TEST_F(ShowIpRoute, GatewayTextsAndVrfSections) {
     char path[1024] = "";
     Rtr_Show_Ip_Route_Init();

@@ -71,6 +71,26 @@ TEST_F(RouterExtrasTest, RedundancyModeOfRoutingModules) {
     ASSERT_NE(module->redundancy_ptr, nullptr);
     EXPECT_EQ(module->redundancy_ptr->redundancy_status, 1);
     EXPECT_EQ(module->redundancy_ptr->msfc_mode, 9);
+    /* The block's other settings have no place in the model: each is reported with its line. */
+    EXPECT_EQ(issues_of(rtrcfg::parse_any("hostname msfc1\nredundancy\n mode rpr-plus\n main-cpu\n  auto-sync standard\n")),
+              std::vector<std::string>{"4: not read"});
+
+    /* A hybrid module's high availability: configuration synchronisation (mode 2) and
+     * single-router mode (mode 5, whichever comes first). */
+    struct Ha {
+        const char *lines;
+        int32_t mode;
+    };
+    for (const Ha &c : {Ha{"  config-sync\n", 2}, Ha{"  single-router-mode\n", 5},
+                        Ha{"  config-sync\n  single-router-mode\n", 5}, Ha{"  single-router-mode\n  config-sync\n", 5}}) {
+        SCOPED_TRACE(c.lines);
+        RtrT_Router_Desc *ha = make(std::string("hostname msfc2\nredundancy\n high-availability\n") + c.lines +
+                                    "interface Vlan10\n ip address 10.10.0.3 255.255.255.0\n");
+        ASSERT_NE(ha, nullptr);
+        ASSERT_NE(ha->redundancy_ptr, nullptr);
+        EXPECT_EQ(ha->redundancy_ptr->high_availability, 1);
+        EXPECT_EQ(ha->redundancy_ptr->msfc_mode, c.mode);
+    }
 
     /* A plain router has no routing modules: the mode is reported, nothing recorded. */
     Ets_Msg_Entries_Clear();

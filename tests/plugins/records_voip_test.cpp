@@ -287,4 +287,48 @@ TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)
     EXPECT_EQ(messages(), expected);
 }
 
+// The register-message rules of a voice register pool, each with its optional preference and
+// huntstop, go to the pool they are written under; a pool statement the reader does not know
+// and a rule option it cannot read are reported with their line.
+TEST_F(VoiceRecordsBuildTest, RegisterPoolNumberRules)
+{
+    RtrT_Router_Desc *d = make("hostname gw\n"                          /* 1 */
+                               "voice register pool 1\n"                /* 2 */
+                               " number 1 5... preference 1 huntstop\n" /* 3 */
+                               " number 2 6000\n"                       /* 4 */
+                               " dtmf-relay rtp-nte\n"                  /* 5 */
+                               "voice register pool 2\n"                /* 6 */
+                               " number 3 7... blocked\n"               /* 7 */
+                               " number 4\n"                            /* 8 */
+                               "end\n");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->sip_ptr, nullptr);
+    ASSERT_NE(d->sip_ptr->srst_ptr, nullptr);
+    PrgT_List *pools = d->sip_ptr->srst_ptr->registration_lptr;
+    ASSERT_EQ(prg_list_size(pools), 2);
+    struct Want {
+        int pool;
+        const char *tag, *pattern;
+        int32_t preference, huntstop;
+    };
+    const Want want[] = {{0, "1", "5...", 1, 1}, {0, "2", "6000", 0, 0}, {1, "3", "7...", 0, 0}};
+    int seen[2] = {0, 0};
+    for (const Want &w : want) {
+        SCOPED_TRACE(w.tag);
+        auto *pool = at<RtrT_VoIP_SIP_SRST_Registration>(pools, w.pool);
+        auto *rule = at<RtrT_VoIP_SIP_SRST_Registration_Msg_Handling>(pool->msg_handling_lptr, seen[w.pool]++);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_STREQ(rule->tag, w.tag);
+        EXPECT_STREQ(rule->phone_number_pattern, w.pattern);
+        EXPECT_EQ(rule->preference, w.preference);
+        EXPECT_EQ(rule->huntstop, w.huntstop);
+    }
+    EXPECT_EQ(prg_list_size(at<RtrT_VoIP_SIP_SRST_Registration>(pools, 1)->msg_handling_lptr), 1);
+    const std::vector<std::string> expected = {
+        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 5: dtmf-relay: not read",
+        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 7: number: option not read",
+        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 8: number: expected TAG PATTERN"};
+    EXPECT_EQ(messages(), expected);
+}
+
 } // namespace

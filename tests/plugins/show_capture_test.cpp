@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/show_capture.h"
 
@@ -190,6 +191,7 @@ TEST(ShowCapture, VersionFieldsAndACutListing)
     EXPECT_EQ(v.nvram, 255);
     EXPECT_EQ(v.flash, 250880);
     EXPECT_FALSE(v.truncated);
+    EXPECT_TRUE(v.supervisor.empty()) << "a router has no supervisor";
 
     c.output = c.output.substr(0, c.output.find("cisco CISCO2911"));
     const rtrcfg::show::VersionListing cut = rtrcfg::show::version_read(c);
@@ -218,6 +220,80 @@ TEST(ShowCapture, SerialWithoutTrailingPunctuation)
         cap.output = std::string("Cisco IOS Software, Version 12.2(8)T\n") + c.line;
         EXPECT_EQ(rtrcfg::show::version_read(cap).serial, c.serial);
     }
+}
+
+/* "show module" of both families: the routing modules' serial numbers (in a sub-module table, or
+ * in a serial-number table of its own keyed by module number) and the supervisor's type, as one
+ * of the three known types or as listed; a switch's "show version" naming its image tells the
+ * type too. */
+TEST(ShowCapture, ModuleListingsGiveRoutingModuleSerialsAndTheSupervisor)
+{
+    struct Case {
+        const char *name, *output, *supervisor;
+        std::vector<std::string> serials;
+    };
+    const Case cases[] = {
+        {"native",
+         "Mod Ports Card Type                              Model              Serial No.\n"
+         "--- ----- -------------------------------------- ------------------ -----------\n"
+         "  5    2  Supervisor Engine 720 (Active)         WS-SUP720-3BXL     SAL0951A1AA\n"
+         "  6    2  Supervisor Engine 720 (Hot)            WS-SUP720-3BXL     SAL0951A1AB\n"
+         "\n"
+         "Mod MAC addresses                       Hw    Fw           Sw           Status\n"
+         "--- ---------------------------------- ------ ------------ ------------ -------\n"
+         "  5  0011.2233.4455 to 0011.2233.4457   5.3   8.5(2)       12.2(33)SXI  Ok\n"
+         "\n"
+         "Mod  Sub-Module                  Model              Serial       Hw     Status\n"
+         "---- --------------------------- ------------------ ----------- ------- -------\n"
+         "  5  Policy Feature Card 3       WS-F6K-PFC3BXL     SAL0951B2BA  1.8    Ok\n"
+         "  5  MSFC3 Daughterboard         WS-SUP720          SAL0951C3CA  2.5    Ok\n"
+         "  6  MSFC3 Daughterboard         WS-SUP720          SAL0951C3CB  2.5    Ok\n",
+         "Sup 720",
+         {"SAL0951C3CA", "SAL0951C3CB"}},
+        {"catos",
+         "Mod Slot Ports Module-Type               Model               Sub Status\n"
+         "--- ---- ----- ------------------------- ------------------- --- --------\n"
+         "1   1    2     1000BaseX Supervisor      WS-X6K-SUP2-2GE     yes ok\n"
+         "15  1    1     Multilayer Switch Feature WS-F6K-MSFC2        no  ok\n"
+         "2   2    2     1000BaseX Supervisor      WS-X6K-SUP2-2GE     yes standby\n"
+         "16  2    1     Multilayer Switch Feature WS-F6K-MSFC2        no  ok\n"
+         "\n"
+         "Mod Module-Name          Serial-Num\n"
+         "--- -------------------- -----------\n"
+         "1                        SAD04250A8X\n"
+         "15                       SAD04250AA1\n"
+         "2                        SAD04250A8Y\n"
+         "16                       SAD04250AA2\n",
+         "Sup 2",
+         {"SAD04250AA1", "SAD04250AA2"}},
+        {"other supervisor, no routing module",
+         "Mod Ports Card Type                              Model              Serial No.\n"
+         "--- ----- -------------------------------------- ------------------ -----------\n"
+         "  1    9  Supervisor Engine 32 8GE (Active)      WS-SUP32-GE-3B     SAL1111A1AA\n",
+         "Supervisor Engine 32 8GE",
+         {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Capture c;
+        c.command = Command::module;
+        c.output = k.output;
+        const rtrcfg::show::ModuleListing m = rtrcfg::show::module_read(c);
+        EXPECT_EQ(m.routing_module_serials, k.serials);
+        EXPECT_EQ(m.supervisor, k.supervisor);
+        EXPECT_FALSE(m.truncated);
+    }
+    Capture v;
+    v.command = Command::version;
+    v.output = "Cisco IOS Software, s72033_rp Software (s72033_rp-ADVENTERPRISEK9_WAN-M), Version 12.2(33)SXJ1\n"
+               "cat65 uptime is 4 weeks\n";
+    EXPECT_EQ(rtrcfg::show::version_read(v).supervisor, "Sup 720");
+
+    const std::vector<Capture> found = rtrcfg::show::captures_find("cat65#sh mod\n" + std::string(cases[0].output), "cat65.log",
+                                                                   Family::ios, false);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].command, Command::module);
+    EXPECT_EQ(found[0].device, "cat65");
 }
 
 /* Degenerate texts find nothing or little and never read past their end. */

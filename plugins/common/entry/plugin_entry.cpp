@@ -433,6 +433,37 @@ void dual_modules_prepare(PrgT_String_Hash_Table *table) {
     prg_list_destroy(states, 0);
 }
 
+/* The switches whose "show module" listing names two routing modules by serial number, paired
+ * with the modules' files by the serial numbers of the modules' "show version" listings: each
+ * module is the designated one of its own file, and the pair's first module, attached to its
+ * switch, names the second as its partner. The list of switches is released afterwards. */
+void serial_modules_pair(PrgT_String_Hash_Table *table) {
+    PrgT_List *switches = Rtr_MSFC_Switch_Info_List_Get();
+    if (switches == nullptr) return;
+    PrgT_String_Hash_Table *serials = Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access();
+    for (int32_t i = 0; serials != nullptr && i < prg_list_size(switches); ++i) {
+        const auto *entry = static_cast<const RtrT_DMSFC_Device_Module_Info *>(prg_list_access(switches, i));
+        for (int32_t m = 0; entry != nullptr && m < prg_list_size(entry->msfc_lptr); ++m) {
+            const auto *module = static_cast<const RtrT_DMSFC_MSFC_Info *>(prg_list_access(entry->msfc_lptr, m));
+            const auto *key = module != nullptr && module->serial_number != nullptr
+                                  ? static_cast<const char *>(prg_string_hash_table_item_get(serials, module->serial_number))
+                                  : nullptr;
+            auto *state = key != nullptr ? static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, key)) : nullptr;
+            if (state != nullptr && state->designated_msfc == nullptr && state->device_key != nullptr)
+                state->designated_msfc = prg_string_copy(state->device_key);
+        }
+    }
+    Rtr_DMSFC_Switch_Dual_MSFC_Infer_Combine(table);
+    for (int32_t i = 0; i < prg_list_size(switches); ++i) {
+        const auto *entry = static_cast<const RtrT_DMSFC_Device_Module_Info *>(prg_list_access(switches, i));
+        auto *sw = entry != nullptr && entry->switch_device_key != nullptr
+                       ? static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, entry->switch_device_key))
+                       : nullptr;
+        if (sw != nullptr && sw->paired_msfc_ptr != nullptr && sw->secondary_msfc_file != nullptr) sw->dual_router = 1;
+    }
+    Rtr_MSFC_Switch_Info_List_Destroy();
+}
+
 } // namespace
 
 void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept {
@@ -481,7 +512,9 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
         companions_report(vendor, run);
         /* The listings' devices, and the serial numbers the routing-module pairing may need. */
         listings_match(vendor, table);
-        /* Routing modules CDP shows on a switch's VLAN interface join their switch. */
+        /* Routing modules a switch's module listing names join their switch; those CDP shows on a
+         * switch's VLAN interface join it too. */
+        if (vendor == PluginVendor::cisco) serial_modules_pair(table);
         if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr) {
             Rtr_CDP_Preparse_MSFC_Combine(table);
             dual_modules_prepare(table);
@@ -520,8 +553,12 @@ RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
         Rtr_Preparser_State_Device_DMSFC_Load(state, device);
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
         if (desc != nullptr && desc->dual_msfc == 1) {
-            if (state->secondary_msfc_file != nullptr)
+            if (state->secondary_msfc_file != nullptr) {
                 Rtr_Description_Import_Second_Source_Filename_Set(desc, state->secondary_msfc_file);
+                /* The file's own date (a run that backs the file up gives the copy's). */
+                VosT_Date date = 0;
+                if (Vos_File_Mod_Date_Get(state->secondary_msfc_file, &date)) Rtr_Description_Second_File_Date_Set(desc, date);
+            }
             if (RtrT_DMSFC_Redundancy_Info *info = Rtr_DMSFC_Redundancy_Info_Get(desc)) info->redundancy_status = 1;
         }
     }

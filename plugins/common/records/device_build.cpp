@@ -15,6 +15,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_address.h"
 #include "core/rtr_interface_address.h"
 #include "dci_vendor.h"
 #include "import/rtr_msfc.h"
@@ -36,6 +37,7 @@
 #include "protocol_build.h"
 #include "qos_build.h"
 #include "routemap_build.h"
+#include "routing/rtr_static_route.h"
 #include "routing_build.h"
 #include "services_build.h"
 #include "switch_build.h"
@@ -105,6 +107,14 @@ void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf
         Rtr_Interface_Status_Set(rec, 1);
         for (const rtrcfg::Address &sec : intf.secondary)
             if (sec.value != 0) Rtr_Interface_Secondary_IP_Address_Add(rec, RtrT_Address{sec.value, sec.mask});
+    }
+    /* The second routing module's own addresses, its primary first. */
+    for (std::size_t i = 0; i < intf.alt_addresses.size(); ++i) {
+        char address[16] = "", mask[16] = "";
+        Rtr_Address_Value_To_String(intf.alt_addresses[i].value, address);
+        Rtr_Address_Value_To_String(intf.alt_addresses[i].mask, mask);
+        if (i == 0) Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(rec, address, mask);
+        else Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add(rec, address, mask);
     }
 }
 
@@ -280,16 +290,35 @@ static void redundancy_apply(RtrT_Device *device, const DeviceConfig &config, co
     if (config.redundancy_mode > 0) info->msfc_mode = config.redundancy_mode;
 }
 
+/* The second routing module's halves of a shared configuration's default gateway and BGP router
+ * ID ("... alt ip default-gateway B", "... alt bgp router-id B"). */
+static void second_module_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) {
+    if (desc == nullptr) return;
+    if (config.alt_default_gateway != 0 && desc->nd_default_gateway_ptr == nullptr) {
+        if (RtrT_Static_Route *gateway = Rtr_Static_Route_Create()) {
+            gateway->next_hop_addr = config.alt_default_gateway;
+            desc->nd_default_gateway_ptr = gateway;
+        }
+    }
+    if (config.alt_bgp_router_id != 0) desc->nd_router_id = config.alt_bgp_router_id;
+}
+
+/* The records a description holds that its destroy leaves alone. */
+static void second_module_release(RtrT_Router_Desc *desc) noexcept {
+    if (desc == nullptr) return;
+    Rtr_DMSFC_Redundancy_Info_Destroy(desc->redundancy_ptr);
+    desc->redundancy_ptr = nullptr;
+    if (desc->nd_default_gateway_ptr != nullptr) Rtr_Static_Route_Destroy(desc->nd_default_gateway_ptr);
+    desc->nd_default_gateway_ptr = nullptr;
+}
+
 void release_device(RtrT_Device *device) noexcept {
     if (device == nullptr) return;
     RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
     layer2_release(desc);
     switch_model_release(device);
-    /* The description's destroy leaves the routing-module redundancy record alone. */
-    if (desc != nullptr) {
-        Rtr_DMSFC_Redundancy_Info_Destroy(desc->redundancy_ptr);
-        desc->redundancy_ptr = nullptr;
-    }
+    /* The description's destroy leaves the routing-module records alone. */
+    second_module_release(desc);
     Rtr_Description_Destroy(desc);
     Rtr_Device_Destroy(device, 1);
 }
@@ -392,6 +421,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         switch_management_apply(device, whole_config);
         catos_apply(device, whole_config);
         redundancy_apply(device, whole_config, file_name);
+        second_module_apply(desc, whole_config);
         return device;
     } catch (...) {
         release_device(device);

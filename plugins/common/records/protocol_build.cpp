@@ -1266,6 +1266,13 @@ private:
             if (e.seconds >= 0.0) group->preempt_delay = e.seconds;
             if (e.seconds_2 >= 0.0) group->preempt_sync_delay = e.seconds_2;
             break;
+        case GroupValue::alt_priority:
+            group->nd_priority = e.number;
+            break;
+        case GroupValue::alt_preempt:
+            group->nd_preempt = 1;
+            if (e.seconds >= 0.0) group->nd_preempt_delay = e.seconds;
+            break;
         case GroupValue::timers:
             group->hello_interval = e.seconds;
             group->hold_time = e.seconds_2;

@@ -2,6 +2,7 @@
  * them into the device's records and output tables when it is parsed. */
 #include "show_listing.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
+#include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "import/rtr_preparse.h"
 #include "mgmt/rtr_edm_common.h"
@@ -283,6 +285,43 @@ bool version_keep(Kept &k) {
     return false;
 }
 
+/* A switch's "show module" listing: its supervisor type on its pre-parse state, and its routing
+ * modules' serial numbers as an entry of the module's list of switches with routing modules,
+ * which pairs them with the modules' files by the serial numbers their "show version" listings
+ * give. A "show version" naming the supervisor gives the type when no module listing does. */
+void modules_record(const std::vector<Kept> &kept, RtrT_Preparser_State *state) {
+    if (state == nullptr || state->device_key == nullptr) return;
+    std::string supervisor, version_supervisor;
+    std::vector<std::string> serials;
+    for (const Kept &k : kept) {
+        if (k.capture.command == Command::version) {
+            if (version_supervisor.empty()) version_supervisor = rtrcfg::show::version_read(k.capture).supervisor;
+            continue;
+        }
+        if (k.capture.command != Command::module) continue;
+        const rtrcfg::show::ModuleListing m = rtrcfg::show::module_read(k.capture);
+        listing_report::problems("show module", file_of(k), k.capture.line, m);
+        if (supervisor.empty()) supervisor = m.supervisor;
+        for (const std::string &serial : m.routing_module_serials)
+            if (std::find(serials.begin(), serials.end(), serial) == serials.end()) serials.push_back(serial);
+    }
+    if (supervisor.empty()) supervisor = version_supervisor;
+    if (!supervisor.empty() && state->sup_type == nullptr) state->sup_type = prg_string_copy(supervisor.c_str());
+    if (serials.empty()) return;
+    RtrT_DMSFC_Device_Module_Info *entry = Rtr_DMSFC_Device_Module_Info_Create();
+    if (entry == nullptr) return;
+    entry->switch_device_key = prg_string_copy(state->device_key);
+    entry->msfc_lptr = prg_list_create();
+    for (const std::string &serial : serials) {
+        RtrT_DMSFC_MSFC_Info *module = Rtr_DMSFC_MSFC_Info_Create();
+        if (module == nullptr) continue;
+        module->serial_number = prg_string_copy(serial.c_str());
+        prg_list_insert(entry->msfc_lptr, module, PRGC_LISTPOS_TAIL);
+    }
+    Rtr_MSFC_Switch_Info_List_Entry_Add(entry);
+    if (entry->switch_device_key == nullptr) Rtr_DMSFC_Device_Module_Info_Destroy(entry); /* not added */
+}
+
 /* The serial number of a device's "show version" listing, for the CDP neighbours reported by it. */
 void serial_record(const Kept &k, const std::string &device) {
     const rtrcfg::show::VersionListing v = rtrcfg::show::version_read(k.capture);
@@ -373,6 +412,8 @@ void listings_match(PluginVendor vendor, PrgT_String_Hash_Table *table) noexcept
         for (const auto &[key, kept] : s.by_device)
             for (const Kept &k : kept)
                 if (k.capture.command == Command::version) serial_record(k, known.at(key));
+        for (const auto &[key, kept] : s.by_device)
+            modules_record(kept, static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, known.at(key).c_str())));
     } catch (...) {
     }
     prg_list_destroy(states, 0);
@@ -405,6 +446,7 @@ void listings_apply(PluginVendor vendor, RtrT_Device *device) noexcept {
                 if (desc != nullptr) standby_apply(desc, shown, k);
                 break;
             case Command::version: version_apply(device, k); break;
+            case Command::module: /* read in the pre-parse */
             case Command::cdp:
             case Command::unread: break;
             }

@@ -191,6 +191,7 @@ void VoiceBuilder::apply(const VoiceStatement &st) {
     case VoiceOp::pool_translation:
     case VoiceOp::pool_alias:
     case VoiceOp::pool_cor:
+    case VoiceOp::pool_number:
         pool(st);
         return;
     case VoiceOp::gatekeeper:
@@ -487,6 +488,14 @@ void VoiceBuilder::pool(const VoiceStatement &st) {
             set_text(a->pattern, st.text);
             set_text(a->alternate_target_number, st.text2);
             if (st.value) a->preference = *st.value;
+        }
+        break;
+    case VoiceOp::pool_number:
+        if (RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *h = Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create_Add(V, desc_)) {
+            set_text(h->tag, st.text);
+            set_text(h->phone_number_pattern, st.text2);
+            if (st.value) h->preference = *st.value;
+            h->huntstop = st.number;
         }
         break;
     case VoiceOp::pool_cor: {
