@@ -451,6 +451,24 @@ CommonRow *common_rows() {
 } // namespace
 
 void Row::share_common(RowP &p) {
+    if (p.use_count() == 1 && p->cells.cap_ > p->cells.size_) {
+        // A row offered here is written for now: the room it grew for further cells goes back
+        // (rows grow by half again as they fill, and most are filled once). A later write that
+        // adds a cell grows it again.
+        Row *r = p.get();
+        const size_t n = r->cells.size_;
+        Row *fit = new (block_alloc(row_bytes(n))) Row;
+        fit->refs_ = r->refs_;
+        fit->cells.cap_ = static_cast<uint16_t>(n);
+        fit->cells.size_ = static_cast<uint16_t>(n);
+        fit->extra = std::move(r->extra);
+        // Values hold no pointers into themselves: moving their bytes moves them.
+        std::memcpy(static_cast<void *>(fit->cells.data()), r->cells.data(), n * sizeof(Value));
+        const size_t old_cap = r->cells.cap_;
+        r->~Row();
+        block_free(r, row_bytes(old_cap));
+        p.reseat(fit);
+    }
     const Row &r = *p;
     const size_t n = r.cells.size(), e = r.extra.size();
     const size_t size = n * sizeof(Value) + e * sizeof(ExtraCell);
