@@ -1809,8 +1809,11 @@ int32_t Ets_Project_Save(EtsT_Obj_Handle model, const char *path, char *err, siz
         }
         if (std::getenv("PELLARIN_TIMINGS") != nullptr) {
             const struct mallinfo2 heap = mallinfo2();
-            std::fprintf(stderr, "Memory before the save: model blocks %.1f MB, heap in use %.1f MB (%.1f MB mapped)\n",
+            std::fprintf(stderr,
+                         "Memory before the save: model blocks %.1f MB (%.1f MB of them free), heap in use %.1f MB "
+                         "(%.1f MB mapped)\n",
                          static_cast<double>(slab_memory_taken()) / 1048576.0,
+                         static_cast<double>(block_memory_idle()) / 1048576.0,
                          static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
                          static_cast<double>(heap.arena + heap.hblkhd) / 1048576.0);
         }

@@ -12,4 +12,8 @@ void *slab_memory(size_t bytes);
 // The bytes of slab memory handed out so far (the object model's small blocks).
 size_t slab_memory_taken();
 
+// The bytes of the object model's small blocks freed and not yet reused (0 in sanitizer builds,
+// whose blocks come from operator new).
+size_t block_memory_idle() noexcept;
+
 } // namespace ets

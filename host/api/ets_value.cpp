@@ -30,12 +30,45 @@ constexpr size_t kPoolMax = 2048;
 constexpr size_t kSlab = 256 * 1024;
 
 // Free lists by size class, refilled from slabs. Blocks freed go back to their list and are
-// reused by the next model; the slabs stay with the process (reachable from here).
+// reused by the next block of their size, or split for a smaller one: a model's writers free
+// blocks of sizes that are not asked for again (a table's rows copied into a bigger list, a row
+// moved as it grows), so a class with an empty list takes the smallest free block of a larger
+// class before new slab memory, and the rest of that block joins the list of its own size. The
+// slabs stay with the process (reachable from here).
+constexpr size_t kClasses = kPoolMax / kStep + 1;
+constexpr size_t kWords = (kClasses + 63) / 64;
+
 struct Pool {
-    void *free[kPoolMax / kStep + 1] = {};
+    void *free[kClasses] = {};
+    uint64_t nonempty[kWords] = {}; // bit c: free[c] holds a block
     std::vector<void *> slabs;
     char *cur = nullptr;
     size_t left = 0;
+    size_t idle = 0; // bytes on the free lists
+
+    void push(size_t c, void *b) noexcept {
+        *static_cast<void **>(b) = free[c];
+        free[c] = b;
+        nonempty[c / 64] |= uint64_t{1} << (c % 64);
+        idle += c * kStep;
+    }
+    void *pop(size_t c) noexcept {
+        void *b = free[c];
+        free[c] = *static_cast<void **>(b);
+        if (!free[c]) nonempty[c / 64] &= ~(uint64_t{1} << (c % 64));
+        idle -= c * kStep;
+        return b;
+    }
+    // The smallest class above c whose list holds a block, or 0.
+    size_t larger_nonempty(size_t c) const noexcept {
+        size_t from = c + 1;
+        for (size_t w = from / 64; w < kWords; ++w) {
+            uint64_t bits = nonempty[w];
+            if (w == from / 64) bits &= ~uint64_t{0} << (from % 64);
+            if (bits) return w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+        }
+        return 0;
+    }
 };
 
 [[maybe_unused]] Pool &pool() {
@@ -52,18 +85,16 @@ void *block_alloc(size_t bytes) {
     if (bytes > kPoolMax) return ::operator new(bytes);
     const size_t c = bytes ? (bytes + kStep - 1) / kStep : 1;
     Pool &p = pool();
-    if (void *b = p.free[c]) {
-        p.free[c] = *static_cast<void **>(b);
+    if (p.free[c]) return p.pop(c);
+    if (const size_t big = p.larger_nonempty(c)) {
+        char *b = static_cast<char *>(p.pop(big));
+        p.push(big - c, b + c * kStep);
         return b;
     }
     const size_t size = c * kStep;
     if (p.left < size) {
         // The tail of the old slab (less than a block) goes to the free list it fits.
-        if (p.left >= kStep) {
-            const size_t tc = p.left / kStep;
-            *reinterpret_cast<void **>(p.cur) = p.free[tc];
-            p.free[tc] = p.cur;
-        }
+        if (p.left >= kStep) p.push(p.left / kStep, p.cur);
         if (p.slabs.size() == p.slabs.capacity()) p.slabs.reserve(p.slabs.size() * 2 + 16);
         void *slab = slab_memory(kSlab);
         p.cur = static_cast<char *>(slab ? slab : ::operator new(kSlab));
@@ -87,10 +118,15 @@ void block_free(void *b, size_t bytes) noexcept {
         ::operator delete(b);
         return;
     }
-    const size_t c = bytes ? (bytes + kStep - 1) / kStep : 1;
-    Pool &p = pool();
-    *static_cast<void **>(b) = p.free[c];
-    p.free[c] = b;
+    pool().push(bytes ? (bytes + kStep - 1) / kStep : 1, b);
+#endif
+}
+
+size_t block_memory_idle() noexcept {
+#ifdef ETS_BLOCKS_FROM_NEW
+    return 0;
+#else
+    return pool().idle;
 #endif
 }
 
@@ -415,6 +451,24 @@ CommonRow *common_rows() {
 } // namespace
 
 void Row::share_common(RowP &p) {
+    if (p.use_count() == 1 && p->cells.cap_ > p->cells.size_) {
+        // A row offered here is written for now: the room it grew for further cells goes back
+        // (rows grow by half again as they fill, and most are filled once). A later write that
+        // adds a cell grows it again.
+        Row *r = p.get();
+        const size_t n = r->cells.size_;
+        Row *fit = new (block_alloc(row_bytes(n))) Row;
+        fit->refs_ = r->refs_;
+        fit->cells.cap_ = static_cast<uint16_t>(n);
+        fit->cells.size_ = static_cast<uint16_t>(n);
+        fit->extra = std::move(r->extra);
+        // Values hold no pointers into themselves: moving their bytes moves them.
+        std::memcpy(static_cast<void *>(fit->cells.data()), r->cells.data(), n * sizeof(Value));
+        const size_t old_cap = r->cells.cap_;
+        r->~Row();
+        block_free(r, row_bytes(old_cap));
+        p.reseat(fit);
+    }
     const Row &r = *p;
     const size_t n = r.cells.size(), e = r.extra.size();
     const size_t size = n * sizeof(Value) + e * sizeof(ExtraCell);

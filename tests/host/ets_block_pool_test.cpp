@@ -1,0 +1,60 @@
+// The object model's small-block pool: blocks freed in one size serve later requests of other
+// sizes before any new slab memory is taken, and the pieces handed out stay apart and keep what
+// is written into them. (Sanitizer builds take every block from operator new: nothing to reuse.)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "ets_slab_source.h"
+#include "ets_value.h"
+
+namespace {
+
+struct Case {
+    size_t freed_size;
+    size_t freed_count;
+    size_t asked_size; // smaller than freed_size
+    size_t asked_count;
+};
+
+class EtsBlockPool : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EtsBlockPool, FreedBlocksServeSmallerSizesWithoutNewSlabs) {
+    const Case c = GetParam();
+    std::vector<void *> blocks;
+    for (size_t i = 0; i < c.freed_count; ++i) blocks.push_back(ets::block_alloc(c.freed_size));
+    for (void *b : blocks) ets::block_free(b, c.freed_size);
+    if (ets::block_memory_idle() == 0) GTEST_SKIP() << "blocks come from operator new in this build";
+
+    const size_t taken = ets::slab_memory_taken();
+    const size_t idle = ets::block_memory_idle();
+    std::vector<std::pair<uintptr_t, uintptr_t>> spans;
+    for (size_t i = 0; i < c.asked_count; ++i) {
+        auto *p = static_cast<unsigned char *>(ets::block_alloc(c.asked_size));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u);
+        std::memset(p, static_cast<int>(i % 251) + 1, c.asked_size);
+        spans.emplace_back(reinterpret_cast<uintptr_t>(p), reinterpret_cast<uintptr_t>(p) + c.asked_size);
+    }
+    EXPECT_EQ(ets::slab_memory_taken(), taken) << "the freed blocks were enough: no new slab";
+    const size_t step = (c.asked_size + 7) / 8 * 8;
+    EXPECT_EQ(idle - ets::block_memory_idle(), c.asked_count * step) << "every block came from freed memory";
+
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i) EXPECT_LE(spans[i - 1].second, spans[i].first) << "blocks overlap";
+    for (const auto &[from, to] : spans) {
+        const auto *p = reinterpret_cast<const unsigned char *>(from);
+        EXPECT_EQ(p[0], p[to - from - 1]) << "a block was overwritten by another";
+    }
+    for (const auto &[from, to] : spans) ets::block_free(reinterpret_cast<void *>(from), to - from);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EtsBlockPool,
+                         ::testing::Values(Case{400, 64, 192, 128},  // two pieces from each freed block
+                                           Case{2048, 16, 24, 1300}, // many small pieces from a few large
+                                           Case{72, 100, 64, 100})); // one piece each, the rest too small to use
+} // namespace
