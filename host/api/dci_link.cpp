@@ -899,10 +899,12 @@ void ma_links_apply(const char *file, bool layer2_only) {
 // listings the configurations still say where a port goes: the description of a switch port
 // (or of a router interface) names its neighbour ("TO r1", "uplink core-sw1"). A port whose
 // description names exactly one other node is joined to a port of that node:
-// - the far port whose description names this node back (one of them, after the VLAN test when
-//   several do);
-// - else the one far port whose VLANs are compatible with this port's, among the far ports whose
-//   description names no other switch (a port that names another switch is cabled to it).
+// - the far port whose description names this node back (when several do, as the members of a
+//   port channel do, the one that either description names by its port name, "to sw1 Gi1/0/1",
+//   else the one with compatible VLANs);
+// - else the one far port whose VLANs are compatible with this port's (the one named by port
+//   name first), among the far ports whose description names no other switch (a port that
+//   names another switch is cabled to it).
 // At least one end is a switch port (routers meet through their subnets). Ports a link already
 // ends on are left alone. Work is linear in the ports, plus a scan of one far node's ports per
 // named description.
@@ -910,6 +912,7 @@ void ma_links_apply(const char *file, bool layer2_only) {
 struct L2Port {
     std::string name;
     std::vector<std::string> named; // normalised node names its description holds
+    std::vector<std::string> ports; // words of its description that may name a port ("Gi0/1")
     std::vector<int32_t> vlans;      // sorted; empty: not known
     bool switch_port = false;
     int32_t named_node = -1;         // the one other node the description names, -1 none, -2 several
@@ -942,6 +945,41 @@ std::vector<std::string> l2_words(const std::string &text) {
     }
     flush();
     return out;
+}
+
+// The words of a description that may name a port: letters, then a digit ("Gi1/0/1", "ge-0/0/1").
+std::vector<std::string> l2_port_words(const std::string &text) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0) ++i;
+        size_t end = i;
+        while (end < text.size() && std::isspace(static_cast<unsigned char>(text[end])) == 0) ++end;
+        std::string w = text.substr(i, end - i);
+        while (!w.empty() && std::ispunct(static_cast<unsigned char>(w.back())) != 0) w.pop_back();
+        const size_t digit = w.find_first_of("0123456789");
+        if (digit != std::string::npos && digit > 0 && std::isalpha(static_cast<unsigned char>(w[0])) != 0)
+            out.push_back(l2_norm(w));
+        i = end;
+    }
+    return out;
+}
+
+// Whether a description word names the port `name`: the same numbers after a type that is the
+// port type or an abbreviation of it ("gi1/0/1" names GigabitEthernet1/0/1, not
+// GigabitEthernet1/0/10).
+bool l2_word_names_port(const std::string &word, const std::string &name) {
+    const std::string port = l2_norm(name);
+    const size_t wd = word.find_first_of("0123456789"), pd = port.find_first_of("0123456789");
+    if (wd == std::string::npos || pd == std::string::npos || wd > pd) return false;
+    return word.compare(wd, std::string::npos, port, pd, std::string::npos) == 0 && port.compare(0, wd, word, 0, wd) == 0;
+}
+
+// Whether port `p`'s description names port `name`.
+bool l2_names_port(const L2Port &p, const std::string &name) {
+    for (const std::string &w : p.ports)
+        if (l2_word_names_port(w, name)) return true;
+    return false;
 }
 
 // "10,20-22" into sorted numbers.
@@ -1022,7 +1060,9 @@ void l2_router_ports(L2Node &node) {
         if (p.name.empty() || l2_row_shut(row) || lower.rfind("loopback", 0) == 0 || lower.rfind("lo0", 0) == 0 ||
             lower.rfind("tunnel", 0) == 0 || is_wan_name(p.name) || l2_is_channel(p.name))
             return;
-        p.named = l2_words(text_attr(row, "Description"));
+        const std::string description = text_attr(row, "Description");
+        p.named = l2_words(description);
+        p.ports = l2_port_words(description);
         if (int32_t v = l2_row_vlan(row)) p.vlans.push_back(v);
         l2_rows(row, "Subinterface Information", [&](EtsT_Obj_Handle sub) {
             if (int32_t v = l2_row_vlan(sub); v && !l2_row_shut(sub)) p.vlans.push_back(v);
@@ -1040,7 +1080,9 @@ void l2_switch_ports(L2Node &node) {
         p.name = text_attr(row, "Port Name");
         if (p.name.empty() || l2_row_shut(row) || l2_is_channel(p.name)) return;
         p.switch_port = true;
-        p.named = l2_words(text_attr(row, "Description"));
+        const std::string description = text_attr(row, "Description");
+        p.named = l2_words(description);
+        p.ports = l2_port_words(description);
         p.vlans = l2_vlan_list(text_attr(row, "VLANs"));
         node.ports.push_back(std::move(p));
         node.has_switch_ports = true;
@@ -1070,9 +1112,25 @@ int32_t l2_far_port(const std::vector<L2Node> &nodes, int32_t a, const L2Port &p
             }
         return hit;
     };
+    // Of several far ports (the members of a port channel, each naming this node), the one with
+    // compatible VLANs that either description names by its port name ("to sw1 Gi1/0/1").
+    auto one_named = [&](const std::vector<int32_t> &ks) -> int32_t {
+        int32_t hit = -1;
+        for (int32_t k : ks) {
+            const L2Port &q = far.ports[static_cast<size_t>(k)];
+            if (!l2_vlans_compatible(p, q) || (!l2_names_port(p, q.name) && !l2_names_port(q, p.name))) continue;
+            if (hit >= 0) return -1;
+            hit = k;
+        }
+        return hit;
+    };
     if (naming.size() == 1) return naming[0];
-    if (!naming.empty()) return one_compatible(naming);
-    return one_compatible(open);
+    if (!naming.empty()) {
+        const int32_t named = one_named(naming);
+        return named >= 0 ? named : one_compatible(naming);
+    }
+    const int32_t named = one_named(open);
+    return named >= 0 ? named : one_compatible(open);
 }
 
 // Links switch ports to the ports their descriptions point at; returns how many were made.

@@ -41,7 +41,8 @@
  *   "A : IntfA <-> B : IntfB".
  * - Switch ports first: a port of an imported switch ("Switch Port Information") or a router
  *   interface whose description names exactly one other node is linked to the far port that
- *   names it back, or else to the one far port with compatible VLANs (at least one end a switch
+ *   names it back (of several, the one a description names by port name, "to sw1 Gi1/0/1"), or
+ *   else to the one far port with compatible VLANs (at least one end a switch
  *   port; port channels, loopbacks, tunnels and WAN interfaces never). An interface linked so,
  *   and its subinterfaces, join no subnet link: they reach their subnets through the switches.
  * A PVC also carries "Source Node Interface Aliases" and "Destination Node Interface Aliases"

@@ -323,13 +323,12 @@ Syntax detect_syntax(std::string_view text) noexcept {
         if (line.body.empty()) continue;
         std::string_view body = line.body;
         /* JunOS comments ("#", "## Last commit: ...", slash-star blocks) say nothing of the form. */
-        if (in_comment) {
-            in_comment = body.find("*/") == std::string_view::npos;
-            continue;
-        }
-        if (body.starts_with("/*")) {
-            in_comment = body.find("*/", 2) == std::string_view::npos;
-            continue;
+        if (in_comment || body.starts_with("/*")) {
+            const std::size_t close = body.find("*/", in_comment ? 0 : 2);
+            in_comment = close == std::string_view::npos;
+            /* A comment closed in front of a statement on its line ("system {" after it): the
+             * statement tells the form. */
+            if (in_comment || (body = text::trim(body.substr(close + 2))).empty()) continue;
         }
         if (body[0] == '#') continue;
         /* A JunOS comment after a statement ("address 10.0.0.1/24; ## uplink"): the statement
@@ -337,7 +336,10 @@ Syntax detect_syntax(std::string_view text) noexcept {
         if (const std::size_t hash = body.find(" #"); hash != std::string_view::npos && body.find('"') == std::string_view::npos)
             body = text::trim(body.substr(0, hash));
         ++lines;
-        if (base_indent < 0) base_indent = line.indent;
+        /* The first statement sets the margin; a comment or listing header before it may stand
+         * further left than the (indented) statements. */
+        if (base_indent < 0 && !text::ios_margin_line(body)) base_indent = line.indent;
+        const int32_t base = base_indent < 0 ? line.indent : base_indent;
         words.split(body);
         if (body == "configure" || body == "exit all") ++sros_hint;
         /* "inactive: interfaces {" is the section with an annotation in front. */
@@ -347,7 +349,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
 
         /* An IOS banner's text says nothing of the form (ASCII art, prose): one line for the
          * statement, then its body up to the closing delimiter is passed over. */
-        if (iequals(first, "banner") && words.size() >= 3 && line.indent <= std::max(base_indent, 0)) {
+        if (iequals(first, "banner") && words.size() >= 3 && line.indent <= base) {
             const std::string_view tail = body.substr(static_cast<std::size_t>(words[2].data() - body.data()));
             const std::string_view delim = tail.starts_with("^C") ? tail.substr(0, 2) : tail.substr(0, 1);
             const char c = delim[0];
@@ -392,7 +394,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
         if (words.size() == 2 && iequals(first, "version") && last == ';') ++brace_strong;
 
         /* IOS style. */
-        if (line.indent > base_indent) {
+        if (line.indent > base) {
             ++ios_indented;
             ++ios_like;
         } else {
@@ -423,6 +425,9 @@ Syntax detect_syntax(std::string_view text) noexcept {
      * statements is ScreenOS even when those make it look like JunOS. */
     if (set_like > 0 && (!set_ok || screenos_hint > 0) && screenos_detect(text)) return Syntax::screenos;
     if (set_ok && (!brace_ok || set_like >= brace_like)) return Syntax::junos_set;
+    /* "set" lines and blocks in one file: the hierarchical reader takes the "set" lines too. */
+    if (!set_ok && !brace_ok && set_strong > 0 && brace_strong > 0 && (set_like + brace_like) * 10 >= lines * 7)
+        return Syntax::junos_braces;
     if (brace_ok && !(ios_ok && ios_strong > brace_strong && brace_like < ios_like)) return Syntax::junos_braces;
     if (ios_ok) return Syntax::ios;
     return Syntax::none;

@@ -127,6 +127,7 @@ struct Interface {
     std::string description;
     std::string encapsulation; /* "dot1Q", "ppp", "frame-relay"...; empty = not configured */
     std::string vrf;           /* VRF / routing instance; empty = global */
+    std::string vrf_sitemap;   /* IOS "ip vrf sitemap NAME"; empty = none */
     std::string unnumbered;    /* interface whose address an unnumbered interface borrows */
     std::string aggregate;     /* the aggregate (port channel, aeN) this interface is a member of */
     std::vector<Address> secondary;
@@ -141,6 +142,7 @@ struct Interface {
     double speed_bps = 0.0;        /* configured speed; 0 = not set */
     double name_speed_bps = 0.0;   /* nominal speed from the name; 0 = unknown */
     double bandwidth_bps = -1.0;   /* configured bandwidth; -1 = not set */
+    double delay = -1.0;           /* "delay N", tens of microseconds; -1 = not set */
     int32_t mtu = -1;              /* -1 = not set */
     int32_t ip_mtu = -1;           /* -1 = not set */
     int32_t vlan_id = -1;          /* dot1Q / vlan-id; -1 = none */

@@ -573,6 +573,36 @@ std::string_view strip_bom(std::string_view text) {
     return text;
 }
 
+bool ios_margin_line(std::string_view body) {
+    return !body.empty() &&
+           (body[0] == '!' || istarts_with(body, "Building configuration") || istarts_with(body, "Current configuration"));
+}
+
+int32_t ios_common_indent(std::string_view text) {
+    LineReader reader(text);
+    Line line;
+    int32_t blanks = -1;
+    while (blanks != 0 && reader.next(line)) {
+        if (line.body.empty() || ios_margin_line(line.body)) continue;
+        if (blanks < 0 || line.indent < blanks) blanks = line.indent;
+    }
+    return std::max(blanks, 0);
+}
+
+std::string dedent(std::string_view text, int32_t blanks) {
+    std::string out;
+    out.reserve(text.size());
+    LineReader reader(text);
+    Line line;
+    while (reader.next(line)) {
+        std::string_view rest = line.text;
+        for (int32_t i = 0; i < blanks && !rest.empty() && is_blank(rest[0]); ++i) rest.remove_prefix(1);
+        out.append(rest);
+        out.push_back('\n');
+    }
+    return out;
+}
+
 } // namespace rtrcfg::text
 
 namespace rtrcfg {
@@ -849,26 +879,54 @@ double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept {
 
 namespace {
 
+/* The byte order of text saved as UTF-16 without a byte-order mark: ASCII characters leave every
+ * other byte zero (the second of each pair in little-endian order, the first in big-endian).
+ * 0 when the head does not look so. */
+int utf16_order_guess(std::string_view text) {
+    const std::size_t n = std::min<std::size_t>(text.size(), 4096) & ~std::size_t{1};
+    if (n < 8) return 0;
+    std::size_t zero_even = 0, zero_odd = 0;
+    for (std::size_t i = 0; i < n; i += 2) {
+        zero_even += text[i] == '\0';
+        zero_odd += text[i + 1] == '\0';
+    }
+    const std::size_t pairs = n / 2;
+    /* Nearly all of one side zero, nearly none of the other: ASCII in two-byte units. */
+    if (zero_odd * 10 >= pairs * 9 && zero_even * 20 <= pairs) return 1;
+    if (zero_even * 10 >= pairs * 9 && zero_odd * 20 <= pairs) return 2;
+    return 0;
+}
+
 /* Text saved as UTF-16 (a byte-order mark FF FE or FE FF in front, as some Windows tools write
- * it) becomes UTF-8; any other text is left as it is. */
+ * it, or none when the text shows the byte order) becomes UTF-8; any other text is left as it
+ * is. A unit that is no character (a lone surrogate) becomes "?", and a NUL stays a NUL, so the
+ * text still reads as binary where it is. */
 void utf16_to_utf8(std::string &text) {
     if (text.size() < 2) return;
     const unsigned char b0 = static_cast<unsigned char>(text[0]), b1 = static_cast<unsigned char>(text[1]);
-    const bool little = b0 == 0xFF && b1 == 0xFE;
-    if (!little && !(b0 == 0xFE && b1 == 0xFF)) return;
+    bool little = b0 == 0xFF && b1 == 0xFE;
+    std::size_t start = 2;
+    if (!little && !(b0 == 0xFE && b1 == 0xFF)) {
+        const int guess = utf16_order_guess(text);
+        if (guess == 0) return;
+        little = guess == 1;
+        start = 0;
+    }
     std::string out;
     out.reserve(text.size() / 2);
     auto unit = [&](std::size_t i) -> uint32_t {
         const uint32_t a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
         return little ? (a | (b << 8)) : ((a << 8) | b);
     };
-    for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+    for (std::size_t i = start; i + 1 < text.size(); i += 2) {
         uint32_t cp = unit(i);
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < text.size()) {
-            const uint32_t low = unit(i + 2);
+        if (cp >= 0xD800 && cp < 0xE000) {
+            const uint32_t low = cp < 0xDC00 && i + 3 < text.size() ? unit(i + 2) : 0;
             if (low >= 0xDC00 && low < 0xE000) {
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 i += 2;
+            } else {
+                cp = '?';
             }
         }
         if (cp < 0x80) {

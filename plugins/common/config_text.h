@@ -193,6 +193,15 @@ bool looks_binary(std::string_view text);
 /* The text without a leading UTF-8 byte-order mark. */
 std::string_view strip_bom(std::string_view text);
 
+/* An IOS line that stands at the left margin even where the statements of a saved text are all
+ * indented: a comment ("!") or the header of a saved listing ("Building configuration..."). */
+bool ios_margin_line(std::string_view body);
+/* The indentation that every IOS statement line of the text shares (some saved texts indent the
+ * whole configuration); 0 when a statement starts at the margin. */
+int32_t ios_common_indent(std::string_view text);
+/* The text with up to `blanks` leading blanks taken from each line, one line for each. */
+std::string dedent(std::string_view text, int32_t blanks);
+
 } // namespace rtrcfg::text
 
 /* What the record builders store: copies from the host's string allocator (the records own

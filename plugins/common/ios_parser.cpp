@@ -118,6 +118,7 @@ public:
 
 private:
     void resolve_bgp_groups();
+    void xr_banner_read(std::string_view body);
     void dispatch(const Line &line, std::vector<std::string_view> &words);
     std::span<const Row> table(Ctx ctx) const;
     void guess_kind();
@@ -811,6 +812,24 @@ const char *intf_bandwidth(IosParser &p, const Stmt &st) {
         return nullptr;
     }
     p.intf().bandwidth_bps = static_cast<double>(kbps) * 1000.0;
+    return nullptr;
+}
+
+/* "delay N": the interface's delay in tens of microseconds, kept as configured. */
+const char *intf_delay(IosParser &p, const Stmt &st) {
+    int64_t delay = 0;
+    if (!text::parse_int(st.arg(0), 1, 16777215, delay)) return "bad delay";
+    p.intf().delay = static_cast<double>(delay);
+    return nullptr;
+}
+
+/* "ip vrf sitemap NAME": the route map that sets the interface's site of origin. */
+const char *intf_vrf_sitemap(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing site map name";
+    /* The model keeps a site map on physical and loopback interfaces only. */
+    if (p.intf().kind != IntfKind::physical && p.intf().kind != IntfKind::loopback)
+        return "site map on an interface of this kind not modelled";
+    p.intf().vrf_sitemap.assign(st.arg(0));
     return nullptr;
 }
 
@@ -1868,6 +1887,7 @@ constexpr Row kInterfaceRows[] = {
     {"encapsulation", intf_encapsulation},
     {"speed", intf_speed},
     {"ip vrf forwarding", intf_vrf},
+    {"ip vrf sitemap", intf_vrf_sitemap},
     {"vrf forwarding", intf_vrf},
     {"vrf member", intf_vrf},
     {"vrf", intf_vrf},
@@ -1925,7 +1945,7 @@ constexpr Row kInterfaceRows[] = {
     {"ip nhrp", intf_generic<3>},
     {"nameif", intf_generic<1>},
     {"security-level", intf_generic<1>},
-    {"delay", intf_generic<1>},
+    {"delay", intf_delay},
     {"duplex", intf_generic<1>},
     {"max-reserved-bandwidth", intf_qos},
     {"hold-queue", intf_qos},
@@ -2205,6 +2225,18 @@ void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
     }
 }
 
+/* IOS-XR opens its saved configuration with "!! IOS XR Configuration 6.5.3": the system and,
+ * when the banner has it, its version. */
+void IosParser::xr_banner_read(std::string_view body) {
+    constexpr std::string_view kBanner = "IOS XR Configuration";
+    if (!body.starts_with("!!")) return;
+    const std::string_view rest = text::trim(body.substr(2));
+    if (!text::istarts_with(rest, kBanner)) return;
+    cfg_.ios_xr = true;
+    const std::string_view version = text::trim(rest.substr(kBanner.size()));
+    if (!version.empty() && cfg_.os_version.empty()) cfg_.os_version.assign(version.substr(0, version.find_first_of(" \t")));
+}
+
 void IosParser::run() {
     stack_.push_back(Frame{});
     Line line;
@@ -2214,6 +2246,7 @@ void IosParser::run() {
         if (line.body.empty()) continue;
         if (line.body[0] == '!' || line.body[0] == '#') {
             if (line.indent == 0) bang_since_block_ = true;
+            xr_banner_read(line.body);
             continue;
         }
         Frame closed;
@@ -2378,6 +2411,10 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
     DeviceConfig cfg;
     try {
         text = text::strip_bom(text);
+        /* A text whose statements are all indented (comments at the margin or not) is read as if
+         * they were not. */
+        std::string dedented;
+        if (const int32_t blanks = text::ios_common_indent(text); blanks > 0) text = dedented = text::dedent(text, blanks);
         IosParser parser(text, cfg);
         /* A firewall is known by its version line, or else by interfaces named with "nameif". */
         parser.firewall =

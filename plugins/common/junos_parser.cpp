@@ -1501,6 +1501,32 @@ void JunosParser::finish() {
 
 } // namespace
 
+namespace {
+
+/* The text with its top-level statements of the set form (a line that starts with "set ",
+ * "deactivate ", "delete " or "activate " and opens or ends no block) turned into blanks; empty
+ * when it has none. */
+std::string set_lines_blanked(std::string_view text) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        const std::string_view body = text::trim(line);
+        const bool set_form = line.starts_with("set ") || line.starts_with("deactivate ") || line.starts_with("delete ") ||
+                              line.starts_with("activate ");
+        if (set_form && body.back() != '{' && body.back() != ';' && body.back() != '}') {
+            if (out.empty()) out.assign(text);
+            std::fill(out.begin() + static_cast<std::ptrdiff_t>(pos), out.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        }
+        pos = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
 DeviceConfig parse_junos(std::string_view text) noexcept { return parse_junos_detected(text, detect_syntax(text)); }
 
 DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept {
@@ -1509,22 +1535,28 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         text = text::strip_bom(text);
         if (syntax != Syntax::junos_braces && syntax != Syntax::junos_set) return cfg;
         JunosParser parser(cfg);
+        /* A file of both forms ("set" lines in front of or among blocks): the "set" lines are read
+         * as the set form, the blocks with those lines blanked, so line numbers stay. */
+        const std::string blocks = syntax == Syntax::junos_braces || text.find('{') != std::string_view::npos
+                                       ? set_lines_blanked(text)
+                                       : std::string();
+        const bool mixed = !blocks.empty() && (syntax == Syntax::junos_braces || blocks.find('{') != std::string::npos);
+        auto parse = [&](JunosParser &p) {
+            if (syntax == Syntax::junos_set || mixed) p.parse_set(text);
+            if (syntax == Syntax::junos_braces || mixed) p.parse_braces(mixed ? std::string_view(blocks) : text);
+        };
         if (text.find("apply-groups") != std::string_view::npos) {
             DeviceConfig scratch;
             JunosParser collector(scratch);
             collector.collecting = true;
-            if (syntax == Syntax::junos_set) collector.parse_set(text);
-            else collector.parse_braces(text);
+            parse(collector);
             parser.groups_take(std::move(collector));
             parser.groups_expand();
         }
-        if (syntax == Syntax::junos_set) {
-            parser.parse_set(text);
-        } else {
-            parser.parse_braces(text);
+        parse(parser);
+        if (syntax == Syntax::junos_braces || mixed)
             cfg.lines =
                 static_cast<int32_t>(std::count(text.begin(), text.end(), '\n') + (text.empty() || text.back() == '\n' ? 0 : 1));
-        }
         parser.finish();
         if (cfg.hostname.empty() && cfg.interfaces.empty() && cfg.statements == 0) {
             int32_t lines = cfg.lines;

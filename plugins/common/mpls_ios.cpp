@@ -141,6 +141,30 @@ const char *ios_ldp(MplsConfig &mpls, MplsWords w, std::size_t at) {
     return nullptr; /* other LDP options are not modelled */
 }
 
+/* "backup-bw KBPS | [sub-pool KBPS|Unlimited] [global-pool KBPS|Unlimited]", words from
+ * "traffic-eng" on: the bandwidth a backup tunnel protects. */
+const char *ios_backup_bw(MplsLsp &lsp, MplsWords w) {
+    auto amount = [](std::string_view text, int32_t &out) {
+        if (iequals(text, "unlimited")) {
+            out = -2;
+            return true;
+        }
+        return small_int(text, 0, 2147483647, out);
+    };
+    if (w.size() == 3 && !iequals(word(w, 2), "sub-pool") && !iequals(word(w, 2), "global-pool"))
+        return small_int(word(w, 2), 0, 2147483647, lsp.backup_bw) ? nullptr : "bad backup bandwidth";
+    if (w.size() < 4) return "backup bandwidth not given";
+    for (std::size_t i = 2; i < w.size(); i += 2) {
+        const std::string_view pool = word(w, i);
+        int32_t value = -1;
+        if (!amount(word(w, i + 1), value)) return "bad backup bandwidth";
+        if (iequals(pool, "sub-pool")) lsp.backup_bw_subpool = value;
+        else if (iequals(pool, "global-pool")) lsp.backup_bw_global = value;
+        else return "backup bandwidth of a pool the model has no place for";
+    }
+    return nullptr;
+}
+
 /* "tunnel mpls traffic-eng ..." words from "traffic-eng" on. */
 const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
     const std::string_view what = word(w, 1);
@@ -216,6 +240,7 @@ const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
         }
         return nullptr;
     }
+    if (iequals(what, "backup-bw")) return ios_backup_bw(lsp, w);
     if (iequals(what, "affinity")) {
         /* "affinity 0xVALUE [mask 0xMASK]" */
         if (word(w, 2).empty()) return "affinity value not given";

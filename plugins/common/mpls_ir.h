@@ -71,6 +71,9 @@ struct MplsLsp {
     int32_t protection = -1;           /* many-to-one backup: 0 link, 1 node protection */
     std::vector<std::string> include_any, include_all, exclude; /* JunOS admin groups */
     int32_t load_share = -1;           /* IOS load-share */
+    /* IOS "backup-bw": the bandwidth (kbps) a backup tunnel protects, of any pool, of the sub-pool
+     * and of the global pool; -1 not given, -2 unlimited. */
+    int32_t backup_bw = -1, backup_bw_subpool = -1, backup_bw_global = -1;
     int32_t cspf_metric = 0;           /* IOS path-selection metric: 1 te, 2 igp */
     bool forwarding_adjacency = false;
     int32_t fa_holdtime = -1;

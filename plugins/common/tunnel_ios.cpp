@@ -124,7 +124,13 @@ constexpr NhrpRow kNhrpRows[] = {
 };
 
 /* The tunnel parameters read from an IOS interface, by the setting's key. */
-constexpr std::string_view kTunnelKeys[] = {"tunnel source", "tunnel destination", "tunnel mode", "tunnel key", "tunnel ttl"};
+constexpr std::string_view kTunnelKeys[] = {
+    "tunnel source", "tunnel destination", "tunnel mode", "tunnel key",
+    "tunnel ttl",    "tunnel checksum",    "tunnel vrf",  "tunnel sequence-datagrams",
+};
+
+/* Tunnel settings that other readers take (MPLS traffic engineering, IPsec protection). */
+constexpr std::string_view kTunnelKeysElsewhere[] = {"tunnel mpls", "tunnel protection"};
 
 } // namespace
 
@@ -134,6 +140,11 @@ bool read_tunnel_parameter(std::string_view key, const std::vector<std::string_v
         if (a.empty()) return false;
         if (parse_ipv4(a, st.address)) {
             st.op = TunnelOp::source_address;
+        } else if (a == "interface") {
+            /* A firewall's "tunnel source interface NAMEIF" names the interface by its nameif. */
+            st.op = TunnelOp::source_nameif;
+            st.text.assign(b);
+            return !b.empty();
         } else {
             st.op = TunnelOp::source_interface;
             st.text = canonical_intf_name(a, Vendor::cisco);
@@ -147,6 +158,15 @@ bool read_tunnel_parameter(std::string_view key, const std::vector<std::string_v
     if (key == "tunnel key") {
         st.op = TunnelOp::key;
         return to_int(a, 0, 2147483647, st.number);
+    }
+    if (key == "tunnel checksum" || key == "tunnel sequence-datagrams") {
+        st.op = key == "tunnel checksum" ? TunnelOp::checksum : TunnelOp::sequence;
+        return a.empty();
+    }
+    if (key == "tunnel vrf") {
+        st.op = TunnelOp::vrf;
+        st.text.assign(a);
+        return !a.empty();
     }
     if (key == "tunnel ttl") {
         st.op = TunnelOp::ttl;
@@ -170,6 +190,14 @@ TunnelIr read_ios_tunnel(const Interface &intf) {
      * are not). */
     for (const Setting &s : intf.settings) {
         const bool tunnel = std::find(std::begin(kTunnelKeys), std::end(kTunnelKeys), s.key) != std::end(kTunnelKeys);
+        if (!tunnel && s.key.rfind("tunnel ", 0) == 0 &&
+            std::find(std::begin(kTunnelKeysElsewhere), std::end(kTunnelKeysElsewhere), s.key) == std::end(kTunnelKeysElsewhere)) {
+            /* A tunnel setting the model has no place for (path MTU discovery, route-via ...). */
+            TunnelStatement &st = ir.statements.emplace_back();
+            st.line = s.line;
+            st.problem = TunnelProblem{s.key, "tunnel setting not modelled"};
+            continue;
+        }
         if (!tunnel && s.key.rfind("ip nhrp ", 0) != 0) continue;
         text::split_words(s.args, w);
         TunnelStatement &st = ir.statements.emplace_back();

@@ -1,7 +1,7 @@
 /* The tunnel parameters and NHRP settings of one interface as the tunnel readers give them: an
  * ordered list of typed statements, each with the problem found in it (if any), which the record
- * builder replays in order. IOS reads "tunnel source|destination|mode|key|ttl" and "ip nhrp ..."
- * of an interface; JunOS the "tunnel ..." settings of a gr- or ip- unit. */
+ * builder replays in order. IOS reads "tunnel source|destination|mode|key|ttl|checksum|
+ * sequence-datagrams|vrf" and "ip nhrp ..." of an interface; JunOS the "tunnel ..." settings of a gr- or ip- unit. */
 #ifndef PELLARIN_PLUGINS_COMMON_TUNNEL_IR_H
 #define PELLARIN_PLUGINS_COMMON_TUNNEL_IR_H
 
@@ -23,9 +23,13 @@ enum class TunnelOp : uint8_t {
     tunnel_other,     /* nothing to store (or not readable: see the problem) */
     source_address,   /* address */
     source_interface, /* text: the interface's canonical name */
+    source_nameif,    /* text: the firewall name (nameif) of the source interface */
     destination,      /* address */
     key,              /* number */
     ttl,              /* number */
+    checksum,         /* "tunnel checksum" */
+    sequence,         /* "tunnel sequence-datagrams" */
+    vrf,              /* text: the VRF of the tunnel's transport ("tunnel vrf V") */
     mode,             /* mode (none: a mode without a symbol of its own) */
     /* NHRP settings: each makes the interface's NHRP record */
     nhrp_other,                 /* nothing to store (or not readable: see the problem) */
@@ -75,8 +79,8 @@ TunnelIr read_ios_tunnel(const Interface &intf);
  * each interface by the JunOS parser. */
 TunnelIr read_junos_tunnel(const Interface &intf);
 
-/* Reads the value words of "tunnel source|destination|key|ttl|mode" into `st`; false when they
- * are not readable. Shared by both readers. */
+/* Reads the value words of "tunnel source|destination|key|ttl|mode|checksum|sequence-datagrams|vrf"
+ * into `st`; false when they are not readable. Shared by both readers. */
 bool read_tunnel_parameter(std::string_view key, const std::vector<std::string_view> &w, TunnelStatement &st);
 
 } // namespace rtrcfg

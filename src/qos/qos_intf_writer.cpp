@@ -1,7 +1,8 @@
 // Rows of "IP QoS Parameters" / "Interface Information": one per interface with a QoS record
 // (subinterfaces under their parent's "Subinterface Information"), each listing in "QoS Scheme"
 // the mechanisms the interface applies. An EtherChannel member takes every mechanism it does not
-// configure itself from its channel interface's QoS record.
+// configure itself from its channel interface's QoS record, and a member without QoS of its own
+// gets a row with the channel's.
 #include <cstdio>
 
 #include "attrs/attrs_intf.h"
@@ -70,12 +71,24 @@ void scheme_number(int32_t RtrT_Interface_QoS::*member, const RtrT_Interface_QoS
     scheme_single_write(scheme, k, type, text);
 }
 
+/* The QoS record of the EtherChannel interface that `intf` is a member of; NULL for an interface
+ * outside a channel or a channel without QoS. */
+const RtrT_Interface_QoS *channel_qos(const RtrT_Interface *intf) noexcept {
+    const RtrT_Interface_EtherChannel *ethch = Rtr_Interface_Settings_EtherChannel_Access(intf);
+    return ethch && ethch->channel_intf_ptr ? Rtr_Interface_Settings_QoS_Access(ethch->channel_intf_ptr) : nullptr;
+}
+
+/* A member of a channel with QoS that configures none of its own applies the channel's: the
+ * channel's record stands for the member's own. */
 void interface_qos_scheme(EtsT_Obj_Handle row, RtrT_Interface *intf) noexcept {
     const RtrT_Interface_QoS *own = Rtr_Interface_Settings_QoS_Access(intf);
-    if (!own) return;
     const RtrT_Interface_QoS *fb = nullptr;
-    if (RtrT_Interface_EtherChannel *ethch = Rtr_Interface_Settings_EtherChannel_Get(intf))
+    if (!own) {
+        own = channel_qos(intf);
+        if (!own) return;
+    } else if (RtrT_Interface_EtherChannel *ethch = Rtr_Interface_Settings_EtherChannel_Get(intf)) {
         if (ethch->channel_intf_ptr) fb = Rtr_Interface_Settings_QoS_Access(ethch->channel_intf_ptr);
+    }
 
     EtsT_Obj_Handle scheme;
     Ets_Obj_Invalid_Get(&scheme);
@@ -128,6 +141,7 @@ void tables_write_back(EtsT_Obj_Handle node, Qos_Intf_Tables &t) noexcept {
 
 void physical_qos(RtrT_Interface *intf, EtsT_Obj_Handle node) noexcept {
     const RtrT_Interface_QoS *q = Rtr_Interface_Settings_QoS_Access(intf);
+    if (!q) q = channel_qos(intf);
     if (!q) return;
     Qos_Intf_Tables t;
     if (!tables_fetch(node, t)) return;

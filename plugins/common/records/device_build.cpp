@@ -56,6 +56,7 @@ namespace {
 
 /* Operating-system codes of the device record. */
 constexpr RtrT_Device_OS kOsRouterIos = 0;
+constexpr RtrT_Device_OS kOsIosXr = 1;
 constexpr RtrT_Device_OS kOsCatos = 2;
 constexpr RtrT_Device_OS kOsNativeIos = 3;
 constexpr RtrT_Device_OS kOsPix = 6;
@@ -93,6 +94,8 @@ void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf
         Rtr_Interface_Description_Set(rec, intf.description.c_str());
     if (intf.shutdown) Rtr_Interface_Shutdown(rec);
     if (intf.bandwidth_bps >= 0.0) Rtr_Interface_Bandwidth_Set(rec, intf.bandwidth_bps);
+    if (intf.delay >= 0.0) Rtr_Interface_Delay_Set(rec, intf.delay);
+    if (!intf.vrf_sitemap.empty()) Rtr_Interface_Vrf_Sitemap_Set(rec, intf.vrf_sitemap.c_str());
     if (intf.mtu >= 0) Rtr_Interface_MTU_Set(rec, intf.mtu);
     if (intf.ip_mtu >= 0) /* "ip mtu" / "family inet mtu": the IP row of the protocol MTUs */
         Rtr_Interface_Protocol_MTU_Set(rec, "IP", intf.ip_mtu);
@@ -323,6 +326,18 @@ void release_device(RtrT_Device *device) noexcept {
     Rtr_Device_Destroy(device, 1);
 }
 
+namespace {
+
+/* The OS code of an IOS-style device: a firewall or firewall switch runs the PIX-class system, a
+ * router-switch native IOS, an IOS-XR file IOS XR. */
+RtrT_Device_OS ios_os_code(int32_t device_type, bool ios_xr) {
+    if (device_type == RTRC_DEVICE_FIREWALL || device_type == RTRC_DEVICE_FIREWALL_SWITCH) return kOsPix;
+    if (device_type == RTRC_DEVICE_ROUTER_SWITCH) return kOsNativeIos;
+    return ios_xr ? kOsIosXr : kOsRouterIos;
+}
+
+} // namespace
+
 std::string device_hostname(const DeviceConfig &config, const char *file_name) {
     if (!config.hostname.empty()) return config.hostname;
     std::string_view base = file_name != nullptr ? std::string_view(file_name) : std::string_view();
@@ -349,8 +364,8 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         std::optional<DeviceConfig> routed_part;
         if (switching) routed_part.emplace(switch_routed_part(whole_config));
         const DeviceConfig &config = switching ? *routed_part : whole_config;
-        device->device_os = junos ? kOsJunos : (device->device_type == RTRC_DEVICE_FIREWALL ? kOsPix : kOsRouterIos);
-        if (!junos && device->device_type == RTRC_DEVICE_ROUTER_SWITCH) device->device_os = kOsNativeIos;
+        device->device_os = ios_os_code(device->device_type, whole_config.ios_xr);
+        if (junos) device->device_os = kOsJunos;
         const bool screenos = whole_config.syntax == Syntax::screenos;
         if (screenos) device->device_os = kOsScreenos;
         if (whole_config.syntax == Syntax::catos) device->device_os = kOsCatos;
@@ -418,7 +433,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         legacy_apply(desc, config, interfaces.records());
         voice_apply(desc, config, file_name);
         mgmt_apply(device, config, file_name);
-        switch_management_apply(device, whole_config);
+        management_plane_apply(device, whole_config);
         catos_apply(device, whole_config);
         redundancy_apply(device, whole_config, file_name);
         second_module_apply(desc, whole_config);

@@ -95,6 +95,12 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
         lsp->many_to_one_scheme = l.protection;
     }
     if (l.load_share != -1) lsp->load_share = l.load_share;
+    if ((l.backup_bw != -1 || l.backup_bw_subpool != -1 || l.backup_bw_global != -1) &&
+        (lsp->backup_bw = Rtr_MPLS_LSP_Backup_BW_Create()) != nullptr) {
+        lsp->backup_bw->backup_bw = l.backup_bw;
+        lsp->backup_bw->subpool_backup_bw = l.backup_bw_subpool;
+        lsp->backup_bw->globalpool_backup_bw = l.backup_bw_global;
+    }
     RtrT_MPLS_TE_Params *te = lsp->te_params;
     if (l.no_cspf) te->cspf_disabled = 1;
     if (l.hop_limit != -1) te->hop_limit = l.hop_limit;

@@ -205,7 +205,13 @@ private:
 } // namespace
 
 void policy_lists_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
-    if (desc == nullptr || config.policy_lines.empty()) return;
+    if (desc == nullptr) return;
+    /* A JunOS backup router for every destination is the device's default gateway, as IOS's
+     * "ip default-gateway" is. */
+    const rtrcfg::GatewayRoute *backup = nullptr;
+    for (const rtrcfg::GatewayRoute &gw : config.gateway_routes)
+        if (config.junos() && !gw.has_destination && backup == nullptr) backup = &gw;
+    if (config.policy_lines.empty() && backup == nullptr) return;
     try {
         PolicyListBuilder b(desc);
         b.file_name = file_name;
@@ -213,6 +219,12 @@ void policy_lists_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, cons
                                                                         ? rtrcfg::policy_lists_read_junos(config.policy_lines)
                                                                         : rtrcfg::policy_lists_read_ios(config.policy_lines);
         for (const rtrcfg::PolicyListStatement &st : statements) b.replay(st);
+        if (backup != nullptr) {
+            rtrcfg::PolicyListStatement gateway;
+            gateway.kind = Kind::default_gateway;
+            gateway.address = backup->gateway;
+            b.replay(gateway);
+        }
         if (!b.report.issues.empty()) post_parse_issues(b.report, file_name);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */

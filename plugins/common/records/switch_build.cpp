@@ -381,13 +381,14 @@ void text_replace(char **member, const char *text) {
     *member = prg_string_copy(text);
 }
 
-/* A switch's gateway routes: the first is its primary gateway, the others secondary. */
-void management_routes_apply(RtrT_Device *device, const DeviceConfig &config) {
+/* The device's gateway routes (IOS "ip default-gateway", JunOS "system backup-router"): the first
+ * is its primary gateway, the others secondary. `half` is the device type code that files them. */
+void management_routes_apply(RtrT_Device *device, const DeviceConfig &config, int32_t half) {
     bool first = true;
     for (const rtrcfg::GatewayRoute &gw : config.gateway_routes) {
         RtrT_Edm_Common *common = management_common(device);
         RtrT_Edm_Switch_Management_Routing *route =
-            common != nullptr ? Rtr_Edm_Switch_Management_Routing_Create_Add(common, RTRC_DEVICE_SWITCH) : nullptr;
+            common != nullptr ? Rtr_Edm_Switch_Management_Routing_Create_Add(common, half) : nullptr;
         if (route == nullptr) return;
         char dotted[16];
         Rtr_Address_Value_To_String(gw.gateway, dotted);
@@ -403,27 +404,57 @@ void management_routes_apply(RtrT_Device *device, const DeviceConfig &config) {
     }
 }
 
+/* One management interface of the device with its address; `vlan` 0 for none. */
+void management_interface_add(RtrT_Device *device, int32_t half, const std::string &name, const rtrcfg::Interface &intf,
+                              int32_t vlan) {
+    RtrT_Edm_Common *common = management_common(device);
+    if (common == nullptr) return;
+    RtrT_Edm_Switch_Management_Interface *mgmt = Rtr_Edm_Switch_Management_Interface_get(common, half, name.c_str());
+    if (mgmt == nullptr) return;
+    char dotted[16];
+    Rtr_Address_Value_To_String(intf.primary.value, dotted);
+    text_replace(&mgmt->address, dotted);
+    Rtr_Address_Value_To_String(intf.primary.mask, dotted);
+    text_replace(&mgmt->subnet_mask, dotted);
+    mgmt->status = intf.shutdown ? 2 : 1;
+    mgmt->vlan = vlan;
+}
+
+/* An out-of-band management port (JunOS fxp0, me0, em0; IOS-XR MgmtEth, NX-OS mgmt0), or a unit
+ * of one. A JunOS port's address sits on its unit: unit 0 is named as the port itself. */
+bool management_port(const DeviceConfig &config, const rtrcfg::Interface &intf, std::string &name) {
+    if (config.syntax != rtrcfg::Syntax::ios && !config.junos()) return false;
+    if (!intf.has_address || intf.primary.value == 0) return false;
+    if (intf.kind == IntfKind::management) {
+        name = intf.name;
+        return true;
+    }
+    if (intf.parent.empty() || !config.junos() ||
+        rtrcfg::intf_kind_from_name(intf.parent, rtrcfg::Vendor::juniper) != IntfKind::management)
+        return false;
+    name = intf.unit == 0 ? intf.parent : intf.name;
+    return true;
+}
+
 } // namespace
 
-void switch_management_apply(RtrT_Device *device, const DeviceConfig &config) {
-    if (device == nullptr || device->device_type != RTRC_DEVICE_SWITCH) return;
-    management_routes_apply(device, config);
+void management_plane_apply(RtrT_Device *device, const DeviceConfig &config) {
+    if (device == nullptr) return;
+    const int32_t type = device->device_type;
+    const bool switching = type == RTRC_DEVICE_SWITCH || type == RTRC_DEVICE_ROUTER_SWITCH;
+    if (!switching && type != RTRC_DEVICE_ROUTER && type != RTRC_DEVICE_FIREWALL) return;
+    /* A switch's and a router-switch's management plane belongs to its switch part; a router's
+     * and a firewall's to its router part, written on the node itself. */
+    const int32_t half = switching ? RTRC_DEVICE_SWITCH : RTRC_DEVICE_ROUTER;
+    management_routes_apply(device, config, half);
+    std::string name;
     for (const rtrcfg::Interface &intf : config.interfaces) {
-        if (intf.kind != IntfKind::vlan || !intf.has_address || intf.primary.value == 0) continue;
-        RtrT_Edm_Common *common = management_common(device);
-        if (common == nullptr) return;
-        RtrT_Edm_Switch_Management_Interface *mgmt =
-            Rtr_Edm_Switch_Management_Interface_get(common, RTRC_DEVICE_SWITCH, intf.name.c_str());
-        if (mgmt == nullptr) continue;
-        char dotted[16];
-        Rtr_Address_Value_To_String(intf.primary.value, dotted);
-        prg_mem_free(mgmt->address);
-        mgmt->address = prg_string_copy(dotted);
-        Rtr_Address_Value_To_String(intf.primary.mask, dotted);
-        prg_mem_free(mgmt->subnet_mask);
-        mgmt->subnet_mask = prg_string_copy(dotted);
-        mgmt->status = intf.shutdown ? 2 : 1;
-        mgmt->vlan = rtrcfg::switch_vlan_interface_number(intf);
+        if (management_port(config, intf, name)) {
+            management_interface_add(device, half, name, intf, 0);
+        } else if (type == RTRC_DEVICE_SWITCH && intf.kind == IntfKind::vlan && intf.has_address && intf.primary.value != 0) {
+            /* A layer-2 switch is managed in band through its addressed VLAN interfaces. */
+            management_interface_add(device, half, intf.name, intf, rtrcfg::switch_vlan_interface_number(intf));
+        }
     }
 }
 

@@ -33,10 +33,12 @@ rtrcfg::DeviceConfig switch_routed_part(const rtrcfg::DeviceConfig &config);
 void switch_model_apply(RtrT_Device *device, const rtrcfg::DeviceConfig &config, const std::string &hostname,
                         const char *file_name);
 
-/* A switch's addressed VLAN interfaces (IOS "interface VlanN", JunOS "irb"/"vlan" units) become
- * the management interfaces of its switch part, with address, mask and VLAN. Nothing for other
- * device types. */
-void switch_management_apply(RtrT_Device *device, const rtrcfg::DeviceConfig &config);
+/* The device's management plane: its addressed out-of-band management ports (JunOS fxp0, me0,
+ * em0; IOS-XR MgmtEth, NX-OS mgmt0), a layer-2 switch's addressed VLAN interfaces (IOS
+ * "interface VlanN", JunOS "irb"/"vlan" units) and its gateway routes (IOS "ip default-gateway",
+ * JunOS "system backup-router") become the management interfaces and routes of the switch part of
+ * a switch or router-switch, and of the router part of a router or firewall. */
+void management_plane_apply(RtrT_Device *device, const rtrcfg::DeviceConfig &config);
 
 /* Deletes the device's switch model and clears the reference. NULL is ignored. */
 void switch_model_release(RtrT_Device *device) noexcept;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "common/config_text.h"
+#include "common/pix_ir.h"
 #include "common/tunnel_ir.h"
 #include "core/rtr_address.h"
 #include "core/rtr_interface.h"
@@ -50,7 +51,10 @@ bool is_parameter(TunnelOp op) { return op <= TunnelOp::mode; }
 
 class TunnelBuilder {
 public:
-    explicit TunnelBuilder(IssueList &issues) : issues_(issues) {}
+    TunnelBuilder(IssueList &issues, const DeviceConfig &config) : issues_(issues) {
+        for (const rtrcfg::PixInterfaceSetting &s : config.pix.interface_settings)
+            if (s.nameif && s.interface < config.interfaces.size()) by_nameif_[s.name] = config.interfaces[s.interface].name;
+    }
 
     /* IOS: tunnel parameters count on a tunnel interface only; NHRP settings on any. */
     void apply(const TunnelIr &ir, RtrT_Interface *rec) {
@@ -58,6 +62,7 @@ public:
             if (is_parameter(st.op)) {
                 if (rec->tunnel_params_ptr == nullptr) continue; /* not a tunnel: tunnel statements of other kinds */
                 if (st.problem) issue(st, st.problem->key, st.problem->reason);
+                else if (st.op == TunnelOp::source_nameif) source_nameif(rec->tunnel_params_ptr, st);
                 else parameter(rec->tunnel_params_ptr, st);
                 continue;
             }
@@ -94,6 +99,13 @@ private:
                 Rtr_Interface_Tunnel_Multipoint_Dest_Add(t, st.text.c_str(), st.text2.c_str());
     }
 
+    /* The source a firewall names by its nameif is the interface that carries it. */
+    void source_nameif(RtrT_Interface_Tunnel_Params *t, const TunnelStatement &st) {
+        auto it = by_nameif_.find(st.text);
+        if (it == by_nameif_.end()) issue(st, "tunnel source interface", "no interface has this nameif");
+        else Rtr_Interface_Tunnel_Src_Intf_Name_Set(t, it->second.c_str());
+    }
+
     /* Only the statement's keywords go into the report: its values may be secrets. */
     void issue(const TunnelStatement &st, std::string_view keywords, std::string_view reason) {
         rtrcfg::text::add_issue(issues_.add_to(), keywords, reason, st.line);
@@ -115,6 +127,16 @@ private:
             break;
         case TunnelOp::ttl:
             t->ttl = st.number;
+            break;
+        case TunnelOp::checksum:
+            t->gre_checksum = 1;
+            break;
+        case TunnelOp::sequence:
+            t->gre_sequence = 1;
+            break;
+        case TunnelOp::vrf:
+            prg_mem_free(t->vrf_name);
+            t->vrf_name = prg_string_copy(st.text.c_str());
             break;
         case TunnelOp::mode:
             if (st.mode != TunnelMode::none) t->mode = mode_symbol(st.mode);
@@ -177,6 +199,7 @@ private:
     }
 
     IssueList &issues_;
+    std::unordered_map<std::string, std::string> by_nameif_;
 };
 
 } // namespace
@@ -184,7 +207,7 @@ private:
 void tunnels_apply(const DeviceConfig &config, const std::vector<RtrT_Interface *> &records, const char *file_name) noexcept {
     try {
         IssueList issues;
-        TunnelBuilder builder(issues);
+        TunnelBuilder builder(issues, config);
         const bool junos = config.junos();
         /* A JunOS unit 0 is folded into its interface's record: its settings go there. */
         std::unordered_map<std::string_view, RtrT_Interface *> by_name;
