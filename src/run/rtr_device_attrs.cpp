@@ -152,6 +152,10 @@ void Rtr_Device_Orig_Hostname_Attr_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle 
         (!desc->node_name || std::strcmp(configured, desc->node_name) != 0)) {
         PrgT_List *aliases = Ets_Nt_Node_Aliases_Get(node);
         if (!aliases) aliases = prg_list_create();
+        /* Once only: the node may list it among its other names already. */
+        for (int32_t i = prg_list_size(aliases) - 1; i >= 0; --i)
+            if (const char *a = static_cast<const char *>(prg_list_access(aliases, i)); a && std::strcmp(a, configured) == 0)
+                prg_mem_free(prg_list_remove(aliases, i));
         if (char *copy = aliases ? prg_string_copy(configured) : nullptr) {
             prg_list_insert(aliases, copy, PRGC_LISTPOS_HEAD);
             Ets_Nt_Node_Aliases_Set(node, aliases);
