@@ -316,11 +316,30 @@ private:
         RtrT_BGP_Neighbor *g = group_record(group, vrf);
         if (g == nullptr) return;
         Rtr_BGP_Neighbor_Copy(rec, g, vendor_os_, 0);
+        /* A family entry's reflection is unset (-1) until the peer configures it, which the
+         * merge does not take for unset: the group's entry of the same family gives it. */
+        for (int32_t i = 0, n = prg_list_size(rec->props.af_props_lptr); i < n; ++i) {
+            auto *mf = static_cast<RtrT_BGP_AF_Properties *>(prg_list_access(rec->props.af_props_lptr, i));
+            if (mf == nullptr || mf->route_reflector_client != -1) continue;
+            if (const RtrT_BGP_AF_Properties *gf = same_family(g->props.af_props_lptr, *mf))
+                mf->route_reflector_client = gf->route_reflector_client;
+        }
         RtrT_BGP_Session_Properties *ms = rec->props.session_props_ptr;
         const RtrT_BGP_Session_Properties *gs = g->props.session_props_ptr;
         if (ms == nullptr || gs == nullptr) return;
         if (ms->route_reflector_client == 0) ms->route_reflector_client = gs->route_reflector_client;
         if (ms->send_community == session_birth_send_community()) ms->send_community = gs->send_community;
+    }
+
+    /* The entry of `families` for the family, type and VRF of `f`, or NULL. */
+    static const RtrT_BGP_AF_Properties *same_family(const PrgT_List *families, const RtrT_BGP_AF_Properties &f) {
+        for (int32_t i = 0, n = prg_list_size(families); i < n; ++i) {
+            const auto *e = static_cast<const RtrT_BGP_AF_Properties *>(prg_list_access(families, i));
+            if (e != nullptr && e->af == f.af && e->af_type == f.af_type &&
+                std::string_view(e->vrf_name ? e->vrf_name : "") == std::string_view(f.vrf_name ? f.vrf_name : ""))
+                return e;
+        }
+        return nullptr;
     }
 
     /* The record of a peer group as its members of the VRF inherit it (its family entries are
