@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dci_link.h"
+#include "dci_ma.h"
 #include "vos_file.h"
 
 namespace fs = std::filesystem;
@@ -374,8 +376,55 @@ void Dci_Post_Op_Configuration_Invoke(PrgT_List *) noexcept { ++dci_op_calls[3];
 
 int32_t Dci_Op_Calls_Count(int32_t which) noexcept { return which >= 0 && which < 4 ? dci_op_calls[which] : 0; }
 
-void dci_ma_cache_create(const PrgT_List *) noexcept {}
-void dci_ma_cache_destroy(void) noexcept {}
+// The run's model-assistant cache: the interfaces the run's model-assistant files join with link
+// specifications, keyed "host:interface" with the dots of the host name made "_" (as the module
+// spells a host name in its records). An interface listed here takes a serial port type while
+// "device_import.create_serial_cloud" allows it.
+void dci_ma_cache_destroy(void) noexcept {
+    DciT_Ma_Cache *cache = dci_ma_cache_get();
+    if (!cache) return;
+    Dci_Ma_Cache_Set(nullptr);
+    prg_string_hash_table_free(cache->intf_hptr);
+    prg_mem_free(cache);
+}
+
+void dci_ma_cache_create(const PrgT_List *files) noexcept {
+    dci_ma_cache_destroy();
+    if (prg_list_size(files) <= 0) return;
+    auto *cache = static_cast<DciT_Ma_Cache *>(prg_mem_alloc(sizeof(DciT_Ma_Cache)));
+    if (!cache) return;
+    cache->intf_hptr = prg_string_hash_table_create(64, 50);
+    static char listed[] = "listed"; // any non-NULL item: the table answers whether a key is there
+    auto end_add = [&](const char *host, const char *port) {
+        if (!host || !*host || !port || !*port) return;
+        std::string key = std::string(host) + ":" + port;
+        for (size_t i = 0, n = std::strlen(host); i < n; ++i)
+            if (key[i] == '.') key[i] = '_';
+        void *old = nullptr;
+        prg_string_hash_table_item_insert(cache->intf_hptr, key.c_str(), listed, &old);
+    };
+    for (int32_t f = 0, nf = prg_list_size(files); f < nf; ++f) {
+        const char *file = static_cast<const char *>(prg_list_access(files, f));
+        PrgT_List *entries = prg_list_create(), *links = prg_list_create(), *errors = prg_list_create();
+        try {
+            if (file && Ets_Ma_Block_Read(file, "link_specifications", entries)) {
+                Dci_Ma_Link_Load_Name_Value_Process(entries, links, errors);
+                for (int32_t i = 0, n = prg_list_size(links); i < n; ++i) {
+                    const auto *link = static_cast<const DciT_Ma_Link *>(prg_list_access(links, i));
+                    end_add(Dci_Ma_Link_Src_Hostname_Get(link), Dci_Ma_Link_Src_Port_Get(link));
+                    end_add(Dci_Ma_Link_Dst_Hostname_Get(link), Dci_Ma_Link_Dst_Port_Get(link));
+                }
+            }
+        } catch (...) {
+            // Out of memory: the interfaces listed so far.
+        }
+        Dci_Ma_Name_Value_Destroy(entries);
+        prg_list_clear(links, Dci_Ma_Link_Destroy_Void);
+        prg_list_destroy(links, 0);
+        prg_list_destroy(errors, 1);
+    }
+    Dci_Ma_Cache_Set(cache);
+}
 
 // ---- link options ---------------------------------------------------------------------------
 

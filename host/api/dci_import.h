@@ -135,6 +135,9 @@ typedef struct DciT_Ma_Rtr_Switch {
 /* The two host names of a specification; NULL for a NULL record. */
 PRG_API const char *Dci_Ma_Rtr_Switch_Router_Hostname_Get(const DciT_Ma_Rtr_Switch *spec) DCI_NOEXCEPT;
 PRG_API const char *Dci_Ma_Rtr_Switch_Switch_Hostname_Get(const DciT_Ma_Rtr_Switch *spec) DCI_NOEXCEPT;
+/* Builds the run's model-assistant cache (dci_ma_cache_get) from the model-assistant files:
+ * its interface table holds "host:interface" (dots of the host made "_") for both ends of every
+ * link specification; no files, no cache. A second call replaces the first cache. */
 PRG_API void dci_ma_cache_create(const PrgT_List *files) DCI_NOEXCEPT;
 PRG_API void dci_ma_cache_destroy(void) DCI_NOEXCEPT;
 

@@ -309,6 +309,26 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
 }
 
 
+// The node keeps what the object says of it beyond this model's life: its aliases (the
+// "alias <n>" characteristics, in order, each once: the host names, domain names, AS number and
+// addresses the device is known by) and the name and type of each port. A node imported again
+// takes this import's aliases and ports.
+void node_aliases_and_port_types_keep(EtsT_Obj_Handle node, const EtsT_Nt_Import_Object &o) {
+    ets::Object *n = ets::object_of(ets::rep_of(node));
+    if (!n || n->kind != ets::ObjKind::Node) return;
+    std::vector<std::string> aliases;
+    std::unordered_set<std::string_view> seen;
+    for (const Characteristic &c : o.chars) {
+        if (std::strncmp(c.name, "alias ", 6) != 0 || !c.value || !*c.value || !seen.insert(c.value).second) continue;
+        aliases.emplace_back(c.value);
+    }
+    n->aliases = std::move(aliases);
+    std::vector<std::pair<const char *, const char *>> ports;
+    ports.reserve(o.ports.size());
+    for (const EtsT_Nt_Import_Port *p : o.ports) ports.emplace_back(p->name, p->type);
+    ets::node_port_types_set(*n, ports.data(), ports.size());
+}
+
 // ---- interface rows of a converted node ----------------------------------------------------
 
 // The node tables that hold one row per port: "Interface Information" in row 0 of each compound
@@ -730,6 +750,7 @@ EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj
                 np.model = current_model;
             }
             np.by_node[node_key(node)].assign(o.ports.begin(), o.ports.end());
+            node_aliases_and_port_types_keep(node, o);
             if (std::find(np.stores.begin(), np.stores.end(), model->ports) == np.stores.end())
                 np.stores.push_back(model->ports);
             port_rows_add(node, o.ports);

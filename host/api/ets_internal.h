@@ -171,6 +171,9 @@ struct Object {
     bool duplex = true;
     std::vector<uint64_t> links;    // links attached to a node
     std::vector<std::string> aliases; // other names of a node (the host name as configured)
+    // The ports a node was made with, "name\ttype\n" each, in order (one text: a node of many
+    // ports holds one allocation for them).
+    std::string port_types;
     // false while the object is taken out of its model (Ets_Obj_Uninstall): it stays alive and
     // addressable but no model list, container or node names it; a taken-out link keeps its
     // former ends and ports only to give them back when it is installed again.
@@ -333,6 +336,10 @@ uint64_t next_id();
 Model *current_model();
 Model *model_of(const HandleRep &r); // the live model a model/object handle names, else NULL
 Object *object_of(const HandleRep &r);
+// The ports of a node as (name, type) pairs, kept in Object::port_types; a tab or line break in
+// a text becomes a blank.
+void node_port_types_set(Object &node, const std::pair<const char *, const char *> *ports, size_t count);
+std::vector<std::pair<std::string, std::string>> node_port_types_get(const Object &node);
 Table *copy_of(const HandleRep &r);  // the live table copy of a table or row handle
 void install_model(std::unique_ptr<Model> m); // makes m current, dropping the old one
 std::unique_ptr<Model> make_model(const std::string &name);

@@ -46,7 +46,36 @@ EtsT_Obj_Handle by_alias_find(const EtsT_Obj_Handle &h, const char *alias) {
     return invalid_handle();
 }
 
+void port_text_append(std::string &out, const char *text) {
+    for (const char *c = text ? text : ""; *c; ++c) out += *c == '\t' || *c == '\n' ? ' ' : *c;
+}
+
 } // namespace
+
+void node_port_types_set(Object &node, const std::pair<const char *, const char *> *ports, size_t count) {
+    std::string packed;
+    for (size_t i = 0; i < count; ++i) {
+        port_text_append(packed, ports[i].first);
+        packed += '\t';
+        port_text_append(packed, ports[i].second);
+        packed += '\n';
+    }
+    packed.shrink_to_fit();
+    node.port_types = std::move(packed);
+}
+
+std::vector<std::pair<std::string, std::string>> node_port_types_get(const Object &node) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string &p = node.port_types;
+    for (size_t at = 0; at < p.size();) {
+        const size_t tab = p.find('\t', at), end = p.find('\n', at);
+        if (tab == std::string::npos || end == std::string::npos || tab > end) break;
+        out.emplace_back(p.substr(at, tab - at), p.substr(tab + 1, end - tab - 1));
+        at = end + 1;
+    }
+    return out;
+}
+
 } // namespace ets
 
 using namespace ets;
@@ -66,6 +95,21 @@ EtsT_Obj_Handle Ets_Nt_Node_By_Alias_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle 
     try { h = by_alias_find(model, alias); } catch (...) { h = invalid_handle(); }
     if (out) *out = h;
     return h;
+}
+
+int32_t Ets_Nt_Node_Port_Types_Get(EtsT_Obj_Handle node, PrgT_List *names, PrgT_List *types) noexcept {
+    try {
+        Object *o = node_of(node);
+        if (!o || !names || !types) return 0;
+        const auto ports = node_port_types_get(*o);
+        for (const auto &[name, type] : ports) {
+            prg_list_insert(names, prg_string_copy(name.c_str()), PRGC_LISTPOS_TAIL);
+            prg_list_insert(types, prg_string_copy(type.c_str()), PRGC_LISTPOS_TAIL);
+        }
+        return static_cast<int32_t>(ports.size());
+    } catch (...) {
+        return 0;
+    }
 }
 
 // The model's selection lives in ets_selection; the module reads it through these names.

@@ -1,5 +1,6 @@
 /* Host network-model services on nodes and the model: node aliases (other names a node is
- * known by, such as the host name as a configuration spelled it) and the model's selection.
+ * known by, such as the host name as a configuration spelled it), the name and type of each of
+ * its ports, and the model's selection.
  * This host has no editor, so nothing is ever selected. */
 #ifndef PELLARIN_HOST_ETS_NT_NODE_H
 #define PELLARIN_HOST_ETS_NT_NODE_H
@@ -20,6 +21,10 @@ PRG_API int32_t Ets_Nt_Node_Aliases_Set(EtsT_Obj_Handle node, PrgT_List *list) E
  * (exact comparison); invalid when none. Stored into *out when out is given. */
 PRG_API EtsT_Obj_Handle Ets_Nt_Node_By_Alias_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model,
                                                   const char *alias) ETS_NOEXCEPT;
+/* Appends copies of the name and the type of each port the node was made with (kept in the
+ * project file, so also for a node of a loaded model) to `names` and `types`, in port order;
+ * the caller releases them with prg_list_destroy (list, 1). The number of ports; 0 for no node. */
+PRG_API int32_t Ets_Nt_Node_Port_Types_Get(EtsT_Obj_Handle node, PrgT_List *names, PrgT_List *types) ETS_NOEXCEPT;
 /* Number of selected objects of the model: always 0 here; -1 for an invalid model. */
 PRG_API int32_t Ets_Model_Selected_Count_Get(EtsT_Obj_Handle model) ETS_NOEXCEPT;
 /* Appends the selected objects of the model to `list` (none here); 1, or 0 for an invalid

@@ -4,7 +4,7 @@
 //    "columns":{"0":"creation source","1":"IP Routing Parameters",...},
 //    "top":{"attributes":{...}},
 //    "subnets":[{"name","parent" (-1 = top, else an earlier subnet's index),"attributes"}],
-//    "nodes":  [{"name","model","subnet" (-1 = top),["aliases"],["extended"],"attributes"}],
+//    "nodes":  [{"name","model","subnet" (-1 = top),["aliases"],["ports"],["extended"],"attributes"}],
 //    "links":  [{"name","duplex","ends":[{"node" (index),"name","port"} x 2],"attributes"}],
 //    "objects":[{"name","model","subnet",["extended"],"attributes"}],
 //    "paths":  [{"name","model","nodes":[node index,...],["aliases"],["extended"],"attributes"}],
@@ -689,6 +689,22 @@ void write_aliases(std::string &b, const Object &o) {
     b += ']';
 }
 
+// A node's ports as [name, type] pairs, when it was made with any.
+void write_port_types(std::string &b, const Object &o) {
+    if (o.port_types.empty()) return;
+    b += ",\"ports\":[";
+    bool first = true;
+    for (const auto &[name, type] : node_port_types_get(o)) {
+        b += first ? "[" : ",[";
+        first = false;
+        json_escape(b, name);
+        b += ',';
+        json_escape(b, type);
+        b += ']';
+    }
+    b += ']';
+}
+
 void append_index(std::string &b, int64_t i) {
     char digits[24];
     b.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
@@ -783,6 +799,7 @@ void write_model(Writer &w, const Model &m) {
         t += ",\"subnet\":";
         append_index(t, parent_of(n));
         write_aliases(t, n);
+        write_port_types(t, n);
         entry_tail(t, n, keys);
     });
     b += "],\n\"links\":[";
@@ -1636,6 +1653,7 @@ private:
             n->attrs = std::move(attrs);
             if (is_node) file_nodes_.push_back(n->kind == ObjKind::Node ? n->id : 0);
             aliases_of(e, where, *n);
+            port_types_of(e, where, *n);
         } else if (section == "paths") {
             path_element(e);
         } else {
@@ -1693,6 +1711,21 @@ private:
             }
         }
         if (v.contains("zoom")) model_->zoom_target = node_at(v["zoom"]);
+    }
+
+    static void port_types_of(const json &e, const std::string &where, Object &o) {
+        if (!e.contains("ports")) return;
+        const char *bad = ": \"ports\" must be a list of [name, type] pairs of texts";
+        if (!e["ports"].is_array()) throw json_error(where + bad);
+        std::vector<std::pair<std::string, std::string>> ports;
+        for (const json &p : e["ports"]) {
+            if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string()) throw json_error(where + bad);
+            ports.emplace_back(p[0].get<std::string>(), p[1].get<std::string>());
+        }
+        std::vector<std::pair<const char *, const char *>> texts;
+        texts.reserve(ports.size());
+        for (const auto &[name, type] : ports) texts.emplace_back(name.c_str(), type.c_str());
+        node_port_types_set(o, texts.data(), texts.size());
     }
 
     static void aliases_of(const json &e, const std::string &where, Object &o) {

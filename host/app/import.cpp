@@ -87,6 +87,7 @@ constexpr OptionName option_names[] = {
     {"tunnel_cloud_import", nullptr, "device_import.tunnel_cloud_import"},
     {"backup_imported_files", nullptr, "device_import.backup_imported_files"},
     {"create_logical_subnets", nullptr, "device_import.create_logical_subnets"},
+    {"write_xml_network", nullptr, "device_import.write_xml_network"},
 };
 
 struct DirRow {

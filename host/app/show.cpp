@@ -14,8 +14,9 @@ namespace {
 
 void show_usage(FILE *f) {
     std::fputs("usage: pellarin show PROJECT [--node NAME] [--links]\n"
-               "  prints the model saved in PROJECT: its subnets and nodes, the attributes\n"
-               "  of node NAME, or its links with their two ends\n",
+               "  prints the model saved in PROJECT: its subnets and nodes, the aliases, ports\n"
+               "  (with their types) and attributes of node NAME (found by its name or any\n"
+               "  alias), or its links with their two ends\n",
                f);
 }
 
@@ -104,6 +105,16 @@ int show_node(EtsT_Obj_Handle model, const char *name, FILE *f) {
         std::fputc('\n', f);
         prg_list_destroy(aliases, 1);
     }
+    // The ports the node was made with, each with its type (the kind of link it takes).
+    PrgT_List *port_names = prg_list_create(), *port_types = prg_list_create();
+    if (Ets_Nt_Node_Port_Types_Get(n, port_names, port_types) > 0) {
+        std::fputs("  ports:\n", f);
+        for (int32_t i = 0; i < prg_list_size(port_names); ++i)
+            std::fprintf(f, "    %-32s %s\n", static_cast<const char *>(prg_list_access(port_names, i)),
+                         static_cast<const char *>(prg_list_access(port_types, i)));
+    }
+    prg_list_destroy(port_names, 1);
+    prg_list_destroy(port_types, 1);
     Ets_Obj_Print(n, f, 2);
     return 0;
 }

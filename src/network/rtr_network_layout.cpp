@@ -1,17 +1,22 @@
 /* Subnet layout and scaling of an import, and the location record. */
 #include "network/rtr_network_layout.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/rtr_pool.h"
 #include "dci_import.h"
 #include "dci_link.h"
+#include "dci_ma.h"
+#include "ets_msg.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_network_messages.h"
+#include "prg_geo.h"
 #include "prg_pref.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -253,6 +258,45 @@ RtrT_Location *rtr_location_create(void) noexcept {
     auto *location = static_cast<RtrT_Location *>(prg_pmo_alloc(rtr_pool_get<RtrT_Location>()));
     if (location) std::memset(location, 0, sizeof *location);
     return location;
+}
+
+void rtr_location_calculate_lat_longs(const char *node_name, RtrT_Location *location_ptr) noexcept {
+    FIN("rtr_location_calculate_lat_longs (node_name, location_ptr)");
+    if (!location_ptr || location_ptr->computed || !location_ptr->data) return;
+    const char *data = location_ptr->data;
+    switch (location_ptr->type) {
+    case 1:
+        /* Marked computed also when the text does not read: it is not read again. */
+        std::sscanf(data, "%lf,%lf", &location_ptr->latitude, &location_ptr->longitude);
+        location_ptr->computed = 1;
+        break;
+    case 2: {
+        double npa = 0.0, nxx = 0.0;
+        /* Outside the int range the numbers name no exchange. */
+        const bool read = std::sscanf(data, "%lf,%lf", &npa, &nxx) == 2 && std::fabs(npa) < 1e9 && std::fabs(nxx) < 1e9;
+        if (read && prg_geo_npa_nxx_to_long_lat(static_cast<int32_t>(npa), static_cast<int32_t>(nxx), &location_ptr->longitude,
+                                                &location_ptr->latitude) == 1)
+            location_ptr->computed = 1;
+        else Ets_Msg_Info_Logged(0, RTR_MSG_LOCATION_TITLE, RTR_MSG_LOCATION_NO_NPA_NXX, node_name ? node_name : "");
+        break;
+    }
+    case 3: {
+        const char *comma = std::strchr(data, ',');
+        if (!comma) break;
+        std::string city(data, static_cast<size_t>(comma - data));
+        const char *state_end = std::strchr(comma + 1, ',');
+        std::string state = state_end ? std::string(comma + 1, static_cast<size_t>(state_end - comma - 1)) : comma + 1;
+        Dci_String_Whitespace_Clean(city.data());
+        Dci_String_Whitespace_Clean(state.data());
+        if (prg_geo_city_state_country_to_long_lat(city.c_str(), state.c_str(), "US", &location_ptr->longitude,
+                                                   &location_ptr->latitude) == 1)
+            location_ptr->computed = 1;
+        else Ets_Msg_Info_Logged(0, RTR_MSG_LOCATION_TITLE, RTR_MSG_LOCATION_NO_CITY_STATE, node_name ? node_name : "");
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void rtr_location_destroy(RtrT_Location *location_ptr) noexcept {

@@ -44,6 +44,11 @@ void rtr_network_build_ma_files_apply_after_layout(RtrT_State *state_ptr) noexce
 /* A fresh copy of the constant layout options (flags 7, spacing 50, margin 0.1, the rest 0). */
 EtsT_Layout_Options rtr_layout_options_template(void) noexcept;
 RtrT_Location *rtr_location_create(void) noexcept;
+/* Computes the latitude and longitude of a location once: type 1 reads "latitude,longitude";
+ * type 2 reads "NPA,NXX" and type 3 "city,state" (a US city) and looks them up with the host,
+ * logging for `node_name` when the host has no match. A location of type 0 or already computed
+ * is left as it is. */
+void rtr_location_calculate_lat_longs(const char *node_name, RtrT_Location *location_ptr) noexcept;
 /* Releases a location and its text; NULL-safe. */
 void rtr_location_destroy(RtrT_Location *location_ptr) noexcept;
 

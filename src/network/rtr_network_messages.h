@@ -23,6 +23,11 @@ inline constexpr RtrT_Network_Timing_Texts RTR_MSG_IMPORT_OPTIONS_TIME = {
 inline constexpr RtrT_Network_Timing_Texts RTR_MSG_LAYOUT_TIME = {
     "DCI: Layout of subnet(s) took %dm %ds", "DCI: Layout of subnet(s) took %ds", "DCI: Layout of subnet(s) took less than 1s"};
 
+/* A model-assistant location whose place the host does not know. */
+#define RTR_MSG_LOCATION_TITLE "Device Import:"
+#define RTR_MSG_LOCATION_NO_NPA_NXX "No match for NPA NXX information for node"
+#define RTR_MSG_LOCATION_NO_CITY_STATE "No match for City State information for node"
+
 /* The VLAN pass's messages when a far node's interface tables cannot be read. */
 #define RTR_MSG_VLAN_NO_INTF_INFO_ADDRESSES "Cannot access the 'Interface Information'"
 #define RTR_MSG_VLAN_NO_IP_ROUTING "Cannot access 'IP Routing Parameters'"

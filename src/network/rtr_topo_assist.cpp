@@ -105,6 +105,9 @@ void location_apply(RtrtopoT_Topology *topo, const RtrT_Ma_Location *spec) noexc
     } else {
         location->type = 0;
     }
+    /* The place is looked up once, as the location is attached: a place the host does not know
+     * is reported now, with the node it was meant for. */
+    rtr_location_calculate_lat_longs(name, location);
     rtr_IP_topo_vertex_location_set(v, location);
 }
 

@@ -13,12 +13,14 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_xml_export.h"
 #include "dci_ma.h"
+#include "ets_msg.h"
 #include "ets_topo.h"
 #include "ets_xml_import.h"
 #include "import/rtr_options.h"
 #include "import/rtr_state.h"
 #include "network/rtr_topo_build.h"
 #include "network/rtr_topo_link.h"
+#include "prg_pref.h"
 #include "run/rtr_network_xml.h"
 #include "run/rtr_network_xml_joins.h"
 #include "vos.h"
@@ -40,6 +42,21 @@ int32_t run_device_count(RtrT_State *state_ptr, PrgT_List *device_lptr) noexcept
     if (state_ptr && Rtr_State_Num_Devices_Imported(state_ptr) < n) n = Rtr_State_Num_Devices_Imported(state_ptr);
     return n;
 }
+
+/* A new "network" document with its internal subset and root; NULL when out of memory. */
+xmlDocPtr network_doc_create(xmlNodePtr *root) noexcept {
+    xmlDocPtr doc = xmlNewDoc(X("1.0"));
+    if (!doc) return nullptr;
+    const std::string dtd = std::string(Vos_Sys_Dir_Get()) + "\\etc\\network.dtd";
+    xmlCreateIntSubset(doc, X("network"), nullptr, X(dtd.c_str()));
+    *root = xmlNewDocNode(doc, nullptr, X("network"), nullptr);
+    xmlDocSetRootElement(doc, *root);
+    return doc;
+}
+
+/* The document of the run being imported, and its subnet "Imported Network". */
+xmlDocPtr run_doc = nullptr;
+xmlNodePtr run_subnet = nullptr;
 
 } // namespace
 
@@ -90,12 +107,9 @@ void rtr_network_xml_router_descs_get(RtrT_State *state_ptr, PrgT_List *device_l
 int32_t rtr_network_xml_export(RtrT_State *state_ptr, PrgT_List *device_lptr, const char *path) noexcept {
     FIN("rtr_network_xml_export (state_ptr, device_lptr, path)");
     if (!path) return 0;
-    xmlDocPtr doc = xmlNewDoc(X("1.0"));
+    xmlNodePtr root = nullptr;
+    xmlDocPtr doc = network_doc_create(&root);
     if (!doc) return 0;
-    const std::string dtd = std::string(Vos_Sys_Dir_Get()) + "\\etc\\network.dtd";
-    xmlCreateIntSubset(doc, X("network"), nullptr, X(dtd.c_str()));
-    xmlNodePtr root = xmlNewDocNode(doc, nullptr, X("network"), nullptr);
-    xmlDocSetRootElement(doc, root);
     xmlNodePtr subnet = rtr_network_xml_top_subnet_create(root);
     /* The joining elements are written first, into a holder outside the document, because they
      * change the devices' interfaces (names of VLAN link ends, edge-LAN addresses that leave the
@@ -129,6 +143,48 @@ void rtr_network_xml_create(RtrT_State *state_ptr, PrgT_List *device_lptr) noexc
     if (!prg_file_temp_pathname_get("rtr_import_xml_network.xml", path, sizeof path)) return;
     /* The results are not checked: the host reports a description it cannot read. */
     rtr_network_xml_export(state_ptr, device_lptr, path);
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    Ets_Xml_Import(model, path, 0, 0);
+}
+
+void rtr_network_xml_run_start(void) noexcept {
+    FIN("rtr_network_xml_run_start ()");
+    if (run_doc) xmlFreeDoc(run_doc);
+    run_doc = nullptr;
+    run_subnet = nullptr;
+    VosT_Boolean wanted = 0;
+    if (prg_preference_value_get(PRGC_PREF_TYPE_TOGGLE, RTRC_PREF_GROUP, "device_import.write_xml_network",
+                                 "Write the XML network description of the imported devices", 0, &wanted) != 1 ||
+        !wanted)
+        return;
+    xmlNodePtr root = nullptr;
+    run_doc = network_doc_create(&root);
+    run_subnet = run_doc ? rtr_network_xml_top_subnet_create(root) : nullptr;
+}
+
+void rtr_network_xml_run_device_add(RtrT_Device *device_ptr) noexcept {
+    if (!run_subnet || !device_ptr) return;
+    if (RtrE_L3_Only_Import && !RtrE_Incremental_Import && device_ptr->device_type == RTRC_DEVICE_SWITCH) return;
+    rtr_network_xml_device_export(run_subnet, device_ptr);
+}
+
+void rtr_network_xml_run_finish(void) noexcept {
+    FIN("rtr_network_xml_run_finish ()");
+    if (!run_doc) return;
+    xmlDocPtr doc = run_doc;
+    rtr_network_xml_top_subnet_attrs_set(run_subnet);
+    run_doc = nullptr;
+    run_subnet = nullptr;
+    char path[1024];
+    const bool saved =
+        prg_file_temp_pathname_get("rtr_import_xml_network.xml", path, sizeof path) && xmlSaveFormatFile(path, doc, 1) >= 0;
+    xmlFreeDoc(doc);
+    if (!saved) {
+        Ets_Msg_Info_Logged(0, "Device Import:", "The XML network description could not be written.", nullptr);
+        return;
+    }
+    Ets_Msg_Info_Logged(0, "Device Import:", "XML network description written to", path);
     EtsT_Obj_Handle model;
     Ets_Model_Current_Get(&model, 0);
     Ets_Xml_Import(model, path, 0, 0);

@@ -27,6 +27,16 @@ int32_t rtr_network_xml_export(RtrT_State *state_ptr, PrgT_List *device_lptr, co
  * "rtr_import_xml_network.xml" and has the host import it into the current model. Nothing in an
  * import calls it. */
 void rtr_network_xml_create(RtrT_State *state_ptr, PrgT_List *device_lptr) noexcept;
+/* The description of an import run, written when the preference "device_import.write_xml_network"
+ * (group "DCI") is on: rtr_network_xml_run_start opens the document, rtr_network_xml_run_device_add
+ * adds the node element of each device as it is imported (before its records are released), and
+ * rtr_network_xml_run_finish writes the document to the host's temporary file
+ * "rtr_import_xml_network.xml", has the host import it into the current model (whose nodes it
+ * names, so no node is made twice) and logs where it was written. Without the preference the
+ * three do nothing. */
+void rtr_network_xml_run_start(void) noexcept;
+void rtr_network_xml_run_device_add(RtrT_Device *device_ptr) noexcept;
+void rtr_network_xml_run_finish(void) noexcept;
 /* The router descriptions of the run's devices that are not switches, appended to `desc_lptr`
  * (the graph of the joining elements is built from them). */
 void rtr_network_xml_router_descs_get(RtrT_State *state_ptr, PrgT_List *device_lptr, PrgT_List *desc_lptr) noexcept;

@@ -30,6 +30,7 @@
 #include "network/rtr_network_run_services.h"
 #include "run/rtr_device_attrs.h"
 #include "run/rtr_network_import.h"
+#include "run/rtr_network_xml_doc.h"
 #include "run/rtr_state_filters.h"
 #include "run/rtr_state_inc_links.h"
 #include "run/rtr_state_internal.h"
@@ -272,6 +273,7 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     if (RtrE_Incremental_Import || RtrE_Incremental_Merge) Rtr_State_Existing_Model_LSP_Remove(node);
     Rtr_State_LSP_Load(state, device, node);
     rtr_summary_device_count_update(run.summary, device);
+    rtr_network_xml_run_device_add(device);
     rtr_state_device_release(device);
     Rtr_State_Add_Imported_Device(state, pre);
     return true;
@@ -502,6 +504,7 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
         Rtr_CDP_Neighbors_Hash_Table_Set(nullptr);
     }
 
+    rtr_network_xml_run_start();
     int32_t preparse_cancel = 0;
     bool cancelled = false;
     for (int32_t i = 0; i < n && !cancelled; ++i) {
@@ -523,6 +526,7 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
         rtr_state_parse_time_post(plugin->name ? plugin->name : "", rtr_state_now() - start);
     }
 
+    rtr_network_xml_run_finish();
     if (run.summary) run.summary->imported_count = Rtr_State_Num_Devices_Imported(state_ptr);
     Rtr_State_LSP_Import(state_ptr, Ets_Model_Current_Get(nullptr, 0));
     prg_mem_free(run.backup_folder);

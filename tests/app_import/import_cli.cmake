@@ -95,8 +95,8 @@ if(CASE STREQUAL "full_then_merge")
   endforeach()
 
   # A host name with a dot: the node is named with a dash, keeps the configured name in
-  # "hostname" and as its alias, is found under that alias, and has the icon of a Cisco router.
-  expect_match(project "\"name\": \"r3-lab\", \"model\": \"router\", \"subnet\": [0-9-]+, \"aliases\": \\[\"r3[.]lab\"\\]"
+  # "hostname" and as its first alias, is found under that alias, and has the icon of a Cisco router.
+  expect_match(project "\"name\": \"r3-lab\", \"model\": \"router\", \"subnet\": [0-9-]+, \"aliases\": \\[\"r3[.]lab\"[],]"
                "node r3-lab has the alias r3.lab")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env PELLARIN_MODULE_DIR=${MODULE_DIR} PELLARIN_MODEL_DIR=${MODEL_DIR}

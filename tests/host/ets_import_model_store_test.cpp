@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ets_import_model.h"
+#include "ets_nt_node.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
 #include "vos.h"
@@ -157,6 +158,65 @@ TEST(ImportModelStore, NamesGivenThroughAReusedBufferReadBackAsGiven) {
         EXPECT_STREQ(value, kNames[i]);
     }
     Ets_Nt_Import_Model_Destroy(imp);
+}
+
+// A converted node keeps the object's aliases (each once, in order) and the name and type of its
+// ports, in the project file too; importing the device again replaces both.
+TEST(ImportModelStore, NodeKeepsItsAliasesAndPortTypesInTheProject) {
+    auto lists_of = [](EtsT_Obj_Handle node) {
+        std::vector<std::string> out;
+        PrgT_List *names = prg_list_create(), *types = prg_list_create();
+        Ets_Nt_Node_Port_Types_Get(node, names, types);
+        for (int32_t i = 0; i < prg_list_size(names); ++i)
+            out.push_back(std::string(static_cast<const char *>(prg_list_access(names, i))) + "=" +
+                          static_cast<const char *>(prg_list_access(types, i)));
+        prg_list_destroy(names, 1);
+        prg_list_destroy(types, 1);
+        if (PrgT_List *aliases = Ets_Nt_Node_Aliases_Get(node)) {
+            for (int32_t i = 0; i < prg_list_size(aliases); ++i)
+                out.push_back(std::string("alias ") + static_cast<const char *>(prg_list_access(aliases, i)));
+            prg_list_destroy(aliases, 1);
+        }
+        return out;
+    };
+    auto import = [](EtsT_Obj_Handle model, const std::vector<std::pair<const char *, const char *>> &chars,
+                     const std::vector<std::pair<const char *, const char *>> &ports) {
+        EtsT_Nt_Import_Model *imp = Ets_Nt_Import_Model_Create();
+        EtsT_Nt_Import_Object *o = Ets_Nt_Import_Object_Create_From_Hname("Imported Network.r1", 0, imp);
+        Ets_Nt_Import_Object_Characteristic_Add(o, "machine type", "router");
+        for (const auto &[n, v] : chars) Ets_Nt_Import_Object_Characteristic_Add(o, n, v);
+        for (const auto &[n, t] : ports) Ets_Nt_Import_Object_Port_Add(o, n, t, "ip");
+        EtsT_Obj_List *made = Ets_Nt_Import_Model_Convert(imp, model, 0);
+        EtsT_Obj_Handle node = Ets_Obj_Invalid_Get(nullptr);
+        if (Ets_Obj_List_Count_Get(made) == 1) Ets_Obj_List_Object_Get(&node, made, 0);
+        Ets_Obj_List_Destroy(made);
+        Ets_Nt_Import_Model_Destroy(imp);
+        return node;
+    };
+    EtsT_Obj_Handle model{};
+    Ets_Model_New(&model, "kept");
+    EtsT_Obj_Handle node = import(model,
+                                  {{"alias 0", "r1.lab"}, {"alias 1", "AS_65001"}, {"alias 2", "r1.lab"}, {"alias 3", ""},
+                                   {"Vendor", "Cisco"}, {"alias 4", "10.0.0.1/30"}},
+                                  {{"Serial0/0", "serial:DS1"}, {"Gi0/0\tx", "ethernet:100BaseT"}, {"Tunnel0", nullptr}});
+    ASSERT_FALSE(Ets_Obj_Invalid(node));
+    const std::vector<std::string> want = {"Serial0/0=serial:DS1", "Gi0/0 x=ethernet:100BaseT", "Tunnel0=",
+                                           "alias r1.lab", "alias AS_65001", "alias 10.0.0.1/30"};
+    EXPECT_EQ(lists_of(node), want);
+    EXPECT_FALSE(Ets_Obj_Invalid(Ets_Nt_Node_By_Alias_Find(nullptr, model, "10.0.0.1/30")));
+
+    const std::string path = ::testing::TempDir() + "kept-ports.json";
+    char err[512] = "";
+    ASSERT_EQ(Ets_Project_Save(model, path.c_str(), err, sizeof err), 1) << err;
+    EtsT_Obj_Handle loaded{};
+    ASSERT_EQ(Ets_Project_Load(path.c_str(), &loaded, err, sizeof err), 1) << err;
+    std::remove(path.c_str());
+    EtsT_Obj_Handle again = Ets_Topo_Node_Find(nullptr, loaded, "r1");
+    ASSERT_FALSE(Ets_Obj_Invalid(again));
+    EXPECT_EQ(lists_of(again), want);
+
+    EXPECT_FALSE(Ets_Obj_Invalid(import(loaded, {{"alias 0", "r1.lab"}}, {{"Serial0/1", "frame relay:T1"}})));
+    EXPECT_EQ(lists_of(again), (std::vector<std::string>{"Serial0/1=frame relay:T1", "alias r1.lab"}));
 }
 
 } // namespace

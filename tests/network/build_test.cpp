@@ -15,6 +15,7 @@
 #include "network/rtr_network_messages.h"
 #include "network_fixture.h"
 #include "prg_pref.h"
+#include "support/messages.h"
 
 namespace network_test {
 namespace {
@@ -277,6 +278,57 @@ TEST_F(Build, NoImportedNetworkStillLaysOutTheRest) {
     EXPECT_EQ(Ets_Layout_Count_Get(), 2); // "Site", then "top"
     EXPECT_STREQ(Ets_Layout_Nth_Get(0), "Site");
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Layout of subnet(s)"), 0);
+}
+
+// A location is computed once: a latitude/longitude pair as written (also when it does not
+// read), an exchange and a city through the host's lookups, which log the node when they know no
+// such place; a city without its state is left alone.
+TEST(Locations, LatitudeLongitudeFromEachKind) {
+    struct Case {
+        int32_t type;
+        const char *data;
+        bool computed;
+        double latitude, longitude;
+        const char *message; // logged for the node, or nullptr
+    } cases[] = {
+        {1, "40.5,-73.25", true, 40.5, -73.25, nullptr},
+        {1, "north", true, 0.0, 0.0, nullptr},
+        {2, "212,555", true, 40.7128, -74.0060, nullptr},
+        {2, "212.9,555.2", true, 40.7128, -74.0060, nullptr},
+        {2, "999,999", false, 0.0, 0.0, RTR_MSG_LOCATION_NO_NPA_NXX},
+        {2, "1e300,555", false, 0.0, 0.0, RTR_MSG_LOCATION_NO_NPA_NXX},
+        {3, " Boston ,  ma ", true, 42.3601, -71.0589, nullptr},
+        {3, "Boston, MA, extra", true, 42.3601, -71.0589, nullptr},
+        {3, "Nowhere, ZZ", false, 0.0, 0.0, RTR_MSG_LOCATION_NO_CITY_STATE},
+        {3, "Boston", false, 0.0, 0.0, nullptr},
+        {0, "40,50", false, 0.0, 0.0, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.data);
+        Ets_Msg_Entries_Clear();
+        RtrT_Location *l = rtr_location_create();
+        ASSERT_NE(l, nullptr);
+        l->type = c.type;
+        l->data = prg_string_copy(c.data);
+        rtr_location_calculate_lat_longs("m1", l);
+        EXPECT_EQ(l->computed != 0, c.computed);
+        EXPECT_DOUBLE_EQ(l->latitude, c.latitude);
+        EXPECT_DOUBLE_EQ(l->longitude, c.longitude);
+        const std::vector<std::string> logged = message_entries();
+        if (c.message) {
+            ASSERT_EQ(logged.size(), 1u);
+            EXPECT_EQ(logged[0], std::string("Device Import:|") + c.message + "|m1");
+        } else {
+            EXPECT_TRUE(logged.empty()) << logged[0];
+        }
+        /* Once computed, a location is not read again. */
+        if (c.computed) {
+            l->type = 1;
+            rtr_location_calculate_lat_longs("m1", l);
+            EXPECT_DOUBLE_EQ(l->latitude, c.latitude);
+        }
+        rtr_location_destroy(l);
+    }
 }
 
 } // namespace

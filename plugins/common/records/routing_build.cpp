@@ -1,12 +1,16 @@
 // The device's BGP record from the parsed BGP processes: router-wide settings per VRF, networks
 // per address family, neighbours with remote AS, peer group, update source and description
-// (group values apply to members that do not set their own), and the group definitions.
+// (a peer group's values are merged into the members that do not set their own), and the group
+// definitions.
 #include "routing_build.h"
 #include "bgp_peer_build.h"
 #include "bgp_process_build.h"
 #include "plugin_records.h"
 
 #include <climits>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -282,41 +286,32 @@ private:
         RtrT_BGP_Neighbor *rec = Rtr_BGP_Neighbor_Create(vendor_os_);
         if (rec == nullptr) return;
         rec->address = address;
-        const Neighbor &as_from =
-            !n.remote_as.empty() || group == nullptr ? inherited(n, templates, &Neighbor::remote_as) : *group;
+        /* The neighbour's own values (or its session templates'); a peer group's values come in
+         * through the merge below, for what the neighbour leaves unset. */
+        const Neighbor &as_from = inherited(n, templates, &Neighbor::remote_as);
         const int32_t as = as_from.bgp.remote_as;
         if (as > 0) rec->remote_as = as;
         else if (!as_from.remote_as.empty() && &as_from == &n)
             issue((junos ? "peer-as of neighbor " : "neighbor ") + n.peer + (junos ? "" : " remote-as"),
                   as_from.bgp.remote_as_issue, n.remote_as_line);
         rec->peer_group_name = copy_or_null(n.peer_group);
-        const std::string &source = !n.update_source.empty() || group == nullptr
-                                        ? inherited(n, templates, &Neighbor::update_source).update_source
-                                        : group->update_source;
+        const std::string &source = inherited(n, templates, &Neighbor::update_source).update_source;
         if (!source.empty()) Rtr_BGP_Properties_Update_Source_Set(&rec->props, source.c_str());
         if (!n.description.empty()) Rtr_BGP_Neighbor_Description_Set(rec, n.description.c_str());
         const std::string &vrf = n.vrf.empty() ? proc_vrf : n.vrf;
-        BgpPeerSettings peer;
-        peer.session = session_create();
-        peer.families = &rec->props.af_props_lptr;
-        peer.neighbor = &rec->props;
-        peer.uses = &rec->props.use_lptr;
-        peer.vrf = vrf;
-        peer.vendor_os = vendor_os_;
-        rec->props.session_props_ptr = peer.session;
-        /* The neighbour's VRF is its IPv4 unicast address-family entry. */
-        if (!vrf.empty()) bgp_peer_family(peer, 1, 2);
+        BgpPeerSettings peer = neighbor_peer(rec, vrf);
         /* An inherited session template's EBGP multihop (where the network build places the
          * peer's external AS), then the group's settings, then the neighbour's own, each taking
          * precedence over the one before. */
         if (!junos)
             if (const rtrcfg::BgpPeerStatement *s = template_setting(n, templates, rtrcfg::BgpPeerKind::ebgp_multihop))
                 bgp_peer_apply(peer, *s);
-        if (top_ != nullptr) peer_statements(peer, *top_, top_who(), group == nullptr);
-        if (group != nullptr) peer_statements(peer, group->bgp, who(*group), false);
+        /* The settings above group level reach a group's members through the group. */
+        if (top_ != nullptr && group == nullptr) peer_statements(peer, *top_, top_who(), true);
         peer_statements(peer, n.bgp, who(n), true);
         xr_uses(peer, n);
         netscreen_props(rec->props, n.bgp.netscreen);
+        if (group != nullptr) group_merge(rec, *group, vrf);
         /* "inherit peer-policy T": the neighbour uses the policy template T. */
         if (prg_list_size(rec->props.use_lptr) > 0) rec->props.uses_templates = 1;
         if (rec->remote_as <= 0 && internal_peer(n, group) && desc_->as_number > 0) rec->remote_as = desc_->as_number;
@@ -328,6 +323,84 @@ private:
             rec->props.uses_templates = 0;
         }
         prg_list_insert(desc_->bgp_ptr->neighbor_lptr, rec, PRGC_LISTPOS_TAIL);
+    }
+
+    /* Where the statements of a neighbour record go: a new session record, its families and its
+     * use list; the neighbour's VRF is its IPv4 unicast address-family entry. */
+    BgpPeerSettings neighbor_peer(RtrT_BGP_Neighbor *rec, const std::string &vrf) {
+        BgpPeerSettings peer;
+        peer.session = session_create();
+        peer.families = &rec->props.af_props_lptr;
+        peer.neighbor = &rec->props;
+        peer.uses = &rec->props.use_lptr;
+        peer.vrf = vrf;
+        peer.vendor_os = vendor_os_;
+        rec->props.session_props_ptr = peer.session;
+        if (!vrf.empty()) bgp_peer_family(peer, 1, 2);
+        return peer;
+    }
+
+    /* The peer group's settings for what the member leaves unset: the group as a neighbour
+     * record (its remote AS, update source, description and statements, and for JunOS the
+     * settings above group level), merged into the member. The session's community and
+     * reflection settings, which the merge leaves alone, are the group's where the member has
+     * none. */
+    void group_merge(RtrT_BGP_Neighbor *rec, const Neighbor &group, const std::string &vrf) {
+        RtrT_BGP_Neighbor *g = group_record(group, vrf);
+        if (g == nullptr) return;
+        Rtr_BGP_Neighbor_Copy(rec, g, vendor_os_, 0);
+        /* A family entry's reflection is unset (-1) until the peer configures it, which the
+         * merge does not take for unset: the group's entry of the same family gives it. */
+        for (int32_t i = 0, n = prg_list_size(rec->props.af_props_lptr); i < n; ++i) {
+            auto *mf = static_cast<RtrT_BGP_AF_Properties *>(prg_list_access(rec->props.af_props_lptr, i));
+            if (mf == nullptr || mf->route_reflector_client != -1) continue;
+            if (const RtrT_BGP_AF_Properties *gf = same_family(g->props.af_props_lptr, *mf))
+                mf->route_reflector_client = gf->route_reflector_client;
+        }
+        RtrT_BGP_Session_Properties *ms = rec->props.session_props_ptr;
+        const RtrT_BGP_Session_Properties *gs = g->props.session_props_ptr;
+        if (ms == nullptr || gs == nullptr) return;
+        if (ms->route_reflector_client == 0) ms->route_reflector_client = gs->route_reflector_client;
+        if (ms->send_community == session_birth_send_community()) ms->send_community = gs->send_community;
+    }
+
+    /* The entry of `families` for the family, type and VRF of `f`, or NULL. */
+    static const RtrT_BGP_AF_Properties *same_family(const PrgT_List *families, const RtrT_BGP_AF_Properties &f) {
+        for (int32_t i = 0, n = prg_list_size(families); i < n; ++i) {
+            const auto *e = static_cast<const RtrT_BGP_AF_Properties *>(prg_list_access(families, i));
+            if (e != nullptr && e->af == f.af && e->af_type == f.af_type &&
+                std::string_view(e->vrf_name ? e->vrf_name : "") == std::string_view(f.vrf_name ? f.vrf_name : ""))
+                return e;
+        }
+        return nullptr;
+    }
+
+    /* The record of a peer group as its members of the VRF inherit it (its family entries are
+     * the VRF's), made once per group and VRF. */
+    RtrT_BGP_Neighbor *group_record(const Neighbor &group, const std::string &vrf) {
+        const std::pair<const Neighbor *, std::string> key{&group, vrf};
+        auto hit = group_records_.find(key);
+        if (hit != group_records_.end()) return hit->second.get();
+        NeighborPtr g(Rtr_BGP_Neighbor_Create(vendor_os_));
+        if (g == nullptr) return nullptr;
+        const int32_t as = group.bgp.remote_as;
+        if (as > 0) g->remote_as = as;
+        if (!group.update_source.empty()) Rtr_BGP_Properties_Update_Source_Set(&g->props, group.update_source.c_str());
+        if (!group.description.empty()) Rtr_BGP_Neighbor_Description_Set(g.get(), group.description.c_str());
+        BgpPeerSettings peer = neighbor_peer(g.get(), vrf);
+        /* Values that cannot be read were reported with the group's definition. */
+        if (top_ != nullptr) peer_statements(peer, *top_, top_who(), false);
+        peer_statements(peer, group.bgp, who(group), false);
+        return group_records_.emplace(key, std::move(g)).first->second.get();
+    }
+
+    int32_t session_birth_send_community() {
+        if (!birth_send_community_) {
+            RtrT_BGP_Session_Properties *fresh = session_create();
+            birth_send_community_ = fresh != nullptr ? fresh->send_community : 0;
+            Rtr_BGP_Session_Properties_Destroy(fresh);
+        }
+        return *birth_send_community_;
     }
 
     /* A session-properties record in which reflection and communities are only what the
@@ -527,6 +600,12 @@ private:
     std::unordered_map<std::string, RtrT_BGP_Global_Props *> instances_;
     std::unordered_set<std::string> networks_;
     std::unordered_set<std::string> group_names_;
+    struct NeighborRelease {
+        void operator()(RtrT_BGP_Neighbor *n) const noexcept { Rtr_BGP_Neighbor_Destroy(n); }
+    };
+    using NeighborPtr = std::unique_ptr<RtrT_BGP_Neighbor, NeighborRelease>;
+    std::map<std::pair<const Neighbor *, std::string>, NeighborPtr> group_records_; /* groups as members inherit them */
+    std::optional<int32_t> birth_send_community_;
     std::unordered_set<std::string> template_names_;
 };
 

@@ -1,0 +1,326 @@
+// End to end: what the network build of `pellarin import` leaves beyond the nodes and links --
+// the XML network description a run writes when asked, the ports every node keeps with their
+// types, the other names a node is found by, model-assistant locations the host cannot place,
+// and BGP peers that take their group's settings.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/e2e_import.h"
+#include "support/shell_text.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::import_run;
+using test_support::ImportRun;
+using test_support::ImportSteps;
+using test_support::node_named;
+using test_support::quoted;
+using test_support::read_file;
+
+namespace {
+
+fs::path examples() { return test_support::source_dir() / "examples"; }
+
+/* TMPDIR of the command (and of this test's folders) for the life of the object: the run writes
+ * its temporary files there. */
+class TempRoot {
+public:
+    explicit TempRoot(const std::string &tag)
+        : old_(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : ""), had_(std::getenv("TMPDIR") != nullptr)
+    {
+        path_ = fs::temp_directory_path() / ("pellarin-netb-" + std::to_string(::getpid()) + "-" + tag);
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+        ::setenv("TMPDIR", path_.c_str(), 1);
+    }
+    ~TempRoot()
+    {
+        if (had_) ::setenv("TMPDIR", old_.c_str(), 1);
+        else ::unsetenv("TMPDIR");
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path &path() const { return path_; }
+
+private:
+    fs::path path_;
+    std::string old_;
+    bool had_;
+};
+
+std::set<std::string> node_names(const json &model)
+{
+    std::set<std::string> names;
+    for (const json &n : model["nodes"]) names.insert(n.value("name", ""));
+    return names;
+}
+
+int count_of(const std::string &text, const std::string &pattern)
+{
+    const std::regex re(pattern);
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
+}
+
+/* The element of node `name` in the description, from its start tag to its end tag; "" when
+ * there is none. */
+std::string node_element(const std::string &xml, const std::string &name)
+{
+    const size_t at = xml.find("<node name=\"" + name + "\"");
+    if (at == std::string::npos) return "";
+    const size_t end = xml.find("</node>", at);
+    return xml.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+/* Whether the run logged an entry holding `message` and naming `node` after it. */
+bool logged_for(const std::string &err, const std::string &message, const std::string &node)
+{
+    for (size_t at = err.find(message); at != std::string::npos; at = err.find(message, at + 1)) {
+        const size_t title = err.rfind("Device Import:", at);
+        const std::string rest = err.substr(at + message.size(), 200);
+        if (title != std::string::npos && rest.find(node) != std::string::npos) return true;
+    }
+    return false;
+}
+
+/* The node's saved ports as name -> type. */
+std::map<std::string, std::string> ports_of(const json &node)
+{
+    std::map<std::string, std::string> ports;
+    if (!node.contains("ports")) return ports;
+    for (const json &p : node["ports"]) ports[p[0].get<std::string>()] = p[1].get<std::string>();
+    return ports;
+}
+
+/* Steps that write one configuration file into the folder "cfg" of the run. */
+ImportSteps config_file(const std::string &name, const std::string &text)
+{
+    ImportSteps steps;
+    steps.before = [name, text](const fs::path &work) {
+        fs::create_directories(work / "cfg");
+        std::ofstream(work / "cfg" / name) << text;
+    };
+    return steps;
+}
+
+/* `pellarin show p.json ARGS` in the run's folder, into the run's `saved`. */
+ImportSteps show_after(const std::string &args)
+{
+    ImportSteps steps;
+    steps.after = [args](const fs::path &work, ImportRun &r) {
+        const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json " + args +
+                                " >show.txt 2>&1";
+        if (std::system(cmd.c_str()) != 0) r.saved = "show failed";
+        else r.saved = read_file(work / "show.txt");
+    };
+    return steps;
+}
+
+} // namespace
+
+// The description holds a node element per imported device (routers with their interfaces,
+// switches with their switch ports) below the subnet "Imported Network"; the run imports it
+// into the model that already holds those nodes, which leaves every node once.
+TEST(NetworkBuildE2E, XmlNetworkDescriptionOfTheRunsDevices)
+{
+    struct Case {
+        const char *example;
+        const char *router;
+        const char *router_port;
+        const char *switch_node; // a switch of the example, or ""
+    } cases[] = {{"fr-hub-spoke", "fr-hub", "Serial0/0", ""},
+                 {"switched-campus", "campus-rtr", "GigabitEthernet0/0", "acc-sw1"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.example);
+        const std::string dirs = "--both " + quoted((examples() / c.example).string()) + " --subfolders";
+        const ImportRun plain = import_run(PELLARIN_E2E_BIN, std::string("xml-plain-") + c.example, dirs);
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        TempRoot tmp(std::string("xml-") + c.example);
+        std::string xml;
+        ImportSteps steps;
+        steps.after = [&](const fs::path &, ImportRun &) { xml = read_file(tmp.path() / "rtr_import_xml_network.xml"); };
+        const ImportRun run =
+            import_run(PELLARIN_E2E_BIN, std::string("xml-") + c.example, dirs + " --option write_xml_network=on", steps);
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_FALSE(xml.empty()) << "no description was written";
+        EXPECT_NE(run.err.find("XML network description written to"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("XML import:"), std::string::npos) << "the host read all of it: " << run.err;
+
+        EXPECT_TRUE(std::regex_search(xml, std::regex("<network>\\s*<subnet name=\"Imported Network\">"))) << xml;
+        EXPECT_TRUE(std::regex_search(xml, std::regex("<attr name=\"x span\" value=\"0.000898335\"/>\\s*"
+                                                      "<attr name=\"y span\" value=\"0.000898335\"/>\\s*</subnet>")));
+        /* One node element per device the run imported, each once. */
+        const json &model = run.model;
+        int devices = 0;
+        for (const json &n : model["nodes"])
+            if (n["attributes"].contains("Import Information")) {
+                ++devices;
+                const std::string name = n.value("name", "");
+                EXPECT_EQ(count_of(xml, "<node name=\"" + name + "\""), 1) << name;
+            }
+        EXPECT_EQ(count_of(xml, "<node name="), devices);
+        EXPECT_NE(node_element(xml, c.router).find(std::string("<port name=\"") + c.router_port + "\" type=\""),
+                  std::string::npos)
+            << c.router << " lists " << c.router_port;
+        if (*c.switch_node)
+            EXPECT_TRUE(std::regex_search(node_element(xml, c.switch_node),
+                                          std::regex("^<node [^>]*type=\"switch\"[^>]*>\\s*<port name=\"([^\"]+)\" type=\"ethernet:[^\"]+\">\\s*"
+                                                     "<characteristic name=\"Port Name\" value=\"\\1\"/>")))
+                << c.switch_node << " starts with its switch ports";
+        /* Importing the description made nothing new. */
+        EXPECT_EQ(node_names(model), node_names(plain.model));
+        EXPECT_EQ(model["links"].size(), plain.model["links"].size());
+    }
+}
+
+// Every node keeps the ports it was made with and their types in the project, and
+// `pellarin show --node` lists them; an interface a model-assistant link names takes a serial
+// type (of its rate) unless "device_import.create_serial_cloud" is FALSE.
+TEST(NetworkBuildE2E, NodePortsKeepTheirTypes)
+{
+    const std::string dirs = "--cisco " + quoted((examples() / "fr-hub-spoke" / "cisco").string());
+    const ImportRun run = import_run(PELLARIN_E2E_BIN, "ports", dirs, show_after("--node fr-hub"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json *hub = node_named(run.model, "fr-hub");
+    ASSERT_NE(hub, nullptr);
+    const std::map<std::string, std::string> ports = ports_of(*hub);
+    EXPECT_EQ(ports, (std::map<std::string, std::string>{{"GigabitEthernet0/0", "ethernet:1000BaseX"}, {"Serial0/0", "serial:DS1"}}));
+    EXPECT_TRUE(std::regex_search(run.saved, std::regex("  ports:\n    GigabitEthernet0/0 +ethernet:1000BaseX\n"
+                                                        "    Serial0/0 +serial:DS1\n")))
+        << run.saved;
+
+    const std::string assist = "link_specifications\n\tlink = fr-hub|GigabitEthernet0/0|fr-spoke1|GigabitEthernet0/0|1e+09|0\n";
+    struct Case {
+        const char *serial_cloud; // the preference, or nullptr for its default
+        bool serial;
+    } cases[] = {{nullptr, true}, {"FALSE", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.serial_cloud ? c.serial_cloud : "default");
+        TempRoot prefs("prefs");
+        if (c.serial_cloud) {
+            std::ofstream(prefs.path() / "prefs.json")
+                << json{{"DCI", {{"device_import.create_serial_cloud", c.serial_cloud}}}}.dump();
+            ::setenv("PELLARIN_PREFS", (prefs.path() / "prefs.json").c_str(), 1);
+        }
+        ImportSteps steps;
+        steps.before = [&](const fs::path &work) { std::ofstream(work / "links.ma") << assist; };
+        const ImportRun with = import_run(PELLARIN_E2E_BIN, "ports-ma", dirs + " --assist links.ma", steps);
+        ::unsetenv("PELLARIN_PREFS");
+        ASSERT_EQ(with.status, 0) << with.err;
+        const json *h = node_named(with.model, "fr-hub");
+        ASSERT_NE(h, nullptr);
+        const std::map<std::string, std::string> typed = ports_of(*h);
+        /* The Ethernet port the link names takes the serial type of its rate; the other keeps its own. */
+        EXPECT_EQ(typed, (std::map<std::string, std::string>{
+                             {"GigabitEthernet0/0", c.serial ? "serial:DS0" : "ethernet:1000BaseX"}, {"Serial0/0", "serial:DS1"}}));
+    }
+}
+
+// A node is found by any of its other names: the host name as configured, the AS number and
+// its interface addresses, also in a project loaded again.
+TEST(NetworkBuildE2E, NodeIsFoundByItsOtherNames)
+{
+    ImportSteps steps = config_file("core.cfg", "hostname core.r1\n!\n"
+                                                "interface GigabitEthernet0/0\n ip address 10.77.1.1 255.255.255.0\n!\n"
+                                                "interface Loopback0\n ip address 10.77.255.1 255.255.255.255\n!\n"
+                                                "router bgp 65001\n neighbor 10.77.1.2 remote-as 65002\n!\nend\n");
+    steps.after = [](const fs::path &work, ImportRun &r) {
+        for (const char *name : {"core-r1", "core.r1", "AS_65001", "10.77.1.1/24", "10.77.255.1"}) {
+            const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
+                                    " show p.json --node " + quoted(name) + " >show.txt 2>&1";
+            const int rc = std::system(cmd.c_str());
+            const std::string out = read_file(work / "show.txt");
+            r.saved += std::string(name) + ": " + (rc == 0 && out.rfind("Node core-r1 ", 0) == 0 ? "found" : out) + "\n";
+        }
+    };
+    const ImportRun run = import_run(PELLARIN_E2E_BIN, "aliases", "--cisco cfg", steps);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.saved, "core-r1: found\ncore.r1: found\nAS_65001: found\n10.77.1.1/24: found\n10.77.255.1: found\n");
+    const json *node = node_named(run.model, "core-r1");
+    ASSERT_NE(node, nullptr);
+    const std::vector<std::string> aliases = (*node).value("aliases", std::vector<std::string>{});
+    ASSERT_FALSE(aliases.empty());
+    EXPECT_EQ(aliases.front(), "core.r1") << "the configured host name leads";
+    EXPECT_EQ(std::set<std::string>(aliases.begin(), aliases.end()).size(), aliases.size()) << "each name once";
+}
+
+// Model-assistant locations are placed as they are attached: a city or exchange the host does
+// not know is logged with the node it was meant for; a known one and a latitude/longitude pair
+// log nothing.
+TEST(NetworkBuildE2E, UnknownLocationsAreLogged)
+{
+    ImportSteps steps;
+    steps.before = [](const fs::path &work) {
+        std::ofstream(work / "places.ma") << "location_specifications\n"
+                                             "\tfr-hub = CityState:Nowhere, ZZ\n"
+                                             "\tfr-spoke1 = CityState: Boston , MA\n"
+                                             "\tfr-spoke2 = PhoneExchange:999,999\n"
+                                             "\tnot-imported = CityState:Nowhere, ZZ\n";
+    };
+    const std::string dirs = "--cisco " + quoted((examples() / "fr-hub-spoke" / "cisco").string());
+    const ImportRun run = import_run(PELLARIN_E2E_BIN, "locations", dirs + " --assist places.ma", steps);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(logged_for(run.err, "No match for City State information for node", "fr-hub")) << run.err;
+    EXPECT_TRUE(logged_for(run.err, "No match for NPA NXX information for node", "fr-spoke2")) << run.err;
+    EXPECT_EQ(count_of(run.err, "No match for"), 2) << "Boston is known; a name of no node gets no location" << run.err;
+}
+
+// A neighbour of a peer group takes the group's remote AS, update source, timers, description
+// and per-family settings where it sets none itself, and keeps what it sets; the group keeps its
+// own row.
+TEST(NetworkBuildE2E, PeerGroupMembersTakeTheGroupsSettings)
+{
+    const ImportSteps steps = config_file("g1.cfg", "hostname g1\n!\n"
+                                                    "interface Loopback0\n ip address 10.0.0.1 255.255.255.255\n!\n"
+                                                    "router bgp 65001\n"
+                                                    " neighbor IBGP peer-group\n"
+                                                    " neighbor IBGP remote-as 65001\n"
+                                                    " neighbor IBGP update-source Loopback0\n"
+                                                    " neighbor IBGP timers 10 30\n"
+                                                    " neighbor IBGP description core mesh\n"
+                                                    " neighbor IBGP next-hop-self\n"
+                                                    " neighbor 10.0.0.2 peer-group IBGP\n"
+                                                    " neighbor 10.0.0.3 peer-group IBGP\n"
+                                                    " neighbor 10.0.0.3 timers 5 15\n"
+                                                    " neighbor 10.0.0.3 description own words\n"
+                                                    "!\nend\n");
+    const ImportRun run = import_run(PELLARIN_E2E_BIN, "bgp-groups", "--cisco cfg", steps);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json *node = node_named(run.model, "g1");
+    ASSERT_NE(node, nullptr);
+    const json &bgp = (*node)["attributes"]["BGP Parameters"][0];
+    std::map<std::string, const json *> rows;
+    for (const json &row : bgp["Neighbors"]) rows[row.value("IP Address", "")] = &row;
+    struct Case {
+        const char *peer;
+        double keepalive, hold;
+        const char *description;
+    } cases[] = {{"10.0.0.2", 10.0, 30.0, "core mesh"}, {"10.0.0.3", 5.0, 15.0, "own words"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.peer);
+        ASSERT_EQ(rows.count(c.peer), 1u);
+        const json &row = *rows[c.peer];
+        EXPECT_EQ(row.value("Remote AS", 0), 65001);
+        const json &props = row["Neighbor Properties"][0];
+        EXPECT_EQ(props.value("Update Source", ""), "Loopback0");
+        EXPECT_EQ(props["Timers"][0].value("Keep Alive Timer", 0.0), c.keepalive);
+        EXPECT_EQ(props["Timers"][0].value("Hold Timer", 0.0), c.hold);
+        EXPECT_EQ(props.value("Description", ""), c.description);
+        EXPECT_EQ(props.value("Next Hop Self", ""), "Enabled");
+        EXPECT_EQ(props["Use Neighbor Group"][0].value("Group Name", ""), "IBGP");
+    }
+    const json &group = bgp["Groups"][0]["Neighbor Groups"][0];
+    EXPECT_EQ(group.value("Neighbor Group Name", ""), "IBGP");
+    EXPECT_EQ(group["Neighbor Group Properties"][0].value("Update Source", ""), "Loopback0");
+}
