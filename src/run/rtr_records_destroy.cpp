@@ -55,6 +55,8 @@ void Rtr_Description_Destroy(RtrT_Router_Desc *d) noexcept {
         if (!listed) Rtr_Static_Route_Destroy(d->default_gateway_ptr);
     }
     d->default_gateway_ptr = nullptr;
+    /* The second routing module's default gateway is a route of its own, on no list. */
+    rtr_record_destroy_clear(&d->nd_default_gateway_ptr, Rtr_Static_Route_Destroy);
     rtr_list_destroy_clear<RtrT_Static_Route>(&d->static_route_lptr, Rtr_Static_Route_Destroy);
     rtr_text_list_destroy(&d->default_network_lptr);
     rtr_record_destroy_clear(&d->bgp_ptr, Rtr_BGP_Destroy);

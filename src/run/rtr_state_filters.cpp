@@ -10,6 +10,8 @@
 #include "core/rtr_device.h"
 #include "core/rtr_device_intf_remove.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_layer2.h"
+#include "core/rtr_list.h"
 #include "dci_import.h"
 #include "edm_device.h"
 #include "ets_msg.h"
@@ -129,6 +131,13 @@ void rtr_state_device_release(RtrT_Device *device_ptr) noexcept {
         // frees it only for routers, so a router-switch's record goes here.
         Rtr_DMSFC_Redundancy_Info_Destroy(desc->redundancy_ptr);
         desc->redundancy_ptr = nullptr;
+        // The interfaces' layer-2 mappings go to the pre-parse state once the device is imported;
+        // a device released before that (a filter drops it) still holds them.
+        for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(desc->interfaces_lptr)) {
+            if (!intf) continue;
+            Rtr_Interface_Layer2_Mappings_Destroy(intf->layer2_ptr);
+            intf->layer2_ptr = nullptr;
+        }
         Rtr_Description_Destroy(desc);
         device_ptr->rtr_desc_ptr = nullptr;
     }
@@ -166,6 +175,12 @@ void rtr_state_partial_router_switch_marker_remove(RtrT_Device *device_ptr) noex
     for (int32_t pos = prg_list_size(all) - 1; pos >= 0; --pos)
         if (prg_list_access(all, pos) == marker) prg_list_remove(all, pos);
     rtr_description_interface_unlink(desc, marker);
+    /* The interface's destroy leaves its layer-2 mappings to the plugin that made them, which
+     * finds them through the description's list: the marker is off that list now. */
+    if (marker) {
+        Rtr_Interface_Layer2_Mappings_Destroy(marker->layer2_ptr);
+        marker->layer2_ptr = nullptr;
+    }
     Rtr_Interface_Destroy(marker);
 }
 

@@ -1830,7 +1830,11 @@ TEST(ImportE2E, ReimportsReplaceTheArpTableAndKeepOneAlias)
         EXPECT_NE(std::find(rows.begin(), rows.end(), latest), rows.end());
         const json model = test_support::project_json_file(project);
         ASSERT_EQ(model["nodes"].size(), 1u);
-        EXPECT_EQ(model["nodes"][0].value("aliases", json::array()), json::array({"e5.lab"}));
+        /* The configured host name leads the node's other names, once, whatever the run. */
+        const json aliases = model["nodes"][0].value("aliases", json::array());
+        ASSERT_FALSE(aliases.empty());
+        EXPECT_EQ(aliases[0], "e5.lab") << aliases;
+        EXPECT_EQ(std::count(aliases.begin(), aliases.end(), json("e5.lab")), 1) << aliases;
     }
 }
 

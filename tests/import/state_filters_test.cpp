@@ -70,11 +70,10 @@ TEST_F(StateFilters, LayerThreeOnlyTurnsARoutingModuleIntoARouterSwitchWithItsVl
     EXPECT_EQ(Rtr_State_Layer3_Only_Router_Switch_Modify(d), 0);
     EXPECT_EQ(d->device_type, RTRC_DEVICE_ROUTER_SWITCH);
 
-    // Released like every finished device: the switch model and a redundancy record go too
-    // (the sanitizer reports a leak otherwise).
+    // Released like every finished device: the switch model, a redundancy record and the layer-2
+    // mappings the pre-parse state did not take go too (the sanitizer reports a leak otherwise).
     Rtr_DMSFC_Redundancy_Info_Get(d->rtr_desc_ptr);
     rtr_state_device_release(d);
-    Rtr_Interface_Layer2_Mappings_Destroy(layer2);
 }
 
 TEST_F(StateFilters, CombiningGivesTheSwitchTheRoutingPartAndItsManagementRecords) {
@@ -104,8 +103,7 @@ TEST_F(StateFilters, CombiningGivesTheSwitchTheRoutingPartAndItsManagementRecord
     EXPECT_EQ(sw->edm_common_ptr->security_router, routing_security);
     EXPECT_EQ(sw->edm_common_ptr->sys_mgt_switch, switch_part);
     ASSERT_EQ(prg_list_size(sw->sys_info_list), 1);
-    rtr_state_device_release(sw);
-    Rtr_Interface_Layer2_Mappings_Destroy(layer2);
+    rtr_state_device_release(sw);  // with the mappings it still holds
 }
 
 // The state of an imported router switch learns the routed interfaces with their layer-2

@@ -602,7 +602,12 @@ TEST(VlanPassShippedModels, WrittenNativeSubinterfaceMakesTheTrunkHybrid) {
     char type[64] = "";
     Ets_Obj_Attr_Symbol_Get(sw, (port + ".Port Type").c_str(), type);
     EXPECT_STREQ(type, "Hybrid");
-    for (RtrT_Interface *sub : records) Rtr_Interface_Destroy(sub);
+    /* The interface's destroy leaves its layer-2 mappings to whoever made them. */
+    for (RtrT_Interface *sub : records) {
+        Rtr_Interface_Layer2_Mappings_Destroy(sub->layer2_ptr);
+        sub->layer2_ptr = nullptr;
+        Rtr_Interface_Destroy(sub);
+    }
 }
 
 TEST(CloudNames, CommonSubnetOfWholeLevels) {
