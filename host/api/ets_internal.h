@@ -158,6 +158,26 @@ struct NodeModel {
 // nodes; they are no links and answer only path queries.
 enum class ObjKind : uint8_t { Top, Subnet, Node, Link, Utility, Path };
 
+// The name of a link's port: one shared copy of each distinct name for the process (the links of
+// a network end on ports of a few names, "GigabitEthernet0/1" on every router), so a link holds
+// two pointers instead of two texts of its own.
+class PortName {
+public:
+    PortName &operator=(std::string_view name) {
+        text_ = name.empty() ? nullptr : &port_name_intern(name);
+        return *this;
+    }
+    const std::string &str() const { return text_ ? *text_ : empty(); }
+    operator const std::string &() const { return str(); }
+
+private:
+    static const std::string &empty() {
+        static const std::string none;
+        return none;
+    }
+    const std::string *text_ = nullptr;
+};
+
 struct Object {
     uint64_t id = 0;
     ObjKind kind = ObjKind::Node;
@@ -167,7 +187,7 @@ struct Object {
     uint64_t parent = 0;
     std::vector<uint64_t> children; // subnets and nodes below a top object or subnet
     uint64_t end[2] = {0, 0};       // link ends
-    std::string port[2];
+    PortName port[2];               // the port at each end
     bool duplex = true;
     std::vector<uint64_t> links;    // links attached to a node
     std::vector<std::string> aliases; // other names of a node (the host name as configured)

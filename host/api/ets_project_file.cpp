@@ -814,7 +814,7 @@ void write_model(Writer &w, const Model &m) {
             t += ",\"name\":";
             json_escape(t, end ? end->name : "");
             t += ",\"port\":";
-            json_escape(t, l.port[e]);
+            json_escape(t, l.port[e].str());
             t += '}';
         }
         t += ']';

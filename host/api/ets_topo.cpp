@@ -220,7 +220,7 @@ int32_t Ets_Topo_Link_End_Get(EtsT_Obj_Handle link, int32_t end, EtsT_Obj_Handle
     if (!l || l->kind != ObjKind::Link || !l->installed || end < 0 || end > 1) return 0;
     Model *m = current_model();
     if (node) *node = handle_of(HKind::Object, m->id, l->end[end]);
-    if (port && size) prg_string_copy_to_buffer(port, size, l->port[end].c_str());
+    if (port && size) prg_string_copy_to_buffer(port, size, l->port[end].str().c_str());
     return 1;
 }
 

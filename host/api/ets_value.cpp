@@ -376,16 +376,29 @@ namespace {
 size_t extra_bytes(size_t cap) { return sizeof(uint32_t) * 2 + cap * sizeof(ExtraCell); }
 } // namespace
 
-const std::string &column_name_intern(std::string_view name) {
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    // Never destroyed: rows in static definitions may name these during exit.
-    static auto *names = new std::unordered_set<std::string, Hash, std::equal_to<>>;
-    auto it = names->find(name);
-    if (it == names->end()) it = names->emplace(name).first;
+namespace {
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+const std::string &intern_in(NameSet &names, std::string_view name) {
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
     return *it;
+}
+} // namespace
+
+const std::string &column_name_intern(std::string_view name) {
+    // Never destroyed: rows in static definitions may name these during exit.
+    static auto *names = new NameSet;
+    return intern_in(*names, name);
+}
+
+const std::string &port_name_intern(std::string_view name) {
+    // Never destroyed, like the column names: links may let go of them during exit.
+    static auto *names = new NameSet;
+    return intern_in(*names, name);
 }
 
 ExtraCells::ExtraCells(const ExtraCells &o) {
@@ -436,9 +449,11 @@ namespace {
 // replaces the older one). Never destroyed, like the other shared parts of the model.
 // Each entry keeps a copy of its row's cell bytes, so that a lookup compares without reading the
 // row, which is mostly long out of the cache. The entry holds a reference: the row is shared and
-// never changed in place while it is here.
-constexpr size_t kCommonRows = 1024;
-constexpr size_t kCommonRowBytes = 64;
+// never changed in place while it is here. Rows of up to 128 bytes of cells are kept: an
+// access-list entry (action, source, destination, ports and protocol) fits, and the entries an
+// object group expands into recur in every list and line that names the group.
+constexpr size_t kCommonRows = 16384;
+constexpr size_t kCommonRowBytes = 128;
 struct CommonRow {
     RowP row;
     uint64_t bytes[kCommonRowBytes / 8] = {};
@@ -496,7 +511,7 @@ void Row::share_common(RowP &p) {
 // definition, symbol and row blocks. Only tables of a few rows are kept, and an entry holds a
 // reference, so its table is never changed in place (a writer copies it first).
 namespace {
-constexpr size_t kCommonTables = 4096;
+constexpr size_t kCommonTables = 16384;
 constexpr size_t kCommonTableRows = 4;
 struct CommonTable {
     Value table; // the shared table, or unset

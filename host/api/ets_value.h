@@ -227,6 +227,8 @@ using RowP = Ref<Row>;
 // The name of an undeclared column: one shared copy of each distinct name for the process
 // (names come from the callers' column names, so the set stays small).
 const std::string &column_name_intern(std::string_view name);
+// The same for the names of links' ports.
+const std::string &port_name_intern(std::string_view name);
 
 // A cell of an undeclared column: its name and value.
 struct ExtraCell {
@@ -329,10 +331,11 @@ struct Row {
     // The cell at column pos of the row `p` holds alone, added unset in its place when missing
     // (which may move the row: p is updated).
     static Value &cell_slot(RowP &p, int32_t pos);
-    // Lets the row p holds alone be replaced by an equal one made recently, when it holds one or
-    // two cells and no undeclared ones: the same small rows (a port's name in each protocol's
-    // interface table) are written many times over, and equal rows can share one block since
-    // every holder copies a shared row before changing it.
+    // Lets the row p holds alone be replaced by an equal one made recently, when its cells
+    // (undeclared ones too) take at most 128 bytes: the same small rows (a port's name in each
+    // protocol's interface table, an access-list entry of an object group) are written many times
+    // over, and equal rows can share one block since every holder copies a shared row before
+    // changing it.
     static void share_common(RowP &p);
 
 private:

@@ -130,6 +130,48 @@ TEST_F(EtsValueTest, EqualSmallRowsChangeOneAtATime) {
     Ets_Obj_Destroy(ii);
 }
 
+TEST_F(EtsValueTest, EqualWideRowsSetBackChangeOneAtATime) {
+    // Rows of two to eight equal cells (an access-list entry has five or six), filled in a
+    // fetched table and set back whole, where equal rows may share one block: a later write to
+    // one row, and a fetched copy changed and set back, change only that row.
+    const std::vector<std::pair<const char *, std::string>> cells = {
+        {"Name", "GigabitEthernet0/0/1"}, {"Address", "10.1.2.0"}, {"Mask", "0.0.0.255"}, {"Duplex", "full"},
+        {"Area", "0.0.0.10"},            {"Description", "uplink"}, {"MTU", "9000"},   {"VLAN", "42"}};
+    for (size_t width : {2u, 5u, 8u}) {
+        SCOPED_TRACE(width);
+        EtsT_Obj_Handle ii;
+        ASSERT_EQ(Ets_Obj_Attr_Get(node, "Ports.Interface Information", &ii), 1);
+        ASSERT_EQ(Ets_Obj_Attr_Set(ii, "count", 4), 1);
+        for (int r = 0; r < 4; ++r) {
+            EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, ii, ETSC_OBJTYPE_ROW, r);
+            for (size_t c = 0; c < width; ++c) {
+                const auto &[column, value] = cells[c];
+                if (std::string(column) == "MTU" || std::string(column) == "VLAN")
+                    ASSERT_EQ(Ets_Obj_Attr_Set(row, column, std::stoi(value)), 1);
+                else
+                    ASSERT_EQ(Ets_Obj_Attr_Set(row, column, value.c_str()), 1);
+            }
+        }
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information", ii), 1);
+        Ets_Obj_Destroy(ii);
+
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", 1, "Address").c_str(), "10.9.9.0"), 1);
+        ASSERT_EQ(Ets_Obj_Attr_Get(node, "Ports.Interface Information", &ii), 1);
+        ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, ii, ETSC_OBJTYPE_ROW, 2), "Name", "Gi0/2"), 1);
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information", ii), 1);
+        Ets_Obj_Destroy(ii);
+
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_EQ(text(node, row_path("Ports", r, "Address")), r == 1 ? "10.9.9.0" : "10.1.2.0") << r;
+            EXPECT_EQ(text(node, row_path("Ports", r, "Name")), r == 2 ? "Gi0/2" : "GigabitEthernet0/0/1") << r;
+            if (width == 8) {
+                EXPECT_EQ(integer(node, row_path("Ports", r, "VLAN")), 42) << r;
+                EXPECT_EQ(text(node, row_path("Ports", r, "Description")), "uplink") << r;
+            }
+        }
+    }
+}
+
 TEST_F(EtsValueTest, SymbolTablesSetInManyCellsFillOneAtATime) {
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information.count", 3), 1);
     for (int r = 0; r < 3; ++r)
