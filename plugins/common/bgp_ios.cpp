@@ -636,6 +636,8 @@ bool bgp_ios_peer_read(std::string_view family, std::string_view statement, BgpP
         out.kind = P::inherit_policy;
         out.bad = w.size() < 3;
         out.name.assign(word(w, 2));
+        /* the sequence number orders the templates a policy template inherits */
+        if (w.size() > 3 && !to_int(word(w, 3), 1, 65535, out.value)) out.value = 0;
         return true;
     }
     if (family_statement_read(w, out)) return true;

@@ -4,6 +4,9 @@
 #include "import/rtr_state.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/rtr_pool.h"
@@ -48,6 +51,13 @@ void rtr_state_imported_table_destroy(PrgT_String_Hash_Table *table) noexcept {
     prg_string_hash_table_free_proc(table, Rtr_Preparser_State_Destroy_Void);
 }
 
+// Node name -> device key of the nodes of each live run state whose two names differ (host names
+// with dots); a run state's entry goes with it.
+std::unordered_map<const RtrT_State *, std::unordered_map<std::string, std::string>> &rtr_state_node_keys() {
+    static std::unordered_map<const RtrT_State *, std::unordered_map<std::string, std::string>> keys;
+    return keys;
+}
+
 } // namespace
 
 RtrT_State *Rtr_State_Create(void) noexcept {
@@ -72,7 +82,31 @@ void Rtr_State_Destroy(RtrT_State *state_ptr) noexcept {
     rtr_state_lsp_list_destroy(state_ptr->lsp_lptr);
     prg_list_destroy(state_ptr->existing_obj_lptr, 1);
     prg_string_hash_table_free(state_ptr->possible_devices_hptr);
+    rtr_state_node_keys().erase(state_ptr);
     prg_mem_free(state_ptr);
+}
+
+void rtr_state_node_name_note(RtrT_State *state_ptr, const char *node_name, const char *key) noexcept {
+    if (!state_ptr || !node_name || !*node_name || !key || std::string_view(node_name) == key) return;
+    try {
+        rtr_state_node_keys()[state_ptr][node_name] = key;
+    } catch (...) {
+        // Out of memory: the node is looked up under its own name, as one without dots is.
+    }
+}
+
+const char *rtr_state_device_key_of_node(const RtrT_State *state_ptr, const char *node_name) noexcept {
+    if (!node_name) return "";
+    try {
+        for (const auto &[state, names] : rtr_state_node_keys()) {
+            if (state_ptr && state != state_ptr) continue;
+            auto it = names.find(node_name);
+            if (it != names.end()) return it->second.c_str();
+        }
+        return node_name;
+    } catch (...) {
+        return node_name;
+    }
 }
 
 void Rtr_State_Plugins_Register(RtrT_State *state_ptr, const PrgT_List *plugin_lptr) noexcept {
@@ -145,3 +179,27 @@ int32_t Rtr_State_Device_Is_Router(RtrT_State *state_ptr, const char *key) noexc
 /* The serial-link conversions of a re-import (address and mask keys), made by the run's start
  * and read by the link build. */
 PrgT_String_Hash_Table *hash_convert_to_serial_ptr = nullptr;
+
+PrgT_String_Hash_Table *rtr_state_devices_by_node_name_create(RtrT_State *state_ptr) noexcept {
+    if (!state_ptr || !state_ptr->imported_devices_hptr) return nullptr;
+    try {
+        auto run = rtr_state_node_keys().find(state_ptr);
+        if (run == rtr_state_node_keys().end() || run->second.empty()) return nullptr;
+        std::unordered_map<std::string_view, std::string_view> node_of_key;
+        for (const auto &[node, key] : run->second) node_of_key.emplace(key, node);
+        PrgT_List *keys = prg_string_hash_table_keys_get(state_ptr->imported_devices_hptr);
+        const int32_t n = prg_list_size(keys);
+        PrgT_String_Hash_Table *by_node = prg_string_hash_table_create(n > 0 ? n : 1, 50);
+        for (int32_t i = 0; by_node && i < n; ++i) {
+            const char *key = static_cast<const char *>(prg_list_access(keys, i));
+            if (!key) continue;
+            auto node = node_of_key.find(key);
+            const std::string name(node == node_of_key.end() ? std::string_view(key) : node->second);
+            prg_string_hash_table_item_insert(by_node, name.c_str(), rtr_state_device_get(state_ptr, key), nullptr);
+        }
+        prg_list_destroy(keys, 1);
+        return by_node;
+    } catch (...) {
+        return nullptr;
+    }
+}

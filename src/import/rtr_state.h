@@ -54,6 +54,19 @@ RTR_API int32_t Rtr_State_Device_Is_Router(RtrT_State *state_ptr, const char *ke
 
 } /* extern "C" */
 
+/* Internal: the node of the device under `key` is named `node_name` (a configured host name with
+ * dots: its key spells them "_", its node name "-"). Kept for the life of the run state. */
+void rtr_state_node_name_note(RtrT_State *state_ptr, const char *node_name, const char *key) noexcept;
+/* Internal: the device key of the node named `node_name` that the run imported (NULL state: the
+ * run under way); the name itself for any other node (the key and the node name of most devices
+ * are one text). */
+const char *rtr_state_device_key_of_node(const RtrT_State *state_ptr, const char *node_name) noexcept;
+
+/* Internal: NULL when every device the run imported is keyed by its node's name; otherwise a new
+ * table of the run's imported states under their nodes' names, for lookups by node (the caller
+ * frees the table with prg_string_hash_table_free; the states stay the run's). */
+PrgT_String_Hash_Table *rtr_state_devices_by_node_name_create(RtrT_State *state_ptr) noexcept;
+
 /* Internal: releases the LSP records of a run state's list (with the objects of the LSPs never
  * installed) and the list (rtr_state_lsp.cpp). */
 void rtr_state_lsp_list_destroy(PrgT_List *lsp_lptr) noexcept;

@@ -329,6 +329,9 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
     b.map_h = rtr_attrs_pvc_compound_handle_get(pvc_h, b.row_h, b.intf.c_str(), is_atm_src ? 0 : 1);
 
     const std::string model = rtr_model_of(pvc_h);
+    /* The run's tables know a device by its key, which spells a host name's dots unlike its node. */
+    const char *a_key = rtr_state_device_key_of_node(state_ptr, a.node_name.c_str());
+    const char *b_key = rtr_state_device_key_of_node(state_ptr, b.node_name.c_str());
     if (uninstall) {
         struct {
             PvcEnd *end;
@@ -349,12 +352,12 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
     } else if (!whole_network) {
         PrgT_String_Hash_Table *imported = state_ptr ? state_ptr->imported_devices_hptr : nullptr;
         if (imported) {
-            if (!Rtr_State_Device_By_Key_Access(state_ptr, a.node_name.c_str())) {
+            if (!Rtr_State_Device_By_Key_Access(state_ptr, a_key)) {
                 int32_t n = 0;
                 Ets_Obj_Attr_Get(a.map_h, "count", &n);
                 rtr_attrs_check_pvc_mapping_on_interface(a.map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, 1);
             }
-            if (!Rtr_State_Device_By_Key_Access(state_ptr, b.node_name.c_str())) {
+            if (!Rtr_State_Device_By_Key_Access(state_ptr, b_key)) {
                 int32_t n = 0;
                 Ets_Obj_Attr_Get(b.map_h, "count", &n);
                 rtr_attrs_check_pvc_mapping_on_interface(b.map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, 0);
@@ -366,8 +369,8 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
         const char *far_a = rtr_pvc_address_usable(a.address) ? a.address.c_str() : "Any";
         rtr_attrs_config_pvc_on_interface(b.map_h, b.row_h, pvc_h, far_a, 0, is_atm_src,
                                           rtr_attrs_config_pvc_broadcast_flag_get(b.row_h, b.node, a.address.c_str()));
-    } else if (const bool a_new = Rtr_State_Device_By_Key_Access(state_ptr, a.node_name.c_str()) != nullptr,
-               b_new = Rtr_State_Device_By_Key_Access(state_ptr, b.node_name.c_str()) != nullptr;
+    } else if (const bool a_new = Rtr_State_Device_By_Key_Access(state_ptr, a_key) != nullptr,
+               b_new = Rtr_State_Device_By_Key_Access(state_ptr, b_key) != nullptr;
                a_new || b_new) {
         /* The rows of a PVC with an end imported in this run, at both ends, as the mapping table
          * allows; an end this run did not import that had a row before its PVC was made again

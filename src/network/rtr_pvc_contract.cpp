@@ -191,8 +191,11 @@ void rtr_attrs_config_pvc_contract_parameters(RtrT_State *state_ptr, EtsT_Obj_Ha
                                               const char *intf_a, const char *node_b, const char *intf_b) noexcept {
     FIN("rtr_attrs_config_pvc_contract_parameters (state_ptr, pvc_h, node_a, intf_a, node_b, intf_b)");
     PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access();
-    RtrT_Preparser_State *state_a = state_ptr ? Rtr_State_Device_By_Key_Access(state_ptr, node_a) : nullptr;
-    RtrT_Preparser_State *state_b = state_ptr ? Rtr_State_Device_By_Key_Access(state_ptr, node_b) : nullptr;
+    /* The run knows a device by its key, which spells a host name's dots unlike its node's name. */
+    RtrT_Preparser_State *state_a =
+        state_ptr ? Rtr_State_Device_By_Key_Access(state_ptr, rtr_state_device_key_of_node(state_ptr, node_a)) : nullptr;
+    RtrT_Preparser_State *state_b =
+        state_ptr ? Rtr_State_Device_By_Key_Access(state_ptr, rtr_state_device_key_of_node(state_ptr, node_b)) : nullptr;
     RtrT_Preparser_State_Intf *pre_a = state_a ? Rtr_Preparser_State_Intf_By_Name_Access(state_a, intf_a) : nullptr;
     RtrT_Preparser_State_Intf *pre_b = state_b ? Rtr_Preparser_State_Intf_By_Name_Access(state_b, intf_b) : nullptr;
     if (!pre_a) return;

@@ -174,8 +174,11 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
             Ets_Ma_Files_Apply(state_ptr->assist_file_lptr, "link_specifications", Dci_Ma_Link_Apply_Layer2_Only, 0);
         Dci_Link_Infer(RtrE_Full_Mesh_PVC_Create, Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
         if (RtrE_Full_Mesh_PVC_Create) {
-            EtsT_Obj_List *pvcs =
-                Dci_PVC_Infer(state_ptr->imported_devices_hptr, Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
+            /* The host knows the run's devices by their nodes' names. */
+            PrgT_String_Hash_Table *by_node = rtr_state_devices_by_node_name_create(state_ptr);
+            EtsT_Obj_List *pvcs = Dci_PVC_Infer(by_node ? by_node : state_ptr->imported_devices_hptr,
+                                                Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
+            prg_string_hash_table_free(by_node);
             /* A missing list must not turn the list pass into the whole-model pass. */
             if (pvcs) rtr_attrs_config_pvcs(state_ptr, pvcs);
             Ets_Obj_List_Destroy(pvcs);

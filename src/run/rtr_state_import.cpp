@@ -275,6 +275,7 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     rtr_summary_device_count_update(run.summary, device);
     rtr_network_xml_run_device_add(device);
     rtr_state_device_release(device);
+    rtr_state_node_name_note(state, node_name.c_str(), pre->device_key);
     Rtr_State_Add_Imported_Device(state, pre);
     return true;
 }

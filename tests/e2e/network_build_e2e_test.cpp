@@ -1,7 +1,7 @@
 // End to end: what the network build of `pellarin import` leaves beyond the nodes and links --
 // the XML network description a run writes when asked, the ports every node keeps with their
 // types, the other names a node is found by, model-assistant locations the host cannot place,
-// and BGP peers that take their group's settings.
+// and BGP peers that take their group's or their templates' settings.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -125,6 +125,26 @@ ImportSteps show_after(const std::string &args)
         else r.saved = read_file(work / "show.txt");
     };
     return steps;
+}
+
+/* The "BGP Parameters" of node `host` after an import of the one configuration file `text`, and
+ * its neighbour rows by address; null (with a failure) when the import or the node is missing. */
+struct BgpOfNode {
+    json bgp;
+    std::map<std::string, json> neighbors;
+};
+BgpOfNode bgp_of(const std::string &tag, const std::string &host, const std::string &text)
+{
+    BgpOfNode out;
+    const ImportRun run = import_run(PELLARIN_E2E_BIN, tag, "--cisco cfg", config_file(host + ".cfg", text));
+    const json *node = run.status == 0 ? node_named(run.model, host) : nullptr;
+    if (node == nullptr) {
+        ADD_FAILURE() << "no node " << host << ": " << run.err;
+        return out;
+    }
+    out.bgp = (*node)["attributes"]["BGP Parameters"][0];
+    for (const json &row : out.bgp["Neighbors"]) out.neighbors[row.value("IP Address", "")] = row;
+    return out;
 }
 
 } // namespace
@@ -281,7 +301,7 @@ TEST(NetworkBuildE2E, UnknownLocationsAreLogged)
 // own row.
 TEST(NetworkBuildE2E, PeerGroupMembersTakeTheGroupsSettings)
 {
-    const ImportSteps steps = config_file("g1.cfg", "hostname g1\n!\n"
+    const BgpOfNode g1 = bgp_of("bgp-groups", "g1", "hostname g1\n!\n"
                                                     "interface Loopback0\n ip address 10.0.0.1 255.255.255.255\n!\n"
                                                     "router bgp 65001\n"
                                                     " neighbor IBGP peer-group\n"
@@ -295,13 +315,7 @@ TEST(NetworkBuildE2E, PeerGroupMembersTakeTheGroupsSettings)
                                                     " neighbor 10.0.0.3 timers 5 15\n"
                                                     " neighbor 10.0.0.3 description own words\n"
                                                     "!\nend\n");
-    const ImportRun run = import_run(PELLARIN_E2E_BIN, "bgp-groups", "--cisco cfg", steps);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const json *node = node_named(run.model, "g1");
-    ASSERT_NE(node, nullptr);
-    const json &bgp = (*node)["attributes"]["BGP Parameters"][0];
-    std::map<std::string, const json *> rows;
-    for (const json &row : bgp["Neighbors"]) rows[row.value("IP Address", "")] = &row;
+    const std::map<std::string, json> &rows = g1.neighbors;
     struct Case {
         const char *peer;
         double keepalive, hold;
@@ -310,7 +324,7 @@ TEST(NetworkBuildE2E, PeerGroupMembersTakeTheGroupsSettings)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.peer);
         ASSERT_EQ(rows.count(c.peer), 1u);
-        const json &row = *rows[c.peer];
+        const json &row = rows.at(c.peer);
         EXPECT_EQ(row.value("Remote AS", 0), 65001);
         const json &props = row["Neighbor Properties"][0];
         EXPECT_EQ(props.value("Update Source", ""), "Loopback0");
@@ -320,7 +334,80 @@ TEST(NetworkBuildE2E, PeerGroupMembersTakeTheGroupsSettings)
         EXPECT_EQ(props.value("Next Hop Self", ""), "Enabled");
         EXPECT_EQ(props["Use Neighbor Group"][0].value("Group Name", ""), "IBGP");
     }
-    const json &group = bgp["Groups"][0]["Neighbor Groups"][0];
+    const json &group = g1.bgp["Groups"][0]["Neighbor Groups"][0];
     EXPECT_EQ(group.value("Neighbor Group Name", ""), "IBGP");
     EXPECT_EQ(group["Neighbor Group Properties"][0].value("Update Source", ""), "Loopback0");
+}
+
+// A neighbour that inherits an IOS session template takes the template's remote AS, update
+// source, timers, description and password (and those of the template it inherits in turn)
+// where it sets none itself; a neighbour that inherits a policy template in a family takes the
+// template's route maps and send-community there (and those of the policy template it inherits),
+// beside its own. Each keeps naming the templates it inherits.
+TEST(NetworkBuildE2E, TemplateInheritorsTakeTheTemplatesSettings)
+{
+    const BgpOfNode t1 = bgp_of("bgp-templates", "t1", "hostname t1\n!\n"
+                                                    "interface Loopback0\n ip address 10.0.0.1 255.255.255.255\n!\n"
+                                                    "router bgp 65001\n"
+                                                    " template peer-session BASE\n"
+                                                    "  remote-as 65001\n"
+                                                    "  update-source Loopback0\n"
+                                                    "  timers 10 30\n"
+                                                    " exit-peer-session\n"
+                                                    " template peer-session IBGP\n"
+                                                    "  inherit peer-session BASE\n"
+                                                    "  description core mesh\n"
+                                                    " exit-peer-session\n"
+                                                    " template peer-policy COMMON\n"
+                                                    "  send-community both\n"
+                                                    "  route-map COMMON-OUT out\n"
+                                                    " exit-peer-policy\n"
+                                                    " template peer-policy RR\n"
+                                                    "  route-map RR-IN in\n"
+                                                    "  inherit peer-policy COMMON 10\n"
+                                                    " exit-peer-policy\n"
+                                                    " neighbor 10.0.0.2 inherit peer-session IBGP\n"
+                                                    " neighbor 10.0.0.3 remote-as 65003\n"
+                                                    " neighbor 10.0.0.3 inherit peer-session IBGP\n"
+                                                    " neighbor 10.0.0.3 timers 5 15\n"
+                                                    " neighbor 10.0.0.3 description own words\n"
+                                                    " address-family ipv4\n"
+                                                    "  neighbor 10.0.0.2 activate\n"
+                                                    "  neighbor 10.0.0.2 inherit peer-policy RR\n"
+                                                    "  neighbor 10.0.0.3 activate\n"
+                                                    "  neighbor 10.0.0.3 send-community\n"
+                                                    "  neighbor 10.0.0.3 route-map OWN-IN in\n"
+                                                    "  neighbor 10.0.0.3 inherit peer-policy RR\n"
+                                                    " exit-address-family\n"
+                                                    "!\nend\n");
+    const std::map<std::string, json> &rows = t1.neighbors;
+    struct Case {
+        const char *peer;
+        int remote_as;
+        double keepalive, hold;
+        const char *description, *route_map_in, *send_community;
+    } cases[] = {{"10.0.0.2", 65001, 10.0, 30.0, "core mesh", "RR-IN", "Both"},
+                 {"10.0.0.3", 65003, 5.0, 15.0, "own words", "OWN-IN", "Standard"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.peer);
+        ASSERT_EQ(rows.count(c.peer), 1u);
+        const json &row = rows.at(c.peer);
+        EXPECT_EQ(row.value("Remote AS", 0), c.remote_as);
+        const json &props = row["Neighbor Properties"][0];
+        EXPECT_EQ(props.value("Update Source", ""), "Loopback0");
+        EXPECT_EQ(props["Timers"][0].value("Keep Alive Timer", 0.0), c.keepalive);
+        EXPECT_EQ(props["Timers"][0].value("Hold Timer", 0.0), c.hold);
+        EXPECT_EQ(props.value("Description", ""), c.description);
+        EXPECT_EQ(props["Use Session Template"][0].value("Template Name", ""), "IBGP");
+        EXPECT_EQ(props["Use Neighbor Template"].size(), 1u) << "the template RR inherits is RR's own";
+        EXPECT_EQ(props["Use Neighbor Template"][0].value("Template Name", ""), "RR");
+        const json &family = props["Address Family Parameters"][0];
+        EXPECT_EQ(family.value("Address Family", ""), "IPv4");
+        const json &af = family["Address Family Properties"][0];
+        EXPECT_EQ(af.value("Send-Community", ""), c.send_community);
+        std::map<std::string, std::string> maps;
+        for (const json &p : af["Routing Policies"])
+            maps[p.value("Applicable Direction", "")] = p.value("Route Map / Route Policy", "");
+        EXPECT_EQ(maps, (std::map<std::string, std::string>{{"In", c.route_map_in}, {"Out", "COMMON-OUT"}}));
+    }
 }

@@ -214,6 +214,41 @@ TEST(ReimportE2E, HubAloneMergedKeepsTheSpokesAndAddsNoLink)
     }
 }
 
+// Host names with dots ("fr.hub") name the nodes with dashes ("fr-hub") while the run knows the
+// devices as "fr_hub": the PVCs of such routers get their mapping rows all the same, whether the
+// run makes the PVCs itself or link inference makes them, in a full import and in a merge.
+TEST(ReimportE2E, FrameRelayRowsOfDottedHostNames)
+{
+    const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
+    std::map<std::string, std::string> files;
+    for (const char *host : {"fr-hub", "fr-spoke1", "fr-spoke2"}) {
+        std::ifstream in(example / (std::string(host) + ".cfg"));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string name = std::string("hostname ") + host + "\n";
+        ASSERT_NE(text.find(name), std::string::npos) << host;
+        std::string dotted = host;
+        dotted[2] = '.';
+        text.replace(text.find(name), name.size(), "hostname " + dotted + "\n");
+        files[std::string(host) + ".cfg"] = text;
+    }
+    auto rows = [](const json &model) {
+        std::vector<std::vector<std::string>> out;
+        for (const char *host : {"fr-hub", "fr-spoke1", "fr-spoke2"})
+            out.push_back(fr_rows(model, host, "Serial0/0", "Serial0/0.1"));
+        return out;
+    };
+    for (const std::string mesh : {"--option create_pvc=on", "--option create_pvc=off"}) {
+        SCOPED_TRACE(mesh);
+        Work plain("plain");
+        const auto expected = rows(plain.import(example, mesh));
+        ASSERT_EQ(expected[0], (std::vector<std::string>{"10.20.0.2 broadcast", "10.20.0.3"}));
+        Work work("dotted");
+        const fs::path dir = work.configs("fr", files);
+        EXPECT_EQ(rows(work.import(dir, mesh)), expected);
+        EXPECT_EQ(rows(work.import(dir, "--mode merge " + mesh)), expected) << "merged";
+    }
+}
+
 // The switched example merged twice over its own project: the inferred switch that faces the
 // router's port channel keeps one port group per channel, and its member ports still name it.
 TEST(ReimportE2E, PortGroupsAreNotAddedAgainByMerges)

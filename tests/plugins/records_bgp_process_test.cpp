@@ -221,6 +221,61 @@ TEST_F(BgpProcessBuildTest, IosPeerTemplatesAndInheritance) {
     EXPECT_TRUE(messages().empty());
 }
 
+/* What a neighbour inherits from its templates: of two policy templates one inherits, the one
+ * with the higher sequence number wins whatever the order written, and the template's own
+ * setting wins over both; a policy template applies in the family where the neighbour inherits
+ * it; session templates that inherit each other in a ring end; a session template's timers and
+ * password reach the neighbour. */
+TEST_F(BgpProcessBuildTest, IosTemplateInheritanceOrderAndFamilies) {
+    const std::string templates = "router bgp 65001\n"
+                                  " template peer-policy A\n  route-map A-IN in\n  route-map A-OUT out\n exit-peer-policy\n"
+                                  " template peer-policy B\n  route-map B-IN in\n  route-map B-OUT out\n exit-peer-policy\n"
+                                  " template peer-policy BOTH\n  inherit peer-policy B 20\n  inherit peer-policy A 10\n"
+                                  " exit-peer-policy\n"
+                                  " template peer-policy OWN\n  route-map OWN-OUT out\n  inherit peer-policy A 30\n"
+                                  "  inherit peer-policy B 20\n exit-peer-policy\n"
+                                  " template peer-session X\n  inherit peer-session Y\n  timers 7 21\n exit-peer-session\n"
+                                  " template peer-session Y\n  inherit peer-session X\n  password 7 0822455D0A16\n"
+                                  "  remote-as 65002\n exit-peer-session\n"
+                                  " neighbor 10.0.0.2 inherit peer-session X\n";
+    struct Case {
+        const char *family, *uses;
+        int32_t af;
+        const char *in, *out;
+    } cases[] = {
+        {"ipv4", "BOTH", 1, "B-IN", "B-OUT"},
+        {"ipv4", "OWN", 1, "A-IN", "OWN-OUT"},
+        {"vpnv4", "BOTH", 2, "B-IN", "B-OUT"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + c.uses);
+        RtrT_Router_Desc *desc = make("hostname r1\n" + templates + " address-family " + c.family + "\n" +
+                                      "  neighbor 10.0.0.2 activate\n  neighbor 10.0.0.2 inherit peer-policy " + c.uses +
+                                      "\n exit-address-family\n");
+        ASSERT_NE(desc, nullptr);
+        ASSERT_NE(desc->bgp_ptr, nullptr);
+        RtrT_BGP_Neighbor *n = Rtr_BGP_Neighbor_by_address_access(desc->bgp_ptr, "10.0.0.2");
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->remote_as, 65002);
+        ASSERT_NE(n->props.session_props_ptr, nullptr);
+        EXPECT_EQ(n->props.session_props_ptr->keepalive, 7.0);
+        EXPECT_EQ(n->props.session_props_ptr->hold_time, 21.0);
+        EXPECT_STREQ(n->props.session_props_ptr->password, "0822455D0A16");
+        ASSERT_EQ(prg_list_size(n->props.session_props_ptr->use_lptr), 1);
+        EXPECT_STREQ(text_at(n->props.session_props_ptr->use_lptr, 0), "X");
+        ASSERT_EQ(prg_list_size(n->props.use_lptr), 1);
+        EXPECT_STREQ(text_at(n->props.use_lptr, 0), c.uses);
+        ASSERT_EQ(prg_list_size(n->props.af_props_lptr), 1);
+        auto *f = at<RtrT_BGP_AF_Properties>(n->props.af_props_lptr, 0);
+        EXPECT_EQ(f->af, c.af);
+        ASSERT_EQ(prg_list_size(f->in_policy_lptr), 1);
+        EXPECT_STREQ(text_at(f->in_policy_lptr, 0), c.in);
+        ASSERT_EQ(prg_list_size(f->out_policy_lptr), 1);
+        EXPECT_STREQ(text_at(f->out_policy_lptr, 0), c.out);
+        EXPECT_TRUE(messages().empty());
+    }
+}
+
 /* Values that cannot be read are reported with the file and line, without the secrets. */
 TEST_F(BgpProcessBuildTest, UnreadablePeerAndProcessValuesReportedWithLine) {
     RtrT_Router_Desc *desc = make("hostname r1\n"

@@ -178,7 +178,8 @@ TEST_F(Layer2Build, IosDot1QSubinterfaces)
 }
 
 // Frame relay: "interface-dlci" PVCs (with a map class) on point-to-point subinterfaces and
-// "map ip" PVCs on a multipoint interface, with their entries in the PVC mapping table.
+// "map ip" PVCs on a multipoint interface, with their entries in the PVC mapping table under the
+// name of the router's node.
 TEST_F(Layer2Build, IosFrameRelay)
 {
     build("hostname hub.example\n"
@@ -189,8 +190,9 @@ TEST_F(Layer2Build, IosFrameRelay)
           " frame-relay map ip 10.2.0.2 200 broadcast\n frame-relay map ip 10.2.0.3 201\n"
           " frame-relay map ip 10.2.0.4 200\n frame-relay lmi-type ansi\n!\n"
           "end\n");
-    const char *router = Rtr_Description_Hostname_Get(Rtr_Device_Router_Get(device_));
-    ASSERT_NE(router, nullptr);
+    /* The table knows the router by its node's name: the host name with its dots as dashes. */
+    const char *router = "hub-example";
+    EXPECT_STREQ(Rtr_Description_Hostname_Get(Rtr_Device_Router_Get(device_)), "hub_example");
 
     RtrT_Interface_Layer2_Mappings *p2p = Rtr_Interface_Settings_Layer2_Mappings_Access(intf("Serial0/0.100"));
     ASSERT_NE(p2p, nullptr);

@@ -3,6 +3,7 @@
  * write (device type, operating system, vendor, router id, encapsulation, unnumbered name). */
 #include "plugin_records.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -412,7 +413,10 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         InterfaceBuilder interfaces(desc, config);
         interfaces.build();
         unknown_kinds_report(config, interfaces.records(), file_name);
-        layer2_apply(desc, config, interfaces.records());
+        /* The node is named by the host name with its dots as dashes. */
+        std::string node_name = hostname;
+        std::replace(node_name.begin(), node_name.end(), '.', '-');
+        layer2_apply(desc, config, interfaces.records(), node_name);
         protocols_apply(desc, config, interfaces.records(), &interfaces.plan(), file_name);
         routing_apply(desc, config, file_name);
         policies_apply(desc, config, file_name);

@@ -189,9 +189,11 @@ const std::string &interface_class(const std::unordered_map<std::string_view, co
 
 } // namespace
 
-void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
+void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                  const std::string &node_name) {
     const bool junos = config.junos();
-    const char *router = Rtr_Description_Hostname_Get(desc);
+    /* Link inference and the PVC writer look the PVCs up by the node's name. */
+    const char *router = node_name.empty() ? Rtr_Description_Hostname_Get(desc) : node_name.c_str();
     bool members = false;
     map_classes_apply(desc, config);
     std::unordered_map<std::string_view, const std::string *> classes;

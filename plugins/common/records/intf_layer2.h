@@ -4,6 +4,7 @@
 #ifndef PELLARIN_PLUGINS_COMMON_RECORDS_INTF_LAYER2_H
 #define PELLARIN_PLUGINS_COMMON_RECORDS_INTF_LAYER2_H
 
+#include <string>
 #include <vector>
 
 #include "common/config_ir.h"
@@ -15,9 +16,11 @@ namespace rtrrec {
 
 /* Fills the aggregation and layer-2 mapping records of the interfaces `records` holds (by index
  * into `config.interfaces`; NULL entries have no record of their own), then attaches every member
- * port to its channel. Call after all interfaces of the description exist: a channel may come
- * after its members in the file. */
-void layer2_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records);
+ * port to its channel. The PVCs go into the run's PVC mapping table under `node_name`, the name
+ * the device's node will have. Call after all interfaces of the description exist: a channel may
+ * come after its members in the file. */
+void layer2_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                  const std::string &node_name);
 
 /* Releases the layer-2 mappings of every interface of the description: the interface destroy
  * leaves them to whoever took them over, so a device the import never took must drop them. */

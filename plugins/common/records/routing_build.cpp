@@ -1,12 +1,13 @@
 // The device's BGP record from the parsed BGP processes: router-wide settings per VRF, networks
 // per address family, neighbours with remote AS, peer group, update source and description
-// (a peer group's values are merged into the members that do not set their own), and the group
-// definitions.
+// (the values of a peer group or of the IOS templates a neighbour inherits are merged into the
+// neighbours that do not set their own), and the group and template definitions.
 #include "routing_build.h"
 #include "bgp_peer_build.h"
 #include "bgp_process_build.h"
 #include "plugin_records.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ namespace {
 using rtrcfg::DeviceConfig;
 using rtrcfg::Neighbor;
 using rtrcfg::RoutingProcess;
+/* IOS templates by kind and name ("1" session, "2" policy, then the name). */
+using TemplateMap = std::unordered_map<std::string, const Neighbor *>;
 
 char *copy_or_null(const std::string &text) noexcept { return text.empty() ? nullptr : prg_string_copy(text.c_str()); }
 
@@ -70,7 +73,8 @@ public:
             if (proc.vrf.empty() && gp != nullptr && gp->redistribute_internal == 1) desc_->bgp_redistribute_internal = 1;
             for (const rtrcfg::Network &net : proc.networks) network(net.vrf.empty() ? proc.vrf : net.vrf, net);
             /* Templates and group definitions first, so that members find their values. */
-            std::unordered_map<std::string, const Neighbor *> groups, templates;
+            std::unordered_map<std::string, const Neighbor *> groups;
+            TemplateMap templates;
             for (const Neighbor &g : proc.bgp_groups) xr_group(g);
             for (const Neighbor &n : proc.neighbors)
                 if (n.template_kind != 0) {
@@ -220,7 +224,7 @@ private:
 
     /* The session template a neighbour or template inherits ("inherit peer-session T"), or NULL. */
     static const Neighbor *session_template_of(const Neighbor &at,
-                                               const std::unordered_map<std::string, const Neighbor *> &templates) {
+                                               const TemplateMap &templates) {
         const Neighbor *next = nullptr;
         for (const rtrcfg::BgpPeerStatement &s : at.bgp.statements) {
             if (s.kind != rtrcfg::BgpPeerKind::inherit_session || s.in_family || s.bad) continue;
@@ -228,32 +232,6 @@ private:
             if (it != templates.end()) next = it->second;
         }
         return next;
-    }
-
-    /* Where a value of the neighbour comes from: the neighbour, else the nearest of the session
-     * templates it inherits that sets it (the neighbour itself when none does). */
-    static const Neighbor &inherited(const Neighbor &n, const std::unordered_map<std::string, const Neighbor *> &templates,
-                                     std::string Neighbor::*field) {
-        const Neighbor *at = &n;
-        for (int depth = 0; at != nullptr && depth < 8; ++depth) {
-            if (!(at->*field).empty()) return *at;
-            at = session_template_of(*at, templates);
-        }
-        return n;
-    }
-
-    /* The session statement of that kind of the nearest session template the neighbour inherits
-     * that has one (not the neighbour's own); NULL when none does. */
-    static const rtrcfg::BgpPeerStatement *template_setting(const Neighbor &n,
-                                                            const std::unordered_map<std::string, const Neighbor *> &templates,
-                                                            rtrcfg::BgpPeerKind kind) {
-        const Neighbor *at = session_template_of(n, templates);
-        for (int depth = 0; at != nullptr && depth < 8; ++depth) {
-            for (const rtrcfg::BgpPeerStatement &s : at->bgp.statements)
-                if (s.kind == kind && !s.in_family) return &s;
-            at = session_template_of(*at, templates);
-        }
-        return nullptr;
     }
 
     /* A ScreenOS neighbour's own properties, beside the values the BGP builder reads. */
@@ -278,7 +256,7 @@ private:
         props.netscreen_props_ptr = p;
     }
 
-    void neighbor(const Neighbor &n, const Neighbor *group, const std::unordered_map<std::string, const Neighbor *> &templates,
+    void neighbor(const Neighbor &n, const Neighbor *group, const TemplateMap &templates,
                   const std::string &proc_vrf) {
         if (!n.bgp.address_read) return;
         const uint32_t address = n.bgp.address;
@@ -286,31 +264,23 @@ private:
         RtrT_BGP_Neighbor *rec = Rtr_BGP_Neighbor_Create(vendor_os_);
         if (rec == nullptr) return;
         rec->address = address;
-        /* The neighbour's own values (or its session templates'); a peer group's values come in
-         * through the merge below, for what the neighbour leaves unset. */
-        const Neighbor &as_from = inherited(n, templates, &Neighbor::remote_as);
-        const int32_t as = as_from.bgp.remote_as;
-        if (as > 0) rec->remote_as = as;
-        else if (!as_from.remote_as.empty() && &as_from == &n)
-            issue((junos ? "peer-as of neighbor " : "neighbor ") + n.peer + (junos ? "" : " remote-as"),
-                  as_from.bgp.remote_as_issue, n.remote_as_line);
+        /* The neighbour's own values; its templates' and its peer group's come in through the
+         * merges below, for what the neighbour leaves unset. */
+        if (n.bgp.remote_as > 0) rec->remote_as = n.bgp.remote_as;
+        else if (!n.remote_as.empty())
+            issue((junos ? "peer-as of neighbor " : "neighbor ") + n.peer + (junos ? "" : " remote-as"), n.bgp.remote_as_issue,
+                  n.remote_as_line);
         rec->peer_group_name = copy_or_null(n.peer_group);
-        const std::string &source = inherited(n, templates, &Neighbor::update_source).update_source;
-        if (!source.empty()) Rtr_BGP_Properties_Update_Source_Set(&rec->props, source.c_str());
+        if (!n.update_source.empty()) Rtr_BGP_Properties_Update_Source_Set(&rec->props, n.update_source.c_str());
         if (!n.description.empty()) Rtr_BGP_Neighbor_Description_Set(rec, n.description.c_str());
         const std::string &vrf = n.vrf.empty() ? proc_vrf : n.vrf;
         BgpPeerSettings peer = neighbor_peer(rec, vrf);
-        /* An inherited session template's EBGP multihop (where the network build places the
-         * peer's external AS), then the group's settings, then the neighbour's own, each taking
-         * precedence over the one before. */
-        if (!junos)
-            if (const rtrcfg::BgpPeerStatement *s = template_setting(n, templates, rtrcfg::BgpPeerKind::ebgp_multihop))
-                bgp_peer_apply(peer, *s);
         /* The settings above group level reach a group's members through the group. */
         if (top_ != nullptr && group == nullptr) peer_statements(peer, *top_, top_who(), true);
         peer_statements(peer, n.bgp, who(n), true);
         xr_uses(peer, n);
         netscreen_props(rec->props, n.bgp.netscreen);
+        templates_merge(rec, n, templates, vrf);
         if (group != nullptr) group_merge(rec, *group, vrf);
         /* "inherit peer-policy T": the neighbour uses the policy template T. */
         if (prg_list_size(rec->props.use_lptr) > 0) rec->props.uses_templates = 1;
@@ -342,26 +312,114 @@ private:
 
     /* The peer group's settings for what the member leaves unset: the group as a neighbour
      * record (its remote AS, update source, description and statements, and for JunOS the
-     * settings above group level), merged into the member. The session's community and
-     * reflection settings, which the merge leaves alone, are the group's where the member has
-     * none. */
+     * settings above group level), merged into the member. */
     void group_merge(RtrT_BGP_Neighbor *rec, const Neighbor &group, const std::string &vrf) {
-        RtrT_BGP_Neighbor *g = group_record(group, vrf);
-        if (g == nullptr) return;
-        Rtr_BGP_Neighbor_Copy(rec, g, vendor_os_, 0);
+        if (RtrT_BGP_Neighbor *g = group_record(group, vrf)) inherit(rec, g);
+    }
+
+    /* `from`'s values merged into `rec` for what `rec` leaves unset. The session's community and
+     * reflection settings, which the merge leaves alone, are `from`'s where `rec` has none. */
+    void inherit(RtrT_BGP_Neighbor *rec, const RtrT_BGP_Neighbor *from) {
+        Rtr_BGP_Neighbor_Copy(rec, from, vendor_os_, 0);
         /* A family entry's reflection is unset (-1) until the peer configures it, which the
          * merge does not take for unset: the group's entry of the same family gives it. */
         for (int32_t i = 0, n = prg_list_size(rec->props.af_props_lptr); i < n; ++i) {
             auto *mf = static_cast<RtrT_BGP_AF_Properties *>(prg_list_access(rec->props.af_props_lptr, i));
             if (mf == nullptr || mf->route_reflector_client != -1) continue;
-            if (const RtrT_BGP_AF_Properties *gf = same_family(g->props.af_props_lptr, *mf))
+            if (const RtrT_BGP_AF_Properties *gf = same_family(from->props.af_props_lptr, *mf))
                 mf->route_reflector_client = gf->route_reflector_client;
         }
         RtrT_BGP_Session_Properties *ms = rec->props.session_props_ptr;
-        const RtrT_BGP_Session_Properties *gs = g->props.session_props_ptr;
+        const RtrT_BGP_Session_Properties *gs = from->props.session_props_ptr;
         if (ms == nullptr || gs == nullptr) return;
         if (ms->route_reflector_client == 0) ms->route_reflector_client = gs->route_reflector_client;
         if (ms->send_community == session_birth_send_community()) ms->send_community = gs->send_community;
+    }
+
+    /* A template's values merged into `rec` for what `rec` leaves unset. The templates `rec`
+     * names itself stay its own: the session merge would put the template's names there. */
+    void template_inherit(RtrT_BGP_Neighbor *rec, const RtrT_BGP_Neighbor *tmpl) {
+        RtrT_BGP_Session_Properties *s = rec->props.session_props_ptr;
+        PrgT_List *own_uses = nullptr;
+        const int32_t own_uses_templates = s != nullptr ? s->uses_templates : 0;
+        if (s != nullptr) std::swap(own_uses, s->use_lptr);
+        inherit(rec, tmpl);
+        if (s != rec->props.session_props_ptr) return; /* no session record before: nothing to keep */
+        prg_list_destroy(s->use_lptr, 1);
+        s->use_lptr = own_uses;
+        s->uses_templates = own_uses_templates;
+    }
+
+    /* The IOS templates a neighbour inherits, merged into its record: the session template
+     * ("inherit peer-session T", with the templates T inherits in turn) and, in each family, the
+     * policy template ("inherit peer-policy T" there). */
+    void templates_merge(RtrT_BGP_Neighbor *rec, const Neighbor &n, const TemplateMap &templates, const std::string &vrf) {
+        if (const Neighbor *t = session_template_of(n, templates))
+            if (RtrT_BGP_Neighbor *record = template_record(*t, templates, 1, 2, vrf, 0)) template_inherit(rec, record);
+        for (const rtrcfg::BgpPeerStatement &st : n.bgp.statements) {
+            if (st.kind != rtrcfg::BgpPeerKind::inherit_policy || st.bad) continue;
+            auto it = templates.find("2" + st.name);
+            if (it == templates.end()) continue;
+            if (RtrT_BGP_Neighbor *record = template_record(*it->second, templates, st.af, st.af_type, vrf, 0))
+                template_inherit(rec, record);
+        }
+    }
+
+    /* The record of a template as a neighbour inherits it: its own settings (those of a policy
+     * template in the family af/af_type of the VRF), then for what it leaves unset those of the
+     * templates it inherits: a session template the one it names, a policy template those it
+     * names from the highest sequence number down (the later one wins, as in the
+     * configuration). Made once per template and family; a chain is followed eight deep. */
+    RtrT_BGP_Neighbor *template_record(const Neighbor &t, const TemplateMap &templates, int32_t af, int32_t af_type,
+                                       const std::string &vrf, int depth) {
+        const bool policy = t.template_kind == 2;
+        std::string key = std::to_string(t.template_kind) + t.peer;
+        if (policy) key.append(1, '\0').append(vrf).append(1, '\0').append(std::to_string(af * 16 + af_type));
+        auto hit = template_records_.find(key);
+        if (hit != template_records_.end()) return hit->second.get();
+        /* A template that inherits itself, directly or through others, adds nothing the second time. */
+        if (depth >= 8 || !templates_building_.insert(key).second) return nullptr;
+        struct Done {
+            std::unordered_set<std::string> &building;
+            const std::string &key;
+            ~Done() { building.erase(key); }
+        } done{templates_building_, key};
+        NeighborPtr g(Rtr_BGP_Neighbor_Create(vendor_os_));
+        if (g == nullptr) return nullptr;
+        if (t.bgp.remote_as > 0) g->remote_as = t.bgp.remote_as;
+        if (!t.update_source.empty()) Rtr_BGP_Properties_Update_Source_Set(&g->props, t.update_source.c_str());
+        if (!t.description.empty()) Rtr_BGP_Neighbor_Description_Set(g.get(), t.description.c_str());
+        BgpPeerSettings peer = neighbor_peer(g.get(), policy ? vrf : std::string());
+        peer.uses = nullptr; /* the names a template inherits are its own row's, not its neighbours' */
+        /* Values that cannot be read were reported with the template's definition. */
+        std::vector<const rtrcfg::BgpPeerStatement *> parents;
+        for (const rtrcfg::BgpPeerStatement &s : t.bgp.statements) {
+            if (s.kind == rtrcfg::BgpPeerKind::inherit_policy) {
+                if (!s.bad) parents.push_back(&s);
+                continue;
+            }
+            if (!policy || !s.family_entry) {
+                bgp_peer_apply(peer, s);
+                continue;
+            }
+            rtrcfg::BgpPeerStatement in_family = s;
+            in_family.af = af;
+            in_family.af_type = af_type;
+            bgp_peer_apply(peer, in_family);
+        }
+        if (policy) {
+            std::stable_sort(parents.begin(), parents.end(),
+                             [](const rtrcfg::BgpPeerStatement *a, const rtrcfg::BgpPeerStatement *b) { return a->value > b->value; });
+            for (const rtrcfg::BgpPeerStatement *s : parents) {
+                auto it = templates.find("2" + s->name);
+                if (it == templates.end()) continue;
+                if (RtrT_BGP_Neighbor *p = template_record(*it->second, templates, af, af_type, vrf, depth + 1))
+                    template_inherit(g.get(), p);
+            }
+        } else if (const Neighbor *parent = session_template_of(t, templates)) {
+            if (RtrT_BGP_Neighbor *p = template_record(*parent, templates, af, af_type, vrf, depth + 1)) template_inherit(g.get(), p);
+        }
+        return template_records_.emplace(key, std::move(g)).first->second.get();
     }
 
     /* The entry of `families` for the family, type and VRF of `f`, or NULL. */
@@ -607,6 +665,8 @@ private:
     std::map<std::pair<const Neighbor *, std::string>, NeighborPtr> group_records_; /* groups as members inherit them */
     std::optional<int32_t> birth_send_community_;
     std::unordered_set<std::string> template_names_;
+    std::unordered_map<std::string, NeighborPtr> template_records_; /* templates as neighbours inherit them */
+    std::unordered_set<std::string> templates_building_;             /* the chain of templates being made */
 };
 
 } // namespace
