@@ -70,8 +70,8 @@ struct End {
     uint32_t address = 0;
     uint32_t mask = 0;
     // Row of the interface (or of its parent) in "Interface Information"; -1 for an interface of
-    // another table (aggregate, VLAN or BVI interfaces), whose port text then names it, so that
-    // no reader takes it for a row of "Interface Information".
+    // another table (aggregate, VLAN, BVI or service interfaces), whose port text then names it,
+    // so that no reader takes it for a row of "Interface Information".
     int32_t row = 0;
     bool aggregate = false; // a row of "Aggregate Interfaces"
     const PvcMapEntry *pvc = nullptr;
@@ -211,10 +211,11 @@ struct Inference {
             subs{"Subinterface Information"};
     };
     RowColumns row_columns[2];
-    ets::TableView::Column intf_tables[4] = {ets::TableView::Column("Interface Information"),
+    ets::TableView::Column intf_tables[5] = {ets::TableView::Column("Interface Information"),
                                              ets::TableView::Column("Aggregate Interfaces"),
                                              ets::TableView::Column("VLAN Interfaces"),
-                                             ets::TableView::Column("BVI Interfaces")};
+                                             ets::TableView::Column("BVI Interfaces"),
+                                             ets::TableView::Column("Service Interfaces")};
     ets::TableView::Column aggregation{"Aggregation Parameters"}, aggregate_name{"Aggregate Interface"};
 };
 

@@ -89,7 +89,7 @@ void node_add(RuleT_Nt_IP_Network &net, EtsT_Obj_Handle node) {
     EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, ip, ETSC_OBJTYPE_ROW, 0);
     table_add(net, node, row0, "Loopback Interfaces", RULEC_NT_IP_VERTEX_ROUTER);
     for (const char *t : {"Interface Information", "Aggregate Interfaces", "VLAN Interfaces", "BVI Interfaces",
-                          "Tunnel Interfaces"})
+                          "Service Interfaces", "Tunnel Interfaces"})
         table_add(net, node, row0, t, RULEC_NT_IP_VERTEX_INTERFACE);
     Ets_Obj_Destroy(ip);
 }

@@ -51,8 +51,8 @@ enum class Vendor : uint8_t { unknown, cisco, juniper };
 /* What kind of device the configuration suggests; the plugin maps it to a device type. */
 enum class DeviceKind : uint8_t { router, switch_l2, router_switch, firewall };
 
-/* Interface kinds, in the order of the module's interface kind codes (0 loopback ... 7 virtual
- * template); `vlan` is a routed VLAN interface (IOS "Vlan10", JunOS "irb"/"vlan" units). */
+/* Interface kinds, in the order of the module's interface kind codes (0 loopback ... 8 service
+ * interface); `vlan` is a routed VLAN interface (IOS "Vlan10", JunOS "irb"/"vlan" units). */
 enum class IntfKind : uint8_t {
     loopback = 0,
     physical = 1,
@@ -62,6 +62,7 @@ enum class IntfKind : uint8_t {
     bvi = 5,
     management = 6,
     virtual_template = 7,
+    service = 8, /* the interface of a carrier IES or VPRN service */
     vlan = 9,
 };
 
@@ -149,6 +150,8 @@ struct Interface {
     int32_t unit = -1;             /* JunOS unit number; -1 for physical interfaces */
     int32_t name_number = -1;      /* IOS "Vlan10", "BDI10": VLAN 1..4094; "BVI1": bridge group 1..255; -1 = none */
     int32_t minimum_links = -1;    /* aggregates: minimum links up; -1 = not set */
+    int32_t service_id = -1;       /* service interfaces: the IES or VPRN number; -1 = none */
+    int32_t service_type = -1;     /* service interfaces: 0 IES, 1 VPRN; -1 = none */
     int32_t line = 0;              /* line where the interface was first named */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;

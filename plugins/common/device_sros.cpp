@@ -344,9 +344,14 @@ private:
             const std::string tag = sap.substr(colon + 1, sap.find('.', colon + 1) - colon - 1);
             if (to_int(tag, 1, 4094, vlan)) intf.vlan_id = vlan;
         }
-        /* The port exists even when it has no block of its own (added once the file is read,
-         * so that `intf` stays where it is). */
-        if (interface_index_.count(intf.parent) == 0) bound_ports_.emplace_back(intf.parent, intf.line);
+        port_add(sap, intf.line);
+    }
+
+    /* The port of "PORT[:TAG[.TAG]]" exists even when it has no block of its own (added once the
+     * file is read, so that references to interfaces stay where they are). */
+    void port_add(const std::string &sap, int32_t line) {
+        const std::string port = sap.substr(0, sap.find(':'));
+        if (!port.empty() && interface_index_.count(port) == 0) bound_ports_.emplace_back(port, line);
     }
 
     /* The ports interfaces stand on that no port or lag block named. */
@@ -896,9 +901,16 @@ private:
                 }
             }
         }
-        /* The interface is the device's too, on its SAP's port, so that it joins its subnet. */
+        /* The interface is the device's too: a service interface of its IES or VPRN, with the
+         * service's number and type (its address joins it to its subnet). The SAP's port stays
+         * a port of the device. */
         Interface &intf = router_interface(n, vrf);
-        if (si.has_sap) port_binding(intf, si.sap.id);
+        intf.kind = IntfKind::service;
+        intf.parent.clear();
+        intf.vlan_id = -1;
+        intf.service_id = svc.id;
+        intf.service_type = svc.kind == SrosServiceKind::vprn ? 1 : 0;
+        if (si.has_sap) port_add(si.sap.id, intf.line);
         svc.interfaces.push_back(std::move(si));
     }
 

@@ -2,8 +2,10 @@
 // combination for plugins, and the backup copies of a device's configuration files.
 #include "run/rtr_state_filters.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -22,6 +24,7 @@
 #include "import/rtr_show_ip_route.h"
 #include "import/rtr_summary.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mpls/rtr_services_intf_params.h"
 #include "run/rtr_device_attrs.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -122,6 +125,24 @@ void rtr_state_backup_done(const char *copy, const char *hostname, int32_t recor
     if (record) rtr_state_file_and_hostname_in_hash_store(copy, hostname);
 }
 
+// The service parameters the plugin hung on the service interfaces, which the interfaces'
+// destroy leaves alone. A record several interfaces of one service share is freed once.
+void rtr_state_service_params_release(RtrT_Router_Desc *desc) noexcept {
+    std::vector<RtrT_Services_Interface_Params *> params;
+    for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(desc->interfaces_lptr)) {
+        if (!intf || !intf->service_ptr) continue;
+        try {
+            params.push_back(intf->service_ptr);
+        } catch (...) {
+            break; // out of memory: the rest are left in place rather than risk a second free
+        }
+        intf->service_ptr = nullptr;
+    }
+    std::sort(params.begin(), params.end());
+    params.erase(std::unique(params.begin(), params.end()), params.end());
+    for (RtrT_Services_Interface_Params *p : params) Rtr_Services_Interface_Params_Destroy(p);
+}
+
 } // namespace
 
 void rtr_state_device_release(RtrT_Device *device_ptr) noexcept {
@@ -138,6 +159,7 @@ void rtr_state_device_release(RtrT_Device *device_ptr) noexcept {
             Rtr_Interface_Layer2_Mappings_Destroy(intf->layer2_ptr);
             intf->layer2_ptr = nullptr;
         }
+        rtr_state_service_params_release(desc);
         Rtr_Description_Destroy(desc);
         device_ptr->rtr_desc_ptr = nullptr;
     }

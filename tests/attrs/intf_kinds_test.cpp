@@ -8,6 +8,8 @@
 #include "core/rtr_interface_tunnel.h"
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
+#include "mpls/rtr_services_intf_params.h"
+#include "routing/rtr_rip_records.h"
 #include "routing/rtr_ospf_instance.h"
 
 namespace attrs_test {
@@ -147,6 +149,97 @@ TEST_F(IntfKindsTest, TunnelParametersFollowTheirValueRules) {
         EXPECT_EQ(text(n, t + "Time-to-live (TTL)"), "0") << "-1 leaves the model's value";
         EXPECT_EQ(text(n, t + "Passenger Protocol(s)"), "IP,IPX");
         EXPECT_EQ(text(n, t + "Multipoint Tunnel Destinations [0].Tunnel Physical Address"), "2.2.2.2");
+        Ets_Msg_Entries_Clear();
+    }
+}
+
+/* Service interface and BVI rows, one case per line: a service interface's directed broadcast
+ * (unset, drop, forward), its service parameters (none, left at their creation values, IES,
+ * VPRN) and RIP with and without the node's RIP table of service interfaces; a BVI's bridge
+ * group, written only from a bridge-group mapping that holds a group. */
+TEST_F(IntfKindsTest, ServiceAndBviRowsFollowTheirValueRules) {
+    constexpr int32_t kNoParams = -2;
+    struct Case {
+        const char *what;
+        int32_t kind;               /* RTRC_INTF_SERVICE or RTRC_INTF_BVI */
+        int32_t directed_broadcast; /* service */
+        int32_t service_type;       /* kNoParams: no parameters record */
+        int32_t service_id;
+        bool rip, rip_table;
+        int32_t encapsulation; /* BVI: layer-2 mapping code, -1 none */
+        int32_t group;         /* BVI: bridge group added, -1 none */
+        std::initializer_list<std::pair<std::string, std::string>> expected; /* cells of the row */
+        int32_t rip_rows;                                                    /* -99: no RIP table */
+    };
+    const std::string absent = "<unreadable>";
+    const Case cases[] = {
+        {"directed broadcast unset", RTRC_INTF_SERVICE, -1, kNoParams, -1, false, true, -1, -1,
+         {{"Interface Configurations [0].Directed Broadcast", absent}, {"Service ID", absent}, {"Service Type", absent}}, 0},
+        {"directed broadcast drop", RTRC_INTF_SERVICE, 0, kNoParams, -1, false, true, -1, -1,
+         {{"Interface Configurations [0].Directed Broadcast", "Drop"}}, 0},
+        {"directed broadcast forward", RTRC_INTF_SERVICE, 1, kNoParams, -1, false, true, -1, -1,
+         {{"Interface Configurations [0].Directed Broadcast", "Forward"}}, 0},
+        {"parameters at their creation values", RTRC_INTF_SERVICE, -1, 2, -1, false, true, -1, -1,
+         {{"Service ID", absent}, {"Service Type", absent}, {"Routing Protocol(s)", "None"}}, 0},
+        {"VPRN 400", RTRC_INTF_SERVICE, -1, 1, 400, false, true, -1, -1,
+         {{"Service ID", "400"}, {"Service Type", "VPRN"}, {"Address", "172.16.40.1"}, {"Subnet Mask", "255.255.255.0"}},
+         0},
+        {"IES 300", RTRC_INTF_SERVICE, -1, 0, 300, false, true, -1, -1, {{"Service ID", "300"}, {"Service Type", "IES"}}, 0},
+        {"IES without a number", RTRC_INTF_SERVICE, -1, 0, -1, false, true, -1, -1,
+         {{"Service ID", absent}, {"Service Type", "IES"}}, 0},
+        {"RIP with the table", RTRC_INTF_SERVICE, -1, 1, 400, true, true, -1, -1, {{"Routing Protocol(s)", "RIP"}}, 1},
+        {"RIP without the table", RTRC_INTF_SERVICE, -1, 1, 400, true, false, -1, -1, {{"Routing Protocol(s)", "RIP"}},
+         -99},
+        {"BVI with a VLAN mapping", RTRC_INTF_BVI, -1, kNoParams, -1, false, true, RTRC_LAYER2_ENCAP_VLAN, -1,
+         {{"Bridge Group ID", absent}}, 0},
+        {"BVI with an empty group list", RTRC_INTF_BVI, -1, kNoParams, -1, false, true, RTRC_LAYER2_ENCAP_BRIDGE_GROUP, -1,
+         {{"Bridge Group ID", absent}}, 0},
+        {"BVI in bridge group 7", RTRC_INTF_BVI, -1, kNoParams, -1, false, true, RTRC_LAYER2_ENCAP_BRIDGE_GROUP, 7,
+         {{"Bridge Group ID", "7"}}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EtsT_Obj_Handle n = node(c.rip_table ? std::set<std::string>{} : std::set<std::string>{"RIP Parameters/Service Interfaces"});
+        RtrT_Router_Desc *d = desc(n);
+        prg_list_insert(d->rip_instance_lptr, Rtr_RIP_Instance_Create(), -1);
+        RtrT_Interface *intf = c.kind == RTRC_INTF_BVI ? Rtr_Interface_BVI_Create() : Rtr_Interface_Physical_Create();
+        intf->kind = c.kind; /* no constructor makes a service interface */
+        Rtr_Interface_Name_Set(intf, "acme-north");
+        Rtr_Description_Interface_Append(d, intf);
+        with_address(intf, "172.16.40.1", "255.255.255.0");
+        intf->directed_broadcast = c.directed_broadcast;
+        if (c.service_type != kNoParams) {
+            intf->service_ptr = Rtr_Services_Interface_Params_Create();
+            intf->service_ptr->value_a = c.service_type;
+            intf->service_ptr->value_h = c.service_id;
+        }
+        if (c.rip) Rtr_Interface_Settings_RIP_Get(intf)->active = 1;
+        if (c.encapsulation >= 0) {
+            RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Get(intf);
+            Rtr_Interface_Layer2_Mappings_Encapsulation_Set(l2, c.encapsulation);
+            if (c.encapsulation == RTRC_LAYER2_ENCAP_VLAN) Rtr_Interface_Layer2_Mappings_VLAN_Add(l2, 10, 0);
+            if (c.group >= 0) Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(l2, c.group);
+        }
+
+        write(d);
+        /* What the interface's destroy leaves to its owners. */
+        Rtr_Services_Interface_Params_Destroy(intf->service_ptr);
+        intf->service_ptr = nullptr;
+        Rtr_Interface_Layer2_Mappings_Destroy(intf->layer2_ptr);
+        intf->layer2_ptr = nullptr;
+
+        const std::string table = c.kind == RTRC_INTF_BVI ? "BVI Interfaces" : "Service Interfaces";
+        const std::string row = "IP Routing Parameters." + table + " [0].";
+        ASSERT_EQ(count(n, "IP Routing Parameters." + table), 1);
+        EXPECT_EQ(text(n, row + "Name"), "acme-north");
+        for (const auto &[column, expected] : c.expected) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(text(n, row + column), expected);
+        }
+        EXPECT_EQ(count(n, "RIP Parameters." + table), c.rip_rows);
+        if (c.rip_rows == 1) {
+            EXPECT_EQ(text(n, "RIP Parameters." + table + " [0].Name"), "acme-north");
+        }
         Ets_Msg_Entries_Clear();
     }
 }

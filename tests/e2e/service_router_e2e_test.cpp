@@ -63,16 +63,30 @@ configure
             exit
 )";
 
+/* The service-edge example's files (its service routers and the customer's router) in `to`. */
+void service_edge_copy(const fs::path &to)
+{
+    fs::create_directories(to);
+    const fs::path edge = source_dir() / "examples" / "service-edge";
+    for (const auto &sub : {"service-router", "cisco"})
+        for (const auto &e : fs::directory_iterator(edge / sub))
+            fs::copy_file(e.path(), to / e.path().filename());
+}
+
+/* A run that ended well: exit status 0, no sanitizer report, no undefined behaviour. */
+::testing::AssertionResult clean(const ImportRun &r)
+{
+    if (r.status != 0 || r.err.find("Sanitizer") != std::string::npos || r.err.find("runtime error:") != std::string::npos)
+        return ::testing::AssertionFailure() << "status " << r.status << "\n" << r.err;
+    return ::testing::AssertionSuccess();
+}
+
 ImportRun import_mixed()
 {
     ImportSteps steps;
     steps.before = [](const fs::path &work) {
         const fs::path mixed = work / "mixed";
-        fs::create_directories(mixed);
-        const fs::path edge = source_dir() / "examples" / "service-edge";
-        for (const auto &sub : {"service-router", "cisco"})
-            for (const auto &e : fs::directory_iterator(edge / sub))
-                fs::copy_file(e.path(), mixed / e.path().filename());
+        service_edge_copy(mixed);
         fs::copy_file(source_dir() / "examples" / "metro-ring" / "juniper" / "metro-b.conf", mixed / "metro-b.conf");
         std::ofstream(mixed / "pe9.cfg") << kBroken;
         std::ofstream(mixed / "notes.txt") << "To configure a service, enter configure service, then exit all.\n";
@@ -87,9 +101,7 @@ TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork)
     if (!fs::exists(source_dir() / "examples" / "metro-ring" / "juniper" / "metro-b.conf"))
         GTEST_SKIP() << "metro-ring example absent";
     const ImportRun r = import_mixed();
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(clean(r));
     ASSERT_TRUE(r.model.contains("nodes"));
 
     for (const char *name : {"pe1", "pe2", "pe3", "pe9", "ce-acme", "metro-b"})
@@ -176,6 +188,101 @@ TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork)
     EXPECT_EQ(cc[0].value("Interface 2", ""), "1/1/4:110");
 }
 
+// The interfaces of IES and VPRN services are service interfaces: rows of "Service Interfaces"
+// with the service's number and type, their addresses, descriptions, state and routing instance,
+// and no longer subinterfaces of their SAP's port; the customer's router still links to the
+// VPRN interface. A second file adds the other forms: a shut-down IES interface with a
+// description and a secondary address, and a named VPRN's loopback and SDP-bound interfaces.
+TEST(ServiceRouterE2E, ServiceInterfacesOfIesAndVprn)
+{
+    ImportSteps steps;
+    steps.before = [](const fs::path &work) {
+        const fs::path sr = work / "sr";
+        service_edge_copy(sr);
+        std::ofstream(sr / "pe8.cfg") << R"(exit all
+configure
+    system
+        name "pe8"
+    exit
+    service
+        customer 100 create
+            description "Acme"
+        exit
+        ies 500 customer 100 create
+            interface "lab-lan" create
+                description "lab LAN"
+                address 10.50.1.1/24
+                secondary 10.50.2.1/24
+                sap 2/1/1:50 create
+                exit
+                shutdown
+            exit
+            no shutdown
+        exit
+        vprn 600 customer 100 create
+            service-name "blue"
+            route-distinguisher 65000:600
+            interface "blue-lo" create
+                address 10.60.0.1/32
+                loopback
+            exit
+            interface "blue-core" create
+                address 10.60.1.1/30
+                spoke-sdp 12:600 create
+                exit
+            exit
+            no shutdown
+        exit
+    exit
+exit all
+)";
+    };
+    const ImportRun r = import_run(PELLARIN_E2E_BIN, "sr-svc", "--both sr", steps);
+    ASSERT_TRUE(clean(r));
+
+    struct Row {
+        const char *node, *name;
+        std::initializer_list<std::pair<const char *, json>> cells;
+    };
+    const Row rows[] = {
+        {"pe1", "acme-north",
+         {{"Address", "172.16.40.1"}, {"Subnet Mask", "255.255.255.0"}, {"Service ID", 400}, {"Service Type", "VPRN"},
+          {"Routing Instance", "vprn400"}, {"Status", "Active"}}},
+        {"pe2", "acme-internet", {{"Address", "172.16.30.1"}, {"Service ID", 300}, {"Service Type", "IES"}}},
+        {"pe3", "acme-east", {{"Service ID", 400}, {"Service Type", "VPRN"}, {"Routing Instance", "vprn400"}}},
+        {"pe8", "lab-lan",
+         {{"Address", "10.50.1.1"}, {"Description", "lab LAN"}, {"Status", "Shutdown"}, {"Service ID", 500},
+          {"Service Type", "IES"}}},
+        {"pe8", "blue-lo", {{"Address", "10.60.0.1"}, {"Subnet Mask", "255.255.255.255"}, {"Routing Instance", "blue"}}},
+        {"pe8", "blue-core", {{"Address", "10.60.1.1"}, {"Service ID", 600}, {"Service Type", "VPRN"}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.node) + " " + row.name);
+        const json *node = node_named(r.model, row.node);
+        ASSERT_NE(node, nullptr);
+        const json &ip = (*node)["attributes"]["IP Routing Parameters"][0];
+        ASSERT_TRUE(ip.contains("Service Interfaces")) << ip.dump();
+        const json *svc = row_with(ip["Service Interfaces"], "Name", row.name);
+        ASSERT_NE(svc, nullptr) << ip["Service Interfaces"].dump();
+        for (const auto &[column, value] : row.cells)
+            EXPECT_EQ(svc->value(column, json()), value) << column << " in " << svc->dump();
+        // Not a subinterface of a port any more.
+        for (const json &port : ip.value("Interface Information", json::array()))
+            EXPECT_EQ(row_with(port.value("Subinterface Information", json::array()), "Name", row.name), nullptr)
+                << port.dump();
+    }
+    const json &lab = *row_with((*node_named(r.model, "pe8"))["attributes"]["IP Routing Parameters"][0]["Service Interfaces"],
+                                "Name", "lab-lan");
+    ASSERT_EQ(lab.value("Secondary Address Information", json::array()).size(), 1u) << lab.dump();
+    EXPECT_EQ(lab["Secondary Address Information"][0].value("Address", ""), "10.50.2.1");
+
+    // The customer's router links to the VPRN interface, by their shared subnet.
+    bool linked = false;
+    for (const std::string &l : test_support::project_links(r.model))
+        linked = linked || (l.rfind("ce-acme/", 0) == 0 && l.find(" <-> pe1/acme-north") != std::string::npos);
+    EXPECT_TRUE(linked);
+}
+
 // An ATM SAP's "atm" block: its traffic descriptors, encapsulation and OAM alarm cells in the
 // SAP's "ATM Parameters"; an ATM setting the model has no place for is reported with its line.
 TEST(ServiceRouterE2E, AtmSapParameters)
@@ -225,8 +332,7 @@ exit all
 )";
     };
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "sr-atm", "--juniper sr", steps);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    ASSERT_TRUE(clean(r));
     const json *pe7 = node_named(r.model, "pe7");
     ASSERT_NE(pe7, nullptr);
     const json &vll = (*pe7)["attributes"]["Subscriber Services"][0]["Virtual Leased Line Services"];

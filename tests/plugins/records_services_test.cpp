@@ -13,6 +13,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "mpls/rtr_services_intf_params.h"
 #include "vpn/rtr_bgp_vpn.h"
 #include "vpn/rtr_l2vpn.h"
 #include "vpn/rtr_services.h"
@@ -142,17 +143,36 @@ TEST_F(RecordsServicesTest, DeviceInterfacesAndServiceTree) {
     EXPECT_EQ(d->as_number, 65000);
 
     // The port, the router interface on its VLAN 10, the system loopback and the service
-    // interfaces on their SAPs' ports (the VPRN's in its VRF).
+    // interfaces with their services' numbers and types (the VPRN's in its VRF); the SAPs'
+    // ports are ports of the device.
     RtrT_Interface *port = Rtr_Description_Interface_By_Name_Access(d, "1/1/1");
     RtrT_Interface *core = Rtr_Description_Interface_By_Name_Access(d, "core");
     RtrT_Interface *system = Rtr_Description_Interface_By_Name_Access(d, "system");
     RtrT_Interface *cust = Rtr_Description_Interface_By_Name_Access(d, "cust");
-    ASSERT_TRUE(port && core && system && cust);
+    RtrT_Interface *inet_intf = Rtr_Description_Interface_By_Name_Access(d, "inet");
+    ASSERT_TRUE(port && core && system && cust && inet_intf);
     EXPECT_STREQ(Rtr_Interface_Description_Get(port), "core");
     ASSERT_NE(Rtr_Interface_Primary_IP_Address_Get(core), nullptr);
     EXPECT_EQ(Rtr_Interface_Primary_IP_Address_Get(core)->value, 0xC0A80101u);
     EXPECT_EQ(Rtr_Interface_Primary_IP_Address_Get(system)->value, 0x0A000001u);
     EXPECT_STREQ(cust->vrf_name, "vprn400");
+    struct ServiceCase {
+        RtrT_Interface *intf;
+        int32_t type, id;
+        uint32_t address;
+    };
+    for (const ServiceCase &c : {ServiceCase{cust, 1, 400, 0xAC100401u}, ServiceCase{inet_intf, 0, 300, 0xAC100301u}}) {
+        SCOPED_TRACE(c.intf->name);
+        EXPECT_EQ(Rtr_Interface_Type_Get(c.intf), RTRC_INTF_SERVICE);
+        EXPECT_EQ(Rtr_Interface_Parent_Interface_Get(c.intf), nullptr);
+        EXPECT_EQ(Rtr_Interface_Primary_IP_Address_Get(c.intf)->value, c.address);
+        ASSERT_NE(c.intf->service_ptr, nullptr);
+        EXPECT_EQ(c.intf->service_ptr->value_a, c.type);
+        EXPECT_EQ(c.intf->service_ptr->value_h, c.id);
+    }
+    EXPECT_EQ(inet_intf->vrf_name, nullptr);
+    for (const char *sap_port : {"1/1/3", "1/1/4"})
+        EXPECT_NE(Rtr_Description_Physical_Interface_By_Name_Access(d, sap_port), nullptr) << sap_port;
 
     const RtrT_Services *svc = d->services_ptr;
     ASSERT_NE(svc, nullptr);

@@ -24,6 +24,7 @@
 #include "intf_plan.h"
 #include "junos_policy_build.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mpls/rtr_services_intf_params.h"
 #include "legacy_build.h"
 #include "mgmt_build.h"
 #include "mpls_build.h"
@@ -172,6 +173,9 @@ private:
             rec = Rtr_Interface_Virtual_Template_Create();
             Rtr_Description_Virtual_Template_Interface_Append(desc_, rec);
             break;
+        case IntfKind::service:
+            rec = service_interface_create(intf);
+            break;
         case IntfKind::subinterface:
             rec = subinterface_create(i);
             break;
@@ -185,6 +189,21 @@ private:
         interface_settings_apply(rec, intf, false);
         if (plan_.folded_unit[i] >= 0) interface_settings_apply(rec, intfs_[plan_.folded_unit[i]], true);
         busy_[i] = 0;
+        return rec;
+    }
+
+    /* The interface of a carrier IES or VPRN service: no constructor makes that kind, so a plain
+     * record takes it, with the service's number and type in its service parameters (released
+     * with the device, see `release_device`). */
+    RtrT_Interface *service_interface_create(const rtrcfg::Interface &intf) {
+        RtrT_Interface *rec = Rtr_Interface_Physical_Create();
+        rec->kind = RTRC_INTF_SERVICE;
+        if (RtrT_Services_Interface_Params *params = Rtr_Services_Interface_Params_Create()) {
+            if (intf.service_type == 0 || intf.service_type == 1) params->value_a = intf.service_type;
+            if (intf.service_id >= 0) params->value_h = intf.service_id;
+            rec->service_ptr = params;
+        }
+        Rtr_Description_Interface_Append(desc_, rec);
         return rec;
     }
 
@@ -316,10 +335,23 @@ static void second_module_release(RtrT_Router_Desc *desc) noexcept {
     desc->nd_default_gateway_ptr = nullptr;
 }
 
+/* The service parameters of the service interfaces, which the interfaces' destroy leaves
+ * alone (the run releases those of the devices it imports). */
+static void service_params_release(RtrT_Router_Desc *desc) noexcept {
+    PrgT_List *list = desc != nullptr ? desc->interfaces_lptr : nullptr;
+    for (int32_t i = 0, n = prg_list_size(list); i < n; ++i) {
+        auto *rec = static_cast<RtrT_Interface *>(prg_list_access(list, i));
+        if (rec == nullptr || rec->service_ptr == nullptr) continue;
+        Rtr_Services_Interface_Params_Destroy(rec->service_ptr);
+        rec->service_ptr = nullptr;
+    }
+}
+
 void release_device(RtrT_Device *device) noexcept {
     if (device == nullptr) return;
     RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
     layer2_release(desc);
+    service_params_release(desc);
     switch_model_release(device);
     /* The description's destroy leaves the routing-module records alone. */
     second_module_release(desc);
