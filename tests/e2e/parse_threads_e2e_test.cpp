@@ -1,5 +1,5 @@
 // The plugins read and parse configuration files on worker threads ahead of the import: an
-// import of many files (every example network, and the sample networks when they are there, in
+// import of many files (every example network and a generated folder of many small files, in
 // one run) must give the same messages, the same summary, the same files in the project's folder
 // and the same saved project with the files read one by one on the calling thread
 // (PELLARIN_PARSE_THREADS=1) and with several threads.
@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "support/e2e_import.h"
-#include "support/shared_data.h"
 
 namespace fs = std::filesystem;
 
@@ -108,12 +107,11 @@ fs::path generated_network()
 TEST(ParseThreads, ImportSameWithOneAndSeveralThreads)
 {
     const fs::path generated = generated_network();
-    std::string args = "--both " + quoted(generated.string()) + " --both " + quoted((source_dir() / "examples").string());
-    std::error_code ec;
-    // The sample networks widen the run when they are present; the generated network suffices.
-    if (fs::is_directory(test_support::shared_data_path("samples"), ec))
-        args += " --both " + quoted(test_support::shared_data_path("samples").string());
-    args += " --subfolders";
+    // The examples (both vendors, saved listings, reported statements) and the generated folder
+    // give the run its many files; a second large import of the sample networks would only
+    // repeat what ImportE2E.SampleNetworks reads.
+    const std::string args = "--both " + quoted(generated.string()) + " --both " +
+                             quoted((source_dir() / "examples").string()) + " --subfolders";
     const Outcome one = import_with_threads("1", args);
     ASSERT_EQ(one.status, 0) << one.messages;
     ASSERT_NE(one.project.find("\"nodes\""), std::string::npos);
