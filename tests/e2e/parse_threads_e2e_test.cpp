@@ -1,5 +1,5 @@
 // The plugins read and parse configuration files on worker threads ahead of the import: an
-// import of many files (every example network and a generated folder of many small files, in
+// import of many files (every example network, and the sample networks when they are there, in
 // one run) must give the same messages, the same summary, the same files in the project's folder
 // and the same saved project with the files read one by one on the calling thread
 // (PELLARIN_PARSE_THREADS=1) and with several threads.
@@ -8,15 +8,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/e2e_import.h"
+#include "support/shared_data.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +73,21 @@ Outcome import_with_threads(const std::string &threads, const std::string &args)
         for (std::string *text : {&out.messages, &out.summaries, &out.listing, &out.project}) {
             mask(*text, fs::weakly_canonical(work).string(), "<RUN>");
             mask(*text, work.string(), "<RUN>");
-            *text = std::regex_replace(*text, dates, "<TIME>");
+            /* A time never spans lines and always holds a digit, a colon and a digit: only such
+             * lines go through the expression (the project has thousands of lines). */
+            std::string masked;
+            masked.reserve(text->size());
+            for (std::size_t at = 0; at < text->size();) {
+                const std::size_t end = std::min(text->find('\n', at), text->size() - 1) + 1;
+                const std::string_view line(text->data() + at, end - at);
+                bool timed = false;
+                for (std::size_t c = line.find(':'); c != std::string_view::npos && !timed; c = line.find(':', c + 1))
+                    timed = c > 0 && c + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[c - 1])) &&
+                            std::isdigit(static_cast<unsigned char>(line[c + 1]));
+                masked += timed ? std::regex_replace(std::string(line), dates, "<TIME>") : std::string(line);
+                at = end;
+            }
+            *text = std::move(masked);
         }
     };
     const test_support::ImportRun run = test_support::import_run(PELLARIN_E2E_BIN, "threads-" + threads, args, steps);
@@ -107,11 +124,12 @@ fs::path generated_network()
 TEST(ParseThreads, ImportSameWithOneAndSeveralThreads)
 {
     const fs::path generated = generated_network();
-    // The examples (both vendors, saved listings, reported statements) and the generated folder
-    // give the run its many files; a second large import of the sample networks would only
-    // repeat what ImportE2E.SampleNetworks reads.
-    const std::string args = "--both " + quoted(generated.string()) + " --both " +
-                             quoted((source_dir() / "examples").string()) + " --subfolders";
+    std::string args = "--both " + quoted(generated.string()) + " --both " + quoted((source_dir() / "examples").string());
+    std::error_code ec;
+    // The sample networks widen the run when they are present; the generated network suffices.
+    if (fs::is_directory(test_support::shared_data_path("samples"), ec))
+        args += " --both " + quoted(test_support::shared_data_path("samples").string());
+    args += " --subfolders";
     const Outcome one = import_with_threads("1", args);
     ASSERT_EQ(one.status, 0) << one.messages;
     ASSERT_NE(one.project.find("\"nodes\""), std::string::npos);

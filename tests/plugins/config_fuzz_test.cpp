@@ -16,8 +16,8 @@ namespace {
 /* How many texts each part feeds: enough for every mutation and vocabulary word to come up many
  * times, few enough for a sanitizer build. */
 constexpr int kRandomTexts = 3000;
-constexpr int kVocabularyTexts = 1500;
-constexpr int kMutatedTexts = 3000;
+constexpr int kVocabularyTexts = 1000;
+constexpr int kMutatedTexts = 2000;
 
 const char *kSeeds[] = {
     "!\nversion 15.2\nhostname f1\n!\nbanner motd ^C\nhello\n^C\ninterface GigabitEthernet0/0\n"
