@@ -1,8 +1,9 @@
-// `pellarin show PROJECT [--node NAME] [--links]`: prints a saved model for a person: the
-// subnets and nodes, one node's attributes, or the links with their ends.
+// `pellarin show PROJECT [--node NAME]... [--links]`: prints a saved model for a person: the
+// subnets and nodes, the attributes of the nodes named, or the links with their ends.
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "ets_nt_node.h"
@@ -13,10 +14,11 @@
 namespace {
 
 void show_usage(FILE *f) {
-    std::fputs("usage: pellarin show PROJECT [--node NAME] [--links]\n"
+    std::fputs("usage: pellarin show PROJECT [--node NAME]... [--links]\n"
                "  prints the model saved in PROJECT: its subnets and nodes, the aliases, ports\n"
                "  (with their types) and attributes of node NAME (found by its name or any\n"
-               "  alias), or its links with their two ends\n",
+               "  alias; --node given again shows each node in turn), or its links with their\n"
+               "  two ends\n",
                f);
 }
 
@@ -142,7 +144,8 @@ void show_links(EtsT_Obj_Handle model, FILE *f) {
 } // namespace
 
 int pellarin_cmd_show(int argc, char **argv) {
-    const char *project = nullptr, *node = nullptr;
+    const char *project = nullptr;
+    std::vector<const char *> nodes;
     bool links = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -152,7 +155,7 @@ int pellarin_cmd_show(int argc, char **argv) {
         if (std::strcmp(argv[i], "--links") == 0) {
             links = true;
         } else if (std::strcmp(argv[i], "--node") == 0 && i + 1 < argc) {
-            node = argv[++i];
+            nodes.push_back(argv[++i]);
         } else if (argv[i][0] == '-' || project) {
             std::fprintf(stderr, "pellarin show: unexpected argument %s\n", argv[i]);
             show_usage(stderr);
@@ -171,7 +174,13 @@ int pellarin_cmd_show(int argc, char **argv) {
         std::fprintf(stderr, "pellarin show: %s\n", err);
         return 1;
     }
-    if (node) return show_node(model, node, stdout);
+    if (!nodes.empty()) {
+        // Every node named is shown; a name that finds none fails the command after the others.
+        int status = 0;
+        for (const char *node : nodes)
+            if (show_node(model, node, stdout) != 0) status = 1;
+        return status;
+    }
     if (links) show_links(model, stdout);
     else show_summary(model, stdout);
     return 0;

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -60,6 +62,23 @@ class ConfigletE2E : public ::testing::Test {
     std::string node(const std::string &project, const std::string &name) {
         return run("show " + project + " --node " + name).out;
     }
+    /* What `node` gives for each of `names`, from one `pellarin show` with a --node per name. */
+    std::map<std::string, std::string> nodes(const std::string &project, const std::vector<std::string> &names) {
+        std::string args = "show " + project;
+        for (const std::string &name : names) args += " --node " + name;
+        const std::string out = run(args).out;
+        std::vector<std::string> shown; /* each node's part starts with "Node NAME (model ...)" */
+        for (std::size_t at = 0; at < out.size();) {
+            const std::size_t end = std::min(out.find('\n', at), out.size());
+            if (out.compare(at, 5, "Node ") == 0 || shown.empty()) shown.emplace_back();
+            shown.back() += out.substr(at, end + 1 - at);
+            at = end + 1;
+        }
+        std::map<std::string, std::string> by_name;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            by_name[names[i]] = shown.size() == names.size() ? shown[i] : node(project, names[i]);
+        return by_name;
+    }
     CmdRun dialog(const std::string &project, const std::string &args, const std::string &script) {
         write_file(dir_ / "script.txt", script);
         return run("configlet --project " + project + " " + args + " --script script.txt");
@@ -79,15 +98,17 @@ TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter)
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "is same as current saved configlet file")) << "apply after save reuses the saved file";
     EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
-    const std::string b1 = node("p.json", "branch1");
+    auto shown = nodes("p.json", {"branch1", "branch2"});
+    const std::string &b1 = shown["branch1"];
     EXPECT_TRUE(has(b1, "Name = Loopback77, Status = Active, Address = 10.77.77.1/255.255.255.255")) << b1;
     EXPECT_TRUE(has(b1, "[1] Type = Configlet, Vendor = Cisco Systems")) << b1;
     EXPECT_TRUE(has(b1, "dci_backup_configs/branch1.cfg.")) << b1;
-    EXPECT_FALSE(has(node("p.json", "branch2"), "Loopback77"));
+    EXPECT_FALSE(has(shown["branch2"], "Loopback77"));
 }
 
 TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPlaysAgain) {
     import("p.json");
+    fs::copy_file(dir_ / "p.json", dir_ / "fresh.json"); /* the import as it was, for the task */
     const std::string hq_before = node("p.json", "hq-core");
     write_file(dir_ / "branches.sel", "Imported Network.branch1\nImported Network.branch2\n");
     const std::string select = "set combo_filter \"Selection Set: branches (2)\"\n";
@@ -108,12 +129,13 @@ TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPl
                                         "click button_close\n");
     const CmdRun g = run("configlet --project p.json --dialog-script apply_configlets_new_cgt_name name.txt --script script.txt");
     ASSERT_EQ(g.status, 0) << g.out;
+    auto shown = nodes("p.json", {"branch1", "branch2", "hq-core"});
     for (const char *name : {"branch1", "branch2"}) {
-        const std::string n = node("p.json", name);
+        const std::string &n = shown[name];
         EXPECT_TRUE(has(n, "Name = Loopback90")) << name;
         EXPECT_TRUE(has(n, "File = " + (dir_ / "cgts" / "lo90.cgt").string())) << name;
     }
-    EXPECT_EQ(node("p.json", "hq-core"), hq_before) << "only the changed devices are reimported";
+    EXPECT_EQ(shown["hq-core"], hq_before) << "only the changed devices are reimported";
 
     std::string summary;
     for (auto &e : fs::directory_iterator(dir_))
@@ -126,14 +148,15 @@ TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPl
     ASSERT_TRUE(fs::exists(dir_ / "p.tasks"));
 
     // The task plays again on a fresh import of the same network.
-    import("p2.json");
+    fs::copy_file(dir_ / "fresh.json", dir_ / "p2.json");
     fs::copy_file(dir_ / "p.tasks", dir_ / "p2.tasks");
     const CmdRun t = run("task --project p2.json \"Configlet Import\"");
     ASSERT_EQ(t.status, 0) << t.out;
     EXPECT_TRUE(has(t.out, "Task Configlet Import: done")) << t.out;
-    EXPECT_TRUE(has(node("p2.json", "branch1"), "Name = Loopback90"));
-    EXPECT_TRUE(has(node("p2.json", "branch2"), "Name = Loopback90"));
-    EXPECT_FALSE(has(node("p2.json", "hq-core"), "Loopback90"));
+    shown = nodes("p2.json", {"branch1", "branch2", "hq-core"});
+    EXPECT_TRUE(has(shown["branch1"], "Name = Loopback90"));
+    EXPECT_TRUE(has(shown["branch2"], "Name = Loopback90"));
+    EXPECT_FALSE(has(shown["hq-core"], "Loopback90"));
 }
 
 namespace {
@@ -263,8 +286,9 @@ TEST_F(ConfigletE2E, MappingImportAssignsWhatResolvesAndReportsTheCounts) {
                                                                               "click button_close\n");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "1 out of 2 mappings was successfully applied.")) << r.out;
-    EXPECT_TRUE(has(node("p.json", "branch1"), "Name = Loopback90"));
-    EXPECT_FALSE(has(node("p.json", "branch2"), "Loopback90"));
+    auto shown = nodes("p.json", {"branch1", "branch2"});
+    EXPECT_TRUE(has(shown["branch1"], "Name = Loopback90"));
+    EXPECT_FALSE(has(shown["branch2"], "Loopback90"));
 
     // Nothing changed since: Apply reports that it did nothing.
     const CmdRun again = dialog("p.json", "", "click button_apply\nclick button_close\n");
@@ -304,6 +328,7 @@ TEST_F(ConfigletE2E, ImportTaskReplaysAFolderWhoseNameHoldsAComma) {
     fs::copy_file(dir_ / "p.tasks", dir_ / "q.tasks");
     const CmdRun t = run("task --project q.json \"Import Topology from Device Configurations\"");
     ASSERT_EQ(t.status, 0) << t.out;
-    EXPECT_TRUE(has(node("q.json", "r1-lab"), "Import Information")) << "the folder with the comma was imported";
-    EXPECT_TRUE(has(node("q.json", "r2"), "Import Information"));
+    auto shown = nodes("q.json", {"r1-lab", "r2"});
+    EXPECT_TRUE(has(shown["r1-lab"], "Import Information")) << "the folder with the comma was imported";
+    EXPECT_TRUE(has(shown["r2"], "Import Information"));
 }

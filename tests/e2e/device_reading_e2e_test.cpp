@@ -323,9 +323,24 @@ TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead)
         }
         return out;
     };
-    const std::string junos_comment = "/* edited by hand */ system {\n    host-name j-comment;\n}\n"
-                                      "interfaces {\n    ge-0/0/0 {\n        unit 0 {\n            family inet {\n"
-                                      "                address 10.17.1.1/24;\n            }\n        }\n    }\n}\n";
+    /* JunOS files whose first block follows a comment: `head` stands in front of "system {" (on its
+     * line, or on the lines before it). */
+    const struct {
+        const char *host, *head;
+    } commented[] = {
+        {"j-comment", "/* edited by hand */ "},
+        {"j-comment-lines", "/*\n * saved by the operator\n * before the change\n */ "},
+        {"j-comment-two", "/* one */ /* two */ "},
+        {"j-comment-hash", "# saved 2026-06-01\n## Last commit: 2026-06-01 12:00:00 UTC by ops\n/* edited */ "},
+        {"j-comment-version", "/* edited */ version 12.1X46-D20;\n"},
+        {"j-comment-tabs", "\t/* edited */\t"},
+        {"j-comment-blank", "\n\n/* edited\n\n   by hand */\n\n"},
+    };
+    auto junos_commented = [](const std::string &host, const std::string &head, const std::string &address) {
+        return head + "system {\n    host-name " + host + ";\n}\n"
+               "interfaces {\n    ge-0/0/0 {\n        unit 0 {\n            family inet {\n"
+               "                address " + address + "/24;\n            }\n        }\n    }\n}\n";
+    };
     const std::string junos_mixed = "set system host-name j-mixed\nset interfaces ge-0/0/1 unit 0 family inet address "
                                     "10.17.2.1/24\ninterfaces {\n    ge-0/0/0 {\n        unit 0 {\n"
                                     "            family inet {\n                address 10.17.3.1/24;\n"
@@ -334,7 +349,7 @@ TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead)
     damaged += std::string("\x00\xD8", 2); /* a lone high surrogate */
     damaged += std::string("\x00\xDC", 2); /* a lone low surrogate */
     damaged += "\x41";                     /* an odd byte at the end */
-    const ImportRun r = import_files("shapes", {{"cisco", "ios-indent.cfg", indented("ios-indent", "")},
+    std::vector<File> files = {{"cisco", "ios-indent.cfg", indented("ios-indent", "")},
                                                 {"cisco", "ios-bang.cfg", indented("ios-bang", "!\n")},
                                                 {"cisco", "ios-listing.cfg",
                                                  indented("ios-listing", "Building configuration...\n\n"
@@ -344,21 +359,24 @@ TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead)
                                                 {"cisco", "ios-le.cfg", utf16(ios_for("ios-le"), true, false)},
                                                 {"cisco", "ios-be.cfg", utf16(ios_for("ios-be"), false, false)},
                                                 {"cisco", "ios-damaged.cfg", damaged},
-                                                {"juniper", "j-comment.conf", junos_comment},
-                                                {"juniper", "j-mixed.conf", junos_mixed}});
+                                                {"juniper", "j-mixed.conf", junos_mixed}};
+    for (const auto &c : commented)
+        files.push_back({"juniper", std::string(c.host) + ".conf", junos_commented(c.host, c.head, "10.17.1.1")});
+    const ImportRun r = import_files("shapes", files);
     run_ok(r);
-    const struct {
-        const char *host, *intf, *address;
-    } cases[] = {
+    struct Case {
+        std::string host, intf, address;
+    };
+    std::vector<Case> cases = {
         {"ios-indent", "GigabitEthernet0/0", "10.17.0.1"}, {"ios-bang", "GigabitEthernet0/0", "10.17.0.1"},
         {"ios-listing", "GigabitEthernet0/0", "10.17.0.1"}, {"ios-le-bom", "GigabitEthernet0/0", "10.17.0.1"},
         {"ios-be-bom", "GigabitEthernet0/0", "10.17.0.1"}, {"ios-le", "GigabitEthernet0/0", "10.17.0.1"},
         {"ios-be", "GigabitEthernet0/0", "10.17.0.1"},     {"ios-damaged", "GigabitEthernet0/0", "10.17.0.1"},
-        {"j-comment", "ge-0/0/0", "10.17.1.1"},            {"j-mixed", "ge-0/0/0", "10.17.3.1"},
-        {"j-mixed", "ge-0/0/1", "10.17.2.1"},
+        {"j-mixed", "ge-0/0/0", "10.17.3.1"},              {"j-mixed", "ge-0/0/1", "10.17.2.1"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.host) + " " + c.intf);
+    for (const auto &c : commented) cases.push_back({c.host, "ge-0/0/0", "10.17.1.1"});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.host + " " + c.intf);
         const json &attrs = attrs_of(r, c.host);
         const json *row = row_where(field(row0(attrs, "IP Routing Parameters"), "Interface Information"), "Name", c.intf);
         EXPECT_NE(row, nullptr) << field(attrs, "IP Routing Parameters").dump(1);

@@ -500,6 +500,18 @@ struct Import {
     int files = 0;
 };
 
+/* The summaries a run left in `work` and the project it saved, into `imp`. */
+void read_outcome(Import &imp, const fs::path &work, const fs::path &project)
+{
+    for (const auto &entry : fs::directory_iterator(work))
+        if (entry.path().filename().string().find("-dci_summary-") != std::string::npos)
+            imp.summary += read_file(entry.path()) + '\f';
+    const bool saved = fs::exists(project);
+    if (saved)
+        imp.model = test_support::project_json_file(project);
+    imp.ok = imp.run.status == 0 && saved && !imp.model.is_discarded() && imp.model.contains("nodes");
+}
+
 const Import &imported(const fs::path &dir, const std::string &name)
 {
     static std::map<std::string, Import> cache;
@@ -516,13 +528,7 @@ const Import &imported(const fs::path &dir, const std::string &name)
     TempDir work(name);
     const fs::path project = work.path() / (name + ".json");
     imp.run = run_import(dir, project, work.path());
-    for (const auto &entry : fs::directory_iterator(work.path()))
-        if (entry.path().filename().string().find("-dci_summary-") != std::string::npos)
-            imp.summary += read_file(entry.path()) + '\f';
-    const bool saved = fs::exists(project);
-    if (saved)
-        imp.model = test_support::project_json_file(project);
-    imp.ok = imp.run.status == 0 && saved && !imp.model.is_discarded() && imp.model.contains("nodes");
+    read_outcome(imp, work.path(), project);
     return imp;
 }
 
@@ -1750,15 +1756,73 @@ FixtureRun fixture_run(const Import &imp)
     return run;
 }
 
+/* The host names a folder's device files give ("hostname NAME", else the file's name). */
+std::set<std::string> host_names(const fs::path &dir)
+{
+    static const std::regex hostname("(^|\n)hostname +([^ \r\n]+)");
+    std::set<std::string> hosts;
+    for (const fs::path &file : files_below(dir)) {
+        const std::string text = read_file(file);
+        std::smatch m;
+        hosts.insert(std::regex_search(text, m, hostname) ? m[2].str() : file.filename().string());
+    }
+    return hosts;
+}
+
+/* Folders that can share one import: no two of them hold a file of the same name or a device of
+ * the same host name, so each node still tells its folder's file. */
+struct FolderBatch {
+    std::vector<fs::path> dirs;
+    std::set<std::string> files, hosts;
+    std::string name;
+};
+
+std::vector<FolderBatch> batches_of(const std::vector<std::pair<fs::path, std::string>> &folders)
+{
+    std::vector<FolderBatch> batches;
+    for (const auto &[dir, name] : folders) {
+        std::set<std::string> files;
+        for (const fs::path &file : files_below(dir))
+            files.insert(file.filename().string());
+        const std::set<std::string> hosts = host_names(dir);
+        auto disjoint = [](const std::set<std::string> &a, const std::set<std::string> &b) {
+            return std::none_of(a.begin(), a.end(), [&b](const std::string &x) { return b.count(x) > 0; });
+        };
+        auto fits = std::find_if(batches.begin(), batches.end(), [&](const FolderBatch &b) {
+            return disjoint(b.files, files) && disjoint(b.hosts, hosts);
+        });
+        if (fits == batches.end())
+            fits = batches.insert(batches.end(), FolderBatch{{}, {}, {}, name});
+        fits->dirs.push_back(dir);
+        fits->files.insert(files.begin(), files.end());
+        fits->hosts.insert(hosts.begin(), hosts.end());
+    }
+    return batches;
+}
+
+/* One import of every folder of `batch` (each with its subfolders). */
+Import import_batch(const FolderBatch &batch)
+{
+    Import imp;
+    TempDir work(batch.name);
+    const fs::path project = work.path() / (batch.name + ".json");
+    std::string more;
+    for (std::size_t i = 1; i < batch.dirs.size(); ++i)
+        more += " --both " + quoted(batch.dirs[i].string());
+    imp.run = run_import(batch.dirs[0], project, work.path(), more);
+    read_outcome(imp, work.path(), project);
+    return imp;
+}
+
 } // namespace
 
 // Every device configuration of ../shared/fixtures gives a node when its folder is imported
-// (each network of ios-small-rigs on its own: they reuse host names), IOS-XR and ASA files
-// included; the folder's notes are listed as skipped with their reason.
+// (the networks of ios-small-rigs reuse host names: those that share none share an import),
+// IOS-XR and ASA files included; the folder's notes are listed as skipped with their reason.
 TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
 {
     SHARED_DATA_DIR(fixtures, "fixtures");
-    std::vector<std::pair<fs::path, std::string>> folders;
+    std::vector<std::pair<fs::path, std::string>> folders, rigs;
     for (const auto &entry : fs::directory_iterator(fixtures)) {
         if (!entry.is_directory())
             continue;
@@ -1766,16 +1830,25 @@ TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
         if (name == "ios-small-rigs") {
             for (const auto &rig : fs::directory_iterator(entry.path() / "configs"))
                 if (rig.is_directory())
-                    folders.emplace_back(rig.path(), "rig-" + rig.path().filename().string());
+                    rigs.emplace_back(rig.path(), "rig-" + rig.path().filename().string());
         } else {
             folders.emplace_back(entry.path(), "fixture-" + name);
         }
     }
     std::sort(folders.begin(), folders.end());
-    ASSERT_GT(folders.size(), 5u);
-    for (const auto &[dir, name] : folders) {
-        SCOPED_TRACE(name);
-        const Import &imp = imported(dir, name);
+    std::sort(rigs.begin(), rigs.end());
+    ASSERT_GT(folders.size() + rigs.size(), 5u);
+    std::vector<FolderBatch> batches;
+    for (const auto &folder : folders)
+        batches.push_back(FolderBatch{{folder.first}, {}, {}, folder.second});
+    for (FolderBatch &b : batches_of(rigs))
+        batches.push_back(std::move(b));
+    for (const FolderBatch &batch : batches) {
+        std::string names;
+        for (const fs::path &dir : batch.dirs)
+            names += " " + dir.filename().string();
+        SCOPED_TRACE(batch.name + ":" + names);
+        const Import imp = import_batch(batch);
         SCOPED_TRACE(run_trace(imp));
         EXPECT_TRUE(imp.ok) << "status " << imp.run.status;
         EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
@@ -1783,8 +1856,9 @@ TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
         if (!imp.ok)
             continue; // the next folders are still checked
         std::set<std::string> devices, notes;
-        for (const fs::path &file : files_below(dir))
-            (file.extension() == ".md" ? notes : devices).insert(file.filename().string());
+        for (const fs::path &dir : batch.dirs)
+            for (const fs::path &file : files_below(dir))
+                (file.extension() == ".md" ? notes : devices).insert(file.filename().string());
         const FixtureRun run = fixture_run(imp);
         EXPECT_EQ(run.imported_files, devices) << "a node per device configuration";
         EXPECT_EQ(run.skipped_files, notes) << "the notes, and nothing else, skipped";

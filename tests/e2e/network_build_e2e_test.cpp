@@ -256,12 +256,25 @@ TEST(NetworkBuildE2E, NodeIsFoundByItsOtherNames)
                                                 "interface Loopback0\n ip address 10.77.255.1 255.255.255.255\n!\n"
                                                 "router bgp 65001\n neighbor 10.77.1.2 remote-as 65002\n!\nend\n");
     steps.after = [](const fs::path &work, ImportRun &r) {
-        for (const char *name : {"core-r1", "core.r1", "AS_65001", "10.77.1.1/24", "10.77.255.1"}) {
-            const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
-                                    " show p.json --node " + quoted(name) + " >show.txt 2>&1";
-            const int rc = std::system(cmd.c_str());
-            const std::string out = read_file(work / "show.txt");
-            r.saved += std::string(name) + ": " + (rc == 0 && out.rfind("Node core-r1 ", 0) == 0 ? "found" : out) + "\n";
+        const std::vector<std::string> names = {"core-r1", "core.r1", "AS_65001", "10.77.1.1/24", "10.77.255.1"};
+        auto show = [&work](const std::vector<std::string> &asked, int &rc) {
+            std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json";
+            for (const std::string &name : asked)
+                cmd += " --node " + quoted(name);
+            rc = std::system((cmd + " >show.txt 2>&1").c_str());
+            return read_file(work / "show.txt");
+        };
+        /* All names in one call: each shows the node from its own "Node" line on. */
+        int rc = 0;
+        const std::string all = show(names, rc);
+        std::size_t found = 0;
+        for (std::size_t at = all.find("Node core-r1 "); at != std::string::npos; at = all.find("\nNode core-r1 ", at + 1))
+            ++found;
+        const bool each = rc == 0 && all.rfind("Node core-r1 ", 0) == 0 && found == names.size();
+        for (const std::string &name : names) {
+            /* When a name is not found, its own call says why. */
+            const std::string out = each ? all : show({name}, rc);
+            r.saved += name + ": " + (rc == 0 && out.rfind("Node core-r1 ", 0) == 0 ? "found" : out) + "\n";
         }
     };
     const ImportRun run = import_run(PELLARIN_E2E_BIN, "aliases", "--cisco cfg", steps);

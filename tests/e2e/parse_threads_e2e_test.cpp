@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/e2e_import.h"
@@ -71,7 +73,21 @@ Outcome import_with_threads(const std::string &threads, const std::string &args)
         for (std::string *text : {&out.messages, &out.summaries, &out.listing, &out.project}) {
             mask(*text, fs::weakly_canonical(work).string(), "<RUN>");
             mask(*text, work.string(), "<RUN>");
-            *text = std::regex_replace(*text, dates, "<TIME>");
+            /* A time never spans lines and always holds a digit, a colon and a digit: only such
+             * lines go through the expression (the project has thousands of lines). */
+            std::string masked;
+            masked.reserve(text->size());
+            for (std::size_t at = 0; at < text->size();) {
+                const std::size_t end = std::min(text->find('\n', at), text->size() - 1) + 1;
+                const std::string_view line(text->data() + at, end - at);
+                bool timed = false;
+                for (std::size_t c = line.find(':'); c != std::string_view::npos && !timed; c = line.find(':', c + 1))
+                    timed = c > 0 && c + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[c - 1])) &&
+                            std::isdigit(static_cast<unsigned char>(line[c + 1]));
+                masked += timed ? std::regex_replace(std::string(line), dates, "<TIME>") : std::string(line);
+                at = end;
+            }
+            *text = std::move(masked);
         }
     };
     const test_support::ImportRun run = test_support::import_run(PELLARIN_E2E_BIN, "threads-" + threads, args, steps);

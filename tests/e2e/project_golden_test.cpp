@@ -106,7 +106,13 @@ void replace_in_strings(json &j, const std::vector<std::pair<std::string, std::s
             for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
                 s.replace(at, from.size(), to);
         }
-        s = std::regex_replace(s, dates, "<TIME>");
+        /* Every time the expression finds holds a digit, a colon and a digit: other strings skip it. */
+        bool timed = false;
+        for (size_t c = s.find(':'); c != std::string::npos && !timed; c = s.find(':', c + 1))
+            timed = c > 0 && c + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[c - 1])) &&
+                    std::isdigit(static_cast<unsigned char>(s[c + 1]));
+        if (timed)
+            s = std::regex_replace(s, dates, "<TIME>");
         j = s;
         return;
     }

@@ -1,10 +1,10 @@
 // Random and mutated text fed to both parsers: nothing crashes, hangs or breaks the
-// representation's invariants. Deterministic seeds; each part stops after a time budget.
+// representation's invariants. Fixed seeds and fixed numbers of inputs, so every run reads the
+// same texts whatever the machine's speed.
 #include "common/config_ir.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,7 +13,11 @@ using namespace rtrcfg;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/* How many texts each part feeds: enough for every mutation and vocabulary word to come up many
+ * times, few enough for a sanitizer build. */
+constexpr int kRandomTexts = 3000;
+constexpr int kVocabularyTexts = 1000;
+constexpr int kMutatedTexts = 2000;
 
 const char *kSeeds[] = {
     "!\nversion 15.2\nhostname f1\n!\nbanner motd ^C\nhello\n^C\ninterface GigabitEthernet0/0\n"
@@ -99,8 +103,7 @@ std::string mutate(std::mt19937 &rng, std::string text)
 TEST(ConfigFuzz, RandomBytes)
 {
     std::mt19937 rng(12345);
-    auto deadline = Clock::now() + std::chrono::seconds(4);
-    for (int i = 0; i < 3000 && Clock::now() < deadline; ++i) {
+    for (int i = 0; i < kRandomTexts; ++i) {
         std::size_t len = std::uniform_int_distribution<std::size_t>(0, 2048)(rng);
         std::string text(len, '\0');
         for (char &c : text)
@@ -112,8 +115,7 @@ TEST(ConfigFuzz, RandomBytes)
 TEST(ConfigFuzz, RandomVocabulary)
 {
     std::mt19937 rng(777);
-    auto deadline = Clock::now() + std::chrono::seconds(4);
-    for (int i = 0; i < 3000 && Clock::now() < deadline; ++i) {
+    for (int i = 0; i < kVocabularyTexts; ++i) {
         std::string text;
         std::size_t words = std::uniform_int_distribution<std::size_t>(0, 300)(rng);
         for (std::size_t w = 0; w < words; ++w) {
@@ -128,8 +130,7 @@ TEST(ConfigFuzz, RandomVocabulary)
 TEST(ConfigFuzz, MutatedConfigurations)
 {
     std::mt19937 rng(4242);
-    auto deadline = Clock::now() + std::chrono::seconds(6);
-    for (int i = 0; i < 6000 && Clock::now() < deadline; ++i)
+    for (int i = 0; i < kMutatedTexts; ++i)
         feed(mutate(rng, kSeeds[static_cast<std::size_t>(i) % std::size(kSeeds)]));
 }
 
