@@ -18,9 +18,9 @@
 #include "network/rtr_network_messages.h"
 #include "network/rtr_network_xml_links.h"
 #include "network/rtr_topo_link.h"
+#include "run/device_xml_ports.h"
 #include "run/rtr_network_xml.h"
 #include "run/rtr_network_xml_doc.h"
-#include "run/rtr_xml_export.h"
 #include "vos.h"
 
 namespace {
