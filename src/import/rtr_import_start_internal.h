@@ -51,8 +51,5 @@ struct RtrT_Import_Run_Start {
     void (*start_core)(RtrT_Start_Dbox_State *state, int32_t automated, int32_t configlet) noexcept;
 };
 extern RtrT_Import_Run_Start rtr_import_run_start;
-/* Test hook: the clock used for the run's timing messages is the host clock (Vos_Clock_*). */
-/* Appends copies of the texts of `from` to `to`. */
-void rtr_text_list_copy_append(const PrgT_List *from, PrgT_List *to) noexcept;
 
 #endif
