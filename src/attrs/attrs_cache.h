@@ -5,7 +5,7 @@
  * handle. Filled by rtr_attrs_IP_H_init (router), rtr_attrs_pix_fwsm_IP_H_init (security
  * context) and rtr_attrs_edm_common_IP_H_init (management slots only); written back by
  * rtr_attrs_IP_H_reset and released by rtr_attrs_IP_H_destroy. The management fill and the
- * write-back are the run's (run/attrs_cache.h).
+ * write-back are the run's (run/node_cache_writeback.h).
  *
  * Slot names: <compound>_comp_h is the compound attribute of the node, <compound>_row_h its first
  * row, <compound>_<table>_h a table inside that first row (inside the compound itself where the

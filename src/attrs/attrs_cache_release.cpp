@@ -123,6 +123,6 @@ void rtr_attrs_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept {
      * released already (so no validity probe is needed first). */
     for (auto slot : slots) {
         const EtsT_Obj_Handle &h = ip_obj_h_info_ptr->*slot;
-        if (!rtr_attrs_handle_is_none(h)) Ets_Obj_Destroy(h);
+        if (!rtr_handle_is_none(h)) Ets_Obj_Destroy(h);
     }
 }

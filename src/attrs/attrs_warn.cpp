@@ -72,7 +72,7 @@ void rtr_attrs_intf_warn(const RtrT_Router_Desc *rtr_desc_ptr, const RtrT_Interf
 void rtr_attrs_safe_Ets_Obj_Destroy(EtsT_Obj_Handle obj_h) noexcept {
     /* The invalid handle is all-zero bytes: a guard whose fetch never happened (or failed)
      * costs no host call. */
-    if (rtr_attrs_handle_is_none(obj_h)) return;
+    if (rtr_handle_is_none(obj_h)) return;
     FIN("rtr_attrs_safe_Ets_Obj_Destroy (obj_h)");
     if (Ets_Obj_Invalid(obj_h) == 0) Ets_Obj_Destroy(obj_h);
 }

@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_handle_guard.h"
 
 /* Logs the three lines unchanged; a NULL line is logged as the empty text. */
 void rtr_attrs_warn(const char *line0, const char *line1, const char *line2) noexcept;
@@ -41,31 +42,7 @@ private:
     char buf_[256];
 };
 
-/* Whether `h` is the invalid handle as Ets_Obj_Invalid_Get makes it and as a row request
- * answers a row the table lacks: all-zero bytes. Asked without a host call. */
-inline bool rtr_attrs_handle_is_none(const EtsT_Obj_Handle &h) noexcept {
-    static const EtsT_Obj_Handle none{};
-    return std::memcmp(&h, &none, sizeof h) == 0;
-}
-
-/* A fetched compound or table handle released when the scope ends (exactly once). It starts
- * as the invalid handle (all-zero bytes), which costs no host call to make or to release; a
- * fetched table is released without asking first whether it is still there (releasing a table
- * released already does nothing). */
-class rtr_attrs_table_guard {
-public:
-    rtr_attrs_table_guard() noexcept : h_{} {}
-    explicit rtr_attrs_table_guard(EtsT_Obj_Handle h) noexcept : h_(h) {}
-    ~rtr_attrs_table_guard() {
-        if (!rtr_attrs_handle_is_none(h_)) Ets_Obj_Destroy(h_);
-    }
-    rtr_attrs_table_guard(const rtr_attrs_table_guard &) = delete;
-    rtr_attrs_table_guard &operator=(const rtr_attrs_table_guard &) = delete;
-    EtsT_Obj_Handle *out() noexcept { return &h_; }
-    EtsT_Obj_Handle get() const noexcept { return h_; }
-
-private:
-    EtsT_Obj_Handle h_;
-};
+/* The writers' name of the core handle guard (core/rtr_handle_guard.h). */
+using rtr_attrs_table_guard = rtr_handle_guard;
 
 #endif

@@ -93,7 +93,7 @@ void rtr_attrs_subinterfaces_row_create(EtsT_Obj_Handle table_obj_h, RtrT_Interf
     const int32_t n = prg_list_size(subs);
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, table_obj_h, ETSC_OBJTYPE_ROW, row_index);
-    if (rtr_attrs_handle_is_none(row)) return;
+    if (rtr_handle_is_none(row)) return;
     if (n == 0) {
         Ets_Obj_Attr_Symbol_Set(row, "Subinterface Information", "None");
         return;

@@ -12,6 +12,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_list.h"
 #include "edm_device.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_ip_topo.h"
@@ -41,12 +42,6 @@ void hash_enter(PrgT_String_Hash_Table *table, const char *hostname, const char 
     // The whole key, however long the names: a cut key could make two entries one.
     const std::string key = std::string(hostname ? hostname : "") + (name ? name : "");
     prg_string_hash_table_item_insert(table, key.c_str(), item, nullptr);
-}
-
-void list_destroy_with(PrgT_List *list, void (*destroy)(void *)) noexcept {
-    if (!list) return;
-    while (prg_list_size(list) > 0) destroy(prg_list_remove(list, PRGC_LISTPOS_TAIL));
-    prg_list_destroy(list, 0);
 }
 
 } // namespace
@@ -313,20 +308,19 @@ void rtr_browser_intf_destroy(RtrT_Browser_Intf *intf) noexcept {
 
 void rtr_browser_intf_group_destroy(RtrT_Browser_Intf_Group *group) noexcept {
     if (!group) return;
-    list_destroy_with(group->intf_lptr, [](void *e) { rtr_browser_intf_destroy(static_cast<RtrT_Browser_Intf *>(e)); });
+    rtr_list_destroy_with<RtrT_Browser_Intf>(group->intf_lptr, rtr_browser_intf_destroy);
     prg_mem_free(group);
 }
 
 void rtr_browser_router_destroy(RtrT_Browser_Device *router) noexcept {
     if (!router) return;
-    list_destroy_with(router->child_lptr,
-                      [](void *e) { rtr_browser_intf_group_destroy(static_cast<RtrT_Browser_Intf_Group *>(e)); });
+    rtr_list_destroy_with<RtrT_Browser_Intf_Group>(router->child_lptr, rtr_browser_intf_group_destroy);
     prg_mem_free(router);
 }
 
 void rtr_browser_switch_destroy(RtrT_Browser_Device *sw) noexcept {
     if (!sw) return;
-    list_destroy_with(sw->child_lptr, [](void *e) { rtr_browser_intf_destroy(static_cast<RtrT_Browser_Intf *>(e)); });
+    rtr_list_destroy_with<RtrT_Browser_Intf>(sw->child_lptr, rtr_browser_intf_destroy);
     prg_mem_free(sw);
 }
 
@@ -347,9 +341,9 @@ void rtr_browser_orphan_destroy(RtrT_Browser_Orphan *orphan) noexcept {
 void Rtr_Browser_Destroy(RtrT_Browser *browser) noexcept {
     FIN("Rtr_Browser_Destroy (rtr_browser_ptr)");
     if (!browser) return;
-    list_destroy_with(browser->cloud_lptr, [](void *e) { rtr_browser_cloud_destroy(static_cast<RtrT_Browser_Cloud *>(e)); });
-    list_destroy_with(browser->orphan_lptr, [](void *e) { rtr_browser_orphan_destroy(static_cast<RtrT_Browser_Orphan *>(e)); });
-    list_destroy_with(browser->device_lptr, [](void *e) { rtr_browser_device_destroy(static_cast<RtrT_Browser_Device *>(e)); });
+    rtr_list_destroy_with<RtrT_Browser_Cloud>(browser->cloud_lptr, rtr_browser_cloud_destroy);
+    rtr_list_destroy_with<RtrT_Browser_Orphan>(browser->orphan_lptr, rtr_browser_orphan_destroy);
+    rtr_list_destroy_with<RtrT_Browser_Device>(browser->device_lptr, rtr_browser_device_destroy);
     prg_mem_free(browser);
 }
 

@@ -12,6 +12,7 @@
 #include "browser/rtr_browser_dbox.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "dci_ma.h"
 #include "edm_device.h"
@@ -309,8 +310,7 @@ void rtr_browser_dbox_state_intf_scheme_save_as(RtrT_Browser_Dbox_State *s) noex
     if (Rtr_Ma_File_State_Write(copy, name) == 1) {
         std::snprintf(s->ma_file_name, sizeof s->ma_file_name, "%s", name);
         if (RtrT_Summary *summary = Rtr_Summary_Access()) {
-            if (!summary->ia_ma_files) summary->ia_ma_files = prg_list_create();
-            prg_list_insert(summary->ia_ma_files, prg_string_copy(name), PRGC_LISTPOS_TAIL);
+            rtr_list_append(&summary->ia_ma_files, prg_string_copy(name));
         }
     } else {
         Ets_Msg_Warning(nullptr, RTRC_BROWSER_MSG_NOT_SAVED, name, nullptr);

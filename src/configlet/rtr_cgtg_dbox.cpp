@@ -10,6 +10,7 @@
 #include "configlet/rgc_cgt_table.h"
 #include "configlet/rgc_import_info.h"
 #include "configlet/rtr_cgt_file.h"
+#include "core/rtr_record.h"
 #include "dci_import.h"
 #include "ets_msg.h"
 #include "ets_progress.h"
@@ -599,8 +600,7 @@ RtrT_Cgtg_Filter *rtr_cgtg_filter_create(RtrT_Cgtg_Dbox_State *s, char *filter_s
     // is ever taken off again, and then before any device joined it, so its index may be
     // given again.
     f->filter_index = prg_list_size(s->filter_lptr);
-    if (!s->filter_lptr) s->filter_lptr = prg_list_create();
-    prg_list_insert(s->filter_lptr, f, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&s->filter_lptr, f);
     return f;
 }
 
@@ -713,8 +713,7 @@ void rtr_cgtg_filter_devices_for_filter(RtrT_Cgtg_Dbox_State *s, RtrT_Cgtg_Filte
         if (at < 0 || !pst) continue;
         Ets_Tree_Element_Child_Remove(parent, at);
         pst->add_removed_element(dev, at);
-        if (!s->filtered_parent_lptr) s->filtered_parent_lptr = prg_list_create();
-        prg_list_insert(s->filtered_parent_lptr, parent, PRGC_LISTPOS_TAIL);
+        rtr_list_append(&s->filtered_parent_lptr, parent);
     }
     prg_list_destroy(devices, 0);
 }

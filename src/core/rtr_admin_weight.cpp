@@ -24,6 +24,7 @@ RtrT_Prefix_Admin_Weight *Rtr_Rtrcom_Prefix_Admin_Weight_Copy(const RtrT_Prefix_
     FIN("Rtr_Rtrcom_Prefix_Admin_Weight_Copy (weight_ptr)");
     if (!weight_ptr) return nullptr;
     RtrT_Prefix_Admin_Weight *copy = Rtr_Rtrcom_Prefix_Admin_Weight_Create();
+    if (!copy) return nullptr;
     copy->distance = weight_ptr->distance;
     copy->address = weight_ptr->address;
     copy->wildcard = weight_ptr->wildcard;

@@ -37,8 +37,7 @@ RtrT_Interface_EtherChannel *Rtr_Interface_EtherChannel_Create(void) noexcept {
 RtrT_Interface_EtherChannel *Rtr_Interface_EtherChannel_Get(RtrT_Interface *intf_ptr) noexcept {
     FIN("Rtr_Interface_EtherChannel_Get (intf_ptr)");
     if (!intf_ptr) return nullptr;
-    if (!intf_ptr->ethch_ptr) intf_ptr->ethch_ptr = Rtr_Interface_EtherChannel_Create();
-    return intf_ptr->ethch_ptr;
+    return rtr_record_get_or_create(&intf_ptr->ethch_ptr, Rtr_Interface_EtherChannel_Create);
 }
 
 RtrT_Interface_EtherChannel *Rtr_Interface_EtherChannel_Access(RtrT_Interface *intf_ptr) noexcept {
@@ -153,8 +152,7 @@ RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Create(void) noe
 RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept {
     FIN("Rtr_Interface_EtherChannel_Ser_Parms_Get (ethch_intf_ptr)");
     if (!ethch_intf_ptr) return nullptr;
-    if (!ethch_intf_ptr->ser_params_ptr) ethch_intf_ptr->ser_params_ptr = Rtr_Interface_EtherChannel_Ser_Parms_Create();
-    return ethch_intf_ptr->ser_params_ptr;
+    return rtr_record_get_or_create(&ethch_intf_ptr->ser_params_ptr, Rtr_Interface_EtherChannel_Ser_Parms_Create);
 }
 
 void Rtr_Interface_EtherChannel_Ser_Parms_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
@@ -187,8 +185,7 @@ RtrT_Interface_Channel_Aggr_Parm *Rtr_Interface_Channel_Aggr_Parm_Create(void) n
 RtrT_Interface_Channel_Aggr_Parm *Rtr_Interface_Channel_Aggr_Parm_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept {
     FIN("Rtr_Interface_Channel_Aggr_Parm_Get (ethch_intf_ptr)");
     if (!ethch_intf_ptr) return Rtr_Interface_Channel_Aggr_Parm_Create();
-    if (!ethch_intf_ptr->channel_aggr_ptr) ethch_intf_ptr->channel_aggr_ptr = Rtr_Interface_Channel_Aggr_Parm_Create();
-    return ethch_intf_ptr->channel_aggr_ptr;
+    return rtr_record_get_or_create(&ethch_intf_ptr->channel_aggr_ptr, Rtr_Interface_Channel_Aggr_Parm_Create);
 }
 
 void Rtr_Interface_Channel_Aggr_Parm_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
@@ -220,8 +217,7 @@ RtrT_Interface_Aggr_LACP *Rtr_Interface_EtherChannel_Eth_LACP_Create(void) noexc
 RtrT_Interface_Aggr_LACP *Rtr_Interface_EtherChannel_Eth_LACP_Get(RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_LACP_Get (eth_parms_ptr)");
     if (!eth_parms_ptr) return nullptr;
-    if (!eth_parms_ptr->lacp_ptr) eth_parms_ptr->lacp_ptr = Rtr_Interface_EtherChannel_Eth_LACP_Create();
-    return eth_parms_ptr->lacp_ptr;
+    return rtr_record_get_or_create(&eth_parms_ptr->lacp_ptr, Rtr_Interface_EtherChannel_Eth_LACP_Create);
 }
 
 void Rtr_Interface_EtherChannel_Eth_LACP_Set(RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr,

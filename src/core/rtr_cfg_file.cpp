@@ -119,6 +119,7 @@ void Rtr_Description_FR_Map_Classes_Destroy(PrgT_List *map_class_lptr) noexcept 
 RtrT_Fate_Sharing_Group *Rtr_Description_Fate_Sharing_Group_Create(char *group_name_str, char *vrf_name_str) noexcept {
     FIN("Rtr_Description_Fate_Sharing_Group_Create (group_name_str, vrf_name_str)");
     auto *group = static_cast<RtrT_Fate_Sharing_Group *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Group)));
+    if (!group) return nullptr;
     group->group_name = group_name_str;
     group->vrf_name = vrf_name_str;
     group->cost = 1;
@@ -152,6 +153,7 @@ RtrT_Fate_Sharing_Group *rtr_fate_sharing_info_create(RtrT_Router_Desc *rtr_desc
 RtrT_Class_Based_BW *rtr_class_bw_create(RtrT_MPLS_Class_Type class_type, double bandwidth) noexcept {
     FIN("rtr_class_bw_create (class_type, bandwidth)");
     auto *bw = static_cast<RtrT_Class_Based_BW *>(prg_mem_alloc(sizeof(RtrT_Class_Based_BW)));
+    if (!bw) return nullptr;
     bw->class_type = class_type;
     bw->bandwidth = bandwidth;
     return bw;

@@ -22,14 +22,20 @@ RtrT_Router_Desc *Rtr_Description_Create(void) noexcept {
     if (!desc) return nullptr;
     desc->reserved_code = 8;
     desc->obj_handle = Ets_Obj_Invalid_Get(nullptr);
-    for (PrgT_List **list :
-         {&desc->interfaces_lptr,    &desc->physical_intf_lptr,  &desc->loopback_intf_lptr,      &desc->tunnel_intf_lptr,
-          &desc->vt_intf_lptr,       &desc->rip_instance_lptr,   &desc->igrp_instance_lptr,      &desc->ospf_instance_lptr,
-          &desc->eigrp_process_lptr, &desc->isis_instance_lptr,  &desc->static_route_lptr,       &desc->default_network_lptr,
-          &desc->policy_lptr,        &desc->community_list_lptr, &desc->ext_community_list_lptr, &desc->firewall_filter_lptr,
-          &desc->packet_filter_lptr, &desc->prefix_filter_lptr,  &desc->as_path_list_lptr,       &desc->voice_port_lptr,
-          &desc->dial_peer_lptr})
-        *list = prg_list_create();
+    PrgT_List **const lists[] = {&desc->interfaces_lptr,      &desc->physical_intf_lptr,  &desc->loopback_intf_lptr,
+                                 &desc->tunnel_intf_lptr,     &desc->vt_intf_lptr,        &desc->rip_instance_lptr,
+                                 &desc->igrp_instance_lptr,   &desc->ospf_instance_lptr,  &desc->eigrp_process_lptr,
+                                 &desc->isis_instance_lptr,   &desc->static_route_lptr,   &desc->default_network_lptr,
+                                 &desc->policy_lptr,          &desc->community_list_lptr, &desc->ext_community_list_lptr,
+                                 &desc->firewall_filter_lptr, &desc->packet_filter_lptr,  &desc->prefix_filter_lptr,
+                                 &desc->as_path_list_lptr,    &desc->voice_port_lptr,     &desc->dial_peer_lptr};
+    bool made = true;
+    for (PrgT_List **list : lists) made = (*list = prg_list_create()) != nullptr && made;
+    if (!made) {
+        for (PrgT_List **list : lists) prg_list_destroy(*list, 0);
+        prg_mem_free(desc);
+        return nullptr;
+    }
     desc->as_number = -1;
     desc->multipath_threshold = -1;
     desc->file_date = -1;

@@ -5,21 +5,13 @@
 #include "core/rtr_interface_tunnel.h"
 #include "core/rtr_intf_protocols.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "vos.h"
 
 namespace {
 
 const char *rtr_intf_name_of(const RtrT_Interface *intf) { return intf->name; }
-
-RtrT_Interface *rtr_desc_list_access(const PrgT_List *list, int position) {
-    if (position < 0) return nullptr; /* -1/-2 are the host's tail/head, not positions */
-    return static_cast<RtrT_Interface *>(prg_list_access(list, position));
-}
-
-void rtr_desc_list_append(PrgT_List *list, RtrT_Interface *intf) {
-    if (list && intf) prg_list_insert(list, intf, PRGC_LISTPOS_TAIL);
-}
 
 void rtr_desc_view_remove_by_name(PrgT_List *view, const char *name_str) {
     int32_t pos = -1;
@@ -34,11 +26,11 @@ int Rtr_Description_Num_Interfaces_Get(const RtrT_Router_Desc *rtr_desc_ptr) noe
 
 void Rtr_Description_Interface_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept {
     FIN("Rtr_Description_Interface_Append (rtr_desc_ptr, intf_ptr)");
-    if (rtr_desc_ptr) rtr_desc_list_append(rtr_desc_ptr->interfaces_lptr, intf_ptr);
+    if (rtr_desc_ptr) rtr_list_append(&rtr_desc_ptr->interfaces_lptr, intf_ptr);
 }
 
 RtrT_Interface *Rtr_Description_Interface_Access(const RtrT_Router_Desc *rtr_desc_ptr, int position) noexcept {
-    return rtr_desc_ptr ? rtr_desc_list_access(rtr_desc_ptr->interfaces_lptr, position) : nullptr;
+    return rtr_desc_ptr ? rtr_list_at<RtrT_Interface>(rtr_desc_ptr->interfaces_lptr, position) : nullptr;
 }
 
 RtrT_Interface *Rtr_Description_Interface_Access_Remove(RtrT_Router_Desc *rtr_desc_ptr, int position) noexcept {
@@ -55,27 +47,27 @@ int Rtr_Description_Num_Physical_Interfaces_Get(const RtrT_Router_Desc *rtr_desc
 }
 
 void Rtr_Description_Physical_Interface_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept {
-    if (rtr_desc_ptr) rtr_desc_list_append(rtr_desc_ptr->physical_intf_lptr, intf_ptr);
+    if (rtr_desc_ptr) rtr_list_append(&rtr_desc_ptr->physical_intf_lptr, intf_ptr);
 }
 
 RtrT_Interface *Rtr_Description_Physical_Interface_Access(const RtrT_Router_Desc *rtr_desc_ptr, int position) noexcept {
-    return rtr_desc_ptr ? rtr_desc_list_access(rtr_desc_ptr->physical_intf_lptr, position) : nullptr;
+    return rtr_desc_ptr ? rtr_list_at<RtrT_Interface>(rtr_desc_ptr->physical_intf_lptr, position) : nullptr;
 }
 
 void Rtr_Description_Loopback_Interface_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept {
-    if (rtr_desc_ptr) rtr_desc_list_append(rtr_desc_ptr->loopback_intf_lptr, intf_ptr);
+    if (rtr_desc_ptr) rtr_list_append(&rtr_desc_ptr->loopback_intf_lptr, intf_ptr);
 }
 
 void Rtr_Description_Tunnel_Interface_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept {
-    if (rtr_desc_ptr) rtr_desc_list_append(rtr_desc_ptr->tunnel_intf_lptr, intf_ptr);
+    if (rtr_desc_ptr) rtr_list_append(&rtr_desc_ptr->tunnel_intf_lptr, intf_ptr);
 }
 
 RtrT_Interface *Rtr_Description_Tunnel_Interface_Access(const RtrT_Router_Desc *rtr_desc_ptr, int position) noexcept {
-    return rtr_desc_ptr ? rtr_desc_list_access(rtr_desc_ptr->tunnel_intf_lptr, position) : nullptr;
+    return rtr_desc_ptr ? rtr_list_at<RtrT_Interface>(rtr_desc_ptr->tunnel_intf_lptr, position) : nullptr;
 }
 
 void Rtr_Description_Virtual_Template_Interface_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept {
-    if (rtr_desc_ptr) rtr_desc_list_append(rtr_desc_ptr->vt_intf_lptr, intf_ptr);
+    if (rtr_desc_ptr) rtr_list_append(&rtr_desc_ptr->vt_intf_lptr, intf_ptr);
 }
 
 PrgT_List *Rtr_Description_Virtual_Template_Interface_List_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/rtr_handle_guard.h"
 #include "core/rtr_list.h"
 #include "ets_install.h"
 #include "ets_objlist.h"
@@ -44,21 +45,6 @@ constexpr const char *kProtocolTablePaths[] = {
     "Firewall Parameters.Interface Configuration",
 };
 
-/* A fetched table handle released when the holder leaves scope. */
-class FetchedTable {
-public:
-    FetchedTable() noexcept { Ets_Obj_Invalid_Get(&handle_); }
-    ~FetchedTable() { Ets_Obj_Destroy(handle_); }
-    FetchedTable(const FetchedTable &) = delete;
-    FetchedTable &operator=(const FetchedTable &) = delete;
-    /* 1 when the node has the table at `path` (it is then held). */
-    bool fetch(EtsT_Obj_Handle node, const char *path) noexcept { return Ets_Obj_Attr_Get_Compound(node, path, &handle_) == 1; }
-    EtsT_Obj_Handle get() const noexcept { return handle_; }
-
-private:
-    EtsT_Obj_Handle handle_;
-};
-
 EtsT_Obj_Handle rtr_device_intf_row(EtsT_Obj_Handle table, int32_t index) noexcept {
     EtsT_Obj_Handle row;
     return Ets_Topo_Child_Get(&row, table, kRowKind, index);
@@ -86,6 +72,7 @@ PrgT_Ip_Address *rtr_device_intf_row_address(EtsT_Obj_Handle row) noexcept {
     if (!Ets_Obj_Attr_Get(row, "Address", addr_text) || !Ets_Obj_Attr_Get(row, "Subnet Mask", mask_text)) return nullptr;
     if (!prg_ip_address_parse(addr_text, &addr) || !prg_ip_address_parse(mask_text, &mask)) return nullptr;
     auto *value = static_cast<PrgT_Ip_Address *>(prg_mem_alloc(sizeof(PrgT_Ip_Address)));
+    if (!value) return nullptr;
     value->value = addr.value;
     value->mask = mask.value;
     return value;
@@ -97,8 +84,8 @@ bool rtr_device_intf_port_passed_over(const char *name) noexcept { return name[0
 /* Appends the name and status of every row of the port table at `path` to the list. */
 void rtr_device_intf_struct_load_ports(RtrT_Device_Intf_Struct *s, EtsT_Obj_Handle node, const char *path,
                                        int list_type) noexcept {
-    FetchedTable table;
-    if (!table.fetch(node, path)) return;
+    rtr_handle_guard table;
+    if (Ets_Obj_Attr_Get_Compound(node, path, table.out()) != 1) return;
     const int32_t count = Ets_Topo_Child_Count_Get(table.get(), kRowKind);
     PrgT_List *list = count > 0 ? Rtr_Device_Intf_Struct_List_Get(s, list_type) : nullptr;
     char name[ETSC_ATTR_TEXT_MAX + 1];
@@ -118,8 +105,8 @@ void rtr_device_intf_struct_load_ports(RtrT_Device_Intf_Struct *s, EtsT_Obj_Hand
 template <typename AlsoFn>
 void rtr_device_intf_struct_export_rows(EtsT_Obj_Handle node, const char *path, PrgT_List *list, bool with_address,
                                         AlsoFn also) noexcept {
-    FetchedTable table;
-    if (!list || !table.fetch(node, path)) return;
+    rtr_handle_guard table;
+    if (!list || Ets_Obj_Attr_Get_Compound(node, path, table.out()) != 1) return;
     char addr_text[16], mask_text[16];
     for (RtrT_Device_Intf *intf : rtr_list_of<RtrT_Device_Intf>(list)) {
         if (!intf) continue;
@@ -150,6 +137,7 @@ extern "C" {
 RtrT_Device_Intf *Rtr_Device_Intf_Create(int index) noexcept {
     FIN("Rtr_Device_Intf_Create (index)");
     auto *intf = static_cast<RtrT_Device_Intf *>(prg_mem_alloc(sizeof(RtrT_Device_Intf)));
+    if (!intf) return nullptr;
     intf->index = index;
     return intf;
 }
@@ -240,8 +228,8 @@ void Rtr_Device_Intf_Struct_Load(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_
     FIN("Rtr_Device_Intf_Struct_Load (intf_struct, node_obj_h)");
     if (!intf_struct || Ets_Obj_Invalid(node_obj_h)) return;
     {
-        FetchedTable table;
-        if (table.fetch(node_obj_h, kL3TablePath)) {
+        rtr_handle_guard table;
+        if (Ets_Obj_Attr_Get_Compound(node_obj_h, kL3TablePath, table.out()) == 1) {
             const int32_t count = Ets_Topo_Child_Count_Get(table.get(), kRowKind);
             if (count > 0) rtr_device_intf_struct_load_l3(intf_struct, table.get(), count);
         }
@@ -336,6 +324,7 @@ void Rtr_Device_Dci_Tovisi_Node_Reset(EtsT_Obj_Handle node_obj_h) noexcept {
 RtrT_Device_Intf_L2_Map *Rtr_Device_Intf_L2_Map_Create(void) noexcept {
     FIN("Rtr_Device_Intf_L2_Map_Create ()");
     auto *map = static_cast<RtrT_Device_Intf_L2_Map *>(prg_mem_alloc(sizeof(RtrT_Device_Intf_L2_Map)));
+    if (!map) return nullptr;
     map->value = 2;
     return map;
 }

@@ -129,6 +129,7 @@ void Rtr_Interface_Secondary_IP_Address_Add(RtrT_Interface *intf_ptr, RtrT_Addre
     FIN("Rtr_Interface_Secondary_IP_Address_Add (intf_ptr, address)");
     if (!intf_ptr || prg_list_size(intf_ptr->address_lptr) == 0) return;
     RtrT_Address *record = Rtr_Address_Create();
+    if (!record) return;
     *record = address;
     prg_list_insert(intf_ptr->address_lptr, record, PRGC_LISTPOS_TAIL);
 }

@@ -9,6 +9,7 @@
 #include "core/rtr_layer2_internal.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "vos.h"
 
@@ -343,8 +344,7 @@ void Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(PrgT_String_Hash_Tabl
     addr->address_ptr = static_cast<uint32_t *>(prg_mem_alloc(sizeof(uint32_t)));
     *addr->address_ptr = ip_address;
     addr->broadcast = static_cast<int32_t>(broadcast);
-    if (!entry->address_lptr) entry->address_lptr = prg_list_create();
-    prg_list_insert(entry->address_lptr, addr, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&entry->address_lptr, addr);
 }
 
 void Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str,

@@ -1,7 +1,13 @@
 /* Pooled records and per-type string categories. One line per record type, next to its
  * struct or at the top of its .cpp, names the pool "(RTR) <type>_pmh" and the string
  * category "(RTR) <type> string"; both are defined with the host on first use. Records and
- * strings from them are released with the host's general free (prg_mem_free). */
+ * strings from them are released with the host's general free (prg_mem_free).
+ *
+ * Failed allocations: every record `Create` (and every helper that builds a record or list)
+ * returns NULL when an allocation fails, after releasing what it had built so far; it never
+ * hands back a half-made record nor writes through a pointer it did not check. Callers treat
+ * NULL as "not made": setters and appends given NULL do nothing, and a family's get-or-create
+ * (rtr_record_get_or_create, core/rtr_record.h) leaves the field empty for a later call. */
 #ifndef PELLARIN_RTR_POOL_H
 #define PELLARIN_RTR_POOL_H
 

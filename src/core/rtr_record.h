@@ -59,6 +59,26 @@ inline void rtr_text_list_destroy(PrgT_List **list) noexcept {
     *list = nullptr;
 }
 
+/* Appends a private copy of each text of `from` (empty slots passed over), in order, to `to`,
+ * or to a new list when `to` is NULL; returns that list. NULL for a NULL `from` without `to`,
+ * and when a new list or one of its copies cannot be made (what was built is released); a
+ * given list keeps the copies appended before a failed one. */
+inline PrgT_List *rtr_text_list_copy(const PrgT_List *from, PrgT_List *to = nullptr) noexcept {
+    if (!from && !to) return nullptr;
+    PrgT_List *list = to ? to : prg_list_create();
+    if (!list) return nullptr;
+    for (const char *text : rtr_list_of<const char>(from)) {
+        if (!text) continue;
+        char *copy = prg_string_copy(text);
+        if (!copy) {
+            if (!to) prg_list_destroy(list, 1);
+            return to;
+        }
+        prg_list_insert(list, copy, PRGC_LISTPOS_TAIL);
+    }
+    return list;
+}
+
 /* The entry at the 0-based `pos`; NULL for a NULL list or a position outside it. */
 template <typename T>
 T *rtr_list_at(const PrgT_List *list, int32_t pos) noexcept {

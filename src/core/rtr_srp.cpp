@@ -4,6 +4,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_Interface_Security, 8);
@@ -31,13 +32,13 @@ extern "C" {
 RtrT_Interface_SRP *Rtr_Interface_SRP_Get(RtrT_Interface *intf_ptr) noexcept {
     FIN("Rtr_Interface_SRP_Get (intf_ptr)");
     if (!intf_ptr) return nullptr;
-    if (!intf_ptr->srp_ptr) intf_ptr->srp_ptr = Rtr_Interface_SRP_Create();
-    return intf_ptr->srp_ptr;
+    return rtr_record_get_or_create(&intf_ptr->srp_ptr, Rtr_Interface_SRP_Create);
 }
 
 RtrT_Interface_SRP *Rtr_Interface_SRP_Create(void) noexcept {
     FIN("Rtr_Interface_SRP_Create ()");
     auto *srp = static_cast<RtrT_Interface_SRP *>(prg_mem_alloc(sizeof(RtrT_Interface_SRP)));
+    if (!srp) return nullptr;
     srp->value1 = 8192;
     srp->value2 = 4096;
     srp->value3 = 4096;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_record.h"
 #include "dci_import.h"
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
@@ -129,7 +130,7 @@ void rtr_import_auto_settings_save(EtsT_Dbox *dbox) noexcept {
     }
     std::snprintf(line, sizeof line, "%d", prg_list_size(rtr_import_assist_files));
     prg_list_insert(settings, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-    rtr_text_list_copy_append(rtr_import_assist_files, settings);
+    if (settings) rtr_text_list_copy(rtr_import_assist_files, settings);
     Ets_Auto_Task_Settings_Save("Import Topology from Device Configurations", "rtr_import_auto_import_proc", "pellarin", settings,
                                 0);
     prg_list_destroy(settings, 1);
@@ -227,7 +228,7 @@ void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t,
     o.tunnel_cloud_import = o.reserved = 0;
     if (rtr_import_run_start.load_options) rtr_import_run_start.load_options(1);
     if (prg_list_size(rtr_import_assist_files) > 0 && o.use_model_assistant)
-        rtr_text_list_copy_append(rtr_import_assist_files, state->assist_files);
+        if (state->assist_files) rtr_text_list_copy(rtr_import_assist_files, state->assist_files);
     rtr_import_get_non_gui_preferences();
     if (rtr_import_run_start.start_core) rtr_import_run_start.start_core(state, automated, 1);
     rtr_core_start_dbox_state_destroy(state);

@@ -1,6 +1,6 @@
 /* Reimport of selected (mode 2) and modified (mode 3) devices: the configuration files an
  * earlier import recorded in each node's "Import Information" are handed to the vendor plugins
- * as explicit file lists (the choice of the files is the run's: run/rtr_import_reimport.h). */
+ * as explicit file lists (the choice of the files is the run's: run/reimport_files.h). */
 #ifndef PELLARIN_RTR_IMPORT_REIMPORT_H
 #define PELLARIN_RTR_IMPORT_REIMPORT_H
 

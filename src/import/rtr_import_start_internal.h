@@ -1,6 +1,6 @@
 /* The start of a run as the import folder sees it: the start state of one run, the module data
  * the start dialog and the driver share, and the table through which the run itself (the core of
- * a run, declared in run/rtr_import_start.h) is started. */
+ * a run, declared in run/run_core.h) is started. */
 #ifndef PELLARIN_RTR_IMPORT_START_INTERNAL_H
 #define PELLARIN_RTR_IMPORT_START_INTERNAL_H
 
@@ -43,7 +43,7 @@ void rtr_core_start_dbox_state_destroy(RtrT_Start_Dbox_State *state) noexcept;
 /* The start of a run as the import's runs without the start dialog (the configlet run and the
  * automation task "Import Topology from Device Configurations") call it: the run itself lives at
  * the top of the module, which knows every family, and fills this table when the module is
- * loaded (run/rtr_import_start.cpp). A slot left empty starts nothing. */
+ * loaded (run/run_core.cpp). A slot left empty starts nothing. */
 struct RtrT_Import_Run_Start {
     /* rtr_import_load_options */
     void (*load_options)(int32_t configlet) noexcept;
@@ -51,8 +51,5 @@ struct RtrT_Import_Run_Start {
     void (*start_core)(RtrT_Start_Dbox_State *state, int32_t automated, int32_t configlet) noexcept;
 };
 extern RtrT_Import_Run_Start rtr_import_run_start;
-/* Test hook: the clock used for the run's timing messages is the host clock (Vos_Clock_*). */
-/* Appends copies of the texts of `from` to `to`. */
-void rtr_text_list_copy_append(const PrgT_List *from, PrgT_List *to) noexcept;
 
 #endif

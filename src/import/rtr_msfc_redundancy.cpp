@@ -20,6 +20,5 @@ void Rtr_DMSFC_Redundancy_Info_Destroy(RtrT_DMSFC_Redundancy_Info *info_ptr) noe
 
 RtrT_DMSFC_Redundancy_Info *Rtr_DMSFC_Redundancy_Info_Get(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr) return nullptr;
-    if (!rtr_desc_ptr->redundancy_ptr) rtr_desc_ptr->redundancy_ptr = Rtr_DMSFC_Redundancy_Info_Create();
-    return rtr_desc_ptr->redundancy_ptr;
+    return rtr_record_get_or_create(&rtr_desc_ptr->redundancy_ptr, Rtr_DMSFC_Redundancy_Info_Create);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rtr_record.h"
 #include "dci_import.h"
 #include "ets_editor.h"
 #include "ets_msg.h"
@@ -349,7 +350,7 @@ void rtr_import_start_ok(EtsT_Dbox *dbox) noexcept {
         if (prg_list_size(rtr_import_assist_files) > 0) {
             prg_list_clear(state->assist_files, prg_mem_free);
             if (rtr_import_options.use_model_assistant == 1)
-                rtr_text_list_copy_append(rtr_import_assist_files, state->assist_files);
+                if (state->assist_files) rtr_text_list_copy(rtr_import_assist_files, state->assist_files);
             joined = rtr_assist_files_joined();
         }
     } catch (...) {
@@ -610,12 +611,6 @@ void rtr_import_ctl_not_used(EtsT_Dbox *) noexcept {}
 void rtr_import_noplugins_dbox_proc(EtsT_Dbox *, int32_t, int32_t, const char *, void *) noexcept {}
 
 void rtr_import_noplugins_dbox_btn_ok(EtsT_Dbox *dbox) noexcept { Ets_Send(dbox, 0, ETSC_DBOX_MSG_HOST_CLOSE, 1, nullptr); }
-
-void rtr_text_list_copy_append(const PrgT_List *from, PrgT_List *to) noexcept {
-    if (!to) return;
-    for (int32_t i = 0; i < prg_list_size(from); ++i)
-        prg_list_insert(to, prg_string_copy(static_cast<const char *>(prg_list_access(from, i))), PRGC_LISTPOS_TAIL);
-}
 
 RtrT_Start_Dbox_State *rtr_core_start_dbox_state_create() noexcept {
     // Zeroed, so mode and ok_pressed are never read unset (full import, not pressed).

@@ -1,6 +1,6 @@
 /* Incremental runs over a model imported from the server: the table in which every link of a
  * reimported device is kept by the hierarchical names of its ends until the network build
- * reconnects it (run/rtr_state_inc_links.h keeps and reconnects them). */
+ * reconnects it (run/incremental_links.h keeps and reconnects them). */
 #ifndef PELLARIN_RTR_STATE_INC_LINKS_H
 #define PELLARIN_RTR_STATE_INC_LINKS_H
 

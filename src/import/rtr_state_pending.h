@@ -1,6 +1,6 @@
 /* The run-state services that the import loop calls around each device in incremental runs:
  * inferred objects of the existing model. The links kept while a node is replaced and its edge
- * LANs are the run's (run/rtr_state_inc_links.h); the LSPs of the run are in rtr_state_lsp.h. */
+ * LANs are the run's (run/incremental_links.h); the LSPs of the run are in rtr_state_lsp.h. */
 #ifndef PELLARIN_RTR_STATE_PENDING_H
 #define PELLARIN_RTR_STATE_PENDING_H
 

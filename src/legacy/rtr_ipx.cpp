@@ -31,6 +31,7 @@ extern "C" {
 RtrT_IPX *Rtr_IPX_Create(void) noexcept {
     FIN("Rtr_IPX_Create ()");
     auto *ipx = rtr_plain_alloc<RtrT_IPX>();
+    if (!ipx) return nullptr;
     ipx->default_route = 1;
     ipx->maximum_hops = 16;
     ipx->static_route_lptr = prg_list_create();
@@ -153,6 +154,7 @@ void Rtr_IPX_SAP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_SAP *sap) noexcept {
 
 RtrT_IPX_Static_Route *Rtr_IPX_Static_Route_Create(void) noexcept {
     auto *route = rtr_plain_alloc<RtrT_IPX_Static_Route>();
+    if (!route) return nullptr;
     route->tick_delay = 1;
     route->hop_count = 1;
     return route;
@@ -206,6 +208,7 @@ void Rtr_IPX_Rte_Proto_Redist_Destroy(RtrT_IPX_Rte_Proto_Redist *redist) noexcep
 
 RtrT_IPX_ACL *Rtr_IPX_ACL_Create(void) noexcept {
     auto *acl = rtr_plain_alloc<RtrT_IPX_ACL>();
+    if (!acl) return nullptr;
     acl->entry_lptr = prg_list_create();
     return acl;
 }
@@ -231,6 +234,7 @@ void Rtr_IPX_ACL_Insert(RtrT_IPX_ACL *acl, RtrT_IPX_ACL_Entry *entry) noexcept {
 
 RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Create(void) noexcept {
     auto *acl = rtr_plain_alloc<RtrT_IPX_ACL_Extended>();
+    if (!acl) return nullptr;
     acl->entry_lptr = prg_list_create();
     return acl;
 }
@@ -268,6 +272,7 @@ void Rtr_IPX_ACL_SAP_Insert(RtrT_IPX_ACL_SAP *acl, RtrT_IPX_ACL_SAP_Entry *entry
 
 RtrT_IPX_ACL_Entry *Rtr_IPX_ACL_Entry_Create(void) noexcept {
     auto *e = rtr_plain_alloc<RtrT_IPX_ACL_Entry>();
+    if (!e) return nullptr;
     e->action = 1;
     return e;
 }
@@ -286,6 +291,7 @@ void Rtr_IPX_ACL_Entry_Protocol_Set(RtrT_IPX_ACL_Entry *entry, int32_t protocol)
 
 RtrT_IPX_ACL_Extended_Entry *Rtr_IPX_ACL_Extended_Entry_Create(void) noexcept {
     auto *e = rtr_plain_alloc<RtrT_IPX_ACL_Extended_Entry>();
+    if (!e) return nullptr;
     e->action = 1;
     e->protocol = -2;
     e->value = -1;
@@ -304,6 +310,7 @@ void Rtr_IPX_ACL_Extended_Entry_Action_Set(RtrT_IPX_ACL_Extended_Entry *entry, i
 
 RtrT_IPX_ACL_SAP_Entry *Rtr_IPX_ACL_SAP_Entry_Create(void) noexcept {
     auto *e = rtr_plain_alloc<RtrT_IPX_ACL_SAP_Entry>();
+    if (!e) return nullptr;
     e->action = 1;
     return e;
 }

@@ -29,15 +29,13 @@ void rtr_ipx_interface_filter_destroy(RtrT_IPX_Interface_Filter *f) noexcept {
 /* The filter record, made on first use. */
 RtrT_IPX_Interface_Filter *rtr_ipx_interface_filter_get(RtrT_IPX_Interface *ipx_intf) noexcept {
     if (!ipx_intf) return nullptr;
-    if (!ipx_intf->filters) ipx_intf->filters = rtr_plain_alloc<RtrT_IPX_Interface_Filter>();
-    return ipx_intf->filters;
+    return rtr_record_get_or_create(&ipx_intf->filters, rtr_plain_alloc<RtrT_IPX_Interface_Filter>);
 }
 
 /* The filter record's packet filter pair, made on first use. */
 RtrT_IPX_ACL_Filter *rtr_ipx_interface_acl_filter_get(RtrT_IPX_Interface_Filter *f) noexcept {
     if (!f) return nullptr;
-    if (!f->packet_filter) f->packet_filter = rtr_ipx_acl_filter_create();
-    return f->packet_filter;
+    return rtr_record_get_or_create(&f->packet_filter, rtr_ipx_acl_filter_create);
 }
 
 RtrT_IPX_ACL_Filter *rtr_ipx_interface_packet_filter(RtrT_IPX_Interface *ipx_intf) noexcept {
@@ -49,7 +47,7 @@ RtrT_IPX_Interface_Metric *rtr_ipx_interface_metric_get(RtrT_IPX_Interface *ipx_
     if (!ipx_intf) return nullptr;
     if (!ipx_intf->metric) {
         ipx_intf->metric = rtr_plain_alloc<RtrT_IPX_Interface_Metric>();
-        ipx_intf->metric->delay = -1;
+        if (ipx_intf->metric) ipx_intf->metric->delay = -1;
     }
     return ipx_intf->metric;
 }
@@ -61,6 +59,7 @@ extern "C" {
 RtrT_IPX_Interface *Rtr_IPX_Interface_Create(void) noexcept {
     FIN("Rtr_IPX_Interface_Create ()");
     auto *ipx_intf = rtr_plain_alloc<RtrT_IPX_Interface>();
+    if (!ipx_intf) return nullptr;
     ipx_intf->secondary_network_lptr = prg_list_create();
     ipx_intf->subintf_lptr = prg_list_create();
     return ipx_intf;
@@ -101,6 +100,7 @@ int32_t Rtr_IPX_Interface_Status_Get(const RtrT_IPX_Interface *ipx_intf) noexcep
 RtrT_IPX_Interface_Network *Rtr_IPX_Interface_Network_Create(void) noexcept {
     FIN("Rtr_IPX_Interface_Network_Create ()");
     auto *net = rtr_plain_alloc<RtrT_IPX_Interface_Network>();
+    if (!net) return nullptr;
     net->status = 1;
     return net;
 }

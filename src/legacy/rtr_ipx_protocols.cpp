@@ -69,6 +69,7 @@ extern "C" {
 
 RtrT_IPX_RIP *Rtr_IPX_RIP_Create(void) noexcept {
     auto *rip = rtr_plain_alloc<RtrT_IPX_RIP>();
+    if (!rip) return nullptr;
     rip->status = 1;
     rip->route_filter = rtr_ipx_acl_filter_create();
     rip->periodic_sap_filter = rtr_ipx_sap_filter_create();
@@ -128,7 +129,12 @@ void Rtr_IPX_RIP_Receive_Periodic_SAP_Filter_Set(RtrT_IPX_RIP *rip, const char *
 
 RtrT_IPX_Interface_RIP *Rtr_IPX_Interface_RIP_Create(void) noexcept {
     auto *rip = rtr_plain_alloc<RtrT_IPX_Interface_RIP>();
+    if (!rip) return nullptr;
     rip->timer = rtr_plain_alloc<RtrT_IPX_Interface_RIP_Timer>();
+    if (!rip->timer) {
+        Rtr_IPX_Interface_RIP_Destroy(rip);
+        return nullptr;
+    }
     rip->timer->update_interval = rip->timer->response_delay = rip->timer->multiplier = -1;
     rip->max_packetsize = 432;
     return rip;
@@ -204,7 +210,12 @@ void Rtr_IPX_Interface_RIP_Receive_Periodic_SAP_Filter_Set(RtrT_IPX_Interface_RI
 
 RtrT_IPX_SAP *Rtr_IPX_SAP_Create(void) noexcept {
     auto *sap = rtr_plain_alloc<RtrT_IPX_SAP>();
+    if (!sap) return nullptr;
     sap->timer = rtr_plain_alloc<RtrT_IPX_SAP_Timer>();
+    if (!sap->timer) {
+        Rtr_IPX_SAP_Destroy(sap);
+        return nullptr;
+    }
     sap->timer->default_output_delay = sap->timer->default_triggered_delay = -1;
     sap->timer->default_triggered_holddown = sap->timer->gns_response_delay = -1;
     sap->static_route_lptr = prg_list_create();
@@ -250,6 +261,7 @@ void Rtr_IPX_SAP_Static_Route_Append(RtrT_IPX_SAP *sap, RtrT_IPX_SAP_Static_Rout
 
 RtrT_IPX_SAP_Static_Route *Rtr_IPX_SAP_Static_Route_Create(void) noexcept {
     auto *route = rtr_plain_alloc<RtrT_IPX_SAP_Static_Route>();
+    if (!route) return nullptr;
     route->hop_count = 16;
     return route;
 }
@@ -276,9 +288,14 @@ void Rtr_IPX_SAP_Static_Route_Hop_Count_Set(RtrT_IPX_SAP_Static_Route *route, in
 
 RtrT_IPX_Interface_SAP *Rtr_IPX_Interface_SAP_Create(void) noexcept {
     auto *sap = rtr_plain_alloc<RtrT_IPX_Interface_SAP>();
+    if (!sap) return nullptr;
     sap->gns_reply_disable = 1;
     sap->output_delay = -1;
     sap->timer = rtr_plain_alloc<RtrT_IPX_Interface_SAP_Timer>();
+    if (!sap->timer) {
+        Rtr_IPX_Interface_SAP_Destroy(sap);
+        return nullptr;
+    }
     sap->timer->update_interval = RTRC_IPX_UPDATE_INTERVAL_NOT_SET;
     sap->timer->gns_response_delay = 1;
     return sap;
@@ -363,6 +380,7 @@ void Rtr_IPX_Interface_SAP_Output_Filter_Set(RtrT_IPX_Interface_SAP *sap, const 
 
 RtrT_IPX_EIGRP *Rtr_IPX_EIGRP_Create(void) noexcept {
     auto *eigrp = rtr_plain_alloc<RtrT_IPX_EIGRP>();
+    if (!eigrp) return nullptr;
     eigrp->process_lptr = prg_list_create();
     return eigrp;
 }
@@ -386,6 +404,7 @@ void Rtr_IPX_EIGRP_Process_Append(RtrT_IPX_EIGRP *eigrp, RtrT_IPX_EIGRP_Process 
 }
 RtrT_IPX_EIGRP_Process *Rtr_IPX_EIGRP_Create_AS(int32_t as_number) noexcept {
     auto *p = rtr_plain_alloc<RtrT_IPX_EIGRP_Process>();
+    if (!p) return nullptr;
     p->as_number = as_number;
     p->reserved = 1;
     p->network_lptr = prg_list_create();
@@ -441,6 +460,7 @@ void Rtr_IPX_EIGRP_Process_Receive_Periodic_SAP_Filter_Set(RtrT_IPX_EIGRP_Proces
 
 RtrT_IPX_Interface_EIGRP *Rtr_IPX_Interface_EIGRP_Create(void) noexcept {
     auto *eigrp = rtr_plain_alloc<RtrT_IPX_Interface_EIGRP>();
+    if (!eigrp) return nullptr;
     eigrp->as_lptr = prg_list_create();
     return eigrp;
 }
@@ -460,6 +480,7 @@ int32_t Rtr_IPX_Interface_EIGRP_Status_Get(const RtrT_IPX_Interface_EIGRP *eigrp
 void Rtr_IPX_Interface_EIGRP_AS_Number_Append(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number) noexcept {
     if (!eigrp) return;
     auto *block = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+    if (!block) return;
     *block = as_number;
     rtr_list_append(&eigrp->as_lptr, block);
 }

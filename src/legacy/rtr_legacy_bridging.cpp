@@ -31,6 +31,7 @@ extern "C" {
 RtrT_Legacy_TB_Instance *Rtr_Legacy_TB_Instance_Create(void) noexcept {
     FIN("Rtr_Legacy_TB_Instance_Create ()");
     auto *tb = rtr_plain_alloc<RtrT_Legacy_TB_Instance>();
+    if (!tb) return nullptr;
     tb->tb_intf_lptr = prg_list_create();
     tb->bridge_group_lptr = prg_list_create();
     return tb;
@@ -64,6 +65,7 @@ void Rtr_Legacy_TB_Bridge_Group_Append(RtrT_Legacy_TB_Instance *instance, RtrT_L
 }
 RtrT_Legacy_TB_Intf *Rtr_Legacy_TB_Intf_Create(void) noexcept {
     auto *t = rtr_plain_alloc<RtrT_Legacy_TB_Intf>();
+    if (!t) return nullptr;
     t->priority = 32768;
     t->path_cost = -1;
     t->stp_status = 1;
@@ -109,6 +111,7 @@ void Rtr_Legacy_TB_Intf_STP_Status_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t sta
 }
 RtrT_Legacy_TB_Bridge_Group *Rtr_Legacy_TB_Bridge_Group_Create(int32_t group_id) noexcept {
     auto *g = rtr_plain_alloc<RtrT_Legacy_TB_Bridge_Group>();
+    if (!g) return nullptr;
     g->group_id = group_id;
     g->bridged_lptr = prg_list_create();
     g->routed_lptr = prg_list_create();
@@ -142,6 +145,7 @@ void Rtr_Legacy_TB_Remove_Routed_Protocol(RtrT_Legacy_TB_Bridge_Group *group, co
 RtrT_Legacy_SB_Instance *Rtr_Legacy_SB_Instance_Create(void) noexcept {
     FIN("Rtr_Legacy_SB_Instance_Create ()");
     auto *sb = rtr_plain_alloc<RtrT_Legacy_SB_Instance>();
+    if (!sb) return nullptr;
     sb->srb_intf_lptr = prg_list_create();
     sb->tlb_lptr = prg_list_create();
     sb->acl_lptr = prg_list_create();
@@ -189,6 +193,7 @@ void Rtr_Legacy_SB_TLB_Append(RtrT_Legacy_SB_Instance *instance, RtrT_Legacy_SB_
 }
 RtrT_Legacy_SB_Ring_Group *Rtr_Legacy_SB_Ring_Group_Create(int32_t ring_number) noexcept {
     auto *rg = rtr_plain_alloc<RtrT_Legacy_SB_Ring_Group>();
+    if (!rg) return nullptr;
     rg->ring_number = ring_number;
     return rg;
 }
@@ -202,6 +207,7 @@ void Rtr_Legacy_SB_Ring_Group_Virtual_Mac_Address_Set(RtrT_Legacy_SB_Ring_Group 
 }
 RtrT_Legacy_SB_TLB *Rtr_Legacy_SB_TLB_Create(int32_t ring_group) noexcept {
     auto *tlb = rtr_plain_alloc<RtrT_Legacy_SB_TLB>();
+    if (!tlb) return nullptr;
     tlb->ring_group = ring_group;
     return tlb;
 }
@@ -217,6 +223,7 @@ void Rtr_Legacy_SB_TLB_Transparent_Bridge_Set(RtrT_Legacy_SB_TLB *tlb, int32_t v
 }
 RtrT_Legacy_Source_Intf *Rtr_Legacy_SB_Intf_Create(void) noexcept {
     auto *s = rtr_plain_alloc<RtrT_Legacy_Source_Intf>();
+    if (!s) return nullptr;
     s->source_ring = s->bridge_number = s->target_ring = s->bridge_group = -1;
     return s;
 }
@@ -272,6 +279,7 @@ void Rtr_Legacy_SB_Intf_Rif_Destroy(RtrT_DLSW_Intf_Rif *rif) noexcept {
 RtrT_Legacy_SB_ACL *Rtr_Legacy_SB_ACL_Create(void) noexcept {
     FIN("Rtr_Legacy_SB_ACL_Create ()");
     auto *acl = rtr_plain_alloc<RtrT_Legacy_SB_ACL>();
+    if (!acl) return nullptr;
     acl->entry_lptr = prg_list_create();
     return acl;
 }
@@ -287,6 +295,7 @@ void Rtr_Legacy_SB_ACL_Name_Set(RtrT_Legacy_SB_ACL *acl, const char *name) noexc
 }
 RtrT_Legacy_SB_ACL_Entry *Rtr_Legacy_SB_ACL_Entry_Create(void) noexcept {
     auto *e = rtr_plain_alloc<RtrT_Legacy_SB_ACL_Entry>();
+    if (!e) return nullptr;
     e->action = 2;
     return e;
 }
@@ -315,6 +324,7 @@ void Rtr_Legacy_SB_ACL_Entry_Destination_Mask_Set(RtrT_Legacy_SB_ACL_Entry *e, c
 
 RtrT_RSRB_Group *Rtr_RSRB_Group_Create(void) noexcept {
     auto *g = rtr_plain_alloc<RtrT_RSRB_Group>();
+    if (!g) return nullptr;
     g->peer_lptr = prg_list_create();
     return g;
 }
@@ -334,6 +344,7 @@ void Rtr_RSRB_Group_Peer_Append(RtrT_RSRB_Group *group, RtrT_RSRB_Peer *peer) no
 }
 RtrT_RSRB_Peer *Rtr_RSRB_Peer_Create(int32_t ring_number) noexcept {
     auto *p = rtr_plain_alloc<RtrT_RSRB_Peer>();
+    if (!p) return nullptr;
     p->ring_number = ring_number;
     p->status = 1;
     p->tcp_receive_window = -1;
@@ -375,6 +386,7 @@ void Rtr_RSRB_Peer_Virtual_Mac_Address_Set(RtrT_RSRB_Peer *peer, const char *tex
 
 RtrT_DLSW_Group *Rtr_DLSW_Group_Create(void) noexcept {
     auto *g = rtr_plain_alloc<RtrT_DLSW_Group>();
+    if (!g) return nullptr;
     g->remote_peer_lptr = prg_list_create();
     g->bridge_lptr = prg_list_create();
     g->port_lptr = prg_list_create();
@@ -425,6 +437,7 @@ void Rtr_DLSW_Group_Bridge_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Bridge *brid
 }
 RtrT_DLSW_Local_Peer *Rtr_DLSW_Local_Peer_Create(void) noexcept {
     auto *p = rtr_plain_alloc<RtrT_DLSW_Local_Peer>();
+    if (!p) return nullptr;
     p->cost = 3;
     return p;
 }
@@ -459,6 +472,7 @@ void Rtr_DLSW_Local_Peer_Promiscuous_Set(RtrT_DLSW_Local_Peer *p, int32_t value)
 }
 RtrT_DLSW_Remote_Peer *Rtr_DLSW_Remote_Peer_Create(void) noexcept {
     auto *p = rtr_plain_alloc<RtrT_DLSW_Remote_Peer>();
+    if (!p) return nullptr;
     p->cost = 3;
     return p;
 }

@@ -26,8 +26,6 @@ using PreAuthEntry = RtrT_Edm_AAA_Pre_Auth_Group_Config;
 using Mapping = RtrT_Edm_AAA_DNIS_Server_Mapping;
 using MapEntry = RtrT_Edm_AAA_DNIS_Server_Map_Parameters;
 
-void rtr_aaa_text_free(char *text) noexcept { prg_mem_free(text); }
-
 /* The record hung on member `slot` of the (get-or-create) security record, created when missing. */
 template <typename T, typename CreateFn>
 T *rtr_aaa_slot_get(RtrT_Edm_Common *common, int32_t device_type, T *RtrT_Edm_Security::*slot, CreateFn create) noexcept {
@@ -150,7 +148,7 @@ void Rtr_Edm_AAA_Task_Config_Destroy(RtrT_Edm_AAA_Task_Config *config) noexcept 
 RtrT_Edm_AAA_User_Group *Rtr_Edm_AAA_User_Group_Create(void) noexcept { return rtr_plain_alloc<UserGroup>(); }
 void Rtr_Edm_AAA_User_Group_Destroy(RtrT_Edm_AAA_User_Group *group) noexcept {
     if (!group) return;
-    rtr_list_destroy_with<char>(group->inherit_list, rtr_aaa_text_free);
+    rtr_text_list_destroy(&group->inherit_list);
     rtr_list_destroy_with<Pair>(group->pair_list, rtr_aaa_pair_destroy);
     prg_mem_free(group->name);
     prg_mem_free(group->description);
@@ -163,7 +161,7 @@ RtrT_Edm_AAA_Pre_Auth *Rtr_AAA_Pre_Auth_Create(void) noexcept { return rtr_pool_
 void Rtr_AAA_Pre_Auth_Destroy(RtrT_Edm_AAA_Pre_Auth *pre_auth) noexcept {
     if (!pre_auth) return;
     prg_mem_free(pre_auth->server_group);
-    rtr_list_destroy_with<char>(pre_auth->bypass_dnis_list, rtr_aaa_text_free);
+    rtr_text_list_destroy(&pre_auth->bypass_dnis_list);
     rtr_list_destroy_with<PreAuthEntry>(pre_auth->group_config_list, Rtr_AAA_Pre_Auth_Group_Config_Destroy);
     prg_mem_free(pre_auth);
 }
@@ -197,7 +195,7 @@ char *Rtr_Edm_aaa_pre_auth_bypass_dnis_by_id_access(RtrT_Edm_AAA_Pre_Auth *pre_a
     return rtr_aaa_bypass_by_name(pre_auth, name);
 }
 void Rtr_Edm_aaa_pre_auth_bypass_dnis_curr_remove(RtrT_Edm_AAA_Pre_Auth *pre_auth) noexcept {
-    if (pre_auth) rtr_list_tail_destroy<char>(pre_auth->bypass_dnis_list, rtr_aaa_text_free);
+    if (pre_auth) rtr_list_tail_destroy<char>(pre_auth->bypass_dnis_list, prg_mem_free);
 }
 
 /* ---- DNIS mapping ---- */

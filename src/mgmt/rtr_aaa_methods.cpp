@@ -26,8 +26,6 @@ using SessionConfig = RtrT_Edm_AAA_Session_Config;
 using IntfEntry = RtrT_Edm_AAA_Interface_Table_Entry;
 using IntfConfig = RtrT_Edm_AAA_Methods_Per_Interface_Configuration;
 
-void rtr_aaa_text_release(char *text) noexcept { prg_mem_free(text); }
-
 Session *rtr_aaa_session_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
     return sec ? rtr_list_append(&sec->aaa_session_information, Rtr_Edm_AAA_Session_Information_Create()) : nullptr;
@@ -145,8 +143,7 @@ void rtr_aaa_set_author_acct_methods(RtrT_Edm_Common *common, int32_t device_typ
 SessionConfig *rtr_aaa_session_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
     if (!sec) return nullptr;
-    if (!sec->aaa_session_config) sec->aaa_session_config = Rtr_Edm_AAA_Session_Config_Create();
-    return sec->aaa_session_config;
+    return rtr_record_get_or_create(&sec->aaa_session_config, Rtr_Edm_AAA_Session_Config_Create);
 }
 
 NamedList *rtr_aaa_named_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -279,7 +276,7 @@ void Rtr_AAA_Method_List_Configuration_Destroy(RtrT_Edm_AAA_Method_List_Configur
     if (!list) return;
     prg_mem_free(list->type);
     prg_mem_free(list->name);
-    rtr_list_destroy_with<char>(list->methods, rtr_aaa_text_release);
+    rtr_text_list_destroy(&list->methods);
     prg_mem_free(list);
 }
 void Rtr_AAA_Method_List_All_Destroy(PrgT_List *method_lists) noexcept {
@@ -320,7 +317,7 @@ RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_AAA_Methods_Per_Interface_
 void Rtr_AAA_Methods_Per_Interface_Configuration_Destroy(RtrT_Edm_AAA_Methods_Per_Interface_Configuration *config) noexcept {
     if (!config) return;
     prg_mem_free(config->name);
-    rtr_list_destroy_with<char>(config->protocol_list, rtr_aaa_text_release);
+    rtr_text_list_destroy(&config->protocol_list);
     prg_mem_free(config);
 }
 RtrT_Edm_AAA_Interface_Table_Entry *Rtr_Edm_aaa_intf_table_entry_create_add(RtrT_Edm_Common *common,

@@ -22,8 +22,7 @@ using Srvtab = RtrT_Edm_Kerberos_SRVTAB_Entires;
 Config *rtr_kerberos_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
     if (!sec) return nullptr;
-    if (!sec->kerberos) sec->kerberos = Rtr_Kerberos_Configuration_Create();
-    return sec->kerberos;
+    return rtr_record_get_or_create(&sec->kerberos, Rtr_Kerberos_Configuration_Create);
 }
 
 /* A new entry appended to one of the (get-or-create) configuration's lists. */

@@ -16,8 +16,6 @@ using Entry = RtrT_Edm_Line_Table_Entry;
 using LineMethod = RtrT_Edm_AAA_Methods_Per_Line_Configuration;
 using Pool = RtrT_Edm_Line_VTY_Pool_Config;
 
-void rtr_line_text_free(char *text) noexcept { prg_mem_free(text); }
-
 Entry *rtr_line_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
     return sec ? rtr_list_append(&sec->line_table, Rtr_Line_Table_Entry_Create()) : nullptr;
@@ -81,10 +79,10 @@ void Rtr_Line_Table_Entry_Destroy(RtrT_Edm_Line_Table_Entry *entry) noexcept {
     rtr_list_destroy_with<LineMethod>(entry->line_methods, Rtr_AAA_Methods_Per_Line_Configuration_Destroy);
     rtr_list_destroy_with<Pool>(entry->vty_pools, Rtr_Edm_Line_VTY_Pool_Config_Destroy);
     prg_mem_free(entry->password);
-    rtr_list_destroy_with<char>(entry->access_class_in, rtr_line_text_free);
-    rtr_list_destroy_with<char>(entry->access_class_out, rtr_line_text_free);
-    rtr_list_destroy_with<char>(entry->transport_in, rtr_line_text_free);
-    rtr_list_destroy_with<char>(entry->transport_out, rtr_line_text_free);
+    rtr_text_list_destroy(&entry->access_class_in);
+    rtr_text_list_destroy(&entry->access_class_out);
+    rtr_text_list_destroy(&entry->transport_in);
+    rtr_text_list_destroy(&entry->transport_out);
     prg_mem_free(entry);
 }
 void Rtr_Line_Table_All_Destroy(PrgT_List *line_table) noexcept {

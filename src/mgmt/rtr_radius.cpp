@@ -23,8 +23,7 @@ using Server = RtrT_Edm_Radius_Server_Information;
 Config *rtr_radius_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
     if (!sec) return nullptr;
-    if (!sec->radius) sec->radius = Rtr_Radius_Configuration_Create();
-    return sec->radius;
+    return rtr_record_get_or_create(&sec->radius, Rtr_Radius_Configuration_Create);
 }
 
 Host *rtr_radius_host_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {

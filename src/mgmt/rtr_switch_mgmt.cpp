@@ -16,8 +16,7 @@ namespace {
 RtrT_Edm_Switch_IP_Management *rtr_switch_mgmt_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Sys_Mgt *mgt = Rtr_Edm_Sys_Mgt_get(common, device_type);
     if (!mgt) return nullptr;
-    if (!mgt->switch_ip_management) mgt->switch_ip_management = Rtr_Switch_IP_Management_Create();
-    return mgt->switch_ip_management;
+    return rtr_record_get_or_create(&mgt->switch_ip_management, Rtr_Switch_IP_Management_Create);
 }
 
 PrgT_List *rtr_switch_mgmt_routes(RtrT_Edm_Sys_Mgt *mgt) noexcept {

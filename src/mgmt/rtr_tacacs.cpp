@@ -15,13 +15,10 @@ using Config = RtrT_Edm_TACACS_Configuration;
 using Host = RtrT_Edm_TACACS_Host_Information;
 using Group = RtrT_Edm_TACACS_Group_Table;
 
-void rtr_tacacs_text_destroy(char *text) noexcept { prg_mem_free(text); }
-
 Config *rtr_tacacs_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
     if (!sec) return nullptr;
-    if (!sec->tacacs) sec->tacacs = Rtr_TACACS_Configuration_Create();
-    return sec->tacacs;
+    return rtr_record_get_or_create(&sec->tacacs, Rtr_TACACS_Configuration_Create);
 }
 
 Host *rtr_tacacs_host_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -51,8 +48,7 @@ Group *rtr_tacacs_group_get(RtrT_Edm_Common *common, int32_t device_type) noexce
 void rtr_tacacs_address_insert(RtrT_Edm_Common *common, int32_t device_type, const char *address) noexcept {
     Group *g = rtr_tacacs_group_get(common, device_type);
     if (!g) return;
-    if (!g->address_list) g->address_list = prg_list_create();
-    prg_list_insert(g->address_list, prg_string_copy(address), PRGC_LISTPOS_TAIL);
+    rtr_list_append(&g->address_list, prg_string_copy(address));
 }
 
 char *rtr_tacacs_address_access(Config *cfg, const char *address) noexcept {
@@ -120,7 +116,7 @@ RtrT_Edm_TACACS_Group_Table *Rtr_TACACS_Group_Table_Create(void) noexcept { retu
 void Rtr_TACACS_Group_Table_Destroy(RtrT_Edm_TACACS_Group_Table *group) noexcept {
     if (!group) return;
     prg_mem_free(group->name);
-    rtr_list_destroy_with<char>(group->address_list, rtr_tacacs_text_destroy);
+    rtr_text_list_destroy(&group->address_list);
     prg_mem_free(group);
 }
 RtrT_Edm_TACACS_Group_Table *Rtr_Edm_tacacs_group_table_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -149,5 +145,5 @@ char *Rtr_Edm_tacacs_group_table_address_access(RtrT_Edm_TACACS_Configuration *c
 }
 void Rtr_Edm_tacacs_group_table_address_curr_remove(RtrT_Edm_TACACS_Configuration *config) noexcept {
     if (RtrT_Edm_TACACS_Group_Table *g = Rtr_Edm_tacacs_group_access(config))
-        rtr_list_tail_destroy<char>(g->address_list, rtr_tacacs_text_destroy);
+        rtr_list_tail_destroy<char>(g->address_list, prg_mem_free);
 }

@@ -15,6 +15,7 @@ extern "C" {
 RtrT_MPLS_LDP_Instance *Rtr_LDP_Instance_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_LDP_Instance_Create (vendor_os)");
     auto *ldp = rtr_pool_alloc<RtrT_MPLS_LDP_Instance>();
+    if (!ldp) return nullptr;
     ldp->import_policies = prg_list_create();
     ldp->export_policies = prg_list_create();
     /* Session and link-hello timers are unset until a file configures them (or the plugin gives

@@ -22,6 +22,7 @@ RtrT_MPLS_Instance *Rtr_MPLS_Instance_Create(RtrT_Default_Values_Vendor_Os_Type 
     FIN("Rtr_MPLS_Instance_Create (vendor_os)");
     (void)vendor_os; /* every profile starts from the same values */
     auto *mpls = rtr_pool_alloc<RtrT_MPLS_Instance>();
+    if (!mpls) return nullptr;
     mpls->srlg_exclude_mode = 2;
     mpls->revert_timer = -1;
     mpls->reoptimization_time = 3600.0;
@@ -134,6 +135,7 @@ void Rtr_MPLS_Auto_Policing_Destroy(RtrT_MPLS_Auto_Policing *action_ptr) noexcep
 RtrT_MPLS_Named_Path *Rtr_MPLS_Named_Path_Create(void) noexcept {
     FIN("Rtr_MPLS_Named_Path_Create ()");
     auto *path = rtr_pool_alloc<RtrT_MPLS_Named_Path>();
+    if (!path) return nullptr;
     path->spare_flag = 1;
     return path;
 }

@@ -129,6 +129,7 @@ void Rtr_Interface_RSVP_Destroy(RtrT_Interface_RSVP *rsvp_ptr) noexcept {
 RtrT_Interface_RSVP_Link_Protection *Rtr_Interface_RSVP_Link_Protection_Create(void) noexcept {
     FIN("Rtr_Interface_RSVP_Link_Protection_Create ()");
     auto *prot = rtr_plain_alloc<RtrT_Interface_RSVP_Link_Protection>();
+    if (!prot) return nullptr;
     prot->status = 1;
     prot->bandwidth = -1;
     prot->class_of_service = -1;
@@ -145,6 +146,7 @@ void Rtr_Interface_RSVP_Link_Protection_Destroy(RtrT_Interface_RSVP_Link_Protect
 RtrT_RSVP_Bandwidth_Params *Rtr_RSVP_Bandwidth_Params_Create(void) noexcept {
     FIN("Rtr_RSVP_Bandwidth_Params_Create ()");
     auto *bw = rtr_plain_alloc<RtrT_RSVP_Bandwidth_Params>();
+    if (!bw) return nullptr;
     bw->mode = -1;
     bw->pool_type = -1;
     return bw;

@@ -32,6 +32,7 @@ extern "C" {
 RtrT_MPLS_LSP *Rtr_MPLS_LSP_Create(void) noexcept {
     FIN("Rtr_MPLS_LSP_Create ()");
     auto *lsp = rtr_pool_alloc<RtrT_MPLS_LSP>();
+    if (!lsp) return nullptr;
     lsp->spare_flag = 1;
     lsp->paths = prg_list_create();
     /* No retry setting is configured until the plugin gives one: nothing is written for them. */
@@ -123,6 +124,7 @@ void Rtr_MPLS_LSP_Path_Destroy(RtrT_MPLS_LSP_Path *lsp_path_ptr) noexcept {
 
 RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Create(void) noexcept {
     auto *detour = rtr_pool_alloc<RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params>();
+    if (!detour) return nullptr;
     detour->hop_limit = -1;
     detour->use_class_string_a = 1;
     detour->use_class_string_b = 1;

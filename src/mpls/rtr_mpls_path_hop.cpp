@@ -15,6 +15,7 @@ extern "C" {
 RtrT_MPLS_Named_Path_Next_Hop *Rtr_MPLS_Named_Path_Next_Hop_Create(void) noexcept {
     FIN("Rtr_MPLS_Named_Path_Next_Hop_Create ()");
     auto *hop = rtr_pool_alloc<RtrT_MPLS_Named_Path_Next_Hop>();
+    if (!hop) return nullptr;
     hop->index = -1;
     return hop;
 }

@@ -19,14 +19,7 @@ PrgT_List *te_text_list(const char *text) noexcept {
 
 /* A new list holding copies of the texts of `from`: the path's parameters own what they hold,
  * so that the path and the LSP each release their own. */
-PrgT_List *te_list_copy(const PrgT_List *from) noexcept {
-    PrgT_List *list = prg_list_create();
-    for (int32_t i = 0; i < prg_list_size(from); ++i) {
-        const auto *text = static_cast<const char *>(prg_list_access(from, i));
-        prg_list_insert(list, text ? prg_string_copy(text) : nullptr, PRGC_LISTPOS_TAIL);
-    }
-    return list;
-}
+PrgT_List *te_list_copy(const PrgT_List *from) noexcept { return rtr_text_list_copy(from, prg_list_create()); }
 
 /* A copy of a class-based bandwidth list, entry by entry. */
 PrgT_List *te_class_bw_copy(const PrgT_List *from) noexcept {
@@ -44,6 +37,7 @@ extern "C" {
 
 RtrT_MPLS_TE_Params *Rtr_MPLS_TE_Parameters_Create(void) noexcept {
     auto *te = rtr_pool_alloc<RtrT_MPLS_TE_Params>();
+    if (!te) return nullptr;
     te->bandwidth_pool = 1;
     te->hop_limit = te->setup_priority = te->holding_priority = te->preference = te->class_of_service = -1;
     return te;

@@ -11,6 +11,7 @@ extern "C" {
 RtrT_RSVP_Auth_Params *Rtr_RSVP_Auth_Params_Create(int32_t vendor_os) noexcept {
     FIN("Rtr_RSVP_Auth_Params_Create (vendor_os)");
     auto *auth = static_cast<RtrT_RSVP_Auth_Params *>(prg_mem_alloc(sizeof(RtrT_RSVP_Auth_Params)));
+    if (!auth) return nullptr;
     auth->status = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_STATUS);
     auth->life_time = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_LIFETIME);
     auth->window_size = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_WINDOW_SIZE);

@@ -14,13 +14,13 @@ extern "C" {
 
 RtrT_RSVP_Instance *Rtr_RSVP_instance_get(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr) return nullptr;
-    if (!rtr_desc_ptr->rsvp_ptr) rtr_desc_ptr->rsvp_ptr = Rtr_RSVP_Instance_Create();
-    return rtr_desc_ptr->rsvp_ptr;
+    return rtr_record_get_or_create(&rtr_desc_ptr->rsvp_ptr, Rtr_RSVP_Instance_Create);
 }
 
 RtrT_RSVP_Instance *Rtr_RSVP_Instance_Create(void) noexcept {
     FIN("Rtr_RSVP_Instance_Create ()");
     auto *rsvp = rtr_pool_alloc<RtrT_RSVP_Instance>();
+    if (!rsvp) return nullptr;
     rsvp->lifetime_multiplier = 3;
     rsvp->refresh_interval = 30.0;
     rsvp->default_deny_action = -1;

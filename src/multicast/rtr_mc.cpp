@@ -66,6 +66,7 @@ RtrT_MC_IGMP *Rtr_MC_IGMP_Create(DciT_Vendor vendor) noexcept {
 
 RtrT_MC_DVMRP *Rtr_MC_DVMRP_Create(DciT_Vendor vendor) noexcept {
     auto *d = rtr_pool_alloc<RtrT_MC_DVMRP>();
+    if (!d) return nullptr;
     d->status = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 1 : 0;
     return d;
 }

@@ -79,6 +79,7 @@ RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Access(const RtrT_Interface *intf_pt
 RtrT_Interface_MC *Rtr_Interface_MC_Create(DciT_Vendor) noexcept {
     FIN("Rtr_Interface_MC_Create (vendor)");
     auto *mc = rtr_pool_alloc<RtrT_Interface_MC>();
+    if (!mc) return nullptr;
     mc->status = 1;
     return mc;
 }

@@ -69,6 +69,7 @@ RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Get_By_Name(RtrT_MC_MSDP *msdp_ptr, const ch
     if (!msdp_ptr || !name) return nullptr;
     if (RtrT_MC_MSDP_Peer *p = Rtr_MC_MSDP_Peer_Access_By_Name(msdp_ptr, name)) return p;
     RtrT_MC_MSDP_Peer *p = Rtr_MC_MSDP_Peer_Create(vendor);
+    if (!p) return nullptr;
     p->name_address_str = prg_string_copy(name);
     rtr_list_append(&msdp_ptr->peer_lptr, p);
     return p;

@@ -97,6 +97,7 @@ RtrT_MC_PIM_Local_RP *Rtr_MC_PIM_Local_RP_Create(DciT_Vendor vendor) noexcept {
 
 RtrT_MC_PIM_Auto_RP *Rtr_MC_PIM_Auto_RP_Create(DciT_Vendor vendor) noexcept {
     auto *a = rtr_pool_alloc<RtrT_MC_PIM_Auto_RP>();
+    if (!a) return nullptr;
     a->discover = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 1 : 0;
     return a;
 }

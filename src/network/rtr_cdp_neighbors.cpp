@@ -64,8 +64,6 @@ RtrT_CDP_Neighbors_Hash_Table_Entry *entry_new(PrgT_String_Hash_Table *table, co
     return entry;
 }
 
-void serial_value_free(void *value) noexcept { prg_mem_free(value); }
-
 RtrT_Preparser_State *device_by_key(RtrT_State *state_ptr, const char *key) noexcept {
     return Rtr_State_Device_By_Key_Access(state_ptr, key);
 }
@@ -101,7 +99,7 @@ PrgT_String_Hash_Table *Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access(void) 
 void Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Set(PrgT_String_Hash_Table *htptr) noexcept { cdp_serial_numbers_hptr = htptr; }
 
 void Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Destroy(PrgT_String_Hash_Table *htptr) noexcept {
-    prg_string_hash_table_free_proc(htptr, serial_value_free);
+    prg_string_hash_table_free_proc(htptr, prg_mem_free);
 }
 
 void Rtr_CDP_Neighbors_Serial_Hash_Destroy(void) noexcept {

@@ -160,6 +160,7 @@ void rtr_IP_topo_destroy(RtrtopoT_Topology *topo_ptr) noexcept {
 
 static RtrtopoT_Vertex *rtr_topo_vertex_new(int32_t kind, void *client_state_ptr) noexcept {
     RtrtopoT_Vertex *v = rtr_pool_alloc<RtrtopoT_Vertex>();
+    if (!v) return nullptr;
     v->kind = kind;
     v->client_state = client_state_ptr;
     v->edges = prg_list_create();
@@ -212,6 +213,7 @@ RtrtopoT_Vertex *rtr_IP_topo_subnet_add(RtrtopoT_Topology *topo_ptr, uint32_t ip
 void rtr_IP_topo_switch_init(RtrtopoT_Vertex *vertex_ptr, uint32_t ip_address, uint32_t ip_mask) noexcept {
     if (!vertex_ptr) return;
     RtrtopoT_Subnet *s = rtr_IP_topo_switch_subnet_create();
+    if (!s) return;
     s->address = ip_address;
     s->mask = ip_mask;
     vertex_ptr->subnets = prg_list_create();
@@ -371,6 +373,7 @@ void rtr_IP_topo_visit_info_init(RtrtopoT_Topology *topo_ptr) noexcept {
 
 RtrtopoT_Edge *rtr_IP_topo_edge_create(void *client_state_ptr) noexcept {
     RtrtopoT_Edge *e = rtr_pool_alloc<RtrtopoT_Edge>();
+    if (!e) return nullptr;
     e->client_state = client_state_ptr;
     return e;
 }
@@ -615,6 +618,7 @@ void rtr_IP_topo_paths_print(RtrtopoT_Topology *topo_ptr) noexcept {
 RtrtopoT_Cloud *rtr_IP_topo_cloud_add(RtrtopoT_Topology *topo_ptr, uint32_t ip_address, uint32_t subnet_mask) noexcept {
     if (!topo_ptr) return nullptr;
     auto *c = static_cast<RtrtopoT_Cloud *>(prg_mem_alloc(sizeof(RtrtopoT_Cloud)));
+    if (!c) return nullptr;
     *c = RtrtopoT_Cloud{ip_address, subnet_mask, prg_list_create()};
     prg_list_insert(topo_ptr->clouds, c, PRGC_LISTPOS_TAIL);
     prg_string_hash_table_item_insert(topo_ptr->cloud_table, subnet_key(ip_address, subnet_mask).text, c, nullptr);
@@ -672,6 +676,7 @@ int32_t rtr_IP_topo_path_type_get(const RtrtopoT_Path *path_obj_ptr) noexcept { 
 
 RtrtopoT_Path_Node *rtr_IP_topo_path_node_create(const char *name, uint32_t address) noexcept {
     auto *hop = static_cast<RtrtopoT_Path_Node *>(prg_mem_alloc(sizeof(RtrtopoT_Path_Node)));
+    if (!hop) return nullptr;
     *hop = RtrtopoT_Path_Node{name ? prg_string_copy(name) : nullptr, address};
     return hop;
 }
@@ -754,6 +759,7 @@ void rtr_IP_topo_pvc_destroy_all(RtrtopoT_Topology *topo_ptr) noexcept {
 
 RtrtopoT_Agg_Intf *rtr_IP_topo_agg_intf_create() noexcept {
     auto *a = static_cast<RtrtopoT_Agg_Intf *>(prg_mem_alloc(sizeof(RtrtopoT_Agg_Intf)));
+    if (!a) return nullptr;
     *a = RtrtopoT_Agg_Intf{};
     return a;
 }

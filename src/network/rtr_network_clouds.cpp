@@ -63,6 +63,7 @@ void collapse_and_destroy(EtsT_Obj_Handle model, RtrT_Post_Op_Vlan_Cloud_Info *&
 
 RtrT_Post_Op_Vlan_Cloud_Info *rtr_core_cloud_info_create(const char *icon_name) noexcept {
     auto *info = static_cast<RtrT_Post_Op_Vlan_Cloud_Info *>(prg_mem_alloc(sizeof(RtrT_Post_Op_Vlan_Cloud_Info)));
+    if (!info) return nullptr;
     info->clouds = Ets_Obj_List_Create();
     info->common_subnet_name = nullptr;
     info->icon_name = prg_string_copy(icon_name ? icon_name : "");

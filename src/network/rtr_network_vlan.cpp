@@ -15,6 +15,7 @@
 
 #include "attrs/attrs_intf.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_handle_guard.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
 #include "network/rtr_network_aggr.h"
@@ -27,25 +28,19 @@ namespace {
 constexpr int32_t kLinkAssoc = 3;
 constexpr int32_t kLinkKind = 4;
 
-/* Releases a fetched table on scope exit. */
-struct table_guard {
-    EtsT_Obj_Handle h{};
-    ~table_guard() { rtr_attrs_safe_Ets_Obj_Destroy(h); }
-};
-
 /* The tables of a far router that its links read: the interface table and the aggregate table,
  * each fetched on first use and released with this. */
 struct far_tables {
     EtsT_Obj_Handle node{};
-    table_guard intf, aggr;
+    rtr_handle_guard intf, aggr;
     int8_t intf_state = 0, aggr_state = 0; /* 0: not fetched yet, 1: fetched, -1: not there */
 
     explicit far_tables(EtsT_Obj_Handle n) : node(n) {}
     far_tables(const far_tables &) = delete;
     far_tables &operator=(const far_tables &) = delete;
 
-    bool intf_get() noexcept { return fetch(&intf_state, "IP Routing Parameters [0].Interface Information", &intf.h); }
-    bool aggr_get() noexcept { return fetch(&aggr_state, "IP Routing Parameters [0].Aggregate Interfaces", &aggr.h); }
+    bool intf_get() noexcept { return fetch(&intf_state, "IP Routing Parameters [0].Interface Information", intf.out()); }
+    bool aggr_get() noexcept { return fetch(&aggr_state, "IP Routing Parameters [0].Aggregate Interfaces", aggr.out()); }
 
 private:
     bool fetch(int8_t *state, const char *path, EtsT_Obj_Handle *out) noexcept {
@@ -153,11 +148,11 @@ int32_t router_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept;
 
 /* The names of the switch's "Switch Port Group Configuration" rows. */
 void existing_port_groups(EtsT_Obj_Handle switch_h, std::set<std::string> *names) noexcept {
-    table_guard groups;
-    if (Ets_Obj_Attr_Get(switch_h, "Switch Port Group Configuration", &groups.h) != 1) return;
-    for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(groups.h, ETSC_OBJTYPE_ROW); i < n; ++i) {
+    rtr_handle_guard groups;
+    if (Ets_Obj_Attr_Get(switch_h, "Switch Port Group Configuration", groups.out()) != 1) return;
+    for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(groups.get(), ETSC_OBJTYPE_ROW); i < n; ++i) {
         EtsT_Obj_Handle row{};
-        Ets_Topo_Child_Get(&row, groups.h, ETSC_OBJTYPE_ROW, i);
+        Ets_Topo_Child_Get(&row, groups.get(), ETSC_OBJTYPE_ROW, i);
         char name[ETSC_ATTR_TEXT_MAX + 1] = "";
         if (Ets_Obj_Invalid(row) || Ets_Obj_Attr_Get(row, "Name", name) != 1 || !name[0]) continue;
         try {
@@ -220,7 +215,7 @@ void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
             /* The far interface's own row: an invalid handle when the router has no such row,
              * which ends the fix-up as a missing attribute does. */
             EtsT_Obj_Handle intf_row = Ets_Obj_Invalid_Get(nullptr);
-            if (f->tables.intf_get()) Ets_Topo_Child_Get(&intf_row, f->tables.intf.h, ETSC_OBJTYPE_ROW, rec.far_intf_index);
+            if (f->tables.intf_get()) Ets_Topo_Child_Get(&intf_row, f->tables.intf.get(), ETSC_OBJTYPE_ROW, rec.far_intf_index);
             rtr_post_op_aggr_row_proc(switch_h, far, intf_row, rec.switch_port_index, f->name.c_str(), &channels);
         }
         sw.links.push_back(std::move(rec));
@@ -235,12 +230,12 @@ int32_t row_encap(RtrT_Post_Op_Vlan_Link *link, EtsT_Obj_Handle row) noexcept;
  * interface its own encapsulation; any other name (a BVI) gives nothing. */
 int32_t named_port_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept {
     const char *name = link->far_port_name.c_str();
-    table_guard vlans;
-    if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].VLAN Interfaces", &vlans.h) == 1) {
-        const int32_t r = rtr_attrs_intf_name_match_row_num_get(vlans.h, name);
+    rtr_handle_guard vlans;
+    if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].VLAN Interfaces", vlans.out()) == 1) {
+        const int32_t r = rtr_attrs_intf_name_match_row_num_get(vlans.get(), name);
         if (r >= 0) {
             EtsT_Obj_Handle row{};
-            Ets_Topo_Child_Get(&row, vlans.h, ETSC_OBJTYPE_ROW, r);
+            Ets_Topo_Child_Get(&row, vlans.get(), ETSC_OBJTYPE_ROW, r);
             int32_t id = 0;
             if (Ets_Obj_Invalid(row) || rtr_network_symbol_is(row, "Status", "Shutdown") ||
                 Ets_Obj_Attr_Get(row, "VLAN Identifier", &id) != 1 || id < 1 || id > 4095)
@@ -250,10 +245,10 @@ int32_t named_port_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexc
         }
     }
     if (!tables.aggr_get()) return 0;
-    const int32_t r = rtr_attrs_intf_name_match_row_num_get(tables.aggr.h, name);
+    const int32_t r = rtr_attrs_intf_name_match_row_num_get(tables.aggr.get(), name);
     if (r < 0) return 0;
     EtsT_Obj_Handle row{};
-    Ets_Topo_Child_Get(&row, tables.aggr.h, ETSC_OBJTYPE_ROW, r);
+    Ets_Topo_Child_Get(&row, tables.aggr.get(), ETSC_OBJTYPE_ROW, r);
     return Ets_Obj_Invalid(row) ? 0 : row_encap(link, row);
 }
 
@@ -262,7 +257,7 @@ int32_t router_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept 
     if (link->far_intf_index < 0) return link->far_port_name.empty() ? 0 : named_port_encap(link, tables);
     if (!tables.intf_get()) return 0;
     EtsT_Obj_Handle row{};
-    Ets_Topo_Child_Get(&row, tables.intf.h, ETSC_OBJTYPE_ROW, link->far_intf_index);
+    Ets_Topo_Child_Get(&row, tables.intf.get(), ETSC_OBJTYPE_ROW, link->far_intf_index);
     if (Ets_Obj_Invalid(row)) return 0;
     /* A member of an aggregate names its aggregate; a row whose aggregation parameters are
      * "None" or name no aggregate is an interface of its own. */
@@ -270,9 +265,9 @@ int32_t router_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept 
     if (!rtr_network_symbol_is(row, "Aggregation Parameters", "None") &&
         Ets_Obj_Attr_Get(row, "Aggregation Parameters.Aggregate Interface", aggr_name) == 1 && aggr_name[0] != '\0') {
         if (!tables.aggr_get()) return 0;
-        int32_t r = rtr_attrs_intf_name_match_row_num_get(tables.aggr.h, aggr_name);
+        int32_t r = rtr_attrs_intf_name_match_row_num_get(tables.aggr.get(), aggr_name);
         if (r < 0) return 0;
-        Ets_Topo_Child_Get(&row, tables.aggr.h, ETSC_OBJTYPE_ROW, r);
+        Ets_Topo_Child_Get(&row, tables.aggr.get(), ETSC_OBJTYPE_ROW, r);
         if (Ets_Obj_Invalid(row)) return 0;
     }
     return row_encap(link, row);
@@ -281,7 +276,7 @@ int32_t router_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept 
 /* The encapsulations of one interface row (an interface or an aggregate): its own VLAN and those
  * of its subinterfaces, the native one first. */
 int32_t row_encap(RtrT_Post_Op_Vlan_Link *link, EtsT_Obj_Handle row) noexcept {
-    table_guard subs_t;
+    rtr_handle_guard subs_t;
     if (rtr_network_symbol_is(row, "Status", "Shutdown")) return 0;
     int32_t result = 0;
     int32_t id = 0;
@@ -289,11 +284,11 @@ int32_t row_encap(RtrT_Post_Op_Vlan_Link *link, EtsT_Obj_Handle row) noexcept {
         link->vlan_ids.push_back(id);
         result = 1;
     }
-    if (Ets_Obj_Attr_Get(row, "Subinterface Information", &subs_t.h) == 1) {
-        const int32_t n = Ets_Topo_Child_Count_Get(subs_t.h, ETSC_OBJTYPE_ROW);
+    if (Ets_Obj_Attr_Get(row, "Subinterface Information", subs_t.out()) == 1) {
+        const int32_t n = Ets_Topo_Child_Count_Get(subs_t.get(), ETSC_OBJTYPE_ROW);
         for (int32_t i = 0; i < n; ++i) {
             EtsT_Obj_Handle sub{};
-            Ets_Topo_Child_Get(&sub, subs_t.h, ETSC_OBJTYPE_ROW, i);
+            Ets_Topo_Child_Get(&sub, subs_t.get(), ETSC_OBJTYPE_ROW, i);
             if (Ets_Obj_Invalid(sub) || rtr_network_symbol_is(sub, "Status", "Shutdown")) continue;
             if (!row_vlan_id(sub, &id)) continue;
             int32_t native = 0;
@@ -380,18 +375,18 @@ int32_t rtr_post_op_vlan_router_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
 int32_t rtr_post_op_vlan_switch_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
     FIN("rtr_post_op_vlan_switch_encap (vlan_link_ptr)");
     if (!link->far_has_switch_ports) return 0;
-    table_guard ports_t, vlan_t, sup_t;
-    if (Ets_Obj_Attr_Get(link->far_node_h, "Switch Port Configuration", &ports_t.h) != 1) return 0;
+    rtr_handle_guard ports_t, vlan_t, sup_t;
+    if (Ets_Obj_Attr_Get(link->far_node_h, "Switch Port Configuration", ports_t.out()) != 1) return 0;
     EtsT_Obj_Handle row{};
-    Ets_Topo_Child_Get(&row, ports_t.h, ETSC_OBJTYPE_ROW, link->far_intf_index);
+    Ets_Topo_Child_Get(&row, ports_t.get(), ETSC_OBJTYPE_ROW, link->far_intf_index);
     if (Ets_Obj_Invalid(row) || rtr_network_symbol_is(row, "Status", "Disabled")) return 0;
-    if (Ets_Obj_Attr_Get(row, "VLAN Parameters", &vlan_t.h) != 1) return 0;
-    if (Ets_Obj_Attr_Get(vlan_t.h, "Supported VLANs", &sup_t.h) != 1) return 0;
-    const int32_t n = Ets_Topo_Child_Count_Get(sup_t.h, ETSC_OBJTYPE_ROW);
+    if (Ets_Obj_Attr_Get(row, "VLAN Parameters", vlan_t.out()) != 1) return 0;
+    if (Ets_Obj_Attr_Get(vlan_t.get(), "Supported VLANs", sup_t.out()) != 1) return 0;
+    const int32_t n = Ets_Topo_Child_Count_Get(sup_t.get(), ETSC_OBJTYPE_ROW);
     if (n <= 0) return 0;
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle v{};
-        Ets_Topo_Child_Get(&v, sup_t.h, ETSC_OBJTYPE_ROW, i);
+        Ets_Topo_Child_Get(&v, sup_t.get(), ETSC_OBJTYPE_ROW, i);
         if (Ets_Obj_Invalid(v) || rtr_network_symbol_is(v, "Identifier (VID)", "Default")) continue;
         int32_t id = 0;
         if (Ets_Obj_Attr_Get(v, "Identifier (VID)", &id) == 1 && id >= 1 && id <= 4095) link->vlan_ids.push_back(id);
@@ -402,12 +397,12 @@ int32_t rtr_post_op_vlan_switch_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
 int32_t rtr_post_op_vlan_l3_only_proc(RtrT_Post_Op_Vlan_Link *link) noexcept {
     FIN("rtr_post_op_vlan_l3_only_proc (vlan_link_ptr)");
     if (!link->far_is_router) return 0;
-    table_guard vlan_t;
-    if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].VLAN Interfaces", &vlan_t.h) != 1) return 0;
-    const int32_t n = Ets_Topo_Child_Count_Get(vlan_t.h, ETSC_OBJTYPE_ROW);
+    rtr_handle_guard vlan_t;
+    if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].VLAN Interfaces", vlan_t.out()) != 1) return 0;
+    const int32_t n = Ets_Topo_Child_Count_Get(vlan_t.get(), ETSC_OBJTYPE_ROW);
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle row{};
-        Ets_Topo_Child_Get(&row, vlan_t.h, ETSC_OBJTYPE_ROW, i);
+        Ets_Topo_Child_Get(&row, vlan_t.get(), ETSC_OBJTYPE_ROW, i);
         if (Ets_Obj_Invalid(row) || rtr_network_symbol_is(row, "Status", "Shutdown")) continue;
         int32_t id = 0;
         if (Ets_Obj_Attr_Get(row, "VLAN Identifier", &id) == 1) link->vlan_ids.push_back(id);

@@ -9,6 +9,7 @@
 
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
+#include "core/rtr_handle_guard.h"
 #include "ets_msg.h"
 #include "ets_topo.h"
 #include "network/rtr_network_messages.h"
@@ -16,11 +17,6 @@
 #include "vos.h"
 
 namespace {
-
-struct table_guard {
-    EtsT_Obj_Handle h{};
-    ~table_guard() { rtr_attrs_safe_Ets_Obj_Destroy(h); }
-};
 
 /* Gives a supported-VLAN table `n` rows (n >= 1) as appending them one at a time would: its
  * first row stays as it was, the rest are the model's default rows. Two writes instead of one
@@ -43,18 +39,18 @@ EtsT_Obj_Handle vlan_row_write(EtsT_Obj_Handle table_h, int32_t index, int32_t i
 
 /* Writes one port row from a link's ids and collects them into the switch-wide ids. */
 void port_set_supported_vlans(EtsT_Obj_Handle port_h, RtrT_Post_Op_Vlan_Link *link, std::vector<int32_t> *switch_ids) noexcept {
-    table_guard sup;
-    const bool have_table = Ets_Obj_Attr_Get(port_h, "VLAN Parameters.Supported VLANs", &sup.h) == 1;
+    rtr_handle_guard sup;
+    const bool have_table = Ets_Obj_Attr_Get(port_h, "VLAN Parameters.Supported VLANs", sup.out()) == 1;
     std::vector<int32_t> &ids = link->vlan_ids;
     if (link->far_is_router && std::find(ids.begin(), ids.end(), 1) == ids.end()) ids.insert(ids.begin(), 1);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     int32_t rows = 0;
     bool untagged = false;
-    if (have_table && !ids.empty()) vlan_rows_size(sup.h, static_cast<int32_t>(ids.size()));
+    if (have_table && !ids.empty()) vlan_rows_size(sup.get(), static_cast<int32_t>(ids.size()));
     for (int32_t id : ids) {
         if (have_table) {
-            EtsT_Obj_Handle row = vlan_row_write(sup.h, rows++, id);
+            EtsT_Obj_Handle row = vlan_row_write(sup.get(), rows++, id);
             const char *tag = "Send Untagged";
             if (link->far_is_router) {
                 if (link->native_vlan != 0 && link->native_vlan == id) {
@@ -77,7 +73,7 @@ void port_set_supported_vlans(EtsT_Obj_Handle port_h, RtrT_Post_Op_Vlan_Link *li
         Ets_Obj_Attr_Symbol_Set(port_h, "VLAN Parameters.Port Type", "Access");
         Ets_Obj_Attr_Set(port_h, "VLAN Parameters.Port VLAN Identifier (PVID)", ids.front());
     }
-    if (have_table && !ids.empty()) Ets_Obj_Attr_Set_Compound(port_h, "VLAN Parameters.Supported VLANs", sup.h);
+    if (have_table && !ids.empty()) Ets_Obj_Attr_Set_Compound(port_h, "VLAN Parameters.Supported VLANs", sup.get());
 }
 
 void vlan_log(const char *text) noexcept { Ets_Msg_Info_Logged(0, text, "", ""); }
@@ -97,37 +93,37 @@ bool row_address(EtsT_Obj_Handle row, RtrT_Address *out) noexcept {
  * read; false then. */
 template <typename Fn>
 bool far_rows_walk(const RtrT_Post_Op_Vlan_Link &link, bool all_subs, bool search, Fn fn) noexcept {
-    table_guard params, intf_t, subs;
+    rtr_handle_guard params, intf_t, subs;
     if (search) {
         const char *params_path = link.far_is_router ? "IP Routing Parameters" : "IP Host Parameters";
-        if (Ets_Obj_Attr_Get(link.far_node_h, params_path, &params.h) != 1) {
+        if (Ets_Obj_Attr_Get(link.far_node_h, params_path, params.out()) != 1) {
             vlan_log(link.far_is_router ? RTR_MSG_VLAN_NO_IP_ROUTING : RTR_MSG_VLAN_NO_IP_HOST);
             return false;
         }
         EtsT_Obj_Handle row0{};
-        Ets_Topo_Child_Get(&row0, params.h, ETSC_OBJTYPE_ROW, 0);
-        if (Ets_Obj_Attr_Get(row0, "Interface Information", &intf_t.h) != 1) {
+        Ets_Topo_Child_Get(&row0, params.get(), ETSC_OBJTYPE_ROW, 0);
+        if (Ets_Obj_Attr_Get(row0, "Interface Information", intf_t.out()) != 1) {
             vlan_log(RTR_MSG_VLAN_NO_INTF_INFO);
             return false;
         }
     } else {
         const char *path =
             link.far_is_router ? "IP Routing Parameters [0].Interface Information" : "IP Host Parameters.Interface Information";
-        if (Ets_Obj_Attr_Get(link.far_node_h, path, &intf_t.h) != 1) {
+        if (Ets_Obj_Attr_Get(link.far_node_h, path, intf_t.out()) != 1) {
             vlan_log(RTR_MSG_VLAN_NO_INTF_INFO_ADDRESSES);
             return false;
         }
     }
-    const int32_t n = Ets_Topo_Child_Count_Get(intf_t.h, ETSC_OBJTYPE_ROW);
+    const int32_t n = Ets_Topo_Child_Count_Get(intf_t.get(), ETSC_OBJTYPE_ROW);
     if (link.far_intf_index < 0 || link.far_intf_index >= n) return false;
     EtsT_Obj_Handle row{};
-    Ets_Topo_Child_Get(&row, intf_t.h, ETSC_OBJTYPE_ROW, link.far_intf_index);
+    Ets_Topo_Child_Get(&row, intf_t.get(), ETSC_OBJTYPE_ROW, link.far_intf_index);
     if (Ets_Obj_Invalid(row)) return false;
     fn(row);
-    if ((link.far_is_router || all_subs) && Ets_Obj_Attr_Get(row, "Subinterface Information", &subs.h) == 1)
-        for (int32_t i = 0, m = Ets_Topo_Child_Count_Get(subs.h, ETSC_OBJTYPE_ROW); i < m; ++i) {
+    if ((link.far_is_router || all_subs) && Ets_Obj_Attr_Get(row, "Subinterface Information", subs.out()) == 1)
+        for (int32_t i = 0, m = Ets_Topo_Child_Count_Get(subs.get(), ETSC_OBJTYPE_ROW); i < m; ++i) {
             EtsT_Obj_Handle sub{};
-            Ets_Topo_Child_Get(&sub, subs.h, ETSC_OBJTYPE_ROW, i);
+            Ets_Topo_Child_Get(&sub, subs.get(), ETSC_OBJTYPE_ROW, i);
             if (!Ets_Obj_Invalid(sub)) fn(sub);
         }
     return true;
@@ -171,9 +167,9 @@ void link_borrow(RtrT_Post_Op_Vlan_Link &link, const std::unordered_multimap<uin
 void rtr_core_switch_vlan_attrs_set(EtsT_Obj_Handle switch_h, RtrT_Post_Op_Vlan_Switch *sw) noexcept {
     FIN("rtr_core_switch_vlan_attrs_set (switch_handle, vlan_switch_ptr)");
     std::vector<int32_t> switch_ids;
-    table_guard ports, vlan_params, sup;
-    if (Ets_Obj_Attr_Get(switch_h, "Switch Port Configuration", &ports.h) == 1) {
-        const int32_t n_ports = Ets_Topo_Child_Count_Get(ports.h, ETSC_OBJTYPE_ROW);
+    rtr_handle_guard ports, vlan_params, sup;
+    if (Ets_Obj_Attr_Get(switch_h, "Switch Port Configuration", ports.out()) == 1) {
+        const int32_t n_ports = Ets_Topo_Child_Count_Get(ports.get(), ETSC_OBJTYPE_ROW);
         std::unordered_multimap<uint32_t, int32_t> lent;
         bool lent_built = false;
         for (RtrT_Post_Op_Vlan_Link &link : sw->links) {
@@ -185,21 +181,21 @@ void rtr_core_switch_vlan_attrs_set(EtsT_Obj_Handle switch_h, RtrT_Post_Op_Vlan_
             /* A port index outside the table touches nothing. */
             if (link.switch_port_index < 0 || link.switch_port_index >= n_ports) continue;
             EtsT_Obj_Handle port{};
-            Ets_Topo_Child_Get(&port, ports.h, ETSC_OBJTYPE_ROW, link.switch_port_index);
+            Ets_Topo_Child_Get(&port, ports.get(), ETSC_OBJTYPE_ROW, link.switch_port_index);
             if (Ets_Obj_Invalid(port)) continue;
             port_set_supported_vlans(port, &link, &switch_ids);
         }
-        Ets_Obj_Attr_Set_Compound(switch_h, "Switch Port Configuration", ports.h);
+        Ets_Obj_Attr_Set_Compound(switch_h, "Switch Port Configuration", ports.get());
     }
-    if (Ets_Obj_Attr_Get(switch_h, "VLAN Parameters", &vlan_params.h) != 1) return;
-    Ets_Obj_Attr_Symbol_Set(vlan_params.h, "Scheme", "Port-Based VLAN");
+    if (Ets_Obj_Attr_Get(switch_h, "VLAN Parameters", vlan_params.out()) != 1) return;
+    Ets_Obj_Attr_Symbol_Set(vlan_params.get(), "Scheme", "Port-Based VLAN");
     std::sort(switch_ids.begin(), switch_ids.end());
     switch_ids.erase(std::unique(switch_ids.begin(), switch_ids.end()), switch_ids.end());
-    if (Ets_Obj_Attr_Get(vlan_params.h, "Supported VLANs", &sup.h) == 1 && !switch_ids.empty()) {
-        vlan_rows_size(sup.h, static_cast<int32_t>(switch_ids.size()));
+    if (Ets_Obj_Attr_Get(vlan_params.get(), "Supported VLANs", sup.out()) == 1 && !switch_ids.empty()) {
+        vlan_rows_size(sup.get(), static_cast<int32_t>(switch_ids.size()));
         int32_t rows = 0;
-        for (int32_t id : switch_ids) vlan_row_write(sup.h, rows++, id);
-        Ets_Obj_Attr_Set_Compound(vlan_params.h, "Supported VLANs", sup.h);
+        for (int32_t id : switch_ids) vlan_row_write(sup.get(), rows++, id);
+        Ets_Obj_Attr_Set_Compound(vlan_params.get(), "Supported VLANs", sup.get());
     }
-    Ets_Obj_Attr_Set_Compound(switch_h, "VLAN Parameters", vlan_params.h);
+    Ets_Obj_Attr_Set_Compound(switch_h, "VLAN Parameters", vlan_params.get());
 }

@@ -63,6 +63,7 @@ void already_connected(const RtrT_Interface *intf, const RtrtopoT_Vertex *vertex
 bool link_add(RtrtopoT_Topology *topo, RtrtopoT_Vertex *sv, RtrT_Interface *si, RtrtopoT_Vertex *dv, RtrT_Interface *di,
               double rate, bool build_links) noexcept {
     RtrT_Topo_Link_State *link = rtr_network_link_state_create();
+    if (!link) return false;
     *link = RtrT_Topo_Link_State{di ? 1 : 2, 0, si, sv, di, dv};
     rtr_IP_topo_edge_add(topo, sv, dv, link);
     Rtr_Interface_Data_Rate_Set(si, rate);
@@ -96,6 +97,7 @@ void location_apply(RtrtopoT_Topology *topo, const RtrT_Ma_Location *spec) noexc
     }
     if (!v) return;
     RtrT_Location *location = rtr_location_create();
+    if (!location) return;
     location->type = location_type(Rtr_Ma_Location_Type_Get(spec));
     const char *data = Rtr_Ma_Location_Data_Get(spec);
     if (location->type != 0 && data) {

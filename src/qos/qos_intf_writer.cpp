@@ -7,11 +7,10 @@
 
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_writer.h"
-#include "attrs/intf_kinds.h"
-#include "attrs/intf_protocols.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface.h"
+#include "qos/qos_writers.h"
 #include "qos/rtr_qos_interface.h"
 #include "vos.h"
 

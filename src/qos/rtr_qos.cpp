@@ -121,8 +121,6 @@ void alias_init(RtrT_QoS_Code_Point_Alias *alias) noexcept {
     alias_insert_all(alias, 3, three_bit_aliases);
 }
 
-void free_cell(void *cell) noexcept { prg_mem_free(cell); }
-
 } // namespace
 
 extern "C" {
@@ -178,7 +176,7 @@ int32_t Rtr_QoS_Code_Point_Alias_Lookup(const RtrT_QoS_Code_Point_Alias *alias, 
 }
 void Rtr_QoS_Code_Point_Alias_Destroy(RtrT_QoS_Code_Point_Alias *alias) noexcept {
     if (!alias) return;
-    for (auto *t : alias->tables) prg_string_hash_table_free_proc(t, free_cell);
+    for (auto *t : alias->tables) prg_string_hash_table_free_proc(t, prg_mem_free);
     prg_mem_free(alias);
 }
 

@@ -92,6 +92,7 @@ Owned owned_by(const Owned (&table)[N], int32_t kind) noexcept {
 template <typename T, PrgT_List *T::*List>
 T *with_list() noexcept {
     T *rec = rtr_pool_alloc<T>();
+    if (!rec) return nullptr;
     rec->*List = prg_list_create();
     return rec;
 }

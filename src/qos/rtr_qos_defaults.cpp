@@ -71,11 +71,9 @@ PrgT_List *table_keys(Default_Table &t) noexcept {
     return prg_string_hash_table_keys_get(t.table);
 }
 
-void free_item(void *item) noexcept { prg_mem_free(item); }
-
 void table_destroy(Default_Table &t) noexcept {
     if (!t.table) return;
-    prg_string_hash_table_free_proc(t.table, free_item);
+    prg_string_hash_table_free_proc(t.table, prg_mem_free);
     t.table = nullptr;
 }
 
@@ -100,13 +98,14 @@ int32_t rewrite_lookup(const char *key) noexcept {
 
 RtrT_QoS_DWRR_Profile *default_dwrr(RtrT_QoS *qos, const char *name, int32_t share, RtrT_QoS_Drop_Profile *terminal) noexcept {
     RtrT_QoS_DWRR_Profile *p = Rtr_QoS_DWRR_Profile_Get(qos, name);
+    if (!p) return nullptr;
     p->bandwidth_type = 1;
     p->bandwidth_value = share;
     p->queue_limit_type = 0;
     p->queue_limit_value = share;
     p->priority = 0;
     RtrT_QoS_DWRR_Profile_Drop_Profile_Map *map = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
-    map->drop_profile = terminal;
+    if (map) map->drop_profile = terminal;
     rtr_list_append(&p->drop_profile_maps, map);
     return p;
 }

@@ -20,6 +20,5 @@ RtrT_QoS *Rtr_Description_QoS_Access(const RtrT_Router_Desc *d) noexcept { retur
 RtrT_Interface_QoS *Rtr_Interface_Settings_QoS_Get(RtrT_Interface *intf_ptr) noexcept {
     FIN("Rtr_Interface_Settings_QoS_Get (intf_ptr)");
     if (!intf_ptr) return nullptr;
-    if (!intf_ptr->qos_ptr) intf_ptr->qos_ptr = Rtr_QoS_Interface_Create();
-    return intf_ptr->qos_ptr;
+    return rtr_record_get_or_create(&intf_ptr->qos_ptr, Rtr_QoS_Interface_Create);
 }

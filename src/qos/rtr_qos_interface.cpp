@@ -10,6 +10,7 @@ namespace {
 
 RtrT_Interface_QoS *intf_qos_create() noexcept {
     auto *q = rtr_pool_alloc<RtrT_Interface_QoS>();
+    if (!q) return nullptr;
     q->max_reserved_bandwidth = -1;
     q->outbound_policies = prg_list_create();
     q->inbound_policies = prg_list_create();

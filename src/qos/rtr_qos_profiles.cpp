@@ -36,6 +36,7 @@ void named_destroy(T *rec) noexcept {
 
 RtrT_QoS_Policer *policer_create() noexcept {
     auto *p = rtr_pool_alloc<RtrT_QoS_Policer>();
+    if (!p) return nullptr;
     p->details = prg_list_create();
     return p;
 }
@@ -104,6 +105,7 @@ void Rtr_QoS_Policer_Details_Destroy(RtrT_QoS_Policer_Details *d) noexcept { prg
 
 RtrT_QoS_Traffic_Shaper *Rtr_QoS_Traffic_Shaper_Create(void) noexcept {
     auto *s = rtr_pool_alloc<RtrT_QoS_Traffic_Shaper>();
+    if (!s) return nullptr;
     s->acl_number = -1;
     return s;
 }
@@ -115,6 +117,7 @@ void Rtr_QoS_Traffic_Shaper_Name_Set(RtrT_QoS_Traffic_Shaper *s, const char *nam
 
 RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_Create(void) noexcept {
     auto *p = rtr_pool_alloc<RtrT_QoS_WRED_Profile>();
+    if (!p) return nullptr;
     p->params = prg_list_create();
     return p;
 }
@@ -154,6 +157,7 @@ void Rtr_QoS_Flow_Based_WFQ_Profile_Name_Set(RtrT_QoS_Flow_Based_WFQ_Profile *p,
 
 RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_Create(void) noexcept {
     auto *p = rtr_pool_alloc<RtrT_QoS_DWFQ_Profile>();
+    if (!p) return nullptr;
     p->aggregate_limit = -1;
     p->individual_limit = -1;
     p->groups = prg_list_create();

@@ -17,6 +17,7 @@ namespace {
 
 RtrT_QoS_Rate_Limit_ACL *acl_create() noexcept {
     auto *acl = rtr_pool_alloc<RtrT_QoS_Rate_Limit_ACL>();
+    if (!acl) return nullptr;
     acl->precedence = -1;
     acl->exp_value = -1;
     return acl;
@@ -36,6 +37,7 @@ void pq_destroy(RtrT_QoS_PQ_List *pq) noexcept {
 template <typename T>
 T *with_list(PrgT_List *T::*member) noexcept {
     T *rec = rtr_pool_alloc<T>();
+    if (!rec) return nullptr;
     rec->*member = prg_list_create();
     return rec;
 }

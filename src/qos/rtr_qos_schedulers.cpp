@@ -29,6 +29,7 @@ T *named_find(const PrgT_List *list, const char *name) noexcept {
 
 RtrT_QoS_DWRR_Profile *dwrr_create() noexcept {
     auto *p = rtr_pool_alloc<RtrT_QoS_DWRR_Profile>();
+    if (!p) return nullptr;
     p->queue_limit_type = -1;
     p->drop_profile_maps = prg_list_create();
     return p;
@@ -36,6 +37,7 @@ RtrT_QoS_DWRR_Profile *dwrr_create() noexcept {
 
 RtrT_QoS_MDRR_Profile *mdrr_create() noexcept {
     auto *p = rtr_pool_alloc<RtrT_QoS_MDRR_Profile>();
+    if (!p) return nullptr;
     p->bandwidth_value = -1;
     p->queue_limit = -1;
     return p;
@@ -43,6 +45,7 @@ RtrT_QoS_MDRR_Profile *mdrr_create() noexcept {
 
 RtrT_QoS_Table_Map *table_map_create() noexcept {
     auto *m = rtr_pool_alloc<RtrT_QoS_Table_Map>();
+    if (!m) return nullptr;
     m->default_mapping = -2;
     m->mappings = prg_list_create();
     return m;

@@ -47,6 +47,15 @@ extern "C" {
 RTR_API void Rtr_HSRP_Operational_Data_Attr_Set(PrgT_List *hsrp_oper_data_lptr, EtsT_Obj_Handle node_obj_h) noexcept;
 /* "Group Information" of one interface row of "HSRP Operational Data". */
 RTR_API void Rtr_HSRP_Op_Data_Intf_Groups_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept;
+/* An interface's row of "VRRP Parameters" / "Interface Information" in the compound
+ * vrrp_intf_comp_h (a subinterface's row under its parent's row); nothing when vrrp_flag is 0
+ * or the interface has no VRRP. */
+RTR_API void Rtr_Attrs_Config_Physical_Interface_VRRP(int32_t vrrp_flag, EtsT_Obj_Handle vrrp_intf_comp_h,
+                                                      RtrT_Interface *intf_ptr) noexcept;
+RTR_API void Rtr_Attrs_Config_Vlan_Interface_VRRP(int32_t vrrp_flag, EtsT_Obj_Handle vrrp_intf_comp_h,
+                                                  RtrT_Interface *intf_ptr) noexcept;
+RTR_API void Rtr_Attrs_Config_Subinterface_VRRP(int32_t vrrp_flag, EtsT_Obj_Handle vrrp_intf_comp_h,
+                                                RtrT_Interface *intf_ptr) noexcept;
 /* Fills one standard access-list row (of whichever table the caller holds, whose "count" the
  * caller sets and whose table it writes back) from a prefix filter: "List Name" and one "List
  * Configuration" row per entry ("Action", "Address", "Wildcard/Subnet Mask", "Log"). */

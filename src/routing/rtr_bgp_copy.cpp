@@ -44,15 +44,9 @@ void route_target_inherit(RtrT_BGP_Family_Route_Target **member, const RtrT_BGP_
     if (!*member && group) *member = route_target_dup(group);
 }
 
-/* Appends copies of every name of `src` to `*dst`, creating it when absent. */
+/* Appends copies of every name of `src` to `*dst`, creating it when absent (and `src` has names). */
 void name_list_append_copies(PrgT_List **dst, const PrgT_List *src) noexcept {
-    int32_t n = prg_list_size(src);
-    if (n == 0) return;
-    if (!*dst) *dst = prg_list_create();
-    for (int32_t i = 0; i < n; ++i) {
-        auto *name = static_cast<const char *>(prg_list_access(src, i));
-        if (name) prg_list_insert(*dst, prg_string_copy(name), PRGC_LISTPOS_TAIL);
-    }
+    if (prg_list_size(src) > 0) *dst = rtr_text_list_copy(src, *dst);
 }
 
 PrgT_List *name_list_copy_get(const PrgT_List *src) noexcept {
@@ -189,7 +183,7 @@ void rtr_BGP_neighbor_properties_copy(RtrT_BGP_Neighbor_Properties *d, const Rtr
     d->af_props_lptr = af_copy;
     name_list_replace(&d->use_lptr, s->use_lptr);
     if (s->netscreen_props_ptr) {
-        if (!d->netscreen_props_ptr) d->netscreen_props_ptr = Rtr_Netscreen_BGP_Props_Create();
+        rtr_record_get_or_create(&d->netscreen_props_ptr, Rtr_Netscreen_BGP_Props_Create);
         Rtr_Netscreen_BGP_Props_Copy(s->netscreen_props_ptr, d->netscreen_props_ptr);
     }
 }

@@ -63,8 +63,7 @@ void rtr_community_entry_group_set(Entry *entry, Group *group) noexcept {
 /* The entry's group, created when it has none. */
 template <typename Entry, typename CreateFn>
 auto rtr_community_entry_group(Entry *entry, CreateFn group_create) noexcept {
-    if (!entry->community_group_ptr) entry->community_group_ptr = group_create();
-    return entry->community_group_ptr;
+    return rtr_record_get_or_create(&entry->community_group_ptr, group_create);
 }
 
 } // namespace

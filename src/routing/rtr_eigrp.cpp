@@ -68,6 +68,7 @@ void rtr_eigrp_curr_remove_destroy(PrgT_List *list, void (*destroy)(T *)) noexce
 RtrT_EIGRP_Process *Rtr_EIGRP_Process_Create(void) noexcept {
     FIN("Rtr_EIGRP_Process_Create ()");
     RtrT_EIGRP_Process *process = rtr_pool_alloc<RtrT_EIGRP_Process>();
+    if (!process) return nullptr;
     process->instances = prg_list_create();
     return process;
 }
@@ -82,6 +83,7 @@ void Rtr_EIGRP_Process_Destroy(RtrT_EIGRP_Process *process) noexcept {
 RtrT_EIGRP_Instance *Rtr_EIGRP_Instance_Create(void) noexcept {
     FIN("Rtr_EIGRP_Instance_Create ()");
     RtrT_EIGRP_Instance *in = rtr_pool_alloc<RtrT_EIGRP_Instance>();
+    if (!in) return nullptr;
     in->auto_summary = 1;
     in->variance = 1;
     in->default_metric = {0, -1.0, -1.0, -1.0, -1.0, -1.0};

@@ -51,6 +51,7 @@ RtrT_HSRP_Group *rtr_hsrp_group_get(PrgT_List *groups, int32_t group_number) noe
 RtrT_Interface_HSRP *Rtr_Interface_HSRP_Create(void) noexcept {
     FIN("Rtr_Interface_HSRP_Create ()");
     RtrT_Interface_HSRP *hsrp = rtr_pool_alloc<RtrT_Interface_HSRP>();
+    if (!hsrp) return nullptr;
     hsrp->group_lptr = prg_list_create();
     return hsrp;
 }
@@ -67,6 +68,7 @@ void Rtr_Interface_HSRP_Destroy(RtrT_Interface_HSRP *hsrp_ptr) noexcept {
 RtrT_HSRP_ICMP_Redirects *Rtr_HSRP_ICMP_Redirects_Create(void) noexcept {
     FIN("Rtr_HSRP_ICMP_Redirects_Create ()");
     RtrT_HSRP_ICMP_Redirects *icmp = rtr_pool_alloc<RtrT_HSRP_ICMP_Redirects>();
+    if (!icmp) return nullptr;
     icmp->status = icmp->redirect_to_hsrp = icmp->redirect_to_non_hsrp = 1;
     icmp->advertisement_interval = 60.0;
     icmp->holddown_interval = 180.0;
@@ -85,6 +87,7 @@ void Rtr_HSRP_Standby_Delay_Destroy(RtrT_HSRP_Standby_Delay *standby_delay_ptr) 
 RtrT_HSRP_Group *Rtr_HSRP_Group_Create(void) noexcept {
     FIN("Rtr_HSRP_Group_Create ()");
     RtrT_HSRP_Group *group = rtr_pool_alloc<RtrT_HSRP_Group>();
+    if (!group) return nullptr;
     group->number = -1;
     group->priority = -1;
     group->preempt_delay = -1.0;
@@ -123,6 +126,7 @@ void Rtr_HSRP_Group_Destroy(RtrT_HSRP_Group *hsrp_group_ptr) noexcept {
 RtrT_HSRP_Tracked_Interface *Rtr_HSRP_Tracked_Intf_Create(void) noexcept {
     FIN("Rtr_HSRP_Tracked_Intf_Create ()");
     RtrT_HSRP_Tracked_Interface *tracked = rtr_pool_alloc<RtrT_HSRP_Tracked_Interface>();
+    if (!tracked) return nullptr;
     tracked->priority_decrement = -1;
     tracked->state = -1;
     return tracked;

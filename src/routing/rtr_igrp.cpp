@@ -10,6 +10,7 @@ RTR_POOL(RtrT_IGRP_Instance, 2);
 RtrT_IGRP_Instance *Rtr_IGRP_Instance_Create(void) noexcept {
     FIN("Rtr_IGRP_Instance_Create ()");
     RtrT_IGRP_Instance *in = rtr_pool_alloc<RtrT_IGRP_Instance>();
+    if (!in) return nullptr;
     in->maximum_paths = -1;
     in->networks = prg_list_create();
     in->neighbors = prg_list_create();

@@ -189,6 +189,7 @@ RtrT_Interface_EIGRP_AS *Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(int as, RtrT_I
     RtrT_Interface_EIGRP *eigrp = Rtr_Interface_Settings_EIGRP_Get(intf_ptr);
     if (!eigrp) return nullptr;
     RtrT_Interface_EIGRP_AS *entry = Rtr_Interface_EIGRP_AS_Create();
+    if (!entry) return nullptr;
     entry->as_number = as;
     entry->bandwidth_percent = 50.0;
     entry->hello_interval = -1.0;

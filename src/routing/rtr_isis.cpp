@@ -58,6 +58,7 @@ void Rtr_ISIS_SPF_Calc_Params_Destroy(RtrT_ISIS_SPF_Calc_Params *spf_ptr) noexce
 RtrT_ISIS_Address_Family *Rtr_ISIS_Address_Family_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_ISIS_Address_Family_Create (vendor_os)");
     RtrT_ISIS_Address_Family *af = rtr_pool_alloc<RtrT_ISIS_Address_Family>();
+    if (!af) return nullptr;
     af->afi = 1;
     af->safi = 2;
     af->adjacency_check = rtr_default(vendor_os, RTR_ISIS_INT_AF_ADJACENCY_CHECK);
@@ -78,6 +79,7 @@ void Rtr_ISIS_Address_Family_Destroy(RtrT_ISIS_Address_Family *af_ptr) noexcept 
 RtrT_ISIS_Instance *Rtr_ISIS_Instance_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_ISIS_Instance_Create (vendor_os)");
     RtrT_ISIS_Instance *in = rtr_pool_alloc<RtrT_ISIS_Instance>();
+    if (!in) return nullptr;
     in->address_families = prg_list_create();
     rtr_ISIS_level_init(&in->level_1, 0);
     rtr_ISIS_level_init(&in->level_2, 1);

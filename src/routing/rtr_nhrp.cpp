@@ -23,8 +23,7 @@ void nhrp_append(PrgT_List **list, void *elem) noexcept {
 RtrT_Interface_NHRP *Rtr_Interface_NHRP_Get(RtrT_Interface *intf_ptr) noexcept {
     FIN("Rtr_Interface_NHRP_Get (intf_ptr)");
     if (!intf_ptr) return nullptr;
-    if (!intf_ptr->nhrp_ptr) intf_ptr->nhrp_ptr = Rtr_Interface_NHRP_Create();
-    return intf_ptr->nhrp_ptr;
+    return rtr_record_get_or_create(&intf_ptr->nhrp_ptr, Rtr_Interface_NHRP_Create);
 }
 
 RtrT_Interface_NHRP *Rtr_Interface_NHRP_Create(void) noexcept {

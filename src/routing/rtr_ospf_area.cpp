@@ -46,6 +46,7 @@ extern "C" {
 RtrT_OSPF_Area *Rtr_OSPF_Area_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Area_Create (vendor_os)");
     auto *area = rtr_pool_alloc<RtrT_OSPF_Area>();
+    if (!area) return nullptr;
     area->area_id = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_AREA_AREA_ID));
     area->stub_default_cost = rtr_default(vendor_os, RTR_OSPF_INT_AREA_STUB_DEFAULT_COST);
     area->nssa = rtr_default(vendor_os, RTR_OSPF_BOOL_AREA_NSSA);
@@ -97,6 +98,7 @@ void Rtr_OSPF_Area_By_Id_Remove_Destroy(RtrT_OSPF_Instance *ospf_ptr, RtrT_Addre
 RtrT_OSPF_Range *Rtr_OSPF_Range_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Range_Create (vendor_os)");
     auto *range = rtr_pool_alloc<RtrT_OSPF_Range>();
+    if (!range) return nullptr;
     range->advertise = rtr_default(vendor_os, RTR_OSPF_BOOL_RANGE_ADVERTISE);
     range->cost = rtr_default(vendor_os, RTR_OSPF_INT_RANGE_COST);
     return range;
@@ -127,6 +129,7 @@ RtrT_OSPF_Range *Rtr_OSPF_Range_Access_Remove(RtrT_OSPF_Area *area_ptr, RtrT_Add
 RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Virtual_Link_Create (vendor_os)");
     auto *link = rtr_pool_alloc<RtrT_OSPF_Virtual_Link>();
+    if (!link) return nullptr;
     link->neighbor_router_id = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_VLINK_NEIGHBOR_ROUTER_ID));
     link->transit_area = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_VLINK_TRANSIT_AREA));
     link->hello_interval = rtr_default(vendor_os, RTR_OSPF_INT_VLINK_HELLO_INTERVAL);

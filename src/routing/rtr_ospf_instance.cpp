@@ -21,6 +21,7 @@ extern "C" {
 RtrT_OSPF_Instance *Rtr_OSPF_Instance_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Instance_Create (vendor_os)");
     auto *ospf = rtr_pool_alloc<RtrT_OSPF_Instance>();
+    if (!ospf) return nullptr;
     ospf->router_id_set = rtr_default(vendor_os, RTR_OSPF_BOOL_ROUTER_ID_SET);
     ospf->router_id = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_ROUTER_ID));
     ospf->alt_router_id_set = rtr_default(vendor_os, RTR_OSPF_BOOL_ALT_ROUTER_ID_SET);

@@ -28,6 +28,7 @@ extern "C" {
 RtrT_OSPF_Neighbor *Rtr_OSPF_Neighbor_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Neighbor_Create (vendor_os)");
     auto *neighbor = rtr_pool_alloc<RtrT_OSPF_Neighbor>();
+    if (!neighbor) return nullptr;
     neighbor->address = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_NEIGHBOR_ADDRESS));
     neighbor->priority = rtr_default(vendor_os, RTR_OSPF_INT_NEIGHBOR_PRIORITY);
     neighbor->poll_interval = rtr_default(vendor_os, RTR_OSPF_DBL_NEIGHBOR_POLL_INTERVAL);
@@ -50,6 +51,7 @@ RtrT_OSPF_Neighbor *Rtr_OSPF_Neighbor_By_Addr_Access(RtrT_OSPF_Instance *ospf_pt
 
 RtrT_OSPF_Network *Rtr_OSPF_Network_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     auto *network = rtr_pool_alloc<RtrT_OSPF_Network>();
+    if (!network) return nullptr;
     network->address = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_NETWORK_ADDRESS));
     network->wildcard = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_NETWORK_WILDCARD));
     return network;
@@ -57,6 +59,7 @@ RtrT_OSPF_Network *Rtr_OSPF_Network_Create(RtrT_Default_Values_Vendor_Os_Type ve
 
 RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     auto *network = rtr_pool_alloc<RtrT_OSPF_Actual_Network>();
+    if (!network) return nullptr;
     network->network = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_ACTUAL_NETWORK));
     network->wildcard = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_ACTUAL_NETWORK_WILDCARD));
     network->area_id = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_ACTUAL_NETWORK_AREA_ID));

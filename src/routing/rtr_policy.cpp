@@ -65,17 +65,6 @@ bool rtr_policy_action_slot1_owned(RtrT_Policy_Action_Type kind) noexcept {
 }
 bool rtr_policy_action_slot2_owned(RtrT_Policy_Action_Type kind) noexcept { return kind == 1 || kind == 2 || kind == 22; }
 
-/* A new list with a private copy of each text of `src`; NULL for NULL. */
-PrgT_List *rtr_policy_texts_copy(const PrgT_List *src) noexcept {
-    if (!src) return nullptr;
-    PrgT_List *copy = prg_list_create();
-    if (!copy) return nullptr;
-    for (const char *t : rtr_list_of<const char>(src))
-        if (t)
-            if (char *dup = prg_string_copy(t)) prg_list_insert(copy, dup, PRGC_LISTPOS_TAIL);
-    return copy;
-}
-
 /* A new list with the same elements (references) in the same order; NULL for NULL. */
 PrgT_List *rtr_policy_refs_copy(const PrgT_List *src) noexcept {
     if (!src) return nullptr;
@@ -311,21 +300,21 @@ RtrT_Policy_Match *Rtr_Policy_Match_Copy(const RtrT_Policy_Match *src) noexcept 
         m->slot1.lptr = rtr_policy_refs_copy(src->slot1.lptr);
         break;
     case RTRC_POLICY_MATCH_INTERFACE:
-        m->slot1.lptr = rtr_policy_texts_copy(src->slot1.lptr);
+        m->slot1.lptr = rtr_text_list_copy(src->slot1.lptr);
         break;
     case RTRC_POLICY_MATCH_DESTINATION:
     case RTRC_POLICY_MATCH_ADDRESS:
-        m->slot1.lptr = rtr_policy_texts_copy(src->slot1.lptr);
-        m->slot2.lptr = rtr_policy_texts_copy(src->slot2.lptr);
+        m->slot1.lptr = rtr_text_list_copy(src->slot1.lptr);
+        m->slot2.lptr = rtr_text_list_copy(src->slot2.lptr);
         m->slot3.ptr = rtr_policy_address_copy(src->slot3.ptr);
         break;
     case RTRC_POLICY_MATCH_NEXT_HOP:
-        m->slot1.lptr = rtr_policy_texts_copy(src->slot1.lptr);
-        m->slot2.lptr = rtr_policy_texts_copy(src->slot2.lptr);
+        m->slot1.lptr = rtr_text_list_copy(src->slot1.lptr);
+        m->slot2.lptr = rtr_text_list_copy(src->slot2.lptr);
         m->slot3.text = rtr_policy_match_string_alloc(src->slot3.text);
         break;
     case RTRC_POLICY_MATCH_SOURCE:
-        m->slot1.lptr = rtr_policy_texts_copy(src->slot1.lptr);
+        m->slot1.lptr = rtr_text_list_copy(src->slot1.lptr);
         m->slot2.ptr = rtr_policy_address_copy(src->slot2.ptr);
         break;
     case RTRC_POLICY_MATCH_AS_PATH_REGEXP: /* the expression is shared, not owned */

@@ -62,8 +62,7 @@ RtrT_Policy_Damping_Template *Rtr_Description_Damping_Template_By_Name_Get(RtrT_
 
 RtrT_Route_Policy *Rtr_Description_Route_Policy_Get(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr) return nullptr;
-    if (!rtr_desc_ptr->route_policy_ptr) rtr_desc_ptr->route_policy_ptr = rtr_plain_alloc<RtrT_Route_Policy>();
-    return rtr_desc_ptr->route_policy_ptr;
+    return rtr_record_get_or_create(&rtr_desc_ptr->route_policy_ptr, rtr_plain_alloc<RtrT_Route_Policy>);
 }
 
 void Rtr_Route_Policy_Destroy(RtrT_Route_Policy *route_policy_ptr) noexcept {

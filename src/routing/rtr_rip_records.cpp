@@ -69,6 +69,7 @@ extern "C" {
 RtrT_RIP_Instance *Rtr_RIP_Instance_Create(void) noexcept {
     FIN("Rtr_RIP_Instance_Create ()");
     RtrT_RIP_Instance *instance = rtr_pool_alloc<RtrT_RIP_Instance>();
+    if (!instance) return nullptr;
     instance->networks = prg_list_create();
     instance->neighbors = prg_list_create();
     instance->passive_intf_lptr = prg_list_create();
@@ -141,6 +142,7 @@ void Rtr_RIP_Interface_Offset_List_Curr_Remove_Destroy(RtrT_Interface_RIP *rip_i
 
 RtrT_RIP_Default_Route *Rtr_RIP_Default_Route_Create(void) noexcept {
     auto *route = rtr_pool_alloc<RtrT_RIP_Default_Route>();
+    if (!route) return nullptr;
     route->metric = 1;
     return route;
 }

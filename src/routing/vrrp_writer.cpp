@@ -9,10 +9,9 @@
 
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_writer.h"
-#include "attrs/intf_kinds.h"
-#include "attrs/intf_protocols.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_list.h"
+#include "routing/routing_writers.h"
 #include "vos.h"
 
 namespace {

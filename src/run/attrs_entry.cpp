@@ -16,9 +16,9 @@
 #include "multicast/multicast_writers.h"
 #include "qos/qos_writers.h"
 #include "routing/routing_writers.h"
-#include "run/attrs_cache.h"
-#include "run/attrs_intf.h"
+#include "run/intf_writers.h"
 #include "run/msfc_writers.h"
+#include "run/node_cache_writeback.h"
 #include "run/pix_fwsm_writer.h"
 #include "security/security_writers.h"
 #include "voip/voip_writers.h"
@@ -192,8 +192,8 @@ void rtr_attrs_config_features(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *h) noexcept
 
 } // namespace
 
-void rtr_attrs_interfaces_protocols_clear(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept {
-    FIN("rtr_attrs_interfaces_protocols_clear (ip_obj_h_info_ptr)");
+void rtr_run_intf_interfaces_protocols_clear(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept {
+    FIN("rtr_run_intf_interfaces_protocols_clear (ip_obj_h_info_ptr)");
     for (int32_t i = 0; i < ip_obj_h_info_ptr->intf_row_count; ++i) {
         EtsT_Obj_Handle row;
         Ets_Topo_Child_Get(&row, ip_obj_h_info_ptr->ip_intf_info_h, ETSC_OBJTYPE_ROW, i);
@@ -207,7 +207,7 @@ void Rtr_Attrs_From_Description_Set(RtrT_Router_Desc *rtr_desc, void *, int32_t 
     if (!rtr_desc) return;
     RtrT_Attrs_IP_H cache;
     if (rtr_attrs_IP_H_init(rtr_desc, &cache, device_type) == 0) return;
-    rtr_attrs_config_router_interfaces(rtr_desc, &cache, device_type);
+    rtr_run_intf_config_router_interfaces(rtr_desc, &cache, device_type);
     rtr_attrs_config_router_wide(rtr_desc, cache);
     rtr_attrs_config_features(rtr_desc, &cache);
     rtr_attrs_IP_H_reset(&cache, rtr_desc, RTRC_ATTRS_MODE_ROUTER);

@@ -15,7 +15,7 @@
 #include "mgmt/rtr_edm_common.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_prefix_filter.h"
-#include "run/attrs_cache.h"
+#include "run/node_cache_writeback.h"
 #include "vos.h"
 
 namespace {

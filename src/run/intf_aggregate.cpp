@@ -8,8 +8,8 @@
 #include "mpls/rtr_mpls_instance.h"
 #include "routing/ospf_writer.h"
 #include "routing/rip_writer.h"
-#include "run/attrs_intf.h"
-#include "run/intf_kinds.h"
+#include "run/intf_kind_writers.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
 namespace {
@@ -63,45 +63,45 @@ void locate(int32_t sub, EtsT_Obj_Handle table_h, const I *intf, W write) {
 
 } // namespace
 
-void rtr_attrs_config_aggregate_interface_routing_protocols(H *k, EtsT_Obj_Handle row, D *d, I *intf, int32_t sub) noexcept {
-    FIN("rtr_attrs_config_aggregate_interface_routing_protocols (k, row, d, intf, sub)");
+void rtr_run_intf_config_aggregate_interface_routing_protocols(H *k, EtsT_Obj_Handle row, D *d, I *intf, int32_t sub) noexcept {
+    FIN("rtr_run_intf_config_aggregate_interface_routing_protocols (k, row, d, intf, sub)");
     if (Rtr_Interface_Status_Get(intf) == 0) return;
-    const RtrT_Address_Value address = rtr_attrs_intf_primary_value(intf);
+    const RtrT_Address_Value address = rtr_run_intf_primary_value(intf);
     const char *name = Rtr_Interface_Name_Get(intf);
-    if (rtr_attrs_config_interface_running_IGRP_check(row, d, intf, address) && has(d->igrp_instance_lptr))
+    if (rtr_run_intf_config_interface_running_IGRP_check(row, d, intf, address) && has(d->igrp_instance_lptr))
         if (const RtrT_Interface_IGRP *s = Rtr_Interface_Settings_IGRP_Access(intf))
-            locate(sub, k->igrp_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_IGRP(r, d, s, name); });
-    if (rtr_attrs_config_interface_running_EIGRP_check(row, d, intf, address) && has(d->eigrp_process_lptr))
+            locate(sub, k->igrp_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_run_intf_config_interface_IGRP(r, d, s, name); });
+    if (rtr_run_intf_config_interface_running_EIGRP_check(row, d, intf, address) && has(d->eigrp_process_lptr))
         if (const RtrT_Interface_EIGRP *s = Rtr_Interface_Settings_EIGRP_Access(intf))
-            locate(sub, k->eigrp_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_EIGRP(r, s, intf); });
-    if (rtr_attrs_config_interface_running_RIP_check(row, intf) && has(d->rip_instance_lptr))
+            locate(sub, k->eigrp_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_run_intf_config_interface_EIGRP(r, s, intf); });
+    if (rtr_run_intf_config_interface_running_RIP_check(row, intf) && has(d->rip_instance_lptr))
         if (const RtrT_Interface_RIP *s = Rtr_Interface_Settings_RIP_Access(intf))
             locate(sub, k->rip_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_RIP(r, d, s, name); });
-    if (rtr_attrs_config_interface_running_OSPF_check(row, intf) && has(d->ospf_instance_lptr))
+    if (rtr_run_intf_config_interface_running_OSPF_check(row, intf) && has(d->ospf_instance_lptr))
         if (RtrT_Interface_OSPF *s = Rtr_Interface_Settings_OSPF_Access(intf))
             locate(sub, k->ospf_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_OSPF(r, d, s, name); });
-    const int32_t isis_running = rtr_attrs_config_interface_running_ISIS_check(row, d, intf);
+    const int32_t isis_running = rtr_run_intf_config_interface_running_ISIS_check(row, d, intf);
     if (has(d->isis_instance_lptr))
         if (const RtrT_Interface_ISIS *s = Rtr_Interface_Settings_ISIS_Access(intf))
             locate(sub, k->isis_aggregate_h, intf,
-                   [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_ISIS(r, d, s, name, isis_running); });
-    if (rtr_attrs_config_interface_running_MPLS_check(intf) == 1 && d->mpls_ptr)
+                   [&](EtsT_Obj_Handle r) { rtr_run_intf_config_interface_ISIS(r, d, s, name, isis_running); });
+    if (rtr_run_intf_config_interface_running_MPLS_check(intf) == 1 && d->mpls_ptr)
         locate(sub, k->mpls_aggregate_h, intf,
-               [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_MPLS(r, Rtr_Interface_Settings_MPLS_Access(intf)); });
-    if (rtr_attrs_config_interface_running_LDP_check(intf) == 1 && has_ldp_instance(d))
+               [&](EtsT_Obj_Handle r) { rtr_run_intf_config_interface_MPLS(r, Rtr_Interface_Settings_MPLS_Access(intf)); });
+    if (rtr_run_intf_config_interface_running_LDP_check(intf) == 1 && has_ldp_instance(d))
         locate(sub, k->ldp_aggregate_h, intf,
-               [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_LDP(r, Rtr_Interface_Settings_LDP_Access(intf)); });
-    if (rtr_attrs_config_interface_running_HSRP_check(intf) == 1) rtr_attrs_config_physical_interface_HSRP(k, intf);
-    if (rtr_attrs_config_interface_running_VRRP_check(intf) == 1)
+               [&](EtsT_Obj_Handle r) { rtr_run_intf_config_interface_LDP(r, Rtr_Interface_Settings_LDP_Access(intf)); });
+    if (rtr_run_intf_config_interface_running_HSRP_check(intf) == 1) rtr_run_intf_config_physical_interface_HSRP(k, intf);
+    if (rtr_run_intf_config_interface_running_VRRP_check(intf) == 1)
         Rtr_Attrs_Config_Physical_Interface_VRRP(k->vrrp_flag, k->vrrp_intf_info_h, intf);
-    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1)
-        rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_aggregate_h, intf);
+    if (rtr_run_intf_config_interface_running_RSVP_check(intf) == 1)
+        rtr_run_intf_config_tunnel_vlan_interface_RSVP(d, k->rsvp_aggregate_h, intf);
     const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(d);
     if (sub) Rtr_Attrs_Config_Subinterface_Multicast(intf, node);
     else Rtr_Attrs_Config_Non_Subinterface_Multicast(intf, node);
 }
 
-void rtr_attrs_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) noexcept {
+void rtr_run_intf_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) noexcept {
     const RtrT_Interface_EtherChannel *e = Rtr_Interface_Settings_EtherChannel_Access(intf_ptr);
     const RtrT_Interface_Channel_Aggr_Parm *p = e ? e->channel_aggr_ptr : nullptr;
     if (!p) return;
@@ -121,8 +121,8 @@ void rtr_attrs_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) noe
     Ets_Obj_Attr_Set(row, "Aggregation Parameters", a.get());
 }
 
-void rtr_attrs_config_interface_aggr_parms(I *intf_ptr, EtsT_Obj_Handle row) noexcept {
-    FIN("rtr_attrs_config_interface_aggr_parms (intf_ptr, row)");
+void rtr_run_intf_config_interface_aggr_parms(I *intf_ptr, EtsT_Obj_Handle row) noexcept {
+    FIN("rtr_run_intf_config_interface_aggr_parms (intf_ptr, row)");
     if (Rtr_Interface_Type_Get(intf_ptr) != RTRC_INTF_PHYSICAL) return;
     const RtrT_Interface_EtherChannel *e = Rtr_Interface_Settings_EtherChannel_Access(intf_ptr);
     if (!e) return;
@@ -161,38 +161,38 @@ void rtr_attrs_config_interface_aggr_parms(I *intf_ptr, EtsT_Obj_Handle row) noe
     Ets_Obj_Attr_Set(row, "Aggregation Parameters", a.get());
 }
 
-void rtr_attrs_config_aggregate_interface(H *cache, D *rtr_desc, I *intf_ptr, EtsT_Obj_Handle row, int32_t sub) noexcept {
-    FIN("rtr_attrs_config_aggregate_interface (cache, rtr_desc, intf_ptr, row, sub)");
+void rtr_run_intf_config_aggregate_interface(H *cache, D *rtr_desc, I *intf_ptr, EtsT_Obj_Handle row, int32_t sub) noexcept {
+    FIN("rtr_run_intf_config_aggregate_interface (cache, rtr_desc, intf_ptr, row, sub)");
     if (!cache || !rtr_desc || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
-    rtr_attrs_config_interface_status(row, intf_ptr);
-    rtr_attrs_config_interface_mtus(row, intf_ptr);
-    rtr_attrs_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
+    rtr_run_intf_config_interface_status(row, intf_ptr);
+    rtr_run_intf_config_interface_mtus(row, intf_ptr);
+    rtr_run_intf_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
-    if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_attrs_config_interface_sec_address_and_mask(row, intf_ptr);
-    rtr_attrs_config_interface_metric_information(row, rtr_desc, intf_ptr);
-    rtr_attrs_config_aggregate_interface_routing_protocols(cache, row, rtr_desc, intf_ptr, sub);
+    if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_run_intf_config_interface_sec_address_and_mask(row, intf_ptr);
+    rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
+    rtr_run_intf_config_aggregate_interface_routing_protocols(cache, row, rtr_desc, intf_ptr, sub);
     /* A firewall's port channel, and each of its subinterfaces, named with "nameif" is a
      * firewall interface as a physical interface is: a row of its own, the subinterfaces' rows
      * under their port channel's. */
-    if (rtr_attrs_config_interface_pix_check(intf_ptr)) {
-        if (sub) rtr_attrs_config_subinterface_pix(cache, intf_ptr);
-        else rtr_attrs_config_physical_interface_pix(cache, intf_ptr);
+    if (rtr_run_intf_config_interface_pix_check(intf_ptr)) {
+        if (sub) rtr_run_intf_config_subinterface_pix(cache, intf_ptr);
+        else rtr_run_intf_config_physical_interface_pix(cache, intf_ptr);
     }
-    rtr_attrs_config_interface_layer2_mappings(row, intf_ptr);
-    rtr_attrs_config_interface_packet_filter(row, intf_ptr);
-    rtr_attrs_config_interface_policy_routing(row, intf_ptr);
-    rtr_attrs_config_interface_vrf_name(row, intf_ptr);
-    rtr_attrs_config_interface(row, intf_ptr);
-    rtr_attrs_config_interface_aggr_parms(intf_ptr, row);
+    rtr_run_intf_config_interface_layer2_mappings(row, intf_ptr);
+    rtr_run_intf_config_interface_packet_filter(row, intf_ptr);
+    rtr_run_intf_config_interface_policy_routing(row, intf_ptr);
+    rtr_run_intf_config_interface_vrf_name(row, intf_ptr);
+    rtr_run_intf_config_interface(row, intf_ptr);
+    rtr_run_intf_config_interface_aggr_parms(intf_ptr, row);
     if (sub == 0) {
-        rtr_attrs_config_aggregate_intf_parms(intf_ptr, row);
-        rtr_attr_config_aggregate_subinterfaces(cache, rtr_desc, intf_ptr, row);
+        rtr_run_intf_config_aggregate_intf_parms(intf_ptr, row);
+        rtr_run_intf_config_aggregate_subinterfaces(cache, rtr_desc, intf_ptr, row);
     }
 }
 
-void rtr_attr_config_aggregate_subinterfaces(H *cache, D *rtr_desc, I *aggregate, EtsT_Obj_Handle row) noexcept {
-    FIN("rtr_attr_config_aggregate_subinterfaces (cache, rtr_desc, aggregate, row)");
+void rtr_run_intf_config_aggregate_subinterfaces(H *cache, D *rtr_desc, I *aggregate, EtsT_Obj_Handle row) noexcept {
+    FIN("rtr_run_intf_config_aggregate_subinterfaces (cache, rtr_desc, aggregate, row)");
     const PrgT_List *subs = Rtr_Interface_Subinterfaces_Get(aggregate);
     if (!subs) return;
     const int32_t n = prg_list_size(subs);
@@ -204,15 +204,15 @@ void rtr_attr_config_aggregate_subinterfaces(H *cache, D *rtr_desc, I *aggregate
         if (!sub) continue;
         EtsT_Obj_Handle sub_row;
         Ets_Topo_Child_Get(&sub_row, table.get(), ETSC_OBJTYPE_ROW, i);
-        rtr_attrs_config_aggregate_interface(cache, rtr_desc, sub, sub_row, 1);
+        rtr_run_intf_config_aggregate_interface(cache, rtr_desc, sub, sub_row, 1);
     }
     Ets_Obj_Attr_Set(row, "Subinterface Information", table.get());
 }
 
-void rtr_attrs_config_aggregate_interface_across_all(D *rtr_desc, H *cache, I *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_aggregate_interface_across_all (rtr_desc, cache, intf_ptr)");
+void rtr_run_intf_config_aggregate_interface_across_all(D *rtr_desc, H *cache, I *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_aggregate_interface_across_all (rtr_desc, cache, intf_ptr)");
     if (!cache) return;
     const EtsT_Obj_Handle row = rtr_attrs_row_append(cache->ip_aggregate_h);
     if (Ets_Obj_Invalid(row)) return;
-    rtr_attrs_config_aggregate_interface(cache, rtr_desc, intf_ptr, row, 0);
+    rtr_run_intf_config_aggregate_interface(cache, rtr_desc, intf_ptr, row, 0);
 }

@@ -9,7 +9,7 @@
 #include "ets_dbox.h"
 #include "import/rtr_options.h"
 #include "routing/rtr_policy.h"
-#include "run/attrs_intf.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
 namespace {
@@ -27,9 +27,9 @@ const char *rtr_attrs_on_off(int32_t value, const char *on, const char *off) noe
 
 } // namespace
 
-void rtr_attrs_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h, RtrT_Router_Desc *rtr_desc,
-                                                   RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_metric_information (intf_obj_h, rtr_desc, intf_ptr)");
+void rtr_run_intf_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h, RtrT_Router_Desc *rtr_desc,
+                                                      RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_metric_information (intf_obj_h, rtr_desc, intf_ptr)");
     if (!intf_ptr) return;
     const int media = Rtr_Interface_Media_Type_Get(intf_ptr);
     if (media == 0 || media == -1) return;
@@ -48,8 +48,8 @@ void rtr_attrs_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h, R
     Ets_Obj_Attr_Set(intf_obj_h, "Metric Information", metric.get());
 }
 
-void rtr_attrs_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_packet_filter (intf_obj_h, intf_ptr)");
+void rtr_run_intf_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_packet_filter (intf_obj_h, intf_ptr)");
     if (!intf_ptr) return;
     const int32_t rows = rtr_attrs_compound_rows(intf_obj_h, "Packet Filter.count");
     if (rows == -1) {
@@ -77,22 +77,22 @@ void rtr_attrs_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, RtrT_I
     filter.finish("Packet Filter");
 }
 
-void rtr_attrs_config_interface_policy_routing(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+void rtr_run_intf_config_interface_policy_routing(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     if (!intf_ptr || !intf_ptr->policy_routing_policy) return;
     if (const char *label = Rtr_Policy_Label_Get(intf_ptr->policy_routing_policy))
         Ets_Obj_Attr_Set(intf_obj_h, "Policy Routing", label);
 }
 
-void rtr_attrs_config_interface_vrf_name(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+void rtr_run_intf_config_interface_vrf_name(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     if (intf_ptr && intf_ptr->vrf_name) Ets_Obj_Attr_Set(intf_obj_h, "Routing Instance", intf_ptr->vrf_name);
 }
 
-void rtr_attrs_config_interface_vrf_sitemap(EtsT_Obj_Handle intf_obj_h, const char *sitemap_str) noexcept {
+void rtr_run_intf_config_interface_vrf_sitemap(EtsT_Obj_Handle intf_obj_h, const char *sitemap_str) noexcept {
     if (sitemap_str) Ets_Obj_Attr_Set(intf_obj_h, "VRF Sitemap", sitemap_str);
 }
 
-void rtr_attrs_config_interface(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface (intf_obj_h, intf_ptr)");
+void rtr_run_intf_config_interface(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface (intf_obj_h, intf_ptr)");
     if (!intf_ptr) return;
     rtr_attrs_table_guard services;
     if (Ets_Obj_Attr_Get(intf_obj_h, "Interface Configurations", services.out()) != 1) return;
@@ -117,8 +117,8 @@ void rtr_attrs_config_interface(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf
     Ets_Obj_Attr_Set(intf_obj_h, "Interface Configurations", g);
 }
 
-void rtr_attrs_config_interface_layer2_mappings(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_layer2_mappings (intf_obj_h, intf_ptr)");
+void rtr_run_intf_config_interface_layer2_mappings(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_layer2_mappings (intf_obj_h, intf_ptr)");
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf_ptr);
     if (!l2) return;
     rtr_attrs_table_guard mappings;
@@ -136,12 +136,12 @@ void rtr_attrs_config_interface_layer2_mappings(EtsT_Obj_Handle intf_obj_h, RtrT
     Ets_Obj_Attr_Set(intf_obj_h, "Layer 2 Mappings", mappings.get());
 }
 
-void rtr_attrs_config_interface_encapsulation(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+void rtr_run_intf_config_interface_encapsulation(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     if (intf_ptr && intf_ptr->encapsulation) Ets_Obj_Attr_Set(intf_obj_h, "Encapsulation", intf_ptr->encapsulation);
 }
 
-void rtr_attrs_config_interface_speed(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_speed (intf_obj_h, intf_ptr)");
+void rtr_run_intf_config_interface_speed(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_speed (intf_obj_h, intf_ptr)");
     if (!intf_ptr) return;
     double rate = Rtr_Interface_Data_Rate_For_Link_Get(intf_ptr);
     if (rate == 0.0) {

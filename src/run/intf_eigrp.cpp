@@ -9,8 +9,8 @@
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
-#include "run/attrs_intf.h"
-#include "run/intf_protocols.h"
+#include "run/intf_protocol_writers.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
 namespace {
@@ -94,9 +94,9 @@ void rtr_attrs_eigrp_as_list_rows(rtr_attrs_table_guard (&tables)[kPerAsTables],
 
 } // namespace
 
-void rtr_attrs_config_interface_IGRP(EtsT_Obj_Handle IGRP_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
-                                     const RtrT_Interface_IGRP *IGRP_intf_ptr, const char *intf_name) noexcept {
-    FIN("rtr_attrs_config_interface_IGRP (IGRP_intf_obj_h, rtr_desc_ptr, IGRP_intf_ptr, intf_name)");
+void rtr_run_intf_config_interface_IGRP(EtsT_Obj_Handle IGRP_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
+                                        const RtrT_Interface_IGRP *IGRP_intf_ptr, const char *intf_name) noexcept {
+    FIN("rtr_run_intf_config_interface_IGRP (IGRP_intf_obj_h, rtr_desc_ptr, IGRP_intf_ptr, intf_name)");
     const EtsT_Obj_Handle row = IGRP_intf_obj_h;
     Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
     if (rtr_desc_ptr)
@@ -110,9 +110,9 @@ void rtr_attrs_config_interface_IGRP(EtsT_Obj_Handle IGRP_intf_obj_h, RtrT_Route
     Ets_Obj_Attr_Set(row, "AS(es)", IGRP_intf_ptr->as_list_str);
 }
 
-void rtr_attrs_config_physical_interface_IGRP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,
-                                              RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_physical_interface_IGRP (rtr_desc_ptr, ip_obj_h_info, intf_ptr)");
+void rtr_run_intf_config_physical_interface_IGRP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,
+                                                 RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_physical_interface_IGRP (rtr_desc_ptr, ip_obj_h_info, intf_ptr)");
     if (!rtr_desc_ptr || !ip_obj_h_info || !intf_ptr || prg_list_size(rtr_desc_ptr->igrp_instance_lptr) == 0 ||
         !ip_obj_h_info->igrp_flag)
         return;
@@ -120,12 +120,12 @@ void rtr_attrs_config_physical_interface_IGRP(RtrT_Router_Desc *rtr_desc_ptr, Rt
     if (index == -1) return;
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, ip_obj_h_info->igrp_intf_info_h, ETSC_OBJTYPE_ROW, index);
-    rtr_attrs_config_interface_IGRP(row, rtr_desc_ptr, Rtr_Interface_Settings_IGRP_Access(intf_ptr), intf_ptr->name);
+    rtr_run_intf_config_interface_IGRP(row, rtr_desc_ptr, Rtr_Interface_Settings_IGRP_Access(intf_ptr), intf_ptr->name);
 }
 
-void rtr_attrs_config_interface_EIGRP(EtsT_Obj_Handle EIGRP_intf_obj_h, const RtrT_Interface_EIGRP *EIGRP_intf_ptr,
-                                      const RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_EIGRP (EIGRP_intf_obj_h, EIGRP_intf_ptr, intf_ptr)");
+void rtr_run_intf_config_interface_EIGRP(EtsT_Obj_Handle EIGRP_intf_obj_h, const RtrT_Interface_EIGRP *EIGRP_intf_ptr,
+                                         const RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_EIGRP (EIGRP_intf_obj_h, EIGRP_intf_ptr, intf_ptr)");
     const RtrT_Interface_EIGRP *eigrp = EIGRP_intf_ptr;
     const EtsT_Obj_Handle row = EIGRP_intf_obj_h;
     if (!eigrp) return;
@@ -168,9 +168,9 @@ void rtr_attrs_config_interface_EIGRP(EtsT_Obj_Handle EIGRP_intf_obj_h, const Rt
     Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
 }
 
-void rtr_attrs_config_physical_interface_EIGRP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,
-                                               RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_physical_interface_EIGRP (rtr_desc_ptr, ip_obj_h_info, intf_ptr)");
+void rtr_run_intf_config_physical_interface_EIGRP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,
+                                                  RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_physical_interface_EIGRP (rtr_desc_ptr, ip_obj_h_info, intf_ptr)");
     if (!rtr_desc_ptr || !ip_obj_h_info || !intf_ptr || prg_list_size(rtr_desc_ptr->eigrp_process_lptr) == 0 ||
         !ip_obj_h_info->eigrp_flag)
         return;
@@ -180,5 +180,5 @@ void rtr_attrs_config_physical_interface_EIGRP(RtrT_Router_Desc *rtr_desc_ptr, R
     if (!eigrp) return;
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, ip_obj_h_info->eigrp_intf_info_h, ETSC_OBJTYPE_ROW, index);
-    rtr_attrs_config_interface_EIGRP(row, eigrp, intf_ptr);
+    rtr_run_intf_config_interface_EIGRP(row, eigrp, intf_ptr);
 }

@@ -10,8 +10,8 @@
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
-#include "run/attrs_intf.h"
-#include "run/intf_kinds.h"
+#include "run/intf_kind_writers.h"
+#include "run/intf_writers.h"
 #include "security/rtr_security_records.h"
 #include "vos.h"
 
@@ -70,8 +70,8 @@ void rtr_attrs_config_interface_pix_lists(EtsT_Obj_Handle row, const RtrT_PIX_In
 
 } // namespace
 
-void rtr_attrs_config_interface_pix(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_pix (row, intf_ptr)");
+void rtr_run_intf_config_interface_pix(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_pix (row, intf_ptr)");
     const RtrT_PIX_Interface *pix = intf_ptr ? intf_ptr->pix_ptr : nullptr;
     if (!pix) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
@@ -82,8 +82,8 @@ void rtr_attrs_config_interface_pix(EtsT_Obj_Handle row, RtrT_Interface *intf_pt
     rtr_attrs_config_interface_pix_lists(row, pix);
 }
 
-void rtr_attrs_config_interface_netscreen(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_netscreen (row, intf_ptr)");
+void rtr_run_intf_config_interface_netscreen(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_netscreen (row, intf_ptr)");
     if (!intf_ptr || !intf_ptr->nscr_ptr) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     const RtrT_Interface_Nscr *nscr = intf_ptr->nscr_ptr;
@@ -92,8 +92,8 @@ void rtr_attrs_config_interface_netscreen(EtsT_Obj_Handle row, RtrT_Interface *i
         Ets_Obj_Attr_Set(row, "Policy Based Routing", nscr->pbr_policy);
 }
 
-void rtr_attrs_config_interface_nat(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_nat (row, intf_ptr)");
+void rtr_run_intf_config_interface_nat(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_nat (row, intf_ptr)");
     if (!intf_ptr || !intf_ptr->nat_ptr) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     const char *alias = intf_ptr->firewall_intf_name;
@@ -107,8 +107,8 @@ void rtr_attrs_config_interface_nat(EtsT_Obj_Handle row, RtrT_Interface *intf_pt
     rtr_attrs_config_interface_nat_names(row, "Dual Translations", intf_ptr->nat_ptr->dual_xlate_list);
 }
 
-void rtr_attrs_config_interface_BGP_L2VPN_VPLS(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_BGP_L2VPN_VPLS (row, intf_ptr)");
+void rtr_run_intf_config_interface_BGP_L2VPN_VPLS(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_BGP_L2VPN_VPLS (row, intf_ptr)");
     const Rtr_Interface_BGP_L2VPN_VPLS_Interface *v = intf_ptr ? intf_ptr->bgp_vpls_ptr : nullptr;
     if (!v) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
@@ -121,29 +121,29 @@ void rtr_attrs_config_interface_BGP_L2VPN_VPLS(EtsT_Obj_Handle row, RtrT_Interfa
     if (v->send_filter_str) Ets_Obj_Attr_Set(row, "Packet Filter.Send Filter", v->send_filter_str);
 }
 
-void rtr_attrs_config_physical_interface_pix(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
-    if (cache) rtr_attrs_append_and_write(cache->firewall_intf_info_h, intf_ptr, rtr_attrs_config_interface_pix);
+void rtr_run_intf_config_physical_interface_pix(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    if (cache) rtr_attrs_append_and_write(cache->firewall_intf_info_h, intf_ptr, rtr_run_intf_config_interface_pix);
 }
-void rtr_attrs_config_physical_interface_netscreen(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
-    if (cache) rtr_attrs_append_and_write(cache->nscr_intf_info_h, intf_ptr, rtr_attrs_config_interface_netscreen);
+void rtr_run_intf_config_physical_interface_netscreen(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    if (cache) rtr_attrs_append_and_write(cache->nscr_intf_info_h, intf_ptr, rtr_run_intf_config_interface_netscreen);
 }
-void rtr_attrs_config_physical_interface_nat(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
-    if (cache) rtr_attrs_append_and_write(cache->nat_intf_info_h, intf_ptr, rtr_attrs_config_interface_nat);
+void rtr_run_intf_config_physical_interface_nat(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    if (cache) rtr_attrs_append_and_write(cache->nat_intf_info_h, intf_ptr, rtr_run_intf_config_interface_nat);
 }
-void rtr_attrs_config_physical_interface_BGP_L2VPN_VPLS(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
-    if (cache) rtr_attrs_append_and_write(cache->bgp_based_intf_info_h, intf_ptr, rtr_attrs_config_interface_BGP_L2VPN_VPLS);
+void rtr_run_intf_config_physical_interface_BGP_L2VPN_VPLS(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    if (cache) rtr_attrs_append_and_write(cache->bgp_based_intf_info_h, intf_ptr, rtr_run_intf_config_interface_BGP_L2VPN_VPLS);
 }
-void rtr_attrs_config_logical_interface_pix(EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {
-    if (intf_ptr && intf_ptr->pix_ptr) rtr_attrs_append_and_write(table_h, intf_ptr, rtr_attrs_config_interface_pix);
+void rtr_run_intf_config_logical_interface_pix(EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {
+    if (intf_ptr && intf_ptr->pix_ptr) rtr_attrs_append_and_write(table_h, intf_ptr, rtr_run_intf_config_interface_pix);
 }
 /* A tunnel's NetScreen row ("Netscreen Parameters.Global Configurations.Tunnel Interfaces"): the
  * columns of an interface row, then its next-hop tunnel bindings as rows of "NHTB Table"
  * ("Remote Peer IP Address", "VPN Tunnel"), where the row has that table. */
-void rtr_attrs_config_logical_interface_netscreen(EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {
+void rtr_run_intf_config_logical_interface_netscreen(EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {
     if (!intf_ptr || !intf_ptr->nscr_ptr) return;
     const EtsT_Obj_Handle row = rtr_attrs_row_append(table_h);
     if (Ets_Obj_Invalid(row)) return;
-    rtr_attrs_config_interface_netscreen(row, intf_ptr);
+    rtr_run_intf_config_interface_netscreen(row, intf_ptr);
     const PrgT_List *bindings = intf_ptr->nscr_ptr->nhtb_entries;
     if (prg_list_size(bindings) == 0 || Ets_Obj_Attr_Exists(row, "NHTB Table") != 1) return;
     EtsT_Obj_Handle nhtb;

@@ -8,8 +8,8 @@
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
-#include "run/attrs_intf.h"
-#include "run/intf_protocols.h"
+#include "run/intf_protocol_writers.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
 namespace {
@@ -76,8 +76,8 @@ void rtr_attrs_hsrp_group(EtsT_Obj_Handle g, const RtrT_HSRP_Group *group, int32
 
 } // namespace
 
-void rtr_attrs_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const RtrT_Interface_HSRP *HSRP_intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_HSRP (HSRP_intf_obj_h, HSRP_intf_ptr)");
+void rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const RtrT_Interface_HSRP *HSRP_intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_HSRP (HSRP_intf_obj_h, HSRP_intf_ptr)");
     const RtrT_Interface_HSRP *hsrp = HSRP_intf_ptr;
     const EtsT_Obj_Handle row = HSRP_intf_obj_h;
     if (!hsrp) return;
@@ -110,8 +110,8 @@ void rtr_attrs_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const RtrT
     Ets_Obj_Attr_Set(row, "Group Information", groups.get());
 }
 
-void rtr_attrs_config_physical_interface_HSRP(RtrT_Attrs_IP_H *ip_obj_h_info, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_physical_interface_HSRP (ip_obj_h_info, intf_ptr)");
+void rtr_run_intf_config_physical_interface_HSRP(RtrT_Attrs_IP_H *ip_obj_h_info, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_physical_interface_HSRP (ip_obj_h_info, intf_ptr)");
     if (!ip_obj_h_info || !ip_obj_h_info->hsrp_flag) return;
     const RtrT_Interface_HSRP *hsrp = Rtr_Interface_Settings_HSRP_Access(intf_ptr);
     if (!hsrp) return;
@@ -121,5 +121,5 @@ void rtr_attrs_config_physical_interface_HSRP(RtrT_Attrs_IP_H *ip_obj_h_info, Rt
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, ip_obj_h_info->hsrp_comp_h, ETSC_OBJTYPE_ROW, n);
     if (intf_ptr->name) Ets_Obj_Attr_Set(row, "Interface Name", intf_ptr->name);
-    rtr_attrs_config_interface_HSRP(row, hsrp);
+    rtr_run_intf_config_interface_HSRP(row, hsrp);
 }

@@ -10,8 +10,8 @@
 #include "core/rtr_list.h"
 #include "ets_msg.h"
 #include "routing/rtr_igp_records.h"
-#include "run/attrs_intf.h"
-#include "run/intf_protocols.h"
+#include "run/intf_protocol_writers.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
 namespace {
@@ -52,24 +52,25 @@ void rtr_attrs_isis_level_switch(EtsT_Obj_Handle row, const char *column, const 
 
 } // namespace
 
-void rtr_attrs_config_interface_ISIS_interface_type(EtsT_Obj_Handle row, const RtrT_Interface_ISIS *isis) noexcept {
+void rtr_run_intf_config_interface_ISIS_interface_type(EtsT_Obj_Handle row, const RtrT_Interface_ISIS *isis) noexcept {
     if (Rtr_Interface_ISIS_Interface_Type_Get(isis) == 1) Ets_Obj_Attr_Symbol_Set(row, "Interface Type", "Broadcast");
 }
 
-void rtr_attrs_config_interface_ISIS_circuit_type(EtsT_Obj_Handle row, const RtrT_Interface_ISIS *isis) noexcept {
+void rtr_run_intf_config_interface_ISIS_circuit_type(EtsT_Obj_Handle row, const RtrT_Interface_ISIS *isis) noexcept {
     if (const char *symbol = rtr_attrs_isis_circuit_symbol(isis->circuit_type))
         Ets_Obj_Attr_Symbol_Set(row, "Circuit Type", symbol);
 }
 
-void rtr_attrs_config_interface_ISIS_priority(EtsT_Obj_Handle ISIS_intf_obj_h,
-                                              const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
+void rtr_run_intf_config_interface_ISIS_priority(EtsT_Obj_Handle ISIS_intf_obj_h,
+                                                 const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Priority", [&](EtsT_Obj_Handle t) {
         for (int l = 0; l < 2; ++l)
             if (ISIS_intf_ptr->level[l].priority >= 0) Ets_Obj_Attr_Set(t, kLevelColumns[l], ISIS_intf_ptr->level[l].priority);
     });
 }
 
-void rtr_attrs_config_interface_ISIS_metrics(EtsT_Obj_Handle ISIS_intf_obj_h, const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
+void rtr_run_intf_config_interface_ISIS_metrics(EtsT_Obj_Handle ISIS_intf_obj_h,
+                                                const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Metrics", [&](EtsT_Obj_Handle t) {
         for (int l = 0; l < 2; ++l)
             if (ISIS_intf_ptr->level[l].metric >= 0) Ets_Obj_Attr_Set(t, kLevelColumns[l], ISIS_intf_ptr->level[l].metric);
@@ -83,7 +84,8 @@ void rtr_attrs_config_interface_ISIS_metrics(EtsT_Obj_Handle ISIS_intf_obj_h, co
     });
 }
 
-void rtr_attrs_config_interface_ISIS_timers(EtsT_Obj_Handle ISIS_intf_obj_h, const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
+void rtr_run_intf_config_interface_ISIS_timers(EtsT_Obj_Handle ISIS_intf_obj_h,
+                                               const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
     const RtrT_Interface_ISIS *isis = ISIS_intf_ptr;
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Timers", [&](EtsT_Obj_Handle timers) {
         rtr_attrs_isis_compound(timers, "CSNP Interval", [&](EtsT_Obj_Handle t) {
@@ -106,17 +108,18 @@ void rtr_attrs_config_interface_ISIS_timers(EtsT_Obj_Handle ISIS_intf_obj_h, con
     });
 }
 
-void rtr_attrs_config_interface_ISIS_authentication(EtsT_Obj_Handle ISIS_intf_obj_h,
-                                                    const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
+void rtr_run_intf_config_interface_ISIS_authentication(EtsT_Obj_Handle ISIS_intf_obj_h,
+                                                       const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Authentication", [&](EtsT_Obj_Handle t) {
         if (ISIS_intf_ptr->level[0].password_str) Ets_Obj_Attr_Set(t, "Level-1 Password", ISIS_intf_ptr->level[0].password_str);
         if (ISIS_intf_ptr->level[1].password_str) Ets_Obj_Attr_Set(t, "Level-2 Password", ISIS_intf_ptr->level[1].password_str);
     });
 }
 
-void rtr_attrs_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
-                                     const RtrT_Interface_ISIS *ISIS_intf_ptr, const char *intf_name, int32_t running) noexcept {
-    FIN("rtr_attrs_config_interface_ISIS (ISIS_intf_obj_h, rtr_desc_ptr, ISIS_intf_ptr, intf_name, running)");
+void rtr_run_intf_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
+                                        const RtrT_Interface_ISIS *ISIS_intf_ptr, const char *intf_name,
+                                        int32_t running) noexcept {
+    FIN("rtr_run_intf_config_interface_ISIS (ISIS_intf_obj_h, rtr_desc_ptr, ISIS_intf_ptr, intf_name, running)");
     const EtsT_Obj_Handle row = ISIS_intf_obj_h;
     const RtrT_Interface_ISIS *isis = ISIS_intf_ptr;
     if (running) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
@@ -149,12 +152,12 @@ void rtr_attrs_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Route
             rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_ISIS_PASSIVE_SYMBOL);
     }
     if (isis->process_id_str) Ets_Obj_Attr_Set(row, "Process", isis->process_id_str);
-    rtr_attrs_config_interface_ISIS_interface_type(row, isis);
-    rtr_attrs_config_interface_ISIS_circuit_type(row, isis);
-    rtr_attrs_config_interface_ISIS_priority(row, isis);
-    rtr_attrs_config_interface_ISIS_metrics(row, isis);
-    rtr_attrs_config_interface_ISIS_timers(row, isis);
-    rtr_attrs_config_interface_ISIS_authentication(row, isis);
+    rtr_run_intf_config_interface_ISIS_interface_type(row, isis);
+    rtr_run_intf_config_interface_ISIS_circuit_type(row, isis);
+    rtr_run_intf_config_interface_ISIS_priority(row, isis);
+    rtr_run_intf_config_interface_ISIS_metrics(row, isis);
+    rtr_run_intf_config_interface_ISIS_timers(row, isis);
+    rtr_run_intf_config_interface_ISIS_authentication(row, isis);
     if (isis->mesh_group == -1) Ets_Obj_Attr_Symbol_Set(row, "Mesh Group", "Blocked");
     else if (isis->mesh_group > 0) Ets_Obj_Attr_Set(row, "Mesh Group", isis->mesh_group); /* groups count from 1 */
     if (isis->tag > 0) Ets_Obj_Attr_Set(row, "Tag", isis->tag);

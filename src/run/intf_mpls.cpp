@@ -10,11 +10,11 @@
 #include "core/rtr_list.h"
 #include "mpls/mpls_writers.h"
 #include "mpls/rtr_mpls_path_hop.h"
-#include "run/attrs_intf.h"
-#include "run/intf_kinds.h"
+#include "run/intf_kind_writers.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
-RtrT_Address_Value rtr_attrs_intf_primary_value(const RtrT_Interface *intf_ptr) noexcept {
+RtrT_Address_Value rtr_run_intf_primary_value(const RtrT_Interface *intf_ptr) noexcept {
     if (!intf_ptr) return 0;
     const RtrT_Address *primary = Rtr_Interface_Primary_IP_Address_Get(const_cast<RtrT_Interface *>(intf_ptr));
     return primary ? primary->value : 0;
@@ -106,8 +106,8 @@ void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_l
 
 } // namespace
 
-void rtr_attrs_config_interface_MPLS(EtsT_Obj_Handle row, const RtrT_Interface_MPLS *mpls) noexcept {
-    FIN("rtr_attrs_config_interface_MPLS (row, mpls)");
+void rtr_run_intf_config_interface_MPLS(EtsT_Obj_Handle row, const RtrT_Interface_MPLS *mpls) noexcept {
+    FIN("rtr_run_intf_config_interface_MPLS (row, mpls)");
     if (!mpls) return;
     if (mpls->status == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
     if (mpls->te_link_cost != -1) Ets_Obj_Attr_Set(row, "TE Link Cost", mpls->te_link_cost);
@@ -173,8 +173,8 @@ void rtr_attrs_config_interface_MPLS(EtsT_Obj_Handle row, const RtrT_Interface_M
     if (mpls->flooding_threshold_down_str) Ets_Obj_Attr_Set(row, "Flooding Thresholds.Down", mpls->flooding_threshold_down_str);
 }
 
-void rtr_attrs_config_interface_RSVP(EtsT_Obj_Handle row, const RtrT_Interface_RSVP *rsvp) noexcept {
-    FIN("rtr_attrs_config_interface_RSVP (row, rsvp)");
+void rtr_run_intf_config_interface_RSVP(EtsT_Obj_Handle row, const RtrT_Interface_RSVP *rsvp) noexcept {
+    FIN("rtr_run_intf_config_interface_RSVP (row, rsvp)");
     if (!rsvp) return;
     if (rsvp->status == 1) Ets_Obj_Attr_Symbol_Set(row, "RSVP Status", "Enabled");
     char text[24];
@@ -205,8 +205,8 @@ void rtr_attrs_config_interface_RSVP(EtsT_Obj_Handle row, const RtrT_Interface_R
     rtr_attrs_config_rsvp_bandwidths(row, rsvp->bw_constraint_lptr);
 }
 
-void rtr_attrs_config_interface_LDP(EtsT_Obj_Handle row, const RtrT_Interface_LDP *ldp) noexcept {
-    FIN("rtr_attrs_config_interface_LDP (row, ldp)");
+void rtr_run_intf_config_interface_LDP(EtsT_Obj_Handle row, const RtrT_Interface_LDP *ldp) noexcept {
+    FIN("rtr_run_intf_config_interface_LDP (row, ldp)");
     if (!ldp) return;
     if (ldp->status == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
     rtr_attrs_table_guard table;
@@ -219,26 +219,26 @@ void rtr_attrs_config_interface_LDP(EtsT_Obj_Handle row, const RtrT_Interface_LD
     Ets_Obj_Attr_Set(row, "Discovery Configuration", table.get());
 }
 
-void rtr_attrs_config_physical_interface_MPLS(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_physical_interface_MPLS (cache, intf_ptr)");
+void rtr_run_intf_config_physical_interface_MPLS(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_physical_interface_MPLS (cache, intf_ptr)");
     const RtrT_Interface_MPLS *mpls = Rtr_Interface_Settings_MPLS_Access(intf_ptr);
     EtsT_Obj_Handle row;
     if (!cache || !cache->mpls_flag || !mpls || !rtr_attrs_physical_row(cache->mpls_intf_info_h, intf_ptr, &row)) return;
-    rtr_attrs_config_interface_MPLS(row, mpls);
+    rtr_run_intf_config_interface_MPLS(row, mpls);
 }
 
-void rtr_attrs_config_physical_interface_RSVP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_physical_interface_RSVP (cache, intf_ptr)");
+void rtr_run_intf_config_physical_interface_RSVP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_physical_interface_RSVP (cache, intf_ptr)");
     const RtrT_Interface_RSVP *rsvp = Rtr_Interface_Settings_RSVP_Access(intf_ptr);
     EtsT_Obj_Handle row;
     if (!cache || !cache->rsvp_flag || !rsvp || !rtr_attrs_physical_row(cache->rsvp_intf_info_h, intf_ptr, &row)) return;
-    rtr_attrs_config_interface_RSVP(row, rsvp);
+    rtr_run_intf_config_interface_RSVP(row, rsvp);
 }
 
-void rtr_attrs_config_physical_interface_LDP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_physical_interface_LDP (cache, intf_ptr)");
+void rtr_run_intf_config_physical_interface_LDP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_physical_interface_LDP (cache, intf_ptr)");
     const RtrT_Interface_LDP *ldp = Rtr_Interface_Settings_LDP_Access(intf_ptr);
     EtsT_Obj_Handle row;
     if (!cache || !cache->ldp_flag || !ldp || !rtr_attrs_physical_row(cache->ldp_intf_info_h, intf_ptr, &row)) return;
-    rtr_attrs_config_interface_LDP(row, ldp);
+    rtr_run_intf_config_interface_LDP(row, ldp);
 }

@@ -11,7 +11,7 @@
 #include "core/rtr_address.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
-#include "run/attrs_intf.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
 namespace {
@@ -40,38 +40,38 @@ void rtr_attrs_config_sec_addresses(EtsT_Obj_Handle intf_obj_h, const PrgT_List 
 
 } // namespace
 
-void rtr_attrs_config_physical_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
-                                         EtsT_Obj_Handle intf_obj_h) noexcept {
-    FIN("rtr_attrs_config_physical_interface (cache, rtr_desc, intf_ptr, intf_obj_h)");
+void rtr_run_intf_config_physical_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
+                                            EtsT_Obj_Handle intf_obj_h) noexcept {
+    FIN("rtr_run_intf_config_physical_interface (cache, rtr_desc, intf_ptr, intf_obj_h)");
     if (Ets_Obj_Attr_Exists(intf_obj_h, "Address") != 1) return;
-    rtr_attrs_config_physical_interface_row(cache, rtr_desc, intf_ptr, intf_obj_h);
+    rtr_run_intf_config_physical_interface_row(cache, rtr_desc, intf_ptr, intf_obj_h);
 }
 
-void rtr_attrs_config_physical_interface_row(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
-                                             EtsT_Obj_Handle intf_obj_h) noexcept {
+void rtr_run_intf_config_physical_interface_row(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
+                                                EtsT_Obj_Handle intf_obj_h) noexcept {
     if (!intf_ptr) return;
     rtr_attrs_config_interface_name(intf_obj_h, Rtr_Interface_Name_Get(intf_ptr));
-    rtr_attrs_config_interface_status(intf_obj_h, intf_ptr);
-    rtr_attrs_config_interface_mtus(intf_obj_h, intf_ptr);
-    rtr_attrs_config_interface_description(intf_obj_h, Rtr_Interface_Description_Get(intf_ptr));
+    rtr_run_intf_config_interface_status(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface_mtus(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface_description(intf_obj_h, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(intf_obj_h, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
-    if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_attrs_config_interface_sec_address_and_mask(intf_obj_h, intf_ptr);
-    rtr_attrs_config_interface_metric_information(intf_obj_h, rtr_desc, intf_ptr);
-    rtr_attrs_config_physical_interface_routing_protocols(cache, intf_obj_h, rtr_desc, intf_ptr);
+    if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_run_intf_config_interface_sec_address_and_mask(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface_metric_information(intf_obj_h, rtr_desc, intf_ptr);
+    rtr_run_intf_config_physical_interface_routing_protocols(cache, intf_obj_h, rtr_desc, intf_ptr);
     rtr_attrs_config_physical_interface_security(cache, intf_ptr);
-    rtr_attrs_config_interface_layer2_mappings(intf_obj_h, intf_ptr);
-    rtr_attrs_config_interface_packet_filter(intf_obj_h, intf_ptr);
-    rtr_attrs_config_interface_policy_routing(intf_obj_h, intf_ptr);
-    rtr_attrs_config_interface_vrf_sitemap(intf_obj_h, Rtr_Interface_Vrf_Sitemap_Get(intf_ptr));
-    rtr_attrs_config_interface_vrf_name(intf_obj_h, intf_ptr);
-    rtr_attrs_config_interface(intf_obj_h, intf_ptr);
-    rtr_attrs_config_interface_aggr_parms(intf_ptr, intf_obj_h);
-    rtr_attrs_config_interface_encapsulation(intf_obj_h, intf_ptr);
-    rtr_attrs_config_interface_speed(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface_layer2_mappings(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface_packet_filter(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface_policy_routing(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface_vrf_sitemap(intf_obj_h, Rtr_Interface_Vrf_Sitemap_Get(intf_ptr));
+    rtr_run_intf_config_interface_vrf_name(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface_aggr_parms(intf_ptr, intf_obj_h);
+    rtr_run_intf_config_interface_encapsulation(intf_obj_h, intf_ptr);
+    rtr_run_intf_config_interface_speed(intf_obj_h, intf_ptr);
 }
 
-void rtr_attrs_config_interface_status(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_status (intf_obj_h, intf_ptr)");
+void rtr_run_intf_config_interface_status(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_status (intf_obj_h, intf_ptr)");
     if (!intf_ptr) return;
     if (Rtr_Interface_Is_Shutdown(intf_ptr) == 1) {
         Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Status", "Shutdown");
@@ -95,20 +95,20 @@ void rtr_attrs_config_interface_status(EtsT_Obj_Handle intf_obj_h, const RtrT_In
     }
 }
 
-void rtr_attrs_config_interfaces_mtu(EtsT_Obj_Handle intf_obj_h, int32_t mtu) noexcept {
-    FIN("rtr_attrs_config_interfaces_mtu (intf_obj_h, mtu)");
+void rtr_run_intf_config_interfaces_mtu(EtsT_Obj_Handle intf_obj_h, int32_t mtu) noexcept {
+    FIN("rtr_run_intf_config_interfaces_mtu (intf_obj_h, mtu)");
     if (mtu == -3) Ets_Obj_Attr_Symbol_Set(intf_obj_h, "MTU", "Same as Parent");
     else Ets_Obj_Attr_Set(intf_obj_h, "MTU", mtu);
 }
 
-void rtr_attrs_config_interface_mtus(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
+void rtr_run_intf_config_interface_mtus(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
     if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
-        rtr_attrs_config_interfaces_mtu(intf_obj_h, Rtr_Interface_MTU_Get(intf_ptr));
-    rtr_attrs_config_interface_protocol_mtu(intf_obj_h, intf_ptr);
+        rtr_run_intf_config_interfaces_mtu(intf_obj_h, Rtr_Interface_MTU_Get(intf_ptr));
+    rtr_run_intf_config_interface_protocol_mtu(intf_obj_h, intf_ptr);
 }
 
-void rtr_attrs_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_protocol_mtu (intf_obj_h, intf_ptr)");
+void rtr_run_intf_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_protocol_mtu (intf_obj_h, intf_ptr)");
     if (!intf_ptr || !intf_ptr->protocol_mtu_lptr) return;
     /* The row count is written first: a row without the column (or one holding no table)
      * refuses it and gets nothing, as a failed fetch wrote nothing. */
@@ -133,8 +133,8 @@ void rtr_attrs_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const R
     }
 }
 
-void rtr_attrs_config_interface_description(EtsT_Obj_Handle intf_obj_h, const char *description_str) noexcept {
-    FIN("rtr_attrs_config_interface_description (intf_obj_h, description_str)");
+void rtr_run_intf_config_interface_description(EtsT_Obj_Handle intf_obj_h, const char *description_str) noexcept {
+    FIN("rtr_run_intf_config_interface_description (intf_obj_h, description_str)");
     if (description_str) Ets_Obj_Attr_Set(intf_obj_h, "Description", description_str);
 }
 
@@ -171,8 +171,8 @@ void rtr_attrs_config_interface_address_and_mask(EtsT_Obj_Handle intf_obj_h, Rtr
     }
 }
 
-void rtr_attrs_config_interface_sec_address_and_mask(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_sec_address_and_mask (intf_obj_h, intf_ptr)");
+void rtr_run_intf_config_interface_sec_address_and_mask(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_sec_address_and_mask (intf_obj_h, intf_ptr)");
     if (intf_ptr) rtr_attrs_config_sec_addresses(intf_obj_h, intf_ptr->address_lptr);
 }
 

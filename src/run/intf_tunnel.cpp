@@ -9,8 +9,8 @@
 #include "core/rtr_interface_tunnel.h"
 #include "core/rtr_list.h"
 #include "routing/routing_writers.h"
-#include "run/attrs_intf.h"
-#include "run/intf_kinds.h"
+#include "run/intf_kind_writers.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
 namespace {
@@ -36,8 +36,8 @@ const char *rtr_attrs_tunnel_mode_symbol(int32_t mode) noexcept {
 
 } // namespace
 
-void rtr_attrs_config_interface_tunnel_multipoint_dest_set(EtsT_Obj_Handle info_row,
-                                                           const RtrT_Interface_Tunnel_Params *params) noexcept {
+void rtr_run_intf_config_interface_tunnel_multipoint_dest_set(EtsT_Obj_Handle info_row,
+                                                              const RtrT_Interface_Tunnel_Params *params) noexcept {
     const int32_t n = prg_list_size(params->multipoint_dest_lptr);
     if (n <= 0) return;
     Ets_Obj_Attr_Set(info_row, "Multipoint Tunnel Destinations.count", n);
@@ -52,8 +52,8 @@ void rtr_attrs_config_interface_tunnel_multipoint_dest_set(EtsT_Obj_Handle info_
     }
 }
 
-void rtr_attrs_config_interface_tunnel_params(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_interface_tunnel_params (row, intf_ptr)");
+void rtr_run_intf_config_interface_tunnel_params(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_run_intf_config_interface_tunnel_params (row, intf_ptr)");
     const RtrT_Interface_Tunnel_Params *p = intf_ptr ? intf_ptr->tunnel_params_ptr : nullptr;
     if (!p) return;
     rtr_attrs_table_guard info;
@@ -86,54 +86,55 @@ void rtr_attrs_config_interface_tunnel_params(EtsT_Obj_Handle row, RtrT_Interfac
         Ets_Obj_Attr_Set(r, "Passenger Protocol(s)", joined.c_str());
     }
     if (p->vrf_name) Ets_Obj_Attr_Set(r, "VRF Name", p->vrf_name);
-    rtr_attrs_config_interface_tunnel_multipoint_dest_set(r, p);
+    rtr_run_intf_config_interface_tunnel_multipoint_dest_set(r, p);
     Ets_Obj_Attr_Set(row, "Tunnel Information", info.get());
 }
 
-void rtr_attrs_config_tunnel_interface_routing_protocols(RtrT_Attrs_IP_H *k, EtsT_Obj_Handle row, RtrT_Router_Desc *d,
-                                                         RtrT_Interface *intf) noexcept {
-    FIN("rtr_attrs_config_tunnel_interface_routing_protocols (k, row, d, intf)");
+void rtr_run_intf_config_tunnel_interface_routing_protocols(RtrT_Attrs_IP_H *k, EtsT_Obj_Handle row, RtrT_Router_Desc *d,
+                                                            RtrT_Interface *intf) noexcept {
+    FIN("rtr_run_intf_config_tunnel_interface_routing_protocols (k, row, d, intf)");
     if (Rtr_Interface_Status_Get(intf) != 0) {
-        const RtrT_Address_Value address = rtr_attrs_intf_primary_value(intf);
-        if (rtr_attrs_config_interface_running_IGRP_check(row, d, intf, address))
-            rtr_attrs_config_tunnel_interface_IGRP(d, k->igrp_tunnel_h, intf);
-        if (rtr_attrs_config_interface_running_EIGRP_check(row, d, intf, address))
-            rtr_attrs_config_tunnel_vlan_interface_EIGRP(d, k->eigrp_tunnel_h, intf);
-        if (rtr_attrs_config_interface_running_RIP_check(row, intf))
-            rtr_attrs_config_tunnel_vlan_interface_RIP(d, k->rip_tunnel_h, intf);
+        const RtrT_Address_Value address = rtr_run_intf_primary_value(intf);
+        if (rtr_run_intf_config_interface_running_IGRP_check(row, d, intf, address))
+            rtr_run_intf_config_tunnel_interface_IGRP(d, k->igrp_tunnel_h, intf);
+        if (rtr_run_intf_config_interface_running_EIGRP_check(row, d, intf, address))
+            rtr_run_intf_config_tunnel_vlan_interface_EIGRP(d, k->eigrp_tunnel_h, intf);
+        if (rtr_run_intf_config_interface_running_RIP_check(row, intf))
+            rtr_run_intf_config_tunnel_vlan_interface_RIP(d, k->rip_tunnel_h, intf);
     }
-    if (rtr_attrs_config_interface_running_OSPF_check(row, intf))
-        rtr_attrs_config_tunnel_interface_OSPF(d, k->ospf_tunnel_h, intf);
-    rtr_attrs_config_tunnel_interface_ISIS(d, k->isis_tunnel_h, intf,
-                                           rtr_attrs_config_interface_running_ISIS_check(row, d, intf));
-    if (rtr_attrs_config_interface_running_MPLS_check(intf) == 1)
-        rtr_attrs_config_tunnel_vlan_interface_MPLS(d, k->mpls_tunnel_h, intf);
-    if (rtr_attrs_config_interface_running_LDP_check(intf) == 1)
-        rtr_attrs_config_tunnel_vlan_interface_LDP(d, k->ldp_tunnel_h, intf);
-    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1)
-        rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_tunnel_h, intf);
-    if (rtr_attrs_config_interface_pix_check(intf)) rtr_attrs_config_logical_interface_pix(k->firewall_intf_info_h, intf);
-    if (rtr_attrs_config_interface_netscreen_check(intf)) rtr_attrs_config_logical_interface_netscreen(k->nscr_tunnel_h, intf);
+    if (rtr_run_intf_config_interface_running_OSPF_check(row, intf))
+        rtr_run_intf_config_tunnel_interface_OSPF(d, k->ospf_tunnel_h, intf);
+    rtr_run_intf_config_tunnel_interface_ISIS(d, k->isis_tunnel_h, intf,
+                                              rtr_run_intf_config_interface_running_ISIS_check(row, d, intf));
+    if (rtr_run_intf_config_interface_running_MPLS_check(intf) == 1)
+        rtr_run_intf_config_tunnel_vlan_interface_MPLS(d, k->mpls_tunnel_h, intf);
+    if (rtr_run_intf_config_interface_running_LDP_check(intf) == 1)
+        rtr_run_intf_config_tunnel_vlan_interface_LDP(d, k->ldp_tunnel_h, intf);
+    if (rtr_run_intf_config_interface_running_RSVP_check(intf) == 1)
+        rtr_run_intf_config_tunnel_vlan_interface_RSVP(d, k->rsvp_tunnel_h, intf);
+    if (rtr_run_intf_config_interface_pix_check(intf)) rtr_run_intf_config_logical_interface_pix(k->firewall_intf_info_h, intf);
+    if (rtr_run_intf_config_interface_netscreen_check(intf))
+        rtr_run_intf_config_logical_interface_netscreen(k->nscr_tunnel_h, intf);
     Rtr_Attrs_Config_Non_Subinterface_Multicast(intf, rtr_attrs_desc_node_get(d));
 }
 
-void rtr_attrs_config_tunnel_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
-                                       EtsT_Obj_Handle row) noexcept {
-    FIN("rtr_attrs_config_tunnel_interface (cache, rtr_desc, intf_ptr, row)");
+void rtr_run_intf_config_tunnel_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
+                                          EtsT_Obj_Handle row) noexcept {
+    FIN("rtr_run_intf_config_tunnel_interface (cache, rtr_desc, intf_ptr, row)");
     if (!cache || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1 || intf_ptr->skip_row != 0) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
-    rtr_attrs_config_interface_status(row, intf_ptr);
-    rtr_attrs_config_interface_mtus(row, intf_ptr);
-    rtr_attrs_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
+    rtr_run_intf_config_interface_status(row, intf_ptr);
+    rtr_run_intf_config_interface_mtus(row, intf_ptr);
+    rtr_run_intf_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
-    rtr_attrs_config_interface_metric_information(row, rtr_desc, intf_ptr);
+    rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
     Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
-    rtr_attrs_config_tunnel_interface_routing_protocols(cache, row, rtr_desc, intf_ptr);
+    rtr_run_intf_config_tunnel_interface_routing_protocols(cache, row, rtr_desc, intf_ptr);
     rtr_attrs_config_tunnel_interface_security(cache, intf_ptr);
-    rtr_attrs_config_interface_packet_filter(row, intf_ptr);
-    rtr_attrs_config_interface_policy_routing(row, intf_ptr);
-    rtr_attrs_config_interface_vrf_name(row, intf_ptr);
-    rtr_attrs_config_interface(row, intf_ptr);
-    rtr_attrs_config_interface_tunnel_params(row, intf_ptr);
+    rtr_run_intf_config_interface_packet_filter(row, intf_ptr);
+    rtr_run_intf_config_interface_policy_routing(row, intf_ptr);
+    rtr_run_intf_config_interface_vrf_name(row, intf_ptr);
+    rtr_run_intf_config_interface(row, intf_ptr);
+    rtr_run_intf_config_interface_tunnel_params(row, intf_ptr);
     rtr_attrs_config_tunnel_interface_NHRP(cache, intf_ptr);
 }

@@ -9,7 +9,7 @@
 #include "attrs/intf_row_index.h"
 #include "core/rtr_description_intf.h"
 #include "import/rtr_options.h"
-#include "run/attrs_intf.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
 namespace {
@@ -43,7 +43,7 @@ void rtr_attrs_config_physical_interface_across_all(H *h, RtrT_Router_Desc *d, R
     const bool has_address = Ets_Obj_Attr_Exists(row, "Address") == 1;
     if (!has_address || Rtr_Interface_Type_Get(intf) == RTRC_INTF_LOGICAL_SUBINTERFACE)
         Ets_Obj_Attr_Set_From_String(row, "Status", "Active");
-    if (has_address) rtr_attrs_config_physical_interface_row(h, d, intf, row);
+    if (has_address) rtr_run_intf_config_physical_interface_row(h, d, intf, row);
 }
 
 void rtr_attrs_config_subinterface_across_all(H *h, RtrT_Router_Desc *d, RtrT_Interface *intf, int32_t device_type,
@@ -62,11 +62,11 @@ void rtr_attrs_config_subinterface_across_all(H *h, RtrT_Router_Desc *d, RtrT_In
         if (b != -1) {
             EtsT_Obj_Handle sub_row;
             Ets_Topo_Child_Get(&sub_row, subs.get(), ETSC_OBJTYPE_ROW, b);
-            rtr_attrs_config_subinterface(h, d, intf, sub_row);
+            rtr_run_intf_config_subinterface(h, d, intf, sub_row);
         }
         Ets_Obj_Attr_Set(row, "Subinterface Information", subs.get());
     } else if (device_type == 4 && Rtr_Interface_Media_Type_Get(parent) == RTRC_MEDIA_VLAN) {
-        rtr_attrs_append_step(h, d, intf, h->ip_vlan_h, rtr_attrs_config_vlan_interface);
+        rtr_attrs_append_step(h, d, intf, h->ip_vlan_h, rtr_run_intf_config_vlan_interface);
     }
 }
 
@@ -102,25 +102,25 @@ void rtr_attrs_walk_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cach
         if (!intf) continue;
         switch (rtr_attrs_walk_step_of(intf, device_type)) {
         case rtr_attrs_walk_step::loopback:
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_loopback_h, rtr_attrs_config_loopback_interface);
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_loopback_h, rtr_run_intf_config_loopback_interface);
             break;
         case rtr_attrs_walk_step::tunnel:
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_tunnel_h, rtr_attrs_config_tunnel_interface);
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_tunnel_h, rtr_run_intf_config_tunnel_interface);
             break;
         case rtr_attrs_walk_step::bvi:
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_bvi_h, rtr_attrs_config_bvi_interface);
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_bvi_h, rtr_run_intf_config_bvi_interface);
             break;
         case rtr_attrs_walk_step::service:
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_service_h, rtr_attrs_config_service_interface);
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_service_h, rtr_run_intf_config_service_interface);
             break;
         case rtr_attrs_walk_step::vlan:
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_vlan_h, rtr_attrs_config_vlan_interface);
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_vlan_h, rtr_run_intf_config_vlan_interface);
             break;
         case rtr_attrs_walk_step::subinterface:
             rtr_attrs_config_subinterface_across_all(cache, rtr_desc, intf, device_type, rows);
             break;
         case rtr_attrs_walk_step::aggregate:
-            rtr_attrs_config_aggregate_interface_across_all(rtr_desc, cache, intf);
+            rtr_run_intf_config_aggregate_interface_across_all(rtr_desc, cache, intf);
             break;
         case rtr_attrs_walk_step::physical:
             rtr_attrs_config_physical_interface_across_all(cache, rtr_desc, intf, rows);
@@ -133,16 +133,16 @@ void rtr_attrs_walk_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cach
 
 } // namespace
 
-void rtr_attrs_config_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache, int32_t device_type) noexcept {
-    FIN("rtr_attrs_config_interfaces (rtr_desc, cache, device_type)");
+void rtr_run_intf_config_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache, int32_t device_type) noexcept {
+    FIN("rtr_run_intf_config_interfaces (rtr_desc, cache, device_type)");
     if (!rtr_desc || !cache) return;
     rtr_attrs_config_interface_selfdesc_check(cache, rtr_desc);
     const rtr_attrs_row_index rows(cache->ip_intf_info_h);
     rtr_attrs_walk_interfaces(rtr_desc, cache, device_type, rows);
 }
 
-void rtr_attrs_config_router_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache, int32_t device_type) noexcept {
-    FIN("rtr_attrs_config_router_interfaces (rtr_desc, cache, device_type)");
+void rtr_run_intf_config_router_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache, int32_t device_type) noexcept {
+    FIN("rtr_run_intf_config_router_interfaces (rtr_desc, cache, device_type)");
     if (!rtr_desc || !cache) return;
     /* No step below writes a row name of the routing table, so one index serves them all. */
     const rtr_attrs_row_index rows(cache->ip_intf_info_h);

@@ -14,8 +14,8 @@
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_edm_common.h"
 #include "routing/routing_writers.h"
-#include "run/attrs_cache.h"
-#include "run/attrs_intf.h"
+#include "run/intf_writers.h"
+#include "run/node_cache_writeback.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"
 #include "security/security_writers.h"
@@ -135,7 +135,7 @@ void rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_H
         }
         if (h.nat_flag) rtr_attrs_config_nat(desc, &h);
         rtr_attrs_interfaces_subinterfaces_create(&h, desc);
-        rtr_attrs_config_interfaces(desc, &h, 4);
+        rtr_run_intf_config_interfaces(desc, &h, 4);
         rtr_attrs_config_static_routing(desc, &h);
         if (h.ipsec_flag && desc->ipsec_ptr) rtr_attrs_config_ipsec(desc, &h);
         if (h.tb_flag == 1) rtr_attrs_config_transparent_bridge(desc, &h);

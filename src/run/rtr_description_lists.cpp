@@ -6,6 +6,7 @@
 
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
 #include "routing/rtr_as_path_list.h"
@@ -58,16 +59,6 @@ T *rtr_desc_remove_by_label(PrgT_List *list, const char *label, LabelFn label_of
     T *found = rtr_list_find_label_to_tail<T>(list, label, label_of);
     if (found) prg_list_remove(list, PRGC_LISTPOS_TAIL);
     return found;
-}
-
-template <typename T>
-T *rtr_desc_list_at(const PrgT_List *list, int32_t position) noexcept {
-    if (!list || position < 0 || position >= list->size) return nullptr;
-    return static_cast<T *>(prg_list_access(list, position));
-}
-
-void rtr_desc_list_append(PrgT_List *list, void *record) noexcept {
-    if (list && record) prg_list_insert(list, record, PRGC_LISTPOS_TAIL);
 }
 
 /* First record (from the head) with the name; the order is kept. */
@@ -171,10 +162,10 @@ RtrT_AS_Path_List *Rtr_Description_AS_Path_List_By_Label_Access(RtrT_Router_Desc
     return rtr_list_find_label_to_tail<RtrT_AS_Path_List>(d ? d->as_path_list_lptr : nullptr, label, as_path_label);
 }
 void Rtr_Description_AS_Path_List_Append(RtrT_Router_Desc *d, RtrT_AS_Path_List *list) noexcept {
-    rtr_desc_list_append(d ? d->as_path_list_lptr : nullptr, list);
+    if (d) rtr_list_append(&d->as_path_list_lptr, list);
 }
 RtrT_AS_Path_List *Rtr_Description_AS_Path_List_Access(const RtrT_Router_Desc *d, int32_t position) noexcept {
-    return rtr_desc_list_at<RtrT_AS_Path_List>(d ? d->as_path_list_lptr : nullptr, position);
+    return rtr_list_at<RtrT_AS_Path_List>(d ? d->as_path_list_lptr : nullptr, position);
 }
 int32_t Rtr_Description_Num_AS_Path_Lists_Get(const RtrT_Router_Desc *d) noexcept {
     return d ? prg_list_size(d->as_path_list_lptr) : 0;
@@ -194,10 +185,10 @@ RtrT_Community_List *Rtr_Description_Community_List_By_Label_Access(RtrT_Router_
     return rtr_list_find_label_to_tail<RtrT_Community_List>(d ? d->community_list_lptr : nullptr, label, community_label);
 }
 void Rtr_Description_Community_List_Append(RtrT_Router_Desc *d, RtrT_Community_List *list) noexcept {
-    rtr_desc_list_append(d ? d->community_list_lptr : nullptr, list);
+    if (d) rtr_list_append(&d->community_list_lptr, list);
 }
 RtrT_Community_List *Rtr_Description_Community_List_Access(const RtrT_Router_Desc *d, int32_t position) noexcept {
-    return rtr_desc_list_at<RtrT_Community_List>(d ? d->community_list_lptr : nullptr, position);
+    return rtr_list_at<RtrT_Community_List>(d ? d->community_list_lptr : nullptr, position);
 }
 int32_t Rtr_Description_Num_Community_Lists_Get(const RtrT_Router_Desc *d) noexcept {
     return d ? prg_list_size(d->community_list_lptr) : 0;
@@ -217,10 +208,10 @@ RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_By_Label_Access(RtrT
                                                                 ext_community_label);
 }
 void Rtr_Description_Ext_Community_List_Append(RtrT_Router_Desc *d, RtrT_Ext_Community_List *list) noexcept {
-    rtr_desc_list_append(d ? d->ext_community_list_lptr : nullptr, list);
+    if (d) rtr_list_append(&d->ext_community_list_lptr, list);
 }
 RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_Access(const RtrT_Router_Desc *d, int32_t position) noexcept {
-    return rtr_desc_list_at<RtrT_Ext_Community_List>(d ? d->ext_community_list_lptr : nullptr, position);
+    return rtr_list_at<RtrT_Ext_Community_List>(d ? d->ext_community_list_lptr : nullptr, position);
 }
 int32_t Rtr_Description_Num_Ext_Community_Lists_Get(const RtrT_Router_Desc *d) noexcept {
     return d ? prg_list_size(d->ext_community_list_lptr) : 0;
@@ -268,10 +259,10 @@ void Rtr_Description_Prefix_Filter_By_Label_Remove_Destroy(RtrT_Router_Desc *d, 
         rtr_desc_remove_by_label<RtrT_Prefix_Filter>(d ? d->prefix_filter_lptr : nullptr, label, prefix_key{auxiliary_id}));
 }
 void Rtr_Description_Prefix_Filter_Append(RtrT_Router_Desc *d, RtrT_Prefix_Filter *filter) noexcept {
-    rtr_desc_list_append(d ? d->prefix_filter_lptr : nullptr, filter);
+    if (d) rtr_list_append(&d->prefix_filter_lptr, filter);
 }
 RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_Access(const RtrT_Router_Desc *d, int32_t position) noexcept {
-    return rtr_desc_list_at<RtrT_Prefix_Filter>(d ? d->prefix_filter_lptr : nullptr, position);
+    return rtr_list_at<RtrT_Prefix_Filter>(d ? d->prefix_filter_lptr : nullptr, position);
 }
 int32_t Rtr_Description_Num_Prefix_Filters_Get(const RtrT_Router_Desc *d) noexcept {
     return d ? prg_list_size(d->prefix_filter_lptr) : 0;
@@ -322,8 +313,7 @@ RtrT_Address_Value *Rtr_Description_Default_Network_Access(RtrT_Router_Desc *d, 
 }
 void Rtr_Description_Default_Network_Append(RtrT_Router_Desc *d, RtrT_Address_Value *network_ptr) noexcept {
     if (!d || !network_ptr) return;
-    if (!d->default_network_lptr) d->default_network_lptr = prg_list_create();
-    prg_list_insert(d->default_network_lptr, network_ptr, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&d->default_network_lptr, network_ptr);
 }
 
 /* ---- IPX and MAC access lists ---- */

@@ -26,8 +26,8 @@
 #include "network/rtr_pvc.h"
 #include "network/rtr_topo_assist.h"
 #include "prg_pref.h"
-#include "run/rtr_import_start.h"
-#include "run/rtr_state_inc_links.h"
+#include "run/incremental_links.h"
+#include "run/run_core.h"
 #include "vos.h"
 #include "vos_file.h"
 

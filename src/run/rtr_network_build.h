@@ -19,7 +19,7 @@ RTR_API void Rtr_Network_Show_Network_Browser(int num_nodes) noexcept;
 
 /* The whole build of a run: builds the network, calls `post_build` (when given) with the run
  * state on the built model, drops the run state's existing-object list, stamps the summary's end
- * time and ends with rtr_network_import_complete_callback (run/rtr_import_start.h), which destroys
+ * time and ends with rtr_network_import_complete_callback (run/run_core.h), which destroys
  * the state. */
 void rtr_network_model_construct(RtrT_State *state_ptr, void (*post_build)(RtrT_State *)) noexcept;
 /* The ordered build. */

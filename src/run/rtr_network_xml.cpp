@@ -7,7 +7,7 @@
 #include "core/rtr_device.h"
 #include "edm_device.h"
 #include "import/rtr_options.h"
-#include "run/rtr_xml_export.h"
+#include "run/device_xml_ports.h"
 #include "vos.h"
 
 namespace {

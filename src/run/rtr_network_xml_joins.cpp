@@ -12,15 +12,16 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
+#include "core/rtr_record.h"
 #include "ets_msg.h"
 #include "import/rtr_options.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_network_messages.h"
 #include "network/rtr_network_xml_links.h"
 #include "network/rtr_topo_link.h"
+#include "run/device_xml_ports.h"
 #include "run/rtr_network_xml.h"
 #include "run/rtr_network_xml_doc.h"
-#include "run/rtr_xml_export.h"
 #include "vos.h"
 
 namespace {
@@ -327,11 +328,11 @@ xmlNodePtr rtr_network_xml_switch_between_routers_export(xmlNodePtr parent, Rtrt
         prop(node, "type", known ? types[v->switch_kind] : "switch");
         if (v->switch_kind == 4) prop(node, "min_match_score", "0.0");
         if (RtrT_Summary *summary = Rtr_Summary_Access()) {
-            RtrT_Summary_Inferred_Device *entry = Rtr_Summary_Inferred_Device_Create();
-            entry->name = prg_string_copy(name);
-            entry->kind = v->switch_kind == 0 ? 1 : v->switch_kind == 1 ? 2 : v->switch_kind == 3 ? 3 : 0;
-            if (!summary->inferred_devices) summary->inferred_devices = prg_list_create();
-            prg_list_insert(summary->inferred_devices, entry, PRGC_LISTPOS_TAIL);
+            if (RtrT_Summary_Inferred_Device *entry = Rtr_Summary_Inferred_Device_Create()) {
+                entry->name = prg_string_copy(name);
+                entry->kind = v->switch_kind == 0 ? 1 : v->switch_kind == 1 ? 2 : v->switch_kind == 3 ? 3 : 0;
+                rtr_list_append(&summary->inferred_devices, entry);
+            }
         }
     }
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo, v);

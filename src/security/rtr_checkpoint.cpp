@@ -4,12 +4,6 @@
 #include "core/rtr_address.h"
 #include "core/rtr_record.h"
 
-namespace {
-
-void rtr_cp_text_free(char *text) noexcept { prg_mem_free(text); }
-
-} // namespace
-
 extern "C" {
 
 RtrT_CheckPoint_Global_Preferences *Rtr_CheckPoint_Global_Preferences_Create(void) noexcept {
@@ -149,7 +143,7 @@ void Rtr_CheckPoint_Gateway_Object_Interface_Destroy(RtrT_CheckPoint_Gateway_Obj
     rtr_list_destroy_with<RtrT_Address>(intf->addresses, Rtr_Address_Destroy);
     rtr_list_destroy_with<RtrT_CheckPoint_Gateway_Object_Interface>(intf->subinterfaces,
                                                                     Rtr_CheckPoint_Gateway_Object_Interface_Destroy);
-    rtr_list_destroy_with<char>(intf->inside_networks, rtr_cp_text_free);
+    rtr_text_list_destroy(&intf->inside_networks);
     prg_mem_free(intf);
 }
 

@@ -32,6 +32,7 @@ extern "C" {
 RtrT_Firewall_Filter *Rtr_Firewall_Filter_Create(void) noexcept {
     FIN("Rtr_Firewall_Filter_Create ()");
     auto *filter = rtr_pool_alloc<RtrT_Firewall_Filter>();
+    if (!filter) return nullptr;
     filter->term_lptr = prg_list_create();
     return filter;
 }
@@ -50,6 +51,7 @@ void Rtr_Firewall_Filter_Name_Set(RtrT_Firewall_Filter *filter, const char *name
 
 RtrT_Firewall_Filter_Term *Rtr_Firewall_Filter_Term_Create(void) noexcept {
     auto *term = rtr_pool_alloc<RtrT_Firewall_Filter_Term>();
+    if (!term) return nullptr;
     term->action = RTRC_FW_ACTION_ACCEPT;
     term->match_lptr = prg_list_create();
     term->modifier_lptr = prg_list_create();

@@ -34,6 +34,7 @@ extern "C" {
 RtrT_IPSec_Security *Rtr_IPSec_Security_Create(void) noexcept {
     FIN("Rtr_IPSec_Security_Create ()");
     auto *root = rtr_pool_alloc<RtrT_IPSec_Security>();
+    if (!root) return nullptr;
     root->ike_status = 1;
     root->keepalive_interval = -1;
     root->identity = 1;
@@ -60,6 +61,7 @@ void Rtr_IPSec_Security_Destroy(RtrT_IPSec_Security *ipsec_security_ptr) noexcep
 RtrT_IPSec_IKE_Proposal *Rtr_IPSec_IKE_Proposal_Create(void) noexcept {
     FIN("Rtr_IPSec_IKE_Proposal_Create ()");
     auto *proposal = rtr_pool_alloc<RtrT_IPSec_IKE_Proposal>();
+    if (!proposal) return nullptr;
     proposal->lifetime = -1;
     return proposal;
 }
@@ -73,6 +75,7 @@ void Rtr_IPSec_IKE_Proposal_Destroy(RtrT_IPSec_IKE_Proposal *ike_proposal_ptr) n
 RtrT_IPSec_IPSec_Proposal *Rtr_IPSec_IPSec_Proposal_Create(void) noexcept {
     FIN("Rtr_IPSec_IPSec_Proposal_Create ()");
     auto *proposal = rtr_pool_alloc<RtrT_IPSec_IPSec_Proposal>();
+    if (!proposal) return nullptr;
     proposal->lifetime = -1;
     return proposal;
 }
@@ -158,6 +161,7 @@ void Rtr_IPSec_Security_Association_Destroy(RtrT_IPSec_Security_Association *sa_
 RtrT_IPSec_Map *Rtr_IPSec_Map_Create(void) noexcept {
     FIN("Rtr_IPSec_Map_Create ()");
     auto *map = rtr_pool_alloc<RtrT_IPSec_Map>();
+    if (!map) return nullptr;
     map->sequence_number = -1;
     map->lifetime_timed = -1;
     map->lifetime_volume = -1;
@@ -177,6 +181,7 @@ void Rtr_IPSec_Map_Destroy(RtrT_IPSec_Map *ipsec_map_ptr) noexcept {
 RtrT_IPSec_Manual_Map_Properties *Rtr_IPSec_Manual_Map_Properties_Create(void) noexcept {
     FIN("Rtr_IPSec_Manual_Map_Properties_Create ()");
     auto *props = rtr_pool_alloc<RtrT_IPSec_Manual_Map_Properties>();
+    if (!props) return nullptr;
     props->directions = prg_list_create();
     return props;
 }
@@ -184,6 +189,7 @@ RtrT_IPSec_Manual_Map_Properties *Rtr_IPSec_Manual_Map_Properties_Create(void) n
 RtrT_IPSec_Manual_Map_Direction_Properties *Rtr_IPSec_Manual_Map_Direction_Properties_Create(void) noexcept {
     FIN("Rtr_IPSec_Manual_Map_Direction_Properties_Create ()");
     auto *props = rtr_pool_alloc<RtrT_IPSec_Manual_Map_Direction_Properties>();
+    if (!props) return nullptr;
     props->spi = -1;
     return props;
 }

@@ -6,12 +6,6 @@
 #include "core/rtr_record.h"
 #include "routing/rtr_packet_filter.h"
 
-namespace {
-
-void rtr_nscr_text_free(char *text) noexcept { prg_mem_free(text); }
-
-} // namespace
-
 extern "C" {
 
 RtrT_Netscreen_Parameters *Rtr_Netscreen_Parameters_Create(void) noexcept { return rtr_plain_alloc<RtrT_Netscreen_Parameters>(); }
@@ -52,7 +46,7 @@ void Rtr_Zone_Destroy(RtrT_Zone *zone) noexcept {
     prg_mem_free(zone->virtual_router);
     prg_mem_free(zone->outer_zone);
     prg_mem_free(zone->pbr_policy);
-    rtr_list_destroy_with<char>(zone->screens, rtr_nscr_text_free);
+    rtr_text_list_destroy(&zone->screens);
     prg_mem_free(zone);
 }
 

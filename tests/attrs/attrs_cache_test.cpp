@@ -1,5 +1,5 @@
 /* Set-up, write-back and release of the node handle cache on fixture nodes. */
-#include "run/attrs_cache.h"
+#include "run/node_cache_writeback.h"
 #include "attrs/attrs_warn.h"
 #include "run/rtr_description_lists.h"
 #include "attrs_fixture.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "run/attrs_cache.h"
+#include "run/node_cache_writeback.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"

@@ -1,6 +1,6 @@
 /* The router write against the shipped "router" node model (not a trimmed test model): every
  * table the writing core fetches exists and every router-wide value it writes is accepted. */
-#include "run/attrs_cache.h"
+#include "run/node_cache_writeback.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_cfg_file.h"

@@ -4,7 +4,7 @@
  * (appended rows, unset values left alone) and the IPsec interface rows. */
 #include <cstring>
 
-#include "run/intf_protocols.h"
+#include "run/intf_protocol_writers.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_srp.h"
@@ -162,7 +162,7 @@ TEST_F(IntfProtocolRowsTest, EigrpAsListOnlyGivesKeyedRowsAndSlowLinkHello) {
         EtsT_Obj_Handle table;
         ASSERT_EQ(Ets_Obj_Attr_Get(n, "EIGRP Parameters.Interface Information", &table), 1);
         Ets_Topo_Child_Get(&row, table, ETSC_OBJTYPE_ROW, i);
-        rtr_attrs_config_interface_EIGRP(row, (i == 0 ? se : gi)->eigrp_ptr, i == 0 ? se : gi);
+        rtr_run_intf_config_interface_EIGRP(row, (i == 0 ? se : gi)->eigrp_ptr, i == 0 ? se : gi);
         Ets_Obj_Attr_Set(n, "EIGRP Parameters.Interface Information", table);
         Ets_Obj_Destroy(table);
     }

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "run/attrs_cache.h"
-#include "run/attrs_intf.h"
-#include "run/intf_protocols.h"
+#include "run/node_cache_writeback.h"
+#include "run/intf_writers.h"
+#include "run/intf_protocol_writers.h"
 #include "attrs_fixture.h"
 #include "support/obj_text.h"
 
@@ -35,11 +35,11 @@ protected:
         RtrT_Attrs_IP_H cache;
         EXPECT_EQ(rtr_attrs_IP_H_init(d, &cache, 1), 1);
         if (one_pass) {
-            rtr_attrs_config_router_interfaces(d, &cache, 1);
+            rtr_run_intf_config_router_interfaces(d, &cache, 1);
         } else {
             rtr_attrs_interfaces_subinterfaces_create(&cache, d);
-            rtr_attrs_interfaces_protocols_clear(&cache);
-            rtr_attrs_config_interfaces(d, &cache, 1);
+            rtr_run_intf_interfaces_protocols_clear(&cache);
+            rtr_run_intf_config_interfaces(d, &cache, 1);
         }
         rtr_attrs_IP_H_reset(&cache, d, RTRC_ATTRS_MODE_ROUTER);
         rtr_attrs_IP_H_destroy(&cache);
@@ -133,7 +133,7 @@ TEST_F(IntfRouterPassTest, ProtocolIsAddedToTheRoutingProtocolList) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.before + " + " + c.word);
         ASSERT_EQ(Ets_Obj_Attr_Set_Text(row, "Routing Protocol(s)", c.before.c_str()), 1);
-        rtr_attrs_intf_attr_add_protocol(row, c.word.c_str());
+        rtr_run_intf_attr_add_protocol(row, c.word.c_str());
         EXPECT_EQ(text(row, "Routing Protocol(s)"), c.after);
     }
     Ets_Obj_Destroy(table);

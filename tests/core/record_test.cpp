@@ -1,7 +1,7 @@
 // The family-neutral record helpers: zeroed plain records, list append/tail/find (with and
 // without moving the hit to the tail), positional access and move-to-tail, the owner-list
 // helpers, emptying a list, destroys that clear the holder (lists, text lists, owned records),
-// and the text matchers.
+// the copy of a text list, and the text matchers.
 #include <string>
 #include <vector>
 
@@ -233,6 +233,47 @@ TEST_F(RecordHelpers, DestroysReleaseWhatIsOwnedAndClearTheHolder) {
     EXPECT_EQ(rtr_record_get_or_create(&owned, [] { return make_item(5); })->id, 5);
     EXPECT_EQ(rtr_record_get_or_create(&owned, [] { return make_item(6); })->id, 5) << "the record in the field is kept";
     rtr_record_destroy_clear(&owned, prg_mem_free);
+}
+
+/* A copy holds its own texts, in order, with empty slots passed over; into a given list it
+ * appends after what is there, into none it makes the list (none for no source). */
+TEST_F(RecordHelpers, TextListCopyAppendsPrivateCopies) {
+    PrgT_List *from = nullptr;
+    rtr_list_append(&from, prg_string_copy("a"));
+    prg_list_insert(from, nullptr, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&from, prg_string_copy("b"));
+    auto texts = [](const PrgT_List *l) {
+        std::vector<std::string> out;
+        for (const char *t : rtr_list_of<const char>(l)) out.push_back(t ? t : "(empty)");
+        return out;
+    };
+    struct Case {
+        const char *what;
+        bool with_source, into_given;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"no source, no list", false, false, {}},
+        {"no source, a given list", false, true, {"x"}},
+        {"a source, no list", true, false, {"a", "b"}},
+        {"a source, a given list", true, true, {"x", "a", "b"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrgT_List *given = nullptr;
+        if (c.into_given) rtr_list_append(&given, prg_string_copy("x"));
+        PrgT_List *copy = rtr_text_list_copy(c.with_source ? from : nullptr, given);
+        if (!c.with_source && !c.into_given) {
+            EXPECT_EQ(copy, nullptr);
+        }
+        if (c.into_given) {
+            EXPECT_EQ(copy, given);
+        }
+        EXPECT_EQ(texts(copy), c.expected);
+        for (const char *t : rtr_list_of<const char>(copy))
+            for (const char *source : rtr_list_of<const char>(from)) EXPECT_NE(t, source) << "a copy shares no text";
+        rtr_text_list_destroy(&copy);
+    }
+    rtr_text_list_destroy(&from);
 }
 
 TEST_F(RecordHelpers, TextMatchers) {

@@ -11,7 +11,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
-#include "run/rtr_xml_export.h"
+#include "run/device_xml_ports.h"
 #include "edm_device.h"
 #include "import/rtr_dmsfc_redundancy.h"
 #include "import/rtr_options.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "import/rtr_backup_ahead.h"
-#include "run/rtr_state_filters.h"
+#include "run/state_import_filters.h"
 #include "prg.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "ets_install.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
-#include "run/rtr_state_inc_links.h"
+#include "run/incremental_links.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ets_objlist.h"
 #include "ets_selection.h"
 #include "ets_topo.h"
-#include "run/rtr_import_reimport.h"
+#include "run/reimport_files.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_summary.h"
 #include "vos_file.h"

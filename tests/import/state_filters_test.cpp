@@ -14,7 +14,7 @@
 #include "import/rtr_options.h"
 #include "import/rtr_preparse.h"
 #include "core/rtr_cfg_file.h"
-#include "run/rtr_state_filters.h"
+#include "run/state_import_filters.h"
 #include "import/rtr_summary.h"
 #include "mgmt/rtr_edm_common.h"
 

@@ -13,7 +13,7 @@
 #include "ets_msg.h"
 #include "ets_project.h"
 #include "ets_topo.h"
-#include "run/rtr_import_start.h"
+#include "run/run_core.h"
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_preparse.h"

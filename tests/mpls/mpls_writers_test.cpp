@@ -3,7 +3,7 @@
 // neighbour and label tables.
 #include <gtest/gtest.h>
 
-#include "run/attrs_cache.h"
+#include "run/node_cache_writeback.h"
 #include "attrs/attrs_fixture.h"
 #include "core/rtr_address.h"
 #include "core/rtr_default_values.h"

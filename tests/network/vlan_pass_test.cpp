@@ -11,7 +11,7 @@
 #include "network/rtr_network_clouds.h"
 #include "prg_pref.h"
 #include "network/rtr_network_vlan.h"
-#include "run/attrs_intf.h"
+#include "run/intf_writers.h"
 #include "core/rtr_layer2.h"
 #include "network_fixture.h"
 
@@ -571,7 +571,7 @@ TEST(VlanPassShippedModels, WrittenNativeSubinterfaceMakesTheTrunkHybrid) {
         }
         EtsT_Obj_Handle row{};
         Ets_Topo_Child_Get(&row, table, ETSC_OBJTYPE_ROW, i);
-        rtr_attrs_config_interface_layer2_mappings(row, sub);
+        rtr_run_intf_config_interface_layer2_mappings(row, sub);
     }
     ASSERT_EQ(Ets_Obj_Attr_Set(r, (ip + " [0].Subinterface Information").c_str(), table), 1);
     Ets_Obj_Destroy(table);

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "attrs/intf_kinds.h"
-#include "attrs/intf_protocols.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "run/attrs_cache.h"
+#include "run/node_cache_writeback.h"
 #include "attrs/attrs_fixture.h"
 #include "vpn/rtr_bgp_vpn.h"
 #include "vpn/vpn_writer.h"

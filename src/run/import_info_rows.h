@@ -1,7 +1,7 @@
 /* The common body of the "Import Information" writers (network/rtr_import_info.h) that the run
  * defines: the file row of one type and the test for the table. */
-#ifndef PELLARIN_RUN_RTR_IMPORT_INFO_H
-#define PELLARIN_RUN_RTR_IMPORT_INFO_H
+#ifndef PELLARIN_RUN_IMPORT_INFO_ROWS_H
+#define PELLARIN_RUN_IMPORT_INFO_ROWS_H
 
 #include "ets_obj.h"
 #include "network/rtr_import_info.h"

@@ -1,5 +1,5 @@
 // Reimport of selected and modified devices (see rtr_import_reimport.h).
-#include "run/rtr_import_reimport.h"
+#include "run/reimport_files.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,11 +2,11 @@
 // (mode checks, run flags, summary, locale, default tables, the loop and the network build, the
 // options written back into "top.import_information", the completion message) and the model
 // completeness report entry.
-#include "import/rtr_import_start.h"
 #include "ets_selection.h"
+#include "import/rtr_import_start.h"
 #include "network/rtr_cdp.h"
+#include "run/reimport_files.h"
 #include "run/rtr_browser_import.h"
-#include "run/rtr_import_reimport.h"
 
 #include <clocale>
 #include <cstdio>
@@ -32,9 +32,9 @@
 #include "network/rtr_network_run_services.h"
 #include "prg_dl.h"
 #include "run/rtr_device_attrs.h"
-#include "run/rtr_import_start.h"
 #include "run/rtr_network_build.h"
 #include "run/rtr_network_import.h"
+#include "run/run_core.h"
 #include "vos.h"
 #include "vos_file.h"
 

@@ -1,8 +1,8 @@
 /* The parts of the node handle cache (attrs/attrs_cache.h) that the run defines: the write-back
  * of every cached table, and the management and security slots with the switch's standard
  * access lists. */
-#ifndef PELLARIN_RUN_ATTRS_CACHE_H
-#define PELLARIN_RUN_ATTRS_CACHE_H
+#ifndef PELLARIN_RUN_NODE_CACHE_WRITEBACK_H
+#define PELLARIN_RUN_NODE_CACHE_WRITEBACK_H
 
 #include <stdint.h>
 

@@ -1,8 +1,8 @@
 /* The run's helpers of the per-device operations around the import loop: the backup copy of one
  * file, the table from backup file name to host name, the release of a finished device and its
  * model-assessment record. */
-#ifndef PELLARIN_RUN_RTR_STATE_FILTERS_H
-#define PELLARIN_RUN_RTR_STATE_FILTERS_H
+#ifndef PELLARIN_RUN_STATE_IMPORT_FILTERS_H
+#define PELLARIN_RUN_STATE_IMPORT_FILTERS_H
 
 #include <stdint.h>
 

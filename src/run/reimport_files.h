@@ -3,8 +3,8 @@
  * (import/rtr_import_reimport.h), and the run's plugins become exactly those that received
  * files. Merge and reimport runs also collect the network numbers of the model's shut-down
  * serial interfaces in hash_convert_to_serial_ptr. */
-#ifndef PELLARIN_RUN_RTR_IMPORT_REIMPORT_H
-#define PELLARIN_RUN_RTR_IMPORT_REIMPORT_H
+#ifndef PELLARIN_RUN_REIMPORT_FILES_H
+#define PELLARIN_RUN_REIMPORT_FILES_H
 
 #include <stdint.h>
 

@@ -3,8 +3,8 @@
  * node; in a run over a model imported from the server, every link of a reimported device is
  * kept by the hierarchical names of its ends (rtr_state_tovisi_link_info_hptr) and reconnected
  * by the network build. */
-#ifndef PELLARIN_RUN_RTR_STATE_INC_LINKS_H
-#define PELLARIN_RUN_RTR_STATE_INC_LINKS_H
+#ifndef PELLARIN_RUN_INCREMENTAL_LINKS_H
+#define PELLARIN_RUN_INCREMENTAL_LINKS_H
 
 #include "ets_obj.h"
 #include "import/rtr_state_inc_links.h"

@@ -1,6 +1,6 @@
 // Links that survive the replacement of a device's node in incremental runs (see
 // rtr_state_inc_links.h).
-#include "run/rtr_state_inc_links.h"
+#include "run/incremental_links.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 /* The core of a run that the run defines: mode checks, options, summary, the import loop and the
  * network build, the options written back, and the end of the run. */
-#ifndef PELLARIN_RUN_RTR_IMPORT_START_H
-#define PELLARIN_RUN_RTR_IMPORT_START_H
+#ifndef PELLARIN_RUN_RUN_CORE_H
+#define PELLARIN_RUN_RUN_CORE_H
 
 #include <stdint.h>
 

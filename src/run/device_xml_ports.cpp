@@ -1,5 +1,5 @@
 // Device XML export: the device's node element, its port elements and alias characteristics.
-#include "run/rtr_xml_export.h"
+#include "run/device_xml_ports.h"
 
 #include <cstdio>
 #include <cstring>

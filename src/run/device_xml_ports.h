@@ -1,7 +1,7 @@
 /* The parts of the device XML export (core/rtr_xml_export.h) that the run defines: the port
  * elements of a description, one interface's "port" element, and the alias characteristics. */
-#ifndef PELLARIN_RUN_RTR_XML_EXPORT_H
-#define PELLARIN_RUN_RTR_XML_EXPORT_H
+#ifndef PELLARIN_RUN_DEVICE_XML_PORTS_H
+#define PELLARIN_RUN_DEVICE_XML_PORTS_H
 
 #include <libxml/tree.h>
 

@@ -1,6 +1,6 @@
 /* Writer of the node table "Import Information" (row 0: "Type", "Vendor", "Files" rows with
  * "Type", "File", "Description", "Timestamp"). */
-#include "run/rtr_import_info.h"
+#include "run/import_info_rows.h"
 
 #include <charconv>
 #include <cstring>

@@ -2,11 +2,11 @@
  * protocol's compound (or that compound's first row), every compound back onto the node (or the
  * security-context row), "IP Routing Parameters" last. The release of every handle is
  * rtr_attrs_IP_H_destroy (attrs). */
+#include "run/node_cache_writeback.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_policy.h"
-#include "run/attrs_cache.h"
-#include "run/attrs_intf.h"
+#include "run/intf_writers.h"
 #include "vos.h"
 
 namespace {
