@@ -3,10 +3,12 @@
 #include "attrs/attrs_row.h"
 
 #include <cstdio>
+#include <string>
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_address.h"
+#include "prg.h"
 
 rtr_row::rtr_row(EtsT_Obj_Handle row_h, const char *table_label) noexcept
     : row_h_(row_h), table_label_(table_label), valid_(Ets_Obj_Invalid(row_h) == 0) {}
@@ -83,6 +85,24 @@ rtr_row &rtr_row::dotted(const char *column, uint32_t address) noexcept {
     char text[16];
     Rtr_Address_Value_To_String(address, text);
     return note(column, Ets_Obj_Attr_Set(row_h_, column, text));
+}
+
+rtr_row &rtr_row::texts_joined(const char *column, const PrgT_List *list, size_t limit) noexcept {
+    const int32_t n = prg_list_size(list);
+    if (n <= 0) return *this;
+    try {
+        std::string joined;
+        for (int32_t i = 0; i < n; ++i) {
+            const auto *t = static_cast<const char *>(prg_list_access(list, i));
+            if (!t) continue;
+            if (!joined.empty()) joined += ',';
+            joined += t;
+        }
+        if (limit > 0 && joined.size() > limit) joined.resize(limit);
+        return note(column, Ets_Obj_Attr_Set(row_h_, column, joined.c_str()));
+    } catch (...) {
+        return note(column, 0);
+    }
 }
 
 rtr_row &rtr_row::table(const char *column, EtsT_Obj_Handle table_h) noexcept {

@@ -17,6 +17,7 @@
 
 struct RtrT_Router_Desc;
 struct RtrT_Interface;
+struct PrgT_List;
 
 /* One two-state cell of a table of flags: value 1 writes the "on" symbol, 0 the "off" symbol,
  * anything else leaves the cell. */
@@ -42,6 +43,8 @@ public:
     rtr_row &number_text(const char *column, int32_t value) noexcept;
     /* Real cell; -1.0 leaves it. */
     rtr_row &real(const char *column, double value) noexcept;
+    rtr_row &integer(const char *column, double value) = delete; /* no silent real-to-integer conversion */
+    rtr_row &real(const char *column, int32_t value) = delete;   /* nor integer-to-real: cast where meant */
     /* Real cell written whatever the value. */
     rtr_row &real_always(const char *column, double value) noexcept;
     /* `symbol` when the value equals `special`, else the real value whatever it is. */
@@ -71,6 +74,10 @@ public:
     }
     /* The dotted-quad text of an IPv4 address value. */
     rtr_row &dotted(const char *column, uint32_t address) noexcept;
+    /* Text cell of the texts of `list` joined by "," (NULL elements left out), cut after `limit`
+     * characters when `limit` is not 0. A NULL or empty list leaves the cell; a list of NULLs
+     * writes the empty text. */
+    rtr_row &texts_joined(const char *column, const PrgT_List *list, size_t limit = 0) noexcept;
     /* Sets the table `column` of the row back from a fetched table handle. */
     rtr_row &table(const char *column, EtsT_Obj_Handle table_h) noexcept;
     /* The cell only when the model has the column (probed with Ets_Obj_Attr_Exists), set as the

@@ -23,30 +23,6 @@ EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept {
     return rtr_attrs_row_at(table_h, count);
 }
 
-void rtr_attrs_enabled_if(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept { rtr_row(h).enabled_if(column, flag); }
-
-void rtr_attrs_enabled_disabled(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept {
-    rtr_row(h).enabled_disabled(column, flag);
-}
-
-void rtr_attrs_switch_set(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept { rtr_row(h).switch_set(column, value); }
-
-void rtr_attrs_text_set(EtsT_Obj_Handle h, const char *column, const char *text) noexcept { rtr_row(h).text(column, text); }
-
-void rtr_attrs_dotted_set(EtsT_Obj_Handle h, const char *column, uint32_t address) noexcept {
-    rtr_row(h).dotted(column, address);
-}
-
-void rtr_attrs_symbol_of(EtsT_Obj_Handle h, const char *column, int32_t code, int32_t first, const char *const *names,
-                         int32_t count) noexcept {
-    rtr_row(h).symbol_of(column, code, first, names, count);
-}
-
-void rtr_attrs_flags_set(EtsT_Obj_Handle h, const rtr_flag_cell *cells, size_t count, const char *on_symbol,
-                         const char *off_symbol) noexcept {
-    rtr_row(h).flags(cells, count, on_symbol, off_symbol);
-}
-
 rtr_attrs_compound::rtr_attrs_compound(EtsT_Obj_Handle owner_h, const char *column) noexcept
     : owner_h_(owner_h), column_(column) {
     ok_ = Ets_Obj_Attr_Get(owner_h, column, table_.out()) == 1;

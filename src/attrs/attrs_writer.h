@@ -1,8 +1,8 @@
 /* The writer toolkit: what every attribute writer needs besides the row helper of
- * attrs_row.h. A row of a table by index; filling a table from a host list, one row per
- * element, with the two behaviours on a row the table cannot give (skip it, or stop and leave
- * the table unwritten), or one row per element a filter keeps; and cell setters from tables of
- * names (flags as "Enabled"/"Disabled", codes as symbols). A writer that fills sub-tables from
+ * attrs_row.h, which sets the cells. A row of a table by index; filling a table from a host
+ * list, one row per element, with the two behaviours on a row the table cannot give (skip it,
+ * or stop and leave the table unwritten), or one row per element a filter keeps; a compound held
+ * for a scope. A writer that fills sub-tables from
  * its record's lists is src/mgmt/aaa_writer.cpp; one that also gathers rows from nested lists
  * into a held compound is src/routing/ospf_writer.cpp.
  *
@@ -209,37 +209,6 @@ rtr_compound_row rtr_attrs_compound_row_or_unset(EtsT_Obj_Handle owner_h, const 
     rtr_row row(compound.row());
     fill(row);
     return rtr_compound_row::filled;
-}
-
-/* ---- cell setters ----------------------------------------------------------------------- */
-
-/* "Enabled" when flag is 1; any other value leaves the cell. */
-void rtr_attrs_enabled_if(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept;
-/* "Enabled" when flag is 1, "Disabled" for any other value. */
-void rtr_attrs_enabled_disabled(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept;
-/* -1 leaves the cell, 0 writes "Disabled", any other value "Enabled". */
-void rtr_attrs_switch_set(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept;
-/* The text when not NULL; NULL leaves the cell. */
-void rtr_attrs_text_set(EtsT_Obj_Handle h, const char *column, const char *text) noexcept;
-/* The dotted-quad form of an IPv4 address value. */
-void rtr_attrs_dotted_set(EtsT_Obj_Handle h, const char *column, uint32_t address) noexcept;
-
-/* The symbol of `code` in `names`, where names[0] has code `first`; a code outside the table
- * leaves the cell. */
-void rtr_attrs_symbol_of(EtsT_Obj_Handle h, const char *column, int32_t code, int32_t first, const char *const *names,
-                         int32_t count) noexcept;
-template <size_t N>
-void rtr_attrs_symbol_of(EtsT_Obj_Handle h, const char *column, int32_t code, int32_t first,
-                         const char *const (&names)[N]) noexcept {
-    rtr_attrs_symbol_of(h, column, code, first, names, static_cast<int32_t>(N));
-}
-
-void rtr_attrs_flags_set(EtsT_Obj_Handle h, const rtr_flag_cell *cells, size_t count, const char *on_symbol,
-                         const char *off_symbol) noexcept;
-template <size_t N>
-void rtr_attrs_flags_set(EtsT_Obj_Handle h, const rtr_flag_cell (&cells)[N], const char *on_symbol,
-                         const char *off_symbol) noexcept {
-    rtr_attrs_flags_set(h, cells, N, on_symbol, off_symbol);
 }
 
 #endif

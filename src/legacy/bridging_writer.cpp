@@ -67,24 +67,10 @@ void rtr_attrs_config_legacy_TB_interface_info(const RtrT_Legacy_TB_Intf *t, Ets
     r.enabled_disabled("STP Status", t->stp_status);
 }
 
-/* Names joined with ","; a list whose text would pass 255 characters is cut there. */
-std::string rtr_legacy_joined(const PrgT_List *list) {
-    std::string out;
-    for (int32_t i = 0; i < prg_list_size(list); ++i) {
-        const auto *name = static_cast<const char *>(prg_list_access(list, i));
-        if (!name) continue;
-        if (!out.empty()) out += ',';
-        out += name;
-    }
-    if (out.size() > 255) out.resize(255);
-    return out;
-}
-
+/* The names joined with ","; a text that would pass 255 characters is cut there. */
 void rtr_legacy_tb_protocols(rtr_row &r, const char *column, const PrgT_List *list) noexcept {
-    try {
-        if (prg_list_size(list) == 0) r.symbol(column, "None");
-        else r.text(column, rtr_legacy_joined(list).c_str());
-    } catch (...) {}
+    if (prg_list_size(list) == 0) r.symbol(column, "None");
+    else r.texts_joined(column, list, 255);
 }
 
 // ---- source-route bridging ------------------------------------------------------------------------

@@ -32,9 +32,9 @@ void rtr_aaa_session_list_row(const RtrT_Edm_AAA_Session_Method_Lists *ml, rtr_r
     const int32_t n = prg_list_size(ml->methods);
     if (functionality == RTRC_AAA_ACCOUNTING) {
         row.enabled_disabled("Status", ml->status);
-        if (ml->options && *ml->options) Ets_Obj_Attr_Set(row.handle(), "Accounting Notice", ml->options);
+        if (ml->options && *ml->options) row.text("Accounting Notice", ml->options);
         const auto *first = n > 0 ? rtr_list_at<RtrT_Edm_AAA_Session_Methods>(ml->methods, 0) : nullptr;
-        if (first && first->name && *first->name) Ets_Obj_Attr_Set(row.handle(), "Method", first->name);
+        if (first && first->name && *first->name) row.text("Method", first->name);
         return;
     }
     static const char *const sessions[] = {"Not Configured", "Telnet", "Console", "HTTP", "All", "Telnet & Console"};
@@ -68,7 +68,7 @@ void rtr_aaa_sessions(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcep
     if (!session.ok()) return;
     for (auto *s : rtr_list_of<RtrT_Edm_AAA_Session_Information>(list)) rtr_aaa_session_entry(s, session.table());
     session.set_back();
-    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    rtr_row(row).symbol("Status", "Enabled");
 }
 
 /* ---- general information and groups ---- */
@@ -101,15 +101,14 @@ void rtr_aaa_user_group_row(const RtrT_Edm_AAA_User_Group *g, rtr_row &row) noex
     row.text("Description", g->description);
     rtr_attrs_sub_table_fill<char>(
         row.handle(), "Inherit User Group", g->inherit_list, rtr_bad_row::skip,
-        [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "User Group Name", name); }, rtr_empty_list::clear);
+        [](const char *name, rtr_row &r) { r.text("User Group Name", name); }, rtr_empty_list::clear);
 }
 
 void rtr_aaa_gen_info(const RtrT_Edm_AAA_Gen_Information *g, EtsT_Obj_Handle row_h) noexcept {
     rtr_row row(row_h);
     row.enabled_if("Status", g->status);
-    if (g->banner && std::strlen(g->banner) < kAaaTextLimit) Ets_Obj_Attr_Set(row_h, "Authentication.Banner", g->banner);
-    if (g->fail_message && std::strlen(g->fail_message) < kAaaTextLimit)
-        Ets_Obj_Attr_Set(row_h, "Authentication.Fail Message", g->fail_message);
+    if (g->banner && std::strlen(g->banner) < kAaaTextLimit) row.text("Authentication.Banner", g->banner);
+    if (g->fail_message && std::strlen(g->fail_message) < kAaaTextLimit) row.text("Authentication.Fail Message", g->fail_message);
     row.text("Authentication.Default Task Group", g->default_task_group);
     row.enabled_if("Accounting.Delay-Start", g->delay_start);
     row.enabled_if("Accounting.Nested Accounting", g->nested_accounting);
@@ -118,7 +117,7 @@ void rtr_aaa_gen_info(const RtrT_Edm_AAA_Gen_Information *g, EtsT_Obj_Handle row
     row.enabled_if("Accounting.SNMP Disconnect", g->snmp_disconnect);
     row.enabled_if("Accounting.Update Information.New Information Update", g->new_info_update);
     if (g->update_interval != 0)
-        Ets_Obj_Attr_Set(row_h, "Accounting.Update Information.Interval", static_cast<int32_t>(g->update_interval));
+        row.integer_always("Accounting.Update Information.Interval", static_cast<int32_t>(g->update_interval));
     rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group>(row_h, "Groups.Task Group", g->task_group_list, rtr_bad_row::skip,
                                                       rtr_aaa_task_group_row, rtr_empty_list::clear);
     rtr_attrs_sub_table_fill<RtrT_Edm_AAA_User_Group>(row_h, "Groups.User Group", g->user_group_list, rtr_bad_row::skip,
@@ -134,8 +133,7 @@ void rtr_aaa_named_row(const RtrT_Edm_AAA_Method_List_Configuration *l, rtr_row 
         row.symbol_of("Accounting Notice", l->accounting_notice, 1, kNotice);
         row.enabled_if("Broadcast", l->broadcast);
     }
-    rtr_attrs_sub_table_fill<char>(row.handle(), "Methods", l->methods, rtr_bad_row::skip,
-                                   [](const char *text, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "Name", text); });
+    rtr_attrs_text_table_fill(row.handle(), "Methods", l->methods, "Name");
 }
 
 void rtr_aaa_named_lists(const RtrT_Edm_Security *sec, EtsT_Obj_Handle config_h) noexcept {
@@ -188,11 +186,10 @@ void rtr_aaa_preauth(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row_h) noexce
     row.enabled_if("Status", pa->status);
     row.text("Server Group", pa->server_group);
     if (pa->call_guard_timeout != 0) {
-        Ets_Obj_Attr_Set(row_h, "Call Guard Timer.Timeout", static_cast<int32_t>(pa->call_guard_timeout));
-        if (pa->call_guard_accept == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Call Guard Timer.Action", "Accept");
+        row.integer_always("Call Guard Timer.Timeout", static_cast<int32_t>(pa->call_guard_timeout));
+        if (pa->call_guard_accept == 1) row.symbol("Call Guard Timer.Action", "Accept");
     }
-    rtr_attrs_sub_table_fill<char>(row_h, "By-Pass Preauth", pa->bypass_dnis_list, rtr_bad_row::skip,
-                                   [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "DNIS Group Name", name); });
+    rtr_attrs_text_table_fill(row_h, "By-Pass Preauth", pa->bypass_dnis_list, "DNIS Group Name");
     rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Pre_Auth_Group_Config>(row_h, "Preauth Parameters", pa->group_config_list,
                                                                  rtr_bad_row::skip, rtr_aaa_preauth_row);
 }
@@ -223,8 +220,7 @@ void rtr_aaa_intf_config_row(const RtrT_Edm_AAA_Methods_Per_Interface_Configurat
     row.text("Name", c->name);
     row.symbol_of("Functionality", c->functionality, 1, kFunctionality);
     row.enabled_if("Call-In Value", c->call_in);
-    rtr_attrs_sub_table_fill<char>(row.handle(), "Protocols", c->protocol_list, rtr_bad_row::skip,
-                                   [](const char *p, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "List", p); });
+    rtr_attrs_text_table_fill(row.handle(), "Protocols", c->protocol_list, "List");
 }
 
 void rtr_aaa_intf_row(const RtrT_Edm_AAA_Interface_Table_Entry *e, rtr_row &row) noexcept {

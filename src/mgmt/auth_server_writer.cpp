@@ -40,9 +40,10 @@ void rtr_radius_host_row(const RtrT_Edm_Radius_Configuration *cfg, const RtrT_Ed
     if (h->key) Ets_Obj_Attr_Set(row, "Key", h->key);
     if (h->non_standard) Ets_Obj_Attr_Symbol_Set(row, "Type", "Non-Standard");
     rtr_auth_server_ids(row, "Alias", h->alias_list);
-    if (cfg->deadtime != -1) Ets_Obj_Attr_Set(row, "Deadtime", cfg->deadtime);
-    if (cfg->dead_criteria_time != -1) Ets_Obj_Attr_Set(row, "Dead Criteria.Time", cfg->dead_criteria_time);
-    if (cfg->dead_criteria_tries != -1) Ets_Obj_Attr_Set(row, "Dead Criteria.Number of Tries", cfg->dead_criteria_tries);
+    rtr_row(row)
+        .integer("Deadtime", cfg->deadtime)
+        .integer("Dead Criteria.Time", cfg->dead_criteria_time)
+        .integer("Dead Criteria.Number of Tries", cfg->dead_criteria_tries);
 }
 
 void rtr_radius_server_row(const RtrT_Edm_Radius_Server_Information *s, EtsT_Obj_Handle row) noexcept {
@@ -52,8 +53,7 @@ void rtr_radius_server_row(const RtrT_Edm_Radius_Server_Information *s, EtsT_Obj
     if (s->auth_port != 1645) Ets_Obj_Attr_Set(row, "Authentication Port", s->auth_port);
     if (s->acct_port != 1646) Ets_Obj_Attr_Set(row, "Accounting Port", s->acct_port);
     if (s->host_name) Ets_Obj_Attr_Set(row, "Host Name", s->host_name);
-    if (s->timeout != -1) Ets_Obj_Attr_Set(row, "Timeout", s->timeout);
-    if (s->retransmit != -1) Ets_Obj_Attr_Set(row, "Retries", s->retransmit);
+    rtr_row(row).integer("Timeout", s->timeout).integer("Retries", s->retransmit);
 }
 
 /* false: stop writing groups (a server table or server row could not be had). */

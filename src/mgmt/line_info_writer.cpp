@@ -21,25 +21,18 @@ void rtr_line_number_type(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle ro
     char buf[32];
     if (e->is_range == 1) std::snprintf(buf, sizeof buf, "%d-%d", e->range_first, e->range_last);
     else std::snprintf(buf, sizeof buf, "%d", e->line_number);
-    Ets_Obj_Attr_Set(row, "Line Number/Range", buf);
-    rtr_attrs_symbol_of(row, "Line Type", e->line_type, 0, types);
-}
-
-/* Fills table `attr` of `row` with one "Protocols" row per text of the list. */
-void rtr_line_protocols(EtsT_Obj_Handle services, const char *attr, PrgT_List *list) noexcept {
-    rtr_attrs_sub_table_fill<const char>(services, attr, list, rtr_bad_row::skip,
-                                         [](const char *text, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "Protocols", text); });
+    rtr_row(row).text("Line Number/Range", buf).symbol_of("Line Type", e->line_type, 0, types);
 }
 
 void rtr_line_pools(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row) noexcept {
     rtr_attrs_sub_table_fill<const RtrT_Edm_Line_VTY_Pool_Config>(
         row, "VTY Pool", e->vty_pools, rtr_bad_row::skip,
-        [](const RtrT_Edm_Line_VTY_Pool_Config *p, EtsT_Obj_Handle r) {
-            rtr_attrs_text_set(r, "Name", p->name);
-            rtr_attrs_text_set(r, "Type", p->type);
-            rtr_attrs_text_set(r, "Line Template", p->line_template);
-            if (p->first_vty != -1) Ets_Obj_Attr_Set(r, "First VTY", p->first_vty);
-            if (p->last_vty != -1) Ets_Obj_Attr_Set(r, "Last VTY", p->last_vty);
+        [](const RtrT_Edm_Line_VTY_Pool_Config *p, rtr_row &r) {
+            r.text("Name", p->name)
+                .text("Type", p->type)
+                .text("Line Template", p->line_template)
+                .integer("First VTY", p->first_vty)
+                .integer("Last VTY", p->last_vty);
         },
         rtr_empty_list::clear);
 }
@@ -57,8 +50,7 @@ void rtr_line_access_classes(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle
         if (Ets_Obj_Invalid(r)) continue;
         const char *name = static_cast<const char *>(out ? prg_list_access(e->access_class_out, i - n_in)
                                                          : prg_list_access(e->access_class_in, i));
-        if (name) Ets_Obj_Attr_Set(r, "Name", name);
-        if (out) Ets_Obj_Attr_Symbol_Set(r, "Direction", "OUT");
+        rtr_row(r).text("Name", name).symbol("Direction", out ? "OUT" : nullptr);
     }
     Ets_Obj_Attr_Set(row, "Access-Class", table.get());
 }
@@ -66,19 +58,19 @@ void rtr_line_access_classes(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle
 void rtr_line_config_row(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row) noexcept {
     static const char *const logins[] = {"Line Password", "Not Set", "Local", "TACACS"};
     rtr_line_number_type(e, row);
-    if (e->status == 0) Ets_Obj_Attr_Symbol_Set(row, "Status", "Disabled");
-    if (e->password) Ets_Obj_Attr_Set(row, "Line Password", e->password);
-    rtr_attrs_symbol_of(row, "Login Type", e->login_type, 0, logins);
+    rtr_row cells(row);
+    if (e->status == 0) cells.symbol("Status", "Disabled");
+    cells.text("Line Password", e->password).symbol_of("Login Type", e->login_type, 0, logins);
     if (e->absolute_timeout >= kMinAbsoluteTimeout && e->absolute_timeout <= kMaxAbsoluteTimeout &&
         Ets_Obj_Attr_Exists(row, "Absolute Timeout"))
-        Ets_Obj_Attr_Set(row, "Absolute Timeout", e->absolute_timeout);
+        cells.integer_always("Absolute Timeout", e->absolute_timeout);
     rtr_line_pools(e, row);
     rtr_line_access_classes(e, row);
     if (prg_list_size(e->transport_in) + prg_list_size(e->transport_out) > 0) {
         rtr_attrs_table_guard services;
         if (Ets_Obj_Attr_Get(row, "Transport Services", services.out()) == 1) {
-            rtr_line_protocols(services.get(), "Incoming", e->transport_in);
-            rtr_line_protocols(services.get(), "Outgoing", e->transport_out);
+            rtr_attrs_text_table_fill(services.get(), "Incoming", e->transport_in, "Protocols");
+            rtr_attrs_text_table_fill(services.get(), "Outgoing", e->transport_out, "Protocols");
             Ets_Obj_Attr_Set(row, "Transport Services", services.get());
         }
     }
@@ -88,13 +80,11 @@ void rtr_line_aaa_row(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row) n
     rtr_line_number_type(e, row);
     rtr_attrs_sub_table_fill<const RtrT_Edm_AAA_Methods_Per_Line_Configuration>(
         row, "Method Lists", e->line_methods, rtr_bad_row::skip,
-        [](const RtrT_Edm_AAA_Methods_Per_Line_Configuration *m, EtsT_Obj_Handle r) {
-            rtr_attrs_text_set(r, "Name", m->name);
-            rtr_attrs_text_set(r, "Type", m->type);
-            if (m->functionality == 3) Ets_Obj_Attr_Symbol_Set(r, "Functionality", "Authorization");
-            if (m->functionality == 2) Ets_Obj_Attr_Symbol_Set(r, "Functionality", "Accounting");
-            const rtr_flag_cell otp[] = {{"One Time Passwords", m->one_time_password}};
-            rtr_attrs_flags_set(r, otp, "Enabled", "Disabled");
+        [](const RtrT_Edm_AAA_Methods_Per_Line_Configuration *m, rtr_row &r) {
+            r.text("Name", m->name).text("Type", m->type);
+            if (m->functionality == 3) r.symbol("Functionality", "Authorization");
+            if (m->functionality == 2) r.symbol("Functionality", "Accounting");
+            r.flags({{"One Time Passwords", m->one_time_password}}, "Enabled", "Disabled");
         });
 }
 

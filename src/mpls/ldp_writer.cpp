@@ -1,8 +1,6 @@
 /* The LDP writer: the device's LDP instance into row 0 of "LDP Parameters" (router id,
  * discovery, policies, session, graceful restart, protection, signalling DSCP, the neighbour
  * table and the four label-rule tables). The per-interface LDP rows are the interface writers'. */
-#include <string>
-
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
@@ -12,104 +10,70 @@
 #include "mpls/rtr_ldp_instance.h"
 #include "mpls/rtr_mpls_instance.h"
 
-namespace {
-
-std::string ldp_join(const PrgT_List *texts) {
-    std::string joined;
-    for (int32_t i = 0; i < prg_list_size(texts); ++i) {
-        if (i > 0) joined += ',';
-        if (const auto *t = static_cast<const char *>(prg_list_access(texts, i))) joined += t;
-    }
-    return joined;
-}
-
-/* The neighbour and label tables: only for a non-empty list and a table the row can give;
- * NULL elements leave their row as it is. */
-template <typename T, typename RowFn>
-void ldp_table(EtsT_Obj_Handle row, const char *column, const PrgT_List *list, RowFn write_row) {
-    if (prg_list_size(list) <= 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(row, column, table.out()) != 1) return;
-    rtr_attrs_rows_fill<T>(table.get(), list, rtr_bad_row::skip, write_row);
-    Ets_Obj_Attr_Set(row, column, table.get());
-}
-
-} // namespace
-
 void rtr_attrs_config_ldp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexcept {
     const RtrT_MPLS_Instance *mpls = rtr_desc ? rtr_desc->mpls_ptr : nullptr;
     const RtrT_MPLS_LDP_Instance *ldp = mpls ? mpls->ldp_instance : nullptr;
     if (!ldp || !h) return;
-    const EtsT_Obj_Handle row = h->ldp_row_h;
-    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
-    rtr_attrs_text_set(row, "Router ID", ldp->router_id);
-    Ets_Obj_Attr_Symbol_Set(row, "Discovery Configuration.Link Hellos", "Enabled");
-    /* Timers are written when configured (or given the vendor's values); -1.0 is unset. */
-    if (ldp->link_hello_interval != -1.0)
-        Ets_Obj_Attr_Set(row, "Discovery Configuration.Link Hello Message Interval", ldp->link_hello_interval);
-    if (ldp->link_hello_hold_time != -1.0)
-        Ets_Obj_Attr_Set(row, "Discovery Configuration.Link Hello Hold Time", ldp->link_hello_hold_time);
-    if (const RtrT_MPLS_LDP_Targeted_Hello_Params *t = ldp->targeted_hello) {
-        Ets_Obj_Attr_Symbol_Set(row, "Discovery Configuration.Targeted Hellos", "Enabled");
-        if (t->interval != -1.0) Ets_Obj_Attr_Set(row, "Discovery Configuration.Targeted Hello Message Interval", t->interval);
-        if (t->hold_time != -1.0) Ets_Obj_Attr_Set(row, "Discovery Configuration.Targeted Hello Hold Time", t->hold_time);
-        rtr_attrs_text_set(row, "Discovery Configuration.Targeted Hello Receive Filters", t->receive_filter);
-    }
-    if (prg_list_size(ldp->import_policies) > 0)
-        Ets_Obj_Attr_Set(row, "Advertisement Policies.Import Policies", ldp_join(ldp->import_policies).c_str());
-    if (prg_list_size(ldp->export_policies) > 0)
-        Ets_Obj_Attr_Set(row, "Advertisement Policies.Export Policies", ldp_join(ldp->export_policies).c_str());
-    if (ldp->keepalive_interval != -1.0)
-        Ets_Obj_Attr_Set(row, "Session Configuration.Keepalive Interval", ldp->keepalive_interval);
-    if (ldp->hold_time != -1.0) Ets_Obj_Attr_Set(row, "Session Configuration.Hold Time/Timeout", ldp->hold_time);
+    const EtsT_Obj_Handle row_h = h->ldp_row_h;
+    rtr_row row(row_h);
+    row.symbol("Status", "Enabled")
+        .text("Router ID", ldp->router_id)
+        .symbol("Discovery Configuration.Link Hellos", "Enabled")
+        /* Timers are written when configured (or given the vendor's values); -1.0 is unset. */
+        .real("Discovery Configuration.Link Hello Message Interval", ldp->link_hello_interval)
+        .real("Discovery Configuration.Link Hello Hold Time", ldp->link_hello_hold_time);
+    if (const RtrT_MPLS_LDP_Targeted_Hello_Params *t = ldp->targeted_hello)
+        row.symbol("Discovery Configuration.Targeted Hellos", "Enabled")
+            .real("Discovery Configuration.Targeted Hello Message Interval", t->interval)
+            .real("Discovery Configuration.Targeted Hello Hold Time", t->hold_time)
+            .text("Discovery Configuration.Targeted Hello Receive Filters", t->receive_filter);
+    row.texts_joined("Advertisement Policies.Import Policies", ldp->import_policies)
+        .texts_joined("Advertisement Policies.Export Policies", ldp->export_policies)
+        .real("Session Configuration.Keepalive Interval", ldp->keepalive_interval)
+        .real("Session Configuration.Hold Time/Timeout", ldp->hold_time);
     if (ldp->backoff_initial_delay >= 5.0)
-        Ets_Obj_Attr_Set(row, "Discovery Configuration.Backoff Delay.Initial Delay", ldp->backoff_initial_delay);
+        row.real_always("Discovery Configuration.Backoff Delay.Initial Delay", ldp->backoff_initial_delay);
     if (ldp->backoff_maximum_delay >= 5.0)
-        Ets_Obj_Attr_Set(row, "Discovery Configuration.Backoff Delay.Maximum Delay", ldp->backoff_maximum_delay);
-    rtr_attrs_switch_set(row, "Graceful Restart.Status", ldp->graceful_restart);
-    if (ldp->reconnect_timeout != -1) Ets_Obj_Attr_Set(row, "Graceful Restart.Reconnect Timeout", ldp->reconnect_timeout);
-    if (ldp->forwarding_state_holdtime != -1)
-        Ets_Obj_Attr_Set(row, "Graceful Restart.Forwarding State Holdtime", ldp->forwarding_state_holdtime);
-    if (ldp->igp_sync_delay != -1) Ets_Obj_Attr_Set(row, "IGP Sync Delay", ldp->igp_sync_delay);
-    if (ldp->maximum_interfaces != -1) Ets_Obj_Attr_Set(row, "Maximum Interfaces", ldp->maximum_interfaces);
-    rtr_attrs_switch_set(row, "Session Configuration.Protection.Status", ldp->session_protection);
-    if (ldp->session_protection_duration != -1)
-        Ets_Obj_Attr_Set(row, "Session Configuration.Protection.Duration", ldp->session_protection_duration);
-    rtr_attrs_text_set(row, "Session Configuration.Protection.For LDP Peers", ldp->session_protection_peers);
+        row.real_always("Discovery Configuration.Backoff Delay.Maximum Delay", ldp->backoff_maximum_delay);
+    row.switch_set("Graceful Restart.Status", ldp->graceful_restart)
+        .integer("Graceful Restart.Reconnect Timeout", ldp->reconnect_timeout)
+        .integer("Graceful Restart.Forwarding State Holdtime", ldp->forwarding_state_holdtime)
+        .integer("IGP Sync Delay", ldp->igp_sync_delay)
+        .integer("Maximum Interfaces", ldp->maximum_interfaces)
+        .switch_set("Session Configuration.Protection.Status", ldp->session_protection)
+        .integer("Session Configuration.Protection.Duration", ldp->session_protection_duration)
+        .text("Session Configuration.Protection.For LDP Peers", ldp->session_protection_peers);
     if (ldp->signalling_dscp != -1) {
-        if (const char *symbol = rtr_attrs_dscp_symbol(ldp->signalling_dscp))
-            Ets_Obj_Attr_Symbol_Set(row, "Signalling DSCP", symbol);
-        else Ets_Obj_Attr_Set(row, "Signalling DSCP", ldp->signalling_dscp);
+        if (const char *symbol = rtr_attrs_dscp_symbol(ldp->signalling_dscp)) row.symbol("Signalling DSCP", symbol);
+        else row.integer_always("Signalling DSCP", ldp->signalling_dscp);
     }
 
-    ldp_table<const RtrT_MPLS_LDP_Neighbor_Configs>(
-        row, "Neighbor Configuration", ldp->neighbor_configs, [](const RtrT_MPLS_LDP_Neighbor_Configs *n, EtsT_Obj_Handle r) {
-            rtr_attrs_text_set(r, "Neighbor", n->neighbor);
-            rtr_attrs_text_set(r, "Password.Password", n->password);
-            if (n->password_type != -1)
-                Ets_Obj_Attr_Symbol_Set(r, "Password.Type", n->password_type == 0 ? "Clear" : "Encrypted");
-            if (n->targeted_hellos != -1)
-                Ets_Obj_Attr_Symbol_Set(r, "Targeted Hellos", n->targeted_hellos == 1 ? "Enabled" : "Disabled");
+    rtr_attrs_sub_table_fill<const RtrT_MPLS_LDP_Neighbor_Configs>(
+        row_h, "Neighbor Configuration", ldp->neighbor_configs, rtr_bad_row::skip,
+        [](const RtrT_MPLS_LDP_Neighbor_Configs *n, rtr_row &r) {
+            r.text("Neighbor", n->neighbor).text("Password.Password", n->password);
+            if (n->password_type != -1) r.symbol("Password.Type", n->password_type == 0 ? "Clear" : "Encrypted");
+            if (n->targeted_hellos != -1) r.symbol("Targeted Hellos", n->targeted_hellos == 1 ? "Enabled" : "Disabled");
         });
     const RtrT_MPLS_LDP_Label_Configs *labels = ldp->label_configs;
     if (!labels) return;
-    ldp_table<const RtrT_MPLS_LDP_Label_Accept_Configs>(row, "Label Configuration.Accept Label", labels->accept,
-                                                        [](const RtrT_MPLS_LDP_Label_Accept_Configs *a, EtsT_Obj_Handle r) {
-                                                            rtr_attrs_text_set(r, "For Prefix ACL", a->for_prefix_acl);
-                                                            rtr_attrs_text_set(r, "From Peer", a->from_peer);
-                                                        });
-    ldp_table<const RtrT_MPLS_LDP_Label_Exp_Null_Configs>(row, "Label Configuration.Explicit Null", labels->explicit_null,
-                                                          [](const RtrT_MPLS_LDP_Label_Exp_Null_Configs *e, EtsT_Obj_Handle r) {
-                                                              rtr_attrs_text_set(r, "For Route", e->for_route);
-                                                              rtr_attrs_text_set(r, "To Peer", e->to_peer);
-                                                          });
-    ldp_table<const RtrT_MPLS_LDP_Label_Advertise_Configs>(row, "Label Configuration.Advertise Label", labels->advertise,
-                                                           [](const RtrT_MPLS_LDP_Label_Advertise_Configs *a, EtsT_Obj_Handle r) {
-                                                               rtr_attrs_text_set(r, "For Route", a->for_route);
-                                                               rtr_attrs_text_set(r, "To Peer", a->to_peer);
-                                                               rtr_attrs_text_set(r, "Interface", a->interface);
-                                                               rtr_attrs_switch_set(r, "Status", a->status);
-                                                           });
-    ldp_table<const char>(row, "Label Configuration.Allocate Label", labels->allocate,
-                          [](const char *route, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "For Route", route); });
+    rtr_attrs_sub_table_fill<const RtrT_MPLS_LDP_Label_Accept_Configs>(
+        row_h, "Label Configuration.Accept Label", labels->accept, rtr_bad_row::skip,
+        [](const RtrT_MPLS_LDP_Label_Accept_Configs *a, rtr_row &r) {
+            r.text("For Prefix ACL", a->for_prefix_acl).text("From Peer", a->from_peer);
+        });
+    rtr_attrs_sub_table_fill<const RtrT_MPLS_LDP_Label_Exp_Null_Configs>(
+        row_h, "Label Configuration.Explicit Null", labels->explicit_null, rtr_bad_row::skip,
+        [](const RtrT_MPLS_LDP_Label_Exp_Null_Configs *e, rtr_row &r) {
+            r.text("For Route", e->for_route).text("To Peer", e->to_peer);
+        });
+    rtr_attrs_sub_table_fill<const RtrT_MPLS_LDP_Label_Advertise_Configs>(
+        row_h, "Label Configuration.Advertise Label", labels->advertise, rtr_bad_row::skip,
+        [](const RtrT_MPLS_LDP_Label_Advertise_Configs *a, rtr_row &r) {
+            r.text("For Route", a->for_route)
+                .text("To Peer", a->to_peer)
+                .text("Interface", a->interface)
+                .switch_set("Status", a->status);
+        });
+    rtr_attrs_text_table_fill(row_h, "Label Configuration.Allocate Label", labels->allocate, "For Route");
 }

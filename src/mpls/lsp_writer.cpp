@@ -69,7 +69,7 @@ void detour_class_string(EtsT_Obj_Handle row, const char *column, const PrgT_Lis
 void detour_constraints(EtsT_Obj_Handle detour_row, const RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *d,
                         const RtrT_MPLS_TE_Params *lsp_te) {
     rtr_attrs_class_based_bw_attr_set(detour_row, d->class_based_bw);
-    if (d->hop_limit != -1) Ets_Obj_Attr_Set(detour_row, "Hop Limit", d->hop_limit);
+    rtr_row(detour_row).integer("Hop Limit", d->hop_limit);
     if (Ets_Obj_Attr_Exists(detour_row, "Resource Class Strings") != 1) return;
     compound_row0(detour_row, "Resource Class Strings", [&](EtsT_Obj_Handle, EtsT_Obj_Handle row) {
         if (d->use_class_string_a)
@@ -131,7 +131,7 @@ void rtr_attrs_config_lsp_te_forwarding_adj(EtsT_Obj_Handle forwarding_adj_comp_
     const EtsT_Obj_Handle row = rtr_attrs_row_at(forwarding_adj_comp_h, 0);
     Ets_Obj_Attr_Symbol_Set(row, "Status", enabled_disabled(f->enabled));
     Ets_Obj_Attr_Set(row, "Holdtime", f->holdtime);
-    if (f->ospf_cost != -1) Ets_Obj_Attr_Set(row, "OSPF Cost", f->ospf_cost);
+    rtr_row(row).integer("OSPF Cost", f->ospf_cost);
     rtr_attrs_table_guard isis;
     if (Ets_Obj_Attr_Get(row, "ISIS Metrics", isis.out()) != 1) return;
     // The metrics compound has no rows of its own: its columns are set on it directly.
@@ -145,7 +145,7 @@ void rtr_attrs_config_lsp_te_params(EtsT_Obj_Handle te_params_comp_h, RtrT_MPLS_
     const EtsT_Obj_Handle row = rtr_attrs_row_at(te_params_comp_h, 0);
     rtr_attrs_class_based_bw_attr_set(row, te->class_based_bw);
     if (te->bandwidth_pool == 0) Ets_Obj_Attr_Symbol_Set(row, "Bandwidth Pool", "Sub-pool");
-    if (te->hop_limit != -1) Ets_Obj_Attr_Set(row, "Hop Limit", te->hop_limit);
+    rtr_row(row).integer("Hop Limit", te->hop_limit);
     compound_row0(row, "Resource Class Strings", [&](EtsT_Obj_Handle, EtsT_Obj_Handle class_row) {
         if (te->resource_classes_a || te->resource_classes_b) {
             class_string_set(class_row, "Resource Class String A", te->resource_classes_a);
@@ -154,7 +154,7 @@ void rtr_attrs_config_lsp_te_params(EtsT_Obj_Handle te_params_comp_h, RtrT_MPLS_
         if (Ets_Obj_Attr_Exists(class_row, "Resource Class Type") == 1)
             resource_class_type_set(class_row, te->resource_class_type, te->include_all);
     });
-    if (te->class_of_service != -1) Ets_Obj_Attr_Set(row, "Class of Service", te->class_of_service);
+    rtr_row(row).integer("Class of Service", te->class_of_service);
     if (te->auto_bw)
         compound_row0(row, "Auto-Bandwidth",
                       [&](EtsT_Obj_Handle comp, EtsT_Obj_Handle) { rtr_attrs_config_lsp_te_auto_bw(comp, te->auto_bw); });
@@ -175,7 +175,7 @@ void rtr_attrs_config_lsp_te_params(EtsT_Obj_Handle te_params_comp_h, RtrT_MPLS_
             Ets_Obj_Attr_Symbol_Set(prio_row, "Holding Priority", text);
         });
     if (te->cspf_disabled) Ets_Obj_Attr_Symbol_Set(row, "CSPF Computation", "Disabled");
-    if (te->preference != -1) Ets_Obj_Attr_Set(row, "Preference", te->preference);
+    rtr_row(row).integer("Preference", te->preference);
     if (te->exp_values) {
         Ets_Obj_Attr_Set(row, "EXP for Class Based Tunnel Selection", te->exp_values);
         // Consumed: a record written again (a path sharing it) does not write it twice.
@@ -187,8 +187,7 @@ void rtr_attrs_config_lsp_te_params(EtsT_Obj_Handle te_params_comp_h, RtrT_MPLS_
 void rtr_attrs_config_lsp_recovery_params(EtsT_Obj_Handle recovery_params_comp_h, RtrT_MPLS_LSP *lsp) noexcept {
     if (!lsp) return;
     const EtsT_Obj_Handle row = rtr_attrs_row_at(recovery_params_comp_h, 0);
-    if (lsp->retry_timer != -1.0) Ets_Obj_Attr_Set(row, "Retry Timer", lsp->retry_timer);
-    if (lsp->retry_attempts != -1) Ets_Obj_Attr_Set(row, "Number of Attempts", lsp->retry_attempts);
+    rtr_row(row).real("Retry Timer", lsp->retry_timer).integer("Number of Attempts", lsp->retry_attempts);
     compound_row0(row, "Fast Reroute Configuration", [&](EtsT_Obj_Handle, EtsT_Obj_Handle frr_row) {
         if (lsp->protection_scheme == 1) {
             Ets_Obj_Attr_Symbol_Set(frr_row, "Protection Scheme", "One-to-one Backup");
@@ -277,7 +276,7 @@ void rtr_attrs_set_path_attrs(EtsT_Obj_Handle obj, RtrT_MPLS_LSP *lsp, RtrT_Rout
     if (lsp->policing && lsp->policing->auto_policing == 0)
         Ets_Obj_Attr_Symbol_Set(obj, "Policing [0].Auto Policing", "Disabled");
     if (lsp->revert_timer == 0) Ets_Obj_Attr_Symbol_Set(obj, "Revert Timer", "Indefinite");
-    else if (lsp->revert_timer != -1) Ets_Obj_Attr_Set(obj, "Revert Timer", lsp->revert_timer);
+    else rtr_row(obj).integer("Revert Timer", lsp->revert_timer);
     Ets_Obj_Attr_Symbol_Set(obj, "Hot Standby", enabled_disabled(lsp->hot_standby));
     const RtrT_MPLS_Instance *mpls = rtr_desc ? rtr_desc->mpls_ptr : nullptr;
     if (lsp->announce_igp_shortcuts == 1 || (lsp->announce_igp_shortcuts == 2 && mpls && mpls->traffic_assignment_mode != 0))
@@ -292,7 +291,7 @@ void rtr_attrs_set_path_attrs(EtsT_Obj_Handle obj, RtrT_MPLS_LSP *lsp, RtrT_Rout
                   [&](EtsT_Obj_Handle comp, EtsT_Obj_Handle) { rtr_attrs_config_lsp_recovery_params(comp, lsp); });
     if (const RtrT_MPLS_LSP_Backup_BW *bw = lsp->backup_bw)
         compound_row0(obj, "Backup Bandwidth Protection", [&](EtsT_Obj_Handle, EtsT_Obj_Handle row) {
-            if (bw->backup_bw != -1) Ets_Obj_Attr_Set(row, "Backup Bandwidth", bw->backup_bw);
+            rtr_row(row).integer("Backup Bandwidth", bw->backup_bw);
             const struct {
                 const char *column;
                 int32_t value;
@@ -300,14 +299,14 @@ void rtr_attrs_set_path_attrs(EtsT_Obj_Handle obj, RtrT_MPLS_LSP *lsp, RtrT_Rout
                          {"Global-pool Backup Bandwidth", bw->globalpool_backup_bw}};
             for (const auto &p : pools) {
                 if (p.value == -2) Ets_Obj_Attr_Symbol_Set(row, p.column, "Unlimited");
-                else if (p.value != -1) Ets_Obj_Attr_Set(row, p.column, p.value);
+                else rtr_row(row).integer(p.column, p.value);
             }
         });
     compound_row0(obj, "TE Parameters",
                   [&](EtsT_Obj_Handle comp, EtsT_Obj_Handle) { rtr_attrs_config_lsp_te_params(comp, lsp->te_params); });
     rtr_attrs_config_lsp_config_paths(obj, lsp->paths);
     rtr_attrs_set_lsp_operation_route_data(obj, lsp->operational_routes);
-    if (lsp->load_share != -1) Ets_Obj_Attr_Set(obj, "Load Share", lsp->load_share);
+    rtr_row(obj).integer("Load Share", lsp->load_share);
     if (lsp->object_id >= 0) {
         char id[128];
         Rtr_Str_From_Objid(lsp->object_id, sizeof id, id);

@@ -33,22 +33,13 @@ bool mpls_compound_edit(EtsT_Obj_Handle owner, const char *column, bool use_row,
 }
 
 void mpls_resource_classes(EtsT_Obj_Handle row, const PrgT_List *classes) {
-    if (prg_list_size(classes) <= 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(row, "Resource Class Configuration", table.out()) != 1) return;
-    const int32_t n = prg_list_size(classes);
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *rc = static_cast<const RtrT_MPLS_Resource_Class *>(prg_list_access(classes, i));
-        if (!rc) continue;
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
-        /* Bit numbers of the administrative-group mask are 0..31; a wider value is written in full. */
-        char bit[16];
-        std::snprintf(bit, sizeof bit, "%d", static_cast<int>(rc->bit_number));
-        Ets_Obj_Attr_Symbol_Set(r, "Bit Number", bit);
-        rtr_attrs_text_set(r, "Name", rc->name);
-    }
-    Ets_Obj_Attr_Set(row, "Resource Class Configuration", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_MPLS_Resource_Class>(
+        row, "Resource Class Configuration", classes, rtr_bad_row::skip, [](const RtrT_MPLS_Resource_Class *rc, rtr_row &r) {
+            /* Bit numbers of the administrative-group mask are 0..31; a wider value is written in full. */
+            char bit[16];
+            std::snprintf(bit, sizeof bit, "%d", static_cast<int>(rc->bit_number));
+            r.symbol("Bit Number", bit).text("Name", rc->name);
+        });
 }
 
 void mpls_auto_policing(EtsT_Obj_Handle row, const PrgT_List *entries) {
@@ -59,16 +50,18 @@ void mpls_auto_policing(EtsT_Obj_Handle row, const PrgT_List *entries) {
         const auto *e = static_cast<const RtrT_MPLS_Auto_Policing *>(prg_list_access(entries, i));
         if (!e) continue;
         const char *ct = e->class_type >= 0 && e->class_type <= 3 ? k_class_types[e->class_type] : "All";
-        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Auto Policing [%d].Class Type", i), ct);
-        rtr_attrs_symbol_of(row, rtr_attr_path("Auto Policing [%d].Policer Action", i), e->action_type, 0, actions);
+        rtr_row(row)
+            .symbol(rtr_attr_path("Auto Policing [%d].Class Type", i), ct)
+            .symbol_of(rtr_attr_path("Auto Policing [%d].Policer Action", i), e->action_type, 0, actions);
     }
 }
 
 void mpls_dste(EtsT_Obj_Handle row, const RtrT_MPLS_DSTE_Param *dste) {
     static const char *const models[] = {"Maximum Allocation Model", "Russian Dolls Model", "Extended MAM"};
     static const char *const modes[] = {"Cisco Prestandard", "IETF"};
-    rtr_attrs_symbol_of(row, "DiffServ TE Parameters [0].Bandwidth Model", dste->bandwidth_model, 1, models);
-    rtr_attrs_symbol_of(row, "DiffServ TE Parameters [0].Mode", dste->mode, 0, modes);
+    rtr_row(row)
+        .symbol_of("DiffServ TE Parameters [0].Bandwidth Model", dste->bandwidth_model, 1, models)
+        .symbol_of("DiffServ TE Parameters [0].Mode", dste->mode, 0, modes);
     if (!dste->te_classes) {
         Ets_Obj_Attr_Symbol_Set(row, "DiffServ TE Parameters [0].TE Class Matrix", "Default");
         return;
@@ -85,18 +78,6 @@ void mpls_dste(EtsT_Obj_Handle row, const RtrT_MPLS_DSTE_Param *dste) {
                                 tc->class_type >= 0 && tc->class_type <= 3 ? k_class_types[tc->class_type] : "ct0");
         Ets_Obj_Attr_Set(row, rtr_attr_path("DiffServ TE Parameters [0].TE Class Matrix [%d].Priority", i), tc->priority);
     }
-}
-
-void mpls_secondary_ids(EtsT_Obj_Handle row, const PrgT_List *ids) {
-    if (prg_list_size(ids) <= 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(row, "TE Router ID.Seconadry IDs", table.out()) != 1) return;
-    const int32_t n = prg_list_size(ids);
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i)
-        if (const auto *id = static_cast<const char *>(prg_list_access(ids, i)))
-            Ets_Obj_Attr_Set(rtr_attrs_row_at(table.get(), i), "IP Address", id);
-    Ets_Obj_Attr_Set(row, "TE Router ID.Seconadry IDs", table.get());
 }
 
 } // namespace
@@ -140,7 +121,7 @@ void rtr_attrs_config_mpls_explicit_routes(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
         ++rows;
         Ets_Obj_Attr_Set(h->mpls_explicit_routes_h, "count", rows);
         const EtsT_Obj_Handle row = rtr_attrs_row_at(h->mpls_explicit_routes_h, rows - 1);
-        rtr_attrs_text_set(row, "Name", path->path_name);
+        rtr_row(row).text("Name", path->path_name);
         const int32_t n = prg_list_size(path->next_hops);
         if (n < 1) continue;
         rtr_attrs_table_guard details;
@@ -150,11 +131,11 @@ void rtr_attrs_config_mpls_explicit_routes(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
         for (int32_t k = 0; k < n; ++k) {
             const auto *hop = static_cast<const RtrT_MPLS_Named_Path_Next_Hop *>(prg_list_access(path->next_hops, k));
             if (!hop) continue;
-            const EtsT_Obj_Handle hr = rtr_attrs_row_at(details.get(), k);
-            rtr_attrs_text_set(hr, "Node Name/IP Address", hop->next_hop_name);
-            Ets_Obj_Attr_Symbol_Set(hr, "Used Link Name", "Undefined");
-            rtr_attrs_symbol_of(hr, "Hop Type", hop->hop_type, 0, hop_types);
-            if (hop->index != -1) Ets_Obj_Attr_Set(hr, "Index", hop->index);
+            rtr_row(details.get(), k)
+                .text("Node Name/IP Address", hop->next_hop_name)
+                .symbol("Used Link Name", "Undefined")
+                .symbol_of("Hop Type", hop->hop_type, 0, hop_types)
+                .integer("Index", hop->index);
         }
         Ets_Obj_Attr_Set(row, "Path Details", details.get());
     }
@@ -192,8 +173,7 @@ void rtr_attrs_config_mpls_traffic_mapping(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
 
 void rtr_attrs_config_mpls_te_lsp_flooding(const RtrT_MPLS_TE_LSP_Flooding_Info *f, EtsT_Obj_Handle row) noexcept {
     if (!f || !f->lsp_tag) return;
-    Ets_Obj_Attr_Set(row, "LSP Tag", f->lsp_tag);
-    if (f->metric != -1) Ets_Obj_Attr_Set(row, "Metric", f->metric);
+    rtr_row(row).text("LSP Tag", f->lsp_tag).integer("Metric", f->metric);
 }
 
 void rtr_attrs_config_mpls_te_isis_flooding(const PrgT_List *entries, EtsT_Obj_Handle table) noexcept {
@@ -204,8 +184,7 @@ void rtr_attrs_config_mpls_te_isis_flooding(const PrgT_List *entries, EtsT_Obj_H
         const auto *e = static_cast<const RtrT_MPLS_TE_ISIS_Flooding_Info *>(prg_list_access(entries, i));
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i);
         if (!e) continue;
-        rtr_attrs_text_set(row, "Process Tag", e->process_id);
-        rtr_attrs_symbol_of(row, "ISIS Level", e->isis_level, 0, levels);
+        rtr_row(row).text("Process Tag", e->process_id).symbol_of("ISIS Level", e->isis_level, 0, levels);
         rtr_attrs_config_mpls_te_lsp_flooding(e->lsp_flooding, row);
     }
 }
@@ -252,18 +231,19 @@ void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexc
     const RtrT_MPLS_Instance *mpls = rtr_desc ? rtr_desc->mpls_ptr : nullptr;
     if (!mpls || !h) return;
     const EtsT_Obj_Handle row = h->mpls_row_h;
-    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    rtr_row r(row);
+    r.symbol("Status", "Enabled");
     rtr_attrs_config_mpls_explicit_routes(rtr_desc, h);
     mpls_resource_classes(row, mpls->resource_classes);
     Ets_Obj_Attr_Symbol_Set(row, "Traffic Assignment Mode", mpls->traffic_assignment_mode == 1 ? "IGP Shortcuts" : "Egress");
     rtr_attrs_config_mpls_traffic_mapping(rtr_desc, h);
     if (mpls->propagate_ttl_disabled == 1) Ets_Obj_Attr_Symbol_Set(row, "Propagate TTL", "Disabled");
     static const char *const srlg[] = {"Force", "Preferred"};
-    rtr_attrs_symbol_of(row, "SRLG Exclude Status", mpls->srlg_exclude_mode, 0, srlg);
+    r.symbol_of("SRLG Exclude Status", mpls->srlg_exclude_mode, 0, srlg);
     if (mpls->cspf_params)
-        mpls_compound_edit(row, "CSPF Parameters", true, [&](EtsT_Obj_Handle r) {
+        rtr_attrs_compound_row(row, "CSPF Parameters", [&](rtr_row &cspf) {
             static const char *const metrics[] = {"TE Link Cost", "IGP Cost"};
-            rtr_attrs_symbol_of(r, "Optimization Metric", mpls->cspf_params->optimization_metric, 1, metrics);
+            cspf.symbol_of("Optimization Metric", mpls->cspf_params->optimization_metric, 1, metrics);
         });
     if (mpls->te_flooding)
         mpls_compound_edit(row, "TE Flooding", false,
@@ -273,7 +253,7 @@ void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexc
                            [&](EtsT_Obj_Handle c) { rtr_attrs_config_mpls_te_auto_bw(mpls->te_auto_bw, c); });
     if (mpls->auto_policing) mpls_auto_policing(row, mpls->auto_policing);
     if (mpls->revert_timer == 0) Ets_Obj_Attr_Symbol_Set(row, "Revert Timer", "Indefinite");
-    else if (mpls->revert_timer != -1) Ets_Obj_Attr_Set(row, "Revert Timer", mpls->revert_timer);
+    else r.integer("Revert Timer", mpls->revert_timer);
     if (mpls->traffic_engineering_mode != 0) {
         static const char *const te_modes[] = {"bgp-igp", "bgp-igp-both-ribs", "mpls-forwarding"};
         const int32_t m = mpls->traffic_engineering_mode;
@@ -283,12 +263,10 @@ void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexc
     if (rtr_desc->vendor_name && std::strcmp(rtr_desc->vendor_name, "Juniper Networks") == 0)
         Ets_Obj_Attr_Symbol_Set(row, "DiffServ TE Parameters [0].Mode", "IETF");
     if (mpls->dste_params) mpls_dste(row, mpls->dste_params);
-    if (mpls->reoptimization_time != -1.0)
-        Ets_Obj_Attr_Set(row, "Reoptimization Parameters.Reoptimization Time", mpls->reoptimization_time);
-    if (mpls->cleanup_delay != -1.0) Ets_Obj_Attr_Set(row, "Reoptimization Parameters.Delay.Cleanup Delay", mpls->cleanup_delay);
-    if (mpls->installation_delay != -1.0)
-        Ets_Obj_Attr_Set(row, "Reoptimization Parameters.Delay.Installation Delay", mpls->installation_delay);
-    if (mpls->retry_timer > 0) Ets_Obj_Attr_Set(row, "Retry Timer", mpls->retry_timer);
-    rtr_attrs_text_set(row, "TE Router ID.Interface Name", mpls->te_router_id_intf);
-    mpls_secondary_ids(row, mpls->te_router_secondary_ids);
+    r.real("Reoptimization Parameters.Reoptimization Time", mpls->reoptimization_time)
+        .real("Reoptimization Parameters.Delay.Cleanup Delay", mpls->cleanup_delay)
+        .real("Reoptimization Parameters.Delay.Installation Delay", mpls->installation_delay);
+    if (mpls->retry_timer > 0) r.integer_always("Retry Timer", mpls->retry_timer);
+    r.text("TE Router ID.Interface Name", mpls->te_router_id_intf);
+    rtr_attrs_text_table_fill(row, "TE Router ID.Seconadry IDs", mpls->te_router_secondary_ids, "IP Address");
 }

@@ -1,4 +1,5 @@
 /* The "Authentication" columns of an RSVP interface row. */
+#include "attrs/attrs_row.h"
 #include "attrs/intf_kinds.h"
 #include "mpls/mpls_writers.h"
 #include "mpls/rtr_rsvp_auth.h"
@@ -8,7 +9,8 @@ void rtr_attrs_config_rsvp_authentication_params(EtsT_Obj_Handle row, const RtrT
     FIN("rtr_attrs_config_rsvp_authentication_params (row, auth)");
     if (!auth) return;
     if (auth->status != -1) Ets_Obj_Attr_Symbol_Set(row, "Authentication.Status", auth->status == 1 ? "Enabled" : "Disabled");
-    if (auth->key_chain) Ets_Obj_Attr_Set(row, "Authentication.Key-Source Key-Chain", auth->key_chain);
-    if (auth->life_time != -1) Ets_Obj_Attr_Set(row, "Authentication.Life Time", auth->life_time);
-    if (auth->window_size != -1) Ets_Obj_Attr_Set(row, "Authentication.Window Size", auth->window_size);
+    rtr_row(row)
+        .text("Authentication.Key-Source Key-Chain", auth->key_chain)
+        .integer("Authentication.Life Time", auth->life_time)
+        .integer("Authentication.Window Size", auth->window_size);
 }

@@ -67,7 +67,7 @@ const rtr_mc_intf_step kSteps[] = {
      [](const RtrT_Interface_MC *mc) { return mc->pim_dvmrp_ptr != nullptr; }},
 };
 
-void rtr_mc_address_row(RtrT_Address_Value *value, EtsT_Obj_Handle row) noexcept { rtr_attrs_dotted_set(row, "Address", *value); }
+void rtr_mc_address_row(RtrT_Address_Value *value, EtsT_Obj_Handle row) noexcept { rtr_row(row).dotted("Address", *value); }
 
 /* The routing-protocol symbols of advertised DVMRP routes, matched whole and ignoring case. */
 const char *rtr_mc_dvmrp_route_protocol(const char *text) noexcept {
@@ -122,10 +122,13 @@ void rtr_attrs_config_mc_rate_limit_filter(RtrT_MC_Rate_Limit_Filter *f, EtsT_Ob
     rtr_attrs_compound limit(obj_h, "Rate Limit Configuration");
     if (!limit.ok()) return;
     const EtsT_Obj_Handle row = limit.row();
-    rtr_row(row).real_or_symbol("Rate Limit In", f->rate_limit_in, -2.0, "Infinity");
-    rtr_row(row).text("Group Filter ACL In", f->group_acl_in_str).text("Source Filter ACL In", f->source_acl_in_str);
-    rtr_row(row).real_or_symbol("Rate Limit Out", f->rate_limit_out, -2.0, "Infinity");
-    rtr_row(row).text("Group Filter ACL Out", f->group_acl_out_str).text("Source Filter ACL Out", f->source_acl_out_str);
+    rtr_row(row)
+        .real_or_symbol("Rate Limit In", f->rate_limit_in, -2.0, "Infinity")
+        .text("Group Filter ACL In", f->group_acl_in_str)
+        .text("Source Filter ACL In", f->source_acl_in_str)
+        .real_or_symbol("Rate Limit Out", f->rate_limit_out, -2.0, "Infinity")
+        .text("Group Filter ACL Out", f->group_acl_out_str)
+        .text("Source Filter ACL Out", f->source_acl_out_str);
 }
 
 /* Interface row -> "Administrative Scoping Filter Configuration". */
@@ -163,7 +166,7 @@ void rtr_attrs_config_interface_mc_igmp(RtrT_Interface_MC_IGMP *igmp, EtsT_Obj_H
 /* A row of "Membership Groups" or "Fast-Switch Groups". */
 void rtr_attrs_config_mc_igmp_member_group(RtrT_MC_IGMP_Member_Group *g, EtsT_Obj_Handle obj_h) noexcept {
     if (!g) return;
-    rtr_attrs_dotted_set(obj_h, "Address", g->address);
+    rtr_row(obj_h).dotted("Address", g->address);
     rtr_attrs_sub_table_fill<RtrT_Address_Value>(obj_h, "Source Hosts", g->source_lptr, rtr_bad_row::skip, rtr_mc_address_row);
 }
 
@@ -211,19 +214,20 @@ void rtr_attrs_config_interface_mc_pim_dvmrp(RtrT_Interface_MC_PIM_DVMRP *d, Ets
     if (d->default_route_info == 1 || d->default_route_info == 2)
         Ets_Obj_Attr_Symbol_Set(obj_h, "Default Route Information",
                                 d->default_route_info == 1 ? "Advertise" : "Advertise only 0.0.0.0");
-    rtr_attrs_enabled_disabled(obj_h, "DVMRP Auto Summarization", d->auto_summarization);
+    rtr_row row(obj_h);
+    row.enabled_disabled("DVMRP Auto Summarization", d->auto_summarization);
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Summary_Route>(obj_h, "DVMRP Route Summarization", d->summary_route_lptr,
                                                               rtr_bad_row::skip, rtr_attrs_config_mc_pim_dvmrp_summary_route);
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Route_Filter>(obj_h, "DVMRP Accept Route Filter Configuration",
                                                              d->route_filter_lptr, rtr_bad_row::skip,
                                                              rtr_attrs_config_mc_pim_dvmrp_route_filter);
-    rtr_attrs_enabled_disabled(obj_h, "Unicast Routing", d->unicast_routing);
+    row.enabled_disabled("Unicast Routing", d->unicast_routing);
     {
         rtr_attrs_compound offset(obj_h, "Metric Offset");
         if (offset.ok())
             rtr_row(offset.row()).integer_always("In", d->metric_offset_in).integer_always("Out", d->metric_offset_out);
     }
-    rtr_attrs_enabled_disabled(obj_h, "Reject Non-Pruners", d->reject_non_pruners);
+    row.enabled_disabled("Reject Non-Pruners", d->reject_non_pruners);
     rtr_attrs_compound delay(obj_h, "DVMRP Report Delay");
     if (delay.ok())
         rtr_row(delay.row()).integer_always("Interval", d->report_delay_interval).integer_always("Burst", d->report_delay_burst);
@@ -246,8 +250,7 @@ void rtr_attrs_config_mc_pim_dvmrp_route(RtrT_MC_PIM_DVMRP_Route *r, EtsT_Obj_Ha
 /* A row of "DVMRP Route Summarization". */
 void rtr_attrs_config_mc_pim_dvmrp_summary_route(RtrT_MC_PIM_DVMRP_Summary_Route *r, EtsT_Obj_Handle obj_h) noexcept {
     if (!r) return;
-    rtr_attrs_dotted_set(obj_h, "Address", r->address.value);
-    rtr_attrs_dotted_set(obj_h, "Mask", r->address.mask);
+    rtr_row(obj_h).dotted("Address", r->address.value).dotted("Mask", r->address.mask);
     Ets_Obj_Attr_Set(obj_h, "Metric", r->metric);
 }
 

@@ -13,12 +13,14 @@ void rtr_attrs_config_mc_msdp(RtrT_MC_MSDP *m, EtsT_Obj_Handle obj_h) noexcept {
     rtr_attrs_config_mc_msdp_redist_filter(m->redist_filter_ptr, row);
     rtr_attrs_sub_table_fill<RtrT_MC_MSDP_Peer>(row, "Peer Configuration", m->peer_lptr, rtr_bad_row::skip,
                                                 rtr_attrs_config_mc_msdp_peer);
-    rtr_attrs_enabled_disabled(row, "Cache SA State", m->cache_sa_state);
+    rtr_row(row).enabled_disabled("Cache SA State", m->cache_sa_state);
     rtr_attrs_sub_table_fill<RtrT_MC_MSDP_Default_Peer>(row, "Default Peer Configuration", m->default_peer_lptr,
                                                         rtr_bad_row::skip, rtr_attrs_config_mc_msdp_default_peer);
-    rtr_row(row).text("Originator Interface", m->originator_interface_str).text("Border Interface", m->border_interface_str);
-    rtr_row(row).real_or_symbol("Active Source Limit", m->active_source_limit, -2.0, "Infinity");
-    rtr_row(row).real_or_symbol("Active Source Threshold", m->active_source_threshold, -2.0, "Infinity");
+    rtr_row(row)
+        .text("Originator Interface", m->originator_interface_str)
+        .text("Border Interface", m->border_interface_str)
+        .real_or_symbol("Active Source Limit", m->active_source_limit, -2.0, "Infinity")
+        .real_or_symbol("Active Source Threshold", m->active_source_threshold, -2.0, "Infinity");
     rtr_attrs_config_mc_policies(m->import_policy_lptr, "Import Policies", row);
     rtr_attrs_config_mc_policies(m->export_policy_lptr, "Export Policies", row);
 }

@@ -55,22 +55,23 @@ void rtr_attrs_config_mc_pim(RtrT_MC_PIM *pim, EtsT_Obj_Handle obj_h) noexcept {
         rtr_attrs_compound dr(row, "Source DR Configuration");
         if (dr.ok()) {
             Ets_Obj_Attr_Set(dr.row(), "Register Suppression Timeout", pim->register_suppression_timeout);
-            rtr_row(dr.row()).real_or_symbol("Register Rate Limit", pim->register_rate_limit, -2.0, "Infinity");
-            rtr_row(dr.row()).text("Register Source", pim->register_source_str);
+            rtr_row(dr.row())
+                .real_or_symbol("Register Rate Limit", pim->register_rate_limit, -2.0, "Infinity")
+                .text("Register Source", pim->register_source_str);
         }
     }
     rtr_attrs_config_mc_ssm(pim->ssm_range_ptr, row);
-    rtr_attrs_enabled_disabled(row, "Bidirectional PIM", pim->bidirectional);
+    rtr_row(row).enabled_disabled("Bidirectional PIM", pim->bidirectional);
 }
 
 /* A row of "Static RP Configuration". */
 void rtr_attrs_config_mc_pim_static_rp(RtrT_MC_PIM_Static_RP *rp, EtsT_Obj_Handle obj_h) noexcept {
     if (!rp) return;
-    rtr_attrs_dotted_set(obj_h, "Address", rp->address);
-    rtr_attrs_enabled_disabled(obj_h, "Override", rp->override);
-    if (rp->version == 0 || rp->version == 1) Ets_Obj_Attr_Symbol_Set(obj_h, "Version", rp->version == 0 ? "1" : "2");
+    rtr_row row(obj_h);
+    row.dotted("Address", rp->address).enabled_disabled("Override", rp->override);
+    if (rp->version == 0 || rp->version == 1) row.symbol("Version", rp->version == 0 ? "1" : "2");
     rtr_attrs_config_mc_group_filter(rp->group_filter_ptr, obj_h);
-    rtr_attrs_enabled_disabled(obj_h, "Bidirectional", rp->bidirectional);
+    row.enabled_disabled("Bidirectional", rp->bidirectional);
 }
 
 /* A static or candidate RP row -> "Group Filter Configuration". */
@@ -101,7 +102,7 @@ void rtr_attrs_config_mc_pim_auto_rp(RtrT_MC_PIM_Auto_RP *a, EtsT_Obj_Handle obj
     if (!a) return;
     rtr_attrs_compound auto_rp(obj_h, "Auto-RP Configuration");
     if (!auto_rp.ok()) return;
-    rtr_attrs_enabled_disabled(auto_rp.row(), "Discover", a->discover);
+    rtr_row(auto_rp.row()).enabled_disabled("Discover", a->discover);
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_Auto_RP_Candidate_RP>(auto_rp.row(), "Candidate RP Configuration", a->candidate_rp_lptr,
                                                                rtr_bad_row::skip, rtr_attrs_config_mc_pim_auto_rp_candidate_rp);
     rtr_attrs_config_mc_pim_auto_rp_map(a, auto_rp.row());
@@ -167,21 +168,20 @@ void rtr_attrs_config_mc_pim_bootstrap_candidate_bsr(RtrT_MC_PIM_Bootstrap_Candi
 /* A row of the bootstrap "Candidate RP Configuration". */
 void rtr_attrs_config_mc_pim_bootstrap_candidate_rp(RtrT_MC_PIM_Bootstrap_Candidate_RP *c, EtsT_Obj_Handle obj_h) noexcept {
     if (!c) return;
-    rtr_row(obj_h)
-        .enabled_disabled("Status", c->status)
+    rtr_row row(obj_h);
+    row.enabled_disabled("Status", c->status)
         .text("Address/Interface", c->intf_address_str)
         .integer_always("Priority", c->priority)
         .integer_always("Hello Interval", c->hello_interval)
         .integer_always("Hold Time", c->hold_time);
     rtr_attrs_config_mc_group_filter(c->group_filter_ptr, obj_h);
-    rtr_attrs_enabled_disabled(obj_h, "Bidirectional", c->bidirectional);
+    row.enabled_disabled("Bidirectional", c->bidirectional);
 }
 
 /* A row of "Accept RP Filter Configuration". */
 void rtr_attrs_config_mc_pim_accept_rp_filter(RtrT_MC_PIM_Accept_RP_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
-    rtr_attrs_dotted_set(obj_h, "RP Address", f->rp_address);
-    rtr_row(obj_h).text("Group Filter ACL", f->group_acl_str);
+    rtr_row(obj_h).dotted("RP Address", f->rp_address).text("Group Filter ACL", f->group_acl_str);
 }
 
 /* A row of "SPT Threshold Configuration". */

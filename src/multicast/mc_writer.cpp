@@ -14,9 +14,9 @@ namespace {
 
 /* A row of "Static Routing Table" of "IP Multicast Parameters". */
 void rtr_attrs_config_mc_static_route(RtrT_MC_Static_Route *r, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_dotted_set(row, "Multicast Source Address", r->address.value);
-    rtr_attrs_dotted_set(row, "Subnet Mask", r->address.mask);
     rtr_row(row)
+        .dotted("Multicast Source Address", r->address.value)
+        .dotted("Subnet Mask", r->address.mask)
         .text("Routing Protocol", r->protocol_str)
         .text("Routing Protocol Process ID", r->process_id_str)
         .text("Next Hop", r->next_hop_str)
@@ -50,8 +50,9 @@ void rtr_attrs_config_mc_params(RtrT_MC *mc, EtsT_Obj_Handle obj_h) noexcept {
         rtr_attrs_compound limit(row, "Route Limit Configuration");
         if (limit.ok()) {
             Ets_Obj_Attr_Set(limit.row(), "Limit", mc->route_limit);
-            rtr_row(limit.row()).real_or_symbol("Threshold", mc->route_limit_threshold, -2.0, "Infinity");
-            rtr_row(limit.row()).real_or_symbol("Reuse Value", mc->route_limit_reuse_value, -1.0, "Limit - 1");
+            rtr_row(limit.row())
+                .real_or_symbol("Threshold", mc->route_limit_threshold, -2.0, "Infinity")
+                .real_or_symbol("Reuse Value", mc->route_limit_reuse_value, -1.0, "Limit - 1");
         }
     }
     rtr_attrs_config_mc_rpf_timers(&mc->rpf_timers, row);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_layer2.h"
 #include "ets_install.h"
@@ -154,10 +155,11 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
             Ets_Obj_Attr_Symbol_Set(pvc_h, "Traffic Contract.Category", kAtmCategories[contract->category].category);
             Ets_Obj_Attr_Symbol_Set(pvc_h, "Traffic Contract.Requested QoS", kAtmCategories[contract->category].requested_qos);
         }
-        if (contract->pcr != -1.0) Ets_Obj_Attr_Set(pvc_h, d.pcr_path, contract->pcr);
-        if (contract->mcr != -1.0) Ets_Obj_Attr_Set(pvc_h, d.mcr_path, contract->mcr);
-        if (contract->scr != -1.0) Ets_Obj_Attr_Set(pvc_h, d.scr_path, contract->scr);
-        if (contract->mbs != -1.0) Ets_Obj_Attr_Set(pvc_h, d.mbs_path, contract->mbs);
+        rtr_row(pvc_h)
+            .real(d.pcr_path, contract->pcr)
+            .real(d.mcr_path, contract->mcr)
+            .real(d.scr_path, contract->scr)
+            .real(d.mbs_path, contract->mbs);
     }
 }
 

@@ -154,8 +154,7 @@ void physical_qos(RtrT_Interface *intf, EtsT_Obj_Handle node) noexcept {
         Ets_Obj_Invalid_Get(&hold);
         if (Ets_Obj_Attr_Get(row, "Hold Queue Capacity", &hold) == 1) {
             const EtsT_Obj_Handle hold_row = rtr_attrs_row_at(hold, 0);
-            if (q->hold_queue_in != -1) Ets_Obj_Attr_Set(hold_row, "Inbound", q->hold_queue_in);
-            if (q->hold_queue_out != -1) Ets_Obj_Attr_Set(hold_row, "Outbound", q->hold_queue_out);
+            rtr_row(hold_row).integer("Inbound", q->hold_queue_in).integer("Outbound", q->hold_queue_out);
             Ets_Obj_Attr_Set(row, "Hold Queue Capacity", hold);
         }
         rtr_attrs_safe_Ets_Obj_Destroy(hold);

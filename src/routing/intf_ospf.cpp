@@ -9,6 +9,7 @@
 
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
@@ -49,8 +50,9 @@ void rtr_attrs_ospf_timers(EtsT_Obj_Handle row_h, RtrT_Router_Desc *rtr_desc, co
     if (ospf->dead_interval >= 1.0) Ets_Obj_Attr_Set(t, "Router Dead Interval", ospf->dead_interval);
     else if (ospf->hello_interval >= 1.0) Ets_Obj_Attr_Set(t, "Router Dead Interval", 4.0 * ospf->hello_interval);
     /* An unset delay or interval (-1.0) would read as a real setting: leave the model's value. */
-    if (ospf->transmit_delay != -1.0) Ets_Obj_Attr_Set(t, "Interface Transmission Delay", ospf->transmit_delay);
-    if (ospf->retransmit_interval != -1.0) Ets_Obj_Attr_Set(t, "Retransmission Interval", ospf->retransmit_interval);
+    rtr_row(t)
+        .real("Interface Transmission Delay", ospf->transmit_delay)
+        .real("Retransmission Interval", ospf->retransmit_interval);
     Ets_Obj_Attr_Set(row_h, "Timers", timers.get());
 }
 
@@ -108,8 +110,7 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
     if (const char *first = static_cast<const char *>(prg_list_access(ospf->multi_area_lptr, 0)))
         Ets_Obj_Attr_Set(row, "Multi Area Interface.Area IDs", first);
     if (ospf->priority >= 0 && ospf->priority <= 255) Ets_Obj_Attr_Set(row, "Router Priority", ospf->priority);
-    if (ospf->cost != -1) Ets_Obj_Attr_Set(row, "Cost", ospf->cost);
-    if (ospf->te_metric != -1) Ets_Obj_Attr_Set(row, "TE Metric", ospf->te_metric);
+    rtr_row(row).integer("Cost", ospf->cost).integer("TE Metric", ospf->te_metric);
     if (const char *type = rtr_attrs_ospf_network_type_symbol(ospf->network_type)) Ets_Obj_Attr_Symbol_Set(row, "Type", type);
     if (ospf->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", ospf->send_filter_str);
     if (ospf->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", ospf->receive_filter_str);

@@ -1,6 +1,7 @@
 /* BVI interfaces ("IP Routing Parameters" -> "BVI Interfaces", with their bridge group and the
  * protocols' "BVI Interfaces" rows) and carrier service interfaces ("Service Interfaces", with
  * their service identifiers and RIP rows). */
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
@@ -95,7 +96,7 @@ void rtr_run_intf_config_service_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_D
                                 intf_ptr->directed_broadcast == 1 ? "Forward" : "Drop");
     if (const RtrT_Carrier_Service *svc = intf_ptr->service_ptr) {
         /* value_h is the service identifier, value_a the service type (0 IES, 1 VPRN). */
-        if (svc->value_h != -1) Ets_Obj_Attr_Set(row, "Service ID", svc->value_h);
+        rtr_row(row).integer("Service ID", svc->value_h);
         if (svc->value_a == 0 || svc->value_a == 1)
             Ets_Obj_Attr_Symbol_Set(row, "Service Type", svc->value_a == 1 ? "VPRN" : "IES");
     }

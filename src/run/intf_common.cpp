@@ -4,6 +4,7 @@
  * "Interface Speed". Each writer writes only its own columns. */
 #include "attrs/attrs_compound_cells.h"
 #include "attrs/attrs_messages.h"
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_layer2.h"
 #include "ets_dbox.h"
@@ -44,7 +45,7 @@ void rtr_run_intf_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h
     const double bandwidth = Rtr_Interface_Bandwidth_Get(intf_ptr);
     const double delay = Rtr_Interface_Delay_Get(intf_ptr);
     if (bandwidth != -1.0) Ets_Obj_Attr_Set(metric.get(), "Bandwidth", static_cast<int32_t>(bandwidth / 1000.0));
-    if (delay != -1.0) Ets_Obj_Attr_Set(metric.get(), "Delay", delay);
+    rtr_row(metric.get()).real("Delay", delay);
     Ets_Obj_Attr_Set(intf_obj_h, "Metric Information", metric.get());
 }
 

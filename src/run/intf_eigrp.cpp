@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
@@ -52,8 +53,8 @@ void rtr_attrs_eigrp_per_as_records(rtr_attrs_table_guard (&tables)[kPerAsTables
         const EtsT_Obj_Handle split = rtr_attrs_eigrp_as_row(tables[kSplit], j, as->as_number);
         const EtsT_Obj_Handle auth = rtr_attrs_eigrp_as_row(tables[kAuth], j, as->as_number);
         /* Timers still unset (-1.0) would read as real values: the model's defaults stay. */
-        if (as->hello_interval != -1.0) Ets_Obj_Attr_Set(hello, "Hello Interval", as->hello_interval);
-        if (as->hold_time != -1.0) Ets_Obj_Attr_Set(hold, "Hold Time", as->hold_time);
+        rtr_row(hello).real("Hello Interval", as->hello_interval);
+        rtr_row(hold).real("Hold Time", as->hold_time);
         Ets_Obj_Attr_Set(percent, "Percent", static_cast<int32_t>(as->bandwidth_percent));
         Ets_Obj_Attr_Symbol_Set(split, "Split Horizon", as->split_horizon != 0 ? "Enabled" : "Disabled");
         for (const RtrT_EIGRP_Summary_Info *summary : rtr_list_of<const RtrT_EIGRP_Summary_Info>(as->summary_lptr)) {

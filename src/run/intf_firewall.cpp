@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "attrs/attrs_messages.h"
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
 #include "run/intf_kind_writers.h"
@@ -77,7 +78,7 @@ void rtr_run_intf_config_interface_pix(EtsT_Obj_Handle row, RtrT_Interface *intf
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     if (intf_ptr->firewall_intf_name) Ets_Obj_Attr_Set(row, "Alias", intf_ptr->firewall_intf_name);
     if (intf_ptr->security_zone) Ets_Obj_Attr_Set(row, "Security Zone", intf_ptr->security_zone);
-    if (pix->security_level != -1) Ets_Obj_Attr_Set(row, "Security Level", pix->security_level);
+    rtr_row(row).integer("Security Level", pix->security_level);
     if (pix->anti_spoof) Ets_Obj_Attr_Symbol_Set(row, "Anti-Spoof Check", "Enabled");
     rtr_attrs_config_interface_pix_lists(row, pix);
 }
@@ -115,7 +116,7 @@ void rtr_run_intf_config_interface_BGP_L2VPN_VPLS(EtsT_Obj_Handle row, RtrT_Inte
     if (intf_ptr->vrf_name) Ets_Obj_Attr_Set(row, "Instance Name", intf_ptr->vrf_name);
     if (v->status == 0) Ets_Obj_Attr_Symbol_Set(row, "Status", "Disabled");
     if (v->site_name_str) Ets_Obj_Attr_Set(row, "Site Name", v->site_name_str);
-    if (v->remote_site_id != -1) Ets_Obj_Attr_Set(row, "Remote Site ID", v->remote_site_id);
+    rtr_row(row).integer("Remote Site ID", v->remote_site_id);
     if (intf_ptr->encapsulation) Ets_Obj_Attr_Set(row, "Encapsulation Type", intf_ptr->encapsulation);
     if (v->receive_filter_str) Ets_Obj_Attr_Set(row, "Packet Filter.Receive Filter", v->receive_filter_str);
     if (v->send_filter_str) Ets_Obj_Attr_Set(row, "Packet Filter.Send Filter", v->send_filter_str);

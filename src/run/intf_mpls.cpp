@@ -37,50 +37,34 @@ bool rtr_attrs_bw_text(double value, int32_t percent, char (&text)[24]) noexcept
     return n > 0 && n < static_cast<int>(sizeof text);
 }
 
-const char *rtr_attrs_enabled_disabled(int32_t value) noexcept { return value == 1 ? "Enabled" : "Disabled"; }
-
 void rtr_attrs_config_rsvp_link_protection(EtsT_Obj_Handle row, const RtrT_Interface_RSVP_Link_Protection *lp) noexcept {
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(row, "Link Protection", table.out()) != 1) return;
-    EtsT_Obj_Handle lp_row;
-    Ets_Topo_Child_Get(&lp_row, table.get(), ETSC_OBJTYPE_ROW, 0);
-    if (lp->status != 0) Ets_Obj_Attr_Symbol_Set(lp_row, "Status", "Enabled");
-    if (lp->bandwidth != -1) Ets_Obj_Attr_Set(lp_row, "Bandwidth", lp->bandwidth);
-    if (lp->class_of_service != -1) Ets_Obj_Attr_Set(lp_row, "Class of Service", lp->class_of_service);
-    if (lp->path_lptr) {
-        rtr_attrs_table_guard path;
-        if (Ets_Obj_Attr_Get(lp_row, "Path", path.out()) == 1) {
-            const int32_t n = prg_list_size(lp->path_lptr);
-            Ets_Obj_Attr_Set(path.get(), "count", n);
-            for (int32_t i = 0; i < n; ++i) {
-                const auto *hop = static_cast<const RtrT_MPLS_Named_Path_Next_Hop *>(prg_list_access(lp->path_lptr, i));
-                if (!hop) continue;
-                EtsT_Obj_Handle hop_row;
-                Ets_Topo_Child_Get(&hop_row, path.get(), ETSC_OBJTYPE_ROW, i);
-                if (hop->next_hop_name) Ets_Obj_Attr_Set(hop_row, "Node Name/IP Address", hop->next_hop_name);
-                if (hop->hop_type == 1) Ets_Obj_Attr_Symbol_Set(hop_row, "Hop Type", "Loose");
-            }
-            Ets_Obj_Attr_Set(lp_row, "Path", path.get());
-        }
-    }
+    rtr_row lp_row(table.get(), 0);
+    if (lp->status != 0) lp_row.symbol("Status", "Enabled");
+    lp_row.integer("Bandwidth", lp->bandwidth).integer("Class of Service", lp->class_of_service);
+    rtr_attrs_sub_table_fill<const RtrT_MPLS_Named_Path_Next_Hop>(
+        lp_row.handle(), "Path", lp->path_lptr, rtr_bad_row::skip,
+        [](const RtrT_MPLS_Named_Path_Next_Hop *hop, rtr_row &r) {
+            r.text("Node Name/IP Address", hop->next_hop_name).symbol("Hop Type", hop->hop_type == 1 ? "Loose" : nullptr);
+        },
+        rtr_empty_list::clear);
     Ets_Obj_Attr_Set(row, "Link Protection", table.get());
 }
 
 void rtr_attrs_config_rsvp_refresh(EtsT_Obj_Handle row, const RtrT_RSVP_Refresh_Message_Config *r) noexcept {
     static constexpr const char *kRR = "Refresh Message Configurations.Refresh Reduction.";
     static constexpr const char *kRM = "Refresh Message Configurations.Refresh Reduction.Reliable Messaging.";
-    if (r->refresh_interval != -1) Ets_Obj_Attr_Set(row, "Refresh Message Configurations.Interval", r->refresh_interval);
-    if (r->max_missed_refreshes != -1)
-        Ets_Obj_Attr_Set(row, "Refresh Message Configurations.Max Successive Missed Allowed", r->max_missed_refreshes);
-    if (r->refresh_reduction != -1)
-        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("%sStatus", kRR), rtr_attrs_enabled_disabled(r->refresh_reduction));
-    if (r->max_bundle_size != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sMax RSVP Bundle Size", kRR), r->max_bundle_size);
-    if (r->max_ack_size != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sMax Ack Size", kRM), r->max_ack_size);
-    if (r->ack_hold_time != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sAck Hold Time", kRM), r->ack_hold_time);
-    if (r->retransmit_time != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sRetransmit Time", kRM), r->retransmit_time);
-    if (r->summary_refresh != -1)
-        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("%sSummary Refresh", kRM), rtr_attrs_enabled_disabled(r->summary_refresh));
-    if (r->summary_message_size != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sSummary Msg Size", kRR), r->summary_message_size);
+    rtr_row cells(row);
+    cells.integer("Refresh Message Configurations.Interval", r->refresh_interval)
+        .integer("Refresh Message Configurations.Max Successive Missed Allowed", r->max_missed_refreshes);
+    if (r->refresh_reduction != -1) cells.enabled_disabled(rtr_attr_path("%sStatus", kRR), r->refresh_reduction);
+    cells.integer(rtr_attr_path("%sMax RSVP Bundle Size", kRR), r->max_bundle_size)
+        .integer(rtr_attr_path("%sMax Ack Size", kRM), r->max_ack_size)
+        .integer(rtr_attr_path("%sAck Hold Time", kRM), r->ack_hold_time)
+        .integer(rtr_attr_path("%sRetransmit Time", kRM), r->retransmit_time);
+    if (r->summary_refresh != -1) cells.enabled_disabled(rtr_attr_path("%sSummary Refresh", kRM), r->summary_refresh);
+    cells.integer(rtr_attr_path("%sSummary Msg Size", kRR), r->summary_message_size);
 }
 
 void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_lptr) noexcept {
@@ -109,32 +93,10 @@ void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_l
 void rtr_run_intf_config_interface_MPLS(EtsT_Obj_Handle row, const RtrT_Interface_MPLS *mpls) noexcept {
     FIN("rtr_run_intf_config_interface_MPLS (row, mpls)");
     if (!mpls) return;
-    if (mpls->status == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
-    if (mpls->te_link_cost != -1) Ets_Obj_Attr_Set(row, "TE Link Cost", mpls->te_link_cost);
-    const int32_t bypass_n = prg_list_size(mpls->bypass_tunnel_lptr);
-    if (bypass_n > 0) {
-        rtr_attrs_table_guard table;
-        if (Ets_Obj_Attr_Get(row, "Bypass Tunnel Configuration", table.out()) == 1) {
-            Ets_Obj_Attr_Set(table.get(), "count", bypass_n);
-            for (int32_t i = 0; i < bypass_n; ++i) {
-                const char *name = static_cast<const char *>(prg_list_access(mpls->bypass_tunnel_lptr, i));
-                if (!name) continue;
-                EtsT_Obj_Handle lsp_row;
-                Ets_Topo_Child_Get(&lsp_row, table.get(), ETSC_OBJTYPE_ROW, i);
-                Ets_Obj_Attr_Set(lsp_row, "LSP Name", name);
-            }
-            Ets_Obj_Attr_Set(row, "Bypass Tunnel Configuration", table.get());
-        }
-    }
-    if (prg_list_size(mpls->resource_class_lptr) > 0) {
-        std::string joined;
-        for (const char *name : rtr_list_of<const char>(mpls->resource_class_lptr)) {
-            if (!name) continue;
-            if (!joined.empty()) joined += ',';
-            joined += name;
-        }
-        Ets_Obj_Attr_Set(row, "Supported Resource Classes", joined.c_str());
-    }
+    rtr_row cells(row);
+    cells.enabled_if("Status", mpls->status).integer("TE Link Cost", mpls->te_link_cost);
+    rtr_attrs_text_table_fill(row, "Bypass Tunnel Configuration", mpls->bypass_tunnel_lptr, "LSP Name");
+    cells.texts_joined("Supported Resource Classes", mpls->resource_class_lptr);
     if (mpls->srlg_lptr) {
         if (prg_list_size(mpls->srlg_lptr) == 0) {
             Ets_Obj_Attr_Symbol_Set(row, "SRLG Membership", "All Groups");
@@ -194,13 +156,13 @@ void rtr_run_intf_config_interface_RSVP(EtsT_Obj_Handle row, const RtrT_Interfac
         Ets_Obj_Attr_Set(row, "Sub-pool Bandwidth", text);
     if (rsvp->link_protection_ptr) rtr_attrs_config_rsvp_link_protection(row, rsvp->link_protection_ptr);
     if (rsvp->auth_ptr) rtr_attrs_config_rsvp_authentication_params(row, rsvp->auth_ptr);
+    rtr_row cells(row);
     if (rsvp->signalling_dscp != -1) {
         const char *symbol = rtr_attrs_dscp_symbol(rsvp->signalling_dscp);
-        if (symbol) Ets_Obj_Attr_Symbol_Set(row, "Signalling DSCP", symbol);
-        else Ets_Obj_Attr_Set(row, "Signalling DSCP", rsvp->signalling_dscp);
+        if (symbol) cells.symbol("Signalling DSCP", symbol);
+        else cells.integer_always("Signalling DSCP", rsvp->signalling_dscp);
     }
-    if (rsvp->rate_limit != -1) Ets_Obj_Attr_Set(row, "Rate Limit.Rate", rsvp->rate_limit);
-    if (rsvp->rate_limit_interval != -1) Ets_Obj_Attr_Set(row, "Rate Limit.Interval", rsvp->rate_limit_interval);
+    cells.integer("Rate Limit.Rate", rsvp->rate_limit).integer("Rate Limit.Interval", rsvp->rate_limit_interval);
     if (rsvp->refresh_ptr) rtr_attrs_config_rsvp_refresh(row, rsvp->refresh_ptr);
     rtr_attrs_config_rsvp_bandwidths(row, rsvp->bw_constraint_lptr);
 }
@@ -211,11 +173,9 @@ void rtr_run_intf_config_interface_LDP(EtsT_Obj_Handle row, const RtrT_Interface
     if (ldp->status == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(row, "Discovery Configuration", table.out()) != 1) return;
-    EtsT_Obj_Handle disc;
-    Ets_Topo_Child_Get(&disc, table.get(), ETSC_OBJTYPE_ROW, 0);
-    if (ldp->hello_interval != -1.0) Ets_Obj_Attr_Set(disc, "Hello Interval", static_cast<int32_t>(ldp->hello_interval));
-    if (ldp->hello_hold_time != -1.0) Ets_Obj_Attr_Set(disc, "Hello Holdtime", ldp->hello_hold_time);
-    if (ldp->transport_address_str) Ets_Obj_Attr_Set(disc, "Transport Address", ldp->transport_address_str);
+    rtr_row disc(table.get(), 0);
+    if (ldp->hello_interval != -1.0) disc.integer_always("Hello Interval", static_cast<int32_t>(ldp->hello_interval));
+    disc.real("Hello Holdtime", ldp->hello_hold_time).text("Transport Address", ldp->transport_address_str);
     Ets_Obj_Attr_Set(row, "Discovery Configuration", table.get());
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_interface_tunnel.h"
@@ -72,19 +73,10 @@ void rtr_run_intf_config_interface_tunnel_params(EtsT_Obj_Handle row, RtrT_Inter
         Ets_Obj_Attr_Set(r, "Tunnel Destination", dotted);
     }
     if (const char *mode = rtr_attrs_tunnel_mode_symbol(p->mode)) Ets_Obj_Attr_Symbol_Set(r, "Tunnel Mode", mode);
-    if (p->gre_key != -1) Ets_Obj_Attr_Set(r, "GRE Tunnel Key", p->gre_key);
-    if (p->ttl != -1) Ets_Obj_Attr_Set(r, "Time-to-live (TTL)", p->ttl);
+    rtr_row(r).integer("GRE Tunnel Key", p->gre_key).integer("Time-to-live (TTL)", p->ttl);
     if (p->gre_sequence) Ets_Obj_Attr_Symbol_Set(r, "GRE Sequence Datagrams", "Enabled");
     if (p->gre_checksum) Ets_Obj_Attr_Symbol_Set(r, "GRE Tunnel Checksum", "Enabled");
-    if (prg_list_size(p->passenger_proto_lptr) > 0) {
-        std::string joined;
-        for (const char *proto : rtr_list_of<const char>(p->passenger_proto_lptr)) {
-            if (!proto) continue;
-            if (!joined.empty()) joined += ',';
-            joined += proto;
-        }
-        Ets_Obj_Attr_Set(r, "Passenger Protocol(s)", joined.c_str());
-    }
+    rtr_row(r).texts_joined("Passenger Protocol(s)", p->passenger_proto_lptr);
     if (p->vrf_name) Ets_Obj_Attr_Set(r, "VRF Name", p->vrf_name);
     rtr_run_intf_config_interface_tunnel_multipoint_dest_set(r, p);
     Ets_Obj_Attr_Set(row, "Tunnel Information", info.get());

@@ -205,7 +205,7 @@ void rtr_attrs_config_dmsfc_nd_hsrp_params(RtrT_Router_Desc *, RtrT_Interface *i
         const int32_t nv = prg_list_size(vaddrs);
         if (!vaddrs) Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Primary IP Address", "No IP Address");
         else if (const auto *first = static_cast<const RtrT_Address *>(prg_list_access(vaddrs, 0)))
-            rtr_attrs_dotted_set(g, "Virtual Address Information [0].Primary IP Address", first->value);
+            rtr_row(g).dotted("Virtual Address Information [0].Primary IP Address", first->value);
         if (nv > 1) {
             std::string joined;
             try {
@@ -239,10 +239,10 @@ void rtr_attrs_config_dmsfc_nd_ospf_set(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Han
     for (int32_t i = 0; i < n; ++i) {
         const auto *ospf = static_cast<const RtrT_OSPF_Instance *>(prg_list_access(instances, i));
         if (!ospf) continue;
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table_h, i);
-        rtr_attrs_ospf_process_tag_set(row, ospf->process_id);
-        if (ospf->vrf_name) Ets_Obj_Attr_Set(row, "VRF Name", ospf->vrf_name);
-        if (ospf->router_id_set) rtr_attrs_dotted_set(row, "Router ID", ospf->router_id);
+        rtr_row row(table_h, i);
+        rtr_attrs_ospf_process_tag_set(row.handle(), ospf->process_id);
+        row.text("VRF Name", ospf->vrf_name);
+        if (ospf->router_id_set) row.dotted("Router ID", ospf->router_id);
     }
 }
 
@@ -372,10 +372,11 @@ int32_t rtr_attrs_config_dual_msfc_non_designated_attributes_set(RtrT_Router_Des
     const EtsT_Obj_Handle loopbacks = subs[0].h, tunnels = subs[1].h, vlans = subs[2].h, hsrp = subs[3].h, ospf = subs[4].h,
                           ipx = subs[5].h;
 
+    rtr_row node_row(row0);
     if (rtr_desc->nd_default_gateway_ptr)
-        rtr_attrs_dotted_set(row0, "Default Gateway", rtr_static_route_next_hop_get(rtr_desc->nd_default_gateway_ptr));
-    if (rtr_desc->nd_router_id) rtr_attrs_dotted_set(row0, "BGP Router ID", rtr_desc->nd_router_id);
-    else Ets_Obj_Attr_Symbol_Set(row0, "BGP Router ID", "Auto Assigned");
+        node_row.dotted("Default Gateway", rtr_static_route_next_hop_get(rtr_desc->nd_default_gateway_ptr));
+    if (rtr_desc->nd_router_id) node_row.dotted("BGP Router ID", rtr_desc->nd_router_id);
+    else node_row.symbol("BGP Router ID", "Auto Assigned");
 
     if (!Ets_Obj_Invalid(ospf)) rtr_attrs_config_dmsfc_nd_ospf_set(rtr_desc, ospf);
 

@@ -8,6 +8,7 @@
  * unwritten. Keys are written only to their own cells ("Authentication Key", "Encryption Key"). */
 #include "security/ipsec_writer.h"
 
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
@@ -58,10 +59,10 @@ bool rtr_ipsec_names_set(EtsT_Obj_Handle row, const char *column, const PrgT_Lis
 void rtr_ipsec_lifetimes_set(EtsT_Obj_Handle row, const RtrT_IPSec_Map *map, const RtrT_IPSec_Security *root) noexcept {
     int32_t timed = map->lifetime_timed;
     if (timed == -1 && root) timed = root->sa_lifetime_timed;
-    if (timed != -1) Ets_Obj_Attr_Set(row, "Lifetime [0].Timed", timed);
+    rtr_row(row).integer("Lifetime [0].Timed", timed);
     int32_t volume = map->lifetime_volume;
     if (volume == -1 && root) volume = root->sa_lifetime_volume;
-    if (volume != -1) Ets_Obj_Attr_Set(row, "Lifetime [0].Traffic Volume", volume);
+    rtr_row(row).integer("Lifetime [0].Traffic Volume", volume);
 }
 
 } // namespace
@@ -88,8 +89,7 @@ void rtr_attrs_config_ipsec_ike(const RtrT_IPSec_Security *ipsec_ptr, EtsT_Obj_H
     if (ipsec_ptr->ike_policies) rtr_attrs_config_ipsec_ike_policies(ipsec_params_obj_h, ipsec_ptr->ike_policies);
     if (ipsec_ptr->certification_authority)
         Ets_Obj_Attr_Set(ipsec_params_obj_h, "IKE Parameters.Certification Authority", ipsec_ptr->certification_authority);
-    if (ipsec_ptr->keepalive_interval != -1)
-        Ets_Obj_Attr_Set(ipsec_params_obj_h, "IKE Parameters.Keepalive Interval", ipsec_ptr->keepalive_interval);
+    rtr_row(ipsec_params_obj_h).integer("IKE Parameters.Keepalive Interval", ipsec_ptr->keepalive_interval);
     if (ipsec_ptr->identity == 0) Ets_Obj_Attr_Symbol_Set(ipsec_params_obj_h, "IKE Parameters.Identity", "Hostname");
 }
 
@@ -121,7 +121,7 @@ void rtr_attrs_config_ipsec_ike_proposal_props(EtsT_Obj_Handle ike_proposal_prop
     if (p->auth_method != 0) rtr_ipsec_auth_method_symbol_set(row, p->auth_method);
     if (p->encr_algo != 0) rtr_ipsec_encr_algo_symbol_set(row, p->encr_algo);
     if (p->dh_group != 0) rtr_ipsec_dh_group_symbol_set(row, p->dh_group);
-    if (p->lifetime != -1) Ets_Obj_Attr_Set(row, "Lifetime", p->lifetime);
+    rtr_row(row).integer("Lifetime", p->lifetime);
 }
 
 void rtr_attrs_config_ipsec_ike_policies(EtsT_Obj_Handle ipsec_params_obj_h, const PrgT_List *ike_policy_lptr) noexcept {
@@ -189,7 +189,7 @@ void rtr_attrs_config_ipsec_ipsec_proposal_props(EtsT_Obj_Handle ipsec_proposal_
     if (p->auth_algo != 0) rtr_ipsec_auth_algo_symbol_set(row, p->auth_algo);
     if (p->protocol != 0) rtr_ipsec_protocol_symbol_set(row, p->protocol);
     if (p->encr_algo != 0) rtr_ipsec_encr_algo_symbol_set(row, p->encr_algo);
-    if (p->lifetime != -1) Ets_Obj_Attr_Set(row, "Lifetime", p->lifetime);
+    rtr_row(row).integer("Lifetime", p->lifetime);
 }
 
 void rtr_attrs_config_ipsec_dyn_map_sets(EtsT_Obj_Handle ipsec_params_obj_h, const PrgT_List *dyn_map_set_lptr,
@@ -210,7 +210,7 @@ void rtr_attrs_config_ipsec_dyn_map_set(EtsT_Obj_Handle dyn_map_set_obj_h, const
 
 void rtr_attrs_config_ipsec_dyn_map_props(EtsT_Obj_Handle map_obj_h, const RtrT_IPSec_Map *map_ptr,
                                           const RtrT_IPSec_Security *ipsec_ptr) noexcept {
-    if (map_ptr->sequence_number != -1) Ets_Obj_Attr_Set(map_obj_h, "Sequence Number", map_ptr->sequence_number);
+    rtr_row(map_obj_h).integer("Sequence Number", map_ptr->sequence_number);
     rtr_ipsec_names_set(map_obj_h, "IPSec Proposals/Transform Sets", map_ptr->proposal_names);
     rtr_ipsec_lifetimes_set(map_obj_h, map_ptr, ipsec_ptr);
     if (map_ptr->pfs_group != 0) rtr_ipsec_pfs_group_symbol_set(map_obj_h, map_ptr->pfs_group);
@@ -237,7 +237,7 @@ void rtr_attrs_config_ipsec_sa(EtsT_Obj_Handle sa_obj_h, const RtrT_IPSec_Securi
 void rtr_attrs_config_ipsec_sa_props(EtsT_Obj_Handle map_obj_h, const RtrT_IPSec_Map *map_ptr,
                                      const RtrT_IPSec_Security *ipsec_ptr) noexcept {
     rtr_ipsec_map_type_symbol_set(map_obj_h, map_ptr->type);
-    if (map_ptr->sequence_number != -1) Ets_Obj_Attr_Set(map_obj_h, "Sequence Number", map_ptr->sequence_number);
+    rtr_row(map_obj_h).integer("Sequence Number", map_ptr->sequence_number);
     if (map_ptr->type == RTRC_IPSEC_MAP_IKE) rtr_attrs_config_ipsec_sa_ike_map_props(map_obj_h, map_ptr, ipsec_ptr);
     else if (map_ptr->type == RTRC_IPSEC_MAP_MANUAL) rtr_attrs_config_ipsec_sa_manual_map_props(map_obj_h, map_ptr);
 }
@@ -279,6 +279,6 @@ void rtr_attrs_config_ipsec_sa_manual_map_props(EtsT_Obj_Handle map_obj_h, const
             if (d->encr_algo != 0) rtr_ipsec_encr_algo_symbol_set(row, d->encr_algo);
             if (d->auth_key) Ets_Obj_Attr_Set(row, "Authentication Key", d->auth_key);
             if (d->encr_key) Ets_Obj_Attr_Set(row, "Encryption Key", d->encr_key);
-            if (d->spi != -1) Ets_Obj_Attr_Set(row, "Security Parameter Index", d->spi);
+            rtr_row(row).integer("Security Parameter Index", d->spi);
         });
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
@@ -277,7 +278,7 @@ void rtr_attrs_config_nat_max_entries(const RtrT_NAT_Max_Entries *max_entries_pt
     if (Ets_Obj_Attr_Get(nat_params_obj_h, "Maximum NAT Entries", compound.out()) != 1) return;
     EtsT_Obj_Handle row0;
     Ets_Topo_Child_Get(&row0, compound.get(), ETSC_OBJTYPE_ROW, 0);
-    if (m->general_limit != -1) Ets_Obj_Attr_Set(row0, "General NAT Limit", m->general_limit);
+    rtr_row(row0).integer("General NAT Limit", m->general_limit);
     if (m->vrf_limit_list) rtr_nat_limits(row0, "VRF NAT Limit", "VRF Name", m->vrf_limit_list, true);
     if (m->acl_limit_list) rtr_nat_limits(row0, "ACL NAT Limit", "List Name", m->acl_limit_list, false);
     if (m->host_limit_list) rtr_nat_limits(row0, "Host NAT Limit", "IP Address", m->host_limit_list, false);

@@ -190,10 +190,10 @@ void rtr_attrs_config_netscreen_route_lookup_pref(RtrT_Router_Desc *vr_desc, Ets
         return;
     }
     const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), 0);
-    if (vr->destination_routing_pref != -1) Ets_Obj_Attr_Set(row, "Destination Routing", vr->destination_routing_pref);
-    if (vr->source_routing_pref != -1) Ets_Obj_Attr_Set(row, "Source Routing", vr->source_routing_pref);
-    if (vr->source_interface_routing_pref != -1)
-        Ets_Obj_Attr_Set(row, "Source Interface Based Routing", vr->source_interface_routing_pref);
+    rtr_row(row)
+        .integer("Destination Routing", vr->destination_routing_pref)
+        .integer("Source Routing", vr->source_routing_pref)
+        .integer("Source Interface Based Routing", vr->source_interface_routing_pref);
     Ets_Obj_Attr_Set(params_row_h, "Route-Lookup Preference", table.get());
 }
 
@@ -207,7 +207,7 @@ void rtr_attrs_config_netscreen_route_options(RtrT_Router_Desc *vr_desc, EtsT_Ob
     }
     const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), 0);
     rtr_nscr_enabled(row, "Advertise Inactive Interface", vr->advertise_inactive_interface);
-    if (vr->max_routes != -1) Ets_Obj_Attr_Set(row, "Maximum Routes", vr->max_routes);
+    rtr_row(row).integer("Maximum Routes", vr->max_routes);
     rtr_nscr_enabled(row, "NSRP Configuration Sync", vr->nsrp_config_sync);
     rtr_nscr_text(row, "PBR Name", vr->pbr_name);
     rtr_nscr_enabled(row, "Source Interface Based Routing", vr->source_interface_based_routing);

@@ -80,7 +80,7 @@ void rtr_pix_acl_nat_rule_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entr
     if (e->nat_kind >= 0 && e->nat_kind <= 2) Ets_Obj_Attr_Symbol_Set(nat_row, "Mode", modes[e->nat_kind]);
     if (e->src_dynamic_ip_pool_id) Ets_Obj_Attr_Set(nat_row, "Source Dynamic IP Pool Id", e->src_dynamic_ip_pool_id);
     if (e->nat_address) Ets_Obj_Attr_Set(nat_row, "IP Address/Address Range", e->nat_address);
-    if (e->nat_port != -1) Ets_Obj_Attr_Set(nat_row, "Port Number", e->nat_port);
+    rtr_row(nat_row).integer("Port Number", e->nat_port);
     Ets_Obj_Attr_Set(row, "NAT Rule", table.get());
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
 #include "security/rtr_pix.h"
@@ -349,7 +350,7 @@ void rtr_attrs_config_pix(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *cache
     if (pix->service_object_groups) rtr_attrs_config_pix_service_obj_groups(pix->service_object_groups, row);
     if (pix->icmp_object_groups) rtr_attrs_config_pix_icmp_obj_groups(pix->icmp_object_groups, row);
     if (pix->max_idle_duration) rtr_attrs_config_pix_max_idle_durations(pix->max_idle_duration, row);
-    if (pix->tcp_mss != -1) Ets_Obj_Attr_Set(row, "System Options.TCP MSS", pix->tcp_mss);
+    rtr_row(row).integer("System Options.TCP MSS", pix->tcp_mss);
     rtr_pix_enabled(row, "System Options.TCP Timewait", pix->tcp_timewait);
     rtr_pix_enabled(row, "System Options.IPSec Compatible", pix->ipsec_compatible, "Enable");
     rtr_pix_enabled(row, "System Options.RADIUS Ignore-Secret", pix->radius_ignore_secret);

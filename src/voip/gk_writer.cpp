@@ -68,29 +68,26 @@ void rtr_attrs_config_voip_gk_zone_clusters(const PrgT_List *clusters, EtsT_Obj_
     int32_t local_count = 0, remote_count = 0;
     for (RtrT_VoIP_GK_Zone_Cluster *c : rtr_list_of<RtrT_VoIP_GK_Zone_Cluster>(clusters))
         (c && c->type == 1 ? local_count : remote_count) += 1;
-    EtsT_Obj_Handle local_h, remote_h;
-    Ets_Obj_Invalid_Get(&local_h);
-    Ets_Obj_Invalid_Get(&remote_h);
-    bool have_local = Ets_Obj_Attr_Get(gk_row, "Local Zone Cluster", &local_h) == 1;
-    if (have_local) Ets_Obj_Attr_Set(local_h, "count", local_count);
-    bool have_remote = Ets_Obj_Attr_Get(gk_row, "Remote Zone Cluster", &remote_h) == 1;
-    if (have_remote) Ets_Obj_Attr_Set(remote_h, "count", remote_count);
-    if (have_local && have_remote) {
-        int32_t local_row = 0, remote_row = 0;
-        for (RtrT_VoIP_GK_Zone_Cluster *c : rtr_list_of<RtrT_VoIP_GK_Zone_Cluster>(clusters)) {
-            if (c && c->type == 1) {
-                rtr_row row(local_h, local_row++);
-                rtr_attrs_config_voip_gk_local_zone_cluster(c, row);
-            } else {
-                rtr_row row(remote_h, remote_row++);
-                rtr_attrs_config_voip_gk_remote_zone_cluster(c, row);
-            }
-        }
-        Ets_Obj_Attr_Set(gk_row, "Remote Zone Cluster", remote_h);
-        Ets_Obj_Attr_Set(gk_row, "Local Zone Cluster", local_h);
+    /* Declared local first: the remote table is set back first when the scope ends. */
+    rtr_attrs_compound local(gk_row, "Local Zone Cluster");
+    rtr_attrs_compound remote(gk_row, "Remote Zone Cluster");
+    if (!local.ok() || !remote.ok()) {
+        local.keep_unset();
+        remote.keep_unset();
+        return;
     }
-    rtr_attrs_safe_Ets_Obj_Destroy(local_h);
-    rtr_attrs_safe_Ets_Obj_Destroy(remote_h);
+    local.count(local_count);
+    remote.count(remote_count);
+    int32_t local_row = 0, remote_row = 0;
+    for (RtrT_VoIP_GK_Zone_Cluster *c : rtr_list_of<RtrT_VoIP_GK_Zone_Cluster>(clusters)) {
+        if (c && c->type == 1) {
+            rtr_row row(local.table(), local_row++);
+            rtr_attrs_config_voip_gk_local_zone_cluster(c, row);
+        } else {
+            rtr_row row(remote.table(), remote_row++);
+            rtr_attrs_config_voip_gk_remote_zone_cluster(c, row);
+        }
+    }
 }
 
 /* A "Zone Prefix" row. */

@@ -62,7 +62,7 @@ void Rtr_Attrs_CSM_Set(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle csm_obj_h
                     csm_table<RtrT_SLB_Real_Server>(r, "Real Servers", f->real_server_lptr,
                                                     [](const RtrT_SLB_Real_Server *s, EtsT_Obj_Handle rr) {
                                                         Ets_Obj_Attr_Set(rr, "Server Address", s->address_str);
-                                                        if (s->port != -1) Ets_Obj_Attr_Set(rr, "Server Port", s->port);
+                                                        rtr_row(rr).integer("Server Port", s->port);
                                                         Ets_Obj_Attr_Symbol_Set(rr, "Status", enabled_if_one(s->status));
                                                     });
                 });

@@ -21,7 +21,8 @@ void tri_state(EtsT_Obj_Handle row, const char *column, int32_t value, const cha
 }
 
 void pwire_class_row(EtsT_Obj_Handle r, const RtrT_Pwire_Class *c) noexcept {
-    rtr_attrs_text_set(r, "Name", c->name);
+    rtr_row row(r);
+    row.text("Name", c->name);
     const char *encapsulation = "Not Configured";
     if (c->encapsulation && prg_string_order_case_insensitive(c->encapsulation, "mpls") == 0) encapsulation = "MPLS";
     else if (c->encapsulation && prg_string_order_case_insensitive(c->encapsulation, "l2tpv3") == 0) encapsulation = "L2TPv3";
@@ -34,7 +35,7 @@ void pwire_class_row(EtsT_Obj_Handle r, const RtrT_Pwire_Class *c) noexcept {
     else if (c->ttl == -1) Ets_Obj_Attr_Symbol_Set(r, "Time-to-Live (TTL)", "Inherited");
     else Ets_Obj_Attr_Set(r, "Time-to-Live (TTL)", c->ttl);
     static const char *const kSequencing[] = {"None", "Transmit", "Receive", "Both"};
-    rtr_attrs_symbol_of(r, "Sequencing", c->sequencing, 0, kSequencing);
+    row.symbol_of("Sequencing", c->sequencing, 0, kSequencing);
     Ets_Obj_Attr_Symbol_Set(r, "Fallback", c->fallback_disabled ? "Disabled" : "Enabled");
     if (c->preferred_interface) Ets_Obj_Attr_Set(r, "Preferred Interface", c->preferred_interface);
     else if (c->preferred_peer_1) Ets_Obj_Attr_Set(r, "Preferred Peer", c->preferred_peer_1);
@@ -42,8 +43,8 @@ void pwire_class_row(EtsT_Obj_Handle r, const RtrT_Pwire_Class *c) noexcept {
 }
 
 void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, EtsT_Obj_Handle r) noexcept {
-    rtr_attrs_text_set(r, "Neighbor Address", n->address);
-    rtr_attrs_text_set(r, "Pseudowire Class", n->pw_class);
+    rtr_row row(r);
+    row.text("Neighbor Address", n->address).text("Pseudowire Class", n->pw_class);
     if (n->manual_session) {
         const char *const p = "L2TPv3 Manual Session Parameters [0].";
         const struct {
@@ -53,15 +54,14 @@ void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, EtsT_Obj_Handle
                      {"Cookie Local Size (Low)", n->cookie_local_low},   {"Cookie Local Size (High)", n->cookie_local_high},
                      {"Cookie Remote Size (Low)", n->cookie_remote_low}, {"Cookie Remote Size (High)", n->cookie_remote_high}};
         /* -1 is a value the session does not set (a cookie of one size has no high half). */
-        for (const auto &c : cells)
-            if (c.value != -1) Ets_Obj_Attr_Set(r, rtr_attr_path("%s%s", p, c.column), c.value);
-        if (n->hello_l2tp_class) Ets_Obj_Attr_Set(r, rtr_attr_path("%sHello (L2TP Class Name)", p), n->hello_l2tp_class);
+        for (const auto &c : cells) row.integer(rtr_attr_path("%s%s", p, c.column), c.value);
+        row.text(rtr_attr_path("%sHello (L2TP Class Name)", p), n->hello_l2tp_class);
     } else {
         Ets_Obj_Attr_Symbol_Set(r, "L2TPv3 Manual Session Parameters", "None");
     }
-    if (n->pw_id != -1) Ets_Obj_Attr_Set(r, "Pseudowire ID", n->pw_id);
-    if (n->local_label != -1) Ets_Obj_Attr_Set(r, "Pseudowire Static Label.Local Label", n->local_label);
-    if (n->remote_label != -1) Ets_Obj_Attr_Set(r, "Pseudowire Static Label.Remote Label", n->remote_label);
+    row.integer("Pseudowire ID", n->pw_id)
+        .integer("Pseudowire Static Label.Local Label", n->local_label)
+        .integer("Pseudowire Static Label.Remote Label", n->remote_label);
     tri_state(r, "Control Word", n->control_word, "Enabled", "Disabled");
     tri_state(r, "VCCV", n->vccv, "Enabled", "Disabled");
     tri_state(r, "Transport Mode", n->transport_mode, "VLAN Tagged Mode", "Ethernet Port Mode");
@@ -94,9 +94,10 @@ void Rtr_Vfi_Neighbor_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noex
         const auto *nb = static_cast<const RtrT_Vfi_Neighbor *>(prg_list_access(lptr, j));
         const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), j);
         if (!nb || Ets_Obj_Invalid(r)) continue;
-        rtr_attrs_text_set(r, "IP Address", nb->address);
-        if (nb->encapsulation_mpls) Ets_Obj_Attr_Symbol_Set(r, "Encapsulation", "MPLS");
-        else rtr_attrs_text_set(r, "Encapsulation", nb->encapsulation);
+        rtr_row row(r);
+        row.text("IP Address", nb->address);
+        if (nb->encapsulation_mpls) row.symbol("Encapsulation", "MPLS");
+        else row.text("Encapsulation", nb->encapsulation);
         Ets_Obj_Attr_Symbol_Set(r, "Split Horizon", nb->split_horizon_disabled ? "Disabled" : "Enabled");
     }
     Ets_Obj_Attr_Set(obj_handle, "Remote Peer Configurations", table.get());
@@ -120,7 +121,7 @@ void Rtr_Vfi_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
         const auto *v = static_cast<const RtrT_Vfi *>(prg_list_access(lptr, i));
         const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), first + i);
         if (!v || Ets_Obj_Invalid(r)) continue;
-        rtr_attrs_text_set(r, "Profile Name", v->name);
+        rtr_row(r).text("Profile Name", v->name);
         /* VLAN and bridge-domain numbers start at 1: 0 or -1 means none was configured. */
         if (v->vlan_id > 0) {
             Ets_Obj_Attr_Set(r, "VLAN IDs.count", 1);
@@ -146,7 +147,8 @@ void RtrT_L2TP_Control_Channel_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_han
         const auto *c = static_cast<const RtrT_L2TP_Control_Channel *>(prg_list_access(lptr, i));
         const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
         if (!c || Ets_Obj_Invalid(r)) continue;
-        rtr_attrs_text_set(r, "L2TP Class Name", c->class_name);
+        rtr_row row(r);
+        row.text("L2TP Class Name", c->class_name);
         Ets_Obj_Attr_Set(r, "Receive Window Size", c->receive_window_size);
         if (c->retransmit) {
             Ets_Obj_Attr_Set(r, "Retransmit.count", 1);
@@ -160,10 +162,10 @@ void RtrT_L2TP_Control_Channel_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_han
         Ets_Obj_Attr_Set(r, "Timeout", c->timeout);
         if (c->authentication) {
             Ets_Obj_Attr_Set(r, "Authentication.count", 1);
-            rtr_attrs_text_set(r, "Authentication [0].Host Name", c->host_name);
+            row.text("Authentication [0].Host Name", c->host_name);
             Ets_Obj_Attr_Set(r, "Authentication [0].Hidden", c->hidden);
             Ets_Obj_Attr_Set(r, "Authentication [0].Encryption Type", c->encryption_type);
-            rtr_attrs_text_set(r, "Authentication [0].Password", c->password);
+            row.text("Authentication [0].Password", c->password);
         } else {
             Ets_Obj_Attr_Symbol_Set(r, "Authentication", "None");
         }
@@ -184,11 +186,11 @@ void Rtr_Cross_Connect_Groups_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_hand
         const auto *g = static_cast<const RtrT_VPN_Cross_Connect_Group *>(prg_list_access(lptr, i));
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
         if (!g || Ets_Obj_Invalid(row)) continue;
-        rtr_attrs_text_set(row, "Cross Connect Group Name", g->name);
+        rtr_row(row).text("Cross Connect Group Name", g->name);
         rtr_attrs_sub_table_fill<const RtrT_L2VPN_Cross_Connect>(
             row, "Cross Connects", g->cross_connects, rtr_bad_row::skip,
             [](const RtrT_L2VPN_Cross_Connect *xc, EtsT_Obj_Handle r) {
-                rtr_attrs_text_set(r, "Cross Connect Name", xc->name);
+                rtr_row(r).text("Cross Connect Name", xc->name);
                 rtr_attrs_sub_table_fill<const char>(
                     r, "Interfaces", xc->interfaces, rtr_bad_row::skip,
                     [](const char *name, EtsT_Obj_Handle ir) { Ets_Obj_Attr_Set(ir, "Interface Name", name); },

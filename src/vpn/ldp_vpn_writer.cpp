@@ -13,13 +13,6 @@
 
 namespace {
 
-/* A table of one text column from a list of texts; nothing for an absent or empty list or a
- * table the row cannot give. */
-void text_rows(EtsT_Obj_Handle row, const char *table, const char *column, const PrgT_List *texts) noexcept {
-    rtr_attrs_sub_table_fill<const char>(row, table, texts, rtr_bad_row::skip,
-                                         [column](const char *t, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, column, t); });
-}
-
 /* "LDP Based" of the node and its row 0; false when the node does not give it. */
 bool ldp_based_get(EtsT_Obj_Handle node, rtr_attrs_table_guard &ldp_based, EtsT_Obj_Handle *row0) noexcept {
     if (Ets_Obj_Attr_Get(node, "LDP Based", ldp_based.out()) != 1) return false;
@@ -37,15 +30,14 @@ void vc_type_from_encapsulation(RtrT_Interface *intf) noexcept {
 } // namespace
 
 void rtr_attrs_config_interface_ldp_vpn(const RtrT_LDP_VPN_Interface *v, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_text_set(row, "Name", v->name);
-    if (v->vc_id != -1) Ets_Obj_Attr_Set(row, "VC ID", v->vc_id);
-    rtr_attrs_text_set(row, "VC Type", v->vc_type);
-    text_rows(row, "Remote Peers", "IP Address", v->remote_peers);
-    if (v->mtu != -1) Ets_Obj_Attr_Set(row, "MTU", v->mtu);
-    rtr_attrs_text_set(row, "Protect Interface", v->protect_interface);
-    rtr_attrs_text_set(row, "Community", v->community);
-    if (v->bridge_domain_id != -1) Ets_Obj_Attr_Set(row, "Bridge Domain ID", v->bridge_domain_id);
-    rtr_attrs_text_set(row, "VFI Name", v->vfi_name);
+    rtr_row r(row);
+    r.text("Name", v->name).integer("VC ID", v->vc_id).text("VC Type", v->vc_type);
+    rtr_attrs_text_table_fill(row, "Remote Peers", v->remote_peers, "IP Address");
+    r.integer("MTU", v->mtu)
+        .text("Protect Interface", v->protect_interface)
+        .text("Community", v->community)
+        .integer("Bridge Domain ID", v->bridge_domain_id)
+        .text("VFI Name", v->vfi_name);
     rtr_attrs_class_based_bw_attr_set(row, v->class_based_bw);
 }
 
@@ -53,33 +45,34 @@ void rtr_attrs_config_ldp_vpn_peer(const RtrT_LDP_VPN_Peer *p, EtsT_Obj_Handle r
     if (!p) return;
     Ets_Obj_Attr_Set(row, "IP Address", p->ip_address);
     Ets_Obj_Attr_Set(row, "VC ID", p->vc_id);
-    rtr_attrs_text_set(row, "VC Type", p->vc_type);
     Ets_Obj_Attr_Set(row, "Group ID", p->group_id);
-    rtr_attrs_text_set(row, "Transport LSP Name", p->transport_lsp_name);
-    rtr_attrs_enabled_disabled(row, "Alternate LSP Acceptable", p->alternate_lsp_acceptable);
-    rtr_attrs_enabled_disabled(row, "No Switchback", p->no_switchback);
+    rtr_row(row)
+        .text("VC Type", p->vc_type)
+        .text("Transport LSP Name", p->transport_lsp_name)
+        .enabled_disabled("Alternate LSP Acceptable", p->alternate_lsp_acceptable)
+        .enabled_disabled("No Switchback", p->no_switchback);
 }
 
 void rtr_attrs_config_ldp_vpn_l2fec(const RtrT_LDP_VPN_L2FEC *f, EtsT_Obj_Handle row) noexcept {
     if (!f) return;
     Ets_Obj_Attr_Set(row, "Customer ID", f->customer_id);
-    text_rows(row, "VLAN IDs", "VLAN ID/Range", f->vlan_ids);
+    rtr_attrs_text_table_fill(row, "VLAN IDs", f->vlan_ids, "VLAN ID/Range");
     rtr_attrs_table_guard peer;
     if (Ets_Obj_Attr_Get(row, "Remote Peer Configuration", peer.out()) == 1) {
         rtr_attrs_config_ldp_vpn_peer(f->remote_peer, rtr_attrs_row_at(peer.get(), 0));
         Ets_Obj_Attr_Set(row, "Remote Peer Configuration", peer.get());
     }
-    text_rows(row, "Port List", "Name", f->ports);
+    rtr_attrs_text_table_fill(row, "Port List", f->ports, "Name");
 }
 
 void rtr_attrs_config_ldp_vpn_customer_profile(const RtrT_LDP_VPN_Customer_Profile *p, EtsT_Obj_Handle row) noexcept {
     if (!p) return;
-    rtr_attrs_text_set(row, "Profile Name", p->name);
+    rtr_row(row).text("Profile Name", p->name);
     Ets_Obj_Attr_Set(row, "Customer ID", p->customer_id);
-    text_rows(row, "VLAN IDs", "VLAN ID/Range", p->vlan_ids);
+    rtr_attrs_text_table_fill(row, "VLAN IDs", p->vlan_ids, "VLAN ID/Range");
     rtr_attrs_sub_table_fill<const RtrT_LDP_VPN_Peer>(row, "Remote Peer Configurations", p->remote_peers, rtr_bad_row::skip,
                                                       rtr_attrs_config_ldp_vpn_peer);
-    text_rows(row, "Port List", "Name", p->ports);
+    rtr_attrs_text_table_fill(row, "Port List", p->ports, "Name");
     Ets_Obj_Attr_Set(row, "Site Range", p->site_range);
 }
 
@@ -124,7 +117,7 @@ void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *sub, EtsT_Obj_Handle 
         parent_row = rtr_attrs_row_at(info.get(), at);
     } else {
         parent_row = rtr_attrs_row_append(info.get());
-        rtr_attrs_text_set(parent_row, "Name", parent_name);
+        rtr_row(parent_row).text("Name", parent_name);
     }
     rtr_attrs_table_guard subs;
     if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) == 1) {

@@ -16,16 +16,6 @@ namespace {
 
 using Desc = RtrT_Router_Desc;
 
-void flag(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept { rtr_attrs_enabled_disabled(h, column, value); }
-
-void number(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept {
-    if (value != -1) Ets_Obj_Attr_Set(h, column, value);
-}
-
-void real(EtsT_Obj_Handle h, const char *column, double value) noexcept {
-    if (value != -1.0) Ets_Obj_Attr_Set(h, column, value);
-}
-
 /* An identifier, written as it stands: an unset one is handed to the host as an absent text. */
 void ident(EtsT_Obj_Handle h, const char *column, const char *text) noexcept { Ets_Obj_Attr_Set(h, column, text); }
 
@@ -45,212 +35,223 @@ void single_row(EtsT_Obj_Handle parent, const char *column, bool probe, RowFn fi
 }
 
 void ingress_egress(EtsT_Obj_Handle row, const char *column, const char *in, const char *out) noexcept {
-    single_row(row, column, false, [&](EtsT_Obj_Handle r) {
-        rtr_attrs_text_set(r, "Ingress", in);
-        rtr_attrs_text_set(r, "Egress", out);
-    });
+    single_row(row, column, false, [&](EtsT_Obj_Handle r) { rtr_row(r).text("Ingress", in).text("Egress", out); });
 }
 
 } // namespace
 
 /* ---- shared row writers ---- */
 
-void rtr_services_config_stp_params(Desc *, EtsT_Obj_Handle row, const RtrT_Services_STP_Params *stp) noexcept {
-    number(row, "Priority", stp->priority);
-    if (Ets_Obj_Attr_Exists(row, "Timers") == 1) { /* service level */
-        real(row, "Timers.Maximum Age", stp->max_age);
-        real(row, "Timers.Forward Delay", stp->forward_delay);
-        real(row, "Timers.Hello Interval", stp->hello_interval);
-        number(row, "Timers.Hold Count", stp->hold_count);
+void rtr_services_config_stp_params(Desc *, EtsT_Obj_Handle row_h, const RtrT_Services_STP_Params *stp) noexcept {
+    rtr_row row(row_h);
+    row.integer("Priority", stp->priority);
+    if (Ets_Obj_Attr_Exists(row_h, "Timers") == 1) { /* service level */
+        row.real("Timers.Maximum Age", stp->max_age);
+        row.real("Timers.Forward Delay", stp->forward_delay);
+        row.real("Timers.Hello Interval", stp->hello_interval);
+        row.integer("Timers.Hold Count", stp->hold_count);
         static const char *const kModes[] = {"rstp", "dot1w", "comp-dot1w"};
-        rtr_attrs_symbol_of(row, "Mode", stp->mode, 0, kModes);
+        row.symbol_of("Mode", stp->mode, 0, kModes);
         return;
     }
-    flag(row, "Status", stp->status);
-    flag(row, "Auto Edge", stp->auto_edge);
-    flag(row, "Edge Port", stp->edge_port);
+    row.enabled_disabled("Status", stp->status);
+    row.enabled_disabled("Auto Edge", stp->auto_edge);
+    row.enabled_disabled("Edge Port", stp->edge_port);
     static const char *const kLinks[] = {"Point to Point", "Shared"};
-    rtr_attrs_symbol_of(row, "Link Type", stp->link_type, 0, kLinks);
-    number(row, "Path Cost", stp->path_cost);
-    flag(row, "Rapid Start", stp->rapid_start);
+    row.symbol_of("Link Type", stp->link_type, 0, kLinks);
+    row.integer("Path Cost", stp->path_cost);
+    row.enabled_disabled("Rapid Start", stp->rapid_start);
 }
 
-void rtr_services_config_atm_params(Desc *, EtsT_Obj_Handle row, const RtrT_Services_SAP_ATM_Params *atm) noexcept {
-    rtr_attrs_text_set(row, "Traffic Descriptor.Ingress", atm->ingress_traffic_desc);
-    rtr_attrs_text_set(row, "Traffic Descriptor.Egress", atm->egress_traffic_desc);
+void rtr_services_config_atm_params(Desc *, EtsT_Obj_Handle row_h, const RtrT_Services_SAP_ATM_Params *atm) noexcept {
+    rtr_row row(row_h);
+    row.text("Traffic Descriptor.Ingress", atm->ingress_traffic_desc);
+    row.text("Traffic Descriptor.Egress", atm->egress_traffic_desc);
     static const char *const kEncaps[] = {"aal5snap-routed", "aal5mux-ip"};
-    rtr_attrs_symbol_of(row, "Encapsulation", atm->encapsulation, 0, kEncaps);
-    flag(row, "OAM.Status", atm->oam_status);
-    flag(row, "OAM.Alarm Cells", atm->oam_alarm_cells);
+    row.symbol_of("Encapsulation", atm->encapsulation, 0, kEncaps);
+    row.enabled_disabled("OAM.Status", atm->oam_status);
+    row.enabled_disabled("OAM.Alarm Cells", atm->oam_alarm_cells);
 }
 
-void rtr_services_config_sap(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_SAP *sap) noexcept {
-    ident(row, "Identifier", sap->sap_id);
-    flag(row, "Status", sap->status);
-    rtr_attrs_text_set(row, "Accounting Policy", sap->accounting_policy);
-    ingress_egress(row, "Filter ID", sap->filter_ingress, sap->filter_egress);
-    ingress_egress(row, "QoS Policy", sap->qos_policy_ingress, sap->qos_policy_egress);
-    ingress_egress(row, "Scheduler Policy", sap->scheduler_policy_ingress, sap->scheduler_policy_egress);
+void rtr_services_config_sap(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services_SAP *sap) noexcept {
+    rtr_row row(row_h);
+    ident(row_h, "Identifier", sap->sap_id);
+    row.enabled_disabled("Status", sap->status);
+    row.text("Accounting Policy", sap->accounting_policy);
+    ingress_egress(row_h, "Filter ID", sap->filter_ingress, sap->filter_egress);
+    ingress_egress(row_h, "QoS Policy", sap->qos_policy_ingress, sap->qos_policy_egress);
+    ingress_egress(row_h, "Scheduler Policy", sap->scheduler_policy_ingress, sap->scheduler_policy_egress);
     static const char *const kMatch[] = {"Top", "Bottom"};
-    rtr_attrs_symbol_of(row, "Ingress Match Qinq-Dot1p", sap->qinq_dot1p_match, 0, kMatch);
-    rtr_attrs_text_set(row, "Description", sap->description);
+    row.symbol_of("Ingress Match Qinq-Dot1p", sap->qinq_dot1p_match, 0, kMatch);
+    row.text("Description", sap->description);
     if (sap->stp)
-        single_row(row, "STP Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, sap->stp); });
+        single_row(row_h, "STP Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, sap->stp); });
     if (sap->atm)
-        single_row(row, "ATM Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_atm_params(d, r, sap->atm); });
+        single_row(row_h, "ATM Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_atm_params(d, r, sap->atm); });
 }
 
-void rtr_services_config_assoc_sdp(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_Assoc_SDP *b) noexcept {
-    ident(row, "Identifier", b->binding_id);
-    flag(row, "Status", b->status);
-    if (Ets_Obj_Attr_Exists(row, "Type") == 1) {
+void rtr_services_config_assoc_sdp(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services_Assoc_SDP *b) noexcept {
+    rtr_row row(row_h);
+    ident(row_h, "Identifier", b->binding_id);
+    row.enabled_disabled("Status", b->status);
+    if (Ets_Obj_Attr_Exists(row_h, "Type") == 1) {
         static const char *const kTypes[] = {"Spoke", "Mesh"};
-        rtr_attrs_symbol_of(row, "Type", b->binding_type, 0, kTypes);
+        row.symbol_of("Type", b->binding_type, 0, kTypes);
     }
-    rtr_attrs_text_set(row, "Filter ID.Ingress", b->filter_ingress);
-    rtr_attrs_text_set(row, "Filter ID.Egress", b->filter_egress);
-    number(row, "VC ID", b->vc_id);
+    row.text("Filter ID.Ingress", b->filter_ingress);
+    row.text("Filter ID.Egress", b->filter_egress);
+    row.integer("VC ID", b->vc_id);
     static const char *const kVcTypes[] = {"Ether", "VLAN", "VPLS"};
-    rtr_attrs_symbol_of(row, "VC Type", b->vc_type, 1, kVcTypes);
-    number(row, "VLAN ID", b->vlan_id);
-    number(row, "VC Label.Ingress", b->ingress_vc_label);
-    number(row, "VC Label.Egress", b->egress_vc_label);
-    rtr_attrs_text_set(row, "Split Horizon Group", b->split_horizon_group);
-    rtr_attrs_text_set(row, "Static MAC", b->static_mac);
+    row.symbol_of("VC Type", b->vc_type, 1, kVcTypes);
+    row.integer("VLAN ID", b->vlan_id);
+    row.integer("VC Label.Ingress", b->ingress_vc_label);
+    row.integer("VC Label.Egress", b->egress_vc_label);
+    row.text("Split Horizon Group", b->split_horizon_group);
+    row.text("Static MAC", b->static_mac);
     static const char *const kMacMove[] = {"Blockable", "Non-Blockable"};
-    rtr_attrs_symbol_of(row, "Limit MAC Move", b->limit_mac_move, 1, kMacMove);
-    if (b->stp) single_row(row, "STP Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, b->stp); });
+    row.symbol_of("Limit MAC Move", b->limit_mac_move, 1, kMacMove);
+    if (b->stp)
+        single_row(row_h, "STP Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, b->stp); });
 }
 
 /* ---- services ---- */
 
-void rtr_services_config_assoc_iface(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_Assoc_Iface *i) noexcept {
-    rtr_attrs_text_set(row, "Interface Name", i->name);
-    if (i->sap) single_row(row, "Service Access Point", false, [&](EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, i->sap); });
+void rtr_services_config_assoc_iface(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services_Assoc_Iface *i) noexcept {
+    rtr_row row(row_h);
+    row.text("Interface Name", i->name);
+    if (i->sap)
+        single_row(row_h, "Service Access Point", false, [&](EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, i->sap); });
 }
 
 namespace {
 
 /* "Service Access Points" of a VLL or VPLS row. */
-void saps_table(Desc *d, EtsT_Obj_Handle row, const PrgT_List *saps) noexcept {
+void saps_table(Desc *d, EtsT_Obj_Handle row_h, const PrgT_List *saps) noexcept {
     if (!saps) return;
-    list_table<RtrT_Services_SAP>(row, "Service Access Points", saps,
+    list_table<RtrT_Services_SAP>(row_h, "Service Access Points", saps,
                                   [d](const RtrT_Services_SAP *s, EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, s); });
 }
 
 /* "Associated Interfaces" of an IES or VPRN row. */
-void assoc_ifaces(Desc *d, EtsT_Obj_Handle row, const PrgT_List *interfaces) noexcept {
+void assoc_ifaces(Desc *d, EtsT_Obj_Handle row_h, const PrgT_List *interfaces) noexcept {
     if (!interfaces) return;
     list_table<RtrT_Services_Assoc_Iface>(
-        row, "Associated Interfaces", interfaces,
+        row_h, "Associated Interfaces", interfaces,
         [d](const RtrT_Services_Assoc_Iface *i, EtsT_Obj_Handle r) { rtr_services_config_assoc_iface(d, r, i); });
 }
 
 /* The head every service row starts with: "Service ID" (always), "Service Name", "Status". */
-void service_head(EtsT_Obj_Handle row, int32_t service_id, const char *name, int32_t status) noexcept {
-    Ets_Obj_Attr_Set(row, "Service ID", service_id);
-    rtr_attrs_text_set(row, "Service Name", name);
-    flag(row, "Status", status);
+void service_head(EtsT_Obj_Handle row_h, int32_t service_id, const char *name, int32_t status) noexcept {
+    rtr_row row(row_h);
+    Ets_Obj_Attr_Set(row_h, "Service ID", service_id);
+    row.text("Service Name", name);
+    row.enabled_disabled("Status", status);
 }
 
 } // namespace
 
-void rtr_services_config_service_ies(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_IES *ies) noexcept {
-    service_head(row, ies->service_id, ies->service_name, ies->status);
-    number(row, "Customer ID", ies->customer_id);
-    rtr_attrs_text_set(row, "Description", ies->description);
-    assoc_ifaces(d, row, ies->interfaces);
+void rtr_services_config_service_ies(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services_IES *ies) noexcept {
+    rtr_row row(row_h);
+    service_head(row_h, ies->service_id, ies->service_name, ies->status);
+    row.integer("Customer ID", ies->customer_id);
+    row.text("Description", ies->description);
+    assoc_ifaces(d, row_h, ies->interfaces);
 }
 
-void rtr_services_config_service_vprn(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_VPRN *v) noexcept {
-    service_head(row, v->service_id, v->service_name, v->status);
-    number(row, "Customer ID", v->customer_id);
-    rtr_attrs_text_set(row, "Description", v->description);
-    rtr_attrs_text_set(row, "VRF Name", v->vrf_name);
-    if (v->auto_binding == 1 || v->auto_binding == 2)
-        Ets_Obj_Attr_Symbol_Set(row, "Auto Binding", v->auto_binding == 1 ? "LDP" : "GRE");
+void rtr_services_config_service_vprn(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services_VPRN *v) noexcept {
+    rtr_row row(row_h);
+    service_head(row_h, v->service_id, v->service_name, v->status);
+    row.integer("Customer ID", v->customer_id);
+    row.text("Description", v->description);
+    row.text("VRF Name", v->vrf_name);
+    if (v->auto_binding == 1 || v->auto_binding == 2) row.symbol("Auto Binding", v->auto_binding == 1 ? "LDP" : "GRE");
     if (v->assoc_sdp) { /* a VPRN's binding: identifier and status only */
         const RtrT_Services_Assoc_SDP *b = v->assoc_sdp;
-        single_row(row, "Associated SDP", false, [b](EtsT_Obj_Handle r) {
+        single_row(row_h, "Associated SDP", false, [b](EtsT_Obj_Handle r) {
             ident(r, "Identifier", b->binding_id);
-            flag(r, "Status", b->status);
+            rtr_row(r).enabled_disabled("Status", b->status);
         });
     }
-    assoc_ifaces(d, row, v->interfaces);
+    assoc_ifaces(d, row_h, v->interfaces);
 }
 
-void rtr_services_config_service_vpls(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_VPLS *v) noexcept {
-    service_head(row, v->service_id, v->service_name, v->status);
-    number(row, "Customer ID", v->customer_id);
-    number(row, "Service MTU", v->service_mtu);
-    rtr_attrs_text_set(row, "Description", v->description);
-    saps_table(d, row, v->saps);
+void rtr_services_config_service_vpls(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services_VPLS *v) noexcept {
+    rtr_row row(row_h);
+    service_head(row_h, v->service_id, v->service_name, v->status);
+    row.integer("Customer ID", v->customer_id);
+    row.integer("Service MTU", v->service_mtu);
+    row.text("Description", v->description);
+    saps_table(d, row_h, v->saps);
     if (v->assoc_sdps)
         list_table<RtrT_Services_Assoc_SDP>(
-            row, "Associated SDPs", v->assoc_sdps,
+            row_h, "Associated SDPs", v->assoc_sdps,
             [d](const RtrT_Services_Assoc_SDP *b, EtsT_Obj_Handle r) { rtr_services_config_assoc_sdp(d, r, b); });
     const RtrT_Services_VPLS_Props *p = v->props;
     if (!p) return;
-    number(row, "Service Properties.Default Mesh VC ID", p->default_mesh_vc_id);
-    number(row, "Service Properties.FDB Table Size", p->fdb_table_size);
-    number(row, "Service Properties.Local Age Timer", p->local_age_timer);
-    number(row, "Service Properties.Remote Age Timer", p->remote_age_timer);
-    flag(row, "Service Properties.Aging", p->aging);
-    flag(row, "Service Properties.Learning", p->learning);
-    flag(row, "Service Properties.Discard Unknown", p->discard_unknown);
+    row.integer("Service Properties.Default Mesh VC ID", p->default_mesh_vc_id);
+    row.integer("Service Properties.FDB Table Size", p->fdb_table_size);
+    row.integer("Service Properties.Local Age Timer", p->local_age_timer);
+    row.integer("Service Properties.Remote Age Timer", p->remote_age_timer);
+    row.enabled_disabled("Service Properties.Aging", p->aging);
+    row.enabled_disabled("Service Properties.Learning", p->learning);
+    row.enabled_disabled("Service Properties.Discard Unknown", p->discard_unknown);
     if (p->stp)
-        single_row(row, "Service Properties.STP Parameters", true,
+        single_row(row_h, "Service Properties.STP Parameters", true,
                    [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, p->stp); });
     if (p->split_horizon_groups)
-        list_table<char>(row, "Service Properties.Split-Horizon Groups", p->split_horizon_groups,
+        list_table<char>(row_h, "Service Properties.Split-Horizon Groups", p->split_horizon_groups,
                          [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "Group Name", name); });
 }
 
-void rtr_services_config_service_customer(Desc *, EtsT_Obj_Handle row, const RtrT_Services_Customer *c) noexcept {
-    Ets_Obj_Attr_Set(row, "Customer ID", c->customer_id);
-    rtr_attrs_text_set(row, "Customer Information.Customer Name", c->name);
-    rtr_attrs_text_set(row, "Customer Information.Contact", c->contact);
-    rtr_attrs_text_set(row, "Customer Information.Phone", c->phone);
-    rtr_attrs_text_set(row, "Customer Information.Description", c->description);
+void rtr_services_config_service_customer(Desc *, EtsT_Obj_Handle row_h, const RtrT_Services_Customer *c) noexcept {
+    rtr_row row(row_h);
+    Ets_Obj_Attr_Set(row_h, "Customer ID", c->customer_id);
+    row.text("Customer Information.Customer Name", c->name);
+    row.text("Customer Information.Contact", c->contact);
+    row.text("Customer Information.Phone", c->phone);
+    row.text("Customer Information.Description", c->description);
 }
 
-void rtr_services_config_service_sdp(Desc *, EtsT_Obj_Handle row, const RtrT_Services_SDP *s) noexcept {
-    Ets_Obj_Attr_Set(row, "Identifier", s->sdp_id);
-    flag(row, "Status", s->status);
+void rtr_services_config_service_sdp(Desc *, EtsT_Obj_Handle row_h, const RtrT_Services_SDP *s) noexcept {
+    rtr_row row(row_h);
+    Ets_Obj_Attr_Set(row_h, "Identifier", s->sdp_id);
+    row.enabled_disabled("Status", s->status);
     static const char *const kTypes[] = {"GRE", "MPLS"};
-    rtr_attrs_symbol_of(row, "Type", s->delivery_type, 0, kTypes);
-    rtr_attrs_text_set(row, "Far End", s->far_end);
-    single_row(row, "SDP Parameters", false, [s](EtsT_Obj_Handle p) {
-        flag(p, "Advertised MTU Override", s->adv_mtu_override);
-        flag(p, "LDP", s->ldp);
+    row.symbol_of("Type", s->delivery_type, 0, kTypes);
+    row.text("Far End", s->far_end);
+    single_row(row_h, "SDP Parameters", false, [s](EtsT_Obj_Handle p) {
+        rtr_row params(p);
+        params.enabled_disabled("Advertised MTU Override", s->adv_mtu_override).enabled_disabled("LDP", s->ldp);
         if (s->lsp_names)
             list_table<char>(p, "LSPs", s->lsp_names,
                              [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "LSP Name", name); });
-        number(p, "Path MTU", s->path_mtu);
-        Ets_Obj_Attr_Symbol_Set(p, "Signaling", s->signaling == 1 ? "TLDP" : "Off");
-        rtr_attrs_text_set(p, "VLAN VC EtherType", s->vlan_vc_ethertype);
+        params.integer("Path MTU", s->path_mtu)
+            .symbol("Signaling", s->signaling == 1 ? "TLDP" : "Off")
+            .text("VLAN VC EtherType", s->vlan_vc_ethertype);
         single_row(p, "Keep Alives", false, [s](EtsT_Obj_Handle k) {
-            flag(k, "Status", s->keepalive_status);
-            number(k, "Hello Time", s->keepalive_hello_time);
-            number(k, "Hold Down Time", s->keepalive_hold_down_time);
-            number(k, "Maximum Drop Count", s->keepalive_max_drop_count);
-            number(k, "Message Length", s->keepalive_message_length);
-            number(k, "Timeout", s->keepalive_timeout);
+            rtr_row(k)
+                .enabled_disabled("Status", s->keepalive_status)
+                .integer("Hello Time", s->keepalive_hello_time)
+                .integer("Hold Down Time", s->keepalive_hold_down_time)
+                .integer("Maximum Drop Count", s->keepalive_max_drop_count)
+                .integer("Message Length", s->keepalive_message_length)
+                .integer("Timeout", s->keepalive_timeout);
         });
     });
-    rtr_attrs_text_set(row, "Description", s->description);
+    row.text("Description", s->description);
 }
 
-void rtr_services_config_service_vll(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_VLL *v) noexcept {
-    service_head(row, v->service_id, v->service_name, v->status);
+void rtr_services_config_service_vll(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services_VLL *v) noexcept {
+    rtr_row row(row_h);
+    service_head(row_h, v->service_id, v->service_name, v->status);
     static const char *const kTypes[] = {"Epipe", "Apipe", "Fpipe", "Ipipe"};
-    rtr_attrs_symbol_of(row, "VLL Type", v->vll_type, 0, kTypes);
-    number(row, "Customer ID", v->customer_id);
-    number(row, "Service MTU", v->service_mtu);
-    rtr_attrs_text_set(row, "Description", v->description);
-    saps_table(d, row, v->saps);
+    row.symbol_of("VLL Type", v->vll_type, 0, kTypes);
+    row.integer("Customer ID", v->customer_id);
+    row.integer("Service MTU", v->service_mtu);
+    row.text("Description", v->description);
+    saps_table(d, row_h, v->saps);
     if (v->assoc_sdp)
-        single_row(row, "Associated SDP", false, [&](EtsT_Obj_Handle r) { rtr_services_config_assoc_sdp(d, r, v->assoc_sdp); });
+        single_row(row_h, "Associated SDP", false, [&](EtsT_Obj_Handle r) { rtr_services_config_assoc_sdp(d, r, v->assoc_sdp); });
 }
 
 void Rtr_Services_Config_Attrs(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle node) noexcept {

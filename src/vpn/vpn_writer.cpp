@@ -40,7 +40,7 @@ void rtr_vpn_sites(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Instance *instance)
     rtr_attrs_table_guard info;
     Ets_Obj_Attr_Get(row_h, "Site Information", info.out());
     const EtsT_Obj_Handle info_row = rtr_attrs_row_at(info.get(), 0);
-    if (instance->site_range != -1) Ets_Obj_Attr_Set(info_row, "Site Range", instance->site_range);
+    rtr_row(info_row).integer("Site Range", instance->site_range);
     if (instance->sites) {
         rtr_attrs_table_guard sites;
         Ets_Obj_Attr_Get(info_row, "Sites", sites.out());
@@ -49,7 +49,7 @@ void rtr_vpn_sites(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Instance *instance)
         for (const RtrT_BGP_L2VPN_VPLS_Site *site : rtr_list_of<const RtrT_BGP_L2VPN_VPLS_Site>(instance->sites)) {
             const EtsT_Obj_Handle site_row = rtr_attrs_row_at(sites.get(), i++);
             if (!site || Ets_Obj_Invalid(site_row)) continue;
-            rtr_attrs_text_set(site_row, "Site Name", site->name);
+            rtr_row(site_row).text("Site Name", site->name);
             Ets_Obj_Attr_Set(site_row, "Site ID", site->site_id);
         }
         Ets_Obj_Attr_Set(info_row, "Sites", sites.get());
@@ -60,11 +60,10 @@ void rtr_vpn_sites(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Instance *instance)
 } // namespace
 
 void rtr_attrs_config_vpn_route_target_configuration(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Route_Target *rt) noexcept {
-    rtr_attrs_text_set(row_h, "Route Target", rt->id);
     const char *action = rt->action == RTRC_BGP_VPN_RT_IMPORT   ? "Import"
                          : rt->action == RTRC_BGP_VPN_RT_EXPORT ? "Export"
                                                                 : "Both";
-    Ets_Obj_Attr_Symbol_Set(row_h, "Action", action);
+    rtr_row(row_h).text("Route Target", rt->id).symbol("Action", action);
 }
 
 void rtr_attrs_config_vpn_import_policies_configuration(EtsT_Obj_Handle row_h, const PrgT_List *policies) noexcept {
@@ -77,18 +76,18 @@ void rtr_attrs_config_vpn_export_policies_configuration(EtsT_Obj_Handle row_h, c
 
 void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
     const EtsT_Obj_Handle row_h = rtr_attrs_row_append(table_h);
-    rtr_attrs_text_set(row_h, "VPN ID", instance->vpn_id);
+    rtr_row row(row_h);
+    row.text("VPN ID", instance->vpn_id);
     if (instance->max_routes != -1) {
-        Ets_Obj_Attr_Set(row_h, "Maximum Routes [0].Limit", instance->max_routes);
-        rtr_attrs_enabled_disabled(row_h, "Maximum Routes [0].Warning Only", instance->max_routes_warning_only ? 1 : 0);
-        if (instance->max_routes_warning_only)
-            Ets_Obj_Attr_Symbol_Set(row_h, "Maximum Routes [0].Warning Threshold", "Not Configured");
+        row.integer_always("Maximum Routes [0].Limit", instance->max_routes)
+            .enabled_disabled("Maximum Routes [0].Warning Only", instance->max_routes_warning_only ? 1 : 0);
+        if (instance->max_routes_warning_only) row.symbol("Maximum Routes [0].Warning Threshold", "Not Configured");
         else Ets_Obj_Attr_Set(row_h, "Maximum Routes [0].Warning Threshold", instance->max_routes_warning_threshold);
     }
     Ets_Obj_Attr_Set(row_h, "VRF Name", instance->name);
-    rtr_attrs_text_set(row_h, "Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher);
-    if (instance->label == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Label", "Enabled");
-    if (instance->auto_export == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Auto-Export", "Enabled");
+    row.text("Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher)
+        .enabled_if("Label", instance->label)
+        .enabled_if("Auto-Export", instance->auto_export);
     rtr_vpn_route_targets(row_h, instance->route_targets);
     rtr_attrs_config_vpn_import_policies_configuration(row_h, instance->import_policies);
     rtr_attrs_config_vpn_export_policies_configuration(row_h, instance->export_policies);
@@ -96,17 +95,18 @@ void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_I
 
 void rtr_attrs_config_bgp_l2vpn_vpls_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
     const EtsT_Obj_Handle row_h = rtr_attrs_row_append(table_h);
+    rtr_row row(row_h);
     Ets_Obj_Attr_Set(row_h, "Instance Name", instance->name);
-    Ets_Obj_Attr_Symbol_Set(row_h, "Instance Type", instance->type == RTRC_BGP_VPN_TYPE_VPLS ? "VPLS" : "L2VPN");
-    rtr_attrs_text_set(row_h, "Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher);
+    row.symbol("Instance Type", instance->type == RTRC_BGP_VPN_TYPE_VPLS ? "VPLS" : "L2VPN")
+        .text("Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher);
     rtr_vpn_route_targets(row_h, instance->route_targets);
     rtr_attrs_config_vpn_import_policies_configuration(row_h, instance->import_policies);
     rtr_attrs_config_vpn_export_policies_configuration(row_h, instance->export_policies);
-    if (instance->type == RTRC_BGP_VPN_TYPE_L2VPN) Ets_Obj_Attr_Symbol_Set(row_h, "MAC Table Size", "N/A");
-    else if (instance->mac_table_size != -1) Ets_Obj_Attr_Set(row_h, "MAC Table Size", instance->mac_table_size);
-    rtr_attrs_text_set(row_h, "Encapsulation Type", instance->encapsulation_type);
-    rtr_attrs_text_set(row_h, "Packet Filter.Send Filter", instance->send_filter);
-    rtr_attrs_text_set(row_h, "Packet Filter.Receive Filter", instance->receive_filter);
+    if (instance->type == RTRC_BGP_VPN_TYPE_L2VPN) row.symbol("MAC Table Size", "N/A");
+    else row.integer("MAC Table Size", instance->mac_table_size);
+    row.text("Encapsulation Type", instance->encapsulation_type)
+        .text("Packet Filter.Send Filter", instance->send_filter)
+        .text("Packet Filter.Receive Filter", instance->receive_filter);
     rtr_vpn_sites(row_h, instance);
 }
 

@@ -19,6 +19,7 @@
 #include "ets_obj.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
+#include "support/cell_text.h"
 #include "support/messages.h"
 #include "support/pool_balance.h"
 
@@ -174,7 +175,6 @@ protected:
         Ets_Obj_Attr_Get_Double(h, path.c_str(), &v);
         return v;
     }
-    /* A description of the node, destroyed after the test. */
     /* A node of the shipped "router" model. */
     EtsT_Obj_Handle shipped_router(const char *name) {
         EtsT_Obj_Handle n;
@@ -206,24 +206,12 @@ protected:
         Rtr_Description_Physical_Interface_Append(d, intf);
         return intf;
     }
-    static std::string text(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[1024] = "";
-        if (Ets_Obj_Attr_Get_Text(h, path.c_str(), buf, sizeof buf) != 1) return "<unreadable>";
-        return buf;
-    }
-    /* A table of {path, expected text}: each row checked as EXPECT_EQ(text(h, path), expected),
-     * with the path in the failure trace. */
+    /* The cell readers of support/cell_text.h. */
+    static std::string text(EtsT_Obj_Handle h, const std::string &path) { return test_support::cell_text(h, path); }
     static void expect_texts(EtsT_Obj_Handle h, std::initializer_list<std::pair<std::string, std::string>> rows) {
-        for (const auto &[path, expected] : rows) {
-            SCOPED_TRACE(path);
-            EXPECT_EQ(text(h, path), expected);
-        }
+        test_support::expect_cell_texts(h, rows);
     }
-    static int32_t count(EtsT_Obj_Handle h, const std::string &path) {
-        int32_t n = -99;
-        Ets_Obj_Attr_Get_Int(h, (path.empty() ? std::string("count") : path + ".count").c_str(), &n);
-        return n;
-    }
+    static int32_t count(EtsT_Obj_Handle h, const std::string &path) { return test_support::cell_count(h, path); }
     /* Every logged line of the message window, entries separated by "|". */
     static std::vector<std::string> messages() { return message_entries(); }
 

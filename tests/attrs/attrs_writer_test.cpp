@@ -1,7 +1,7 @@
 /* The writer toolkit: filling tables from host lists (NULL elements, empty and NULL lists,
  * missing tables, the skip and stop behaviours, rows handed as row helpers, the hook before the
  * set-back), the scoped compound and the compound left unset without row 0, and the cell
- * setters from tables of names, free and on the row helper, the optional ones included. */
+ * setters of the row helper, the optional ones and the joined texts included. */
 #include <string>
 #include <vector>
 
@@ -146,37 +146,72 @@ TEST_F(AttrsWriterTest, CellSettersFromTablesOfNames) {
     static const char *const names[] = {"One", "Two", "Three"};
     struct Case {
         const char *name;
-        void (*set)(EtsT_Obj_Handle);
+        void (*set)(rtr_row &);
         const char *expected; /* "" = cell left as the model made it */
     } cases[] = {
-        {"enabled_if 1", [](EtsT_Obj_Handle r) { rtr_attrs_enabled_if(r, "Cell", 1); }, "Enabled"},
-        {"enabled_if 0", [](EtsT_Obj_Handle r) { rtr_attrs_enabled_if(r, "Cell", 0); }, ""},
-        {"enabled_disabled 1", [](EtsT_Obj_Handle r) { rtr_attrs_enabled_disabled(r, "Cell", 1); }, "Enabled"},
-        {"enabled_disabled 2", [](EtsT_Obj_Handle r) { rtr_attrs_enabled_disabled(r, "Cell", 2); }, "Disabled"},
-        {"switch -1", [](EtsT_Obj_Handle r) { rtr_attrs_switch_set(r, "Cell", -1); }, ""},
-        {"switch 0", [](EtsT_Obj_Handle r) { rtr_attrs_switch_set(r, "Cell", 0); }, "Disabled"},
-        {"switch 5", [](EtsT_Obj_Handle r) { rtr_attrs_switch_set(r, "Cell", 5); }, "Enabled"},
-        {"text NULL", [](EtsT_Obj_Handle r) { rtr_attrs_text_set(r, "Cell", nullptr); }, ""},
-        {"text", [](EtsT_Obj_Handle r) { rtr_attrs_text_set(r, "Cell", "x y"); }, "x y"},
-        {"dotted", [](EtsT_Obj_Handle r) { rtr_attrs_dotted_set(r, "Cell", 0x0A000102u); }, "10.0.1.2"},
-        {"symbol first", [](EtsT_Obj_Handle r) { rtr_attrs_symbol_of(r, "Cell", 1, 1, names); }, "One"},
-        {"symbol last", [](EtsT_Obj_Handle r) { rtr_attrs_symbol_of(r, "Cell", 3, 1, names); }, "Three"},
-        {"symbol below", [](EtsT_Obj_Handle r) { rtr_attrs_symbol_of(r, "Cell", 0, 1, names); }, ""},
-        {"symbol above", [](EtsT_Obj_Handle r) { rtr_attrs_symbol_of(r, "Cell", 4, 1, names); }, ""},
+        {"enabled_if 1", [](rtr_row &r) { r.enabled_if("Cell", 1); }, "Enabled"},
+        {"enabled_if 0", [](rtr_row &r) { r.enabled_if("Cell", 0); }, ""},
+        {"enabled_disabled 1", [](rtr_row &r) { r.enabled_disabled("Cell", 1); }, "Enabled"},
+        {"enabled_disabled 2", [](rtr_row &r) { r.enabled_disabled("Cell", 2); }, "Disabled"},
+        {"switch -1", [](rtr_row &r) { r.switch_set("Cell", -1); }, ""},
+        {"switch 0", [](rtr_row &r) { r.switch_set("Cell", 0); }, "Disabled"},
+        {"switch 5", [](rtr_row &r) { r.switch_set("Cell", 5); }, "Enabled"},
+        {"text NULL", [](rtr_row &r) { r.text("Cell", nullptr); }, ""},
+        {"text", [](rtr_row &r) { r.text("Cell", "x y"); }, "x y"},
+        {"dotted", [](rtr_row &r) { r.dotted("Cell", 0x0A000102u); }, "10.0.1.2"},
+        {"symbol first", [](rtr_row &r) { r.symbol_of("Cell", 1, 1, names); }, "One"},
+        {"symbol last", [](rtr_row &r) { r.symbol_of("Cell", 3, 1, names); }, "Three"},
+        {"symbol below", [](rtr_row &r) { r.symbol_of("Cell", 0, 1, names); }, ""},
+        {"symbol above", [](rtr_row &r) { r.symbol_of("Cell", 4, 1, names); }, ""},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         Ets_Obj_Attr_Set(row_, "Cell", "");
-        k.set(row_);
+        rtr_row r(row_);
+        k.set(r);
         commit();
         EXPECT_EQ(text(node_, "Fill.Cell"), k.expected);
     }
 }
 
+/* The joined-texts cell: {texts of the list (NULL: a NULL element), limit, the cell afterwards;
+ * "left" = not written}. */
+TEST_F(AttrsWriterTest, JoinedTextsLeaveNullElementsOutAndCutAtTheLimit) {
+    struct Case {
+        const char *name;
+        std::vector<const char *> texts;
+        size_t limit;
+        const char *expected;
+    } cases[] = {
+        {"empty list", {}, 0, "left"},
+        {"one text", {"a"}, 0, "a"},
+        {"joined without blanks", {"gold", "silver", "bronze"}, 0, "gold,silver,bronze"},
+        {"NULL elements left out", {nullptr, "a", nullptr, "b"}, 0, "a,b"},
+        {"only NULL elements", {nullptr}, 0, ""},
+        {"cut at the limit", {"abc", "def"}, 5, "abc,d"},
+        {"limit not reached", {"abc", "def"}, 7, "abc,def"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        PrgT_List *texts = prg_list_create();
+        for (const char *t : k.texts) prg_list_insert(texts, t ? prg_string_copy(t) : nullptr, PRGC_LISTPOS_TAIL);
+        Ets_Obj_Attr_Set(row_, "Cell", "left");
+        rtr_row r(row_);
+        r.texts_joined("Cell", texts, k.limit);
+        EXPECT_TRUE(r.ok());
+        commit();
+        EXPECT_EQ(text(node_, "Fill.Cell"), k.expected);
+        prg_list_destroy(texts, 1);
+    }
+    rtr_row r(row_);
+    r.texts_joined("Cell", nullptr);
+    EXPECT_TRUE(r.ok());
+}
+
 TEST_F(AttrsWriterTest, FlagTableWritesOnOffAndLeavesOtherValues) {
     Ets_Obj_Attr_Set(row_, "C", "left");
     const rtr_flag_cell flags[] = {{"A", 1}, {"B", 0}, {"C", -1}};
-    rtr_attrs_flags_set(row_, flags, "Inherit", "Do Not Inherit");
+    rtr_row(row_).flags(flags, "Inherit", "Do Not Inherit");
     commit();
     EXPECT_EQ(text(node_, "Fill.A"), "Inherit");
     EXPECT_EQ(text(node_, "Fill.B"), "Do Not Inherit");

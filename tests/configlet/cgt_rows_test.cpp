@@ -21,17 +21,14 @@
 #include "ets_msg.h"
 #include "ets_topo.h"
 #include "network/rtr_import_info.h"
+#include "support/cell_text.h"
 #include "support/pool_balance.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string text(EtsT_Obj_Handle h, const std::string &path) {
-    char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
-    if (Ets_Obj_Attr_Get(h, path.c_str(), buf) != 1) return "<unread>";
-    return buf;
-}
+std::string text(EtsT_Obj_Handle h, const std::string &path) { return test_support::cell_text(h, path); }
 
 int32_t integer(EtsT_Obj_Handle h, const std::string &path) {
     int32_t v = -99;

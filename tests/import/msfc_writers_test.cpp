@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cell_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -108,16 +109,9 @@ protected:
         descs_.push_back(d);
         return d;
     }
-    std::string text(const std::string &path) const {
-        char buf[1024] = "";
-        if (Ets_Obj_Attr_Get_Text(node_, path.c_str(), buf, sizeof buf) != 1) return "<unreadable>";
-        return buf;
-    }
-    int32_t count(const std::string &path) const {
-        int32_t n = -99;
-        Ets_Obj_Attr_Get_Int(node_, (path + ".count").c_str(), &n);
-        return n;
-    }
+    // The cells of the test's node, read as support/cell_text.h reads them.
+    std::string text(const std::string &path) const { return test_support::cell_text(node_, path); }
+    int32_t count(const std::string &path) const { return test_support::cell_count(node_, path); }
     static std::string nd(const std::string &rest) { return "Non-Designated MSFC Configuration [0]." + rest; }
     static RtrT_Interface *add(RtrT_Router_Desc *d, RtrT_Interface *intf, const char *name) {
         Rtr_Interface_Name_Set(intf, name);

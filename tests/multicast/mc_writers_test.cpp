@@ -1,5 +1,6 @@
 // The multicast writers against the shipped router model: router-wide tables with their special
 // values, PIM and MSDP sub-tables, interface and subinterface rows, and tables the node lacks.
+// Each test checks its cells as one {path, expected text} table, then the row counts and reals.
 #include "../attrs/attrs_fixture.h"
 
 #include <string>
@@ -30,22 +31,6 @@ protected:
         EXPECT_EQ(Ets_Obj_Invalid(n), 0);
         return n;
     }
-    std::string text(const std::string &path, EtsT_Obj_Handle h = {}) {
-        char buf[512] = "";
-        if (Ets_Obj_Invalid(h)) h = node_;
-        if (Ets_Obj_Attr_Get_Text(h, path.c_str(), buf, sizeof buf) != 1) return "<unreadable>";
-        return buf;
-    }
-    double real(const std::string &path) {
-        double v = -99.0;
-        Ets_Obj_Attr_Get_Double(node_, path.c_str(), &v);
-        return v;
-    }
-    int32_t count(const std::string &path) {
-        int32_t n = -99;
-        Ets_Obj_Attr_Get_Int(node_, (path + ".count").c_str(), &n);
-        return n;
-    }
     RtrT_Interface *physical(const char *name) {
         RtrT_Interface *i = Rtr_Interface_Physical_Create();
         Rtr_Interface_Name_Set(i, name);
@@ -58,8 +43,8 @@ protected:
 
 TEST_F(McWriterTest, NoMulticastRecordTouchesNothing) {
     Rtr_Attrs_Config_Multicast(desc_, node_);
-    EXPECT_EQ(text("IP Multicast Parameters [0].Multicast Routing"), "Disabled");
-    EXPECT_EQ(real("IP Multicast Parameters [0].Route Limit Configuration [0].Limit"), 0.0);
+    EXPECT_EQ(text(node_, "IP Multicast Parameters [0].Multicast Routing"), "Disabled");
+    EXPECT_EQ(real_at(node_, "IP Multicast Parameters [0].Route Limit Configuration [0].Limit"), 0.0);
 }
 
 TEST_F(McWriterTest, RouterWideValuesAndSpecialValues) {
@@ -85,31 +70,33 @@ TEST_F(McWriterTest, RouterWideValuesAndSpecialValues) {
 
     Rtr_Attrs_Config_Multicast(desc_, node_);
     const std::string ip = "IP Multicast Parameters [0].";
-    EXPECT_EQ(text(ip + "Multicast Routing"), "Enabled");
-    EXPECT_EQ(text(ip + "Load Splitting"), "Disabled");
-    EXPECT_EQ(count(ip + "Static Routing Table"), 1);
-    EXPECT_EQ(text(ip + "Static Routing Table [0].Multicast Source Address"), "10.1.0.0");
-    EXPECT_EQ(text(ip + "Static Routing Table [0].Subnet Mask"), "255.255.0.0");
-    EXPECT_EQ(text(ip + "Static Routing Table [0].Next Hop"), "192.0.2.1");
-    EXPECT_EQ(text(ip + "Static Routing Table [0].Routing Protocol"), "");
-    EXPECT_EQ(text(ip + "Static Routing Table [0].Administrative Weight"), "5");
-    EXPECT_EQ(real(ip + "Route Limit Configuration [0].Limit"), 5000.0);
-    EXPECT_EQ(real(ip + "Route Limit Configuration [0].Threshold"), 0.0);
-    EXPECT_EQ(text(ip + "Route Limit Configuration [0].Reuse Value"), "Limit - 1");
-    EXPECT_EQ(text(ip + "RPF Timers [0].RPF Interval Configuration [0].Interval"), "10000");
-    EXPECT_EQ(text(ip + "RPF Timers [0].RPF Interval Configuration [0].Route Filter ACL"), "rpf");
-    EXPECT_EQ(text(ip + "RPF Timers [0].RPF Triggered Check Configuration [0].Maximum Backoff Interval"), "5000");
     const std::string t = "IGMP Parameters [0].Timers [0].";
-    EXPECT_EQ(text(t + "Query Interval"), "125");
-    EXPECT_EQ(text(t + "Querier Timeout"), "Auto-Calculate");
-    EXPECT_EQ(text(t + "Startup Query Count"), "0");
-    EXPECT_EQ(text(t + "Startup Query Interval"), "0") << "-1 leaves the model's value";
-    EXPECT_EQ(text("DVMRP Parameters [0].Status"), "Enabled");
-    EXPECT_EQ(text("DVMRP Parameters [0].Import Policies"), "a,b,a");
-    EXPECT_EQ(text("DVMRP Parameters [0].Import Into Routing Table"), "IP Unicast Routing Table") << "3 is not written";
-    EXPECT_EQ(text("DVMRP Parameters [0].Export From Routing Table"), "DVMRP Unicast Routing Table");
-    EXPECT_EQ(text("PIM-DVMRP Interoperability Parameters [0].Administrative Weight"), "7");
-    EXPECT_EQ(real("PIM-DVMRP Interoperability Parameters [0].Route Limit"), 7000.0);
+    expect_texts(node_, {
+        {ip + "Multicast Routing", "Enabled"},
+        {ip + "Load Splitting", "Disabled"},
+        {ip + "Static Routing Table [0].Multicast Source Address", "10.1.0.0"},
+        {ip + "Static Routing Table [0].Subnet Mask", "255.255.0.0"},
+        {ip + "Static Routing Table [0].Next Hop", "192.0.2.1"},
+        {ip + "Static Routing Table [0].Routing Protocol", ""},
+        {ip + "Static Routing Table [0].Administrative Weight", "5"},
+        {ip + "Route Limit Configuration [0].Reuse Value", "Limit - 1"},
+        {ip + "RPF Timers [0].RPF Interval Configuration [0].Interval", "10000"},
+        {ip + "RPF Timers [0].RPF Interval Configuration [0].Route Filter ACL", "rpf"},
+        {ip + "RPF Timers [0].RPF Triggered Check Configuration [0].Maximum Backoff Interval", "5000"},
+        {t + "Query Interval", "125"},
+        {t + "Querier Timeout", "Auto-Calculate"},
+        {t + "Startup Query Count", "0"},
+        {t + "Startup Query Interval", "0"}, /* -1 leaves the model's value */
+        {"DVMRP Parameters [0].Status", "Enabled"},
+        {"DVMRP Parameters [0].Import Policies", "a,b,a"},
+        {"DVMRP Parameters [0].Import Into Routing Table", "IP Unicast Routing Table"}, /* 3 is not written */
+        {"DVMRP Parameters [0].Export From Routing Table", "DVMRP Unicast Routing Table"},
+        {"PIM-DVMRP Interoperability Parameters [0].Administrative Weight", "7"}
+    });
+    EXPECT_EQ(count(node_, ip + "Static Routing Table"), 1);
+    EXPECT_EQ(real_at(node_, ip + "Route Limit Configuration [0].Limit"), 5000.0);
+    EXPECT_EQ(real_at(node_, ip + "Route Limit Configuration [0].Threshold"), 0.0);
+    EXPECT_EQ(real_at(node_, "PIM-DVMRP Interoperability Parameters [0].Route Limit"), 7000.0);
 }
 
 TEST_F(McWriterTest, PimTables) {
@@ -143,28 +130,29 @@ TEST_F(McWriterTest, PimTables) {
 
     Rtr_Attrs_Config_Multicast(desc_, node_);
     const std::string p = "PIM Parameters [0].";
-    EXPECT_EQ(text(p + "Status"), "Enabled");
-    EXPECT_EQ(text(p + "Timers [0].Join/Prune Interval"), "60000");
-    EXPECT_EQ(count(p + "Static RP Configuration"), 3);
-    EXPECT_EQ(text(p + "Static RP Configuration [0].Address"), "10.0.0.1");
-    EXPECT_EQ(text(p + "Static RP Configuration [0].Version"), "1");
-    EXPECT_EQ(text(p + "Static RP Configuration [1].Version"), "2");
-    EXPECT_EQ(text(p + "Static RP Configuration [2].Version"), "2") << "5 leaves the model default";
-    EXPECT_EQ(text(p + "Static RP Configuration [0].Group Filter Configuration [0].Group Filter ACL"), "grp");
-    EXPECT_EQ(text(p + "Static RP Configuration [0].Group Filter Configuration [0].Groups [0].Destination Address/Mask"),
-              "239.1.0.0/16");
-    EXPECT_EQ(text(p + "SPT Threshold Configuration [0].PIM-SM Source Threshold"), "Infinity");
-    EXPECT_EQ(text(p + "SPT Threshold Configuration [1].PIM-SM Source Threshold"), "First Packet");
-    EXPECT_EQ(real(p + "SPT Threshold Configuration [2].PIM-SM Source Threshold"), 16.0);
-    EXPECT_EQ(text(p + "Auto-RP Configuration [0].Discover"), "Disabled");
-    EXPECT_EQ(text(p + "Bootstrap Configuration [0].Candidate RP Configuration [0].Address/Interface"), "Loopback0");
-    EXPECT_EQ(text(p + "Bootstrap Configuration [0].Candidate RP Configuration [0].Hold Time"), "180");
-    EXPECT_EQ(text(p + "Bootstrap Configuration [0].Export Policies"), "bsr-out");
-    EXPECT_EQ(real(p + "Source DR Configuration [0].Register Rate Limit"), 0.0);
-    EXPECT_EQ(text(p + "SSM Address Range [0].Group Filter ACL"), "ssm");
-    EXPECT_EQ(count(p + "SSM Address Range [0].Groups"), 0);
-    EXPECT_EQ(count(p + "Dense Groups"), 0);
-    EXPECT_EQ(text(p + "Bidirectional PIM"), "Disabled");
+    expect_texts(node_, {
+        {p + "Status", "Enabled"},
+        {p + "Timers [0].Join/Prune Interval", "60000"},
+        {p + "Static RP Configuration [0].Address", "10.0.0.1"},
+        {p + "Static RP Configuration [0].Version", "1"},
+        {p + "Static RP Configuration [1].Version", "2"},
+        {p + "Static RP Configuration [2].Version", "2"}, /* 5 leaves the model default */
+        {p + "Static RP Configuration [0].Group Filter Configuration [0].Group Filter ACL", "grp"},
+        {p + "Static RP Configuration [0].Group Filter Configuration [0].Groups [0].Destination Address/Mask", "239.1.0.0/16"},
+        {p + "SPT Threshold Configuration [0].PIM-SM Source Threshold", "Infinity"},
+        {p + "SPT Threshold Configuration [1].PIM-SM Source Threshold", "First Packet"},
+        {p + "Auto-RP Configuration [0].Discover", "Disabled"},
+        {p + "Bootstrap Configuration [0].Candidate RP Configuration [0].Address/Interface", "Loopback0"},
+        {p + "Bootstrap Configuration [0].Candidate RP Configuration [0].Hold Time", "180"},
+        {p + "Bootstrap Configuration [0].Export Policies", "bsr-out"},
+        {p + "SSM Address Range [0].Group Filter ACL", "ssm"},
+        {p + "Bidirectional PIM", "Disabled"}
+    });
+    EXPECT_EQ(count(node_, p + "Static RP Configuration"), 3);
+    EXPECT_EQ(real_at(node_, p + "SPT Threshold Configuration [2].PIM-SM Source Threshold"), 16.0);
+    EXPECT_EQ(real_at(node_, p + "Source DR Configuration [0].Register Rate Limit"), 0.0);
+    EXPECT_EQ(count(node_, p + "SSM Address Range [0].Groups"), 0);
+    EXPECT_EQ(count(node_, p + "Dense Groups"), 0);
 }
 
 // The join/prune interval in seconds is written in milliseconds, held at the ends of the 32-bit
@@ -180,7 +168,7 @@ TEST_F(McWriterTest, JoinPruneIntervalIsHeldInRange) {
         d->obj_handle = node("router");
         Rtr_MC_PIM_Get(d, 1)->join_prune_interval = c.seconds;
         Rtr_Attrs_Config_Multicast(d, d->obj_handle);
-        EXPECT_EQ(text("PIM Parameters [0].Timers [0].Join/Prune Interval", d->obj_handle), c.written);
+        EXPECT_EQ(text(d->obj_handle, "PIM Parameters [0].Timers [0].Join/Prune Interval"), c.written);
         Rtr_Description_Destroy(d);
     }
 }
@@ -197,21 +185,23 @@ TEST_F(McWriterTest, MsdpTables) {
 
     Rtr_Attrs_Config_Multicast(desc_, node_);
     const std::string m = "MSDP Parameters [0].";
-    EXPECT_EQ(text(m + "Status"), "Enabled");
-    EXPECT_EQ(text(m + "Cache SA State"), "Disabled");
-    EXPECT_EQ(text(m + "Active Source Limit"), "Infinity");
-    EXPECT_EQ(text(m + "Active Source Threshold"), "Infinity");
-    EXPECT_EQ(count(m + "Peer Configuration"), 2);
-    EXPECT_EQ(text(m + "Peer Configuration [0].Hostname/Address"), "10.0.0.2");
-    EXPECT_EQ(text(m + "Peer Configuration [0].Remote AS"), "0") << "-1 is not written";
-    EXPECT_EQ(text(m + "Peer Configuration [0].Active Source Limit"), "Infinity");
-    EXPECT_EQ(text(m + "Peer Configuration [0].Import Policies"), "p1,p2");
-    EXPECT_EQ(text(m + "Peer Configuration [0].SA Message Filter Configuration [0].RP Filter ACL Out"), "out");
-    EXPECT_EQ(text(m + "Peer Configuration [0].SA Message Filter Configuration [0].Gorup Filter ACL In"), "in");
-    EXPECT_EQ(text(m + "Peer Configuration [1].Status"), "Disabled");
-    EXPECT_EQ(real(m + "Peer Configuration [1].Active Source Limit"), 0.0);
-    EXPECT_EQ(text(m + "Redistribute Sources [0].Source Filter AS Path List"), "aspath");
-    EXPECT_EQ(count(m + "Default Peer Configuration"), 0);
+    expect_texts(node_, {
+        {m + "Status", "Enabled"},
+        {m + "Cache SA State", "Disabled"},
+        {m + "Active Source Limit", "Infinity"},
+        {m + "Active Source Threshold", "Infinity"},
+        {m + "Peer Configuration [0].Hostname/Address", "10.0.0.2"},
+        {m + "Peer Configuration [0].Remote AS", "0"}, /* -1 is not written */
+        {m + "Peer Configuration [0].Active Source Limit", "Infinity"},
+        {m + "Peer Configuration [0].Import Policies", "p1,p2"},
+        {m + "Peer Configuration [0].SA Message Filter Configuration [0].RP Filter ACL Out", "out"},
+        {m + "Peer Configuration [0].SA Message Filter Configuration [0].Gorup Filter ACL In", "in"},
+        {m + "Peer Configuration [1].Status", "Disabled"},
+        {m + "Redistribute Sources [0].Source Filter AS Path List", "aspath"}
+    });
+    EXPECT_EQ(count(node_, m + "Peer Configuration"), 2);
+    EXPECT_EQ(real_at(node_, m + "Peer Configuration [1].Active Source Limit"), 0.0);
+    EXPECT_EQ(count(node_, m + "Default Peer Configuration"), 0);
 }
 
 TEST_F(McWriterTest, InterfaceAndSubinterfaceRows) {
@@ -257,31 +247,33 @@ TEST_F(McWriterTest, InterfaceAndSubinterfaceRows) {
     Rtr_Attrs_Config_Non_Subinterface_Multicast(nullptr, node_);
 
     const std::string ip = "IP Multicast Parameters [0].Interface Information ";
-    EXPECT_EQ(count("IP Multicast Parameters [0].Interface Information"), 3);
-    EXPECT_EQ(text(ip + "[0].Status"), "Enabled");
-    EXPECT_EQ(text(ip + "[0].Routing Protocol(s)"), "PIM-DM");
-    EXPECT_EQ(text(ip + "[0].Rate Limit Configuration [0].Rate Limit In"), "Infinity");
-    EXPECT_EQ(real(ip + "[0].Rate Limit Configuration [0].Rate Limit Out"), 0.0);
-    EXPECT_EQ(text(ip + "[0].CGMP Configuration [0].Status"), "Disabled");
-    EXPECT_EQ(text(ip + "[0].Subinterface Information [0].Name"), "Gi0/0.5");
-    EXPECT_EQ(text(ip + "[0].Subinterface Information [0].Status"), "Enabled");
-    EXPECT_EQ(text(ip + "[1].Name"), "Lo1");
-    EXPECT_EQ(text(ip + "[1].Status"), "Disabled");
-    EXPECT_EQ(text(ip + "[1].Routing Protocol(s)"), "None");
-    EXPECT_EQ(text(ip + "[2].Name"), "Gi0/7");
-    EXPECT_EQ(text(ip + "[2].Subinterface Information [0].Name"), "Gi0/7.1");
-    EXPECT_EQ(count("PIM Parameters [0].Interface Information"), 1);
-    EXPECT_EQ(text("PIM Parameters [0].Interface Information [0].Mode"), "Dense");
-    EXPECT_EQ(text("PIM Parameters [0].Interface Information [0].Version"), "1");
-    EXPECT_EQ(text("PIM Parameters [0].Interface Information [0].Dense Mode State Refresh Interval"), "0");
     const std::string ig = "IGMP Parameters [0].Interface Information [0].";
-    EXPECT_EQ(text(ig + "Version"), "2");
-    EXPECT_EQ(text(ig + "Fast-Switch Groups [0].Address"), "239.1.1.1");
-    EXPECT_EQ(text(ig + "Fast-Switch Groups [0].Source Hosts [1].Address"), "10.0.0.2");
-    EXPECT_EQ(text(ig + "Timers [0].Querier Timeout"), "120");
-    EXPECT_EQ(count("DVMRP Parameters [0].Interface Information"), 1);
-    EXPECT_EQ(text("DVMRP Parameters [0].Interface Information [0].Hold Time"), "35");
-    EXPECT_EQ(count("PIM-DVMRP Interoperability Parameters [0].Interface Information"), 0);
+    expect_texts(node_, {
+        {ip + "[0].Status", "Enabled"},
+        {ip + "[0].Routing Protocol(s)", "PIM-DM"},
+        {ip + "[0].Rate Limit Configuration [0].Rate Limit In", "Infinity"},
+        {ip + "[0].CGMP Configuration [0].Status", "Disabled"},
+        {ip + "[0].Subinterface Information [0].Name", "Gi0/0.5"},
+        {ip + "[0].Subinterface Information [0].Status", "Enabled"},
+        {ip + "[1].Name", "Lo1"},
+        {ip + "[1].Status", "Disabled"},
+        {ip + "[1].Routing Protocol(s)", "None"},
+        {ip + "[2].Name", "Gi0/7"},
+        {ip + "[2].Subinterface Information [0].Name", "Gi0/7.1"},
+        {"PIM Parameters [0].Interface Information [0].Mode", "Dense"},
+        {"PIM Parameters [0].Interface Information [0].Version", "1"},
+        {"PIM Parameters [0].Interface Information [0].Dense Mode State Refresh Interval", "0"},
+        {ig + "Version", "2"},
+        {ig + "Fast-Switch Groups [0].Address", "239.1.1.1"},
+        {ig + "Fast-Switch Groups [0].Source Hosts [1].Address", "10.0.0.2"},
+        {ig + "Timers [0].Querier Timeout", "120"},
+        {"DVMRP Parameters [0].Interface Information [0].Hold Time", "35"}
+    });
+    EXPECT_EQ(count(node_, "IP Multicast Parameters [0].Interface Information"), 3);
+    EXPECT_EQ(real_at(node_, ip + "[0].Rate Limit Configuration [0].Rate Limit Out"), 0.0);
+    EXPECT_EQ(count(node_, "PIM Parameters [0].Interface Information"), 1);
+    EXPECT_EQ(count(node_, "DVMRP Parameters [0].Interface Information"), 1);
+    EXPECT_EQ(count(node_, "PIM-DVMRP Interoperability Parameters [0].Interface Information"), 0);
 }
 
 // The host names a row per port in every per-port table: an interface fills its own row
@@ -298,11 +290,13 @@ TEST_F(McWriterTest, PortRowsTheHostMadeAreFilledNotRepeated) {
     Rtr_Interface_MC_PIM_Get(desc_, sub, 1)->mode = 2;
     Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
     Rtr_Attrs_Config_Subinterface_Multicast(sub, node_);
-    EXPECT_EQ(count("PIM Parameters [0].Interface Information"), 2);
-    EXPECT_EQ(text("PIM Parameters [0].Interface Information [1].Mode"), "Sparse");
-    EXPECT_EQ(text("PIM Parameters [0].Interface Information [0].Mode"), "Disabled") << "left as the model made it";
-    EXPECT_EQ(count("PIM Parameters [0].Interface Information [1].Subinterface Information"), 1);
-    EXPECT_EQ(text("PIM Parameters [0].Interface Information [1].Subinterface Information [0].Mode"), "Dense");
+    expect_texts(node_, {
+        {"PIM Parameters [0].Interface Information [1].Mode", "Sparse"},
+        {"PIM Parameters [0].Interface Information [0].Mode", "Disabled"}, /* left as the model made it */
+        {"PIM Parameters [0].Interface Information [1].Subinterface Information [0].Mode", "Dense"}
+    });
+    EXPECT_EQ(count(node_, "PIM Parameters [0].Interface Information"), 2);
+    EXPECT_EQ(count(node_, "PIM Parameters [0].Interface Information [1].Subinterface Information"), 1);
 }
 
 TEST_F(McWriterTest, PimDvmrpRowsAndProtocolKeywords) {
@@ -323,16 +317,18 @@ TEST_F(McWriterTest, PimDvmrpRowsAndProtocolKeywords) {
     rtr_list_append(&igmp->static_group_lptr, Rtr_MC_IGMP_Member_Group_Create());
     Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
     const std::string r = "PIM-DVMRP Interoperability Parameters [0].Interface Information [0].";
-    EXPECT_EQ(text(r + "Advertise Local Routes [0].Routing Protocol"), "Ospf");
-    EXPECT_EQ(text(r + "Advertise Local Routes [1].Routing Protocol"), "Connected") << "no keyword: model default";
-    EXPECT_EQ(text(r + "Advertise Local Routes [1].Metric"), "3");
-    EXPECT_EQ(text(r + "Default Route Information"), "Not Configured");
-    EXPECT_EQ(text(r + "DVMRP Route Summarization [0].Mask"), "255.240.0.0");
-    EXPECT_EQ(text(r + "DVMRP Route Summarization [0].Metric"), "1");
-    EXPECT_EQ(text(r + "DVMRP Report Delay [0].Interval"), "100");
     const std::string ig = "IGMP Parameters [0].Interface Information [0].";
-    EXPECT_EQ(text(ig + "Fast-Switch Groups"), "All");
-    EXPECT_EQ(text(ig + "Timers"), "Same as Router-Wide Setting");
+    expect_texts(node_, {
+        {r + "Advertise Local Routes [0].Routing Protocol", "Ospf"},
+        {r + "Advertise Local Routes [1].Routing Protocol", "Connected"}, /* no keyword: model default */
+        {r + "Advertise Local Routes [1].Metric", "3"},
+        {r + "Default Route Information", "Not Configured"},
+        {r + "DVMRP Route Summarization [0].Mask", "255.240.0.0"},
+        {r + "DVMRP Route Summarization [0].Metric", "1"},
+        {r + "DVMRP Report Delay [0].Interval", "100"},
+        {ig + "Fast-Switch Groups", "All"},
+        {ig + "Timers", "Same as Router-Wide Setting"}
+    });
 }
 
 TEST_F(McWriterTest, MissingTablesAreSkippedSilently) {
@@ -349,7 +345,7 @@ TEST_F(McWriterTest, MissingTablesAreSkippedSilently) {
     Rtr_Interface_MC_PIM_Get(desc_, gi, 1);
     Rtr_Attrs_Config_Multicast(desc_, node_);
     Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
-    EXPECT_EQ(text("PIM Parameters [0].Status"), "Enabled");
+    EXPECT_EQ(text(node_, "PIM Parameters [0].Status"), "Enabled");
 }
 
 } // namespace

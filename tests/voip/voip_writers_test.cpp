@@ -1,50 +1,24 @@
 /* The voice writers on a node of the shipped "router" model: dial peers and voice ports, the
  * H.323 gateway, the gatekeeper, MGCP, SIP with survivable registration and call admission
- * control, with the symbol rules of each table, the cells left out, and tables left untouched. */
-#include <gtest/gtest.h>
+ * control, with the symbols each table writes, the cells left out, and tables left untouched. */
+#include "../attrs/attrs_fixture.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "support/pool_balance.h"
 #include "core/rtr_description.h"
-#include "ets_msg.h"
 #include "ets_obj.h"
 #include "ets_topo.h"
 #include "voip/voip_writers.h"
 
+namespace attrs_test {
 namespace {
 
-class VoipWritersTest : public PoolBalanceTest {
+class VoipWritersTest : public AttrsTest {
 protected:
     void SetUp() override {
-        PoolBalanceTest::SetUp();
-        Ets_Model_New(&model_, "voip_test");
-        Ets_Topo_Top_Get(&top_, model_);
-        Ets_Topo_Node_Create(&node_, top_, "GW1", "router");
-        ASSERT_EQ(Ets_Obj_Invalid(node_), 0);
-        d_ = Rtr_Description_Create();
-        d_->obj_handle = node_;
-        copies_ = Ets_Obj_Live_Copies_Count();
-    }
-    void TearDown() override {
-        EXPECT_EQ(Ets_Obj_Live_Copies_Count(), copies_) << "a fetched table copy was not released";
-        Rtr_Description_Destroy(d_);
-        PoolBalanceTest::TearDown();
-    }
-    std::string text(const std::string &path) const {
-        char buf[1024] = "";
-        if (Ets_Obj_Attr_Get_Text(node_, path.c_str(), buf, sizeof buf) != 1) return "<unreadable>";
-        return buf;
-    }
-    int32_t count(const std::string &path) const {
-        int32_t n = -99;
-        Ets_Obj_Attr_Get_Int(node_, (path + ".count").c_str(), &n);
-        return n;
-    }
-    void expect_texts(const std::vector<std::pair<std::string, std::string>> &rows) const {
-        for (const auto &[path, value] : rows) EXPECT_EQ(text(path), value) << path;
+        AttrsTest::SetUp();
+        node_ = shipped_router("GW1");
+        d_ = desc(node_);
     }
     static char *copy(const char *s) { return prg_string_copy(s); }
     static void push_text(PrgT_List **list, const char *s) {
@@ -52,9 +26,8 @@ protected:
         prg_list_insert(*list, copy(s), PRGC_LISTPOS_TAIL);
     }
 
-    EtsT_Obj_Handle model_{}, top_{}, node_{};
+    EtsT_Obj_Handle node_{};
     RtrT_Router_Desc *d_ = nullptr;
-    int64_t copies_ = 0;
 };
 
 TEST_F(VoipWritersTest, DialPeersAndVoicePorts) {
@@ -85,8 +58,8 @@ TEST_F(VoipWritersTest, DialPeersAndVoicePorts) {
 
     rtr_attrs_config_voip_attrs(d_, node_);
     const std::string p0 = "VoIP Parameters.Dial Peers [0].", p1 = "VoIP Parameters.Dial Peers [1].";
-    EXPECT_EQ(count("VoIP Parameters.Dial Peers"), 2);
-    expect_texts({{p0 + "Number", "100"},
+    EXPECT_EQ(count(node_, "VoIP Parameters.Dial Peers"), 2);
+    expect_texts(node_, {{p0 + "Number", "100"},
                   {p0 + "Type", "voip"},
                   {p0 + "Pattern", "2..."},
                   {p0 + "Target Identifier", "ipv4:10.1.1.1"},
@@ -106,8 +79,8 @@ TEST_F(VoipWritersTest, DialPeersAndVoicePorts) {
                   {p1 + "Media Flow Around", "Not Set"},
                   {"VoIP Parameters.Voice Port Information [0].Name", "1/0/0"},
                   {"VoIP Parameters.Voice Port Information [0].Status", "Disabled"}});
-    EXPECT_EQ(count(p0 + "Translation Rules"), 3);
-    EXPECT_EQ(count(p1 + "VoIP Codec"), 0);
+    EXPECT_EQ(count(node_, p0 + "Translation Rules"), 3);
+    EXPECT_EQ(count(node_, p1 + "VoIP Codec"), 0);
 }
 
 TEST_F(VoipWritersTest, EmptyListsLeaveTablesUntouched) {
@@ -122,10 +95,10 @@ TEST_F(VoipWritersTest, EmptyListsLeaveTablesUntouched) {
     d_->h323_gateway_ptr->voice_class_lptr = prg_list_create();
     EXPECT_EQ(rtr_attrs_config_voip_h323_gateway(d_->h323_gateway_ptr, node_), 1);
     rtr_attrs_config_voip_attrs(d_, node_);
-    EXPECT_EQ(count("VoIP Parameters.Dial Peers"), 2);
-    EXPECT_EQ(count("VoIP Parameters.Voice Class Information"), 0);
-    EXPECT_EQ(count("Gatekeeper Parameters.Local Zone Configuration"), 1);
-    expect_texts({{"Gatekeeper Parameters.Status", "Disabled"},
+    EXPECT_EQ(count(node_, "VoIP Parameters.Dial Peers"), 2);
+    EXPECT_EQ(count(node_, "VoIP Parameters.Voice Class Information"), 0);
+    EXPECT_EQ(count(node_, "Gatekeeper Parameters.Local Zone Configuration"), 1);
+    expect_texts(node_, {{"Gatekeeper Parameters.Status", "Disabled"},
                   {"Gatekeeper Parameters.Resource Low Reject", "Disabled"},
                   {"Gatekeeper Parameters.Bandwidth Management.Status", "Disabled"},
                   {"MGCP Parameters.Request Timeout", "0-0"},
@@ -133,7 +106,7 @@ TEST_F(VoipWritersTest, EmptyListsLeaveTablesUntouched) {
                   {"MGCP Parameters.Message Piggybacking", "Disabled"},
                   {"MGCP Parameters.Default Codec.Packetization Period", "0"},
                   {"MGCP Parameters.Default Codec.Codec", ""}});
-    EXPECT_EQ(count("MGCP Parameters.Call Agent Information"), 0);
+    EXPECT_EQ(count(node_, "MGCP Parameters.Call Agent Information"), 0);
     /* A NULL description writes nothing. */
     rtr_attrs_config_voip_attrs(nullptr, node_);
 }
@@ -166,7 +139,7 @@ TEST_F(VoipWritersTest, GatewayParameters) {
 
     EXPECT_EQ(rtr_attrs_config_voip_h323_gateway(gw, node_), 1);
     const std::string g = "Gateway Parameters.";
-    expect_texts({{g + "Status", "Enabled"},
+    expect_texts(node_, {{g + "Status", "Enabled"},
                   {g + "Max Calls Per TCP Connection", "15"},
                   {g + "Transport Protocol", "Default"}, /* 4: left as the model has it */
                   {g + "H225 TCP Call Idle Timeout", "Never"},
@@ -191,13 +164,13 @@ TEST_F(VoipWritersTest, GatewayParameters) {
                   {"VoIP Parameters.Voice Class Information [0].H225 Setup Timeout", "3"},
                   {"VoIP Parameters.Voice Class Information [0].Call Start Mode", "slow"},
                   {"VoIP Parameters.Voice Class Information [0].Codec [0].Codec", "g711ulaw"}});
-    EXPECT_EQ(count(g + "RAS Timers.Retry Information"), 0);
+    EXPECT_EQ(count(node_, g + "RAS Timers.Retry Information"), 0);
     double period = 0;
     Ets_Obj_Attr_Get_Double(node_, (g + "Maximum Calls Allowed.Period Of Time").c_str(), &period);
     EXPECT_EQ(period, 1000.0);
     gw->h225_tcp_call_idle_timeout = 30;
     EXPECT_EQ(rtr_attrs_config_voip_h323_gateway(gw, node_), 1);
-    EXPECT_EQ(text(g + "H225 TCP Call Idle Timeout"), "30");
+    EXPECT_EQ(text(node_, g + "H225 TCP Call Idle Timeout"), "30");
     EXPECT_EQ(rtr_attrs_config_voip_h323_gateway(nullptr, node_), 1);
 }
 
@@ -268,7 +241,7 @@ TEST_F(VoipWritersTest, GatekeeperParameters) {
 
     rtr_attrs_config_voip_attrs(d_, node_);
     const std::string k = "Gatekeeper Parameters.";
-    expect_texts({{k + "Status", "Enabled"},
+    expect_texts(node_, {{k + "Status", "Enabled"},
                   {k + "Local Zone Configuration [0].Gatekeeper/Zone Name", "GK1"},
                   {k + "Local Zone Configuration [0].IP Address", "10.1.1.1"},
                   {k + "Local Zone Configuration [0].Port Number", "1719"},
@@ -303,8 +276,8 @@ TEST_F(VoipWritersTest, GatekeeperParameters) {
                   {k + "Bandwidth Management.Bandwidth Values [0].Zone Name", "GK1"},
                   {k + "Bandwidth Management.Bandwidth Values [0].Bandwidth Type", "Default"},
                   {k + "Bandwidth Management.Bandwidth Values [0].Value", "1500.5"}});
-    EXPECT_EQ(count(k + "Local Zone Cluster"), 1);
-    EXPECT_EQ(count(k + "Remote Zone Cluster"), 2);
+    EXPECT_EQ(count(node_, k + "Local Zone Cluster"), 1);
+    EXPECT_EQ(count(node_, k + "Remote Zone Cluster"), 2);
 }
 
 TEST_F(VoipWritersTest, MgcpSipAndCallAdmission) {
@@ -344,7 +317,7 @@ TEST_F(VoipWritersTest, MgcpSipAndCallAdmission) {
     cac->cause_code = copy("busy");
 
     rtr_attrs_config_voip_attrs(d_, node_);
-    expect_texts({{"MGCP Parameters.Status", "Disabled"},
+    expect_texts(node_, {{"MGCP Parameters.Status", "Disabled"},
                   {"MGCP Parameters.Request Timeout", "500-4000"},
                   {"MGCP Parameters.Gateway Port Number", "2427"},
                   {"MGCP Parameters.Message Piggybacking", "Enabled"},
@@ -376,8 +349,9 @@ TEST_F(VoipWritersTest, MgcpSipAndCallAdmission) {
                   {"VoIP Parameters.Call Threshold Information.Threshold Information [0].Low Value", "12.5"},
                   {"VoIP Parameters.Call Treatment Information.Cause Code", "busy"},
                   {"VoIP Parameters.Call Treatment Information.Status", "Disabled"}});
-    EXPECT_EQ(count("SIP Parameters.Registrar Information.Registrars"), 2);
-    EXPECT_EQ(count("VoIP Parameters.Call Threshold Information.Threshold Information"), 3);
+    EXPECT_EQ(count(node_, "SIP Parameters.Registrar Information.Registrars"), 2);
+    EXPECT_EQ(count(node_, "VoIP Parameters.Call Threshold Information.Threshold Information"), 3);
 }
 
 }  // namespace
+} // namespace attrs_test

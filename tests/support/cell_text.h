@@ -1,0 +1,37 @@
+// What the writer tests read back of a cell: its text (or "<unreadable>"), the row count of a
+// table (or -99), and a table of {path, expected text} checked cell by cell.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "ets_obj.h"
+
+namespace test_support {
+
+inline std::string cell_text(EtsT_Obj_Handle h, const std::string &path) {
+    char buf[1024] = "";
+    if (Ets_Obj_Attr_Get_Text(h, path.c_str(), buf, sizeof buf) != 1) return "<unreadable>";
+    return buf;
+}
+
+// "count" of `path` ("" for the object itself); -99 when it cannot be read.
+inline int32_t cell_count(EtsT_Obj_Handle h, const std::string &path) {
+    int32_t n = -99;
+    Ets_Obj_Attr_Get_Int(h, (path.empty() ? std::string("count") : path + ".count").c_str(), &n);
+    return n;
+}
+
+// Each row checked as EXPECT_EQ(cell_text(h, path), expected), with the path in the failure trace.
+inline void expect_cell_texts(EtsT_Obj_Handle h, std::initializer_list<std::pair<std::string, std::string>> rows) {
+    for (const auto &[path, expected] : rows) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(cell_text(h, path), expected);
+    }
+}
+
+} // namespace test_support
