@@ -1097,14 +1097,14 @@ void IosReader::fw_remote_access(MgmtStatement &st, const Words &s) {
 
 } // namespace
 
-MgmtIr mgmt_read_ios(const std::vector<VoiceLine> &lines, bool firewall) {
+MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall) {
     MgmtIr ir;
     ir.statements.reserve(lines.size());
     IosReader reader(firewall);
     int32_t head_indent = -1;
     bool have_head = false;
     mgmtread::Words s;
-    for (const VoiceLine &line : lines) {
+    for (const KeptLine &line : lines) {
         s.src = &line;
         s.w.clear();
         text::split_words_keep_quotes(line.text, s.w);

@@ -204,11 +204,11 @@ text::DispatchTable mgmtread::junos_system_table() {
     return table;
 }
 
-MgmtIr mgmt_read_junos(const std::vector<VoiceLine> &lines) {
+MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
     MgmtIr ir;
     ir.statements.reserve(lines.size());
     mgmtread::Words s;
-    for (const VoiceLine &line : lines) {
+    for (const KeptLine &line : lines) {
         s.src = &line;
         s.w.clear();
         text::split_words_keep_quotes(line.text, s.w);

@@ -331,10 +331,10 @@ void filter(const WordList &w, std::size_t i, Line &l) {
 
 } // namespace
 
-std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<VoiceLine> &lines) {
+std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptLine> &lines) {
     std::vector<PolicyListStatement> out;
     WordList w;
-    for (const VoiceLine &l : lines) {
+    for (const KeptLine &l : lines) {
         if (l.text.rfind("policy-options", 0) != 0) continue;
         text::split_words(l.text, w);
         if (w.size() < 3) continue;
@@ -357,10 +357,10 @@ std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<Voice
 
 namespace rtrcfg {
 
-std::vector<JunosPolicyLine> junos_policy_read(const std::vector<VoiceLine> &lines) {
+std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines) {
     std::vector<JunosPolicyLine> out;
     WordList w;
-    for (const VoiceLine &vl : lines) {
+    for (const KeptLine &vl : lines) {
         text::split_words(vl.text, w);
         JunosPolicyLine l;
         l.line = vl.line;

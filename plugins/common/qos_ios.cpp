@@ -63,20 +63,20 @@ public:
 
     std::vector<QosStatement> run() {
         Words w;
-        for (const QosLine &l : config_.qos_statements) {
+        for (const KeptLine &l : config_.qos_statements) {
             text::split_words(l.text, w);
             if (w.empty()) continue;
             line_ = l.line;
             text_ = l.text;
-            if (!l.scope.empty()) interface_statement(l.scope, w);
-            else if (l.depth == 0) top_level(w);
-            else if (block_ == Block::table_map && l.depth == 1) dispatch(table_map_table(), w);
-            else if (block_ == Block::class_map && l.depth == 1) dispatch(class_map_table(), w);
-            else if (block_ == Block::policy_map && l.depth == 1) {
+            if (!l.interface.empty()) interface_statement(l.interface, w);
+            else if (l.indent == 0) top_level(w);
+            else if (block_ == Block::table_map && l.indent == 1) dispatch(table_map_table(), w);
+            else if (block_ == Block::class_map && l.indent == 1) dispatch(class_map_table(), w);
+            else if (block_ == Block::policy_map && l.indent == 1) {
                 if (!dispatch(policy_map_table(), w)) policy_line(w);
-            } else if (block_ == Block::policy_map && l.depth == 2) {
+            } else if (block_ == Block::policy_map && l.indent == 2) {
                 policy_action(w);
-            } else if (block_ == Block::policy_map && l.depth == 3) {
+            } else if (block_ == Block::policy_map && l.indent == 3) {
                 police_nested(w);
             }
         }

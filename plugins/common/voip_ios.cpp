@@ -19,7 +19,7 @@ using text::iequals;
 /* One statement: its words and where it came from. */
 struct Words {
     std::vector<std::string_view> w;
-    const VoiceLine *src = nullptr;
+    const KeptLine *src = nullptr;
 
     std::string_view at(std::size_t i) const { return i < w.size() ? w[i] : std::string_view{}; }
     bool is(std::size_t i, std::string_view word) const { return iequals(at(i), word); }
@@ -48,7 +48,7 @@ struct BlockRow {
 
 class VoiceReader {
 public:
-    explicit VoiceReader(const std::vector<VoiceLine> &lines) : lines_(lines) {}
+    explicit VoiceReader(const std::vector<KeptLine> &lines) : lines_(lines) {}
     VoiceIr run();
 
     static const std::span<const BlockRow> kBlocks;
@@ -232,7 +232,7 @@ public:
     void if_gatekeeper(const Words &s);
 
 private:
-    const std::vector<VoiceLine> &lines_;
+    const std::vector<KeptLine> &lines_;
     VoiceIr ir_;
     bool codec_class_ = false; /* the voice class being read is a codec class */
     Words sub_;                /* the block's first-level line above the line being read */
@@ -406,7 +406,7 @@ VoiceIr VoiceReader::run() {
     int32_t head_indent = -1, sub_indent = -1;
     bool in_block = false;
     LineHandler line_handler = nullptr;
-    for (const VoiceLine &line : lines_) {
+    for (const KeptLine &line : lines_) {
         Words s;
         s.src = &line;
         text::split_words(line.text, s.w);
@@ -1429,7 +1429,7 @@ void VoiceReader::if_gatekeeper(const Words &s) {
 
 } // namespace
 
-VoiceIr read_ios_voice(const std::vector<VoiceLine> &lines) { return VoiceReader(lines).run(); }
+VoiceIr read_ios_voice(const std::vector<KeptLine> &lines) { return VoiceReader(lines).run(); }
 
 std::vector<text::DispatchTable> voice_dispatch_tables() {
     struct Named {

@@ -54,7 +54,7 @@ using rtrcfg::MgmtSnmpKind;
 using rtrcfg::MgmtStatement;
 using rtrcfg::MgmtTimestamps;
 using rtrcfg::MgmtUser;
-using rtrcfg::VoiceLine;
+using rtrcfg::KeptLine;
 
 namespace {
 
