@@ -19,12 +19,14 @@
 #include "checkpoint_ir.h"
 #include "kept_line.h"
 #include "legacy_ir.h"
+#include "mgmt_ir.h"
 #include "mpls_ir.h"
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 #include "ospf_area_ir.h"
 #include "pix_ir.h"
 #include "process_ir.h"
+#include "qos_ir.h"
 #include "protocol_ir.h"
 #include "routemap_ir.h"
 #include "screenos_ir.h"
@@ -327,6 +329,7 @@ struct DeviceConfig {
     std::vector<Issue> issues;
     int32_t issues_dropped = 0;             /* malformed statements beyond kMaxIssues distinct ones */
     std::vector<KeptLine> qos_statements;    /* QoS statements, in configuration order */
+    std::vector<QosStatement> qos;          /* the QoS statements read from qos_statements */
     int32_t lines = 0;                      /* lines read */
     int32_t statements = 0;                 /* statements recognised */
     bool truncated = false;                 /* the text ended inside an open block */
@@ -338,6 +341,7 @@ struct DeviceConfig {
     std::vector<KeptLine> mgmt_lines;      /* management and access-security statements kept whole, in
                                          * configuration order (IOS: a top-level statement or block
                                          * header and the lines under it; JunOS: the whole path) */
+    MgmtIr mgmt;                            /* the management statements read from mgmt_lines */
     std::vector<FrMapClass> fr_map_classes; /* frame-relay map classes in configuration order */
     std::vector<KeptLine> pix_lines;       /* PIX/ASA statements kept whole (blocks with their lines) */
     PixConfig pix;                          /* PIX/ASA firewall statements, read from pix_lines */

@@ -2424,6 +2424,10 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         parser.run();
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
         cfg.voice = read_ios_voice(cfg.voice_lines);
+        cfg.qos = read_ios_qos(cfg);
+        /* A firewall (PIX/ASA/FWSM) has forms of its own of some management statements. */
+        cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
+        mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
         read_process_statements(cfg);
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */

@@ -1568,6 +1568,8 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         cfg.vendor = Vendor::juniper;
         bgp_read(cfg.processes, true);
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
+        cfg.qos = read_junos_qos(cfg);
+        cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
         read_process_statements(cfg);
     } catch (...) {
         cfg = DeviceConfig{};

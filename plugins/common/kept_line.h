@@ -4,7 +4,9 @@
 #define PELLARIN_PLUGINS_COMMON_KEPT_LINE_H
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace rtrcfg {
 
@@ -19,6 +21,11 @@ struct KeptLine {
      * their block instead (0 for the header, 1 for the lines under it, and so on). */
     int32_t indent = 0;
 };
+
+namespace text {
+/* The words of a statement, as the statement readers take them. */
+using Words = std::span<const std::string_view>;
+} // namespace text
 
 } // namespace rtrcfg
 

@@ -11,10 +11,14 @@
 #include <variant>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
+#include "kept_line.h"
 
 namespace rtrcfg {
+
+struct Setting; /* config_ir.h */
+namespace text {
+struct DispatchTable; /* config_text.h */
+}
 
 /* A statement that was recognised but could not be read whole: its leading keywords (never a
  * secret), the reason and the line. */

@@ -1090,7 +1090,7 @@ void interface_settings_read(DeviceConfig &cfg) {
             if (text::iequals(s.key, "nameif") && !arg.empty()) {
                 x.nameif = true;
                 x.name = arg;
-            } else if (!text::iequals(s.key, "security-level") || !rtrrec::number(arg, x.level, 0, 100)) {
+            } else if (!text::iequals(s.key, "security-level") || !text::number(arg, 0, 100, x.level)) {
                 continue;
             }
             cfg.pix.interface_settings.push_back(std::move(x));

@@ -63,7 +63,7 @@ public:
     explicit JunosQosReader(const DeviceConfig &config) : config_(config) {}
 
     std::vector<QosStatement> run() {
-        Words w;
+        std::vector<std::string_view> w;
         for (const KeptLine &l : config_.qos_statements) {
             text::split_words(l.text, w);
             if (w.empty()) continue;

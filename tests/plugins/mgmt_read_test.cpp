@@ -2,6 +2,8 @@
 // the problems they report.
 #include <gtest/gtest.h>
 
+#include "common/config_ir.h"
+#include "common/config_text.h"
 #include "common/mgmt_ir.h"
 
 namespace {
