@@ -117,12 +117,7 @@ constexpr IcmpName kIcmp[] = {{"echo-reply", 0, -1},
                               {"option-missing", 12, 1},
                               {"no-room-for-option", 12, 2}};
 
-bool number(std::string_view s, int64_t min, int64_t max, int32_t &out) {
-    int64_t n = 0;
-    if (!text::parse_int(s, min, max, n)) return false;
-    out = static_cast<int32_t>(n);
-    return true;
-}
+using text::number;
 
 /* A mask given as a subnet mask ("255.255.0.0") or as a wildcard ("0.0.255.255"), as the subnet
  * mask the entries store: a value of the other form than `wildcard` says is taken as that form. */

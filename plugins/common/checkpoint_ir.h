@@ -55,6 +55,13 @@ struct CpService {
     std::string type; /* lower-cased: tcp, udp, icmp, other, group */
     int32_t protocol = -1; /* "other" services: the IP protocol number */
     std::string port;      /* as written: "80", "1024-65535", ">1023", "<1024" */
+    /* `port` read, one test per bound: "80" is 80, "1024-65535" above 1023, ">1023", "<1024";
+     * empty when no port is given or it is no port or range. */
+    struct PortTest {
+        enum class Op : uint8_t { eq, gt, lt } op = Op::eq;
+        int32_t value = 0;
+    };
+    std::vector<PortTest> ports;
     bool either_port = false;
     std::vector<std::string> members; /* a group's members */
     int32_t line = 0;

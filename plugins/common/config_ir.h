@@ -17,13 +17,16 @@
 #include "bgp_ir.h"
 #include "catos_ir.h"
 #include "checkpoint_ir.h"
+#include "kept_line.h"
 #include "legacy_ir.h"
+#include "mgmt_ir.h"
 #include "mpls_ir.h"
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 #include "ospf_area_ir.h"
 #include "pix_ir.h"
 #include "process_ir.h"
+#include "qos_ir.h"
 #include "protocol_ir.h"
 #include "routemap_ir.h"
 #include "screenos_ir.h"
@@ -287,29 +290,6 @@ struct Vlan {
     int32_t line = 0;         /* where the VLAN was declared (JunOS: its id) */
 };
 
-/* A quality-of-service statement kept whole for the record builders. IOS: `text` is the line,
- * `depth` its nesting under the QoS block that holds it (0 for "class-map", "policy-map" and the
- * one-line global statements, 1 for a class map's "match" or a policy map's "class", 2 for what a
- * policy class configures, 3 for what lies under a "police" block); JunOS: `text` is the
- * statement's whole path. `scope` is the interface of an interface statement, empty for global
- * ones. */
-struct QosLine {
-    std::string scope;
-    std::string text;
-    int32_t line = 0;
-    int32_t depth = 0;
-};
-
-/* A statement kept whole for a feature's reader (voice, management...): a block header at the top level
- * ("dial-peer voice 1 voip", "gatekeeper"...) followed by the lines indented under it, or an
- * interface's "h323-gateway voip ..." line with the interface's name. */
-struct VoiceLine {
-    std::string text;      /* the statement without its indentation */
-    std::string interface; /* the interface it was found under; empty at the top level */
-    int32_t line = 0;
-    int32_t indent = 0;
-};
-
 /* A malformed statement, reported once per file: repeats of the same statement and reason only
  * raise `count`. */
 struct Issue {
@@ -351,25 +331,27 @@ struct DeviceConfig {
     NatIpsecConfig nat_ipsec; /* NAT and IPsec statements */
     std::vector<Issue> issues;
     int32_t issues_dropped = 0;             /* malformed statements beyond kMaxIssues distinct ones */
-    std::vector<QosLine> qos_statements;    /* QoS statements, in configuration order */
+    std::vector<KeptLine> qos_statements;    /* QoS statements, in configuration order */
+    std::vector<QosStatement> qos;          /* the QoS statements read from qos_statements */
     int32_t lines = 0;                      /* lines read */
     int32_t statements = 0;                 /* statements recognised */
     bool truncated = false;                 /* the text ended inside an open block */
     McConfig multicast;                     /* multicast statements, device-wide and per interface */
     LegacyConfig legacy;                    /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
-    std::vector<VoiceLine> voice_lines;     /* voice statements in configuration order */
+    std::vector<KeptLine> voice_lines;     /* voice statements in configuration order */
     VoiceIr voice;                          /* the voice statements read from voice_lines */
     std::vector<RouteMapClause> route_maps; /* IOS route-map clauses in configuration order */
-    std::vector<VoiceLine> mgmt_lines;      /* management and access-security statements kept whole, in
+    std::vector<KeptLine> mgmt_lines;      /* management and access-security statements kept whole, in
                                          * configuration order (IOS: a top-level statement or block
                                          * header and the lines under it; JunOS: the whole path) */
+    MgmtIr mgmt;                            /* the management statements read from mgmt_lines */
     std::vector<FrMapClass> fr_map_classes; /* frame-relay map classes in configuration order */
-    std::vector<VoiceLine> pix_lines;       /* PIX/ASA statements kept whole (blocks with their lines) */
+    std::vector<KeptLine> pix_lines;       /* PIX/ASA statements kept whole (blocks with their lines) */
     PixConfig pix;                          /* PIX/ASA firewall statements, read from pix_lines */
 
     std::vector<AggregateRoute> aggregates; /* JunOS routing-options aggregate routes */
     MplsConfig mpls;                        /* MPLS, TE, LDP and RSVP statements */
-    std::vector<VoiceLine> policy_lines;    /* routing-policy statements kept whole, in configuration order
+    std::vector<KeptLine> policy_lines;    /* routing-policy statements kept whole, in configuration order
                                          * (IOS: AS-path, community and extended-community lists,
                                          * "bgp dampening", default network and gateway; JunOS: the
                                          * paths of policy-options and firewall filters) */

@@ -101,7 +101,7 @@ void split_space_tab(std::string_view s, std::vector<std::string_view> &words) {
     }
 }
 
-std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k) {
+std::string_view rest_from(std::string_view line, Words words, std::size_t k) {
     if (k >= words.size()) return {};
     std::size_t off = static_cast<std::size_t>(words[k].data() - line.data());
     return trim(line.substr(off));

@@ -61,6 +61,16 @@ inline std::string_view word(std::span<const std::string_view> w, std::size_t i)
     return i < w.size() ? w[i] : std::string_view{};
 }
 
+/* `w` is `keyword` (any case), or a leading part of it of at least `min` letters (all of a
+ * shorter keyword); by default the whole keyword. */
+inline bool kw(std::string_view w, std::string_view keyword, std::size_t min = std::string_view::npos) {
+    return !w.empty() && w.size() <= keyword.size() && w.size() >= std::min(min, keyword.size()) && istarts_with(keyword, w);
+}
+/* Word `i` of `w` is `keyword`, as above. */
+inline bool kw(Words w, std::size_t i, std::string_view keyword, std::size_t min = std::string_view::npos) {
+    return kw(word(w, i), keyword, min);
+}
+
 /* Splits on blanks into `words` (views into `s`). */
 void split_words(std::string_view s, std::vector<std::string_view> &words);
 /* Two splitters for lines whose words may be double-quoted; they differ on purpose:
@@ -74,7 +84,7 @@ void split_words(std::string_view s, std::vector<std::string_view> &words);
  *   ScreenOS and the service routers, whose quoted names hold no quotes. */
 void split_words_keep_quotes(std::string_view s, std::vector<std::string_view> &words);
 /* The text from the start of words[k] to the end of `line`, trimmed; empty when k is past the end. */
-std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k);
+std::string_view rest_from(std::string_view line, Words words, std::size_t k);
 std::string join(std::span<const std::string_view> words, std::size_t from);
 /* The words of a line as copies (see split_words_keep_quotes above for the difference). */
 std::vector<std::string> words_unquoted(std::string_view line);
@@ -88,6 +98,13 @@ void split_space_tab(std::string_view s, std::vector<std::string_view> &words);
 
 /* Decimal integer in [min, max]; false on anything else. */
 bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out);
+/* parse_int() into an int32; false (`out` unchanged) on anything else. */
+inline bool number(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
+    int64_t v = 0;
+    if (!parse_int(s, lo, hi, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
 /* A decimal int32 in [min, max], "-" allowed; unlike parse_int() any number of leading zeros is
  * read (parse_int() refuses texts longer than 18 characters). */
 bool parse_int32(std::string_view s, int32_t min, int32_t max, int32_t &out);
@@ -238,17 +255,11 @@ inline void push_text(PrgT_List *&list, std::string_view value) {
     if (list != nullptr) prg_list_insert(list, dup(value), PRGC_LISTPOS_TAIL);
 }
 
-/* A decimal number in [lo, hi]; false (out unchanged) on anything else. */
-inline bool number(std::string_view s, int32_t &out, int64_t lo = 0, int64_t hi = 2147483647) {
-    int64_t v = 0;
-    if (!rtrcfg::text::parse_int(s, lo, hi, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
+using rtrcfg::text::number;
 
 /* The first `n` words joined by blanks: what an issue names of a statement (never its values,
  * which may be secrets). */
-inline std::string leading_words(const std::vector<std::string_view> &words, std::size_t n) {
+inline std::string leading_words(rtrcfg::text::Words words, std::size_t n) {
     std::string key;
     for (std::size_t i = 0; i < n && i < words.size(); ++i) key.append(i ? " " : "").append(words[i]);
     return key;

@@ -367,6 +367,27 @@ void network_objects_read(const Node &section, DeviceConfig &cfg) {
     }
 }
 
+/* A service's port as written ("80", "1024-65535", ">1023", "<1024") as its tests. */
+std::vector<CpService::PortTest> port_tests(std::string_view port) {
+    using Op = CpService::PortTest::Op;
+    std::vector<CpService::PortTest> out;
+    int32_t lo = 0, hi = 0;
+    if (port.empty()) return out;
+    if (port[0] == '>' && text::number(port.substr(1), 0, 65535, lo)) return {{Op::gt, lo}};
+    if (port[0] == '<' && text::number(port.substr(1), 0, 65535, lo)) return {{Op::lt, lo}};
+    const std::size_t dash = port.find('-');
+    if (dash == std::string_view::npos) {
+        if (text::number(port, 0, 65535, lo)) out.push_back({Op::eq, lo});
+        return out;
+    }
+    if (!text::number(port.substr(0, dash), 0, 65535, lo) || !text::number(port.substr(dash + 1), 0, 65535, hi) || lo > hi)
+        return out;
+    if (lo == hi) return {{Op::eq, lo}};
+    if (lo > 0) out.push_back({Op::gt, lo - 1});
+    if (hi < 65535) out.push_back({Op::lt, hi + 1});
+    return out;
+}
+
 void services_read(const Node &section, DeviceConfig &cfg) {
     CheckpointConfig &cp = cfg.checkpoint;
     for (const Node &o : section.kids) {
@@ -380,6 +401,7 @@ void services_read(const Node &section, DeviceConfig &cfg) {
         }
         svc.type = object_type(o);
         svc.port = value(o, "port");
+        svc.ports = port_tests(svc.port);
         svc.either_port = flag(value(o, "either_port")) == 1;
         if (const Node *p = child(o, "protocol")) {
             int64_t v = 0;

@@ -1,9 +1,11 @@
 /* The IOS-style configuration parser. The text is read line by line; indentation nests a
  * statement under the block statement above it ("interface X", "router ospf 1",
  * "address-family ..."), and each kind of block has its own statement table of (keyword
- * pattern, handler) rows, the longest matching pattern winning. Teaching the parser a statement
- * is adding a row and a handler. Statements no row knows are skipped together with the lines
- * indented under them; banners and macros, whose text is free, are skipped up to their end. */
+ * pattern, handler) rows, the longest matching pattern winning. The blocks of the features read
+ * by a reader of their own (QoS, voice, management, firewall, VPN...) are kept whole instead: a
+ * row of the top table keeps the header, and the block's "*" row every line under it; the
+ * readers run once the file is through. Statements no row knows are skipped together with the
+ * lines indented under them; banners and macros, whose text is free, are skipped up to their end. */
 #include "config_text.h"
 #include "nat_ipsec_ios.h"
 
@@ -387,7 +389,7 @@ const char *acl_entry(IosParser &p, const Stmt &st) {
  * "ip default-gateway" and BGP "bgp dampening": kept whole for the policy builder, which reads
  * and reports them. */
 const char *top_policy_line(IosParser &p, const Stmt &st) {
-    p.cfg().policy_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.cfg().policy_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -402,7 +404,7 @@ const char *top_default_gateway(IosParser &p, const Stmt &st) {
         const std::string_view body = st.line.body;
         const std::size_t cut = static_cast<std::size_t>(st.arg(alt).data() - body.data());
         p.cfg().policy_lines.push_back(
-            VoiceLine{std::string(text::trim(body.substr(0, cut))), std::string(), st.line.number, st.line.indent});
+            KeptLine{std::string(text::trim(body.substr(0, cut))), std::string(), st.line.number, st.line.indent});
     }
     GatewayRoute route;
     route.line = st.line.number;
@@ -504,14 +506,14 @@ const char *route_map_description(IosParser &, const Stmt &) { return nullptr; }
  * the QoS builder, each line with its depth in the block (the frame's index). */
 const char *top_qos_block(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
-    p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, 0});
+    p.cfg().qos_statements.push_back(KeptLine{std::string(st.line.body), {}, st.line.number, 0});
     p.push(Ctx::qos, st.line.indent, 1);
     return nullptr;
 }
 
 const char *qos_sub(IosParser &p, const Stmt &st) {
     std::size_t depth = p.frame().index;
-    p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, static_cast<int32_t>(depth)});
+    p.cfg().qos_statements.push_back(KeptLine{std::string(st.line.body), {}, st.line.number, static_cast<int32_t>(depth)});
     p.push(Ctx::qos, st.line.indent, depth + 1);
     return nullptr;
 }
@@ -519,13 +521,13 @@ const char *qos_sub(IosParser &p, const Stmt &st) {
 /* "priority-list", "queue-list", "access-list rate-limit": one-line global QoS statements. */
 const char *top_qos_line(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing list number";
-    p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, 0});
+    p.cfg().qos_statements.push_back(KeptLine{std::string(st.line.body), {}, st.line.number, 0});
     return nullptr;
 }
 
 /* Interface QoS statements ("service-policy", "rate-limit", "traffic-shape" ...). */
 const char *intf_qos(IosParser &p, const Stmt &st) {
-    p.cfg().qos_statements.push_back(QosLine{p.intf().name, std::string(st.line.body), st.line.number, 0});
+    p.cfg().qos_statements.push_back(KeptLine{std::string(st.line.body), p.intf().name, st.line.number, 0});
     return nullptr;
 }
 
@@ -838,7 +840,7 @@ template <int32_t Interface::*Field>
 const char *intf_mtu(IosParser &p, const Stmt &st) {
     /* A firewall's top-level "mtu NAMEIF N" names its interface: the firewall reader takes it. */
     if (p.firewall && st.nargs() == 2 && !st.arg(0).empty() && !(st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9')) {
-        p.cfg().pix_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, 0});
+        p.cfg().pix_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, 0});
         return nullptr;
     }
     return text::parse_mtu(st.arg(0), p.intf().*Field) ? nullptr : "bad MTU";
@@ -1627,19 +1629,19 @@ const char *ipx_acl_stmt(IosParser &p, const Stmt &st) {
  * ...", "call fallback active"...): kept whole with the lines indented under it, which the voice
  * reader (voip_ios.cpp) reads. */
 const char *top_voice(IosParser &p, const Stmt &st) {
-    p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.cfg().voice_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     p.push(Ctx::voice, st.line.indent);
     return nullptr;
 }
 
 const char *voice_child(IosParser &p, const Stmt &st) {
-    p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.cfg().voice_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
 
 /* "h323-gateway voip ..." under an interface: kept with the interface's name. */
 const char *intf_voice(IosParser &p, const Stmt &st) {
-    p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    p.cfg().voice_lines.push_back(KeptLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -1653,7 +1655,7 @@ constexpr Row kVoiceRows[] = {
  * "ip name-server", "radius-server", "tacacs-server"...: kept whole, with the lines indented
  * under a block header ("line vty 0 4", "aaa group server"), for the management record builder. */
 const char *top_mgmt(IosParser &p, const Stmt &st) {
-    p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.cfg().mgmt_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     p.push(Ctx::mgmt, st.line.indent);
     return nullptr;
 }
@@ -1661,7 +1663,7 @@ const char *top_mgmt(IosParser &p, const Stmt &st) {
 /* "ppp authentication|authorization|accounting ..." under an interface: kept with the
  * interface's name for the AAA interface table. */
 const char *intf_mgmt(IosParser &p, const Stmt &st) {
-    p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    p.cfg().mgmt_lines.push_back(KeptLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -1676,7 +1678,7 @@ const char *top_firewall_mgmt(IosParser &p, const Stmt &st) {
 }
 
 const char *mgmt_child(IosParser &p, const Stmt &st) {
-    p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.cfg().mgmt_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -1691,13 +1693,13 @@ constexpr Row kMgmtRows[] = {
  * read once the file is through (pix_read). Other configurations never use these words. */
 const char *top_pix(IosParser &p, const Stmt &st) {
     if (!p.firewall) return nullptr;
-    p.cfg().pix_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.cfg().pix_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     p.push(Ctx::pix, st.line.indent);
     return nullptr;
 }
 
 const char *pix_child(IosParser &p, const Stmt &st) {
-    p.cfg().pix_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.cfg().pix_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -1711,13 +1713,13 @@ constexpr Row kPixRows[] = {
  * kept whole, block headers with the lines under them, and read once the file is through
  * (vpn_ios_read). */
 const char *top_vpn(IosParser &p, const Stmt &st) {
-    p.cfg().vpn.lines.push_back(VpnLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.cfg().vpn.lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     p.push(Ctx::vpn, st.line.indent);
     return nullptr;
 }
 
 const char *vpn_child(IosParser &p, const Stmt &st) {
-    p.cfg().vpn.lines.push_back(VpnLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.cfg().vpn.lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -1731,7 +1733,7 @@ const char *vpn_xr_child(IosParser &p, const Stmt &st) {
 
 /* "xconnect PEER VCID ..." under an interface: kept with the interface's name. */
 const char *intf_xconnect(IosParser &p, const Stmt &st) {
-    p.cfg().vpn.lines.push_back(VpnLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    p.cfg().vpn.lines.push_back(KeptLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -2422,6 +2424,10 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         parser.run();
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
         cfg.voice = read_ios_voice(cfg.voice_lines);
+        cfg.qos = read_ios_qos(cfg);
+        /* A firewall (PIX/ASA/FWSM) has forms of its own of some management statements. */
+        cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
+        mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
         read_process_statements(cfg);
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */

@@ -880,7 +880,7 @@ const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
 /* Class-of-service and firewall policer statements, and an interface unit's policers: kept
  * whole (their path) for the QoS builder. */
 const char *qos_path(JunosParser &p, const Stmt &st) {
-    p.cfg().qos_statements.push_back(QosLine{{}, text::join(st.path, 0), st.line, 0});
+    p.cfg().qos_statements.push_back(KeptLine{text::join(st.path, 0), {}, st.line, 0});
     return nullptr;
 }
 
@@ -888,7 +888,7 @@ const char *unit_policer(JunosParser &p, const Stmt &st) {
     std::string unit(st.at(1));
     unit.push_back('.');
     unit.append(st.at(3));
-    p.cfg().qos_statements.push_back(QosLine{std::move(unit), text::join(st.path, 0), st.line, 0});
+    p.cfg().qos_statements.push_back(KeptLine{text::join(st.path, 0), std::move(unit), st.line, 0});
     return nullptr;
 }
 
@@ -899,7 +899,7 @@ constexpr Row kClassOfServiceRows[] = {
 /* Policy options and firewall filters: kept whole (their path) for the policy builders; a
  * prefix-list entry also becomes an entry of the prefix filter of that name. */
 const char *policy_path(JunosParser &p, const Stmt &st) {
-    p.cfg().policy_lines.push_back(VoiceLine{text::join(st.path, 0), {}, st.line, 0});
+    p.cfg().policy_lines.push_back(KeptLine{text::join(st.path, 0), {}, st.line, 0});
     return nullptr;
 }
 
@@ -927,7 +927,7 @@ constexpr Row kFirewallRows[] = {
 /* Management and access-security statements, kept whole (their path) for the management record
  * builder. */
 const char *mgmt_path(JunosParser &p, const Stmt &st) {
-    p.cfg().mgmt_lines.push_back(VoiceLine{text::join_quoted(st.path, 0), {}, st.line, 0});
+    p.cfg().mgmt_lines.push_back(KeptLine{text::join_quoted(st.path, 0), {}, st.line, 0});
     return nullptr;
 }
 
@@ -1568,6 +1568,8 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         cfg.vendor = Vendor::juniper;
         bgp_read(cfg.processes, true);
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
+        cfg.qos = read_junos_qos(cfg);
+        cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
         read_process_statements(cfg);
     } catch (...) {
         cfg = DeviceConfig{};

@@ -15,19 +15,11 @@ namespace {
 
 using text::iequals;
 
-/* `w` is `full` or a leading part of it of at least `min` letters. */
-bool kw(std::string_view w, std::string_view full, std::size_t min = 3) {
-    if (w.empty() || w.size() > full.size()) return false;
-    if (w.size() < std::min(min, full.size())) return false;
-    return iequals(w, full.substr(0, w.size()));
-}
+using text::number;
 
-bool num(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, lo, hi, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
+/* How many leading letters of a keyword a statement must write (all of a shorter one). */
+constexpr std::size_t kAbbrev = 3;
+using text::kw;
 
 std::size_t dots(std::string_view s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '.')); }
 
@@ -49,12 +41,12 @@ std::string any_or(std::string_view s) { return (s == "-1" || iequals(s, "any"))
 
 int32_t encapsulation_code(std::string_view w, bool &known) {
     known = true;
-    if (kw(w, "arpa")) return 1;
-    if (kw(w, "hdlc")) return 2;
+    if (kw(w, "arpa", kAbbrev)) return 1;
+    if (kw(w, "hdlc", kAbbrev)) return 2;
     if (kw(w, "novell-ether", 7)) return 3;
     if (kw(w, "novell-fddi", 7)) return 0;
-    if (kw(w, "sap")) return 5;
-    if (kw(w, "snap")) return 6;
+    if (kw(w, "sap", kAbbrev)) return 5;
+    if (kw(w, "snap", kAbbrev)) return 6;
     known = false;
     return 0;
 }
@@ -62,13 +54,13 @@ int32_t encapsulation_code(std::string_view w, bool &known) {
 int32_t ipx_protocol_code(std::string_view w, bool &known) {
     known = true;
     int32_t n = 0;
-    if (w == "-1" || kw(w, "any")) return -1;
-    if (kw(w, "rip")) return 1;
-    if (kw(w, "sap")) return 4;
-    if (kw(w, "spx")) return 5;
-    if (kw(w, "ncp")) return 17;
-    if (kw(w, "netbios")) return 20;
-    if (num(w, 0, 255, n)) return n;
+    if (w == "-1" || kw(w, "any", kAbbrev)) return -1;
+    if (kw(w, "rip", kAbbrev)) return 1;
+    if (kw(w, "sap", kAbbrev)) return 4;
+    if (kw(w, "spx", kAbbrev)) return 5;
+    if (kw(w, "ncp", kAbbrev)) return 17;
+    if (kw(w, "netbios", kAbbrev)) return 20;
+    if (number(w, 0, 255, n)) return n;
     known = false;
     return 0;
 }
@@ -76,8 +68,8 @@ int32_t ipx_protocol_code(std::string_view w, bool &known) {
 /* The entry words after the list label: "permit|deny ..." of a standard, extended or SAP list. */
 const char *ipx_acl_entry(IpxAclEntry &e, Words w) {
     if (w.empty()) return "missing permit or deny";
-    if (kw(w[0], "permit")) e.action = 2;
-    else if (kw(w[0], "deny")) e.action = 1;
+    if (kw(w[0], "permit", kAbbrev)) e.action = 2;
+    else if (kw(w[0], "deny", kAbbrev)) e.action = 1;
     else return "expected permit or deny";
     std::size_t i = 1;
     auto next = [&] { return i < w.size() ? w[i] : std::string_view{}; };
@@ -121,16 +113,16 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
     /* w[0] is "ipx" */
     if (w.size() < 2) return "missing keyword";
     std::string_view k = w[1];
-    if (kw(k, "routing")) {
+    if (kw(k, "routing", kAbbrev)) {
         cfg.ipx_routing = true;
         if (w.size() > 2) cfg.ipx_node.assign(w[2]);
         return nullptr;
     }
-    if (kw(k, "route") && !kw(k, "router", 6)) {
+    if (kw(k, "route", kAbbrev) && !kw(k, "router", 6)) {
         IpxStaticRoute r;
         std::size_t i = 2;
         if (w.size() <= i) return "missing network";
-        if (kw(w[i], "default")) r.network = "default";
+        if (kw(w[i], "default", kAbbrev)) r.network = "default";
         else if (ipx_address_word(w[i])) r.network.assign(w[i]);
         else return "bad IPX network";
         ++i;
@@ -138,18 +130,18 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
         if (i >= w.size()) return "missing next hop";
         r.next_hop.assign(w[i++]);
         for (int32_t *field : {&r.ticks, &r.hops})
-            if (i < w.size() && num(w[i], 0, 65535, *field)) ++i;
+            if (i < w.size() && number(w[i], 0, 65535, *field)) ++i;
         if (i < w.size() && kw(w[i], "floating-static", 5)) r.floating = true, ++i;
         if (i < w.size()) return "unexpected words after the route";
         cfg.ipx_routes.push_back(std::move(r));
         return nullptr;
     }
-    if (kw(k, "sap")) {
+    if (kw(k, "sap", kAbbrev)) {
         /* "ipx sap TYPE NAME NET.NODE SOCKET HOPS" */
         if (w.size() != 7) return "expected service type, name, address, socket and hop count";
         IpxSapRoute r;
         if (!ipx_address_word(w[4]) || dots(w[4]) == 0) return "bad server address";
-        if (!num(w[6], 0, 255, r.hops)) return "bad hop count";
+        if (!number(w[6], 0, 255, r.hops)) return "bad hop count";
         r.service_type.assign(w[2]);
         r.server_name.assign(w[3]);
         r.address.assign(w[4]);
@@ -163,11 +155,11 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
         {"gns-response-delay", 6}};
     for (std::size_t t = 0; t < 4; ++t)
         if (kw(k, kSapTimers[t].first, kSapTimers[t].second)) {
-            if (w.size() != 3 || !num(w[2], 0, 2147483647, cfg.sap_timer[t])) return "bad delay";
+            if (w.size() != 3 || !number(w[2], 0, 2147483647, cfg.sap_timer[t])) return "bad delay";
             return nullptr;
         }
     if (kw(k, "maximum-hops", 5)) {
-        if (w.size() < 3 || !num(w[2], 1, 254, cfg.ipx_maximum_hops)) return "bad hop count";
+        if (w.size() < 3 || !number(w[2], 1, 254, cfg.ipx_maximum_hops)) return "bad hop count";
         return nullptr;
     }
     if (kw(k, "type-20-helpered", 9)) {
@@ -177,11 +169,11 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
     if (kw(k, "router", 6)) {
         if (w.size() < 3) return "missing protocol";
         IpxProcess p;
-        if (kw(w[2], "rip")) p.protocol = "rip";
-        else if (kw(w[2], "nlsp")) p.protocol = "nlsp";
-        else if (kw(w[2], "eigrp")) {
+        if (kw(w[2], "rip", kAbbrev)) p.protocol = "rip";
+        else if (kw(w[2], "nlsp", kAbbrev)) p.protocol = "nlsp";
+        else if (kw(w[2], "eigrp", kAbbrev)) {
             p.protocol = "eigrp";
-            if (w.size() < 4 || !num(w[3], 1, 65535, p.as_number)) return "bad AS number";
+            if (w.size() < 4 || !number(w[3], 1, 65535, p.as_number)) return "bad AS number";
         } else return "unknown IPX routing protocol";
         for (std::size_t n = 0; n < cfg.ipx_processes.size(); ++n)
             if (cfg.ipx_processes[n].protocol == p.protocol && cfg.ipx_processes[n].as_number == p.as_number) {
@@ -194,12 +186,12 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
         index = cfg.ipx_processes.size() - 1;
         return nullptr;
     }
-    if (kw(k, "access-list")) {
+    if (kw(k, "access-list", kAbbrev)) {
         if (w.size() < 4) return "missing list kind or name";
         IpxAclEntry e;
-        if (kw(w[2], "standard")) e.kind = 0;
-        else if (kw(w[2], "extended")) e.kind = 1;
-        else if (kw(w[2], "sap")) e.kind = 2;
+        if (kw(w[2], "standard", kAbbrev)) e.kind = 0;
+        else if (kw(w[2], "extended", kAbbrev)) e.kind = 1;
+        else if (kw(w[2], "sap", kAbbrev)) e.kind = 2;
         else {
             block = LegacyBlock::skip;
             return nullptr;
@@ -217,10 +209,10 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
 const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
     /* w[0] is "bridge" */
     if (w.size() < 2) return "missing bridge group";
-    if (kw(w[1], "irb")) return cfg.bridge_mode = 2, nullptr;
-    if (kw(w[1], "crb")) return cfg.bridge_mode = 1, nullptr;
+    if (kw(w[1], "irb", kAbbrev)) return cfg.bridge_mode = 2, nullptr;
+    if (kw(w[1], "crb", kAbbrev)) return cfg.bridge_mode = 1, nullptr;
     int32_t id = 0;
-    if (!num(w[1], 1, 255, id)) return nullptr; /* other bridge statements are not modelled */
+    if (!number(w[1], 1, 255, id)) return nullptr; /* other bridge statements are not modelled */
     BridgeGroupConfig *g = nullptr;
     for (BridgeGroupConfig &b : cfg.bridge_groups)
         if (b.id == id) g = &b;
@@ -229,24 +221,24 @@ const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
         g = &cfg.bridge_groups.back();
         g->id = id;
     }
-    if (w.size() < 4 && !(w.size() == 3 && kw(w[2], "protocol"))) {
+    if (w.size() < 4 && !(w.size() == 3 && kw(w[2], "protocol", kAbbrev))) {
         if (w.size() < 3) return nullptr;
     }
     std::string_view k = w.size() > 2 ? w[2] : std::string_view{};
     std::string_view v = w.size() > 3 ? w[3] : std::string_view{};
-    if (kw(k, "protocol")) {
+    if (kw(k, "protocol", kAbbrev)) {
         if (v.empty()) return "missing spanning-tree protocol";
         g->protocol.assign(v);
-    } else if (kw(k, "priority")) {
-        if (!num(v, 0, 65535, g->priority)) return "bad priority";
+    } else if (kw(k, "priority", kAbbrev)) {
+        if (!number(v, 0, 65535, g->priority)) return "bad priority";
     } else if (kw(k, "hello-time", 5)) {
-        if (!num(v, 1, 10, g->hello)) return "bad hello time";
-    } else if (kw(k, "domain")) {
-        if (!num(v, 0, 10, g->domain)) return "bad domain";
-    } else if (kw(k, "route")) {
+        if (!number(v, 1, 10, g->hello)) return "bad hello time";
+    } else if (kw(k, "domain", kAbbrev)) {
+        if (!number(v, 0, 10, g->domain)) return "bad domain";
+    } else if (kw(k, "route", kAbbrev)) {
         if (v.empty()) return "missing protocol";
         if (!negated) g->routed.emplace_back(v);
-    } else if (kw(k, "bridge")) {
+    } else if (kw(k, "bridge", kAbbrev)) {
         if (v.empty()) return "missing protocol";
         if (negated) g->not_bridged.emplace_back(v);
     }
@@ -255,24 +247,24 @@ const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
 
 /* The options of a remote peer after its address or interface. */
 const char *peer_options(LegacyPeer &p, Words w, std::size_t i) {
-    auto value = [&](int64_t lo, int64_t hi, int32_t &out) { return i + 1 < w.size() && num(w[i + 1], lo, hi, out); };
+    auto value = [&](int64_t lo, int64_t hi, int32_t &out) { return i + 1 < w.size() && number(w[i + 1], lo, hi, out); };
     while (i < w.size()) {
         std::string_view k = w[i];
         if (kw(k, "local-ack", 5)) p.local_ack = true, ++i;
-        else if (kw(k, "passive")) p.passive = true, ++i;
+        else if (kw(k, "passive", kAbbrev)) p.passive = true, ++i;
         else if (kw(k, "tcp-receive-window", 5)) {
             if (!value(0, 2147483647, p.window)) return "bad window";
             i += 2;
         } else if (kw(k, "backup-group", 7)) {
             if (!value(1, 4095, p.backup_group)) return "bad backup group";
             i += 2;
-        } else if (kw(k, "lf")) {
+        } else if (kw(k, "lf", kAbbrev)) {
             if (!value(0, 65535, p.largest_frame)) return "bad frame size";
             i += 2;
-        } else if (kw(k, "cost")) {
+        } else if (kw(k, "cost", kAbbrev)) {
             if (!value(1, 5, p.cost)) return "bad cost";
             i += 2;
-        } else if (kw(k, "linger")) {
+        } else if (kw(k, "linger", kAbbrev)) {
             if (!value(0, 1440, p.linger)) return "bad linger";
             i += 2;
         } else if (kw(k, "backup-peer", 8)) {
@@ -289,7 +281,7 @@ const char *peer_options(LegacyPeer &p, Words w, std::size_t i) {
             i += 2;
         } else if (kw(k, "rif-passthru", 5))
             p.rif_passthru = true, i += (i + 1 < w.size() && std::isdigit(static_cast<unsigned char>(w[i + 1][0]))) ? 2 : 1;
-        else if (kw(k, "cluster")) {
+        else if (kw(k, "cluster", kAbbrev)) {
             if (!value(1, 255, p.cluster)) return "bad cluster id";
             i += 2;
         } else ++i; /* other options (keepalive, timeout, priority...) are not modelled */
@@ -299,16 +291,16 @@ const char *peer_options(LegacyPeer &p, Words w, std::size_t i) {
 
 /* "<first number> tcp|fst A | interface NAME | frame-relay interface NAME DLCI [options]". */
 const char *remote_peer(LegacyPeer &p, Words w, std::size_t i) {
-    if (i >= w.size() || !num(w[i], 0, 4095, p.ring_or_list)) return "bad ring group or list number";
+    if (i >= w.size() || !number(w[i], 0, 4095, p.ring_or_list)) return "bad ring group or list number";
     ++i;
     if (i + 1 >= w.size()) return "missing transport";
     std::string_view t = w[i];
-    if (kw(t, "tcp")) p.encapsulation = 3;
-    else if (kw(t, "fst")) p.encapsulation = 2;
-    else if (kw(t, "interface")) p.encapsulation = 0;
+    if (kw(t, "tcp", kAbbrev)) p.encapsulation = 3;
+    else if (kw(t, "fst", kAbbrev)) p.encapsulation = 2;
+    else if (kw(t, "interface", kAbbrev)) p.encapsulation = 0;
     else if (kw(t, "frame-relay", 5)) {
         p.encapsulation = 1;
-        if (i + 3 >= w.size() || !kw(w[i + 1], "interface") || !num(w[i + 3], 16, 1007, p.dlci)) return "bad frame-relay peer";
+        if (i + 3 >= w.size() || !kw(w[i + 1], "interface", kAbbrev) || !number(w[i + 3], 16, 1007, p.dlci)) return "bad frame-relay peer";
         p.interface.assign(w[i + 2]);
         return peer_options(p, w, i + 4);
     } else return "unknown transport";
@@ -329,7 +321,7 @@ const char *top_source_bridge(LegacyConfig &cfg, Words w) {
     std::string_view k = w[1];
     if (kw(k, "ring-group", 6)) {
         int32_t n = 0;
-        if (!num(w[2], 1, 4095, n)) return "bad ring group";
+        if (!number(w[2], 1, 4095, n)) return "bad ring group";
         cfg.ring_groups.emplace_back(n, w.size() > 3 ? std::string(w[3]) : std::string());
         return nullptr;
     }
@@ -342,7 +334,7 @@ const char *top_source_bridge(LegacyConfig &cfg, Words w) {
     if (kw(k, "transparent", 5)) {
         std::vector<int32_t> v(4, 0);
         for (std::size_t j = 0; j < 4; ++j)
-            if (j + 2 >= w.size() || !num(w[j + 2], 1, 4095, v[j])) return "bad translational bridge";
+            if (j + 2 >= w.size() || !number(w[j + 2], 1, 4095, v[j])) return "bad translational bridge";
         cfg.tlbs.push_back(std::move(v));
         return nullptr;
     }
@@ -352,7 +344,7 @@ const char *top_source_bridge(LegacyConfig &cfg, Words w) {
 const char *top_dlsw(LegacyConfig &cfg, Words w) {
     if (w.size() < 2) return "missing keyword";
     std::string_view k = w[1];
-    auto value = [&](std::size_t i, int64_t lo, int64_t hi, int32_t &out) { return i < w.size() && num(w[i], lo, hi, out); };
+    auto value = [&](std::size_t i, int64_t lo, int64_t hi, int32_t &out) { return i < w.size() && number(w[i], lo, hi, out); };
     if (kw(k, "local-peer", 6)) {
         DlswLocalPeer &l = cfg.dlsw_local;
         l.present = true;
@@ -363,22 +355,22 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
                 if (i + 1 >= w.size() || !parse_ipv4(w[i + 1], a)) return "bad peer id";
                 l.address.assign(w[i + 1]);
                 i += 2;
-            } else if (kw(o, "group")) {
+            } else if (kw(o, "group", kAbbrev)) {
                 if (!value(i + 1, 1, 255, l.group)) return "bad group";
                 i += 2;
-            } else if (kw(o, "cluster")) {
+            } else if (kw(o, "cluster", kAbbrev)) {
                 if (!value(i + 1, 1, 255, l.cluster)) return "bad cluster id";
                 i += 2;
-            } else if (kw(o, "cost")) {
+            } else if (kw(o, "cost", kAbbrev)) {
                 if (!value(i + 1, 1, 5, l.cost)) return "bad cost";
                 i += 2;
-            } else if (kw(o, "keepalive")) {
+            } else if (kw(o, "keepalive", kAbbrev)) {
                 if (!value(i + 1, 0, 1200, l.keepalive)) return "bad keepalive";
                 i += 2;
-            } else if (kw(o, "border")) l.border = true, ++i;
-            else if (kw(o, "passive")) l.passive = true, ++i;
+            } else if (kw(o, "border", kAbbrev)) l.border = true, ++i;
+            else if (kw(o, "passive", kAbbrev)) l.passive = true, ++i;
             else if (kw(o, "promiscuous", 5)) l.promiscuous = true, ++i;
-            else if (kw(o, "lf") || kw(o, "init-pacing-window", 4) || kw(o, "max-pacing-window", 4)) i += 2;
+            else if (kw(o, "lf", kAbbrev) || kw(o, "init-pacing-window", 4) || kw(o, "max-pacing-window", 4)) i += 2;
             else ++i;
         }
         return nullptr;
@@ -413,7 +405,7 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
         if (!value(2, 1, 255, list) || w.size() < 5) return "bad list";
         for (std::size_t i = 4; i < w.size(); ++i) {
             int32_t n = 0;
-            if (!num(w[i], 1, 4095, n)) return "bad list member";
+            if (!number(w[i], 1, 4095, n)) return "bad list member";
             (kw(k, "ring-list", 6) ? cfg.dlsw_rings : cfg.dlsw_bgroups).emplace_back(list, n);
         }
         return nullptr;
@@ -424,7 +416,7 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
         cfg.dlsw_bgroups.emplace_back(0, g);
         return nullptr;
     }
-    if (kw(k, "timer")) {
+    if (kw(k, "timer", kAbbrev)) {
         static constexpr std::string_view kTimers[] = {"explorer-wait-time", "explorer-delay-time", "netbios-explorer-timeout",
                                                        "sna-explorer-timeout"};
         for (std::size_t t = 0; t < 4; ++t)
@@ -439,17 +431,17 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
 }
 
 const char *top_access_list(LegacyConfig &cfg, Words w) {
-    int32_t number = 0;
-    if (w.size() < 3 || !num(w[1], 700, 1099, number)) return "bad access-list number";
-    if (number < 800) {
-        if (!kw(w[2], "permit") && !kw(w[2], "deny")) return "expected permit or deny";
+    int32_t list = 0;
+    if (w.size() < 3 || !number(w[1], 700, 1099, list)) return "bad access-list number";
+    if (list < 800) {
+        if (!kw(w[2], "permit", kAbbrev) && !kw(w[2], "deny", kAbbrev)) return "expected permit or deny";
         if (w.size() < 5) return "missing MAC address or mask";
-        cfg.mac_acl.push_back({std::string(w[1]), kw(w[2], "permit") ? "2" : "1", std::string(w[3]), std::string(w[4])});
+        cfg.mac_acl.push_back({std::string(w[1]), kw(w[2], "permit", kAbbrev) ? "2" : "1", std::string(w[3]), std::string(w[4])});
         return nullptr;
     }
     IpxAclEntry e;
     e.label.assign(w[1]);
-    e.kind = ipx_acl_kind(number);
+    e.kind = ipx_acl_kind(list);
     if (const char *r = ipx_acl_entry(e, w.subspan(2))) return r;
     cfg.ipx_acl.push_back(std::move(e));
     return nullptr;
@@ -472,9 +464,9 @@ LegacyIntf &LegacyConfig::intf(std::size_t index) {
     return intfs.back();
 }
 
-bool legacy_access_list_number(std::string_view number) {
+bool legacy_access_list_number(std::string_view list) {
     int32_t n = 0;
-    return num(number, 700, 1099, n);
+    return number(list, 700, 1099, n);
 }
 
 const char *legacy_top_statement(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t &index) {
@@ -515,9 +507,9 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
     const bool negated = iequals(w[0], "no");
     Words v = negated ? w.subspan(1) : w;
     if (v.empty()) return nullptr;
-    if (kw(v[0], "network")) {
+    if (kw(v[0], "network", kAbbrev)) {
         if (v.size() < 2) return "missing network";
-        if (kw(v[1], "all")) {
+        if (kw(v[1], "all", kAbbrev)) {
             if (!negated) p.all_networks = true;
             return nullptr;
         }
@@ -529,13 +521,13 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
     if (kw(v[0], "distribute-list", 8) || kw(v[0], "distribute-sap-list", 12)) {
         if (v.size() < 3) return "missing list or direction";
         const bool sap = kw(v[0], "distribute-sap-list", 12);
-        if (!kw(v[2], "in", 2) && !kw(v[2], "out")) return "expected in or out";
+        if (!kw(v[2], "in", 2) && !kw(v[2], "out", kAbbrev)) return "expected in or out";
         const bool in = kw(v[2], "in", 2);
         if (v.size() > 3) {
             /* "... in|out INTERFACE" (also "serial 0"): the filter of that interface only; a
              * routing process named there ("out rip", "out eigrp 10") filters the process. */
             std::string name(v[3]);
-            if (v.size() > 4 && std::isdigit(static_cast<unsigned char>(v[4][0])) && !kw(v[3], "eigrp")) name += v[4];
+            if (v.size() > 4 && std::isdigit(static_cast<unsigned char>(v[4][0])) && !kw(v[3], "eigrp", kAbbrev)) name += v[4];
             if (std::isdigit(static_cast<unsigned char>(name.back()))) {
                 p.interface_filters.push_back({canonical_intf_name(name, Vendor::cisco), std::string(v[1]), sap, in});
                 return nullptr;
@@ -548,10 +540,10 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
         if (v.size() < 2) return "missing protocol";
         static constexpr std::string_view kSources[] = {"connected", "static", "rip", "eigrp", "nlsp"};
         for (std::size_t s = 0; s < 5; ++s)
-            if (kw(v[1], kSources[s])) {
+            if (kw(v[1], kSources[s], kAbbrev)) {
                 p.redistribute[s] = 1;
                 int32_t as = 0;
-                if (s == 3 && v.size() > 2 && num(v[2], 1, 65535, as)) p.redistribute_as.push_back(as);
+                if (s == 3 && v.size() > 2 && number(v[2], 1, 65535, as)) p.redistribute_as.push_back(as);
                 return nullptr;
             }
         return "unknown protocol";
@@ -567,39 +559,39 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
     LegacyIntf &li = cfg.intf(intf_index);
     auto arg = [&](std::size_t i) { return i < v.size() ? v[i] : std::string_view{}; };
     auto integer = [&](std::size_t i, int64_t lo, int64_t hi, int32_t &out) -> const char * {
-        return num(arg(i), lo, hi, out) ? nullptr : "bad number";
+        return number(arg(i), lo, hi, out) ? nullptr : "bad number";
     };
     if (iequals(v[0], "bridge-group")) {
         if (negated) return nullptr;
-        if (!num(arg(1), 1, 255, li.bridge_group)) return "bad bridge group";
+        if (!number(arg(1), 1, 255, li.bridge_group)) return "bad bridge group";
         if (kw(arg(2), "path-cost", 5)) return integer(3, 0, 65535, li.bridge_path_cost);
-        if (kw(arg(2), "priority")) return integer(3, 0, 255, li.bridge_priority);
+        if (kw(arg(2), "priority", kAbbrev)) return integer(3, 0, 255, li.bridge_priority);
         if (kw(arg(2), "spanning-disabled", 8)) li.spanning_disabled = true;
         return nullptr;
     }
     if (iequals(v[0], "source-bridge")) {
         if (negated) return nullptr;
-        if (kw(arg(1), "spanning")) return li.srb_spanning = true, nullptr;
+        if (kw(arg(1), "spanning", kAbbrev)) return li.srb_spanning = true, nullptr;
         if (kw(arg(1), "input-address-list", 7))
             return arg(2).empty() ? "missing list" : (li.srb_input_list.assign(arg(2)), nullptr);
         if (kw(arg(1), "output-address-list", 7))
             return arg(2).empty() ? "missing list" : (li.srb_output_list.assign(arg(2)), nullptr);
-        if (!num(arg(1), 1, 4095, li.srb_local) || !num(arg(2), 1, 15, li.srb_bridge) || !num(arg(3), 1, 4095, li.srb_target))
+        if (!number(arg(1), 1, 4095, li.srb_local) || !number(arg(2), 1, 15, li.srb_bridge) || !number(arg(3), 1, 4095, li.srb_target))
             return "expected local ring, bridge number and target ring";
         return nullptr;
     }
     if (iequals(v[0], "ring-speed")) return negated ? nullptr : integer(1, 4, 16, li.ring_speed);
     if (iequals(v[0], "multiring")) {
         if (negated || arg(1).empty()) return negated ? nullptr : "missing protocol";
-        li.multiring.emplace_back(std::string(arg(1)), kw(arg(2), "spanning"));
+        li.multiring.emplace_back(std::string(arg(1)), kw(arg(2), "spanning", kAbbrev));
         return nullptr;
     }
     if (!iequals(v[0], "ipx") || v.size() < 2) return nullptr;
     std::string_view k = v[1];
     if (negated) {
-        if (kw(k, "split-horizon", 5) && kw(arg(2), "eigrp")) {
+        if (kw(k, "split-horizon", 5) && kw(arg(2), "eigrp", kAbbrev)) {
             int32_t as = 0;
-            if (!num(arg(3), 1, 65535, as)) return "bad AS number";
+            if (!number(arg(3), 1, 65535, as)) return "bad AS number";
             li.eigrp.push_back({4, as, 0});
         }
         return nullptr;
@@ -609,7 +601,7 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
         out.assign(arg(2));
         return nullptr;
     };
-    if (kw(k, "network")) {
+    if (kw(k, "network", kAbbrev)) {
         IpxNetwork n;
         if (!ipx_address_word(arg(2)) || arg(2) == "-1") return "bad IPX network";
         n.network.assign(arg(2));
@@ -618,17 +610,17 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
                 bool known = false;
                 n.encapsulation = encapsulation_code(arg(++i), known);
                 if (!known) return "unknown encapsulation";
-            } else if (kw(v[i], "secondary")) {
+            } else if (kw(v[i], "secondary", kAbbrev)) {
                 n.secondary = true;
             }
         }
         li.networks.push_back(std::move(n));
         return nullptr;
     }
-    if (kw(k, "down")) return text(li.down_networks.emplace_back());
+    if (kw(k, "down", kAbbrev)) return text(li.down_networks.emplace_back());
     if (kw(k, "helper-address", 8)) return text(li.helper_address);
     if (kw(k, "helper-list", 8)) return text(li.helper_list);
-    if (kw(k, "access-group", 8)) return text(kw(arg(3), "in") ? li.access_in : li.access_out);
+    if (kw(k, "access-group", 8)) return text(kw(arg(3), "in", kAbbrev) ? li.access_in : li.access_out);
     if (kw(k, "router-filter", 8)) return text(li.router_filter);
     if (kw(k, "router-sap-filter", 9)) return text(li.router_sap_filter);
     if (kw(k, "input-network-filter", 7)) return text(li.network_in);
@@ -638,7 +630,7 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
     if (kw(k, "output-ggs-filter", 8)) return text(li.ggs_filter);
     if (kw(k, "output-gns-filter", 8)) return text(li.gns_filter);
     if (kw(k, "advertise-default-route-only", 9)) return text(li.advertise_default_only);
-    if (kw(k, "delay")) return integer(2, 0, 65535, li.delay);
+    if (kw(k, "delay", kAbbrev)) return integer(2, 0, 65535, li.delay);
     if (kw(k, "link-delay", 5)) return integer(2, 0, 2147483647, li.link_delay);
     if (kw(k, "type-20-propagation", 9)) return li.type20 = true, nullptr;
     if (kw(k, "gns-reply-disable", 9)) return li.gns_reply_disable = true, nullptr;
@@ -649,21 +641,21 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
     if (kw(k, "rip-multiplier", 5)) return integer(2, 1, 100, li.rip_multiplier);
     if (kw(k, "sap-interval", 5)) {
         int32_t minutes = 0;
-        if (!num(arg(2), 0, 10000, minutes)) return "bad interval";
+        if (!number(arg(2), 0, 10000, minutes)) return "bad interval";
         li.sap_interval = minutes == 0 ? -1 : minutes * 60;
         return nullptr;
     }
     if (kw(k, "update-time", 8)) return integer(2, 10, 2147483647, li.rip_interval);
-    if (kw(k, "update", 6) && kw(arg(2), "interval")) {
-        int32_t *target = kw(arg(3), "rip") ? &li.rip_interval : kw(arg(3), "sap") ? &li.sap_interval : nullptr;
+    if (kw(k, "update", 6) && kw(arg(2), "interval", kAbbrev)) {
+        int32_t *target = kw(arg(3), "rip", kAbbrev) ? &li.rip_interval : kw(arg(3), "sap", kAbbrev) ? &li.sap_interval : nullptr;
         if (!target) return "expected rip or sap";
         if (kw(arg(4), "changes-only", 6)) return *target = -1, nullptr;
-        return num(arg(4), 10, 2147483647, *target) ? nullptr : "bad interval";
+        return number(arg(4), 10, 2147483647, *target) ? nullptr : "bad interval";
     }
     if (kw(k, "sap-incremental", 8)) {
         if (kw(arg(2), "split-horizon", 5)) return li.sap_split_horizon = true, nullptr;
         int32_t as = 0;
-        if (!kw(arg(2), "eigrp") || !num(arg(3), 1, 65535, as)) return "bad AS number";
+        if (!kw(arg(2), "eigrp", kAbbrev) || !number(arg(3), 1, 65535, as)) return "bad AS number";
         li.eigrp.push_back({5, as, kw(arg(4), "rsup-only", 4) ? 1 : 0});
         return nullptr;
     }
@@ -671,8 +663,8 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
     for (int kind = 0; kind < 4; ++kind)
         if (kw(k, kEigrp[kind], 6)) {
             IpxEigrpValue e{kind, 0, 0};
-            if (!kw(arg(2), "eigrp") || !num(arg(3), 1, 65535, e.as_number)) return "bad AS number";
-            if (!num(arg(4), 0, 2147483647, e.value)) return "bad value";
+            if (!kw(arg(2), "eigrp", kAbbrev) || !number(arg(3), 1, 65535, e.as_number)) return "bad AS number";
+            if (!number(arg(4), 0, 2147483647, e.value)) return "bad value";
             li.eigrp.push_back(e);
             return nullptr;
         }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kept_line.h"
+
 namespace rtrcfg {
 
 /* "ipx sap TYPE NAME NET.NODE SOCKET HOPS": a service advertised as if a server had sent it. */
@@ -150,7 +152,7 @@ struct LegacyConfig {
  * list block (`index` into ipx_processes / ipx_acl), or a block to skip. */
 enum class LegacyBlock : uint8_t { none, ipx_router, ipx_acl, skip };
 
-using Words = std::span<const std::string_view>;
+using text::Words;
 
 /* Top-level statements starting "ipx", "no ipx", "bridge", "no bridge", "source-bridge", "dlsw",
  * and "access-list N" for N in 700-799 and 800-1099. */

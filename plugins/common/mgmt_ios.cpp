@@ -14,7 +14,7 @@ namespace {
 
 using mgmtread::bad;
 using mgmtread::Words;
-using rtrrec::number;
+using text::number;
 
 void traps_from(MgmtSnmp &v, const Words &s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) v.traps.push_back(s.str(i));
@@ -59,7 +59,7 @@ void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Words &s) {
     ++i;
     if (s.is(i, "udp-port")) {
         int32_t port = 0;
-        if (!number(s.at(i + 1), port, 0, 65535)) return bad(st, s, "bad udp port");
+        if (!number(s.at(i + 1), 0, 65535, port)) return bad(st, s, "bad udp port");
         v.udp_port = port;
         i += 2;
     }
@@ -74,7 +74,7 @@ void snmp_text(MgmtSnmp &v, const Words &s, MgmtSnmpKind kind) {
 
 /* "snmp-server queue-length N", "snmp-server packetsize N", "snmp-server trap-timeout N" */
 void snmp_number(MgmtStatement &st, MgmtSnmp &v, const Words &s, MgmtSnmpKind kind) {
-    if (!number(s.at(2), v.number, 1, 65535)) return bad(st, s, "bad number");
+    if (!number(s.at(2), 1, 65535, v.number)) return bad(st, s, "bad number");
     v.kind = kind;
 }
 
@@ -133,7 +133,7 @@ int32_t severity(std::string_view word) {
     static constexpr std::string_view names[] = {"emergencies", "alerts",        "critical",      "errors",
                                                  "warnings",    "notifications", "informational", "debugging"};
     int32_t n = -1;
-    if (number(word, n, 0, 7)) return n;
+    if (number(word, 0, 7, n)) return n;
     for (int32_t i = 0; i < 8; ++i)
         if (text::iequals(word, names[i])) return i;
     return -1;
@@ -142,7 +142,7 @@ int32_t severity(std::string_view word) {
 /* The key text from word i ("[0|7] TEXT"): the encryption digit is passed over. */
 std::string key_text(const Words &s, std::size_t i) {
     int32_t enc = 0;
-    if (i + 1 < s.size() && number(s.at(i), enc, 0, 7)) ++i;
+    if (i + 1 < s.size() && number(s.at(i), 0, 7, enc)) ++i;
     return s.rest(i);
 }
 
@@ -351,8 +351,8 @@ void IosReader::read_logging(MgmtStatement &st, const Words &s, bool negated) {
         for (std::size_t i = 2; i < s.size(); ++i) {
             const int32_t n = severity(s.at(i));
             int32_t size = 0;
-            if (buffer && n < 0 && number(s.at(i), size, 4096 / 1024, 2147483647)) v.buffer_size = size;
-            else if (buffer && number(s.at(i), size, 8, 2147483647)) v.buffer_size = size;
+            if (buffer && n < 0 && number(s.at(i), 4096 / 1024, 2147483647, size)) v.buffer_size = size;
+            else if (buffer && number(s.at(i), 8, 2147483647, size)) v.buffer_size = size;
             else if (n >= 0) v.level = n;
             else if (i == 2) return bad(st, s, "bad severity level");
         }
@@ -362,7 +362,7 @@ void IosReader::read_logging(MgmtStatement &st, const Words &s, bool negated) {
         v.kind = MgmtLogKind::on;
     } else if (text::iequals(what, "buffer-size")) {
         int32_t size = 0;
-        if (!number(s.at(2), size, 4096, 2147483647)) return bad(st, s, "bad buffer size");
+        if (!number(s.at(2), 4096, 2147483647, size)) return bad(st, s, "bad buffer size");
         v.kind = MgmtLogKind::buffer_size;
         v.buffer_size = size;
     } else if (text::iequals(what, "facility")) {
@@ -400,10 +400,10 @@ void IosReader::line_begin(MgmtStatement &st, const Words &s) {
     else if (s.is(1, "tty")) v.line_type = 1;
     if (v.line_type != 4) ++i;
     int32_t first = 0, last = 0;
-    if (!number(s.at(i), first, 0, 65535)) {
+    if (!number(s.at(i), 0, 65535, first)) {
         if (v.line_type == 4 || !s.at(i).empty()) return bad(st, s, "bad line number");
     }
-    const bool range = number(s.at(i + 1), last, 0, 65535);
+    const bool range = number(s.at(i + 1), 0, 65535, last);
     if (range && last < first) return bad(st, s, "bad line range");
     v.first = first;
     if (range && last != first) v.last = last;
@@ -444,7 +444,7 @@ void IosReader::line_simple(MgmtStatement &st, const Words &s) {
         v.text = s.at(1);
     } else if (s.is(0, "absolute-timeout")) {
         v.kind = MgmtLineKind::absolute_timeout;
-        if (!number(s.at(1), v.number, 0, 10000)) return bad(st, s, "bad timeout", 1);
+        if (!number(s.at(1), 0, 10000, v.number)) return bad(st, s, "bad timeout", 1);
     } else {
         v.kind = MgmtLineKind::shutdown;
     }
@@ -543,7 +543,7 @@ bool IosReader::aaa_setting(MgmtStatement &st, const Words &s) {
             if (s.is(i, "newinfo")) {
                 v.new_info = true;
             } else if (s.is(i, "periodic")) {
-                if (!number(s.at(i + 1), n, 1, 71582)) {
+                if (!number(s.at(i + 1), 1, 71582, n)) {
                     bad(st, s, "bad update interval");
                     break;
                 }
@@ -602,8 +602,8 @@ void IosReader::aaa_group_child(MgmtStatement &st, const Words &s) {
     v.has_address = parse_ipv4(addr, v.address);
     int32_t port = 0;
     for (std::size_t i = 2; i + 1 < s.size(); ++i) {
-        if (s.is(i, "auth-port") && number(s.at(i + 1), port, 0, 65535)) v.auth_port = port;
-        else if (s.is(i, "acct-port") && number(s.at(i + 1), port, 0, 65535)) v.acct_port = port;
+        if (s.is(i, "auth-port") && number(s.at(i + 1), 0, 65535, port)) v.auth_port = port;
+        else if (s.is(i, "acct-port") && number(s.at(i + 1), 0, 65535, port)) v.acct_port = port;
     }
 }
 
@@ -675,14 +675,14 @@ void IosReader::username(MgmtStatement &st, const Words &s) {
     for (std::size_t i = 2; i < s.size(); ++i) {
         int32_t n = 0;
         if (s.is(i, "privilege")) {
-            if (!number(s.at(i + 1), n, 0, 15)) return bad(st, s, "bad privilege level", 1);
+            if (!number(s.at(i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
             u.privilege = n;
             ++i;
         } else if (s.is(i, "secret") || s.is(i, "password")) {
             const bool secret = s.is(i, "secret");
             int32_t enc = 0;
             std::size_t t = i + 1;
-            if (t + 1 < s.size() && number(s.at(t), enc, 0, 9)) ++t;
+            if (t + 1 < s.size() && number(s.at(t), 0, 9, enc)) ++t;
             if (t >= s.size()) return bad(st, s, "missing password", 1);
             if (secret) {
                 u.md5 = enc == 5 ? 1 : 0;
@@ -701,10 +701,10 @@ void IosReader::enable(MgmtStatement &st, const Words &s) {
     MgmtEnable &v = st.form.emplace<MgmtEnable>();
     std::size_t i = 2;
     if (s.is(i, "level")) {
-        if (!number(s.at(i + 1), v.level, 0, 15)) return bad(st, s, "bad level");
+        if (!number(s.at(i + 1), 0, 15, v.level)) return bad(st, s, "bad level");
         i += 2;
     }
-    if (i + 1 < s.size() && number(s.at(i), v.encryption, 0, 9)) ++i;
+    if (i + 1 < s.size() && number(s.at(i), 0, 9, v.encryption)) ++i;
     if (i >= s.size()) return bad(st, s, "missing password");
     v.make = true;
     v.type = s.is(1, "secret") ? 1 : 0;
@@ -722,7 +722,7 @@ void host_options(MgmtServer &v, const Words &s) {
             v.key = key_text(s, i + 1);
             return;
         }
-        if (!number(s.at(i + 1), n, 0, 65535)) continue;
+        if (!number(s.at(i + 1), 0, 65535, n)) continue;
         if (s.is(i, "auth-port") || s.is(i, "port")) v.auth_port = n;
         else if (s.is(i, "acct-port") && radius) v.acct_port = n;
         else if (s.is(i, "timeout")) v.timeout = n;
@@ -743,9 +743,9 @@ void server_globals(MgmtStatement &st, MgmtServer &v, const Words &s) {
         return;
     }
     v.kind = MgmtServerKind::globals;
-    if (s.is(1, "timeout") && number(s.at(2), n, 1, 1000)) v.timeout = n;
-    else if (s.is(1, "retransmit") && radius && number(s.at(2), n, 0, 100)) v.retransmit = n;
-    else if (s.is(1, "deadtime") && radius && number(s.at(2), n, 0, 1440)) v.deadtime = n;
+    if (s.is(1, "timeout") && number(s.at(2), 1, 1000, n)) v.timeout = n;
+    else if (s.is(1, "retransmit") && radius && number(s.at(2), 0, 100, n)) v.retransmit = n;
+    else if (s.is(1, "deadtime") && radius && number(s.at(2), 0, 1440, n)) v.deadtime = n;
     else v.kind = MgmtServerKind::touch;
 }
 
@@ -776,7 +776,7 @@ void IosReader::radius(MgmtStatement &st, const Words &s) {
         v.kind = MgmtServerKind::dead_criteria;
         int32_t n = 0;
         for (std::size_t i = 2; i < s.size(); i += 2) {
-            if (!number(s.at(i + 1), n, 1, 120)) return bad(st, s, "bad dead criteria");
+            if (!number(s.at(i + 1), 1, 120, n)) return bad(st, s, "bad dead criteria");
             if (s.is(i, "time")) v.dead_time = n;
             else if (s.is(i, "tries")) v.dead_tries = n;
         }
@@ -847,7 +847,7 @@ constexpr KerberosEntry kerberos_table[] = {
      [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
          int32_t port = 0;
          if (s.size() < 4) return bad(st, s, "missing realm or host");
-         if (s.size() > 4 && !number(s.at(4), port, 1, 65535)) return bad(st, s, "bad port");
+         if (s.size() > 4 && !number(s.at(4), 1, 65535, port)) return bad(st, s, "bad port");
          v.kind = MgmtKerberosKind::server;
          v.realm = s.str(2);
          v.host = s.str(3);
@@ -871,7 +871,7 @@ constexpr KerberosEntry kerberos_table[] = {
     {"instance",
      [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
          if (!s.is(2, "map")) return;
-         if (s.size() < 5 || !number(s.at(4), v.number, 0, 15)) return bad(st, s, "bad instance mapping", 3);
+         if (s.size() < 5 || !number(s.at(4), 0, 15, v.number)) return bad(st, s, "bad instance mapping", 3);
          v.kind = MgmtKerberosKind::instance_map;
          v.host = s.str(3);
      }},
@@ -955,7 +955,7 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Words &s) {
     v.has_address = true;
     int32_t timeout = -1;
     for (std::size_t k = i + 2; k < s.size(); ++k) {
-        if (s.is(k, "timeout")) number(s.at(++k), timeout, 1, 300);
+        if (s.is(k, "timeout")) number(s.at(++k), 1, 300, timeout);
         else if (!v.key) v.key = s.str(k);
         if (v.key && v.key->empty()) v.key.reset();
     }
@@ -969,7 +969,7 @@ void IosReader::fw_aaa_server_child(MgmtStatement &st, const Words &s) {
     if (s.size() < 2) return;
     int32_t n = -1;
     const bool key = s.is(0, "key");
-    if (!key && !number(s.at(1), n, 0, 65535)) return;
+    if (!key && !number(s.at(1), 0, 65535, n)) return;
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.proto = block_proto_;
     v.kind = MgmtServerKind::firewall_host_touch;
@@ -1030,7 +1030,7 @@ void IosReader::fw_snmp_host(MgmtStatement &st, const Words &s) {
             ++i;
             v.version = s.is(i, "1") ? 0 : s.is(i, "2c") ? 1 : 3;
             if (s.is(i, "3") && i + 1 < s.size()) ++i; /* the SNMPv3 user name */
-        } else if (s.is(i, "udp-port") && number(s.at(i + 1), port, 0, 65535)) {
+        } else if (s.is(i, "udp-port") && number(s.at(i + 1), 0, 65535, port)) {
             v.udp_port = port;
             ++i;
         } else if (s.is(i, "poll")) {
@@ -1051,7 +1051,7 @@ void IosReader::fw_username(MgmtStatement &st, const Words &s) {
     for (std::size_t i = 2; i < s.size(); ++i) {
         int32_t n = 0;
         if (s.is(i, "privilege")) {
-            if (!number(s.at(i + 1), n, 0, 15)) return bad(st, s, "bad privilege level", 1);
+            if (!number(s.at(i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
             u.privilege = n;
             ++i;
         } else if (s.is(i, "password") && i + 1 < s.size()) {
@@ -1075,7 +1075,7 @@ void IosReader::fw_enable(MgmtStatement &st, const Words &s) {
     bool hashed = false;
     for (std::size_t i = 3; i < s.size(); ++i) {
         if (s.is(i, "encrypted") || s.is(i, "pbkdf2")) hashed = true;
-        else if (s.is(i, "level") && !number(s.at(++i), v.level, 0, 15)) return bad(st, s, "bad level");
+        else if (s.is(i, "level") && !number(s.at(++i), 0, 15, v.level)) return bad(st, s, "bad level");
     }
     v.make = true;
     v.encryption = hashed ? 5 : 0;
@@ -1097,14 +1097,14 @@ void IosReader::fw_remote_access(MgmtStatement &st, const Words &s) {
 
 } // namespace
 
-MgmtIr mgmt_read_ios(const std::vector<VoiceLine> &lines, bool firewall) {
+MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall) {
     MgmtIr ir;
     ir.statements.reserve(lines.size());
     IosReader reader(firewall);
     int32_t head_indent = -1;
     bool have_head = false;
     mgmtread::Words s;
-    for (const VoiceLine &line : lines) {
+    for (const KeptLine &line : lines) {
         s.src = &line;
         s.w.clear();
         text::split_words_keep_quotes(line.text, s.w);
@@ -1146,7 +1146,7 @@ void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statemen
     for (const MgmtStatement &st : ir.statements) {
         const MgmtSnmp *c = st.get<MgmtSnmp>();
         int32_t n = 0;
-        if (c == nullptr || c->kind != MgmtSnmpKind::community || !c->acl || !number(*c->acl, n, 1, 1999)) continue;
+        if (c == nullptr || c->kind != MgmtSnmpKind::community || !c->acl || !number(*c->acl, 1, 1999, n)) continue;
         if ((n > 99 && n < 1300) || std::find(numbers.begin(), numbers.end(), n) != numbers.end()) continue;
         numbers.push_back(n);
     }
@@ -1157,7 +1157,7 @@ void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statemen
         w.clear();
         text::split_words(st.args, w);
         int32_t n = 0;
-        if (w.size() < 3 || !number(w[0], n) || !text::iequals(w[1], "permit") ||
+        if (w.size() < 3 || !number(w[0], 0, INT32_MAX, n) || !text::iequals(w[1], "permit") ||
             std::find(numbers.begin(), numbers.end(), n) == numbers.end())
             continue;
         std::string addr(w[2]), mask = "255.255.255.255";

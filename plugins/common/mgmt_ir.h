@@ -11,10 +11,14 @@
 #include <variant>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
+#include "kept_line.h"
 
 namespace rtrcfg {
+
+struct Setting; /* config_ir.h */
+namespace text {
+struct DispatchTable; /* config_text.h */
+}
 
 /* A statement that was recognised but could not be read whole: its leading keywords (never a
  * secret), the reason and the line. */
@@ -278,7 +282,7 @@ struct MgmtKerberos {
 /* One management statement. `header`: it opens a block (IOS: not indented under the previous
  * header); interface statements are neither. */
 struct MgmtStatement {
-    const VoiceLine *src = nullptr;
+    const KeptLine *src = nullptr;
     bool header = false;
     std::variant<std::monostate, MgmtSnmp, MgmtTimestamps, MgmtLogging, MgmtLine, MgmtAaa, MgmtServer, MgmtUser, MgmtEnable,
                  MgmtDns, MgmtKerberos>
@@ -307,14 +311,14 @@ struct MgmtIr {
 
 /* The management statements of an IOS-style configuration; `firewall`: a PIX/ASA/FWSM, with
  * its own forms of some statements. */
-MgmtIr mgmt_read_ios(const std::vector<VoiceLine> &lines, bool firewall);
+MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall);
 /* Adds to `ir` the permits of the standard access lists (1-99, 1300-1999) its SNMP communities
  * name, from the access-list statements of an IOS-style configuration. */
 void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements);
 /* The statement tables of the IOS and JunOS management readers, for checking them. */
 std::vector<text::DispatchTable> mgmt_dispatch_tables();
 /* The management statements of a JunOS configuration (one path per statement). */
-MgmtIr mgmt_read_junos(const std::vector<VoiceLine> &lines);
+MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines);
 
 } // namespace rtrcfg
 

@@ -12,7 +12,7 @@ namespace {
 
 using mgmtread::bad;
 using mgmtread::Words;
-using rtrrec::number;
+using text::number;
 
 /* "snmp community NAME authorization read-only|read-write", "snmp community NAME view V",
  * "snmp location|contact TEXT", "snmp view NAME oid OID [include|exclude]", "snmp trap-group G
@@ -155,11 +155,11 @@ void server(MgmtStatement &st, const Words &s) {
     v.name = s.str(2);
     int32_t n = 0;
     if (s.is(3, "secret") && s.size() > 4) v.key = s.str(4);
-    else if (s.is(3, "port") && number(s.at(4), n, 0, 65535)) v.auth_port = n;
-    else if (s.is(3, "timeout") && number(s.at(4), n, 1, 1000)) v.timeout = n;
+    else if (s.is(3, "port") && number(s.at(4), 0, 65535, n)) v.auth_port = n;
+    else if (s.is(3, "timeout") && number(s.at(4), 1, 1000, n)) v.timeout = n;
     else if (v.proto != MgmtProto::radius) return;
-    else if (s.is(3, "accounting-port") && number(s.at(4), n, 0, 65535)) v.acct_port = n;
-    else if (s.is(3, "retry") && number(s.at(4), n, 0, 100)) v.retransmit = n;
+    else if (s.is(3, "accounting-port") && number(s.at(4), 0, 65535, n)) v.acct_port = n;
+    else if (s.is(3, "retry") && number(s.at(4), 0, 100, n)) v.retransmit = n;
 }
 
 /* "system authentication-order [ radius password ]": the login method list. */
@@ -204,11 +204,11 @@ text::DispatchTable mgmtread::junos_system_table() {
     return table;
 }
 
-MgmtIr mgmt_read_junos(const std::vector<VoiceLine> &lines) {
+MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
     MgmtIr ir;
     ir.statements.reserve(lines.size());
     mgmtread::Words s;
-    for (const VoiceLine &line : lines) {
+    for (const KeptLine &line : lines) {
         s.src = &line;
         s.w.clear();
         text::split_words_keep_quotes(line.text, s.w);

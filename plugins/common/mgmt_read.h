@@ -15,7 +15,7 @@ namespace rtrcfg::mgmtread {
 /* A statement split into words (quoted words kept whole), with the problem it reports. */
 struct Words {
     std::vector<std::string_view> w;
-    const VoiceLine *src = nullptr;
+    const KeptLine *src = nullptr;
 
     std::size_t size() const { return w.size(); }
     std::string_view at(std::size_t i) const { return i < w.size() ? w[i] : std::string_view{}; }

@@ -16,7 +16,7 @@ using text::iequals;
 
 /* IOS "mpls ldp ..." from "ldp" on (also the IOS-XR block lines, from their first word on,
  * with `at` the index of the setting's first word). */
-const char *ios_ldp(MplsConfig &mpls, MplsWords w, std::size_t at) {
+const char *ios_ldp(MplsConfig &mpls, text::Words w, std::size_t at) {
     MplsLdp &ldp = mpls.ldp_settings;
     const std::string_view what = word(w, at);
     if (iequals(what, "router-id")) {
@@ -81,9 +81,9 @@ const char *ios_ldp(MplsConfig &mpls, MplsWords w, std::size_t at) {
         const std::string_view key = iequals(word(w, at + 1), "timers") ? word(w, at + 2) : word(w, at + 1);
         const std::string_view value = iequals(word(w, at + 1), "timers") ? word(w, at + 3) : word(w, at + 2);
         if (iequals(key, "forwarding-holding") || iequals(key, "forwarding-state-holdtime")) {
-            if (!small_int(value, 5, 3600, ldp.forwarding_holdtime)) return "bad LDP forwarding hold time";
+            if (!number(value, 5, 3600, ldp.forwarding_holdtime)) return "bad LDP forwarding hold time";
         } else if (iequals(key, "neighbor-liveness") || iequals(key, "reconnect-timeout")) {
-            if (!small_int(value, 5, 3600, ldp.reconnect_timeout)) return "bad LDP reconnect time";
+            if (!number(value, 5, 3600, ldp.reconnect_timeout)) return "bad LDP reconnect time";
         }
         return nullptr;
     }
@@ -93,7 +93,7 @@ const char *ios_ldp(MplsConfig &mpls, MplsWords w, std::size_t at) {
         const std::string_view peers = after(w, at + 2, "for");
         if (!peers.empty()) ldp.protection_peers = std::string(peers);
         const std::string_view duration = after(w, at + 2, "duration");
-        if (!duration.empty() && !iequals(duration, "infinite") && !small_int(duration, 30, 2147483, ldp.protection_duration))
+        if (!duration.empty() && !iequals(duration, "infinite") && !number(duration, 30, 2147483, ldp.protection_duration))
             return "bad LDP session protection duration";
         return nullptr;
     }
@@ -102,7 +102,7 @@ const char *ios_ldp(MplsConfig &mpls, MplsWords w, std::size_t at) {
         std::string_view value = after(w, at + 2, "holddown");
         if (value.empty()) value = after(w, at + 2, "delay");
         if (iequals(value, "on-session-up")) value = after(w, at + 2, "on-session-up");
-        if (!value.empty() && !small_int(value, 1, 2147483647, ldp.igp_sync_delay)) return "bad LDP IGP sync delay";
+        if (!value.empty() && !number(value, 1, 2147483647, ldp.igp_sync_delay)) return "bad LDP IGP sync delay";
         return nullptr;
     }
     if (iequals(what, "advertise-labels")) {
@@ -143,16 +143,16 @@ const char *ios_ldp(MplsConfig &mpls, MplsWords w, std::size_t at) {
 
 /* "backup-bw KBPS | [sub-pool KBPS|Unlimited] [global-pool KBPS|Unlimited]", words from
  * "traffic-eng" on: the bandwidth a backup tunnel protects. */
-const char *ios_backup_bw(MplsLsp &lsp, MplsWords w) {
+const char *ios_backup_bw(MplsLsp &lsp, text::Words w) {
     auto amount = [](std::string_view text, int32_t &out) {
         if (iequals(text, "unlimited")) {
             out = -2;
             return true;
         }
-        return small_int(text, 0, 2147483647, out);
+        return number(text, 0, 2147483647, out);
     };
     if (w.size() == 3 && !iequals(word(w, 2), "sub-pool") && !iequals(word(w, 2), "global-pool"))
-        return small_int(word(w, 2), 0, 2147483647, lsp.backup_bw) ? nullptr : "bad backup bandwidth";
+        return number(word(w, 2), 0, 2147483647, lsp.backup_bw) ? nullptr : "bad backup bandwidth";
     if (w.size() < 4) return "backup bandwidth not given";
     for (std::size_t i = 2; i < w.size(); i += 2) {
         const std::string_view pool = word(w, i);
@@ -166,7 +166,7 @@ const char *ios_backup_bw(MplsLsp &lsp, MplsWords w) {
 }
 
 /* "tunnel mpls traffic-eng ..." words from "traffic-eng" on. */
-const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
+const char *ios_tunnel_te(MplsLsp &lsp, text::Words w) {
     const std::string_view what = word(w, 1);
     if (iequals(what, "bandwidth")) {
         /* "bandwidth [sub-pool|global] N" */
@@ -178,9 +178,9 @@ const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
     }
     if (iequals(what, "priority")) {
         int32_t setup = 0, hold = 0;
-        if (!small_int(word(w, 2), 0, 7, setup)) return "bad tunnel priority";
+        if (!number(word(w, 2), 0, 7, setup)) return "bad tunnel priority";
         hold = setup;
-        if (w.size() > 3 && !small_int(word(w, 3), 0, 7, hold)) return "bad tunnel priority";
+        if (w.size() > 3 && !number(word(w, 3), 0, 7, hold)) return "bad tunnel priority";
         lsp.setup_priority = setup;
         lsp.hold_priority = hold;
         return nullptr;
@@ -189,7 +189,7 @@ const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
         /* "path-option [protect] N explicit name X | explicit identifier N | dynamic [lockdown]" */
         std::size_t at = iequals(word(w, 2), "protect") ? 3 : 2;
         MplsLspPath path;
-        if (!small_int(word(w, at), 1, 1000, path.priority)) return "bad path option number";
+        if (!number(word(w, at), 1, 1000, path.priority)) return "bad path option number";
         const std::string_view kind = word(w, at + 1);
         if (iequals(kind, "explicit")) {
             if (!(iequals(word(w, at + 2), "name") || iequals(word(w, at + 2), "identifier")) || word(w, at + 3).empty())
@@ -211,7 +211,7 @@ const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
         return nullptr;
     }
     if (iequals(what, "load-share")) {
-        if (!small_int(word(w, 2), 1, 1000000, lsp.load_share)) return "bad tunnel load share";
+        if (!number(word(w, 2), 1, 1000000, lsp.load_share)) return "bad tunnel load share";
         return nullptr;
     }
     if (iequals(what, "path-selection") && iequals(word(w, 2), "metric")) {
@@ -223,7 +223,7 @@ const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
     if (iequals(what, "forwarding-adjacency")) {
         /* "forwarding-adjacency [holdtime MS]" */
         lsp.forwarding_adjacency = true;
-        if (iequals(word(w, 2), "holdtime") && !small_int(word(w, 3), 0, 100000, lsp.fa_holdtime))
+        if (iequals(word(w, 2), "holdtime") && !number(word(w, 3), 0, 100000, lsp.fa_holdtime))
             return "bad forwarding-adjacency holdtime";
         return nullptr;
     }
@@ -232,9 +232,9 @@ const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
         lsp.auto_bw = true;
         for (std::size_t i = 2; i < w.size(); ++i) {
             int32_t v = 0;
-            if (iequals(w[i], "frequency") && small_int(word(w, i + 1), 300, 604800, v)) lsp.auto_bw_interval = v;
-            else if (iequals(w[i], "max-bw") && small_int(word(w, i + 1), 0, 2147483647, v)) lsp.auto_bw_max = v;
-            else if (iequals(w[i], "min-bw") && small_int(word(w, i + 1), 0, 2147483647, v)) lsp.auto_bw_min = v;
+            if (iequals(w[i], "frequency") && number(word(w, i + 1), 300, 604800, v)) lsp.auto_bw_interval = v;
+            else if (iequals(w[i], "max-bw") && number(word(w, i + 1), 0, 2147483647, v)) lsp.auto_bw_max = v;
+            else if (iequals(w[i], "min-bw") && number(word(w, i + 1), 0, 2147483647, v)) lsp.auto_bw_min = v;
             else if (iequals(w[i], "collect-bw")) lsp.auto_bw_monitor = true;
             else if (iequals(w[i], "frequency") || iequals(w[i], "max-bw") || iequals(w[i], "min-bw")) return "bad auto-bandwidth value";
         }
@@ -253,7 +253,7 @@ const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
 
 } // namespace
 
-const char *mpls_ios_global(MplsConfig &mpls, MplsWords w) {
+const char *mpls_ios_global(MplsConfig &mpls, text::Words w) {
     /* "mpls ip", "mpls label protocol ldp", "mpls ldp router-id X [force]", "mpls traffic-eng tunnels" */
     const std::string_view what = word(w, 1);
     if (iequals(what, "ip")) {
@@ -284,7 +284,7 @@ const char *mpls_ios_global(MplsConfig &mpls, MplsWords w) {
         } else if (iequals(key, "auto-bw") && iequals(word(w, 3), "timers")) {
             /* "auto-bw timers [frequency N]" */
             mpls.auto_bw = true;
-            if (iequals(word(w, 4), "frequency") && !small_int(word(w, 5), 1, 604800, mpls.auto_bw_frequency))
+            if (iequals(word(w, 4), "frequency") && !number(word(w, 5), 1, 604800, mpls.auto_bw_frequency))
                 return "bad auto-bandwidth frequency";
         } else if (iequals(key, "ds-te")) {
             return ds_te(mpls, w.subspan(3));
@@ -293,7 +293,7 @@ const char *mpls_ios_global(MplsConfig &mpls, MplsWords w) {
     return nullptr;
 }
 
-const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords w) {
+const char *mpls_ios_rsvp_global(MplsConfig &mpls, text::Words w) {
     /* "ip rsvp signalling refresh interval MS | misses N", "ip rsvp signalling hello graceful-restart ...",
      * "ip rsvp authentication [key-chain K]" */
     MplsRsvp &rsvp = mpls.rsvp;
@@ -302,10 +302,10 @@ const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords w) {
         if (iequals(word(w, 3), "refresh")) {
             int32_t v = 0;
             if (iequals(word(w, 4), "interval")) {
-                if (!small_int(word(w, 5), 1000, 65000, v)) return "bad RSVP refresh interval";
+                if (!number(word(w, 5), 1000, 65000, v)) return "bad RSVP refresh interval";
                 rsvp.refresh = v / 1000.0; /* milliseconds */
             } else if (iequals(word(w, 4), "misses")) {
-                if (!small_int(word(w, 5), 2, 10, v)) return "bad RSVP refresh misses";
+                if (!number(word(w, 5), 2, 10, v)) return "bad RSVP refresh misses";
                 rsvp.keep_multiplier = v;
             }
             mpls.rsvp_configured = true;
@@ -313,7 +313,7 @@ const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords w) {
             rsvp.graceful_restart = 1;
             mpls.rsvp_configured = true;
             if (iequals(word(w, 5), "refresh")) return rsvp_hello(rsvp, w.subspan(5));
-            if (iequals(word(w, 5), "restart-time") && !small_int(word(w, 6), 1, 3600000, rsvp.restart_time))
+            if (iequals(word(w, 5), "restart-time") && !number(word(w, 6), 1, 3600000, rsvp.restart_time))
                 return "bad RSVP restart time";
         }
         return nullptr;
@@ -328,7 +328,7 @@ const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords w) {
         const std::string_view key = word(w, 6);
         if (iequals(key, "key-chain")) {
             std::string_view rest[] = {"key-source", "key-chain", word(w, 7)};
-            return rsvp_auth(n, MplsWords(rest));
+            return rsvp_auth(n, text::Words(rest));
         }
         if (iequals(key, "lifetime")) {
             if (!hms_seconds(word(w, 7), n.auth_lifetime)) return "bad RSVP authentication lifetime";
@@ -348,7 +348,7 @@ const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords w) {
     return nullptr;
 }
 
-const char *mpls_ios_explicit_path(MplsConfig &mpls, MplsWords w) {
+const char *mpls_ios_explicit_path(MplsConfig &mpls, text::Words w) {
     /* "ip explicit-path name NAME [enable|disable]" or "ip explicit-path identifier N" */
     if (!(iequals(word(w, 2), "name") || iequals(word(w, 2), "identifier")) || word(w, 3).empty())
         return "explicit path without a name";
@@ -356,12 +356,12 @@ const char *mpls_ios_explicit_path(MplsConfig &mpls, MplsWords w) {
     return nullptr;
 }
 
-const char *mpls_ios_path_line(MplsConfig &mpls, MplsWords w) {
+const char *mpls_ios_path_line(MplsConfig &mpls, text::Words w) {
     if (mpls.paths.empty()) return nullptr;
     MplsHop hop;
     std::size_t at = 0;
     if (iequals(word(w, 0), "index")) {
-        if (!small_int(word(w, 1), 1, 65535, hop.index)) return "bad hop index";
+        if (!number(word(w, 1), 1, 65535, hop.index)) return "bad hop index";
         at = 2;
     }
     const std::string_view kind = word(w, at);
@@ -380,7 +380,7 @@ const char *mpls_ios_path_line(MplsConfig &mpls, MplsWords w) {
     return nullptr;
 }
 
-const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWords w) {
+const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, text::Words w) {
     const std::string_view first = word(w, 0);
     if (iequals(first, "mpls")) {
         /* "mpls ip", "mpls traffic-eng tunnels", "mpls label protocol ldp" */
@@ -394,7 +394,7 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWord
             const std::string_view key = word(w, 2);
             if (iequals(key, "administrative-weight")) {
                 int32_t cost = 0;
-                if (!small_int(word(w, 3), 0, 2147483647, cost)) return "bad TE administrative weight";
+                if (!number(word(w, 3), 0, 2147483647, cost)) return "bad TE administrative weight";
                 named(mpls.te_interfaces, intf).te_link_cost = cost;
             } else if (iequals(key, "attribute-flags")) {
                 if (word(w, 3).empty()) return "attribute flags not given";
@@ -404,7 +404,7 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWord
                 add_unique(named(mpls.te_interfaces, intf).backup_paths, word(w, 3));
             } else if (iequals(key, "srlg")) {
                 int32_t group = 0;
-                if (!small_int(word(w, 3), 0, 2147483647, group)) return "bad SRLG";
+                if (!number(word(w, 3), 0, 2147483647, group)) return "bad SRLG";
                 std::vector<int32_t> &groups = named(mpls.te_interfaces, intf).srlg;
                 if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
             }
@@ -425,7 +425,7 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWord
             if (word(w, 4).empty()) return "RSVP key chain not given";
             r.key_chain = std::string(word(w, 4));
         } else if (iequals(key, "window-size")) {
-            if (!small_int(word(w, 4), 1, 64, r.auth_window)) return "bad RSVP window size";
+            if (!number(word(w, 4), 1, 64, r.auth_window)) return "bad RSVP window size";
         } else if (iequals(key, "lifetime")) {
             if (!hms_seconds(word(w, 4), r.auth_lifetime)) return "bad RSVP authentication lifetime";
         }
@@ -471,7 +471,7 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWord
     return nullptr;
 }
 
-const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, MplsWords w) {
+const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, text::Words w) {
     /* "mpls traffic-eng router-id IF", "mpls traffic-eng area N" (OSPF), "mpls traffic-eng level-1|level-2" (IS-IS) */
     if (!iequals(word(w, 1), "traffic-eng")) return nullptr;
     const std::string_view what = word(w, 2);
@@ -495,7 +495,7 @@ const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::st
     return nullptr;
 }
 
-const char *mpls_ios_ldp_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
+const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words w, int32_t indent) {
     /* IOS-XR: "mpls ldp" then, indented, "router-id A", "holdtime N", "discovery ...", "neighbor ...",
      * "graceful-restart ...", "session protection ...", "igp sync delay N", "interface X" (opens a
      * sub-block of its own), "address-family ipv4" (likewise). */
@@ -527,7 +527,7 @@ const char *mpls_ios_ldp_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
     return ios_ldp(mpls, w, 0);
 }
 
-const char *mpls_ios_te_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
+const char *mpls_ios_te_block(MplsConfig &mpls, text::Words w, int32_t indent) {
     /* IOS-XR "mpls traffic-eng": "interface X" (its lines under it: "admin-weight N",
      * "attribute-flags 0x..", "backup-path tunnel-te N", "srlg N"), "reoptimize N", "reoptimize
      * timers delay cleanup|installation N", "path-selection metric te|igp", "auto-bw collect
@@ -570,7 +570,7 @@ const char *mpls_ios_te_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
     }
     if (iequals(word(w, 0), "auto-bw") && iequals(word(w, 1), "collect") && iequals(word(w, 2), "frequency")) {
         mpls.auto_bw = true;
-        if (!small_int(word(w, 3), 1, 10080, mpls.auto_bw_frequency)) return "bad auto-bandwidth frequency";
+        if (!number(word(w, 3), 1, 10080, mpls.auto_bw_frequency)) return "bad auto-bandwidth frequency";
         mpls.auto_bw_frequency *= 60; /* minutes */
         return nullptr;
     }
@@ -583,7 +583,7 @@ const char *mpls_ios_te_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
     return nullptr;
 }
 
-const char *mpls_ios_rsvp_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
+const char *mpls_ios_rsvp_block(MplsConfig &mpls, text::Words w, int32_t indent) {
     /* IOS-XR "rsvp": "interface X" (under it "bandwidth [rdm|mam] [total] N [N]", "bandwidth
      * percentage N", "authentication" with its own lines), "neighbor A" (under it
      * "authentication" ...), "authentication" (device-wide: "key-source key-chain K",

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "kept_line.h"
 #include "ospf_area_ir.h"
 
 namespace rtrcfg {
@@ -255,29 +256,28 @@ struct MplsConfig {
     }
 };
 
-using MplsWords = std::span<const std::string_view>;
 
 /* IOS readers: each returns nullptr when the statement was taken, else why it is malformed. */
-const char *mpls_ios_global(MplsConfig &mpls, MplsWords words);
+const char *mpls_ios_global(MplsConfig &mpls, text::Words words);
 /* "ip explicit-path name NAME [enable]": opens a path; the lines under it go to mpls_ios_path_line. */
-const char *mpls_ios_explicit_path(MplsConfig &mpls, MplsWords words);
-const char *mpls_ios_path_line(MplsConfig &mpls, MplsWords words);
+const char *mpls_ios_explicit_path(MplsConfig &mpls, text::Words words);
+const char *mpls_ios_path_line(MplsConfig &mpls, text::Words words);
 /* Interface statements "mpls ...", "ip rsvp ...", "tunnel mode|destination|mpls ...". */
-const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWords words);
+const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, text::Words words);
 /* "mpls traffic-eng router-id|area ..." inside "router ospf|isis". */
-const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, MplsWords words);
+const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, text::Words words);
 /* JunOS "protocols mpls|ldp|rsvp ..." paths of the main instance, with the IGP LSP metrics under
  * "protocols ospf|isis" and "routing-options srlg". */
-const char *mpls_junos(MplsConfig &mpls, MplsWords path);
+const char *mpls_junos(MplsConfig &mpls, text::Words path);
 /* A line under an IOS-XR "mpls ldp" block, with its indentation. */
-const char *mpls_ios_ldp_block(MplsConfig &mpls, MplsWords words, int32_t indent);
+const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words words, int32_t indent);
 /* Top-level "ip rsvp signalling ...|authentication ...". */
-const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords words);
+const char *mpls_ios_rsvp_global(MplsConfig &mpls, text::Words words);
 /* A line under an IOS-XR "mpls traffic-eng" block or an IOS "mpls traffic-eng ds-te te-classes"
  * block, with its indentation. */
-const char *mpls_ios_te_block(MplsConfig &mpls, MplsWords words, int32_t indent);
+const char *mpls_ios_te_block(MplsConfig &mpls, text::Words words, int32_t indent);
 /* A line under an IOS-XR "rsvp" block, with its indentation. */
-const char *mpls_ios_rsvp_block(MplsConfig &mpls, MplsWords words, int32_t indent);
+const char *mpls_ios_rsvp_block(MplsConfig &mpls, text::Words words, int32_t indent);
 
 } // namespace rtrcfg
 

@@ -16,7 +16,7 @@ using text::iequals;
 
 /* "bandwidth 10m" or "bandwidth ct0 10m" from the value on, in bits per second; the bare
  * "bandwidth {" block header gives nothing. */
-const char *lsp_bandwidth(MplsWords w, double &out) {
+const char *lsp_bandwidth(text::Words w, double &out) {
     const std::string_view value = word(w, 0).starts_with("ct") ? word(w, 1) : word(w, 0);
     if (value.empty()) return nullptr;
     double bps = 0;
@@ -26,9 +26,9 @@ const char *lsp_bandwidth(MplsWords w, double &out) {
 }
 
 /* "priority SETUP HOLD" from SETUP on. */
-const char *lsp_priority(MplsWords w, int32_t &setup, int32_t &hold) {
+const char *lsp_priority(text::Words w, int32_t &setup, int32_t &hold) {
     int32_t s = 0, h = 0;
-    if (!small_int(word(w, 0), 0, 7, s) || !small_int(word(w, 1), 0, 7, h)) return "bad LSP priority";
+    if (!number(word(w, 0), 0, 7, s) || !number(word(w, 1), 0, 7, h)) return "bad LSP priority";
     setup = s;
     hold = h;
     return nullptr;
@@ -36,7 +36,7 @@ const char *lsp_priority(MplsWords w, int32_t &setup, int32_t &hold) {
 
 /* "admin-group include-any|include-all|exclude [ a b ]" (or one name) from the kind on; the bare
  * "admin-group {" opens a block whose lines come as statements of their own. */
-const char *admin_group(MplsWords w, std::vector<std::string> &any, std::vector<std::string> &all,
+const char *admin_group(text::Words w, std::vector<std::string> &any, std::vector<std::string> &all,
                         std::vector<std::string> &exclude) {
     if (w.empty()) return nullptr;
     std::vector<std::string> *list = iequals(word(w, 0), "include-any")   ? &any
@@ -51,7 +51,7 @@ const char *admin_group(MplsWords w, std::vector<std::string> &any, std::vector<
 
 /* The settings inside "primary|secondary P { ... }" of an LSP, from the word after P on. What
  * the model keeps no place for on a path (select, optimize-timer, record ...) is reported. */
-const char *junos_lsp_path(MplsLspPath &path, MplsWords w) {
+const char *junos_lsp_path(MplsLspPath &path, text::Words w) {
     const std::string_view key = word(w, 0);
     if (key.empty()) return nullptr;
     if (iequals(key, "standby")) {
@@ -67,11 +67,11 @@ const char *junos_lsp_path(MplsLspPath &path, MplsWords w) {
     } else if (iequals(key, "admin-group")) {
         return admin_group(w.subspan(1), path.include_any, path.include_all, path.exclude);
     } else if (iequals(key, "hop-limit")) {
-        if (!small_int(word(w, 1), 2, 255, path.hop_limit)) return "bad LSP path hop limit";
+        if (!number(word(w, 1), 2, 255, path.hop_limit)) return "bad LSP path hop limit";
     } else if (iequals(key, "preference")) {
-        if (!small_int(word(w, 1), 1, 255, path.preference)) return "bad LSP path preference";
+        if (!number(word(w, 1), 1, 255, path.preference)) return "bad LSP path preference";
     } else if (iequals(key, "class-of-service")) {
-        if (!small_int(word(w, 1), 0, 7, path.class_of_service)) return "bad LSP path class of service";
+        if (!number(word(w, 1), 0, 7, path.class_of_service)) return "bad LSP path class of service";
     } else {
         return "LSP path setting not read";
     }
@@ -79,7 +79,7 @@ const char *junos_lsp_path(MplsLspPath &path, MplsWords w) {
 }
 
 /* JunOS "protocols mpls label-switched-path NAME ..." from NAME on. */
-const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
+const char *junos_lsp(MplsConfig &mpls, text::Words w) {
     if (word(w, 0).empty()) return "label-switched-path without a name";
     MplsLsp &lsp = named(mpls.lsps, word(w, 0));
     lsp.te_tunnel = true;
@@ -107,7 +107,7 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
         if (!text::parse_prefix(word(w, 2), prefix)) return "bad install prefix";
         add_unique(lsp.install, word(w, 2));
     } else if (iequals(what, "metric")) {
-        if (!small_int(word(w, 2), 1, 16777215, lsp.metric)) return "bad LSP metric";
+        if (!number(word(w, 2), 1, 16777215, lsp.metric)) return "bad LSP metric";
     } else if (iequals(what, "no-install-to-address")) {
         lsp.no_install_to_address = true;
     } else if (iequals(what, "ldp-tunneling")) {
@@ -117,21 +117,21 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
     } else if (iequals(what, "no-cspf")) {
         lsp.no_cspf = true;
     } else if (iequals(what, "hop-limit")) {
-        if (!small_int(word(w, 2), 2, 255, lsp.hop_limit)) return "bad LSP hop limit";
+        if (!number(word(w, 2), 2, 255, lsp.hop_limit)) return "bad LSP hop limit";
     } else if (iequals(what, "retry-timer")) {
         int32_t seconds = 0;
-        if (!small_int(word(w, 2), 1, 600, seconds)) return "bad LSP retry timer";
+        if (!number(word(w, 2), 1, 600, seconds)) return "bad LSP retry timer";
         lsp.retry_timer = seconds;
     } else if (iequals(what, "retry-limit")) {
-        if (!small_int(word(w, 2), 0, 10000, lsp.retry_limit)) return "bad LSP retry limit";
+        if (!number(word(w, 2), 0, 10000, lsp.retry_limit)) return "bad LSP retry limit";
     } else if (iequals(what, "preference")) {
-        if (!small_int(word(w, 2), 1, 255, lsp.preference)) return "bad LSP preference";
+        if (!number(word(w, 2), 1, 255, lsp.preference)) return "bad LSP preference";
     } else if (iequals(what, "link-protection") || iequals(what, "node-link-protection")) {
         lsp.protection = iequals(what, "link-protection") ? 0 : 1;
     } else if (iequals(what, "admin-group")) {
         return admin_group(w.subspan(2), lsp.include_any, lsp.include_all, lsp.exclude);
     } else if (iequals(what, "revert-timer")) {
-        if (!small_int(word(w, 2), 0, 65535, lsp.revert_timer)) return "bad LSP revert timer";
+        if (!number(word(w, 2), 0, 65535, lsp.revert_timer)) return "bad LSP revert timer";
     } else if (iequals(what, "policing")) {
         /* "policing filter F", "policing no-auto-policing" */
         if (iequals(word(w, 2), "filter")) {
@@ -148,9 +148,9 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
         double bps = 0;
         int32_t v = 0;
         if (iequals(key, "adjust-interval")) {
-            if (!small_int(word(w, 3), 1, 2147483647, lsp.auto_bw_interval)) return "bad auto-bandwidth adjust interval";
+            if (!number(word(w, 3), 1, 2147483647, lsp.auto_bw_interval)) return "bad auto-bandwidth adjust interval";
         } else if (iequals(key, "adjust-threshold")) {
-            if (!small_int(word(w, 3), 0, 50, v)) return "bad auto-bandwidth adjust threshold";
+            if (!number(word(w, 3), 0, 50, v)) return "bad auto-bandwidth adjust threshold";
             lsp.auto_bw_threshold = v;
         } else if (iequals(key, "minimum-bandwidth") || iequals(key, "maximum-bandwidth")) {
             if (!parse_bandwidth(word(w, 3), bps)) return "bad auto-bandwidth limit";
@@ -163,7 +163,7 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
         lsp.fast_reroute = true;
         const std::string_view key = word(w, 2);
         if (iequals(key, "hop-limit")) {
-            if (!small_int(word(w, 3), 0, 255, lsp.detour_hop_limit)) return "bad fast-reroute hop limit";
+            if (!number(word(w, 3), 0, 255, lsp.detour_hop_limit)) return "bad fast-reroute hop limit";
         } else if (iequals(key, "bandwidth")) {
             if (!parse_bandwidth(word(w, 3), lsp.detour_bandwidth)) return "bad fast-reroute bandwidth";
         } else if (iequals(key, "include-any") || iequals(key, "include-all") || iequals(key, "exclude")) {
@@ -178,7 +178,7 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
 }
 
 /* JunOS "protocols mpls interface X ..." from X on. */
-const char *junos_mpls_interface(MplsConfig &mpls, MplsWords w) {
+const char *junos_mpls_interface(MplsConfig &mpls, text::Words w) {
     const std::string_view name = word(w, 0);
     if (name.empty()) return "interface not given";
     if (iequals(name, "all")) return nullptr;
@@ -196,7 +196,7 @@ const char *junos_mpls_interface(MplsConfig &mpls, MplsWords w) {
 }
 
 /* JunOS "protocols ldp ..." from the word after "ldp". */
-const char *junos_ldp(MplsConfig &mpls, MplsWords w) {
+const char *junos_ldp(MplsConfig &mpls, text::Words w) {
     MplsLdp &ldp = mpls.ldp_settings;
     const std::string_view what = word(w, 0);
     if (iequals(what, "interface")) {
@@ -241,9 +241,9 @@ const char *junos_ldp(MplsConfig &mpls, MplsWords w) {
         const std::string_view key = word(w, 1);
         if (iequals(key, "disable")) ldp.graceful_restart = 0;
         else if (ldp.graceful_restart == -1) ldp.graceful_restart = 1;
-        if (iequals(key, "reconnect-time") && !small_int(word(w, 2), 30, 300, ldp.reconnect_timeout))
+        if (iequals(key, "reconnect-time") && !number(word(w, 2), 30, 300, ldp.reconnect_timeout))
             return "bad LDP reconnect time";
-        if (iequals(key, "recovery-time") && !small_int(word(w, 2), 120, 1800, ldp.forwarding_holdtime))
+        if (iequals(key, "recovery-time") && !number(word(w, 2), 120, 1800, ldp.forwarding_holdtime))
             return "bad LDP recovery time";
     } else if (iequals(what, "session")) {
         /* "session A authentication-key K": the neighbour and its (encrypted) key */
@@ -257,10 +257,10 @@ const char *junos_ldp(MplsConfig &mpls, MplsWords w) {
         }
     } else if (iequals(what, "session-protection")) {
         ldp.session_protection = 1;
-        if (iequals(word(w, 1), "timeout") && !small_int(word(w, 2), 1, 65535, ldp.protection_duration))
+        if (iequals(word(w, 1), "timeout") && !number(word(w, 2), 1, 65535, ldp.protection_duration))
             return "bad session protection timeout";
     } else if (iequals(what, "igp-synchronization")) {
-        if (iequals(word(w, 1), "holddown-interval") && !small_int(word(w, 2), 10, 300, ldp.igp_sync_delay))
+        if (iequals(word(w, 1), "holddown-interval") && !number(word(w, 2), 10, 300, ldp.igp_sync_delay))
             return "bad IGP synchronisation hold-down";
     } else if (iequals(what, "explicit-null")) {
         MplsLdpLabelRule r;
@@ -271,7 +271,7 @@ const char *junos_ldp(MplsConfig &mpls, MplsWords w) {
 }
 
 /* JunOS "protocols rsvp ..." from the word after "rsvp". */
-const char *junos_rsvp(MplsConfig &mpls, MplsWords w) {
+const char *junos_rsvp(MplsConfig &mpls, text::Words w) {
     MplsRsvp &rsvp = mpls.rsvp;
     mpls.rsvp_configured = true;
     const std::string_view what = word(w, 0);
@@ -292,9 +292,9 @@ const char *junos_rsvp(MplsConfig &mpls, MplsWords w) {
     }
     int32_t v = 0;
     if (iequals(what, "keep-multiplier")) {
-        if (!small_int(word(w, 1), 1, 255, rsvp.keep_multiplier)) return "bad RSVP keep multiplier";
+        if (!number(word(w, 1), 1, 255, rsvp.keep_multiplier)) return "bad RSVP keep multiplier";
     } else if (iequals(what, "refresh-time")) {
-        if (!small_int(word(w, 1), 1, 65535, v)) return "bad RSVP refresh time";
+        if (!number(word(w, 1), 1, 65535, v)) return "bad RSVP refresh time";
         rsvp.refresh = v;
     } else if (iequals(what, "preemption")) {
         const std::string_view mode = word(w, 1);
@@ -306,7 +306,7 @@ const char *junos_rsvp(MplsConfig &mpls, MplsWords w) {
         /* "graceful-restart [disable | maximum-helper-restart-time N]" */
         if (iequals(word(w, 1), "disable")) rsvp.graceful_restart = 0;
         else if (rsvp.graceful_restart == -1) rsvp.graceful_restart = 1;
-        if (iequals(word(w, 1), "maximum-helper-restart-time") && !small_int(word(w, 2), 1, 1800, v))
+        if (iequals(word(w, 1), "maximum-helper-restart-time") && !number(word(w, 2), 1, 1800, v))
             return "bad RSVP restart time";
         if (iequals(word(w, 1), "maximum-helper-restart-time")) rsvp.restart_time = v;
     } else if (iequals(what, "authentication-key")) {
@@ -318,13 +318,13 @@ const char *junos_rsvp(MplsConfig &mpls, MplsWords w) {
 
 } // namespace
 
-const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
+const char *mpls_junos(MplsConfig &mpls, text::Words p) {
     if (p.size() >= 2 && iequals(p[0], "routing-options") && iequals(p[1], "srlg")) {
         /* "routing-options srlg NAME srlg-value N" */
         if (word(p, 2).empty()) return nullptr;
         if (iequals(word(p, 3), "srlg-value")) {
             int32_t v = 0;
-            if (!small_int(word(p, 4), 0, 2147483647, v)) return "bad SRLG value";
+            if (!number(word(p, 4), 0, 2147483647, v)) return "bad SRLG value";
             mpls.srlg_values.emplace_back(std::string(word(p, 2)), v);
         }
         return nullptr;
@@ -354,7 +354,7 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
             /* "admin-groups { NAME BIT; }" */
             if (word(p, 3).empty()) return nullptr;
             int32_t bit = 0;
-            if (!small_int(word(p, 4), 0, 31, bit)) return "bad admin group bit";
+            if (!number(word(p, 4), 0, 31, bit)) return "bad admin group bit";
             auto it = std::find_if(mpls.resource_classes.begin(), mpls.resource_classes.end(),
                                    [&](const MplsResourceClass &c) { return c.name == word(p, 3); });
             if (it == mpls.resource_classes.end())
@@ -367,7 +367,7 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
             return nullptr;
         }
         if (iequals(what, "revert-timer")) {
-            if (!small_int(word(p, 3), 0, 65535, mpls.revert_timer)) return "bad revert timer";
+            if (!number(word(p, 3), 0, 65535, mpls.revert_timer)) return "bad revert timer";
             return nullptr;
         }
         if (iequals(what, "traffic-engineering")) {
@@ -399,7 +399,7 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
         MplsLspAnnouncement a;
         a.lsp = std::string(word(p, 5));
         if (!text::read_area_id(word(p, 3), a.area)) return "unreadable OSPF area";
-        if (iequals(word(p, 6), "metric") && !small_int(word(p, 7), 1, 65535, a.metric)) return "bad LSP metric";
+        if (iequals(word(p, 6), "metric") && !number(word(p, 7), 1, 65535, a.metric)) return "bad LSP metric";
         for (MplsLspAnnouncement &e : mpls.announcements)
             if (!e.isis && e.lsp == a.lsp && e.area == a.area) {
                 if (a.metric != -1) e.metric = a.metric;
@@ -422,9 +422,9 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
         }
         int32_t v = 0;
         if (iequals(word(p, 4), "level")) {
-            if (!small_int(word(p, 5), 1, 2, v)) return "bad IS-IS level";
+            if (!number(word(p, 5), 1, 2, v)) return "bad IS-IS level";
             a->level = v - 1;
-            if (iequals(word(p, 6), "metric") && !small_int(word(p, 7), 1, 16777215, a->metric)) return "bad LSP metric";
+            if (iequals(word(p, 6), "metric") && !number(word(p, 7), 1, 16777215, a->metric)) return "bad LSP metric";
         }
         return nullptr;
     }

@@ -35,7 +35,7 @@ inline bool read_address(std::string_view s, std::optional<uint32_t> &out) {
 }
 
 /* A decimal number in [lo, hi], in the argument order the readers use. */
-inline bool small_int(std::string_view s, int64_t lo, int64_t hi, int32_t &out) { return rtrrec::number(s, out, lo, hi); }
+using text::number;
 
 /* JunOS bandwidths: "100m", "2g", "64k", "1500000"; bits per second. */
 inline bool parse_bandwidth(std::string_view s, double &bps) {
@@ -63,7 +63,7 @@ inline bool parse_bandwidth(std::string_view s, double &bps) {
 
 inline bool seconds(std::string_view s, int32_t lo, int32_t hi, double &out) {
     int32_t v = 0;
-    if (!small_int(s, lo, hi, v)) return false;
+    if (!number(s, lo, hi, v)) return false;
     out = v;
     return true;
 }
@@ -99,7 +99,7 @@ inline MplsLdpNeighbor &ldp_neighbor(MplsLdp &ldp, std::string_view address) {
 }
 
 /* The value after `key` among the words from `from` on; empty when absent. */
-inline std::string_view after(MplsWords w, std::size_t from, std::string_view key) {
+inline std::string_view after(text::Words w, std::size_t from, std::string_view key) {
     for (std::size_t i = from; i + 1 < w.size(); ++i)
         if (iequals(w[i], key)) return w[i + 1];
     return {};
@@ -107,11 +107,11 @@ inline std::string_view after(MplsWords w, std::size_t from, std::string_view ke
 
 /* What follows "hello graceful-restart": "refresh interval MS", "refresh misses N",
  * "interface-based". */
-inline const char *rsvp_hello(MplsRsvp &rsvp, MplsWords w) {
+inline const char *rsvp_hello(MplsRsvp &rsvp, text::Words w) {
     if (iequals(word(w, 0), "refresh") && iequals(word(w, 1), "interval")) {
-        if (!small_int(word(w, 2), 1000, 30000, rsvp.hello_refresh_interval)) return "bad RSVP hello interval";
+        if (!number(word(w, 2), 1000, 30000, rsvp.hello_refresh_interval)) return "bad RSVP hello interval";
     } else if (iequals(word(w, 0), "refresh") && (iequals(word(w, 1), "misses") || iequals(word(w, 1), "missed"))) {
-        if (!small_int(word(w, 2), 1, 10, rsvp.hello_refresh_misses)) return "bad RSVP hello misses";
+        if (!number(word(w, 2), 1, 10, rsvp.hello_refresh_misses)) return "bad RSVP hello misses";
     } else if (iequals(word(w, 0), "interface-based")) {
         rsvp.hello_interface_based = 1;
     }
@@ -120,7 +120,7 @@ inline const char *rsvp_hello(MplsRsvp &rsvp, MplsWords w) {
 
 /* What follows "ds-te": "mode ietf|migration", "bc-model mam|rdm", "te-classes" (the block
  * opens: its "te-class N class-type C priority P" lines follow); a "te-class ..." line itself. */
-inline const char *ds_te(MplsConfig &mpls, MplsWords w) {
+inline const char *ds_te(MplsConfig &mpls, text::Words w) {
     const std::string_view what = word(w, 0);
     if (iequals(what, "mode")) {
         if (iequals(word(w, 1), "ietf")) mpls.dste_mode = 1;
@@ -133,10 +133,10 @@ inline const char *ds_te(MplsConfig &mpls, MplsWords w) {
     } else if (iequals(what, "te-class")) {
         /* "te-class N class-type C priority P" or "te-class N unused" */
         MplsTeClass tc;
-        if (!small_int(word(w, 1), 0, 7, tc.te_class)) return "bad TE class";
+        if (!number(word(w, 1), 0, 7, tc.te_class)) return "bad TE class";
         if (iequals(word(w, 2), "unused")) return nullptr;
-        if (!iequals(word(w, 2), "class-type") || !small_int(word(w, 3), 0, 3, tc.class_type) ||
-            !iequals(word(w, 4), "priority") || !small_int(word(w, 5), 0, 7, tc.priority))
+        if (!iequals(word(w, 2), "class-type") || !number(word(w, 3), 0, 3, tc.class_type) ||
+            !iequals(word(w, 4), "priority") || !number(word(w, 5), 0, 7, tc.priority))
             return "TE class needs class-type 0-3 and priority 0-7";
         for (MplsTeClass &known : mpls.te_classes)
             if (known.te_class == tc.te_class) {
@@ -161,16 +161,16 @@ inline std::string_view block_at(const MplsConfig &mpls, std::size_t depth) {
 /* The word after the first of an RSVP authentication block or line: "key-source key-chain K",
  * "window-size N", "life-time N" (seconds). */
 template <typename Target>
-inline const char *rsvp_auth(Target &t, MplsWords w) {
+inline const char *rsvp_auth(Target &t, text::Words w) {
     t.authentication = true;
     const std::string_view what = word(w, 0);
     if (iequals(what, "key-source") && iequals(word(w, 1), "key-chain")) {
         if (word(w, 2).empty()) return "RSVP key chain not given";
         t.key_chain = std::string(word(w, 2));
     } else if (iequals(what, "window-size")) {
-        if (!small_int(word(w, 1), 1, 64, t.auth_window)) return "bad RSVP window size";
+        if (!number(word(w, 1), 1, 64, t.auth_window)) return "bad RSVP window size";
     } else if (iequals(what, "life-time") || iequals(what, "lifetime")) {
-        if (!small_int(word(w, 1), 30, 86400, t.auth_lifetime)) return "bad RSVP authentication lifetime";
+        if (!number(word(w, 1), 30, 86400, t.auth_lifetime)) return "bad RSVP authentication lifetime";
     }
     return nullptr;
 }
@@ -186,23 +186,23 @@ inline MplsRsvpNeighbor &rsvp_neighbor(MplsRsvp &rsvp, std::string_view address)
 /* "signalling ..." of an IOS-XR rsvp block (the words from the one after "signalling"):
  * "refresh interval S", "refresh missed N", "graceful-restart [restart-time S]", "hello
  * graceful-restart refresh interval MS|misses N", "hello graceful-restart interface-based". */
-inline const char *rsvp_signalling(MplsConfig &mpls, MplsWords w) {
+inline const char *rsvp_signalling(MplsConfig &mpls, text::Words w) {
     MplsRsvp &rsvp = mpls.rsvp;
     mpls.rsvp_configured = true;
     const std::string_view what = word(w, 0);
     int32_t v = 0;
     if (iequals(what, "refresh")) {
         if (iequals(word(w, 1), "interval")) {
-            if (!small_int(word(w, 2), 10, 180, v)) return "bad RSVP refresh interval";
+            if (!number(word(w, 2), 10, 180, v)) return "bad RSVP refresh interval";
             rsvp.refresh = v;
         } else if (iequals(word(w, 1), "missed") || iequals(word(w, 1), "misses")) {
-            if (!small_int(word(w, 2), 1, 8, v)) return "bad RSVP refresh misses";
+            if (!number(word(w, 2), 1, 8, v)) return "bad RSVP refresh misses";
             rsvp.keep_multiplier = v;
         }
     } else if (iequals(what, "graceful-restart")) {
         if (iequals(word(w, 1), "disable")) rsvp.graceful_restart = 0;
         else rsvp.graceful_restart = 1;
-        if (iequals(word(w, 1), "restart-time") && !small_int(word(w, 2), 60, 3600, rsvp.restart_time))
+        if (iequals(word(w, 1), "restart-time") && !number(word(w, 2), 60, 3600, rsvp.restart_time))
             return "bad RSVP restart time";
     } else if (iequals(what, "hello") && iequals(word(w, 1), "graceful-restart")) {
         return rsvp_hello(rsvp, w.subspan(2));

@@ -43,7 +43,7 @@ const char *ios_mroute(McConfig &mc, Words w) {
                 r.protocol.assign(p);
                 ++i;
                 int32_t n = 0;
-                if (i + 1 < w.size() && int_arg(w[i], 0, 4294967295LL, n)) r.process.assign(w[i++]);
+                if (i + 1 < w.size() && number(w[i], 0, 4294967295LL, n)) r.process.assign(w[i++]);
                 break;
             }
     if (i + 1 < w.size() && kw(w[i], "route-map", 3)) {
@@ -52,7 +52,7 @@ const char *ios_mroute(McConfig &mc, Words w) {
     }
     if (i >= w.size()) return "missing RPF neighbor";
     r.next_hop.assign(w[i++]);
-    if (i < w.size() && !int_arg(w[i], 0, 255, r.distance)) return "bad distance";
+    if (i < w.size() && !number(w[i], 0, 255, r.distance)) return "bad distance";
     mc.mroutes.push_back(std::move(r));
     return nullptr;
 }
@@ -71,7 +71,7 @@ const char *ios_multicast(McConfig &mc, Words w) {
     }
     if (kw(w[2], "rpf", 3) && w.size() >= 5 && kw(w[3], "interval", 3)) {
         McRpfInterval r;
-        if (!int_arg(w[4], 1, 2147483, r.interval_ms)) return "bad interval";
+        if (!number(w[4], 1, 2147483, r.interval_ms)) return "bad interval";
         r.interval_ms *= 1000;
         if (w.size() >= 7 && kw(w[5], "list", 2)) r.acl = str(w[6]);
         else if (w.size() >= 7 && kw(w[5], "route-map", 3)) r.route_map = str(w[6]);
@@ -79,8 +79,8 @@ const char *ios_multicast(McConfig &mc, Words w) {
         return nullptr;
     }
     if (kw(w[2], "rpf", 3) && w.size() >= 4 && kw(w[3], "backoff", 3)) {
-        if (w.size() < 6 || !int_arg(w[4], 0, 2147483647, mc.rpf_backoff_min) ||
-            !int_arg(w[5], 0, 2147483647, mc.rpf_backoff_max))
+        if (w.size() < 6 || !number(w[4], 0, 2147483647, mc.rpf_backoff_min) ||
+            !number(w[5], 0, 2147483647, mc.rpf_backoff_max))
             return "bad backoff";
         mc.rpf_triggered_off = w.size() > 6 && kw(w[6], "disable", 3);
         return nullptr;
@@ -91,13 +91,13 @@ const char *ios_multicast(McConfig &mc, Words w) {
 const char *ios_pim_candidate(McCandidateRp &c, Words w, std::size_t i) {
     for (; i < w.size(); ++i) {
         if (kw(w[i], "scope", 2) && i + 1 < w.size()) {
-            if (!int_arg(w[++i], 1, 255, c.scope)) return "bad scope";
+            if (!number(w[++i], 1, 255, c.scope)) return "bad scope";
         } else if (kw(w[i], "group-list", 2) && i + 1 < w.size()) {
             c.groups.acl = str(w[++i]);
         } else if (kw(w[i], "interval", 3) && i + 1 < w.size()) {
-            if (!int_arg(w[++i], 1, 16383, c.interval)) return "bad interval";
+            if (!number(w[++i], 1, 16383, c.interval)) return "bad interval";
         } else if (kw(w[i], "priority", 3) && i + 1 < w.size()) {
-            if (!int_arg(w[++i], 0, 255, c.priority)) return "bad priority";
+            if (!number(w[++i], 0, 255, c.priority)) return "bad priority";
         } else if (kw(w[i], "bidir", 3)) {
             c.bidir = true;
         }
@@ -134,7 +134,7 @@ const char *ios_pim(McConfig &mc, Words w) {
             mc.mapping_agent_interface.assign(w[i++]);
             if (i < w.size() && !kw(w[i], "scope", 2)) mc.mapping_agent_interface.append(w[i++]);
         }
-        if (i + 1 < w.size() && kw(w[i], "scope", 2) && !int_arg(w[i + 1], 1, 255, mc.mapping_agent_scope)) return "bad scope";
+        if (i + 1 < w.size() && kw(w[i], "scope", 2) && !number(w[i + 1], 1, 255, mc.mapping_agent_scope)) return "bad scope";
     } else if (kw(what, "rp-announce-filter", 4)) {
         std::string rp, groups;
         for (std::size_t i = 3; i + 1 < w.size(); ++i) {
@@ -149,9 +149,9 @@ const char *ios_pim(McConfig &mc, Words w) {
         mc.bsr_interface.assign(w[3]);
         std::size_t i = 4;
         if (i < w.size() && !std::isdigit(static_cast<unsigned char>(w[i][0]))) mc.bsr_interface.append(w[i++]);
-        if (i < w.size() && !int_arg(w[i++], 0, 32, mc.bsr_hash_length)) return "bad hash mask length";
+        if (i < w.size() && !number(w[i++], 0, 32, mc.bsr_hash_length)) return "bad hash mask length";
         if (i < w.size() && kw(w[i], "priority", 3)) ++i;
-        if (i < w.size() && !int_arg(w[i], 0, 255, mc.bsr_priority)) return "bad priority";
+        if (i < w.size() && !number(w[i], 0, 255, mc.bsr_priority)) return "bad priority";
     } else if (kw(what, "rp-candidate", 4)) {
         McCandidateRp c;
         if (w.size() < 4) return "missing interface";
@@ -207,7 +207,7 @@ const char *ios_msdp(McConfig &mc, Words w) {
             if (kw(w[i], "connect-source", 3)) {
                 p->local.assign(w[++i]);
                 if (i + 1 < w.size() && std::isdigit(static_cast<unsigned char>(w[i + 1][0]))) p->local.append(w[++i]);
-            } else if (kw(w[i], "remote-as", 3) && !int_arg(w[++i], 1, 4294967295LL, p->remote_as)) {
+            } else if (kw(w[i], "remote-as", 3) && !number(w[++i], 1, 4294967295LL, p->remote_as)) {
                 return "bad remote AS";
             }
         }
@@ -233,7 +233,7 @@ const char *ios_msdp(McConfig &mc, Words w) {
         if (w.size() >= 6 && kw(w[4], "list", 2)) p->sa_request_acl = str(w[5]);
     } else if (kw(what, "ttl-threshold", 3)) {
         McMsdpPeer *p = msdp_peer(mc, w, 3);
-        if (!p || w.size() < 5 || !int_arg(w[4], 0, 255, p->ttl_threshold)) return "bad TTL threshold";
+        if (!p || w.size() < 5 || !number(w[4], 0, 255, p->ttl_threshold)) return "bad TTL threshold";
     } else if (kw(what, "mesh-group", 3)) {
         if (w.size() < 5) return "missing peer";
         msdp_peer(mc, w, 4)->mesh_group = str(w[3]);
@@ -305,9 +305,9 @@ const char *ios_intf_pim(McInterface &m, Words w) {
     else if (kw(what, "dense-mode", 5)) m.pim_mode = 2;
     else if (kw(what, "sparse-dense-mode", 7)) m.pim_mode = 3;
     else if (kw(what, "dr-priority", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 0, 4294967295LL, m.pim_priority)) return "bad priority";
+        if (w.size() < 4 || !number(w[3], 0, 4294967295LL, m.pim_priority)) return "bad priority";
     } else if (kw(what, "query-interval", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 1, 65535, m.pim_hello_ms)) return "bad interval";
+        if (w.size() < 4 || !number(w[3], 1, 65535, m.pim_hello_ms)) return "bad interval";
         if (!(w.size() > 4 && kw(w[4], "msec", 2))) m.pim_hello_ms *= 1000;
     } else if (kw(what, "neighbor-filter", 2)) {
         if (w.size() < 4) return "missing access list";
@@ -317,9 +317,9 @@ const char *ios_intf_pim(McInterface &m, Words w) {
     } else if (kw(what, "nbma-mode", 2)) {
         m.pim_nbma = true;
     } else if (kw(what, "version", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 1, 2, m.pim_version)) return "bad version";
+        if (w.size() < 4 || !number(w[3], 1, 2, m.pim_version)) return "bad version";
     } else if (kw(what, "state-refresh", 2)) {
-        if (w.size() >= 5 && !int_arg(w[4], 1, 100, m.pim_refresh_interval)) return "bad interval";
+        if (w.size() >= 5 && !number(w[4], 1, 100, m.pim_refresh_interval)) return "bad interval";
     }
     return nullptr;
 }
@@ -343,11 +343,11 @@ const char *ios_intf_igmp(McInterface &m, Words w) {
     };
     for (const Timer &t : kTimers)
         if (kw(what, t.keyword, t.min)) {
-            if (w.size() < 4 || !int_arg(w[3], 0, t.max, m.*(t.field))) return "bad value";
+            if (w.size() < 4 || !number(w[3], 0, t.max, m.*(t.field))) return "bad value";
             return nullptr;
         }
     if (kw(what, "version", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 1, 3, m.igmp_version)) return "bad version";
+        if (w.size() < 4 || !number(w[3], 1, 3, m.igmp_version)) return "bad version";
     } else if (kw(what, "join-group", 2)) {
         McIgmpGroup g;
         if (const char *err = igmp_group(w, 3, g)) return err;
@@ -374,7 +374,7 @@ const char *ios_intf_igmp(McInterface &m, Words w) {
 const char *ios_intf_multicast(McInterface &m, Words w) {
     if (w.size() < 3) return "missing keyword";
     if (kw(w[2], "ttl-threshold", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 0, 255, m.ttl_threshold)) return "bad TTL threshold";
+        if (w.size() < 4 || !number(w[3], 0, 255, m.ttl_threshold)) return "bad TTL threshold";
     } else if (kw(w[2], "boundary", 2)) {
         if (w.size() < 4) return "missing access list";
         m.boundary.acl = str(w[3]);
@@ -401,7 +401,7 @@ const char *ios_intf_dvmrp(McInterface &m, Words w) {
     if (kw(what, "metric", 3)) {
         /* ip dvmrp metric METRIC [list ACL] [PROTOCOL [PROCESS] | dvmrp] [route-map RM] */
         McDvmrpRoute r;
-        if (w.size() < 4 || !int_arg(w[3], 0, 32, r.metric)) return "bad metric";
+        if (w.size() < 4 || !number(w[3], 0, 32, r.metric)) return "bad metric";
         for (std::size_t i = 4; i < w.size(); ++i) {
             if (kw(w[i], "list", 2) && i + 1 < w.size()) r.acl = str(w[++i]);
             else if (kw(w[i], "route-map", 3) && i + 1 < w.size()) r.route_map = str(w[++i]);
@@ -413,7 +413,7 @@ const char *ios_intf_dvmrp(McInterface &m, Words w) {
         uint32_t a = 0, mask = 0;
         if (w.size() < 5 || !addr(w[3], a) || !text::parse_mask(w[4], mask)) return "bad summary address";
         int32_t metric = -1;
-        if (w.size() >= 7 && kw(w[5], "metric", 3) && !int_arg(w[6], 0, 32, metric)) return "bad metric";
+        if (w.size() >= 7 && kw(w[5], "metric", 3) && !number(w[6], 0, 32, metric)) return "bad metric";
         m.dvmrp_summaries.emplace_back(a, mask);
         m.dvmrp_summary_metrics.push_back(metric);
     } else if (kw(what, "accept-filter", 3)) {
@@ -422,7 +422,7 @@ const char *ios_intf_dvmrp(McInterface &m, Words w) {
         f.acl = str(w[3]);
         for (std::size_t i = 4; i < w.size(); ++i) {
             if (kw(w[i], "neighbor-list", 3) && i + 1 < w.size()) f.neighbor_acl = str(w[++i]);
-            else if (!int_arg(w[i], 0, 255, f.distance)) return "bad distance";
+            else if (!number(w[i], 0, 255, f.distance)) return "bad distance";
         }
         m.dvmrp_filters.push_back(std::move(f));
     } else if (kw(what, "default-information", 3)) {

@@ -40,12 +40,12 @@ const char *junos_pim_interface(McConfig &mc, Words p) {
         else if (mode == "sparse-dense" || mode == "bidirectional-sparse-dense") m.pim_mode = 3;
         else return "bad mode";
     } else if (what == "priority") {
-        if (!int_arg(word(p, 5), 0, 4294967295LL, m.pim_priority)) return "bad priority";
+        if (!number(word(p, 5), 0, 4294967295LL, m.pim_priority)) return "bad priority";
     } else if (what == "hello-interval") {
-        if (!int_arg(word(p, 5), 0, 255, m.pim_hello_ms)) return "bad hello interval";
+        if (!number(word(p, 5), 0, 255, m.pim_hello_ms)) return "bad hello interval";
         m.pim_hello_ms *= 1000;
     } else if (what == "version") {
-        if (!int_arg(word(p, 5), 1, 2, m.pim_version)) return "bad version";
+        if (!number(word(p, 5), 1, 2, m.pim_version)) return "bad version";
     } else if (what == "neighbor-policy") {
         m.pim_neighbor_filter.assign(word(p, 5));
     } else if (what == "disable") {
@@ -69,21 +69,21 @@ const char *junos_pim_rp(McConfig &mc, Words p) {
             rp = &mc.static_rps.back();
             rp->address = a;
         }
-        if (word(p, 6) == "version" && !int_arg(word(p, 7), 1, 2, rp->version)) return "bad version";
+        if (word(p, 6) == "version" && !number(word(p, 7), 1, 2, rp->version)) return "bad version";
         if (word(p, 6) == "override") rp->override_rp = true;
         junos_ranges(p, 6, rp->groups);
     } else if (what == "local") {
         mc.local_rp = true;
         std::size_t i = find(p, "address", 4);
         if (i < p.size() && !addr(word(p, i + 1), mc.local_rp_address)) return "bad local RP address";
-        if (word(p, 4) == "priority" && !int_arg(word(p, 5), 0, 255, mc.local_rp_priority)) return "bad priority";
-        if (word(p, 4) == "hold-time" && !int_arg(word(p, 5), 0, 65535, mc.local_rp_hold_time)) return "bad hold time";
+        if (word(p, 4) == "priority" && !number(word(p, 5), 0, 255, mc.local_rp_priority)) return "bad priority";
+        if (word(p, 4) == "hold-time" && !number(word(p, 5), 0, 65535, mc.local_rp_hold_time)) return "bad hold time";
         junos_ranges(p, 4, mc.local_rp_groups);
     } else if (what == "bootstrap" || what == "bootstrap-priority") {
         mc.bsr = true;
         std::size_t i = find(p, "priority", 3);
         if (what == "bootstrap-priority") i = 3;
-        if (i < p.size() && !int_arg(word(p, i + 1), 0, 255, mc.bsr_priority)) return "bad priority";
+        if (i < p.size() && !number(word(p, i + 1), 0, 255, mc.bsr_priority)) return "bad priority";
         std::size_t imp = find(p, "import", 4), exp = find(p, "export", 4);
         if (imp < p.size())
             for (std::size_t k = imp + 1; k < p.size(); ++k) mc.bsr_import.emplace_back(p[k]);
@@ -115,26 +115,26 @@ const char *junos_pim(McConfig &mc, Words p) {
         for (std::size_t k = 3; k < p.size(); ++k) mc.dense_groups.emplace_back(p[k]);
     else if (what == "spt-threshold" && word(p, 3) == "infinity")
         for (std::size_t k = 4; k < p.size(); ++k) mc.spt_thresholds.push_back(McSptThreshold{std::string(p[k]), -2.0});
-    else if (what == "join-prune-timeout" && !int_arg(word(p, 3), 0, 65535, mc.join_prune_interval)) return "bad timeout";
+    else if (what == "join-prune-timeout" && !number(word(p, 3), 0, 65535, mc.join_prune_interval)) return "bad timeout";
     return nullptr;
 }
 
 const char *junos_igmp(McConfig &mc, Words p) {
     mc.igmp = true;
     std::string_view what = word(p, 2);
-    if (what == "query-interval") return int_arg(word(p, 3), 1, 1024, mc.igmp_query_interval) ? nullptr : "bad query interval";
-    if (what == "robust-count") return int_arg(word(p, 3), 2, 10, mc.igmp_robustness) ? nullptr : "bad robust count";
+    if (what == "query-interval") return number(word(p, 3), 1, 1024, mc.igmp_query_interval) ? nullptr : "bad query interval";
+    if (what == "robust-count") return number(word(p, 3), 2, 10, mc.igmp_robustness) ? nullptr : "bad robust count";
     if (what == "query-response-interval")
-        return int_arg(word(p, 3), 1, 1024, mc.igmp_query_response) ? nullptr : "bad response interval";
+        return number(word(p, 3), 1, 1024, mc.igmp_query_response) ? nullptr : "bad response interval";
     if (what == "query-last-member-interval")
-        return int_arg(word(p, 3), 1, 10000, mc.igmp_last_member_interval) ? nullptr : "bad interval";
+        return number(word(p, 3), 1, 10000, mc.igmp_last_member_interval) ? nullptr : "bad interval";
     if (what != "interface") return nullptr;
     if (p.size() < 4) return "missing interface";
     McInterface &m = mc.interface(p[3]);
     m.igmp = true;
     std::string_view item = word(p, 4);
     if (item == "version") {
-        if (!int_arg(word(p, 5), 1, 3, m.igmp_version)) return "bad version";
+        if (!number(word(p, 5), 1, 3, m.igmp_version)) return "bad version";
     } else if (item == "static" && word(p, 5) == "group") {
         McIgmpGroup g;
         if (!addr(word(p, 6), g.group)) return "bad group address";
@@ -206,8 +206,8 @@ const char *junos_dvmrp(McConfig &mc, Words p) {
         McInterface &m = mc.interface(p[3]);
         m.dvmrp = true;
         std::string_view item = word(p, 4);
-        if (item == "metric" && !int_arg(word(p, 5), 1, 31, m.dvmrp_metric)) return "bad metric";
-        if (item == "hold-time" && !int_arg(word(p, 5), 1, 255, m.dvmrp_hold_time)) return "bad hold time";
+        if (item == "metric" && !number(word(p, 5), 1, 31, m.dvmrp_metric)) return "bad metric";
+        if (item == "hold-time" && !number(word(p, 5), 1, 255, m.dvmrp_hold_time)) return "bad hold time";
         if (item == "mode") m.dvmrp_mode = word(p, 5) == "unicast-routing" ? 1 : 0;
         if (item == "disable") m.dvmrp_disabled = true;
     }

@@ -13,20 +13,13 @@
 
 namespace rtrcfg::mcread {
 
-using Words = std::span<const std::string_view>;
-
-/* True when `word` is `keyword` or an abbreviation of it at least `min` letters long. */
-inline bool kw(std::string_view word, std::string_view keyword, std::size_t min = 0) {
-    if (min == 0) min = keyword.size();
-    return word.size() >= min && word.size() <= keyword.size() && text::istarts_with(keyword, word);
-}
-
-/* A decimal number in [lo, hi], in the argument order the readers use. */
-inline bool int_arg(std::string_view s, int64_t lo, int64_t hi, int32_t &out) { return rtrrec::number(s, out, lo, hi); }
+using text::kw;
+using text::number;
+using text::Words;
 
 inline bool real_arg(std::string_view s, double &out) {
     int32_t v = 0;
-    if (!int_arg(s, 0, 2147483647, v)) return false;
+    if (!number(s, 0, 2147483647, v)) return false;
     out = v;
     return true;
 }

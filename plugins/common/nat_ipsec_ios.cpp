@@ -22,12 +22,7 @@ std::string join_from(Words w, std::size_t from) {
     return out;
 }
 
-bool number(std::string_view s, int64_t max, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, 0, max, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
+using text::number;
 
 /* "N" or "never" (-2). */
 bool timeout_value(std::string_view s, int32_t &out) {
@@ -35,7 +30,7 @@ bool timeout_value(std::string_view s, int32_t &out) {
         out = -2;
         return true;
     }
-    return number(s, 2147483647, out);
+    return number(s, 0, 2147483647, out);
 }
 
 /* ---- ip nat ---------------------------------------------------------------------------------- */
@@ -61,7 +56,7 @@ const char *nat_pool(NatConfig &nat, Words a) {
             pool.mask.assign(word(a, ++i));
         } else if (iequals(a[i], "prefix-length")) {
             int32_t len = 0;
-            if (!number(word(a, i + 1), 32, len)) return "bad prefix length";
+            if (!number(word(a, i + 1), 0, 32, len)) return "bad prefix length";
             char dotted[16];
             format_ipv4(prefix_mask(len), dotted);
             pool.mask = dotted;
@@ -117,7 +112,7 @@ const char *nat_translation(NatConfig &nat, Words a) {
             uint32_t m = 0;
             int32_t len = 0;
             if (mw.starts_with("/")) {
-                if (!number(mw.substr(1), 32, len)) return "bad mask";
+                if (!number(mw.substr(1), 0, 32, len)) return "bad mask";
                 rule.orig_mask = prefix_mask(len);
                 ++i;
             } else if (text::parse_mask(mw, m)) {
@@ -165,7 +160,7 @@ const char *nat_translation_settings(NatConfig &nat, Words a) {
         NatPortTimeout t;
         if (!iequals(word(a, 1), "tcp") && !iequals(word(a, 1), "udp")) return "expected tcp or udp";
         t.tcp = iequals(word(a, 1), "tcp");
-        if (!number(word(a, 2), 65535, t.port) || !timeout_value(word(a, 3), t.timeout)) return "bad port timeout";
+        if (!number(word(a, 2), 0, 65535, t.port) || !timeout_value(word(a, 3), t.timeout)) return "bad port timeout";
         nat.port_timeouts.push_back(t);
         return nullptr;
     }
@@ -180,9 +175,9 @@ const char *nat_translation_settings(NatConfig &nat, Words a) {
             limit.name.assign(word(a, 2));
             value = 3;
         } else {
-            return number(kind, 2147483647, nat.max_entries) ? nullptr : "bad maximum";
+            return number(kind, 0, 2147483647, nat.max_entries) ? nullptr : "bad maximum";
         }
-        if (!number(word(a, value), 2147483647, limit.limit)) return "bad maximum";
+        if (!number(word(a, value), 0, 2147483647, limit.limit)) return "bad maximum";
         nat.limits.push_back(std::move(limit));
         return nullptr;
     }
@@ -257,7 +252,7 @@ const char *isakmp_key(IpsecConfig &ipsec, Words a) {
 /* "seconds N" or "kilobytes N" of a security-association lifetime. */
 const char *sa_lifetime(Words w, int32_t &seconds, int32_t &kilobytes) {
     int32_t v = 0;
-    if (!number(word(w, 1), 2147483647, v)) return "bad lifetime";
+    if (!number(word(w, 1), 0, 2147483647, v)) return "bad lifetime";
     if (iequals(word(w, 0), "seconds")) seconds = v;
     else if (iequals(word(w, 0), "kilobytes")) kilobytes = v;
     return nullptr;
@@ -272,7 +267,7 @@ const char *session_key(CryptoMap &map, Words w) {
     if (iequals(word(w, 1), "ah")) key.protocol = 1;
     else if (iequals(word(w, 1), "esp")) key.protocol = 2;
     else return "expected ah or esp";
-    if (!number(word(w, 2), 2147483647, key.spi) || key.spi < 256) return "bad SPI";
+    if (!number(word(w, 2), 0, 2147483647, key.spi) || key.spi < 256) return "bad SPI";
     if (key.protocol == 1) {
         key.auth_key.assign(word(w, 3));
         if (key.auth_key.empty()) return "missing key";
@@ -306,7 +301,7 @@ const char *map_sub(CryptoMap &map, Words w) {
     } else if (iequals(what, "pfs")) {
         std::string_view g = word(w, 2);
         if (g.empty()) map.pfs = 1; /* the default group */
-        else if (!text::istarts_with(g, "group") || !number(g.substr(5), 100, map.pfs)) return "bad PFS group";
+        else if (!text::istarts_with(g, "group") || !number(g.substr(5), 0, 100, map.pfs)) return "bad PFS group";
     } else if (iequals(what, "security-association") && iequals(word(w, 2), "lifetime")) {
         return sa_lifetime(w.subspan(3), map.lifetime_seconds, map.lifetime_kilobytes);
     } else if (iequals(what, "session-key")) {
@@ -328,7 +323,7 @@ const char *crypto_map(IpsecConfig &ipsec, Words a, bool dynamic, CryptoOpen &op
     CryptoMap map;
     map.set.assign(name);
     map.dynamic = dynamic;
-    if (!number(word(a, 1), 65535, map.sequence)) {
+    if (!number(word(a, 1), 0, 65535, map.sequence)) {
         opened.kind = CryptoBlock::ignored; /* "crypto map NAME client ...", "isakmp authorization ..." */
         return nullptr;
     }
@@ -359,13 +354,13 @@ const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened) {
         std::string_view sub = word(a, 1);
         if (iequals(sub, "policy")) {
             IkeProposal p;
-            if (!number(word(a, 2), 65535, p.priority)) return "bad policy priority";
+            if (!number(word(a, 2), 0, 65535, p.priority)) return "bad policy priority";
             ipsec.ike_proposals.push_back(p);
             opened = CryptoOpen{CryptoBlock::isakmp_policy, ipsec.ike_proposals.size() - 1};
             return nullptr;
         }
         if (iequals(sub, "key")) return isakmp_key(ipsec, a.subspan(2));
-        if (iequals(sub, "keepalive")) return number(word(a, 2), 3600, ipsec.keepalive) ? nullptr : "bad keepalive";
+        if (iequals(sub, "keepalive")) return number(word(a, 2), 0, 3600, ipsec.keepalive) ? nullptr : "bad keepalive";
         if (iequals(sub, "identity")) {
             ipsec.identity_hostname = iequals(word(a, 2), "hostname");
             return nullptr;
@@ -427,8 +422,8 @@ const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w) {
             p.auth = auth_code(word(w, 1));
             return p.auth ? nullptr : "unknown authentication";
         }
-        if (iequals(what, "group")) return number(word(w, 1), 100, p.group) ? nullptr : "bad group";
-        if (iequals(what, "lifetime")) return number(word(w, 1), 2147483647, p.lifetime) ? nullptr : "bad lifetime";
+        if (iequals(what, "group")) return number(word(w, 1), 0, 100, p.group) ? nullptr : "bad group";
+        if (iequals(what, "lifetime")) return number(word(w, 1), 0, 2147483647, p.lifetime) ? nullptr : "bad lifetime";
         return nullptr;
     }
     case CryptoBlock::keyring: {

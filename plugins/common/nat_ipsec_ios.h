@@ -14,7 +14,7 @@
 
 namespace rtrcfg::ios {
 
-using Words = std::span<const std::string_view>;
+using text::Words;
 
 /* The kind of crypto block a statement opened, and the record it fills. */
 enum class CryptoBlock : uint8_t { none, ignored, isakmp_policy, keyring, transform_set, map, profile };

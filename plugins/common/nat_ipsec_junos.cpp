@@ -14,12 +14,7 @@ using text::iequals;
 
 using text::word;
 
-bool number(std::string_view s, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, 0, 2147483647, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
+using text::number;
 
 /* The record of `list` whose member `key` equals `name`, appended when missing. */
 template <typename T>
@@ -45,7 +40,7 @@ int32_t encr_code(std::string_view s) {
     return text::istarts_with(s, "aes") ? 3 : 0;
 }
 
-int32_t group_code(std::string_view s, int32_t &out) { return text::istarts_with(s, "group") && number(s.substr(5), out); }
+int32_t group_code(std::string_view s, int32_t &out) { return text::istarts_with(s, "group") && number(s.substr(5), 0, INT32_MAX, out); }
 
 /* "security ike ..." */
 const char *ike(IpsecConfig &ipsec, Path p) {
@@ -58,7 +53,7 @@ const char *ike(IpsecConfig &ipsec, Path p) {
         else if (what == "dh-group" && !group_code(value, prop.group)) return "bad DH group";
         else if (what == "authentication-algorithm") prop.hash = iequals(value, "sha1") ? 1 : iequals(value, "md5") ? 2 : 0;
         else if (what == "encryption-algorithm") prop.encr = encr_code(value);
-        else if (what == "lifetime-seconds" && !number(value, prop.lifetime)) return "bad lifetime";
+        else if (what == "lifetime-seconds" && !number(value, 0, INT32_MAX, prop.lifetime)) return "bad lifetime";
         return nullptr;
     }
     if (iequals(kind, "policy")) {
@@ -91,7 +86,7 @@ const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
         else if (what == "authentication-algorithm")
             ts.auth = text::istarts_with(value, "hmac-sha1") ? 3 : text::istarts_with(value, "hmac-md5") ? 4 : 0;
         else if (what == "encryption-algorithm") ts.encr = encr_code(value);
-        else if (what == "lifetime-seconds" && !number(value, ts.lifetime)) return "bad lifetime";
+        else if (what == "lifetime-seconds" && !number(value, 0, INT32_MAX, ts.lifetime)) return "bad lifetime";
         return nullptr;
     }
     if (iequals(kind, "policy")) {

@@ -70,14 +70,14 @@ public:
     void run() {
         pix_.present = true;
         /* Names first, so that a statement may use a name the file defines further down. */
-        for (const VoiceLine &l : cfg_.pix_lines) {
+        for (const KeptLine &l : cfg_.pix_lines) {
             if (l.indent != 0) continue;
             Words w;
             words_of(l.text, w);
             if (w.empty() || !iequals(w[0], "name")) continue;
             if (const char *err = name_line(w)) issue(l, w, err);
         }
-        for (const VoiceLine &l : cfg_.pix_lines) {
+        for (const KeptLine &l : cfg_.pix_lines) {
             if (header_ < 0 || l.indent <= header_indent_) {
                 header_indent_ = l.indent;
                 header_ = -1;
@@ -86,7 +86,7 @@ public:
                 child(l);
             }
         }
-        for (const QosLine &q : cfg_.qos_statements) {
+        for (const KeptLine &q : cfg_.qos_statements) {
             Words w;
             text::split_words(q.text, w);
             if (w.size() >= 2 && iequals(w[0], "inspect")) pix_.fixups.emplace_back(w[1]);
@@ -97,7 +97,7 @@ public:
 private:
     enum Block { none, object_network, object_service, group_network, group_service, group_protocol, group_icmp, context, resource_class };
 
-    void issue(const VoiceLine &l, const Words &w, std::string_view reason) {
+    void issue(const KeptLine &l, const Words &w, std::string_view reason) {
         std::string statement;
         for (std::size_t i = 0; i < w.size() && i < 2; ++i) statement += (i ? " " : "") + std::string(w[i]);
         text::add_issue(cfg_, statement, reason, l.line);
@@ -127,7 +127,7 @@ private:
 
     /* ---- block headers and one-line statements ---- */
 
-    void top(const VoiceLine &l) {
+    void top(const KeptLine &l) {
         Words w;
         words_of(l.text, w);
         if (w.empty()) return;
@@ -268,7 +268,7 @@ private:
             }
     }
 
-    void child(const VoiceLine &l) {
+    void child(const KeptLine &l) {
         Words w;
         words_of(l.text, w);
         if (w.empty()) return;
@@ -1090,7 +1090,7 @@ void interface_settings_read(DeviceConfig &cfg) {
             if (text::iequals(s.key, "nameif") && !arg.empty()) {
                 x.nameif = true;
                 x.name = arg;
-            } else if (!text::iequals(s.key, "security-level") || !rtrrec::number(arg, x.level, 0, 100)) {
+            } else if (!text::iequals(s.key, "security-level") || !text::number(arg, 0, 100, x.level)) {
                 continue;
             }
             cfg.pix.interface_settings.push_back(std::move(x));

@@ -212,10 +212,10 @@ std::vector<PrefixListStatement> prefix_lists_read(const std::vector<Setting> &s
     return out;
 }
 
-std::vector<PolicyListStatement> policy_lists_read_ios(const std::vector<VoiceLine> &lines) {
+std::vector<PolicyListStatement> policy_lists_read_ios(const std::vector<KeptLine> &lines) {
     std::vector<PolicyListStatement> out;
     WordList w;
-    for (const VoiceLine &l : lines) {
+    for (const KeptLine &l : lines) {
         text::split_words(l.text, w);
         PolicyListStatement st;
         st.line = l.line;

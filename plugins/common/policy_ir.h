@@ -71,8 +71,8 @@ struct PolicyListStatement {
 
 /* The IOS policy lines of a configuration, and the JunOS "policy-options" community, as-path and
  * damping paths, in file order. */
-std::vector<PolicyListStatement> policy_lists_read_ios(const std::vector<VoiceLine> &lines);
-std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<VoiceLine> &lines);
+std::vector<PolicyListStatement> policy_lists_read_ios(const std::vector<KeptLine> &lines);
+std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptLine> &lines);
 
 /* Firewall-filter match kinds and action-modifier kinds (the record family's codes). */
 enum FwMatchCode : int32_t {
@@ -156,7 +156,7 @@ struct JunosPolicyLine {
 };
 
 /* The JunOS policy statements and firewall filters of the policy lines, in file order. */
-std::vector<JunosPolicyLine> junos_policy_read(const std::vector<VoiceLine> &lines);
+std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines);
 
 } // namespace rtrcfg
 

@@ -55,7 +55,7 @@ const char *damping(const WordList &w, PolicyListStatement &st) {
         if (iequals(w[3], kFields[f])) st.field = f;
     if (st.field < 0) return nullptr; /* "disable" and what is not read */
     int32_t v = 0;
-    if (w.size() < 5 || !rtrrec::number(w[4], v, 1, 20000)) return "expected a number";
+    if (w.size() < 5 || !text::number(w[4], 1, 20000, v)) return "expected a number";
     st.value = v;
     return nullptr;
 }
@@ -87,7 +87,7 @@ bool named_or_number(const Named (&table)[N], std::string_view word, int32_t &ou
             out = n.value;
             return true;
         }
-    return rtrrec::number(word, out, 0, hi);
+    return text::number(word, 0, hi, out);
 }
 
 /* Words of a path value with the braces form's list brackets and quotes taken off. */
@@ -131,8 +131,8 @@ const char *policy_from(Line &l, std::string_view what, const WordList &v) {
         /* "packet-length N" (equal to N) or "packet-length MIN-MAX" */
         const std::string_view value = v[0];
         const std::size_t dash = value.find('-');
-        if (!rtrrec::number(value.substr(0, dash), l.low)) return "expected a length";
-        if (dash != std::string_view::npos && (!rtrrec::number(value.substr(dash + 1), l.high) || l.high < l.low))
+        if (!text::number(value.substr(0, dash), 0, INT32_MAX, l.low)) return "expected a length";
+        if (dash != std::string_view::npos && (!text::number(value.substr(dash + 1), 0, INT32_MAX, l.high) || l.high < l.low))
             return "expected a length range";
         l.op = Op::packet_length;
         l.range = dash != std::string_view::npos;
@@ -156,8 +156,7 @@ const char *set_number(Line &l, std::string_view what, const WordList &v) {
         value = std::string(v[0] == "add" ? "+" : "-") + std::string(v[1]);
     else value = std::string(v[0]);
     int32_t n = 0;
-    if (!rtrrec::number(
-            value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value), n))
+    if (!text::number(value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value), 0, INT32_MAX, n))
         return "expected a number";
     l.op = Op::set;
     l.set = route_map_set_read({std::string(what), value});
@@ -172,7 +171,7 @@ const char *policy_then(Line &l, std::string_view what, const WordList &v) {
     else if (what == "default-action" || v.empty()) return nullptr; /* nothing to keep, or a block header */
     else if (what == "local-preference" || what == "metric" || what == "tag") return set_number(l, what, v);
     else if (what == "preference") {
-        if (!rtrrec::number(v[0], l.value)) return "expected a number";
+        if (!text::number(v[0], 0, INT32_MAX, l.value)) return "expected a number";
         l.op = Op::preference;
     } else if (what == "community") {
         /* "community add|set|delete NAME": the community's name as the value written */
@@ -277,9 +276,9 @@ const char *filter_from(Line &l, std::string_view what, const WordList &v) {
     for (std::string_view x : v) {
         if (what == "protocol" && named_or_number(kProtocols, x, n)) l.code = kFwProtocol;
         else if (what == "icmp-type" && named_or_number(kIcmpTypes, x, n)) l.code = kFwIcmpType;
-        else if (what == "icmp-code" && rtrrec::number(x, n, 0, 255)) l.code = kFwIcmpCode;
+        else if (what == "icmp-code" && text::number(x, 0, 255, n)) l.code = kFwIcmpCode;
         else if (what == "precedence" && named_or_number(kPrecedences, x, n, 7)) l.code = kFwPrecedence;
-        else if (what == "fragment-offset" && rtrrec::number(x, n, 0, 8191)) l.code = kFwFragmentOffset;
+        else if (what == "fragment-offset" && text::number(x, 0, 8191, n)) l.code = kFwFragmentOffset;
         else if (what == "protocol" || what == "icmp-type" || what == "icmp-code" || what == "precedence" ||
                  what == "fragment-offset")
             return "unreadable value";
@@ -331,10 +330,10 @@ void filter(const WordList &w, std::size_t i, Line &l) {
 
 } // namespace
 
-std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<VoiceLine> &lines) {
+std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptLine> &lines) {
     std::vector<PolicyListStatement> out;
     WordList w;
-    for (const VoiceLine &l : lines) {
+    for (const KeptLine &l : lines) {
         if (l.text.rfind("policy-options", 0) != 0) continue;
         text::split_words(l.text, w);
         if (w.size() < 3) continue;
@@ -357,10 +356,10 @@ std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<Voice
 
 namespace rtrcfg {
 
-std::vector<JunosPolicyLine> junos_policy_read(const std::vector<VoiceLine> &lines) {
+std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines) {
     std::vector<JunosPolicyLine> out;
     WordList w;
-    for (const VoiceLine &vl : lines) {
+    for (const KeptLine &vl : lines) {
         text::split_words(vl.text, w);
         JunosPolicyLine l;
         l.line = vl.line;

@@ -52,8 +52,9 @@ enum class Block { none, class_map, policy_map, table_map };
 class QosReader;
 using Handler = void (QosReader::*)(const Words &);
 
+/* A statement pattern ("*" any word) and its handler. */
 struct Entry {
-    std::string_view keyword;
+    std::string_view pattern;
     Handler handler;
 };
 
@@ -62,21 +63,21 @@ public:
     explicit QosReader(const DeviceConfig &config) : config_(config) {}
 
     std::vector<QosStatement> run() {
-        Words w;
-        for (const QosLine &l : config_.qos_statements) {
+        std::vector<std::string_view> w;
+        for (const KeptLine &l : config_.qos_statements) {
             text::split_words(l.text, w);
             if (w.empty()) continue;
             line_ = l.line;
             text_ = l.text;
-            if (!l.scope.empty()) interface_statement(l.scope, w);
-            else if (l.depth == 0) top_level(w);
-            else if (block_ == Block::table_map && l.depth == 1) dispatch(table_map_table(), w);
-            else if (block_ == Block::class_map && l.depth == 1) dispatch(class_map_table(), w);
-            else if (block_ == Block::policy_map && l.depth == 1) {
+            if (!l.interface.empty()) interface_statement(l.interface, w);
+            else if (l.indent == 0) top_level(w);
+            else if (block_ == Block::table_map && l.indent == 1) dispatch(table_map_table(), w);
+            else if (block_ == Block::class_map && l.indent == 1) dispatch(class_map_table(), w);
+            else if (block_ == Block::policy_map && l.indent == 1) {
                 if (!dispatch(policy_map_table(), w)) policy_line(w);
-            } else if (block_ == Block::policy_map && l.depth == 2) {
+            } else if (block_ == Block::policy_map && l.indent == 2) {
                 policy_action(w);
-            } else if (block_ == Block::policy_map && l.depth == 3) {
+            } else if (block_ == Block::policy_map && l.indent == 3) {
                 police_nested(w);
             }
         }
@@ -101,7 +102,7 @@ public:
         for (const auto &[name, table] : named) {
             QosTable &t = out.emplace_back();
             t.name = name;
-            for (const Entry &e : table) t.keywords.push_back(e.keyword);
+            for (const Entry &e : table) t.keywords.push_back(e.pattern);
         }
         return out;
     }
@@ -135,14 +136,13 @@ private:
         problem(emit(QosStatement::Kind::intf_issue), w, words, reason);
     }
 
-    /* Runs the handler of the statement's first word; false when the table has none. */
+    /* Runs the handler of the row that matches the statement's leading words; false when none. */
     bool dispatch(std::span<const Entry> table, const Words &w) {
-        for (const Entry &e : table)
-            if (iequals(w[0], e.keyword)) {
-                (this->*e.handler)(w);
-                return true;
-            }
-        return false;
+        std::size_t matched = 0;
+        const Entry *row = text::find_row(table, w, matched);
+        if (row == nullptr) return false;
+        (this->*row->handler)(w);
+        return true;
     }
 
     /* A top-level statement: a block's header or a one-line global; either closes the open block. */

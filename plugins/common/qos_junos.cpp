@@ -63,14 +63,14 @@ public:
     explicit JunosQosReader(const DeviceConfig &config) : config_(config) {}
 
     std::vector<QosStatement> run() {
-        Words w;
-        for (const QosLine &l : config_.qos_statements) {
+        std::vector<std::string_view> w;
+        for (const KeptLine &l : config_.qos_statements) {
             text::split_words(l.text, w);
             if (w.empty()) continue;
             QosStatement &s = out_.emplace_back();
             s.line = l.line;
-            if (!l.scope.empty()) {
-                s.scope = l.scope;
+            if (!l.interface.empty()) {
+                s.scope = l.interface;
                 interface_policer(w, s);
             } else if (iequals(w[0], "firewall")) {
                 policer(w, s);

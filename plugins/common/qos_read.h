@@ -14,14 +14,10 @@
 
 namespace rtrcfg::qosread {
 
-using Words = std::vector<std::string_view>;
-
-/* Word `i` is `word` (any case). */
-inline bool kw(const Words &w, std::size_t i, std::string_view word) { return i < w.size() && text::iequals(w[i], word); }
+using text::kw;
+using text::number;
 using text::word;
-
-/* A decimal number in [min, max]; `out` unchanged when it is none. */
-inline bool number(std::string_view s, int64_t min, int64_t max, int32_t &out) { return rtrrec::number(s, out, min, max); }
+using text::Words;
 
 /* A rate in bits per second: a plain number, or with a unit ("8m", "100k"). */
 inline bool rate(std::string_view s, double &bps) { return text::parse_rate(s, 1.0, bps) && bps >= 0; }

@@ -13,7 +13,7 @@ namespace {
 using text::iequals;
 using Kind = SwitchPortStatement::Kind;
 
-bool vlan_number(std::string_view s, int32_t &out) { return rtrrec::number(s, out, 1, 4094); }
+bool vlan_number(std::string_view s, int32_t &out) { return text::number(s, 1, 4094, out); }
 
 /* "switchport WORDS" (the words after the keyword). */
 SwitchPortStatement statement(const std::vector<std::string_view> &w) {

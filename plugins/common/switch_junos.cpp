@@ -28,7 +28,7 @@ SwitchPortStatement statement(const std::vector<std::string_view> &w) {
             if (!text::parse_vlan_list(w[k], m.spans)) m.spans.clear();
         }
     } else if (w[0] == "native-vlan-id" && w.size() > 1) {
-        if (rtrrec::number(w[1], st.vlan, 1, 4094)) st.kind = Kind::native_vlan;
+        if (text::number(w[1], 1, 4094, st.vlan)) st.kind = Kind::native_vlan;
     }
     return st;
 }

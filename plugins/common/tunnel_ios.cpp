@@ -17,7 +17,7 @@ using WordList = std::vector<std::string_view>;
 
 using text::word;
 
-bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out) { return rtrrec::number(text, out, lo, hi); }
+using text::number;
 
 /* Reads one "ip nhrp WHAT ..." setting into `st`; false when it is not readable. */
 using NhrpHandler = bool (*)(const WordList &w, TunnelStatement &st);
@@ -29,12 +29,12 @@ struct NhrpRow {
 
 bool nhrp_network_id(const WordList &w, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_network_id;
-    return to_int(word(w, 0), 1, 2147483647, st.number);
+    return number(word(w, 0), 1, 2147483647, st.number);
 }
 
 bool nhrp_holdtime(const WordList &w, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_holdtime;
-    return to_int(word(w, 0), 1, 65535, st.number);
+    return number(word(w, 0), 1, 65535, st.number);
 }
 
 bool nhrp_authentication(const WordList &w, TunnelStatement &st) {
@@ -88,7 +88,7 @@ bool nhrp_registration(const WordList &w, TunnelStatement &st) {
 /* "ip nhrp max-send PACKETS every SECONDS" */
 bool nhrp_max_send(const WordList &w, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_max_send;
-    return to_int(word(w, 0), 1, 65535, st.number) && word(w, 1) == "every" && to_int(word(w, 2), 10, 65535, st.number2);
+    return number(word(w, 0), 1, 65535, st.number) && word(w, 1) == "every" && number(word(w, 2), 10, 65535, st.number2);
 }
 
 bool nhrp_responder(const WordList &w, TunnelStatement &st) {
@@ -100,7 +100,7 @@ bool nhrp_responder(const WordList &w, TunnelStatement &st) {
 
 bool nhrp_interest(const WordList &w, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_interest;
-    return to_int(word(w, 0), 1, 199, st.number);
+    return number(word(w, 0), 1, 199, st.number);
 }
 
 bool nhrp_record(const WordList &, TunnelStatement &st) {
@@ -157,7 +157,7 @@ bool read_tunnel_parameter(std::string_view key, const std::vector<std::string_v
     }
     if (key == "tunnel key") {
         st.op = TunnelOp::key;
-        return to_int(a, 0, 2147483647, st.number);
+        return number(a, 0, 2147483647, st.number);
     }
     if (key == "tunnel checksum" || key == "tunnel sequence-datagrams") {
         st.op = key == "tunnel checksum" ? TunnelOp::checksum : TunnelOp::sequence;
@@ -170,7 +170,7 @@ bool read_tunnel_parameter(std::string_view key, const std::vector<std::string_v
     }
     if (key == "tunnel ttl") {
         st.op = TunnelOp::ttl;
-        return to_int(a, 1, 255, st.number);
+        return number(a, 1, 255, st.number);
     }
     /* "tunnel mode gre [ip|multipoint] | ipip | ipsec ipv4 | ipv6ip [6to4] | l2tpv3 ..." */
     st.op = TunnelOp::mode;

@@ -19,14 +19,14 @@ using text::iequals;
 /* One statement: its words and where it came from. */
 struct Words {
     std::vector<std::string_view> w;
-    const VoiceLine *src = nullptr;
+    const KeptLine *src = nullptr;
 
     std::string_view at(std::size_t i) const { return i < w.size() ? w[i] : std::string_view{}; }
     bool is(std::size_t i, std::string_view word) const { return iequals(at(i), word); }
     std::string rest(std::size_t i) const { return i < w.size() ? std::string(text::rest_from(src->text, w, i)) : std::string(); }
 };
 
-bool number(std::string_view s, int32_t &out, int64_t lo = 0, int64_t hi = 2147483647) { return rtrrec::number(s, out, lo, hi); }
+using text::number;
 
 class VoiceReader;
 using HeaderHandler = bool (VoiceReader::*)(const Words &);
@@ -48,7 +48,7 @@ struct BlockRow {
 
 class VoiceReader {
 public:
-    explicit VoiceReader(const std::vector<VoiceLine> &lines) : lines_(lines) {}
+    explicit VoiceReader(const std::vector<KeptLine> &lines) : lines_(lines) {}
     VoiceIr run();
 
     static const std::span<const BlockRow> kBlocks;
@@ -232,7 +232,7 @@ public:
     void if_gatekeeper(const Words &s);
 
 private:
-    const std::vector<VoiceLine> &lines_;
+    const std::vector<KeptLine> &lines_;
     VoiceIr ir_;
     bool codec_class_ = false; /* the voice class being read is a codec class */
     Words sub_;                /* the block's first-level line above the line being read */
@@ -406,7 +406,7 @@ VoiceIr VoiceReader::run() {
     int32_t head_indent = -1, sub_indent = -1;
     bool in_block = false;
     LineHandler line_handler = nullptr;
-    for (const VoiceLine &line : lines_) {
+    for (const KeptLine &line : lines_) {
         Words s;
         s.src = &line;
         text::split_words(line.text, s.w);
@@ -445,7 +445,7 @@ VoiceIr VoiceReader::run() {
 bool VoiceReader::dial_peer_begin(const Words &s) {
     int32_t n = 0;
     if (!s.is(1, "voice")) return false;
-    if (!number(s.at(2), n, 1)) return bad(s, "bad dial-peer number");
+    if (!number(s.at(2), 1, INT32_MAX, n)) return bad(s, "bad dial-peer number");
     VoiceStatement &st = add(VoiceOp::dial_peer, s, n);
     st.text.assign(s.at(3));
     /* Voice activity detection is on by default for VoIP dial peers. */
@@ -484,7 +484,7 @@ void VoiceReader::dp_codec(const Words &s) {
         return;
     }
     int32_t bytes = 0;
-    if (s.is(2, "bytes") && !number(s.at(3), bytes, 1)) {
+    if (s.is(2, "bytes") && !number(s.at(3), 1, INT32_MAX, bytes)) {
         bad(s, "bad payload size", 1);
         return;
     }
@@ -498,13 +498,13 @@ void VoiceReader::dp_voice_class(const Words &s) {
 
 void VoiceReader::dp_preference(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(1), n, 0, 10)) add(VoiceOp::dp_preference, s, n);
+    if (number(s.at(1), 0, 10, n)) add(VoiceOp::dp_preference, s, n);
     else bad(s, "bad preference", 1);
 }
 
 void VoiceReader::dp_max_conn(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(1), n, 1)) add(VoiceOp::dp_max_conn, s, n);
+    if (number(s.at(1), 1, INT32_MAX, n)) add(VoiceOp::dp_max_conn, s, n);
     else bad(s, "bad connection count", 1);
 }
 
@@ -532,13 +532,13 @@ void VoiceReader::dp_translation(const Words &s) {
     }
     VoiceStatement &st = add(VoiceOp::dp_translation, s, s.at(2));
     int32_t rule = 0;
-    if (number(s.at(2), rule)) st.value = rule;
+    if (number(s.at(2), 0, INT32_MAX, rule)) st.value = rule;
 }
 
 void VoiceReader::dp_playout_delay(const Words &s) {
     int32_t n = 0;
-    if (s.is(1, "maximum") && number(s.at(2), n)) add(VoiceOp::dp_jitter_max, s, n);
-    else if (s.is(1, "nominal") && number(s.at(2), n)) add(VoiceOp::dp_jitter_nominal, s, n);
+    if (s.is(1, "maximum") && number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_max, s, n);
+    else if (s.is(1, "nominal") && number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_nominal, s, n);
     else if (s.is(1, "minimum") && (s.is(2, "default") || s.is(2, "low") || s.is(2, "high")))
         add(VoiceOp::dp_jitter_min, s, s.is(2, "default") ? 0 : s.is(2, "low") ? 1 : 2);
     else if (s.is(1, "mode") && (s.is(2, "adaptive") || s.is(2, "fixed") || s.is(2, "passthrough")))
@@ -591,7 +591,7 @@ void VoiceReader::accounting_method(const Words &s) {
 bool VoiceReader::voice_class_begin(const Words &s) {
     if (!s.is(2, "codec") && !s.is(2, "h323")) return false;
     int32_t n = 0;
-    if (!number(s.at(3), n, 1)) return bad(s, "bad voice class number", 3);
+    if (!number(s.at(3), 1, INT32_MAX, n)) return bad(s, "bad voice class number", 3);
     codec_class_ = s.is(2, "codec");
     add(VoiceOp::voice_class, s, n).text.assign(s.at(2));
     return true;
@@ -599,7 +599,7 @@ bool VoiceReader::voice_class_begin(const Words &s) {
 
 void VoiceReader::vc_codec(const Words &s) {
     int32_t preference = 0, bytes = 0;
-    if (!number(s.at(2), preference, 1) || s.at(3).empty() || (s.is(4, "bytes") && !number(s.at(5), bytes, 1))) {
+    if (!number(s.at(2), 1, INT32_MAX, preference) || s.at(3).empty() || (s.is(4, "bytes") && !number(s.at(5), 1, INT32_MAX, bytes))) {
         bad(s, "expected preference and codec");
         return;
     }
@@ -610,7 +610,7 @@ void VoiceReader::vc_codec(const Words &s) {
 
 void VoiceReader::vc_setup_timeout(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(3), n, 1)) add(VoiceOp::vc_setup_timeout, s, n);
+    if (number(s.at(3), 1, INT32_MAX, n)) add(VoiceOp::vc_setup_timeout, s, n);
     else bad(s, "bad time-out", 3);
 }
 
@@ -668,7 +668,7 @@ void VoiceReader::svc_allow_connections(const Words &s) {
 void VoiceReader::h323_call_idle(const Words &s) {
     int32_t n = 0;
     if (s.is(4, "never")) add(VoiceOp::h323_call_idle, s, 0);
-    else if (s.is(4, "value") && number(s.at(5), n, 1)) add(VoiceOp::h323_call_idle, s, n);
+    else if (s.is(4, "value") && number(s.at(5), 1, INT32_MAX, n)) add(VoiceOp::h323_call_idle, s, n);
     else bad(s, "bad idle time-out", 4);
 }
 
@@ -679,7 +679,7 @@ void VoiceReader::h323_transport(const Words &s) {
     if (s.is(2, "tcp") || s.is(2, "udp")) st.value = s.is(2, "tcp") ? 1 : 2;
     else st.problems.push_back(problem(s, "bad transport"));
     if (s.is(3, "calls-per-connection")) {
-        if (number(s.at(4), n, 1)) st.value2 = n;
+        if (number(s.at(4), 1, INT32_MAX, n)) st.value2 = n;
         else st.problems.push_back(problem(s, "bad call count"));
     }
 }
@@ -687,7 +687,7 @@ void VoiceReader::h323_transport(const Words &s) {
 /* "ras timeout|retry MESSAGE N" */
 void VoiceReader::h323_ras(const Words &s) {
     int32_t n = 0;
-    if (s.at(2).empty() || !number(s.at(3), n, 1)) {
+    if (s.at(2).empty() || !number(s.at(3), 1, INT32_MAX, n)) {
         bad(s, "bad RAS value");
         return;
     }
@@ -700,9 +700,9 @@ void VoiceReader::h323_ras(const Words &s) {
 void VoiceReader::h323_ras_ttl(const Words &s) {
     VoiceStatement &st = add(VoiceOp::h323_ras_ttl, s);
     int32_t n = 0;
-    if (number(s.at(3), n, 1)) st.value = n;
+    if (number(s.at(3), 1, INT32_MAX, n)) st.value = n;
     else st.problems.push_back(problem(s, "bad time-to-live"));
-    if (s.is(4, "margin") && number(s.at(5), n, 1)) st.value2 = n;
+    if (s.is(4, "margin") && number(s.at(5), 1, INT32_MAX, n)) st.value2 = n;
 }
 
 /* "bind all|control|media source-interface NAME" */
@@ -719,8 +719,8 @@ void VoiceReader::srst_registrar_server(const Words &s) {
     VoiceStatement &st = add(VoiceOp::srst_registrar_server, s);
     int32_t n = 0;
     for (std::size_t i = 2; i + 1 < s.w.size(); ++i) {
-        if (s.is(i, "max") && number(s.at(i + 1), n, 1)) st.value = n;
-        else if (s.is(i, "min") && number(s.at(i + 1), n, 1)) st.value2 = n;
+        if (s.is(i, "max") && number(s.at(i + 1), 1, INT32_MAX, n)) st.value = n;
+        else if (s.is(i, "min") && number(s.at(i + 1), 1, INT32_MAX, n)) st.value2 = n;
     }
 }
 
@@ -734,7 +734,7 @@ bool VoiceReader::register_begin(const Words &s) {
     }
     if (!s.is(2, "pool")) return false;
     int32_t n = 0;
-    if (!number(s.at(3), n, 1)) return bad(s, "bad pool number", 3);
+    if (!number(s.at(3), 1, INT32_MAX, n)) return bad(s, "bad pool number", 3);
     add(VoiceOp::register_pool, s, n);
     return true;
 }
@@ -756,7 +756,7 @@ void VoiceReader::pool_proxy(const Words &s) {
     VoiceStatement &st = add(VoiceOp::pool_proxy, s, s.at(1));
     int32_t n = 0;
     for (std::size_t i = 2; i < s.w.size(); ++i) {
-        if (s.is(i, "preference") && number(s.at(i + 1), n)) st.value = n;
+        if (s.is(i, "preference") && number(s.at(i + 1), 0, INT32_MAX, n)) st.value = n;
         else if (s.is(i, "icmp-ping")) st.value2 = 1;
         else if (s.is(i, "rtr")) st.value2 = 2;
     }
@@ -769,7 +769,7 @@ void VoiceReader::pool_voice_class(const Words &s) {
 
 void VoiceReader::pool_preference(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(1), n)) add(VoiceOp::pool_preference, s, n);
+    if (number(s.at(1), 0, INT32_MAX, n)) add(VoiceOp::pool_preference, s, n);
     else bad(s, "bad preference", 1);
 }
 
@@ -779,7 +779,7 @@ void VoiceReader::pool_application(const Words &s) {
 
 void VoiceReader::pool_max_registrations(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(1), n)) add(VoiceOp::pool_max_registrations, s, n);
+    if (number(s.at(1), 0, INT32_MAX, n)) add(VoiceOp::pool_max_registrations, s, n);
     else bad(s, "bad registration count", 1);
 }
 
@@ -795,14 +795,14 @@ void VoiceReader::pool_translation(const Words &s) {
 /* "alias TAG PATTERN to TARGET [preference N]" */
 void VoiceReader::pool_alias(const Words &s) {
     int32_t tag = 0, n = 0;
-    if (!number(s.at(1), tag) || s.at(2).empty() || !s.is(3, "to") || s.at(4).empty()) {
+    if (!number(s.at(1), 0, INT32_MAX, tag) || s.at(2).empty() || !s.is(3, "to") || s.at(4).empty()) {
         bad(s, "expected TAG PATTERN to TARGET", 1);
         return;
     }
     VoiceStatement &st = add(VoiceOp::pool_alias, s, s.at(2));
     st.number = tag;
     st.text2 = s.at(4);
-    if (s.is(5, "preference") && number(s.at(6), n)) st.value = n;
+    if (s.is(5, "preference") && number(s.at(6), 0, INT32_MAX, n)) st.value = n;
 }
 
 /* "cor incoming|outgoing LIST [N] [default | START - END]" */
@@ -816,7 +816,7 @@ void VoiceReader::pool_cor(const Words &s) {
     c.list = s.at(2);
     std::size_t i = 3;
     int32_t n = 0;
-    if (number(s.at(i), n)) {
+    if (number(s.at(i), 0, INT32_MAX, n)) {
         c.list_number = n;
         ++i;
     }
@@ -839,7 +839,7 @@ void VoiceReader::pool_number(const Words &s) {
     st.text2 = s.at(2);
     int32_t n = 0;
     for (std::size_t i = 3; i < s.w.size(); ++i) {
-        if (s.is(i, "preference") && number(s.at(i + 1), n)) {
+        if (s.is(i, "preference") && number(s.at(i + 1), 0, INT32_MAX, n)) {
             st.value = n;
             ++i;
         } else if (s.is(i, "huntstop")) {
@@ -878,15 +878,15 @@ void VoiceReader::gatekeeper_line(const Words &s) {
     }
     VoiceStatement &st = add(VoiceOp::gk_element, s, s.at(1));
     st.address = addr;
-    if (number(s.at(3), n, 1, 65535)) st.value = n;
+    if (number(s.at(3), 1, 65535, n)) st.value = n;
 }
 
 /* The optional words that zones and clusters share, anywhere from `from` on. */
 void VoiceReader::zone_options(const Words &s, std::size_t from, VoiceZoneOptions &o) {
     int32_t n = 0;
     for (std::size_t i = from; i < s.w.size(); ++i) {
-        if (s.is(i, "cost") && number(s.at(i + 1), n, 1, 100)) o.cost = n;
-        else if (s.is(i, "priority") && number(s.at(i + 1), n, 1, 100)) o.priority = n;
+        if (s.is(i, "cost") && number(s.at(i + 1), 1, 100, n)) o.cost = n;
+        else if (s.is(i, "priority") && number(s.at(i + 1), 1, 100, n)) o.priority = n;
         else if (s.is(i, "invia") && !s.at(i + 1).empty()) o.inbound = std::string(s.at(i + 1));
         else if (s.is(i, "outvia") && !s.at(i + 1).empty()) o.outbound = std::string(s.at(i + 1));
     }
@@ -904,7 +904,7 @@ void VoiceReader::gk_zone(const Words &s) {
     z.name = s.at(2);
     z.domain = s.at(3);
     int32_t n = 0;
-    if (has_addr && number(s.at(5), n, 1, 65535)) z.port = n;
+    if (has_addr && number(s.at(5), 1, 65535, n)) z.port = n;
     zone_options(s, 4, z.options);
     add(VoiceOp::gk_zone, s).detail = std::move(z);
 }
@@ -934,7 +934,7 @@ void VoiceReader::gk_zone_prefix(const Words &s) {
     zp.prefix = s.at(3);
     int32_t n = 0;
     for (std::size_t i = 4; i < s.w.size(); ++i) {
-        if (s.is(i, "gw-priority") && number(s.at(i + 1), n, 0, 10)) {
+        if (s.is(i, "gw-priority") && number(s.at(i + 1), 0, 10, n)) {
             zp.priority = n;
             for (i += 2; i < s.w.size() && !s.is(i, "seq") && !s.is(i, "blast"); ++i) zp.gateways.emplace_back(s.at(i));
             --i;
@@ -972,7 +972,7 @@ void VoiceReader::gk_tech_prefix(const Words &s) {
             VoiceGkGateway &gw = tp.gateways.emplace_back();
             gw.address = addr;
             i += 2;
-            if (number(s.at(i + 1), n, 1, 65535)) {
+            if (number(s.at(i + 1), 1, 65535, n)) {
                 gw.port = n;
                 ++i;
             }
@@ -992,7 +992,7 @@ void VoiceReader::gk_static_alias(const Words &s) {
     m.address = addr;
     int32_t n = 0;
     std::size_t i = 3;
-    if (number(s.at(i), n, 1, 65535)) {
+    if (number(s.at(i), 1, 65535, n)) {
         m.port = n;
         ++i;
     }
@@ -1002,7 +1002,7 @@ void VoiceReader::gk_static_alias(const Words &s) {
         } else if (s.is(i, "ras") && parse_ipv4(s.at(i + 1), addr)) {
             m.ras_address = addr;
             ++i;
-            if (number(s.at(i + 1), n, 1, 65535)) {
+            if (number(s.at(i + 1), 1, 65535, n)) {
                 m.ras_port = n;
                 ++i;
             }
@@ -1025,7 +1025,7 @@ void VoiceReader::gk_static_alias(const Words &s) {
 /* "endpoint max-calls h323id ID N" */
 void VoiceReader::gk_endpoint(const Words &s) {
     int32_t n = 0;
-    if (!s.is(2, "h323id") || s.at(3).empty() || !number(s.at(4), n, 1)) {
+    if (!s.is(2, "h323id") || s.at(3).empty() || !number(s.at(4), 1, INT32_MAX, n)) {
         bad(s, "expected h323id ID CALLS", 2, VoiceOp::gk_line);
         return;
     }
@@ -1038,7 +1038,7 @@ void VoiceReader::gk_bandwidth(const Words &s) {
     int32_t type = s.is(1, "interzone") ? 1 : s.is(1, "total") ? 2 : s.is(1, "session") ? 3 : s.is(1, "remote") ? 4 : -1;
     std::size_t value_at = type == 4 ? 2 : s.is(2, "zone") ? 4 : 3;
     bool zone_ok = type == 4 || s.is(2, "default") || (s.is(2, "zone") && !s.at(3).empty());
-    if (type < 0 || !zone_ok || !number(s.at(value_at), n, 1)) {
+    if (type < 0 || !zone_ok || !number(s.at(value_at), 1, INT32_MAX, n)) {
         bad(s, "bad bandwidth", 2, VoiceOp::gk_line);
         return;
     }
@@ -1116,7 +1116,7 @@ void VoiceReader::gk_load_balance(const Words &s) {
     VoiceGkLoadBalance lb;
     int32_t n = 0;
     for (std::size_t i = 1; i + 1 < s.w.size(); i += 2) {
-        if (!number(s.at(i + 1), n)) {
+        if (!number(s.at(i + 1), 0, INT32_MAX, n)) {
             st.problems.push_back(problem(s, "bad load-balance limit", 1));
             break;
         }
@@ -1144,7 +1144,7 @@ VoiceCallAgent call_agent(const Words &s, std::size_t at) {
     agent.host = s.at(at);
     int32_t n = 0;
     for (std::size_t i = at + 1; i < s.w.size(); ++i) {
-        if (i == at + 1 && number(s.at(i), n, 1, 65535)) agent.port = n;
+        if (i == at + 1 && number(s.at(i), 1, 65535, n)) agent.port = n;
         else if (s.is(i, "service-type") && !s.at(i + 1).empty()) agent.service_type = std::string(s.at(++i));
         else if (s.is(i, "version") && !s.at(i + 1).empty()) agent.version = std::string(s.at(++i));
     }
@@ -1158,7 +1158,7 @@ void VoiceReader::mgcp_call_agent(const Words &s) {
 
 void VoiceReader::mgcp_restart_delay(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(2), n)) add(VoiceOp::mgcp_restart_delay, s, n);
+    if (number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::mgcp_restart_delay, s, n);
     else bad(s, "bad delay", 2, VoiceOp::mgcp_line);
 }
 
@@ -1186,12 +1186,12 @@ void VoiceReader::mgcp_codec(const Words &s) {
     }
     VoiceStatement &st = add(VoiceOp::mgcp_codec, s, s.at(2));
     int32_t n = 0;
-    if (s.is(3, "packetization-period") && number(s.at(4), n, 1)) st.value = n;
+    if (s.is(3, "packetization-period") && number(s.at(4), 1, INT32_MAX, n)) st.value = n;
 }
 
 void VoiceReader::mgcp_request_timeout(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(3), n, 1)) add(VoiceOp::mgcp_request_timeout, s, n);
+    if (number(s.at(3), 1, INT32_MAX, n)) add(VoiceOp::mgcp_request_timeout, s, n);
     else bad(s, "bad time-out", 3, VoiceOp::mgcp_line);
 }
 
@@ -1211,7 +1211,7 @@ void VoiceReader::profile_call_agent(const Words &s) {
 /* "timeout tcrit 4000", "timeout tone busy 30000": the kind is every word before the value */
 void VoiceReader::profile_timeout(const Words &s) {
     int32_t n = 0;
-    if (s.w.size() < 3 || !number(s.w.back(), n)) {
+    if (s.w.size() < 3 || !number(s.w.back(), 0, INT32_MAX, n)) {
         bad(s, "expected KIND VALUE", 1, VoiceOp::mgcp_profile_line);
         return;
     }
@@ -1230,14 +1230,14 @@ bool VoiceReader::sip_ua_begin(const Words &s) {
 /* "registrar [N] ipv4:A|dns:NAME [expires N] [tcp|udp] [secondary]" */
 void VoiceReader::sip_registrar(const Words &s) {
     int32_t n = 0;
-    std::size_t i = number(s.at(1), n) ? 2 : 1;
+    std::size_t i = number(s.at(1), 0, INT32_MAX, n) ? 2 : 1;
     if (s.at(i).empty()) {
         bad(s, "missing registrar", 1);
         return;
     }
     VoiceStatement &st = add(VoiceOp::sip_registrar, s, s.at(i));
     for (++i; i < s.w.size(); ++i) {
-        if (s.is(i, "expires") && number(s.at(i + 1), n, 1)) st.value = n, ++i;
+        if (s.is(i, "expires") && number(s.at(i + 1), 1, INT32_MAX, n)) st.value = n, ++i;
         else if (s.is(i, "tcp")) st.value2 = 1;
         else if (s.is(i, "udp")) st.value2 = 2;
         else if (s.is(i, "secondary")) st.number = 1;
@@ -1246,20 +1246,20 @@ void VoiceReader::sip_registrar(const Words &s) {
 
 void VoiceReader::sip_retries(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(2), n)) add(VoiceOp::sip_retries, s, n);
+    if (number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::sip_retries, s, n);
     else bad(s, "bad retry count");
 }
 
 void VoiceReader::sip_request_timeout(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(2), n)) add(VoiceOp::sip_request_timeout, s, n);
+    if (number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::sip_request_timeout, s, n);
     else bad(s, "bad time-out");
 }
 
 /* "timers trying 500", "retry invite 4": kept as named timers */
 void VoiceReader::sip_timer(const Words &s) {
     int32_t n = 0;
-    if (s.at(1).empty() || !number(s.at(2), n)) {
+    if (s.at(1).empty() || !number(s.at(2), 0, INT32_MAX, n)) {
         bad(s, "expected NAME VALUE", 1);
         return;
     }
@@ -1277,7 +1277,7 @@ void VoiceReader::sip_server(const Words &s) {
     st.number = -1;
     auto colon = target.rfind(':');
     int32_t p = 0;
-    if (colon != std::string_view::npos && colon > 0 && number(target.substr(colon + 1), p, 0, 65535)) {
+    if (colon != std::string_view::npos && colon > 0 && number(target.substr(colon + 1), 0, 65535, p)) {
         st.number = p;
         st.text.assign(target.substr(0, colon));
     }
@@ -1294,10 +1294,10 @@ bool VoiceReader::call_statement(const Words &s) {
  * MS milliseconds (5 of 200 when not given) */
 void VoiceReader::call_spike(const Words &s) {
     int32_t n = 0, steps = 5, size = 200;
-    bool ok = number(s.at(2), n, 1);
+    bool ok = number(s.at(2), 1, INT32_MAX, n);
     for (std::size_t i = 3; ok && i < s.w.size(); i += 2) {
-        if (s.is(i, "steps")) ok = number(s.at(i + 1), steps, 1, 100);
-        else if (s.is(i, "size")) ok = number(s.at(i + 1), size, 1, 100000);
+        if (s.is(i, "steps")) ok = number(s.at(i + 1), 1, 100, steps);
+        else if (s.is(i, "size")) ok = number(s.at(i + 1), 1, 100000, size);
         else ok = false;
     }
     if (!ok) {
@@ -1311,19 +1311,19 @@ void VoiceReader::call_spike(const Words &s) {
 /* "call fallback jitter-probe num-packets|precedence N" */
 void VoiceReader::fallback_probe_value(const Words &s) {
     int32_t n = 0;
-    if (!number(s.at(4), n)) bad(s, "bad jitter probe value", 4, VoiceOp::fallback_line);
+    if (!number(s.at(4), 0, INT32_MAX, n)) bad(s, "bad jitter probe value", 4, VoiceOp::fallback_line);
     else add(s.is(3, "num-packets") ? VoiceOp::fallback_probe_packets : VoiceOp::fallback_probe_priority, s, n);
 }
 
 void VoiceReader::fallback_probe_timeout(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(3), n)) add(VoiceOp::fallback_probe_timeout, s, n);
+    if (number(s.at(3), 0, INT32_MAX, n)) add(VoiceOp::fallback_probe_timeout, s, n);
     else bad(s, "bad time-out", 3, VoiceOp::fallback_line);
 }
 
 void VoiceReader::fallback_weight(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(3), n, 0, 100)) add(VoiceOp::fallback_weight, s, n);
+    if (number(s.at(3), 0, 100, n)) add(VoiceOp::fallback_weight, s, n);
     else bad(s, "bad weight", 3, VoiceOp::fallback_line);
 }
 
@@ -1332,7 +1332,7 @@ void VoiceReader::fallback_threshold(const Words &s) {
     VoiceStatement &st = add(VoiceOp::fallback_threshold, s);
     int32_t n = 0;
     for (std::size_t i = 3; i < s.w.size(); i += 2) {
-        if (!number(s.at(i + 1), n)) {
+        if (!number(s.at(i + 1), 0, INT32_MAX, n)) {
             st.problems.push_back(problem(s, "bad threshold", 3));
             break;
         }
@@ -1343,7 +1343,7 @@ void VoiceReader::fallback_threshold(const Words &s) {
 
 void VoiceReader::cac_poll_interval(const Words &s) {
     int32_t n = 0;
-    if (s.at(3).empty() || !number(s.at(4), n, 1)) bad(s, "expected TYPE SECONDS", 3, VoiceOp::cac_line);
+    if (s.at(3).empty() || !number(s.at(4), 1, INT32_MAX, n)) bad(s, "expected TYPE SECONDS", 3, VoiceOp::cac_line);
     else add(VoiceOp::cac_poll_interval, s, s.at(3)).number = n;
 }
 
@@ -1353,7 +1353,7 @@ void VoiceReader::cac_threshold(const Words &s) {
     int32_t n = 0, m = 0;
     std::size_t low_at = s.is(2, "interface") ? 5 : 4;
     bool ok = (s.is(2, "global") || s.is(2, "interface")) && !s.at(3).empty() && s.is(low_at, "low") &&
-              number(s.at(low_at + 1), n) && s.is(low_at + 2, "high") && number(s.at(low_at + 3), m);
+              number(s.at(low_at + 1), 0, INT32_MAX, n) && s.is(low_at + 2, "high") && number(s.at(low_at + 3), 0, INT32_MAX, m);
     if (!ok) {
         bad(s, "expected global|interface ... low N high M", 3, VoiceOp::cac_line);
         return;
@@ -1376,7 +1376,7 @@ void VoiceReader::treatment_cause(const Words &s) {
 
 void VoiceReader::treatment_reject(const Words &s) {
     int32_t n = 0;
-    if (number(s.at(3), n)) add(VoiceOp::treatment_reject, s, n);
+    if (number(s.at(3), 0, INT32_MAX, n)) add(VoiceOp::treatment_reject, s, n);
     else bad(s, "bad cause", 3, VoiceOp::cac_line);
 }
 
@@ -1418,18 +1418,18 @@ void VoiceReader::if_gatekeeper(const Words &s) {
     if (ip) {
         gk.address = addr;
         i = 6;
-        if (number(s.at(i), n, 1, 65535)) {
+        if (number(s.at(i), 1, 65535, n)) {
             gk.port = n;
             ++i;
         }
     }
-    if (s.is(i, "priority") && number(s.at(i + 1), n, 1, 127)) gk.priority = n;
+    if (s.is(i, "priority") && number(s.at(i + 1), 1, 127, n)) gk.priority = n;
     add(VoiceOp::if_gw_gatekeeper, s).detail = std::move(gk);
 }
 
 } // namespace
 
-VoiceIr read_ios_voice(const std::vector<VoiceLine> &lines) { return VoiceReader(lines).run(); }
+VoiceIr read_ios_voice(const std::vector<KeptLine> &lines) { return VoiceReader(lines).run(); }
 
 std::vector<text::DispatchTable> voice_dispatch_tables() {
     struct Named {

@@ -14,7 +14,7 @@
 
 namespace rtrcfg {
 
-struct VoiceLine; /* config_ir.h */
+struct KeptLine; /* kept_line.h */
 
 enum class VoiceOp : uint8_t {
     none, /* only a problem to report */
@@ -309,7 +309,7 @@ struct VoiceIr {
 };
 
 /* Reads the voice lines an IOS configuration kept (DeviceConfig::voice_lines). */
-VoiceIr read_ios_voice(const std::vector<VoiceLine> &lines);
+VoiceIr read_ios_voice(const std::vector<KeptLine> &lines);
 
 namespace text {
 struct DispatchTable;

@@ -31,7 +31,7 @@ using text::word;
 
 /* A block: its header line and the lines indented under it, [first, end) of the kept lines. */
 struct Block {
-    const std::vector<VpnLine> &lines;
+    const std::vector<KeptLine> &lines;
     std::size_t first, end;
 };
 
@@ -40,7 +40,7 @@ public:
     explicit IosVpnReader(DeviceConfig &cfg) : cfg_(cfg), vpn_(cfg.vpn) {}
 
     void run() {
-        const std::vector<VpnLine> &lines = vpn_.lines;
+        const std::vector<KeptLine> &lines = vpn_.lines;
         std::size_t i = 0;
         while (i < lines.size()) {
             if (!lines[i].interface.empty()) {
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    void issue(const VpnLine &l, const Words &w, std::size_t n, const char *reason) {
+    void issue(const KeptLine &l, const Words &w, std::size_t n, const char *reason) {
         text::add_issue(cfg_, text::join(std::span<const std::string_view>(w.data(), std::min(n, w.size())), 0), reason, l.line);
     }
 
@@ -73,7 +73,7 @@ private:
     static void each_line(const Block &b, Fn fn) {
         Words w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
-            const VpnLine &l = b.lines[k];
+            const KeptLine &l = b.lines[k];
             text::split_words(l.text, w);
             fn(l, w, word(w, 0));
         }
@@ -86,7 +86,7 @@ private:
     }
 
     void block(const Block &b) {
-        const VpnLine &h = b.lines[b.first];
+        const KeptLine &h = b.lines[b.first];
         Words w;
         text::split_words(h.text, w);
         if (iequals(word(w, 0), "ip") && iequals(word(w, 1), "vrf")) return vrf(b, w, 2);
@@ -104,7 +104,7 @@ private:
 
     /* "ip vrf NAME", "vrf definition NAME", IOS-XR "vrf NAME". */
     void vrf(const Block &b, const Words &hw, std::size_t name_at) {
-        const VpnLine &h = b.lines[b.first];
+        const KeptLine &h = b.lines[b.first];
         if (word(hw, name_at).empty()) return issue(h, hw, name_at, "missing VRF name");
         VpnInstance &vrf = *vpn_.instance(std::string(word(hw, name_at)), h.line);
         /* IOS-XR block form: "import route-target" followed by one target per line. */
@@ -114,7 +114,7 @@ private:
         int32_t other_af_indent = -1;
         Words w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
-            const VpnLine &l = b.lines[k];
+            const KeptLine &l = b.lines[k];
             text::split_words(l.text, w);
             if (other_af_indent >= 0 && l.indent > other_af_indent) continue;
             other_af_indent = -1;
@@ -187,7 +187,7 @@ private:
         VpnVfi *vfi = nullptr;
         Words w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
-            const VpnLine &l = b.lines[k];
+            const KeptLine &l = b.lines[k];
             while (stack.size() > 1 && l.indent <= stack.back().indent) stack.pop_back();
             text::split_words(l.text, w);
             const std::string_view w0 = word(w, 0);
@@ -302,7 +302,7 @@ private:
         group->xconnects.push_back(VpnXconnect{});
         VpnXconnect &xc = group->xconnects.back();
         xc.name.assign(word(hw, 3));
-        each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
+        each_line(b, [&](const KeptLine &l, const Words &w, std::string_view w0) {
             if (!iequals(w0, "member")) return;
             uint32_t addr = 0;
             if (parse_ipv4(word(w, 1), addr)) {
@@ -318,7 +318,7 @@ private:
         });
     }
 
-    VpnXconnectGroup *xc_group(const VpnLine &l, const Words &w, std::size_t at) {
+    VpnXconnectGroup *xc_group(const KeptLine &l, const Words &w, std::size_t at) {
         if (word(w, at).empty()) {
             issue(l, w, at, "missing group name");
             return nullptr;
@@ -330,7 +330,7 @@ private:
     }
 
     /* "neighbor [ipv4] ADDRESS pw-id N [pw-class C]". */
-    bool pw_neighbor(const VpnLine &l, const Words &w, VpnPwNeighbor &n) {
+    bool pw_neighbor(const KeptLine &l, const Words &w, VpnPwNeighbor &n) {
         std::size_t i = 1;
         if (iequals(word(w, i), "ipv4")) ++i;
         uint32_t addr = 0;
@@ -353,7 +353,7 @@ private:
         if (block_name(b, hw, 1, "missing class name").empty()) return;
         VpnPwClass c;
         c.name.assign(word(hw, 1));
-        each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
+        each_line(b, [&](const KeptLine &l, const Words &w, std::string_view w0) {
             if (iequals(w0, "encapsulation")) {
                 c.encapsulation.assign(word(w, 1));
             } else if (iequals(w0, "sequencing")) {
@@ -389,7 +389,7 @@ private:
         if (!iequals(word(hw, 1), "vfi") || block_name(b, hw, 2, "missing VFI name").empty()) return;
         VpnVfi v;
         v.name.assign(word(hw, 2));
-        each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
+        each_line(b, [&](const KeptLine &l, const Words &w, std::string_view w0) {
             if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
                 /* Checked only: the model keeps no VPN id for a VFI (its VLAN is another number). */
                 if (!to_int(word(w, 2), 1, INT32_MAX, v.vpn_id)) issue(l, w, 2, "unreadable VPN id");
@@ -415,7 +415,7 @@ private:
         if (block_name(b, hw, 1, "missing class name").empty()) return;
         VpnL2tpClass c;
         c.name.assign(word(hw, 1));
-        each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
+        each_line(b, [&](const KeptLine &l, const Words &w, std::string_view w0) {
             bool ok = true;
             if (iequals(w0, "hello")) ok = to_int(word(w, 1), 0, INT32_MAX, c.hello);
             else if (iequals(w0, "receive-window")) ok = to_int(word(w, 1), 1, INT32_MAX, c.receive_window);
@@ -453,7 +453,7 @@ private:
         int32_t top = -1, real_indent = -1;
         Words w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
-            const VpnLine &l = b.lines[k];
+            const KeptLine &l = b.lines[k];
             text::split_words(l.text, w);
             const std::string_view w0 = word(w, 0);
             if (top < 0) top = l.indent;
@@ -509,7 +509,7 @@ private:
     }
 
     /* "xconnect PEER VCID {encapsulation E | pw-class C}" or "xconnect vfi NAME". */
-    void intf_xconnect(const VpnLine &l) {
+    void intf_xconnect(const KeptLine &l) {
         Words w;
         text::split_words(l.text, w);
         VpnIntfXconnect x;

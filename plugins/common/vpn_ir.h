@@ -12,18 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "kept_line.h"
+
 namespace rtrcfg {
 
 struct DeviceConfig;
-
-/* A statement kept whole: its text without indentation, the interface it stands under (empty
- * at the top level), its line and indentation. */
-struct VpnLine {
-    std::string text;
-    std::string interface;
-    int32_t line = 0;
-    int32_t indent = 0;
-};
 
 struct VpnRouteTarget {
     std::string value;  /* "100:1", "1.2.3.4:5" (JunOS "target:" prefix removed) */
@@ -178,7 +171,7 @@ struct VpnCsm {
 };
 
 struct VpnConfig {
-    std::vector<VpnLine> lines; /* IOS: block headers with the lines under them, interface xconnects */
+    std::vector<KeptLine> lines; /* IOS: block headers with the lines under them, interface xconnects */
     std::vector<VpnInstance> instances;
     std::vector<VpnIntfXconnect> intf_xconnects;
     std::vector<VpnXconnectGroup> xconnect_groups;

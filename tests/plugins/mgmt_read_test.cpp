@@ -2,16 +2,18 @@
 // the problems they report.
 #include <gtest/gtest.h>
 
+#include "common/config_ir.h"
+#include "common/config_text.h"
 #include "common/mgmt_ir.h"
 
 namespace {
 
 using rtrcfg::MgmtSnmp;
 using rtrcfg::MgmtSnmpKind;
-using rtrcfg::VoiceLine;
+using rtrcfg::KeptLine;
 
 TEST(MgmtRead, IosSnmpStatementsAndBlockRoles) {
-    const std::vector<VoiceLine> lines = {
+    const std::vector<KeptLine> lines = {
         {"line vty 0 4", "", 1, 0},
         {"snmp-server location nested", "", 2, 1}, /* under the line block: not a header */
         {"snmp-server host 10.0.0.1 version 2c", "", 3, 0},
@@ -53,7 +55,7 @@ TEST(MgmtRead, IosSnmpStatementsAndBlockRoles) {
 }
 
 TEST(MgmtRead, FirewallHostHasItsOwnForm) {
-    const std::vector<VoiceLine> lines = {{"snmp-server host inside 10.0.0.1 community c poll", "", 1, 0}};
+    const std::vector<KeptLine> lines = {{"snmp-server host inside 10.0.0.1 community c poll", "", 1, 0}};
     const rtrcfg::MgmtIr fw = rtrcfg::mgmt_read_ios(lines, true);
     const MgmtSnmp *host = fw.statements[0].get<MgmtSnmp>();
     ASSERT_TRUE(host);
@@ -65,7 +67,7 @@ TEST(MgmtRead, FirewallHostHasItsOwnForm) {
 }
 
 TEST(MgmtRead, JunosSnmp) {
-    const std::vector<VoiceLine> lines = {
+    const std::vector<KeptLine> lines = {
         {"snmp trap-group G targets 10.1.1.1", "", 1, 0},
         {"snmp view V oid 1.3.6 exclude", "", 2, 0},
         {"system services ssh", "", 3, 0},
@@ -105,7 +107,7 @@ std::vector<std::string> reasons(const rtrcfg::MgmtStatement &st) {
 }
 
 TEST(MgmtRead, IosBlockLinesAreReadByTheirBlock) {
-    const std::vector<VoiceLine> lines = {
+    const std::vector<KeptLine> lines = {
         {"line vty 0 4", "", 1, 0},
         {"password 7 0822455D0A16", "", 2, 1},
         {"transport input ssh telnet", "", 3, 1},
@@ -148,7 +150,7 @@ TEST(MgmtRead, IosBlockLinesAreReadByTheirBlock) {
 }
 
 TEST(MgmtRead, FirewallFormsGoBeforeTheRouterForms) {
-    const std::vector<VoiceLine> lines = {
+    const std::vector<KeptLine> lines = {
         {"aaa authentication ssh console LOCAL", "", 1, 0},
         {"aaa-server RAD protocol radius", "", 2, 0},
         {"aaa-server RAD (inside) host 10.1.1.1 k3y timeout 5", "", 3, 0},
@@ -182,7 +184,7 @@ TEST(MgmtRead, FirewallFormsGoBeforeTheRouterForms) {
 }
 
 TEST(MgmtRead, JunosSystemStatements) {
-    const std::vector<VoiceLine> lines = {
+    const std::vector<KeptLine> lines = {
         {"system login user bob uid 2001 class ops", "", 1, 0},
         {"system syslog host 10.0.0.9 any warning", "", 2, 0},
         {"system name-server ns1", "", 3, 0},
@@ -211,7 +213,7 @@ TEST(MgmtRead, JunosSystemStatements) {
 }
 
 TEST(MgmtRead, SnmpCommunityAccessListPermits) {
-    const std::vector<VoiceLine> lines = {
+    const std::vector<KeptLine> lines = {
         {"snmp-server community pub RO 10", "", 1, 0},
         {"snmp-server community ext RO 150", "", 2, 0}, /* an extended list: left to the filters */
     };

@@ -12,11 +12,11 @@
 namespace {
 
 using rtrcfg::DeviceConfig;
-using rtrcfg::QosLine;
+using rtrcfg::KeptLine;
 using rtrcfg::QosStatement;
 using K = QosStatement::Kind;
 
-std::vector<QosStatement> read_ios(const std::vector<QosLine> &lines, bool xr = false) {
+std::vector<QosStatement> read_ios(const std::vector<KeptLine> &lines, bool xr = false) {
     DeviceConfig cfg;
     cfg.qos_statements = lines;
     cfg.ios_xr = xr;
@@ -27,7 +27,7 @@ std::vector<QosStatement> read_junos(const std::vector<std::string> &paths) {
     DeviceConfig cfg;
     cfg.syntax = rtrcfg::Syntax::junos_set;
     int32_t line = 0;
-    for (const std::string &p : paths) cfg.qos_statements.push_back(QosLine{"", p, ++line, 0});
+    for (const std::string &p : paths) cfg.qos_statements.push_back(KeptLine{p, "", ++line, 0});
     return rtrcfg::read_junos_qos(cfg);
 }
 
@@ -68,7 +68,7 @@ TEST(QosRead, PolicyClassLinesBecomeClassStatementsWithTheirProblems) {
     };
     for (bool xr : {false, true}) {
         for (const Case &c : xr ? std::span<const Case>(xr_cases) : std::span<const Case>(cases)) {
-            const auto out = read_ios({{"", "policy-map P", 1, 0}, {"", "class C", 2, 1}, {"", c.text, 3, 2}}, xr);
+            const auto out = read_ios({{"policy-map P", "", 1, 0}, {"class C", "", 2, 1}, {c.text, "", 3, 2}}, xr);
             ASSERT_EQ(out.size(), c.problem ? 3u : 2u) << c.text;
             if (!c.problem) continue;
             EXPECT_EQ(out[2].kind, c.kind) << c.text;
@@ -76,17 +76,17 @@ TEST(QosRead, PolicyClassLinesBecomeClassStatementsWithTheirProblems) {
             EXPECT_EQ(out[2].line, 3) << c.text;
         }
     }
-    EXPECT_EQ(read_ios({{"", "policy-map P", 1, 0}, {"", "class C", 2, 1}, {"", "bandwidth 100 mbps", 3, 2}}, true)[2].value,
+    EXPECT_EQ(read_ios({{"policy-map P", "", 1, 0}, {"class C", "", 2, 1}, {"bandwidth 100 mbps", "", 3, 2}}, true)[2].value,
               100000);
 }
 
 TEST(QosRead, DscpNamesAndPolicingActionsAreKeptForTheBuilder) {
-    const auto out = read_ios({{"", "class-map match-any C", 1, 0},
-                               {"", "match ip dscp EF 46 default", 2, 1},
-                               {"", "policy-map P", 3, 0},
-                               {"", "class C", 4, 1},
-                               {"", "police 8000 conform-action set-dscp-transmit AF11 exceed-action bogus", 5, 2},
-                               {"", "violate-action drop", 6, 3}});
+    const auto out = read_ios({{"class-map match-any C", "", 1, 0},
+                               {"match ip dscp EF 46 default", "", 2, 1},
+                               {"policy-map P", "", 3, 0},
+                               {"class C", "", 4, 1},
+                               {"police 8000 conform-action set-dscp-transmit AF11 exceed-action bogus", "", 5, 2},
+                               {"violate-action drop", "", 6, 3}});
     ASSERT_EQ(out.size(), 6u);
     const QosStatement &match = out[1];
     ASSERT_EQ(match.kind, K::class_match);
@@ -108,12 +108,12 @@ TEST(QosRead, DscpNamesAndPolicingActionsAreKeptForTheBuilder) {
 }
 
 TEST(QosRead, GlobalsAndInterfaceStatementsKeepWhatComesBeforeTheirProblem) {
-    const auto out = read_ios({{"", "priority-list 1 queue-limit 10 20 x 40", 1, 0},
-                               {"", "priority-list 99 default high", 2, 0},
-                               {"", "queue-list 1 queue 3 limit 40 bogus 5", 3, 0},
-                               {"Ethernet0", "traffic-shape adaptive 2000", 4, 0},
-                               {"Ethernet0", "fair-queue tos 3 bogus 20", 5, 0},
-                               {"", "bandwidth 100", 6, 2}}); /* no block open: dropped */
+    const auto out = read_ios({{"priority-list 1 queue-limit 10 20 x 40", "", 1, 0},
+                               {"priority-list 99 default high", "", 2, 0},
+                               {"queue-list 1 queue 3 limit 40 bogus 5", "", 3, 0},
+                               {"traffic-shape adaptive 2000", "Ethernet0", 4, 0},
+                               {"fair-queue tos 3 bogus 20", "Ethernet0", 5, 0},
+                               {"bandwidth 100", "", 6, 2}}); /* no block open: dropped */
     ASSERT_EQ(out.size(), 5u);
     EXPECT_EQ(out[0].kind, K::priority_list);
     EXPECT_EQ(out[0].numbers, (std::vector<int32_t>{10, 20})); /* set before the bad one */

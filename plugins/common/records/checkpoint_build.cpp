@@ -264,25 +264,10 @@ void address_set(const CheckpointConfig &cp, const std::string &name, RtrT_Packe
     set_text(source ? e->src_network_object_group : e->dst_network_object_group, name);
 }
 
-/* A port as the service writes it ("80", "1024-65535", ">1023", "<1024") into comparisons. */
-std::vector<RtrT_Port_Comparison> port_comparisons(const std::string &port) {
-    std::vector<RtrT_Port_Comparison> out;
-    int32_t lo = 0, hi = 0;
-    if (port.empty()) return out;
-    if (port[0] == '>' && number(std::string_view(port).substr(1), lo, 0, 65535)) return {{RTRC_PORT_OP_GT, lo}};
-    if (port[0] == '<' && number(std::string_view(port).substr(1), lo, 0, 65535)) return {{RTRC_PORT_OP_LT, lo}};
-    const std::size_t dash = port.find('-');
-    if (dash == std::string::npos) {
-        if (number(port, lo, 0, 65535)) out.push_back({RTRC_PORT_OP_EQ, lo});
-        return out;
-    }
-    if (!number(std::string_view(port).substr(0, dash), lo, 0, 65535) || !number(std::string_view(port).substr(dash + 1), hi, 0, 65535) ||
-        lo > hi)
-        return out;
-    if (lo == hi) return {{RTRC_PORT_OP_EQ, lo}};
-    if (lo > 0) out.push_back({RTRC_PORT_OP_GT, lo - 1});
-    if (hi < 65535) out.push_back({RTRC_PORT_OP_LT, hi + 1});
-    return out;
+/* The comparison operator of a service's port test. */
+int32_t port_operator(rtrcfg::CpService::PortTest::Op op) {
+    using Op = rtrcfg::CpService::PortTest::Op;
+    return op == Op::gt ? RTRC_PORT_OP_GT : op == Op::lt ? RTRC_PORT_OP_LT : RTRC_PORT_OP_EQ;
 }
 
 int32_t service_protocol(const CpService &s) {
@@ -305,17 +290,16 @@ bool service_set(const CheckpointConfig &cp, const std::string &name, RtrT_Packe
         return false;
     }
     Rtr_Packet_Filter_Entry_Protocol_Set(e, service_protocol(*s));
-    const std::vector<RtrT_Port_Comparison> ports = port_comparisons(s->port);
-    if (!s->port.empty() && ports.empty()) bad_port = true;
-    for (const RtrT_Port_Comparison &pc : ports) {
+    if (!s->port.empty() && s->ports.empty()) bad_port = true;
+    for (const rtrcfg::CpService::PortTest &test : s->ports) {
         RtrT_Port_Comparison *cmp = Rtr_Port_Comparison_Create();
         if (cmp == nullptr) continue;
-        Rtr_Port_Comparison_Operator_Set(cmp, pc.port_operator);
-        Rtr_Port_Comparison_Number_Set(cmp, pc.port_number);
+        Rtr_Port_Comparison_Operator_Set(cmp, port_operator(test.op));
+        Rtr_Port_Comparison_Number_Set(cmp, test.value);
         if (s->either_port) Rtr_Packet_Filter_Entry_Either_Port_Comparison_Insert(e, cmp);
         else Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(e, cmp);
     }
-    if (s->either_port && !ports.empty()) {
+    if (s->either_port && !s->ports.empty()) {
         e->either_port = 1;
         return true;
     }

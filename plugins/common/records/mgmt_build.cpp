@@ -54,7 +54,7 @@ using rtrcfg::MgmtSnmpKind;
 using rtrcfg::MgmtStatement;
 using rtrcfg::MgmtTimestamps;
 using rtrcfg::MgmtUser;
-using rtrcfg::VoiceLine;
+using rtrcfg::KeptLine;
 
 namespace {
 
@@ -908,7 +908,7 @@ void snmp_access_lists(RtrT_Edm_Common *common, int32_t type, const MgmtIr &ir) 
     for (int32_t i = 0, n = prg_list_size(srv->communities); i < n; ++i) {
         const auto *c = static_cast<const RtrT_Edm_Snmp_Server_Community *>(prg_list_access(srv->communities, i));
         int32_t number_value = 0;
-        if (c == nullptr || c->acl == nullptr || !number(c->acl, number_value, 1, 1999)) continue;
+        if (c == nullptr || c->acl == nullptr || !number(c->acl, 1, 1999, number_value)) continue;
         if ((number_value > 99 && number_value < 1300) ||
             std::find(numbers.begin(), numbers.end(), number_value) != numbers.end())
             continue;
@@ -958,10 +958,8 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
         const bool both = dtype == RTRC_DEVICE_ROUTER_SWITCH;
         const bool firewall = dtype == RTRC_DEVICE_FIREWALL || dtype == RTRC_DEVICE_FIREWALL_SWITCH;
         const int32_t first = firewall ? RTRC_DEVICE_ROUTER : dtype;
-        /* The statements are read once; each half replays them. */
-        rtrcfg::MgmtIr ir =
-            config.junos() ? rtrcfg::mgmt_read_junos(config.mgmt_lines) : rtrcfg::mgmt_read_ios(config.mgmt_lines, firewall);
-        if (!config.junos()) rtrcfg::mgmt_read_snmp_acls(ir, config.filter_statements);
+        /* Each half replays the statements the parser read. */
+        const rtrcfg::MgmtIr &ir = config.mgmt;
         for (int32_t type : {first, both ? RTRC_DEVICE_ROUTER : 0}) {
             if (type == 0) continue;
             const bool first_pass = type == first;

@@ -52,10 +52,9 @@ public:
 
     void run() {
         const bool junos = config_.junos();
-        if (junos) {
-            for (const QosStatement &s : rtrcfg::read_junos_qos(config_)) junos_replay(s);
-        } else {
-            for (const QosStatement &s : rtrcfg::read_ios_qos(config_)) ios_replay(s);
+        for (const QosStatement &s : config_.qos) {
+            if (junos) junos_replay(s);
+            else ios_replay(s);
         }
         if (junos && cos_seen_) Rtr_QoS_Jun_Default_DWRR_Profiles_Create(qos());
         if (junos && qos_ != nullptr && aliases_ != nullptr && qos_->code_point_aliases == nullptr) {

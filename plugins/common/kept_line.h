@@ -1,0 +1,32 @@
+/* A statement kept whole for a feature's reader, which reads it once the file is through. Internal
+ * to the plugins. */
+#ifndef PELLARIN_PLUGINS_COMMON_KEPT_LINE_H
+#define PELLARIN_PLUGINS_COMMON_KEPT_LINE_H
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rtrcfg {
+
+/* IOS: a block header at the top level ("dial-peer voice 1 voip", "ip vrf X", "policy-map P"...)
+ * followed by the lines under it, or a statement of an interface with the interface's name.
+ * JunOS: the statement's whole path. */
+struct KeptLine {
+    std::string text;      /* the statement without its indentation */
+    std::string interface; /* the interface (JunOS QoS: "unit" name) it was found under; empty elsewhere */
+    int32_t line = 0;
+    /* Its indentation (a tab counts as one blank); the QoS statements give their nesting depth in
+     * their block instead (0 for the header, 1 for the lines under it, and so on). */
+    int32_t indent = 0;
+};
+
+namespace text {
+/* The words of a statement, as the statement readers take them. */
+using Words = std::span<const std::string_view>;
+} // namespace text
+
+} // namespace rtrcfg
+
+#endif
