@@ -11,7 +11,8 @@ namespace {
 
 std::string many_interfaces(int n) {
     std::string t = "hostname big\n";
-    for (int i = 0; i < n; ++i) t += "interface GigabitEthernet0/" + std::to_string(i) + "\n ip address 10.0.0.1 255.255.255.0\n!\n";
+    for (int i = 0; i < n; ++i)
+        t += "interface GigabitEthernet0/" + std::to_string(i) + "\n ip address 10.0.0.1 255.255.255.0\n!\n";
     return t;
 }
 

@@ -21,8 +21,8 @@ int32_t technology_of(const std::string &port) {
     std::string p;
     for (char c : port) p += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     auto starts = [&p](const char *s) { return p.rfind(s, 0) == 0; };
-    if (p.find("ethernet") != std::string::npos || starts("eth") || starts("ge-") || starts("xe-") ||
-        starts("fe-") || starts("et-"))
+    if (p.find("ethernet") != std::string::npos || starts("eth") || starts("ge-") || starts("xe-") || starts("fe-") ||
+        starts("et-"))
         return 1;
     if (starts("serial") || starts("se-") || starts("t1-") || starts("e1-")) return 2;
     if (starts("atm") || starts("at-")) return 3;
@@ -97,9 +97,8 @@ void Dci_Gen_Link_Info_Destroy_Void(void *p) noexcept {
     prg_mem_free(info);
 }
 
-int32_t dci_ma_node_port_unattached_tx_rx_names_and_technology_get(EtsT_Obj_Handle node, const char *port, char *tx,
-                                                                  char *rx, int32_t *port_index,
-                                                                  int32_t *technology) noexcept {
+int32_t dci_ma_node_port_unattached_tx_rx_names_and_technology_get(EtsT_Obj_Handle node, const char *port, char *tx, char *rx,
+                                                                   int32_t *port_index, int32_t *technology) noexcept {
     try {
         if (Ets_Obj_Invalid(node) || !port) return 0;
         const std::string node_name = text_of(node, "name");

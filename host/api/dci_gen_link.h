@@ -34,9 +34,9 @@ PRG_API void Dci_Gen_Link_Info_Destroy_Void(void *info) ETS_NOEXCEPT;
  * *technology (any when it is 0). *technology receives the chosen port's technology and
  * *port_index its row (-1 for a port outside "Interface Information"). Non-zero on success; 0
  * for an invalid node or a port the node does not have (or no free port to choose). */
-PRG_API int32_t dci_ma_node_port_unattached_tx_rx_names_and_technology_get(EtsT_Obj_Handle node, const char *port,
-                                                                          char *tx, char *rx, int32_t *port_index,
-                                                                          int32_t *technology) ETS_NOEXCEPT;
+PRG_API int32_t dci_ma_node_port_unattached_tx_rx_names_and_technology_get(EtsT_Obj_Handle node, const char *port, char *tx,
+                                                                           char *rx, int32_t *port_index,
+                                                                           int32_t *technology) ETS_NOEXCEPT;
 
 #ifdef __cplusplus
 }

@@ -53,10 +53,14 @@ int32_t dci_link_options[3] = {};
 
 const char *dci_tfile_folder_name(int32_t kind) noexcept {
     switch (kind) {
-    case DCIC_TFILE_KIND_OT_FILES: return "dci_ot_files";
-    case DCIC_TFILE_KIND_CFG_BACKUP: return "dci_backup_configs";
-    case DCIC_TFILE_KIND_ARP_FILES: return "dci_arp_files";
-    default: return nullptr;
+    case DCIC_TFILE_KIND_OT_FILES:
+        return "dci_ot_files";
+    case DCIC_TFILE_KIND_CFG_BACKUP:
+        return "dci_backup_configs";
+    case DCIC_TFILE_KIND_ARP_FILES:
+        return "dci_arp_files";
+    default:
+        return nullptr;
     }
 }
 
@@ -82,8 +86,8 @@ std::string dci_safe_name(const char *text, const char *fallback) {
 // otherwise (another list, fewer entries, other first or last indexed entry) is indexed anew.
 struct DciListingIndex {
     const PrgT_List *list = nullptr;
-    int32_t count = 0;                 // positions [0, count) are indexed
-    const void *first = nullptr;       // the entries at 0 and count - 1 when indexed, and their texts
+    int32_t count = 0;           // positions [0, count) are indexed
+    const void *first = nullptr; // the entries at 0 and count - 1 when indexed, and their texts
     const void *last = nullptr;
     std::string first_text, last_text;
     std::unordered_map<std::string, int32_t> positions; // text -> its first position
@@ -140,13 +144,12 @@ bool dci_listing_has(const PrgT_List *listing, const std::string &name) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 void Dci_Utility_Tfile_Root_Set(const char *root) noexcept {
     try {
         dci_tfile_root = root ? root : "";
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 const char *Dci_Utility_Tfile_Root_Get(void) noexcept { return dci_tfile_root.c_str(); }
@@ -206,7 +209,8 @@ int32_t Dci_Utility_Temp_To_Tfile_Dir_Copy(const char *temp_dir, const char *des
             const char *name = static_cast<const char *>(prg_list_access(names, i));
             const fs::path source = fs::path(temp_dir) / (name ? name : "");
             if (!name || !fs::is_regular_file(source, ec)) continue;
-            const char *host = file_to_host ? static_cast<const char *>(prg_string_hash_table_item_get(file_to_host, name)) : nullptr;
+            const char *host =
+                file_to_host ? static_cast<const char *>(prg_string_hash_table_item_get(file_to_host, name)) : nullptr;
             char *target = Dci_Utility_Modify_Cfg_Name_If_Duplicate(name, listing, host ? host : "");
             if (!target) continue;
             if (Vos_File_Copy_Quiet(source.string().c_str(), (fs::path(dest_dir) / target).string().c_str()) == 1) {
@@ -216,8 +220,7 @@ int32_t Dci_Utility_Temp_To_Tfile_Dir_Copy(const char *temp_dir, const char *des
                 prg_mem_free(target);
             }
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     prg_list_destroy(listing, 1);
     prg_list_destroy(names, 1);
     return copied;
@@ -229,8 +232,7 @@ void Dci_Utility_Tfile_Dir_Contents_Delete(const char *path) noexcept {
         std::error_code ec;
         for (const auto &entry : fs::directory_iterator(path, ec))
             if (entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void prg_tfile_remove(const char *name, int32_t kind) noexcept {
@@ -240,12 +242,10 @@ void prg_tfile_remove(const char *name, int32_t kind) noexcept {
         if (folder.empty() || folder.filename() != dci_safe_name(name, "")) return;
         std::error_code ec;
         if (fs::is_directory(folder, ec) && fs::is_empty(folder, ec)) fs::remove(folder, ec);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-char *Dci_Utility_Modify_Cfg_Name_If_Duplicate(const char *name, const PrgT_List *listing,
-                                               const char *hostname) noexcept {
+char *Dci_Utility_Modify_Cfg_Name_If_Duplicate(const char *name, const PrgT_List *listing, const char *hostname) noexcept {
     try {
         char base[1024];
         Vos_File_Base_Name_Get(name ? name : "", base, sizeof base);
@@ -288,8 +288,8 @@ void Dci_Utility_Import_Type_Current_Set(int32_t kind) noexcept { dci_import_kin
 
 // ---- model assessment ----------------------------------------------------------------------
 
-void Dci_Mcr_Record_Cfg_File_Init(DciT_Mcr_Record_Cfg_File *record, const char *hostname, const char *file_name,
-                                  double date, int32_t status, int32_t severity, int32_t code) noexcept {
+void Dci_Mcr_Record_Cfg_File_Init(DciT_Mcr_Record_Cfg_File *record, const char *hostname, const char *file_name, double date,
+                                  int32_t status, int32_t severity, int32_t code) noexcept {
     if (!record) return;
     std::memset(record, 0, sizeof *record);
     record->source = DciG_Mcr_Source_Info;
@@ -313,8 +313,7 @@ void dci_model_assessment_add_record(const DciT_Mcr_Record_Cfg_File *record) noe
         const std::string_view file(record->file_name, strnlen(record->file_name, sizeof record->file_name));
         dci_mcr_records.push_back(McrFiled{record->source, record->date, record->status, record->severity, record->code,
                                            record->reserved, std::string(host), std::string(file)});
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Dci_Model_Assessment_Records_Count(void) noexcept { return static_cast<int32_t>(dci_mcr_records.size()); }

@@ -80,17 +80,16 @@ typedef struct DciT_Mcr_Record_Cfg_File {
     DciT_Mcr_Source_Info source;
     char hostname[256];
     char file_name[1024];
-    double date;      /* seconds; -2e+100 when unknown */
-    int32_t status;   /* 0 imported, 1 not imported */
+    double date;    /* seconds; -2e+100 when unknown */
+    int32_t status; /* 0 imported, 1 not imported */
     int32_t severity;
     int32_t code;
     int32_t reserved;
 } DciT_Mcr_Record_Cfg_File;
 
 /* Fills a record (texts cut to fit; NULL texts give ""). */
-PRG_API void Dci_Mcr_Record_Cfg_File_Init(DciT_Mcr_Record_Cfg_File *record, const char *hostname,
-                                          const char *file_name, double date, int32_t status, int32_t severity,
-                                          int32_t code) DCI_NOEXCEPT;
+PRG_API void Dci_Mcr_Record_Cfg_File_Init(DciT_Mcr_Record_Cfg_File *record, const char *hostname, const char *file_name,
+                                          double date, int32_t status, int32_t severity, int32_t code) DCI_NOEXCEPT;
 /* Creates (empties) the database of the run. */
 PRG_API void dci_create_model_assessment_database(int32_t incremental, int32_t flag) DCI_NOEXCEPT;
 /* Drops the database (the records stay readable until the next create or clear). */

@@ -57,7 +57,7 @@ struct AggregateMember {
 struct NodeRef {
     EtsT_Obj_Handle handle;
     std::string name;
-    ets::Object *object = nullptr; // the node the handle names, looked up once
+    ets::Object *object = nullptr;        // the node the handle names, looked up once
     std::vector<AggregateMember> members; // read only for a node with aggregate interfaces
 };
 
@@ -153,8 +153,7 @@ private:
         const size_t mask = slots_.size() - 1;
         const auto upper = static_cast<uint32_t>(h >> 32);
         size_t at = home_of(h, mask);
-        while (slots_[at].at != kFree && !(slots_[at].hash == upper && key_is(slots_[at], node, port)))
-            at = (at + 1) & mask;
+        while (slots_[at].at != kFree && !(slots_[at].hash == upper && key_is(slots_[at], node, port))) at = (at + 1) & mask;
         return at;
     }
     void rehash(size_t want) {
@@ -177,11 +176,11 @@ bool parse_dotted(const char *text, uint32_t *out);
 struct Inference {
     std::deque<NodeRef> nodes; // stable: ends point into it
     std::vector<Group> groups;
-    std::unordered_set<std::string> pvc_pairs; // "a\tia\nb\tib" of PVCs made, both orders
-    EndSet linked;                             // "node\tport" of every port a link ends on
-    EndSet l2_covered;                         // "node\tport" of interfaces linked to a switch port
-    EndSet pvc_ended;                          // "node\tport" of the ends of PVCs the model had
-    size_t total_ends = 0;                     // interfaces in all groups
+    std::unordered_set<std::string> pvc_pairs;  // "a\tia\nb\tib" of PVCs made, both orders
+    EndSet linked;                              // "node\tport" of every port a link ends on
+    EndSet l2_covered;                          // "node\tport" of interfaces linked to a switch port
+    EndSet pvc_ended;                           // "node\tport" of the ends of PVCs the model had
+    size_t total_ends = 0;                      // interfaces in all groups
     std::vector<EtsT_Obj_Handle> tunnel_clouds; // the layer-3 tunnel clouds made
     std::string scratch;                        // key text of a lookup that keeps no copy
     std::string row_text;                       // a cell's text while interface rows are read
@@ -213,8 +212,7 @@ struct Inference {
     RowColumns row_columns[2];
     ets::TableView::Column intf_tables[5] = {ets::TableView::Column("Interface Information"),
                                              ets::TableView::Column("Aggregate Interfaces"),
-                                             ets::TableView::Column("VLAN Interfaces"),
-                                             ets::TableView::Column("BVI Interfaces"),
+                                             ets::TableView::Column("VLAN Interfaces"), ets::TableView::Column("BVI Interfaces"),
                                              ets::TableView::Column("Service Interfaces")};
     ets::TableView::Column aggregation{"Aggregation Parameters"}, aggregate_name{"Aggregate Interface"};
 };
@@ -266,7 +264,6 @@ private:
     }
 };
 
-
 struct Services {
     std::unique_ptr<Inference> inference;
     std::map<std::string, int32_t> calls;
@@ -284,8 +281,7 @@ Services &services() {
 void count(const char *name) {
     try {
         ++services().calls[name];
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 bool parse_dotted(const char *text, uint32_t *out) {
@@ -369,8 +365,8 @@ bool is_wan_name(const std::string &intf) {
     const std::string_view n = intf;
     auto starts = [&](const char *p) { return istarts(n, p); };
     const bool se = starts("se") && n.size() > 2 && std::isdigit(static_cast<unsigned char>(n[2]));
-    return is_atm_name(intf) || starts("serial") || se || starts("pos") || starts("so-") || starts("t1-") ||
-           starts("e1-") || starts("t3-") || starts("e3-");
+    return is_atm_name(intf) || starts("serial") || se || starts("pos") || starts("so-") || starts("t1-") || starts("e1-") ||
+           starts("t3-") || starts("e3-");
 }
 
 // The link model of a link from the interface name (the rate its name implies).
@@ -477,9 +473,7 @@ EtsT_Obj_Handle make_link(const End &a, ets::Object *b_node, const std::string &
                                         {"transmitter b", transmitter_text(tx_b, b_name, b_tx)}});
 }
 
-std::string pair_key(const End &a, const End &b) {
-    return a.node_name() + '\t' + a.intf + '\n' + b.node_name() + '\t' + b.intf;
-}
+std::string pair_key(const End &a, const End &b) { return a.node_name() + '\t' + a.intf + '\n' + b.node_name() + '\t' + b.intf; }
 
 EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
     inf.pvc_pairs.insert(pair_key(a, b));
@@ -490,15 +484,15 @@ EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
     std::string tx_a, tx_b;
     const std::string alias_a = "IP:" + octets(a.address, '.') + ";IFName:" + a.intf;
     const std::string alias_b = "IP:" + octets(b.address, '.') + ";IFName:" + b.intf;
-    EtsT_Obj_Handle link = ets::link_create_with_texts(a.n->object, a.intf.c_str(), b.n->object, b.intf.c_str(), name.c_str(),
-                                                       false,
-                                                       {{"creation source", "DCI Import"},
-                                                        {"creation data", "DCI.Inferred"},
-                                                        {"model", model},
-                                                        {"transmitter a", transmitter_of(tx_a, a)},
-                                                        {"transmitter b", transmitter_of(tx_b, b)},
-                                                        {"Source Node Interface Aliases", alias_a},
-                                                        {"Destination Node Interface Aliases", alias_b}});
+    EtsT_Obj_Handle link =
+        ets::link_create_with_texts(a.n->object, a.intf.c_str(), b.n->object, b.intf.c_str(), name.c_str(), false,
+                                    {{"creation source", "DCI Import"},
+                                     {"creation data", "DCI.Inferred"},
+                                     {"model", model},
+                                     {"transmitter a", transmitter_of(tx_a, a)},
+                                     {"transmitter b", transmitter_of(tx_b, b)},
+                                     {"Source Node Interface Aliases", alias_a},
+                                     {"Destination Node Interface Aliases", alias_b}});
     if (not_made(link)) return link;
     // The contract attributes a PVC link model carries.
     if (!atm_a || !atm_b) Ets_Obj_Attr_Open_Compound_Add(link, "Contract Parameters");
@@ -513,8 +507,8 @@ void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet
 
 // Adds one interface row (and its subinterface rows) of a node to the groups. The rows are read
 // in place (no table copy, no path per cell): `text` is a scratch text reused from row to row.
-void collect_row(const ets::TableView &table, int32_t r, int32_t index, const End &proto, bool sub,
-                 SubnetIndex &by_subnet, Inference &inf, PrgT_String_Hash_Table *pvc_hptr, std::string &text) {
+void collect_row(const ets::TableView &table, int32_t r, int32_t index, const End &proto, bool sub, SubnetIndex &by_subnet,
+                 Inference &inf, PrgT_String_Hash_Table *pvc_hptr, std::string &text) {
     // `index` is the row of "Interface Information", or -1 for the rows of the other tables.
     Inference::RowColumns &col = inf.row_columns[sub ? 1 : 0];
     if (table.text_at(r, col.status, true, text) && text == "Shutdown") return;
@@ -532,8 +526,7 @@ void collect_row(const ets::TableView &table, int32_t r, int32_t index, const En
     if (sub) return;
     // Most interfaces have no subinterface.
     const ets::TableView subs = table.table_at(r, col.subs);
-    for (int32_t i = 0, n = subs.rows(); i < n; ++i)
-        collect_row(subs, i, index, proto, true, by_subnet, inf, pvc_hptr, text);
+    for (int32_t i = 0, n = subs.rows(); i < n; ++i) collect_row(subs, i, index, proto, true, by_subnet, inf, pvc_hptr, text);
 }
 
 // Adds an interface to the group of its subnet when it has a usable address (`address`, read
@@ -561,8 +554,7 @@ void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet
 }
 
 // A node whose interface tables hold no interface: the ports it took from its import object.
-void collect_ports(const End &proto, SubnetIndex &by_subnet, Inference &inf,
-                   PrgT_String_Hash_Table *pvc_hptr) {
+void collect_ports(const End &proto, SubnetIndex &by_subnet, Inference &inf, PrgT_String_Hash_Table *pvc_hptr) {
     for (int32_t i = 0, n = Ets_Nt_Node_Port_Count_Get(proto.node()); i < n; ++i) {
         End e = proto;
         e.intf = Ets_Nt_Node_Port_Name_Get(proto.node(), i);
@@ -570,8 +562,8 @@ void collect_ports(const End &proto, SubnetIndex &by_subnet, Inference &inf,
         if (e.intf.empty()) continue;
         uint32_t address = 0;
         if (!parse_dotted(Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Address"), &address)) continue;
-        group_add(std::move(e), address, Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Subnet Mask"),
-                  by_subnet, inf, pvc_hptr);
+        group_add(std::move(e), address, Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Subnet Mask"), by_subnet, inf,
+                  pvc_hptr);
     }
 }
 
@@ -593,8 +585,7 @@ void aggregate_members_read(const ets::TableView &ip, Inference &inf, NodeRef &r
     }
 }
 
-void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf,
-                  PrgT_String_Hash_Table *pvc_hptr) {
+void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf, PrgT_String_Hash_Table *pvc_hptr) {
     End proto;
     NodeRef &ref = inf.nodes.emplace_back(NodeRef{node, text_attr(node, "name"), ets::object_named(node), {}});
     proto.n = &ref;
@@ -621,8 +612,7 @@ void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf,
 // join in `in_pvc`; with `made_list` NULL and `create` false it only marks them (the PVC pass of
 // a fully meshed import creates them, so that they reach its list), else each PVC made is
 // appended to `made_list` when one is given.
-int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc, bool create = true,
-                   EtsT_Obj_List *made_list = nullptr) {
+int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc, bool create = true, EtsT_Obj_List *made_list = nullptr) {
     int32_t made = 0;
     /* Most groups have no end with a mapping entry: nothing to index then. */
     if (std::none_of(g.ends.begin(), g.ends.end(), [](const End &e) { return e.pvc != nullptr; })) return 0;
@@ -690,8 +680,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         const End &a = *ends[0], &b = *ends[1];
         if (a.node_name() == b.node_name() || linked(a) || linked(b)) return 0;
         const std::string &name = link_name_of(inf.link_name, a, &b);
-        if (not_made(make_link(a, b.n->object, b.node_name(), b.intf, port_text(b), name, link_model_for(a.intf))))
-            return 0;
+        if (not_made(make_link(a, b.n->object, b.node_name(), b.intf, port_text(b), name, link_model_for(a.intf)))) return 0;
         inf.linked.insert(a.node_name(), a.intf);
         inf.linked.insert(b.node_name(), b.intf);
         return 1;
@@ -914,9 +903,9 @@ struct L2Port {
     std::string name;
     std::vector<std::string> named; // normalised node names its description holds
     std::vector<std::string> ports; // words of its description that may name a port ("Gi0/1")
-    std::vector<int32_t> vlans;      // sorted; empty: not known
+    std::vector<int32_t> vlans;     // sorted; empty: not known
     bool switch_port = false;
-    int32_t named_node = -1;         // the one other node the description names, -1 none, -2 several
+    int32_t named_node = -1; // the one other node the description names, -1 none, -2 several
 };
 
 struct L2Node {
@@ -996,8 +985,7 @@ std::vector<int32_t> l2_vlan_list(const std::string &text) {
         const int got = std::sscanf(item.c_str(), "%d%c%d", &lo, &dash, &hi);
         if (got == 3 && dash == '-' && lo >= 1 && hi <= 4094 && lo <= hi && hi - lo < 4094)
             for (int v = lo; v <= hi; ++v) out.push_back(v);
-        else if (got >= 1 && lo >= 1 && lo <= 4094)
-            out.push_back(lo);
+        else if (got >= 1 && lo >= 1 && lo <= 4094) out.push_back(lo);
         i = end + 1;
     }
     std::sort(out.begin(), out.end());
@@ -1019,8 +1007,7 @@ bool l2_vlans_compatible(const L2Port &a, const L2Port &b) {
 // "Default"; 0 when none.
 int32_t l2_row_vlan(EtsT_Obj_Handle row) {
     char symbol[64] = "";
-    if (Ets_Obj_Attr_Symbol_Get(row, "Layer 2 Mappings.VLAN Identifier", symbol) == 1 &&
-        std::strcmp(symbol, "Default") == 0)
+    if (Ets_Obj_Attr_Symbol_Get(row, "Layer 2 Mappings.VLAN Identifier", symbol) == 1 && std::strcmp(symbol, "Default") == 0)
         return 0;
     int32_t id = 0;
     return Ets_Obj_Attr_Get(row, "Layer 2 Mappings.VLAN Identifier", &id) == 1 && id >= 1 && id <= 4094 ? id : 0;
@@ -1263,8 +1250,8 @@ void tunnel_clouds_create(Inference &inf) {
             e.intf = text_attr(node, (row + "Name").c_str());
             e.row = r;
             if (e.intf.empty() || !parse_dotted(text_attr(node, (row + "Address").c_str()).c_str(), &e.address) ||
-                !parse_dotted(text_attr(node, (row + "Subnet Mask").c_str()).c_str(), &e.mask) ||
-                !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu || e.address == 0)
+                !parse_dotted(text_attr(node, (row + "Subnet Mask").c_str()).c_str(), &e.mask) || !mask_is_contiguous(e.mask) ||
+                e.mask == 0xffffffffu || e.address == 0)
                 continue;
             Group &g = groups[(static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask];
             g.network = e.address & e.mask;
@@ -1277,15 +1264,13 @@ void tunnel_clouds_create(Inference &inf) {
         std::unordered_set<std::string> names;
         for (const End &e : g.ends) names.insert(e.node_name());
         if (names.size() < 2) continue;
-        const std::string cloud_name =
-            "Layer3_" + octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
+        const std::string cloud_name = "Layer3_" + octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
         bool made = false;
         EtsT_Obj_Handle cloud = post_node(cloud_name, "cloud", g.ends[0].node(), "DCI.Inferred", &made);
         if (Ets_Obj_Invalid(cloud)) continue;
         if (made) inf.tunnel_clouds.push_back(cloud);
         for (const End &e : g.ends)
-            if (!has_end(inf.linked, e.node_name(), e.intf))
-                post_link(inf, e, cloud, cloud_name, "ppp_adv", "DCI.Inferred");
+            if (!has_end(inf.linked, e.node_name(), e.intf)) post_link(inf, e, cloud, cloud_name, "ppp_adv", "DCI.Inferred");
     }
 }
 
@@ -1387,15 +1372,14 @@ const End *static_route_intf(const NodeRef &ref, const RouterIntfs &intfs, uint3
         uint32_t dest = 0, mask = 0;
         if (!parse_dotted(text_attr(ref.handle, (row + "Destination Address").c_str()).c_str(), &dest) ||
             !parse_dotted(text_attr(ref.handle, (row + "Subnet Mask").c_str()).c_str(), &mask) ||
-            (mask != 0 && !mask_is_contiguous(mask)) || (address & mask) != (dest & mask) ||
-            prefix_length(mask) <= best_len)
+            (mask != 0 && !mask_is_contiguous(mask)) || (address & mask) != (dest & mask) || prefix_length(mask) <= best_len)
             continue;
         const std::string intf = text_attr(ref.handle, (row + "Interface").c_str());
         const std::string next_hop = text_attr(ref.handle, (row + "Next Hop").c_str());
         uint32_t hop = 0;
-        const End *via = !intf.empty()                                ? intfs.by_name(intf)
-                         : parse_dotted(next_hop.c_str(), &hop)       ? intfs.in_subnet_of(hop)
-                                                                      : intfs.by_name(next_hop);
+        const End *via = !intf.empty()                          ? intfs.by_name(intf)
+                         : parse_dotted(next_hop.c_str(), &hop) ? intfs.in_subnet_of(hop)
+                                                                : intfs.by_name(next_hop);
         if (!via) continue;
         best = via;
         best_len = prefix_length(mask);
@@ -1411,14 +1395,12 @@ const End *static_route_intf(const NodeRef &ref, const RouterIntfs &intfs, uint3
 // 3. else the router's first loopback.
 // A candidate whose port already ends a link is passed over for the next one (a port takes one
 // link). NULL when none is left: the peer gets no external AS node.
-const End *multihop_intf(const NodeRef &ref, RouterIntfs &intfs, const std::string &row, uint32_t address,
-                         const Inference &inf) {
+const End *multihop_intf(const NodeRef &ref, RouterIntfs &intfs, const std::string &row, uint32_t address, const Inference &inf) {
     intfs.extras_read_once(ref);
     auto free_port = [&](const End *e) { return e && !has_end(inf.linked, e->node_name(), e->intf); };
     const std::string source = text_attr(ref.handle, (row + "Neighbor Properties [0].Update Source").c_str());
     uint32_t source_address = 0;
-    const End *e = parse_dotted(source.c_str(), &source_address) ? intfs.by_address(source_address)
-                                                                 : intfs.by_name(source);
+    const End *e = parse_dotted(source.c_str(), &source_address) ? intfs.by_address(source_address) : intfs.by_name(source);
     if (free_port(e)) return e;
     e = static_route_intf(ref, intfs, address);
     if (free_port(e)) return e;
@@ -1444,7 +1426,7 @@ void ext_as_create(int32_t core) {
             intfs_of_node[e.node_name()].ends.push_back(&e);
         }
     std::vector<std::pair<std::string, EtsT_Obj_Handle>> as_nodes; // in order of creation
-    std::unordered_set<std::string> joined;                       // "node\tAS"
+    std::unordered_set<std::string> joined;                        // "node\tAS"
     for (const NodeRef &ref : inf->nodes) {
         int32_t local_as = -1, neighbors = 0;
         Ets_Obj_Attr_Get(ref.handle, "IP Routing Parameters [0].Autonomous System Number", &local_as);
@@ -1555,8 +1537,7 @@ EtsT_Obj_List *Dci_PVC_Infer(PrgT_String_Hash_Table *imported_hptr, PrgT_String_
                     if (!not_made(pvc)) Ets_Obj_List_Insert(made, pvc, -1);
                 }
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return made;
 }
 
@@ -1582,15 +1563,14 @@ int32_t dci_ma_node_port_type_check(EtsT_Obj_Handle node, const char *port_type,
     if (!want_atm && std::strcmp(port_type, "frame relay") != 0) return 0;
     try {
         for (int32_t dir = 0; dir < 2; ++dir)
-        for (int32_t i = 0, n = Ets_Topo_Assoc_Count_Get(node, dir, ETSC_OBJTYPE_LINK); i < n; ++i) {
-            std::string m = text_attr(Ets_Topo_Assoc_Get(nullptr, node, dir, ETSC_OBJTYPE_LINK, i), "model");
-            for (char &c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            const bool atm = m.rfind("atm", 0) == 0;
-            const bool fr = m.rfind("fr", 0) == 0 || m.find("frame") != std::string::npos || m == "atm_fr_pvc";
-            if (want_atm ? atm : fr) return 1;
-        }
-    } catch (...) {
-    }
+            for (int32_t i = 0, n = Ets_Topo_Assoc_Count_Get(node, dir, ETSC_OBJTYPE_LINK); i < n; ++i) {
+                std::string m = text_attr(Ets_Topo_Assoc_Get(nullptr, node, dir, ETSC_OBJTYPE_LINK, i), "model");
+                for (char &c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                const bool atm = m.rfind("atm", 0) == 0;
+                const bool fr = m.rfind("fr", 0) == 0 || m.find("frame") != std::string::npos || m == "atm_fr_pvc";
+                if (want_atm ? atm : fr) return 1;
+            }
+    } catch (...) {}
     return 0;
 }
 
@@ -1617,8 +1597,7 @@ void Dci_Post_Op_Tunnel_Clouds_Create(void *graph, int32_t) noexcept {
     if (!graph) return;
     try {
         tunnel_clouds_create(*static_cast<Inference *>(graph));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Dci_Tunnel_Cloud_Attrs_Set(void) noexcept {
@@ -1638,16 +1617,14 @@ void Dci_Ext_As_Creation(void) noexcept {
     count("Dci_Ext_As_Creation");
     try {
         ext_as_create(-1);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Dci_Ext_As_Core_Topo_Creation(int32_t full_mesh) noexcept {
     count(full_mesh ? "Dci_Ext_As_Core_Topo_Creation(1)" : "Dci_Ext_As_Core_Topo_Creation(0)");
     try {
         ext_as_create(full_mesh ? 1 : 0);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Dci_Ext_AS_Link_Info_Store(EtsT_Obj_Handle, EtsT_Obj_Handle) noexcept { count("Dci_Ext_AS_Link_Info_Store"); }
@@ -1656,8 +1633,7 @@ void Dci_Edge_Lan_Creation_All(void) noexcept {
     count("Dci_Edge_Lan_Creation_All");
     try {
         edge_lans_create();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 EtsT_Obj_Handle Dci_Get_Nonempty_Subnet_To_Focus(EtsT_Obj_Handle top) noexcept {
@@ -1675,9 +1651,7 @@ EtsT_Obj_Handle Dci_Get_Nonempty_Subnet_To_Focus(EtsT_Obj_Handle top) noexcept {
 void Dci_Utilitity_set_view_coords(EtsT_Obj_Handle) noexcept { count("Dci_Utilitity_set_view_coords"); }
 void dci_link_infer_ia_dbox_launch(void) noexcept { count("dci_link_infer_ia_dbox_launch"); }
 int32_t Dci_Utility_Get_Logical_Subnet_Import_Option(void) noexcept { return services().logical_subnet_option; }
-void Dci_Utility_Set_Logical_Subnet_Import_Option(int32_t option) noexcept {
-    services().logical_subnet_option = option ? 1 : 0;
-}
+void Dci_Utility_Set_Logical_Subnet_Import_Option(int32_t option) noexcept { services().logical_subnet_option = option ? 1 : 0; }
 
 int32_t Ets_Command_Builtin_Exec(const char *command) noexcept {
     count("Ets_Command_Builtin_Exec");
@@ -1693,8 +1667,7 @@ int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Pr
         if (!block || std::strcmp(block, "link_specifications") == 0)
             for (int32_t i = 0, n = prg_list_size(files); i < n; ++i)
                 ma_links_apply(static_cast<const char *>(prg_list_access(files, i)), true);
-    } catch (...) {
-    }
+    } catch (...) {}
     return 1;
 }
 

@@ -104,8 +104,7 @@ PRG_API int32_t dci_ma_node_port_type_check(EtsT_Obj_Handle node, const char *po
 
 /* Sets "creation source" and "creation data" on every node, link and subnet of the model that
  * has no "creation source" yet. */
-PRG_API void Dci_Object_Creation_Attributes_Set(EtsT_Obj_Handle top, const char *source,
-                                                const char *data) DCI_LINK_NOEXCEPT;
+PRG_API void Dci_Object_Creation_Attributes_Set(EtsT_Obj_Handle top, const char *source, const char *data) DCI_LINK_NOEXCEPT;
 PRG_API void Dci_Post_Op_Tunnel_Clouds_Create(void *graph, int32_t graph_id) DCI_LINK_NOEXCEPT;
 PRG_API void Dci_Tunnel_Cloud_Attrs_Set(void) DCI_LINK_NOEXCEPT;
 PRG_API void Dci_Ext_As_Creation(void) DCI_LINK_NOEXCEPT;
@@ -131,8 +130,7 @@ PRG_API int32_t Ets_Command_Builtin_Exec(const char *command) DCI_LINK_NOEXCEPT;
  * those with an end on a node without "IP Routing Parameters" (a switch): links between routing
  * nodes are the import module's. */
 typedef void (*DciT_Ma_Apply_Proc)(void);
-PRG_API int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Proc proc,
-                                   int32_t flag) DCI_LINK_NOEXCEPT;
+PRG_API int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Proc proc, int32_t flag) DCI_LINK_NOEXCEPT;
 PRG_API void Dci_Ma_Link_Apply_Layer2_Only(void) DCI_LINK_NOEXCEPT;
 /* The block names of a model-assistant file (lines that begin with a letter and hold a name
  * only, such as "location_specifications"); a new list of texts (prg_list_destroy(list, 1)), NULL

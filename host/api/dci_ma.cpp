@@ -86,7 +86,7 @@ struct Parse {
     std::string path;
 };
 
-}  // namespace
+} // namespace
 
 // ---- links -----------------------------------------------------------------------------------
 
@@ -136,12 +136,24 @@ int32_t Dci_Ma_Link_Unique_Add(PrgT_List *links, DciT_Ma_Link *link) noexcept {
     return 1;
 }
 
-void Dci_Ma_Link_Src_Hostname_Set(DciT_Ma_Link *l, const char *t) noexcept { if (l) text_set(&l->src_hostname, t); }
-void Dci_Ma_Link_Src_Port_Set(DciT_Ma_Link *l, const char *t) noexcept { if (l) text_set(&l->src_port, t); }
-void Dci_Ma_Link_Dst_Hostname_Set(DciT_Ma_Link *l, const char *t) noexcept { if (l) text_set(&l->dst_hostname, t); }
-void Dci_Ma_Link_Dst_Port_Set(DciT_Ma_Link *l, const char *t) noexcept { if (l) text_set(&l->dst_port, t); }
-void Dci_Ma_Link_Data_Rate_Set(DciT_Ma_Link *l, double rate) noexcept { if (l) l->data_rate = rate; }
-void Dci_Ma_Link_From_CDP_Set(DciT_Ma_Link *l, int32_t v) noexcept { if (l) l->from_cdp = v; }
+void Dci_Ma_Link_Src_Hostname_Set(DciT_Ma_Link *l, const char *t) noexcept {
+    if (l) text_set(&l->src_hostname, t);
+}
+void Dci_Ma_Link_Src_Port_Set(DciT_Ma_Link *l, const char *t) noexcept {
+    if (l) text_set(&l->src_port, t);
+}
+void Dci_Ma_Link_Dst_Hostname_Set(DciT_Ma_Link *l, const char *t) noexcept {
+    if (l) text_set(&l->dst_hostname, t);
+}
+void Dci_Ma_Link_Dst_Port_Set(DciT_Ma_Link *l, const char *t) noexcept {
+    if (l) text_set(&l->dst_port, t);
+}
+void Dci_Ma_Link_Data_Rate_Set(DciT_Ma_Link *l, double rate) noexcept {
+    if (l) l->data_rate = rate;
+}
+void Dci_Ma_Link_From_CDP_Set(DciT_Ma_Link *l, int32_t v) noexcept {
+    if (l) l->from_cdp = v;
+}
 const char *Dci_Ma_Link_Src_Hostname_Get(const DciT_Ma_Link *l) noexcept { return l ? l->src_hostname : nullptr; }
 const char *Dci_Ma_Link_Src_Port_Get(const DciT_Ma_Link *l) noexcept { return l ? l->src_port : nullptr; }
 const char *Dci_Ma_Link_Dst_Hostname_Get(const DciT_Ma_Link *l) noexcept { return l ? l->dst_hostname : nullptr; }
@@ -158,10 +170,22 @@ struct LineRate {
 };
 // The line types the host names; the first name of a rate is the one written.
 constexpr LineRate kLineRates[] = {
-    {"T1", 1544000.0}, {"T3", 44736000.0}, {"DS0", 64000.0}, {"DS1", 1544000.0}, {"DS3", 44736000.0},
-    {"E1", 2048000.0}, {"E3", 34368000.0}, {"OC1", 51840000.0}, {"OC3", 155520000.0}, {"OC12", 622080000.0},
-    {"SONET/OC1", 49536000.0}, {"SONET/OC3", 148608000.0}, {"SONET/OC12", 594432000.0},
-    {"SONET/OC24", 1188864000.0}, {"SONET/OC48", 2377728000.0}, {"SONET/OC192", 9510912000.0},
+    {"T1", 1544000.0},
+    {"T3", 44736000.0},
+    {"DS0", 64000.0},
+    {"DS1", 1544000.0},
+    {"DS3", 44736000.0},
+    {"E1", 2048000.0},
+    {"E3", 34368000.0},
+    {"OC1", 51840000.0},
+    {"OC3", 155520000.0},
+    {"OC12", 622080000.0},
+    {"SONET/OC1", 49536000.0},
+    {"SONET/OC3", 148608000.0},
+    {"SONET/OC12", 594432000.0},
+    {"SONET/OC24", 1188864000.0},
+    {"SONET/OC48", 2377728000.0},
+    {"SONET/OC192", 9510912000.0},
 };
 } // namespace
 
@@ -196,12 +220,18 @@ double Dci_Ma_Link_Data_Rate_From_Symbol_Get(const char *text) noexcept {
     const int n = std::sscanf(text, "%lg %c", &number, &unit);
     if (n < 1) return 0.0;
     switch (n < 2 ? 0 : std::toupper(static_cast<unsigned char>(unit))) {
-    case 'K': return number * 1e3;
-    case 'M': return number * 1e6;
-    case 'G': return number * 1e9;
-    case 'T': return number * 1e12;
-    case 'P': return number * 1e15;
-    default: return number;
+    case 'K':
+        return number * 1e3;
+    case 'M':
+        return number * 1e6;
+    case 'G':
+        return number * 1e9;
+    case 'T':
+        return number * 1e12;
+    case 'P':
+        return number * 1e15;
+    default:
+        return number;
     }
 }
 
@@ -220,9 +250,7 @@ void Dci_Ma_Rtr_Switch_Destroy(DciT_Ma_Rtr_Switch *spec) noexcept {
     prg_mem_free(spec);
 }
 
-void Dci_Ma_Rtr_Switch_Destroy_Void(void *spec) noexcept {
-    Dci_Ma_Rtr_Switch_Destroy(static_cast<DciT_Ma_Rtr_Switch *>(spec));
-}
+void Dci_Ma_Rtr_Switch_Destroy_Void(void *spec) noexcept { Dci_Ma_Rtr_Switch_Destroy(static_cast<DciT_Ma_Rtr_Switch *>(spec)); }
 
 void Dci_Ma_Rtr_Switch_Clone(DciT_Ma_Rtr_Switch *dst, const DciT_Ma_Rtr_Switch *src) noexcept {
     if (!dst || !src || dst == src) return;
@@ -315,9 +343,9 @@ void Dci_Ma_Link_Save_Name_Value_Process(PrgT_List *links, PrgT_List *entries) n
         if (!l) continue;
         char rate[64];
         std::snprintf(rate, sizeof rate, "%.17g", l->data_rate);
-        const std::string value = std::string(l->src_hostname ? l->src_hostname : "") + "|" +
-                                  (l->src_port ? l->src_port : "") + "|" + (l->dst_hostname ? l->dst_hostname : "") +
-                                  "|" + (l->dst_port ? l->dst_port : "") + "|" + rate + "|" + (l->from_cdp ? "1" : "0");
+        const std::string value = std::string(l->src_hostname ? l->src_hostname : "") + "|" + (l->src_port ? l->src_port : "") +
+                                  "|" + (l->dst_hostname ? l->dst_hostname : "") + "|" + (l->dst_port ? l->dst_port : "") + "|" +
+                                  rate + "|" + (l->from_cdp ? "1" : "0");
         if (DciT_Ma_Name_Value *nv = Dci_Ma_Name_Value_Create("link", value.c_str()))
             prg_list_insert(entries, nv, PRGC_LISTPOS_TAIL);
     }

@@ -34,8 +34,8 @@ typedef struct DciT_Ma_Link {
     char *src_port;
     char *dst_hostname;
     char *dst_port;
-    double data_rate;   /* bit/s; 0 at creation */
-    int32_t from_cdp;   /* 1 when inferred from CDP neighbours */
+    double data_rate; /* bit/s; 0 at creation */
+    int32_t from_cdp; /* 1 when inferred from CDP neighbours */
     int32_t reserved;
 } DciT_Ma_Link;
 
@@ -95,8 +95,7 @@ PRG_API void Dci_Ma_Name_Value_Destroy(PrgT_List *entries) DCI_MA_NOEXCEPT;
 /* Converts entries to new objects appended to `objects`; an entry that does not convert adds a
  * line to `errors` (when given) and is passed over. */
 PRG_API void Dci_Ma_Link_Load_Name_Value_Process(PrgT_List *entries, PrgT_List *links, PrgT_List *errors) DCI_MA_NOEXCEPT;
-PRG_API void Dci_Ma_Rtr_Switch_Load_Name_Value_Process(PrgT_List *entries, PrgT_List *specs,
-                                                       PrgT_List *errors) DCI_MA_NOEXCEPT;
+PRG_API void Dci_Ma_Rtr_Switch_Load_Name_Value_Process(PrgT_List *entries, PrgT_List *specs, PrgT_List *errors) DCI_MA_NOEXCEPT;
 /* Appends one entry per object to `entries`. */
 PRG_API void Dci_Ma_Link_Save_Name_Value_Process(PrgT_List *links, PrgT_List *entries) DCI_MA_NOEXCEPT;
 PRG_API void Dci_Ma_Rtr_Switch_Save_Name_Value_Process(PrgT_List *specs, PrgT_List *entries) DCI_MA_NOEXCEPT;
@@ -110,8 +109,7 @@ PRG_API int32_t Ets_Ma_File_Path_Get(const char *name, char *buffer, size_t size
 PRG_API int32_t Ets_Ma_Block_Read(const char *file, const char *block, PrgT_List *entries) DCI_MA_NOEXCEPT;
 /* Writes the block (replacing a block of that name, keeping the others; a missing file is
  * created); 1 written, 0 failed. */
-PRG_API int32_t Ets_Ma_Block_Write(const char *file, const char *block, PrgT_List *entries,
-                                   int32_t replace) DCI_MA_NOEXCEPT;
+PRG_API int32_t Ets_Ma_Block_Write(const char *file, const char *block, PrgT_List *entries, int32_t replace) DCI_MA_NOEXCEPT;
 /* Loading and unloading a file around block reads (nothing to do in this host; 1). */
 PRG_API int32_t Ets_Ma_File_Load(const char *file, int32_t a, int32_t b) DCI_MA_NOEXCEPT;
 PRG_API void Ets_Ma_File_Unload(const char *file) DCI_MA_NOEXCEPT;

@@ -14,9 +14,7 @@
 namespace {
 
 /* The pool of one class, defined on first use under the class's name, two objects per block. */
-PrgT_Mem_Pool *edm_pool(const char *class_name, size_t size) noexcept {
-    return prg_pmo_define(class_name, size, 2);
-}
+PrgT_Mem_Pool *edm_pool(const char *class_name, size_t size) noexcept { return prg_pmo_define(class_name, size, 2); }
 
 constexpr int32_t kVlanFirst = 1;
 constexpr int32_t kVlanLast = 4094;
@@ -98,13 +96,13 @@ void edm_port_configuration_write(EtsT_Obj_Handle row, const EdmPort *port) noex
     else Ets_Obj_Attr_Symbol_Set(row, "VLAN Parameters.Port VLAN Identifier (PVID)", "Not Configured");
 }
 
-}  // namespace
+} // namespace
 
-#define EDM_POOL_DEFINE(Class)                                               \
-    void *Class::operator new(size_t size) noexcept {                        \
-        static PrgT_Mem_Pool *pool = edm_pool(#Class, sizeof(Class));        \
-        return size == sizeof(Class) ? prg_pmo_alloc(pool) : nullptr;        \
-    }                                                                        \
+#define EDM_POOL_DEFINE(Class)                                                                                                   \
+    void *Class::operator new(size_t size) noexcept {                                                                            \
+        static PrgT_Mem_Pool *pool = edm_pool(#Class, sizeof(Class));                                                            \
+        return size == sizeof(Class) ? prg_pmo_alloc(pool) : nullptr;                                                            \
+    }                                                                                                                            \
     void Class::operator delete(void *ptr) noexcept { prg_mem_free(ptr); }
 
 EDM_POOL_DEFINE(MtsString)
@@ -344,7 +342,7 @@ const char *edm_port_type_text(const EdmPort *port) noexcept {
     return "ethernet:10BaseT";
 }
 
-}  // namespace
+} // namespace
 
 void EdmDevice::xml_ports_export(int32_t set_ifclass, xmlNodePtr parent) noexcept {
     if (!parent || !layer2_) return;
@@ -366,8 +364,7 @@ void EdmDevice::xml_ports_export(int32_t set_ifclass, xmlNodePtr parent) noexcep
         characteristic(element, "Description", edm_text_or_empty(port->get_description()));
         try {
             characteristic(element, "VLANs", edm_port_vlans_text(port).c_str());
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 
@@ -377,15 +374,14 @@ void EdmDevice::import_object_ports_add(int32_t set_ifclass, EtsT_Nt_Import_Obje
         const EdmPort *port = layer2_->get_nth_port(i);
         const char *id = port ? port->get_port_id().get_str() : nullptr;
         if (!id) continue;
-        EtsT_Nt_Import_Port *p = Ets_Nt_Import_Object_Port_Add(object, id, edm_port_type_text(port),
-                                                               set_ifclass == 1 ? "switch" : nullptr);
+        EtsT_Nt_Import_Port *p =
+            Ets_Nt_Import_Object_Port_Add(object, id, edm_port_type_text(port), set_ifclass == 1 ? "switch" : nullptr);
         if (!p) continue;
         Ets_Nt_Import_Port_Characteristic_Add(p, "Port Name", id);
         Ets_Nt_Import_Port_Characteristic_Add(p, "Description", edm_text_or_empty(port->get_description()));
         try {
             Ets_Nt_Import_Port_Characteristic_Add(p, "VLANs", edm_port_vlans_text(port).c_str());
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 

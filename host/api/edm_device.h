@@ -30,11 +30,11 @@
 #include "vos_file.h"
 
 /* Class-specific allocation from the class's own pool; declared in every concrete class. */
-#define EDM_POOLED(Class)                                  \
-public:                                                    \
-    static void *operator new(size_t size) noexcept;       \
-    static void operator delete(void *ptr) noexcept;       \
-                                                           \
+#define EDM_POOLED(Class)                                                                                                        \
+public:                                                                                                                          \
+    static void *operator new(size_t size) noexcept;                                                                             \
+    static void operator delete(void *ptr) noexcept;                                                                             \
+                                                                                                                                 \
 private:
 
 struct _xmlNode; /* a libxml2 element */

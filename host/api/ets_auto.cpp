@@ -80,8 +80,8 @@ void tasks_write() {
 
 extern "C" {
 
-int32_t Ets_Auto_Task_Settings_Save(const char *title, const char *proc_name, const char *module_name,
-                                    const PrgT_List *settings, int32_t flags) noexcept {
+int32_t Ets_Auto_Task_Settings_Save(const char *title, const char *proc_name, const char *module_name, const PrgT_List *settings,
+                                    int32_t flags) noexcept {
     if (!title || !proc_name || !module_name) return 0;
     try {
         auto t = task_make(title, proc_name, module_name);
@@ -106,13 +106,9 @@ int32_t Ets_Auto_Task_Settings_Save(const char *title, const char *proc_name, co
     }
 }
 
-PrgT_List *Ets_Auto_Task_Settings_Aux_Data_Get(EtsT_Auto_Task_Settings *task) noexcept {
-    return task ? task->settings : nullptr;
-}
+PrgT_List *Ets_Auto_Task_Settings_Aux_Data_Get(EtsT_Auto_Task_Settings *task) noexcept { return task ? task->settings : nullptr; }
 
-const char *Ets_Auto_Task_Title_Get(const EtsT_Auto_Task_Settings *task) noexcept {
-    return task ? task->title.c_str() : nullptr;
-}
+const char *Ets_Auto_Task_Title_Get(const EtsT_Auto_Task_Settings *task) noexcept { return task ? task->title.c_str() : nullptr; }
 
 const char *Ets_Auto_Task_Proc_Name_Get(const EtsT_Auto_Task_Settings *task) noexcept {
     return task ? task->proc.c_str() : nullptr;
@@ -157,8 +153,7 @@ int32_t Ets_Auto_Tasks_Load(void) noexcept {
             autom().tasks.push_back(std::move(t));
         }
         prg_file_parse_tree_destroy(tree);
-    } catch (...) {
-    }
+    } catch (...) {}
     return Ets_Auto_Task_Count();
 }
 
@@ -173,8 +168,8 @@ int32_t Ets_Auto_Task_Play(const char *title) noexcept {
     const auto &procs = autom().procs;
     const auto it = procs.find(task->proc);
     if (it == procs.end()) {
-        Vos_Error_Print(0, "The task's procedure is not a registered task procedure", task->proc.c_str(),
-                        task->module.c_str(), nullptr);
+        Vos_Error_Print(0, "The task's procedure is not a registered task procedure", task->proc.c_str(), task->module.c_str(),
+                        nullptr);
         return -1;
     }
     return it->second(task);
@@ -208,8 +203,7 @@ void Ets_Auto_Log_Message_Write(EtsT_Auto_Log *entry, const char *text) noexcept
     try {
         if (!entry->message.empty()) entry->message += '\n';
         entry->message += text;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Ets_Auto_Log_Count(void) noexcept { return static_cast<int32_t>(autom().log.size()); }

@@ -56,8 +56,7 @@ int32_t Ets_File_Chooser_Typed_Save_Create(const char *proposed_name, int32_t ki
                                            EtsT_Typed_Save_Cancel_Proc cancel, void *client) noexcept {
     try {
         last_proposed() = proposed_name ? proposed_name : "";
-    } catch (...) {
-    }
+    } catch (...) {}
     TypedSave t{accept, cancel, client, kind};
     const int32_t result = Ets_File_Chooser_Save_Create("Save As", 0, nullptr, nullptr, typed_select, typed_close, &t);
     return t.cancelled ? 0 : result;

@@ -23,9 +23,8 @@ typedef void (*EtsT_Typed_Save_Cancel_Proc)(void *client);
 
 /* Opens the chooser proposing `proposed_name` for a file of `kind`: on a choice calls `accept`
  * and returns its result; on cancel calls `cancel` and returns 0. Either procedure may be NULL. */
-PRG_API int32_t Ets_File_Chooser_Typed_Save_Create(const char *proposed_name, int32_t kind,
-                                                   EtsT_Typed_Save_Accept_Proc accept, EtsT_Typed_Save_Cancel_Proc cancel,
-                                                   void *client) ETS_CHOOSER_TYPED_NOEXCEPT;
+PRG_API int32_t Ets_File_Chooser_Typed_Save_Create(const char *proposed_name, int32_t kind, EtsT_Typed_Save_Accept_Proc accept,
+                                                   EtsT_Typed_Save_Cancel_Proc cancel, void *client) ETS_CHOOSER_TYPED_NOEXCEPT;
 /* The name proposed by the last typed save chooser ("" before any; tests). */
 PRG_API const char *Ets_File_Chooser_Typed_Last_Proposed_Get(void) ETS_CHOOSER_TYPED_NOEXCEPT;
 

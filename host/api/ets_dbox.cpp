@@ -34,20 +34,38 @@ using json = nlohmann::json;
 
 // ---- definitions ------------------------------------------------------------------------------
 
-enum class Sig { Handler, Event, Dialog, CellText, CellTextOwned, RowText, RowTextOwned, Cell, Row, CellStore,
-                 TreeInit, TreeClick };
+enum class Sig {
+    Handler,
+    Event,
+    Dialog,
+    CellText,
+    CellTextOwned,
+    RowText,
+    RowTextOwned,
+    Cell,
+    Row,
+    CellStore,
+    TreeInit,
+    TreeClick
+};
 
 struct SigName {
     const char *name;
     Sig sig;
 };
 constexpr SigName kSigNames[] = {
-    {"handler", Sig::Handler},     {"event", Sig::Event},
-    {"dialog", Sig::Dialog},       {"cell_text", Sig::CellText},
-    {"cell_text_owned", Sig::CellTextOwned}, {"row_text", Sig::RowText},
-    {"row_text_owned", Sig::RowTextOwned},   {"cell", Sig::Cell},
-    {"row", Sig::Row},             {"cell_store", Sig::CellStore},
-    {"tree_init", Sig::TreeInit},  {"tree_click", Sig::TreeClick},
+    {"handler", Sig::Handler},
+    {"event", Sig::Event},
+    {"dialog", Sig::Dialog},
+    {"cell_text", Sig::CellText},
+    {"cell_text_owned", Sig::CellTextOwned},
+    {"row_text", Sig::RowText},
+    {"row_text_owned", Sig::RowTextOwned},
+    {"cell", Sig::Cell},
+    {"row", Sig::Row},
+    {"cell_store", Sig::CellStore},
+    {"tree_init", Sig::TreeInit},
+    {"tree_click", Sig::TreeClick},
 };
 
 struct BindingDef {
@@ -348,8 +366,8 @@ const DboxDef *definition_find(const char *name) {
 Binding bind_proc(const BindingDef &b, const std::string &dbox_name) {
     Binding out{b.proc, b.sig, Ets_Dbox_Proc_Find(b.proc.c_str())};
     if (!out.fn)
-        Vos_Error_Print(0, "Dialog procedure not found", ("dialog " + dbox_name).c_str(),
-                        ("procedure " + b.proc).c_str(), nullptr);
+        Vos_Error_Print(0, "Dialog procedure not found", ("dialog " + dbox_name).c_str(), ("procedure " + b.proc).c_str(),
+                        nullptr);
     return out;
 }
 
@@ -367,11 +385,14 @@ void call_click(EtsT_Ctl *c) {
     EtsT_Dbox *d = c->dbox;
     std::string name = c->name; // the control may be released by the handler
     switch (b->sig) {
-    case Sig::Dialog: reinterpret_cast<EtsT_Dbox_Dialog_Proc>(b->fn)(d); break;
+    case Sig::Dialog:
+        reinterpret_cast<EtsT_Dbox_Dialog_Proc>(b->fn)(d);
+        break;
     case Sig::Handler:
         reinterpret_cast<EtsT_Dbox_Handler_Proc>(b->fn)(d, ETSC_DBOX_MSG_CONTROL, 0, name.c_str(), nullptr);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -412,15 +433,12 @@ void close_dbox(EtsT_Dbox *d, int32_t way) {
     if (!dbox_alive(d) || d->closed) return;
     Enter guard;
     d->closed = true;
-    d->closed_way = way != ETSC_DBOX_CLOSED_NONE ? way
-                    : d->action != ETSC_DBOX_CLOSED_NONE ? d->action
-                                                         : ETSC_DBOX_CLOSED_OTHER;
+    d->closed_way = way != ETSC_DBOX_CLOSED_NONE ? way : d->action != ETSC_DBOX_CLOSED_NONE ? d->action : ETSC_DBOX_CLOSED_OTHER;
     call_dbox_proc(d, ETSC_DBOX_MSG_CLOSE, 0, nullptr, nullptr);
     Runtime &r = rt();
     try {
         r.last_close[d->name] = d->closed_way;
-    } catch (...) {
-    }
+    } catch (...) {}
     for (auto &c : d->ctls) {
         if (c->root) ets_ctl_tree_root_forget(c.get(), c->root);
         r.live_ctls.erase(c.get());
@@ -845,8 +863,7 @@ EtsT_Dbox *Ets_Dbox_Load(EtsT_Dbox *parent, const char *name, void *state) noexc
         call_dbox_proc(p, ETSC_DBOX_MSG_OPEN, 0, nullptr, nullptr);
         for (auto &c : p->ctls)
             if (dbox_alive(p) && c->type == "tree")
-                if (const Binding *b = c->binding("init"))
-                    reinterpret_cast<EtsT_Dbox_Tree_Init_Proc>(b->fn)(p, c->name.c_str());
+                if (const Binding *b = c->binding("init")) reinterpret_cast<EtsT_Dbox_Tree_Init_Proc>(b->fn)(p, c->name.c_str());
         return dbox_alive(p) ? p : nullptr;
     } catch (...) {
         return nullptr;
@@ -875,8 +892,7 @@ int32_t Ets_Dbox_Block(EtsT_Dbox *dbox) noexcept {
             if (it != dbox->by_name.end() && it->second->enabled && it->second->visible)
                 press(dbox, dbox->cancel, ETSC_DBOX_CLOSED_CANCEL);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     if (dbox_alive(dbox)) close_dbox(dbox, ETSC_DBOX_CLOSED_CANCEL);
     return dbox->closed_way; // still readable: released when the outermost entry ends
 }
@@ -884,8 +900,7 @@ int32_t Ets_Dbox_Block(EtsT_Dbox *dbox) noexcept {
 void Ets_Dbox_Destroy(EtsT_Dbox *dbox) noexcept {
     try {
         close_dbox(dbox, ETSC_DBOX_CLOSED_NONE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Ets_Send(EtsT_Dbox *dbox, int32_t, int32_t message, int32_t submessage, void *data) noexcept {
@@ -921,8 +936,7 @@ void Ets_Dbox_Title_Set(EtsT_Dbox *dbox, const char *title) noexcept {
     if (!dbox_alive(dbox)) return;
     try {
         dbox->title = title ? title : "";
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 const char *Ets_Dbox_Title_Get(EtsT_Dbox *dbox) noexcept { return dbox_alive(dbox) ? dbox->title.c_str() : nullptr; }
@@ -947,8 +961,7 @@ void Ets_Dbox_Help_File_Set(EtsT_Dbox *dbox, const char *file) noexcept {
     if (!dbox_alive(dbox)) return;
     try {
         dbox->help_file = file ? file : "";
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Ets_Dbox_Help_File_Show(EtsT_Dbox *dbox) noexcept {
@@ -1000,8 +1013,7 @@ void Ets_Dbox_Close_All(void) noexcept {
         EtsT_Dbox *d = rt().open.back();
         try {
             close_dbox(d, ETSC_DBOX_CLOSED_CANCEL);
-        } catch (...) {
-        }
+        } catch (...) {}
         if (!rt().open.empty() && rt().open.back() == d) rt().open.pop_back(); // defensive: never loop forever
     }
 }
@@ -1018,8 +1030,7 @@ int32_t Ets_Dbox_Script_Queue(const char *dbox_name, const char *script) noexcep
         std::string msg = std::string("dialog ") + dbox_name + ", " + e.what();
         try {
             rt().script_error = msg;
-        } catch (...) {
-        }
+        } catch (...) {}
         Vos_Error_Print(0, "Dialog script error", msg.c_str(), nullptr, nullptr);
         return 0;
     }
@@ -1034,8 +1045,7 @@ int32_t Ets_Dbox_Script_Play(EtsT_Dbox *dbox, const char *script) noexcept {
         std::string msg = "dialog " + dbox->name + ", " + e.what();
         try {
             rt().script_error = msg;
-        } catch (...) {
-        }
+        } catch (...) {}
         Vos_Error_Print(0, "Dialog script error", msg.c_str(), nullptr, nullptr);
         return ETSC_DBOX_SCRIPT_ERROR;
     }
@@ -1093,8 +1103,7 @@ void Ets_Ctl_Label_Set(EtsT_Ctl *ctl, const char *label) noexcept {
     if (!ctl_alive(ctl)) return;
     try {
         ctl->label = label ? label : "";
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 const char *Ets_Ctl_Label_Get(EtsT_Ctl *ctl) noexcept { return ctl_alive(ctl) ? ctl->label.c_str() : nullptr; }
@@ -1117,8 +1126,7 @@ void Ets_Ctl_Value_Str_Set(EtsT_Ctl *ctl, const char *text) noexcept {
     if (!ctl_alive(ctl)) return;
     try {
         ctl->text = text ? text : "";
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Ets_Ctl_Value_Strlist_Get(EtsT_Ctl *ctl, PrgT_List *list) noexcept {
@@ -1135,8 +1143,7 @@ void Ets_Ctl_Value_Strlist_Set(EtsT_Ctl *ctl, const PrgT_List *list) noexcept {
             const char *t = static_cast<const char *>(prg_list_access(list, i));
             ctl->lines.emplace_back(t ? t : "");
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Ets_Ctl_Entries_Set(EtsT_Ctl *ctl, const PrgT_List *entries) noexcept {
@@ -1148,13 +1155,10 @@ void Ets_Ctl_Entries_Set(EtsT_Ctl *ctl, const PrgT_List *entries) noexcept {
             const char *t = static_cast<const char *>(prg_list_access(entries, i));
             ctl->entries.emplace_back(t ? t : "");
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-int32_t Ets_Ctl_Entries_Count(EtsT_Ctl *ctl) noexcept {
-    return ctl_alive(ctl) ? static_cast<int32_t>(ctl->entries.size()) : 0;
-}
+int32_t Ets_Ctl_Entries_Count(EtsT_Ctl *ctl) noexcept { return ctl_alive(ctl) ? static_cast<int32_t>(ctl->entries.size()) : 0; }
 
 const char *Ets_Ctl_Entry_Get(EtsT_Ctl *ctl, int32_t i) noexcept {
     if (!ctl_alive(ctl) || i < 0 || i >= static_cast<int32_t>(ctl->entries.size())) return nullptr;
@@ -1169,8 +1173,7 @@ void Ets_Ctl_Selected_Item_Set(EtsT_Ctl *ctl, int32_t index) noexcept {
     if (ctl->selected >= 0 && (ctl->type == "combo" || ctl->type == "list")) {
         try {
             ctl->text = ctl->entries[static_cast<size_t>(ctl->selected)];
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 
@@ -1263,9 +1266,7 @@ int32_t Ets_Ctl_Table_Cell_Tooltip_Get(EtsT_Ctl *ctl, int32_t row, int32_t colum
 
 // ---- trees ------------------------------------------------------------------------------------
 
-EtsT_Tree_Element *Ets_Ctl_Tree_Root_Element_Get(EtsT_Ctl *ctl) noexcept {
-    return ctl_alive(ctl) ? ctl->root : nullptr;
-}
+EtsT_Tree_Element *Ets_Ctl_Tree_Root_Element_Get(EtsT_Ctl *ctl) noexcept { return ctl_alive(ctl) ? ctl->root : nullptr; }
 
 void Ets_Ctl_Tree_Root_Element_Set(EtsT_Ctl *ctl, EtsT_Tree_Element *root) noexcept {
     if (!ctl_alive(ctl)) return;
@@ -1294,8 +1295,7 @@ void Ets_File_Chooser_Answer_Push(const char *path) noexcept {
     try {
         if (path) rt().chooser_answers.emplace_back(std::string(path));
         else rt().chooser_answers.emplace_back(std::nullopt);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 const char *Ets_File_Chooser_Last_Title_Get(void) noexcept { return rt().chooser_title.c_str(); }
@@ -1308,8 +1308,7 @@ void Ets_Edit_Pad_File_Open(const char *path, const char *title, int32_t) noexce
         r.pad_path = path ? path : "";
         r.pad_title = title ? title : "";
         ++r.pad_count;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Ets_Edit_Pad_Open_Count(void) noexcept { return rt().pad_count; }

@@ -46,16 +46,14 @@ typedef struct EtsT_Tree_Element EtsT_Tree_Element;
  *  "cell_store"     EtsT_Dbox_Cell_Store_Proc table stores (the only one)
  *  "tree_init"      EtsT_Dbox_Tree_Init_Proc, "tree_click" EtsT_Dbox_Tree_Click_Proc
  * Row -1 of a table is its column title row. */
-typedef void (*EtsT_Dbox_Handler_Proc)(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
-                                       void *data);
+typedef void (*EtsT_Dbox_Handler_Proc)(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control, void *data);
 typedef void (*EtsT_Dbox_Event_Proc)(EtsT_Dbox *dbox, int32_t message);
 typedef void (*EtsT_Dbox_Dialog_Proc)(EtsT_Dbox *dbox);
 typedef const char *(*EtsT_Dbox_Cell_Text_Proc)(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column);
 typedef const char *(*EtsT_Dbox_Row_Text_Proc)(EtsT_Dbox *dbox, const char *control, int32_t row);
 typedef void (*EtsT_Dbox_Cell_Proc)(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column);
 typedef void (*EtsT_Dbox_Row_Proc)(EtsT_Dbox *dbox, const char *control, int32_t row);
-typedef void (*EtsT_Dbox_Cell_Store_Proc)(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column,
-                                          const char *text);
+typedef void (*EtsT_Dbox_Cell_Store_Proc)(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column, const char *text);
 typedef void (*EtsT_Dbox_Tree_Init_Proc)(EtsT_Dbox *dbox, const char *control);
 typedef void (*EtsT_Dbox_Tree_Click_Proc)(EtsT_Dbox *dbox, const char *control, EtsT_Tree_Element *element);
 
@@ -253,16 +251,14 @@ typedef void (*EtsT_Tree_Element_Destroy_Proc)(EtsT_Tree_Element *element);
 
 /* A new element (option: 16 branch, 0 leaf, other values kept); texts are copied, the state is
  * not owned. Never NULL unless out of memory. */
-PRG_API EtsT_Tree_Element *Ets_Tree_Element_Create(const char *text, const char *open_icon, const char *closed_icon,
-                                                   void *state, EtsT_Tree_Element_Destroy_Proc destroy_proc,
-                                                   int32_t option) ETS_DBOX_NOEXCEPT;
+PRG_API EtsT_Tree_Element *Ets_Tree_Element_Create(const char *text, const char *open_icon, const char *closed_icon, void *state,
+                                                   EtsT_Tree_Element_Destroy_Proc destroy_proc, int32_t option) ETS_DBOX_NOEXCEPT;
 /* Destroys the element and everything below it (children first), detaching it from its parent
  * and from a tree control whose root it is. NULL-safe. */
 PRG_API void Ets_Tree_Element_Destroy(EtsT_Tree_Element *element) ETS_DBOX_NOEXCEPT;
 /* Adds `child` (detached first when it has a parent) before position `index`; -1, -2 or an
  * index past the end append. Returns 1, 0 for NULL or when the child is the parent or above it. */
-PRG_API int32_t Ets_Tree_Element_Child_Add(EtsT_Tree_Element *parent, EtsT_Tree_Element *child,
-                                           int32_t index) ETS_DBOX_NOEXCEPT;
+PRG_API int32_t Ets_Tree_Element_Child_Add(EtsT_Tree_Element *parent, EtsT_Tree_Element *child, int32_t index) ETS_DBOX_NOEXCEPT;
 /* Detaches and returns the child at `index`, or NULL. */
 PRG_API EtsT_Tree_Element *Ets_Tree_Element_Child_Remove(EtsT_Tree_Element *parent, int32_t index) ETS_DBOX_NOEXCEPT;
 PRG_API int32_t Ets_Tree_Element_Child_Count(EtsT_Tree_Element *element) ETS_DBOX_NOEXCEPT;
@@ -319,8 +315,7 @@ PRG_API MmiT_Icon *Mmi_Find_Icon(const char *name, int32_t flags) ETS_DBOX_NOEXC
 PRG_API const char *Mmi_Icon_Name_Get(const MmiT_Icon *icon) ETS_DBOX_NOEXCEPT;
 /* Gives the tree check boxes: icons[0] the unmarked, icons[1] the marked icon; `flags` is kept. */
 PRG_API void Mmi_Ctl_Tree_Checkmarking_Set(EtsT_Ctl *tree, MmiT_Icon **icons, int32_t flags) ETS_DBOX_NOEXCEPT;
-PRG_API void Mmi_Ctl_Tree_Checkmarking_Proc_Set(EtsT_Ctl *tree, MmiT_Tree_Checkmark_Proc proc,
-                                                int32_t flags) ETS_DBOX_NOEXCEPT;
+PRG_API void Mmi_Ctl_Tree_Checkmarking_Proc_Set(EtsT_Ctl *tree, MmiT_Tree_Checkmark_Proc proc, int32_t flags) ETS_DBOX_NOEXCEPT;
 /* The element of a node given to the check-mark procedure. */
 PRG_API EtsT_Tree_Element *Mmi_Tree_Node_State_Get(MmiT_Tree_Node *node) ETS_DBOX_NOEXCEPT;
 /* The element's current mark (0, 1, 2), asking the procedure first when it was never asked; 0
@@ -334,8 +329,8 @@ PRG_API int32_t Mmi_Ctl_Tree_Checkmark_Click(EtsT_Ctl *tree, EtsT_Tree_Element *
 
 /* Shows lines in a read-only text pad titled `title` (`max_chars` caps the text kept): recorded for
  * the app and tests. `editable`, `flags` and `reserved` are kept. */
-PRG_API void Mmi_Pad_Dbox_Open(const char *title, const PrgT_List *lines, int32_t editable, int32_t max_chars,
-                               int32_t flags, int32_t reserved) ETS_DBOX_NOEXCEPT;
+PRG_API void Mmi_Pad_Dbox_Open(const char *title, const PrgT_List *lines, int32_t editable, int32_t max_chars, int32_t flags,
+                               int32_t reserved) ETS_DBOX_NOEXCEPT;
 PRG_API int32_t Mmi_Pad_Open_Count(void) ETS_DBOX_NOEXCEPT;
 /* Title of the last pad ("" before any) and its lines (count, i-th line or NULL). */
 PRG_API const char *Mmi_Pad_Last_Title_Get(void) ETS_DBOX_NOEXCEPT;
@@ -350,10 +345,8 @@ PRG_API int32_t Ets_Confirm_Basic_Open(const char *question, void *state, EtsT_C
                                        EtsT_Confirm_Proc cancel_proc) ETS_DBOX_NOEXCEPT;
 
 /* The dialog's place on the screen; 0 0 0 0 until set. */
-PRG_API void Ets_Dbox_Bounds_Get(EtsT_Dbox *dbox, int32_t *left, int32_t *top, int32_t *right,
-                                 int32_t *bottom) ETS_DBOX_NOEXCEPT;
-PRG_API void Ets_Dbox_Bounds_Set(EtsT_Dbox *dbox, int32_t left, int32_t top, int32_t right,
-                                 int32_t bottom) ETS_DBOX_NOEXCEPT;
+PRG_API void Ets_Dbox_Bounds_Get(EtsT_Dbox *dbox, int32_t *left, int32_t *top, int32_t *right, int32_t *bottom) ETS_DBOX_NOEXCEPT;
+PRG_API void Ets_Dbox_Bounds_Set(EtsT_Dbox *dbox, int32_t left, int32_t top, int32_t right, int32_t bottom) ETS_DBOX_NOEXCEPT;
 
 /* ---- file chooser, edit pad and scripting state ------------------------------------------ */
 
@@ -363,13 +356,13 @@ typedef void (*EtsT_File_Chooser_Close_Proc)(void *client, int32_t cancelled);
  * "file"/"file-cancel" or Ets_File_Chooser_Answer_Push), cancelling when none is left. On a
  * choice it calls select(client, path, "") and then close(client, 0) and returns select's result;
  * on cancel close(client, 1) and returns 0. Either procedure may be NULL. */
-PRG_API int32_t Ets_File_Chooser_Open_Create(const char *title, int32_t directories, const char *start_dir,
-                                             const char *filters, EtsT_File_Chooser_Select_Proc select_proc,
-                                             EtsT_File_Chooser_Close_Proc close_proc, void *client) ETS_DBOX_NOEXCEPT;
+PRG_API int32_t Ets_File_Chooser_Open_Create(const char *title, int32_t directories, const char *start_dir, const char *filters,
+                                             EtsT_File_Chooser_Select_Proc select_proc, EtsT_File_Chooser_Close_Proc close_proc,
+                                             void *client) ETS_DBOX_NOEXCEPT;
 /* The same chooser for saving. */
-PRG_API int32_t Ets_File_Chooser_Save_Create(const char *title, int32_t directories, const char *start_dir,
-                                             const char *filters, EtsT_File_Chooser_Select_Proc select_proc,
-                                             EtsT_File_Chooser_Close_Proc close_proc, void *client) ETS_DBOX_NOEXCEPT;
+PRG_API int32_t Ets_File_Chooser_Save_Create(const char *title, int32_t directories, const char *start_dir, const char *filters,
+                                             EtsT_File_Chooser_Select_Proc select_proc, EtsT_File_Chooser_Close_Proc close_proc,
+                                             void *client) ETS_DBOX_NOEXCEPT;
 /* Queues the next chooser's answer: a path, or NULL to cancel. */
 PRG_API void Ets_File_Chooser_Answer_Push(const char *path) ETS_DBOX_NOEXCEPT;
 /* Title and start folder of the last chooser opened ("" before any). */

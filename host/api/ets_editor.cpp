@@ -28,7 +28,7 @@ Editor &editor() {
 
 constexpr const char kViewImportLog[] = "View Import Log";
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -57,16 +57,14 @@ void Ets_Nt_Menu_Define_Callback_Register(EtsT_Nt_Menu_Define_Proc proc) noexcep
     auto &procs = editor().define_procs;
     try {
         if (proc && std::find(procs.begin(), procs.end(), proc) == procs.end()) procs.push_back(proc);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Ets_Nt_Menu_Select_Callback_Register(EtsT_Nt_Menu_Select_Proc proc) noexcept {
     auto &procs = editor().select_procs;
     try {
         if (proc && std::find(procs.begin(), procs.end(), proc) == procs.end()) procs.push_back(proc);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Ets_Nt_Menu_Define_Callback_Registered(EtsT_Nt_Menu_Define_Proc proc) noexcept {
@@ -99,4 +97,4 @@ void Ets_Ma_Dbox_Launch(void) noexcept { ++editor().ma_launches; }
 
 int32_t Ets_Ma_Dbox_Launch_Count(void) noexcept { return editor().ma_launches; }
 
-}  // extern "C"
+} // extern "C"

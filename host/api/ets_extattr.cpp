@@ -67,8 +67,7 @@ int32_t attr_add(const EtsT_Obj_Handle &obj, const char *attr, const EtsT_Obj_Ha
     // The names every object answers ("name", "model") and row counts cannot be taken, nor can
     // a path: an attribute name holds no "." or "[".
     std::string_view name(attr);
-    if (name == "name" || name == "model" || name == "count" || name.find_first_of(".[") != std::string_view::npos)
-        return 0;
+    if (name == "name" || name == "model" || name == "count" || name.find_first_of(".[") != std::string_view::npos) return 0;
     int32_t pos = -1;
     if (o->model->root->find(attr, &pos)) return 0;
     ExtendedAttr ext{attr, d->public_name, d->value_type};
@@ -104,7 +103,11 @@ using namespace ets;
 extern "C" {
 
 EtsT_Obj_Handle Ets_Model_Create(EtsT_Obj_Handle *out, int32_t kind) noexcept {
-    try { return store(out, model_create(kind)); } catch (...) { return store(out, invalid_handle()); }
+    try {
+        return store(out, model_create(kind));
+    } catch (...) {
+        return store(out, invalid_handle());
+    }
 }
 
 int32_t Ets_Obj_Extended_Attr_Desc_Type_Set(EtsT_Obj_Handle desc, int32_t type) noexcept {
@@ -128,15 +131,27 @@ int32_t Ets_Obj_Extended_Attr_Desc_Public_Load(const char *desc_name, EtsT_Obj_E
 
 int32_t Ets_Obj_Extended_Attr_Add(EtsT_Obj_Handle obj, const char *attr, const EtsT_Obj_Extended_Attr_Desc *desc) noexcept {
     FIN("Ets_Obj_Extended_Attr_Add (obj, attr, desc)");
-    try { return attr_add(obj, attr, desc); } catch (...) { return 0; }
+    try {
+        return attr_add(obj, attr, desc);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Extended_Attr_Desc_Set(EtsT_Obj_Handle obj, const char *attr, EtsT_Obj_Handle desc) noexcept {
-    try { return has_attr(obj, attr) && desc_of(desc) ? 1 : 0; } catch (...) { return 0; }
+    try {
+        return has_attr(obj, attr) && desc_of(desc) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Extended_Attr_Desc_Group_Set(EtsT_Obj_Handle obj, const char *attr, const char *group) noexcept {
-    try { return has_attr(obj, attr) && group ? 1 : 0; } catch (...) { return 0; }
+    try {
+        return has_attr(obj, attr) && group ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 } // extern "C"

@@ -36,24 +36,21 @@ PRG_API EtsT_Obj_Handle Ets_Model_Create(EtsT_Obj_Handle *out, int32_t kind) ETS
 PRG_API int32_t Ets_Obj_Extended_Attr_Desc_Type_Set(EtsT_Obj_Handle desc, int32_t type) ETS_NOEXCEPT;
 /* The public description `desc_name` into *desc: 1 when it is defined, else 0 with the invalid
  * handle in *desc. */
-PRG_API int32_t Ets_Obj_Extended_Attr_Desc_Public_Load(const char *desc_name,
-                                                       EtsT_Obj_Extended_Attr_Desc *desc) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Obj_Extended_Attr_Desc_Public_Load(const char *desc_name, EtsT_Obj_Extended_Attr_Desc *desc) ETS_NOEXCEPT;
 /* Adds the extended attribute `attr` to an object (a node, link, subnet or utility object) with
  * the description *desc: the attribute starts at the description's default. 1 when added; 0
  * when the object already has an attribute of that name, the description is invalid or
  * unknown, or the handle is no object (the reason goes to the error print for a bad
  * description). */
 PRG_API int32_t Ets_Obj_Extended_Attr_Add(EtsT_Obj_Handle obj, const char *attr,
-                                         const EtsT_Obj_Extended_Attr_Desc *desc) ETS_NOEXCEPT;
+                                          const EtsT_Obj_Extended_Attr_Desc *desc) ETS_NOEXCEPT;
 /* Names `desc` as the description of the object's extended attribute `attr`. The attribute
  * keeps the definition it was added with; 1 when the object has the attribute and the
  * description is valid. */
-PRG_API int32_t Ets_Obj_Extended_Attr_Desc_Set(EtsT_Obj_Handle obj, const char *attr,
-                                              EtsT_Obj_Handle desc) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Obj_Extended_Attr_Desc_Set(EtsT_Obj_Handle obj, const char *attr, EtsT_Obj_Handle desc) ETS_NOEXCEPT;
 /* Puts the object's attribute `attr` in the attribute group `group` (a display grouping this
  * host does not keep); 1 when the object has the attribute. */
-PRG_API int32_t Ets_Obj_Extended_Attr_Desc_Group_Set(EtsT_Obj_Handle obj, const char *attr,
-                                                    const char *group) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Obj_Extended_Attr_Desc_Group_Set(EtsT_Obj_Handle obj, const char *attr, const char *group) ETS_NOEXCEPT;
 
 #ifdef __cplusplus
 }

@@ -120,12 +120,12 @@ struct Characteristic {
 
 // A port's texts and characteristic pairs live in the ports' arena.
 struct EtsT_Nt_Import_Port {
-    TextStore *store;     // the ports' arena of its model
+    TextStore *store; // the ports' arena of its model
     const char *name;
     const char *type;
-    const char *ifclass;  // NULL when none was given
-    const char **chars;   // name, value, name, value, ...
-    uint32_t count;       // characteristics
+    const char *ifclass; // NULL when none was given
+    const char **chars;  // name, value, name, value, ...
+    uint32_t count;      // characteristics
     uint32_t capacity;
 };
 
@@ -141,11 +141,11 @@ struct EtsT_Nt_Import_Object {
 
 struct EtsT_Nt_Import_Model {
     std::deque<EtsT_Nt_Import_Object> objects;
-    std::unordered_map<std::string_view, size_t> by_hname; // keys are the objects' names
-    size_t converted = 0; // objects before this index are converted (or replaced)
-    TextStore texts;      // names and characteristics of the objects
+    std::unordered_map<std::string_view, size_t> by_hname;            // keys are the objects' names
+    size_t converted = 0;                                             // objects before this index are converted (or replaced)
+    TextStore texts;                                                  // names and characteristics of the objects
     std::shared_ptr<TextStore> ports = std::make_shared<TextStore>(); // port records and texts
-    std::unordered_set<uint64_t> nodes; // ids of the nodes made or rebuilt by this model
+    std::unordered_set<uint64_t> nodes;                               // ids of the nodes made or rebuilt by this model
 };
 
 namespace {
@@ -287,8 +287,7 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
         Ets_Topo_Node_Find(&existing, model, name.c_str());
         if (!Ets_Obj_Invalid(existing) && Ets_Obj_Equal(Ets_Obj_Parent_Get(&existing_parent, existing), parent))
             return node_rebuilt(*o.model, existing, node_model);
-    } else if (EtsT_Obj_Handle existing; !Ets_Obj_Invalid(
-                   Ets_Obj_From_Hname_Get(&existing, model, ("top." + name).c_str()))) {
+    } else if (EtsT_Obj_Handle existing; !Ets_Obj_Invalid(Ets_Obj_From_Hname_Get(&existing, model, ("top." + name).c_str()))) {
         return Ets_Obj_Type_Get(existing) == ETSC_OBJ_TYPE_NODE ? node_rebuilt(*o.model, existing, node_model)
                                                                 : Ets_Obj_Invalid_Get(nullptr);
     } else {
@@ -307,7 +306,6 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
     Ets_Topo_Node_Create(&node, parent, name.c_str(), node_model);
     return node_made(*o.model, node);
 }
-
 
 // The node keeps what the object says of it beyond this model's life: its aliases (the
 // "alias <n>" characteristics, in order, each once: the host names, domain names, AS number and
@@ -369,7 +367,7 @@ const std::vector<PortTable> &port_tables(const ets::Object &o) {
     std::vector<PortTable> tables;
     /* The feature tables that get a row only for an interface with the feature's settings. */
     static const std::unordered_set<std::string> kFeatureTables = {"NAT Parameters", "Firewall Parameters", "BGP Based",
-                                                                      "IPSec Parameters"};
+                                                                   "IPSec Parameters"};
     const ets::CompoundDef &root = *o.model->root;
     for (size_t c = 0; c < root.columns.size(); ++c) {
         const ets::AttrDef &ad = root.columns[c];
@@ -379,8 +377,9 @@ const std::vector<PortTable> &port_tables(const ets::Object &o) {
         if (!intf || intf->type != ets::Type::Compound || !intf->compound || !intf->compound->port_rows) continue;
         int32_t name_pos = -1;
         const ets::AttrDef *name = intf->compound->find("Name", &name_pos);
-        const char *column = name ? "Name" : (name = intf->compound->find("Interface Name", &name_pos)) ? "Interface Name"
-                                                                                                         : nullptr;
+        const char *column = name                                                         ? "Name"
+                             : (name = intf->compound->find("Interface Name", &name_pos)) ? "Interface Name"
+                                                                                          : nullptr;
         if (!column) continue;
         PortTable pt{ad.name, column};
         int32_t parent_pos = -1;
@@ -423,8 +422,7 @@ std::vector<const char *> row_port_names(const std::vector<EtsT_Nt_Import_Port *
      * dropped, then port order is restored: O(n log n) in the ports of the node. */
     std::vector<size_t> order(names.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return strcasecmp(names[a], names[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return strcasecmp(names[a], names[b]) < 0; });
     std::vector<char> keep(names.size(), 1);
     for (size_t i = 1; i < order.size(); ++i)
         if (strcasecmp(names[order[i - 1]], names[order[i]]) == 0) keep[order[i]] = 0;
@@ -594,8 +592,7 @@ void port_rows_add(EtsT_Obj_Handle node, const std::vector<EtsT_Nt_Import_Port *
         }
     } release;
     for (const PortTable &pt : tables)
-        if (!direct || !port_table_fill_direct(*o, pt, names, missing, made))
-            port_table_fill_by_calls(node, pt, names, missing);
+        if (!direct || !port_table_fill_direct(*o, pt, names, missing, made)) port_table_fill_by_calls(node, pt, names, missing);
 }
 
 } // namespace
@@ -624,13 +621,11 @@ EtsT_Nt_Import_Model *Ets_Nt_Import_Model_Create(void) noexcept {
 
 void Ets_Nt_Import_Model_Destroy(EtsT_Nt_Import_Model *model) noexcept { delete model; }
 
-EtsT_Nt_Import_Object *Ets_Nt_Import_Object_Create_From_Hname(const char *hname, int32_t,
-                                                               EtsT_Nt_Import_Model *model) noexcept {
+EtsT_Nt_Import_Object *Ets_Nt_Import_Object_Create_From_Hname(const char *hname, int32_t, EtsT_Nt_Import_Model *model) noexcept {
     if (!model || !hname || !*hname) return nullptr;
     try {
         auto it = model->by_hname.find(std::string_view(hname));
-        if (it != model->by_hname.end() && !model->objects[it->second].converted)
-            model->objects[it->second].replaced = true;
+        if (it != model->by_hname.end() && !model->objects[it->second].converted) model->objects[it->second].replaced = true;
         const char *name = it != model->by_hname.end() ? model->objects[it->second].hname : model->texts.text(hname);
         model->objects.emplace_back();
         model->objects.back().model = model;
@@ -642,8 +637,7 @@ EtsT_Nt_Import_Object *Ets_Nt_Import_Object_Create_From_Hname(const char *hname,
     }
 }
 
-int32_t Ets_Nt_Import_Object_Characteristic_Add(EtsT_Nt_Import_Object *object, const char *name,
-                                                const char *value) noexcept {
+int32_t Ets_Nt_Import_Object_Characteristic_Add(EtsT_Nt_Import_Object *object, const char *name, const char *value) noexcept {
     if (!object || !name || !value) return 0;
     try {
         TextStore &texts = object->model->texts;
@@ -657,9 +651,8 @@ int32_t Ets_Nt_Import_Object_Characteristic_Add(EtsT_Nt_Import_Object *object, c
     }
 }
 
-int32_t Ets_Nt_Import_Object_Characteristic_Score_Add(EtsT_Nt_Import_Object *object, const char *name,
-                                                      const char *value, double score, const char *comparison,
-                                                      int32_t pass) noexcept {
+int32_t Ets_Nt_Import_Object_Characteristic_Score_Add(EtsT_Nt_Import_Object *object, const char *name, const char *value,
+                                                      double score, const char *comparison, int32_t pass) noexcept {
     if (!object || !name || !value || !comparison) return 0;
     try {
         TextStore &texts = object->model->texts;
@@ -682,13 +675,13 @@ int32_t Ets_Nt_Import_Object_Cutoff_Score_Set(EtsT_Nt_Import_Object *object, dou
     return 1;
 }
 
-EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object, const char *name,
-                                                   const char *type, const char *ifclass) noexcept {
+EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object, const char *name, const char *type,
+                                                   const char *ifclass) noexcept {
     if (!object || !name) return nullptr;
     try {
         TextStore &store = *object->model->ports;
-        auto *p = static_cast<EtsT_Nt_Import_Port *>(store.arena().alloc(sizeof(EtsT_Nt_Import_Port),
-                                                                          alignof(EtsT_Nt_Import_Port)));
+        auto *p =
+            static_cast<EtsT_Nt_Import_Port *>(store.arena().alloc(sizeof(EtsT_Nt_Import_Port), alignof(EtsT_Nt_Import_Port)));
         p->name = store.text(name);
         p->type = store.shared(type ? type : "");
         p->ifclass = ifclass ? store.shared(ifclass) : nullptr;
@@ -703,8 +696,7 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object
     }
 }
 
-int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const char *name,
-                                              const char *value) noexcept {
+int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const char *name, const char *value) noexcept {
     if (!port || !name || !value) return 0;
     try {
         TextStore &store = *port->store;
@@ -726,8 +718,7 @@ int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const c
     }
 }
 
-EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj_Handle current_model,
-                                           int32_t) noexcept {
+EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj_Handle current_model, int32_t) noexcept {
     FIN("Ets_Nt_Import_Model_Convert (model, current_model, flag)");
     if (!model || Ets_Model_Invalid(current_model)) return nullptr;
     EtsT_Obj_List *out = Ets_Obj_List_Create();
@@ -751,12 +742,10 @@ EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj
             }
             np.by_node[node_key(node)].assign(o.ports.begin(), o.ports.end());
             node_aliases_and_port_types_keep(node, o);
-            if (std::find(np.stores.begin(), np.stores.end(), model->ports) == np.stores.end())
-                np.stores.push_back(model->ports);
+            if (std::find(np.stores.begin(), np.stores.end(), model->ports) == np.stores.end()) np.stores.push_back(model->ports);
             port_rows_add(node, o.ports);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return out;
 }
 
@@ -772,8 +761,7 @@ EtsT_Nt_Import_Object *Ets_Nt_Import_Model_Object_Get(const EtsT_Nt_Import_Model
 EtsT_Nt_Import_Object *Ets_Nt_Import_Model_Object_Find(const EtsT_Nt_Import_Model *model, const char *hname) noexcept {
     if (!model || !hname) return nullptr;
     auto it = model->by_hname.find(hname);
-    return it == model->by_hname.end() ? nullptr
-                                       : const_cast<EtsT_Nt_Import_Object *>(&model->objects[it->second]);
+    return it == model->by_hname.end() ? nullptr : const_cast<EtsT_Nt_Import_Object *>(&model->objects[it->second]);
 }
 
 const char *Ets_Nt_Import_Object_Hname_Get(const EtsT_Nt_Import_Object *object) noexcept {
@@ -788,9 +776,8 @@ int32_t Ets_Nt_Import_Object_Characteristic_Count_Get(const EtsT_Nt_Import_Objec
     return object ? static_cast<int32_t>(object->chars.size()) : 0;
 }
 
-const char *Ets_Nt_Import_Object_Characteristic_Nth_Get(const EtsT_Nt_Import_Object *object, int32_t i,
-                                                        const char **value, double *score, const char **comparison,
-                                                        int32_t *pass) noexcept {
+const char *Ets_Nt_Import_Object_Characteristic_Nth_Get(const EtsT_Nt_Import_Object *object, int32_t i, const char **value,
+                                                        double *score, const char **comparison, int32_t *pass) noexcept {
     if (!object || i < 0 || static_cast<size_t>(i) >= object->chars.size()) return nullptr;
     const Characteristic &c = object->chars[static_cast<size_t>(i)];
     if (value) *value = c.value;
@@ -816,24 +803,17 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Get(const EtsT_Nt_Import_Object *
     return object->ports[static_cast<size_t>(i)];
 }
 
-const char *Ets_Nt_Import_Port_Name_Get(const EtsT_Nt_Import_Port *port) noexcept {
-    return port ? port->name : nullptr;
-}
+const char *Ets_Nt_Import_Port_Name_Get(const EtsT_Nt_Import_Port *port) noexcept { return port ? port->name : nullptr; }
 
-const char *Ets_Nt_Import_Port_Type_Get(const EtsT_Nt_Import_Port *port) noexcept {
-    return port ? port->type : nullptr;
-}
+const char *Ets_Nt_Import_Port_Type_Get(const EtsT_Nt_Import_Port *port) noexcept { return port ? port->type : nullptr; }
 
-const char *Ets_Nt_Import_Port_Ifclass_Get(const EtsT_Nt_Import_Port *port) noexcept {
-    return port ? port->ifclass : nullptr;
-}
+const char *Ets_Nt_Import_Port_Ifclass_Get(const EtsT_Nt_Import_Port *port) noexcept { return port ? port->ifclass : nullptr; }
 
 int32_t Ets_Nt_Import_Port_Characteristic_Count_Get(const EtsT_Nt_Import_Port *port) noexcept {
     return port ? static_cast<int32_t>(port->count) : 0;
 }
 
-const char *Ets_Nt_Import_Port_Characteristic_Nth_Get(const EtsT_Nt_Import_Port *port, int32_t i,
-                                                      const char **value) noexcept {
+const char *Ets_Nt_Import_Port_Characteristic_Nth_Get(const EtsT_Nt_Import_Port *port, int32_t i, const char **value) noexcept {
     if (!port || i < 0 || static_cast<uint32_t>(i) >= port->count) return nullptr;
     if (value) *value = port->chars[2 * i + 1];
     return port->chars[2 * i];

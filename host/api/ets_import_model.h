@@ -39,23 +39,22 @@ PRG_API void Ets_Nt_Import_Model_Destroy(EtsT_Nt_Import_Model *model) ETS_NOEXCE
  * given again starts a fresh object that replaces the earlier one when it was not converted yet.
  * `flag` is accepted and ignored. */
 PRG_API EtsT_Nt_Import_Object *Ets_Nt_Import_Object_Create_From_Hname(const char *hname, int32_t flag,
-                                                                       EtsT_Nt_Import_Model *model) ETS_NOEXCEPT;
+                                                                      EtsT_Nt_Import_Model *model) ETS_NOEXCEPT;
 /* Adds a characteristic (name, value); 0 for NULL arguments. */
 PRG_API int32_t Ets_Nt_Import_Object_Characteristic_Add(EtsT_Nt_Import_Object *object, const char *name,
-                                                       const char *value) ETS_NOEXCEPT;
+                                                        const char *value) ETS_NOEXCEPT;
 /* Adds a scored characteristic; comparison is "Equals" or "Contains"; pass 1 hands it on to the
  * device-creation rules. 0 for NULL arguments. */
-PRG_API int32_t Ets_Nt_Import_Object_Characteristic_Score_Add(EtsT_Nt_Import_Object *object, const char *name,
-                                                             const char *value, double score,
-                                                             const char *comparison, int32_t pass) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Nt_Import_Object_Characteristic_Score_Add(EtsT_Nt_Import_Object *object, const char *name, const char *value,
+                                                              double score, const char *comparison, int32_t pass) ETS_NOEXCEPT;
 /* The score a node must reach to match the object. */
 PRG_API int32_t Ets_Nt_Import_Object_Cutoff_Score_Set(EtsT_Nt_Import_Object *object, double score) ETS_NOEXCEPT;
 /* Adds a port (name, port type, interface class or NULL); NULL for a NULL object or name. */
-PRG_API EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object, const char *name,
-                                                           const char *type, const char *ifclass) ETS_NOEXCEPT;
+PRG_API EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object, const char *name, const char *type,
+                                                           const char *ifclass) ETS_NOEXCEPT;
 /* Adds a characteristic to a port; 0 for NULL arguments. */
 PRG_API int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const char *name,
-                                                     const char *value) ETS_NOEXCEPT;
+                                                      const char *value) ETS_NOEXCEPT;
 /* Converts the objects not converted yet into nodes of `current_model` (which must be the current
  * model) and returns a new list of the nodes made or matched, in the objects' order (the caller
  * destroys it); NULL for a NULL import model or an invalid model. `flag` is accepted and ignored. */
@@ -66,11 +65,9 @@ PRG_API EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, 
 
 PRG_API int32_t Ets_Nt_Import_Model_Object_Count_Get(const EtsT_Nt_Import_Model *model) ETS_NOEXCEPT;
 /* The i-th object (creation order), NULL out of range. */
-PRG_API EtsT_Nt_Import_Object *Ets_Nt_Import_Model_Object_Get(const EtsT_Nt_Import_Model *model,
-                                                              int32_t i) ETS_NOEXCEPT;
+PRG_API EtsT_Nt_Import_Object *Ets_Nt_Import_Model_Object_Get(const EtsT_Nt_Import_Model *model, int32_t i) ETS_NOEXCEPT;
 /* The last object created under exactly that hierarchical name, or NULL. */
-PRG_API EtsT_Nt_Import_Object *Ets_Nt_Import_Model_Object_Find(const EtsT_Nt_Import_Model *model,
-                                                               const char *hname) ETS_NOEXCEPT;
+PRG_API EtsT_Nt_Import_Object *Ets_Nt_Import_Model_Object_Find(const EtsT_Nt_Import_Model *model, const char *hname) ETS_NOEXCEPT;
 PRG_API const char *Ets_Nt_Import_Object_Hname_Get(const EtsT_Nt_Import_Object *object) ETS_NOEXCEPT;
 PRG_API double Ets_Nt_Import_Object_Cutoff_Score_Get(const EtsT_Nt_Import_Object *object) ETS_NOEXCEPT;
 /* Characteristics, plain and scored, in the order added. */
@@ -78,15 +75,12 @@ PRG_API int32_t Ets_Nt_Import_Object_Characteristic_Count_Get(const EtsT_Nt_Impo
 /* The i-th characteristic: name and value (NULL out of range); score, comparison and pass are
  * filled when the pointers are not NULL (-1, NULL and -1 for a plain characteristic). */
 PRG_API const char *Ets_Nt_Import_Object_Characteristic_Nth_Get(const EtsT_Nt_Import_Object *object, int32_t i,
-                                                                const char **value, double *score,
-                                                                const char **comparison,
+                                                                const char **value, double *score, const char **comparison,
                                                                 int32_t *pass) ETS_NOEXCEPT;
 /* The value of the first characteristic of that name, or NULL. */
-PRG_API const char *Ets_Nt_Import_Object_Characteristic_Get(const EtsT_Nt_Import_Object *object,
-                                                            const char *name) ETS_NOEXCEPT;
+PRG_API const char *Ets_Nt_Import_Object_Characteristic_Get(const EtsT_Nt_Import_Object *object, const char *name) ETS_NOEXCEPT;
 PRG_API int32_t Ets_Nt_Import_Object_Port_Count_Get(const EtsT_Nt_Import_Object *object) ETS_NOEXCEPT;
-PRG_API EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Get(const EtsT_Nt_Import_Object *object,
-                                                           int32_t i) ETS_NOEXCEPT;
+PRG_API EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Get(const EtsT_Nt_Import_Object *object, int32_t i) ETS_NOEXCEPT;
 PRG_API const char *Ets_Nt_Import_Port_Name_Get(const EtsT_Nt_Import_Port *port) ETS_NOEXCEPT;
 PRG_API const char *Ets_Nt_Import_Port_Type_Get(const EtsT_Nt_Import_Port *port) ETS_NOEXCEPT;
 /* The interface class, NULL when none was given. */
@@ -101,8 +95,7 @@ PRG_API const char *Ets_Nt_Import_Port_Characteristic_Nth_Get(const EtsT_Nt_Impo
  * the nodes of the current model only. */
 PRG_API int32_t Ets_Nt_Node_Port_Count_Get(EtsT_Obj_Handle node) ETS_NOEXCEPT;
 PRG_API const char *Ets_Nt_Node_Port_Name_Get(EtsT_Obj_Handle node, int32_t i) ETS_NOEXCEPT;
-PRG_API const char *Ets_Nt_Node_Port_Characteristic_Get(EtsT_Obj_Handle node, int32_t i,
-                                                        const char *name) ETS_NOEXCEPT;
+PRG_API const char *Ets_Nt_Node_Port_Characteristic_Get(EtsT_Obj_Handle node, int32_t i, const char *name) ETS_NOEXCEPT;
 /* The node model a machine type converts to ("router", "switch", "router_switch", "firewall",
  * "node"; "cloud" and "lan" for the joining nodes of a network description; "router" for any
  * other). */

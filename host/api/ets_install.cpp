@@ -58,9 +58,14 @@ void unlist(Model &m, const Object &o) {
         }
         break;
     }
-    case ObjKind::Subnet: erase_id(m.subnets, o.id); break;
-    case ObjKind::Utility: erase_id(m.utilities, o.id); break;
-    case ObjKind::Top: return;
+    case ObjKind::Subnet:
+        erase_id(m.subnets, o.id);
+        break;
+    case ObjKind::Utility:
+        erase_id(m.utilities, o.id);
+        break;
+    case ObjKind::Top:
+        return;
     }
     if (Object *p = m.get(o.parent)) erase_id(p->children, o.id);
 }
@@ -77,9 +82,7 @@ std::string port_at(const Object &link, uint64_t node) {
 bool was_end(const Object &link, uint64_t node) { return link.end[0] == node || link.end[1] == node; }
 
 // The port at the end other than `node` (node being one of the ends).
-const std::string &other_port(const Object &link, uint64_t node) {
-    return link.end[0] == node ? link.port[1] : link.port[0];
-}
+const std::string &other_port(const Object &link, uint64_t node) { return link.end[0] == node ? link.port[1] : link.port[0]; }
 
 Object *live_object(const EtsT_Obj_Handle &h, Model *m) {
     HandleRep r = rep_of(h);
@@ -223,12 +226,20 @@ int32_t Ets_Obj_Installed(EtsT_Obj_Handle handle) noexcept {
 
 int32_t Ets_Obj_Install_Connect(EtsT_Obj_Handle end_a, EtsT_Obj_Handle end_b, EtsT_Obj_Handle link) noexcept {
     FIN("Ets_Obj_Install_Connect (end_a, end_b, link)");
-    try { return install_connect(link, end_a, end_b); } catch (...) { return 0; }
+    try {
+        return install_connect(link, end_a, end_b);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Install_Connect_No_Trx(EtsT_Obj_Handle link, EtsT_Obj_Handle end_a, EtsT_Obj_Handle end_b) noexcept {
     FIN("Ets_Obj_Install_Connect_No_Trx (link, end_a, end_b)");
-    try { return install_connect(link, end_a, end_b); } catch (...) { return 0; }
+    try {
+        return install_connect(link, end_a, end_b);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Delete(EtsT_Obj_Handle handle) noexcept {

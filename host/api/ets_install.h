@@ -26,12 +26,10 @@ PRG_API int32_t Ets_Obj_Installed(EtsT_Obj_Handle handle) ETS_NOEXCEPT;
  * of the two nodes was an end, the other node takes the port of the other former end (a node
  * replacing the old one). 1 when connected; 0 when the link or an end is no live object of the
  * current model or an end is no installed node. */
-PRG_API int32_t Ets_Obj_Install_Connect(EtsT_Obj_Handle end_a, EtsT_Obj_Handle end_b,
-                                        EtsT_Obj_Handle link) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Obj_Install_Connect(EtsT_Obj_Handle end_a, EtsT_Obj_Handle end_b, EtsT_Obj_Handle link) ETS_NOEXCEPT;
 /* The same connection, without a transaction of its own, arguments in the order link, end a,
  * end b. */
-PRG_API int32_t Ets_Obj_Install_Connect_No_Trx(EtsT_Obj_Handle link, EtsT_Obj_Handle end_a,
-                                               EtsT_Obj_Handle end_b) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Obj_Install_Connect_No_Trx(EtsT_Obj_Handle link, EtsT_Obj_Handle end_a, EtsT_Obj_Handle end_b) ETS_NOEXCEPT;
 /* Removes an object from its model for good, whether installed or taken out: a link, a node
  * with the links attached to it, an empty subnet, a utility object. Its handles become invalid.
  * 1 when removed; 0 for the top object, a subnet that still holds objects, an invalid handle. */

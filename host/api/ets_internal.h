@@ -32,9 +32,9 @@ enum class Type : uint8_t { Integer, Double, Text, Compound };
 struct AttrDef {
     std::string name;
     Type type = Type::Text;
-    Value default_value;                               // always concrete (never monostate)
+    Value default_value;                                  // always concrete (never monostate)
     std::vector<std::pair<std::string, int32_t>> symbols; // symbol text -> code, declared order
-    std::shared_ptr<const CompoundDef> compound;       // the table definition of a compound
+    std::shared_ptr<const CompoundDef> compound;          // the table definition of a compound
     // A compound's last symbol-only table written (such as "None"), shared by every cell set to
     // the same symbol instead of one table each.
     mutable Value symbol_table;
@@ -70,7 +70,8 @@ public:
     }
     // The position of the column whose name equals `name` (`name_of(pos)` gives a column's name),
     // or -1.
-    template <class NameOf> int32_t find(std::string_view name, const NameOf &name_of) const {
+    template <class NameOf>
+    int32_t find(std::string_view name, const NameOf &name_of) const {
         if (slots_.empty()) return -1;
         const uint32_t h = hash(name);
         const size_t mask = slots_.size() - 1;
@@ -123,9 +124,9 @@ struct CompoundDef {
     std::string name;
     std::vector<AttrDef> columns;
     ColumnIndex index;
-    bool open = false;      // accepts any column besides the declared ones
-    bool port_rows = true;  // an "Interface Information" table the host gives a row per port
-    RowP default_row;       // the row every new row starts as (all cells unset)
+    bool open = false;     // accepts any column besides the declared ones
+    bool port_rows = true; // an "Interface Information" table the host gives a row per port
+    RowP default_row;      // the row every new row starts as (all cells unset)
     DefLifetime lifetime;
 
     const AttrDef *find(std::string_view col, int32_t *pos) const;
@@ -149,8 +150,8 @@ struct NodeModel {
     std::string machine_type;
     std::shared_ptr<const CompoundDef> root;
     bool utility = false;
-    std::shared_ptr<const NodeModel> base;  // NULL for a model of a file
-    std::vector<ExtendedAttr> extended;     // added on top of base, in order
+    std::shared_ptr<const NodeModel> base; // NULL for a model of a file
+    std::vector<ExtendedAttr> extended;    // added on top of base, in order
 };
 
 // Utility objects are created as nodes of a utility model and never answer node queries.
@@ -189,7 +190,7 @@ struct Object {
     uint64_t end[2] = {0, 0};       // link ends
     PortName port[2];               // the port at each end
     bool duplex = true;
-    std::vector<uint64_t> links;    // links attached to a node
+    std::vector<uint64_t> links;      // links attached to a node
     std::vector<std::string> aliases; // other names of a node (the host name as configured)
     // The ports a node was made with, "name\ttype\n" each, in order (one text: a node of many
     // ports holds one allocation for them).
@@ -316,11 +317,11 @@ struct Model {
 // ---- handles ----------------------------------------------------------------------------------
 enum class HKind : uint32_t { None = 0, Model = 1, Object = 2, Table = 3, Row = 4, Desc = 5 };
 struct HandleRep {
-    uint32_t tag;  // kHandleTag for every valid handle
+    uint32_t tag; // kHandleTag for every valid handle
     HKind kind;
     uint64_t model;
-    uint64_t id;   // object id or table-copy id
-    int64_t row;   // row index of a row handle
+    uint64_t id; // object id or table-copy id
+    int64_t row; // row index of a row handle
     uint64_t reserved[4];
 };
 static_assert(sizeof(HandleRep) == sizeof(EtsT_Obj_Handle));
@@ -360,13 +361,11 @@ Object *object_of(const HandleRep &r);
 // a text becomes a blank.
 void node_port_types_set(Object &node, const std::pair<const char *, const char *> *ports, size_t count);
 std::vector<std::pair<std::string, std::string>> node_port_types_get(const Object &node);
-Table *copy_of(const HandleRep &r);  // the live table copy of a table or row handle
+Table *copy_of(const HandleRep &r);           // the live table copy of a table or row handle
 void install_model(std::unique_ptr<Model> m); // makes m current, dropping the old one
 std::unique_ptr<Model> make_model(const std::string &name);
-Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t parent,
-                   std::shared_ptr<const NodeModel> model);
-void link_connect(Model &m, Object &link, Object &a, const std::string &pa, Object &b, const std::string &pb,
-                  bool duplex);
+Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t parent, std::shared_ptr<const NodeModel> model);
+void link_connect(Model &m, Object &link, Object &a, const std::string &pa, Object &b, const std::string &pb, bool duplex);
 
 // Installs path `p` (a free-standing path, or one installed elsewhere) over the nodes `hops`, in
 // order: the model lists it, and each node lists it once among its paths.
@@ -402,8 +401,8 @@ const Value *column_default(const CompoundDef &def, int32_t pos);
 // The model `base` with the extended attribute `ext` appended to its attributes (a model shared
 // by every object that added the same attributes in the same order); NULL with the reason in
 // *err when the description is unknown or the name is taken.
-std::shared_ptr<const NodeModel> node_model_extend(const std::shared_ptr<const NodeModel> &base,
-                                                   const ExtendedAttr &ext, std::string *err);
+std::shared_ptr<const NodeModel> node_model_extend(const std::shared_ptr<const NodeModel> &base, const ExtendedAttr &ext,
+                                                   std::string *err);
 // Descriptions of extended attributes (ets_extattr.cpp): alive, and released by Ets_Obj_Destroy.
 bool ext_desc_alive(uint64_t id);
 void ext_desc_release(uint64_t id);

@@ -139,8 +139,7 @@ int32_t Ets_Nt_Subnet_Grid_Properties_Get(EtsT_Obj_Handle subnet, int32_t proper
     return 1;
 }
 
-int32_t Ets_Nt_Subnet_View_Coords_Set(EtsT_Obj_Handle subnet, double left, double top, double right,
-                                      double bottom) noexcept {
+int32_t Ets_Nt_Subnet_View_Coords_Set(EtsT_Obj_Handle subnet, double left, double top, double right, double bottom) noexcept {
     if (!is_container(subnet)) return 0;
     try {
         state().views[key_of(subnet)] = ViewRect{left, top, right, bottom};
@@ -150,8 +149,7 @@ int32_t Ets_Nt_Subnet_View_Coords_Set(EtsT_Obj_Handle subnet, double left, doubl
     }
 }
 
-int32_t Ets_Nt_Subnet_View_Coords_Get(EtsT_Obj_Handle subnet, double *left, double *top, double *right,
-                                      double *bottom) noexcept {
+int32_t Ets_Nt_Subnet_View_Coords_Get(EtsT_Obj_Handle subnet, double *left, double *top, double *right, double *bottom) noexcept {
     auto it = state().views.find(key_of(subnet));
     if (it == state().views.end()) return 0;
     if (left) *left = it->second.left;

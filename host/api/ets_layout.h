@@ -18,13 +18,13 @@ extern "C" {
 
 /* The options record of a layout, 136 bytes. Field order and widths are fixed. */
 typedef struct EtsT_Layout_Options {
-    int32_t flags;          /* 1, 2, 4: layout passes (2: stretch to the subnet's extent) */
+    int32_t flags; /* 1, 2, 4: layout passes (2: stretch to the subnet's extent) */
     int32_t reserved_1;
-    PrgT_List *clump_lptr;  /* router-clump records, each holding an EtsT_Obj_List* at byte 40 */
+    PrgT_List *clump_lptr;   /* router-clump records, each holding an EtsT_Obj_List* at byte 40 */
     EtsT_Obj_List *obj_lptr; /* objects the layout works on; NULL: all children */
     int32_t reserved_2;
-    int32_t spacing;        /* 50 */
-    double margin;          /* 0.1 */
+    int32_t spacing; /* 50 */
+    double margin;   /* 0.1 */
     uint8_t reserved[96];
 } EtsT_Layout_Options;
 
@@ -36,8 +36,7 @@ static_assert(offsetof(EtsT_Layout_Options, clump_lptr) == 8 && offsetof(EtsT_La
 #endif
 
 /* Lays out the subnet (the top object or a subnet) of the current model; 1 when laid out. */
-PRG_API int32_t Ets_Layout_Subnet(EtsT_Obj_Handle model, EtsT_Obj_Handle subnet,
-                                  EtsT_Layout_Options *options) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Layout_Subnet(EtsT_Obj_Handle model, EtsT_Obj_Handle subnet, EtsT_Layout_Options *options) ETS_NOEXCEPT;
 /* Number of layouts since the last reset, and the hierarchical name of the i-th subnet laid out
  * (owned by the host; NULL out of range). */
 PRG_API int32_t Ets_Layout_Count_Get(void) ETS_NOEXCEPT;

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <unordered_set>
 #include <sstream>
+#include <unordered_set>
 
 #include "ets_json_internal.h"
 #include "ets_topo.h"
@@ -121,8 +121,7 @@ static Table table_from_json(const std::shared_ptr<const CompoundDef> &def, cons
     t.def = def;
     if (j.is_string()) {
         std::string sym = j.get<std::string>();
-        if (sym != "None" && !(ad && ad->symbol_code(sym)))
-            throw json_error(where + ": unknown symbol \"" + sym + "\"");
+        if (sym != "None" && !(ad && ad->symbol_code(sym))) throw json_error(where + ": unknown symbol \"" + sym + "\"");
         t.symbol = sym;
         return t;
     }
@@ -375,12 +374,10 @@ void collect(const std::string &name, json &attrs, Builder &b, std::string &mach
         if (!src["utility"].is_boolean()) throw json_error("node model \"" + name + "\": \"utility\" must be true or false");
         utility = src["utility"].get<bool>();
     }
-    if (src.contains("machine_type") && src["machine_type"].is_string())
-        machine_type = src["machine_type"].get<std::string>();
+    if (src.contains("machine_type") && src["machine_type"].is_string()) machine_type = src["machine_type"].get<std::string>();
     b.add_definitions(src.value("definitions", json()), "node model \"" + name + "\"");
     if (src.contains("attributes")) {
-        if (!src["attributes"].is_object())
-            throw json_error("node model \"" + name + "\": \"attributes\" must be an object");
+        if (!src["attributes"].is_object()) throw json_error("node model \"" + name + "\": \"attributes\" must be an object");
         for (const auto &[k, v] : src["attributes"].items()) attrs[k] = v;
     }
 }
@@ -434,7 +431,8 @@ AttrDef typed_ext_attr(const std::string &name, int32_t value_type) {
         ad.type = Type::Text;
         ad.default_value = Value(std::string_view());
         break;
-    default: throw json_error("unknown extended attribute value type " + std::to_string(value_type));
+    default:
+        throw json_error("unknown extended attribute value type " + std::to_string(value_type));
     }
     return ad;
 }
@@ -493,8 +491,8 @@ std::shared_ptr<const NodeModel> node_model_extend(const std::shared_ptr<const N
         key_add(ext);
         auto &cache = derived_models();
         if (auto hit = cache[key].lock()) return hit;
-        AttrDef ad = ext.public_desc.empty() ? typed_ext_attr(ext.name, ext.value_type)
-                                             : public_ext_attr(ext.name, ext.public_desc);
+        AttrDef ad =
+            ext.public_desc.empty() ? typed_ext_attr(ext.name, ext.value_type) : public_ext_attr(ext.name, ext.public_desc);
         auto root = std::make_shared<CompoundDef>(*base->root);
         root->index.add(ad.name, static_cast<int32_t>(root->columns.size()));
         root->columns.push_back(std::move(ad));
@@ -546,8 +544,7 @@ void Ets_Node_Model_Dir_Set(const char *dir) noexcept {
         r.dir_set = dir != nullptr;
         r.dir = dir ? dir : "";
         r.loaded.clear();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Ets_Node_Model_Register(const char *name, const char *json_text, char *err, size_t err_size) noexcept {
@@ -567,8 +564,7 @@ int32_t Ets_Node_Model_Register(const char *name, const char *json_text, char *e
             throw json_error(why);
         }
         // Models extending this one must be rebuilt on their next use.
-        for (auto it = r.loaded.begin(); it != r.loaded.end();)
-            it = it->first == name ? std::next(it) : r.loaded.erase(it);
+        for (auto it = r.loaded.begin(); it != r.loaded.end();) it = it->first == name ? std::next(it) : r.loaded.erase(it);
         return 1;
     } catch (const std::exception &e) {
         if (err && err_size) prg_string_copy_to_buffer(err, err_size, e.what());

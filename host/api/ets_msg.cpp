@@ -34,11 +34,16 @@ Window &window() {
 
 const char *kind_text(int32_t kind) {
     switch (kind) {
-    case ETSC_MSG_KIND_INFO: return "Info";
-    case ETSC_MSG_KIND_WARNING: return "Warning";
-    case ETSC_MSG_KIND_ERROR: return "Error";
-    case ETSC_MSG_KIND_CONFIRM: return "Confirm";
-    default: return "Message";
+    case ETSC_MSG_KIND_INFO:
+        return "Info";
+    case ETSC_MSG_KIND_WARNING:
+        return "Warning";
+    case ETSC_MSG_KIND_ERROR:
+        return "Error";
+    case ETSC_MSG_KIND_CONFIRM:
+        return "Confirm";
+    default:
+        return "Message";
     }
 }
 
@@ -62,8 +67,8 @@ void print_entry(FILE *out, const EtsT_Msg_Entry &e) {
     for (int32_t i = 0; i < last; ++i) std::fprintf(out, i == 0 ? " %s\n" : "    %s\n", e.lines[i]);
 }
 
-const EtsT_Msg_Entry *post(int32_t kind, int32_t level, EtsT_Dbox *dbox, const char *title, const char *l1,
-                           const char *l2, const char *l3, int32_t answer) noexcept {
+const EtsT_Msg_Entry *post(int32_t kind, int32_t level, EtsT_Dbox *dbox, const char *title, const char *l1, const char *l2,
+                           const char *l3, int32_t answer) noexcept {
     try {
         Window &w = window();
         Entry &e = w.entries.emplace_back();
@@ -105,8 +110,7 @@ void Ets_Msg_Error(EtsT_Dbox *dbox, const char *line1, const char *line2, const 
     post(ETSC_MSG_KIND_ERROR, 0, dbox, nullptr, line1, line2, line3, 0);
 }
 
-int32_t Ets_Msg_Confirm(EtsT_Dbox *dbox, const char *title, const char *line1, const char *line2,
-                        const char *line3) noexcept {
+int32_t Ets_Msg_Confirm(EtsT_Dbox *dbox, const char *title, const char *line1, const char *line2, const char *line3) noexcept {
     Window &w = window();
     int32_t answer = w.default_answer;
     if (!w.answers.empty()) {
@@ -120,8 +124,7 @@ int32_t Ets_Msg_Confirm(EtsT_Dbox *dbox, const char *title, const char *line1, c
 void Ets_Msg_Confirm_Answer_Push(int32_t answer) noexcept {
     try {
         window().answers.push_back(answer);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Ets_Msg_Confirm_Default_Set(int32_t answer) noexcept { window().default_answer = answer; }

@@ -40,14 +40,11 @@ typedef struct EtsT_Msg_Entry {
 
 /* Posts a logged message of up to three lines (NULL lines are absent); `level` is 0 for the
  * module's messages. */
-PRG_API void Ets_Msg_Info_Logged(int32_t level, const char *line1, const char *line2,
-                                 const char *line3) ETS_MSG_NOEXCEPT;
+PRG_API void Ets_Msg_Info_Logged(int32_t level, const char *line1, const char *line2, const char *line3) ETS_MSG_NOEXCEPT;
 /* A warning box on `dbox` (or none when NULL) with up to three lines. */
-PRG_API void Ets_Msg_Warning(EtsT_Dbox *dbox, const char *line1, const char *line2,
-                             const char *line3) ETS_MSG_NOEXCEPT;
+PRG_API void Ets_Msg_Warning(EtsT_Dbox *dbox, const char *line1, const char *line2, const char *line3) ETS_MSG_NOEXCEPT;
 /* An error box on `dbox` (or none) with up to three lines. */
-PRG_API void Ets_Msg_Error(EtsT_Dbox *dbox, const char *line1, const char *line2,
-                           const char *line3) ETS_MSG_NOEXCEPT;
+PRG_API void Ets_Msg_Error(EtsT_Dbox *dbox, const char *line1, const char *line2, const char *line3) ETS_MSG_NOEXCEPT;
 /* A confirmation with a title and up to three lines. Returns the next scripted answer
  * (Ets_Msg_Confirm_Answer_Push), else the default answer (1, OK, unless changed). */
 PRG_API int32_t Ets_Msg_Confirm(EtsT_Dbox *dbox, const char *title, const char *line1, const char *line2,

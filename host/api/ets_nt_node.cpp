@@ -83,16 +83,28 @@ using namespace ets;
 extern "C" {
 
 PrgT_List *Ets_Nt_Node_Aliases_Get(EtsT_Obj_Handle node) noexcept {
-    try { return aliases_get(node); } catch (...) { return nullptr; }
+    try {
+        return aliases_get(node);
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 int32_t Ets_Nt_Node_Aliases_Set(EtsT_Obj_Handle node, PrgT_List *list) noexcept {
-    try { return aliases_set(node, list); } catch (...) { return 0; }
+    try {
+        return aliases_set(node, list);
+    } catch (...) {
+        return 0;
+    }
 }
 
 EtsT_Obj_Handle Ets_Nt_Node_By_Alias_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model, const char *alias) noexcept {
     EtsT_Obj_Handle h;
-    try { h = by_alias_find(model, alias); } catch (...) { h = invalid_handle(); }
+    try {
+        h = by_alias_find(model, alias);
+    } catch (...) {
+        h = invalid_handle();
+    }
     if (out) *out = h;
     return h;
 }

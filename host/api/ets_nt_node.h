@@ -19,8 +19,7 @@ PRG_API PrgT_List *Ets_Nt_Node_Aliases_Get(EtsT_Obj_Handle node) ETS_NOEXCEPT;
 PRG_API int32_t Ets_Nt_Node_Aliases_Set(EtsT_Obj_Handle node, PrgT_List *list) ETS_NOEXCEPT;
 /* The first-created node of `model` (a model handle) that has `alias` among its aliases
  * (exact comparison); invalid when none. Stored into *out when out is given. */
-PRG_API EtsT_Obj_Handle Ets_Nt_Node_By_Alias_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model,
-                                                  const char *alias) ETS_NOEXCEPT;
+PRG_API EtsT_Obj_Handle Ets_Nt_Node_By_Alias_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model, const char *alias) ETS_NOEXCEPT;
 /* Appends copies of the name and the type of each port the node was made with (kept in the
  * project file, so also for a node of a loaded model) to `names` and `types`, in port order;
  * the caller releases them with prg_list_destroy (list, 1). The number of ports; 0 for no node. */

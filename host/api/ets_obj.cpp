@@ -100,8 +100,7 @@ std::unique_ptr<Model> make_model(const std::string &name) {
     return m;
 }
 
-Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t parent,
-                   std::shared_ptr<const NodeModel> model) {
+Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t parent, std::shared_ptr<const NodeModel> model) {
     auto o = std::make_unique<Object>();
     o->id = next_id();
     if (kind == ObjKind::Node && model && model->utility) kind = ObjKind::Utility;
@@ -114,21 +113,27 @@ Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t par
     m.objects.emplace(raw->id, std::move(o));
     if (Object *p = parent ? m.get(parent) : nullptr) p->children.push_back(raw->id);
     switch (kind) {
-    case ObjKind::Subnet: m.subnets.push_back(raw->id); break;
+    case ObjKind::Subnet:
+        m.subnets.push_back(raw->id);
+        break;
     case ObjKind::Node:
         m.nodes.push_back(raw->id);
         m.node_by_name[name].push_back(raw->id);
         break;
-    case ObjKind::Link: m.links.push_back(raw->id); break;
-    case ObjKind::Utility: m.utilities.push_back(raw->id); break;
+    case ObjKind::Link:
+        m.links.push_back(raw->id);
+        break;
+    case ObjKind::Utility:
+        m.utilities.push_back(raw->id);
+        break;
     case ObjKind::Top:
-    case ObjKind::Path: break; // a path joins the model's lists when it is installed
+    case ObjKind::Path:
+        break; // a path joins the model's lists when it is installed
     }
     return raw;
 }
 
-void link_connect(Model &, Object &link, Object &a, const std::string &pa, Object &b, const std::string &pb,
-                  bool duplex) {
+void link_connect(Model &, Object &link, Object &a, const std::string &pa, Object &b, const std::string &pb, bool duplex) {
     link.end[0] = a.id;
     link.end[1] = b.id;
     link.port[0] = pa;
@@ -278,8 +283,8 @@ private:
             if (!parse_path(made->text.c_str(), made->segs)) return nullptr;
             made->memo.resize(made->segs.size());
             const Seg &first = made->segs[0];
-            made->plain = made->segs.size() == 1 && first.index < 0 && first.name != "name" &&
-                          first.name != "model" && first.name != "count";
+            made->plain = made->segs.size() == 1 && first.index < 0 && first.name != "name" && first.name != "model" &&
+                          first.name != "count";
             if (by_text_.size() >= kMaxPaths) clear();
             made->serial = ++serial_;
             e = made.get();
@@ -455,13 +460,18 @@ bool start_of(const EtsT_Obj_Handle &h, Start *s) {
     HandleRep r = rep_of(h);
     if (r.tag != kHandleTag) return false;
     switch (r.kind) {
-    case HKind::Object: s->object = object_of(r); return s->object != nullptr;
-    case HKind::Table: s->table = copy_lookup(r); return s->table != nullptr;
+    case HKind::Object:
+        s->object = object_of(r);
+        return s->object != nullptr;
+    case HKind::Table:
+        s->table = copy_lookup(r);
+        return s->table != nullptr;
     case HKind::Row:
         s->table = copy_lookup(r);
         s->row = r.row;
         return s->table != nullptr;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -670,19 +680,29 @@ struct Input {
 bool convert(const Input &in, const AttrDef *ad, Value *out) {
     if (!ad) {
         switch (in.kind) {
-        case In::Int: *out = in.i; return true;
-        case In::Double: *out = in.d; return true;
+        case In::Int:
+            *out = in.i;
+            return true;
+        case In::Double:
+            *out = in.d;
+            return true;
         case In::Text:
         case In::Symbol:
-        case In::FromString: *out = Value(std::string_view(in.s)); return true;
-        case In::Table: *out = Value(*in.t); return true;
+        case In::FromString:
+            *out = Value(std::string_view(in.s));
+            return true;
+        case In::Table:
+            *out = Value(*in.t);
+            return true;
         }
         return false;
     }
     switch (ad->type) {
     case Type::Integer:
         switch (in.kind) {
-        case In::Int: *out = in.i; return true;
+        case In::Int:
+            *out = in.i;
+            return true;
         case In::Double:
             if (in.d != std::trunc(in.d) || in.d < INT32_MIN || in.d > INT32_MAX) return false;
             *out = static_cast<int32_t>(in.d);
@@ -700,12 +720,17 @@ bool convert(const Input &in, const AttrDef *ad, Value *out) {
                 return true;
             }
             return false;
-        default: return false;
+        default:
+            return false;
         }
     case Type::Double:
         switch (in.kind) {
-        case In::Int: *out = static_cast<double>(in.i); return true;
-        case In::Double: *out = in.d; return true;
+        case In::Int:
+            *out = static_cast<double>(in.i);
+            return true;
+        case In::Double:
+            *out = in.d;
+            return true;
         case In::Symbol:
         case In::FromString:
             if (const int32_t *c = ad->symbol_code(in.s)) {
@@ -719,18 +744,22 @@ bool convert(const Input &in, const AttrDef *ad, Value *out) {
                 return true;
             }
             return false;
-        default: return false;
+        default:
+            return false;
         }
     case Type::Text:
         switch (in.kind) {
         case In::Text:
-        case In::FromString: *out = Value(std::string_view(in.s)); return true;
+        case In::FromString:
+            *out = Value(std::string_view(in.s));
+            return true;
         case In::Symbol:
             // A text attribute with symbols takes only those; one without takes any symbol text.
             if (!ad->symbols.empty() && !ad->symbol_code(in.s)) return false;
             *out = Value(std::string_view(in.s));
             return true;
-        default: return false;
+        default:
+            return false;
         }
     case Type::Compound:
         switch (in.kind) {
@@ -752,7 +781,8 @@ bool convert(const Input &in, const AttrDef *ad, Value *out) {
             ad->symbol_table = *out;
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     return false; // NEVER: every type is handled above
@@ -1050,28 +1080,40 @@ static VosT_Boolean invalid(EtsT_Obj_Handle h) {
     HandleRep r = rep_of(h);
     if (r.tag != kHandleTag) return 1;
     switch (r.kind) {
-    case HKind::Model: return model_of(r) ? 0 : 1;
-    case HKind::Object: return object_of(r) ? 0 : 1;
+    case HKind::Model:
+        return model_of(r) ? 0 : 1;
+    case HKind::Object:
+        return object_of(r) ? 0 : 1;
     case HKind::Table:
-    case HKind::Row: return copy_of(r) ? 0 : 1;
-    case HKind::Desc: return ext_desc_alive(r.id) ? 0 : 1;
-    default: return 1;
+    case HKind::Row:
+        return copy_of(r) ? 0 : 1;
+    case HKind::Desc:
+        return ext_desc_alive(r.id) ? 0 : 1;
+    default:
+        return 1;
     }
 }
 
 static bool kind_matches(int32_t kind, ObjKind k) {
     switch (kind) {
-    case 1: return k != ObjKind::Top && k != ObjKind::Utility && k != ObjKind::Path;
+    case 1:
+        return k != ObjKind::Top && k != ObjKind::Utility && k != ObjKind::Path;
     case 2:
-    case 11: return k == ObjKind::Node;
+    case 11:
+        return k == ObjKind::Node;
     case 3:
     case 4:
     case 7:
-    case 15: return k == ObjKind::Link;
-    case 18: return k == ObjKind::Path;
-    case 8: return k == ObjKind::Subnet;
-    case ETSC_OBJTYPE_UTILITY: return k == ObjKind::Utility;
-    default: return false;
+    case 15:
+        return k == ObjKind::Link;
+    case 18:
+        return k == ObjKind::Path;
+    case 8:
+        return k == ObjKind::Subnet;
+    case ETSC_OBJTYPE_UTILITY:
+        return k == ObjKind::Utility;
+    default:
+        return false;
     }
 }
 
@@ -1177,8 +1219,7 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         (get_if<Table>(&v) && get_if<Table>(&v)->symbol.empty() ? nested : plain).push_back(c);
     }
     for (const auto &[name, v] : row.extra)
-        (get_if<Table>(&v) && get_if<Table>(&v)->symbol.empty() ? nested : plain)
-            .push_back(Cell{&name, &v, nullptr});
+        (get_if<Table>(&v) && get_if<Table>(&v)->symbol.empty() ? nested : plain).push_back(Cell{&name, &v, nullptr});
     auto rank = [](const std::string &name) {
         if (name == "Name" || name == "Interface Name") return 0;
         if (name == "Status") return 1;
@@ -1256,66 +1297,124 @@ int64_t Ets_Obj_Live_Copies_Count(void) noexcept { return host().live_copies; }
 int64_t Ets_Obj_Dead_Table_Sets_Count(void) noexcept { return dead_table_sets.load(std::memory_order_relaxed); }
 
 int32_t Ets_Obj_Attr_Get_Int(EtsT_Obj_Handle handle, const char *path, int32_t *out) noexcept {
-    try { return get_int(handle, path, out); } catch (...) { return 0; }
+    try {
+        return get_int(handle, path, out);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Get_Double(EtsT_Obj_Handle handle, const char *path, double *out) noexcept {
-    try { return get_double(handle, path, out); } catch (...) { return 0; }
+    try {
+        return get_double(handle, path, out);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Get_Text(EtsT_Obj_Handle handle, const char *path, char *buf, size_t size) noexcept {
-    try { return get_text(handle, path, buf, size, false); } catch (...) { return 0; }
+    try {
+        return get_text(handle, path, buf, size, false);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Get_Compound(EtsT_Obj_Handle handle, const char *path, EtsT_Obj_Handle *out) noexcept {
-    try { return get_compound(handle, path, out); } catch (...) { return 0; }
+    try {
+        return get_compound(handle, path, out);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Symbol_Get(EtsT_Obj_Handle handle, const char *path, char *buf, size_t size) noexcept {
-    try { return get_text(handle, path, buf, size, true); } catch (...) { return 0; }
+    try {
+        return get_text(handle, path, buf, size, true);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Exists(EtsT_Obj_Handle handle, const char *path) noexcept {
-    try { return exists(handle, path); } catch (...) { return 0; }
+    try {
+        return exists(handle, path);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Set_Int(EtsT_Obj_Handle handle, const char *path, int32_t value) noexcept {
-    try { return write(handle, path, Input{In::Int, value}); } catch (...) { return 0; }
+    try {
+        return write(handle, path, Input{In::Int, value});
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Set_Double(EtsT_Obj_Handle handle, const char *path, double value) noexcept {
-    try { return write(handle, path, Input{In::Double, 0, value}); } catch (...) { return 0; }
+    try {
+        return write(handle, path, Input{In::Double, 0, value});
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Set_Text(EtsT_Obj_Handle handle, const char *path, const char *value) noexcept {
     if (!value) return 0;
-    try { return write(handle, path, Input{In::Text, 0, 0, value}); } catch (...) { return 0; }
+    try {
+        return write(handle, path, Input{In::Text, 0, 0, value});
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Set_Compound(EtsT_Obj_Handle handle, const char *path, EtsT_Obj_Handle table) noexcept {
-    try { return set_compound(handle, path, table); } catch (...) { return 0; }
+    try {
+        return set_compound(handle, path, table);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Symbol_Set(EtsT_Obj_Handle handle, const char *path, const char *symbol) noexcept {
     if (!symbol) return 0;
-    try { return write(handle, path, Input{In::Symbol, 0, 0, symbol}); } catch (...) { return 0; }
+    try {
+        return write(handle, path, Input{In::Symbol, 0, 0, symbol});
+    } catch (...) {
+        return 0;
+    }
 }
 
 int32_t Ets_Obj_Attr_Set_From_String(EtsT_Obj_Handle handle, const char *path, const char *text) noexcept {
     if (!text) return 0;
-    try { return write(handle, path, Input{In::FromString, 0, 0, text}); } catch (...) { return 0; }
+    try {
+        return write(handle, path, Input{In::FromString, 0, 0, text});
+    } catch (...) {
+        return 0;
+    }
 }
 
 EtsT_Obj_Handle Ets_Topo_Child_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle parent, int32_t kind, int32_t index) noexcept {
-    try { return store(out, child_get(parent, kind, index)); } catch (...) { return store(out, invalid_handle()); }
+    try {
+        return store(out, child_get(parent, kind, index));
+    } catch (...) {
+        return store(out, invalid_handle());
+    }
 }
 
 int32_t Ets_Topo_Child_Count_Get(EtsT_Obj_Handle parent, int32_t kind) noexcept {
-    try { return child_count(parent, kind); } catch (...) { return 0; }
+    try {
+        return child_count(parent, kind);
+    } catch (...) {
+        return 0;
+    }
 }
 
 void Ets_Obj_Print(EtsT_Obj_Handle handle, void *out_file, int32_t indent) noexcept {
-    try { print_handle(handle, static_cast<FILE *>(out_file), indent < 0 ? 0 : indent); } catch (...) {}
+    try {
+        print_handle(handle, static_cast<FILE *>(out_file), indent < 0 ? 0 : indent);
+    } catch (...) {}
 }
 
 } // extern "C"

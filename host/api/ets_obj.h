@@ -42,12 +42,13 @@ typedef struct EtsT_Obj_Handle {
 #define ETSC_ATTR_TEXT_MAX 1023
 
 /* Child and object kinds, as the topology queries take them. */
-#define ETSC_OBJTYPE_ROW 0       /* rows of a compound attribute (31 is accepted too) */
-#define ETSC_OBJTYPE_ANY 1       /* any topology object */
-#define ETSC_OBJTYPE_NODE 11     /* nodes (2 is accepted too) */
-#define ETSC_OBJTYPE_LINK 7      /* links (3, 4 and 15 are accepted too) */
-#define ETSC_OBJTYPE_SUBNET 8    /* subnets */
-#define ETSC_OBJTYPE_UTILITY 32  /* objects holding data for the model ("top.import_information");
+#define ETSC_OBJTYPE_ROW 0    /* rows of a compound attribute (31 is accepted too) */
+#define ETSC_OBJTYPE_ANY 1    /* any topology object */
+#define ETSC_OBJTYPE_NODE 11  /* nodes (2 is accepted too) */
+#define ETSC_OBJTYPE_LINK 7   /* links (3, 4 and 15 are accepted too) */
+#define ETSC_OBJTYPE_SUBNET 8 /* subnets */
+#define ETSC_OBJTYPE_UTILITY                                                                                                     \
+    32 /* objects holding data for the model ("top.import_information");
                                     no other kind, not even 1, answers them */
 
 /* ---- handles ----------------------------------------------------------------------------- */
@@ -156,7 +157,6 @@ inline int32_t Ets_Obj_Attr_Set(EtsT_Obj_Handle h, const char *path, const char 
 inline int32_t Ets_Obj_Attr_Set(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle table) noexcept {
     return Ets_Obj_Attr_Set_Compound(h, path, table);
 }
-
 
 static_assert(sizeof(EtsT_Obj_Handle) == 64, "EtsT_Obj_Handle is a 64-byte value");
 #endif

@@ -29,12 +29,18 @@ EtsT_Obj_Handle object_handle(const Model &m, uint64_t id) { return handle_of(HK
 
 int32_t type_code(ObjKind k) {
     switch (k) {
-    case ObjKind::Top: return ETSC_OBJ_TYPE_TOP;
-    case ObjKind::Node: return ETSC_OBJ_TYPE_NODE;
-    case ObjKind::Link: return ETSC_OBJ_TYPE_LINK;
-    case ObjKind::Subnet: return ETSC_OBJ_TYPE_SUBNET;
-    case ObjKind::Utility: return ETSC_OBJ_TYPE_UTILITY;
-    case ObjKind::Path: return ETSC_OBJ_TYPE_PATH;
+    case ObjKind::Top:
+        return ETSC_OBJ_TYPE_TOP;
+    case ObjKind::Node:
+        return ETSC_OBJ_TYPE_NODE;
+    case ObjKind::Link:
+        return ETSC_OBJ_TYPE_LINK;
+    case ObjKind::Subnet:
+        return ETSC_OBJ_TYPE_SUBNET;
+    case ObjKind::Utility:
+        return ETSC_OBJ_TYPE_UTILITY;
+    case ObjKind::Path:
+        return ETSC_OBJ_TYPE_PATH;
     }
     return -1; // NEVER
 }
@@ -72,9 +78,7 @@ EtsT_Obj_List *Ets_Obj_List_Create(void) noexcept {
 
 void Ets_Obj_List_Destroy(EtsT_Obj_List *list) noexcept { delete list; }
 
-int32_t Ets_Obj_List_Count_Get(const EtsT_Obj_List *list) noexcept {
-    return list ? static_cast<int32_t>(list->items.size()) : 0;
-}
+int32_t Ets_Obj_List_Count_Get(const EtsT_Obj_List *list) noexcept { return list ? static_cast<int32_t>(list->items.size()) : 0; }
 
 EtsT_Obj_Handle Ets_Obj_List_Object_Get(EtsT_Obj_Handle *out, const EtsT_Obj_List *list, int32_t pos) noexcept {
     if (!list || list->items.empty()) return store(out, invalid_handle());
@@ -90,8 +94,7 @@ void Ets_Obj_List_Insert(EtsT_Obj_List *list, EtsT_Obj_Handle handle, int32_t po
         if (pos == -2) pos = 0;
         if (pos < 0 || static_cast<size_t>(pos) >= list->items.size()) list->items.push_back(handle);
         else list->items.insert(list->items.begin() + pos, handle);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Ets_Topo_Object_List_Get(EtsT_Obj_Handle model, int32_t kind, EtsT_Obj_List *list) noexcept {
@@ -171,8 +174,7 @@ char *Ets_Obj_Hname_Get(EtsT_Obj_Handle handle, int32_t) noexcept {
     try {
         if (o->kind == ObjKind::Top) return prg_string_copy(o->name.c_str());
         std::string name = o->name;
-        for (Object *p = m->get(o->parent); p && p->kind != ObjKind::Top; p = m->get(p->parent))
-            name = p->name + "." + name;
+        for (Object *p = m->get(o->parent); p && p->kind != ObjKind::Top; p = m->get(p->parent)) name = p->name + "." + name;
         return prg_string_copy(name.c_str());
     } catch (...) {
         return nullptr;
@@ -186,11 +188,16 @@ int32_t Ets_Obj_Type_Get(EtsT_Obj_Handle handle) noexcept {
 
 int32_t Ets_Obj_Type_Is_A(int32_t type, int32_t kind) noexcept {
     switch (type) {
-    case ETSC_OBJ_TYPE_NODE: return object_kind_matches(kind, ObjKind::Node) ? 1 : 0;
-    case ETSC_OBJ_TYPE_LINK: return object_kind_matches(kind, ObjKind::Link) ? 1 : 0;
-    case ETSC_OBJ_TYPE_SUBNET: return object_kind_matches(kind, ObjKind::Subnet) ? 1 : 0;
-    case ETSC_OBJ_TYPE_PATH: return object_kind_matches(kind, ObjKind::Path) ? 1 : 0;
-    default: return 0;
+    case ETSC_OBJ_TYPE_NODE:
+        return object_kind_matches(kind, ObjKind::Node) ? 1 : 0;
+    case ETSC_OBJ_TYPE_LINK:
+        return object_kind_matches(kind, ObjKind::Link) ? 1 : 0;
+    case ETSC_OBJ_TYPE_SUBNET:
+        return object_kind_matches(kind, ObjKind::Subnet) ? 1 : 0;
+    case ETSC_OBJ_TYPE_PATH:
+        return object_kind_matches(kind, ObjKind::Path) ? 1 : 0;
+    default:
+        return 0;
     }
 }
 

@@ -35,8 +35,7 @@ PRG_API void Ets_Obj_List_Destroy(EtsT_Obj_List *list) ETS_NOEXCEPT;
 PRG_API int32_t Ets_Obj_List_Count_Get(const EtsT_Obj_List *list) ETS_NOEXCEPT;
 /* The handle at `pos` (from 0; -1 the last, -2 the first) into *out, returned as well; the invalid
  * handle when out of range. */
-PRG_API EtsT_Obj_Handle Ets_Obj_List_Object_Get(EtsT_Obj_Handle *out, const EtsT_Obj_List *list,
-                                                int32_t pos) ETS_NOEXCEPT;
+PRG_API EtsT_Obj_Handle Ets_Obj_List_Object_Get(EtsT_Obj_Handle *out, const EtsT_Obj_List *list, int32_t pos) ETS_NOEXCEPT;
 /* Inserts a copy of the handle at `pos` (-1 or past the end appends, -2 prepends). */
 PRG_API void Ets_Obj_List_Insert(EtsT_Obj_List *list, EtsT_Obj_Handle handle, int32_t pos) ETS_NOEXCEPT;
 
@@ -50,12 +49,11 @@ PRG_API int32_t Ets_Topo_Child_List_Get(EtsT_Obj_Handle parent, int32_t kind, Et
  * connections (PVCs) going from a to b; for kinds 3, 4, 15 and 1 every link between the two,
  * duplex or directed either way. 1 when listed (possibly none), 0 for an invalid node, kind or
  * list. */
-PRG_API int32_t Ets_Topo_Connect_List_Get(EtsT_Obj_Handle a, EtsT_Obj_Handle b, int32_t kind,
-                                          EtsT_Obj_List *list) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Topo_Connect_List_Get(EtsT_Obj_Handle a, EtsT_Obj_Handle b, int32_t kind, EtsT_Obj_List *list) ETS_NOEXCEPT;
 /* The index-th (from 0) of the connections Ets_Topo_Connect_List_Get lists, into *out and
  * returned; the invalid handle when there is none. */
-PRG_API EtsT_Obj_Handle Ets_Topo_Connect_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle a, EtsT_Obj_Handle b,
-                                             int32_t kind, int32_t index) ETS_NOEXCEPT;
+PRG_API EtsT_Obj_Handle Ets_Topo_Connect_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle a, EtsT_Obj_Handle b, int32_t kind,
+                                             int32_t index) ETS_NOEXCEPT;
 
 /* The hierarchical name of an object below the top object ("Imported Network.R1"; the top
  * object itself gives "top"), allocated (prg_mem_free); NULL for an invalid handle. `flag` is

@@ -32,9 +32,7 @@ EtsT_Obj_Handle Ets_Obj_Create(EtsT_Obj_Handle *out, int32_t kind) noexcept {
     }
 }
 
-int32_t Ets_Obj_UI_Status_Set(EtsT_Obj_Handle handle, int32_t) noexcept {
-    return object_of(rep_of(handle)) ? 1 : 0;
-}
+int32_t Ets_Obj_UI_Status_Set(EtsT_Obj_Handle handle, int32_t) noexcept { return object_of(rep_of(handle)) ? 1 : 0; }
 
 int32_t Ets_Obj_Path_Install_Connect(EtsT_Obj_Handle path, const EtsT_Obj_List *nodes) noexcept {
     try {
@@ -81,16 +79,14 @@ const char *Ets_Obj_Alias_Get(EtsT_Obj_Handle handle, int32_t index) noexcept {
     return o->aliases[static_cast<size_t>(index)].c_str();
 }
 
-void dci_gen_link_aliases_for_one_endpoint_set(EtsT_Obj_Handle object, int32_t, const char *alias, void *,
-                                               void *) noexcept {
+void dci_gen_link_aliases_for_one_endpoint_set(EtsT_Obj_Handle object, int32_t, const char *alias, void *, void *) noexcept {
     try {
         Object *o = object_of(rep_of(object));
         if (!o || !alias || !*alias || (o->kind != ObjKind::Path && o->kind != ObjKind::Link)) return;
         for (const std::string &a : o->aliases)
             if (a == alias) return;
         o->aliases.emplace_back(alias);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 } // extern "C"

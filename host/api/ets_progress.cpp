@@ -60,7 +60,7 @@ int32_t draw_width(FILE *out) {
     Registry &r = registry();
     if (r.width > 0) return r.width;
     if (!out || isatty(fileno(out)) != 1) return 0;
-    struct winsize ws{};
+    struct winsize ws {};
     if (ioctl(fileno(out), TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0) return ws.ws_col;
     if (const char *env = std::getenv("COLUMNS")) {
         const long columns = std::strtol(env, nullptr, 10);
@@ -102,7 +102,7 @@ std::string bar_line(const EtsT_Progress_Record &r, int32_t permille, int32_t wi
     if (line.size() <= room) return line;
     // Too long: the bar gives up cells (down to kMinBarWidth) before the title is cut, then the
     // title is cut in its middle to what is left.
-    const size_t bare = std::strlen(counts) + 2;  // " [" and "]..." without cells
+    const size_t bare = std::strlen(counts) + 2; // " [" and "]..." without cells
     if (room >= bare + kMinBarWidth + kMinTitle) {
         const size_t spare = room - bare;
         const size_t cells_count =
@@ -198,9 +198,7 @@ double Ets_Progress_Bar_Handle_Fraction_Get(const EtsT_Progress_Bar *bar) noexce
     return static_cast<double>(bar->rec.position) / bar->rec.maximum;
 }
 
-int32_t Ets_Progress_Bar_Handle_Cancelled(const EtsT_Progress_Bar *bar) noexcept {
-    return alive(bar) ? bar->rec.cancelled : 0;
-}
+int32_t Ets_Progress_Bar_Handle_Cancelled(const EtsT_Progress_Bar *bar) noexcept { return alive(bar) ? bar->rec.cancelled : 0; }
 
 void Ets_Progress_Bar_Handle_End(EtsT_Progress_Bar *bar, int32_t position) noexcept {
     if (!alive(bar) || bar->rec.ended) return;
@@ -223,9 +221,7 @@ void Ets_Progress_Bar_Start(const char *title, int32_t maximum) noexcept {
     r.current = Ets_Progress_Bar_Handle_Start(title, maximum, 1);
 }
 
-int32_t Ets_Progress_Bar_Advance(int32_t steps) noexcept {
-    return Ets_Progress_Bar_Handle_Advance(registry().current, steps);
-}
+int32_t Ets_Progress_Bar_Advance(int32_t steps) noexcept { return Ets_Progress_Bar_Handle_Advance(registry().current, steps); }
 
 void Ets_Progress_Bar_End(void) noexcept { Ets_Progress_Bar_Handle_End(registry().current, -1); }
 

@@ -34,8 +34,7 @@ typedef struct EtsT_Progress_Record {
 /* Opens a bar with a title and a maximum; `flag` (1 shows a cancel button) is kept but changes
  * nothing here. Never NULL unless out of memory. The bar belongs to the host: it stays readable
  * as a record after its end, until Ets_Progress_Records_Clear. */
-PRG_API EtsT_Progress_Bar *Ets_Progress_Bar_Handle_Start(const char *title, int32_t maximum,
-                                                        int32_t flag) ETS_PROGRESS_NOEXCEPT;
+PRG_API EtsT_Progress_Bar *Ets_Progress_Bar_Handle_Start(const char *title, int32_t maximum, int32_t flag) ETS_PROGRESS_NOEXCEPT;
 /* Replaces the bar's text. NULL bar: nothing. */
 PRG_API void Ets_Progress_Bar_Handle_Title_Set(EtsT_Progress_Bar *bar, const char *title) ETS_PROGRESS_NOEXCEPT;
 /* Advances the bar by `steps` (at most up to its maximum). Returns 1 when the user has cancelled

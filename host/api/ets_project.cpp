@@ -43,8 +43,7 @@ void Ets_Project_File_Set(const char *path, const char *scenario) noexcept {
         p.set = path != nullptr;
         p.path = path ? path : "";
         p.scenario = scenario ? scenario : "scenario";
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 const char *Ets_Project_File_Get(void) noexcept {
@@ -106,15 +105,12 @@ void Vos_Tfile_Update_Assoc(int32_t, const char *name, int32_t, const char *) no
         ProjectState &p = project();
         ++p.assoc_count;
         p.last_assoc = name ? name : "";
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Vos_Tfile_Assoc_Count(void) noexcept { return project().assoc_count; }
 
-const char *Ets_Pj_Scenario_Name_Get(int32_t index) noexcept {
-    return index == 0 ? project().scenario.c_str() : nullptr;
-}
+const char *Ets_Pj_Scenario_Name_Get(int32_t index) noexcept { return index == 0 ? project().scenario.c_str() : nullptr; }
 
 int32_t Ets_Pj_Scenario_Duplicate(EtsT_Obj_Handle model, const char *name) noexcept {
     if (!name || !*name || Ets_Obj_Invalid(model)) return 0;

@@ -43,10 +43,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cmath>
 #include <charconv>
-#include <condition_variable>
 #include <cinttypes>
+#include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,9 +109,15 @@ void json_escape(std::string &out, std::string_view text) {
             ++i;
         } else if (c < 0x20) {
             switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
             default:
                 out += "\\u00";
                 out += hex[c >> 4];
@@ -222,9 +228,7 @@ public:
     // `"17":`, the key with its colon as rows write it.
     const std::string &text(int32_t k) const { return texts_[static_cast<size_t>(k)]; }
     // The same behind the "{" of a row's first cell or the "," of a later one.
-    const std::string &text(int32_t k, bool first) const {
-        return (first ? firsts_ : nexts_)[static_cast<size_t>(k)];
-    }
+    const std::string &text(int32_t k, bool first) const { return (first ? firsts_ : nexts_)[static_cast<size_t>(k)]; }
     size_t size() const { return names_.size(); }
     const std::string &name(size_t k) const { return *names_[k]; }
 
@@ -374,8 +378,7 @@ private:
         if (const int32_t *i = get_if<int32_t>(&v)) {
             char digits[16];
             buf_.append(digits, std::to_chars(digits, digits + sizeof digits, *i).ptr);
-        }
-        else if (const double *d = get_if<double>(&v)) append_double(buf_, *d);
+        } else if (const double *d = get_if<double>(&v)) append_double(buf_, *d);
         else if (v.is_text()) json_escape(buf_, v.text());
         else buf_ += "null";
     }
@@ -448,8 +451,7 @@ public:
     size_t size() const { return threads_.size(); }
 
     // job(c) makes stretch c on a worker; take(c) takes it on the calling thread, in order.
-    void run(size_t count, size_t window, const std::function<void(size_t)> &job,
-             const std::function<void(size_t)> &take) {
+    void run(size_t count, size_t window, const std::function<void(size_t)> &job, const std::function<void(size_t)> &take) {
         {
             std::lock_guard<std::mutex> hold(lock_);
             job_ = &job;
@@ -544,8 +546,8 @@ private:
     std::condition_variable work_ready_, stretch_done_;
     const std::function<void(size_t)> *job_ = nullptr;
     size_t count_ = 0, window_ = 1, next_ = 0, taken_ = 0, busy_ = 0;
-    size_t idle_ = 0;         // workers waiting for a stretch to start
-    size_t wanted_ = kNone;   // the stretch the calling thread waits for, kAll for the last ones
+    size_t idle_ = 0;              // workers waiting for a stretch to start
+    size_t wanted_ = kNone;        // the stretch the calling thread waits for, kAll for the last ones
     std::vector<size_t> finished_; // per slot: the stretch last finished in it
     std::exception_ptr failed_;
     bool stop_ = false;
@@ -626,7 +628,8 @@ public:
     // The entries [0, n) of a section, each written by entry(i, text) (after numbering), in
     // order, `per_stretch` entries to a stretch (a few dozen KB of text each: smaller ones cost
     // more in hand-overs than they gain).
-    template <class Entry> void entries(Crew &crew, size_t n, size_t per_stretch, Entry &&entry) {
+    template <class Entry>
+    void entries(Crew &crew, size_t n, size_t per_stretch, Entry &&entry) {
         in_chunks<std::string>(crew, n, per_stretch, entry, [&](std::string &text) { append(text); });
     }
 
@@ -1124,10 +1127,14 @@ private:
         const std::string *text = nullptr;
         json as_json() const {
             switch (kind) {
-            case Int: return is_unsigned ? json(static_cast<uint64_t>(i)) : json(i);
-            case Float: return json(d);
-            case Text: return json(*text);
-            default: return json(nullptr);
+            case Int:
+                return is_unsigned ? json(static_cast<uint64_t>(i)) : json(i);
+            case Float:
+                return json(d);
+            case Text:
+                return json(*text);
+            default:
+                return json(nullptr);
             }
         }
     };
@@ -1138,11 +1145,11 @@ private:
         std::shared_ptr<const CompoundDef> def; // the row's definition, or the list's rows'
         const AttrDef *ad = nullptr;            // a list: its column (NULL: undeclared)
         // a row:
-        int32_t index = -1;          // its place in its list (-1: the object's own row)
-        uint32_t keys = 0;           // keys met, null values included
+        int32_t index = -1; // its place in its list (-1: the object's own row)
+        uint32_t keys = 0;  // keys met, null values included
         size_t first_cell = 0, first_extra = 0;
         std::vector<int32_t> *positions = nullptr; // def's column position by row key number (-2: not looked up)
-        const AttrDef *cur_ad = nullptr; // the column of the key just read
+        const AttrDef *cur_ad = nullptr;           // the column of the key just read
         int32_t cur_pos = -1;
         const std::string *cur_name = nullptr;
         // a list:
@@ -1262,7 +1269,10 @@ private:
         if (skip_) return true;
         if (stashing_) return stash_value(j);
         Frame &f = frames_.back();
-        if (f.list) return row_fault(where_at(frames_.size() - 2, true) + " [" + std::to_string(list_rows_.size() - f.first_row) + "]: a row object is expected", frames_.size());
+        if (f.list)
+            return row_fault(where_at(frames_.size() - 2, true) + " [" + std::to_string(list_rows_.size() - f.first_row) +
+                                 "]: a row object is expected",
+                             frames_.size());
         static const std::string nowhere;
         try {
             set_cell(f, value_from_json(f.cur_ad, j, nowhere));
@@ -1292,7 +1302,8 @@ private:
         // The common cases without a JSON value; the rest (and every fault) through
         // value_from_json, which has the messages.
         switch (s.kind) {
-        case Scalar::Null: return true; // unset
+        case Scalar::Null:
+            return true; // unset
         case Scalar::Int:
             if (s.i < INT32_MIN || s.i > INT32_MAX) break;
             if (!ad || ad->type == Type::Integer) {
@@ -1460,7 +1471,8 @@ private:
         }
         RowP row = Row::make(std::min<size_t>(keys, def.columns.size()));
         for (size_t i = first_cell; i < cells_.size(); ++i) Row::cell_slot(row, cells_[i].first) = std::move(cells_[i].second);
-        for (size_t i = first_extra; i < extras_.size(); ++i) row->extra.emplace_back(*extras_[i].first, std::move(extras_[i].second));
+        for (size_t i = first_extra; i < extras_.size(); ++i)
+            row->extra.emplace_back(*extras_[i].first, std::move(extras_[i].second));
         cells_.resize(first_cell);
         extras_.resize(first_extra);
         Row::share_common(row);
@@ -1526,8 +1538,7 @@ private:
     }
 
     static int64_t index_of(const json &j, const char *key, const std::string &where) {
-        if (!j.contains(key) || !j[key].is_number_integer())
-            throw json_error(where + ": \"" + key + "\" must be an index");
+        if (!j.contains(key) || !j[key].is_number_integer()) throw json_error(where + ": \"" + key + "\" must be an index");
         return j[key].get<int64_t>();
     }
 
@@ -1635,8 +1646,8 @@ private:
             s->attrs = attributes_of(e, s->model->root, where);
         } else if (section == "nodes" || section == "objects") {
             bool is_node = section == "nodes";
-            std::string where = (is_node ? "node " + std::to_string(file_nodes_.size())
-                                         : "object " + std::to_string(model_->utilities.size()));
+            std::string where =
+                (is_node ? "node " + std::to_string(file_nodes_.size()) : "object " + std::to_string(model_->utilities.size()));
             std::string name = text_of(e, "name", where);
             where += " \"" + name + "\"";
             std::string model_name = text_of(e, "model", where);
@@ -1771,23 +1782,22 @@ private:
     bool format_seen_ = false;
     bool building_ = false;
     int version_ = 1;
-    bool in_attributes_ = false; // the entry's field being built is its "attributes"
+    bool in_attributes_ = false;                           // the entry's field being built is its "attributes"
     std::unordered_map<std::string, std::string> columns_; // column key -> column name
     std::vector<const std::string *> column_by_number_;    // the same, for keys 0, 1, 2 ...
-    bool attrs_next_ = false; // the entry's "attributes" come next
+    bool attrs_next_ = false;                              // the entry's "attributes" come next
     // Attributes read into rows: on while the object's own row is open; `skip_` counts the
     // containers left to pass over after a fault; `stashing_` while an unplaced column's value
     // is read as JSON.
     bool rows_on_ = false, stashing_ = false;
     size_t skip_ = 0;
     std::vector<Frame> frames_;
-    std::vector<std::pair<int32_t, Value>> cells_;               // cells of the open rows
-    std::vector<std::pair<const std::string *, Value>> extras_;  // their undeclared cells
-    std::vector<RowP> list_rows_;                                 // rows of the open tables
+    std::vector<std::pair<int32_t, Value>> cells_;              // cells of the open rows
+    std::vector<std::pair<const std::string *, Value>> extras_; // their undeclared cells
+    std::vector<RowP> list_rows_;                               // rows of the open tables
     std::vector<json *> stash_stack_;
     ReadAttrs read_;
-    std::unordered_map<const CompoundDef *, std::pair<std::shared_ptr<const CompoundDef>, std::vector<int32_t>>>
-        positions_;
+    std::unordered_map<const CompoundDef *, std::pair<std::shared_ptr<const CompoundDef>, std::vector<int32_t>>> positions_;
     json element_;
     std::vector<json *> stack_;
     std::string error_;
@@ -1809,8 +1819,7 @@ bool load(const std::string &path, std::string *err) {
         if (loader.error().empty()) *err = path + ": " + e.what();
     }
     if (!parsed || !loader.complete()) {
-        if (err->empty())
-            *err = path + ": " + (loader.error().empty() ? "not a pellarin project file" : loader.error());
+        if (err->empty()) *err = path + ": " + (loader.error().empty() ? "not a pellarin project file" : loader.error());
         return false;
     }
     auto m = loader.take();

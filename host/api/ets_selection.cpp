@@ -23,7 +23,7 @@ Object *view_object(EtsT_Obj_Handle h) {
 
 EtsT_Obj_Handle view_handle(const Model &m, uint64_t oid) { return handle_of(HKind::Object, m.id, oid); }
 
-}  // namespace
+} // namespace
 
 int32_t Ets_Model_Selection_Set(EtsT_Obj_Handle model, const EtsT_Obj_List *list) noexcept {
     if (Ets_Model_Invalid(model)) return 0;

@@ -86,8 +86,7 @@ private:
         started_ = true;
         try {
             std::thread([this] { run(); }).detach();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 
     void run() {

@@ -119,8 +119,8 @@ EtsT_Obj_Handle node_create(const EtsT_Obj_Handle &parent, const char *name, con
     return object_handle(*m, *add_object(*m, ObjKind::Node, name, p->id, nm));
 }
 
-EtsT_Obj_Handle link_create(const EtsT_Obj_Handle &a, const char *pa, const EtsT_Obj_Handle &b, const char *pb,
-                            const char *name, bool duplex) {
+EtsT_Obj_Handle link_create(const EtsT_Obj_Handle &a, const char *pa, const EtsT_Obj_Handle &b, const char *pb, const char *name,
+                            bool duplex) {
     Object *link = link_make(object_of(rep_of(a)), pa, object_of(rep_of(b)), pb, name, duplex);
     return link ? object_handle(*current_model(), *link) : invalid_handle();
 }
@@ -128,8 +128,7 @@ EtsT_Obj_Handle link_create(const EtsT_Obj_Handle &a, const char *pa, const EtsT
 } // namespace
 
 Object *link_make(Object *na, const char *pa, Object *nb, const char *pb, const char *name, bool duplex) {
-    if (!na || !nb || na->kind != ObjKind::Node || nb->kind != ObjKind::Node || !na->installed || !nb->installed)
-        return nullptr;
+    if (!na || !nb || na->kind != ObjKind::Node || nb->kind != ObjKind::Node || !na->installed || !nb->installed) return nullptr;
     Model *m = current_model();
     std::string link_name = name ? name : na->name + " <-> " + nb->name;
     // A link between two containers' nodes belongs to the top object.
@@ -189,12 +188,20 @@ EtsT_Obj_Handle Ets_Topo_Top_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle model) no
 }
 
 EtsT_Obj_Handle Ets_Topo_Subnet_Create(EtsT_Obj_Handle *out, EtsT_Obj_Handle parent, const char *name) noexcept {
-    try { return store(out, subnet_create(parent, name)); } catch (...) { return store(out, invalid_handle()); }
+    try {
+        return store(out, subnet_create(parent, name));
+    } catch (...) {
+        return store(out, invalid_handle());
+    }
 }
 
 EtsT_Obj_Handle Ets_Topo_Node_Create(EtsT_Obj_Handle *out, EtsT_Obj_Handle parent, const char *name,
                                      const char *node_model) noexcept {
-    try { return store(out, node_create(parent, name, node_model)); } catch (...) { return store(out, invalid_handle()); }
+    try {
+        return store(out, node_create(parent, name, node_model));
+    } catch (...) {
+        return store(out, invalid_handle());
+    }
 }
 
 EtsT_Obj_Handle Ets_Topo_Node_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model, const char *name) noexcept {
@@ -211,11 +218,14 @@ EtsT_Obj_Handle Ets_Topo_Node_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model, 
 
 EtsT_Obj_Handle Ets_Topo_Link_Create(EtsT_Obj_Handle *out, EtsT_Obj_Handle a, const char *port_a, EtsT_Obj_Handle b,
                                      const char *port_b, const char *name, VosT_Boolean duplex) noexcept {
-    try { return store(out, link_create(a, port_a, b, port_b, name, duplex != 0)); } catch (...) { return store(out, invalid_handle()); }
+    try {
+        return store(out, link_create(a, port_a, b, port_b, name, duplex != 0));
+    } catch (...) {
+        return store(out, invalid_handle());
+    }
 }
 
-int32_t Ets_Topo_Link_End_Get(EtsT_Obj_Handle link, int32_t end, EtsT_Obj_Handle *node, char *port,
-                              size_t size) noexcept {
+int32_t Ets_Topo_Link_End_Get(EtsT_Obj_Handle link, int32_t end, EtsT_Obj_Handle *node, char *port, size_t size) noexcept {
     Object *l = object_of(rep_of(link));
     if (!l || l->kind != ObjKind::Link || !l->installed || end < 0 || end > 1) return 0;
     Model *m = current_model();
@@ -269,7 +279,11 @@ EtsT_Obj_Handle Ets_Topo_Object_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle model,
 int32_t Ets_Topo_Assoc_Count_Get(EtsT_Obj_Handle object, int32_t assoc, int32_t kind) noexcept {
     Object *o = object_of(rep_of(object));
     if (!o) return 0;
-    try { return static_cast<int32_t>(associated(*current_model(), *o, assoc, kind).size()); } catch (...) { return 0; }
+    try {
+        return static_cast<int32_t>(associated(*current_model(), *o, assoc, kind).size());
+    } catch (...) {
+        return 0;
+    }
 }
 
 EtsT_Obj_Handle Ets_Topo_Assoc_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle object, int32_t assoc, int32_t kind,

@@ -41,22 +41,19 @@ PRG_API EtsT_Obj_Handle Ets_Topo_Top_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle m
 /* ---- creating and finding objects -------------------------------------------------------- */
 
 /* A new subnet named `name` below `parent` (the top object or a subnet); invalid on failure. */
-PRG_API EtsT_Obj_Handle Ets_Topo_Subnet_Create(EtsT_Obj_Handle *out, EtsT_Obj_Handle parent,
-                                               const char *name) ETS_NOEXCEPT;
+PRG_API EtsT_Obj_Handle Ets_Topo_Subnet_Create(EtsT_Obj_Handle *out, EtsT_Obj_Handle parent, const char *name) ETS_NOEXCEPT;
 /* A new node of node model `node_model` named `name` below `parent` (the top object or a
  * subnet), with the model's default attributes. Invalid when the parent is no top object or
  * subnet or the node model cannot be loaded (the reason goes to the error print). */
 PRG_API EtsT_Obj_Handle Ets_Topo_Node_Create(EtsT_Obj_Handle *out, EtsT_Obj_Handle parent, const char *name,
                                              const char *node_model) ETS_NOEXCEPT;
 /* The first-created node of the model whose name equals `name` exactly; invalid when none. */
-PRG_API EtsT_Obj_Handle Ets_Topo_Node_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model,
-                                           const char *name) ETS_NOEXCEPT;
+PRG_API EtsT_Obj_Handle Ets_Topo_Node_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model, const char *name) ETS_NOEXCEPT;
 /* A new link named `name` (NULL: "<a> <-> <b>") between port `port_a` of node `a` and port
  * `port_b` of node `b` (ports may be NULL); duplex 1 for a link, 0 for a directed connection
  * from a to b. Invalid when either end is no node of the same model. */
-PRG_API EtsT_Obj_Handle Ets_Topo_Link_Create(EtsT_Obj_Handle *out, EtsT_Obj_Handle a, const char *port_a,
-                                             EtsT_Obj_Handle b, const char *port_b, const char *name,
-                                             VosT_Boolean duplex) ETS_NOEXCEPT;
+PRG_API EtsT_Obj_Handle Ets_Topo_Link_Create(EtsT_Obj_Handle *out, EtsT_Obj_Handle a, const char *port_a, EtsT_Obj_Handle b,
+                                             const char *port_b, const char *name, VosT_Boolean duplex) ETS_NOEXCEPT;
 /* End `end` (0 or 1) of a link: its node into *node and its port text into port (when port is
  * not NULL; "" when the end names no port). 0 for an invalid link or end, or a link taken out
  * of the model. */
@@ -77,13 +74,12 @@ PRG_API EtsT_Obj_Handle Ets_Topo_Object_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handl
 /* Number of objects of `kind` associated with `object` in direction `assoc` (see above). */
 PRG_API int32_t Ets_Topo_Assoc_Count_Get(EtsT_Obj_Handle object, int32_t assoc, int32_t kind) ETS_NOEXCEPT;
 /* The index-th such object; invalid when out of range. */
-PRG_API EtsT_Obj_Handle Ets_Topo_Assoc_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle object, int32_t assoc,
-                                           int32_t kind, int32_t index) ETS_NOEXCEPT;
+PRG_API EtsT_Obj_Handle Ets_Topo_Assoc_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle object, int32_t assoc, int32_t kind,
+                                           int32_t index) ETS_NOEXCEPT;
 /* Appends to `list` one copy of the handle of each such object, each from prg_mem_alloc (the
  * list's owner frees them). 1 when listed (also when there are none), 0 for an invalid object
  * or a NULL list. */
-PRG_API int32_t Ets_Topo_Assoc_List_Get(EtsT_Obj_Handle object, int32_t assoc, int32_t kind,
-                                        PrgT_List *list) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Topo_Assoc_List_Get(EtsT_Obj_Handle object, int32_t assoc, int32_t kind, PrgT_List *list) ETS_NOEXCEPT;
 
 /* ---- node models ------------------------------------------------------------------------- */
 
@@ -92,8 +88,7 @@ PRG_API int32_t Ets_Topo_Assoc_List_Get(EtsT_Obj_Handle object, int32_t assoc, i
 PRG_API void Ets_Node_Model_Dir_Set(const char *dir) ETS_NOEXCEPT;
 /* Defines (or replaces) node model `name` from JSON text in the node-model file format, so tests
  * can use trimmed models. 0 with the reason in err (when err is not NULL) on a bad definition. */
-PRG_API int32_t Ets_Node_Model_Register(const char *name, const char *json_text, char *err,
-                                        size_t err_size) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Node_Model_Register(const char *name, const char *json_text, char *err, size_t err_size) ETS_NOEXCEPT;
 /* 1 when node model `name` is defined or loads from its file. */
 PRG_API int32_t Ets_Node_Model_Exists(const char *name) ETS_NOEXCEPT;
 

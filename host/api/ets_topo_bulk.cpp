@@ -131,9 +131,8 @@ void objects_reserve(size_t more) {
     if (Model *m = current_model()) m->objects.reserve(m->objects.size() + more);
 }
 
-EtsT_Obj_Handle link_create_with_texts(const EtsT_Obj_Handle &a, const char *port_a, const EtsT_Obj_Handle &b,
-                                       const char *port_b, const char *name, bool duplex,
-                                       std::initializer_list<AttrText> texts) {
+EtsT_Obj_Handle link_create_with_texts(const EtsT_Obj_Handle &a, const char *port_a, const EtsT_Obj_Handle &b, const char *port_b,
+                                       const char *name, bool duplex, std::initializer_list<AttrText> texts) {
     return link_create_with_texts(object_of(rep_of(a)), port_a, object_of(rep_of(b)), port_b, name, duplex, texts);
 }
 
@@ -142,8 +141,7 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
     Object *o = nullptr;
     try {
         o = link_make(a, port_a, b, port_b, name, duplex);
-    } catch (...) {
-    }
+    } catch (...) {}
     if (!o) return invalid_handle();
     const EtsT_Obj_Handle link = handle_of(HKind::Object, current_model()->id, o->id);
     try {
@@ -174,8 +172,7 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
             else row->extra.emplace_back(t.name, Value(t.value));
         }
         o->attrs = std::move(row);
-    } catch (...) {
-    }
+    } catch (...) {}
     return link;
 }
 

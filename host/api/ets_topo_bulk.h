@@ -40,9 +40,8 @@ struct AttrText {
 // Ets_Obj_Attr_Set_Text calls would (a link's attributes are its undeclared columns, kept in
 // the order they were first set). An invalid handle when the link is not made. A name that is
 // not a plain one (or "name") is written through the public call.
-EtsT_Obj_Handle link_create_with_texts(const EtsT_Obj_Handle &a, const char *port_a, const EtsT_Obj_Handle &b,
-                                       const char *port_b, const char *name, bool duplex,
-                                       std::initializer_list<AttrText> texts);
+EtsT_Obj_Handle link_create_with_texts(const EtsT_Obj_Handle &a, const char *port_a, const EtsT_Obj_Handle &b, const char *port_b,
+                                       const char *name, bool duplex, std::initializer_list<AttrText> texts);
 EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b, const char *port_b, const char *name,
                                        bool duplex, std::initializer_list<AttrText> texts);
 

@@ -86,9 +86,8 @@ bool ets_tree_element_alive(const EtsT_Tree_Element *e) noexcept { return e && l
 
 extern "C" {
 
-EtsT_Tree_Element *Ets_Tree_Element_Create(const char *text, const char *open_icon, const char *closed_icon,
-                                           void *state, EtsT_Tree_Element_Destroy_Proc destroy_proc,
-                                           int32_t option) noexcept {
+EtsT_Tree_Element *Ets_Tree_Element_Create(const char *text, const char *open_icon, const char *closed_icon, void *state,
+                                           EtsT_Tree_Element_Destroy_Proc destroy_proc, int32_t option) noexcept {
     try {
         auto *e = new EtsT_Tree_Element;
         e->text = text ? text : "";
@@ -127,8 +126,7 @@ int32_t Ets_Tree_Element_Child_Add(EtsT_Tree_Element *parent, EtsT_Tree_Element 
 }
 
 EtsT_Tree_Element *Ets_Tree_Element_Child_Remove(EtsT_Tree_Element *parent, int32_t index) noexcept {
-    if (!ets_tree_element_alive(parent) || index < 0 || index >= static_cast<int32_t>(parent->children.size()))
-        return nullptr;
+    if (!ets_tree_element_alive(parent) || index < 0 || index >= static_cast<int32_t>(parent->children.size())) return nullptr;
     EtsT_Tree_Element *c = parent->children[static_cast<size_t>(index)];
     detach(c);
     return c;
@@ -139,8 +137,7 @@ int32_t Ets_Tree_Element_Child_Count(EtsT_Tree_Element *element) noexcept {
 }
 
 EtsT_Tree_Element *Ets_Tree_Element_Child_Nth(EtsT_Tree_Element *element, int32_t index) noexcept {
-    if (!ets_tree_element_alive(element) || index < 0 || index >= static_cast<int32_t>(element->children.size()))
-        return nullptr;
+    if (!ets_tree_element_alive(element) || index < 0 || index >= static_cast<int32_t>(element->children.size())) return nullptr;
     return element->children[static_cast<size_t>(index)];
 }
 
@@ -160,8 +157,7 @@ void Ets_Tree_Element_Text_Set(EtsT_Tree_Element *element, const char *text) noe
     if (!ets_tree_element_alive(element)) return;
     try {
         element->text = text ? text : "";
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Ets_Tree_Element_Icon_Set(EtsT_Tree_Element *element, const char *open_icon, const char *closed_icon) noexcept {
@@ -169,8 +165,7 @@ void Ets_Tree_Element_Icon_Set(EtsT_Tree_Element *element, const char *open_icon
     try {
         element->open_icon = open_icon ? open_icon : "";
         element->closed_icon = closed_icon ? closed_icon : "";
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Ets_Tree_Element_Status_Get(EtsT_Tree_Element *element) noexcept {
@@ -192,9 +187,7 @@ int64_t Ets_Tree_Elements_Live_Count(void) noexcept { return static_cast<int64_t
 
 // ---- tree controls: selection, finding, showing --------------------------------------------
 
-void ets_ctl_tree_root_element_set(EtsT_Ctl *ctl, EtsT_Tree_Element *root) noexcept {
-    Ets_Ctl_Tree_Root_Element_Set(ctl, root);
-}
+void ets_ctl_tree_root_element_set(EtsT_Ctl *ctl, EtsT_Tree_Element *root) noexcept { Ets_Ctl_Tree_Root_Element_Set(ctl, root); }
 
 EtsT_Tree_Element *ets_ctl_tree_selected_get(EtsT_Ctl *ctl) noexcept {
     try {
@@ -210,8 +203,7 @@ PrgT_List *Ets_Ctl_Tree_Multiple_Selected_Get(EtsT_Ctl *ctl) noexcept {
     if (!list) return nullptr;
     try {
         for (EtsT_Tree_Element *e : selection(ctl)) prg_list_insert(list, e, PRGC_LISTPOS_TAIL);
-    } catch (...) {
-    }
+    } catch (...) {}
     return list;
 }
 
@@ -287,8 +279,7 @@ void Mmi_Ctl_Tree_Checkmarking_Set(EtsT_Ctl *tree, MmiT_Icon **icon_pair, int32_
         m->unmarked = icon_pair && icon_pair[0] ? Mmi_Icon_Name_Get(icon_pair[0]) : "";
         m->marked = icon_pair && icon_pair[1] ? Mmi_Icon_Name_Get(icon_pair[1]) : "";
         m->flags = flags;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Mmi_Ctl_Tree_Checkmarking_Proc_Set(EtsT_Ctl *tree, MmiT_Tree_Checkmark_Proc proc, int32_t) noexcept {
@@ -323,8 +314,7 @@ int32_t Mmi_Ctl_Tree_Checkmark_Click(EtsT_Ctl *tree, EtsT_Tree_Element *element)
 
 // ---- text pad -----------------------------------------------------------------------------------
 
-void Mmi_Pad_Dbox_Open(const char *title, const PrgT_List *lines, int32_t, int32_t max_chars, int32_t,
-                       int32_t) noexcept {
+void Mmi_Pad_Dbox_Open(const char *title, const PrgT_List *lines, int32_t, int32_t max_chars, int32_t, int32_t) noexcept {
     Pads &p = pads();
     try {
         p.title = title ? title : "";
@@ -342,8 +332,7 @@ void Mmi_Pad_Dbox_Open(const char *title, const PrgT_List *lines, int32_t, int32
             p.lines.push_back(std::move(line));
         }
         ++p.count;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t Mmi_Pad_Open_Count(void) noexcept { return pads().count; }

@@ -4,12 +4,12 @@
 #include "ets_slab_source.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <stdexcept>
 #include <unordered_set>
-#include <cstdio>
-#include <cstdlib>
 
 namespace ets {
 
@@ -493,7 +493,9 @@ void Row::share_common(RowP &p) {
     // an undeclared column by its one interned copy.
     uint64_t w[kCommonRowBytes / 8] = {};
     std::memcpy(w, r.cells.data(), n * sizeof(Value));
-    if (e > 0) std::memcpy(reinterpret_cast<char *>(w) + n * sizeof(Value), static_cast<const void *>(r.extra.begin()), e * sizeof(ExtraCell));
+    if (e > 0)
+        std::memcpy(reinterpret_cast<char *>(w) + n * sizeof(Value), static_cast<const void *>(r.extra.begin()),
+                    e * sizeof(ExtraCell));
     uint64_t h = size;
     for (size_t i = 0; i < size / 8; ++i) h = (h ^ w[i]) * 0x9E3779B97F4A7C15ull;
     h ^= h >> 31;

@@ -38,14 +38,22 @@ void *block_alloc(size_t bytes);
 void block_free(void *p, size_t bytes) noexcept;
 
 // Standard allocator over the blocks (for node-based containers of the model).
-template <class T> struct BlockAllocator {
+template <class T>
+struct BlockAllocator {
     using value_type = T;
     BlockAllocator() = default;
-    template <class U> BlockAllocator(const BlockAllocator<U> &) noexcept {}
+    template <class U>
+    BlockAllocator(const BlockAllocator<U> &) noexcept {}
     T *allocate(size_t n) { return static_cast<T *>(block_alloc(n * sizeof(T))); }
     void deallocate(T *p, size_t n) noexcept { block_free(p, n * sizeof(T)); }
-    template <class U> bool operator==(const BlockAllocator<U> &) const noexcept { return true; }
-    template <class U> bool operator!=(const BlockAllocator<U> &) const noexcept { return false; }
+    template <class U>
+    bool operator==(const BlockAllocator<U> &) const noexcept {
+        return true;
+    }
+    template <class U>
+    bool operator!=(const BlockAllocator<U> &) const noexcept {
+        return false;
+    }
 };
 
 struct CompoundDef;
@@ -100,11 +108,16 @@ public:
     Kind kind() const noexcept {
         if (tag_ >= kShort) return Kind::Text;
         switch (tag_) {
-        case kInt: return Kind::Int;
-        case kDouble: return Kind::Double;
-        case kLong: return Kind::Text;
-        case kTable: return Kind::Table;
-        default: return Kind::Unset;
+        case kInt:
+            return Kind::Int;
+        case kDouble:
+            return Kind::Double;
+        case kLong:
+            return Kind::Text;
+        case kTable:
+            return Kind::Table;
+        default:
+            return Kind::Unset;
         }
     }
     bool unset() const noexcept { return tag_ == kUnset; }
@@ -150,8 +163,8 @@ private:
     char *short_chars() noexcept { return reinterpret_cast<char *>(this) + 3; }
 
     uint16_t slot_;
-    uint8_t tag_;  // kShort + length for an inline text
-    char pad_[5];  // inline text bytes 0..4
+    uint8_t tag_; // kShort + length for an inline text
+    char pad_[5]; // inline text bytes 0..4
     union {
         int32_t i;
         double d;
@@ -163,25 +176,52 @@ private:
 static_assert(sizeof(Value) == 16, "cells are many: keep a value 16 bytes");
 
 // Accessors in the shape of std::get_if / std::holds_alternative.
-template <class T> const T *get_if(const Value *v) noexcept = delete;
-template <> inline const int32_t *get_if<int32_t>(const Value *v) noexcept { return v ? v->if_int() : nullptr; }
-template <> inline const double *get_if<double>(const Value *v) noexcept { return v ? v->if_double() : nullptr; }
-template <> inline const Table *get_if<Table>(const Value *v) noexcept { return v ? v->if_table() : nullptr; }
+template <class T>
+const T *get_if(const Value *v) noexcept = delete;
+template <>
+inline const int32_t *get_if<int32_t>(const Value *v) noexcept {
+    return v ? v->if_int() : nullptr;
+}
+template <>
+inline const double *get_if<double>(const Value *v) noexcept {
+    return v ? v->if_double() : nullptr;
+}
+template <>
+inline const Table *get_if<Table>(const Value *v) noexcept {
+    return v ? v->if_table() : nullptr;
+}
 // The table of a value to change (copied first when shared).
 inline Table *get_if_mut(Value *v) { return v ? v->if_table_mut() : nullptr; }
 
-template <class T> bool holds_alternative(const Value &v) noexcept = delete;
-template <> inline bool holds_alternative<std::monostate>(const Value &v) noexcept { return v.unset(); }
-template <> inline bool holds_alternative<int32_t>(const Value &v) noexcept { return v.kind() == Value::Kind::Int; }
-template <> inline bool holds_alternative<double>(const Value &v) noexcept { return v.kind() == Value::Kind::Double; }
-template <> inline bool holds_alternative<std::string>(const Value &v) noexcept { return v.is_text(); }
-template <> inline bool holds_alternative<Table>(const Value &v) noexcept { return v.kind() == Value::Kind::Table; }
+template <class T>
+bool holds_alternative(const Value &v) noexcept = delete;
+template <>
+inline bool holds_alternative<std::monostate>(const Value &v) noexcept {
+    return v.unset();
+}
+template <>
+inline bool holds_alternative<int32_t>(const Value &v) noexcept {
+    return v.kind() == Value::Kind::Int;
+}
+template <>
+inline bool holds_alternative<double>(const Value &v) noexcept {
+    return v.kind() == Value::Kind::Double;
+}
+template <>
+inline bool holds_alternative<std::string>(const Value &v) noexcept {
+    return v.is_text();
+}
+template <>
+inline bool holds_alternative<Table>(const Value &v) noexcept {
+    return v.kind() == Value::Kind::Table;
+}
 
 // ---- refcounted pointers -------------------------------------------------------------------------
 
 // A pointer sharing an object that counts its holders (`refs_`, 1 when made) and is freed by
 // T::destroy when the last holder lets go.
-template <class T> class Ref {
+template <class T>
+class Ref {
 public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
@@ -356,8 +396,7 @@ private:
 static_assert(sizeof(Row) == 16, "rows are many: keep a row's header small");
 
 inline const Value *Row::Cells::data() const {
-    return reinterpret_cast<const Value *>(reinterpret_cast<const unsigned char *>(this) - offsetof(Row, cells) +
-                                           sizeof(Row));
+    return reinterpret_cast<const Value *>(reinterpret_cast<const unsigned char *>(this) - offsetof(Row, cells) + sizeof(Row));
 }
 inline Value *Row::Cells::data() {
     return reinterpret_cast<Value *>(reinterpret_cast<unsigned char *>(this) - offsetof(Row, cells) + sizeof(Row));

@@ -54,9 +54,12 @@ std::vector<xmlNodePtr> element_children(xmlNodePtr n) {
 /* What the messages call an object: its node model, or "link" or "subnet". */
 std::string model_name_of(EtsT_Obj_Handle obj) {
     switch (Ets_Obj_Type_Get(obj)) {
-    case ETSC_OBJ_TYPE_LINK: return "link";
-    case ETSC_OBJ_TYPE_SUBNET: return "subnet";
-    default: break;
+    case ETSC_OBJ_TYPE_LINK:
+        return "link";
+    case ETSC_OBJ_TYPE_SUBNET:
+        return "subnet";
+    default:
+        break;
     }
     char name[256] = "";
     Ets_Obj_Attr_Symbol_Get(obj, "model", name, sizeof name);

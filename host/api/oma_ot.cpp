@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 struct OmaT_Ot_Template {
-    std::vector<std::pair<std::string, std::string>> columns;  // name, label
+    std::vector<std::pair<std::string, std::string>> columns; // name, label
 };
 
 struct OmaT_Ot_Table {
@@ -21,7 +21,7 @@ struct OmaT_Ot_Table {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> building;
     std::vector<bool> building_set;
-    std::vector<std::vector<bool>> set;  // which cells hold a value
+    std::vector<std::vector<bool>> set; // which cells hold a value
 };
 
 struct OmaT_Ot_Writer {
@@ -50,7 +50,7 @@ void row_reset(OmaT_Ot_Table *t) {
     t->building_set.assign(t->columns.size(), false);
 }
 
-}  // namespace
+} // namespace
 
 OmaT_Ot_Writer *Oma_Ot_Writer_Open(const char *path) noexcept {
     if (!path || !*path) return nullptr;
@@ -77,8 +77,7 @@ int32_t Oma_Ot_Writer_Close(OmaT_Ot_Writer *writer) noexcept {
             for (const auto &[n, l] : t->columns) jt["columns"].push_back({{"name", n}, {"label", l}});
             for (size_t r = 0; r < t->rows.size(); ++r) {
                 json row = json::array();
-                for (size_t c = 0; c < t->rows[r].size(); ++c)
-                    row.push_back(t->set[r][c] ? json(t->rows[r][c]) : json(nullptr));
+                for (size_t c = 0; c < t->rows[r].size(); ++c) row.push_back(t->set[r][c] ? json(t->rows[r][c]) : json(nullptr));
                 jt["rows"].push_back(row);
             }
             doc["tables"].push_back(jt);
@@ -139,8 +138,7 @@ int32_t Oma_Ot_Table_Cell_Value_Set(OmaT_Ot_Table *table, const char *column, co
                 table->building_set[c] = text != nullptr;
                 return 1;
             }
-    } catch (...) {
-    }
+    } catch (...) {}
     return 0;
 }
 
@@ -156,9 +154,7 @@ int32_t Oma_Ot_Table_Row_Write(OmaT_Ot_Table *table) noexcept {
     }
 }
 
-int32_t Oma_Ot_Table_Row_Count_Get(OmaT_Ot_Table *table) noexcept {
-    return table ? static_cast<int32_t>(table->rows.size()) : 0;
-}
+int32_t Oma_Ot_Table_Row_Count_Get(OmaT_Ot_Table *table) noexcept { return table ? static_cast<int32_t>(table->rows.size()) : 0; }
 
 int32_t Oma_Ot_Table_Cell_Value_Get(OmaT_Ot_Table *table, int32_t row, int32_t column, char **text) noexcept {
     if (text) *text = nullptr;

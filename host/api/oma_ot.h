@@ -33,11 +33,11 @@ PRG_API int32_t Oma_Ot_Writer_Close(OmaT_Ot_Writer *writer) OMA_NOEXCEPT;
 /* A new column template of the writer; NULL without a writer. */
 PRG_API OmaT_Ot_Template *Oma_Ot_Writer_Template_Add(OmaT_Ot_Writer *writer) OMA_NOEXCEPT;
 /* Appends a column (name, label; unit and type are kept for the host's viewers). 1 when added. */
-PRG_API int32_t Oma_Ot_Template_Column_Add(OmaT_Ot_Template *tmpl, const char *name, const char *label,
-                                           const char *unit, int32_t type, void *reserved) OMA_NOEXCEPT;
+PRG_API int32_t Oma_Ot_Template_Column_Add(OmaT_Ot_Template *tmpl, const char *name, const char *label, const char *unit,
+                                           int32_t type, void *reserved) OMA_NOEXCEPT;
 /* A new table of the writer with the template's columns; NULL without writer or template. */
-PRG_API OmaT_Ot_Table *Oma_Ot_Writer_Table_Add(OmaT_Ot_Writer *writer, int32_t kind, int32_t flags,
-                                               const char *site, const char *name, OmaT_Ot_Template *tmpl) OMA_NOEXCEPT;
+PRG_API OmaT_Ot_Table *Oma_Ot_Writer_Table_Add(OmaT_Ot_Writer *writer, int32_t kind, int32_t flags, const char *site,
+                                               const char *name, OmaT_Ot_Template *tmpl) OMA_NOEXCEPT;
 /* Sets a cell of the row being built (copied); 0 for an unknown column. */
 PRG_API int32_t Oma_Ot_Table_Cell_Value_Set(OmaT_Ot_Table *table, const char *column, const char *text) OMA_NOEXCEPT;
 /* Ends the row being built (cells not set stay empty); 1 when written. */

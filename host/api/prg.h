@@ -99,8 +99,7 @@ PRG_API void prg_list_sort(PrgT_List *list, PrgT_List_Compare_Proc proc);
 /* Inserts `elem` before the first element it belongs before (proc(elem, e) == 1). */
 PRG_API void prg_list_insert_sorted(PrgT_List *list, void *elem, PrgT_List_Compare_Proc proc);
 /* First element e with proc(key, e) == 0, or NULL; its position goes to *pos when pos is set. */
-PRG_API void *prg_list_elem_find(const PrgT_List *list, const void *key, PrgT_List_Compare_Proc proc,
-                                 int32_t *pos);
+PRG_API void *prg_list_elem_find(const PrgT_List *list, const void *key, PrgT_List_Compare_Proc proc, int32_t *pos);
 /* Appends `elem` unless proc(e, elem) reports an equal element; returns 1 when appended. */
 PRG_API int32_t prg_list_insert_tail_unique(PrgT_List *list, void *elem, PrgT_List_Equal_Proc proc);
 /* Appends to `dst` a copy of each element of `src` (a block of the same size from the general
@@ -117,12 +116,10 @@ typedef struct PrgT_String_Hash_Table PrgT_String_Hash_Table;
 /* A new table; both sizes are hints. Keys are copied; items are not owned by the table. */
 PRG_API PrgT_String_Hash_Table *prg_string_hash_table_create(int32_t size, int32_t count);
 /* As create; options PRGC_HASH_OPTION_IGNORE_CASE makes keys compare ignoring case. */
-PRG_API PrgT_String_Hash_Table *prg_string_hash_table_create_options(int32_t size, int32_t count,
-                                                                     int32_t options);
+PRG_API PrgT_String_Hash_Table *prg_string_hash_table_create_options(int32_t size, int32_t count, int32_t options);
 /* Inserts or replaces; the replaced item (or NULL) goes to *old_item when it is set.
  * Returns 1 when the key was new. */
-PRG_API int32_t prg_string_hash_table_item_insert(PrgT_String_Hash_Table *table, const char *key, void *item,
-                                                  void **old_item);
+PRG_API int32_t prg_string_hash_table_item_insert(PrgT_String_Hash_Table *table, const char *key, void *item, void **old_item);
 /* The item under `key`, or NULL. */
 PRG_API void *prg_string_hash_table_item_get(const PrgT_String_Hash_Table *table, const char *key);
 /* Removes and returns the item under `key`, or NULL. */

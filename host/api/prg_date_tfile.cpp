@@ -1,6 +1,7 @@
 // Date texts of the prg package and the listing of a project's files by kind.
 #include "prg_date_tfile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -8,7 +9,6 @@
 #include <string>
 #include <system_error>
 #include <vector>
-#include <algorithm>
 
 #include "ets_project.h"
 #include "vos_date_internal.h"
@@ -19,13 +19,13 @@ using vos_date::month_names;
 int32_t prg_date_to_string_convert(double date, char *buf, size_t size) {
     if (!buf || size == 0) return 0;
     buf[0] = '\0';
-    if (!(date >= 0.0 && date <= 4102444800.0)) return 0;  // 1970 .. 2100
+    if (!(date >= 0.0 && date <= 4102444800.0)) return 0; // 1970 .. 2100
     std::time_t t = static_cast<std::time_t>(date);
     std::tm tm{};
     if (!localtime_r(&t, &tm)) return 0;
     char text[64];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d %s %02d %d", tm.tm_hour, tm.tm_min, tm.tm_sec,
-                  month_names[tm.tm_mon % 12], tm.tm_mday, tm.tm_year + 1900);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d %s %02d %d", tm.tm_hour, tm.tm_min, tm.tm_sec, month_names[tm.tm_mon % 12],
+                  tm.tm_mday, tm.tm_year + 1900);
     if (std::strlen(text) >= size) return 0;
     std::strcpy(buf, text);
     return 1;

@@ -48,8 +48,8 @@ PRG_API const char *prg_file_parse_block_name_get(PrgT_File_Parse_Block_Handle b
 PRG_API int32_t prg_file_parse_block_entry_count_get(PrgT_File_Parse_Block_Handle block) PRG_FILE_PARSE_NOEXCEPT;
 /* Copies the i-th entry's key and value into the buffers (each `size` bytes). 1, or 0 when there
  * is no such entry or a text does not fit (the buffers then hold ""). */
-PRG_API int32_t prg_file_parse_block_entry_get(PrgT_File_Parse_Block_Handle block, int32_t i, char *key,
-                                               char *value, size_t size) PRG_FILE_PARSE_NOEXCEPT;
+PRG_API int32_t prg_file_parse_block_entry_get(PrgT_File_Parse_Block_Handle block, int32_t i, char *key, char *value,
+                                               size_t size) PRG_FILE_PARSE_NOEXCEPT;
 /* Releases the tree with its blocks; NULL-safe. */
 PRG_API void prg_file_parse_tree_destroy(PrgT_File_Parse_Handle tree) PRG_FILE_PARSE_NOEXCEPT;
 

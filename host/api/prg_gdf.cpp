@@ -16,7 +16,7 @@ std::string &prg_gdf_dir() {
     static std::string dir;
     return dir;
 }
-}  // namespace
+} // namespace
 
 void prg_gdf_dir_set(const char *dir) { prg_gdf_dir() = dir ? dir : ""; }
 

@@ -14,19 +14,17 @@
 
 namespace {
 
-constexpr uint32_t kEmpty = 0;          // index cell never used
-constexpr uint32_t kGone = UINT32_MAX;  // index cell of a removed entry (probing goes on past it)
-constexpr uint32_t kDead = UINT32_MAX;  // key offset of a removed entry
+constexpr uint32_t kEmpty = 0;         // index cell never used
+constexpr uint32_t kGone = UINT32_MAX; // index cell of a removed entry (probing goes on past it)
+constexpr uint32_t kDead = UINT32_MAX; // key offset of a removed entry
 
 struct Entry {
-    uint32_t key;  // offset of the key in the table's key text, kDead once removed
+    uint32_t key; // offset of the key in the table's key text, kDead once removed
     uint32_t hash;
     void *item;
 };
 
-unsigned char fold(unsigned char c, bool ignore_case) {
-    return ignore_case ? static_cast<unsigned char>(std::tolower(c)) : c;
-}
+unsigned char fold(unsigned char c, bool ignore_case) { return ignore_case ? static_cast<unsigned char>(std::tolower(c)) : c; }
 
 uint32_t key_hash(const char *key, bool ignore_case) {
     uint32_t h = 2166136261u;
@@ -48,11 +46,11 @@ bool key_equal(const char *a, const char *b, bool ignore_case) {
 
 struct PrgT_String_Hash_Table {
     bool ignore_case = false;
-    std::vector<Entry> entries;   // insertion order; removed ones stay until the next rebuild
-    std::string keys;             // each key as inserted, followed by '\0'
-    std::vector<uint32_t> index;  // entry number + 1, kEmpty or kGone; size 0 or a power of two
-    uint32_t live = 0;            // entries not removed
-    uint32_t used = 0;            // index cells not kEmpty
+    std::vector<Entry> entries;  // insertion order; removed ones stay until the next rebuild
+    std::string keys;            // each key as inserted, followed by '\0'
+    std::vector<uint32_t> index; // entry number + 1, kEmpty or kGone; size 0 or a power of two
+    uint32_t live = 0;           // entries not removed
+    uint32_t used = 0;           // index cells not kEmpty
 
     const char *key_of(const Entry &e) const { return keys.data() + e.key; }
 
@@ -113,8 +111,7 @@ PrgT_String_Hash_Table *prg_string_hash_table_create_options(int32_t size, int32
     return t;
 }
 
-int32_t prg_string_hash_table_item_insert(PrgT_String_Hash_Table *table, const char *key, void *item,
-                                          void **old_item) {
+int32_t prg_string_hash_table_item_insert(PrgT_String_Hash_Table *table, const char *key, void *item, void **old_item) {
     if (old_item) *old_item = nullptr;
     if (!table || !key) return 0;
     const uint32_t h = key_hash(key, table->ignore_case);
@@ -158,9 +155,7 @@ void *prg_string_hash_table_item_remove(PrgT_String_Hash_Table *table, const cha
     return item;
 }
 
-int32_t prg_string_hash_table_count(const PrgT_String_Hash_Table *table) {
-    return table ? static_cast<int32_t>(table->live) : 0;
-}
+int32_t prg_string_hash_table_count(const PrgT_String_Hash_Table *table) { return table ? static_cast<int32_t>(table->live) : 0; }
 
 PrgT_List *prg_string_hash_table_keys_get(const PrgT_String_Hash_Table *table) {
     PrgT_List *l = prg_list_create();

@@ -123,8 +123,7 @@ void prg_list_insert_sorted(PrgT_List *list, void *elem, PrgT_List_Compare_Proc 
     int32_t i = 0;
     if (proc)
         while (i < list->size && proc(elem, *slot(list, i)) != 1) ++i;
-    else
-        i = list->size;
+    else i = list->size;
     prg_list_insert(list, elem, i);
 }
 

@@ -253,9 +253,7 @@ void prg_mem_free(void *ptr) {
 
 size_t prg_mem_size(const void *ptr) { return ptr ? size_of(header_of(ptr)) : 0; }
 
-PrgT_Mem_Pool *prg_pmo_define(const char *name, size_t record_size, int32_t /*per_block*/) {
-    return define(name, record_size);
-}
+PrgT_Mem_Pool *prg_pmo_define(const char *name, size_t record_size, int32_t /*per_block*/) { return define(name, record_size); }
 
 void *prg_pmo_alloc(PrgT_Mem_Pool *pool) {
     if (!pool) return nullptr;

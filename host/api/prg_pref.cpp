@@ -54,12 +54,18 @@ Store &store() {
 
 const char *type_name(int32_t type) {
     switch (type) {
-    case PRGC_PREF_TYPE_STRING: return "string";
-    case PRGC_PREF_TYPE_STRLIST: return "string list";
-    case PRGC_PREF_TYPE_INTEGER: return "integer";
-    case PRGC_PREF_TYPE_REAL: return "real";
-    case PRGC_PREF_TYPE_TOGGLE: return "toggle";
-    default: return nullptr;
+    case PRGC_PREF_TYPE_STRING:
+        return "string";
+    case PRGC_PREF_TYPE_STRLIST:
+        return "string list";
+    case PRGC_PREF_TYPE_INTEGER:
+        return "integer";
+    case PRGC_PREF_TYPE_REAL:
+        return "real";
+    case PRGC_PREF_TYPE_TOGGLE:
+        return "toggle";
+    default:
+        return nullptr;
     }
 }
 
@@ -122,7 +128,8 @@ bool read_as(const Pref &p, int32_t type, void *value) {
         else if (p.type == PRGC_PREF_TYPE_INTEGER) *static_cast<VosT_Boolean *>(value) = p.integer != 0;
         else return false;
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -130,11 +137,21 @@ json to_json(const Pref &p) {
     if (p.raw) return *p.raw;
     json v;
     switch (p.type) {
-    case PRGC_PREF_TYPE_STRING: v = p.text; break;
-    case PRGC_PREF_TYPE_STRLIST: v = p.list; break;
-    case PRGC_PREF_TYPE_INTEGER: v = p.integer; break;
-    case PRGC_PREF_TYPE_REAL: v = p.real; break;
-    default: v = p.toggle; break;
+    case PRGC_PREF_TYPE_STRING:
+        v = p.text;
+        break;
+    case PRGC_PREF_TYPE_STRLIST:
+        v = p.list;
+        break;
+    case PRGC_PREF_TYPE_INTEGER:
+        v = p.integer;
+        break;
+    case PRGC_PREF_TYPE_REAL:
+        v = p.real;
+        break;
+    default:
+        v = p.toggle;
+        break;
     }
     return json{{"type", type_name(p.type)}, {"value", std::move(v)}, {"description", p.description}};
 }
@@ -263,7 +280,9 @@ bool set_value(Pref &p, int32_t type, const void *value) {
     Pref n;
     n.type = type;
     switch (type) {
-    case PRGC_PREF_TYPE_STRING: n.text = static_cast<const char *>(value); break;
+    case PRGC_PREF_TYPE_STRING:
+        n.text = static_cast<const char *>(value);
+        break;
     case PRGC_PREF_TYPE_STRLIST: {
         const PrgT_List *l = static_cast<const PrgT_List *>(value);
         for (int32_t i = 0; i < prg_list_size(l); ++i) {
@@ -272,13 +291,18 @@ bool set_value(Pref &p, int32_t type, const void *value) {
         }
         break;
     }
-    case PRGC_PREF_TYPE_INTEGER: n.integer = *static_cast<const int32_t *>(value); break;
+    case PRGC_PREF_TYPE_INTEGER:
+        n.integer = *static_cast<const int32_t *>(value);
+        break;
     case PRGC_PREF_TYPE_REAL:
         n.real = *static_cast<const double *>(value);
         if (!std::isfinite(n.real)) return false;
         break;
-    case PRGC_PREF_TYPE_TOGGLE: n.toggle = *static_cast<const VosT_Boolean *>(value) != 0; break;
-    default: return false;
+    case PRGC_PREF_TYPE_TOGGLE:
+        n.toggle = *static_cast<const VosT_Boolean *>(value) != 0;
+        break;
+    default:
+        return false;
     }
     p = std::move(n);
     return true;
@@ -288,8 +312,7 @@ bool set_value(Pref &p, int32_t type, const void *value) {
 
 extern "C" {
 
-int32_t prg_preference_value_get(int32_t type, const char *group, const char *key, const char *, int32_t,
-                                 void *value) noexcept {
+int32_t prg_preference_value_get(int32_t type, const char *group, const char *key, const char *, int32_t, void *value) noexcept {
     if (!value) return 0;
     try {
         const Pref *p = find(group, key);
@@ -299,8 +322,8 @@ int32_t prg_preference_value_get(int32_t type, const char *group, const char *ke
     }
 }
 
-int32_t prg_preference_value_set(int32_t type, const char *group, const char *key, const char *description,
-                                 int32_t, const void *value) noexcept {
+int32_t prg_preference_value_set(int32_t type, const char *group, const char *key, const char *description, int32_t,
+                                 const void *value) noexcept {
     if (!group || !key || !value || !type_name(type)) return 0;
     try {
         Store &s = ready();
@@ -375,8 +398,8 @@ int32_t prg_env_db_write(void) noexcept {
         if (s.read_only) return 0;
         if (!s.has_path) return 1;
         if (s.damaged) {
-            Vos_Error_Print(0, "Preferences not saved: the preferences file was damaged when it was read",
-                            s.path.c_str(), nullptr, nullptr);
+            Vos_Error_Print(0, "Preferences not saved: the preferences file was damaged when it was read", s.path.c_str(),
+                            nullptr, nullptr);
             return 0;
         }
         return write_file(s) ? 1 : 0;

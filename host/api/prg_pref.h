@@ -34,16 +34,15 @@ extern "C" {
  * NULL (the value is then untouched). A toggle and an integer read each other (nonzero = 1); an
  * integer reads as a real. String lists append owned copies (free with prg_list_free or
  * prg_list_destroy(list, 1)). `description` and `flag` are accepted and not used by reads. */
-PRG_API int32_t prg_preference_value_get(int32_t type, const char *group, const char *key, const char *description,
-                                         int32_t flag, void *value) PRG_PREF_NOEXCEPT;
+PRG_API int32_t prg_preference_value_get(int32_t type, const char *group, const char *key, const char *description, int32_t flag,
+                                         void *value) PRG_PREF_NOEXCEPT;
 /* Stores a preference (creating it, replacing value, type and description). Returns 1, or 0
  * when an argument is NULL, a real is not finite, or the database is read-only. */
-PRG_API int32_t prg_preference_value_set(int32_t type, const char *group, const char *key, const char *description,
-                                         int32_t flag, const void *value) PRG_PREF_NOEXCEPT;
+PRG_API int32_t prg_preference_value_set(int32_t type, const char *group, const char *key, const char *description, int32_t flag,
+                                         const void *value) PRG_PREF_NOEXCEPT;
 /* Reads a string preference into `buffer` of `size` bytes (at most size - 1 characters).
  * Returns 1 when it exists as a string, else 0 (buffer untouched). */
-PRG_API int32_t prg_preference_text_get(const char *group, const char *key, char *buffer,
-                                        size_t size) PRG_PREF_NOEXCEPT;
+PRG_API int32_t prg_preference_text_get(const char *group, const char *key, char *buffer, size_t size) PRG_PREF_NOEXCEPT;
 /* The type code of a preference, or -1 when it does not exist. */
 PRG_API int32_t prg_preference_type_get(const char *group, const char *key) PRG_PREF_NOEXCEPT;
 /* The description stored with a preference (valid until it is next set or the preferences are

@@ -58,8 +58,7 @@ void vertex_add(RuleT_Nt_IP_Network &net, int32_t type, EtsT_Obj_Handle node, co
 }
 
 // The addressed rows of one interface table, with their subinterfaces.
-void table_add(RuleT_Nt_IP_Network &net, EtsT_Obj_Handle node, EtsT_Obj_Handle row0, const char *table_name,
-               int32_t type) {
+void table_add(RuleT_Nt_IP_Network &net, EtsT_Obj_Handle node, EtsT_Obj_Handle row0, const char *table_name, int32_t type) {
     EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
     if (Ets_Obj_Attr_Get_Compound(row0, table_name, &table) != 1) return;
     for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i) {
@@ -112,16 +111,13 @@ RuleT_Nt_IP_Network *Rule_Nt_IP_Network_Generate(EtsT_Obj_Handle model, int32_t,
     }
 }
 
-RuleT_Nt_IP_Vertex *Rule_Nt_IP_Network_IP_Address_Find(RuleT_Nt_IP_Network *network,
-                                                       const PrgT_Ip_Address *address) noexcept {
+RuleT_Nt_IP_Vertex *Rule_Nt_IP_Network_IP_Address_Find(RuleT_Nt_IP_Network *network, const PrgT_Ip_Address *address) noexcept {
     if (!network || !address) return nullptr;
     auto it = network->by_address.find(address->value);
     return it == network->by_address.end() ? nullptr : it->second;
 }
 
-int32_t Rule_Nt_IP_Network_Vertex_Type_Get(const RuleT_Nt_IP_Vertex *vertex) noexcept {
-    return vertex ? vertex->type : 0;
-}
+int32_t Rule_Nt_IP_Network_Vertex_Type_Get(const RuleT_Nt_IP_Vertex *vertex) noexcept { return vertex ? vertex->type : 0; }
 
 EtsT_Obj_Handle Rule_Nt_IP_Network_Vertex_Router_Get(EtsT_Obj_Handle *out, const RuleT_Nt_IP_Vertex *vertex) noexcept {
     EtsT_Obj_Handle h = vertex && vertex->type == RULEC_NT_IP_VERTEX_ROUTER ? vertex->node : Ets_Obj_Invalid_Get(nullptr);
@@ -139,8 +135,6 @@ EtsT_Obj_Handle Rule_Nt_Interface_Device_Get(EtsT_Obj_Handle *out, const RuleT_N
     return h;
 }
 
-const char *Rule_Nt_Interface_Name_Get(const RuleT_Nt_Interface *intf) noexcept {
-    return intf ? intf->name.c_str() : nullptr;
-}
+const char *Rule_Nt_Interface_Name_Get(const RuleT_Nt_Interface *intf) noexcept { return intf ? intf->name.c_str() : nullptr; }
 
 } // extern "C"

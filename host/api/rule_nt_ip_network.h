@@ -28,16 +28,14 @@ typedef struct RuleT_Nt_Interface RuleT_Nt_Interface;
 #define RULEC_NT_IP_VERTEX_INTERFACE 2
 
 /* Builds the view of `model` under `name` (flag unused); NULL for an invalid model. */
-PRG_API RuleT_Nt_IP_Network *Rule_Nt_IP_Network_Generate(EtsT_Obj_Handle model, int32_t flag,
-                                                         const char *name) ETS_NOEXCEPT;
+PRG_API RuleT_Nt_IP_Network *Rule_Nt_IP_Network_Generate(EtsT_Obj_Handle model, int32_t flag, const char *name) ETS_NOEXCEPT;
 /* The vertex holding `address`, NULL when the model holds no such address. */
 PRG_API RuleT_Nt_IP_Vertex *Rule_Nt_IP_Network_IP_Address_Find(RuleT_Nt_IP_Network *network,
                                                                const PrgT_Ip_Address *address) ETS_NOEXCEPT;
 /* 1 for a router vertex, 2 for an interface vertex, 0 for NULL. */
 PRG_API int32_t Rule_Nt_IP_Network_Vertex_Type_Get(const RuleT_Nt_IP_Vertex *vertex) ETS_NOEXCEPT;
 /* The router node of a router vertex (the invalid handle for any other vertex). */
-PRG_API EtsT_Obj_Handle Rule_Nt_IP_Network_Vertex_Router_Get(EtsT_Obj_Handle *out,
-                                                             const RuleT_Nt_IP_Vertex *vertex) ETS_NOEXCEPT;
+PRG_API EtsT_Obj_Handle Rule_Nt_IP_Network_Vertex_Router_Get(EtsT_Obj_Handle *out, const RuleT_Nt_IP_Vertex *vertex) ETS_NOEXCEPT;
 /* The interface of an interface vertex (NULL for any other vertex). */
 PRG_API RuleT_Nt_Interface *Rule_Nt_IP_Network_Vertex_Interface_Get(const RuleT_Nt_IP_Vertex *vertex) ETS_NOEXCEPT;
 /* The node owning an interface; its name. */

@@ -34,8 +34,7 @@ PrgT_List *Rule_Nt_Device_Port_List_Generate(EtsT_Obj_Handle node, int32_t) noex
             auto *p = new RuleT_Nt_Port{i, name + ".pt_" + std::to_string(i) + "_0", name + ".pr_" + std::to_string(i) + "_0"};
             prg_list_insert(ports, p, PRGC_LISTPOS_TAIL);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return ports;
 }
 

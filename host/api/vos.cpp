@@ -72,8 +72,6 @@ VosT_Boolean Vos_String_Equal(const char *a, const char *b) {
     return std::strcmp(a, b) == 0;
 }
 
-VosT_Boolean Vos_String_Case_Insens_Equal(const char *a, const char *b) {
-    return prg_string_order_case_insensitive(a, b) == 0;
-}
+VosT_Boolean Vos_String_Case_Insens_Equal(const char *a, const char *b) { return prg_string_order_case_insensitive(a, b) == 0; }
 
 } // extern "C"

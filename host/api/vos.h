@@ -21,8 +21,7 @@ typedef struct VosT_Error_Record {
 } VosT_Error_Record;
 
 /* Prints the error to stderr and keeps it for inspection. Lines may be NULL. */
-PRG_API void Vos_Error_Print(int32_t code, const char *caption, const char *line1, const char *line2,
-                             const char *line3);
+PRG_API void Vos_Error_Print(int32_t code, const char *caption, const char *line1, const char *line2, const char *line3);
 /* Number of error prints kept since the last clear. */
 PRG_API int32_t Vos_Error_Records_Count(void);
 /* The i-th kept error print, or NULL. */
@@ -69,8 +68,8 @@ public:
 #define VOS_FSTACK_CONCAT2(a, b) a##b
 #define VOS_FSTACK_CONCAT(a, b) VOS_FSTACK_CONCAT2(a, b)
 /* FIN(signature): enter the trace with a static record naming this function. */
-#define FIN(sig)                                                          \
-    static VosT_Fstack_Local_Info VOS_FSTACK_CONCAT(fstack_info_, __LINE__) = {sig, __LINE__}; \
+#define FIN(sig)                                                                                                                 \
+    static VosT_Fstack_Local_Info VOS_FSTACK_CONCAT(fstack_info_, __LINE__) = {sig, __LINE__};                                   \
     vos_fstack_frame VOS_FSTACK_CONCAT(fstack_frame_, __LINE__)(&VOS_FSTACK_CONCAT(fstack_info_, __LINE__))
 #endif
 

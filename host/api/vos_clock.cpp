@@ -93,10 +93,8 @@ VosT_Boolean Vos_Clock_Text_Parse(const char *text, int64_t *seconds) noexcept {
     if (std::sscanf(text, "%4d-%2d-%2d%c%2d:%2d:%2d%n", &y, &mo, &d, &sep, &h, &mi, &s, &used) != 7 ||
         static_cast<size_t>(used) != n || (sep != ' ' && sep != 'T'))
         return VOSC_FALSE;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || h < 0 || mi < 0 || s < 0)
-        return VOSC_FALSE;
-    *seconds = days_from_civil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 +
-               mi * 60 + s;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || h < 0 || mi < 0 || s < 0) return VOSC_FALSE;
+    *seconds = days_from_civil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s;
     return VOSC_TRUE;
 }
 

@@ -9,8 +9,7 @@
 
 namespace vos_date {
 
-inline constexpr const char *month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+inline constexpr const char *month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 /* 0..11 for a month name ("Jan".."Dec", case-sensitive); -1 for any other text. */
 inline int month_index(const char *name) {
@@ -22,8 +21,8 @@ inline int month_index(const char *name) {
 /* Local time of the fields (month 0..11, years 1970..2100, seconds up to a leap second 60);
  * false for a field out of range or a time mktime cannot represent. */
 inline bool local_fields_to_time(int year, int mon, int day, int hour, int min, int sec, std::time_t *out) {
-    if (mon < 0 || mon > 11 || day < 1 || day > 31 || hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 ||
-        sec > 60 || year < 1970 || year > 2100)
+    if (mon < 0 || mon > 11 || day < 1 || day > 31 || hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 60 ||
+        year < 1970 || year > 2100)
         return false;
     std::tm tm{};
     tm.tm_year = year - 1900;

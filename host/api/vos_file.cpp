@@ -243,16 +243,14 @@ int32_t Vos_Date_Order(VosT_Date first, VosT_Date second) { return first < secon
 
 char *Vos_Date_To_Str_Local(VosT_Date date, char *buf, size_t size) { return copy_out(date_text(date, true), buf, size); }
 
-char *Vos_Date_To_Str_Local_No_Day(VosT_Date date, char *buf, size_t size) {
-    return copy_out(date_text(date, false), buf, size);
-}
+char *Vos_Date_To_Str_Local_No_Day(VosT_Date date, char *buf, size_t size) { return copy_out(date_text(date, false), buf, size); }
 
 char *Vos_Date_To_File_Suffix(VosT_Date date, char *buf, size_t size) {
     std::tm tm{};
     char text[32] = "";
     if (local_time(date, &tm))
-        std::snprintf(text, sizeof text, "%04d%02d%02d_%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                      tm.tm_hour, tm.tm_min, tm.tm_sec);
+        std::snprintf(text, sizeof text, "%04d%02d%02d_%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                      tm.tm_min, tm.tm_sec);
     return copy_out(text, buf, size);
 }
 

@@ -38,7 +38,7 @@ long vos_tmp_pid_of(const char *name, const std::string &prefix) {
     return *digits && pid > 0 && pid <= INT_MAX ? pid : 0;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -51,7 +51,7 @@ int32_t Vos_File_Replace_Stale_Remove(const char *path) {
         const size_t slash = target.rfind('/');
         const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
         const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp.";
-        if (prefix.size() == 5) return 0;  // a folder's name: no file of its own
+        if (prefix.size() == 5) return 0; // a folder's name: no file of its own
         const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(folder.c_str()), &closedir);
         while (const dirent *entry = dir ? readdir(dir.get()) : nullptr) {
             const long pid = vos_tmp_pid_of(entry->d_name, prefix);
@@ -63,8 +63,7 @@ int32_t Vos_File_Replace_Stale_Remove(const char *path) {
             if (lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
             if (std::remove(file.c_str()) == 0) ++removed;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     errno = saved_errno;
     return removed;
 }
@@ -100,8 +99,7 @@ int32_t Vos_File_Replace_Commit(FILE *file, const char *tmp_path, const char *pa
         const int saved = errno;
         if (std::fclose(file) != 0 || injected) fail(injected ? saved : errno);
     }
-    if (!first && tmp_path && path && (vos_fault_hits(VOSC_FILE_FAULT_RENAME) || std::rename(tmp_path, path) != 0))
-        fail(errno);
+    if (!first && tmp_path && path && (vos_fault_hits(VOSC_FILE_FAULT_RENAME) || std::rename(tmp_path, path) != 0)) fail(errno);
     if (!tmp_path || !path) fail(EINVAL);
     if (first) {
         if (tmp_path) std::remove(tmp_path);
@@ -122,4 +120,4 @@ void Vos_File_Fault_Inject(VosT_File_Fault step, int err_no) {
     vos_fault_errno = err_no;
 }
 
-}  // extern "C"
+} // extern "C"

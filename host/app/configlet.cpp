@@ -91,10 +91,14 @@ int project_save(const fs::path &path) {
 
 const char *closed_text(int32_t way) {
     switch (way) {
-    case ETSC_DBOX_CLOSED_OK: return "ok";
-    case ETSC_DBOX_CLOSED_CANCEL: return "cancelled";
-    case ETSC_DBOX_CLOSED_OTHER: return "closed";
-    default: return "not opened";
+    case ETSC_DBOX_CLOSED_OK:
+        return "ok";
+    case ETSC_DBOX_CLOSED_CANCEL:
+        return "cancelled";
+    case ETSC_DBOX_CLOSED_OTHER:
+        return "closed";
+    default:
+        return "not opened";
     }
 }
 

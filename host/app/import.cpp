@@ -57,7 +57,6 @@ void skipped_files_print(const char *summary_path) {
     }
 }
 
-
 constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
@@ -282,8 +281,7 @@ int pellarin_cmd_import(int argc, char **argv) {
         const std::string text = std::string(row.vendor) + ";" + row.dir + ";" + (subfolders ? "Yes" : "No");
         prg_list_insert(dirs, prg_string_copy(text.c_str()), PRGC_LISTPOS_TAIL);
     }
-    prg_preference_value_set(1, pref_group, "device_import.configs_dir", "directory of configuration files to import", 0,
-                             dirs);
+    prg_preference_value_set(1, pref_group, "device_import.configs_dir", "directory of configuration files to import", 0, dirs);
     prg_list_destroy(dirs, 1);
     std::string joined;
     for (const std::string &a : assist) joined += (joined.empty() ? "" : ",") + a;

@@ -39,9 +39,12 @@ void usage(FILE *out) {
 
 const char *vendor_text(int32_t vendor_index) {
     switch (vendor_index) {
-    case RTRC_PLUGIN_VENDOR_CISCO: return "Cisco";
-    case RTRC_PLUGIN_VENDOR_JUNIPER: return "Juniper";
-    default: return "unknown";
+    case RTRC_PLUGIN_VENDOR_CISCO:
+        return "Cisco";
+    case RTRC_PLUGIN_VENDOR_JUNIPER:
+        return "Juniper";
+    default:
+        return "unknown";
     }
 }
 
@@ -52,8 +55,7 @@ int cmd_options(int argc, char **) {
     }
     if (pellarin_module_start() != 0) return exit_failure;
     std::puts("Import options:");
-    for (int32_t i = 0; i < Ets_Swiz_Import_Options_Count(); ++i)
-        std::printf("  %s\n", Ets_Swiz_Import_Option_Name_Get(i));
+    for (int32_t i = 0; i < Ets_Swiz_Import_Options_Count(); ++i) std::printf("  %s\n", Ets_Swiz_Import_Option_Name_Get(i));
     auto *plugins = static_cast<PrgT_List *>(pellarin_module_symbol("rtr_plugin_list"));
     std::puts("Plugins loaded:");
     if (plugins == nullptr || prg_list_size(plugins) == 0) std::puts("  (none)");

@@ -22,8 +22,8 @@ int pellarin_module_start() {
     // The module's symbols become global, so the plugins it loads resolve its exported functions.
     module = prg_dl_shobj_load(module_name);
     if (!prg_dl_shobj_is_loaded(module)) {
-        std::fprintf(stderr, "pellarin: cannot load the module %s from %s: %s\n", module_name,
-                     prg_dl_module_dir_get(), prg_dl_error_get());
+        std::fprintf(stderr, "pellarin: cannot load the module %s from %s: %s\n", module_name, prg_dl_module_dir_get(),
+                     prg_dl_error_get());
         return 1;
     }
     auto init = reinterpret_cast<void (*)(void)>(prg_dl_sym_get(module, module_init));

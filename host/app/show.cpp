@@ -135,8 +135,7 @@ void show_links(EtsT_Obj_Handle model, FILE *f) {
             if (*port) ends[e] += std::string(" [") + port + "]";
         }
         bool duplex = Ets_Topo_Assoc_Count_Get(l, 3, ETSC_OBJTYPE_NODE) == 2;
-        std::fprintf(f, "  %s: %s %s %s\n", text_of(l, "name").c_str(), ends[0].c_str(), duplex ? "<->" : "->",
-                     ends[1].c_str());
+        std::fprintf(f, "  %s: %s %s %s\n", text_of(l, "name").c_str(), ends[0].c_str(), duplex ? "<->" : "->", ends[1].c_str());
         Ets_Obj_Print(l, f, 4);
     }
 }

@@ -11,9 +11,7 @@ namespace {
 
 int32_t cisco_browse(RtrT_Router_Plugin *, char *) { return 0; }
 
-void cisco_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) {
-    rtrrec::plugin_dir_table(plugin, dir_table);
-}
+void cisco_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) { rtrrec::plugin_dir_table(plugin, dir_table); }
 
 PrgT_String_Hash_Table *cisco_preparse(RtrT_Router_Plugin *plugin, int32_t *cancel) {
     return rtrrec::plugin_preparse(plugin, rtrrec::PluginVendor::cisco, cancel);

@@ -86,11 +86,11 @@ struct CatosConfig {
     std::string location; /* "set system location" */
     std::string contact;  /* "set system contact" */
     std::vector<std::string> syslog_servers;
-    int32_t syslog_enabled = -1;  /* "set logging server enable|disable"; -1 = not configured */
-    int32_t syslog_severity = -1; /* "set logging server severity N"; -1 = not configured */
-    std::string syslog_facility;  /* "set logging server facility F" */
-    int32_t buffer_size = -1;     /* "set logging buffer N"; -1 = not configured */
-    int32_t console_enabled = -1; /* "set logging console enable|disable"; -1 = not configured */
+    int32_t syslog_enabled = -1;         /* "set logging server enable|disable"; -1 = not configured */
+    int32_t syslog_severity = -1;        /* "set logging server severity N"; -1 = not configured */
+    std::string syslog_facility;         /* "set logging server facility F" */
+    int32_t buffer_size = -1;            /* "set logging buffer N"; -1 = not configured */
+    int32_t console_enabled = -1;        /* "set logging console enable|disable"; -1 = not configured */
     bool suppress_null_username = false; /* "set accounting suppress null-username" */
     int32_t update_interval = -1;        /* "set accounting update periodic N"; -1 = not configured */
 };

@@ -43,8 +43,8 @@ struct CpNetObject {
     std::vector<CpInterface> interfaces;
     std::string vpn_domain;
     std::string backup_gateway;
-    std::string os_name;          /* "os_name": the platform the gateway runs on */
-    bool windows = false;         /* the platform is Windows ("os_name" starts with "win", any case) */
+    std::string os_name;           /* "os_name": the platform the gateway runs on */
+    bool windows = false;          /* the platform is Windows ("os_name" starts with "win", any case) */
     std::vector<int32_t> products; /* "products": the eleven product flags, -1 not given; empty = none */
     int32_t line = 0;
     bool gateway() const { return type == "gateway" || type == "cluster" || type == "gateway_cluster"; }
@@ -52,7 +52,7 @@ struct CpNetObject {
 
 struct CpService {
     std::string name;
-    std::string type; /* lower-cased: tcp, udp, icmp, other, group */
+    std::string type;      /* lower-cased: tcp, udp, icmp, other, group */
     int32_t protocol = -1; /* "other" services: the IP protocol number */
     std::string port;      /* as written: "80", "1024-65535", ">1023", "<1024" */
     /* `port` read, one test per bound: "80" is 80, "1024-65535" above 1023, ">1023", "<1024";
@@ -92,10 +92,10 @@ struct CpCell {
 struct CpRule {
     std::string rule_base; /* the rule base's name */
     std::string name;
-    int32_t number = 0;    /* 1-based within its rule base */
-    int32_t action = -1;   /* the packet-filter action codes: 1 deny, 2 permit, 3 encrypt, 4 client encrypt,
+    int32_t number = 0;  /* 1-based within its rule base */
+    int32_t action = -1; /* the packet-filter action codes: 1 deny, 2 permit, 3 encrypt, 4 client encrypt,
                               5 tunnel, 6 user, 7 client, 8 session authentication */
-    int32_t track = 0;     /* packet-filter log codes: 0 none, 1 log, 4 alert, 5 mail, 6 SNMP trap */
+    int32_t track = 0;   /* packet-filter log codes: 0 none, 1 log, 4 alert, 5 mail, 6 SNMP trap */
     CpCell source, destination, services, install, through;
     std::string tunnel;
     int32_t line = 0;

@@ -379,10 +379,10 @@ Syntax detect_syntax(std::string_view text) noexcept {
         }
         if (words.size() >= 3 && (first == "set" || first == "clear")) {
             const std::string_view what = words[1], arg = words[2];
-            if ((what == "vlan" && arg[0] >= '0' && arg[0] <= '9') || what == "port" || what == "trunk" ||
-                what == "spantree" || what == "prompt" || what == "enablepass" ||
-                (what == "interface" && (arg == "sc0" || arg == "sl0" || arg == "me1")) ||
-                (what == "system" && arg == "name") || (what == "ip" && arg == "permit"))
+            if ((what == "vlan" && arg[0] >= '0' && arg[0] <= '9') || what == "port" || what == "trunk" || what == "spantree" ||
+                what == "prompt" || what == "enablepass" ||
+                (what == "interface" && (arg == "sc0" || arg == "sl0" || arg == "me1")) || (what == "system" && arg == "name") ||
+                (what == "ip" && arg == "permit"))
                 ++catos_hint;
         }
 

@@ -26,8 +26,8 @@
 #include "ospf_area_ir.h"
 #include "pix_ir.h"
 #include "process_ir.h"
-#include "qos_ir.h"
 #include "protocol_ir.h"
+#include "qos_ir.h"
 #include "routemap_ir.h"
 #include "screenos_ir.h"
 #include "sros_ir.h"
@@ -138,37 +138,37 @@ struct Interface {
     /* "ip address A M alt ip address B M [secondary]": the second routing module's addresses of a
      * shared routing-module configuration, its primary first (value 0: none given) */
     std::vector<Address> alt_addresses;
-    std::vector<Setting> settings; /* protocol and filter statements in generic form */
+    std::vector<Setting> settings;      /* protocol and filter statements in generic form */
     std::vector<IntfProtocol> protocol; /* routing-protocol, redundancy and IP-service statements, read */
-    std::vector<Pvc> pvcs;         /* frame-relay and ATM PVCs, in configuration order */
-    std::string channel_mode;      /* aggregate members: "active", "passive", "on", "auto", "desirable" */
-    Address primary;               /* value 0 = no address */
-    double speed_bps = 0.0;        /* configured speed; 0 = not set */
-    double name_speed_bps = 0.0;   /* nominal speed from the name; 0 = unknown */
-    double bandwidth_bps = -1.0;   /* configured bandwidth; -1 = not set */
-    double delay = -1.0;           /* "delay N", tens of microseconds; -1 = not set */
-    int32_t mtu = -1;              /* -1 = not set */
-    int32_t ip_mtu = -1;           /* -1 = not set */
-    int32_t vlan_id = -1;          /* dot1Q / vlan-id; -1 = none */
-    int32_t unit = -1;             /* JunOS unit number; -1 for physical interfaces */
-    int32_t name_number = -1;      /* IOS "Vlan10", "BDI10": VLAN 1..4094; "BVI1": bridge group 1..255; -1 = none */
-    int32_t minimum_links = -1;    /* aggregates: minimum links up; -1 = not set */
-    int32_t service_id = -1;       /* service interfaces: the IES or VPRN number; -1 = none */
-    int32_t service_type = -1;     /* service interfaces: 0 IES, 1 VPRN; -1 = none */
-    int32_t line = 0;              /* line where the interface was first named */
+    std::vector<Pvc> pvcs;              /* frame-relay and ATM PVCs, in configuration order */
+    std::string channel_mode;           /* aggregate members: "active", "passive", "on", "auto", "desirable" */
+    Address primary;                    /* value 0 = no address */
+    double speed_bps = 0.0;             /* configured speed; 0 = not set */
+    double name_speed_bps = 0.0;        /* nominal speed from the name; 0 = unknown */
+    double bandwidth_bps = -1.0;        /* configured bandwidth; -1 = not set */
+    double delay = -1.0;                /* "delay N", tens of microseconds; -1 = not set */
+    int32_t mtu = -1;                   /* -1 = not set */
+    int32_t ip_mtu = -1;                /* -1 = not set */
+    int32_t vlan_id = -1;               /* dot1Q / vlan-id; -1 = none */
+    int32_t unit = -1;                  /* JunOS unit number; -1 for physical interfaces */
+    int32_t name_number = -1;           /* IOS "Vlan10", "BDI10": VLAN 1..4094; "BVI1": bridge group 1..255; -1 = none */
+    int32_t minimum_links = -1;         /* aggregates: minimum links up; -1 = not set */
+    int32_t service_id = -1;            /* service interfaces: the IES or VPRN number; -1 = none */
+    int32_t service_type = -1;          /* service interfaces: 0 IES, 1 VPRN; -1 = none */
+    int32_t line = 0;                   /* line where the interface was first named */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
     bool shutdown = false;
-    bool has_address = false;  /* a primary address was configured */
-    bool dhcp_address = false; /* address by DHCP / negotiation */
-    bool switchport = false;   /* a layer-2 port (switchport, ethernet-switching) */
-    bool spanning_tree = false; /* IOS: carries "spanning-tree" settings (a switch port unless routed) */
-    bool routed = false;        /* IOS: "no switchport" */
-    bool native_vlan = false;  /* "encapsulation dot1Q N native": the VLAN travels untagged */
+    bool has_address = false;    /* a primary address was configured */
+    bool dhcp_address = false;   /* address by DHCP / negotiation */
+    bool switchport = false;     /* a layer-2 port (switchport, ethernet-switching) */
+    bool spanning_tree = false;  /* IOS: carries "spanning-tree" settings (a switch port unless routed) */
+    bool routed = false;         /* IOS: "no switchport" */
+    bool native_vlan = false;    /* "encapsulation dot1Q N native": the VLAN travels untagged */
     bool null_interface = false; /* IOS "Null0": the discard interface, named "null..." in any case */
-    std::string fr_class;      /* "frame-relay class NAME": map class of the PVCs without their own */
-    TunnelIr tunnel;           /* tunnel parameters and NHRP settings, read from `settings` */
-    IntfNatIpsec nat_ipsec;    /* "ip nat", "crypto map", tunnel destination and protection */
+    std::string fr_class;        /* "frame-relay class NAME": map class of the PVCs without their own */
+    TunnelIr tunnel;             /* tunnel parameters and NHRP settings, read from `settings` */
+    IntfNatIpsec nat_ipsec;      /* "ip nat", "crypto map", tunnel destination and protection */
 };
 
 /* A frame-relay map class ("map-class frame-relay NAME"): CIR, Bc and Be of each direction. */
@@ -237,8 +237,8 @@ struct Neighbor {
      * family its key names), after their settings were taken into the peer's own. */
     std::vector<std::string> session_group_uses;
     std::vector<Setting> af_group_uses; /* key the family ("ipv4 unicast"), args the group */
-    BgpPeer bgp;                /* `settings` and `family_settings` read */
-    NeighborValues igp;         /* OSPF, EIGRP: the settings read */
+    BgpPeer bgp;                        /* `settings` and `family_settings` read */
+    NeighborValues igp;                 /* OSPF, EIGRP: the settings read */
 };
 
 /* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
@@ -308,8 +308,8 @@ struct DeviceConfig {
     std::string domain_name;
     std::string os_version;
     std::optional<uint32_t> router_id; /* the device's router ID; none when not given */
-    std::string as_number; /* JunOS routing-options autonomous-system */
-    int32_t as_value = 0;  /* `as_number` read: 1..2147483647; 0 = not given or beyond that range */
+    std::string as_number;             /* JunOS routing-options autonomous-system */
+    int32_t as_value = 0;              /* `as_number` read: 1..2147483647; 0 = not given or beyond that range */
     int32_t as_number_line = 0;
     std::vector<Interface> interfaces;
     std::vector<StaticRoute> static_routes;
@@ -328,30 +328,30 @@ struct DeviceConfig {
     uint32_t alt_default_gateway = 0;
     uint32_t alt_bgp_router_id = 0;
     std::vector<GatewayRoute> gateway_routes; /* in configuration order */
-    NatIpsecConfig nat_ipsec; /* NAT and IPsec statements */
+    NatIpsecConfig nat_ipsec;                 /* NAT and IPsec statements */
     std::vector<Issue> issues;
     int32_t issues_dropped = 0;             /* malformed statements beyond kMaxIssues distinct ones */
-    std::vector<KeptLine> qos_statements;    /* QoS statements, in configuration order */
+    std::vector<KeptLine> qos_statements;   /* QoS statements, in configuration order */
     std::vector<QosStatement> qos;          /* the QoS statements read from qos_statements */
     int32_t lines = 0;                      /* lines read */
     int32_t statements = 0;                 /* statements recognised */
     bool truncated = false;                 /* the text ended inside an open block */
     McConfig multicast;                     /* multicast statements, device-wide and per interface */
     LegacyConfig legacy;                    /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
-    std::vector<KeptLine> voice_lines;     /* voice statements in configuration order */
+    std::vector<KeptLine> voice_lines;      /* voice statements in configuration order */
     VoiceIr voice;                          /* the voice statements read from voice_lines */
     std::vector<RouteMapClause> route_maps; /* IOS route-map clauses in configuration order */
-    std::vector<KeptLine> mgmt_lines;      /* management and access-security statements kept whole, in
+    std::vector<KeptLine> mgmt_lines;       /* management and access-security statements kept whole, in
                                          * configuration order (IOS: a top-level statement or block
                                          * header and the lines under it; JunOS: the whole path) */
     MgmtIr mgmt;                            /* the management statements read from mgmt_lines */
     std::vector<FrMapClass> fr_map_classes; /* frame-relay map classes in configuration order */
-    std::vector<KeptLine> pix_lines;       /* PIX/ASA statements kept whole (blocks with their lines) */
+    std::vector<KeptLine> pix_lines;        /* PIX/ASA statements kept whole (blocks with their lines) */
     PixConfig pix;                          /* PIX/ASA firewall statements, read from pix_lines */
 
     std::vector<AggregateRoute> aggregates; /* JunOS routing-options aggregate routes */
     MplsConfig mpls;                        /* MPLS, TE, LDP and RSVP statements */
-    std::vector<KeptLine> policy_lines;    /* routing-policy statements kept whole, in configuration order
+    std::vector<KeptLine> policy_lines;     /* routing-policy statements kept whole, in configuration order
                                          * (IOS: AS-path, community and extended-community lists,
                                          * "bgp dampening", default network and gateway; JunOS: the
                                          * paths of policy-options and firewall filters) */

@@ -410,8 +410,17 @@ namespace {
 
 /* Words after which a statement carries a secret. */
 constexpr std::string_view kSecretKeywords[] = {
-    "password", "secret", "key", "key-string", "md5", "authentication-key", "encrypted-password",
-    "simple-password", "pre-shared-key", "shared-secret", "plain-text-password",
+    "password",
+    "secret",
+    "key",
+    "key-string",
+    "md5",
+    "authentication-key",
+    "encrypted-password",
+    "simple-password",
+    "pre-shared-key",
+    "shared-secret",
+    "plain-text-password",
 };
 
 bool secret_keyword(std::string_view word) {

@@ -73,11 +73,11 @@ bool address_mask(const WordList &w, std::size_t k, uint32_t &addr, uint32_t &ma
 /* What the statements say of one port. A trunk's allowed VLANs start as all of them: "set trunk"
  * adds VLANs to the list, "clear trunk" takes them away, in the order of the statements. */
 struct PortState {
-    std::size_t index = 0;      /* in DeviceConfig::interfaces */
-    int32_t vlan = -1;          /* "set vlan N PORTS": the access (or trunk native) VLAN */
-    std::string trunk_mode;     /* "on", "off", "desirable", "auto", "nonegotiate"; empty = none */
+    std::size_t index = 0;                             /* in DeviceConfig::interfaces */
+    int32_t vlan = -1;                                 /* "set vlan N PORTS": the access (or trunk native) VLAN */
+    std::string trunk_mode;                            /* "on", "off", "desirable", "auto", "nonegotiate"; empty = none */
     std::vector<std::pair<bool, std::string>> allowed; /* trunks: VLAN lists added (true) or removed */
-    int32_t duplex = -1;        /* 0 auto, 1 half, 2 full */
+    int32_t duplex = -1;                               /* 0 auto, 1 half, 2 full */
 };
 
 class CatosParser {
@@ -262,7 +262,8 @@ private:
         if (words_.size() < 3 || !text::parse_vlan_list(words_[2], spans)) return void(issue(2, "bad VLAN number"));
         std::size_t k = 3;
         if (k < words_.size() && words_[k].find('/') != std::string_view::npos) {
-            if (spans.size() != 1 || spans[0].first != spans[0].second) return void(issue(2, "ports given to more than one VLAN"));
+            if (spans.size() != 1 || spans[0].first != spans[0].second)
+                return void(issue(2, "ports given to more than one VLAN"));
             const int32_t id = spans[0].first;
             vlan_declare(id, std::string_view());
             for (; k < words_.size(); ++k) {
@@ -468,10 +469,25 @@ private:
     /* CatOS notification keywords and their types. */
     static int32_t trap_type(std::string_view w) {
         static constexpr std::pair<std::string_view, int32_t> kTypes[] = {
-            {"auth", 2},         {"bridge", 6},      {"chassis", 11},  {"config", 13},     {"entity", 32},
-            {"entityfru", 33},   {"envfan", 35},     {"envshutdown", 36}, {"envpower", 37}, {"ippermit", 48},
-            {"macnotification", 59}, {"module", 61}, {"repeater", 70}, {"stpx", 80},       {"syslog", 81},
-            {"system", 82},      {"vmps", 84},       {"vtp", 86},      {"all", 90},
+            {"auth", 2},
+            {"bridge", 6},
+            {"chassis", 11},
+            {"config", 13},
+            {"entity", 32},
+            {"entityfru", 33},
+            {"envfan", 35},
+            {"envshutdown", 36},
+            {"envpower", 37},
+            {"ippermit", 48},
+            {"macnotification", 59},
+            {"module", 61},
+            {"repeater", 70},
+            {"stpx", 80},
+            {"syslog", 81},
+            {"system", 82},
+            {"vmps", 84},
+            {"vtp", 86},
+            {"all", 90},
         };
         for (const auto &[name, type] : kTypes)
             if (iequals(w, name)) return type;
@@ -685,13 +701,15 @@ private:
                 intf.settings.push_back({"switchport", "mode trunk", intf.line});
                 if (!s.allowed.empty()) intf.settings.push_back({"switchport", "trunk allowed vlan all", intf.line});
                 for (const auto &[add, list] : s.allowed)
-                    intf.settings.push_back({"switchport", std::string("trunk allowed vlan ") + (add ? "add " : "remove ") + list, intf.line});
+                    intf.settings.push_back(
+                        {"switchport", std::string("trunk allowed vlan ") + (add ? "add " : "remove ") + list, intf.line});
                 if (s.vlan > 0) intf.settings.push_back({"switchport", "trunk native vlan " + std::to_string(s.vlan), intf.line});
             } else {
                 intf.settings.push_back({"switchport", "mode access", intf.line});
                 if (s.vlan > 0) intf.settings.push_back({"switchport", "access vlan " + std::to_string(s.vlan), intf.line});
             }
-            if (s.duplex >= 0) intf.settings.push_back({"duplex", s.duplex == 2 ? "full" : s.duplex == 1 ? "half" : "auto", intf.line});
+            if (s.duplex >= 0)
+                intf.settings.push_back({"duplex", s.duplex == 2 ? "full" : s.duplex == 1 ? "half" : "auto", intf.line});
         }
     }
 
@@ -727,7 +745,8 @@ bool foreign_statement(const WordList &w) {
         iequals(what, "policy-options") || iequals(what, "vrouter") || iequals(what, "zone") || iequals(what, "policy") ||
         iequals(what, "vlans") || iequals(what, "security"))
         return true;
-    return iequals(what, "interface") && std::find_if(w.begin(), w.end(), [](std::string_view s) { return iequals(s, "zone"); }) != w.end();
+    return iequals(what, "interface") &&
+           std::find_if(w.begin(), w.end(), [](std::string_view s) { return iequals(s, "zone"); }) != w.end();
 }
 
 } // namespace
@@ -740,7 +759,9 @@ bool catos_detect(std::string_view source) noexcept {
         int lines = 0, statements = 0, own = 0, foreign = 0;
         while (lines < 4000 && reader.next(line)) {
             std::string_view body = line.body;
-            if (body.empty() || body[0] == '#' || body[0] == '!' || iequals(body, "begin") || iequals(body, "end") || session_noise(body)) continue;
+            if (body.empty() || body[0] == '#' || body[0] == '!' || iequals(body, "begin") || iequals(body, "end") ||
+                session_noise(body))
+                continue;
             ++lines;
             text::split_words(body, w);
             if (w.empty()) continue;

@@ -123,7 +123,8 @@ void tree_read(std::string_view s, Node &root, DeviceConfig &cfg) {
             std::size_t e = i + 1;
             while (e < s.size() && s[e] != '"' && s[e] != '\n') ++e;
             if (e >= s.size() || s[e] != '"') {
-                text::add_issue(cfg, s.substr(i, std::min<std::size_t>(e - i, 40)), "a quoted text without its closing quote", line);
+                text::add_issue(cfg, s.substr(i, std::min<std::size_t>(e - i, 40)), "a quoted text without its closing quote",
+                                line);
                 word.assign(s.substr(i + 1, e - i - 1));
                 i = e;
             } else {
@@ -328,9 +329,9 @@ std::string object_type(const Node &n) {
 }
 
 /* The eleven product flags of a gateway's "products" entry, in the order of the model. */
-constexpr std::string_view kProducts[] = {"firewall",   "vpn",           "vpn_net",       "secureclient_proxy",
-                                          "secureclient_distribution", "secondary_management", "log_server",
-                                          "reporter",   "monitor",       "ua_server",     "ua_web_access"};
+constexpr std::string_view kProducts[] = {
+    "firewall", "vpn",     "vpn_net",   "secureclient_proxy", "secureclient_distribution", "secondary_management", "log_server",
+    "reporter", "monitor", "ua_server", "ua_web_access"};
 
 void network_objects_read(const Node &section, DeviceConfig &cfg) {
     CheckpointConfig &cp = cfg.checkpoint;
@@ -418,7 +419,8 @@ void services_read(const Node &section, DeviceConfig &cfg) {
 
 /* Encryption and hash names, as the model's code tables give them. */
 int32_t encryption_code(const std::string &v) {
-    static constexpr std::string_view kNames[] = {"none", "des", "3des", "aes", "aes-128", "aes-256", "cast", "cast-40", "des-40cp"};
+    static constexpr std::string_view kNames[] = {"none",    "des",  "3des",    "aes",     "aes-128",
+                                                  "aes-256", "cast", "cast-40", "des-40cp"};
     const std::string l = lower(v);
     for (std::size_t k = 0; k < std::size(kNames); ++k)
         if (l == kNames[k]) return static_cast<int32_t>(k);
@@ -437,7 +439,9 @@ void algorithm_entry(const Node &n, std::string_view key, bool hash, int32_t &ou
     const Node *e = child(n, key);
     if (e == nullptr) return;
     out = hash ? hash_code(value_of(e)) : encryption_code(value_of(e));
-    if (out < 0) text::add_issue(cfg, ":" + std::string(key), hash ? "an unknown hash algorithm" : "an unknown encryption algorithm", e->line);
+    if (out < 0)
+        text::add_issue(cfg, ":" + std::string(key), hash ? "an unknown hash algorithm" : "an unknown encryption algorithm",
+                        e->line);
 }
 
 void communities_read(const Node &section, DeviceConfig &cfg) {
@@ -636,14 +640,17 @@ void rule_read(const Node &r, const std::string &base, int32_t number, DeviceCon
     const std::vector<std::string> actions = names_of(action);
     rule.action = actions.empty() ? -1 : action_code(actions[0]);
     if (rule.action < 0) {
-        text::add_issue(cfg, where, actions.empty() ? "a rule without an action; not read" : "an unknown action \"" + actions[0] + "\"; not read",
+        text::add_issue(cfg, where,
+                        actions.empty() ? "a rule without an action; not read"
+                                        : "an unknown action \"" + actions[0] + "\"; not read",
                         action != nullptr ? action->line : r.line);
         return;
     }
     const std::vector<std::string> tracks = names_of(child(r, "track"));
     rule.track = track_code(tracks.empty() ? std::string() : tracks[0]);
     if (rule.track < 0) {
-        text::add_issue(cfg, where, "an unknown track \"" + tracks[0] + "\"; the rule is read without it", child(r, "track")->line);
+        text::add_issue(cfg, where, "an unknown track \"" + tracks[0] + "\"; the rule is read without it",
+                        child(r, "track")->line);
         rule.track = 0;
     }
     for (std::string_view cell : {"src", "dst", "services"})
@@ -707,7 +714,10 @@ void rule_base_read(const Node &n, std::string name, DeviceConfig &cfg) {
     if (base.name.empty()) base.name = "Standard";
     if (const Node *a = child(n, "apply")) {
         const std::string v = lower(value_of(a));
-        base.apply = v == "in" || v == "inbound" ? 0 : v == "out" || v == "outbound" ? 1 : v == "in_out" || v == "eitherbound" ? 2 : -1;
+        base.apply = v == "in" || v == "inbound"           ? 0
+                     : v == "out" || v == "outbound"       ? 1
+                     : v == "in_out" || v == "eitherbound" ? 2
+                                                           : -1;
         if (base.apply < 0) text::add_issue(cfg, ":apply", "not a direction (inbound, outbound, eitherbound)", a->line);
     }
     int32_t rules = 0, nat = 0;
@@ -769,7 +779,8 @@ void interface_add(DeviceConfig &cfg, const CpInterface &ci, const std::string &
     if (!ci.addresses.empty()) {
         intf.primary = {ci.addresses[0].value, ci.addresses[0].mask};
         intf.has_address = true;
-        for (std::size_t k = 1; k < ci.addresses.size(); ++k) intf.secondary.push_back({ci.addresses[k].value, ci.addresses[k].mask});
+        for (std::size_t k = 1; k < ci.addresses.size(); ++k)
+            intf.secondary.push_back({ci.addresses[k].value, ci.addresses[k].mask});
     }
     cfg.interfaces.push_back(std::move(intf));
     for (const CpInterface &sub : ci.subinterfaces) interface_add(cfg, sub, ci.name);
@@ -823,8 +834,8 @@ Head head_kind(std::string_view text) {
     while (i < text.size() && (text::is_blank(text[i]) || text[i] == '\n' || text[i] == '\r')) ++i;
     if (i >= text.size() || text[i] != '(') return Head::none;
     const std::string_view head = text.substr(i, 64 * 1024);
-    static constexpr std::string_view kSections[] = {":netobj (", ":servobj (", ":props (", ":communities (", ":netobj(",
-                                                     ":servobj("};
+    static constexpr std::string_view kSections[] = {":netobj (",      ":servobj (", ":props (",
+                                                     ":communities (", ":netobj(",   ":servobj("};
     for (std::string_view s : kSections)
         if (head.find(s) != std::string_view::npos) return Head::objects;
     std::size_t j = 1;

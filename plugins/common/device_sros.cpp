@@ -108,8 +108,9 @@ void build_tree(std::string_view source, Node &root, DeviceConfig &cfg) {
         Node *parent = open.back();
         parent->kids.push_back(std::move(n));
         const RawLine *next = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
-        const bool header = next != nullptr && (next->indent > l.indent || (is_exit(*next) && next->indent == l.indent &&
-                                                                              !(next->w.size() >= 2 && iequals(next->w[1], "all"))));
+        const bool header =
+            next != nullptr && (next->indent > l.indent || (is_exit(*next) && next->indent == l.indent &&
+                                                            !(next->w.size() >= 2 && iequals(next->w[1], "all"))));
         if (header) open.push_back(&parent->kids.back());
     }
     if (open.size() > 1) cfg.truncated = true;
@@ -187,8 +188,7 @@ private:
         else if (n.is(0, "lag")) lag(n);
         else if (n.is(0, "router")) router(n);
         else if (n.is(0, "service")) service(n);
-        else if (n.is(0, "filter") || n.is(0, "qos") || n.is(0, "mirror") || n.is(0, "eth-cfm") || n.is(0, "vrrp"))
-            not_read(n);
+        else if (n.is(0, "filter") || n.is(0, "qos") || n.is(0, "mirror") || n.is(0, "eth-cfm") || n.is(0, "vrrp")) not_read(n);
     }
 
     void system(const Node &n) {
@@ -1051,8 +1051,8 @@ private:
 
 /* The first words of the statements a service router's configuration has at its top levels. */
 bool sros_section_word(std::string_view w) {
-    for (std::string_view s : {"system", "port", "lag", "router", "service", "card", "log", "filter", "qos", "eth-cfm",
-                               "mirror", "redundancy", "vrrp", "connector", "isa", "cflowd"})
+    for (std::string_view s : {"system", "port", "lag", "router", "service", "card", "log", "filter", "qos", "eth-cfm", "mirror",
+                               "redundancy", "vrrp", "connector", "isa", "cflowd"})
         if (iequals(w, s)) return true;
     return false;
 }

@@ -2316,8 +2316,8 @@ void IosParser::resolve_bgp_groups() {
             RoutingProcess &proc;
             std::unordered_map<std::string, std::size_t> &groups;
             /* The settings of `list` with every use replaced, inherited first. */
-            void run(Neighbor &into, const std::vector<Setting> &list, bool family, int depth,
-                     std::vector<Setting> &inherited, std::vector<Setting> &own) {
+            void run(Neighbor &into, const std::vector<Setting> &list, bool family, int depth, std::vector<Setting> &inherited,
+                     std::vector<Setting> &own) {
                 for (const Setting &s : list) {
                     const std::string whole = family ? s.args : s.key + " " + s.args;
                     std::vector<std::string_view> w;
@@ -2389,12 +2389,11 @@ void IosParser::guess_kind() {
      * and an address). */
     std::size_t switchports = 0, routed_ports = 0;
     for (Interface &intf : cfg_.interfaces)
-        if (intf.spanning_tree && !intf.routed && !intf.has_address && intf.kind == IntfKind::physical)
-            intf.switchport = true;
+        if (intf.spanning_tree && !intf.routed && !intf.has_address && intf.kind == IntfKind::physical) intf.switchport = true;
     for (const Interface &intf : cfg_.interfaces) {
         if (intf.switchport) ++switchports;
-        if (intf.has_address && (intf.kind == IntfKind::physical || intf.kind == IntfKind::subinterface ||
-                                 intf.kind == IntfKind::aggregate))
+        if (intf.has_address &&
+            (intf.kind == IntfKind::physical || intf.kind == IntfKind::subinterface || intf.kind == IntfKind::aggregate))
             ++routed_ports;
     }
     bool routing = !no_ip_routing && (ip_routing || !cfg_.processes.empty() || routed_ports > 0);
@@ -2419,8 +2418,7 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         if (const int32_t blanks = text::ios_common_indent(text); blanks > 0) text = dedented = text::dedent(text, blanks);
         IosParser parser(text, cfg);
         /* A firewall is known by its version line, or else by interfaces named with "nameif". */
-        parser.firewall =
-            text.find("\n nameif ") != std::string_view::npos || text.find("\nnameif ") != std::string_view::npos;
+        parser.firewall = text.find("\n nameif ") != std::string_view::npos || text.find("\nnameif ") != std::string_view::npos;
         parser.run();
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
         cfg.voice = read_ios_voice(cfg.voice_lines);

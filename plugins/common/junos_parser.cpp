@@ -933,9 +933,15 @@ const char *mgmt_path(JunosParser &p, const Stmt &st) {
 
 constexpr Row kSystemRows[] = {
     {"system backup-router", sys_backup_router},
-    {"system host-name", sys_host_name}, {"system domain-name", sys_domain_name}, {"system syslog", mgmt_path},
-    {"system name-server", mgmt_path},   {"system domain-search", mgmt_path},     {"system login", mgmt_path},
-    {"system radius-server", mgmt_path}, {"system tacplus-server", mgmt_path},    {"system authentication-order", mgmt_path},
+    {"system host-name", sys_host_name},
+    {"system domain-name", sys_domain_name},
+    {"system syslog", mgmt_path},
+    {"system name-server", mgmt_path},
+    {"system domain-search", mgmt_path},
+    {"system login", mgmt_path},
+    {"system radius-server", mgmt_path},
+    {"system tacplus-server", mgmt_path},
+    {"system authentication-order", mgmt_path},
     {"system services", mgmt_path},
 };
 
@@ -996,11 +1002,10 @@ constexpr Row kInterfaceRows[] = {
 };
 
 constexpr Row kRoutingOptionRows[] = {
-    {"routing-options router-id", ro_router_id},         {"routing-options autonomous-system", ro_as},
-    {"routing-options static route *", ro_static_route}, {"routing-options aggregate route *", ro_aggregate},
-    {"routing-options multicast", proto_multicast},      {"routing-options srlg", ro_srlg},
-    {"routing-options route-distinguisher-id", main_vpn},
-    {"routing-options fate-sharing group *", ro_fate_sharing},
+    {"routing-options router-id", ro_router_id},          {"routing-options autonomous-system", ro_as},
+    {"routing-options static route *", ro_static_route},  {"routing-options aggregate route *", ro_aggregate},
+    {"routing-options multicast", proto_multicast},       {"routing-options srlg", ro_srlg},
+    {"routing-options route-distinguisher-id", main_vpn}, {"routing-options fate-sharing group *", ro_fate_sharing},
 };
 
 constexpr Row kProtocolRows[] = {
@@ -1537,9 +1542,8 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         JunosParser parser(cfg);
         /* A file of both forms ("set" lines in front of or among blocks): the "set" lines are read
          * as the set form, the blocks with those lines blanked, so line numbers stay. */
-        const std::string blocks = syntax == Syntax::junos_braces || text.find('{') != std::string_view::npos
-                                       ? set_lines_blanked(text)
-                                       : std::string();
+        const std::string blocks =
+            syntax == Syntax::junos_braces || text.find('{') != std::string_view::npos ? set_lines_blanked(text) : std::string();
         const bool mixed = !blocks.empty() && (syntax == Syntax::junos_braces || blocks.find('{') != std::string::npos);
         auto parse = [&](JunosParser &p) {
             if (syntax == Syntax::junos_set || mixed) p.parse_set(text);

@@ -150,9 +150,10 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
         return nullptr;
     }
     /* The SAP process timers, in milliseconds. */
-    static constexpr std::pair<std::string_view, std::size_t> kSapTimers[] = {
-        {"default-output-sap-delay", 10}, {"default-triggered-sap-delay", 23}, {"default-triggered-sap-holddown", 23},
-        {"gns-response-delay", 6}};
+    static constexpr std::pair<std::string_view, std::size_t> kSapTimers[] = {{"default-output-sap-delay", 10},
+                                                                              {"default-triggered-sap-delay", 23},
+                                                                              {"default-triggered-sap-holddown", 23},
+                                                                              {"gns-response-delay", 6}};
     for (std::size_t t = 0; t < 4; ++t)
         if (kw(k, kSapTimers[t].first, kSapTimers[t].second)) {
             if (w.size() != 3 || !number(w[2], 0, 2147483647, cfg.sap_timer[t])) return "bad delay";
@@ -300,7 +301,8 @@ const char *remote_peer(LegacyPeer &p, Words w, std::size_t i) {
     else if (kw(t, "interface", kAbbrev)) p.encapsulation = 0;
     else if (kw(t, "frame-relay", 5)) {
         p.encapsulation = 1;
-        if (i + 3 >= w.size() || !kw(w[i + 1], "interface", kAbbrev) || !number(w[i + 3], 16, 1007, p.dlci)) return "bad frame-relay peer";
+        if (i + 3 >= w.size() || !kw(w[i + 1], "interface", kAbbrev) || !number(w[i + 3], 16, 1007, p.dlci))
+            return "bad frame-relay peer";
         p.interface.assign(w[i + 2]);
         return peer_options(p, w, i + 4);
     } else return "unknown transport";
@@ -450,10 +452,10 @@ const char *top_access_list(LegacyConfig &cfg, Words w) {
 } // namespace
 
 bool LegacyConfig::empty() const {
-    return !ipx_routing && ipx_routes.empty() && sap_routes.empty() && sap_timer[0] < 0 && sap_timer[1] < 0 &&
-           sap_timer[2] < 0 && sap_timer[3] < 0 && ipx_acl.empty() && ipx_processes.empty() && intfs.empty() &&
-           bridge_groups.empty() && ring_groups.empty() && rsrb_peers.empty() && tlbs.empty() && mac_acl.empty() &&
-           !dlsw_local.present && dlsw_peers.empty() && bridge_mode == 0;
+    return !ipx_routing && ipx_routes.empty() && sap_routes.empty() && sap_timer[0] < 0 && sap_timer[1] < 0 && sap_timer[2] < 0 &&
+           sap_timer[3] < 0 && ipx_acl.empty() && ipx_processes.empty() && intfs.empty() && bridge_groups.empty() &&
+           ring_groups.empty() && rsrb_peers.empty() && tlbs.empty() && mac_acl.empty() && !dlsw_local.present &&
+           dlsw_peers.empty() && bridge_mode == 0;
 }
 
 LegacyIntf &LegacyConfig::intf(std::size_t index) {
@@ -576,7 +578,8 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
             return arg(2).empty() ? "missing list" : (li.srb_input_list.assign(arg(2)), nullptr);
         if (kw(arg(1), "output-address-list", 7))
             return arg(2).empty() ? "missing list" : (li.srb_output_list.assign(arg(2)), nullptr);
-        if (!number(arg(1), 1, 4095, li.srb_local) || !number(arg(2), 1, 15, li.srb_bridge) || !number(arg(3), 1, 4095, li.srb_target))
+        if (!number(arg(1), 1, 4095, li.srb_local) || !number(arg(2), 1, 15, li.srb_bridge) ||
+            !number(arg(3), 1, 4095, li.srb_target))
             return "expected local ring, bridge number and target ring";
         return nullptr;
     }

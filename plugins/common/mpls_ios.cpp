@@ -236,7 +236,8 @@ const char *ios_tunnel_te(MplsLsp &lsp, text::Words w) {
             else if (iequals(w[i], "max-bw") && number(word(w, i + 1), 0, 2147483647, v)) lsp.auto_bw_max = v;
             else if (iequals(w[i], "min-bw") && number(word(w, i + 1), 0, 2147483647, v)) lsp.auto_bw_min = v;
             else if (iequals(w[i], "collect-bw")) lsp.auto_bw_monitor = true;
-            else if (iequals(w[i], "frequency") || iequals(w[i], "max-bw") || iequals(w[i], "min-bw")) return "bad auto-bandwidth value";
+            else if (iequals(w[i], "frequency") || iequals(w[i], "max-bw") || iequals(w[i], "min-bw"))
+                return "bad auto-bandwidth value";
         }
         return nullptr;
     }

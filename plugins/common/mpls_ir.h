@@ -50,7 +50,7 @@ struct MplsLspPath {
 };
 
 struct MplsLsp {
-    std::string name;        /* IOS: the tunnel interface; JunOS: the LSP name */
+    std::string name; /* IOS: the tunnel interface; JunOS: the LSP name */
     /* The end addresses; none when not given. */
     std::optional<uint32_t> to, from;
     double bandwidth = -1.0; /* kbps (IOS) or bits per second (JunOS), as configured */
@@ -59,23 +59,23 @@ struct MplsLsp {
     bool fast_reroute = false;
     bool te_tunnel = false; /* IOS: "tunnel mode mpls traffic-eng" seen */
     std::vector<MplsLspPath> paths;
-    std::vector<std::string> install; /* JunOS "install": prefixes sent down the LSP */
+    std::vector<std::string> install;   /* JunOS "install": prefixes sent down the LSP */
     bool no_install_to_address = false; /* JunOS: the egress address is not routed onto the LSP */
-    int32_t metric = -1;               /* absolute LSP metric; -1 not given */
+    int32_t metric = -1;                /* absolute LSP metric; -1 not given */
     bool ldp_tunneling = false;
     bool adaptive = false;
     bool no_cspf = false;
     int32_t hop_limit = -1;
-    double retry_timer = -1.0;         /* seconds */
+    double retry_timer = -1.0; /* seconds */
     int32_t retry_limit = -1;
     int32_t preference = -1;
-    int32_t protection = -1;           /* many-to-one backup: 0 link, 1 node protection */
+    int32_t protection = -1;                                    /* many-to-one backup: 0 link, 1 node protection */
     std::vector<std::string> include_any, include_all, exclude; /* JunOS admin groups */
-    int32_t load_share = -1;           /* IOS load-share */
+    int32_t load_share = -1;                                    /* IOS load-share */
     /* IOS "backup-bw": the bandwidth (kbps) a backup tunnel protects, of any pool, of the sub-pool
      * and of the global pool; -1 not given, -2 unlimited. */
     int32_t backup_bw = -1, backup_bw_subpool = -1, backup_bw_global = -1;
-    int32_t cspf_metric = 0;           /* IOS path-selection metric: 1 te, 2 igp */
+    int32_t cspf_metric = 0; /* IOS path-selection metric: 1 te, 2 igp */
     bool forwarding_adjacency = false;
     int32_t fa_holdtime = -1;
     bool auto_bw = false;
@@ -102,11 +102,11 @@ struct MplsFlooding {
 
 struct MplsRsvpInterface {
     std::string name;
-    std::string bandwidth; /* as configured; empty = not given */
-    std::string per_flow;  /* IOS second value; empty = not given */
-    double total = -1.0;   /* IOS: `bandwidth` read as a number; -1 not given */
-    double flow = -1.0;    /* IOS: `per_flow` read as a number; -1 not given */
-    bool percent = false;  /* IOS "percent": the values are percentages */
+    std::string bandwidth;       /* as configured; empty = not given */
+    std::string per_flow;        /* IOS second value; empty = not given */
+    double total = -1.0;         /* IOS: `bandwidth` read as a number; -1 not given */
+    double flow = -1.0;          /* IOS: `per_flow` read as a number; -1 not given */
+    bool percent = false;        /* IOS "percent": the values are percentages */
     bool authentication = false; /* "ip rsvp authentication" / JunOS "authentication-key" (the key is not kept) */
     std::string key_chain;       /* IOS "ip rsvp authentication key-chain NAME" */
     int32_t auth_lifetime = -1;  /* seconds */
@@ -179,7 +179,7 @@ struct MplsRsvp {
     int32_t graceful_restart = -1, restart_time = -1;
     /* Graceful-restart hellos: refresh interval (milliseconds) and misses; interface-based hellos */
     int32_t hello_refresh_interval = -1, hello_refresh_misses = -1, hello_interface_based = -1;
-    bool authentication = false;  /* device-wide authentication */
+    bool authentication = false; /* device-wide authentication */
     std::string key_chain;
     int32_t auth_lifetime = -1, auth_window = -1;
     std::vector<MplsRsvpNeighbor> neighbors;
@@ -219,7 +219,7 @@ struct MplsConfig {
     std::vector<MplsRsvpInterface> rsvp_interfaces;
     std::vector<MplsTeInterface> te_interfaces;
     std::vector<MplsLdpInterface> ldp_interface_settings;
-    std::vector<MplsResourceClass> resource_classes; /* JunOS admin-groups NAME BIT */
+    std::vector<MplsResourceClass> resource_classes;          /* JunOS admin-groups NAME BIT */
     std::vector<std::pair<std::string, int32_t>> srlg_values; /* JunOS routing-options srlg NAME srlg-value N */
     std::vector<MplsLspAnnouncement> announcements;
     MplsLdp ldp_settings;
@@ -228,11 +228,11 @@ struct MplsConfig {
     /* Instance timers, as configured; -1 not given. */
     double reoptimize = -1.0, cleanup_delay = -1.0, installation_delay = -1.0;
     int32_t revert_timer = -1;
-    int32_t te_mode = 0;       /* JunOS "traffic-engineering bgp-igp|...": 1..3 */
-    int32_t cspf_metric = 0;   /* IOS device-wide path-selection metric: 1 te, 2 igp */
-    bool auto_bw = false;      /* IOS "mpls traffic-eng auto-bw timers" */
+    int32_t te_mode = 0;     /* JunOS "traffic-engineering bgp-igp|...": 1..3 */
+    int32_t cspf_metric = 0; /* IOS device-wide path-selection metric: 1 te, 2 igp */
+    bool auto_bw = false;    /* IOS "mpls traffic-eng auto-bw timers" */
     int32_t auto_bw_frequency = -1;
-    std::string ldp_block;     /* IOS-XR: the "mpls ldp" block header's sub-block being read */
+    std::string ldp_block; /* IOS-XR: the "mpls ldp" block header's sub-block being read */
     int32_t ldp_block_indent = -1;
     /* DiffServ-TE: mode 0 prestandard, 1 IETF; bandwidth model 1 MAM, 2 RDM; -1 not given */
     int32_t dste_mode = -1, dste_model = -1;
@@ -255,7 +255,6 @@ struct MplsConfig {
                dste_mode != -1 || dste_model != -1 || !te_classes.empty();
     }
 };
-
 
 /* IOS readers: each returns nullptr when the statement was taken, else why it is malformed. */
 const char *mpls_ios_global(MplsConfig &mpls, text::Words words);

@@ -306,8 +306,7 @@ const char *junos_rsvp(MplsConfig &mpls, text::Words w) {
         /* "graceful-restart [disable | maximum-helper-restart-time N]" */
         if (iequals(word(w, 1), "disable")) rsvp.graceful_restart = 0;
         else if (rsvp.graceful_restart == -1) rsvp.graceful_restart = 1;
-        if (iequals(word(w, 1), "maximum-helper-restart-time") && !number(word(w, 2), 1, 1800, v))
-            return "bad RSVP restart time";
+        if (iequals(word(w, 1), "maximum-helper-restart-time") && !number(word(w, 2), 1, 1800, v)) return "bad RSVP restart time";
         if (iequals(word(w, 1), "maximum-helper-restart-time")) rsvp.restart_time = v;
     } else if (iequals(what, "authentication-key")) {
         if (word(w, 1).empty()) return "RSVP authentication key not given";

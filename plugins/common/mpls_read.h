@@ -135,8 +135,8 @@ inline const char *ds_te(MplsConfig &mpls, text::Words w) {
         MplsTeClass tc;
         if (!number(word(w, 1), 0, 7, tc.te_class)) return "bad TE class";
         if (iequals(word(w, 2), "unused")) return nullptr;
-        if (!iequals(word(w, 2), "class-type") || !number(word(w, 3), 0, 3, tc.class_type) ||
-            !iequals(word(w, 4), "priority") || !number(word(w, 5), 0, 7, tc.priority))
+        if (!iequals(word(w, 2), "class-type") || !number(word(w, 3), 0, 3, tc.class_type) || !iequals(word(w, 4), "priority") ||
+            !number(word(w, 5), 0, 7, tc.priority))
             return "TE class needs class-type 0-3 and priority 0-7";
         for (MplsTeClass &known : mpls.te_classes)
             if (known.te_class == tc.te_class) {

@@ -79,8 +79,7 @@ const char *ios_multicast(McConfig &mc, Words w) {
         return nullptr;
     }
     if (kw(w[2], "rpf", 3) && w.size() >= 4 && kw(w[3], "backoff", 3)) {
-        if (w.size() < 6 || !number(w[4], 0, 2147483647, mc.rpf_backoff_min) ||
-            !number(w[5], 0, 2147483647, mc.rpf_backoff_max))
+        if (w.size() < 6 || !number(w[4], 0, 2147483647, mc.rpf_backoff_min) || !number(w[5], 0, 2147483647, mc.rpf_backoff_max))
             return "bad backoff";
         mc.rpf_triggered_off = w.size() > 6 && kw(w[6], "disable", 3);
         return nullptr;

@@ -40,7 +40,9 @@ int32_t encr_code(std::string_view s) {
     return text::istarts_with(s, "aes") ? 3 : 0;
 }
 
-int32_t group_code(std::string_view s, int32_t &out) { return text::istarts_with(s, "group") && number(s.substr(5), 0, INT32_MAX, out); }
+int32_t group_code(std::string_view s, int32_t &out) {
+    return text::istarts_with(s, "group") && number(s.substr(5), 0, INT32_MAX, out);
+}
 
 /* "security ike ..." */
 const char *ike(IpsecConfig &ipsec, Path p) {

@@ -27,28 +27,85 @@ struct Named {
 };
 
 /* Protocol names of firewall access lists; "ip" takes the record family's IP code. */
-constexpr Named kPixProtocols[] = {{"ip", 135},   {"icmp", 1},  {"igmp", 2},   {"tcp", 6},     {"udp", 17},
-                                   {"gre", 47},   {"esp", 50},  {"ah", 51},    {"ahp", 51},    {"eigrp", 88},
-                                   {"ospf", 81},  {"pim", 103}, {"icmp6", 58}, {"sctp", 132},  {"ipinip", 4},
-                                   {"igrp", 9},   {"nos", 94},  {"pcp", 108},  {"snp", 109},   {"ipsec", 50}};
+constexpr Named kPixProtocols[] = {{"ip", 135},  {"icmp", 1},  {"igmp", 2},   {"tcp", 6},    {"udp", 17},
+                                   {"gre", 47},  {"esp", 50},  {"ah", 51},    {"ahp", 51},   {"eigrp", 88},
+                                   {"ospf", 81}, {"pim", 103}, {"icmp6", 58}, {"sctp", 132}, {"ipinip", 4},
+                                   {"igrp", 9},  {"nos", 94},  {"pcp", 108},  {"snp", 109},  {"ipsec", 50}};
 
 /* Port names a firewall writes in place of numbers. */
-constexpr Named kPixPorts[] = {
-    {"aol", 5190},         {"bgp", 179},          {"biff", 512},        {"bootpc", 68},     {"bootps", 67},
-    {"chargen", 19},       {"citrix-ica", 1494},  {"cmd", 514},         {"ctiqbe", 2748},   {"daytime", 13},
-    {"discard", 9},        {"dnsix", 195},        {"domain", 53},       {"echo", 7},        {"exec", 512},
-    {"finger", 79},        {"ftp", 21},           {"ftp-data", 20},     {"gopher", 70},     {"h323", 1720},
-    {"hostname", 101},     {"http", 80},          {"https", 443},       {"ident", 113},     {"imap4", 143},
-    {"irc", 194},          {"isakmp", 500},       {"kerberos", 750},    {"klogin", 543},    {"kshell", 544},
-    {"ldap", 389},         {"ldaps", 636},        {"login", 513},       {"lotusnotes", 1352}, {"lpd", 515},
-    {"mobile-ip", 434},    {"nameserver", 42},    {"netbios-dgm", 138}, {"netbios-ns", 137}, {"netbios-ssn", 139},
-    {"nfs", 2049},         {"nntp", 119},         {"ntp", 123},         {"pcanywhere-data", 5631},
-    {"pcanywhere-status", 5632}, {"pim-auto-rp", 496}, {"pop2", 109},  {"pop3", 110},      {"pptp", 1723},
-    {"radius", 1645},      {"radius-acct", 1646}, {"rip", 520},         {"rsh", 514},       {"rtsp", 554},
-    {"secureid-udp", 5510}, {"sip", 5060},        {"smtp", 25},         {"snmp", 161},      {"snmptrap", 162},
-    {"sqlnet", 1521},      {"ssh", 22},           {"sunrpc", 111},      {"syslog", 514},    {"tacacs", 49},
-    {"talk", 517},         {"telnet", 23},        {"tftp", 69},         {"time", 37},       {"uucp", 540},
-    {"who", 513},          {"whois", 43},         {"www", 80},          {"xdmcp", 177}};
+constexpr Named kPixPorts[] = {{"aol", 5190},
+                               {"bgp", 179},
+                               {"biff", 512},
+                               {"bootpc", 68},
+                               {"bootps", 67},
+                               {"chargen", 19},
+                               {"citrix-ica", 1494},
+                               {"cmd", 514},
+                               {"ctiqbe", 2748},
+                               {"daytime", 13},
+                               {"discard", 9},
+                               {"dnsix", 195},
+                               {"domain", 53},
+                               {"echo", 7},
+                               {"exec", 512},
+                               {"finger", 79},
+                               {"ftp", 21},
+                               {"ftp-data", 20},
+                               {"gopher", 70},
+                               {"h323", 1720},
+                               {"hostname", 101},
+                               {"http", 80},
+                               {"https", 443},
+                               {"ident", 113},
+                               {"imap4", 143},
+                               {"irc", 194},
+                               {"isakmp", 500},
+                               {"kerberos", 750},
+                               {"klogin", 543},
+                               {"kshell", 544},
+                               {"ldap", 389},
+                               {"ldaps", 636},
+                               {"login", 513},
+                               {"lotusnotes", 1352},
+                               {"lpd", 515},
+                               {"mobile-ip", 434},
+                               {"nameserver", 42},
+                               {"netbios-dgm", 138},
+                               {"netbios-ns", 137},
+                               {"netbios-ssn", 139},
+                               {"nfs", 2049},
+                               {"nntp", 119},
+                               {"ntp", 123},
+                               {"pcanywhere-data", 5631},
+                               {"pcanywhere-status", 5632},
+                               {"pim-auto-rp", 496},
+                               {"pop2", 109},
+                               {"pop3", 110},
+                               {"pptp", 1723},
+                               {"radius", 1645},
+                               {"radius-acct", 1646},
+                               {"rip", 520},
+                               {"rsh", 514},
+                               {"rtsp", 554},
+                               {"secureid-udp", 5510},
+                               {"sip", 5060},
+                               {"smtp", 25},
+                               {"snmp", 161},
+                               {"snmptrap", 162},
+                               {"sqlnet", 1521},
+                               {"ssh", 22},
+                               {"sunrpc", 111},
+                               {"syslog", 514},
+                               {"tacacs", 49},
+                               {"talk", 517},
+                               {"telnet", 23},
+                               {"tftp", 69},
+                               {"time", 37},
+                               {"uucp", 540},
+                               {"who", 513},
+                               {"whois", 43},
+                               {"www", 80},
+                               {"xdmcp", 177}};
 
 template <std::size_t N>
 bool named_value(const Named (&table)[N], std::string_view word, int32_t &out) {
@@ -95,7 +152,17 @@ public:
     }
 
 private:
-    enum Block { none, object_network, object_service, group_network, group_service, group_protocol, group_icmp, context, resource_class };
+    enum Block {
+        none,
+        object_network,
+        object_service,
+        group_network,
+        group_service,
+        group_protocol,
+        group_icmp,
+        context,
+        resource_class
+    };
 
     void issue(const KeptLine &l, const Words &w, std::string_view reason) {
         std::string statement;
@@ -151,8 +218,7 @@ private:
             /* the records have no place for a failover pair: its unit, links and addresses */
             pix_.failover = true;
             err = "failover not read";
-        }
-        else if (iequals(k, "firewall")) pix_.transparent = w.size() > 1 && iequals(w[1], "transparent");
+        } else if (iequals(k, "firewall")) pix_.transparent = w.size() > 1 && iequals(w[1], "transparent");
         else if (iequals(k, "context")) err = context_header(w);
         else if (iequals(k, "class")) err = class_header(w);
         else if (iequals(k, "sysopt")) err = sysopt_line(w);
@@ -278,15 +344,30 @@ private:
             return;
         }
         switch (block_) {
-        case object_network: err = object_network_line(w, l.text); break;
-        case object_service: err = service_line(w, 1); break;
-        case group_network: err = group_network_line(w); break;
-        case group_service: err = group_service_line(w); break;
+        case object_network:
+            err = object_network_line(w, l.text);
+            break;
+        case object_service:
+            err = service_line(w, 1);
+            break;
+        case group_network:
+            err = group_network_line(w);
+            break;
+        case group_service:
+            err = group_service_line(w);
+            break;
         case group_protocol:
-        case group_icmp: err = list_group_line(w); break;
-        case context: err = context_line(w); break;
-        case resource_class: err = limit_line(w); break;
-        case none: break;
+        case group_icmp:
+            err = list_group_line(w);
+            break;
+        case context:
+            err = context_line(w);
+            break;
+        case resource_class:
+            err = limit_line(w);
+            break;
+        case none:
+            break;
         }
         if (err) issue(l, w, err);
     }
@@ -295,14 +376,25 @@ private:
         std::string d(text);
         switch (block_) {
         case object_network:
-        case group_network: pix_.network_groups[current_].description = d; break;
+        case group_network:
+            pix_.network_groups[current_].description = d;
+            break;
         case object_service:
-        case group_service: pix_.service_groups[current_].description = d; break;
-        case group_protocol: pix_.protocol_groups[current_].description = d; break;
-        case group_icmp: pix_.icmp_groups[current_].description = d; break;
-        case context: pix_.contexts[current_].description = d; break;
+        case group_service:
+            pix_.service_groups[current_].description = d;
+            break;
+        case group_protocol:
+            pix_.protocol_groups[current_].description = d;
+            break;
+        case group_icmp:
+            pix_.icmp_groups[current_].description = d;
+            break;
+        case context:
+            pix_.contexts[current_].description = d;
+            break;
         case resource_class:
-        case none: break;
+        case none:
+            break;
         }
     }
 

@@ -89,7 +89,7 @@ struct PixResourceClass {
 
 struct PixContext {
     std::string name, description, config_url;
-    std::string resource_class; /* "member CLASS" */
+    std::string resource_class;          /* "member CLASS" */
     std::vector<std::string> interfaces; /* allocate-interface, as written */
 };
 
@@ -142,8 +142,8 @@ struct PixOptions {
     bool timewait = false, ipsec_compatible = false, radius_ignore_secret = false, uauth_http_cache = false;
     int32_t no_dns_alias = 0; /* 1 inbound, 2 outbound */
     int32_t floodguard = 1;
-    std::vector<std::string> permits;       /* "pptp", "l2tp", "ipsec" */
-    std::vector<std::string> no_proxy_arp;  /* nameif names */
+    std::vector<std::string> permits;      /* "pptp", "l2tp", "ipsec" */
+    std::vector<std::string> no_proxy_arp; /* nameif names */
 };
 
 /* An interface's "nameif NAME" (`name`) or "security-level N" (`level`, 0..100). */
@@ -179,7 +179,7 @@ struct PixConfig {
     std::vector<PixEthertype> ethertypes;
     PixOptions options;
     std::vector<PixInterfaceSetting> interface_settings; /* in interface order, then statement order */
-    std::string idle[12]; /* "timeout": xlate, conn, half-closed, udp, rpc, h225, h323, mgcp, sip,
+    std::string idle[12];                                /* "timeout": xlate, conn, half-closed, udp, rpc, h225, h323, mgcp, sip,
                            * sip_media, uauth inactivity, uauth absolute */
 };
 

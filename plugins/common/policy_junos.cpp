@@ -156,7 +156,8 @@ const char *set_number(Line &l, std::string_view what, const WordList &v) {
         value = std::string(v[0] == "add" ? "+" : "-") + std::string(v[1]);
     else value = std::string(v[0]);
     int32_t n = 0;
-    if (!text::number(value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value), 0, INT32_MAX, n))
+    if (!text::number(value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value),
+                      0, INT32_MAX, n))
         return "expected a number";
     l.op = Op::set;
     l.set = route_map_set_read({std::string(what), value});

@@ -88,8 +88,8 @@ enum class GroupValue : uint8_t {
     no_shutdown,     /* VRRP "no vrrp N shutdown" */
     /* HSRP, the "alt standby N ..." half a routing-module pair's shared configuration gives the
      * second (non-designated) module: */
-    alt_priority,    /* `number` */
-    alt_preempt,     /* `seconds` = delay */
+    alt_priority, /* `number` */
+    alt_preempt,  /* `seconds` = delay */
 };
 
 /* A statement recognised but unreadable: its leading keywords, the reason and the line. */

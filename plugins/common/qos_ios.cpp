@@ -523,11 +523,12 @@ private:
             int32_t set_type;
             bool dscp;
         };
-        static constexpr Marking kMarkings[] = {{"set-dscp-transmit", RTR_QOS_POLICER_SET_DSCP, true},
-                                                {"set-prec-transmit", RTR_QOS_POLICER_SET_PRECEDENCE, false},
-                                                {"set-qos-transmit", RTR_QOS_POLICER_SET_QOS_GROUP, false},
-                                                {"set-mpls-exp-imposition-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false},
-                                                {"set-mpls-exp-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false}};
+        static constexpr Marking kMarkings[] = {
+            {"set-dscp-transmit", RTR_QOS_POLICER_SET_DSCP, true},
+            {"set-prec-transmit", RTR_QOS_POLICER_SET_PRECEDENCE, false},
+            {"set-qos-transmit", RTR_QOS_POLICER_SET_QOS_GROUP, false},
+            {"set-mpls-exp-imposition-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false},
+            {"set-mpls-exp-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false}};
         std::string_view verb = word(w, k);
         a.readable = true;
         if (iequals(verb, "transmit") || iequals(verb, "drop") || iequals(verb, "continue")) {

@@ -28,23 +28,22 @@ std::vector<std::string_view> words_of(std::string_view s) {
 }
 
 bool hostname_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == '@' || c == ':' || c == '(' || c == ')' || c == '/';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||
+           c == '@' || c == ':' || c == '(' || c == ')' || c == '/';
 }
 
 /* A prompt line "r1#show ip route", "r1(config)#do sh ver", "ops@mx1> show route": the device
  * and the command typed (maybe empty). Prompts stand at the start of their line. */
 bool prompt_split(std::string_view line, std::string &device, std::string_view &command, bool &junos) {
-    if (line.empty() || !((line[0] >= 'a' && line[0] <= 'z') || (line[0] >= 'A' && line[0] <= 'Z') ||
-                          (line[0] >= '0' && line[0] <= '9')))
+    if (line.empty() ||
+        !((line[0] >= 'a' && line[0] <= 'z') || (line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= '0' && line[0] <= '9')))
         return false;
     std::size_t i = 0;
     while (i < line.size() && i < 96 && hostname_char(line[i])) ++i;
     if (i >= line.size() || (line[i] != '#' && line[i] != '>')) return false;
     std::string_view name = line.substr(0, i);
     command = trim(line.substr(i + 1));
-    if (!command.empty() && !((command[0] >= 'a' && command[0] <= 'z') || (command[0] >= 'A' && command[0] <= 'Z')))
-        return false;
+    if (!command.empty() && !((command[0] >= 'a' && command[0] <= 'z') || (command[0] >= 'A' && command[0] <= 'Z'))) return false;
     /* JunOS prompts name the user too: "ops@mx1>". */
     junos = name.find('@') != std::string_view::npos;
     if (junos) name.remove_prefix(name.find('@') + 1);
@@ -61,9 +60,8 @@ struct ProtocolWord {
     const char *keyword;
 };
 constexpr ProtocolWord kRouteProtocols[] = {
-    {"ospf", 1, "OSPF"},     {"eigrp", 1, "EIGRP"},      {"bgp", 1, "BGP"},       {"rip", 1, "RIP"},
-    {"static", 2, "STATIC"}, {"connected", 1, "CONNECTED"}, {"isis", 1, "IS-IS"}, {"odr", 2, "ODR"},
-    {"igrp", 2, "IGRP"},     {"mobile", 1, "MOBILE"},
+    {"ospf", 1, "OSPF"},           {"eigrp", 1, "EIGRP"}, {"bgp", 1, "BGP"}, {"rip", 1, "RIP"},   {"static", 2, "STATIC"},
+    {"connected", 1, "CONNECTED"}, {"isis", 1, "IS-IS"},  {"odr", 2, "ODR"}, {"igrp", 2, "IGRP"}, {"mobile", 1, "MOBILE"},
 };
 
 /* Classifies a typed command. Commands of no interest return false. */
@@ -151,8 +149,7 @@ bool content_classify(std::string_view text, Family family, Command &command) {
         return false;
     }
     if (has("Device ID:") && has("Port ID (outgoing port):")) command = Command::cdp;
-    else if (has("Mod ") && has("Model") && has("Serial") && (has("Card Type") || has("Module-Type")))
-        command = Command::module;
+    else if (has("Mod ") && has("Model") && has("Serial") && (has("Card Type") || has("Module-Type"))) command = Command::module;
     else if (has("Processor board ID") || (has(" uptime is ") && has("Cisco IOS"))) command = Command::version;
     else if (has(" - Group ") && (has("State is ") || has("Local state is "))) command = Command::standby;
     else if (has("Protocol  Address") && has("Hardware Addr")) command = Command::arp;
@@ -167,14 +164,22 @@ bool pager_prompt(std::string_view line) { return line.find("--More--") != std::
 
 const char *command_name(Command command) {
     switch (command) {
-    case Command::ip_route: return "show ip route";
-    case Command::junos_route: return "show route";
-    case Command::arp: return "show ip arp";
-    case Command::standby: return "show standby";
-    case Command::version: return "show version";
-    case Command::module: return "show module";
-    case Command::cdp: return "show cdp neighbors detail";
-    case Command::unread: return "show";
+    case Command::ip_route:
+        return "show ip route";
+    case Command::junos_route:
+        return "show route";
+    case Command::arp:
+        return "show ip arp";
+    case Command::standby:
+        return "show standby";
+    case Command::version:
+        return "show version";
+    case Command::module:
+        return "show module";
+    case Command::cdp:
+        return "show cdp neighbors detail";
+    case Command::unread:
+        return "show";
     }
     return "show";
 }
@@ -444,9 +449,15 @@ std::string supervisor_named(std::string_view text) {
         const char *type;
     };
     static constexpr Name kNames[] = {
-        {"SUP720", "Sup 720"},        {"SUPERVISOR ENGINE 720", "Sup 720"}, {"S72033", "Sup 720"},
-        {"SUP1A", "Sup 1A"},          {"C6SUP1", "Sup 1A"},                 {"X6K-SUP2-", "Sup 2"},
-        {"SUPERVISOR ENGINE 2 ", "Sup 2"}, {"C6SUP2", "Sup 2"},             {"S222_", "Sup 2"},
+        {"SUP720", "Sup 720"},
+        {"SUPERVISOR ENGINE 720", "Sup 720"},
+        {"S72033", "Sup 720"},
+        {"SUP1A", "Sup 1A"},
+        {"C6SUP1", "Sup 1A"},
+        {"X6K-SUP2-", "Sup 2"},
+        {"SUPERVISOR ENGINE 2 ", "Sup 2"},
+        {"C6SUP2", "Sup 2"},
+        {"S222_", "Sup 2"},
         {"S222-", "Sup 2"},
     };
     const std::string u = upper(text) + " ";

@@ -31,15 +31,15 @@ const char *command_name(Command command);
 /* One command and its output. */
 struct Capture {
     Command command = Command::unread;
-    std::string device;  /* as the prompt names it, else the file's base name */
+    std::string device;    /* as the prompt names it, else the file's base name */
     std::string file_base; /* without a prompt: the file's name without folder, for other readings of it */
-    std::string typed;   /* the command as typed ("sh ip ro vrf red"); empty without a prompt */
-    std::string vrf;     /* "show ip route vrf NAME" */
-    std::string protocol; /* "show ip route ospf 1": "OSPF" */
+    std::string typed;     /* the command as typed ("sh ip ro vrf red"); empty without a prompt */
+    std::string vrf;       /* "show ip route vrf NAME" */
+    std::string protocol;  /* "show ip route ospf 1": "OSPF" */
     int32_t protocol_id = -1;
-    int32_t line = 0;        /* the line of the command, or of the first output line without one */
-    int32_t output_line = 0; /* the line of the first output line */
-    std::string output;      /* the output lines, each ending in '\n' */
+    int32_t line = 0;         /* the line of the command, or of the first output line without one */
+    int32_t output_line = 0;  /* the line of the first output line */
+    std::string output;       /* the output lines, each ending in '\n' */
     bool more_prompt = false; /* the output holds a pager prompt ("--More--"): it was cut */
 };
 
@@ -59,8 +59,8 @@ std::vector<std::string> device_names_from_file_base(std::string_view file_base)
 /* ---- show standby ---- */
 
 struct StandbyRouter {
-    bool local = false;   /* "is local" */
-    std::string address;  /* empty when unknown */
+    bool local = false;  /* "is local" */
+    std::string address; /* empty when unknown */
     int32_t priority = -1;
     std::string mac;
 };
@@ -74,8 +74,8 @@ struct StandbyTrack {
 struct StandbyGroup {
     std::string interface; /* as listed */
     int32_t number = -1;
-    int32_t line = 0;      /* the group's header line */
-    std::string state;     /* the state word as listed ("Active", "Active,") */
+    int32_t line = 0;                        /* the group's header line */
+    std::string state;                       /* the state word as listed ("Active", "Active,") */
     std::vector<uint32_t> virtual_addresses; /* the primary first */
     std::vector<uint32_t> secondary_addresses;
     std::string active_mac, local_mac;
@@ -111,15 +111,15 @@ StandbyListing standby_read(const Capture &capture);
 /* ---- show version ---- */
 
 struct VersionListing {
-    std::string uptime_host;  /* "<host> uptime is ..." */
-    std::string os_version;   /* "Version 15.4(3)M2" */
-    std::string serial;       /* "Processor board ID FTX1234A0BC" */
-    std::string supervisor;   /* the supervisor engine a software or model name tells ("Sup 720") */
-    int32_t dram = -1;        /* processor memory, kilobytes */
-    int32_t dram_io = -1;     /* I/O memory, kilobytes */
-    int32_t flash = -1;       /* kilobytes */
-    int32_t nvram = -1;       /* kilobytes */
-    bool truncated = false;   /* no memory line after the software line */
+    std::string uptime_host; /* "<host> uptime is ..." */
+    std::string os_version;  /* "Version 15.4(3)M2" */
+    std::string serial;      /* "Processor board ID FTX1234A0BC" */
+    std::string supervisor;  /* the supervisor engine a software or model name tells ("Sup 720") */
+    int32_t dram = -1;       /* processor memory, kilobytes */
+    int32_t dram_io = -1;    /* I/O memory, kilobytes */
+    int32_t flash = -1;      /* kilobytes */
+    int32_t nvram = -1;      /* kilobytes */
+    bool truncated = false;  /* no memory line after the software line */
 };
 
 VersionListing version_read(const Capture &capture);

@@ -20,8 +20,8 @@ struct SrosStp {
     int32_t priority = -1;
     int32_t path_cost = -1;
     int32_t hold_count = -1;
-    int32_t mode = -1;      /* 0 rstp, 1 dot1w, 2 comp-dot1w */
-    int32_t link_type = -1; /* 0 point to point, 1 shared */
+    int32_t mode = -1;                                        /* 0 rstp, 1 dot1w, 2 comp-dot1w */
+    int32_t link_type = -1;                                   /* 0 point to point, 1 shared */
     int32_t auto_edge = -1, edge_port = -1, rapid_start = -1; /* 1 on, 0 off */
     double max_age = -1.0, forward_delay = -1.0, hello_time = -1.0;
 };
@@ -30,11 +30,11 @@ struct SrosStp {
 struct SrosSap {
     std::string id;
     std::string description;
-    std::string filter_in, filter_out;   /* "ip 10", "mac 3", as given after "filter" */
-    std::string qos_in, qos_out;         /* policy numbers */
-    std::string sched_in, sched_out;     /* scheduler policy names */
-    std::string accounting;              /* accounting policy number */
-    int32_t qinq_dot1p = -1;             /* "qinq-mark-top-only"/"match-qinq-dot1p top|bottom": 0 top, 1 bottom */
+    std::string filter_in, filter_out; /* "ip 10", "mac 3", as given after "filter" */
+    std::string qos_in, qos_out;       /* policy numbers */
+    std::string sched_in, sched_out;   /* scheduler policy names */
+    std::string accounting;            /* accounting policy number */
+    int32_t qinq_dot1p = -1;           /* "qinq-mark-top-only"/"match-qinq-dot1p top|bottom": 0 top, 1 bottom */
     bool shutdown = false;
     SrosStp stp;
     /* The "atm" block of an ATM SAP: traffic descriptors (profile numbers), encapsulation
@@ -99,7 +99,7 @@ struct SrosService {
     std::string vrf; /* the VRF it is written as: its name, else "vprn" and its number */
     std::string rd;
     struct Target {
-        std::string value; /* without the "target:" prefix */
+        std::string value;  /* without the "target:" prefix */
         int32_t action = 3; /* 1 import, 2 export, 3 both */
     };
     std::vector<Target> targets;

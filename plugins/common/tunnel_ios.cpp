@@ -191,7 +191,8 @@ TunnelIr read_ios_tunnel(const Interface &intf) {
     for (const Setting &s : intf.settings) {
         const bool tunnel = std::find(std::begin(kTunnelKeys), std::end(kTunnelKeys), s.key) != std::end(kTunnelKeys);
         if (!tunnel && s.key.rfind("tunnel ", 0) == 0 &&
-            std::find(std::begin(kTunnelKeysElsewhere), std::end(kTunnelKeysElsewhere), s.key) == std::end(kTunnelKeysElsewhere)) {
+            std::find(std::begin(kTunnelKeysElsewhere), std::end(kTunnelKeysElsewhere), s.key) ==
+                std::end(kTunnelKeysElsewhere)) {
             /* A tunnel setting the model has no place for (path MTU discovery, route-via ...). */
             TunnelStatement &st = ir.statements.emplace_back();
             st.line = s.line;

@@ -599,7 +599,8 @@ bool VoiceReader::voice_class_begin(const Words &s) {
 
 void VoiceReader::vc_codec(const Words &s) {
     int32_t preference = 0, bytes = 0;
-    if (!number(s.at(2), 1, INT32_MAX, preference) || s.at(3).empty() || (s.is(4, "bytes") && !number(s.at(5), 1, INT32_MAX, bytes))) {
+    if (!number(s.at(2), 1, INT32_MAX, preference) || s.at(3).empty() ||
+        (s.is(4, "bytes") && !number(s.at(5), 1, INT32_MAX, bytes))) {
         bad(s, "expected preference and codec");
         return;
     }

@@ -209,10 +209,13 @@ private:
                 pwc->control_word = 1;
             } else if (at == F::pw_encap && iequals(w0, "no") && iequals(word(w, 1), "control-word")) {
                 pwc->control_word = 0;
-            } else if (at == F::neighbor && iequals(w0, "mpls") && iequals(word(w, 1), "static") && iequals(word(w, 2), "label")) {
+            } else if (at == F::neighbor && iequals(w0, "mpls") && iequals(word(w, 1), "static") &&
+                       iequals(word(w, 2), "label")) {
                 /* "mpls static label local N remote M" */
                 for (std::size_t i = 3; i + 1 < w.size(); ++i) {
-                    int32_t *slot = iequals(w[i], "local") ? &nb->local_label : iequals(w[i], "remote") ? &nb->remote_label : nullptr;
+                    int32_t *slot = iequals(w[i], "local")    ? &nb->local_label
+                                    : iequals(w[i], "remote") ? &nb->remote_label
+                                                              : nullptr;
                     if (slot && !to_int(w[i + 1], 0, 1048575, *slot)) issue(l, w, i + 1, "unreadable static label");
                 }
             } else if (at == F::neighbor && iequals(w0, "l2tp") && iequals(word(w, 1), "static")) {
@@ -242,7 +245,8 @@ private:
                         out = static_cast<int32_t>(static_cast<uint32_t>(x));
                         return true;
                     };
-                    if (v >= w.size() || !cookie(word(w, v + 1), low) || (!word(w, v + 2).empty() && !cookie(word(w, v + 2), high)))
+                    if (v >= w.size() || !cookie(word(w, v + 1), low) ||
+                        (!word(w, v + 2).empty() && !cookie(word(w, v + 2), high)))
                         issue(l, w, 2, "unreadable cookie");
                 }
             } else if (at == F::l2vpn && iequals(w0, "xconnect") && iequals(word(w, 1), "group")) {
@@ -376,7 +380,8 @@ private:
                 if (iequals(word(w, 1), "interface")) c.preferred_interface.assign(word(w, 2));
                 else if (iequals(word(w, 1), "peer")) c.preferred_peer.assign(word(w, 2));
                 else issue(l, w, 1, "unreadable preferred path");
-                if (std::find_if(w.begin(), w.end(), [](std::string_view x) { return iequals(x, "disable-fallback"); }) != w.end())
+                if (std::find_if(w.begin(), w.end(), [](std::string_view x) { return iequals(x, "disable-fallback"); }) !=
+                    w.end())
                     c.fallback_disabled = true;
             }
         });
@@ -430,8 +435,8 @@ private:
                 else pw = type;
                 if (pw.empty()) issue(l, w, 1, "missing password");
                 else c.password.assign(pw);
-            }
-            else if (iequals(w0, "retransmit") && iequals(word(w, 1), "retries")) ok = to_int(word(w, 2), 0, INT32_MAX, c.retransmit_retries);
+            } else if (iequals(w0, "retransmit") && iequals(word(w, 1), "retries"))
+                ok = to_int(word(w, 2), 0, INT32_MAX, c.retransmit_retries);
             else if (iequals(w0, "retransmit") && iequals(word(w, 1), "initial") && iequals(word(w, 2), "retries"))
                 ok = to_int(word(w, 3), 0, INT32_MAX, c.retransmit_initial);
             else if (iequals(w0, "retransmit") && iequals(word(w, 1), "timeout") && iequals(word(w, 2), "max"))

@@ -37,7 +37,7 @@ struct VpnInstance {
     int32_t max_routes = -1; /* "maximum routes N {warn-only | THRESHOLD}" */
     int32_t max_routes_threshold = 0;
     bool max_routes_warn_only = false;
-    int32_t site_range = -1;   /* JunOS vpls/l2vpn "site-range" */
+    int32_t site_range = -1; /* JunOS vpls/l2vpn "site-range" */
     int32_t mac_table_size = -1;
     std::string encapsulation; /* JunOS "encapsulation-type" */
     struct Site {
@@ -45,7 +45,7 @@ struct VpnInstance {
         int32_t id = -1;
     };
     std::vector<Site> sites;
-    int32_t vpls_id = -1;                 /* JunOS LDP-signalled VPLS "vpls-id N" */
+    int32_t vpls_id = -1;                    /* JunOS LDP-signalled VPLS "vpls-id N" */
     std::vector<std::string> vpls_neighbors; /* its "neighbor A" statements */
     int32_t line = 0;
 };
@@ -139,9 +139,9 @@ struct VpnL2tpClass {
     int32_t hello = -1, timeout = -1, receive_window = -1;
     int32_t retransmit_retries = -1, retransmit_initial = -1, timeout_min = -1, timeout_max = -1;
     bool authentication = false;
-    std::string password;         /* as configured (clear, or the device's encrypted form) */
-    int32_t password_type = -1;   /* 0 clear, 7 encrypted */
-    bool hidden = false;          /* "hidden": AVPs hidden */
+    std::string password;       /* as configured (clear, or the device's encrypted form) */
+    int32_t password_type = -1; /* 0 clear, 7 encrypted */
+    bool hidden = false;        /* "hidden": AVPs hidden */
 };
 
 struct VpnCsmRealServer {

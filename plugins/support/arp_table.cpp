@@ -94,7 +94,6 @@ int32_t listings_write(const char *host_name, const PellarinT_Listing *listings,
 } // namespace arp_table
 
 extern "C" __attribute__((visibility("default"))) int32_t
-pellarin_arp_table_listings_write(const char *host_name, const PellarinT_Listing *listings, int32_t count,
-                                  char *path) noexcept {
+pellarin_arp_table_listings_write(const char *host_name, const PellarinT_Listing *listings, int32_t count, char *path) noexcept {
     return arp_table::listings_write(host_name, listings, count, path);
 }

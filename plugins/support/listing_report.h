@@ -21,8 +21,7 @@ inline void post(const std::string &l1, const std::string &l2) { Ets_Msg_Info_Lo
 inline std::string in_file(const char *file) { return " in file (" + cut(file != nullptr ? file : "", 900) + ")"; }
 
 /* A line of a listing that cannot be read. */
-inline void line_unread(const char *command, const char *file, int32_t line, std::string_view text,
-                        std::string_view reason) {
+inline void line_unread(const char *command, const char *file, int32_t line, std::string_view text, std::string_view reason) {
     post("Device Configuration Import : Skipped a line of the " + std::string(command) + " listing" + in_file(file),
          "line " + std::to_string(line) + ": " + cut(text, 200) + ": " + cut(reason, 200));
 }

@@ -21,16 +21,16 @@ extern "C" {
 
 /* One command's output. Texts are the caller's; nothing is kept after the call. */
 typedef struct PellarinT_Listing {
-    const char *output;       /* the output lines */
+    const char *output; /* the output lines */
     size_t output_length;
-    const char *file_name;    /* the file it was read from, for messages */
-    int32_t line;             /* the line of the command (of the first output line without one) */
-    int32_t output_line;      /* the line of the first output line */
-    int32_t form;             /* PELLARIN_LISTING_IOS or _JUNOS */
-    int32_t cut;              /* nonzero: a pager prompt shows the output was cut */
-    const char *vrf;          /* "show ip route vrf NAME"; NULL for the global table */
-    const char *protocol;     /* "show ip route ospf": the protocol keyword; NULL for all routes */
-    int32_t protocol_id;      /* "show ip route ospf 1": 1; -1 for none */
+    const char *file_name; /* the file it was read from, for messages */
+    int32_t line;          /* the line of the command (of the first output line without one) */
+    int32_t output_line;   /* the line of the first output line */
+    int32_t form;          /* PELLARIN_LISTING_IOS or _JUNOS */
+    int32_t cut;           /* nonzero: a pager prompt shows the output was cut */
+    const char *vrf;       /* "show ip route vrf NAME"; NULL for the global table */
+    const char *protocol;  /* "show ip route ospf": the protocol keyword; NULL for all routes */
+    int32_t protocol_id;   /* "show ip route ospf 1": 1; -1 for none */
     int32_t reserved;
 } PellarinT_Listing;
 
@@ -38,14 +38,14 @@ typedef struct PellarinT_Listing {
  * existing file of the device is replaced when `replace` is set). Returns the number of routes
  * written (0 or more) and the path of the file in `path` (1024 bytes), or -1 when the file could
  * not be opened (`path` then empty). */
-typedef int32_t (*PellarinT_Route_Table_Write_Proc)(const char *host_name, const PellarinT_Listing *listings,
-                                                     int32_t count, int32_t replace, char *path);
+typedef int32_t (*PellarinT_Route_Table_Write_Proc)(const char *host_name, const PellarinT_Listing *listings, int32_t count,
+                                                    int32_t replace, char *path);
 #define PELLARIN_ROUTE_TABLE_WRITE_SYMBOL "pellarin_route_table_listings_write"
 
 /* Writes the ARP listings of the device `host_name` into "<host> Show ARP.ot". Returns the number
  * of entries written, -1 when the file could not be opened; the path in `path` (1024 bytes). */
-typedef int32_t (*PellarinT_Arp_Table_Write_Proc)(const char *host_name, const PellarinT_Listing *listings,
-                                                   int32_t count, char *path);
+typedef int32_t (*PellarinT_Arp_Table_Write_Proc)(const char *host_name, const PellarinT_Listing *listings, int32_t count,
+                                                  char *path);
 #define PELLARIN_ARP_TABLE_WRITE_SYMBOL "pellarin_arp_table_listings_write"
 
 #ifdef __cplusplus

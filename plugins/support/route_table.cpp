@@ -56,13 +56,20 @@ bool age_like(std::string_view s) {
 /* The keyword of an IOS route code ("O" with "IA", "D" with "EX", "i" with "L2"...). */
 const char *ios_keyword(char code, std::string_view sub) {
     switch (code) {
-    case 'C': return "CONNECTED";
-    case 'L': return "LOCAL";
-    case 'S': return "STATIC";
-    case 'R': return "RIP";
-    case 'M': return "MOBILE";
-    case 'B': return "BGP";
-    case 'D': return sub == "EX" ? "EIGRP External" : "EIGRP";
+    case 'C':
+        return "CONNECTED";
+    case 'L':
+        return "LOCAL";
+    case 'S':
+        return "STATIC";
+    case 'R':
+        return "RIP";
+    case 'M':
+        return "MOBILE";
+    case 'B':
+        return "BGP";
+    case 'D':
+        return sub == "EX" ? "EIGRP External" : "EIGRP";
     case 'O':
         if (sub == "IA") return "OSPF Inter Area";
         if (sub == "E1") return "OSPF External Type 1";
@@ -76,12 +83,18 @@ const char *ios_keyword(char code, std::string_view sub) {
         if (sub == "ia") return "IS-IS Inter Area";
         if (sub == "su") return "IS-IS summary null";
         return "IS-IS";
-    case 'U': return "per-user static route";
-    case 'o': return "ODR";
-    case 'P': return "periodic downloaded static route";
-    case 'I': return "IGRP";
-    case 'E': return "EGP";
-    default: return "UNKNOWN";
+    case 'U':
+        return "per-user static route";
+    case 'o':
+        return "ODR";
+    case 'P':
+        return "periodic downloaded static route";
+    case 'I':
+        return "IGRP";
+    case 'E':
+        return "EGP";
+    default:
+        return "UNKNOWN";
     }
 }
 
@@ -138,7 +151,7 @@ Listing ios_read(const PellarinT_Listing &listing) {
     rtrcfg::text::LineReader reader(text);
     rtrcfg::text::Line line;
     bool in_codes = false, any_line = false;
-    int32_t classful_length = -1;               /* "10.0.0.0/24 is subnetted": the length of its routes */
+    int32_t classful_length = -1;                  /* "10.0.0.0/24 is subnetted": the length of its routes */
     int32_t header_expected = -1, header_seen = 0; /* the last header's subnet count and routes below it */
     std::string last_destination;
     std::string last_keyword;
@@ -270,8 +283,8 @@ Listing junos_read(const PellarinT_Listing &listing) {
     rtrcfg::text::Line line;
     Section *section = nullptr; /* the routing table being read; NULL in a table that is not read */
     std::string destination;
-    Route *route = nullptr;       /* the route whose next hops follow */
-    bool hop_selected = false;    /* the route's next hop came from a selected (">") line */
+    Route *route = nullptr;    /* the route whose next hops follow */
+    bool hop_selected = false; /* the route's next hop came from a selected (">") line */
     bool any_line = false;
     auto issue = [&](const rtrcfg::text::Line &l, const char *reason) {
         out.issues.push_back({listing.output_line + l.number - 1, std::string(l.body), reason});
@@ -429,8 +442,9 @@ int32_t listings_write(const char *host_name, const PellarinT_Listing *listings,
 
 } // namespace route_table
 
-extern "C" __attribute__((visibility("default"))) int32_t
-pellarin_route_table_listings_write(const char *host_name, const PellarinT_Listing *listings, int32_t count, int32_t replace,
-                                    char *path) noexcept {
+extern "C" __attribute__((visibility("default"))) int32_t pellarin_route_table_listings_write(const char *host_name,
+                                                                                              const PellarinT_Listing *listings,
+                                                                                              int32_t count, int32_t replace,
+                                                                                              char *path) noexcept {
     return route_table::listings_write(host_name, listings, count, replace, path);
 }

@@ -14,8 +14,8 @@ namespace route_table {
 
 struct Route {
     bool active = true;
-    std::string keyword;     /* source-protocol keyword of the route table ("OSPF Inter Area") */
-    std::string distance;    /* empty when the listing does not give it */
+    std::string keyword;  /* source-protocol keyword of the route table ("OSPF Inter Area") */
+    std::string distance; /* empty when the listing does not give it */
     std::string metric;
     std::string destination;
     std::string next_hop;
@@ -23,10 +23,10 @@ struct Route {
 };
 
 struct Section {
-    std::string vrf;         /* empty: the global table */
-    std::string protocol;    /* empty: all protocols */
+    std::string vrf;      /* empty: the global table */
+    std::string protocol; /* empty: all protocols */
     int32_t id = -1;
-    std::string gateway;     /* the "Gateway of last resort" line; empty when none */
+    std::string gateway; /* the "Gateway of last resort" line; empty when none */
     std::vector<Route> routes;
 };
 

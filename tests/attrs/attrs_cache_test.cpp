@@ -1,8 +1,8 @@
 /* Set-up, write-back and release of the node handle cache on fixture nodes. */
-#include "run/node_cache_writeback.h"
 #include "attrs/attrs_warn.h"
-#include "run/rtr_description_lists.h"
 #include "attrs_fixture.h"
+#include "run/node_cache_writeback.h"
+#include "run/rtr_description_lists.h"
 
 namespace attrs_test {
 
@@ -29,10 +29,10 @@ TEST_F(AttrsCacheTest, FullRouterFetchesEveryTableAndSetsEveryFlag) {
     EXPECT_EQ(messages(), std::vector<std::string>{});
     EXPECT_EQ(h_.intf_row_count, 3);
     EXPECT_EQ(h_.rip_intf_row_count, 3);
-    const int32_t flags[] = {h_.ospf_flag, h_.bgp_flag, h_.rip_flag, h_.igrp_flag, h_.eigrp_flag, h_.isis_flag,
-                             h_.mpls_flag, h_.rsvp_flag, h_.ldp_flag, h_.hsrp_flag, h_.vrrp_flag, h_.ipsec_flag,
-                             h_.legacy_flag, h_.ipx_flag, h_.rsrb_flag, h_.dlsw_flag, h_.tb_flag, h_.nat_flag,
-                             h_.firewall_flag, h_.pix_flag, h_.vrf_flag, h_.bgp_based_flag, h_.nhrp_flag, h_.nscr_flag};
+    const int32_t flags[] = {h_.ospf_flag,     h_.bgp_flag,  h_.rip_flag,  h_.igrp_flag,      h_.eigrp_flag, h_.isis_flag,
+                             h_.mpls_flag,     h_.rsvp_flag, h_.ldp_flag,  h_.hsrp_flag,      h_.vrrp_flag,  h_.ipsec_flag,
+                             h_.legacy_flag,   h_.ipx_flag,  h_.rsrb_flag, h_.dlsw_flag,      h_.tb_flag,    h_.nat_flag,
+                             h_.firewall_flag, h_.pix_flag,  h_.vrf_flag,  h_.bgp_based_flag, h_.nhrp_flag,  h_.nscr_flag};
     for (int32_t f : flags) EXPECT_EQ(f, 1);
     EXPECT_EQ(count(h_.ip_vlan_h, ""), 0) << "VLAN interfaces are emptied";
     EXPECT_EQ(count(h_.ip_tunnel_h, ""), 2) << "tunnel interfaces keep their rows";
@@ -57,8 +57,8 @@ TEST_F(AttrsCacheTest, FatalGapsReturnZeroWithTheirMessageAndLeaveNoCopy) {
         Ets_Msg_Entries_Clear();
         EtsT_Obj_Handle n = node({c.drop});
         EXPECT_EQ(setup(desc(n)), 0);
-        EXPECT_EQ(messages(), std::vector<std::string>{std::string("Error while processing the router (R1).|") +
-                                                       c.message + "|"});
+        EXPECT_EQ(messages(),
+                  std::vector<std::string>{std::string("Error while processing the router (R1).|") + c.message + "|"});
         EXPECT_EQ(Ets_Obj_Live_Copies_Count(), live_copies_);
         EXPECT_NE(Ets_Obj_Invalid(h_.ip_comp_h), 0);
     }
@@ -70,8 +70,7 @@ TEST_F(AttrsCacheTest, MissingTablesAreReportedAndLeaveTheirFlagClear) {
         const char *message; /* NULL: no message */
         int32_t RtrT_Attrs_IP_H::*flag;
     } cases[] = {
-        {"IP Routing Parameters/Tunnel Interfaces", "Cannot access the attribute for definition of tunnel interface.",
-         nullptr},
+        {"IP Routing Parameters/Tunnel Interfaces", "Cannot access the attribute for definition of tunnel interface.", nullptr},
         {"IPSec Parameters", "Cannot access the 'IP Sec Parameters' attributes.", &RtrT_Attrs_IP_H::ipsec_flag},
         {"OSPF Parameters/Interface Information", "OSPF Parameters doesn't have attribute `Interface Information.'",
          &RtrT_Attrs_IP_H::ospf_flag},
@@ -92,10 +91,9 @@ TEST_F(AttrsCacheTest, MissingTablesAreReportedAndLeaveTheirFlagClear) {
         EtsT_Obj_Handle n = node({c.drop});
         ASSERT_EQ(setup(desc(n)), 1);
         if (c.message)
-            EXPECT_EQ(messages(), std::vector<std::string>{std::string("Error while processing the router (R1).|") +
-                                                           c.message + "|"});
-        else
-            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_EQ(messages(),
+                      std::vector<std::string>{std::string("Error while processing the router (R1).|") + c.message + "|"});
+        else EXPECT_EQ(messages(), std::vector<std::string>{});
         if (c.flag) {
             EXPECT_EQ(h_.*c.flag, 0);
         }
@@ -133,8 +131,8 @@ TEST_F(AttrsCacheTest, ServerNodesStopAfterThePixTablesAndFirewallsGoOn) {
         EtsT_Obj_Handle n = node({}, c.machine_type);
         ASSERT_EQ(setup(desc(n), c.device_type), 1);
         EXPECT_EQ(h_.ospf_flag + h_.rip_flag + h_.nat_flag + h_.firewall_flag + h_.pix_flag + h_.nscr_flag, 6);
-        EXPECT_EQ(h_.bgp_flag + h_.igrp_flag + h_.eigrp_flag + h_.isis_flag + h_.mpls_flag + h_.rsvp_flag +
-                      h_.ldp_flag + h_.legacy_flag + h_.tb_flag + h_.vrf_flag + h_.bgp_based_flag + h_.nhrp_flag,
+        EXPECT_EQ(h_.bgp_flag + h_.igrp_flag + h_.eigrp_flag + h_.isis_flag + h_.mpls_flag + h_.rsvp_flag + h_.ldp_flag +
+                      h_.legacy_flag + h_.tb_flag + h_.vrf_flag + h_.bgp_based_flag + h_.nhrp_flag,
                   c.later_flags);
         EXPECT_EQ(Ets_Obj_Invalid(h_.bgp_comp_h), c.later_flags == 0 ? 1 : 0);
         release();
@@ -227,9 +225,8 @@ TEST_F(AttrsCacheTest, EmptiedTablesGoBackOnlyWithTheRowsWritersGaveThem) {
         int32_t rows_after;
         const char *name_after;
     } cases[] = {
-        {Before::Rows, false, 2, "old0"},    {Before::Rows, true, 1, "BVI1"},
-        {Before::None, false, 0, "<unreadable>"}, {Before::None, true, 1, "BVI1"},
-        {Before::Unset, false, 0, "<unreadable>"}, {Before::Unset, true, 1, "BVI1"},
+        {Before::Rows, false, 2, "old0"}, {Before::Rows, true, 1, "BVI1"},           {Before::None, false, 0, "<unreadable>"},
+        {Before::None, true, 1, "BVI1"},  {Before::Unset, false, 0, "<unreadable>"}, {Before::Unset, true, 1, "BVI1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.before) << " " << c.writer_adds_row);
@@ -267,10 +264,8 @@ TEST_F(AttrsCacheTest, OspfLoopbackTableGoesBackEmptied) {
     for (bool symbol : {false, true}) {
         SCOPED_TRACE(symbol ? "None" : "rows");
         EtsT_Obj_Handle n = node();
-        if (symbol)
-            ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(n, loopbacks.c_str(), "None"), 1);
-        else
-            ASSERT_EQ(Ets_Obj_Attr_Set(n, (loopbacks + ".count").c_str(), 2), 1);
+        if (symbol) ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(n, loopbacks.c_str(), "None"), 1);
+        else ASSERT_EQ(Ets_Obj_Attr_Set(n, (loopbacks + ".count").c_str(), 2), 1);
         RtrT_Router_Desc *d = desc(n);
         ASSERT_EQ(setup(d), 1);
         rtr_attrs_IP_H_reset(&h_, d, RTRC_ATTRS_MODE_ROUTER);

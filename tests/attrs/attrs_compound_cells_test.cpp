@@ -70,10 +70,14 @@ struct cell_write {
 
 int32_t apply(EtsT_Obj_Handle h, const char *path, const cell_write &w) {
     switch (w.kind) {
-    case cell_write::text: return Ets_Obj_Attr_Set(h, path, w.s);
-    case cell_write::integer: return Ets_Obj_Attr_Set(h, path, w.i);
-    case cell_write::real: return Ets_Obj_Attr_Set(h, path, w.d);
-    case cell_write::symbol: return Ets_Obj_Attr_Symbol_Set(h, path, w.s);
+    case cell_write::text:
+        return Ets_Obj_Attr_Set(h, path, w.s);
+    case cell_write::integer:
+        return Ets_Obj_Attr_Set(h, path, w.i);
+    case cell_write::real:
+        return Ets_Obj_Attr_Set(h, path, w.d);
+    case cell_write::symbol:
+        return Ets_Obj_Attr_Symbol_Set(h, path, w.s);
     }
     return 0;
 }
@@ -85,8 +89,10 @@ TEST_F(CompoundCellsTest, InPlaceWritesLeaveTheOwnerAsAFetchSetBackDoes) {
         bool any_takes;
     } cases[] = {
         {"cells of the first row",
-         {{-1, "A", "Fill.A", cell_write::text, "alpha", 0, 0}, {-1, "N", "Fill.N", cell_write::integer, nullptr, 7, 0},
-          {-1, "D", "Fill.D", cell_write::real, nullptr, 0, 2.5}, {-1, "S", "Fill.S", cell_write::symbol, "On", 0, 0}},
+         {{-1, "A", "Fill.A", cell_write::text, "alpha", 0, 0},
+          {-1, "N", "Fill.N", cell_write::integer, nullptr, 7, 0},
+          {-1, "D", "Fill.D", cell_write::real, nullptr, 0, 2.5},
+          {-1, "S", "Fill.S", cell_write::symbol, "On", 0, 0}},
          true},
         {"a refused write beside one that takes",
          {{-1, "S", "Fill.S", cell_write::symbol, "Sideways", 0, 0}, {-1, "A", "Fill.A", cell_write::text, "b", 0, 0}},
@@ -113,10 +119,18 @@ TEST_F(CompoundCellsTest, InPlaceWritesLeaveTheOwnerAsAFetchSetBackDoes) {
         rtr_attrs_compound_cells cells(in_place_);
         for (const cell_write &w : c.writes) {
             switch (w.kind) {
-            case cell_write::text: cells.set(w.path, w.s); break;
-            case cell_write::integer: cells.set(w.path, w.i); break;
-            case cell_write::real: cells.set(w.path, w.d); break;
-            case cell_write::symbol: cells.symbol(w.path, w.s); break;
+            case cell_write::text:
+                cells.set(w.path, w.s);
+                break;
+            case cell_write::integer:
+                cells.set(w.path, w.i);
+                break;
+            case cell_write::real:
+                cells.set(w.path, w.d);
+                break;
+            case cell_write::symbol:
+                cells.symbol(w.path, w.s);
+                break;
             }
         }
         EXPECT_EQ(cells.written(), c.any_takes);
@@ -151,11 +165,13 @@ TEST_F(CompoundCellsTest, RowCountAndIndexedRowsMatchAFetchedFill) {
         ASSERT_EQ(Ets_Obj_Attr_Set(in_place_, "Fill.Items.count", rows), 1);
         char path[64];
         for (int32_t i = 0; i < rows; ++i) {
-            EXPECT_EQ(Ets_Obj_Attr_Set(in_place_, rtr_attrs_row_cell_path(path, sizeof path, literals, 2, "Fill.Items", i, "Name"),
+            EXPECT_EQ(Ets_Obj_Attr_Set(in_place_,
+                                       rtr_attrs_row_cell_path(path, sizeof path, literals, 2, "Fill.Items", i, "Name"),
                                        ("port " + std::to_string(i)).c_str()),
                       1);
             if (i % 2) {
-                EXPECT_EQ(Ets_Obj_Attr_Set(in_place_, rtr_attrs_row_cell_path(path, sizeof path, nullptr, 0, "Fill.Items", i, "MTU"),
+                EXPECT_EQ(Ets_Obj_Attr_Set(in_place_,
+                                           rtr_attrs_row_cell_path(path, sizeof path, nullptr, 0, "Fill.Items", i, "MTU"),
                                            1500 + i),
                           1);
             }

@@ -53,14 +53,14 @@ TEST_F(AttrsEntryTest, RouterGetsRouterWideAttributesAndOnePhysicalRowPerInterfa
     EXPECT_EQ(text(n, "IP Routing Parameters.OS Version"), "15.2(4)M");
 
     expect_texts(n, {
-        {row0 + "Name", "Gi0/0"},
-        {row0 + "Status", "Active"},
-        {row0 + "Operational Status", "Up"},
-        {row0 + "MTU", "9000"},
-        {row0 + "Description", "uplink"},
-        {row0 + "Address", "10.0.0.1"},
-        {row0 + "Subnet Mask", "255.255.255.0"},
-    });
+                        {row0 + "Name", "Gi0/0"},
+                        {row0 + "Status", "Active"},
+                        {row0 + "Operational Status", "Up"},
+                        {row0 + "MTU", "9000"},
+                        {row0 + "Description", "uplink"},
+                        {row0 + "Address", "10.0.0.1"},
+                        {row0 + "Subnet Mask", "255.255.255.0"},
+                    });
     EXPECT_EQ(count(n, row0 + "Secondary Address Information"), 1);
     EXPECT_EQ(text(n, row0 + "Secondary Address Information [0].Address"), "10.1.1.1");
     EXPECT_EQ(text(n, row0 + "Secondary Address Information [0].Subnet Mask"), "255.255.255.0");
@@ -89,13 +89,13 @@ TEST_F(AttrsEntryTest, RouterWideValuesFollowTheirUnsetRules) {
     ASSERT_NE(g, nullptr);
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     expect_texts(n, {
-        {"IP Routing Parameters.Router ID", "Auto Assigned"},
-        {"IP Routing Parameters.Autonomous System Number", "<unreadable>"},
-        {"IP Routing Parameters.Forwarding Table Policies", "a,b,c"},
-        {"IP Routing Parameters.Static Routes Across VRFs", "Disabled"},
-        {"IP Routing Parameters.Fate Sharing [0].Group Name", "G1"},
-        {"IP Routing Parameters.Fate Sharing [0].Cost", "1"},
-    });
+                        {"IP Routing Parameters.Router ID", "Auto Assigned"},
+                        {"IP Routing Parameters.Autonomous System Number", "<unreadable>"},
+                        {"IP Routing Parameters.Forwarding Table Policies", "a,b,c"},
+                        {"IP Routing Parameters.Static Routes Across VRFs", "Disabled"},
+                        {"IP Routing Parameters.Fate Sharing [0].Group Name", "G1"},
+                        {"IP Routing Parameters.Fate Sharing [0].Cost", "1"},
+                    });
     EXPECT_EQ(text(n, "IP Routing Parameters.Multipath Routes Threshold"), "<unreadable>")
         << "no maximum paths and a default of -1 write nothing";
 }
@@ -119,9 +119,9 @@ TEST_F(AttrsEntryTest, RowCountCheckAndRowLocator) {
     RtrT_Router_Desc *d = desc(n);
     physical(d, "fastETHERNET0/1");
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              "Error while processing the router (R1).|Count of (2) for 'Interface Information' of "
-                              "'RIP Parameters' is less than the number of interfaces (3)|"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Error while processing the router (R1).|Count of (2) for 'Interface Information' of "
+                                       "'RIP Parameters' is less than the number of interfaces (3)|"});
     /* The first row matching ignoring case is the interface's row. */
     EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [0].Name"), "fastETHERNET0/1");
     EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [1].Name"), "fastethernet0/1");

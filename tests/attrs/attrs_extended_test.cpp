@@ -34,11 +34,11 @@ TEST_F(AttrsExtendedTest, DeviceAttributesBecomeNodeAttributes) {
     Rtr_Device_Extended_Attr_Add(dev_, "Asset Tag", "A-17");
     Rtr_Device_Extended_Attr_Add(dev_, "creation data", "from the device"); // the model has it
     Rtr_Device_Extended_Attr_Add(dev_, "Site", "first");
-    Rtr_Device_Extended_Attr_Add(dev_, "Site", "Lyon");                     // replaced in place
-    RtrT_Extended_Attr *unnamed = Rtr_Extended_Attr_Create();                // skipped: no name
+    Rtr_Device_Extended_Attr_Add(dev_, "Site", "Lyon");       // replaced in place
+    RtrT_Extended_Attr *unnamed = Rtr_Extended_Attr_Create(); // skipped: no name
     Rtr_Extended_Attr_Value_Set(unnamed, "orphan");
     prg_list_insert(dev_->extended_attr_list, unnamed, PRGC_LISTPOS_TAIL);
-    RtrT_Extended_Attr *no_value = Rtr_Extended_Attr_Create();               // skipped: no value
+    RtrT_Extended_Attr *no_value = Rtr_Extended_Attr_Create(); // skipped: no value
     Rtr_Extended_Attr_Name_Set(no_value, "Empty");
     prg_list_insert(dev_->extended_attr_list, no_value, PRGC_LISTPOS_TAIL);
 

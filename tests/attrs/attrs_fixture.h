@@ -64,19 +64,20 @@ inline std::vector<model_attr> router_attrs() {
                {"Extended Community Lists", "\"ext_community_list_table\""},
                {"IPv4 Configurations", "\"open_row\""},
                {"Static Routes Across VRFs", "\"enabled\""}})},
-        {"IPSec Parameters", "row", with(kinds({"Interface Information", "Tunnel Interfaces", "VLAN Interfaces",
-                                                "Aggregate Interfaces"}),
-                                         {{"IPSec Information", "\"open_table\""}})},
+        {"IPSec Parameters", "row",
+         with(kinds({"Interface Information", "Tunnel Interfaces", "VLAN Interfaces", "Aggregate Interfaces"}),
+              {{"IPSec Information", "\"open_table\""}})},
         {"OSPF Parameters", "row", with(proto5, {{"Processes", otab}})},
         {"RIP Parameters", "row",
-         with(kinds({"Interface Information", "Tunnel Interfaces", "VLAN Interfaces", "BVI Interfaces",
-                     "Service Interfaces", "Aggregate Interfaces"}),
+         with(kinds({"Interface Information", "Tunnel Interfaces", "VLAN Interfaces", "BVI Interfaces", "Service Interfaces",
+                     "Aggregate Interfaces"}),
               {{"Process Parameters", otab}})},
         {"NAT Parameters", "row", kinds({"Interface Information"})},
         {"HSRP Parameters", "row", {}},
         {"VRRP Parameters", "row", {{"Interface Information", "\"named_interface_table\""}}},
         {"Firewall Parameters", "row", kinds({"Interface Information"})},
-        {"Netscreen Parameters", "row",
+        {"Netscreen Parameters",
+         "row",
          {{"Global Configurations",
            R"({"use": "open_row", "columns": {"Interface Information": "interface_table", "Tunnel Interfaces": "interface_table"}})"}}},
         {"PIX Parameters", "row", {}},
@@ -85,11 +86,10 @@ inline std::vector<model_attr> router_attrs() {
         {"EIGRP Parameters", "row", with(proto5, {{"Process Parameters", otab}})},
         {"IS-IS Parameters", "row", with(proto5, {{"Processes", otab}})},
         {"MPLS Parameters", "row",
-         with(kinds({"Interface Information", "Tunnel Interfaces", "VLAN Interfaces", "BVI Interfaces",
-                     "Aggregate Interfaces"}),
+         with(kinds({"Interface Information", "Tunnel Interfaces", "VLAN Interfaces", "BVI Interfaces", "Aggregate Interfaces"}),
               {{"Explicit Routes", otab}, {"Traffic Mapping Configuration", otab}})},
-        {"RSVP Protocol Parameters", "row", kinds({"Interface Information", "Tunnel Interfaces", "VLAN Interfaces",
-                                                   "BVI Interfaces", "Aggregate Interfaces"})},
+        {"RSVP Protocol Parameters", "row",
+         kinds({"Interface Information", "Tunnel Interfaces", "VLAN Interfaces", "BVI Interfaces", "Aggregate Interfaces"})},
         {"LDP Parameters", "row", proto5},
         {"RSRB Parameters", "row", {}},
         {"DLSw+ Parameters", "row", {}},
@@ -106,8 +106,8 @@ inline std::vector<model_attr> router_attrs() {
  * "X/Y" drops table Y of X's first row). */
 inline void register_router_model(const std::string &name, const std::string &machine_type,
                                   const std::set<std::string> &drop = {}) {
-    std::string json = "{\"name\": \"" + name + "\", \"extends\": \"node\", \"machine_type\": \"" + machine_type +
-                       "\", \"attributes\": {";
+    std::string json =
+        "{\"name\": \"" + name + "\", \"extends\": \"node\", \"machine_type\": \"" + machine_type + "\", \"attributes\": {";
     bool first = true;
     for (const model_attr &a : router_attrs()) {
         if (drop.count(a.name)) continue;
@@ -160,8 +160,8 @@ protected:
     EtsT_Obj_Handle protocol_router(std::initializer_list<const char *> names) {
         EtsT_Obj_Handle n = shipped_router("R1");
         ports(n, names);
-        for (const char *proto : {"OSPF Parameters", "RIP Parameters", "IGRP Parameters", "EIGRP Parameters",
-                                  "IS-IS Parameters", "MPLS Parameters", "RSVP Protocol Parameters", "LDP Parameters"}) {
+        for (const char *proto : {"OSPF Parameters", "RIP Parameters", "IGRP Parameters", "EIGRP Parameters", "IS-IS Parameters",
+                                  "MPLS Parameters", "RSVP Protocol Parameters", "LDP Parameters"}) {
             const std::string table = std::string(proto) + ".Interface Information";
             Ets_Obj_Attr_Set(n, (table + ".count").c_str(), static_cast<int32_t>(names.size()));
             int32_t i = 0;

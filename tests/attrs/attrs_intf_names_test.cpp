@@ -17,10 +17,17 @@ const char *name_of(const RtrT_Interface *intf) { return Rtr_Interface_Name_Get(
 
 TEST(AttrsIntfNames, AnswersAsTheScanIgnoringCaseDoes) {
     /* nullptr: an interface without a name; "#null": a NULL element of the list. */
-    const std::vector<const char *> names = {"GigabitEthernet0/1", "gigabitethernet0/1", "GigabitEthernet0/10",
-                                             nullptr,              "#null",              "Serial0/0.100",
-                                             "SERIAL0/0",          "ge-0/0/0",           "GE-0/0/0",
-                                             "Vlan10",             "x\xC3\x89y"};
+    const std::vector<const char *> names = {"GigabitEthernet0/1",
+                                             "gigabitethernet0/1",
+                                             "GigabitEthernet0/10",
+                                             nullptr,
+                                             "#null",
+                                             "Serial0/0.100",
+                                             "SERIAL0/0",
+                                             "ge-0/0/0",
+                                             "GE-0/0/0",
+                                             "Vlan10",
+                                             "x\xC3\x89y"};
     PrgT_List *list = prg_list_create();
     std::vector<RtrT_Interface *> made;
     for (const char *name : names) {
@@ -34,9 +41,22 @@ TEST(AttrsIntfNames, AnswersAsTheScanIgnoringCaseDoes) {
         prg_list_insert(list, intf, PRGC_LISTPOS_TAIL);
     }
     const rtr_attrs_intf_names index(list);
-    const char *queries[] = {"GigabitEthernet0/1", "GIGABITETHERNET0/1", "gigabitethernet0/10", "GigabitEthernet0/",
-                             "GigabitEthernet0/100", "serial0/0", "Serial0/0.100", "Serial0/0.1", "ge-0/0/0",
-                             "Ge-0/0/0", "vlan10", "Vlan1", "", "x\xC3\x89Y", "x\xC3\xA9y", "missing"};
+    const char *queries[] = {"GigabitEthernet0/1",
+                             "GIGABITETHERNET0/1",
+                             "gigabitethernet0/10",
+                             "GigabitEthernet0/",
+                             "GigabitEthernet0/100",
+                             "serial0/0",
+                             "Serial0/0.100",
+                             "Serial0/0.1",
+                             "ge-0/0/0",
+                             "Ge-0/0/0",
+                             "vlan10",
+                             "Vlan1",
+                             "",
+                             "x\xC3\x89Y",
+                             "x\xC3\xA9y",
+                             "missing"};
     for (const char *q : queries) {
         SCOPED_TRACE(q);
         EXPECT_EQ(index.find(q), rtr_list_find_name_ci<RtrT_Interface>(list, q, name_of));

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "run/node_cache_writeback.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
@@ -12,6 +11,7 @@
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_edm_common.h"
 #include "routing/rtr_prefix_filter.h"
+#include "run/node_cache_writeback.h"
 
 namespace attrs_test {
 
@@ -108,12 +108,12 @@ TEST_F(AttrsMgmtTest, SwitchWritesInsideItsCompoundsAndStandardAclsInListOrder) 
     const std::string mgmt = "Switch System Management Parameters.";
     EXPECT_EQ(count(n, mgmt + "Standard ACL Configuration"), 3);
     expect_texts(n, {
-        {mgmt + "Standard ACL Configuration [0].List Name", "10"},
-        {mgmt + "Standard ACL Configuration [1].List Name", "11"},
-        {mgmt + "Standard ACL Configuration [2].List Name", "13"},
-        {mgmt + "Logging.Status", "Enabled"},
-        {mgmt + "Logging.Logging Options.Internal Buffer Logging.Buffer Size", "500"},
-    });
+                        {mgmt + "Standard ACL Configuration [0].List Name", "10"},
+                        {mgmt + "Standard ACL Configuration [1].List Name", "11"},
+                        {mgmt + "Standard ACL Configuration [2].List Name", "13"},
+                        {mgmt + "Logging.Status", "Enabled"},
+                        {mgmt + "Logging.Logging Options.Internal Buffer Logging.Buffer Size", "500"},
+                    });
     EXPECT_EQ(messages(), std::vector<std::string>{});
 
     /* Filters but no standard ACL: the table gets "None". A switch without description leaves
@@ -259,8 +259,13 @@ TEST_F(AttrsMgmtTest, OsNamesByVendorAndOsCode) {
         int32_t vendor, os, type;
         const char *name;
     } cases[] = {
-        {7, 0, 2, "Switch IOS"}, {7, 0, 1, "Router IOS"}, {16, 8, 5, "ERX"},      {16, 8, 1, "JunOSe"},
-        {32, 10, 1, "Checkpoint Unix"}, {7, 4, 1, "Unknown"}, {1, 24, 1, "Alcatel-Lucent SR OS"},
+        {7, 0, 2, "Switch IOS"},
+        {7, 0, 1, "Router IOS"},
+        {16, 8, 5, "ERX"},
+        {16, 8, 1, "JunOSe"},
+        {32, 10, 1, "Checkpoint Unix"},
+        {7, 4, 1, "Unknown"},
+        {1, 24, 1, "Alcatel-Lucent SR OS"},
     };
     RtrT_Device *dev = Rtr_Device_Create();
     devices_.push_back(dev);
@@ -283,7 +288,8 @@ protected:
         const std::string name = "fwsm_test_" + std::to_string(++serial);
         const std::string json = R"({"name": ")" + name + R"(", "extends": "node", "attributes": {
             "PIX Parameters": {"use": "open_row", "columns": {
-              "OSPF Parameters": )" + ospf + R"(,
+              "OSPF Parameters": )" +
+                                 ospf + R"(,
               "RIP Parameters": {"use": "protocol_parameters", "columns": {"Process Parameters": "open_table"}},
               "Context Parameters": {"type": "compound", "rows": 0, "open": true, "columns": {)" +
                                  ctx_columns + "}}}}}}";
@@ -341,11 +347,11 @@ TEST_F(AttrsContextTest, ContextRowGetsNamedInterfaceRowsAndOnlyContextProtocols
     EXPECT_EQ(h_.snmp_flag, 1);
     EXPECT_EQ(h_.firewall_flag + h_.tb_flag + h_.ipsec_flag, 0);
     EXPECT_EQ(h_.igrp_flag + h_.eigrp_flag + h_.bgp_flag + h_.isis_flag + h_.mpls_flag + h_.rsvp_flag + h_.ldp_flag +
-                  h_.hsrp_flag + h_.vrrp_flag + h_.vrf_flag + h_.bgp_based_flag + h_.nhrp_flag + h_.pix_flag +
-                  h_.nscr_flag + h_.legacy_flag + h_.radius_flag + h_.logging_flag,
+                  h_.hsrp_flag + h_.vrrp_flag + h_.vrf_flag + h_.bgp_based_flag + h_.nhrp_flag + h_.pix_flag + h_.nscr_flag +
+                  h_.legacy_flag + h_.radius_flag + h_.logging_flag,
               0);
-    EXPECT_EQ(Ets_Obj_Invalid(h_.ip_loopback_h) && Ets_Obj_Invalid(h_.ip_tunnel_h) &&
-                  Ets_Obj_Invalid(h_.ip_service_h) && Ets_Obj_Invalid(h_.ip_aggregate_h),
+    EXPECT_EQ(Ets_Obj_Invalid(h_.ip_loopback_h) && Ets_Obj_Invalid(h_.ip_tunnel_h) && Ets_Obj_Invalid(h_.ip_service_h) &&
+                  Ets_Obj_Invalid(h_.ip_aggregate_h),
               1);
     /* The context row has no "name": the problem lines stand alone. */
     EXPECT_EQ(messages(), (std::vector<std::string>{"Cannot access the 'IP Sec Parameters' attributes.||",
@@ -373,9 +379,7 @@ TEST_F(AttrsContextTest, OspfWithoutInterfaceTableLeavesItsFlagClear) {
     EXPECT_EQ(h_.ospf_flag, 0);
     EXPECT_EQ(h_.rip_intf_row_count, 0);
     const std::vector<std::string> m = messages();
-    EXPECT_NE(std::find(m.begin(), m.end(),
-                        "OSPF Parameters doesn't have attribute `Interface Information.'||"),
-              m.end());
+    EXPECT_NE(std::find(m.begin(), m.end(), "OSPF Parameters doesn't have attribute `Interface Information.'||"), m.end());
 }
 
 } // namespace attrs_test

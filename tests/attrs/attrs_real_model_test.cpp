@@ -1,11 +1,11 @@
 /* The router write against the shipped "router" node model (not a trimmed test model): every
  * table the writing core fetches exists and every router-wide value it writes is accepted. */
-#include "run/node_cache_writeback.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_device.h"
 #include "ets_import_model.h"
+#include "run/node_cache_writeback.h"
 
 namespace attrs_test {
 
@@ -55,8 +55,7 @@ TEST_F(AttrsRealModelTest, RouterModelTakesEveryRouterWideWriteWithoutMessages) 
         EXPECT_EQ(text(n, "IP Routing Parameters.Autonomous System Number"), "65001");
         EXPECT_EQ(text(n, "IP Routing Parameters.Multipath Routes Threshold"), "4");
         EXPECT_EQ(text(n, "IP Routing Parameters.Forwarding Table Policies"), "p1,p2");
-        EXPECT_EQ(text(n, "IP Routing Parameters.Static Routes Across VRFs"),
-                  c.across_vrfs == 0 ? "Disabled" : "Enabled");
+        EXPECT_EQ(text(n, "IP Routing Parameters.Static Routes Across VRFs"), c.across_vrfs == 0 ? "Disabled" : "Enabled");
         EXPECT_EQ(text(n, "IP Routing Parameters.Fate Sharing [0].Group Name"), "G1");
         EXPECT_EQ(text(n, "IP Routing Parameters.OS Version"), "15.2(4)M");
         EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [0].Address"), "10.0.0.1");
@@ -74,8 +73,8 @@ TEST_F(AttrsRealModelTest, EveryRoutingDeviceKindsModelHoldsEveryTableItsWriters
         int32_t device_type;
         bool management; /* management tables on the node (a firewall switch keeps them in its switch part) */
     } cases[] = {
-        {"router", 1, true},          {"multi-service switch", 1, true}, {"router switch", 4, true},
-        {"multi-module switch", 4, true}, {"firewall", 5, true},         {"firewall switch", 6, false},
+        {"router", 1, true},   {"multi-service switch", 1, true}, {"router switch", 4, true}, {"multi-module switch", 4, true},
+        {"firewall", 5, true}, {"firewall switch", 6, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.machine_type);
@@ -92,12 +91,14 @@ TEST_F(AttrsRealModelTest, EveryRoutingDeviceKindsModelHoldsEveryTableItsWriters
             const char *table;
             int32_t flag;
         } flags[] = {
-            {"OSPF", h.ospf_flag}, {"BGP", h.bgp_flag}, {"RIP", h.rip_flag}, {"IGRP", h.igrp_flag},
-            {"EIGRP", h.eigrp_flag}, {"IS-IS", h.isis_flag}, {"MPLS", h.mpls_flag}, {"RSVP", h.rsvp_flag},
-            {"LDP", h.ldp_flag}, {"HSRP", h.hsrp_flag}, {"VRRP", h.vrrp_flag}, {"IPsec", h.ipsec_flag},
-            {"IPX", h.ipx_flag}, {"RSRB", h.rsrb_flag}, {"DLSw+", h.dlsw_flag}, {"bridging", h.tb_flag},
-            {"NAT", h.nat_flag}, {"firewall", h.firewall_flag}, {"PIX", h.pix_flag}, {"VRF", h.vrf_flag},
-            {"BGP-based", h.bgp_based_flag}, {"NHRP", h.nhrp_flag}, {"NetScreen", h.nscr_flag},
+            {"OSPF", h.ospf_flag},   {"BGP", h.bgp_flag},        {"RIP", h.rip_flag},
+            {"IGRP", h.igrp_flag},   {"EIGRP", h.eigrp_flag},    {"IS-IS", h.isis_flag},
+            {"MPLS", h.mpls_flag},   {"RSVP", h.rsvp_flag},      {"LDP", h.ldp_flag},
+            {"HSRP", h.hsrp_flag},   {"VRRP", h.vrrp_flag},      {"IPsec", h.ipsec_flag},
+            {"IPX", h.ipx_flag},     {"RSRB", h.rsrb_flag},      {"DLSw+", h.dlsw_flag},
+            {"bridging", h.tb_flag}, {"NAT", h.nat_flag},        {"firewall", h.firewall_flag},
+            {"PIX", h.pix_flag},     {"VRF", h.vrf_flag},        {"BGP-based", h.bgp_based_flag},
+            {"NHRP", h.nhrp_flag},   {"NetScreen", h.nscr_flag},
         };
         for (const auto &f : flags) EXPECT_EQ(f.flag, 1) << f.table;
         rtr_attrs_IP_H_destroy(&h);
@@ -111,10 +112,11 @@ TEST_F(AttrsRealModelTest, EveryRoutingDeviceKindsModelHoldsEveryTableItsWriters
                 const char *table;
                 int32_t flag;
             } mgmt[] = {
-                {"SNMP", m.snmp_flag}, {"timestamps", m.timestamp_flag}, {"logging", m.logging_flag},
-                {"management IP", m.mgmt_ip_flag}, {"RADIUS", m.radius_flag}, {"TACACS+", m.tacacs_flag},
-                {"Kerberos", m.kerberos_flag}, {"AAA", m.aaa_flag}, {"lines", m.line_info_flag},
-                {"user access", m.uac_flag},
+                {"SNMP", m.snmp_flag},         {"timestamps", m.timestamp_flag},
+                {"logging", m.logging_flag},   {"management IP", m.mgmt_ip_flag},
+                {"RADIUS", m.radius_flag},     {"TACACS+", m.tacacs_flag},
+                {"Kerberos", m.kerberos_flag}, {"AAA", m.aaa_flag},
+                {"lines", m.line_info_flag},   {"user access", m.uac_flag},
             };
             for (const auto &f : mgmt) EXPECT_EQ(f.flag, 1) << f.table;
             rtr_attrs_edm_common_IP_H_destroy(&m);

@@ -1,6 +1,6 @@
 /* The message forms of attribute-writing problems and the shared handle and address helpers. */
-#include "attrs/attrs_warn.h"
 #include "attrs/attrs_row.h"
+#include "attrs/attrs_warn.h"
 #include "attrs_fixture.h"
 
 namespace attrs_test {
@@ -61,7 +61,10 @@ TEST_F(AttrsWarnTest, RowHelperSkipsUnsetValuesAndReportsFirstFailureOnce) {
     rtr_attrs_table_guard ip;
     ASSERT_EQ(Ets_Obj_Attr_Get(n, "IP Routing Parameters.Interface Information", ip.out()), 1);
     rtr_row row(ip.get(), 0, "IP Routing Parameters");
-    row.text("Description", "uplink").text("Description", nullptr).integer("MTU", -1).symbol("Status", "Bogus")
+    row.text("Description", "uplink")
+        .text("Description", nullptr)
+        .integer("MTU", -1)
+        .symbol("Status", "Bogus")
         .symbol("Status", "Also bogus");
     EXPECT_FALSE(row.ok());
     EXPECT_STREQ(row.failed_column(), "Status");

@@ -49,24 +49,24 @@ TEST_F(HsrpOperDataTest, InterfacesAndGroupsWithTheirState) {
     const std::string g = "HSRP Operational Data [0].Group Information [0].";
     const std::string h = "HSRP Operational Data [0].Group Information [1].";
     expect_texts(n, {
-        {"HSRP Operational Data [0].Interface Name", "Gi0/0"},
-        {"HSRP Operational Data [1].Interface Name", "Gi0/1"},
-        {g + "Number", "1"},
-        {g + "State", "Init or Disabled"},
-        {g + "Active Router [0].Address", "10.0.0.3"},
-        {g + "Active Router [0].Priority", "120"},
-        {g + "Standby Router [0].Priority", "<unreadable>"},
-        {g + "Priority [0].Configured", "110"},
-        {g + "Priority [0].Current", "90"},
-        {g + "Preemption Parameters [0].Status", "Disabled"},
-        {g + "Virtual Address Information [0].Primary IP Address", "10.0.0.1, 10.0.0.2, 10.0.0.3"},
-        {g + "Virtual Address Information [0].Secondary IP Addresses [0].Secondary IP Address", "10.0.1.1"},
-        {g + "Tracking Information [0].Interface Name", "Se0/0"},
-        {g + "Tracking Information [0].Priority Decrement", "<unreadable>"},
-        {h + "Number", "2"},
-        {h + "Timers [0].Hello Interval", "<unreadable>"},
-        {h + "Timers [0].Hold Time", "<unreadable>"},
-    });
+                        {"HSRP Operational Data [0].Interface Name", "Gi0/0"},
+                        {"HSRP Operational Data [1].Interface Name", "Gi0/1"},
+                        {g + "Number", "1"},
+                        {g + "State", "Init or Disabled"},
+                        {g + "Active Router [0].Address", "10.0.0.3"},
+                        {g + "Active Router [0].Priority", "120"},
+                        {g + "Standby Router [0].Priority", "<unreadable>"},
+                        {g + "Priority [0].Configured", "110"},
+                        {g + "Priority [0].Current", "90"},
+                        {g + "Preemption Parameters [0].Status", "Disabled"},
+                        {g + "Virtual Address Information [0].Primary IP Address", "10.0.0.1, 10.0.0.2, 10.0.0.3"},
+                        {g + "Virtual Address Information [0].Secondary IP Addresses [0].Secondary IP Address", "10.0.1.1"},
+                        {g + "Tracking Information [0].Interface Name", "Se0/0"},
+                        {g + "Tracking Information [0].Priority Decrement", "<unreadable>"},
+                        {h + "Number", "2"},
+                        {h + "Timers [0].Hello Interval", "<unreadable>"},
+                        {h + "Timers [0].Hold Time", "<unreadable>"},
+                    });
     EXPECT_EQ(real_at(n, g + "Timers [0].Hello Interval"), 3.0);
     EXPECT_EQ(real_at(n, g + "Timers [0].Hold Time"), 10.0);
     char state[64] = "";

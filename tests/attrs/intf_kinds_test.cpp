@@ -9,8 +9,8 @@
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
 #include "mpls/rtr_services_intf_params.h"
-#include "routing/rtr_rip_records.h"
 #include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_rip_records.h"
 
 namespace attrs_test {
 
@@ -21,13 +21,12 @@ protected:
         Ets_Topo_Node_Create(&n, top_, "R1", "router");
         EXPECT_EQ(Ets_Obj_Invalid(n), 0);
         ports(n, names);
-        for (const char *proto : {"OSPF Parameters", "RIP Parameters", "IGRP Parameters", "EIGRP Parameters",
-                                  "IS-IS Parameters", "MPLS Parameters", "RSVP Protocol Parameters", "LDP Parameters"}) {
+        for (const char *proto : {"OSPF Parameters", "RIP Parameters", "IGRP Parameters", "EIGRP Parameters", "IS-IS Parameters",
+                                  "MPLS Parameters", "RSVP Protocol Parameters", "LDP Parameters"}) {
             const std::string table = std::string(proto) + ".Interface Information";
             Ets_Obj_Attr_Set(n, (table + ".count").c_str(), static_cast<int32_t>(names.size()));
             int32_t i = 0;
-            for (const char *name : names)
-                Ets_Obj_Attr_Set(n, (table + " [" + std::to_string(i++) + "].Name").c_str(), name);
+            for (const char *name : names) Ets_Obj_Attr_Set(n, (table + " [" + std::to_string(i++) + "].Name").c_str(), name);
         }
         return n;
     }
@@ -111,20 +110,21 @@ TEST_F(IntfKindsTest, SubinterfaceRowsAreNestedUnderTheParent) {
     const std::string s = "IP Routing Parameters.Interface Information [0].Subinterface Information";
     ASSERT_EQ(count(n, s), 2);
     expect_texts(n, {
-        {s + " [0].Address", "10.2.100.1"},
-        {s + " [0].MTU", "Same as Parent"},
-        {s + " [0].Routing Protocol(s)", "OSPF"},
-        {s + " [1].Routing Protocol(s)", "None"},
-        {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Name", "gi0/1.100"},
-        {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Status", "Enabled"},
-    });
+                        {s + " [0].Address", "10.2.100.1"},
+                        {s + " [0].MTU", "Same as Parent"},
+                        {s + " [0].Routing Protocol(s)", "OSPF"},
+                        {s + " [1].Routing Protocol(s)", "None"},
+                        {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Name", "gi0/1.100"},
+                        {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Status", "Enabled"},
+                    });
 }
 
 TEST_F(IntfKindsTest, TunnelParametersFollowTheirValueRules) {
     struct Case {
         int32_t mode;
         const char *symbol;
-    } cases[] = {{1, "GRE"}, {2, "mGRE"}, {5, "IPSec"}, {9, "L2TPv3 (Multipoint)"}, {6, "GRE"}, {0, "GRE"}}; /* unwritten: the model's default */
+    } cases[] = {{1, "GRE"}, {2, "mGRE"}, {5, "IPSec"}, {9, "L2TPv3 (Multipoint)"},
+                 {6, "GRE"}, {0, "GRE"}}; /* unwritten: the model's default */
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         EtsT_Obj_Handle n = router({"Gi0/0"});
@@ -166,40 +166,120 @@ TEST_F(IntfKindsTest, ServiceAndBviRowsFollowTheirValueRules) {
         int32_t service_type;       /* kNoParams: no parameters record */
         int32_t service_id;
         bool rip, rip_table;
-        int32_t encapsulation; /* BVI: layer-2 mapping code, -1 none */
-        int32_t group;         /* BVI: bridge group added, -1 none */
+        int32_t encapsulation;                                               /* BVI: layer-2 mapping code, -1 none */
+        int32_t group;                                                       /* BVI: bridge group added, -1 none */
         std::initializer_list<std::pair<std::string, std::string>> expected; /* cells of the row */
         int32_t rip_rows;                                                    /* -99: no RIP table */
     };
     const std::string absent = "<unreadable>";
     const Case cases[] = {
-        {"directed broadcast unset", RTRC_INTF_SERVICE, -1, kNoParams, -1, false, true, -1, -1,
-         {{"Interface Configurations [0].Directed Broadcast", absent}, {"Service ID", absent}, {"Service Type", absent}}, 0},
-        {"directed broadcast drop", RTRC_INTF_SERVICE, 0, kNoParams, -1, false, true, -1, -1,
-         {{"Interface Configurations [0].Directed Broadcast", "Drop"}}, 0},
-        {"directed broadcast forward", RTRC_INTF_SERVICE, 1, kNoParams, -1, false, true, -1, -1,
-         {{"Interface Configurations [0].Directed Broadcast", "Forward"}}, 0},
-        {"parameters at their creation values", RTRC_INTF_SERVICE, -1, 2, -1, false, true, -1, -1,
-         {{"Service ID", absent}, {"Service Type", absent}, {"Routing Protocol(s)", "None"}}, 0},
-        {"VPRN 400", RTRC_INTF_SERVICE, -1, 1, 400, false, true, -1, -1,
+        {"directed broadcast unset",
+         RTRC_INTF_SERVICE,
+         -1,
+         kNoParams,
+         -1,
+         false,
+         true,
+         -1,
+         -1,
+         {{"Interface Configurations [0].Directed Broadcast", absent}, {"Service ID", absent}, {"Service Type", absent}},
+         0},
+        {"directed broadcast drop",
+         RTRC_INTF_SERVICE,
+         0,
+         kNoParams,
+         -1,
+         false,
+         true,
+         -1,
+         -1,
+         {{"Interface Configurations [0].Directed Broadcast", "Drop"}},
+         0},
+        {"directed broadcast forward",
+         RTRC_INTF_SERVICE,
+         1,
+         kNoParams,
+         -1,
+         false,
+         true,
+         -1,
+         -1,
+         {{"Interface Configurations [0].Directed Broadcast", "Forward"}},
+         0},
+        {"parameters at their creation values",
+         RTRC_INTF_SERVICE,
+         -1,
+         2,
+         -1,
+         false,
+         true,
+         -1,
+         -1,
+         {{"Service ID", absent}, {"Service Type", absent}, {"Routing Protocol(s)", "None"}},
+         0},
+        {"VPRN 400",
+         RTRC_INTF_SERVICE,
+         -1,
+         1,
+         400,
+         false,
+         true,
+         -1,
+         -1,
          {{"Service ID", "400"}, {"Service Type", "VPRN"}, {"Address", "172.16.40.1"}, {"Subnet Mask", "255.255.255.0"}},
          0},
         {"IES 300", RTRC_INTF_SERVICE, -1, 0, 300, false, true, -1, -1, {{"Service ID", "300"}, {"Service Type", "IES"}}, 0},
-        {"IES without a number", RTRC_INTF_SERVICE, -1, 0, -1, false, true, -1, -1,
-         {{"Service ID", absent}, {"Service Type", "IES"}}, 0},
+        {"IES without a number",
+         RTRC_INTF_SERVICE,
+         -1,
+         0,
+         -1,
+         false,
+         true,
+         -1,
+         -1,
+         {{"Service ID", absent}, {"Service Type", "IES"}},
+         0},
         {"RIP with the table", RTRC_INTF_SERVICE, -1, 1, 400, true, true, -1, -1, {{"Routing Protocol(s)", "RIP"}}, 1},
-        {"RIP without the table", RTRC_INTF_SERVICE, -1, 1, 400, true, false, -1, -1, {{"Routing Protocol(s)", "RIP"}},
-         -99},
-        {"BVI with a VLAN mapping", RTRC_INTF_BVI, -1, kNoParams, -1, false, true, RTRC_LAYER2_ENCAP_VLAN, -1,
-         {{"Bridge Group ID", absent}}, 0},
-        {"BVI with an empty group list", RTRC_INTF_BVI, -1, kNoParams, -1, false, true, RTRC_LAYER2_ENCAP_BRIDGE_GROUP, -1,
-         {{"Bridge Group ID", absent}}, 0},
-        {"BVI in bridge group 7", RTRC_INTF_BVI, -1, kNoParams, -1, false, true, RTRC_LAYER2_ENCAP_BRIDGE_GROUP, 7,
-         {{"Bridge Group ID", "7"}}, 0},
+        {"RIP without the table", RTRC_INTF_SERVICE, -1, 1, 400, true, false, -1, -1, {{"Routing Protocol(s)", "RIP"}}, -99},
+        {"BVI with a VLAN mapping",
+         RTRC_INTF_BVI,
+         -1,
+         kNoParams,
+         -1,
+         false,
+         true,
+         RTRC_LAYER2_ENCAP_VLAN,
+         -1,
+         {{"Bridge Group ID", absent}},
+         0},
+        {"BVI with an empty group list",
+         RTRC_INTF_BVI,
+         -1,
+         kNoParams,
+         -1,
+         false,
+         true,
+         RTRC_LAYER2_ENCAP_BRIDGE_GROUP,
+         -1,
+         {{"Bridge Group ID", absent}},
+         0},
+        {"BVI in bridge group 7",
+         RTRC_INTF_BVI,
+         -1,
+         kNoParams,
+         -1,
+         false,
+         true,
+         RTRC_LAYER2_ENCAP_BRIDGE_GROUP,
+         7,
+         {{"Bridge Group ID", "7"}},
+         0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EtsT_Obj_Handle n = node(c.rip_table ? std::set<std::string>{} : std::set<std::string>{"RIP Parameters/Service Interfaces"});
+        EtsT_Obj_Handle n =
+            node(c.rip_table ? std::set<std::string>{} : std::set<std::string>{"RIP Parameters/Service Interfaces"});
         RtrT_Router_Desc *d = desc(n);
         prg_list_insert(d->rip_instance_lptr, Rtr_RIP_Instance_Create(), -1);
         RtrT_Interface *intf = c.kind == RTRC_INTF_BVI ? Rtr_Interface_BVI_Create() : Rtr_Interface_Physical_Create();
@@ -260,12 +340,12 @@ TEST_F(IntfKindsTest, VlanInterfacesOnlyOnRouterSwitches) {
     const std::string v = "IP Routing Parameters.VLAN Interfaces";
     ASSERT_EQ(count(n, v), 2) << "only the exact name \"Unassigned (VLAN)\" is skipped";
     expect_texts(n, {
-        {v + " [0].Name", "Vlan10"},
-        {v + " [0].VLAN Identifier", "10"},
-        {v + " [0].Status", "Shutdown"},
-        {v + " [0].Operational Status", "Up"},
-        {v + " [1].Name", "unassigned (vlan)"},
-    });
+                        {v + " [0].Name", "Vlan10"},
+                        {v + " [0].VLAN Identifier", "10"},
+                        {v + " [0].Status", "Shutdown"},
+                        {v + " [0].Operational Status", "Up"},
+                        {v + " [1].Name", "unassigned (vlan)"},
+                    });
     for (RtrT_Interface *i : rtr_list_of<RtrT_Interface>(d->interfaces_lptr))
         Rtr_Interface_Layer2_Mappings_Destroy(i->layer2_ptr), i->layer2_ptr = nullptr;
 }

@@ -35,10 +35,11 @@ TEST_F(IntfNhrpRowsTest, ARowWithEveryColumnAndSubTable) {
     EtsT_Obj_Handle n = tunnel_router(&d, &nhrp);
     Rtr_NHRP_Network_ID_Set(nhrp, 1.0);
     Rtr_NHRP_Server_Mode_Set(nhrp, 2); /* not exactly 1: no caching column */
-    Rtr_NHRP_Server_Add(nhrp, Rtr_NHRP_Server_Create(addr("10.0.0.254", "255.255.255.255"),
-                                                     addr("255.255.255.255", "255.255.255.255")));
+    Rtr_NHRP_Server_Add(
+        nhrp, Rtr_NHRP_Server_Create(addr("10.0.0.254", "255.255.255.255"), addr("255.255.255.255", "255.255.255.255")));
     Rtr_NHRP_Server_Add(nhrp, Rtr_NHRP_Server_Create(addr("10.0.0.253", "255.255.255.255"), addr("10.1.0.0", "255.255.255.0")));
-    Rtr_NHRP_Static_Next_Hop_Mapping_Add(nhrp, Rtr_NHRP_Static_Next_Hop_Mapping_Create("10.0.0.2", "198.51.100.2", "255.255.255.255"));
+    Rtr_NHRP_Static_Next_Hop_Mapping_Add(nhrp,
+                                         Rtr_NHRP_Static_Next_Hop_Mapping_Create("10.0.0.2", "198.51.100.2", "255.255.255.255"));
     Rtr_NHRP_Multicast_Dynamic_Mapping_Set(nhrp, 1);
     RtrT_Address *dest = Rtr_Address_Create();
     *dest = addr("198.51.100.3", "255.255.255.255");
@@ -52,23 +53,23 @@ TEST_F(IntfNhrpRowsTest, ARowWithEveryColumnAndSubTable) {
     ASSERT_EQ(count(n, "NHRP Parameters.Tunnel Interfaces"), 1);
     const std::string r = "NHRP Parameters.Tunnel Interfaces [0].";
     expect_texts(n, {
-        {r + "Name", "Tunnel0"},
-        {r + "Server-Only Mode", "Enabled"},
-        {r + "NHRP Server List [0].Server Address", "10.0.0.254"},
-        {r + "NHRP Server List [0].Supported Network Address", ""}, /* no supported network */
-        {r + "NHRP Server List [1].Supported Network Address", "10.1.0.0"},
-        {r + "NHRP Server List [1].Supported Network Mask", "255.255.255.0"},
-        {r + "Static Next Hop Mapping [0].IP Address", "10.0.0.2"},
-        {r + "Static Next Hop Mapping [0].NBMA Address", "198.51.100.2"},
-        {r + "Multicast Packet Mapping [0].Dynamic Mapping", "Enabled"},
-        {r + "Multicast Packet Mapping [0].Static Mapping [0].NBMA Address", "198.51.100.3"},
-        {r + "Filters [0].Access Lists", "101"},
-        {r + "NHRP Request Limit [0].Maximum Packets Sent Per Interval", "5"},
-        {r + "Registration Unique", "Disabled"},
-        {r + "Holdtime", "7200"},
-        {r + "Authentication String", "s3cret"},
-        {r + "Record", "Enabled"},
-    });
+                        {r + "Name", "Tunnel0"},
+                        {r + "Server-Only Mode", "Enabled"},
+                        {r + "NHRP Server List [0].Server Address", "10.0.0.254"},
+                        {r + "NHRP Server List [0].Supported Network Address", ""}, /* no supported network */
+                        {r + "NHRP Server List [1].Supported Network Address", "10.1.0.0"},
+                        {r + "NHRP Server List [1].Supported Network Mask", "255.255.255.0"},
+                        {r + "Static Next Hop Mapping [0].IP Address", "10.0.0.2"},
+                        {r + "Static Next Hop Mapping [0].NBMA Address", "198.51.100.2"},
+                        {r + "Multicast Packet Mapping [0].Dynamic Mapping", "Enabled"},
+                        {r + "Multicast Packet Mapping [0].Static Mapping [0].NBMA Address", "198.51.100.3"},
+                        {r + "Filters [0].Access Lists", "101"},
+                        {r + "NHRP Request Limit [0].Maximum Packets Sent Per Interval", "5"},
+                        {r + "Registration Unique", "Disabled"},
+                        {r + "Holdtime", "7200"},
+                        {r + "Authentication String", "s3cret"},
+                        {r + "Record", "Enabled"},
+                    });
     EXPECT_EQ(real_at(n, r + "Network ID"), 1.0);
     EXPECT_EQ(text(n, r + "NHRP Request Limit [0].Interval"), "0") << "an interval under 10 is not written";
     EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -101,13 +102,13 @@ TEST_F(IntfNhrpRowsTest, ValueRules) {
         const std::string r = "NHRP Parameters.Tunnel Interfaces [0].";
         EXPECT_EQ(real_at(n, r + "Network ID"), c.id_value);
         expect_texts(n, {
-            {r + "Server-Only Mode", c.mode},
-            {r + "Server-Only Mode.Caching", "<unreadable>"},
-            {r + "NHRP Request Limit [0].Interval", c.interval_text},
-            {r + "NHRP Request Limit [0].Maximum Packets Sent Per Interval", c.packets_text},
-            {r + "Holdtime", c.holdtime_text},
-            {r + "Record", c.record_text},
-        });
+                            {r + "Server-Only Mode", c.mode},
+                            {r + "Server-Only Mode.Caching", "<unreadable>"},
+                            {r + "NHRP Request Limit [0].Interval", c.interval_text},
+                            {r + "NHRP Request Limit [0].Maximum Packets Sent Per Interval", c.packets_text},
+                            {r + "Holdtime", c.holdtime_text},
+                            {r + "Record", c.record_text},
+                        });
     }
 }
 

@@ -4,13 +4,13 @@
  * (appended rows, unset values left alone) and the IPsec interface rows. */
 #include <cstring>
 
-#include "run/intf_protocol_writers.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_srp.h"
+#include "routing/ospf_writer.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
-#include "routing/ospf_writer.h"
+#include "run/intf_protocol_writers.h"
 
 namespace attrs_test {
 
@@ -22,13 +22,12 @@ protected:
         Ets_Topo_Node_Create(&n, top_, "R1", "router");
         EXPECT_EQ(Ets_Obj_Invalid(n), 0);
         ports(n, names);
-        for (const char *proto : {"OSPF Parameters", "RIP Parameters", "IGRP Parameters", "EIGRP Parameters",
-                                  "IS-IS Parameters"}) {
+        for (const char *proto :
+             {"OSPF Parameters", "RIP Parameters", "IGRP Parameters", "EIGRP Parameters", "IS-IS Parameters"}) {
             const std::string table = std::string(proto) + ".Interface Information";
             Ets_Obj_Attr_Set(n, (table + ".count").c_str(), static_cast<int32_t>(names.size()));
             int32_t i = 0;
-            for (const char *name : names)
-                Ets_Obj_Attr_Set(n, (table + " [" + std::to_string(i++) + "].Name").c_str(), name);
+            for (const char *name : names) Ets_Obj_Attr_Set(n, (table + " [" + std::to_string(i++) + "].Name").c_str(), name);
         }
         return n;
     }
@@ -76,12 +75,12 @@ TEST_F(IntfProtocolRowsTest, OspfRowDeduplicatesProcessTagsAndWritesTimers) {
     EXPECT_EQ(real(n, row + "Timers.Router Dead Interval"), 40.0);
     EXPECT_EQ(text(n, row + "Timers.Interface Transmission Delay"), "<unreadable>") << "unset delay stays unwritten";
     expect_texts(n, {
-        {row + "Cost", "20"},
-        {row + "Router Priority", "0"},
-        {row + "Type", "Point To Multipoint"},
-        {row + "Area ID", "0.0.0.1"},
-        {"IP Routing Parameters.Interface Information [1].Routing Protocol(s)", "None"},
-    });
+                        {row + "Cost", "20"},
+                        {row + "Router Priority", "0"},
+                        {row + "Type", "Point To Multipoint"},
+                        {row + "Area ID", "0.0.0.1"},
+                        {"IP Routing Parameters.Interface Information [1].Routing Protocol(s)", "None"},
+                    });
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
@@ -208,14 +207,14 @@ TEST_F(IntfProtocolRowsTest, IgrpAndRipRowsAndProtocolList) {
     EXPECT_EQ(text(n, "IGRP Parameters.Interface Information [0].Silent Mode"), "Enabled");
     const std::string rip_row = "RIP Parameters.Interface Information [0].";
     expect_texts(n, {
-        {rip_row + "Status", "Enabled"},
-        {rip_row + "Send Version", "Version1&2"},
-        {rip_row + "Receive Version", "<unreadable>"},
-        {rip_row + "Triggered Extension", "Disabled"},
-        {rip_row + "Cost", "16"},
-        {rip_row + "Advertisement Mode", "Split Horizon with Poison Reverse"},
-        {"IP Routing Parameters.Interface Information [1].Routing Protocol(s)", "None"},
-    });
+                        {rip_row + "Status", "Enabled"},
+                        {rip_row + "Send Version", "Version1&2"},
+                        {rip_row + "Receive Version", "<unreadable>"},
+                        {rip_row + "Triggered Extension", "Disabled"},
+                        {rip_row + "Cost", "16"},
+                        {rip_row + "Advertisement Mode", "Split Horizon with Poison Reverse"},
+                        {"IP Routing Parameters.Interface Information [1].Routing Protocol(s)", "None"},
+                    });
     EXPECT_EQ(messages(), std::vector<std::string>{"RIP version value is invalid.||"});
 }
 
@@ -244,37 +243,37 @@ TEST_F(IntfProtocolRowsTest, IsisRowWritesPerLevelCompounds) {
 
     const std::string row = "IS-IS Parameters.Interface Information [0].";
     expect_texts(n, {
-        {"IP Routing Parameters.Interface Information [0].Routing Protocol(s)", "IS-IS"},
-        {row + "Status", "Enabled"},
-        {row + "Silent Mode", "Disabled"},
-        {row + "Circuit Type", "Level-1-2"},
-        {row + "TE Metrics.Level-1", "IGP Metric"},
-        {row + "TE Metrics.Level-2", "20"},
-        {row + "Metrics.Level-2", "30"},
-        {row + "Authentication.Level-2 Password", "secret"},
-        {row + "Mesh Group", "<unreadable>"}, /* never configured: group 0 would be a group */
-        {row + "Tag", "<unreadable>"},
-        {row + "Hello Padding.Level-1", "Enabled"},
-        {row + "Fastflood Threshold.Level-2", "10"},
-        {row + "LDP Synchronization.Level-1", "Disabled"},
-        {row + "Timers.Hello Multiplier.Level-1", "<unreadable>"},
-        {row + "Timers.Retransmit Throttle Interval", "<unreadable>"},
-        /* per-level values never configured: not written as 0 */
-        {row + "Metrics.Level-1", "<unreadable>"},
-        {row + "Priority.Level-1", "<unreadable>"},
-        {row + "Priority.Level-2", "<unreadable>"},
-        {row + "Timers.CSNP Interval.Level-1", "<unreadable>"},
-        {row + "Timers.Hello Interval.Level-2", "<unreadable>"},
-    });
+                        {"IP Routing Parameters.Interface Information [0].Routing Protocol(s)", "IS-IS"},
+                        {row + "Status", "Enabled"},
+                        {row + "Silent Mode", "Disabled"},
+                        {row + "Circuit Type", "Level-1-2"},
+                        {row + "TE Metrics.Level-1", "IGP Metric"},
+                        {row + "TE Metrics.Level-2", "20"},
+                        {row + "Metrics.Level-2", "30"},
+                        {row + "Authentication.Level-2 Password", "secret"},
+                        {row + "Mesh Group", "<unreadable>"}, /* never configured: group 0 would be a group */
+                        {row + "Tag", "<unreadable>"},
+                        {row + "Hello Padding.Level-1", "Enabled"},
+                        {row + "Fastflood Threshold.Level-2", "10"},
+                        {row + "LDP Synchronization.Level-1", "Disabled"},
+                        {row + "Timers.Hello Multiplier.Level-1", "<unreadable>"},
+                        {row + "Timers.Retransmit Throttle Interval", "<unreadable>"},
+                        /* per-level values never configured: not written as 0 */
+                        {row + "Metrics.Level-1", "<unreadable>"},
+                        {row + "Priority.Level-1", "<unreadable>"},
+                        {row + "Priority.Level-2", "<unreadable>"},
+                        {row + "Timers.CSNP Interval.Level-1", "<unreadable>"},
+                        {row + "Timers.Hello Interval.Level-2", "<unreadable>"},
+                    });
     EXPECT_EQ(text(n, row + "Timers.LSP Interval"), "<unreadable>") << "never configured: not written as 0";
     const std::string passive = "IS-IS Parameters.Interface Information [1].";
     EXPECT_EQ(text(n, passive + "Silent Mode"), "Enabled");
     EXPECT_EQ(text(n, passive + "Process"), "core");
     EXPECT_EQ(text(n, passive + "Circuit Type"), "Level-2-only");
     EXPECT_EQ(text(n, passive + "Status"), "Disabled") << "not running: the model's status stays";
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              "Router Config Import:|ISIS interface Gi0/0 on router R1 has one level that is active "
-                              "and another level that is passive.|Setting interface's Silent Mode to Disabled."});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Router Config Import:|ISIS interface Gi0/0 on router R1 has one level that is active "
+                                       "and another level that is passive.|Setting interface's Silent Mode to Disabled."});
 }
 
 TEST_F(IntfProtocolRowsTest, HsrpRowsAreAppendedAndUnsetValuesLeftToTheModel) {
@@ -334,14 +333,14 @@ TEST_F(IntfProtocolRowsTest, HsrpRowsAreAppendedAndUnsetValuesLeftToTheModel) {
     EXPECT_EQ(text(n, g1 + "Preemption Parameters [0].Status"), "Enabled");
     EXPECT_EQ(real(n, g1 + "Preemption Parameters [0].Delay"), 30.0);
     expect_texts(n, {
-        {g1 + "Virtual Address Information [0].Primary IP Address", "10.0.0.1"},
-        {g1 + "Virtual Address Information [0].Secondary IP Addresses", "10.0.0.2, 10.0.0.3"},
-        {g1 + "Tracking Information [0].Interface Name", "Se0/0"},
-        {g1 + "Tracking Information [0].Priority Decrement", "<unreadable>"},
-        {g1 + "Tracking Information [1].Priority Decrement", "20"},
-        {"HSRP Parameters [1].ICMP Redirects [0].Status", "Enabled"},
-        {"HSRP Parameters [1].ICMP Redirects [0].Redirect to HSRP Router", "<unreadable>"},
-    });
+                        {g1 + "Virtual Address Information [0].Primary IP Address", "10.0.0.1"},
+                        {g1 + "Virtual Address Information [0].Secondary IP Addresses", "10.0.0.2, 10.0.0.3"},
+                        {g1 + "Tracking Information [0].Interface Name", "Se0/0"},
+                        {g1 + "Tracking Information [0].Priority Decrement", "<unreadable>"},
+                        {g1 + "Tracking Information [1].Priority Decrement", "20"},
+                        {"HSRP Parameters [1].ICMP Redirects [0].Status", "Enabled"},
+                        {"HSRP Parameters [1].ICMP Redirects [0].Redirect to HSRP Router", "<unreadable>"},
+                    });
     EXPECT_EQ(text(n, "HSRP Parameters [1].Group Information [0].Virtual Address Information [0].MAC Address"),
               "Use interface MAC address");
     EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -416,13 +415,13 @@ TEST_F(IntfProtocolRowsTest, CommonSettingsColumns) {
     EXPECT_EQ(text(n, se_row + "Metric Information.Bandwidth"), "1544");
     EXPECT_EQ(real(n, se_row + "Metric Information.Delay"), 20000.0);
     expect_texts(n, {
-        {se_row + "Packet Filter.Send Filter", "101"},
-        {se_row + "Packet Filter.Receive Filter", "<unreadable>"},
-        {se_row + "Interface Configurations.Directed Broadcast", "Drop"},
-        {se_row + "Interface Configurations.Mask Reply", "<unreadable>"},
-        {se_row + "Interface Configurations.Layer 2 Transport [0].Status", "Enabled"},
-        {se_row + "Interface Configurations.Layer 2 Transport [0].Layer 2 Protocol", "PVST"},
-    });
+                        {se_row + "Packet Filter.Send Filter", "101"},
+                        {se_row + "Packet Filter.Receive Filter", "<unreadable>"},
+                        {se_row + "Interface Configurations.Directed Broadcast", "Drop"},
+                        {se_row + "Interface Configurations.Mask Reply", "<unreadable>"},
+                        {se_row + "Interface Configurations.Layer 2 Transport [0].Status", "Enabled"},
+                        {se_row + "Interface Configurations.Layer 2 Transport [0].Layer 2 Protocol", "PVST"},
+                    });
     EXPECT_EQ(real(n, se_row + "Interface Speed"), 100000.0);
     EXPECT_EQ(text(n, gi_row + "Metric Information.Bandwidth"), "<unreadable>");
     char symbol[64] = "";

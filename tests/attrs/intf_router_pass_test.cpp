@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "run/node_cache_writeback.h"
-#include "run/intf_writers.h"
-#include "run/intf_protocol_writers.h"
 #include "attrs_fixture.h"
+#include "run/intf_protocol_writers.h"
+#include "run/intf_writers.h"
+#include "run/node_cache_writeback.h"
 #include "support/obj_text.h"
 
 namespace attrs_test {
@@ -27,8 +27,8 @@ protected:
     }
     /* Runs the interface writers on a fresh node of `ports` with a description built by `build`,
      * in one pass or in three steps. */
-    EtsT_Obj_Handle run(std::initializer_list<const char *> names,
-                        const std::function<void(RtrT_Router_Desc *)> &build, bool one_pass) {
+    EtsT_Obj_Handle run(std::initializer_list<const char *> names, const std::function<void(RtrT_Router_Desc *)> &build,
+                        bool one_pass) {
         EtsT_Obj_Handle n = protocol_router(names);
         RtrT_Router_Desc *d = desc(n);
         build(d);

@@ -52,7 +52,8 @@ TEST_F(IntfVrrpRowsTest, GroupsWriteTheirValuesAndLeaveNeutralOnesToTheModel) {
     RtrT_VRRP_Tracked_Interface *t =
         Rtr_VRRP_Get_Tracked_Interface_With_ID(full->tracked_intf_lptr, 0, "Se0/0", RTRC_DEFAULT_VALUES_CISCO_IOS);
     t->priority_cost = 10;
-    Rtr_VRRP_Get_Tracked_Interface_With_ID(full->tracked_intf_lptr, 4, "Se0/1", RTRC_DEFAULT_VALUES_CISCO_IOS)->tracking_option = 0;
+    Rtr_VRRP_Get_Tracked_Interface_With_ID(full->tracked_intf_lptr, 4, "Se0/1", RTRC_DEFAULT_VALUES_CISCO_IOS)->tracking_option =
+        0;
     v0->interface_delay = 2.0;
     RtrT_Interface_VRRP *v1 = Rtr_Interface_Settings_VRRP_Get(gi1, RTRC_DEFAULT_VALUES_JUNIPER_JUNOS);
     RtrT_VRRP_Group *junos = Rtr_VRRP_Group_For_ID_Get(v1, 1, RTRC_DEFAULT_VALUES_JUNIPER_JUNOS);
@@ -67,41 +68,41 @@ TEST_F(IntfVrrpRowsTest, GroupsWriteTheirValuesAndLeaveNeutralOnesToTheModel) {
     const std::string g1 = r0 + "Group Information [1].";
     const std::string j = "VRRP Parameters.Interface Information [1].Group Information [0].";
     expect_texts(n, {
-        {r0 + "Interface Name", "Gi0/0"},
-        {r0 + "Status", "Enabled"},
-        {r0 + "Standby Delay [0].Router Reload Delay", "<unreadable>"},
-        {g0 + "Status", "Disabled"},
-        {g0 + "Number", "<unreadable>"},
-        {g0 + "Interface Priority", "<unreadable>"},
-        {g0 + "Preemption Parameters [0].Status", "Enabled"},
-        {g0 + "Ping Reply", "Disabled"},
-        {g0 + "Timers [0].Master Int Inherit", "Disabled"},
-        {g0 + "Authentication [0].Key Encryption", "Disabled"},
-        {g0 + "Accept Data", "Disabled"},
-        {g0 + "Virtual Address Information [0].Primary IP Address", "No IP Address"},
-        {g0 + "Virtual Address Information [0].Secondary IP Addresses", "No IP Address"},
-        {g1 + "Description", "front door"},
-        {g1 + "Status", "Enabled"},
-        {g1 + "Number", "10"},
-        {g1 + "Interface Priority", "120"},
-        {g1 + "Timers [0].Master Delay Mode", "Delay"},
-        {g1 + "Authentication [0].Type", "MD5"},
-        {g1 + "Authentication [0].Key", "k3y"},
-        {g1 + "Preemption Parameters [0].Status", "Disabled"},
-        {g1 + "Accept Data", "Enabled"},
-        {g1 + "Virtual Address Information [0].Primary IP Address", "10.0.0.1"},
-        {g1 + "Virtual Address Information [0].Secondary IP Addresses", "10.0.0.2, 10.0.0.3"},
-        {g1 + "Tracking Information [0].Interface Name", "Se0/0"},
-        {g1 + "Tracking Information [0].Object Number", "<unreadable>"},
-        {g1 + "Tracking Information [0].Priority Cost", "<unreadable>"},
-        {g1 + "Tracking Information [0].Tracking Option", "None"},
-        {g1 + "Tracking Information [1].Object Number", "4"},
-        {g1 + "Tracking Information [1].Tracking Option", "Line Protocol"},
-        {j + "Status", "Enabled"},
-        {j + "Timers [0].Advertisement Interval", "Learn from Virtual Router Master"},
-        {j + "Virtual Address Information [0].Primary IP Address", ""}, /* an empty list writes no primary */
-        {j + "Virtual Address Information [0].Secondary IP Addresses", "No IP Address"},
-    });
+                        {r0 + "Interface Name", "Gi0/0"},
+                        {r0 + "Status", "Enabled"},
+                        {r0 + "Standby Delay [0].Router Reload Delay", "<unreadable>"},
+                        {g0 + "Status", "Disabled"},
+                        {g0 + "Number", "<unreadable>"},
+                        {g0 + "Interface Priority", "<unreadable>"},
+                        {g0 + "Preemption Parameters [0].Status", "Enabled"},
+                        {g0 + "Ping Reply", "Disabled"},
+                        {g0 + "Timers [0].Master Int Inherit", "Disabled"},
+                        {g0 + "Authentication [0].Key Encryption", "Disabled"},
+                        {g0 + "Accept Data", "Disabled"},
+                        {g0 + "Virtual Address Information [0].Primary IP Address", "No IP Address"},
+                        {g0 + "Virtual Address Information [0].Secondary IP Addresses", "No IP Address"},
+                        {g1 + "Description", "front door"},
+                        {g1 + "Status", "Enabled"},
+                        {g1 + "Number", "10"},
+                        {g1 + "Interface Priority", "120"},
+                        {g1 + "Timers [0].Master Delay Mode", "Delay"},
+                        {g1 + "Authentication [0].Type", "MD5"},
+                        {g1 + "Authentication [0].Key", "k3y"},
+                        {g1 + "Preemption Parameters [0].Status", "Disabled"},
+                        {g1 + "Accept Data", "Enabled"},
+                        {g1 + "Virtual Address Information [0].Primary IP Address", "10.0.0.1"},
+                        {g1 + "Virtual Address Information [0].Secondary IP Addresses", "10.0.0.2, 10.0.0.3"},
+                        {g1 + "Tracking Information [0].Interface Name", "Se0/0"},
+                        {g1 + "Tracking Information [0].Object Number", "<unreadable>"},
+                        {g1 + "Tracking Information [0].Priority Cost", "<unreadable>"},
+                        {g1 + "Tracking Information [0].Tracking Option", "None"},
+                        {g1 + "Tracking Information [1].Object Number", "4"},
+                        {g1 + "Tracking Information [1].Tracking Option", "Line Protocol"},
+                        {j + "Status", "Enabled"},
+                        {j + "Timers [0].Advertisement Interval", "Learn from Virtual Router Master"},
+                        {j + "Virtual Address Information [0].Primary IP Address", ""}, /* an empty list writes no primary */
+                        {j + "Virtual Address Information [0].Secondary IP Addresses", "No IP Address"},
+                    });
     EXPECT_EQ(real_at(n, r0 + "Standby Delay [0].Interface Delay"), 2.0);
     EXPECT_EQ(real_at(n, g0 + "Timers [0].Advertisement Interval"), 1.0) << "the model's default";
     EXPECT_EQ(real_at(n, g1 + "Timers [0].Advertisement Interval"), 3.0);
@@ -131,12 +132,12 @@ TEST_F(IntfVrrpRowsTest, SubinterfacesHangUnderTheirParentsRow) {
     const std::string s = "VRRP Parameters.Interface Information [0].Subinterface Information";
     ASSERT_EQ(count(n, s), 2);
     expect_texts(n, {
-        {"VRRP Parameters.Interface Information [0].Interface Name", "Gi0/1"},
-        {s + " [0].Name", "Gi0/1.10"},
-        {s + " [0].Status", "Enabled"},
-        {s + " [0].Group Information [0].Number", "3"},
-        {s + " [1].Name", "Gi0/1.20"},
-    });
+                        {"VRRP Parameters.Interface Information [0].Interface Name", "Gi0/1"},
+                        {s + " [0].Name", "Gi0/1.10"},
+                        {s + " [0].Status", "Enabled"},
+                        {s + " [0].Group Information [0].Number", "3"},
+                        {s + " [1].Name", "Gi0/1.20"},
+                    });
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 

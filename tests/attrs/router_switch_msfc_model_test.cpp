@@ -5,11 +5,11 @@
 #include "attrs_fixture.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description_protocols.h"
-#include "run/msfc_writers.h"
 #include "import/rtr_msfc.h"
 #include "legacy/rtr_ipx.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
+#include "run/msfc_writers.h"
 
 namespace attrs_test {
 
@@ -73,23 +73,23 @@ TEST_F(RouterSwitchMsfcModelTest, DualMsfcWriteFillsTheShippedTablesWithoutMessa
 
     EXPECT_EQ(messages(), std::vector<std::string>{});
     expect_texts(n, {
-        {"MSFC Parameters.Designated MSFC", "msfc-a"},
-        {"MSFC Parameters.Non-Designated MSFC", "msfc-b"},
-        {"MSFC Parameters.MSFC Mode", "Hybrid-DRM"},
-        {"MSFC Parameters.Configuration Synchronization", "Enabled"},
-        {"Redundancy Parameters.Status", "Enabled"},
-        {"Redundancy Parameters.High Availability", "Enabled"},
-        {"Redundancy Parameters.Supervisor Type", "Sup 720"},
-    });
+                        {"MSFC Parameters.Designated MSFC", "msfc-a"},
+                        {"MSFC Parameters.Non-Designated MSFC", "msfc-b"},
+                        {"MSFC Parameters.MSFC Mode", "Hybrid-DRM"},
+                        {"MSFC Parameters.Configuration Synchronization", "Enabled"},
+                        {"Redundancy Parameters.Status", "Enabled"},
+                        {"Redundancy Parameters.High Availability", "Enabled"},
+                        {"Redundancy Parameters.Supervisor Type", "Sup 720"},
+                    });
     const std::string nd = "Non-Designated MSFC Configuration [0].";
     expect_texts(n, {
-        {nd + "BGP Router ID", "192.0.2.7"},
-        {nd + "Loopback Interfaces [0].Address", "10.9.9.2"},
-        {nd + "Tunnel Interfaces [0].Address", "10.7.0.2"},
-        {nd + "VLAN Interfaces [0].Name", "Vlan20"},
-        {nd + "HSRP Parameters [0].Interface Name", "Vlan20"},
-        {nd + "HSRP Parameters [0].Group Information [0].Number", "20"},
-    });
+                        {nd + "BGP Router ID", "192.0.2.7"},
+                        {nd + "Loopback Interfaces [0].Address", "10.9.9.2"},
+                        {nd + "Tunnel Interfaces [0].Address", "10.7.0.2"},
+                        {nd + "VLAN Interfaces [0].Name", "Vlan20"},
+                        {nd + "HSRP Parameters [0].Interface Name", "Vlan20"},
+                        {nd + "HSRP Parameters [0].Group Information [0].Number", "20"},
+                    });
     EXPECT_EQ(text(n, nd + "HSRP Parameters [0].Group Information [0].Virtual Address Information [0].Primary IP Address"),
               "10.2.0.1");
     EXPECT_EQ(text(n, nd + "OSPF Parameters [0].Process Tag"), "100");
@@ -101,4 +101,4 @@ TEST_F(RouterSwitchMsfcModelTest, DualMsfcWriteFillsTheShippedTablesWithoutMessa
     d->redundancy_ptr = nullptr;
 }
 
-}  // namespace attrs_test
+} // namespace attrs_test

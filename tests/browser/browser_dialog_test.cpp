@@ -118,7 +118,8 @@ TEST_F(BrowserDialog, ConnectDisconnectRatesSaveAndApply) {
     RtrT_Browser_Intf *b1 = base_intf("r1", "Serial0/0"), *b2 = base_intf("r2", "Serial0/0");
     ASSERT_EQ(b1->advy_count, 1);
     const std::string right_path =
-        std::string("browser|r2|") + Ets_Tree_Element_Text_Get(intf_named(state_->connect_browser, "r2", "Serial0/0")->tree_elem_ptr);
+        std::string("browser|r2|") +
+        Ets_Tree_Element_Text_Get(intf_named(state_->connect_browser, "r2", "Serial0/0")->tree_elem_ptr);
     ASSERT_EQ(Ets_Dbox_Script_Play(d, ("tree-select tv_right_router_list " + right_path + "\nclick btn_connect").c_str()),
               ETSC_DBOX_CLOSED_NONE)
         << Ets_Dbox_Script_Error_Get();
@@ -144,7 +145,8 @@ TEST_F(BrowserDialog, ConnectDisconnectRatesSaveAndApply) {
     EXPECT_NE(intf_named(state_->data_rate_browser, "r2", "Serial0/0"), nullptr);
     EXPECT_NE(std::string(Ets_Tree_Element_Text_Get(left_s0->tree_elem_ptr)).find("^r2.Serial0/0^no"), std::string::npos)
         << Ets_Tree_Element_Text_Get(left_s0->tree_elem_ptr);
-    EXPECT_STREQ(Ets_Tree_Element_Text_Get(Ets_Ctl_Tree_Root_Element_Get(Ets_Dbox_Ctl_Get(d, "tv_right_router_list"))), "browser");
+    EXPECT_STREQ(Ets_Tree_Element_Text_Get(Ets_Ctl_Tree_Root_Element_Get(Ets_Dbox_Ctl_Get(d, "tv_right_router_list"))),
+                 "browser");
     /* Neither end is offered again; r1 is back among the candidates. */
     EXPECT_EQ(intf_named(state_->connect_browser, "r2", "Serial0/0"), nullptr);
     EXPECT_EQ(intf_named(state_->connect_browser, "r1", "Serial0/0"), nullptr);
@@ -289,7 +291,8 @@ TEST_F(BrowserDialog, ButtonsWithoutAUsableSelectionChangeNothing) {
     ASSERT_NE(d, nullptr);
     /* Nothing selected; then a device row and a heading row. */
     for (int step = 0; step < 3; ++step) {
-        if (step == 1) Ets_Tree_Element_Status_Set(Ets_Tree_Element_Child_Nth(state_->unnumbered_root, 0), ETSC_TREE_STATUS_SELECTED);
+        if (step == 1)
+            Ets_Tree_Element_Status_Set(Ets_Tree_Element_Child_Nth(state_->unnumbered_root, 0), ETSC_TREE_STATUS_SELECTED);
         if (step == 2)
             Ets_Tree_Element_Status_Set(Ets_Tree_Element_Child_Nth(Ets_Tree_Element_Child_Nth(state_->unnumbered_root, 0), 0),
                                         ETSC_TREE_STATUS_SELECTED);

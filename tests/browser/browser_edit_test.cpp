@@ -29,7 +29,8 @@ protected:
     void rate(const char *host, const char *name, double bps) {
         for (int32_t i = 0; i < prg_list_size(descs_); ++i) {
             auto *desc = at<RtrT_Router_Desc>(descs_, i);
-            if (std::string(desc->node_name) == host) Rtr_Interface_Data_Rate_Set(Rtr_Description_Interface_By_Name_Access(desc, name), bps);
+            if (std::string(desc->node_name) == host)
+                Rtr_Interface_Data_Rate_Set(Rtr_Description_Interface_By_Name_Access(desc, name), bps);
         }
     }
     EtsT_Dbox *open() {

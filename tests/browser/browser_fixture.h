@@ -147,7 +147,8 @@ inline DciT_Ma_Link *ma_link(const char *sh, const char *sp, const char *dh, con
 /* The device of that host name in a browser, NULL when absent. */
 inline RtrT_Browser_Device *device_named(RtrT_Browser *b, const char *name) {
     for (int32_t i = 0; i < prg_list_size(b->device_lptr); ++i)
-        if (std::string(at<RtrT_Browser_Device>(b->device_lptr, i)->hostname) == name) return at<RtrT_Browser_Device>(b->device_lptr, i);
+        if (std::string(at<RtrT_Browser_Device>(b->device_lptr, i)->hostname) == name)
+            return at<RtrT_Browser_Device>(b->device_lptr, i);
     return nullptr;
 }
 
@@ -171,7 +172,8 @@ inline RtrT_Browser_Intf *intf_named(RtrT_Browser *b, const char *host, const ch
 /* The texts of an element's children. */
 inline std::vector<std::string> child_texts(EtsT_Tree_Element *e) {
     std::vector<std::string> out;
-    for (int32_t i = 0; i < Ets_Tree_Element_Child_Count(e); ++i) out.emplace_back(Ets_Tree_Element_Text_Get(Ets_Tree_Element_Child_Nth(e, i)));
+    for (int32_t i = 0; i < Ets_Tree_Element_Child_Count(e); ++i)
+        out.emplace_back(Ets_Tree_Element_Text_Get(Ets_Tree_Element_Child_Nth(e, i)));
     return out;
 }
 

@@ -31,7 +31,8 @@ TEST_F(BrowserModel, DevicesGroupsAndInterfacesFollowTheirOrders) {
     EXPECT_EQ(r1->elem_type, RTRC_BROWSER_ELEM_ROUTER);
     /* Groups by descending media type; interfaces of a group in byte order of their names. */
     std::vector<int32_t> media;
-    for (int32_t g = 0; g < prg_list_size(r1->child_lptr); ++g) media.push_back(at<RtrT_Browser_Intf_Group>(r1->child_lptr, g)->media_type);
+    for (int32_t g = 0; g < prg_list_size(r1->child_lptr); ++g)
+        media.push_back(at<RtrT_Browser_Intf_Group>(r1->child_lptr, g)->media_type);
     EXPECT_EQ(media, (std::vector<int32_t>{RTRC_MEDIA_TUNNEL, RTRC_MEDIA_LOOPBACK, RTRC_MEDIA_ETHERNET, RTRC_MEDIA_SERIAL}));
     EXPECT_EQ(names_of(at<RtrT_Browser_Intf_Group>(r1->child_lptr, 2)),
               (std::vector<std::string>{"FastEthernet0/1", "GigabitEthernet0/0"}));

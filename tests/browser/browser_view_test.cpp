@@ -159,7 +159,8 @@ TEST_F(BrowserView, InsertAndRemoveKeepTheTreeInStep) {
     rtr_browser_intf_insert(view, intf_named(b, "r1", "Serial0/2"), root, nullptr, RTRC_BROWSER_FILTER_CONNECT, 1);
     EXPECT_EQ(child_texts(Ets_Tree_Element_Child_Nth(root, 0)).size(), 3u);
     /* rtr_browser_connect_intf with an interface the view lacks joins nothing. */
-    EXPECT_EQ(rtr_browser_connect_intf(view, intf_named(b, "r1", "Serial0/0"), intf_named(b, "r1", "GigabitEthernet0/0")), nullptr);
+    EXPECT_EQ(rtr_browser_connect_intf(view, intf_named(b, "r1", "Serial0/0"), intf_named(b, "r1", "GigabitEthernet0/0")),
+              nullptr);
     EXPECT_EQ(prg_list_size(intf_named(view, "r1", "Serial0/0")->conn_lptr), 0);
     Ets_Tree_Element_Destroy(root);
     Rtr_Browser_Destroy(view);

@@ -47,7 +47,7 @@ std::string row_files(EtsT_Obj_Handle n, int r) {
 }
 
 class CgtNode : public PoolBalanceTest {
-  protected:
+protected:
     void SetUp() override {
         PoolBalanceTest::SetUp();
         dir_ = fs::temp_directory_path() / ("pellarin_cgt_node_" + std::to_string(::getpid()));
@@ -207,12 +207,9 @@ TEST_F(CgtNode, ConfigletsThatMakeTheirDeviceNeedAReimport) {
         const char *what;
         int32_t existing, marked, last, order, curr, expected;
     } cases[] = {
-        {"last import, unchanged", 1, 1, 1, 0, 0, 0},
-        {"last import moved up", 1, 1, 1, 1, 0, 1},
-        {"last import unmarked", 1, 0, 1, 0, 0, 1},
-        {"earlier configlet marked", 1, 1, 0, -1, -1, 1},
-        {"earlier configlet unmarked", 1, 0, 0, -1, -1, 0},
-        {"new, unmarked", 0, 0, 0, -1, -1, 0},
+        {"last import, unchanged", 1, 1, 1, 0, 0, 0},       {"last import moved up", 1, 1, 1, 1, 0, 1},
+        {"last import unmarked", 1, 0, 1, 0, 0, 1},         {"earlier configlet marked", 1, 1, 0, -1, -1, 1},
+        {"earlier configlet unmarked", 1, 0, 0, -1, -1, 0}, {"new, unmarked", 0, 0, 0, -1, -1, 0},
     };
     for (const Case &c : cases) {
         Rgc_Cgt_Tree_Element_State s("x.cgt", nullptr, "cgt_old_unselec", c.existing, c.marked, c.last, c.order);
@@ -277,8 +274,9 @@ TEST_F(CgtNode, OneDeviceDialogEmptyLinesAndTheLayerOptions) {
     // area, a cancelled chooser leaves it.
     const fs::path src = dir_ / "src.cgt";
     std::ofstream(src) << "ip route 0.0.0.0 0.0.0.0 10.0.0.1\n";
-    const std::string script = "file " + src.string() +
-                               "\nclick button_load\nfile-cancel\nclick button_load\nclick button_l3\nclick button_save\ncancel\n";
+    const std::string script =
+        "file " + src.string() +
+        "\nclick button_load\nfile-cancel\nclick button_load\nclick button_l3\nclick button_save\ncancel\n";
     Ets_Dbox_Script_Queue("apply_configlets", script.c_str());
     rtr_cgt_dbox_launch(r1_);
     d = Ets_Dbox_Open_Find("apply_configlets");

@@ -38,7 +38,7 @@ std::vector<std::string> texts_of(PrgT_List *list) {
 }
 
 class CgtTable : public PoolBalanceTest {
-  protected:
+protected:
     void TearDown() override {
         rgc_cgt_import_global_hash_table_reset();
         Ets_Msg_Entries_Clear();
@@ -210,8 +210,7 @@ TEST_F(CgtTable, MappingFilesFillTheTableUnderRawKeys) {
     EXPECT_EQ(texts_of(keys), (std::vector<std::string>{"R1", "Layer 3-R1", "R2"})) << "each key once, every block";
     EXPECT_EQ(paths_of(rgc_cgt_import_curr_configlets_for_config_get("R1")),
               (std::vector<std::string>{"/c/a.cgt#0", "/c/b.cgt#0"}));
-    EXPECT_EQ(paths_of(rgc_cgt_import_curr_configlets_for_config_get("Layer 3-R1")),
-              (std::vector<std::string>{"/c/l3.cgt#1"}));
+    EXPECT_EQ(paths_of(rgc_cgt_import_curr_configlets_for_config_get("Layer 3-R1")), (std::vector<std::string>{"/c/l3.cgt#1"}));
     prg_list_destroy(keys, 1);
     EXPECT_EQ(rgc_cgt_import_mapping_file((dir / "none.gdf").c_str()), nullptr);
 

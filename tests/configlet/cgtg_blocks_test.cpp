@@ -26,7 +26,7 @@ EtsT_Tree_Element *plain(const char *text) {
 }
 
 class CgtgBlocks : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         live_ = Ets_Tree_Elements_Live_Count();
         root_ = plain("Root");
@@ -53,10 +53,10 @@ TEST_F(CgtgBlocks, SortedChildrenAndSeparatorPaths) {
     EXPECT_EQ(child_texts(root_), (std::vector<std::string>{"A", "b", "c"}));
 
     EtsT_Tree_Element *net = plain("net");
-    EtsT_Tree_Element *c = rtr_cgtg_add_elem_to_htree("a.b.c", "router", "subnet", ".", net,
-                                                      new Rgc_Tree_Element_State("c", nullptr, nullptr));
-    EtsT_Tree_Element *d = rtr_cgtg_add_elem_to_htree("a.b.d", "router", "subnet", ".", net,
-                                                      new Rgc_Tree_Element_State("d", nullptr, nullptr));
+    EtsT_Tree_Element *c =
+        rtr_cgtg_add_elem_to_htree("a.b.c", "router", "subnet", ".", net, new Rgc_Tree_Element_State("c", nullptr, nullptr));
+    EtsT_Tree_Element *d =
+        rtr_cgtg_add_elem_to_htree("a.b.d", "router", "subnet", ".", net, new Rgc_Tree_Element_State("d", nullptr, nullptr));
     EXPECT_EQ(child_texts(net), (std::vector<std::string>{"a"})) << "branches are reused";
     EtsT_Tree_Element *b = Ets_Tree_Element_Parent_Get(c);
     EXPECT_EQ(Ets_Tree_Element_Parent_Get(d), b);
@@ -114,12 +114,9 @@ TEST_F(CgtgBlocks, TrackedDevicesCombosAndMessages) {
         int32_t applied, total;
         const char *line;
     } cases[] = {
-        {0, 0, "No mappings were found in the file."},
-        {0, 3, "No valid mappings (out of 3) were found. None applied."},
-        {1, 1, "1 out of 1 mapping was successfully applied."},
-        {4, 4, "All 4 mappings were successfully applied."},
-        {1, 4, "1 out of 4 mappings was successfully applied."},
-        {2, 4, "2 out of 4 mappings were successfully applied."},
+        {0, 0, "No mappings were found in the file."},           {0, 3, "No valid mappings (out of 3) were found. None applied."},
+        {1, 1, "1 out of 1 mapping was successfully applied."},  {4, 4, "All 4 mappings were successfully applied."},
+        {1, 4, "1 out of 4 mappings was successfully applied."}, {2, 4, "2 out of 4 mappings were successfully applied."},
     };
     for (const Case &c : cases) {
         Ets_Msg_Entries_Clear();
@@ -140,8 +137,8 @@ TEST_F(CgtgBlocks, EveryFilterHidesExactlyItsNonMembers) {
     const std::vector<std::string> names = {"d0", "d1", "d2", "d3"};
     std::vector<EtsT_Tree_Element *> devices;
     for (const std::string &n : names) {
-        auto *st = new Rgc_Device_Tree_Element_State(n.c_str(), nullptr, nullptr, RgcC_Tree_Elem_Device,
-                                                     Ets_Obj_Invalid_Get(nullptr));
+        auto *st =
+            new Rgc_Device_Tree_Element_State(n.c_str(), nullptr, nullptr, RgcC_Tree_Elem_Device, Ets_Obj_Invalid_Get(nullptr));
         EtsT_Tree_Element *e = Ets_Tree_Element_Create(n.c_str(), "", "", st, rtr_cgtg_tree_elem_destroy_proc, 0);
         Ets_Tree_Element_Child_Add(net, e, -1);
         prg_string_hash_table_item_insert(s->hostname_hptr, n.c_str(), e, nullptr);

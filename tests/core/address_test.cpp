@@ -11,12 +11,22 @@
 
 namespace {
 uint32_t V(const char *t) { return prg_ip_address_string_to_value(t); }
-}
+} // namespace
 
 TEST(RtrAddress, StringToValue) {
-    struct Case { const char *text; uint32_t value; } cases[] = {
-        {"192.168", 0xc0a80000u}, {"1.2.3.256", 0x01020400u}, {"1.2.3.300", 0x0102042cu}, {"10.1", 0x0a010000u},
-        {"10.1.1.1/24", 0x0a010101u}, {"", 0}, {"abc", 0}, {"  10.0.0.1", 0x0a000001u}, {"255.255.255.255", 0xffffffffu},
+    struct Case {
+        const char *text;
+        uint32_t value;
+    } cases[] = {
+        {"192.168", 0xc0a80000u},
+        {"1.2.3.256", 0x01020400u},
+        {"1.2.3.300", 0x0102042cu},
+        {"10.1", 0x0a010000u},
+        {"10.1.1.1/24", 0x0a010101u},
+        {"", 0},
+        {"abc", 0},
+        {"  10.0.0.1", 0x0a000001u},
+        {"255.255.255.255", 0xffffffffu},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -26,7 +36,11 @@ TEST(RtrAddress, StringToValue) {
 }
 
 TEST(RtrAddress, Parse) {
-    struct Case { const char *addr, *mask; int ret; uint32_t value, mask_value; } cases[] = {
+    struct Case {
+        const char *addr, *mask;
+        int ret;
+        uint32_t value, mask_value;
+    } cases[] = {
         {"10.1.1.1/24", "255.0.0.0", 1, 0x0a010101u, 0xffffff00u},
         {"10.1.1.1/x", nullptr, 0, 0, 0},
         {"10.1.1.1/0", "255.0.0.0", 1, 0x0a010101u, 0xff000000u},
@@ -66,8 +80,11 @@ TEST(RtrAddress, MasksAndPrefixLengths) {
     EXPECT_EQ(Rtr_Address_Mask_Prefix_Length_Compute(0xffffff00u), 24);
     EXPECT_EQ(Rtr_Address_Mask_Prefix_Length_Compute(0xff00ff00u), -1);
     EXPECT_EQ(Rtr_Address_Mask_Prefix_Length_Compute(0x000000ffu), -1);
-    struct Case { const char *addr; uint32_t mask; } classful[] = {
-        {"10.0.0.1", 0xff000000u}, {"127.0.0.1", 0xff000000u}, {"128.1.0.1", 0xffff0000u}, {"191.255.1.1", 0xffff0000u},
+    struct Case {
+        const char *addr;
+        uint32_t mask;
+    } classful[] = {
+        {"10.0.0.1", 0xff000000u},    {"127.0.0.1", 0xff000000u},     {"128.1.0.1", 0xffff0000u}, {"191.255.1.1", 0xffff0000u},
         {"192.168.1.1", 0xffffff00u}, {"223.255.255.1", 0xffffff00u}, {"224.0.0.5", 0xffffffffu}, {"0.0.0.0", 0},
     };
     for (const auto &c : classful) {
@@ -118,7 +135,12 @@ TEST(RtrAddress, ValueToStringMatchesHostFormat) {
 }
 
 TEST(RtrAddress, RangeParse) {
-    struct Case { const char *low, *high; int ret; const char *value; uint32_t mask; } cases[] = {
+    struct Case {
+        const char *low, *high;
+        int ret;
+        const char *value;
+        uint32_t mask;
+    } cases[] = {
         {"10.0.0.0", "10.0.0.255", 1, "10.0.0.0", 0xffffff00u},
         {"10.0.0.5", "10.0.0.5", 1, "10.0.0.5", 0xffffffffu},
         {"10.0.0.5", nullptr, 1, "10.0.0.5", 0xffffffffu},

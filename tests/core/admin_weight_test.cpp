@@ -57,12 +57,11 @@ TEST_F(AdminWeightTest, PrintWritesHeadingAndOneLinePerRecord) {
     prg_list_insert(list, with_acl, -1);
     prg_list_insert(list, nullptr, -1);
     prg_list_insert(list, without_acl, -1);
-    EXPECT_EQ(print(list),
-              "   ==================================\n"
-              "   Administrative distance per prefix\n"
-              "   ==================================\n"
-              "   110 10.0.0.0 0.255.255.255 5\n"
-              "   90 0.0.0.0 0.0.0.0\n");
+    EXPECT_EQ(print(list), "   ==================================\n"
+                           "   Administrative distance per prefix\n"
+                           "   ==================================\n"
+                           "   110 10.0.0.0 0.255.255.255 5\n"
+                           "   90 0.0.0.0 0.0.0.0\n");
     prg_list_remove(list, 1);
     while (prg_list_size(list) > 0)
         Rtr_Rtrcom_Prefix_Admin_Weight_Destroy(static_cast<RtrT_Prefix_Admin_Weight *>(prg_list_remove(list, -2)));

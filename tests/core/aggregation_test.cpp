@@ -14,7 +14,6 @@
 
 namespace {
 
-
 class AggregationTest : public PoolBalanceTest {
 protected:
     void SetUp() override {
@@ -55,7 +54,9 @@ TEST_F(AggregationTest, ParameterRecordsHoldTheirInitialValues) {
     EXPECT_EQ(Rtr_Interface_EtherChannel_Num_Member_Interfaces_Get(ethch), 0);
     EXPECT_EQ(Rtr_Interface_EtherChannel_Eth_Parms_Access(ethch), nullptr);
 
-    struct ProtocolCase { int given, stored; } protocols[] = {{1, 1}, {0, 0}, {2, 0}};
+    struct ProtocolCase {
+        int given, stored;
+    } protocols[] = {{1, 1}, {0, 0}, {2, 0}};
     for (const ProtocolCase &c : protocols) {
         SCOPED_TRACE(c.given);
         RtrT_Intf_Aggr_Eth_Params *eth = Rtr_Interface_EtherChannel_Eth_Parms_Create(c.given);

@@ -6,8 +6,8 @@
 
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
-#include "support/pool_balance.h"
 #include "security/rtr_pix_fwsm.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -44,8 +44,10 @@ TEST_F(CfgFileTest, MostRecentEntryOfTheTypeIsFound) {
     EXPECT_STREQ(static_cast<char *>(prg_list_access(list, 2)), "IP Route;b.txt");
     EXPECT_STREQ(static_cast<char *>(prg_list_access(list, 3)), "IP Route;a.txt");
 
-    struct Case { int type; const char *text; } cases[] = {
-        {3, "b.txt"}, {1, "works.txt"}, {0, ""}, {2, "<null>"}, {9, "<null>"}, {-1, "<null>"}};
+    struct Case {
+        int type;
+        const char *text;
+    } cases[] = {{3, "b.txt"}, {1, "works.txt"}, {0, ""}, {2, "<null>"}, {9, "<null>"}, {-1, "<null>"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(read(Rtr_Description_Config_Info_Access, c.type), c.text);

@@ -101,7 +101,7 @@ protected:
     RtrT_Interface *gi, *sub, *lo, *tu, *tu2, *po, *bvi, *mgmt, *svc, *vt;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DescriptionFixture, DeviceAndDescriptionHoldWhatThePluginSet) {
     EXPECT_STREQ(Rtr_Device_Hostname_Get(device), "core_r1");
@@ -130,8 +130,8 @@ TEST_F(DescriptionFixture, FindsInterfacesByNameKindAddressAndTunnelDestination)
     EXPECT_EQ(prg_list_access(tunnels, 1), tu2);
     prg_list_destroy(tunnels, 0);
     EXPECT_EQ(Rtr_Description_Interface_By_IfType_Access(desc, RTRC_INTF_VIRTUAL_TEMPLATE), nullptr);
-    for (int kind : {RTRC_INTF_LOOPBACK, RTRC_INTF_PHYSICAL, RTRC_INTF_LOGICAL_SUBINTERFACE, RTRC_INTF_AGGREGATE,
-                     RTRC_INTF_BVI, RTRC_INTF_MANAGEMENT, RTRC_INTF_SERVICE}) {
+    for (int kind : {RTRC_INTF_LOOPBACK, RTRC_INTF_PHYSICAL, RTRC_INTF_LOGICAL_SUBINTERFACE, RTRC_INTF_AGGREGATE, RTRC_INTF_BVI,
+                     RTRC_INTF_MANAGEMENT, RTRC_INTF_SERVICE}) {
         SCOPED_TRACE(kind);
         PrgT_List *found = Rtr_Description_Interface_By_IfType_Access(desc, kind);
         EXPECT_EQ(prg_list_size(found), 1);
@@ -242,7 +242,10 @@ TEST(RtrDescription, HostnamesProfileAndFind) {
     char text[] = "a.b.c.";
     Rtr_Description_Hostname_Format(text);
     EXPECT_STREQ(text, "a_b_c_");
-    struct Case { const char *vendor; int profile; } cases[] = {
+    struct Case {
+        const char *vendor;
+        int profile;
+    } cases[] = {
         {"Cisco IOS XR", 4}, {"Juniper Networks", 3}, {"Cisco and Juniper", 0}, {"juniper", 0}, {nullptr, 0},
     };
     for (const auto &c : cases) {

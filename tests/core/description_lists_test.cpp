@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_description_protocols.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
@@ -15,6 +14,7 @@
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_prefix_filter.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_firewall_filter.h"
 #include "support/pool_balance.h"
 
@@ -77,12 +77,10 @@ const Family kFamilies[] = {
      [](RtrT_Router_Desc *d, const char *l) -> void * { return Rtr_Description_Prefix_Filter_By_Label_Get(d, l, "pl"); },
      [](RtrT_Router_Desc *d, const char *l) -> void * { return Rtr_Description_Prefix_Filter_By_Label_Access(d, l, "pl"); },
      [](RtrT_Router_Desc *d) { return labels<RtrT_Prefix_Filter>(d->prefix_filter_lptr, Rtr_Prefix_Filter_Label_Get); }},
-    {"policies",
-     [](RtrT_Router_Desc *d, const char *l) -> void * { return Rtr_Description_Policy_By_Label_Get(d, l); },
+    {"policies", [](RtrT_Router_Desc *d, const char *l) -> void * { return Rtr_Description_Policy_By_Label_Get(d, l); },
      [](RtrT_Router_Desc *d, const char *l) -> void * { return Rtr_Description_Policy_By_Label_Access(d, l); },
      [](RtrT_Router_Desc *d) { return labels<RtrT_Policy>(d->policy_lptr, Rtr_Policy_Label_Get); }},
-    {"IPX access lists",
-     [](RtrT_Router_Desc *d, const char *l) -> void * { return Rtr_Description_IPX_ACL_By_Label_Get(d, l); },
+    {"IPX access lists", [](RtrT_Router_Desc *d, const char *l) -> void * { return Rtr_Description_IPX_ACL_By_Label_Get(d, l); },
      [](RtrT_Router_Desc *d, const char *l) -> void * { return Rtr_Description_IPX_ACL_By_Label_Access(d, l); },
      [](RtrT_Router_Desc *d) { return labels<RtrT_IPX_ACL>(d->ipx_ptr->acl_lptr, Rtr_IPX_ACL_Label_Get); }},
     {"IPX extended access lists",
@@ -227,7 +225,9 @@ PrgT_List *names(std::initializer_list<const char *> items) {
     return list;
 }
 
-Labels texts(const PrgT_List *list) { return labels<char>(list, [](char *t) -> const char * { return t; }); }
+Labels texts(const PrgT_List *list) {
+    return labels<char>(list, [](char *t) -> const char * { return t; });
+}
 
 } // namespace
 
@@ -291,14 +291,10 @@ TEST_F(DescriptionListsTest, LabelRemovalFromMatchTexts) {
         RtrT_Policy_Match *m = Rtr_Policy_Match_Create();
         m->kind = c.kind;
         m->slot1.text = prg_string_copy(c.text);
-        if (c.kind == RTRC_POLICY_MATCH_ROUTE_TAG)
-            Rtr_Description_Match_Tag_By_Label_Remove(m, c.label);
-        else
-            Rtr_Description_Match_Community_List_By_Label_Remove(m, c.label);
-        if (c.expected)
-            EXPECT_STREQ(m->slot1.text, c.expected);
-        else
-            EXPECT_EQ(m->slot1.text, nullptr);
+        if (c.kind == RTRC_POLICY_MATCH_ROUTE_TAG) Rtr_Description_Match_Tag_By_Label_Remove(m, c.label);
+        else Rtr_Description_Match_Community_List_By_Label_Remove(m, c.label);
+        if (c.expected) EXPECT_STREQ(m->slot1.text, c.expected);
+        else EXPECT_EQ(m->slot1.text, nullptr);
         Rtr_Policy_Match_Destroy(m);
     }
     Rtr_Description_Match_Tag_By_Label_Remove(nullptr, "1");

@@ -128,8 +128,7 @@ TEST_F(DescriptionProtocolsTest, IpxInterfaceGetOrCreate) {
     add_intf(Rtr_Interface_Loopback_Create(), "Loopback0");
 
     EXPECT_EQ(Rtr_Description_IPX_Interface_By_Name_Access(desc_, "Ethernet0"), nullptr);
-    EXPECT_EQ(Rtr_Description_IPX_Interface_By_Name_Get(desc_, "Ethernet0.1"), nullptr)
-        << "the parent has no IPX interface";
+    EXPECT_EQ(Rtr_Description_IPX_Interface_By_Name_Get(desc_, "Ethernet0.1"), nullptr) << "the parent has no IPX interface";
     ASSERT_NE(desc_->ipx_ptr, nullptr) << "the IPX record is made even so";
     EXPECT_EQ(Rtr_IPX_Num_Interfaces_Get(desc_->ipx_ptr), 0);
 

@@ -10,14 +10,14 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
-#include "run/rtr_device_attrs.h"
-#include "mgmt/rtr_edm_common.h"
-#include "mgmt/rtr_logging.h"
+#include "edm_device.h"
 #include "ets_nt_node.h"
 #include "ets_obj.h"
-#include "edm_device.h"
 #include "ets_topo.h"
+#include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_logging.h"
 #include "prg_gdf.h"
+#include "run/rtr_device_attrs.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(DeviceNodeSettings, ConfiguredHostNameIsWrittenAndBecomesTheFirstAlias) {
 TEST_F(DeviceNodeSettings, AHostNameEqualToTheFormattedNamesAddsNoAlias) {
     struct Case {
         const char *configured, *node_name;
-    } cases[] = {{"core", "core"}, {"edge", "edge-2"}};  // equal to the current, then to the first name
+    } cases[] = {{"core", "core"}, {"edge", "edge-2"}}; // equal to the current, then to the first name
     for (const Case &c : cases) {
         SCOPED_TRACE(c.configured);
         RtrT_Device *d = router(c.configured, c.node_name);
@@ -124,7 +124,7 @@ TEST_F(DeviceNodeSettings, IconLookupTriesChassisThenVendorThenMachineType) {
             "router:plain_router\n"
             "Cisco Systems/router:cisco_router\n"
             "7200/router:c7200\n"
-            "firewall:fw:extra\n"   // two ':': ignored
+            "firewall:fw:extra\n" // two ':': ignored
             "no separator\n");
     struct Case {
         const char *machine, *vendor, *chassis, *icon;
@@ -157,7 +157,7 @@ TEST_F(DeviceNodeSettings, IconLookupTriesChassisThenVendorThenMachineType) {
 }
 
 TEST_F(DeviceNodeSettings, TheNodeTakesItsIconFromTheShippedMapping) {
-    prg_gdf_dir_set(nullptr);  // the host's own data folder
+    prg_gdf_dir_set(nullptr); // the host's own data folder
     RtrT_Device *cisco = router("c1", "c1");
     Rtr_Device_Vendor_Name_Set(cisco, "Cisco Systems");
     RtrT_Device *juniper = router("j1", "j1");
@@ -196,7 +196,7 @@ TEST_F(DeviceNodeSettings, FirewallsAndFirewallSwitchesWriteTheirManagementPlane
 TEST_F(DeviceNodeSettings, NativeWhenBothPartsCameFromOneFile) {
     struct Case {
         const char *name;
-        const char *switch_file, *routing_file;  // NULL: not set
+        const char *switch_file, *routing_file; // NULL: not set
         int32_t native;
     } cases[] = {
         {"one file", "sw.cfg", "sw.cfg", 1},
@@ -220,4 +220,4 @@ TEST_F(DeviceNodeSettings, NativeWhenBothPartsCameFromOneFile) {
     EXPECT_EQ(Rtr_Device_Is_Native_IOS_Device(nullptr), 0);
 }
 
-}  // namespace
+} // namespace

@@ -34,9 +34,8 @@ protected:
                                           err, sizeof err),
                   1)
             << err;
-        ASSERT_EQ(Ets_Node_Model_Register("di_bare", R"({"name": "di_bare", "extends": "node", "attributes": {}})", err,
-                                          sizeof err),
-                  1)
+        ASSERT_EQ(
+            Ets_Node_Model_Register("di_bare", R"({"name": "di_bare", "extends": "node", "attributes": {}})", err, sizeof err), 1)
             << err;
         EtsT_Obj_Handle model, top;
         Ets_Model_New(&model, "device_intf");
@@ -211,9 +210,9 @@ TEST_F(DeviceIntfNodeTest, NodeResetRestoresModelDefaultsAndKeepsEveryLinkWithIt
         VosT_Boolean duplex;
     };
     const std::vector<Spec> specs = {{r1, "Gi0/0", r2, "Gi0/1", "A", 1},
-                                     {r3, "Se0", r1, "Se1", "B", 1},   // the node is end 1
-                                     {r1, "Se2", r3, "Se9", "C", 0},   // a PVC going out
-                                     {r2, "Se7", r1, "Se3", "D", 0}};  // a PVC coming in
+                                     {r3, "Se0", r1, "Se1", "B", 1},  // the node is end 1
+                                     {r1, "Se2", r3, "Se9", "C", 0},  // a PVC going out
+                                     {r2, "Se7", r1, "Se3", "D", 0}}; // a PVC coming in
     std::vector<EtsT_Obj_Handle> links;
     for (const Spec &sp : specs) {
         EtsT_Obj_Handle l;
@@ -276,12 +275,12 @@ TEST_F(DeviceIntfNodeTest, ExportDescListHoldsTheNineProtocolTablesInOrder) {
     PrgT_List *paths = rtr_device_intf_struct_export_desc_list();
     std::vector<std::string> got;
     for (int32_t i = 0; i < prg_list_size(paths); ++i) got.emplace_back(static_cast<char *>(prg_list_access(paths, i)));
-    EXPECT_EQ(got, (std::vector<std::string>{
-                       "EIGRP Parameters.Interface Information", "IGRP Parameters.Interface Information",
-                       "OSPF Parameters.Interface Information", "RIP Parameters.Interface Information",
-                       "IS-IS Parameters.Interface Information", "RSVP Protocol Parameters.Interface Information",
-                       "LDP Parameters.Interface Information", "MPLS Parameters.Interface Information",
-                       "Firewall Parameters.Interface Configuration"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"EIGRP Parameters.Interface Information", "IGRP Parameters.Interface Information",
+                                        "OSPF Parameters.Interface Information", "RIP Parameters.Interface Information",
+                                        "IS-IS Parameters.Interface Information",
+                                        "RSVP Protocol Parameters.Interface Information", "LDP Parameters.Interface Information",
+                                        "MPLS Parameters.Interface Information", "Firewall Parameters.Interface Configuration"}));
     prg_list_destroy(paths, 1);
 }
 

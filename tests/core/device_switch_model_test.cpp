@@ -111,7 +111,7 @@ TEST_F(DeviceSwitchModelTest, SwitchTypesKeepNameChassisAndFileInTheModel) {
 TEST_F(DeviceSwitchModelTest, PortByNameLooksWhereTheTypeSays) {
     EdmCiscoDevice *model = switch_model();
     ASSERT_EQ(model->add_port(port("Gi1/1"), 0, UINT32_MAX), 1);
-    RtrT_Interface *any = interface("Gi1/1");      // same name as the switch port
+    RtrT_Interface *any = interface("Gi1/1"); // same name as the switch port
     RtrT_Interface *routed = interface("Vlan10");
     RtrT_Interface *physical_only = Rtr_Interface_Physical_Create(); // in the physical view only
     Rtr_Interface_Name_Set(physical_only, "Fa0/0");
@@ -129,9 +129,9 @@ TEST_F(DeviceSwitchModelTest, PortByNameLooksWhereTheTypeSays) {
     const Case cases[] = {
         {2, "Gi1/1", kUntouchedIntf, gi},
         {2, "Vlan10", kUntouchedIntf, nullptr},
-        {4, "Gi1/1", kUntouchedIntf, gi},            // the switch first
-        {4, "vlan10", routed, nullptr},              // then the description, any case
-        {6, "Fa0/0", physical_only, nullptr},        // physical view as the last resort
+        {4, "Gi1/1", kUntouchedIntf, gi},     // the switch first
+        {4, "vlan10", routed, nullptr},       // then the description, any case
+        {6, "Fa0/0", physical_only, nullptr}, // physical view as the last resort
         {1, "Gi1/1", any, kUntouchedPort},
         {5, "Nope", nullptr, kUntouchedPort},
         {7, "Gi1/1", kUntouchedIntf, kUntouchedPort},
@@ -164,12 +164,10 @@ TEST_F(DeviceSwitchModelTest, NodeHandleComesFromTheModelOrTheDescription) {
         SCOPED_TRACE(type);
         device->device_type = type;
         EtsT_Obj_Handle h = Rtr_Device_Obj_Handle_Get(device);
-        if (type == 2)
-            EXPECT_EQ(Ets_Obj_Equal(h, sw), 1);
+        if (type == 2) EXPECT_EQ(Ets_Obj_Equal(h, sw), 1);
         else if (type == 1 || type == 3 || type == 4 || type == 5 || type == 6 || type == 10 || type == 11)
             EXPECT_EQ(Ets_Obj_Equal(h, rt), 1);
-        else
-            EXPECT_EQ(Ets_Obj_Invalid(h), 1);
+        else EXPECT_EQ(Ets_Obj_Invalid(h), 1);
     }
     EXPECT_EQ(Ets_Obj_Invalid(Rtr_Device_Obj_Handle_Get(nullptr)), 1);
     Ets_Model_Clear(model_h);
@@ -178,9 +176,9 @@ TEST_F(DeviceSwitchModelTest, NodeHandleComesFromTheModelOrTheDescription) {
 TEST_F(DeviceSwitchModelTest, SupportedVlansAndTrunkPortCarryEveryVlan) {
     device->device_type = RTRC_DEVICE_ROUTER_SWITCH;
     interface("Gi0/1.10", 10);
-    interface("Gi0/2");                  // no layer-2 mappings
+    interface("Gi0/2"); // no layer-2 mappings
     interface("Gi0/1.20", 20);
-    interface("Gi0/3.10", 10);           // the same VLAN again: added again
+    interface("Gi0/3.10", 10); // the same VLAN again: added again
     RtrT_Interface *frame = interface("Se0/0");
     Rtr_Interface_Layer2_Mappings_Encapsulation_Set(Rtr_Interface_Settings_Layer2_Mappings_Get(frame),
                                                     RTRC_LAYER2_ENCAP_FRAME_RELAY);
@@ -246,4 +244,4 @@ TEST_F(DeviceSwitchModelTest, OnlyCiscoModelsAndDescriptionsWithInterfacesGetVla
     Rtr_Device_Layer2_Trunk_Port_Add(nullptr);
 }
 
-}  // namespace
+} // namespace

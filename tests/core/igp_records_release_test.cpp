@@ -6,9 +6,9 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
-#include "support/pool_balance.h"
 #include "prg.h"
 #include "routing/rtr_igp_records.h"
+#include "support/pool_balance.h"
 
 namespace {
 

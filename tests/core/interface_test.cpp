@@ -27,9 +27,12 @@ TEST(RtrInterface, NewInterfacesOfEachKind) {
     EXPECT_EQ(p->l2_transport_status, -1);
     EXPECT_EQ(p->l2_transport_protocol, 0);
     EXPECT_EQ(Rtr_Interface_Settings_OSPF_Access(p), nullptr);
-    struct Case { RtrT_Interface *(*make)(); int kind, media; } cases[] = {
-        {Rtr_Interface_Loopback_Create, 0, 7}, {Rtr_Interface_Tunnel_Create, 3, 15},
-        {Rtr_Interface_Aggregate_Create, 4, 0}, {Rtr_Interface_BVI_Create, 5, 0},
+    struct Case {
+        RtrT_Interface *(*make)();
+        int kind, media;
+    } cases[] = {
+        {Rtr_Interface_Loopback_Create, 0, 7},    {Rtr_Interface_Tunnel_Create, 3, 15},
+        {Rtr_Interface_Aggregate_Create, 4, 0},   {Rtr_Interface_BVI_Create, 5, 0},
         {Rtr_Interface_Management_Create, 6, 16}, {Rtr_Interface_Virtual_Template_Create, 7, 0},
     };
     for (const auto &c : cases) {
@@ -108,11 +111,17 @@ TEST(RtrInterface, RatesForLinks) {
     EXPECT_EQ(Rtr_Interface_Data_Rate_For_Link_Get(i), 2e6);
     RtrE_Use_Bandwidth = 0;
     Rtr_Interface_Data_Rate_Set(i, 0);
-    struct Case { int media; double rate; } cases[] = {
-        {RTRC_MEDIA_SERIAL, Rtr_Core_Get_Serial_Def_Data_Rate()}, {RTRC_MEDIA_FRAME_RELAY, Rtr_Core_Get_Serial_Def_Data_Rate()},
-        {RTRC_MEDIA_ATM, Rtr_Core_Get_Atm_Def_Data_Rate()}, {RTRC_MEDIA_VLAN, 0},
+    struct Case {
+        int media;
+        double rate;
+    } cases[] = {
+        {RTRC_MEDIA_SERIAL, Rtr_Core_Get_Serial_Def_Data_Rate()},
+        {RTRC_MEDIA_FRAME_RELAY, Rtr_Core_Get_Serial_Def_Data_Rate()},
+        {RTRC_MEDIA_ATM, Rtr_Core_Get_Atm_Def_Data_Rate()},
+        {RTRC_MEDIA_VLAN, 0},
         // Regression: an Ethernet port of unknown speed was taken at the T1 rate.
-        {RTRC_MEDIA_ETHERNET, 10000000.0}, {RTRC_MEDIA_TUNNEL, 1544000.0},
+        {RTRC_MEDIA_ETHERNET, 10000000.0},
+        {RTRC_MEDIA_TUNNEL, 1544000.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.media);

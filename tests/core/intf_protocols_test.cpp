@@ -4,14 +4,13 @@
 
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
+#include "prg.h"
 #include "routing/rtr_intf_protocol_entries.h"
 #include "support/pool_balance.h"
-#include "prg.h"
 
 namespace {
 
 using IntfProtocolsTest = PoolBalanceTest;
-
 
 TEST_F(IntfProtocolsTest, NewRecordsCarryTheirInitialValues) {
     RtrT_Interface_RIP *rip = Rtr_Interface_RIP_Create();

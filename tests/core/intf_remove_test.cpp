@@ -109,14 +109,14 @@ TEST_F(IntfRemoveTest, IsisReferencesToAnInstanceAreCleared) {
     RtrT_Interface *a = add(Rtr_Interface_Physical_Create(), "Gi0/0");
     RtrT_Interface *b = add(Rtr_Interface_Physical_Create(), "Gi0/1");
     RtrT_Interface *unset = add(Rtr_Interface_Physical_Create(), "Gi0/2");
-    add(Rtr_Interface_Physical_Create(), "Gi0/3");  // no IS-IS settings
+    add(Rtr_Interface_Physical_Create(), "Gi0/3"); // no IS-IS settings
     Rtr_Interface_ISIS_Process_ID_Set(Rtr_Interface_Settings_ISIS_Get(a), "CORE");
     Rtr_Interface_ISIS_Process_ID_Set(Rtr_Interface_Settings_ISIS_Get(b), "edge");
     Rtr_Interface_Settings_ISIS_Get(unset);
-    Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(desc_, "core");  // case ignored
+    Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(desc_, "core"); // case ignored
     EXPECT_EQ(a->isis_ptr->process_id_str, nullptr);
     EXPECT_STREQ(b->isis_ptr->process_id_str, "edge");
-    Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(desc_, nullptr);  // unset matches unset
+    Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(desc_, nullptr); // unset matches unset
     EXPECT_STREQ(b->isis_ptr->process_id_str, "edge");
     EXPECT_EQ(unset->isis_ptr->process_id_str, nullptr);
     Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(nullptr, "edge");

@@ -182,10 +182,8 @@ TEST_F(Layer2Test, PvcMappingTableKeyAndLayout) {
     Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(table, "r1", "Serial0/0", 0x0a010101u, 0);
 
     // The host reads the entries through the raw table under "<router>\t<interface>".
-    auto *upper = static_cast<RtrT_Interface_Layer2_PVC_Mapping_Entry *>(
-        prg_string_hash_table_item_get(table, "R1\tSerial0/0"));
-    auto *lower = static_cast<RtrT_Interface_Layer2_PVC_Mapping_Entry *>(
-        prg_string_hash_table_item_get(table, "r1\tSerial0/0"));
+    auto *upper = static_cast<RtrT_Interface_Layer2_PVC_Mapping_Entry *>(prg_string_hash_table_item_get(table, "R1\tSerial0/0"));
+    auto *lower = static_cast<RtrT_Interface_Layer2_PVC_Mapping_Entry *>(prg_string_hash_table_item_get(table, "r1\tSerial0/0"));
     ASSERT_NE(upper, nullptr);
     ASSERT_NE(lower, nullptr);
     EXPECT_NE(upper, lower); // the key is case-sensitive

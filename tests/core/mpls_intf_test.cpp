@@ -138,8 +138,7 @@ TEST_F(MplsIntfTest, FullyPopulatedRecordsReleaseEverything) {
         bw->value_str = prg_string_copy("100m");
         prg_list_insert(rsvp->bw_constraint_lptr, bw, -1);
     }
-    rsvp->refresh_ptr =
-        static_cast<RtrT_RSVP_Refresh_Message_Config *>(prg_mem_alloc(sizeof(RtrT_RSVP_Refresh_Message_Config)));
+    rsvp->refresh_ptr = static_cast<RtrT_RSVP_Refresh_Message_Config *>(prg_mem_alloc(sizeof(RtrT_RSVP_Refresh_Message_Config)));
     Rtr_Interface_RSVP_Destroy(rsvp);
 }
 

@@ -65,7 +65,10 @@ TEST_F(RecordHelpers, FindsFromTheHeadAndMoveOnlyWhenAsked) {
     EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 2, 3, 4}));
     EXPECT_EQ(rtr_list_find_to_tail<Item>(list_, named_b)->id, 2);
     EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 3, 4, 2}));
-    EXPECT_EQ(rtr_list_find<Item>(list_, [](const Item *e) { return e->id == 4; }, true)->id, 4);
+    EXPECT_EQ(rtr_list_find<Item>(
+                  list_, [](const Item *e) { return e->id == 4; }, true)
+                  ->id,
+              4);
     EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 3, 2, 4}));
     EXPECT_EQ(rtr_list_find_to_tail<Item>(list_, [](const Item *e) { return e->id == 9; }), nullptr);
     EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 3, 2, 4})) << "a miss keeps the order";
@@ -123,8 +126,11 @@ TEST_F(RecordHelpers, PositionalAccessAndMoveToTail) {
         int32_t pos, at;
         std::vector<int32_t> after;
     } cases[] = {
-        {0, 1, {2, 3, 4, 1}}, {1, 3, {2, 4, 1, 3}}, {3, 3, {2, 4, 1, 3}} /* the tail stays */,
-        {-1, 0, {2, 4, 1, 3}}, {4, 0, {2, 4, 1, 3}} /* outside: nothing moves */,
+        {0, 1, {2, 3, 4, 1}},
+        {1, 3, {2, 4, 1, 3}},
+        {3, 3, {2, 4, 1, 3}} /* the tail stays */,
+        {-1, 0, {2, 4, 1, 3}},
+        {4, 0, {2, 4, 1, 3}} /* outside: nothing moves */,
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.pos);
@@ -152,21 +158,36 @@ TEST_F(RecordHelpers, TakeAndRemoveUnlinkOnlyWhatTheyName) {
         void (*act)(PrgT_List *, void (*)(Item *));
         std::vector<int32_t> after, gone;
     } cases[] = {
-        {"take without removing", [](PrgT_List *l, void (*)(Item *)) { EXPECT_EQ(rtr_list_take<Item>(l, 0, false)->id, 1); },
-         {1, 2, 0, 3, 4, 5}, {}},
-        {"take outside", [](PrgT_List *l, void (*)(Item *)) { EXPECT_EQ(rtr_list_take<Item>(l, 6), nullptr); },
-         {1, 2, 0, 3, 4, 5}, {}},
-        {"take and unlink", [](PrgT_List *l, void (*)(Item *)) { prg_mem_free(rtr_list_take<Item>(l, 3)); },
-         {1, 2, 0, 4, 5}, {}},
-        {"remove the first even", [](PrgT_List *l, void (*d)(Item *)) {
-             EXPECT_TRUE(rtr_list_remove_first<Item>(l, [](const Item *e) { return rtr_text_exact(e->name, "even"); }, d));
-         }, {1, 0, 4, 5}, {2}},
-        {"remove every odd", [](PrgT_List *l, void (*d)(Item *)) {
-             rtr_list_remove_all<Item>(l, [](const Item *e) { return rtr_text_exact(e->name, "odd"); }, d);
-         }, {0, 4}, {2, 1, 5}},
-        {"nothing left to match", [](PrgT_List *l, void (*d)(Item *)) {
-             EXPECT_FALSE(rtr_list_remove_first<Item>(l, [](const Item *e) { return e->id == 9; }, d));
-         }, {0, 4}, {2, 1, 5}},
+        {"take without removing",
+         [](PrgT_List *l, void (*)(Item *)) { EXPECT_EQ(rtr_list_take<Item>(l, 0, false)->id, 1); },
+         {1, 2, 0, 3, 4, 5},
+         {}},
+        {"take outside",
+         [](PrgT_List *l, void (*)(Item *)) { EXPECT_EQ(rtr_list_take<Item>(l, 6), nullptr); },
+         {1, 2, 0, 3, 4, 5},
+         {}},
+        {"take and unlink", [](PrgT_List *l, void (*)(Item *)) { prg_mem_free(rtr_list_take<Item>(l, 3)); }, {1, 2, 0, 4, 5}, {}},
+        {"remove the first even",
+         [](PrgT_List *l, void (*d)(Item *)) {
+             EXPECT_TRUE(rtr_list_remove_first<Item>(
+                 l, [](const Item *e) { return rtr_text_exact(e->name, "even"); }, d));
+         },
+         {1, 0, 4, 5},
+         {2}},
+        {"remove every odd",
+         [](PrgT_List *l, void (*d)(Item *)) {
+             rtr_list_remove_all<Item>(
+                 l, [](const Item *e) { return rtr_text_exact(e->name, "odd"); }, d);
+         },
+         {0, 4},
+         {2, 1, 5}},
+        {"nothing left to match",
+         [](PrgT_List *l, void (*d)(Item *)) {
+             EXPECT_FALSE(rtr_list_remove_first<Item>(
+                 l, [](const Item *e) { return e->id == 9; }, d));
+         },
+         {0, 4},
+         {2, 1, 5}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -175,7 +196,8 @@ TEST_F(RecordHelpers, TakeAndRemoveUnlinkOnlyWhatTheyName) {
         EXPECT_EQ(destroyed, k.gone);
     }
     EXPECT_EQ(rtr_list_take<Item>(nullptr, 0), nullptr);
-    rtr_list_remove_all<Item>(nullptr, [](const Item *) { return true; }, destroy);
+    rtr_list_remove_all<Item>(
+        nullptr, [](const Item *) { return true; }, destroy);
 }
 
 struct Owner {
@@ -281,9 +303,8 @@ TEST_F(RecordHelpers, TextMatchers) {
         const char *a, *b;
         bool exact, ci, ci_or_absent;
     } cases[] = {
-        {"Gi0/1", "Gi0/1", true, true, true}, {"Gi0/1", "gi0/1", false, true, true},
-        {"a", "b", false, false, false},      {nullptr, "a", false, false, false},
-        {nullptr, nullptr, false, false, true},
+        {"Gi0/1", "Gi0/1", true, true, true}, {"Gi0/1", "gi0/1", false, true, true},  {"a", "b", false, false, false},
+        {nullptr, "a", false, false, false},  {nullptr, nullptr, false, false, true},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(std::string(k.a ? k.a : "(null)") + " / " + (k.b ? k.b : "(null)"));
@@ -297,9 +318,25 @@ TEST_F(RecordHelpers, TextMatchers) {
 // the host's comparison on every pair, including prefixes, non-letters next to letters and
 // bytes above 127.
 TEST(RtrListNames, CaseInsensitiveEqualityFoldsAsciiLettersOnly) {
-    const char *names[] = {"GigabitEthernet0/0", "gigabitethernet0/0", "GIGABITETHERNET0/0", "GigabitEthernet0/1",
-                           "GigabitEthernet0/",  "GigabitEthernet0/00", "", "@[`{", "`{@[", "Gi0/1.10",
-                           "gi0/1.10", "\xc9th0", "\xe9th0", "eth0", "ETH0", "Z", "z", "[", "{"};
+    const char *names[] = {"GigabitEthernet0/0",
+                           "gigabitethernet0/0",
+                           "GIGABITETHERNET0/0",
+                           "GigabitEthernet0/1",
+                           "GigabitEthernet0/",
+                           "GigabitEthernet0/00",
+                           "",
+                           "@[`{",
+                           "`{@[",
+                           "Gi0/1.10",
+                           "gi0/1.10",
+                           "\xc9th0",
+                           "\xe9th0",
+                           "eth0",
+                           "ETH0",
+                           "Z",
+                           "z",
+                           "[",
+                           "{"};
     for (const char *a : names)
         for (const char *b : names) {
             SCOPED_TRACE(std::string(a) + " / " + b);

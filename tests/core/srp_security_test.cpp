@@ -14,8 +14,8 @@ TEST_F(SrpTest, GetCreatesOnceWithTheInitialValues) {
     RtrT_Interface_SRP *srp = Rtr_Interface_SRP_Get(intf);
     ASSERT_NE(srp, nullptr);
     EXPECT_EQ(Rtr_Interface_SRP_Get(intf), srp);
-    const int32_t ints[] = {srp->value1, srp->value2, srp->value3, srp->value4, srp->value5, srp->value6,
-                            srp->value7, srp->value8, srp->value9, srp->value11, srp->value12, srp->value13,
+    const int32_t ints[] = {srp->value1,  srp->value2,  srp->value3,  srp->value4,  srp->value5,  srp->value6,
+                            srp->value7,  srp->value8,  srp->value9,  srp->value11, srp->value12, srp->value13,
                             srp->value14, srp->value15, srp->value16, srp->value18, srp->value19};
     const int32_t expected[] = {8192, 4096, 4096, 1, 1, 60, 6, 1, 1, -1, 0, 0, 0, 0, -1, 0, 1};
     for (size_t i = 0; i < sizeof ints / sizeof ints[0]; ++i) EXPECT_EQ(ints[i], expected[i]) << "value " << i;

@@ -18,12 +18,30 @@ TEST(RtrString, MatchesTreatNullAndCaseAsStated) {
 }
 
 TEST(RtrString, RateFromText) {
-    struct Case { const char *text; double bps; } cases[] = {
-        {"T1", 1544000}, {"t1", 0}, {"DS1", 1544000}, {"OC3", 155520000}, {"SONET/OC192", 9510912000.0},
+    struct Case {
+        const char *text;
+        double bps;
+    } cases[] = {
+        {"T1", 1544000},
+        {"t1", 0},
+        {"DS1", 1544000},
+        {"OC3", 155520000},
+        {"SONET/OC192", 9510912000.0},
         // Regression: "64 kbps" was read as 64 bit/s and a bare "64000" as 0.
-        {"100 Mbps", 1e8}, {"100Mbps", 1e8}, {"64 kbps", 64000}, {"1.5 G", 1.5e9}, {"64000", 64000},
-        {"100 mbps", 1e8}, {"1 gbps", 1e9}, {" 56000 ", 56000},
-        {"64000 bps", 64000}, {"2 T", 2e12}, {"1 P", 1e15}, {"fast", 0}, {"", 0}, {nullptr, 0},
+        {"100 Mbps", 1e8},
+        {"100Mbps", 1e8},
+        {"64 kbps", 64000},
+        {"1.5 G", 1.5e9},
+        {"64000", 64000},
+        {"100 mbps", 1e8},
+        {"1 gbps", 1e9},
+        {" 56000 ", 56000},
+        {"64000 bps", 64000},
+        {"2 T", 2e12},
+        {"1 P", 1e15},
+        {"fast", 0},
+        {"", 0},
+        {nullptr, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(null)");
@@ -32,10 +50,14 @@ TEST(RtrString, RateFromText) {
 }
 
 TEST(RtrString, TextFromRate) {
-    struct Case { double bps; const char *text; int ret; } cases[] = {
-        {2048000, "E1", 1}, {1544000, "T1", 1}, {44736000, "T3", 1}, {1e8, "100 Mbps", 0}, {1.5e6, "1.5 Mbps", 0},
-        {0, "<unspecified>", 0}, {500, "500 bps", 0}, {64001, "64.001 Kbps", 0}, {2.5e9, "2.5 Gbps", 0},
-        {3e12, "3 Tbps", 0}, {4e15, "4 Pbps", 0}, {1.2345678e300, "1.2346e+285 Pbps", 0},
+    struct Case {
+        double bps;
+        const char *text;
+        int ret;
+    } cases[] = {
+        {2048000, "E1", 1},     {1544000, "T1", 1},      {44736000, "T3", 1}, {1e8, "100 Mbps", 0},
+        {1.5e6, "1.5 Mbps", 0}, {0, "<unspecified>", 0}, {500, "500 bps", 0}, {64001, "64.001 Kbps", 0},
+        {2.5e9, "2.5 Gbps", 0}, {3e12, "3 Tbps", 0},     {4e15, "4 Pbps", 0}, {1.2345678e300, "1.2346e+285 Pbps", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

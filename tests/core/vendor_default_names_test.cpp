@@ -18,15 +18,24 @@ TEST(CoreVendorDefaultNames, NamedIndexesReadTheirTableEntries) {
         double (*named)(RtrT_Default_Values_Vendor_Os_Type);
         double (*bare)(RtrT_Default_Values_Vendor_Os_Type);
     };
-#define INT_CASE(NAME, NUMBER)                                                                          \
-    Case { #NAME, [](RtrT_Default_Values_Vendor_Os_Type p) -> double { return rtr_default(p, NAME); },   \
-           [](RtrT_Default_Values_Vendor_Os_Type p) -> double { return rdv_int_value_get(p, NUMBER); } }
-#define BOOL_CASE(NAME, NUMBER)                                                                         \
-    Case { #NAME, [](RtrT_Default_Values_Vendor_Os_Type p) -> double { return rtr_default(p, NAME); },   \
-           [](RtrT_Default_Values_Vendor_Os_Type p) -> double { return rdv_boolean_value_get(p, NUMBER); } }
-#define DBL_CASE(NAME, NUMBER)                                                                          \
-    Case { #NAME, [](RtrT_Default_Values_Vendor_Os_Type p) -> double { return rtr_default(p, NAME); },   \
-           [](RtrT_Default_Values_Vendor_Os_Type p) -> double { return rdv_double_value_get(p, NUMBER); } }
+#define INT_CASE(NAME, NUMBER)                                                                                                   \
+    Case {                                                                                                                       \
+#NAME, [](RtrT_Default_Values_Vendor_Os_Type p)                                                                          \
+                    -> double { return rtr_default(p, NAME); }, [](RtrT_Default_Values_Vendor_Os_Type p)                         \
+                                                                     -> double { return rdv_int_value_get(p, NUMBER); }          \
+    }
+#define BOOL_CASE(NAME, NUMBER)                                                                                                  \
+    Case {                                                                                                                       \
+#NAME, [](RtrT_Default_Values_Vendor_Os_Type p)                                                                          \
+                    -> double { return rtr_default(p, NAME); }, [](RtrT_Default_Values_Vendor_Os_Type p)                         \
+                                                                     -> double { return rdv_boolean_value_get(p, NUMBER); }      \
+    }
+#define DBL_CASE(NAME, NUMBER)                                                                                                   \
+    Case {                                                                                                                       \
+#NAME, [](RtrT_Default_Values_Vendor_Os_Type p)                                                                          \
+                    -> double { return rtr_default(p, NAME); }, [](RtrT_Default_Values_Vendor_Os_Type p)                         \
+                                                                     -> double { return rdv_double_value_get(p, NUMBER); }       \
+    }
     const Case cases[] = {
         BOOL_CASE(RTR_INTF_OSPF_BOOL_ACTIVE, 5),
         BOOL_CASE(RTR_INTF_OSPF_BOOL_DEMAND_CIRCUIT, 6),

@@ -11,11 +11,11 @@
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
-#include "run/device_xml_ports.h"
 #include "edm_device.h"
 #include "import/rtr_dmsfc_redundancy.h"
 #include "import/rtr_options.h"
 #include "mgmt/rtr_dns.h"
+#include "run/device_xml_ports.h"
 #include "support/pool_balance.h"
 
 namespace {
@@ -27,8 +27,8 @@ void dump(xmlNodePtr node, int depth, std::string &out) {
         out += std::string(static_cast<size_t>(depth) * 2, ' ') + reinterpret_cast<const char *>(n->name);
         for (xmlAttrPtr a = n->properties; a; a = a->next) {
             xmlChar *v = xmlNodeListGetString(n->doc, a->children, 1);
-            out += std::string(" ") + reinterpret_cast<const char *>(a->name) + "=" +
-                   (v ? reinterpret_cast<const char *>(v) : "");
+            out +=
+                std::string(" ") + reinterpret_cast<const char *>(a->name) + "=" + (v ? reinterpret_cast<const char *>(v) : "");
             xmlFree(v);
         }
         out += "\n";
@@ -90,42 +90,43 @@ protected:
 
 TEST_F(XmlExportTest, RouterElementTree) {
     RtrE_Subinterfaces_Create = 1;
-    RtrT_Interface *lo = physical(Rtr_Interface_Loopback_Create(), "Loopback0", RTRC_MEDIA_LOOPBACK, "1.1.1.1",
-                                  "255.255.255.255");
+    RtrT_Interface *lo =
+        physical(Rtr_Interface_Loopback_Create(), "Loopback0", RTRC_MEDIA_LOOPBACK, "1.1.1.1", "255.255.255.255");
     (void)lo;
     physical(Rtr_Interface_Physical_Create(), "Null0", 0, nullptr, nullptr);
     physical(Rtr_Interface_Physical_Create(), "Fa0/0", RTRC_MEDIA_ETHERNET, "10.0.0.1", "255.255.255.0");
-    RtrT_Interface *down = physical(Rtr_Interface_Physical_Create(), "Fa0/1", RTRC_MEDIA_ETHERNET, "10.0.1.1",
-                                    "255.255.255.0");
+    RtrT_Interface *down = physical(Rtr_Interface_Physical_Create(), "Fa0/1", RTRC_MEDIA_ETHERNET, "10.0.1.1", "255.255.255.0");
     down->shutdown = 1;
     RtrT_Interface *unnumbered = physical(Rtr_Interface_Physical_Create(), "Se0/0", RTRC_MEDIA_SERIAL, nullptr, nullptr);
     unnumbered->ip_status = 2;
     desc_->as_number = 65000;
 
-    EXPECT_EQ(exported(),
-              "node name=H type=router min_match_score=20001.0 ignore_questions=true\n"
-              "  port name=Fa0/0 type=ethernet:100BaseT\n"
-              "    characteristic name=IP Address value=10.0.0.1\n"
-              "    characteristic name=IP Subnet Mask value=255.255.255.0\n"
-              "    characteristic name=Interface Name value=Fa0/0\n"
-              "  port name=Fa0/1 type=ethernet:100BaseT\n"
-              "    characteristic name=IP Address value=10.0.1.1\n"
-              "    characteristic name=IP Subnet Mask value=255.255.255.0\n"
-              "    characteristic name=Interface Name value=Fa0/1\n"
-              "  port name=Se0/0 type=ethernet:100BaseT\n"
-              "    characteristic name=IP Address value=Unnumbered\n"
-              "    characteristic name=IP Subnet Mask value=Auto Assigned\n"
-              "    characteristic name=Interface Name value=Se0/0\n"
-              "  characteristic name=alias 0 value=H\n"
-              "  characteristic name=alias 1 value=AS_65000\n"
-              "  characteristic name=alias 2 value=1.1.1.1/32\n"
-              "  characteristic name=alias 3 value=10.0.0.1/24\n"
-              "  characteristic name=Model Attributes value=pellarin.gui64.i0 score=10000.0 comparison=Contains pass_to_devcr=false\n"
-              "  characteristic name=System Object ID value=Cisco Systems Generic score=10000.0 comparison=Contains pass_to_devcr=true\n"
-              "  characteristic name=Vendor value=Cisco Systems score=100.0 comparison=Equals pass_to_devcr=true\n"
-              "  characteristic name=System Description value=Cisco Systems score=100.0 comparison=Contains pass_to_devcr=false\n"
-              "  attr name=creation source value=DCI Import\n"
-              "  attr name=creation data value=DCI.Configuration\n");
+    EXPECT_EQ(
+        exported(),
+        "node name=H type=router min_match_score=20001.0 ignore_questions=true\n"
+        "  port name=Fa0/0 type=ethernet:100BaseT\n"
+        "    characteristic name=IP Address value=10.0.0.1\n"
+        "    characteristic name=IP Subnet Mask value=255.255.255.0\n"
+        "    characteristic name=Interface Name value=Fa0/0\n"
+        "  port name=Fa0/1 type=ethernet:100BaseT\n"
+        "    characteristic name=IP Address value=10.0.1.1\n"
+        "    characteristic name=IP Subnet Mask value=255.255.255.0\n"
+        "    characteristic name=Interface Name value=Fa0/1\n"
+        "  port name=Se0/0 type=ethernet:100BaseT\n"
+        "    characteristic name=IP Address value=Unnumbered\n"
+        "    characteristic name=IP Subnet Mask value=Auto Assigned\n"
+        "    characteristic name=Interface Name value=Se0/0\n"
+        "  characteristic name=alias 0 value=H\n"
+        "  characteristic name=alias 1 value=AS_65000\n"
+        "  characteristic name=alias 2 value=1.1.1.1/32\n"
+        "  characteristic name=alias 3 value=10.0.0.1/24\n"
+        "  characteristic name=Model Attributes value=pellarin.gui64.i0 score=10000.0 comparison=Contains pass_to_devcr=false\n"
+        "  characteristic name=System Object ID value=Cisco Systems Generic score=10000.0 comparison=Contains "
+        "pass_to_devcr=true\n"
+        "  characteristic name=Vendor value=Cisco Systems score=100.0 comparison=Equals pass_to_devcr=true\n"
+        "  characteristic name=System Description value=Cisco Systems score=100.0 comparison=Contains pass_to_devcr=false\n"
+        "  attr name=creation source value=DCI Import\n"
+        "  attr name=creation data value=DCI.Configuration\n");
 }
 
 TEST_F(XmlExportTest, PortAddressTextsAndPhysicalVersusLogicalExport) {
@@ -184,9 +185,8 @@ TEST_F(XmlExportTest, SecondHostnameTakesAliasOne) {
     rtr_description_xml_aliases_export(device_, holder);
     std::string out;
     dump(holder->children, 0, out);
-    EXPECT_EQ(out,
-              "characteristic name=alias 0 value=H\n"
-              "characteristic name=alias 1 value=H2\n");
+    EXPECT_EQ(out, "characteristic name=alias 0 value=H\n"
+                   "characteristic name=alias 1 value=H2\n");
 }
 
 TEST_F(XmlExportTest, SwitchTypesGetNoAliasesAndNoDescriptionPorts) {

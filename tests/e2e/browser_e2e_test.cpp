@@ -32,8 +32,7 @@ namespace {
 
 /* Imports the example into a fresh folder, with `script` (when not empty) played in the router
  * browser and assist.ma as the name its Save as takes; `saved` holds the file it saved. */
-ImportRun import_with_browser(const std::string &name, const std::string &script)
-{
+ImportRun import_with_browser(const std::string &name, const std::string &script) {
     const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples" / "unnumbered-serials" / "cisco";
     test_support::ImportSteps steps;
     std::string options;
@@ -44,8 +43,7 @@ ImportRun import_with_browser(const std::string &name, const std::string &script
     steps.after = [](const fs::path &work, ImportRun &r) {
         if (fs::exists(work / "assist.ma")) r.saved = read_file(work / "assist.ma");
     };
-    return test_support::import_run(PELLARIN_E2E_BIN, "browser-" + name, "--cisco " + quoted(dir.string()) + options,
-                                    steps);
+    return test_support::import_run(PELLARIN_E2E_BIN, "browser-" + name, "--cisco " + quoted(dir.string()) + options, steps);
 }
 
 /* The row of an active unconnected unnumbered serial of unknown rate, as the browser lists it. */
@@ -55,11 +53,10 @@ const std::string serial_link = "r1/Serial0/0 <-> r2/Serial0/0";
 
 } // namespace
 
-TEST(BrowserE2E, ImportConnectsUnnumberedSerialsThroughTheBrowser)
-{
+TEST(BrowserE2E, ImportConnectsUnnumberedSerialsThroughTheBrowser) {
     const ImportRun r = import_with_browser("connect", "tree-click tv_left_router_list browser|r1|" + serial_row +
-                                                     "\ntree-select tv_right_router_list browser|r2|" + serial_row +
-                                                     "\nclick btn_connect\nclick btn_save_as\nok\n");
+                                                           "\ntree-select tv_right_router_list browser|r2|" + serial_row +
+                                                           "\nclick btn_connect\nclick btn_save_as\nok\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
     EXPECT_NE(r.saved.find("r1|Serial0/0|r2|Serial0/0"), std::string::npos) << r.saved;
@@ -68,15 +65,13 @@ TEST(BrowserE2E, ImportConnectsUnnumberedSerialsThroughTheBrowser)
 }
 
 /* The model link between the two serials, or nullptr. */
-const json *serial_link_of(const json &model)
-{
+const json *serial_link_of(const json &model) {
     for (const json &l : model["links"])
         if (l.value("name", "") == "r1 / Serial0/0 <-> r2 / Serial0/0") return &l;
     return nullptr;
 }
 
-TEST(BrowserE2E, DataRateSetBeforeOkOrApplyReachesTheSavedLink)
-{
+TEST(BrowserE2E, DataRateSetBeforeOkOrApplyReachesTheSavedLink) {
     const std::string connect = "tree-click tv_left_router_list browser|r1|" + serial_row +
                                 "\ntree-select tv_right_router_list browser|r2|" + serial_row +
                                 "\nclick btn_connect\nset menu_mode 1\nset menu_data_rate DS0\nclick btn_apply_to_selected\n";
@@ -96,8 +91,7 @@ TEST(BrowserE2E, DataRateSetBeforeOkOrApplyReachesTheSavedLink)
     }
 }
 
-TEST(BrowserE2E, SaveAsFileLinksTheSerialsInALaterImport)
-{
+TEST(BrowserE2E, SaveAsFileLinksTheSerialsInALaterImport) {
     const ImportRun saved = import_with_browser("save-as", "tree-click tv_left_router_list browser|r1|" + serial_row +
                                                                "\ntree-select tv_right_router_list browser|r2|" + serial_row +
                                                                "\nclick btn_connect\nclick btn_save_as\ncancel\n");
@@ -121,8 +115,7 @@ TEST(BrowserE2E, SaveAsFileLinksTheSerialsInALaterImport)
 /* Find with two routers and an interface of the first selected in the browser: the editor selects
  * each router once, in the order found, and zooms to the first; the saved project keeps both in
  * its view data, and `pellarin show` tells them. */
-TEST(BrowserE2E, FindSelectsTheRoutersInTheEditorAndZoomsToTheFirst)
-{
+TEST(BrowserE2E, FindSelectsTheRoutersInTheEditorAndZoomsToTheFirst) {
     const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples" / "unnumbered-serials" / "cisco";
     test_support::ImportSteps steps;
     steps.show = true;
@@ -146,8 +139,7 @@ TEST(BrowserE2E, FindSelectsTheRoutersInTheEditorAndZoomsToTheFirst)
     EXPECT_NE(r.show.find("\nSelected: r1 r2\nZoom: r1\n"), std::string::npos) << r.show;
 }
 
-TEST(BrowserE2E, NoBrowserOrCancelLeavesTheSerialsUnlinked)
-{
+TEST(BrowserE2E, NoBrowserOrCancelLeavesTheSerialsUnlinked) {
     struct Case {
         const char *name;
         std::string script;

@@ -22,20 +22,18 @@ using test_support::quoted;
 
 namespace {
 
-const json *row_named(const json &rows, const std::string &column, const std::string &name)
-{
+const json *row_named(const json &rows, const std::string &column, const std::string &name) {
     for (const json &r : rows)
-        if (r.value(column, "") == name)
-            return &r;
+        if (r.value(column, "") == name) return &r;
     return nullptr;
 }
 
 } // namespace
 
-TEST(CatosE2E, MixedFolderWithCatosSwitches)
-{
-    const ImportRun r = import_run(PELLARIN_E2E_BIN, "catos",
-                                   "--both " + quoted((test_support::source_dir() / "examples" / "catos-campus").string()) + " --subfolders");
+TEST(CatosE2E, MixedFolderWithCatosSwitches) {
+    const ImportRun r =
+        import_run(PELLARIN_E2E_BIN, "catos",
+                   "--both " + quoted((test_support::source_dir() / "examples" / "catos-campus").string()) + " --subfolders");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
@@ -93,8 +91,7 @@ TEST(CatosE2E, MixedFolderWithCatosSwitches)
     EXPECT_NE(r.err.find("set ntp: NTP and clock settings not read"), std::string::npos) << r.err;
 }
 
-TEST(CatosE2E, BadAndCutFilesAreReportedAndTheRestImports)
-{
+TEST(CatosE2E, BadAndCutFilesAreReportedAndTheRestImports) {
     test_support::ImportSteps steps;
     steps.before = [](const fs::path &work) {
         fs::create_directories(work / "in");

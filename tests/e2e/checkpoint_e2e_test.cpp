@@ -26,22 +26,19 @@ using test_support::quoted;
 
 namespace {
 
-fs::path source_dir()
-{
+fs::path source_dir() {
     const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
     return env && *env ? fs::path(env) : fs::path(PELLARIN_CHECKPOINT_E2E_SOURCE_DIR);
 }
 
-const ImportRun &perimeter()
-{
+const ImportRun &perimeter() {
     static const ImportRun r = import_run(
         PELLARIN_E2E_BIN, "cp", "--cisco " + quoted((source_dir() / "examples" / "checkpoint-perimeter" / "cisco").string()));
     return r;
 }
 
 /* j[key][index]..., or null where the project has no such column or row. */
-const json &at(const json &j, std::initializer_list<std::variant<const char *, std::size_t>> path)
-{
+const json &at(const json &j, std::initializer_list<std::variant<const char *, std::size_t>> path) {
     static const json none;
     const json *cur = &j;
     for (const auto &step : path) {
@@ -57,8 +54,7 @@ const json &at(const json &j, std::initializer_list<std::variant<const char *, s
     return *cur;
 }
 
-bool linked(const json &model, const std::string &a, const std::string &port, const std::string &b)
-{
+bool linked(const json &model, const std::string &a, const std::string &port, const std::string &b) {
     for (const json &link : model["links"]) {
         const json &e = link["ends"];
         for (int first = 0; first < 2; ++first)
@@ -70,8 +66,7 @@ bool linked(const json &model, const std::string &a, const std::string &port, co
 
 } // namespace
 
-TEST(CheckpointE2E, GatewayPropertiesCommunitiesAndGatewayObjects)
-{
+TEST(CheckpointE2E, GatewayPropertiesCommunitiesAndGatewayObjects) {
     const ImportRun &r = perimeter();
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
@@ -147,8 +142,7 @@ TEST(CheckpointE2E, GatewayPropertiesCommunitiesAndGatewayObjects)
     EXPECT_NE(gws[1]["Gateway Configuration"][0].value("Backup Gateway", "none"), "dummy");
 }
 
-TEST(CheckpointE2E, RulesAsAccessListEntriesAndTranslations)
-{
+TEST(CheckpointE2E, RulesAsAccessListEntriesAndTranslations) {
     const ImportRun &r = perimeter();
     ASSERT_EQ(r.status, 0) << r.err;
     const json *fw = node_named(r.model, "gw-perim");
@@ -201,17 +195,17 @@ TEST(CheckpointE2E, RulesAsAccessListEntriesAndTranslations)
 // A truncated database and a rule base with a malformed rule are reported with their files and
 // lines; the gateway imports with what could be read, the router beside it as usual. A rule base
 // alone in a folder is named as skipped.
-TEST(CheckpointE2E, DamagedExportsReportedWithFileAndLine)
-{
+TEST(CheckpointE2E, DamagedExportsReportedWithFileAndLine) {
     ImportSteps steps;
     steps.before = [](const fs::path &work) {
         fs::create_directories(work / "in" / "mgmt");
         fs::create_directories(work / "in" / "lone");
-        std::ofstream(work / "in" / "mgmt" / "db.C") << "(\n\t:netobj (netobj\n\t\t: (fw9 :type (gateway)\n"
-                                                       "\t\t\t:interfaces ( : ( :officialname (eth0) :ipaddr (10.9.0.1) :netmask (255.255.255.0) ) )\n"
-                                                       "\t\t)\n";
+        std::ofstream(work / "in" / "mgmt" / "db.C")
+            << "(\n\t:netobj (netobj\n\t\t: (fw9 :type (gateway)\n"
+               "\t\t\t:interfaces ( : ( :officialname (eth0) :ipaddr (10.9.0.1) :netmask (255.255.255.0) ) )\n"
+               "\t\t)\n";
         std::ofstream(work / "in" / "mgmt" / "rules.W") << "(rule-base \"##P\"\n\t:rule ( :action ( : (bounce) ) )\n"
-                                                          "\t:rule ( :action ( : (accept) ) )\n)\n";
+                                                           "\t:rule ( :action ( : (accept) ) )\n)\n";
         std::ofstream(work / "in" / "mgmt" / "r9.cfg") << "hostname r9\ninterface Gi0/0\n ip address 10.9.0.2 255.255.255.0\n";
         std::ofstream(work / "in" / "lone" / "only-rules.txt") << "(rule-base \"##Q\"\n\t:rule ( :action ( : (drop) ) )\n)\n";
     };
@@ -237,40 +231,44 @@ TEST(CheckpointE2E, DamagedExportsReportedWithFileAndLine)
 // ":firewall_properties" entry or in an element, with the "_p" placements; the project's longer
 // names read alike. A ":props" section of which nothing is read, and the established-TCP rule the
 // model has no place for, are reported with the file and line.
-TEST(CheckpointE2E, ImpliedRulesInTheFormsObjectDatabasesWriteThem)
-{
+TEST(CheckpointE2E, ImpliedRulesInTheFormsObjectDatabasesWriteThem) {
     struct Case {
         const char *gateway;
         const char *props;
         const char *control, *icmp, *rip, *dns_udp;
     };
     const Case cases[] = {
-        {"fw-flat", ":fw1enable (true)\n\t\t:fw1enable_p (first)\n\t\t:icmpenable (true)\n\t\t:icmpenable_p (\"before last\")\n"
-                    "\t\t:rip (false)\n\t\t:domain_udp (true)\n\t\t:domain_udp_p (last)\n",
+        {"fw-flat",
+         ":fw1enable (true)\n\t\t:fw1enable_p (first)\n\t\t:icmpenable (true)\n\t\t:icmpenable_p (\"before last\")\n"
+         "\t\t:rip (false)\n\t\t:domain_udp (true)\n\t\t:domain_udp_p (last)\n",
          "First", "Before Last", "Disabled", "Last"},
-        {"fw-named", ":firewall_properties (\n\t\t\t:fw1enable (true)\n\t\t\t:fw1enable_p (last)\n\t\t\t:icmpenable (false)\n"
-                     "\t\t\t:rip (true)\n\t\t\t:rip_p (first)\n\t\t)\n",
+        {"fw-named",
+         ":firewall_properties (\n\t\t\t:fw1enable (true)\n\t\t\t:fw1enable_p (last)\n\t\t\t:icmpenable (false)\n"
+         "\t\t\t:rip (true)\n\t\t\t:rip_p (first)\n\t\t)\n",
          "Last", "Disabled", "First", ""},
-        {"fw-element", ": (firewall_properties\n\t\t\t:fw1enable (false)\n\t\t\t:domain_udp (true)\n\t\t\t:domain_udp_p (first)\n\t\t)\n",
+        {"fw-element",
+         ": (firewall_properties\n\t\t\t:fw1enable (false)\n\t\t\t:domain_udp (true)\n\t\t\t:domain_udp_p (first)\n\t\t)\n",
          "Disabled", "", "", "First"},
-        {"fw-longer", ":fw_control (true)\n\t\t:fw_control_position (before_last)\n\t\t:fw_icmp (true)\n\t\t:fw_icmp_position (last)\n",
+        {"fw-longer",
+         ":fw_control (true)\n\t\t:fw_control_position (before_last)\n\t\t:fw_icmp (true)\n\t\t:fw_icmp_position (last)\n",
          "Before Last", "Last", "", ""},
     };
     ImportSteps steps;
     steps.before = [&cases](const fs::path &work) {
         for (const Case &c : cases) {
             fs::create_directories(work / "in" / c.gateway);
-            std::ofstream(work / "in" / c.gateway / "objects_5_0.C")
-                << "(\n\t:netobj (netobj\n\t\t: (" << c.gateway
-                << " :type (gateway)\n\t\t\t:interfaces ( : ( :officialname (eth0) :ipaddr (10.9.0.1) :netmask (255.255.255.0) ) )\n"
-                   "\t\t)\n\t)\n\t:props (\n\t\t"
-                << c.props << "\t)\n)\n";
+            std::ofstream(work / "in" / c.gateway / "objects_5_0.C") << "(\n\t:netobj (netobj\n\t\t: (" << c.gateway
+                                                                     << " :type (gateway)\n\t\t\t:interfaces ( : ( :officialname "
+                                                                        "(eth0) :ipaddr (10.9.0.1) :netmask (255.255.255.0) ) )\n"
+                                                                        "\t\t)\n\t)\n\t:props (\n\t\t"
+                                                                     << c.props << "\t)\n)\n";
         }
         fs::create_directories(work / "in" / "fw-none");
         std::ofstream(work / "in" / "fw-none" / "objects_5_0.C")
             << "(\n\t:netobj (netobj\n\t\t: (fw-none :type (gateway)\n"
                "\t\t\t:interfaces ( : ( :officialname (eth0) :ipaddr (10.9.0.1) :netmask (255.255.255.0) ) )\n"
-               "\t\t)\n\t)\n\t:props (\n\t\t:established (true)\n\t\t:established_p (first)\n\t\t:accept_something (true)\n\t)\n)\n";
+               "\t\t)\n\t)\n\t:props (\n\t\t:established (true)\n\t\t:established_p (first)\n\t\t:accept_something "
+               "(true)\n\t)\n)\n";
     };
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "cp-props", "--cisco in --subfolders", steps);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -279,9 +277,8 @@ TEST(CheckpointE2E, ImpliedRulesInTheFormsObjectDatabasesWriteThem)
         SCOPED_TRACE(c.gateway);
         const json *fw = node_named(r.model, c.gateway);
         ASSERT_NE(fw, nullptr);
-        const json &implied =
-            at((*fw)["attributes"], {"Firewall Parameters", std::size_t{0}, "CheckPoint Global Properties", std::size_t{0},
-                                     "Implied Rules", std::size_t{0}});
+        const json &implied = at((*fw)["attributes"], {"Firewall Parameters", std::size_t{0}, "CheckPoint Global Properties",
+                                                       std::size_t{0}, "Implied Rules", std::size_t{0}});
         ASSERT_TRUE(implied.is_object()) << (*fw)["attributes"].dump();
         const std::pair<const char *, const char *> expected[] = {{"VPN-1 & Firewall-1 control connections", c.control},
                                                                   {"ICMP Requests", c.icmp},

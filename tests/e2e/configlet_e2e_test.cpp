@@ -34,7 +34,7 @@ struct CmdRun {
 };
 
 class ConfigletE2E : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("pellarin-cgt-e2e-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -48,8 +48,8 @@ class ConfigletE2E : public ::testing::Test {
     }
     CmdRun run(const std::string &args) {
         const fs::path out = dir_ / "out.txt";
-        const std::string cmd = std::string("cd '") + dir_.string() + "' && '" + PELLARIN_E2E_BIN + "' " + args + " > '" +
-                                out.string() + "' 2>&1";
+        const std::string cmd =
+            std::string("cd '") + dir_.string() + "' && '" + PELLARIN_E2E_BIN + "' " + args + " > '" + out.string() + "' 2>&1";
         CmdRun r;
         r.status = std::system(cmd.c_str());
         r.out = read_file(out);
@@ -93,8 +93,8 @@ bool has(const std::string &text, const std::string &part) { return text.find(pa
 TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter) {
     import("p.json");
     const CmdRun r = dialog("p.json", "--node branch1",
-                         "set area_cmd \"interface Loopback77\\n ip address 10.77.77.1 255.255.255.255\"\n"
-                         "click button_save\nok\n");
+                            "set area_cmd \"interface Loopback77\\n ip address 10.77.77.1 255.255.255.255\"\n"
+                            "click button_save\nok\n");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "is same as current saved configlet file")) << "apply after save reuses the saved file";
     EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
@@ -177,9 +177,10 @@ TEST_F(ConfigletE2E, TwoConfigletsAppliedThenRemovedLeaveEachLoopbackOnceThenNon
     import("p.json");
     const std::string cgts = (dir_ / "cgts").string();
     auto assign = [&](const char *file) {
-        return "file " + cgts + "\nclick button_load\ntree-select tree_network Root|Imported Network|branch1\n"
-               "tree-select tree_configlets Configlets|" + cgts + "|" + file +
-               "\nclick button_assign\nclick button_apply\nclick button_close\n";
+        return "file " + cgts +
+               "\nclick button_load\ntree-select tree_network Root|Imported Network|branch1\n"
+               "tree-select tree_configlets Configlets|" +
+               cgts + "|" + file + "\nclick button_assign\nclick button_apply\nclick button_close\n";
     };
     ASSERT_EQ(dialog("p.json", "", assign("lo90.cgt")).status, 0);
     ASSERT_EQ(dialog("p.json", "", assign("lo91.cgt")).status, 0);
@@ -280,10 +281,11 @@ TEST_F(ConfigletE2E, ConfigletRunKeepsTheModelsModelAssistantFiles) {
 TEST_F(ConfigletE2E, MappingImportAssignsWhatResolvesAndReportsTheCounts) {
     import("p.json");
     write_file(dir_ / "m.gdf", "Role\n\tbranch2 = /nowhere.cgt\nHostname_Configlet\n\tbranch1 = " +
-                                   (dir_ / "cgts" / "lo90.cgt").string() +
-                                   "\n\tLayer 3-branch2 = /x.cgt\n\thq-core = NONE\n");
-    const CmdRun r = dialog("p.json", "", "file " + (dir_ / "m.gdf").string() + "\nclick button_import\nclick button_apply\n"
-                                                                              "click button_close\n");
+                                   (dir_ / "cgts" / "lo90.cgt").string() + "\n\tLayer 3-branch2 = /x.cgt\n\thq-core = NONE\n");
+    const CmdRun r = dialog("p.json", "",
+                            "file " + (dir_ / "m.gdf").string() +
+                                "\nclick button_import\nclick button_apply\n"
+                                "click button_close\n");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "1 out of 2 mappings was successfully applied.")) << r.out;
     auto shown = nodes("p.json", {"branch1", "branch2"});
@@ -292,8 +294,7 @@ TEST_F(ConfigletE2E, MappingImportAssignsWhatResolvesAndReportsTheCounts) {
 
     // Nothing changed since: Apply reports that it did nothing.
     const CmdRun again = dialog("p.json", "", "click button_apply\nclick button_close\n");
-    EXPECT_TRUE(has(again.out, "there was no change in the association between the configlets and the devices."))
-        << again.out;
+    EXPECT_TRUE(has(again.out, "there was no change in the association between the configlets and the devices.")) << again.out;
 }
 
 TEST_F(ConfigletE2E, ImportTaskSavedFromTheStartDialogRebuildsTheNetworkInANewProject) {

@@ -33,8 +33,7 @@ struct File {
 };
 
 /* One import of `files`, each written as given into its vendor's folder. */
-ImportRun import_files(const std::string &tag, const std::vector<File> &files)
-{
+ImportRun import_files(const std::string &tag, const std::vector<File> &files) {
     test_support::ImportSteps steps;
     steps.before = [&files](const fs::path &work) {
         fs::create_directories(work / "cisco");
@@ -44,8 +43,7 @@ ImportRun import_files(const std::string &tag, const std::vector<File> &files)
     return import_run(PELLARIN_E2E_BIN, "dev-" + tag, "--cisco cisco --juniper juniper", steps);
 }
 
-void run_ok(const ImportRun &r)
-{
+void run_ok(const ImportRun &r) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
@@ -53,22 +51,19 @@ void run_ok(const ImportRun &r)
 }
 
 /* A member of an object; null when the object has none (the const operator[] would assert). */
-const json &field(const json &j, const std::string &key)
-{
+const json &field(const json &j, const std::string &key) {
     static const json none;
     return j.is_object() && j.contains(key) ? j[key] : none;
 }
 
 /* Row 0 of the table `key` of `j`; null when there is none. */
-const json &row0(const json &j, const std::string &key)
-{
+const json &row0(const json &j, const std::string &key) {
     static const json none;
     const json &t = field(j, key);
     return t.is_array() && !t.empty() ? t[0] : none;
 }
 
-const json &attrs_of(const ImportRun &r, const std::string &host)
-{
+const json &attrs_of(const ImportRun &r, const std::string &host) {
     static const json none = json::object();
     const json *node = node_named(r.model, host);
     EXPECT_NE(node, nullptr) << host << "\n" << r.err;
@@ -76,16 +71,14 @@ const json &attrs_of(const ImportRun &r, const std::string &host)
 }
 
 /* The row of `rows` whose `column` is `name`; NULL when none. */
-const json *row_where(const json &rows, const char *column, const std::string &name)
-{
+const json *row_where(const json &rows, const char *column, const std::string &name) {
     if (!rows.is_array()) return nullptr;
     for (const json &row : rows)
         if (row.value(column, "") == name) return &row;
     return nullptr;
 }
 
-std::string utf16(const std::string &ascii, bool little, bool bom)
-{
+std::string utf16(const std::string &ascii, bool little, bool bom) {
     std::string out;
     if (bom) out += little ? std::string("\xFF\xFE") : std::string("\xFE\xFF");
     for (char c : ascii) {
@@ -104,8 +97,7 @@ std::string utf16(const std::string &ascii, bool little, bool bom)
 
 // The operating system's name follows the device: IOS-XR routers and firewall modules are not
 // "Router IOS", and the version IOS-XR writes in its banner is read.
-TEST(DeviceReadingE2E, OsTypeAndVersionFollowTheDevice)
-{
+TEST(DeviceReadingE2E, OsTypeAndVersionFollowTheDevice) {
     const ImportRun r = import_files(
         "os", {{"cisco", "xr1.cfg",
                 "!! IOS XR Configuration 6.5.3\n!! Last configuration change at Mon Jan 4 10:00:00 2021\n!\n"
@@ -142,34 +134,32 @@ TEST(DeviceReadingE2E, OsTypeAndVersionFollowTheDevice)
 // node of a router (JunOS and IOS alike), inside the switch management of a switch and of a
 // router-switch. A JunOS backup router without destinations is the default gateway, as IOS's
 // "ip default-gateway" is.
-TEST(DeviceReadingE2E, ManagementPlaneReachesTheNode)
-{
+TEST(DeviceReadingE2E, ManagementPlaneReachesTheNode) {
     const ImportRun r = import_files(
-        "mgmt",
-        {{"juniper", "j-rtr.conf",
-          "system {\n    host-name j-rtr;\n    backup-router 10.12.0.254;\n}\ninterfaces {\n"
-          "    ge-0/0/0 {\n        unit 0 {\n            family inet {\n                address 10.12.1.1/24;\n"
-          "            }\n        }\n    }\n    fxp0 {\n        unit 0 {\n            family inet {\n"
-          "                address 10.12.0.5/24;\n            }\n        }\n    }\n}\n"},
-         {"juniper", "ex-sw.conf",
-          "system {\n    host-name ex-sw;\n    backup-router 10.13.99.1 destination [ 10.0.0.0/8 172.16.0.0/12 ];\n}\n"
-          "vlans {\n    users {\n        vlan-id 10;\n    }\n}\ninterfaces {\n    ge-0/0/1 {\n        unit 0 {\n"
-          "            family ethernet-switching {\n                interface-mode access;\n"
-          "                vlan {\n                    members users;\n                }\n            }\n"
-          "        }\n    }\n    me0 {\n        unit 0 {\n            family inet {\n"
-          "                address 10.13.99.13/24;\n            }\n        }\n    }\n}\n"},
-         {"juniper", "ex-rs.conf",
-          "system {\n    host-name ex-rs;\n    backup-router 172.16.70.1;\n}\nvlans {\n    lab {\n        vlan-id 70;\n"
-          "        l3-interface vlan.70;\n    }\n}\ninterfaces {\n    ge-0/0/2 {\n        unit 0 {\n"
-          "            family ethernet-switching {\n                port-mode access;\n"
-          "                vlan {\n                    members lab;\n                }\n            }\n"
-          "        }\n    }\n    em0 {\n        unit 0 {\n            family inet {\n"
-          "                address 172.16.99.7/24;\n            }\n        }\n    }\n    vlan {\n"
-          "        unit 70 {\n            family inet {\n                address 172.16.70.2/24;\n"
-          "            }\n        }\n    }\n}\n"},
-         {"cisco", "ios-rtr.cfg",
-          "version 15.2\nhostname ios-rtr\ninterface GigabitEthernet0/0\n ip address 10.14.0.2 255.255.255.0\n!\n"
-          "ip default-gateway 10.14.0.1\nend\n"}});
+        "mgmt", {{"juniper", "j-rtr.conf",
+                  "system {\n    host-name j-rtr;\n    backup-router 10.12.0.254;\n}\ninterfaces {\n"
+                  "    ge-0/0/0 {\n        unit 0 {\n            family inet {\n                address 10.12.1.1/24;\n"
+                  "            }\n        }\n    }\n    fxp0 {\n        unit 0 {\n            family inet {\n"
+                  "                address 10.12.0.5/24;\n            }\n        }\n    }\n}\n"},
+                 {"juniper", "ex-sw.conf",
+                  "system {\n    host-name ex-sw;\n    backup-router 10.13.99.1 destination [ 10.0.0.0/8 172.16.0.0/12 ];\n}\n"
+                  "vlans {\n    users {\n        vlan-id 10;\n    }\n}\ninterfaces {\n    ge-0/0/1 {\n        unit 0 {\n"
+                  "            family ethernet-switching {\n                interface-mode access;\n"
+                  "                vlan {\n                    members users;\n                }\n            }\n"
+                  "        }\n    }\n    me0 {\n        unit 0 {\n            family inet {\n"
+                  "                address 10.13.99.13/24;\n            }\n        }\n    }\n}\n"},
+                 {"juniper", "ex-rs.conf",
+                  "system {\n    host-name ex-rs;\n    backup-router 172.16.70.1;\n}\nvlans {\n    lab {\n        vlan-id 70;\n"
+                  "        l3-interface vlan.70;\n    }\n}\ninterfaces {\n    ge-0/0/2 {\n        unit 0 {\n"
+                  "            family ethernet-switching {\n                port-mode access;\n"
+                  "                vlan {\n                    members lab;\n                }\n            }\n"
+                  "        }\n    }\n    em0 {\n        unit 0 {\n            family inet {\n"
+                  "                address 172.16.99.7/24;\n            }\n        }\n    }\n    vlan {\n"
+                  "        unit 70 {\n            family inet {\n                address 172.16.70.2/24;\n"
+                  "            }\n        }\n    }\n}\n"},
+                 {"cisco", "ios-rtr.cfg",
+                  "version 15.2\nhostname ios-rtr\ninterface GigabitEthernet0/0\n ip address 10.14.0.2 255.255.255.0\n!\n"
+                  "ip default-gateway 10.14.0.1\nend\n"}});
     run_ok(r);
 
     struct Want {
@@ -177,7 +167,7 @@ TEST(DeviceReadingE2E, ManagementPlaneReachesTheNode)
         bool in_switch; /* under "Switch System Management Parameters" */
         const char *port, *address, *mask, *port_type;
         std::vector<std::pair<std::string, std::string>> gateways; /* address, destination */
-        const char *default_gateway;                                /* "" none */
+        const char *default_gateway;                               /* "" none */
     };
     const Want wants[] = {
         {"j-rtr", false, "fxp0", "10.12.0.5", "255.255.255.0", "Out-band", {{"10.12.0.254", ""}}, "10.12.0.254"},
@@ -223,17 +213,16 @@ TEST(DeviceReadingE2E, ManagementPlaneReachesTheNode)
 
 // A port channel's policy reaches the members that configure none of their own; a member with
 // its own policy keeps it and takes the rest from the channel.
-TEST(DeviceReadingE2E, PortChannelQosReachesItsMembers)
-{
-    const ImportRun r = import_files(
-        "qos", {{"cisco", "agg.cfg",
-                 "version 15.2\nhostname agg\nclass-map match-any VOICE\n match dscp ef\n!\n"
-                 "policy-map LAG-OUT\n class VOICE\n  priority percent 20\n!\npolicy-map EDGE-IN\n class VOICE\n"
-                 "  set dscp ef\n!\ninterface Port-channel1\n ip address 10.15.0.1 255.255.255.252\n"
-                 " service-policy output LAG-OUT\n!\ninterface GigabitEthernet0/1\n no ip address\n"
-                 " channel-group 1 mode active\n!\ninterface GigabitEthernet0/2\n no ip address\n"
-                 " channel-group 1 mode active\n!\ninterface GigabitEthernet0/3\n no ip address\n"
-                 " service-policy input EDGE-IN\n channel-group 1 mode active\n!\nend\n"}});
+TEST(DeviceReadingE2E, PortChannelQosReachesItsMembers) {
+    const ImportRun r =
+        import_files("qos", {{"cisco", "agg.cfg",
+                              "version 15.2\nhostname agg\nclass-map match-any VOICE\n match dscp ef\n!\n"
+                              "policy-map LAG-OUT\n class VOICE\n  priority percent 20\n!\npolicy-map EDGE-IN\n class VOICE\n"
+                              "  set dscp ef\n!\ninterface Port-channel1\n ip address 10.15.0.1 255.255.255.252\n"
+                              " service-policy output LAG-OUT\n!\ninterface GigabitEthernet0/1\n no ip address\n"
+                              " channel-group 1 mode active\n!\ninterface GigabitEthernet0/2\n no ip address\n"
+                              " channel-group 1 mode active\n!\ninterface GigabitEthernet0/3\n no ip address\n"
+                              " service-policy input EDGE-IN\n channel-group 1 mode active\n!\nend\n"}});
     run_ok(r);
     const json &qos = field(row0(attrs_of(r, "agg"), "IP QoS Parameters"), "Interface Information");
     const struct {
@@ -256,8 +245,7 @@ TEST(DeviceReadingE2E, PortChannelQosReachesItsMembers)
 
 // A switch port and a router interface whose descriptions name each other are linked, one link
 // per member when a port channel runs over them, and with no port channel too.
-TEST(DeviceReadingE2E, DescriptionsLinkSwitchAndRouter)
-{
+TEST(DeviceReadingE2E, DescriptionsLinkSwitchAndRouter) {
     const std::string sw_channel =
         "version 15.2\nhostname sw-core\nvlan 10\n!\ninterface Port-channel1\n switchport mode trunk\n!\n"
         "interface GigabitEthernet1/0/1\n description to rtr-edge Gi0/1\n switchport mode trunk\n"
@@ -303,10 +291,10 @@ TEST(DeviceReadingE2E, DescriptionsLinkSwitchAndRouter)
 // and listing header at the margin or not) or saved as
 // UTF-16 (either byte order, with or without a byte-order mark), JunOS with a comment in front
 // of its first block, or "set" lines followed by blocks. Damaged UTF-16 does not stop the import.
-TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead)
-{
-    const std::string ios = "version 15.2\nhostname HOST\ninterface GigabitEthernet0/0\n"
-                            " ip address 10.17.0.1 255.255.255.0\n!\nrouter ospf 1\n network 10.17.0.0 0.0.0.255 area 0\n!\nend\n";
+TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead) {
+    const std::string ios =
+        "version 15.2\nhostname HOST\ninterface GigabitEthernet0/0\n"
+        " ip address 10.17.0.1 255.255.255.0\n!\nrouter ospf 1\n network 10.17.0.0 0.0.0.255 area 0\n!\nend\n";
     auto ios_for = [&ios](const std::string &host) {
         std::string s = ios;
         s.replace(s.find("HOST"), 4, host);
@@ -337,9 +325,11 @@ TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead)
         {"j-comment-blank", "\n\n/* edited\n\n   by hand */\n\n"},
     };
     auto junos_commented = [](const std::string &host, const std::string &head, const std::string &address) {
-        return head + "system {\n    host-name " + host + ";\n}\n"
+        return head + "system {\n    host-name " + host +
+               ";\n}\n"
                "interfaces {\n    ge-0/0/0 {\n        unit 0 {\n            family inet {\n"
-               "                address " + address + "/24;\n            }\n        }\n    }\n}\n";
+               "                address " +
+               address + "/24;\n            }\n        }\n    }\n}\n";
     };
     const std::string junos_mixed = "set system host-name j-mixed\nset interfaces ge-0/0/1 unit 0 family inet address "
                                     "10.17.2.1/24\ninterfaces {\n    ge-0/0/0 {\n        unit 0 {\n"
@@ -350,16 +340,16 @@ TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead)
     damaged += std::string("\x00\xDC", 2); /* a lone low surrogate */
     damaged += "\x41";                     /* an odd byte at the end */
     std::vector<File> files = {{"cisco", "ios-indent.cfg", indented("ios-indent", "")},
-                                                {"cisco", "ios-bang.cfg", indented("ios-bang", "!\n")},
-                                                {"cisco", "ios-listing.cfg",
-                                                 indented("ios-listing", "Building configuration...\n\n"
-                                                                         "Current configuration : 1234 bytes\n!\n")},
-                                                {"cisco", "ios-le-bom.cfg", utf16(ios_for("ios-le-bom"), true, true)},
-                                                {"cisco", "ios-be-bom.cfg", utf16(ios_for("ios-be-bom"), false, true)},
-                                                {"cisco", "ios-le.cfg", utf16(ios_for("ios-le"), true, false)},
-                                                {"cisco", "ios-be.cfg", utf16(ios_for("ios-be"), false, false)},
-                                                {"cisco", "ios-damaged.cfg", damaged},
-                                                {"juniper", "j-mixed.conf", junos_mixed}};
+                               {"cisco", "ios-bang.cfg", indented("ios-bang", "!\n")},
+                               {"cisco", "ios-listing.cfg",
+                                indented("ios-listing", "Building configuration...\n\n"
+                                                        "Current configuration : 1234 bytes\n!\n")},
+                               {"cisco", "ios-le-bom.cfg", utf16(ios_for("ios-le-bom"), true, true)},
+                               {"cisco", "ios-be-bom.cfg", utf16(ios_for("ios-be-bom"), false, true)},
+                               {"cisco", "ios-le.cfg", utf16(ios_for("ios-le"), true, false)},
+                               {"cisco", "ios-be.cfg", utf16(ios_for("ios-be"), false, false)},
+                               {"cisco", "ios-damaged.cfg", damaged},
+                               {"juniper", "j-mixed.conf", junos_mixed}};
     for (const auto &c : commented)
         files.push_back({"juniper", std::string(c.host) + ".conf", junos_commented(c.host, c.head, "10.17.1.1")});
     const ImportRun r = import_files("shapes", files);
@@ -368,11 +358,16 @@ TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead)
         std::string host, intf, address;
     };
     std::vector<Case> cases = {
-        {"ios-indent", "GigabitEthernet0/0", "10.17.0.1"}, {"ios-bang", "GigabitEthernet0/0", "10.17.0.1"},
-        {"ios-listing", "GigabitEthernet0/0", "10.17.0.1"}, {"ios-le-bom", "GigabitEthernet0/0", "10.17.0.1"},
-        {"ios-be-bom", "GigabitEthernet0/0", "10.17.0.1"}, {"ios-le", "GigabitEthernet0/0", "10.17.0.1"},
-        {"ios-be", "GigabitEthernet0/0", "10.17.0.1"},     {"ios-damaged", "GigabitEthernet0/0", "10.17.0.1"},
-        {"j-mixed", "ge-0/0/0", "10.17.3.1"},              {"j-mixed", "ge-0/0/1", "10.17.2.1"},
+        {"ios-indent", "GigabitEthernet0/0", "10.17.0.1"},
+        {"ios-bang", "GigabitEthernet0/0", "10.17.0.1"},
+        {"ios-listing", "GigabitEthernet0/0", "10.17.0.1"},
+        {"ios-le-bom", "GigabitEthernet0/0", "10.17.0.1"},
+        {"ios-be-bom", "GigabitEthernet0/0", "10.17.0.1"},
+        {"ios-le", "GigabitEthernet0/0", "10.17.0.1"},
+        {"ios-be", "GigabitEthernet0/0", "10.17.0.1"},
+        {"ios-damaged", "GigabitEthernet0/0", "10.17.0.1"},
+        {"j-mixed", "ge-0/0/0", "10.17.3.1"},
+        {"j-mixed", "ge-0/0/1", "10.17.2.1"},
     };
     for (const auto &c : commented) cases.push_back({c.host, "ge-0/0/0", "10.17.1.1"});
     for (const Case &c : cases) {
@@ -391,38 +386,36 @@ TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead)
 // site map, GRE checksum, sequence numbers and transport VRF, a backup tunnel's protected
 // bandwidth, and a firewall tunnel's source named by its nameif. A site map on an interface
 // whose row has no place for it, and a tunnel setting the model has no place for, are reported.
-TEST(DeviceReadingE2E, InterfaceAndTunnelValuesReachTheirColumns)
-{
+TEST(DeviceReadingE2E, InterfaceAndTunnelValuesReachTheirColumns) {
     const ImportRun r = import_files(
-        "values",
-        {{"cisco", "pe-a.cfg",
-          "version 15.2\nhostname pe-a\nip vrf CUST\n rd 65000:1\n!\nmpls traffic-eng tunnels\n"
-          "interface Loopback0\n ip address 10.18.255.1 255.255.255.255\n!\n"
-          "interface GigabitEthernet0/0\n ip vrf forwarding CUST\n ip vrf sitemap SOO-SITE1\n"
-          " ip address 10.18.0.1 255.255.255.0\n delay 2000\n!\n"
-          "interface GigabitEthernet0/1\n ip address 10.18.1.1 255.255.255.0\n mpls traffic-eng tunnels\n!\n"
-          "interface GigabitEthernet0/1.5\n encapsulation dot1Q 5\n ip vrf sitemap SOO-SUB\n"
-          " ip address 10.18.5.1 255.255.255.0\n!\n"
-          "interface Tunnel1\n ip address 10.18.9.1 255.255.255.252\n tunnel source GigabitEthernet0/1\n"
-          " tunnel destination 10.18.1.2\n tunnel vrf TRANSPORT\n tunnel checksum\n tunnel sequence-datagrams\n"
-          " tunnel path-mtu-discovery\n!\n"
-          "interface Tunnel2\n ip unnumbered Loopback0\n tunnel mode mpls traffic-eng\n"
-          " tunnel destination 10.18.255.2\n tunnel mpls traffic-eng path-option 1 dynamic\n"
-          " tunnel mpls traffic-eng backup-bw sub-pool 5000 global-pool Unlimited\n!\n"
-          "interface Tunnel3\n ip unnumbered Loopback0\n tunnel mode mpls traffic-eng\n"
-          " tunnel destination 10.18.255.2\n tunnel mpls traffic-eng path-option 1 dynamic\n"
-          " tunnel mpls traffic-eng backup-bw 20000\n!\nend\n"},
-         {"cisco", "pe-b.cfg",
-          "version 15.2\nhostname pe-b\nmpls traffic-eng tunnels\ninterface Loopback0\n"
-          " ip address 10.18.255.2 255.255.255.255\n!\ninterface GigabitEthernet0/1\n"
-          " ip address 10.18.1.2 255.255.255.0\n mpls traffic-eng tunnels\n!\nend\n"},
-         {"cisco", "asa-t.cfg",
-          "ASA Version 9.8(2)\nhostname asa-t\ninterface GigabitEthernet0/0\n nameif outside\n security-level 0\n"
-          " ip address 10.18.20.1 255.255.255.0\n!\ninterface Tunnel1\n nameif vti\n"
-          " ip address 10.18.21.1 255.255.255.252\n tunnel source interface outside\n"
-          " tunnel destination 10.18.30.1\n tunnel mode ipsec ipv4\n!\ninterface Tunnel2\n nameif vti2\n"
-          " ip address 10.18.22.1 255.255.255.252\n tunnel source interface nowhere\n"
-          " tunnel destination 10.18.30.2\n tunnel mode ipsec ipv4\n!\n"}});
+        "values", {{"cisco", "pe-a.cfg",
+                    "version 15.2\nhostname pe-a\nip vrf CUST\n rd 65000:1\n!\nmpls traffic-eng tunnels\n"
+                    "interface Loopback0\n ip address 10.18.255.1 255.255.255.255\n!\n"
+                    "interface GigabitEthernet0/0\n ip vrf forwarding CUST\n ip vrf sitemap SOO-SITE1\n"
+                    " ip address 10.18.0.1 255.255.255.0\n delay 2000\n!\n"
+                    "interface GigabitEthernet0/1\n ip address 10.18.1.1 255.255.255.0\n mpls traffic-eng tunnels\n!\n"
+                    "interface GigabitEthernet0/1.5\n encapsulation dot1Q 5\n ip vrf sitemap SOO-SUB\n"
+                    " ip address 10.18.5.1 255.255.255.0\n!\n"
+                    "interface Tunnel1\n ip address 10.18.9.1 255.255.255.252\n tunnel source GigabitEthernet0/1\n"
+                    " tunnel destination 10.18.1.2\n tunnel vrf TRANSPORT\n tunnel checksum\n tunnel sequence-datagrams\n"
+                    " tunnel path-mtu-discovery\n!\n"
+                    "interface Tunnel2\n ip unnumbered Loopback0\n tunnel mode mpls traffic-eng\n"
+                    " tunnel destination 10.18.255.2\n tunnel mpls traffic-eng path-option 1 dynamic\n"
+                    " tunnel mpls traffic-eng backup-bw sub-pool 5000 global-pool Unlimited\n!\n"
+                    "interface Tunnel3\n ip unnumbered Loopback0\n tunnel mode mpls traffic-eng\n"
+                    " tunnel destination 10.18.255.2\n tunnel mpls traffic-eng path-option 1 dynamic\n"
+                    " tunnel mpls traffic-eng backup-bw 20000\n!\nend\n"},
+                   {"cisco", "pe-b.cfg",
+                    "version 15.2\nhostname pe-b\nmpls traffic-eng tunnels\ninterface Loopback0\n"
+                    " ip address 10.18.255.2 255.255.255.255\n!\ninterface GigabitEthernet0/1\n"
+                    " ip address 10.18.1.2 255.255.255.0\n mpls traffic-eng tunnels\n!\nend\n"},
+                   {"cisco", "asa-t.cfg",
+                    "ASA Version 9.8(2)\nhostname asa-t\ninterface GigabitEthernet0/0\n nameif outside\n security-level 0\n"
+                    " ip address 10.18.20.1 255.255.255.0\n!\ninterface Tunnel1\n nameif vti\n"
+                    " ip address 10.18.21.1 255.255.255.252\n tunnel source interface outside\n"
+                    " tunnel destination 10.18.30.1\n tunnel mode ipsec ipv4\n!\ninterface Tunnel2\n nameif vti2\n"
+                    " ip address 10.18.22.1 255.255.255.252\n tunnel source interface nowhere\n"
+                    " tunnel destination 10.18.30.2\n tunnel mode ipsec ipv4\n!\n"}});
     run_ok(r);
     const json &pe = attrs_of(r, "pe-a");
     const json &ip = row0(pe, "IP Routing Parameters");

@@ -47,14 +47,12 @@ using test_support::read_file;
 /* A fresh folder for one run, removed afterwards. */
 class TempDir {
 public:
-    explicit TempDir(const std::string &name)
-    {
+    explicit TempDir(const std::string &name) {
         path_ = fs::temp_directory_path() / ("pellarin-e2e-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
-    ~TempDir()
-    {
+    ~TempDir() {
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
@@ -74,16 +72,14 @@ struct RunResult {
 
 /* Runs `pellarin import --both DIR --subfolders --project PROJECT` in `work`, with `options`
  * (such as "--mode merge") added. */
-RunResult run_import(const fs::path &dir, const fs::path &project, const fs::path &work, const std::string &options = "")
-{
+RunResult run_import(const fs::path &dir, const fs::path &project, const fs::path &work, const std::string &options = "") {
     /* Sanitizer reports of the command go to its stderr whatever the caller's options say, and
      * a leak or overrun also fails its exit status. */
     const std::string sanitizers = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" "
                                    "UBSAN_OPTIONS=\"${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=stderr:print_stacktrace=1\" ";
-    const std::string cmd = "cd " + quoted(work.string()) + " && " + sanitizers + quoted(PELLARIN_E2E_BIN) +
-                            " import --both " + quoted(dir.string()) + " --subfolders " + options + " --project " +
-                            quoted(project.string()) + " >" + quoted((work / "stdout.txt").string()) + " 2>" +
-                            quoted((work / "stderr.txt").string());
+    const std::string cmd = "cd " + quoted(work.string()) + " && " + sanitizers + quoted(PELLARIN_E2E_BIN) + " import --both " +
+                            quoted(dir.string()) + " --subfolders " + options + " --project " + quoted(project.string()) + " >" +
+                            quoted((work / "stdout.txt").string()) + " 2>" + quoted((work / "stderr.txt").string());
     RunResult r;
     const int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -93,32 +89,27 @@ RunResult run_import(const fs::path &dir, const fs::path &project, const fs::pat
 }
 
 /* Sum of the integers captured by `re`'s first group over the whole text. */
-int sum_of(const std::string &text, const std::regex &re)
-{
+int sum_of(const std::string &text, const std::regex &re) {
     int sum = 0;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
         sum += std::stoi((*it)[1].str());
     return sum;
 }
 
-int count_of(const std::string &text, const std::regex &re)
-{
+int count_of(const std::string &text, const std::regex &re) {
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
 }
 
 /* Regular files below `dir`, at any depth, in name order. */
-std::vector<fs::path> files_below(const fs::path &dir)
-{
+std::vector<fs::path> files_below(const fs::path &dir) {
     std::vector<fs::path> files;
     for (const auto &entry : fs::recursive_directory_iterator(dir))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
+        if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
 
-fs::path source_dir()
-{
+fs::path source_dir() {
     const char *src = std::getenv("PELLARIN_SOURCE_DIR");
     return src != nullptr ? fs::path(src) : fs::path(PELLARIN_TEST_SOURCE_DIR);
 }
@@ -127,30 +118,25 @@ fs::path source_dir()
 /* What the configuration files say: a small reader of the IOS and JunOS statements the checks  */
 /* need, independent of the plugins.                                                             */
 
-bool parse_dotted(const std::string &text, uint32_t *out)
-{
+bool parse_dotted(const std::string &text, uint32_t *out) {
     unsigned a, b, c, d;
     char extra;
-    if (std::sscanf(text.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &extra) != 4 || a > 255 || b > 255 || c > 255 ||
-        d > 255)
+    if (std::sscanf(text.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &extra) != 4 || a > 255 || b > 255 || c > 255 || d > 255)
         return false;
     *out = (a << 24) | (b << 16) | (c << 8) | d;
     return true;
 }
 
-std::string dotted(uint32_t v)
-{
-    return std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 255) + "." + std::to_string((v >> 8) & 255) +
-           "." + std::to_string(v & 255);
+std::string dotted(uint32_t v) {
+    return std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 255) + "." + std::to_string((v >> 8) & 255) + "." +
+           std::to_string(v & 255);
 }
 
 uint32_t mask_of(int len) { return len <= 0 ? 0 : (len >= 32 ? 0xffffffffu : ~((1u << (32 - len)) - 1)); }
 
-int prefix_of(uint32_t mask)
-{
+int prefix_of(uint32_t mask) {
     int n = 0;
-    while (n < 32 && (mask & (0x80000000u >> n)))
-        ++n;
+    while (n < 32 && (mask & (0x80000000u >> n))) ++n;
     return n;
 }
 
@@ -161,8 +147,8 @@ struct Address {
 
 struct ConfigIntf {
     std::string name;
-    bool physical = true;   /* a row of its own in "Interface Information" */
-    bool logical = false;   /* a subinterface, a non-zero unit or an aggregate */
+    bool physical = true; /* a row of its own in "Interface Information" */
+    bool logical = false; /* a subinterface, a non-zero unit or an aggregate */
     bool loopback = false;
     bool shutdown = false;
     bool vlan_tagged = false;   /* a JunOS unit with a VLAN id */
@@ -180,11 +166,9 @@ struct ConfigDevice {
     std::vector<ConfigIntf> intfs;
     std::map<std::string, size_t> index;
 
-    ConfigIntf &intf(const std::string &name)
-    {
+    ConfigIntf &intf(const std::string &name) {
         auto it = index.find(name);
-        if (it != index.end())
-            return intfs[it->second];
+        if (it != index.end()) return intfs[it->second];
         index.emplace(name, intfs.size());
         intfs.push_back(ConfigIntf{});
         intfs.back().name = name;
@@ -192,75 +176,61 @@ struct ConfigDevice {
     }
 };
 
-std::vector<std::string> words(const std::string &line)
-{
+std::vector<std::string> words(const std::string &line) {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;)
-        out.push_back(w);
+    for (std::string w; in >> w;) out.push_back(w);
     return out;
 }
 
-std::string unquote(std::string s)
-{
-    while (!s.empty() && (s.back() == ';' || s.back() == ' '))
-        s.pop_back();
-    if (s.size() >= 2 && s.front() == '"' && s.back() == '"')
-        s = s.substr(1, s.size() - 2);
+std::string unquote(std::string s) {
+    while (!s.empty() && (s.back() == ';' || s.back() == ' ')) s.pop_back();
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
     return s;
 }
 
-bool starts_with_ci(const std::string &s, const char *prefix)
-{
+bool starts_with_ci(const std::string &s, const char *prefix) {
     for (size_t i = 0; prefix[i]; ++i)
-        if (i >= s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i])
-            return false;
+        if (i >= s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
     return true;
 }
 
-void classify_cisco(ConfigIntf &i)
-{
+void classify_cisco(ConfigIntf &i) {
     i.loopback = starts_with_ci(i.name, "loopback");
     const bool sub = i.name.find('.') != std::string::npos;
     const bool aggregate = starts_with_ci(i.name, "port-channel");
     i.logical = sub || aggregate;
-    i.physical = !sub && !aggregate && !i.loopback && !starts_with_ci(i.name, "tunnel") &&
-                 !starts_with_ci(i.name, "vlan") && !starts_with_ci(i.name, "null") && !starts_with_ci(i.name, "bvi") &&
-                 !starts_with_ci(i.name, "dialer") && !starts_with_ci(i.name, "virtual");
+    i.physical = !sub && !aggregate && !i.loopback && !starts_with_ci(i.name, "tunnel") && !starts_with_ci(i.name, "vlan") &&
+                 !starts_with_ci(i.name, "null") && !starts_with_ci(i.name, "bvi") && !starts_with_ci(i.name, "dialer") &&
+                 !starts_with_ci(i.name, "virtual");
 }
 
-ConfigDevice read_cisco(const std::string &text)
-{
+ConfigDevice read_cisco(const std::string &text) {
     ConfigDevice dev;
     dev.vendor = "Cisco Systems";
     std::istringstream in(text);
     ConfigIntf *cur = nullptr;
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<std::string> w = words(line);
         const bool indented = !line.empty() && (line[0] == ' ' || line[0] == '\t');
         if (!indented) {
             cur = nullptr;
-            if (w.size() >= 2 && w[0] == "hostname")
-                dev.host = w[1];
+            if (w.size() >= 2 && w[0] == "hostname") dev.host = w[1];
             if (w.size() >= 2 && w[0] == "interface") {
                 cur = &dev.intf(w[1]);
                 classify_cisco(*cur);
             }
             continue;
         }
-        if (!cur || w.empty())
-            continue;
+        if (!cur || w.empty()) continue;
         uint32_t a, m;
         /* IOS "ip address", IOS-XR "ipv4 address" */
         if (w.size() >= 4 && (w[0] == "ip" || w[0] == "ipv4") && w[1] == "address" && parse_dotted(w[2], &a) &&
             parse_dotted(w[3], &m)) {
             const Address addr{a, prefix_of(m)};
-            if (w.size() >= 5 && w[4] == "secondary")
-                cur->secondaries.push_back(addr);
-            else
-                cur->addresses.insert(cur->addresses.begin(), addr); /* a later primary replaces */
+            if (w.size() >= 5 && w[4] == "secondary") cur->secondaries.push_back(addr);
+            else cur->addresses.insert(cur->addresses.begin(), addr); /* a later primary replaces */
         } else if (w[0] == "shutdown" && w.size() == 1) {
             cur->shutdown = true;
         } else if (w[0] == "description") {
@@ -275,8 +245,7 @@ ConfigDevice read_cisco(const std::string &text)
     return dev;
 }
 
-void classify_junos(ConfigIntf &i, bool unit)
-{
+void classify_junos(ConfigIntf &i, bool unit) {
     i.loopback = starts_with_ci(i.name, "lo");
     const bool aggregate = starts_with_ci(i.name, "ae") || starts_with_ci(i.name, "reth");
     i.logical = unit || aggregate;
@@ -285,8 +254,7 @@ void classify_junos(ConfigIntf &i, bool unit)
 
 /* JunOS interfaces while reading: the physical one by its name, a unit as "<physical>.<unit>";
  * `fold_junos_units` then gives unit 0 the physical name where the plugins do. */
-ConfigIntf &junos_intf(ConfigDevice &dev, const std::string &physical, const std::string &unit)
-{
+ConfigIntf &junos_intf(ConfigDevice &dev, const std::string &physical, const std::string &unit) {
     ConfigIntf &i = dev.intf(unit.empty() ? physical : physical + "." + unit);
     classify_junos(i, !unit.empty());
     return i;
@@ -294,119 +262,94 @@ ConfigIntf &junos_intf(ConfigDevice &dev, const std::string &physical, const std
 
 /* Unit 0 without a VLAN id is the physical interface itself ("ge-0/0/0" for "ge-0/0/0.0");
  * a tagged unit 0 stays a subinterface of its own name. */
-void fold_junos_units(ConfigDevice &dev)
-{
+void fold_junos_units(ConfigDevice &dev) {
     std::vector<ConfigIntf> kept;
     std::map<std::string, ConfigIntf> zero;
     for (ConfigIntf &i : dev.intfs) {
         const size_t dot = i.name.rfind('.');
         if (dot != std::string::npos && i.name.substr(dot) == ".0" && !i.vlan_tagged)
             zero.emplace(i.name.substr(0, dot), std::move(i));
-        else
-            kept.push_back(std::move(i));
+        else kept.push_back(std::move(i));
     }
     for (ConfigIntf &i : kept) {
         auto z = zero.find(i.name);
-        if (z == zero.end())
-            continue;
+        if (z == zero.end()) continue;
         i.addresses = z->second.addresses;
-        if (z->second.shutdown)
-            i.unit_disabled = true;
+        if (z->second.shutdown) i.unit_disabled = true;
     }
     dev.intfs = std::move(kept);
     dev.index.clear();
-    for (size_t k = 0; k < dev.intfs.size(); ++k)
-        dev.index.emplace(dev.intfs[k].name, k);
+    for (size_t k = 0; k < dev.intfs.size(); ++k) dev.index.emplace(dev.intfs[k].name, k);
 }
 
-void junos_address(ConfigIntf &i, const std::string &text, bool primary)
-{
+void junos_address(ConfigIntf &i, const std::string &text, bool primary) {
     const size_t slash = text.find('/');
     uint32_t a;
-    if (slash == std::string::npos || !parse_dotted(text.substr(0, slash), &a))
-        return;
+    if (slash == std::string::npos || !parse_dotted(text.substr(0, slash), &a)) return;
     const Address addr{a, std::atoi(text.c_str() + slash + 1)};
     /* An address block's own statements ("primary;") name the address again. */
     auto same = [&](const Address &x) { return x.value == addr.value && x.len == addr.len; };
     i.addresses.erase(std::remove_if(i.addresses.begin(), i.addresses.end(), same), i.addresses.end());
-    if (primary)
-        i.addresses.insert(i.addresses.begin(), addr);
-    else
-        i.addresses.push_back(addr);
+    if (primary) i.addresses.insert(i.addresses.begin(), addr);
+    else i.addresses.push_back(addr);
 }
 
 /* One JunOS statement, as the words after "set" or as the path of enclosing blocks plus the
  * statement's own words. */
-void junos_statement(ConfigDevice &dev, const std::vector<std::string> &w)
-{
+void junos_statement(ConfigDevice &dev, const std::vector<std::string> &w) {
     if (w.size() >= 3 && w[0] == "system" && w[1] == "host-name") {
         dev.host = unquote(w[2]);
         return;
     }
-    if (w.size() < 3 || w[0] != "interfaces")
-        return;
+    if (w.size() < 3 || w[0] != "interfaces") return;
     const std::string &phys = w[1];
     if (w[2] == "unit" && w.size() >= 4) {
         const std::string unit = w[3];
         /* units show up at all: the physical interface exists too */
         junos_intf(dev, phys, "");
         ConfigIntf &u = junos_intf(dev, phys, unit);
-        if (w.size() >= 5 && w[4] == "vlan-id")
-            u.vlan_tagged = true;
-        if (w.size() >= 5 && w[4] == "disable")
-            u.shutdown = true;
+        if (w.size() >= 5 && w[4] == "vlan-id") u.vlan_tagged = true;
+        if (w.size() >= 5 && w[4] == "disable") u.shutdown = true;
         if (w.size() >= 7 && w[4] == "family" && w[5] == "inet" && w[6] == "address" && w.size() >= 8)
             junos_address(u, unquote(w[7]), std::find(w.begin() + 8, w.end(), "primary") != w.end());
         return;
     }
     ConfigIntf &i = junos_intf(dev, phys, "");
-    if (w[2] == "disable")
-        i.shutdown = true;
+    if (w[2] == "disable") i.shutdown = true;
     else if (w[2] == "description" && w.size() >= 4) {
         std::string d;
-        for (size_t k = 3; k < w.size(); ++k)
-            d += (k > 3 ? " " : "") + w[k];
+        for (size_t k = 3; k < w.size(); ++k) d += (k > 3 ? " " : "") + w[k];
         i.description = unquote(d);
-    } else if (w[2] == "mtu" && w.size() >= 4)
-        i.mtu = std::atoi(w[3].c_str());
+    } else if (w[2] == "mtu" && w.size() >= 4) i.mtu = std::atoi(w[3].c_str());
 }
 
-ConfigDevice read_junos(const std::string &text)
-{
+ConfigDevice read_junos(const std::string &text) {
     ConfigDevice dev;
     dev.vendor = "Juniper Networks";
     std::istringstream in(text);
     std::vector<std::vector<std::string>> path; /* words of the enclosing block headers */
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#')
-            continue;
+        if (first == std::string::npos || line[first] == '#') continue;
         std::vector<std::string> w = words(line);
         if (w[0] == "set") {
             junos_statement(dev, std::vector<std::string>(w.begin() + 1, w.end()));
             continue;
         }
         if (w[0] == "}") {
-            if (!path.empty())
-                path.pop_back();
+            if (!path.empty()) path.pop_back();
             continue;
         }
         const bool opens = w.back() == "{";
-        if (opens)
-            w.pop_back();
-        else if (!w.back().empty() && w.back().back() == ';')
-            w.back().pop_back();
-        if (!w.empty() && w[0].rfind("inactive:", 0) == 0)
-            continue;
+        if (opens) w.pop_back();
+        else if (!w.back().empty() && w.back().back() == ';') w.back().pop_back();
+        if (!w.empty() && w[0].rfind("inactive:", 0) == 0) continue;
         std::vector<std::string> full;
-        for (const auto &p : path)
-            full.insert(full.end(), p.begin(), p.end());
+        for (const auto &p : path) full.insert(full.end(), p.begin(), p.end());
         full.insert(full.end(), w.begin(), w.end());
         junos_statement(dev, full);
-        if (opens)
-            path.push_back(w);
+        if (opens) path.push_back(w);
     }
     fold_junos_units(dev);
     return dev;
@@ -415,15 +358,13 @@ ConfigDevice read_junos(const std::string &text)
 /* A device of either vendor, told apart by its text: JunOS has "set" statements or blocks. */
 /* A saved show-command listing beside the configurations: no device of its own, neither imported
  * nor skipped. */
-bool listing_file(const fs::path &file)
-{
+bool listing_file(const fs::path &file) {
     const std::string text = read_file(file);
     return std::regex_search(text, std::regex("(^|\\n)[A-Za-z0-9@._-]+[#>] ?(sh|show) ")) ||
            text.find("Gateway of last resort") != std::string::npos;
 }
 
-ConfigDevice read_config(const fs::path &file)
-{
+ConfigDevice read_config(const fs::path &file) {
     const std::string text = read_file(file);
     const bool junos = std::regex_search(text, std::regex("(^|\\n)set (system|interfaces) ")) ||
                        std::regex_search(text, std::regex("(^|\\n)(system|interfaces) \\{"));
@@ -436,15 +377,12 @@ ConfigDevice read_config(const fs::path &file)
  * inferred switch, named after the subnet, any port. */
 using LinkKey = std::pair<std::string, std::string>;
 
-LinkKey link_key(std::string a, std::string b)
-{
-    if (b < a)
-        std::swap(a, b);
+LinkKey link_key(std::string a, std::string b) {
+    if (b < a) std::swap(a, b);
     return {a, b};
 }
 
-std::string lan_name(uint32_t network, int len)
-{
+std::string lan_name(uint32_t network, int len) {
     std::string n = dotted(network);
     std::replace(n.begin(), n.end(), '.', '_');
     return n + "/" + std::to_string(len);
@@ -457,8 +395,7 @@ struct ExpectedLink {
 /* The links the shared subnets call for: interfaces that are up, not loopbacks, with a primary
  * address in a subnet wider than a host; two of them on different devices make a point-to-point
  * link, more make a LAN around an inferred switch. */
-std::map<LinkKey, ExpectedLink> expected_links(const std::vector<ConfigDevice> &devices)
-{
+std::map<LinkKey, ExpectedLink> expected_links(const std::vector<ConfigDevice> &devices) {
     struct Member {
         std::string node, port;
         bool logical;
@@ -466,11 +403,9 @@ std::map<LinkKey, ExpectedLink> expected_links(const std::vector<ConfigDevice> &
     std::map<std::pair<uint32_t, int>, std::vector<Member>> subnets;
     for (const ConfigDevice &d : devices)
         for (const ConfigIntf &i : d.intfs) {
-            if (i.shutdown || i.unit_disabled || i.loopback || i.addresses.empty())
-                continue;
+            if (i.shutdown || i.unit_disabled || i.loopback || i.addresses.empty()) continue;
             const Address &a = i.addresses.front();
-            if (a.len <= 0 || a.len >= 32 || a.value == 0)
-                continue;
+            if (a.len <= 0 || a.len >= 32 || a.value == 0) continue;
             subnets[{a.value & mask_of(a.len), a.len}].push_back({d.host, i.name, i.logical});
         }
     std::map<LinkKey, ExpectedLink> out;
@@ -481,8 +416,7 @@ std::map<LinkKey, ExpectedLink> expected_links(const std::vector<ConfigDevice> &
                     ExpectedLink{members[0].logical || members[1].logical};
         } else if (members.size() > 2) {
             for (const Member &m : members)
-                out[link_key(m.node + '\t' + m.port, lan_name(subnet.first, subnet.second) + "\t*")] =
-                    ExpectedLink{m.logical};
+                out[link_key(m.node + '\t' + m.port, lan_name(subnet.first, subnet.second) + "\t*")] = ExpectedLink{m.logical};
         }
     }
     return out;
@@ -501,27 +435,22 @@ struct Import {
 };
 
 /* The summaries a run left in `work` and the project it saved, into `imp`. */
-void read_outcome(Import &imp, const fs::path &work, const fs::path &project)
-{
+void read_outcome(Import &imp, const fs::path &work, const fs::path &project) {
     for (const auto &entry : fs::directory_iterator(work))
         if (entry.path().filename().string().find("-dci_summary-") != std::string::npos)
             imp.summary += read_file(entry.path()) + '\f';
     const bool saved = fs::exists(project);
-    if (saved)
-        imp.model = test_support::project_json_file(project);
+    if (saved) imp.model = test_support::project_json_file(project);
     imp.ok = imp.run.status == 0 && saved && !imp.model.is_discarded() && imp.model.contains("nodes");
 }
 
-const Import &imported(const fs::path &dir, const std::string &name)
-{
+const Import &imported(const fs::path &dir, const std::string &name) {
     static std::map<std::string, Import> cache;
     auto hit = cache.find(name);
-    if (hit != cache.end())
-        return hit->second;
+    if (hit != cache.end()) return hit->second;
     Import &imp = cache[name];
     for (const fs::path &file : files_below(dir)) {
-        if (listing_file(file))
-            continue;
+        if (listing_file(file)) continue;
         ++imp.files;
         imp.devices.push_back(read_config(file));
     }
@@ -532,61 +461,48 @@ const Import &imported(const fs::path &dir, const std::string &name)
     return imp;
 }
 
-std::string run_trace(const Import &imp)
-{
+std::string run_trace(const Import &imp) {
     const std::string &err = imp.run.err;
     return "stdout:\n" + imp.run.out + "\nstderr (tail):\n" + err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
 }
 
 /* The node named `name`, or null. */
-const json *node_named(const json &model, const std::string &name)
-{
+const json *node_named(const json &model, const std::string &name) {
     for (const json &node : model["nodes"])
-        if (node.value("name", "") == name)
-            return &node;
+        if (node.value("name", "") == name) return &node;
     return nullptr;
 }
 
 /* Row `row` of `table` of the node's only "IP Routing Parameters" row (or of another
  * parameters compound), found by its "Name". */
 const json *row_named(const json &node, const char *compound, const char *table, const std::string &name,
-                      const char *key = "Name")
-{
+                      const char *key = "Name") {
     const json &attrs = node["attributes"];
-    if (!attrs.contains(compound) || attrs[compound].empty())
-        return nullptr;
+    if (!attrs.contains(compound) || attrs[compound].empty()) return nullptr;
     const json &top = attrs[compound][0];
-    if (!top.contains(table))
-        return nullptr;
+    if (!top.contains(table)) return nullptr;
     for (const json &row : top[table])
-        if (row.value(key, "") == name)
-            return &row;
+        if (row.value(key, "") == name) return &row;
     return nullptr;
 }
 
-const json &interface_rows(const json &node)
-{
+const json &interface_rows(const json &node) {
     static const json empty = json::array();
     const json &attrs = node["attributes"];
-    if (!attrs.contains("IP Routing Parameters") || attrs["IP Routing Parameters"].empty())
-        return empty;
+    if (!attrs.contains("IP Routing Parameters") || attrs["IP Routing Parameters"].empty()) return empty;
     const json &ip = attrs["IP Routing Parameters"][0];
     return ip.contains("Interface Information") ? ip["Interface Information"] : empty;
 }
 
-int ip_mtu(const json &row)
-{
-    if (!row.contains("Protocol MTUs"))
-        return -1;
+int ip_mtu(const json &row) {
+    if (!row.contains("Protocol MTUs")) return -1;
     for (const json &m : row["Protocol MTUs"])
-        if (m.value("Protocol", "") == "IP")
-            return m.value("MTU", -1);
+        if (m.value("Protocol", "") == "IP") return m.value("MTU", -1);
     return -1;
 }
 
 /* The run itself, the summary and the nodes: what every network must show. */
-void check_run_and_nodes(const Import &imp, int expect_skipped)
-{
+void check_run_and_nodes(const Import &imp, int expect_skipped) {
     ASSERT_TRUE(imp.ok) << "status " << imp.run.status;
     /* A sanitizer report (leak, overrun, undefined behaviour) of the command fails the run. */
     EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
@@ -596,9 +512,9 @@ void check_run_and_nodes(const Import &imp, int expect_skipped)
     ASSERT_EQ(count_of(imp.summary, std::regex("\f")), 1) << "one summary file";
     const int imported = sum_of(imp.summary, std::regex("Total files imported:\\s*(\\d+)"));
     const int skipped = sum_of(imp.summary, std::regex("Total files skipped:\\s*(\\d+)"));
-    const int created =
-        sum_of(imp.summary, std::regex("\\t(?:Routers?|Catalyst switch(?:es)?|Multilayer switch(?:es)?|Switch(?:es)?|PIX firewalls?)"
-                                       ":\\s*(\\d+)"));
+    const int created = sum_of(
+        imp.summary, std::regex("\\t(?:Routers?|Catalyst switch(?:es)?|Multilayer switch(?:es)?|Switch(?:es)?|PIX firewalls?)"
+                                ":\\s*(\\d+)"));
     EXPECT_GT(imported, 0);
     EXPECT_EQ(imported + skipped, imp.files);
     if (expect_skipped >= 0) {
@@ -651,8 +567,7 @@ void check_run_and_nodes(const Import &imp, int expect_skipped)
         ASSERT_EQ(attrs["IP Routing Parameters"].size(), 1u);
         const json &rows = interface_rows(node);
         EXPECT_GE(rows.size(), 1u) << "at least one interface row";
-        for (const json &row : rows)
-            EXPECT_FALSE(row.value("Name", "").empty());
+        for (const json &row : rows) EXPECT_FALSE(row.value("Name", "").empty());
     }
     EXPECT_EQ(device_nodes, imported) << "one node per imported device";
 }
@@ -660,8 +575,7 @@ void check_run_and_nodes(const Import &imp, int expect_skipped)
 /* Each device of the configuration files: its node, the import information (vendor, file) and
  * one "Interface Information" row per physical interface with name, status, MTU, description
  * and addresses as the file gives them. */
-void check_devices_against_configs(const Import &imp)
-{
+void check_devices_against_configs(const Import &imp) {
     ASSERT_TRUE(imp.ok);
     for (const ConfigDevice &dev : imp.devices) {
         SCOPED_TRACE(dev.file + " (" + dev.host + ")");
@@ -676,19 +590,16 @@ void check_devices_against_configs(const Import &imp)
         /* One configuration row; a saved route listing adds a "Forwarding Table" row. */
         std::vector<std::string> config_files;
         for (const json &f : info["Files"])
-            if (f.value("Type", "") != "Forwarding Table")
-                config_files.push_back(f.value("File", ""));
+            if (f.value("Type", "") != "Forwarding Table") config_files.push_back(f.value("File", ""));
         EXPECT_EQ(config_files, std::vector<std::string>{dev.file});
 
         /* Switch ports: a "Switch Port Information" row each, with the file's description; a
          * switch has no interface rows, a router-switch none for its switch ports. */
         std::set<std::string> switch_ports;
         if (attrs.contains("Switch Port Information"))
-            for (const json &port : attrs["Switch Port Information"])
-                switch_ports.insert(port.value("Port Name", ""));
+            for (const json &port : attrs["Switch Port Information"]) switch_ports.insert(port.value("Port Name", ""));
         for (const ConfigIntf &i : dev.intfs) {
-            if (!switch_ports.count(i.name) || !i.description)
-                continue;
+            if (!switch_ports.count(i.name) || !i.description) continue;
             for (const json &port : attrs["Switch Port Information"])
                 if (port.value("Port Name", "") == i.name) {
                     EXPECT_EQ(port.value("Description", ""), *i.description) << i.name;
@@ -700,18 +611,15 @@ void check_devices_against_configs(const Import &imp)
         }
         const json &rows = interface_rows(*node);
         std::map<std::string, int> row_count;
-        for (const json &row : rows)
-            ++row_count[row.value("Name", "")];
+        for (const json &row : rows) ++row_count[row.value("Name", "")];
         size_t physical = 0;
         for (const ConfigIntf &i : dev.intfs) {
-            if (!i.physical || switch_ports.count(i.name))
-                continue;
+            if (!i.physical || switch_ports.count(i.name)) continue;
             ++physical;
             SCOPED_TRACE(i.name);
             EXPECT_EQ(row_count[i.name], 1) << "one row per physical interface";
             const json *row = row_named(*node, "IP Routing Parameters", "Interface Information", i.name);
-            if (!row)
-                continue;
+            if (!row) continue;
             EXPECT_EQ(row->value("Status", ""), i.shutdown ? "Shutdown" : "Active");
             /* The interface's MTU (the model's 1500 unless set); the IP protocol MTU row is there. */
             EXPECT_EQ(row->value("MTU", 1500), i.mtu > 0 ? i.mtu : 1500);
@@ -728,15 +636,13 @@ void check_devices_against_configs(const Import &imp)
                 EXPECT_EQ(row->value("Subnet Mask", ""), dotted(mask_of(i.addresses.front().len)));
             }
             std::vector<std::string> want, got;
-            for (const Address &a : i.secondaries)
-                want.push_back(dotted(a.value) + "/" + dotted(mask_of(a.len)));
+            for (const Address &a : i.secondaries) want.push_back(dotted(a.value) + "/" + dotted(mask_of(a.len)));
             if (row->contains("Secondary Address Information"))
                 for (const json &s : (*row)["Secondary Address Information"])
                     got.push_back(s.value("Address", "") + "/" + s.value("Subnet Mask", ""));
             EXPECT_EQ(got, want) << "secondary addresses";
             const std::string protocols = row->value("Routing Protocol(s)", "");
-            EXPECT_TRUE(std::regex_match(protocols, std::regex("None|((IGRP|EIGRP|RIP|OSPF|IS-IS)(,|$))+")))
-                << protocols;
+            EXPECT_TRUE(std::regex_match(protocols, std::regex("None|((IGRP|EIGRP|RIP|OSPF|IS-IS)(,|$))+"))) << protocols;
         }
         EXPECT_EQ(rows.size(), physical) << "no row for an interface the file doesn't have";
     }
@@ -744,8 +650,7 @@ void check_devices_against_configs(const Import &imp)
 
 /* The links: exactly the expected set, each once, both ends on the right node and port.
  * `logical_required`: whether links over subinterfaces and aggregates must be there too. */
-void check_links(const Import &imp, bool logical_required, std::vector<std::string> *pending = nullptr)
-{
+void check_links(const Import &imp, bool logical_required, std::vector<std::string> *pending = nullptr) {
     ASSERT_TRUE(imp.ok);
     const std::map<LinkKey, ExpectedLink> want = expected_links(imp.devices);
     std::map<LinkKey, int> got;
@@ -762,8 +667,7 @@ void check_links(const Import &imp, bool logical_required, std::vector<std::stri
                                     (*node)["attributes"].contains("Switch Port Information") &&
                                     !(*node)["attributes"].contains("IP Routing Parameters"));
         if (layer2)
-            for (const json &end : link["ends"])
-                on_switch_port.insert(end.value("name", "") + '\t' + end.value("port", ""));
+            for (const json &end : link["ends"]) on_switch_port.insert(end.value("name", "") + '\t' + end.value("port", ""));
     }
     auto through_switch = [&](const std::string &end) {
         return on_switch_port.count(end.substr(0, end.find('.', end.find('\t')))) > 0;
@@ -790,11 +694,9 @@ void check_links(const Import &imp, bool logical_required, std::vector<std::stri
         EXPECT_TRUE(want.count(key)) << "a link the configurations don't call for";
     }
     for (const auto &[key, info] : want) {
-        if (got.count(key) || (through_switch(key.first) && through_switch(key.second)))
-            continue;
+        if (got.count(key) || (through_switch(key.first) && through_switch(key.second))) continue;
         if (info.logical && !logical_required) {
-            if (pending)
-                pending->push_back(key.first + " <-> " + key.second);
+            if (pending) pending->push_back(key.first + " <-> " + key.second);
             continue;
         }
         ADD_FAILURE() << "missing link " << key.first << " <-> " << key.second;
@@ -802,8 +704,7 @@ void check_links(const Import &imp, bool logical_required, std::vector<std::stri
 }
 
 /* The message window's progress and timing lines, in the order the import posts them. */
-void check_timing_messages(const Import &imp)
-{
+void check_timing_messages(const Import &imp) {
     const std::string &err = imp.run.err;
     const std::vector<std::string> patterns = {
         "\\[Info\\] DCI: Starting Import on \\S+-scenario\\n",
@@ -828,24 +729,20 @@ void check_timing_messages(const Import &imp)
 /* Links over subinterfaces and aggregate interfaces need the rows of those kinds to carry their
  * addresses. They are required; PELLARIN_E2E_LOGICAL_LINKS=0 only lists the missing ones (for a
  * tree whose subinterface or aggregate writers are being reworked). */
-bool logical_links_required()
-{
+bool logical_links_required() {
     const char *v = std::getenv("PELLARIN_E2E_LOGICAL_LINKS");
     return v == nullptr || std::string(v) != "0";
 }
 
-const Import &example(const std::string &network)
-{
+const Import &example(const std::string &network) {
     const fs::path dir = source_dir() / "examples" / network;
     return imported(dir, network);
 }
 
-std::vector<fs::path> sample_networks(const fs::path &samples)
-{
+std::vector<fs::path> sample_networks(const fs::path &samples) {
     std::vector<fs::path> networks;
     for (const auto &entry : fs::directory_iterator(samples))
-        if (fs::is_directory(entry.path() / "configs"))
-            networks.push_back(entry.path());
+        if (fs::is_directory(entry.path() / "configs")) networks.push_back(entry.path());
     std::sort(networks.begin(), networks.end());
     return networks;
 }
@@ -853,8 +750,7 @@ std::vector<fs::path> sample_networks(const fs::path &samples)
 } // namespace
 
 // The test's own reader of the configurations, on the statements it relies on.
-TEST(ImportE2EReader, ReadsBothVendorsAndDerivesLinks)
-{
+TEST(ImportE2EReader, ReadsBothVendorsAndDerivesLinks) {
     const ConfigDevice ios = read_cisco("hostname r1\n"
                                         "interface GigabitEthernet0/0\n"
                                         " description To  r2 \n"
@@ -902,10 +798,8 @@ TEST(ImportE2EReader, ReadsBothVendorsAndDerivesLinks)
     EXPECT_EQ(set.host, "r2");
     EXPECT_EQ(curly.host, "r3");
     std::map<std::string, ConfigIntf> s, c;
-    for (const auto &i : set.intfs)
-        s[i.name] = i;
-    for (const auto &i : curly.intfs)
-        c[i.name] = i;
+    for (const auto &i : set.intfs) s[i.name] = i;
+    for (const auto &i : curly.intfs) c[i.name] = i;
     ASSERT_TRUE(s.count("ge-0/0/0") && s.count("ge-0/0/1") && s.count("ge-0/0/2.5") && s.count("ae0"));
     EXPECT_EQ(s["ge-0/0/0"].addresses.size(), 1u);
     EXPECT_EQ(*s["ge-0/0/0"].description, "To r1");
@@ -943,8 +837,7 @@ TEST(ImportE2EReader, ReadsBothVendorsAndDerivesLinks)
 
 // The example networks: every file a configuration of its vendor folder, none skipped; nodes,
 // rows and links as the files say; the timing messages of the run.
-TEST(ImportE2E, ExampleNetworks)
-{
+TEST(ImportE2E, ExampleNetworks) {
     for (const char *network : {"branch-wan", "metro-ring", "qos-edge", "multicast-campus", "mgmt-site"}) {
         SCOPED_TRACE(network);
         const fs::path dir = source_dir() / "examples" / network;
@@ -963,8 +856,7 @@ TEST(ImportE2E, ExampleNetworks)
 
 // branch-wan in detail: per-vendor summary counts, the links, the interface rows' protocol
 // lists and the OSPF, EIGRP and HSRP rows as configured.
-TEST(ImportE2E, BranchWanRowsAndLinks)
-{
+TEST(ImportE2E, BranchWanRowsAndLinks) {
     const Import &imp = example("branch-wan");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -984,12 +876,9 @@ TEST(ImportE2E, BranchWanRowsAndLinks)
         const char *a, *pa, *b, *pb;
     };
     const LinkCase links[] = {
-        {"branch1", "Serial0/0", "hq-core", "Serial0/0"},
-        {"branch2", "Serial0/0", "hq-core", "Serial0/1"},
-        {"hq-edge", "GigabitEthernet0/1", "isp-a", "ge-0/0/0"},
-        {"hq-core", "GigabitEthernet0/0", "10_0_0_0/24", nullptr},
-        {"hq-edge", "GigabitEthernet0/0", "10_0_0_0/24", nullptr},
-        {"hq-gw", "ge-0/0/0", "10_0_0_0/24", nullptr},
+        {"branch1", "Serial0/0", "hq-core", "Serial0/0"},          {"branch2", "Serial0/0", "hq-core", "Serial0/1"},
+        {"hq-edge", "GigabitEthernet0/1", "isp-a", "ge-0/0/0"},    {"hq-core", "GigabitEthernet0/0", "10_0_0_0/24", nullptr},
+        {"hq-edge", "GigabitEthernet0/0", "10_0_0_0/24", nullptr}, {"hq-gw", "ge-0/0/0", "10_0_0_0/24", nullptr},
     };
     ASSERT_EQ(imp.model["links"].size(), std::size(links));
     std::set<std::string> switch_ports;
@@ -1000,8 +889,7 @@ TEST(ImportE2E, BranchWanRowsAndLinks)
             const json &e = link["ends"];
             for (int first = 0; first < 2; ++first) {
                 const json &x = e[first], &y = e[1 - first];
-                if (x.value("name", "") != c.a || x.value("port", "") != c.pa || y.value("name", "") != c.b)
-                    continue;
+                if (x.value("name", "") != c.a || x.value("port", "") != c.pa || y.value("name", "") != c.b) continue;
                 if (c.pb) {
                     EXPECT_EQ(y.value("port", ""), c.pb);
                 } else {
@@ -1019,13 +907,20 @@ TEST(ImportE2E, BranchWanRowsAndLinks)
         const char *node, *intf, *protocols;
     };
     const IntfCase intfs[] = {
-        {"hq-core", "GigabitEthernet0/0", "OSPF"},  {"hq-core", "Serial0/0", "OSPF"},
-        {"hq-core", "Serial0/1", "OSPF"},           {"hq-core", "GigabitEthernet0/2", "None"},
-        {"hq-edge", "GigabitEthernet0/0", "OSPF"},  {"hq-edge", "GigabitEthernet0/1", "None"},
-        {"branch1", "Serial0/0", "OSPF"},           {"branch1", "FastEthernet0/0", "OSPF"},
-        {"branch2", "Serial0/0", "OSPF"},           {"branch2", "FastEthernet0/0", "EIGRP"},
-        {"branch2", "GigabitEthernet0/1", "None"},  {"hq-gw", "ge-0/0/0", "OSPF"},
-        {"hq-gw", "ge-0/0/1", "None"},              {"isp-a", "ge-0/0/0", "None"},
+        {"hq-core", "GigabitEthernet0/0", "OSPF"},
+        {"hq-core", "Serial0/0", "OSPF"},
+        {"hq-core", "Serial0/1", "OSPF"},
+        {"hq-core", "GigabitEthernet0/2", "None"},
+        {"hq-edge", "GigabitEthernet0/0", "OSPF"},
+        {"hq-edge", "GigabitEthernet0/1", "None"},
+        {"branch1", "Serial0/0", "OSPF"},
+        {"branch1", "FastEthernet0/0", "OSPF"},
+        {"branch2", "Serial0/0", "OSPF"},
+        {"branch2", "FastEthernet0/0", "EIGRP"},
+        {"branch2", "GigabitEthernet0/1", "None"},
+        {"hq-gw", "ge-0/0/0", "OSPF"},
+        {"hq-gw", "ge-0/0/1", "None"},
+        {"isp-a", "ge-0/0/0", "None"},
         {"isp-a", "ge-0/0/1", "None"},
     };
     for (const IntfCase &c : intfs) {
@@ -1037,8 +932,8 @@ TEST(ImportE2E, BranchWanRowsAndLinks)
         EXPECT_EQ(row->value("Routing Protocol(s)", ""), c.protocols);
     }
     /* The subinterface is listed on its parent's row, not given a row of its own. */
-    const json *gi01 = row_named(*node_named(imp.model, "branch2"), "IP Routing Parameters", "Interface Information",
-                                 "GigabitEthernet0/1");
+    const json *gi01 =
+        row_named(*node_named(imp.model, "branch2"), "IP Routing Parameters", "Interface Information", "GigabitEthernet0/1");
     ASSERT_NE(gi01, nullptr);
     ASSERT_TRUE((*gi01)["Subinterface Information"].is_array());
     ASSERT_EQ((*gi01)["Subinterface Information"].size(), 1u);
@@ -1047,7 +942,7 @@ TEST(ImportE2E, BranchWanRowsAndLinks)
     /* OSPF rows: area and process tag from the network statements, cost and passive as set. */
     struct OspfCase {
         const char *node, *intf, *area, *tag;
-        int cost;      /* -1: no cost cell */
+        int cost; /* -1: no cost cell */
         bool silent;
     };
     const OspfCase ospf[] = {
@@ -1098,8 +993,7 @@ TEST(ImportE2E, BranchWanRowsAndLinks)
     ASSERT_EQ((*eigrp)["Hello Interval"].size(), 1u);
     EXPECT_EQ((*eigrp)["Hello Interval"][0].value("AS", -1), 100);
     for (const json &node : imp.model["nodes"]) {
-        if (!node["attributes"].contains("EIGRP Parameters"))
-            continue;
+        if (!node["attributes"].contains("EIGRP Parameters")) continue;
         for (const json &row : node["attributes"]["EIGRP Parameters"][0]["Interface Information"])
             if (row.contains("AS(es)")) {
                 EXPECT_EQ(node.value("name", "") + "/" + row.value("Name", ""), "branch2/FastEthernet0/0");
@@ -1127,8 +1021,8 @@ TEST(ImportE2E, BranchWanRowsAndLinks)
         } else {
             EXPECT_FALSE(group.contains("Interface Priority"));
         }
-        const bool preempt = group.contains("Preemption Parameters") &&
-                             group["Preemption Parameters"][0].value("Status", "") == "Enabled";
+        const bool preempt =
+            group.contains("Preemption Parameters") && group["Preemption Parameters"][0].value("Status", "") == "Enabled";
         EXPECT_EQ(preempt, c.preempt);
         ASSERT_TRUE(group.contains("Virtual Address Information"));
         EXPECT_EQ(group["Virtual Address Information"][0].value("Primary IP Address", ""), "10.0.0.254");
@@ -1143,19 +1037,16 @@ struct OtTable {
     std::string site;
     std::vector<std::vector<std::string>> rows;
 };
-std::map<std::string, OtTable> ot_tables(const fs::path &file)
-{
+std::map<std::string, OtTable> ot_tables(const fs::path &file) {
     std::map<std::string, OtTable> tables;
     const json doc = json::parse(read_file(file), nullptr, false);
-    if (doc.is_discarded() || !doc.contains("tables"))
-        return tables;
+    if (doc.is_discarded() || !doc.contains("tables")) return tables;
     for (const json &t : doc["tables"]) {
         OtTable &table = tables[t.value("name", "")];
         table.site = t.value("site", "");
         for (const json &row : t["rows"]) {
             std::vector<std::string> cells;
-            for (const json &cell : row)
-                cells.push_back(cell.is_string() ? cell.get<std::string>() : "");
+            for (const json &cell : row) cells.push_back(cell.is_string() ? cell.get<std::string>() : "");
             table.rows.push_back(cells);
         }
     }
@@ -1166,8 +1057,7 @@ std::map<std::string, OtTable> ot_tables(const fs::path &file)
  * "sh stand" and "sh ip arp"), hq-edge's routes without prompt (named by the file) and its status
  * log, hq-gw's JunOS "show route", and branch1's CDP listing naming hq-core by an old name and
  * its serial number. */
-TEST(ImportE2E, BranchWanSavedListings)
-{
+TEST(ImportE2E, BranchWanSavedListings) {
     TempDir work("branch-wan-listings");
     const fs::path project = work.path() / "bw.json";
     const RunResult run = run_import(source_dir() / "examples" / "branch-wan", project, work.path());
@@ -1242,16 +1132,16 @@ TEST(ImportE2E, BranchWanSavedListings)
         EXPECT_EQ(g["Virtual Address Information"][0].value("Primary IP Address", ""), "10.0.0.254");
         EXPECT_EQ(g["Timers"][0].value("Hello Interval", -1.0), 3.0);
     }
-    const json &tracked = (*node_named(model, "hq-core"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]
-                                                                                               ["Tracking Information"];
+    const json &tracked =
+        (*node_named(model, "hq-core"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]["Tracking Information"];
     ASSERT_EQ(tracked.size(), 1u);
     EXPECT_EQ(tracked[0].value("Interface Name", ""), "Serial0/0");
     EXPECT_EQ(tracked[0].value("State", ""), "Up");
     EXPECT_EQ(tracked[0].value("Priority Decrement", -1), 20);
-    EXPECT_EQ((*node_named(model, "hq-edge"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]
-                  ["Active Router"][0]
-                      .value("MAC Address", ""),
-              "5254.0012.3401");
+    EXPECT_EQ(
+        (*node_named(model, "hq-edge"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]["Active Router"][0]
+            .value("MAC Address", ""),
+        "5254.0012.3401");
     const json &branch1 = (*node_named(model, "branch1"))["attributes"];
     EXPECT_TRUE(!branch1.contains("HSRP Operational Data") || branch1["HSRP Operational Data"].empty());
 
@@ -1267,8 +1157,7 @@ TEST(ImportE2E, BranchWanSavedListings)
     /* branch1's CDP neighbour "core-01(FTX1840A0B1)" is hq-core by its serial number. */
     std::string cdp;
     for (const auto &entry : fs::directory_iterator(work.path()))
-        if (entry.path().filename().string().find("cdp_neighbors") != std::string::npos)
-            cdp = read_file(entry.path());
+        if (entry.path().filename().string().find("cdp_neighbors") != std::string::npos) cdp = read_file(entry.path());
     EXPECT_NE(cdp.find("branch1|Serial0/0|hq-core|Serial0/0|"), std::string::npos) << cdp;
     EXPECT_EQ(cdp.find("core-01"), std::string::npos) << cdp;
 }
@@ -1276,12 +1165,9 @@ TEST(ImportE2E, BranchWanSavedListings)
 /* Listings that cannot be used are reported with their file and line, and the import goes on: a
  * listing of a device without configuration, a "show version" of another device, a cut route
  * listing, an empty command and a command form that is not read. */
-TEST(ImportE2E, UnusableListingsAreReported)
-{
+TEST(ImportE2E, UnusableListingsAreReported) {
     TempDir configs("listings-configs");
-    const auto write = [&](const char *name, const std::string &text) {
-        std::ofstream(configs.path() / name) << text;
-    };
+    const auto write = [&](const char *name, const std::string &text) { std::ofstream(configs.path() / name) << text; };
     write("r1.cfg", "hostname r1\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n!\nend\n");
     write("r1-session.log", "r1#show ip route\n"
                             "Gateway of last resort is not set\n"
@@ -1305,12 +1191,11 @@ TEST(ImportE2E, UnusableListingsAreReported)
         const char *line;
         const char *what;
     };
-    for (const Case &c : {Case{session, "line 1: is cut short", "show ip route"},
-                          Case{session, "line 6: holds no output", "show standby"},
-                          Case{session, "line 7: the output of this form of the command is not read", "show standby brief"},
-                          Case{session, "line 9: it is the listing of device r2, not of r1", "show version"},
-                          Case{(configs.path() / "r9.txt").string(), "line 1: no configuration of device r9 was imported",
-                               "show version"}}) {
+    for (const Case &c :
+         {Case{session, "line 1: is cut short", "show ip route"}, Case{session, "line 6: holds no output", "show standby"},
+          Case{session, "line 7: the output of this form of the command is not read", "show standby brief"},
+          Case{session, "line 9: it is the listing of device r2, not of r1", "show version"},
+          Case{(configs.path() / "r9.txt").string(), "line 1: no configuration of device r9 was imported", "show version"}}) {
         SCOPED_TRACE(c.what);
         const std::size_t at = run.err.find("(" + c.file + ")");
         ASSERT_NE(at, std::string::npos) << run.err;
@@ -1329,8 +1214,7 @@ TEST(ImportE2E, UnusableListingsAreReported)
 /* A protocol's routes listed twice in one session: the section's table holds each route and its
  * gateway rows once, and the listing, whose header counts the routes of every protocol, is not
  * reported as cut short. */
-TEST(ImportE2E, RepeatedProtocolRouteListingIsReadOnce)
-{
+TEST(ImportE2E, RepeatedProtocolRouteListingIsReadOnce) {
     TempDir configs("ospf-twice-configs");
     std::ofstream(configs.path() / "e6.cfg") << "hostname e6\ninterface GigabitEthernet0/0\n"
                                              << " ip address 10.5.0.1 255.255.255.0\n!\nend\n";
@@ -1338,7 +1222,9 @@ TEST(ImportE2E, RepeatedProtocolRouteListingIsReadOnce)
                              "\n"
                              "      10.0.0.0/8 is variably subnetted, 5 subnets, 2 masks\n"
                              "O        10.6.0.0/16 [110/2] via 10.5.0.2, 00:00:10, GigabitEthernet0/0\n";
-    std::ofstream(configs.path() / "e6-session.log") << "e6#show ip route ospf 1\n" << ospf << "e6#show ip route ospf 1\n" << ospf;
+    std::ofstream(configs.path() / "e6-session.log") << "e6#show ip route ospf 1\n"
+                                                     << ospf << "e6#show ip route ospf 1\n"
+                                                     << ospf;
     TempDir work("ospf-twice-run");
     const RunResult run = run_import(configs.path(), work.path() / "o.json", work.path());
     ASSERT_EQ(run.status, 0) << run.err;
@@ -1348,14 +1234,13 @@ TEST(ImportE2E, RepeatedProtocolRouteListingIsReadOnce)
     std::vector<std::string> first_cells;
     for (const auto &row : tables.at("Operational Data PROTO - OSPF ID - 1 .Table Info").rows)
         first_cells.push_back(row.empty() ? "" : row[0]);
-    EXPECT_EQ(first_cells, (std::vector<std::string>{"10.6.0.0/16", "Gateway of last resort is not set",
-                                                     "* indicates candidate default"}));
+    EXPECT_EQ(first_cells,
+              (std::vector<std::string>{"10.6.0.0/16", "Gateway of last resort is not set", "* indicates candidate default"}));
 }
 
 // metro-ring in detail: four /31 links closing a ring, each router on exactly two of them, and
 // OSPF area 0 on the ring interfaces of both vendors (process 10 on the IOS routers).
-TEST(ImportE2E, MetroRingRowsAndLinks)
-{
+TEST(ImportE2E, MetroRingRowsAndLinks) {
     const Import &imp = example("metro-ring");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -1383,16 +1268,14 @@ TEST(ImportE2E, MetroRingRowsAndLinks)
                                                                {"metro-c", {"metro-b", "metro-d"}},
                                                                {"metro-d", {"metro-a", "metro-c"}}};
     EXPECT_EQ(next, ring);
-    for (const auto &[node, d] : degree)
-        EXPECT_EQ(d, 2) << node;
+    for (const auto &[node, d] : degree) EXPECT_EQ(d, 2) << node;
 
     struct OspfCase {
         const char *node, *intf, *tag;
     };
     const OspfCase ospf[] = {
-        {"metro-a", "GigabitEthernet0/0", "10"}, {"metro-a", "GigabitEthernet0/1", "10"},
-        {"metro-c", "GigabitEthernet0/0", "10"}, {"metro-c", "GigabitEthernet0/1", "10"},
-        {"metro-b", "ge-0/0/0", nullptr},        {"metro-b", "ge-0/0/1", nullptr},
+        {"metro-a", "GigabitEthernet0/0", "10"}, {"metro-a", "GigabitEthernet0/1", "10"}, {"metro-c", "GigabitEthernet0/0", "10"},
+        {"metro-c", "GigabitEthernet0/1", "10"}, {"metro-b", "ge-0/0/0", nullptr},        {"metro-b", "ge-0/0/1", nullptr},
         {"metro-d", "ge-0/0/0", nullptr},        {"metro-d", "ge-0/0/1", nullptr},
     };
     for (const OspfCase &c : ospf) {
@@ -1424,8 +1307,7 @@ TEST(ImportE2E, MetroRingRowsAndLinks)
 // metro-ring's BGP on metro-a: the peer group written under "Groups", the member naming it and
 // carrying the group's session settings, per-family rows with their policies, and the password
 // only in its cell.
-TEST(ImportE2E, MetroRingBgpGroupsAndNeighbours)
-{
+TEST(ImportE2E, MetroRingBgpGroupsAndNeighbours) {
     const Import &imp = example("metro-ring");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -1443,8 +1325,7 @@ TEST(ImportE2E, MetroRingBgpGroupsAndNeighbours)
     EXPECT_EQ(gp["Address Family Parameters"][0].value("Address Family", ""), "IPv4");
 
     std::map<std::string, const json *> neighbours;
-    for (const json &row : bgp["Neighbors"])
-        neighbours[row.value("IP Address", "")] = &row;
+    for (const json &row : bgp["Neighbors"]) neighbours[row.value("IP Address", "")] = &row;
     ASSERT_EQ(neighbours.count("10.255.0.3"), 1u);
     ASSERT_EQ(neighbours.count("192.0.2.9"), 1u);
     const json &member = *neighbours["10.255.0.3"];
@@ -1472,8 +1353,7 @@ TEST(ImportE2E, MetroRingBgpGroupsAndNeighbours)
 // voice-site: an IOS voice gateway (dial peers of both kinds, voice ports, H.323 gateway to the
 // site's gatekeeper, SIP registrar, MGCP, call admission control), the gatekeeper, and a router
 // without voice whose node gets none of the voice attributes.
-TEST(ImportE2E, VoiceSiteRows)
-{
+TEST(ImportE2E, VoiceSiteRows) {
     const Import &imp = example("voice-site");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -1581,8 +1461,8 @@ TEST(ImportE2E, VoiceSiteRows)
 
     const json *core = node_named(imp.model, "site-core");
     ASSERT_NE(core, nullptr);
-    for (const char *name : {"VoIP Parameters", "Gateway Parameters", "Gatekeeper Parameters", "MGCP Parameters",
-                             "SIP Parameters"})
+    for (const char *name :
+         {"VoIP Parameters", "Gateway Parameters", "Gatekeeper Parameters", "MGCP Parameters", "SIP Parameters"})
         EXPECT_FALSE((*core)["attributes"].contains(name)) << name << " stays as the model made it";
 }
 
@@ -1591,8 +1471,7 @@ TEST(ImportE2E, VoiceSiteRows)
 // nat-vpn in detail: the IOS edge's NAT pools, translations, timeouts and NAT interface sides,
 // its IKE policy, transform set and crypto map on the WAN interface; the SRX's IKE/IPsec VPN
 // bound to its tunnel interface and its source, destination and static NAT rules.
-TEST(ImportE2E, NatVpnRowsAndValues)
-{
+TEST(ImportE2E, NatVpnRowsAndValues) {
     const Import &imp = example("nat-vpn");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -1675,7 +1554,8 @@ TEST(ImportE2E, NatVpnRowsAndValues)
     EXPECT_EQ(sike["IKE Policies"][0].value("IKE Proposals", ""), "IKE-AES");
     const json &vpn = sipsec["IPSec Information"][0]["Security Associations/Static Crypto Map Sets"][0];
     EXPECT_EQ(vpn.value("Name", ""), "TO-EDGE");
-    const json &vprops = vpn["Security Associations/Crypto Maps"][0]["IKE SA/Crypto Map Properties"][0]["Static Crypto Map Properties"][0];
+    const json &vprops =
+        vpn["Security Associations/Crypto Maps"][0]["IKE SA/Crypto Map Properties"][0]["Static Crypto Map Properties"][0];
     EXPECT_EQ(vprops.value("IPSec Proposals/Transform Sets", ""), "ESP-AES");
     EXPECT_EQ(vprops["Peers"][0].value("Peer", ""), "203.0.113.1");
     ASSERT_EQ(sipsec["Tunnel Interfaces"].size(), 1u);
@@ -1693,8 +1573,7 @@ TEST(ImportE2E, NatVpnRowsAndValues)
     EXPECT_EQ((*untrust)["Translations"].size(), 3u);
 }
 
-TEST(ImportE2E, SampleNetworks)
-{
+TEST(ImportE2E, SampleNetworks) {
     SHARED_DATA_DIR(samples, "samples");
     const std::vector<fs::path> networks = sample_networks(samples);
     ASSERT_FALSE(networks.empty()) << "no sample network under " << samples;
@@ -1710,11 +1589,9 @@ TEST(ImportE2E, SampleNetworks)
         check_timing_messages(imp);
         std::vector<std::string> missing;
         check_links(imp, logical_links_required(), &missing);
-        for (const std::string &m : missing)
-            pending.push_back(name + ": " + m);
+        for (const std::string &m : missing) pending.push_back(name + ": " + m);
         const auto want = expected_links(imp.devices);
-        if (std::any_of(want.begin(), want.end(),
-                        [](const auto &w) { return !w.second.logical || logical_links_required(); })) {
+        if (std::any_of(want.begin(), want.end(), [](const auto &w) { return !w.second.logical || logical_links_required(); })) {
             ++with_links;
             EXPECT_GT(imp.model["links"].size(), 0u) << "shared subnets give links";
         }
@@ -1722,8 +1599,7 @@ TEST(ImportE2E, SampleNetworks)
     EXPECT_GT(with_links, 0);
     if (!pending.empty()) {
         std::string list;
-        for (const std::string &p : pending)
-            list += "\n  " + p;
+        for (const std::string &p : pending) list += "\n  " + p;
         std::cout << "[ PENDING  ] links over subinterfaces/aggregates not inferred (their rows carry no "
                      "address); listed, not required, as PELLARIN_E2E_LOGICAL_LINKS=0 asks:"
                   << list << std::endl;
@@ -1740,15 +1616,12 @@ struct FixtureRun {
     std::set<std::string> skipped_files;
 };
 
-FixtureRun fixture_run(const Import &imp)
-{
+FixtureRun fixture_run(const Import &imp) {
     FixtureRun run;
     for (const json &node : imp.model["nodes"]) {
         const json &attrs = node["attributes"];
-        if (!attrs.contains("Import Information"))
-            continue;
-        for (const json &f : attrs["Import Information"][0]["Files"])
-            run.imported_files.insert(f.value("File", ""));
+        if (!attrs.contains("Import Information")) continue;
+        for (const json &f : attrs["Import Information"][0]["Files"]) run.imported_files.insert(f.value("File", ""));
     }
     const std::regex skipped("\\nFile name:\\t([^\\n]*)\\n\\t[^\\n]*because");
     for (auto it = std::sregex_iterator(imp.summary.begin(), imp.summary.end(), skipped); it != std::sregex_iterator(); ++it)
@@ -1757,8 +1630,7 @@ FixtureRun fixture_run(const Import &imp)
 }
 
 /* The host names a folder's device files give ("hostname NAME", else the file's name). */
-std::set<std::string> host_names(const fs::path &dir)
-{
+std::set<std::string> host_names(const fs::path &dir) {
     static const std::regex hostname("(^|\n)hostname +([^ \r\n]+)");
     std::set<std::string> hosts;
     for (const fs::path &file : files_below(dir)) {
@@ -1777,22 +1649,18 @@ struct FolderBatch {
     std::string name;
 };
 
-std::vector<FolderBatch> batches_of(const std::vector<std::pair<fs::path, std::string>> &folders)
-{
+std::vector<FolderBatch> batches_of(const std::vector<std::pair<fs::path, std::string>> &folders) {
     std::vector<FolderBatch> batches;
     for (const auto &[dir, name] : folders) {
         std::set<std::string> files;
-        for (const fs::path &file : files_below(dir))
-            files.insert(file.filename().string());
+        for (const fs::path &file : files_below(dir)) files.insert(file.filename().string());
         const std::set<std::string> hosts = host_names(dir);
         auto disjoint = [](const std::set<std::string> &a, const std::set<std::string> &b) {
             return std::none_of(a.begin(), a.end(), [&b](const std::string &x) { return b.count(x) > 0; });
         };
-        auto fits = std::find_if(batches.begin(), batches.end(), [&](const FolderBatch &b) {
-            return disjoint(b.files, files) && disjoint(b.hosts, hosts);
-        });
-        if (fits == batches.end())
-            fits = batches.insert(batches.end(), FolderBatch{{}, {}, {}, name});
+        auto fits = std::find_if(batches.begin(), batches.end(),
+                                 [&](const FolderBatch &b) { return disjoint(b.files, files) && disjoint(b.hosts, hosts); });
+        if (fits == batches.end()) fits = batches.insert(batches.end(), FolderBatch{{}, {}, {}, name});
         fits->dirs.push_back(dir);
         fits->files.insert(files.begin(), files.end());
         fits->hosts.insert(hosts.begin(), hosts.end());
@@ -1801,14 +1669,12 @@ std::vector<FolderBatch> batches_of(const std::vector<std::pair<fs::path, std::s
 }
 
 /* One import of every folder of `batch` (each with its subfolders). */
-Import import_batch(const FolderBatch &batch)
-{
+Import import_batch(const FolderBatch &batch) {
     Import imp;
     TempDir work(batch.name);
     const fs::path project = work.path() / (batch.name + ".json");
     std::string more;
-    for (std::size_t i = 1; i < batch.dirs.size(); ++i)
-        more += " --both " + quoted(batch.dirs[i].string());
+    for (std::size_t i = 1; i < batch.dirs.size(); ++i) more += " --both " + quoted(batch.dirs[i].string());
     imp.run = run_import(batch.dirs[0], project, work.path(), more);
     read_outcome(imp, work.path(), project);
     return imp;
@@ -1819,18 +1685,15 @@ Import import_batch(const FolderBatch &batch)
 // Every device configuration of ../shared/fixtures gives a node when its folder is imported
 // (the networks of ios-small-rigs reuse host names: those that share none share an import),
 // IOS-XR and ASA files included; the folder's notes are listed as skipped with their reason.
-TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
-{
+TEST(ImportE2E, FixtureFoldersGiveANodePerDevice) {
     SHARED_DATA_DIR(fixtures, "fixtures");
     std::vector<std::pair<fs::path, std::string>> folders, rigs;
     for (const auto &entry : fs::directory_iterator(fixtures)) {
-        if (!entry.is_directory())
-            continue;
+        if (!entry.is_directory()) continue;
         const std::string name = entry.path().filename().string();
         if (name == "ios-small-rigs") {
             for (const auto &rig : fs::directory_iterator(entry.path() / "configs"))
-                if (rig.is_directory())
-                    rigs.emplace_back(rig.path(), "rig-" + rig.path().filename().string());
+                if (rig.is_directory()) rigs.emplace_back(rig.path(), "rig-" + rig.path().filename().string());
         } else {
             folders.emplace_back(entry.path(), "fixture-" + name);
         }
@@ -1839,22 +1702,18 @@ TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
     std::sort(rigs.begin(), rigs.end());
     ASSERT_GT(folders.size() + rigs.size(), 5u);
     std::vector<FolderBatch> batches;
-    for (const auto &folder : folders)
-        batches.push_back(FolderBatch{{folder.first}, {}, {}, folder.second});
-    for (FolderBatch &b : batches_of(rigs))
-        batches.push_back(std::move(b));
+    for (const auto &folder : folders) batches.push_back(FolderBatch{{folder.first}, {}, {}, folder.second});
+    for (FolderBatch &b : batches_of(rigs)) batches.push_back(std::move(b));
     for (const FolderBatch &batch : batches) {
         std::string names;
-        for (const fs::path &dir : batch.dirs)
-            names += " " + dir.filename().string();
+        for (const fs::path &dir : batch.dirs) names += " " + dir.filename().string();
         SCOPED_TRACE(batch.name + ":" + names);
         const Import imp = import_batch(batch);
         SCOPED_TRACE(run_trace(imp));
         EXPECT_TRUE(imp.ok) << "status " << imp.run.status;
         EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
         EXPECT_EQ(imp.run.err.find("runtime error:"), std::string::npos) << "undefined behaviour";
-        if (!imp.ok)
-            continue; // the next folders are still checked
+        if (!imp.ok) continue; // the next folders are still checked
         std::set<std::string> devices, notes;
         for (const fs::path &dir : batch.dirs)
             for (const fs::path &file : files_below(dir))
@@ -1869,14 +1728,13 @@ TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
 // Imported again, a router keeps one table of its latest ARP listing under "<host> Show ARP.ot"
 // (no "_dup" file collects the later runs, whether the import replaces the model or merges into
 // it), and its node keeps the dotted configured name as its one alias.
-TEST(ImportE2E, ReimportsReplaceTheArpTableAndKeepOneAlias)
-{
+TEST(ImportE2E, ReimportsReplaceTheArpTableAndKeepOneAlias) {
     TempDir dir("arp-again-input");
     TempDir work("arp-again");
     const fs::path project = work.path() / "arp-again.json";
     auto write = [&](const char *mac) {
         std::ofstream(dir.path() / "e5.cfg") << "hostname e5.lab\n!\ninterface GigabitEthernet0/0\n"
-                                            << " ip address 10.55.0.1 255.255.255.0\n!\nend\n";
+                                             << " ip address 10.55.0.1 255.255.255.0\n!\nend\n";
         std::ofstream(dir.path() / "e5-session.log")
             << "e5.lab#show ip arp\n"
             << "Protocol  Address          Age (min)  Hardware Addr   Type   Interface\n"
@@ -1914,13 +1772,12 @@ TEST(ImportE2E, ReimportsReplaceTheArpTableAndKeepOneAlias)
 
 // A voice register pool's register-message rules reach the pool's "Register Message Handling"
 // rows; a pool statement the import does not read is named on the terminal with its line.
-TEST(ImportE2E, RegisterPoolRulesReachTheirPoolRows)
-{
+TEST(ImportE2E, RegisterPoolRulesReachTheirPoolRows) {
     TempDir dir("register-rules-input");
     std::ofstream(dir.path() / "srst.cfg") << "hostname srst\n!\nvoice register global\n"
-                                          << "voice register pool 1\n id network 10.30.0.0 mask 255.255.255.0\n"
-                                          << " number 1 5... preference 1 huntstop\n number 2 6000\n"
-                                          << " dtmf-relay rtp-nte\n!\nend\n";
+                                           << "voice register pool 1\n id network 10.30.0.0 mask 255.255.255.0\n"
+                                           << " number 1 5... preference 1 huntstop\n number 2 6000\n"
+                                           << " dtmf-relay rtp-nte\n!\nend\n";
     TempDir work("register-rules");
     const fs::path project = work.path() / "register-rules.json";
     Import imp;
@@ -1948,11 +1805,10 @@ TEST(ImportE2E, RegisterPoolRulesReachTheirPoolRows)
 // A folder as users keep one: a named pipe among the configurations is not waited on, and a file
 // of hundreds of MB (sparse here) is not read whole; both are named on the terminal with their
 // reason and listed as skipped, and the configuration beside them imports.
-TEST(ImportE2E, NamedPipeAndOversizedFileAreSkippedByName)
-{
+TEST(ImportE2E, NamedPipeAndOversizedFileAreSkippedByName) {
     TempDir dir("odd-files-input");
     std::ofstream(dir.path() / "edge.cfg") << "hostname edge\n!\ninterface GigabitEthernet0/0\n"
-                                          << " ip address 10.78.0.1 255.255.255.0\n!\nend\n";
+                                           << " ip address 10.78.0.1 255.255.255.0\n!\nend\n";
     ASSERT_EQ(::mkfifo((dir.path() / "pipe.cfg").c_str(), 0600), 0);
     std::ofstream(dir.path() / "huge.cfg") << "hostname huge\n";
     fs::resize_file(dir.path() / "huge.cfg", std::uintmax_t{300} << 20);
@@ -1962,8 +1818,7 @@ TEST(ImportE2E, NamedPipeAndOversizedFileAreSkippedByName)
     Import imp;
     imp.run = run_import(dir.path(), project, work.path());
     for (const auto &entry : fs::directory_iterator(work.path()))
-        if (entry.path().filename().string().find("-dci_summary-") != std::string::npos)
-            imp.summary += read_file(entry.path());
+        if (entry.path().filename().string().find("-dci_summary-") != std::string::npos) imp.summary += read_file(entry.path());
     ASSERT_TRUE(fs::exists(project));
     imp.model = test_support::project_json_file(project);
     SCOPED_TRACE(run_trace(imp));
@@ -1979,10 +1834,11 @@ TEST(ImportE2E, NamedPipeAndOversizedFileAreSkippedByName)
     EXPECT_TRUE(std::regex_search(imp.run.out, std::regex("  [^\n]*pipe\\.cfg: File skipped because")));
     EXPECT_TRUE(std::regex_search(imp.run.out, std::regex("  [^\n]*huge\\.cfg: File skipped because")));
     // The summary file gives each its own reason, as the terminal does.
-    EXPECT_TRUE(std::regex_search(imp.summary, std::regex("pipe\\.cfg\n\tFile skipped because it is a named pipe, not a regular file\\.")))
-        << imp.summary;
     EXPECT_TRUE(std::regex_search(imp.summary,
-                                  std::regex("huge\\.cfg\n\tFile skipped because it is larger than the import reads \\(64 MB\\)\\.")))
+                                  std::regex("pipe\\.cfg\n\tFile skipped because it is a named pipe, not a regular file\\.")))
+        << imp.summary;
+    EXPECT_TRUE(std::regex_search(
+        imp.summary, std::regex("huge\\.cfg\n\tFile skipped because it is larger than the import reads \\(64 MB\\)\\.")))
         << imp.summary;
 }
 
@@ -1990,16 +1846,14 @@ TEST(ImportE2E, NamedPipeAndOversizedFileAreSkippedByName)
 // a banner of ASCII art, terminal controls or other control bytes, JunOS comments after
 // statements and over several lines, a set-form file that does not start with "system"; each
 // gives its node with its interfaces, and nothing is skipped.
-TEST(ImportE2E, PastedCommentedAndBannerFilesGiveTheirNodes)
-{
+TEST(ImportE2E, PastedCommentedAndBannerFilesGiveTheirNodes) {
     TempDir dir("odd-forms-input");
     std::ofstream(dir.path() / "pasted.cfg") << " hostname pasted\n !\n interface GigabitEthernet0/0\n"
                                              << "  ip address 10.81.0.1 255.255.255.0\n !\n end\n";
     {
         std::ofstream art(dir.path() / "art.cfg", std::ios::binary);
         art << "hostname art\n!\nbanner motd ^C\n";
-        for (int i = 0; i < 40; ++i)
-            art << "  ||  Property of the network team. Unauthorised access is PROHIBITED.  ||\n";
+        for (int i = 0; i < 40; ++i) art << "  ||  Property of the network team. Unauthorised access is PROHIBITED.  ||\n";
         art << "^C\nbanner login #\x1b[2J\x1b[1;31m\n\x1b(0lqqqqk\x1b(B\x0e\x0f\x07\n\x1b[0mGoodbye#\n"
             << "banner exec ^CWelcome ^C\n!\ninterface GigabitEthernet0/0\n ip address 10.81.0.2 255.255.255.0\n!\nend\n";
     }
@@ -2012,10 +1866,11 @@ TEST(ImportE2E, PastedCommentedAndBannerFilesGiveTheirNodes)
             drawn << "\x01\x02\x04\x05\x06\x10\x11\x12\x13\x14 NOTICE \x15\x16\x17\x18\x19\x1a\x1c\x1d\x1e\x1f\n";
         drawn << "^C\n!\ninterface GigabitEthernet0/0\n ip address 10.81.0.5 255.255.255.0\n!\nend\n";
     }
-    std::ofstream(dir.path() / "noted.conf") << "/* maintained by ops\n   do not edit */\nsystem { ## s\n    host-name noted; ## n\n"
-                                             << "} ## x\ninterfaces { ## i\n    ge-0/0/0 { ## uplink\n"
-                                             << "        unit 0 { family inet { address 10.81.0.3/24; } } ## a\n"
-                                             << "    } ## x\n} ## x\n";
+    std::ofstream(dir.path() / "noted.conf")
+        << "/* maintained by ops\n   do not edit */\nsystem { ## s\n    host-name noted; ## n\n"
+        << "} ## x\ninterfaces { ## i\n    ge-0/0/0 { ## uplink\n"
+        << "        unit 0 { family inet { address 10.81.0.3/24; } } ## a\n"
+        << "    } ## x\n} ## x\n";
     std::ofstream(dir.path() / "setfirst.conf") << "set interfaces ge-0/0/0 unit 0 family inet address 10.81.0.4/24 ## uplink\n"
                                                 << "set protocols ospf area 0 interface ge-0/0/0.0\n"
                                                 << "set system host-name setfirst\n";
@@ -2023,9 +1878,11 @@ TEST(ImportE2E, PastedCommentedAndBannerFilesGiveTheirNodes)
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok) << "status " << imp.run.status;
     EXPECT_TRUE(fixture_run(imp).skipped_files.empty());
-    const std::pair<const char *, const char *> want[] = {
-        {"pasted", "GigabitEthernet0/0"}, {"art", "GigabitEthernet0/0"}, {"noted", "ge-0/0/0"}, {"setfirst", "ge-0/0/0"},
-        {"drawn", "GigabitEthernet0/0"}};
+    const std::pair<const char *, const char *> want[] = {{"pasted", "GigabitEthernet0/0"},
+                                                          {"art", "GigabitEthernet0/0"},
+                                                          {"noted", "ge-0/0/0"},
+                                                          {"setfirst", "ge-0/0/0"},
+                                                          {"drawn", "GigabitEthernet0/0"}};
     int n = 0;
     for (const auto &[node, intf] : want) {
         SCOPED_TRACE(node);
@@ -2039,8 +1896,7 @@ TEST(ImportE2E, PastedCommentedAndBannerFilesGiveTheirNodes)
 
 // Statement forms of lists, users, static routes, routing instances and HSRP that real networks
 // use reach their rows.
-TEST(ImportE2E, ListUserRouteInstanceAndHsrpFormsReachTheirRows)
-{
+TEST(ImportE2E, ListUserRouteInstanceAndHsrpFormsReachTheirRows) {
     TempDir dir("forms-rows-input");
     std::ofstream(dir.path() / "edge.cfg")
         << "hostname edge\n!\ninterface GigabitEthernet0/0\n ip address 10.82.0.1 255.255.255.0\n standby version 2\n"
@@ -2070,15 +1926,15 @@ TEST(ImportE2E, ListUserRouteInstanceAndHsrpFormsReachTheirRows)
     EXPECT_NE(p.find("\"Username\":\"alice\""), std::string::npos);
     EXPECT_TRUE(std::regex_search(p, std::regex("\"Privilege Level\":1\\b")));
     EXPECT_NE(p.find("\"Next Hop\":\"CUST.inet.0\""), std::string::npos);
-    EXPECT_TRUE(std::regex_search(p, std::regex("\"Destination Address\":\"10\\.85\\.0\\.0\"[^}]*\"Next Hop\":\"0\\.0\\.0\\.0\"")));
+    EXPECT_TRUE(
+        std::regex_search(p, std::regex("\"Destination Address\":\"10\\.85\\.0\\.0\"[^}]*\"Next Hop\":\"0\\.0\\.0\\.0\"")));
     EXPECT_TRUE(std::regex_search(p, std::regex("\"VRF Name\":\"CUST\""))) << "the virtual router is a VRF";
     EXPECT_NE(p.find("\"Routing Instance\":\"CUST\""), std::string::npos);
 }
 
 // A file with a byte-order mark and CR/LF line ends, tab indentation, abbreviated interface names
 // and text beyond ASCII imports like any other, in both languages; prose next to it is skipped.
-TEST(ImportE2E, ByteOrderMarkAndCrLfFiles)
-{
+TEST(ImportE2E, ByteOrderMarkAndCrLfFiles) {
     TempDir dir("bom-crlf-input");
     const std::string bom = "\xEF\xBB\xBF";
     std::ofstream(dir.path() / "edge.cfg", std::ios::binary)
@@ -2126,8 +1982,7 @@ TEST(ImportE2E, ByteOrderMarkAndCrLfFiles)
 // qos-edge in detail: an IOS router with class maps, policy maps, classic queueing, policing,
 // shaping and RED/WRED, and a JunOS router with class-of-service; each QoS interface has exactly
 // one row of its own under "IP QoS Parameters".
-TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing)
-{
+TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing) {
     const Import &imp = example("qos-edge");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -2137,15 +1992,13 @@ TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing)
 
     /* One row per interface with QoS settings, in the order they were written. */
     std::vector<std::string> rows;
-    for (const json &row : q["Interface Information"])
-        rows.push_back(row.value("Name", ""));
+    for (const json &row : q["Interface Information"]) rows.push_back(row.value("Name", ""));
     EXPECT_EQ(rows, (std::vector<std::string>{"GigabitEthernet0/0", "Serial0/0", "Serial0/1", "Serial0/2"}));
     const json &wan = q["Interface Information"][1];
     EXPECT_EQ(wan.value("Maximum Reserved Bandwidth", -1), 90);
     EXPECT_EQ(wan["Hold Queue Capacity"][0].value("Outbound", -1), 80);
     std::vector<std::string> scheme;
-    for (const json &r : wan["QoS Scheme"])
-        scheme.push_back(r.value("Type", "") + "=" + r.value("Name", ""));
+    for (const json &r : wan["QoS Scheme"]) scheme.push_back(r.value("Type", "") + "=" + r.value("Name", ""));
     EXPECT_EQ(scheme, (std::vector<std::string>{"Outbound Traffic Policy=WAN-OUT", "Inbound Policing=Serial0/0 input",
                                                 "Congestion Avoidance=Serial0/0"}));
     EXPECT_EQ(q["Interface Information"][2]["QoS Scheme"][0].value("Name", ""), "1");
@@ -2168,19 +2021,18 @@ TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing)
     /* Traffic policies with their set rows. */
     const json *wan_out = nullptr;
     for (const json &p : q["Traffic Policies"])
-        if (p.value("Policy Name", "") == "WAN-OUT")
-            wan_out = &p;
+        if (p.value("Policy Name", "") == "WAN-OUT") wan_out = &p;
     ASSERT_NE(wan_out, nullptr);
     std::vector<std::string> sets;
     for (const json &c : (*wan_out)["Configuration"])
         for (const json &r : c["Set Info"])
             sets.push_back(c.value("Class Name", "") + ":" + r.value("Set Property", "") + "=" + r.value("Set Value", ""));
-    EXPECT_EQ(sets, (std::vector<std::string>{
-                        "VOICE:WFQ Profile (class based)=WAN-OUT/VOICE", "VOICE:DSCP=EF",
-                        "CRITICAL:WFQ Profile (class based)=WAN-OUT/CRITICAL", "CRITICAL:Precedence=4",
-                        "CRITICAL:RED/WRED Profile=WAN-OUT/CRITICAL", "BULK:WFQ Profile (class based)=WAN-OUT/BULK",
-                        "BULK:Policer Profile=WAN-OUT/BULK", "class-default:WFQ Profile (class based)=WAN-OUT/class-default",
-                        "class-default:Traffic Policy=CHILD-SHAPE"}));
+    EXPECT_EQ(sets, (std::vector<std::string>{"VOICE:WFQ Profile (class based)=WAN-OUT/VOICE", "VOICE:DSCP=EF",
+                                              "CRITICAL:WFQ Profile (class based)=WAN-OUT/CRITICAL", "CRITICAL:Precedence=4",
+                                              "CRITICAL:RED/WRED Profile=WAN-OUT/CRITICAL",
+                                              "BULK:WFQ Profile (class based)=WAN-OUT/BULK", "BULK:Policer Profile=WAN-OUT/BULK",
+                                              "class-default:WFQ Profile (class based)=WAN-OUT/class-default",
+                                              "class-default:Traffic Policy=CHILD-SHAPE"}));
 
     /* Queueing, policing, shaping and RED/WRED profiles. */
     const json &pq = q["Priority Queue Profiles"][0];
@@ -2216,8 +2068,7 @@ TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing)
     EXPECT_EQ(q["Table Maps"][1].value("Default Mapping", -1), 0) << "default 0: a code point";
     const json *lan_in_policy = nullptr;
     for (const json &p : q["Traffic Policies"])
-        if (p.value("Policy Name", "") == "LAN-IN")
-            lan_in_policy = &p;
+        if (p.value("Policy Name", "") == "LAN-IN") lan_in_policy = &p;
     ASSERT_NE(lan_in_policy, nullptr);
     const json &mapped = (*lan_in_policy)["Configuration"][1]["Set Info"];
     ASSERT_EQ(mapped.size(), 2u);
@@ -2243,8 +2094,7 @@ TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing)
     ASSERT_NE(jun, nullptr);
     const json &jq = (*jun)["attributes"]["IP QoS Parameters"][0];
     std::vector<std::string> classes;
-    for (const json &r : jq["Forwarding Class Configuration"])
-        classes.push_back(r.value("Forwarding Class", ""));
+    for (const json &r : jq["Forwarding Class Configuration"]) classes.push_back(r.value("Forwarding Class", ""));
     EXPECT_EQ(classes, (std::vector<std::string>{"be-data", "voice", "business", "network-control"}));
     const json &business = jq["DWRR Profiles"][1];
     EXPECT_EQ(business.value("Name", ""), "BUSINESS-SCHED");
@@ -2277,8 +2127,7 @@ TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing)
 // filled row per multicast interface), and importing the network again into the same project
 // (merging into the nodes it made) leaves every multicast table exactly as the first import made
 // it.
-TEST(ImportE2E, MulticastCampusTables)
-{
+TEST(ImportE2E, MulticastCampusTables) {
     const Import &imp = example("multicast-campus");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -2352,7 +2201,9 @@ TEST(ImportE2E, MulticastCampusTables)
     EXPECT_EQ(pim["Static RP Configuration"][0]["Group Filter Configuration"][0]["Group Filter ACL"], "20");
     EXPECT_EQ(pim["Auto-RP Configuration"][0]["Candidate RP Configuration"][0]["Address/Interface"], "Loopback0");
     EXPECT_EQ(pim["Auto-RP Configuration"][0]["Candidate RP Configuration"][0]["Scope"], 16);
-    EXPECT_EQ(pim["Auto-RP Configuration"][0]["Map Configuration"][0]["Announce Filter Configuration"][0]["Announce RP Filter ACL"], "22");
+    EXPECT_EQ(
+        pim["Auto-RP Configuration"][0]["Map Configuration"][0]["Announce Filter Configuration"][0]["Announce RP Filter ACL"],
+        "22");
     EXPECT_EQ(pim["Bootstrap Configuration"][0]["Candidate BSR Configuration"][0]["Priority"], 100);
     EXPECT_EQ(pim["Bootstrap Configuration"][0]["Candidate RP Configuration"][0]["Priority"], 5);
     EXPECT_EQ(pim["Accept RP Filter Configuration"][0]["RP Address"], "10.255.20.1");
@@ -2399,8 +2250,7 @@ TEST(ImportE2E, MulticastCampusTables)
     EXPECT_EQ(gmsdp["Peer Configuration"][0]["Import Policies"], "MSDP-IN");
     const json *gw2 = row_named(*gw, "IP Multicast Parameters", "Interface Information", "ge-0/0/2");
     ASSERT_TRUE(gw2);
-    EXPECT_EQ((*gw2)["Administrative Scoping Filter Configuration"][0]["Groups"][0]["Group Address/Prefix"],
-              "239.255.0.0/16");
+    EXPECT_EQ((*gw2)["Administrative Scoping Filter Configuration"][0]["Groups"][0]["Group Address/Prefix"], "239.255.0.0/16");
 
     /* mc-edge, JunOS "set" form: "interface all" and the disabled interface. */
     const json *e0 = row_named(*edge, "PIM Parameters", "Interface Information", "ge-0/0/0");
@@ -2432,8 +2282,7 @@ TEST(ImportE2E, MulticastCampusTables)
                                   "PIM-DVMRP Interoperability Parameters", "MSDP Parameters"}) {
             const json *a = node_named(first, host), *b = node_named(second, host);
             ASSERT_TRUE(a && b) << host;
-            EXPECT_EQ((*a)["attributes"].value(table, json()), (*b)["attributes"].value(table, json()))
-                << host << " " << table;
+            EXPECT_EQ((*a)["attributes"].value(table, json()), (*b)["attributes"].value(table, json())) << host << " " << table;
             EXPECT_EQ((*a)["attributes"].value(table, json()), (*node_named(imp.model, host))["attributes"].value(table, json()))
                 << host << " " << table;
         }
@@ -2442,8 +2291,7 @@ TEST(ImportE2E, MulticastCampusTables)
 // legacy-campus: the IPX, transparent bridging, RSRB and DLSw+ tables of novell-hq as its file
 // configures them; sna-branch, which configures only DLSw+, leaves the other legacy tables as the
 // model makes them.
-TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw)
-{
+TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw) {
     const Import &imp = example("legacy-campus");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -2488,7 +2336,8 @@ TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw)
     EXPECT_EQ(eigrp["Interface Information"][0]["Hello Interval"][0].value("Hello Interval", 0), 10);
     EXPECT_EQ(eigrp["Interface Information"][0]["Incremental SAP"][0].value("Rsup-only", ""), "Enabled");
     EXPECT_EQ(ipx["SAP Configuration"][0]["Interface Configuration"][0]["SAP Filter"][0].value("Receive Filter", ""), "1000");
-    EXPECT_EQ(eigrp["Interface Information"][0]["Incremental SAP"][0]["Incremental SAP Filter"][0].value("Send Filter", ""), "1000")
+    EXPECT_EQ(eigrp["Interface Information"][0]["Incremental SAP"][0]["Incremental SAP Filter"][0].value("Send Filter", ""),
+              "1000")
         << "distribute-sap-list 1000 out Serial0";
     /* The SAP process: static SAP routes and its timers. */
     const json &sap = ipx["SAP Configuration"][0];
@@ -2554,8 +2403,7 @@ TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw)
         for (const json &row : battrs[untouched])
             for (const auto &[key, value] : row.items()) {
                 EXPECT_EQ(key, "Interface Information");
-                for (const json &port : value)
-                    EXPECT_EQ(port.size(), 1u) << port.dump();
+                for (const json &port : value) EXPECT_EQ(port.size(), 1u) << port.dump();
             }
     }
     EXPECT_EQ(battrs["DLSw+ Parameters"][0]["Remote Peer"][0].value("Peer Address", ""), "10.1.1.1");
@@ -2563,8 +2411,7 @@ TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw)
 
 // policy-edge in detail: the border router's route maps with their terms, matches and sets as
 // its file writes them, and the core router's redistribution route map.
-TEST(ImportE2E, PolicyEdgeRouteMaps)
-{
+TEST(ImportE2E, PolicyEdgeRouteMaps) {
     const Import &imp = example("policy-edge");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -2603,8 +2450,7 @@ TEST(ImportE2E, PolicyEdgeRouteMaps)
 // igp-site: the RIP router's process row carries its networks, timers, version and
 // summarisation; the OSPF router's process row its network statements, SPF, address family,
 // router ID, area range, virtual link and default route.
-TEST(ImportE2E, IgpSiteRipAndOspfProcessRows)
-{
+TEST(ImportE2E, IgpSiteRipAndOspfProcessRows) {
     const Import &imp = example("igp-site");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -2613,8 +2459,7 @@ TEST(ImportE2E, IgpSiteRipAndOspfProcessRows)
     const json &rip_row = (*a)["attributes"]["RIP Parameters"][0]["Process Parameters"][0];
     const json &rp = rip_row["Process Parameters"][0];
     std::vector<std::string> networks;
-    for (const json &r : rp["Network Information"])
-        networks.push_back(r.value("Network", ""));
+    for (const json &r : rp["Network Information"]) networks.push_back(r.value("Network", ""));
     EXPECT_EQ(networks, (std::vector<std::string>{"192.168.10.0", "10.0.0.0"}));
     EXPECT_EQ(rp.value("Version", ""), "Version 2");
     EXPECT_EQ(rp.value("Auto Summary", ""), "Disabled");
@@ -2630,8 +2475,7 @@ TEST(ImportE2E, IgpSiteRipAndOspfProcessRows)
     const json &op = proc["Process Parameters"][0];
     EXPECT_EQ(op.value("Router ID", ""), "10.255.0.2");
     networks.clear();
-    for (const json &r : op["Network Information"])
-        networks.push_back(r.value("Network", ""));
+    for (const json &r : op["Network Information"]) networks.push_back(r.value("Network", ""));
     EXPECT_EQ(networks, (std::vector<std::string>{"10.20.1.0 0.0.0.255 area 0.0.0.0", "10.21.0.0 0.0.255.255 area 0.0.0.1",
                                                   "10.255.0.2 0.0.0.0 area 0.0.0.0"}));
     EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Delay", -1), 10);
@@ -2651,8 +2495,7 @@ TEST(ImportE2E, IgpSiteRipAndOspfProcessRows)
 
 // example-campus: every OSPF router of the sample network shows a "Network Information" row per
 // network statement, with SPF and address-family rows.
-TEST(ImportE2E, ExampleCampusOspfNetworkRows)
-{
+TEST(ImportE2E, ExampleCampusOspfNetworkRows) {
     SHARED_DATA_DIR(dir, "samples/example-campus/configs");
     const Import &imp = imported(dir, "example-campus");
     SCOPED_TRACE(run_trace(imp));
@@ -2672,8 +2515,7 @@ TEST(ImportE2E, ExampleCampusOspfNetworkRows)
 // groups, RADIUS and TACACS+ servers, SNMP communities and receivers, local users and enable
 // secret; the JunOS core's syslog host, login users, services, servers and SNMP. Every
 // management statement of the example is read.
-TEST(ImportE2E, MgmtSiteManagementAndSecurityRows)
-{
+TEST(ImportE2E, MgmtSiteManagementAndSecurityRows) {
     const Import &imp = example("mgmt-site"); // run, nodes, links and a clean log: ExampleNetworks
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -2749,9 +2591,9 @@ TEST(ImportE2E, MgmtSiteManagementAndSecurityRows)
     EXPECT_EQ(users[0].value("Username", ""), "operator1");
     EXPECT_EQ(users[1].value("Privilege Level", 0), 1);
     EXPECT_EQ(c["Line Information"][0]["Transport Services"][0]["Incoming"][0].value("Protocols", ""), "ssh");
-    EXPECT_EQ(c["AAA Parameters"][0]["Method List Configuration"][0]["Authentication Method Lists"][0]["Methods"][0]
-                  .value("Name", ""),
-              "tacplus");
+    EXPECT_EQ(
+        c["AAA Parameters"][0]["Method List Configuration"][0]["Authentication Method Lists"][0]["Methods"][0].value("Name", ""),
+        "tacplus");
     EXPECT_EQ(c["TACACS+ Parameters"][0]["Server Information"][0].value("Server Identifier", ""), "10.50.0.20");
     EXPECT_EQ(c["SNMP Parameters"][0]["SNMP Host(s)"][0].value("Host", ""), "10.50.0.40");
     EXPECT_EQ(c["SNMP Parameters"][0]["Descriptions"][0].value("Location Information", ""), "Example lab, rack 3");
@@ -2760,8 +2602,7 @@ TEST(ImportE2E, MgmtSiteManagementAndSecurityRows)
 // example-campus's routers show their management settings: log and debug timestamps in
 // datetime with milliseconds, one syslog server row per "logging host", console, AUX and VTY
 // line rows, and AAA enabled where "aaa new-model" is set.
-TEST(ImportE2E, ExampleCampusManagementRows)
-{
+TEST(ImportE2E, ExampleCampusManagementRows) {
     SHARED_DATA_DIR(configs, "samples/example-campus/configs");
     const Import &imp = imported(configs, "example-campus");
     SCOPED_TRACE(run_trace(imp));
@@ -2800,8 +2641,7 @@ TEST(ImportE2E, ExampleCampusManagementRows)
 // mapping, the dial interface's AAA method lists and the JunOS syslog destinations reach their
 // rows; the SNMPv3 user's passwords, which have no cell, appear neither in the model nor in the
 // run's log.
-TEST(ImportE2E, MgmtSiteKerberosViewsAndJunosSyslogLevels)
-{
+TEST(ImportE2E, MgmtSiteKerberosViewsAndJunosSyslogLevels) {
     const Import &imp = example("mgmt-site");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -2860,18 +2700,15 @@ TEST(ImportE2E, MgmtSiteKerberosViewsAndJunosSyslogLevels)
 namespace {
 
 /* An import of an example network with extra command-line options, run once per option set. */
-const Import &example_with(const std::string &network, const std::string &options)
-{
+const Import &example_with(const std::string &network, const std::string &options) {
     static std::map<std::string, Import> cache;
     const std::string key = network + " " + options;
     auto hit = cache.find(key);
-    if (hit != cache.end())
-        return hit->second;
+    if (hit != cache.end()) return hit->second;
     Import &imp = cache[key];
     const fs::path dir = source_dir() / "examples" / network;
     for (const fs::path &file : files_below(dir)) {
-        if (listing_file(file))
-            continue;
+        if (listing_file(file)) continue;
         ++imp.files;
         imp.devices.push_back(read_config(file));
     }
@@ -2879,39 +2716,31 @@ const Import &example_with(const std::string &network, const std::string &option
     const fs::path project = work.path() / (network + ".json");
     imp.run = run_import(dir, project, work.path(), options);
     const bool saved = fs::exists(project);
-    if (saved)
-        imp.model = test_support::project_json_file(project);
+    if (saved) imp.model = test_support::project_json_file(project);
     imp.ok = imp.run.status == 0 && saved && !imp.model.is_discarded() && imp.model.contains("nodes");
     return imp;
 }
 
 /* The interface row named `name` of the node, among its interfaces and their subinterfaces. */
-const json *intf_row(const json &node, const std::string &name)
-{
+const json *intf_row(const json &node, const std::string &name) {
     for (const json &row : interface_rows(node)) {
-        if (row.value("Name", "") == name)
-            return &row;
+        if (row.value("Name", "") == name) return &row;
         if (row.contains("Subinterface Information") && row["Subinterface Information"].is_array())
             for (const json &sub : row["Subinterface Information"])
-                if (sub.value("Name", "") == name)
-                    return &sub;
+                if (sub.value("Name", "") == name) return &sub;
     }
     return nullptr;
 }
 
 /* "<PVC name>|<IP Address>|<Broadcast>" of the row's frame-relay PVC mapping rows ("" for a
  * broadcast flag left at its default). */
-std::vector<std::string> fr_pvc_rows(const json &row)
-{
+std::vector<std::string> fr_pvc_rows(const json &row) {
     std::vector<std::string> out;
-    if (!row.contains("Layer 2 Mappings") || row["Layer 2 Mappings"].empty())
-        return out;
+    if (!row.contains("Layer 2 Mappings") || row["Layer 2 Mappings"].empty()) return out;
     const json &l2 = row["Layer 2 Mappings"][0];
-    if (!l2.contains("Frame Relay PVC Mapping"))
-        return out;
+    if (!l2.contains("Frame Relay PVC Mapping")) return out;
     for (const json &m : l2["Frame Relay PVC Mapping"])
-        out.push_back(m.value("Frame Relay PVC Name", "") + "|" + m.value("IP Address", "") + "|" +
-                      m.value("Broadcast", ""));
+        out.push_back(m.value("Frame Relay PVC Name", "") + "|" + m.value("IP Address", "") + "|" + m.value("Broadcast", ""));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -2920,8 +2749,7 @@ std::vector<std::string> fr_pvc_rows(const json &row)
 
 // A frame-relay hub and two spokes: every PVC gets its mapping rows at both ends, with the fully
 // meshed PVCs on (the configured PVCs and the spoke-to-spoke one) and off (the configured ones).
-TEST(ImportE2E, FrameRelayHubAndSpokePvcRows)
-{
+TEST(ImportE2E, FrameRelayHubAndSpokePvcRows) {
     struct Case {
         const char *options;
         size_t pvcs;
@@ -2934,8 +2762,7 @@ TEST(ImportE2E, FrameRelayHubAndSpokePvcRows)
         EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
         size_t pvcs = 0;
         for (const json &link : imp.model["links"])
-            if (link.value("name", "").find(" : ") != std::string::npos)
-                ++pvcs;
+            if (link.value("name", "").find(" : ") != std::string::npos) ++pvcs;
         EXPECT_EQ(pvcs, c.pvcs);
         const json *hub = node_named(imp.model, "fr-hub");
         const json *spoke1 = node_named(imp.model, "fr-spoke1");
@@ -2949,15 +2776,13 @@ TEST(ImportE2E, FrameRelayHubAndSpokePvcRows)
         const std::string to2 = "fr-hub : Serial0/0.1 <-> fr-spoke2 : Serial0/0.1";
         /* The hub maps both spokes, the first with broadcast: its rows carry the spokes'
          * addresses either way. */
-        EXPECT_EQ(fr_pvc_rows(*hub_row),
-                  (std::vector<std::string>{to1 + "|10.20.0.2|Enabled", to2 + "|10.20.0.3|"}));
+        EXPECT_EQ(fr_pvc_rows(*hub_row), (std::vector<std::string>{to1 + "|10.20.0.2|Enabled", to2 + "|10.20.0.3|"}));
         const std::vector<std::string> s1 = fr_pvc_rows(*s1_row);
         if (c.pvcs == 3) {
             /* The list pass writes the far addresses; the spokes also see each other. */
             ASSERT_EQ(s1.size(), 2u);
             EXPECT_EQ(s1[0], to1 + "|10.20.0.1|");
-            EXPECT_NE(s1[1].find("fr-spoke1 : Serial0/0.1 <-> fr-spoke2 : Serial0/0.1|10.20.0.3"), std::string::npos)
-                << s1[1];
+            EXPECT_NE(s1[1].find("fr-spoke1 : Serial0/0.1 <-> fr-spoke2 : Serial0/0.1|10.20.0.3"), std::string::npos) << s1[1];
         } else {
             /* One PVC on the spoke's interface and no mapped address: "Any". */
             EXPECT_EQ(s1, (std::vector<std::string>{to1 + "|Any|"}));
@@ -2982,8 +2807,7 @@ TEST(ImportE2E, FrameRelayHubAndSpokePvcRows)
 
 // Four routers sharing two VLAN subnets on their trunks: an inferred switch per subnet with a port
 // row per router carrying the routers' VLANs, and the VLANs in the switch's table.
-TEST(ImportE2E, SharedLanGivesInferredSwitchesWithVlans)
-{
+TEST(ImportE2E, SharedLanGivesInferredSwitchesWithVlans) {
     const Import &imp = example("shared-lan");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3000,15 +2824,13 @@ TEST(ImportE2E, SharedLanGivesInferredSwitchesWithVlans)
             const json &vlan = port["VLAN Parameters"][0];
             EXPECT_EQ(vlan.value("Port Type", ""), "Trunk");
             std::vector<int> ids;
-            for (const json &v : vlan["Supported VLANs"])
-                ids.push_back(v.value("Identifier (VID)", -1));
+            for (const json &v : vlan["Supported VLANs"]) ids.push_back(v.value("Identifier (VID)", -1));
             EXPECT_EQ(ids, (std::vector<int>{1, 10, 20}));
         }
         const json &vp = attrs["VLAN Parameters"][0];
         EXPECT_EQ(vp.value("Scheme", ""), "Port-Based VLAN");
         std::vector<std::string> names;
-        for (const json &v : vp["Supported VLANs"])
-            names.push_back(v.value("Name", ""));
+        for (const json &v : vp["Supported VLANs"]) names.push_back(v.value("Name", ""));
         EXPECT_EQ(names, (std::vector<std::string>{"VLAN 1", "VLAN 10", "VLAN 20"}));
     }
 }
@@ -3017,8 +2839,7 @@ TEST(ImportE2E, SharedLanGivesInferredSwitchesWithVlans)
 // levels, names, object groups, access lists with every entry), NAT rows and routes by interface
 // name; and a multi-context system configuration whose security contexts carry their own
 // interface, firewall and routing rows, read from the files their config-url names.
-TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
-{
+TEST(ImportE2E, FwSiteFirewallAndSecurityContexts) {
     const Import &imp = example("fw-site");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3136,8 +2957,7 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
 // established-connection rules, system options, idle durations and per-interface fragment and
 // anti-spoof settings; and a firewall module (FWSM) imported as a firewall switch whose security
 // contexts, read from a subfolder, carry their own VLAN interface, routing and access-list rows.
-TEST(ImportE2E, FwSitePixOptionsAndFirewallModule)
-{
+TEST(ImportE2E, FwSitePixOptionsAndFirewallModule) {
     const Import &imp = example("fw-site");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3154,8 +2974,7 @@ TEST(ImportE2E, FwSitePixOptionsAndFirewallModule)
     EXPECT_EQ(rows[1].value("Security Level", -1), 100);
     ASSERT_EQ(rows[1]["Filter Parameters"].size(), 1u);
     EXPECT_EQ(rows[1]["Filter Parameters"][0].value("Outbound List ID", -1), 10);
-    EXPECT_EQ((*pix)["attributes"]["IP Routing Parameters"][0]["Interface Information"][0].value("Address", ""),
-              "172.16.60.2");
+    EXPECT_EQ((*pix)["attributes"]["IP Routing Parameters"][0]["Interface Information"][0].value("Address", ""), "172.16.60.2");
 
     const json &filters = fw["Filter Configuration"][0];
     ASSERT_EQ(filters["URL"].size(), 2u);
@@ -3207,8 +3026,7 @@ TEST(ImportE2E, FwSitePixOptionsAndFirewallModule)
 // their privilege, SSH and Telnet access by network), its interfaces in the ASA forms (a standby
 // address, a redundant pair, a port channel and its subinterface named with "nameif", members
 // without names), and a transparent security context with its bridge group.
-TEST(ImportE2E, FwSiteAsaManagementInterfacesAndTransparentContext)
-{
+TEST(ImportE2E, FwSiteAsaManagementInterfacesAndTransparentContext) {
     const Import &imp = example("fw-site");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3266,8 +3084,7 @@ TEST(ImportE2E, FwSiteAsaManagementInterfacesAndTransparentContext)
     const json &rows = a["Firewall Parameters"][0]["Interface Information"];
     const auto firewall_row = [&rows](const std::string &name) -> const json * {
         for (const json &r : rows)
-            if (r.value("Name", "") == name)
-                return &r;
+            if (r.value("Name", "") == name) return &r;
         return nullptr;
     };
     ASSERT_NE(firewall_row("GigabitEthernet0/0"), nullptr);
@@ -3309,8 +3126,7 @@ TEST(ImportE2E, FwSiteAsaManagementInterfacesAndTransparentContext)
 
 // The ASA fixtures: firewall nodes with interfaces by name and security level, object groups,
 // access lists with every entry, NAT rows and static routes where the files configure them.
-TEST(ImportE2E, AsaFixturesGiveFirewallParameters)
-{
+TEST(ImportE2E, AsaFixturesGiveFirewallParameters) {
     SHARED_DATA_DIR(dir, "fixtures/asa-fixtures/configs");
     const Import &imp = imported(dir, "asa-fixtures");
     SCOPED_TRACE(run_trace(imp));
@@ -3362,8 +3178,7 @@ struct SamplePeer {
     int remote_as = -1;
 };
 
-std::map<std::string, std::map<std::string, SamplePeer>> sample_bgp_peers(const fs::path &configs)
-{
+std::map<std::string, std::map<std::string, SamplePeer>> sample_bgp_peers(const fs::path &configs) {
     static const std::regex ipv4(R"(\d+\.\d+\.\d+\.\d+)");
     std::map<std::string, std::map<std::string, SamplePeer>> out;
     for (const fs::path &file : files_below(configs)) {
@@ -3371,38 +3186,27 @@ std::map<std::string, std::map<std::string, SamplePeer>> sample_bgp_peers(const 
         std::string line, host;
         std::map<std::string, SamplePeer> peers, groups;
         while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+            if (!line.empty() && line.back() == '\r') line.pop_back();
             std::istringstream ws(line);
             std::vector<std::string> w;
-            for (std::string x; ws >> x;)
-                w.push_back(x);
-            if (w.size() >= 2 && (w[0] == "hostname"))
-                host = w[1];
-            else if (w.size() >= 4 && w[0] == "set" && w[1] == "system" && w[2] == "host-name")
-                host = w[3];
+            for (std::string x; ws >> x;) w.push_back(x);
+            if (w.size() >= 2 && (w[0] == "hostname")) host = w[1];
+            else if (w.size() >= 4 && w[0] == "set" && w[1] == "system" && w[2] == "host-name") host = w[3];
             else if (w.size() >= 4 && w[0] == "neighbor") {
                 SamplePeer &p = std::regex_match(w[1], ipv4) ? peers[w[1]] : groups[w[1]];
-                if (w[2] == "peer-group")
-                    p.group = w[3];
-                else if (w[2] == "remote-as")
-                    p.remote_as = std::stoi(w[3]);
-                else if (w[2] == "update-source")
-                    p.update_source = w[3];
+                if (w[2] == "peer-group") p.group = w[3];
+                else if (w[2] == "remote-as") p.remote_as = std::stoi(w[3]);
+                else if (w[2] == "update-source") p.update_source = w[3];
             } else if (w.size() >= 7 && w[0] == "set" && w[1] == "protocols" && w[2] == "bgp" && w[3] == "group") {
-                if (w[5] == "peer-as")
-                    groups[w[4]].remote_as = std::stoi(w[6]);
-                else if (w[5] == "neighbor")
-                    peers[w[6]].group = w[4];
+                if (w[5] == "peer-as") groups[w[4]].remote_as = std::stoi(w[6]);
+                else if (w[5] == "neighbor") peers[w[6]].group = w[4];
             }
         }
         for (auto &[addr, p] : peers) {
             auto g = groups.find(p.group);
-            if (g != groups.end() && p.remote_as < 0)
-                p.remote_as = g->second.remote_as;
+            if (g != groups.end() && p.remote_as < 0) p.remote_as = g->second.remote_as;
         }
-        if (!peers.empty())
-            out[host] = peers;
+        if (!peers.empty()) out[host] = peers;
     }
     return out;
 }
@@ -3411,8 +3215,7 @@ std::map<std::string, std::map<std::string, SamplePeer>> sample_bgp_peers(const 
 // of every router is a "Neighbors" row with its remote AS, its peer group or JunOS group named in
 // "Use Neighbor Group" and written under "Groups", its update source, session properties and at
 // least one per-family row; the IOS aggregates of as2border1 are "Address Aggregation" rows.
-TEST(ImportE2E, SampleBgpNeighboursGroupsAndAggregates)
-{
+TEST(ImportE2E, SampleBgpNeighboursGroupsAndAggregates) {
     const struct {
         const char *name, *aggregate, *mask;
     } samples[] = {{"example-campus", "2.128.0.0", "255.255.0.0"}, {"example-mixed-junos", "2.0.0.0", "255.0.0.0"}};
@@ -3434,11 +3237,9 @@ TEST(ImportE2E, SampleBgpNeighboursGroupsAndAggregates)
             const json &bgp = (*node)["attributes"]["BGP Parameters"][0];
             std::set<std::string> group_rows;
             if (bgp.contains("Groups"))
-                for (const json &g : bgp["Groups"][0]["Neighbor Groups"])
-                    group_rows.insert(g.value("Neighbor Group Name", ""));
+                for (const json &g : bgp["Groups"][0]["Neighbor Groups"]) group_rows.insert(g.value("Neighbor Group Name", ""));
             std::map<std::string, const json *> rows;
-            for (const json &row : bgp["Neighbors"])
-                rows[row.value("IP Address", "")] = &row;
+            for (const json &row : bgp["Neighbors"]) rows[row.value("IP Address", "")] = &row;
             for (const auto &[addr, peer] : peers) {
                 SCOPED_TRACE(addr);
                 ASSERT_EQ(rows.count(addr), 1u);
@@ -3477,8 +3278,7 @@ TEST(ImportE2E, SampleBgpNeighboursGroupsAndAggregates)
 
 // mpls-core: MPLS, RSVP and LDP parameters of both vendors (both JunOS forms), explicit routes
 // with strict and loose hops, TE flooding, and the interface rows of the three protocols.
-TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
-{
+TEST(ImportE2E, MplsCoreParametersAndInterfaceRows) {
     const Import &imp = example("mpls-core");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3503,7 +3303,9 @@ TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
         ASSERT_NE(ldp, nullptr);
         EXPECT_EQ(ldp->value("Status", ""), "Enabled");
         EXPECT_NE(row_named(*node, "MPLS Parameters", "Interface Information", port), nullptr);
-        if (junos) { EXPECT_EQ(mpls["DiffServ TE Parameters"][0].value("Mode", ""), "IETF"); }
+        if (junos) {
+            EXPECT_EQ(mpls["DiffServ TE Parameters"][0].value("Mode", ""), "IETF");
+        }
     }
     const json &pe1 = (*node_named(imp.model, "pe1"))["attributes"];
     const json &route = pe1["MPLS Parameters"][0]["Explicit Routes"][0];
@@ -3514,8 +3316,8 @@ TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
     EXPECT_EQ(pe1["MPLS Parameters"][0]["TE Router ID"][0].value("Interface Name", ""), "Loopback0");
     EXPECT_EQ(pe1["MPLS Parameters"][0]["TE Flooding"][0]["OSPF"][0].value("Area ID", ""), "0.0.0.0");
     EXPECT_EQ(pe1["LDP Parameters"][0].value("Router ID", ""), "Loopback0");
-    const json *pe1_rsvp = row_named(*node_named(imp.model, "pe1"), "RSVP Protocol Parameters", "Interface Information",
-                                     "GigabitEthernet0/0");
+    const json *pe1_rsvp =
+        row_named(*node_named(imp.model, "pe1"), "RSVP Protocol Parameters", "Interface Information", "GigabitEthernet0/0");
     ASSERT_NE(pe1_rsvp, nullptr);
     EXPECT_EQ(pe1_rsvp->value("Maximum Reservable BW", ""), "100000000");
 
@@ -3530,8 +3332,7 @@ TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
 // reoptimisation and revert timers, RSVP multiplier, refresh and preemption, LDP session and
 // hello timers, neighbours, TE link costs, SRLGs, IGP LSP metrics), and no MPLS or LDP value that
 // no file configured: a row never shows a configured 0 for a timer or a link cost left out.
-TEST(ImportE2E, MplsCoreConfiguredSettingsAndNothingElse)
-{
+TEST(ImportE2E, MplsCoreConfiguredSettingsAndNothingElse) {
     const Import &imp = example("mpls-core");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3601,22 +3402,21 @@ TEST(ImportE2E, MplsCoreConfiguredSettingsAndNothingElse)
                  p1_ldp_row["Session Configuration"][0].contains("Hold Time/Timeout"));
     EXPECT_FALSE(p1_ldp_row["Discovery Configuration"][0].contains("Link Hello Message Interval"));
     EXPECT_FALSE(p1_ldp_row["Discovery Configuration"][0].contains("Link Hello Hold Time"));
-    const json *p1_gi0 = row_named(*node_named(imp.model, "p1"), "MPLS Parameters", "Interface Information", "GigabitEthernet0/0");
+    const json *p1_gi0 =
+        row_named(*node_named(imp.model, "p1"), "MPLS Parameters", "Interface Information", "GigabitEthernet0/0");
     ASSERT_NE(p1_gi0, nullptr);
     EXPECT_EQ(p1_gi0->value("Status", ""), "Enabled");
     EXPECT_FALSE(p1_gi0->contains("TE Link Cost"));
     const json *p1_ldp = row_named(*node_named(imp.model, "p1"), "LDP Parameters", "Interface Information", "GigabitEthernet0/0");
     ASSERT_NE(p1_ldp, nullptr);
     EXPECT_FALSE((*p1_ldp)["Discovery Configuration"][0].contains("Hello Holdtime"));
-
 }
 
 // mpls-core: every LSP becomes a path object from its head end to the router owning its
 // destination (a loopback address), with its settings from both vendors and both JunOS forms;
 // the tunnel towards an address outside the network is dropped, and installed prefixes map
 // traffic onto their LSP.
-TEST(ImportE2E, MplsCoreLspObjectsJoinHeadAndTail)
-{
+TEST(ImportE2E, MplsCoreLspObjectsJoinHeadAndTail) {
     const Import &imp = example("mpls-core");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3626,8 +3426,8 @@ TEST(ImportE2E, MplsCoreLspObjectsJoinHeadAndTail)
     for (const json &p : imp.model["paths"]) {
         ASSERT_EQ(p["nodes"].size(), 2u);
         EXPECT_EQ(p.value("model", ""), "MPLS_E-LSP_DYNAMIC");
-        const std::string route = p.value("name", "") + ":" + nodes[p["nodes"][0].get<size_t>()].value("name", "") +
-                                  "->" + nodes[p["nodes"][1].get<size_t>()].value("name", "");
+        const std::string route = p.value("name", "") + ":" + nodes[p["nodes"][0].get<size_t>()].value("name", "") + "->" +
+                                  nodes[p["nodes"][1].get<size_t>()].value("name", "");
         by_route[route] = &p;
     }
     ASSERT_EQ(by_route.size(), 4u) << "Tunnel3 leads outside the network";
@@ -3637,8 +3437,7 @@ TEST(ImportE2E, MplsCoreLspObjectsJoinHeadAndTail)
     EXPECT_EQ(t1.value("Address - Destination", ""), "10.255.0.3");
     EXPECT_EQ(t1.value("Announce IGP Shortcuts", ""), "Enabled");
     EXPECT_EQ(t1["TE Parameters"][0]["Priorities"][0].value("Setup Priority", ""), "2");
-    EXPECT_EQ(t1["Recovery Parameters"][0]["Fast Reroute Configuration"][0].value("Protection Scheme", ""),
-              "Many-to-one Backup");
+    EXPECT_EQ(t1["Recovery Parameters"][0]["Fast Reroute Configuration"][0].value("Protection Scheme", ""), "Many-to-one Backup");
     ASSERT_EQ(t1["Configured Paths"].size(), 2u);
     EXPECT_EQ(t1["Configured Paths"][0].value("Name", ""), "via-p1");
     EXPECT_EQ(t1["Configured Paths"][1].value("Type", ""), "Dynamic Route");
@@ -3682,8 +3481,7 @@ TEST(ImportE2E, MplsCoreLspObjectsJoinHeadAndTail)
 // igp-site: the VRRP groups of an IOS and a JunOS router, the IOS hub's DMVPN tunnel with its
 // NHRP row and tunnel parameters, and the IS-IS link between the two with the vendor defaults
 // on the interface rows, the NET and metric style on the process rows.
-TEST(ImportE2E, IgpSiteVrrpNhrpTunnelAndIsisRows)
-{
+TEST(ImportE2E, IgpSiteVrrpNhrpTunnelAndIsisRows) {
     const Import &imp = example("igp-site");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3766,8 +3564,7 @@ TEST(ImportE2E, IgpSiteVrrpNhrpTunnelAndIsisRows)
 // interface, route match and per-prefix weights, the IS-IS hub's startup, summaries, lifetimes
 // and level-2 redistribution, the hub's tracked object and multipoint tunnel, and the JunOS
 // router's IS-IS policies, RIP timers and fate-sharing group.
-TEST(ImportE2E, IgpSiteRipVrfEigrpIgrpIsisAndTrackedObjects)
-{
+TEST(ImportE2E, IgpSiteRipVrfEigrpIgrpIsisAndTrackedObjects) {
     const Import &imp = example("igp-site");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3790,7 +3587,8 @@ TEST(ImportE2E, IgpSiteRipVrfEigrpIgrpIsisAndTrackedObjects)
 
     const json *c = node_named(imp.model, "eigrp-c");
     ASSERT_NE(c, nullptr);
-    const json &af = (*c)["attributes"]["EIGRP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0]["Address Family Parameters"][0];
+    const json &af = (*c)["attributes"]["EIGRP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0]
+                         ["Address Family Parameters"][0];
     EXPECT_EQ(af.value("Stub", ""), "Connected, Summary");
     EXPECT_EQ(af.value("Active Time", -1), 5);
     EXPECT_EQ(af.value("Administrative Weight (Internal)", -1), 90) << "the vendor's distances, not 0";
@@ -3866,8 +3664,7 @@ TEST(ImportE2E, IgpSiteRipVrfEigrpIgrpIsisAndTrackedObjects)
 // policy-edge's BGP families and the JunOS policy's default action: every address-family block
 // of the IOS border is a family row with its own dampening, and a policy-level "then" is the
 // policy's default action and default sets, not a term of its own.
-TEST(ImportE2E, PolicyEdgeBgpFamiliesAndJunosDefaultAction)
-{
+TEST(ImportE2E, PolicyEdgeBgpFamiliesAndJunosDefaultAction) {
     const Import &imp = example("policy-edge");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3886,15 +3683,16 @@ TEST(ImportE2E, PolicyEdgeBgpFamiliesAndJunosDefaultAction)
         EXPECT_EQ(families[i]["Address Family Properties"][0]["Dampening"][0].value("Half Life", -1), rows[i].half_life);
     }
     EXPECT_EQ(families[0]["Address Family Properties"][0]["Dampening"][0].value("Max Suppress Time", -1), 60);
-    EXPECT_EQ(families[0]["Address Family Properties"][0]["Administrative Weight (Prefix)"][0].value("Administrative Weight", -1), 25);
-    EXPECT_EQ(families[2]["Address Family Properties"][0]["Dampening"][0]["Route Policy"][0].value("Policy Name", ""), "FROM-ISP");
+    EXPECT_EQ(families[0]["Address Family Properties"][0]["Administrative Weight (Prefix)"][0].value("Administrative Weight", -1),
+              25);
+    EXPECT_EQ(families[2]["Address Family Properties"][0]["Dampening"][0]["Route Policy"][0].value("Policy Name", ""),
+              "FROM-ISP");
 
     const json *mx = node_named(imp.model, "pe-mx");
     ASSERT_NE(mx, nullptr);
     const json *import = nullptr;
     for (const json &m : (*mx)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"])
-        if (m.value("Map Label", "") == "IMPORT-CONTENT")
-            import = &m;
+        if (m.value("Map Label", "") == "IMPORT-CONTENT") import = &m;
     ASSERT_NE(import, nullptr);
     EXPECT_EQ(import->value("Default Action", ""), "Deny");
     ASSERT_EQ((*import)["Map Configuration"].size(), 2u) << "no term for the policy-level then";
@@ -3906,8 +3704,7 @@ TEST(ImportE2E, PolicyEdgeBgpFamiliesAndJunosDefaultAction)
 
 // policy-edge's policy lists, damping, default routes and access lists, and the JunOS router's
 // policy statement, prefix list, communities and firewall filter, as the files write them.
-TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters)
-{
+TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters) {
     const Import &imp = example("policy-edge");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -3981,8 +3778,7 @@ TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters)
 
 // The sample networks' policy: the campus border routers' community lists and dampening next to
 // their route maps, and the JunOS border router's policy statements, prefix lists and communities.
-TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements)
-{
+TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements) {
     SHARED_DATA_DIR(campus_configs, "samples/example-campus/configs");
     SHARED_DATA_DIR(mixed_configs, "samples/example-mixed-junos/configs");
     const Import &campus = imported(campus_configs, "example-campus");
@@ -4012,16 +3808,14 @@ TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements)
     const json &maps = jrouting["Route Map Configuration"];
     const json *as1_to_as2 = nullptr;
     for (const json &m : maps)
-        if (m.value("Map Label", "") == "as1_to_as2")
-            as1_to_as2 = &m;
+        if (m.value("Map Label", "") == "as1_to_as2") as1_to_as2 = &m;
     ASSERT_NE(as1_to_as2, nullptr);
     ASSERT_EQ((*as1_to_as2)["Map Configuration"].size(), 2u);
     EXPECT_EQ((*as1_to_as2)["Map Configuration"][0].value("Term", ""), "originate");
     EXPECT_EQ((*as1_to_as2)["Map Configuration"][1].value("Action", ""), "Permit");
     bool original_prefixes = false;
     for (const json &f : jrouting["Prefix Filter Configuration"])
-        if (f.value("List Name", "") == "original_prefixes")
-            original_prefixes = f["List Configuration"].size() == 2u;
+        if (f.value("List Name", "") == "original_prefixes") original_prefixes = f["List Configuration"].size() == 2u;
     EXPECT_TRUE(original_prefixes);
     bool community = false;
     for (const json &c : jrouting["Community Lists"])
@@ -4033,27 +3827,21 @@ TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements)
 namespace {
 
 /* "<PVC name>|<IP Address>" of the row's ATM PVC mapping rows. */
-std::vector<std::string> atm_pvc_rows(const json &row)
-{
+std::vector<std::string> atm_pvc_rows(const json &row) {
     std::vector<std::string> out;
-    if (!row.contains("Layer 2 Mappings") || row["Layer 2 Mappings"].empty())
-        return out;
+    if (!row.contains("Layer 2 Mappings") || row["Layer 2 Mappings"].empty()) return out;
     const json &l2 = row["Layer 2 Mappings"][0];
-    if (!l2.contains("ATM PVC Mapping"))
-        return out;
-    for (const json &m : l2["ATM PVC Mapping"])
-        out.push_back(m.value("ATM PVC Name", "") + "|" + m.value("IP Address", ""));
+    if (!l2.contains("ATM PVC Mapping")) return out;
+    for (const json &m : l2["ATM PVC Mapping"]) out.push_back(m.value("ATM PVC Name", "") + "|" + m.value("IP Address", ""));
     std::sort(out.begin(), out.end());
     return out;
 }
 
 /* The links whose name holds `part`. */
-std::vector<const json *> links_named(const json &model, const std::string &part)
-{
+std::vector<const json *> links_named(const json &model, const std::string &part) {
     std::vector<const json *> out;
     for (const json &link : model["links"])
-        if (link.value("name", "").find(part) != std::string::npos)
-            out.push_back(&link);
+        if (link.value("name", "").find(part) != std::string::npos) out.push_back(&link);
     return out;
 }
 
@@ -4061,8 +3849,7 @@ std::vector<const json *> links_named(const json &model, const std::string &part
 
 // JunOS frame-relay and ATM units in both forms: the hub's multipoint unit maps both spokes by
 // DLCI, the spokes' units carry their DLCI or VCI, and each unit gets its PVC mapping rows.
-TEST(ImportE2E, JunosFrameRelayAndAtmUnitsGetPvcRows)
-{
+TEST(ImportE2E, JunosFrameRelayAndAtmUnitsGetPvcRows) {
     const Import &imp = example("fr-junos");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -4092,8 +3879,7 @@ TEST(ImportE2E, JunosFrameRelayAndAtmUnitsGetPvcRows)
 // A model-assistant file's link between two free router ports becomes a link of the model with
 // its ports' transmitter names; the same link given again with another rate only changes the rate;
 // a link on a port already in use is reported and not made.
-TEST(ImportE2E, ModelAssistantLinksJoinRouterPorts)
-{
+TEST(ImportE2E, ModelAssistantLinksJoinRouterPorts) {
     const fs::path ma = fs::temp_directory_path() / ("pellarin-e2e-" + std::to_string(::getpid()) + "-links.ma");
     {
         std::ofstream out(ma);
@@ -4119,8 +3905,7 @@ TEST(ImportE2E, ModelAssistantLinksJoinRouterPorts)
 // With external AS nodes and edge LANs asked for, the border router's provider peer becomes an
 // external AS node on its uplink (multihop peers on the interface they are reached from) and the
 // lone LAN of a JunOS hub an edge LAN.
-TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated)
-{
+TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated) {
     const Import &imp = example_with("policy-edge", "--option create_ebgp_node=on --option create_edge_lans=on");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -4156,8 +3941,7 @@ TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated)
 // rows facing it, and the VLAN pass gives the inferred switch's new port the far trunk's VLANs
 // (untagged towards a switch) and adds them to the switch's VLAN table; the router ports keep
 // their dot1Q VLANs.
-TEST(ImportE2E, InferredSwitchTakesTheVlansOfAnImportedSwitchPort)
-{
+TEST(ImportE2E, InferredSwitchTakesTheVlansOfAnImportedSwitchPort) {
     const fs::path ma = fs::temp_directory_path() / ("pellarin-e2e-" + std::to_string(::getpid()) + "-uplink.ma");
     {
         std::ofstream out(ma);

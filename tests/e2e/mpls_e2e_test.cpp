@@ -27,8 +27,7 @@ using test_support::quoted;
 namespace {
 
 /* Imports the given files (folder/name -> text) with `--cisco cisco --juniper juniper`. */
-ImportRun import_files(const std::string &tag, const std::map<std::string, std::string> &files)
-{
+ImportRun import_files(const std::string &tag, const std::map<std::string, std::string> &files) {
     test_support::ImportSteps steps;
     steps.before = [&files](const fs::path &work) {
         fs::create_directories(work / "cisco");
@@ -38,16 +37,14 @@ ImportRun import_files(const std::string &tag, const std::map<std::string, std::
     return import_run(PELLARIN_E2E_BIN, "mpls-" + tag, "--cisco cisco --juniper juniper", steps);
 }
 
-void run_ok(const ImportRun &r)
-{
+void run_ok(const ImportRun &r) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
     ASSERT_TRUE(r.model.contains("nodes"));
 }
 
-const json &attrs_of(const json &model, const std::string &name)
-{
+const json &attrs_of(const json &model, const std::string &name) {
     static const json none = json::object();
     const json *node = node_named(model, name);
     EXPECT_NE(node, nullptr) << name;
@@ -55,23 +52,20 @@ const json &attrs_of(const json &model, const std::string &name)
 }
 
 /* Row 0 of a compound or table value; an empty object when there is none. */
-const json &row0(const json &parent, const std::string &column)
-{
+const json &row0(const json &parent, const std::string &column) {
     static const json none = json::object();
     if (!parent.is_object() || !parent.contains(column) || !parent[column].is_array() || parent[column].empty()) return none;
     return parent[column][0];
 }
 
-const json &rows(const json &parent, const std::string &column)
-{
+const json &rows(const json &parent, const std::string &column) {
     static const json empty = json::array();
     if (!parent.is_object() || !parent.contains(column) || !parent[column].is_array()) return empty;
     return parent[column];
 }
 
 /* The saved LSP object of that name; NULL when there is none. */
-const json *lsp_named(const json &model, const std::string &name)
-{
+const json *lsp_named(const json &model, const std::string &name) {
     if (!model.contains("paths")) return nullptr;
     for (const json &p : model["paths"])
         if (p.value("name", "") == name) return &p;
@@ -79,12 +73,11 @@ const json *lsp_named(const json &model, const std::string &name)
 }
 
 /* "prefix -> LSP" of each traffic-mapping row of the node's MPLS parameters. */
-std::string traffic_mapping(const json &attrs)
-{
+std::string traffic_mapping(const json &attrs) {
     std::string out;
     for (const json &r : rows(row0(attrs, "MPLS Parameters"), "Traffic Mapping Configuration"))
-        out += r.value("FEC/Destination Prefix", "?") + " -> " +
-               row0(row0(r, "LSP"), "Primary LSPs").value("LSP Name", "?") + ";";
+        out +=
+            r.value("FEC/Destination Prefix", "?") + " -> " + row0(row0(r, "LSP"), "Primary LSPs").value("LSP Name", "?") + ";";
     return out;
 }
 
@@ -111,8 +104,7 @@ const char kHeadSet[] = "set system host-name pe-j\n"
 
 /* The head end alone: its LSP, whose tail is not imported, is in its MPLS parameters, mapped to
  * the egress address, as the head end resolves that address onto it. */
-TEST(MplsE2E, JunosHeadEndShowsItsLspWithoutItsTail)
-{
+TEST(MplsE2E, JunosHeadEndShowsItsLspWithoutItsTail) {
     for (const auto &[form, text] : {std::pair<const char *, const char *>{"braces", kHeadBraces}, {"set", kHeadSet}}) {
         SCOPED_TRACE(form);
         const ImportRun r = import_files(std::string("head-") + form, {{"juniper/pe-j.conf", text}});
@@ -128,17 +120,16 @@ TEST(MplsE2E, JunosHeadEndShowsItsLspWithoutItsTail)
 
 /* `install` adds its prefixes after the egress address, which is not mapped twice, nor at all
  * with `no-install-to-address`. */
-TEST(MplsE2E, JunosInstalledPrefixesFollowTheEgressAddress)
-{
-    const ImportRun r = import_files(
-        "install", {{"juniper/pe-j.conf", "set system host-name pe-j\n"
-                                          "set protocols mpls label-switched-path a to 10.255.1.2\n"
-                                          "set protocols mpls label-switched-path a install 10.9.0.0/16\n"
-                                          "set protocols mpls label-switched-path b to 10.255.1.3\n"
-                                          "set protocols mpls label-switched-path b install 10.255.1.3/32\n"
-                                          "set protocols mpls label-switched-path c to 10.255.1.4\n"
-                                          "set protocols mpls label-switched-path c no-install-to-address\n"
-                                          "set protocols mpls label-switched-path c install 10.8.0.0/16\n"}});
+TEST(MplsE2E, JunosInstalledPrefixesFollowTheEgressAddress) {
+    const ImportRun r =
+        import_files("install", {{"juniper/pe-j.conf", "set system host-name pe-j\n"
+                                                       "set protocols mpls label-switched-path a to 10.255.1.2\n"
+                                                       "set protocols mpls label-switched-path a install 10.9.0.0/16\n"
+                                                       "set protocols mpls label-switched-path b to 10.255.1.3\n"
+                                                       "set protocols mpls label-switched-path b install 10.255.1.3/32\n"
+                                                       "set protocols mpls label-switched-path c to 10.255.1.4\n"
+                                                       "set protocols mpls label-switched-path c no-install-to-address\n"
+                                                       "set protocols mpls label-switched-path c install 10.8.0.0/16\n"}});
     run_ok(r);
     EXPECT_EQ(traffic_mapping(attrs_of(r.model, "pe-j")),
               "10.255.1.2/32 -> a;10.9.0.0/16 -> a;10.255.1.3/32 -> b;10.8.0.0/16 -> c;");
@@ -148,8 +139,7 @@ TEST(MplsE2E, JunosInstalledPrefixesFollowTheEgressAddress)
  * parameters (the rest inherited from the LSP), standby and adaptive are the path's, and a
  * setting the model has no place for on a path is reported with its line. No retry setting is
  * configured, so none is shown. */
-TEST(MplsE2E, JunosPathSettingsReachThePath)
-{
+TEST(MplsE2E, JunosPathSettingsReachThePath) {
     const std::string head = "system { host-name pe-j; }\n"
                              "interfaces {\n"
                              "    ge-0/0/0 { unit 0 { family inet { address 10.0.23.1/30; } family mpls; } }\n"
@@ -217,8 +207,7 @@ TEST(MplsE2E, JunosPathSettingsReachThePath)
 
 /* GRE and multipoint GRE tunnels are no traffic-engineering LSPs: no MPLS, no RSVP. A TE
  * tunnel still is one. */
-TEST(MplsE2E, GreTunnelsAreNoLsps)
-{
+TEST(MplsE2E, GreTunnelsAreNoLsps) {
     const std::string gre = "hostname hub\n"
                             "interface GigabitEthernet0/0\n ip address 198.51.100.4 255.255.255.0\n!\n"
                             "interface Tunnel0\n ip address 10.40.0.1 255.255.255.0\n tunnel source GigabitEthernet0/0\n"
@@ -241,8 +230,7 @@ TEST(MplsE2E, GreTunnelsAreNoLsps)
 
 /* "l2vpn xconnect context" is IOS: the file keeps the IOS LDP values; an IOS-XR "l2vpn" block
  * with an xconnect group still tells an IOS-XR file. */
-TEST(MplsE2E, IosL2vpnContextIsNoIosXrFile)
-{
+TEST(MplsE2E, IosL2vpnContextIsNoIosXrFile) {
     const std::string ios = "hostname pe-a\n"
                             "mpls label protocol ldp\n"
                             "interface GigabitEthernet0/0\n ip address 10.60.0.1 255.255.255.252\n mpls ip\n!\n"

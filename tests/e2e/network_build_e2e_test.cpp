@@ -38,15 +38,13 @@ fs::path examples() { return test_support::source_dir() / "examples"; }
 class TempRoot {
 public:
     explicit TempRoot(const std::string &tag)
-        : old_(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : ""), had_(std::getenv("TMPDIR") != nullptr)
-    {
+        : old_(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : ""), had_(std::getenv("TMPDIR") != nullptr) {
         path_ = fs::temp_directory_path() / ("pellarin-netb-" + std::to_string(::getpid()) + "-" + tag);
         fs::remove_all(path_);
         fs::create_directories(path_);
         ::setenv("TMPDIR", path_.c_str(), 1);
     }
-    ~TempRoot()
-    {
+    ~TempRoot() {
         if (had_) ::setenv("TMPDIR", old_.c_str(), 1);
         else ::unsetenv("TMPDIR");
         std::error_code ec;
@@ -60,23 +58,20 @@ private:
     bool had_;
 };
 
-std::set<std::string> node_names(const json &model)
-{
+std::set<std::string> node_names(const json &model) {
     std::set<std::string> names;
     for (const json &n : model["nodes"]) names.insert(n.value("name", ""));
     return names;
 }
 
-int count_of(const std::string &text, const std::string &pattern)
-{
+int count_of(const std::string &text, const std::string &pattern) {
     const std::regex re(pattern);
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
 }
 
 /* The element of node `name` in the description, from its start tag to its end tag; "" when
  * there is none. */
-std::string node_element(const std::string &xml, const std::string &name)
-{
+std::string node_element(const std::string &xml, const std::string &name) {
     const size_t at = xml.find("<node name=\"" + name + "\"");
     if (at == std::string::npos) return "";
     const size_t end = xml.find("</node>", at);
@@ -84,8 +79,7 @@ std::string node_element(const std::string &xml, const std::string &name)
 }
 
 /* Whether the run logged an entry holding `message` and naming `node` after it. */
-bool logged_for(const std::string &err, const std::string &message, const std::string &node)
-{
+bool logged_for(const std::string &err, const std::string &message, const std::string &node) {
     for (size_t at = err.find(message); at != std::string::npos; at = err.find(message, at + 1)) {
         const size_t title = err.rfind("Device Import:", at);
         const std::string rest = err.substr(at + message.size(), 200);
@@ -95,8 +89,7 @@ bool logged_for(const std::string &err, const std::string &message, const std::s
 }
 
 /* The node's saved ports as name -> type. */
-std::map<std::string, std::string> ports_of(const json &node)
-{
+std::map<std::string, std::string> ports_of(const json &node) {
     std::map<std::string, std::string> ports;
     if (!node.contains("ports")) return ports;
     for (const json &p : node["ports"]) ports[p[0].get<std::string>()] = p[1].get<std::string>();
@@ -104,8 +97,7 @@ std::map<std::string, std::string> ports_of(const json &node)
 }
 
 /* Steps that write one configuration file into the folder "cfg" of the run. */
-ImportSteps config_file(const std::string &name, const std::string &text)
-{
+ImportSteps config_file(const std::string &name, const std::string &text) {
     ImportSteps steps;
     steps.before = [name, text](const fs::path &work) {
         fs::create_directories(work / "cfg");
@@ -115,12 +107,11 @@ ImportSteps config_file(const std::string &name, const std::string &text)
 }
 
 /* `pellarin show p.json ARGS` in the run's folder, into the run's `saved`. */
-ImportSteps show_after(const std::string &args)
-{
+ImportSteps show_after(const std::string &args) {
     ImportSteps steps;
     steps.after = [args](const fs::path &work, ImportRun &r) {
-        const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json " + args +
-                                " >show.txt 2>&1";
+        const std::string cmd =
+            "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json " + args + " >show.txt 2>&1";
         if (std::system(cmd.c_str()) != 0) r.saved = "show failed";
         else r.saved = read_file(work / "show.txt");
     };
@@ -133,8 +124,7 @@ struct BgpOfNode {
     json bgp;
     std::map<std::string, json> neighbors;
 };
-BgpOfNode bgp_of(const std::string &tag, const std::string &host, const std::string &text)
-{
+BgpOfNode bgp_of(const std::string &tag, const std::string &host, const std::string &text) {
     BgpOfNode out;
     const ImportRun run = import_run(PELLARIN_E2E_BIN, tag, "--cisco cfg", config_file(host + ".cfg", text));
     const json *node = run.status == 0 ? node_named(run.model, host) : nullptr;
@@ -152,15 +142,13 @@ BgpOfNode bgp_of(const std::string &tag, const std::string &host, const std::str
 // The description holds a node element per imported device (routers with their interfaces,
 // switches with their switch ports) below the subnet "Imported Network"; the run imports it
 // into the model that already holds those nodes, which leaves every node once.
-TEST(NetworkBuildE2E, XmlNetworkDescriptionOfTheRunsDevices)
-{
+TEST(NetworkBuildE2E, XmlNetworkDescriptionOfTheRunsDevices) {
     struct Case {
         const char *example;
         const char *router;
         const char *router_port;
         const char *switch_node; // a switch of the example, or ""
-    } cases[] = {{"fr-hub-spoke", "fr-hub", "Serial0/0", ""},
-                 {"switched-campus", "campus-rtr", "GigabitEthernet0/0", "acc-sw1"}};
+    } cases[] = {{"fr-hub-spoke", "fr-hub", "Serial0/0", ""}, {"switched-campus", "campus-rtr", "GigabitEthernet0/0", "acc-sw1"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.example);
         const std::string dirs = "--both " + quoted((examples() / c.example).string()) + " --subfolders";
@@ -194,9 +182,10 @@ TEST(NetworkBuildE2E, XmlNetworkDescriptionOfTheRunsDevices)
                   std::string::npos)
             << c.router << " lists " << c.router_port;
         if (*c.switch_node)
-            EXPECT_TRUE(std::regex_search(node_element(xml, c.switch_node),
-                                          std::regex("^<node [^>]*type=\"switch\"[^>]*>\\s*<port name=\"([^\"]+)\" type=\"ethernet:[^\"]+\">\\s*"
-                                                     "<characteristic name=\"Port Name\" value=\"\\1\"/>")))
+            EXPECT_TRUE(std::regex_search(
+                node_element(xml, c.switch_node),
+                std::regex("^<node [^>]*type=\"switch\"[^>]*>\\s*<port name=\"([^\"]+)\" type=\"ethernet:[^\"]+\">\\s*"
+                           "<characteristic name=\"Port Name\" value=\"\\1\"/>")))
                 << c.switch_node << " starts with its switch ports";
         /* Importing the description made nothing new. */
         EXPECT_EQ(node_names(model), node_names(plain.model));
@@ -207,15 +196,15 @@ TEST(NetworkBuildE2E, XmlNetworkDescriptionOfTheRunsDevices)
 // Every node keeps the ports it was made with and their types in the project, and
 // `pellarin show --node` lists them; an interface a model-assistant link names takes a serial
 // type (of its rate) unless "device_import.create_serial_cloud" is FALSE.
-TEST(NetworkBuildE2E, NodePortsKeepTheirTypes)
-{
+TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
     const std::string dirs = "--cisco " + quoted((examples() / "fr-hub-spoke" / "cisco").string());
     const ImportRun run = import_run(PELLARIN_E2E_BIN, "ports", dirs, show_after("--node fr-hub"));
     ASSERT_EQ(run.status, 0) << run.err;
     const json *hub = node_named(run.model, "fr-hub");
     ASSERT_NE(hub, nullptr);
     const std::map<std::string, std::string> ports = ports_of(*hub);
-    EXPECT_EQ(ports, (std::map<std::string, std::string>{{"GigabitEthernet0/0", "ethernet:1000BaseX"}, {"Serial0/0", "serial:DS1"}}));
+    EXPECT_EQ(ports,
+              (std::map<std::string, std::string>{{"GigabitEthernet0/0", "ethernet:1000BaseX"}, {"Serial0/0", "serial:DS1"}}));
     EXPECT_TRUE(std::regex_search(run.saved, std::regex("  ports:\n    GigabitEthernet0/0 +ethernet:1000BaseX\n"
                                                         "    Serial0/0 +serial:DS1\n")))
         << run.saved;
@@ -242,15 +231,15 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes)
         ASSERT_NE(h, nullptr);
         const std::map<std::string, std::string> typed = ports_of(*h);
         /* The Ethernet port the link names takes the serial type of its rate; the other keeps its own. */
-        EXPECT_EQ(typed, (std::map<std::string, std::string>{
-                             {"GigabitEthernet0/0", c.serial ? "serial:DS0" : "ethernet:1000BaseX"}, {"Serial0/0", "serial:DS1"}}));
+        EXPECT_EQ(typed,
+                  (std::map<std::string, std::string>{{"GigabitEthernet0/0", c.serial ? "serial:DS0" : "ethernet:1000BaseX"},
+                                                      {"Serial0/0", "serial:DS1"}}));
     }
 }
 
 // A node is found by any of its other names: the host name as configured, the AS number and
 // its interface addresses, also in a project loaded again.
-TEST(NetworkBuildE2E, NodeIsFoundByItsOtherNames)
-{
+TEST(NetworkBuildE2E, NodeIsFoundByItsOtherNames) {
     ImportSteps steps = config_file("core.cfg", "hostname core.r1\n!\n"
                                                 "interface GigabitEthernet0/0\n ip address 10.77.1.1 255.255.255.0\n!\n"
                                                 "interface Loopback0\n ip address 10.77.255.1 255.255.255.255\n!\n"
@@ -259,8 +248,7 @@ TEST(NetworkBuildE2E, NodeIsFoundByItsOtherNames)
         const std::vector<std::string> names = {"core-r1", "core.r1", "AS_65001", "10.77.1.1/24", "10.77.255.1"};
         auto show = [&work](const std::vector<std::string> &asked, int &rc) {
             std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json";
-            for (const std::string &name : asked)
-                cmd += " --node " + quoted(name);
+            for (const std::string &name : asked) cmd += " --node " + quoted(name);
             rc = std::system((cmd + " >show.txt 2>&1").c_str());
             return read_file(work / "show.txt");
         };
@@ -291,8 +279,7 @@ TEST(NetworkBuildE2E, NodeIsFoundByItsOtherNames)
 // Model-assistant locations are placed as they are attached: a city or exchange the host does
 // not know is logged with the node it was meant for; a known one and a latitude/longitude pair
 // log nothing.
-TEST(NetworkBuildE2E, UnknownLocationsAreLogged)
-{
+TEST(NetworkBuildE2E, UnknownLocationsAreLogged) {
     ImportSteps steps;
     steps.before = [](const fs::path &work) {
         std::ofstream(work / "places.ma") << "location_specifications\n"
@@ -312,22 +299,22 @@ TEST(NetworkBuildE2E, UnknownLocationsAreLogged)
 // A neighbour of a peer group takes the group's remote AS, update source, timers, description
 // and per-family settings where it sets none itself, and keeps what it sets; the group keeps its
 // own row.
-TEST(NetworkBuildE2E, PeerGroupMembersTakeTheGroupsSettings)
-{
-    const BgpOfNode g1 = bgp_of("bgp-groups", "g1", "hostname g1\n!\n"
-                                                    "interface Loopback0\n ip address 10.0.0.1 255.255.255.255\n!\n"
-                                                    "router bgp 65001\n"
-                                                    " neighbor IBGP peer-group\n"
-                                                    " neighbor IBGP remote-as 65001\n"
-                                                    " neighbor IBGP update-source Loopback0\n"
-                                                    " neighbor IBGP timers 10 30\n"
-                                                    " neighbor IBGP description core mesh\n"
-                                                    " neighbor IBGP next-hop-self\n"
-                                                    " neighbor 10.0.0.2 peer-group IBGP\n"
-                                                    " neighbor 10.0.0.3 peer-group IBGP\n"
-                                                    " neighbor 10.0.0.3 timers 5 15\n"
-                                                    " neighbor 10.0.0.3 description own words\n"
-                                                    "!\nend\n");
+TEST(NetworkBuildE2E, PeerGroupMembersTakeTheGroupsSettings) {
+    const BgpOfNode g1 = bgp_of("bgp-groups", "g1",
+                                "hostname g1\n!\n"
+                                "interface Loopback0\n ip address 10.0.0.1 255.255.255.255\n!\n"
+                                "router bgp 65001\n"
+                                " neighbor IBGP peer-group\n"
+                                " neighbor IBGP remote-as 65001\n"
+                                " neighbor IBGP update-source Loopback0\n"
+                                " neighbor IBGP timers 10 30\n"
+                                " neighbor IBGP description core mesh\n"
+                                " neighbor IBGP next-hop-self\n"
+                                " neighbor 10.0.0.2 peer-group IBGP\n"
+                                " neighbor 10.0.0.3 peer-group IBGP\n"
+                                " neighbor 10.0.0.3 timers 5 15\n"
+                                " neighbor 10.0.0.3 description own words\n"
+                                "!\nend\n");
     const std::map<std::string, json> &rows = g1.neighbors;
     struct Case {
         const char *peer;
@@ -357,42 +344,42 @@ TEST(NetworkBuildE2E, PeerGroupMembersTakeTheGroupsSettings)
 // where it sets none itself; a neighbour that inherits a policy template in a family takes the
 // template's route maps and send-community there (and those of the policy template it inherits),
 // beside its own. Each keeps naming the templates it inherits.
-TEST(NetworkBuildE2E, TemplateInheritorsTakeTheTemplatesSettings)
-{
-    const BgpOfNode t1 = bgp_of("bgp-templates", "t1", "hostname t1\n!\n"
-                                                    "interface Loopback0\n ip address 10.0.0.1 255.255.255.255\n!\n"
-                                                    "router bgp 65001\n"
-                                                    " template peer-session BASE\n"
-                                                    "  remote-as 65001\n"
-                                                    "  update-source Loopback0\n"
-                                                    "  timers 10 30\n"
-                                                    " exit-peer-session\n"
-                                                    " template peer-session IBGP\n"
-                                                    "  inherit peer-session BASE\n"
-                                                    "  description core mesh\n"
-                                                    " exit-peer-session\n"
-                                                    " template peer-policy COMMON\n"
-                                                    "  send-community both\n"
-                                                    "  route-map COMMON-OUT out\n"
-                                                    " exit-peer-policy\n"
-                                                    " template peer-policy RR\n"
-                                                    "  route-map RR-IN in\n"
-                                                    "  inherit peer-policy COMMON 10\n"
-                                                    " exit-peer-policy\n"
-                                                    " neighbor 10.0.0.2 inherit peer-session IBGP\n"
-                                                    " neighbor 10.0.0.3 remote-as 65003\n"
-                                                    " neighbor 10.0.0.3 inherit peer-session IBGP\n"
-                                                    " neighbor 10.0.0.3 timers 5 15\n"
-                                                    " neighbor 10.0.0.3 description own words\n"
-                                                    " address-family ipv4\n"
-                                                    "  neighbor 10.0.0.2 activate\n"
-                                                    "  neighbor 10.0.0.2 inherit peer-policy RR\n"
-                                                    "  neighbor 10.0.0.3 activate\n"
-                                                    "  neighbor 10.0.0.3 send-community\n"
-                                                    "  neighbor 10.0.0.3 route-map OWN-IN in\n"
-                                                    "  neighbor 10.0.0.3 inherit peer-policy RR\n"
-                                                    " exit-address-family\n"
-                                                    "!\nend\n");
+TEST(NetworkBuildE2E, TemplateInheritorsTakeTheTemplatesSettings) {
+    const BgpOfNode t1 = bgp_of("bgp-templates", "t1",
+                                "hostname t1\n!\n"
+                                "interface Loopback0\n ip address 10.0.0.1 255.255.255.255\n!\n"
+                                "router bgp 65001\n"
+                                " template peer-session BASE\n"
+                                "  remote-as 65001\n"
+                                "  update-source Loopback0\n"
+                                "  timers 10 30\n"
+                                " exit-peer-session\n"
+                                " template peer-session IBGP\n"
+                                "  inherit peer-session BASE\n"
+                                "  description core mesh\n"
+                                " exit-peer-session\n"
+                                " template peer-policy COMMON\n"
+                                "  send-community both\n"
+                                "  route-map COMMON-OUT out\n"
+                                " exit-peer-policy\n"
+                                " template peer-policy RR\n"
+                                "  route-map RR-IN in\n"
+                                "  inherit peer-policy COMMON 10\n"
+                                " exit-peer-policy\n"
+                                " neighbor 10.0.0.2 inherit peer-session IBGP\n"
+                                " neighbor 10.0.0.3 remote-as 65003\n"
+                                " neighbor 10.0.0.3 inherit peer-session IBGP\n"
+                                " neighbor 10.0.0.3 timers 5 15\n"
+                                " neighbor 10.0.0.3 description own words\n"
+                                " address-family ipv4\n"
+                                "  neighbor 10.0.0.2 activate\n"
+                                "  neighbor 10.0.0.2 inherit peer-policy RR\n"
+                                "  neighbor 10.0.0.3 activate\n"
+                                "  neighbor 10.0.0.3 send-community\n"
+                                "  neighbor 10.0.0.3 route-map OWN-IN in\n"
+                                "  neighbor 10.0.0.3 inherit peer-policy RR\n"
+                                " exit-address-family\n"
+                                "!\nend\n");
     const std::map<std::string, json> &rows = t1.neighbors;
     struct Case {
         const char *peer;

@@ -36,16 +36,13 @@ struct Outcome {
     std::string messages, summaries, listing, project;
 };
 
-void mask(std::string &text, const std::string &from, const std::string &to)
-{
-    if (from.empty())
-        return;
+void mask(std::string &text, const std::string &from, const std::string &to) {
+    if (from.empty()) return;
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
-Outcome import_with_threads(const std::string &threads, const std::string &args)
-{
+Outcome import_with_threads(const std::string &threads, const std::string &args) {
     setenv("PELLARIN_PARSE_THREADS", threads.c_str(), 1);
     setenv("PELLARIN_FIXED_TIME", "2026-06-01 12:00:00", 1);
     Outcome out;
@@ -55,12 +52,10 @@ Outcome import_with_threads(const std::string &threads, const std::string &args)
         for (const auto &e : fs::recursive_directory_iterator(work)) {
             const std::string rel = fs::relative(e.path(), work).string();
             names.push_back(rel);
-            if (rel.find("-dci_summary-") != std::string::npos)
-                out.summaries += rel + "\n" + read_file(e.path()) + "\f\n";
+            if (rel.find("-dci_summary-") != std::string::npos) out.summaries += rel + "\n" + read_file(e.path()) + "\f\n";
         }
         std::sort(names.begin(), names.end());
-        for (const std::string &n : names)
-            out.listing += n + "\n";
+        for (const std::string &n : names) out.listing += n + "\n";
         /* The phase times are the only lines that may differ between two runs. */
         std::istringstream lines(run.err);
         for (std::string line; std::getline(lines, line);)
@@ -99,8 +94,7 @@ Outcome import_with_threads(const std::string &threads, const std::string &args)
 
 /* A folder of many small files, each with statements the plugins report with file and line, two
  * of one host name, and files that are no configuration. */
-fs::path generated_network()
-{
+fs::path generated_network() {
     const fs::path dir = fs::temp_directory_path() / ("pellarin-parse-threads-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "sub");
@@ -117,12 +111,14 @@ fs::path generated_network()
             << "set system host-name jgen-" << i << "\nset interfaces ge-0/0/0 unit 0 family inet address 10.79." << i
             << ".1/24\nset protocols mpls admin-group x" << i << "\n";
     std::ofstream(dir / "notes.txt") << "Back up the routers on Friday.\n";
-    std::ofstream(dir / "image.bin", std::ios::binary) << std::string("\x7f" "ELF\x02\x01\x01", 7) << std::string(100, '\0');
+    std::ofstream(dir / "image.bin", std::ios::binary) << std::string("\x7f"
+                                                                      "ELF\x02\x01\x01",
+                                                                      7)
+                                                       << std::string(100, '\0');
     return dir;
 }
 
-TEST(ParseThreads, ImportSameWithOneAndSeveralThreads)
-{
+TEST(ParseThreads, ImportSameWithOneAndSeveralThreads) {
     const fs::path generated = generated_network();
     std::string args = "--both " + quoted(generated.string()) + " --both " + quoted((source_dir() / "examples").string());
     std::error_code ec;

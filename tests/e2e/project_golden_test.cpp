@@ -45,8 +45,7 @@ namespace {
 using test_support::quoted;
 using test_support::read_file;
 
-fs::path source_dir()
-{
+fs::path source_dir() {
     const char *src = std::getenv("PELLARIN_SOURCE_DIR");
     return src != nullptr ? fs::path(src) : fs::path(PELLARIN_TEST_SOURCE_DIR);
 }
@@ -54,7 +53,7 @@ fs::path source_dir()
 fs::path golden_dir() { return source_dir() / "tests" / "golden" / "projects"; }
 
 struct Network {
-    std::string name;   // the dump's file name without ".json"
+    std::string name; // the dump's file name without ".json"
     fs::path dir;
     std::string shared; // for a sample: its folder under the shared data, else empty
 };
@@ -63,22 +62,19 @@ struct Network {
 // every build (GoogleTest would otherwise print the object's bytes, pointers included).
 void PrintTo(const Network &net, std::ostream *os) { *os << net.name; }
 
-std::vector<Network> networks()
-{
+std::vector<Network> networks() {
     std::vector<Network> out;
     std::error_code ec;
     auto folders = [&](const fs::path &parent) {
         std::vector<std::string> names;
         if (fs::is_directory(parent, ec))
             for (const auto &e : fs::directory_iterator(parent))
-                if (e.is_directory())
-                    names.push_back(e.path().filename().string());
+                if (e.is_directory()) names.push_back(e.path().filename().string());
         return names;
     };
     std::vector<std::string> examples = folders(source_dir() / "examples");
     std::sort(examples.begin(), examples.end());
-    for (const std::string &name : examples)
-        out.push_back({"example-" + name, source_dir() / "examples" / name, ""});
+    for (const std::string &name : examples) out.push_back({"example-" + name, source_dir() / "examples" / name, ""});
     // The samples present and the samples of the kept dumps, so that an absent one shows as skipped.
     const std::string prefix = "sample-";
     std::vector<std::string> samples = folders(test_support::shared_data_path("samples"));
@@ -96,13 +92,11 @@ std::vector<Network> networks()
 }
 
 // Replaces every occurrence of `from` in the strings of `j` by `to`.
-void replace_in_strings(json &j, const std::vector<std::pair<std::string, std::string>> &marks, const std::regex &dates)
-{
+void replace_in_strings(json &j, const std::vector<std::pair<std::string, std::string>> &marks, const std::regex &dates) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         for (const auto &[from, to] : marks) {
-            if (from.empty())
-                continue;
+            if (from.empty()) continue;
             for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
                 s.replace(at, from.size(), to);
         }
@@ -111,22 +105,18 @@ void replace_in_strings(json &j, const std::vector<std::pair<std::string, std::s
         for (size_t c = s.find(':'); c != std::string::npos && !timed; c = s.find(':', c + 1))
             timed = c > 0 && c + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[c - 1])) &&
                     std::isdigit(static_cast<unsigned char>(s[c + 1]));
-        if (timed)
-            s = std::regex_replace(s, dates, "<TIME>");
+        if (timed) s = std::regex_replace(s, dates, "<TIME>");
         j = s;
         return;
     }
     if (j.is_object() || j.is_array())
-        for (auto &v : j)
-            replace_in_strings(v, marks, dates);
+        for (auto &v : j) replace_in_strings(v, marks, dates);
 }
 
 // The canonical dump of a saved project: its content with sorted keys, run-specific texts marked.
-std::string canonical_dump(const std::string &project_text, const std::vector<std::pair<std::string, std::string>> &marks)
-{
+std::string canonical_dump(const std::string &project_text, const std::vector<std::pair<std::string, std::string>> &marks) {
     json j = test_support::project_json(project_text);
-    if (j.is_discarded())
-        throw std::runtime_error("the saved project is no JSON");
+    if (j.is_discarded()) throw std::runtime_error("the saved project is no JSON");
     // Dates and times as the import writes them ("Sat Dec 12 21:53:24 2026", "2026-12-12 21:53:24",
     // "21:53:24"): the moment of the run, not content.
     static const std::regex dates(
@@ -136,8 +126,7 @@ std::string canonical_dump(const std::string &project_text, const std::vector<st
 }
 
 // The first line where two texts differ, with a few lines of each around it.
-std::string first_difference(const std::string &want, const std::string &got)
-{
+std::string first_difference(const std::string &want, const std::string &got) {
     std::istringstream a(want), b(got);
     std::string la, lb;
     int line = 0;
@@ -145,25 +134,21 @@ std::string first_difference(const std::string &want, const std::string &got)
     while (true) {
         bool ha = static_cast<bool>(std::getline(a, la)), hb = static_cast<bool>(std::getline(b, lb));
         ++line;
-        if (!ha && !hb)
-            return "(no difference)";
+        if (!ha && !hb) return "(no difference)";
         if (!ha || !hb || la != lb) {
             std::string out = "first difference at line " + std::to_string(line) + ":\n";
-            for (const auto &l : before)
-                out += "    " + l + "\n";
+            for (const auto &l : before) out += "    " + l + "\n";
             out += "  - " + (ha ? la : std::string("(end)")) + "\n  + " + (hb ? lb : std::string("(end)")) + "\n";
             return out;
         }
         before.push_back(la);
-        if (before.size() > 6)
-            before.erase(before.begin());
+        if (before.size() > 6) before.erase(before.begin());
     }
 }
 
 class ProjectGolden : public ::testing::TestWithParam<Network> {};
 
-TEST_P(ProjectGolden, SavedProjectMatchesItsCanonicalDump)
-{
+TEST_P(ProjectGolden, SavedProjectMatchesItsCanonicalDump) {
     const Network &net = GetParam();
     if (!net.shared.empty()) {
         SHARED_DATA_DIR(sample, net.shared);
@@ -200,20 +185,17 @@ TEST_P(ProjectGolden, SavedProjectMatchesItsCanonicalDump)
     EXPECT_TRUE(want == got) << net.name << ": the imported content changed; " << first_difference(want, got);
 }
 
-std::string test_name(const ::testing::TestParamInfo<Network> &info)
-{
+std::string test_name(const ::testing::TestParamInfo<Network> &info) {
     std::string s = info.param.name;
     for (char &c : s)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, ProjectGolden, ::testing::ValuesIn(networks()), test_name);
 
 // The samples are part of what the dumps guard: a CI run without them is not a check.
-TEST(ProjectGoldenSetup, SamplesPresentInCi)
-{
+TEST(ProjectGoldenSetup, SamplesPresentInCi) {
     std::error_code ec;
     if (test_support::ci_run()) {
         EXPECT_TRUE(fs::is_directory(test_support::shared_data_path("samples"), ec));

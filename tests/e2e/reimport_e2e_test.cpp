@@ -31,8 +31,7 @@ using test_support::quoted;
 
 namespace {
 
-fs::path source_dir()
-{
+fs::path source_dir() {
     const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
     return env && *env ? fs::path(env) : fs::path(PELLARIN_REIMPORT_E2E_SOURCE_DIR);
 }
@@ -41,13 +40,11 @@ fs::path source_dir()
 class Work {
 public:
     explicit Work(const std::string &tag)
-        : path_(fs::temp_directory_path() / ("pellarin-reimport-" + std::to_string(::getpid()) + "-" + tag))
-    {
+        : path_(fs::temp_directory_path() / ("pellarin-reimport-" + std::to_string(::getpid()) + "-" + tag)) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
-    ~Work()
-    {
+    ~Work() {
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
@@ -58,8 +55,7 @@ public:
 
     /* `pellarin import --both DIR --subfolders OPTIONS --project p.json` in the folder; fails the
      * test on a bad exit status or a sanitizer report, and returns the saved project. */
-    json import(const fs::path &dir, const std::string &options = "")
-    {
+    json import(const fs::path &dir, const std::string &options = "") {
         const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
         const std::string cmd = "cd " + quoted(path_.string()) + " && " + env + quoted(PELLARIN_E2E_BIN) + " import --both " +
                                 quoted(dir.string()) + " --subfolders " + options + " --project p.json >out.txt 2>err.txt";
@@ -72,12 +68,10 @@ public:
     }
 
     /* A folder of configuration files below the work folder. */
-    fs::path configs(const std::string &name, const std::map<std::string, std::string> &files)
-    {
+    fs::path configs(const std::string &name, const std::map<std::string, std::string> &files) {
         const fs::path dir = path_ / name;
         fs::create_directories(dir);
-        for (const auto &[file, text] : files)
-            std::ofstream(dir / file) << text;
+        for (const auto &[file, text] : files) std::ofstream(dir / file) << text;
         return dir;
     }
 
@@ -87,22 +81,18 @@ private:
 
 /* "IP Address" of each "Frame Relay PVC Mapping" row of the subinterface `sub` of `intf`, as
  * "address" or "address broadcast", in address order (a reimport may write them in another order). */
-std::vector<std::string> fr_rows(const json &model, const std::string &host, const std::string &intf, const std::string &sub)
-{
+std::vector<std::string> fr_rows(const json &model, const std::string &host, const std::string &intf, const std::string &sub) {
     std::vector<std::string> out;
     const json *node = node_named(model, host);
-    if (!node)
-        return {"no node " + host};
+    if (!node) return {"no node " + host};
     for (const json &row : (*node)["attributes"]["IP Routing Parameters"][0]["Interface Information"]) {
         if (row.value("Name", "") != intf || !row.contains("Subinterface Information") ||
             !row["Subinterface Information"].is_array())
             continue;
         for (const json &s : row["Subinterface Information"]) {
-            if (s.value("Name", "") != sub)
-                continue;
+            if (s.value("Name", "") != sub) continue;
             const json l2 = s.value("Layer 2 Mappings", json());
-            if (!l2.is_array() || l2.empty() || !l2[0].contains("Frame Relay PVC Mapping"))
-                continue;
+            if (!l2.is_array() || l2.empty() || !l2[0].contains("Frame Relay PVC Mapping")) continue;
             for (const json &m : l2[0]["Frame Relay PVC Mapping"])
                 out.push_back(m.value("IP Address", "") + (m.value("Broadcast", "") == "Enabled" ? " broadcast" : ""));
         }
@@ -112,23 +102,19 @@ std::vector<std::string> fr_rows(const json &model, const std::string &host, con
 }
 
 /* The links of a saved project as "a/port <-> b/port (model)". */
-std::multiset<std::string> links_with_models(const json &model)
-{
+std::multiset<std::string> links_with_models(const json &model) {
     std::multiset<std::string> out;
     for (const json &link : model["links"]) {
         std::string ends[2];
-        for (int e = 0; e < 2; ++e)
-            ends[e] = link["ends"][e].value("name", "") + "/" + link["ends"][e].value("port", "");
-        if (ends[1] < ends[0])
-            std::swap(ends[0], ends[1]);
+        for (int e = 0; e < 2; ++e) ends[e] = link["ends"][e].value("name", "") + "/" + link["ends"][e].value("port", "");
+        if (ends[1] < ends[0]) std::swap(ends[0], ends[1]);
         out.insert(ends[0] + " <-> " + ends[1] + " (" + link["attributes"].value("model", "") + ")");
     }
     return out;
 }
 
 /* The mapping rows of the three routers of the frame-relay example, as a full import writes them. */
-void expect_fr_rows(const json &model)
-{
+void expect_fr_rows(const json &model) {
     EXPECT_EQ(fr_rows(model, "fr-hub", "Serial0/0", "Serial0/0.1"),
               (std::vector<std::string>{"10.20.0.2 broadcast", "10.20.0.3"}));
     EXPECT_EQ(fr_rows(model, "fr-spoke1", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{"10.20.0.1", "10.20.0.3"}));
@@ -140,8 +126,7 @@ void expect_fr_rows(const json &model)
 // The frame-relay example imported, then imported again into the same project: by a merge (twice),
 // a reimport of the selected devices and a reimport of the modified files. Every reimported
 // router lists its PVC mapping rows again, once each, and the links stay those of the first import.
-TEST(ReimportE2E, FrameRelayMappingRowsSurviveMergeAndModifiedRuns)
-{
+TEST(ReimportE2E, FrameRelayMappingRowsSurviveMergeAndModifiedRuns) {
     Work work("fr");
     const fs::path dir = work.configs("fr", {});
     for (const auto &entry : fs::directory_iterator(source_dir() / "examples" / "fr-hub-spoke" / "cisco"))
@@ -173,8 +158,7 @@ TEST(ReimportE2E, FrameRelayMappingRowsSurviveMergeAndModifiedRuns)
 // Only the hub merged again: its rows come back from its file, the spokes keep theirs (under the
 // PVCs made again), and no link is added beside the spoke-to-spoke PVC. A hub whose new file no
 // longer maps fr-spoke2 loses that row and that PVC; fr-spoke2 loses its row for it too.
-TEST(ReimportE2E, HubAloneMergedKeepsTheSpokesAndAddsNoLink)
-{
+TEST(ReimportE2E, HubAloneMergedKeepsTheSpokesAndAddsNoLink) {
     // With fully meshed PVCs the run makes the PVCs and writes both ends at once; without, link
     // inference makes them from the hub's maps (the spokes map no address, so their rows read
     // "Any") and the pass over the whole model writes their rows.
@@ -193,8 +177,7 @@ TEST(ReimportE2E, HubAloneMergedKeepsTheSpokesAndAddsNoLink)
         const json merged = work.import(work.configs("hub", {{"fr-hub.cfg", hub}}), "--mode merge " + mesh);
         EXPECT_EQ(fr_rows(merged, "fr-hub", "Serial0/0", "Serial0/0.1"),
                   (std::vector<std::string>{"10.20.0.2 broadcast", "10.20.0.3"}));
-        for (const char *host : {"fr-spoke1", "fr-spoke2"})
-            EXPECT_EQ(spoke(merged, host), spoke(full, host)) << host;
+        for (const char *host : {"fr-spoke1", "fr-spoke2"}) EXPECT_EQ(spoke(merged, host), spoke(full, host)) << host;
         EXPECT_EQ(links_with_models(merged), links);
 
         // fr-spoke2's row for the PVC to the hub goes with that PVC.
@@ -217,8 +200,7 @@ TEST(ReimportE2E, HubAloneMergedKeepsTheSpokesAndAddsNoLink)
 // Host names with dots ("fr.hub") name the nodes with dashes ("fr-hub") while the run knows the
 // devices as "fr_hub": the PVCs of such routers get their mapping rows all the same, whether the
 // run makes the PVCs itself or link inference makes them, in a full import and in a merge.
-TEST(ReimportE2E, FrameRelayRowsOfDottedHostNames)
-{
+TEST(ReimportE2E, FrameRelayRowsOfDottedHostNames) {
     const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
     std::map<std::string, std::string> files;
     for (const char *host : {"fr-hub", "fr-spoke1", "fr-spoke2"}) {
@@ -251,15 +233,13 @@ TEST(ReimportE2E, FrameRelayRowsOfDottedHostNames)
 
 // The switched example merged twice over its own project: the inferred switch that faces the
 // router's port channel keeps one port group per channel, and its member ports still name it.
-TEST(ReimportE2E, PortGroupsAreNotAddedAgainByMerges)
-{
+TEST(ReimportE2E, PortGroupsAreNotAddedAgainByMerges) {
     Work work("campus");
     const fs::path dir = source_dir() / "examples" / "switched-campus";
     auto groups = [](const json &model) {
         std::vector<std::string> names;
         for (const json &n : model["nodes"])
-            if (n["attributes"].contains("Switch Port Group Configuration") &&
-                n.value("name", "").find('/') != std::string::npos)
+            if (n["attributes"].contains("Switch Port Group Configuration") && n.value("name", "").find('/') != std::string::npos)
                 for (const json &g : n["attributes"]["Switch Port Group Configuration"])
                     names.push_back(n.value("name", "") + " " + g.value("Name", ""));
         return names;
@@ -288,8 +268,7 @@ TEST(ReimportE2E, PortGroupsAreNotAddedAgainByMerges)
 // A layer-3 switch configured with VLAN interfaces only, imported with the layer-3-only option:
 // the inferred switch of its VLAN 10 subnet reaches it through the port named Vlan10, and that
 // port carries all of its VLAN interfaces on a trunk; the switch supports those VLANs.
-TEST(ReimportE2E, Layer3OnlyImportFixesUpLinksToVlanInterfaces)
-{
+TEST(ReimportE2E, Layer3OnlyImportFixesUpLinksToVlanInterfaces) {
     Work work("l3");
     const fs::path dir = work.configs("l3", {{"l3sw.cfg", "hostname l3sw\n"
                                                           "interface Vlan10\n"
@@ -312,22 +291,18 @@ TEST(ReimportE2E, Layer3OnlyImportFixesUpLinksToVlanInterfaces)
     std::string port;
     for (const json &link : model["links"]) {
         const std::string a = link["attributes"].value("transmitter a", ""), b = link["attributes"].value("transmitter b", "");
-        if (a == "l3sw.Vlan10" && b.rfind("10_40_10_0/24.", 0) == 0)
-            port = b.substr(b.find('.') + 1);
-        if (b == "l3sw.Vlan10" && a.rfind("10_40_10_0/24.", 0) == 0)
-            port = a.substr(a.find('.') + 1);
+        if (a == "l3sw.Vlan10" && b.rfind("10_40_10_0/24.", 0) == 0) port = b.substr(b.find('.') + 1);
+        if (b == "l3sw.Vlan10" && a.rfind("10_40_10_0/24.", 0) == 0) port = a.substr(a.find('.') + 1);
     }
     ASSERT_FALSE(port.empty()) << model["links"].dump();
     const json *row = nullptr;
     for (const json &p : (*sw)["attributes"]["Switch Port Configuration"])
-        if (p.value("Name", "") == port)
-            row = &p;
+        if (p.value("Name", "") == port) row = &p;
     ASSERT_NE(row, nullptr) << (*sw)["attributes"].dump();
     const json &vlan = (*row)["VLAN Parameters"][0];
     EXPECT_EQ(vlan.value("Port Type", ""), "Trunk") << vlan.dump();
     std::vector<int> ids;
-    for (const json &v : vlan["Supported VLANs"])
-        ids.push_back(v.value("Identifier (VID)", 0));
+    for (const json &v : vlan["Supported VLANs"]) ids.push_back(v.value("Identifier (VID)", 0));
     EXPECT_EQ(ids, (std::vector<int>{1, 10, 20})) << vlan.dump();
     std::vector<int> supported;
     for (const json &v : (*sw)["attributes"]["VLAN Parameters"][0]["Supported VLANs"])
@@ -339,8 +314,7 @@ TEST(ReimportE2E, Layer3OnlyImportFixesUpLinksToVlanInterfaces)
 // project) with a frame-relay PVC whose name carries both ends. Merging the two routers' files
 // rebuilds their nodes; each end's subinterface then maps the address the name gives for the
 // other end.
-TEST(ReimportE2E, InventoryServerPvcNameMapsBothEndsAfterAMerge)
-{
+TEST(ReimportE2E, InventoryServerPvcNameMapsBothEndsAfterAMerge) {
     Work work("tovisi");
     const fs::path dir = work.configs("lab", {{"r1.cfg", "hostname r1.lab\n"
                                                          "interface Serial0/0\n"
@@ -365,8 +339,7 @@ TEST(ReimportE2E, InventoryServerPvcNameMapsBothEndsAfterAMerge)
     ASSERT_TRUE(file.is_object() && file.contains("columns"));
     auto key = [&file](const std::string &name) {
         for (const auto &[k, v] : file["columns"].items())
-            if (v == name)
-                return k;
+            if (v == name) return k;
         const std::string k = "t" + std::to_string(file["columns"].size());
         file["columns"][k] = name;
         return k;
@@ -380,10 +353,8 @@ TEST(ReimportE2E, InventoryServerPvcNameMapsBothEndsAfterAMerge)
         }
     int r1 = -1, r2 = -1;
     for (size_t i = 0; i < file["nodes"].size(); ++i) {
-        if (file["nodes"][i].value("name", "") == "r1-lab")
-            r1 = static_cast<int>(i);
-        if (file["nodes"][i].value("name", "") == "r2-lab")
-            r2 = static_cast<int>(i);
+        if (file["nodes"][i].value("name", "") == "r1-lab") r1 = static_cast<int>(i);
+        if (file["nodes"][i].value("name", "") == "r2-lab") r2 = static_cast<int>(i);
     }
     ASSERT_TRUE(r1 >= 0 && r2 >= 0) << file["nodes"].dump();
     const std::string name = "r1_lab/Serial0/0.1(10.0.0.2)<->r2_lab/Serial1/0.7(10.0.0.1)";
@@ -406,8 +377,7 @@ TEST(ReimportE2E, InventoryServerPvcNameMapsBothEndsAfterAMerge)
     auto rows = [&](const char *host, const char *intf, const char *sub) {
         std::vector<std::string> out;
         const json *node = node_named(merged, host);
-        if (!node)
-            return out;
+        if (!node) return out;
         for (const json &row : (*node)["attributes"]["IP Routing Parameters"][0]["Interface Information"])
             if (row.value("Name", "") == intf)
                 for (const json &s : row.value("Subinterface Information", json::array()))

@@ -18,34 +18,27 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using test_support::import_run;
 using test_support::ImportRun;
-using test_support::quoted;
 using test_support::node_named;
+using test_support::quoted;
 
 namespace {
 
-fs::path source_dir()
-{
+fs::path source_dir() {
     const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
     return env && *env ? fs::path(env) : fs::path(PELLARIN_SCREENOS_E2E_SOURCE_DIR);
 }
 
-ImportRun import_juniper(const fs::path &dir)
-{
-    return import_run(PELLARIN_E2E_BIN, "ns", "--juniper " + quoted(dir.string()));
-}
+ImportRun import_juniper(const fs::path &dir) { return import_run(PELLARIN_E2E_BIN, "ns", "--juniper " + quoted(dir.string())); }
 
-const json *row_named(const json &rows, const std::string &column, const std::string &name)
-{
+const json *row_named(const json &rows, const std::string &column, const std::string &name) {
     for (const json &r : rows)
-        if (r.value(column, "") == name)
-            return &r;
+        if (r.value(column, "") == name) return &r;
     return nullptr;
 }
 
 } // namespace
 
-TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters)
-{
+TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters) {
     const ImportRun r = import_juniper(source_dir() / "examples" / "screenos-fw" / "juniper");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
@@ -147,8 +140,7 @@ TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters)
 // routing with its match and action groups and the extended access list they use, route
 // import/export between the two virtual routers; and the tunnel interface's next-hop bindings and
 // a LAN interface's policy; the outside interface's mapped address and address pool.
-TEST(ScreenosE2E, VirtualRouterPolicyRoutingOptionsAndTunnelBindings)
-{
+TEST(ScreenosE2E, VirtualRouterPolicyRoutingOptionsAndTunnelBindings) {
     const ImportRun r = import_juniper(source_dir() / "examples" / "screenos-fw" / "juniper");
     ASSERT_EQ(r.status, 0) << r.err;
     const json *fw = node_named(r.model, "ns-edge");
@@ -217,8 +209,7 @@ TEST(ScreenosE2E, VirtualRouterPolicyRoutingOptionsAndTunnelBindings)
     const json &nat = (*fw)["attributes"]["NAT Parameters"][0];
     ASSERT_EQ(nat["Translation Configuration"].size(), 1u);
     EXPECT_EQ(nat["Translation Configuration"][0]["Translation Parameters"][0].value("Translation Mode", ""), "Static");
-    EXPECT_EQ(nat["Translation Configuration"][0]["Translated Packets"][0]["Source"][0].value("IP Address", ""),
-              "198.51.100.10");
+    EXPECT_EQ(nat["Translation Configuration"][0]["Translated Packets"][0]["Source"][0].value("IP Address", ""), "198.51.100.10");
     EXPECT_EQ(nat["Translation Configuration"][0]["Original Packets"][0]["Source"][0].value("IP Address", ""), "10.20.2.10")
         << "a host";
     ASSERT_EQ(nat["Interface Information"].size(), 1u);
@@ -230,14 +221,11 @@ TEST(ScreenosE2E, VirtualRouterPolicyRoutingOptionsAndTunnelBindings)
 namespace {
 
 /* The first object under `j` (depth first) whose `column` is `value`. */
-const json *find_row(const json &j, const std::string &column, const std::string &value)
-{
-    if (j.is_object() && j.contains(column) && j[column].is_string() && j[column].get<std::string>() == value)
-        return &j;
+const json *find_row(const json &j, const std::string &column, const std::string &value) {
+    if (j.is_object() && j.contains(column) && j[column].is_string() && j[column].get<std::string>() == value) return &j;
     if (j.is_object() || j.is_array())
         for (const json &k : j)
-            if (const json *hit = find_row(k, column, value))
-                return hit;
+            if (const json *hit = find_row(k, column, value)) return hit;
     return nullptr;
 }
 
@@ -245,8 +233,7 @@ const json *find_row(const json &j, const std::string &column, const std::string
 
 // A virtual router's BGP neighbours keep the firewall's own neighbour options in their
 // "Neighbor Properties", and none of the options is reported as not read.
-TEST(ScreenosE2E, BgpNeighbourOptionsOfTheFirewall)
-{
+TEST(ScreenosE2E, BgpNeighbourOptionsOfTheFirewall) {
     const ImportRun r = import_juniper(source_dir() / "examples" / "screenos-fw" / "juniper");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("BGP neighbor setting not read"), std::string::npos) << r.err;

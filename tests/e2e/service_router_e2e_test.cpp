@@ -26,17 +26,14 @@ using test_support::quoted;
 
 namespace {
 
-fs::path source_dir()
-{
+fs::path source_dir() {
     const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
     return env && *env ? fs::path(env) : fs::path(PELLARIN_SERVICE_E2E_SOURCE_DIR);
 }
 
-const json *row_with(const json &rows, const std::string &column, const json &value)
-{
+const json *row_with(const json &rows, const std::string &column, const json &value) {
     for (const json &r : rows)
-        if (r.contains(column) && r[column] == value)
-            return &r;
+        if (r.contains(column) && r[column] == value) return &r;
     return nullptr;
 }
 
@@ -64,25 +61,21 @@ configure
 )";
 
 /* The service-edge example's files (its service routers and the customer's router) in `to`. */
-void service_edge_copy(const fs::path &to)
-{
+void service_edge_copy(const fs::path &to) {
     fs::create_directories(to);
     const fs::path edge = source_dir() / "examples" / "service-edge";
     for (const auto &sub : {"service-router", "cisco"})
-        for (const auto &e : fs::directory_iterator(edge / sub))
-            fs::copy_file(e.path(), to / e.path().filename());
+        for (const auto &e : fs::directory_iterator(edge / sub)) fs::copy_file(e.path(), to / e.path().filename());
 }
 
 /* A run that ended well: exit status 0, no sanitizer report, no undefined behaviour. */
-::testing::AssertionResult clean(const ImportRun &r)
-{
+::testing::AssertionResult clean(const ImportRun &r) {
     if (r.status != 0 || r.err.find("Sanitizer") != std::string::npos || r.err.find("runtime error:") != std::string::npos)
         return ::testing::AssertionFailure() << "status " << r.status << "\n" << r.err;
     return ::testing::AssertionSuccess();
 }
 
-ImportRun import_mixed()
-{
+ImportRun import_mixed() {
     ImportSteps steps;
     steps.before = [](const fs::path &work) {
         const fs::path mixed = work / "mixed";
@@ -96,8 +89,7 @@ ImportRun import_mixed()
 
 } // namespace
 
-TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork)
-{
+TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork) {
     if (!fs::exists(source_dir() / "examples" / "metro-ring" / "juniper" / "metro-b.conf"))
         GTEST_SKIP() << "metro-ring example absent";
     const ImportRun r = import_mixed();
@@ -120,7 +112,8 @@ TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork)
     for (const auto &[a, b] : {std::pair{"pe1", "pe2"}, {"pe1", "pe3"}, {"pe2", "pe3"}, {"ce-acme", "pe1"}}) {
         bool found = false;
         for (const std::string &l : test_support::project_links(r.model))
-            found = found || (l.rfind(std::string(a) + "/", 0) == 0 && l.find(" <-> " + std::string(b) + "/") != std::string::npos);
+            found =
+                found || (l.rfind(std::string(a) + "/", 0) == 0 && l.find(" <-> " + std::string(b) + "/") != std::string::npos);
         EXPECT_TRUE(found) << a << " - " << b;
     }
 
@@ -193,8 +186,7 @@ TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork)
 // and no longer subinterfaces of their SAP's port; the customer's router still links to the
 // VPRN interface. A second file adds the other forms: a shut-down IES interface with a
 // description and a secondary address, and a named VPRN's loopback and SDP-bound interfaces.
-TEST(ServiceRouterE2E, ServiceInterfacesOfIesAndVprn)
-{
+TEST(ServiceRouterE2E, ServiceInterfacesOfIesAndVprn) {
     ImportSteps steps;
     steps.before = [](const fs::path &work) {
         const fs::path sr = work / "sr";
@@ -245,13 +237,22 @@ exit all
         std::initializer_list<std::pair<const char *, json>> cells;
     };
     const Row rows[] = {
-        {"pe1", "acme-north",
-         {{"Address", "172.16.40.1"}, {"Subnet Mask", "255.255.255.0"}, {"Service ID", 400}, {"Service Type", "VPRN"},
-          {"Routing Instance", "vprn400"}, {"Status", "Active"}}},
+        {"pe1",
+         "acme-north",
+         {{"Address", "172.16.40.1"},
+          {"Subnet Mask", "255.255.255.0"},
+          {"Service ID", 400},
+          {"Service Type", "VPRN"},
+          {"Routing Instance", "vprn400"},
+          {"Status", "Active"}}},
         {"pe2", "acme-internet", {{"Address", "172.16.30.1"}, {"Service ID", 300}, {"Service Type", "IES"}}},
         {"pe3", "acme-east", {{"Service ID", 400}, {"Service Type", "VPRN"}, {"Routing Instance", "vprn400"}}},
-        {"pe8", "lab-lan",
-         {{"Address", "10.50.1.1"}, {"Description", "lab LAN"}, {"Status", "Shutdown"}, {"Service ID", 500},
+        {"pe8",
+         "lab-lan",
+         {{"Address", "10.50.1.1"},
+          {"Description", "lab LAN"},
+          {"Status", "Shutdown"},
+          {"Service ID", 500},
           {"Service Type", "IES"}}},
         {"pe8", "blue-lo", {{"Address", "10.60.0.1"}, {"Subnet Mask", "255.255.255.255"}, {"Routing Instance", "blue"}}},
         {"pe8", "blue-core", {{"Address", "10.60.1.1"}, {"Service ID", 600}, {"Service Type", "VPRN"}}},
@@ -268,8 +269,7 @@ exit all
             EXPECT_EQ(svc->value(column, json()), value) << column << " in " << svc->dump();
         // Not a subinterface of a port any more.
         for (const json &port : ip.value("Interface Information", json::array()))
-            EXPECT_EQ(row_with(port.value("Subinterface Information", json::array()), "Name", row.name), nullptr)
-                << port.dump();
+            EXPECT_EQ(row_with(port.value("Subinterface Information", json::array()), "Name", row.name), nullptr) << port.dump();
     }
     const json &lab = *row_with((*node_named(r.model, "pe8"))["attributes"]["IP Routing Parameters"][0]["Service Interfaces"],
                                 "Name", "lab-lan");
@@ -285,8 +285,7 @@ exit all
 
 // An ATM SAP's "atm" block: its traffic descriptors, encapsulation and OAM alarm cells in the
 // SAP's "ATM Parameters"; an ATM setting the model has no place for is reported with its line.
-TEST(ServiceRouterE2E, AtmSapParameters)
-{
+TEST(ServiceRouterE2E, AtmSapParameters) {
     ImportSteps steps;
     steps.before = [](const fs::path &work) {
         fs::create_directories(work / "sr");

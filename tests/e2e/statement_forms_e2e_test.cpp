@@ -28,31 +28,26 @@ using test_support::quoted;
 
 namespace {
 
-fs::path forms_dir()
-{
+fs::path forms_dir() {
     const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
     const fs::path source = env && *env ? fs::path(env) : fs::path(PELLARIN_FORMS_E2E_SOURCE_DIR);
     return source / "tests" / "e2e" / "statement-forms";
 }
 
-const ImportRun &forms_import()
-{
+const ImportRun &forms_import() {
     static const ImportRun run = import_run(PELLARIN_E2E_BIN, "forms",
                                             "--cisco " + quoted((forms_dir() / "cisco").string()) + " --juniper " +
                                                 quoted((forms_dir() / "juniper").string()));
     return run;
 }
 
-const json *row_named(const json &rows, const std::string &name)
-{
+const json *row_named(const json &rows, const std::string &name) {
     for (const json &r : rows)
-        if (r.value("Name", "") == name)
-            return &r;
+        if (r.value("Name", "") == name) return &r;
     return nullptr;
 }
 
-const json &attrs_of(const std::string &host)
-{
+const json &attrs_of(const std::string &host) {
     static const json none = json::object();
     const json *node = node_named(forms_import().model, host);
     EXPECT_NE(node, nullptr) << host;
@@ -60,20 +55,16 @@ const json &attrs_of(const std::string &host)
 }
 
 /* A cell as text: a number in decimal, a text as it is, "" when the row has no such cell. */
-std::string cell(const json &row, const char *column)
-{
-    if (!row.contains(column))
-        return "";
+std::string cell(const json &row, const char *column) {
+    if (!row.contains(column)) return "";
     const json &v = row[column];
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
 /* The node's BGP neighbour rows by address, with their remote AS ("" when the row has none). */
-std::map<std::string, std::string> bgp_neighbours(const json &attrs)
-{
+std::map<std::string, std::string> bgp_neighbours(const json &attrs) {
     std::map<std::string, std::string> out;
-    if (!attrs.contains("BGP Parameters"))
-        return out;
+    if (!attrs.contains("BGP Parameters")) return out;
     for (const json &row : attrs["BGP Parameters"][0].value("Neighbors", json::array()))
         out[cell(row, "IP Address")] = cell(row, "Remote AS");
     return out;
@@ -84,8 +75,7 @@ std::string address_of(const json &row) { return cell(row, "Address") + "/" + ce
 
 } // namespace
 
-TEST(StatementFormsE2E, ImportRunsCleanly)
-{
+TEST(StatementFormsE2E, ImportRunsCleanly) {
     const ImportRun &r = forms_import();
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
@@ -94,8 +84,7 @@ TEST(StatementFormsE2E, ImportRunsCleanly)
     EXPECT_EQ(r.model["nodes"].size(), 8u) << "one node per configuration";
 }
 
-TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure)
-{
+TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure) {
     const json &asa = attrs_of("asa-edge");
     EXPECT_EQ(bgp_neighbours(asa), (std::map<std::string, std::string>{{"192.0.2.2", "65020"}}));
     EXPECT_EQ(cell(asa["IP Routing Parameters"][0], "Autonomous System Number"), "65010");
@@ -109,14 +98,13 @@ TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure)
     EXPECT_EQ(st01->value("Area ID", ""), "0.0.0.0");
 }
 
-TEST(StatementFormsE2E, InterfacesOfEveryKindAndSpellingGetTheirRows)
-{
+TEST(StatementFormsE2E, InterfacesOfEveryKindAndSpellingGetTheirRows) {
     const json &ip = attrs_of("forms-r1")["IP Routing Parameters"][0];
     const struct {
         const char *name;
         const char *address;
     } ios[] = {
-        {"Ethernet0/0", "10.61.0.0/255.255.255.254"},            // "e0/0", a /31 mask
+        {"Ethernet0/0", "10.61.0.0/255.255.255.254"},               // "e0/0", a /31 mask
         {"FiftyGigabitEthernet1/0/0", "10.61.1.1/255.255.255.254"}, // "A/LEN" form
         {"Cable1/2/3:4", "10.61.2.1/255.255.255.0"},
         {"vasileft1", "10.61.3.1/255.255.255.252"},
@@ -163,8 +151,7 @@ TEST(StatementFormsE2E, InterfacesOfEveryKindAndSpellingGetTheirRows)
         << forms_import().err;
 }
 
-TEST(StatementFormsE2E, OspfMembershipByProcessNameAndDisabledJunosInterface)
-{
+TEST(StatementFormsE2E, OspfMembershipByProcessNameAndDisabledJunosInterface) {
     const json &ospf = attrs_of("forms-r1")["OSPF Parameters"][0];
     const struct {
         const char *name, *area, *process;
@@ -184,8 +171,7 @@ TEST(StatementFormsE2E, OspfMembershipByProcessNameAndDisabledJunosInterface)
     EXPECT_EQ(cell(*row_named(sip["Tunnel Interfaces"], "st0.1"), "Routing Protocol(s)"), "OSPF");
 }
 
-TEST(StatementFormsE2E, AsNumberTheModelCannotHoldIsReportedAndNeighboursStay)
-{
+TEST(StatementFormsE2E, AsNumberTheModelCannotHoldIsReportedAndNeighboursStay) {
     const ImportRun &r = forms_import();
     const json &r1 = attrs_of("forms-r1");
     // Both neighbours are read; the one whose AS the model cannot hold has none ("Unassigned").
@@ -194,40 +180,34 @@ TEST(StatementFormsE2E, AsNumberTheModelCannotHoldIsReportedAndNeighboursStay)
     EXPECT_NE(r.err.find("forms-r1.cfg)\n    line 31: router bgp 4200000001: AS number above 2147483647 not read"),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find("line 33: neighbor 10.61.4.3 remote-as: AS number above 2147483647 not read"),
-              std::string::npos)
+    EXPECT_NE(r.err.find("line 33: neighbor 10.61.4.3 remote-as: AS number above 2147483647 not read"), std::string::npos)
         << r.err;
 }
 
 /* The rows of a router's extended list as "SRC > DST PROTOCOL PORTS": an address as
  * "A/WILDCARD", any as "any", ports as "d eq 80" (destination) or "s gt 999" (source). */
-std::vector<std::string> acl_rows(const json &attrs, const std::string &list)
-{
+std::vector<std::string> acl_rows(const json &attrs, const std::string &list) {
     std::vector<std::string> out;
     auto side = [](const json &row, const char *column) -> std::string {
-        if (!row.contains(column) || !row[column].is_array() || row[column].empty())
-            return "any";
+        if (!row.contains(column) || !row[column].is_array() || row[column].empty()) return "any";
         return cell(row[column][0], "IP Address") + "/" + cell(row[column][0], "Wildcard/Subnet Mask");
     };
     for (const json &l : attrs["IP Routing Parameters"][0].value("Extended ACL Configuration", json::array())) {
-        if (l.value("List Name", "") != list)
-            continue;
+        if (l.value("List Name", "") != list) continue;
         for (const json &row : l.value("List Configuration", json::array())) {
             std::string text = side(row, "Source") + " > " + side(row, "Destination") + " " + cell(row, "Protocol");
             if (row.contains("Port Configuration") && row["Port Configuration"].is_array())
                 for (const json &p : row["Port Configuration"])
                     text += std::string(cell(p, "Source/Dest Port") == "Source" ? " s " : " d ") + cell(p, "Operator") + " " +
                             cell(p, "Port Value");
-            if (row.contains("ICMP Type"))
-                text += " icmp " + cell(row, "ICMP Type");
+            if (row.contains("ICMP Type")) text += " icmp " + cell(row, "ICMP Type");
             out.push_back(text);
         }
     }
     return out;
 }
 
-TEST(StatementFormsE2E, RouterAccessListsNamingObjectGroupsGetARowPerMember)
-{
+TEST(StatementFormsE2E, RouterAccessListsNamingObjectGroupsGetARowPerMember) {
     const ImportRun &r = forms_import();
     const std::vector<std::string> ios = {
         "10.62.0.10/0.0.0.0 > 192.0.2.80/0.0.0.0 TCP d eq 8443",
@@ -256,20 +236,20 @@ TEST(StatementFormsE2E, RouterAccessListsNamingObjectGroupsGetARowPerMember)
     };
     EXPECT_EQ(acl_rows(attrs_of("forms-n1"), "TO-SERVERS"), nxos);
     // What stays unread is said with the file and line.
-    for (const char *said : {"acl-groups-r2.cfg)\n    line 18: object-group LOOPY: nested group LOOPY contains this group; not followed",
-                             "acl-groups-r2.cfg)\n    line 25: ip access-list extended BRANCH-IN: network object group "
-                             "NO-SUCH-GROUP not defined; entry not read",
-                             "nx-n1.cfg)\n    line 19: ip access-list extended TO-SERVERS: statistics not read",
-                             "nx-n1.cfg)\n    line 22: ip access-list extended TO-SERVERS: network object group NOT-DEFINED "
-                             "not defined; entry not read"})
+    for (const char *said :
+         {"acl-groups-r2.cfg)\n    line 18: object-group LOOPY: nested group LOOPY contains this group; not followed",
+          "acl-groups-r2.cfg)\n    line 25: ip access-list extended BRANCH-IN: network object group "
+          "NO-SUCH-GROUP not defined; entry not read",
+          "nx-n1.cfg)\n    line 19: ip access-list extended TO-SERVERS: statistics not read",
+          "nx-n1.cfg)\n    line 22: ip access-list extended TO-SERVERS: network object group NOT-DEFINED "
+          "not defined; entry not read"})
         EXPECT_NE(r.err.find(said), std::string::npos) << said << "\n" << r.err;
 }
 
 namespace {
 
 /* The "Routing Policies" rows of a row as "NAME In|Out". */
-std::vector<std::string> policies_of(const json &row)
-{
+std::vector<std::string> policies_of(const json &row) {
     std::vector<std::string> out;
     for (const json &p : row.value("Routing Policies", json::array()))
         out.push_back(cell(p, "Route Map / Route Policy") + " " + cell(p, "Applicable Direction"));
@@ -277,14 +257,12 @@ std::vector<std::string> policies_of(const json &row)
 }
 
 /* The redistributed protocols of a "Redistribution" table as "PROTOCOL=STATE". */
-std::vector<std::string> redistributed(const json &params)
-{
+std::vector<std::string> redistributed(const json &params) {
     std::vector<std::string> out;
     for (const json &r : params.value("Redistribution", json::array()))
         for (const json &protocols : r.value("Routing Protocols", json::array()))
             for (const auto &[name, rows] : protocols.items())
-                if (rows.is_array() && !rows.empty())
-                    out.push_back(name + "=" + cell(rows[0], "Redistribution"));
+                if (rows.is_array() && !rows.empty()) out.push_back(name + "=" + cell(rows[0], "Redistribution"));
     return out;
 }
 
@@ -293,8 +271,7 @@ std::vector<std::string> redistributed(const json &params)
 // JunOS OSPF and RIP import and export policies, in the main instance and a routing instance,
 // at the protocol and group level: each a "Routing Policies" row with its direction; what an
 // export policy accepts by protocol is the process's redistribution.
-TEST(StatementFormsE2E, JunosInteriorProtocolPoliciesAndTheirRedistribution)
-{
+TEST(StatementFormsE2E, JunosInteriorProtocolPoliciesAndTheirRedistribution) {
     const json &attrs = attrs_of("j-igp");
     ASSERT_TRUE(attrs.contains("OSPF Parameters")) << attrs.dump();
     std::map<std::string, std::vector<std::string>> ospf, ospf_redist;
@@ -307,8 +284,7 @@ TEST(StatementFormsE2E, JunosInteriorProtocolPoliciesAndTheirRedistribution)
     EXPECT_EQ(ospf[""], (V{"OSPF-IN In", "OSPF-OUT Out"}));
     EXPECT_EQ(ospf["CUST"], (V{"OSPF-OUT Out"}));
     // OSPF-OUT accepts static and direct routes, and rejects BGP ones.
-    for (const char *vrf : {"", "CUST"})
-        EXPECT_EQ(ospf_redist[vrf], (V{"Directly Connected=Enabled", "Static=Enabled"})) << vrf;
+    for (const char *vrf : {"", "CUST"}) EXPECT_EQ(ospf_redist[vrf], (V{"Directly Connected=Enabled", "Static=Enabled"})) << vrf;
 
     ASSERT_TRUE(attrs.contains("RIP Parameters")) << attrs.dump();
     std::map<std::string, std::vector<std::string>> rip, rip_redist;
@@ -324,8 +300,7 @@ TEST(StatementFormsE2E, JunosInteriorProtocolPoliciesAndTheirRedistribution)
 
 // IOS-XR af-groups and session groups: rows of their own in "Groups", named by the neighbour
 // groups and neighbours that use them, whose own values still hold what the groups set.
-TEST(StatementFormsE2E, IosXrAddressFamilyAndSessionGroups)
-{
+TEST(StatementFormsE2E, IosXrAddressFamilyAndSessionGroups) {
     const json &attrs = attrs_of("forms-xr1");
     ASSERT_TRUE(attrs.contains("BGP Parameters")) << attrs.dump();
     const json &bgp = attrs["BGP Parameters"][0];
@@ -351,8 +326,7 @@ TEST(StatementFormsE2E, IosXrAddressFamilyAndSessionGroups)
 // IOS BGP statements of the IPv4 family and route maps: the family's "default-metric" is the
 // process's default metric, "bgp redistribute-internal" marks BGP redistributed into OSPF as
 // IBGP and EBGP, and a route map's "set dampening" is a damping action.
-TEST(StatementFormsE2E, IosBgpFamilyDefaultMetricRedistributeInternalAndRouteMapDampening)
-{
+TEST(StatementFormsE2E, IosBgpFamilyDefaultMetricRedistributeInternalAndRouteMapDampening) {
     const json &attrs = attrs_of("forms-r3");
     ASSERT_TRUE(attrs.contains("BGP Parameters")) << attrs.dump();
     const std::string all = attrs.dump();

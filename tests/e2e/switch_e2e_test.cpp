@@ -27,20 +27,18 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using test_support::import_run;
 using test_support::ImportRun;
-using test_support::quoted;
 using test_support::node_named;
+using test_support::quoted;
 
 namespace {
 
-fs::path source_dir()
-{
+fs::path source_dir() {
     const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
     return env && *env ? fs::path(env) : fs::path(PELLARIN_SWITCH_E2E_SOURCE_DIR);
 }
 
 /* One import into a fresh folder, with `show`'s output and the summary file in `saved`. */
-ImportRun import_folder(const fs::path &dir, const std::string &name, const std::string &options = "")
-{
+ImportRun import_folder(const fs::path &dir, const std::string &name, const std::string &options = "") {
     test_support::ImportSteps steps;
     steps.show = true;
     steps.after = [](const fs::path &work, ImportRun &r) {
@@ -53,20 +51,17 @@ ImportRun import_folder(const fs::path &dir, const std::string &name, const std:
 }
 
 /* "Port Name" -> row of the node's "Switch Port Information". */
-std::map<std::string, json> switch_ports(const json &node)
-{
+std::map<std::string, json> switch_ports(const json &node) {
     std::map<std::string, json> out;
     const json &attrs = node["attributes"];
     if (attrs.contains("Switch Port Information"))
-        for (const json &row : attrs["Switch Port Information"])
-            out[row.value("Port Name", "")] = row;
+        for (const json &row : attrs["Switch Port Information"]) out[row.value("Port Name", "")] = row;
     return out;
 }
 
 using test_support::project_links;
 
-void run_ok(const ImportRun &r)
-{
+void run_ok(const ImportRun &r) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
@@ -75,22 +70,16 @@ void run_ok(const ImportRun &r)
 
 } // namespace
 
-TEST(SwitchE2E, SwitchedCampusExample)
-{
+TEST(SwitchE2E, SwitchedCampusExample) {
     const ImportRun r = import_folder(source_dir() / "examples" / "switched-campus", "campus");
     run_ok(r);
 
     // Node kinds, in the project and in `pellarin show`; the two LANs the routers share get a
     // switch each.
-    const std::map<std::string, std::string> kinds = {{"acc-sw1", "switch"},
-                                                      {"acc-sw2", "switch"},
-                                                      {"ex-sw3", "switch"},
-                                                      {"dist-l3", "router_switch"},
-                                                      {"campus-rtr", "router"},
-                                                      {"edge-rtr", "router"},
-                                                      {"lab-rtr", "router"},
-                                                      {"10_50_10_0/24", "switch"},
-                                                      {"10_60_0_0/24", "switch"}};
+    const std::map<std::string, std::string> kinds = {
+        {"acc-sw1", "switch"},        {"acc-sw2", "switch"},       {"ex-sw3", "switch"},
+        {"dist-l3", "router_switch"}, {"campus-rtr", "router"},    {"edge-rtr", "router"},
+        {"lab-rtr", "router"},        {"10_50_10_0/24", "switch"}, {"10_60_0_0/24", "switch"}};
     ASSERT_EQ(r.model["nodes"].size(), kinds.size());
     for (const auto &[name, kind] : kinds) {
         SCOPED_TRACE(name);
@@ -145,8 +134,7 @@ TEST(SwitchE2E, SwitchedCampusExample)
     // row names its own vendor.
     const json &mgmt = (*node_named(r.model, "acc-sw1"))["attributes"]["Switch System Management Parameters"][0];
     EXPECT_EQ(mgmt["Management IP Parameters"][0]["Interface Information"][0].value("Address", ""), "10.1.99.11");
-    EXPECT_EQ((*node_named(r.model, "ex-sw3"))["attributes"]["Import Information"][0].value("Vendor", ""),
-              "Juniper Networks");
+    EXPECT_EQ((*node_named(r.model, "ex-sw3"))["attributes"]["Import Information"][0].value("Vendor", ""), "Juniper Networks");
 
     // Links through switch ports from the CDP listing, the routed /30 once.
     const std::set<std::string> want = {
@@ -174,17 +162,14 @@ TEST(SwitchE2E, SwitchedCampusExample)
 namespace {
 
 /* "Name" -> row of an inferred switch's "Switch Port Configuration". */
-std::map<std::string, json> port_configurations(const json &node)
-{
+std::map<std::string, json> port_configurations(const json &node) {
     std::map<std::string, json> out;
-    for (const json &row : node["attributes"].value("Switch Port Configuration", json::array()))
-        out[row.value("Name", "")] = row;
+    for (const json &row : node["attributes"].value("Switch Port Configuration", json::array())) out[row.value("Name", "")] = row;
     return out;
 }
 
 /* "id:tagging" of a port row's supported VLANs, in order. */
-std::string supported_vlans(const json &port)
-{
+std::string supported_vlans(const json &port) {
     std::string out;
     for (const json &v : port["VLAN Parameters"][0].value("Supported VLANs", json::array()))
         out += (out.empty() ? "" : ",") + std::to_string(v.value("Identifier (VID)", 0)) + ":" + v.value("Tagging", "");
@@ -197,8 +182,7 @@ std::string supported_vlans(const json &port)
 // port facing edge-rtr's trunk carries VLAN 1 tagged, its native VLAN 10 untagged and VLAN 20
 // tagged, as a hybrid port; the port-channel LAN's ports are grouped per router, and no VLAN of
 // another interface of the routers reaches it.
-TEST(SwitchE2E, InferredSwitchesTakeTheRoutersVlansAndChannels)
-{
+TEST(SwitchE2E, InferredSwitchesTakeTheRoutersVlansAndChannels) {
     const ImportRun r = import_folder(source_dir() / "examples" / "switched-campus", "campus-vlans");
     run_ok(r);
     const json *lan = node_named(r.model, "10_50_10_0/24");
@@ -231,9 +215,12 @@ TEST(SwitchE2E, InferredSwitchesTakeTheRoutersVlansAndChannels)
     std::set<std::string> groups;
     for (const json &g : (*channels)["attributes"]["Switch Port Group Configuration"]) groups.insert(g.value("Name", ""));
     EXPECT_EQ(groups, (std::set<std::string>{"campus-rtr_Port-channel1", "edge-rtr_Port-channel1", "lab-rtr_ae0"}));
-    const std::map<std::string, std::string> member_group = {
-        {"pt_0", "campus-rtr_Port-channel1"}, {"pt_1", "campus-rtr_Port-channel1"}, {"pt_2", "edge-rtr_Port-channel1"},
-        {"pt_3", "edge-rtr_Port-channel1"},   {"pt_4", "lab-rtr_ae0"},              {"pt_5", "lab-rtr_ae0"}};
+    const std::map<std::string, std::string> member_group = {{"pt_0", "campus-rtr_Port-channel1"},
+                                                             {"pt_1", "campus-rtr_Port-channel1"},
+                                                             {"pt_2", "edge-rtr_Port-channel1"},
+                                                             {"pt_3", "edge-rtr_Port-channel1"},
+                                                             {"pt_4", "lab-rtr_ae0"},
+                                                             {"pt_5", "lab-rtr_ae0"}};
     const auto members = port_configurations(*channels);
     for (const auto &[port, group] : member_group) {
         SCOPED_TRACE(port);
@@ -247,8 +234,7 @@ TEST(SwitchE2E, InferredSwitchesTakeTheRoutersVlansAndChannels)
 // What the routers and switches of the example bring besides: VLAN, bridge-group and IP service
 // settings of router interfaces, a loopback's OSPF area, the system information of every device
 // and the switches' gateways.
-TEST(SwitchE2E, InterfaceSettingsSystemInformationAndGateways)
-{
+TEST(SwitchE2E, InterfaceSettingsSystemInformationAndGateways) {
     const ImportRun r = import_folder(source_dir() / "examples" / "switched-campus", "campus-settings");
     run_ok(r);
     const json &edge = (*node_named(r.model, "edge-rtr"))["attributes"];
@@ -273,15 +259,15 @@ TEST(SwitchE2E, InterfaceSettingsSystemInformationAndGateways)
     // The layer-3 switch's VLAN interfaces name their VLANs.
     const json &dist = (*node_named(r.model, "dist-l3"))["attributes"];
     std::map<std::string, int> vlan_ids;
-    for (const json &row : dist["IP Routing Parameters"][0]["VLAN Interfaces"]) vlan_ids[row.value("Name", "")] = row.value("VLAN Identifier", 0);
+    for (const json &row : dist["IP Routing Parameters"][0]["VLAN Interfaces"])
+        vlan_ids[row.value("Name", "")] = row.value("VLAN Identifier", 0);
     EXPECT_EQ(vlan_ids, (std::map<std::string, int>{{"Vlan10", 10}, {"Vlan20", 20}, {"Vlan99", 99}}));
 
     // Every device's own entry: its name, OS name and, where its file gives it, OS version.
     struct Sys {
         const char *node, *os, *version;
-    } systems[] = {{"edge-rtr", "Router IOS", "15.4"}, {"campus-rtr", "Router IOS", nullptr},
-                   {"dist-l3", "Native IOS", nullptr}, {"acc-sw1", "Switch IOS", nullptr},
-                   {"ex-sw3", "JUNOS", nullptr},       {"lab-rtr", "JUNOS", nullptr}};
+    } systems[] = {{"edge-rtr", "Router IOS", "15.4"}, {"campus-rtr", "Router IOS", nullptr}, {"dist-l3", "Native IOS", nullptr},
+                   {"acc-sw1", "Switch IOS", nullptr}, {"ex-sw3", "JUNOS", nullptr},          {"lab-rtr", "JUNOS", nullptr}};
     for (const Sys &sys : systems) {
         SCOPED_TRACE(sys.node);
         const json &rows = (*node_named(r.model, sys.node))["attributes"]["System Information"];
@@ -309,8 +295,7 @@ TEST(SwitchE2E, InterfaceSettingsSystemInformationAndGateways)
 
 // The JunOS samples with ethernet-switching ports: their switches come in as switch nodes with a
 // port row per switching interface.
-TEST(SwitchE2E, SwitchedSamples)
-{
+TEST(SwitchE2E, SwitchedSamples) {
     struct Sample {
         const char *folder;
         const char *node;
@@ -349,13 +334,11 @@ TEST(SwitchE2E, SwitchedSamples)
 namespace {
 
 /* A folder of configuration files made for one test. */
-fs::path write_configs(const std::string &name, const std::map<std::string, std::string> &files)
-{
+fs::path write_configs(const std::string &name, const std::map<std::string, std::string> &files) {
     const fs::path dir = fs::temp_directory_path() / ("pellarin-sw-cfg-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    for (const auto &[file, text] : files)
-        std::ofstream(dir / file) << text;
+    for (const auto &[file, text] : files) std::ofstream(dir / file) << text;
     return dir;
 }
 
@@ -363,48 +346,46 @@ fs::path write_configs(const std::string &name, const std::map<std::string, std:
 
 // Switch statements read into the switch model, names with dots, a router-switch's management in
 // both halves, and links from port descriptions.
-TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks)
-{
-    const fs::path dir = write_configs(
-        "stmts",
-        {{"sw9.cfg", "hostname sw9.corp.example\n"
-                     "!\n"
-                     "interface FastEthernet0/1\n"
-                     " description to core\n"
-                     " duplex full\n"
-                     " spanning-tree portfast\n"
-                     "!\n"
-                     "interface FastEthernet0/2\n"
-                     " switchport mode access\n"
-                     " switchport access vlan 20\n"
-                     " duplex half\n"
-                     "!\n"
-                     "end\n"},
-         {"l3.cfg", "hostname l3\n"
-                    "ip routing\n"
-                    "snmp-server community campus RO\n"
-                    "!\n"
-                    "interface GigabitEthernet0/1\n"
-                    " switchport mode trunk\n"
-                    "!\n"
-                    "interface Vlan10\n"
-                    " ip address 10.9.10.1 255.255.255.0\n"
-                    "!\n"
-                    "end\n"},
-         {"ex1.conf", "system { host-name ex1; }\n"
-                      "vlans {\n"
-                      "    v10 { vlan-id 10; interface ge-0/0/1.0; }\n"
-                      "    v20 { vlan-id 20; interface ge-0/0/2; }\n"
-                      "}\n"
-                      "interfaces {\n"
-                      "    ge-0/0/1 { description \"to ex2\"; ether-options { link-mode full-duplex; } }\n"
-                      "    ge-0/0/2 { description \"to ex2 spare\"; }\n"
-                      "}\n"},
-         {"ex2.conf", "set system host-name ex2\n"
-                      "set vlans v10 vlan-id 10\n"
-                      "set vlans v10 interface ge-0/0/5.0\n"
-                      "set interfaces ge-0/0/5 description \"uplink ex1\"\n"
-                      "set interfaces ge-0/0/5 ether-options link-mode half-duplex\n"}});
+TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks) {
+    const fs::path dir =
+        write_configs("stmts", {{"sw9.cfg", "hostname sw9.corp.example\n"
+                                            "!\n"
+                                            "interface FastEthernet0/1\n"
+                                            " description to core\n"
+                                            " duplex full\n"
+                                            " spanning-tree portfast\n"
+                                            "!\n"
+                                            "interface FastEthernet0/2\n"
+                                            " switchport mode access\n"
+                                            " switchport access vlan 20\n"
+                                            " duplex half\n"
+                                            "!\n"
+                                            "end\n"},
+                                {"l3.cfg", "hostname l3\n"
+                                           "ip routing\n"
+                                           "snmp-server community campus RO\n"
+                                           "!\n"
+                                           "interface GigabitEthernet0/1\n"
+                                           " switchport mode trunk\n"
+                                           "!\n"
+                                           "interface Vlan10\n"
+                                           " ip address 10.9.10.1 255.255.255.0\n"
+                                           "!\n"
+                                           "end\n"},
+                                {"ex1.conf", "system { host-name ex1; }\n"
+                                             "vlans {\n"
+                                             "    v10 { vlan-id 10; interface ge-0/0/1.0; }\n"
+                                             "    v20 { vlan-id 20; interface ge-0/0/2; }\n"
+                                             "}\n"
+                                             "interfaces {\n"
+                                             "    ge-0/0/1 { description \"to ex2\"; ether-options { link-mode full-duplex; } }\n"
+                                             "    ge-0/0/2 { description \"to ex2 spare\"; }\n"
+                                             "}\n"},
+                                {"ex2.conf", "set system host-name ex2\n"
+                                             "set vlans v10 vlan-id 10\n"
+                                             "set vlans v10 interface ge-0/0/5.0\n"
+                                             "set interfaces ge-0/0/5 description \"uplink ex1\"\n"
+                                             "set interfaces ge-0/0/5 ether-options link-mode half-duplex\n"}});
     const ImportRun r = import_folder(dir, "stmts");
     fs::remove_all(dir);
     run_ok(r);
@@ -447,40 +428,38 @@ TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks)
 // VLANs declared on layer-3 switches: an IOS VLAN database (VLANs no port uses included) and
 // JunOS "vlans" (with units bound to them and routed "l3-interface" units) reach the VLAN table,
 // and the routed VLAN interfaces name their VLAN.
-TEST(SwitchE2E, DeclaredVlansAndRoutedVlanUnits)
-{
-    const fs::path dir = write_configs(
-        "declared",
-        {{"l3a.cfg", "hostname l3a\n"
-                     "ip routing\n"
-                     "vlan 30\n"
-                     " name lab\n"
-                     "vlan 40\n"
-                     "!\n"
-                     "interface GigabitEthernet0/1\n"
-                     " no switchport\n"
-                     " ip address 10.30.1.1 255.255.255.252\n"
-                     "interface GigabitEthernet0/2\n"
-                     " switchport access vlan 30\n"
-                     "interface Vlan30\n"
-                     " ip address 10.30.0.1 255.255.255.0\n"
-                     "end\n"},
-         {"exl3.conf", "system { host-name exl3; }\n"
-                       "vlans {\n"
-                       "    lab { vlan-id 30; l3-interface irb.7; interface ge-0/0/3.0; }\n"
-                       "    voice { vlan-id 40; }\n"
-                       "}\n"
-                       "interfaces {\n"
-                       "    irb { unit 7 { family inet { address 10.31.0.1/24; } } }\n"
-                       "    vlan { unit 40 { family inet { address 10.31.40.1/24; } } }\n"
-                       "}\n"}});
+TEST(SwitchE2E, DeclaredVlansAndRoutedVlanUnits) {
+    const fs::path dir =
+        write_configs("declared", {{"l3a.cfg", "hostname l3a\n"
+                                               "ip routing\n"
+                                               "vlan 30\n"
+                                               " name lab\n"
+                                               "vlan 40\n"
+                                               "!\n"
+                                               "interface GigabitEthernet0/1\n"
+                                               " no switchport\n"
+                                               " ip address 10.30.1.1 255.255.255.252\n"
+                                               "interface GigabitEthernet0/2\n"
+                                               " switchport access vlan 30\n"
+                                               "interface Vlan30\n"
+                                               " ip address 10.30.0.1 255.255.255.0\n"
+                                               "end\n"},
+                                   {"exl3.conf", "system { host-name exl3; }\n"
+                                                 "vlans {\n"
+                                                 "    lab { vlan-id 30; l3-interface irb.7; interface ge-0/0/3.0; }\n"
+                                                 "    voice { vlan-id 40; }\n"
+                                                 "}\n"
+                                                 "interfaces {\n"
+                                                 "    irb { unit 7 { family inet { address 10.31.0.1/24; } } }\n"
+                                                 "    vlan { unit 40 { family inet { address 10.31.40.1/24; } } }\n"
+                                                 "}\n"}});
     const ImportRun r = import_folder(dir, "declared");
     fs::remove_all(dir);
     run_ok(r);
     struct Device {
         const char *node;
-        std::map<int, std::string> vlans;            /* VLAN Information: id -> name */
-        std::map<std::string, int> routed;           /* VLAN Interfaces: name -> VLAN Identifier */
+        std::map<int, std::string> vlans;  /* VLAN Information: id -> name */
+        std::map<std::string, int> routed; /* VLAN Interfaces: name -> VLAN Identifier */
     } devices[] = {
         {"l3a", {{1, "default"}, {30, "lab"}, {40, ""}}, {{"Vlan30", 30}}},
         // irb.7 routes VLAN 30 (bound by "l3-interface"); vlan.40 is bound to nothing: its unit.
@@ -493,7 +472,8 @@ TEST(SwitchE2E, DeclaredVlansAndRoutedVlanUnits)
         EXPECT_EQ(node->value("model", ""), "router_switch");
         const json &attrs = (*node)["attributes"];
         std::map<int, std::string> vlans;
-        for (const json &row : attrs.value("VLAN Information", json::array())) vlans[row.value("VLAN ID", 0)] = row.value("VLAN Name", "");
+        for (const json &row : attrs.value("VLAN Information", json::array()))
+            vlans[row.value("VLAN ID", 0)] = row.value("VLAN Name", "");
         EXPECT_EQ(vlans, d.vlans);
         std::map<std::string, int> routed;
         for (const json &row : attrs["IP Routing Parameters"][0].value("VLAN Interfaces", json::array()))
@@ -505,36 +485,34 @@ TEST(SwitchE2E, DeclaredVlansAndRoutedVlanUnits)
 // A switch whose CDP listing shows routing modules on their VLAN interfaces: the first module's
 // configuration becomes the switch's router half, the second is its redundant partner, and
 // neither is imported as a router of its own.
-TEST(SwitchE2E, RoutingModulesSeenOnVlanInterfacesJoinTheirSwitch)
-{
-    const fs::path dir = write_configs(
-        "msfc",
-        {{"cat6k.cfg", "hostname cat6k\n"
-                       "interface GigabitEthernet1/1\n"
-                       " switchport mode trunk\n"
-                       "interface GigabitEthernet1/2\n"
-                       " switchport access vlan 10\n"
-                       "end\n"},
-         {"msfc1.cfg", "hostname msfc1\n"
-                       "snmp-server community six RO\n"
-                       "interface Vlan10\n"
-                       " ip address 10.6.10.1 255.255.255.0\n"
-                       "end\n"},
-         {"msfc2.cfg", "hostname msfc2\n"
-                       "interface Vlan10\n"
-                       " ip address 10.6.10.2 255.255.255.0\n"
-                       "end\n"},
-         {"cat6k-cdp.txt", "cat6k#show cdp neighbors detail\n"
-                           "-------------------------\n"
-                           "Device ID: msfc1\n"
-                           "Platform: cisco MSFC2,  Capabilities: Router\n"
-                           "Interface: GigabitEthernet1/1,  Port ID (outgoing port): Vlan10\n"
-                           "Holdtime : 150 sec\n"
-                           "-------------------------\n"
-                           "Device ID: msfc2\n"
-                           "Platform: cisco MSFC2,  Capabilities: Router\n"
-                           "Interface: GigabitEthernet1/2,  Port ID (outgoing port): Vlan10\n"
-                           "Holdtime : 150 sec\n"}});
+TEST(SwitchE2E, RoutingModulesSeenOnVlanInterfacesJoinTheirSwitch) {
+    const fs::path dir =
+        write_configs("msfc", {{"cat6k.cfg", "hostname cat6k\n"
+                                             "interface GigabitEthernet1/1\n"
+                                             " switchport mode trunk\n"
+                                             "interface GigabitEthernet1/2\n"
+                                             " switchport access vlan 10\n"
+                                             "end\n"},
+                               {"msfc1.cfg", "hostname msfc1\n"
+                                             "snmp-server community six RO\n"
+                                             "interface Vlan10\n"
+                                             " ip address 10.6.10.1 255.255.255.0\n"
+                                             "end\n"},
+                               {"msfc2.cfg", "hostname msfc2\n"
+                                             "interface Vlan10\n"
+                                             " ip address 10.6.10.2 255.255.255.0\n"
+                                             "end\n"},
+                               {"cat6k-cdp.txt", "cat6k#show cdp neighbors detail\n"
+                                                 "-------------------------\n"
+                                                 "Device ID: msfc1\n"
+                                                 "Platform: cisco MSFC2,  Capabilities: Router\n"
+                                                 "Interface: GigabitEthernet1/1,  Port ID (outgoing port): Vlan10\n"
+                                                 "Holdtime : 150 sec\n"
+                                                 "-------------------------\n"
+                                                 "Device ID: msfc2\n"
+                                                 "Platform: cisco MSFC2,  Capabilities: Router\n"
+                                                 "Interface: GigabitEthernet1/2,  Port ID (outgoing port): Vlan10\n"
+                                                 "Holdtime : 150 sec\n"}});
     const ImportRun r = import_folder(dir, "msfc");
     fs::remove_all(dir);
     run_ok(r);
@@ -586,12 +564,11 @@ const char kCat65Modules[] = "cat65#show module\n"
                              "  6  MSFC3 Daughterboard         WS-SUP720          SAL0951C3CB  2.5    Ok\n";
 
 const char kModuleVlan10[] = "interface Vlan10\n"
-                            " ip address 10.65.10.2 255.255.255.0\n";
+                             " ip address 10.65.10.2 255.255.255.0\n";
 
 std::map<std::string, std::string> cat65_files(const std::string &msfc_a_body = kModuleVlan10,
                                                const std::string &msfc_b_body = "interface Vlan10\n"
-                                                                                " ip address 10.65.10.3 255.255.255.0\n")
-{
+                                                                                " ip address 10.65.10.3 255.255.255.0\n") {
     return {{"cat65.cfg", "hostname cat65\n"
                           "interface GigabitEthernet1/1\n"
                           " switchport mode trunk\n"
@@ -611,8 +588,7 @@ std::map<std::string, std::string> cat65_files(const std::string &msfc_a_body = 
 
 /* cat65 as one router-switch of the pair msfc-a (designated) and msfc-b, in the mode a pair takes
  * when its files name none, with the second module's file as its secondary configuration. */
-void expect_cat65_pair(const json &model)
-{
+void expect_cat65_pair(const json &model) {
     EXPECT_EQ(node_named(model, "msfc-a"), nullptr);
     EXPECT_EQ(node_named(model, "msfc-b"), nullptr);
     const json *sw = node_named(model, "cat65");
@@ -630,8 +606,7 @@ void expect_cat65_pair(const json &model)
 
 } // namespace
 
-TEST(SwitchE2E, RoutingModulesNamedByTheSwitchModuleListingJoinIt)
-{
+TEST(SwitchE2E, RoutingModulesNamedByTheSwitchModuleListingJoinIt) {
     const fs::path dir = write_configs("msfc-serial", cat65_files());
     const ImportRun r = import_folder(dir, "msfc-serial");
     fs::remove_all(dir);
@@ -651,8 +626,7 @@ TEST(SwitchE2E, RoutingModulesNamedByTheSwitchModuleListingJoinIt)
 // and the second module's configuration: its VLAN and loopback addresses, its own HSRP values
 // (its priority is the default, so none is written, and never the first module's), its
 // gateway, its BGP router ID (none given: assigned automatically) and the OSPF processes.
-TEST(SwitchE2E, SynchronisedRoutingModulesShowTheSecondModulesConfiguration)
-{
+TEST(SwitchE2E, SynchronisedRoutingModulesShowTheSecondModulesConfiguration) {
     const std::string shared = "redundancy\n"
                                " high-availability\n"
                                "  config-sync\n"
@@ -705,8 +679,7 @@ TEST(SwitchE2E, SynchronisedRoutingModulesShowTheSecondModulesConfiguration)
 // A reimport of modified devices after the designated module's stored copy changed: the node is
 // read again from its files and stays one router-switch with both modules, their mode, the
 // second module's file and the supervisor type; the second module is no router of its own.
-TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices)
-{
+TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
     const fs::path dir = write_configs("msfc-modified", cat65_files());
     test_support::ImportSteps steps;
     steps.after = [](const fs::path &work, ImportRun &r) {
@@ -728,7 +701,8 @@ TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices)
         r.err += test_support::read_file(work / "err2.txt");
         r.model = test_support::project_json_file(work / "p.json");
     };
-    const ImportRun r = import_run(PELLARIN_E2E_BIN, "sw-msfc-modified", "--both " + quoted(dir.string()) + " --subfolders", steps);
+    const ImportRun r =
+        import_run(PELLARIN_E2E_BIN, "sw-msfc-modified", "--both " + quoted(dir.string()) + " --subfolders", steps);
     fs::remove_all(dir);
     run_ok(r);
     expect_cat65_pair(r.model);
@@ -741,19 +715,17 @@ TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices)
 // A routing module's file imported without its switch: an ordinary import keeps it as a router
 // with the interfaces its file has; the layer-3-only option makes it a router-switch with a trunk
 // carrying its VLANs; the option that skips partial devices leaves it out and says why.
-TEST(SwitchE2E, LoneRoutingModuleFollowsTheImportOptions)
-{
-    const fs::path dir = write_configs("lone",
-                                       {{"msfc9.cfg", "hostname msfc9\n"
-                                                      "interface Vlan10\n"
-                                                      " ip address 10.9.10.1 255.255.255.0\n"
-                                                      "interface Vlan20\n"
-                                                      " ip address 10.9.20.1 255.255.255.0\n"
-                                                      "end\n"},
-                                        {"r9.cfg", "hostname r9\n"
-                                                   "interface GigabitEthernet0/0\n"
-                                                   " ip address 10.9.10.2 255.255.255.0\n"
-                                                   "end\n"}});
+TEST(SwitchE2E, LoneRoutingModuleFollowsTheImportOptions) {
+    const fs::path dir = write_configs("lone", {{"msfc9.cfg", "hostname msfc9\n"
+                                                              "interface Vlan10\n"
+                                                              " ip address 10.9.10.1 255.255.255.0\n"
+                                                              "interface Vlan20\n"
+                                                              " ip address 10.9.20.1 255.255.255.0\n"
+                                                              "end\n"},
+                                                {"r9.cfg", "hostname r9\n"
+                                                           "interface GigabitEthernet0/0\n"
+                                                           " ip address 10.9.10.2 255.255.255.0\n"
+                                                           "end\n"}});
     struct Case {
         const char *name, *options, *model; /* model NULL: not imported */
     } cases[] = {
@@ -791,35 +763,33 @@ TEST(SwitchE2E, LoneRoutingModuleFollowsTheImportOptions)
 // A routing module's saved "show ip route" becomes its switch's route table: the file is named
 // after the switch, its tables carry the switch as their site, the module's own file is gone, and
 // the switch's "Import Information" has the "Forwarding Table" row.
-TEST(SwitchE2E, RoutingModuleRouteListingBecomesTheSwitchTable)
-{
-    const fs::path dir = write_configs(
-        "msfc-routes",
-        {{"cat6k.cfg", "hostname cat6k\n"
-                       "interface GigabitEthernet1/1\n"
-                       " switchport mode trunk\n"
-                       "end\n"},
-         {"msfc1.cfg", "hostname msfc1\n"
-                       "interface Vlan10\n"
-                       " ip address 10.6.10.1 255.255.255.0\n"
-                       "end\n"},
-         {"cat6k-cdp.txt", "cat6k#show cdp neighbors detail\n"
-                           "-------------------------\n"
-                           "Device ID: msfc1\n"
-                           "Platform: cisco MSFC2,  Capabilities: Router\n"
-                           "Interface: GigabitEthernet1/1,  Port ID (outgoing port): Vlan10\n"},
-         {"msfc1-session.log", "msfc1#sh ip ro\n"
-                               "Gateway of last resort is not set\n"
-                               "\n"
-                               "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks\n"
-                               "C        10.6.10.0/24 is directly connected, Vlan10\n"
-                               "L        10.6.10.1/32 is directly connected, Vlan10\n"}});
+TEST(SwitchE2E, RoutingModuleRouteListingBecomesTheSwitchTable) {
+    const fs::path dir =
+        write_configs("msfc-routes", {{"cat6k.cfg", "hostname cat6k\n"
+                                                    "interface GigabitEthernet1/1\n"
+                                                    " switchport mode trunk\n"
+                                                    "end\n"},
+                                      {"msfc1.cfg", "hostname msfc1\n"
+                                                    "interface Vlan10\n"
+                                                    " ip address 10.6.10.1 255.255.255.0\n"
+                                                    "end\n"},
+                                      {"cat6k-cdp.txt", "cat6k#show cdp neighbors detail\n"
+                                                        "-------------------------\n"
+                                                        "Device ID: msfc1\n"
+                                                        "Platform: cisco MSFC2,  Capabilities: Router\n"
+                                                        "Interface: GigabitEthernet1/1,  Port ID (outgoing port): Vlan10\n"},
+                                      {"msfc1-session.log", "msfc1#sh ip ro\n"
+                                                            "Gateway of last resort is not set\n"
+                                                            "\n"
+                                                            "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks\n"
+                                                            "C        10.6.10.0/24 is directly connected, Vlan10\n"
+                                                            "L        10.6.10.1/32 is directly connected, Vlan10\n"}});
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "sw-msfc-routes", "--both " + quoted(dir.string()) + " --subfolders",
                                    {.after = [](const fs::path &work, ImportRun &run) {
-                                        for (const auto &e : fs::directory_iterator(work / "dci_ot_files"))
-                                            run.saved += e.path().filename().string() + "\n";
-                                        run.saved += test_support::read_file(work / "dci_ot_files" / "cat6k Show IP Route.ot");
-                                    }});
+                                       for (const auto &e : fs::directory_iterator(work / "dci_ot_files"))
+                                           run.saved += e.path().filename().string() + "\n";
+                                       run.saved += test_support::read_file(work / "dci_ot_files" / "cat6k Show IP Route.ot");
+                                   }});
     fs::remove_all(dir);
     run_ok(r);
     EXPECT_EQ(r.saved.find("msfc1 Show IP Route.ot"), std::string::npos) << r.saved;

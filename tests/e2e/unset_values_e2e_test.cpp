@@ -35,8 +35,7 @@ const char kRouter[] = "hostname pe-u\n"
                        " serverfarm WEB\n  real 10.80.0.11\n   inservice\n  real 10.80.0.12 8080\n   inservice\n"
                        "!\n";
 
-const ImportRun &router_import()
-{
+const ImportRun &router_import() {
     static const ImportRun run = [] {
         test_support::ImportSteps steps;
         steps.before = [](const fs::path &work) {
@@ -48,31 +47,27 @@ const ImportRun &router_import()
     return run;
 }
 
-const json &attrs()
-{
+const json &attrs() {
     static const json none = json::object();
     const json *node = node_named(router_import().model, "pe-u");
     EXPECT_NE(node, nullptr) << router_import().err;
     return node != nullptr ? (*node)["attributes"] : none;
 }
 
-const json &rows(const json &parent, const std::string &column)
-{
+const json &rows(const json &parent, const std::string &column) {
     static const json empty = json::array();
     if (!parent.is_object() || !parent.contains(column) || !parent[column].is_array()) return empty;
     return parent[column];
 }
 
-const json *row_named(const json &table, const std::string &column, const std::string &name)
-{
+const json *row_named(const json &table, const std::string &column, const std::string &name) {
     for (const json &r : table)
         if (r.is_object() && r.value(column, "") == name) return &r;
     return nullptr;
 }
 
 /* Every row of every table named `column` anywhere under `v`. */
-void collect(const json &v, const std::string &column, std::vector<const json *> &out)
-{
+void collect(const json &v, const std::string &column, std::vector<const json *> &out) {
     if (v.is_object()) {
         for (auto it = v.begin(); it != v.end(); ++it) {
             if (it.key() == column && it->is_array())
@@ -86,8 +81,7 @@ void collect(const json &v, const std::string &column, std::vector<const json *>
 
 } // namespace
 
-TEST(UnsetValuesE2E, ImportRuns)
-{
+TEST(UnsetValuesE2E, ImportRuns) {
     const ImportRun &r = router_import();
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
@@ -95,8 +89,7 @@ TEST(UnsetValuesE2E, ImportRuns)
 }
 
 /* A PIM interface without "ip pim dr-priority" elects with priority 1, as the router does. */
-TEST(UnsetValuesE2E, PimDrPriorityIsTheRoutersOne)
-{
+TEST(UnsetValuesE2E, PimDrPriorityIsTheRoutersOne) {
     const json &pim = rows(attrs(), "PIM Parameters");
     ASSERT_FALSE(pim.empty());
     const struct {
@@ -112,8 +105,7 @@ TEST(UnsetValuesE2E, PimDrPriorityIsTheRoutersOne)
 }
 
 /* A sham link without "cost" shows no cost. */
-TEST(UnsetValuesE2E, ShamLinkWithoutCostShowsNone)
-{
+TEST(UnsetValuesE2E, ShamLinkWithoutCostShowsNone) {
     std::vector<const json *> links;
     collect(attrs(), "Sham Links", links);
     ASSERT_EQ(links.size(), 1u);
@@ -122,8 +114,7 @@ TEST(UnsetValuesE2E, ShamLinkWithoutCostShowsNone)
 }
 
 /* A real server without a port shows no port; one with a port shows it. */
-TEST(UnsetValuesE2E, RealServerWithoutPortShowsNone)
-{
+TEST(UnsetValuesE2E, RealServerWithoutPortShowsNone) {
     std::vector<const json *> reals;
     collect(attrs(), "Real Servers", reals);
     ASSERT_EQ(reals.size(), 2u);
@@ -132,8 +123,7 @@ TEST(UnsetValuesE2E, RealServerWithoutPortShowsNone)
 }
 
 /* The VFI's VPN id is no VLAN: the profile shows none. */
-TEST(UnsetValuesE2E, VfiVpnIdIsNoVlan)
-{
+TEST(UnsetValuesE2E, VfiVpnIdIsNoVlan) {
     std::vector<const json *> profiles;
     collect(attrs(), "VPLS Profiles", profiles);
     const json *vfi = nullptr;

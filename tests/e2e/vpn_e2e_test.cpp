@@ -10,13 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/e2e_import.h"
+#include "support/shared_data.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include "support/e2e_import.h"
-#include "support/shared_data.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -26,27 +26,23 @@ using test_support::quoted;
 
 namespace {
 
-fs::path source_dir()
-{
+fs::path source_dir() {
     const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
     return env && *env ? fs::path(env) : fs::path(PELLARIN_VPN_E2E_SOURCE_DIR);
 }
 
-ImportRun import_folder(const fs::path &dir, const std::string &name)
-{
+ImportRun import_folder(const fs::path &dir, const std::string &name) {
     return import_run(PELLARIN_E2E_BIN, "vpn-" + name, "--both " + quoted(dir.string()) + " --subfolders");
 }
 
-void run_ok(const ImportRun &r)
-{
+void run_ok(const ImportRun &r) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
     ASSERT_TRUE(r.model.contains("nodes"));
 }
 
-const json &attrs_of(const json &model, const std::string &name)
-{
+const json &attrs_of(const json &model, const std::string &name) {
     static const json none = json::object();
     for (const json &n : model["nodes"])
         if (n.value("name", "") == name) return n["attributes"];
@@ -55,30 +51,26 @@ const json &attrs_of(const json &model, const std::string &name)
 }
 
 /* The rows of a table value (an empty array for a symbol or a missing table). */
-const json &rows(const json &parent, const std::string &column)
-{
+const json &rows(const json &parent, const std::string &column) {
     static const json empty = json::array();
     if (!parent.is_object() || !parent.contains(column) || !parent[column].is_array()) return empty;
     return parent[column];
 }
 
-const json *row_where(const json &table, const std::string &column, const std::string &value)
-{
+const json *row_where(const json &table, const std::string &column, const std::string &value) {
     for (const json &r : table)
         if (r.is_object() && r.contains(column) && r[column].is_string() && r[column].get<std::string>() == value) return &r;
     return nullptr;
 }
 
-std::string text(const json &row, const std::string &column)
-{
+std::string text(const json &row, const std::string &column) {
     if (!row.contains(column)) return "<none>";
     const json &v = row[column];
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
 /* Steps that keep `pellarin show` of one node of the imported project in the run's `saved`. */
-test_support::ImportSteps show_steps(const std::string &node)
-{
+test_support::ImportSteps show_steps(const std::string &node) {
     test_support::ImportSteps steps;
     steps.after = [node](const fs::path &work, ImportRun &run) {
         const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json --node " +
@@ -94,8 +86,7 @@ test_support::ImportSteps show_steps(const std::string &node)
 }
 
 /* "value action" of each route target, in row order. */
-std::string targets(const json &row)
-{
+std::string targets(const json &row) {
     std::string out;
     for (const json &t : rows(row, "Route Target")) out += text(t, "Route Target") + " " + text(t, "Action") + ";";
     return out;
@@ -103,8 +94,7 @@ std::string targets(const json &row)
 
 } // namespace
 
-TEST(VpnE2E, VpnPeExample)
-{
+TEST(VpnE2E, VpnPeExample) {
     const ImportRun r = import_folder(source_dir() / "examples" / "vpn-pe", "vpn-pe");
     run_ok(r);
     EXPECT_EQ(r.err.find("[Error]"), std::string::npos) << r.err;
@@ -216,8 +206,7 @@ TEST(VpnE2E, VpnPeExample)
 // vpn-pe: the JunOS route-distinguisher id, l2circuits, LDP-signalled VPLS, cross-connects, the
 // IOS-XR pseudowire details and LDP block, IOS xconnect contexts and L2TP class passwords (shown
 // masked), and no malformed statement.
-TEST(VpnE2E, VpnPeLayerTwoDetails)
-{
+TEST(VpnE2E, VpnPeLayerTwoDetails) {
     /* `pellarin show` of pe-a, whose L2TP class has a password */
     const test_support::ImportSteps steps = show_steps("pe-a");
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "vpn-pe-l2",
@@ -293,8 +282,7 @@ TEST(VpnE2E, VpnPeLayerTwoDetails)
 
 // nat-vpn's manual crypto map: one direction row per session key with its SPI and keys, kept in
 // the model as the file gives them and shown masked by `pellarin show`, as the IKE key is.
-TEST(VpnE2E, ManualCryptoMapKeysAreKeptAndShownMasked)
-{
+TEST(VpnE2E, ManualCryptoMapKeysAreKeptAndShownMasked) {
     const test_support::ImportSteps steps = show_steps("edge");
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "nat-vpn-manual",
                                    "--both " + quoted((source_dir() / "examples" / "nat-vpn").string()) + " --subfolders", steps);
@@ -326,8 +314,7 @@ TEST(VpnE2E, ManualCryptoMapKeysAreKeptAndShownMasked)
     EXPECT_NE(r.saved.find("Security Parameter Index"), std::string::npos) << r.saved.substr(0, 2000);
 }
 
-TEST(VpnE2E, ConditionalExportSampleGivesTheVrfRow)
-{
+TEST(VpnE2E, ConditionalExportSampleGivesTheVrfRow) {
     SHARED_DATA_DIR(dir, "samples/junos-conditional-export");
     const ImportRun r = import_folder(dir, "cond-export");
     run_ok(r);
@@ -336,8 +323,7 @@ TEST(VpnE2E, ConditionalExportSampleGivesTheVrfRow)
     EXPECT_EQ(text(*row, "Route Distinguisher <ASN/IP:nn>"), "<none>");
 }
 
-TEST(VpnE2E, XrFixturesReachTheirRows)
-{
+TEST(VpnE2E, XrFixturesReachTheirRows) {
     SHARED_DATA_DIR(dir, "fixtures/xr-fixtures");
     const ImportRun r = import_folder(dir, "xr");
     run_ok(r);

@@ -68,7 +68,11 @@ TEST(DciListing, LongListingFollowsAppendsReplacementsAndOtherLists) {
 // "", "." or "..", gives a plain file name.
 TEST(DciListing, BackupNamesStayInsideTheFolder) {
     PrgT_List *l = listing_of(3, "r");
-    struct Case { const char *name; const char *host; const char *expected; } cases[] = {
+    struct Case {
+        const char *name;
+        const char *host;
+        const char *expected;
+    } cases[] = {
         {"/in/r1.cfg", "../../etc/x", "r1_.._.._etc_x.cfg"},
         {"/in/r1.cfg", "c:\\evil", "r1_c__evil.cfg"},
         {"/in/r1.cfg", "..", "r1_device.cfg"},

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "support/pool_balance.h"
 #include "edm_device.h"
 #include "ets_topo.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST_F(EdmDeviceTest, VlanRangesAcceptListsAndSpansOnly) {
     struct Case {
         const char *text;
         int32_t defined;
-        std::string inside;  // numbers within, comma-separated among 1, 5, 10, 99, 100, 4094
+        std::string inside; // numbers within, comma-separated among 1, 5, 10, 99, 100, 4094
     };
     const Case cases[] = {
         {nullptr, 1, "1,5,10,99,100,4094"},
@@ -200,4 +200,4 @@ TEST_F(EdmDeviceTest, PushWritesOnePortRowAndOneVlanRowEach) {
     delete sw;
 }
 
-}  // namespace
+} // namespace

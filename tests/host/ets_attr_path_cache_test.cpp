@@ -24,7 +24,10 @@ class EtsAttrPathCacheTest : public ::testing::Test {
 protected:
     EtsT_Obj_Handle model{}, top{};
 
-    void SetUp() override { Ets_Model_New(&model, "paths"); Ets_Topo_Top_Get(&top, model); }
+    void SetUp() override {
+        Ets_Model_New(&model, "paths");
+        Ets_Topo_Top_Get(&top, model);
+    }
     void TearDown() override { EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0); }
 
     EtsT_Obj_Handle node(const char *name, const char *node_model, const char *json) {
@@ -116,8 +119,9 @@ TEST_F(EtsAttrPathCacheTest, ReleasingACopyTwiceLeavesTheOthersAlone) {
     EXPECT_EQ(Ets_Obj_Attr_Set_Text(Ets_Topo_Child_Get(nullptr, b, ETSC_OBJTYPE_ROW, 1), "Name", "b"), 1);
     EXPECT_EQ(Ets_Obj_Attr_Set_Text(Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1), "Name", "c"), 1);
     EXPECT_EQ(text(b, "Name"), ""); // row 0 of each copy is untouched
-    EXPECT_EQ(Ets_Obj_Equal(Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1),
-                            Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1)), 1);
+    EXPECT_EQ(
+        Ets_Obj_Equal(Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1), Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1)),
+        1);
     ASSERT_EQ(Ets_Obj_Attr_Set_Compound(n, "Rows", c), 1);
     EXPECT_EQ(text(n, "Rows [1].Name"), "c");
     Ets_Obj_Destroy(b);
@@ -134,8 +138,7 @@ TEST_F(EtsAttrPathCacheTest, MorePathsThanTheCacheKeepsStayCorrect) {
         std::snprintf(path, sizeof path, "Rows [%d].Name", i);
         ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, path, std::to_string(i * 7).c_str()), 1);
     }
-    for (int i = 0; i < rows; i += 499)
-        EXPECT_EQ(text(n, "Rows [" + std::to_string(i) + "].Name"), std::to_string(i * 7)) << i;
+    for (int i = 0; i < rows; i += 499) EXPECT_EQ(text(n, "Rows [" + std::to_string(i) + "].Name"), std::to_string(i * 7)) << i;
     EXPECT_EQ(text(n, "Rows.count"), std::to_string(rows));
 }
 
@@ -151,7 +154,8 @@ TEST_F(EtsAttrPathCacheTest, OnePathTextServesTablesThatPlaceItsColumnApart) {
         EtsT_Obj_Handle node;
         bool has_name, has_extra;
     };
-    const Case cases[] = {{node("L", "pc_left", left), true, false}, {node("R", "pc_right", right), true, true},
+    const Case cases[] = {{node("L", "pc_left", left), true, false},
+                          {node("R", "pc_right", right), true, true},
                           {node("B", "pc_bare", bare), false, true}};
     for (int round = 0; round < 3; ++round) {
         for (const Case &c : cases) {

@@ -127,7 +127,10 @@ const char *kStartDialog = R"({
      "click": "t_start_click", "store": "t_start_store"}
   ]})";
 
-template <typename F> EtsT_Proc proc(F f) { return reinterpret_cast<EtsT_Proc>(f); }
+template <typename F>
+EtsT_Proc proc(F f) {
+    return reinterpret_cast<EtsT_Proc>(f);
+}
 
 // ---- a summary-browser style dialog: event procedure, one-column table with owned texts ------
 
@@ -355,8 +358,7 @@ TEST_F(EtsDbox, ScriptErrorsStopPlayingAndNameTheLine) {
         ASSERT_NE(d, nullptr);
         Vos_Error_Records_Clear();
         EXPECT_EQ(Ets_Dbox_Script_Play(d, c.script), ETSC_DBOX_SCRIPT_ERROR);
-        EXPECT_NE(std::string(Ets_Dbox_Script_Error_Get()).find(c.message), std::string::npos)
-            << Ets_Dbox_Script_Error_Get();
+        EXPECT_NE(std::string(Ets_Dbox_Script_Error_Get()).find(c.message), std::string::npos) << Ets_Dbox_Script_Error_Get();
         EXPECT_EQ(Vos_Error_Records_Count(), 1);
         EXPECT_STREQ(Ets_Dbox_Name_Get(d), "test_import_start") << "the dialog stays open";
         Ets_Dbox_Destroy(d);
@@ -409,7 +411,8 @@ TEST_F(EtsDbox, DefinitionsAreCheckedAndReadFromTheDialogFolder) {
          "name used twice"},
         {"store on a button", R"({"name": "x", "controls": [{"name": "a", "type": "button", "store": "p"}]})",
          "has no \"store\" procedure"},
-        {"signature not allowed", R"({"name": "x", "controls": [{"name": "a", "type": "button", "click": {"proc": "p", "signature": "cell_store"}}]})",
+        {"signature not allowed",
+         R"({"name": "x", "controls": [{"name": "a", "type": "button", "click": {"proc": "p", "signature": "cell_store"}}]})",
          "cannot be used here"},
         {"ok names no control", R"({"name": "x", "ok": "btn_ok"})", "no control \"btn_ok\""},
     };

@@ -44,7 +44,7 @@ TEST_F(EtsExtAttrTest, PublicDescriptionAddsTheImportInformationTable) {
     EXPECT_EQ(Ets_Obj_Attr_Exists(r1, "Import Information"), 0);
     ASSERT_EQ(Ets_Obj_Extended_Attr_Add(r1, "Import Information", &desc), 1);
     EXPECT_EQ(Ets_Obj_Extended_Attr_Add(r1, "Import Information", &desc), 0); // already there
-    EXPECT_EQ(Ets_Obj_Attr_Exists(r2, "Import Information"), 0);             // only R1 took it
+    EXPECT_EQ(Ets_Obj_Attr_Exists(r2, "Import Information"), 0);              // only R1 took it
     int32_t count = -1;
     EXPECT_EQ(Ets_Obj_Attr_Get(r1, "Import Information.count", &count), 1);
     EXPECT_EQ(count, 0);

@@ -29,9 +29,10 @@ std::vector<PortSpec> sample_ports() {
     std::vector<PortSpec> ports;
     for (int i = 0; i < 40; ++i) {
         const std::string name = "GigabitEthernet0/" + std::to_string(i) + (i % 3 == 0 ? ".100" : "");
-        PortSpec p{name, {{"IP Address", i % 4 == 0 ? "Auto Assigned" : "10.0." + std::to_string(i) + ".1"},
-                          {"IP Subnet Mask", i % 4 == 0 ? "Auto Assigned" : "255.255.255.252"},
-                          {"Interface Name", name}}};
+        PortSpec p{name,
+                   {{"IP Address", i % 4 == 0 ? "Auto Assigned" : "10.0." + std::to_string(i) + ".1"},
+                    {"IP Subnet Mask", i % 4 == 0 ? "Auto Assigned" : "255.255.255.252"},
+                    {"Interface Name", name}}};
         if (i % 5 == 0) // a port with more characteristics than the usual three
             for (int k = 0; k < 6; ++k)
                 p.chars.emplace_back("Extra " + std::to_string(k), std::string(40 + k, static_cast<char>('a' + k)));
@@ -51,7 +52,8 @@ void expect_object_ports(EtsT_Nt_Import_Object *o, const std::vector<PortSpec> &
         ASSERT_EQ(Ets_Nt_Import_Port_Characteristic_Count_Get(p), static_cast<int32_t>(ports[i].chars.size()));
         for (size_t k = 0; k < ports[i].chars.size(); ++k) {
             const char *value = nullptr;
-            EXPECT_EQ(text(Ets_Nt_Import_Port_Characteristic_Nth_Get(p, static_cast<int32_t>(k), &value)), ports[i].chars[k].first);
+            EXPECT_EQ(text(Ets_Nt_Import_Port_Characteristic_Nth_Get(p, static_cast<int32_t>(k), &value)),
+                      ports[i].chars[k].first);
             EXPECT_EQ(text(value), ports[i].chars[k].second);
         }
         EXPECT_EQ(Ets_Nt_Import_Port_Characteristic_Nth_Get(p, static_cast<int32_t>(ports[i].chars.size()), nullptr), nullptr);
@@ -123,7 +125,8 @@ TEST(ImportModelStore, CharacteristicsAndPortsReadBackThroughTheObjectAndTheNode
     for (size_t i = 0; i < ports.size(); ++i) {
         const int32_t at = static_cast<int32_t>(i);
         EXPECT_EQ(text(Ets_Nt_Node_Port_Name_Get(node, at)), ports[i].name);
-        for (const auto &[n, v] : ports[i].chars) EXPECT_EQ(text(Ets_Nt_Node_Port_Characteristic_Get(node, at, n.c_str())), v) << n;
+        for (const auto &[n, v] : ports[i].chars)
+            EXPECT_EQ(text(Ets_Nt_Node_Port_Characteristic_Get(node, at, n.c_str())), v) << n;
         EXPECT_EQ(Ets_Nt_Node_Port_Characteristic_Get(node, at, "VLANs"), nullptr);
     }
     EXPECT_EQ(Ets_Nt_Node_Port_Name_Get(node, static_cast<int32_t>(ports.size())), nullptr);
@@ -196,12 +199,16 @@ TEST(ImportModelStore, NodeKeepsItsAliasesAndPortTypesInTheProject) {
     EtsT_Obj_Handle model{};
     Ets_Model_New(&model, "kept");
     EtsT_Obj_Handle node = import(model,
-                                  {{"alias 0", "r1.lab"}, {"alias 1", "AS_65001"}, {"alias 2", "r1.lab"}, {"alias 3", ""},
-                                   {"Vendor", "Cisco"}, {"alias 4", "10.0.0.1/30"}},
+                                  {{"alias 0", "r1.lab"},
+                                   {"alias 1", "AS_65001"},
+                                   {"alias 2", "r1.lab"},
+                                   {"alias 3", ""},
+                                   {"Vendor", "Cisco"},
+                                   {"alias 4", "10.0.0.1/30"}},
                                   {{"Serial0/0", "serial:DS1"}, {"Gi0/0\tx", "ethernet:100BaseT"}, {"Tunnel0", nullptr}});
     ASSERT_FALSE(Ets_Obj_Invalid(node));
-    const std::vector<std::string> want = {"Serial0/0=serial:DS1", "Gi0/0 x=ethernet:100BaseT", "Tunnel0=",
-                                           "alias r1.lab", "alias AS_65001", "alias 10.0.0.1/30"};
+    const std::vector<std::string> want = {"Serial0/0=serial:DS1", "Gi0/0 x=ethernet:100BaseT", "Tunnel0=", "alias r1.lab",
+                                           "alias AS_65001",       "alias 10.0.0.1/30"};
     EXPECT_EQ(lists_of(node), want);
     EXPECT_FALSE(Ets_Obj_Invalid(Ets_Nt_Node_By_Alias_Find(nullptr, model, "10.0.0.1/30")));
 

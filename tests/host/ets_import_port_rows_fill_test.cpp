@@ -16,8 +16,8 @@
 #include "ets_internal.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
-#include "vos.h"
 #include "support/obj_text.h"
+#include "vos.h"
 
 namespace {
 
@@ -47,15 +47,15 @@ std::string row_difference(const ets::Row *a, const ets::Row *b, const std::stri
 
 std::string value_difference(const ets::Value &a, const ets::Value &b, const std::string &at) {
     if (a.kind() != b.kind()) return at + ": kinds differ";
-    if (a.is_text()) return a.text() == b.text() ? "" : at + ": \"" + std::string(a.text()) + "\" != \"" + std::string(b.text()) + "\"";
+    if (a.is_text())
+        return a.text() == b.text() ? "" : at + ": \"" + std::string(a.text()) + "\" != \"" + std::string(b.text()) + "\"";
     if (const int32_t *i = a.if_int()) return *i == *b.if_int() ? "" : at + ": integers differ";
     if (const double *d = a.if_double()) return *d == *b.if_double() ? "" : at + ": doubles differ";
     const ets::Table *ta = a.if_table(), *tb = b.if_table();
     if (!ta) return "";
     if (ta->def != tb->def) return at + ": table definitions differ";
     if (ta->symbol.str() != tb->symbol.str()) return at + ": symbols differ";
-    if (ta->size() != tb->size())
-        return at + ": " + std::to_string(ta->size()) + " rows != " + std::to_string(tb->size());
+    if (ta->size() != tb->size()) return at + ": " + std::to_string(ta->size()) + " rows != " + std::to_string(tb->size());
     for (size_t i = 0; i < ta->size(); ++i)
         if (std::string d = row_difference((*ta->rows)[i].get(), (*tb->rows)[i].get(), at + "[" + std::to_string(i) + "]");
             !d.empty())
@@ -68,15 +68,13 @@ std::string row_difference(const ets::Row *a, const ets::Row *b, const std::stri
     if (a->cells.size() != b->cells.size()) return at + ": stored cells differ in number";
     for (auto ia = a->cells.begin(), ib = b->cells.begin(); ia != a->cells.end(); ++ia, ++ib) {
         if ((*ia).first != (*ib).first) return at + ": stored cells in other columns";
-        if (std::string d = value_difference((*ia).second, (*ib).second, at + "." + std::to_string((*ia).first));
-            !d.empty())
+        if (std::string d = value_difference((*ia).second, (*ib).second, at + "." + std::to_string((*ia).first)); !d.empty())
             return d;
     }
     if (a->extra.size() != b->extra.size()) return at + ": undeclared cells differ in number";
     for (size_t i = 0; i < a->extra.size(); ++i) {
         if (a->extra[i].first != b->extra[i].first) return at + ": undeclared cells differ";
-        if (std::string d = value_difference(a->extra[i].second, b->extra[i].second, at + "." + a->extra[i].first);
-            !d.empty())
+        if (std::string d = value_difference(a->extra[i].second, b->extra[i].second, at + "." + a->extra[i].first); !d.empty())
             return d;
     }
     return "";
@@ -98,8 +96,7 @@ NodeEdit rows_named(std::vector<std::string> row_names, const char *table = kIpI
         Ets_Obj_Attr_Set(node, (std::string(table) + ".count").c_str(), static_cast<int32_t>(row_names.size()));
         for (size_t i = 0; i < row_names.size(); ++i)
             if (!row_names[i].empty())
-                Ets_Obj_Attr_Set(node, (std::string(table) + "[" + std::to_string(i) + "].Name").c_str(),
-                                 row_names[i].c_str());
+                Ets_Obj_Attr_Set(node, (std::string(table) + "[" + std::to_string(i) + "].Name").c_str(), row_names[i].c_str());
     };
 }
 
@@ -131,19 +128,22 @@ const std::vector<Case> &cases() {
         {"router switch", "router switch", {{nullptr, {{"Vlan1", "ip", "10.1.1.1"}, {"Fa0/1", "switch"}, {"Gi0/1"}}}}},
         {"firewall", "firewall", {{nullptr, {{"outside", nullptr, "203.0.113.1"}, {"inside", nullptr, "10.0.0.1"}}}}},
         {"server", "server", {{nullptr, {{"eth0", nullptr, "10.0.0.9"}}}}},
-        {"long and empty names", "router",
+        {"long and empty names",
+         "router",
          {{nullptr, {{std::string(2000, 'x')}, {"", nullptr, "10.0.0.1"}, {"AVeryLongInterfaceName0/0/0/0.12345"}}}}},
-        {"imported again", "router",
+        {"imported again",
+         "router",
          {{nullptr, {{"Gi0/0"}, {"Gi0/1"}}}, {nullptr, {{"gi0/1"}, {"Gi0/2"}, {"Gi0/0"}, {"Gi0/3", "switch"}}}}},
-        {"imported again over rows a writer changed", "router",
+        {"imported again over rows a writer changed",
+         "router",
          {{nullptr, {{"Gi0/0"}, {"Gi0/1"}}},
-          {rows_named({"Gi0/0", "", "LOOPBACK0", std::string(1500, 'y')}), {{"Loopback0"}, {"Gi0/1"}, {std::string(1500, 'y')}}}}},
-        {"rows there before the first import", "router",
+          {rows_named({"Gi0/0", "", "LOOPBACK0", std::string(1500, 'y')}),
+           {{"Loopback0"}, {"Gi0/1"}, {std::string(1500, 'y')}}}}},
+        {"rows there before the first import",
+         "router",
          {{rows_named({"Gi0/9", "Gi0/0"}, "OSPF Parameters.Interface Information"), {{"Gi0/0"}, {"Gi0/1"}}}}},
-        {"interface table set to None", "router",
-         {{symbol_set(kIpIntf, "None"), {{"Gi0/0"}, {"Gi0/1"}}}}},
-        {"attribute set to None", "router",
-         {{symbol_set("OSPF Parameters", "None"), {{"Gi0/0"}, {"Gi0/1"}}}}},
+        {"interface table set to None", "router", {{symbol_set(kIpIntf, "None"), {{"Gi0/0"}, {"Gi0/1"}}}}},
+        {"attribute set to None", "router", {{symbol_set("OSPF Parameters", "None"), {{"Gi0/0"}, {"Gi0/1"}}}}},
         {"every port named before", "router", {{nullptr, {{"A"}, {"B"}}}, {nullptr, {{"b"}, {"a"}}}}},
     };
     return kCases;
@@ -160,8 +160,8 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0) << "a fetched table was not released"; }
 
-    static EtsT_Nt_Import_Object *object_of_ports(EtsT_Nt_Import_Model *imp, const std::string &hname,
-                                                  const char *machine_type, const std::vector<PortSpec> &ports) {
+    static EtsT_Nt_Import_Object *object_of_ports(EtsT_Nt_Import_Model *imp, const std::string &hname, const char *machine_type,
+                                                  const std::vector<PortSpec> &ports) {
         EtsT_Nt_Import_Object *o = Ets_Nt_Import_Object_Create_From_Hname(hname.c_str(), 0, imp);
         Ets_Nt_Import_Object_Characteristic_Add(o, "machine type", machine_type);
         for (const PortSpec &p : ports) {
@@ -207,7 +207,9 @@ TEST_F(ImportPortRowsFill, ConvertedNodeHoldsTheRowsTheCallsGive) {
             EtsT_Obj_Handle got;
             Ets_Obj_List_Object_Get(&got, made, 0);
             Ets_Obj_List_Destroy(made);
-            if (s > 0) { EXPECT_TRUE(Ets_Obj_Equal(got, node)) << "the node is matched again"; }
+            if (s > 0) {
+                EXPECT_TRUE(Ets_Obj_Equal(got, node)) << "the node is matched again";
+            }
             node = got;
             ets::import_port_rows_add_by_calls(reference, o);
             expect_same(node, reference);
@@ -251,8 +253,8 @@ TEST_F(ImportPortRowsFill, RowsAreTheNodesOwnAndPortsStayShared) {
     Ets_Topo_Node_Create(&other, top, "other", "router");
     const std::string other_before = obj_printed(other);
 
-    EtsT_Nt_Import_Object *o = object_of_ports(imp, "Imported Network.r1", "router",
-                                               {{"Gi0/0", nullptr, "10.0.0.1"}, {"Gi0/1"}, {"Fa0/9", "switch"}});
+    EtsT_Nt_Import_Object *o =
+        object_of_ports(imp, "Imported Network.r1", "router", {{"Gi0/0", nullptr, "10.0.0.1"}, {"Gi0/1"}, {"Fa0/9", "switch"}});
     EtsT_Obj_List *made = Ets_Nt_Import_Model_Convert(imp, model, 0);
     EtsT_Obj_Handle node;
     Ets_Obj_List_Object_Get(&node, made, 0);

@@ -9,8 +9,8 @@
 #include "ets_import_model.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
-#include "vos.h"
 #include "support/obj_text.h"
+#include "vos.h"
 
 namespace {
 

@@ -299,13 +299,11 @@ TEST_F(EtsInstallTest, ConnectionQueriesListLinksBetweenTwoNodes) {
         int32_t kind;
         V want;
     };
-    for (const Case &c : {Case{"links", r1, r2, 4, V{"L1", "P12", "P21", "L2"}},
-                          Case{"any object", r2, r1, 1, V{"L1", "P12", "P21", "L2"}},
-                          Case{"directed from r1", r1, r2, 7, V{"P12"}},
-                          Case{"directed from r2", r2, r1, 7, V{"P21"}},
-                          Case{"no connection", r2, r3, 4, V{}},
-                          Case{"subnet kind", r1, r2, 8, V{"<refused>"}},
-                          Case{"a link is no end", r1, pvc_out, 4, V{"<refused>"}}}) {
+    for (const Case &c :
+         {Case{"links", r1, r2, 4, V{"L1", "P12", "P21", "L2"}}, Case{"any object", r2, r1, 1, V{"L1", "P12", "P21", "L2"}},
+          Case{"directed from r1", r1, r2, 7, V{"P12"}}, Case{"directed from r2", r2, r1, 7, V{"P21"}},
+          Case{"no connection", r2, r3, 4, V{}}, Case{"subnet kind", r1, r2, 8, V{"<refused>"}},
+          Case{"a link is no end", r1, pvc_out, 4, V{"<refused>"}}}) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(connect_names(c.a, c.b, c.kind), c.want);
     }

@@ -28,9 +28,9 @@ TEST(EtsModelExtDesc, DescriptionNamesFollowTheModelFolder) {
     };
     const std::string d = dir.string();
     const Case cases[] = {
-        {nullptr, "II_Attr", 1},     {nullptr, "Other_Attr", 0}, // the shipped models
-        {d.c_str(), "II_Attr", 0},   {d.c_str(), "Other_Attr", 1}, // another folder
-        {nullptr, "II_Attr", 1},     {nullptr, "Other_Attr", 0}, // and back
+        {nullptr, "II_Attr", 1},   {nullptr, "Other_Attr", 0},   // the shipped models
+        {d.c_str(), "II_Attr", 0}, {d.c_str(), "Other_Attr", 1}, // another folder
+        {nullptr, "II_Attr", 1},   {nullptr, "Other_Attr", 0},   // and back
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.dir ? "temp folder" : "default folder") + " / " + c.name);

@@ -144,7 +144,8 @@ TEST_F(EtsObjTest, CountGrowsWithDefaultRowsAndDropsTrailingRows) {
     // "X.count" on a path, straight into the model.
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.Interface Information.count", 3), 1);
     EXPECT_EQ(integer(node, "IP Routing Parameters [0].Interface Information.count"), 3);
-    ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.Interface Information [2].Secondary Address Information.count", 2), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.Interface Information [2].Secondary Address Information.count", 2),
+              1);
     EXPECT_EQ(integer(node, "IP Routing Parameters.Interface Information[2].Secondary Address Information.count"), 2);
 }
 
@@ -211,7 +212,8 @@ TEST_F(EtsObjTest, ValuesKeepTheirTypes) {
         {"fraction into integer", 0, [](EtsT_Obj_Handle r) { return Ets_Obj_Attr_Set(r, "MTU", 1.5); }},
         {"whole real into integer", 1, [](EtsT_Obj_Handle r) { return Ets_Obj_Attr_Set(r, "MTU", 1500.0); }},
         {"integer into real", 1, [](EtsT_Obj_Handle r) { return Ets_Obj_Attr_Set(r, "Bandwidth", 64000); }},
-        {"row handle as a table", 0, [](EtsT_Obj_Handle r) { return Ets_Obj_Attr_Set(r, "Secondary Address Information", s_row); }},
+        {"row handle as a table", 0,
+         [](EtsT_Obj_Handle r) { return Ets_Obj_Attr_Set(r, "Secondary Address Information", s_row); }},
         {"NULL text", 0, [](EtsT_Obj_Handle r) { return Ets_Obj_Attr_Set(r, "Name", static_cast<const char *>(nullptr)); }},
         {"name with a dot", 1, [](EtsT_Obj_Handle r) { return Ets_Obj_Attr_Set(r, "IP.Version", 4); }},
     };
@@ -380,9 +382,8 @@ TEST_F(EtsObjTest, TopologyNodesSubnetsAndLinks) {
         int32_t assoc, kind, count;
     };
     const Case cases[] = {
-        {"links of R1, out", node, 3, 7, 2},  {"links of R1, in", node, 4, 7, 1},
-        {"links of R2, in", r2, 1, 4, 2},     {"ends of a link", link, 3, 11, 2},
-        {"source of a pvc", pvc, 3, 11, 1},   {"nodes next to R1", node, 4, 11, 1},
+        {"links of R1, out", node, 3, 7, 2},  {"links of R1, in", node, 4, 7, 1},   {"links of R2, in", r2, 1, 4, 2},
+        {"ends of a link", link, 3, 11, 2},   {"source of a pvc", pvc, 3, 11, 1},   {"nodes next to R1", node, 4, 11, 1},
         {"subnets of a link", link, 3, 8, 0}, {"unknown direction", node, 9, 7, 0},
     };
     for (const Case &c : cases) {
@@ -406,19 +407,41 @@ TEST(EtsModelFiles, ShippedModelsHoldTheEngineTables) {
     EtsT_Obj_Handle top, node;
     Ets_Topo_Top_Get(&top, Ets_Model_New(nullptr, "models"));
     const char *tables[] = {
-        "IP Routing Parameters.Interface Information", "IP Routing Parameters.Loopback Interfaces",
-        "IP Routing Parameters.Tunnel Interfaces", "IP Routing Parameters.Aggregate Interfaces",
-        "IP Routing Parameters.VLAN Interfaces", "IP Routing Parameters.BVI Interfaces",
-        "IP Routing Parameters.Service Interfaces", "IP Routing Parameters.Static Routing Table",
-        "OSPF Parameters.Processes", "OSPF Parameters.Aggregate Interfaces", "BGP Parameters",
-        "RIP Parameters.Process Parameters", "RIP Parameters.Service Interfaces", "IGRP Parameters.Processes",
-        "EIGRP Parameters.Process Parameters", "IS-IS Parameters.Processes", "MPLS Parameters.Explicit Routes",
-        "MPLS Parameters.Traffic Mapping Configuration", "RSVP Protocol Parameters.Interface Information",
-        "LDP Parameters.Loopback Interfaces", "HSRP Parameters", "VRRP Parameters.Interface Information",
-        "IPSec Parameters.IPSec Information", "IPSec Parameters.VLAN Interfaces", "RSRB Parameters",
-        "DLSw+ Parameters", "Transparent Bridge Parameters", "IPX Parameters", "VRF Instances",
-        "BGP Based.Instance Information", "BGP Based.Interface Information", "NHRP Parameters.Tunnel Interfaces",
-        "NAT Parameters.Interface Information", "Firewall Parameters.Interface Information", "PIX Parameters",
+        "IP Routing Parameters.Interface Information",
+        "IP Routing Parameters.Loopback Interfaces",
+        "IP Routing Parameters.Tunnel Interfaces",
+        "IP Routing Parameters.Aggregate Interfaces",
+        "IP Routing Parameters.VLAN Interfaces",
+        "IP Routing Parameters.BVI Interfaces",
+        "IP Routing Parameters.Service Interfaces",
+        "IP Routing Parameters.Static Routing Table",
+        "OSPF Parameters.Processes",
+        "OSPF Parameters.Aggregate Interfaces",
+        "BGP Parameters",
+        "RIP Parameters.Process Parameters",
+        "RIP Parameters.Service Interfaces",
+        "IGRP Parameters.Processes",
+        "EIGRP Parameters.Process Parameters",
+        "IS-IS Parameters.Processes",
+        "MPLS Parameters.Explicit Routes",
+        "MPLS Parameters.Traffic Mapping Configuration",
+        "RSVP Protocol Parameters.Interface Information",
+        "LDP Parameters.Loopback Interfaces",
+        "HSRP Parameters",
+        "VRRP Parameters.Interface Information",
+        "IPSec Parameters.IPSec Information",
+        "IPSec Parameters.VLAN Interfaces",
+        "RSRB Parameters",
+        "DLSw+ Parameters",
+        "Transparent Bridge Parameters",
+        "IPX Parameters",
+        "VRF Instances",
+        "BGP Based.Instance Information",
+        "BGP Based.Interface Information",
+        "NHRP Parameters.Tunnel Interfaces",
+        "NAT Parameters.Interface Information",
+        "Firewall Parameters.Interface Information",
+        "PIX Parameters",
         "Netscreen Parameters.Global Configurations.Interface Information",
         "Netscreen Parameters.Global Configurations.Tunnel Interfaces",
     };

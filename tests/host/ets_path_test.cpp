@@ -66,17 +66,17 @@ protected:
 };
 
 TEST_F(EtsPathTest, InstalledPathsJoinTheirNodes) {
-    EXPECT_EQ(Ets_Obj_Invalid(Ets_Obj_Create(nullptr, 11)), 1);  // only paths are made this way
+    EXPECT_EQ(Ets_Obj_Invalid(Ets_Obj_Create(nullptr, 11)), 1); // only paths are made this way
     EtsT_Obj_Handle p = path("to-r2");
     EXPECT_EQ(Ets_Obj_Installed(p), 0);
     EXPECT_EQ(Ets_Model_Path_Count_Get(model), 0);
-    EXPECT_EQ(install(p, {r1}), 0);  // one node is no path
+    EXPECT_EQ(install(p, {r1}), 0); // one node is no path
     ASSERT_EQ(install(p, {r1, r2}), 1);
     EXPECT_EQ(Ets_Model_Path_Count_Get(model), 1);
     EXPECT_EQ(Ets_Obj_Equal(Ets_Model_Path_Get(nullptr, model, 0), p), 1);
     EXPECT_EQ(Ets_Topo_Assoc_Count_Get(r1, 4, ETSC_OBJTYPE_PATH), 1);
     EXPECT_EQ(Ets_Topo_Assoc_Count_Get(r3, 4, ETSC_OBJTYPE_PATH), 0);
-    EXPECT_EQ(Ets_Topo_Assoc_Count_Get(r1, 4, ETSC_OBJTYPE_LINK), 0);  // no link
+    EXPECT_EQ(Ets_Topo_Assoc_Count_Get(r1, 4, ETSC_OBJTYPE_LINK), 0); // no link
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_LINK), 0);
     EXPECT_EQ(Ets_Obj_Equal(Ets_Topo_Assoc_Get(nullptr, p, 4, ETSC_OBJTYPE_NODE, 1), r2), 1);
     // Moved to other nodes, it leaves the first ones.
@@ -104,7 +104,7 @@ TEST_F(EtsPathTest, DeletingAPathAndTakingOutItsNode) {
     ASSERT_EQ(Ets_Obj_Uninstall(r3), 1);
     EXPECT_EQ(Ets_Obj_Installed(b), 0);
     EXPECT_EQ(Ets_Model_Path_Count_Get(model), 0);
-    EXPECT_EQ(install(b, {r2, r3}), 0);  // r3 is out of the model
+    EXPECT_EQ(install(b, {r2, r3}), 0); // r3 is out of the model
     Ets_Obj_Destroy(b);
 }
 
@@ -148,8 +148,7 @@ TEST_F(EtsPathTest, IpNetworkViewFindsRoutersAndInterfaces) {
     address(r2, "Interface Information", 0, "Gi0/0", "10.0.0.2");
     Ets_Obj_Attr_Set(r2, "IP Routing Parameters [0].Interface Information [0].Subinterface Information.count", 1);
     Ets_Obj_Attr_Set(r2, "IP Routing Parameters [0].Interface Information [0].Subinterface Information [0].Name", "Gi0/0.5");
-    Ets_Obj_Attr_Set(r2, "IP Routing Parameters [0].Interface Information [0].Subinterface Information [0].Address",
-                     "10.5.0.2");
+    Ets_Obj_Attr_Set(r2, "IP Routing Parameters [0].Interface Information [0].Subinterface Information [0].Address", "10.5.0.2");
     RuleT_Nt_IP_Network *net = Rule_Nt_IP_Network_Generate(model, 0, "test view");
     ASSERT_NE(net, nullptr);
     struct Case {
@@ -201,8 +200,8 @@ TEST_F(EtsPathTest, LinkInformationAndPortChooser) {
     ASSERT_EQ(dci_ma_node_port_unattached_tx_rx_names_and_technology_get(r1, "Specify...", tx, rx, &row, &tech), 1);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(dci_ma_node_port_unattached_tx_rx_names_and_technology_get(r1, "Nope0", tx, rx, &row, &tech), 0);
-    tech = 3;  // no free ATM port
+    tech = 3; // no free ATM port
     EXPECT_EQ(dci_ma_node_port_unattached_tx_rx_names_and_technology_get(r1, "Specify...", tx, rx, &row, &tech), 0);
 }
 
-}  // namespace
+} // namespace

@@ -143,13 +143,13 @@ TEST_F(EtsProgress, LinesFitTheWidthSoTheyRedrawInPlace) {
         Ets_Progress_Width_Set(0);
         ASSERT_FALSE(out.empty());
         ASSERT_EQ(out.back(), '\n');
-        std::vector<std::string> lines;  // every drawing: the text after each "\r"
+        std::vector<std::string> lines; // every drawing: the text after each "\r"
         for (size_t at = out.find('\r'); at != std::string::npos;) {
             const size_t next = out.find_first_of("\r\n", at + 1);
             lines.push_back(out.substr(at + 1, next - at - 1));
             at = next == std::string::npos || out[next] == '\n' ? std::string::npos : next;
         }
-        ASSERT_GE(lines.size(), 3u);  // start, update, new title (and the end)
+        ASSERT_GE(lines.size(), 3u); // start, update, new title (and the end)
         for (const std::string &line : lines) EXPECT_LT(line.size(), static_cast<size_t>(c.width)) << line;
         EXPECT_EQ(out.find('\n'), out.size() - 1) << "no line breaks before the end";
         const std::string &first = lines[1];
@@ -159,9 +159,10 @@ TEST_F(EtsProgress, LinesFitTheWidthSoTheyRedrawInPlace) {
             EXPECT_EQ(first.find("...") != std::string::npos, c.title_cut) << first;
             EXPECT_EQ(first.rfind("Import", 0), 0u) << first;
         }
-        if (c.file_name_kept) { EXPECT_NE(first.find("r1.cfg as type: cisco ["), std::string::npos) << first; }
+        if (c.file_name_kept) {
+            EXPECT_NE(first.find("r1.cfg as type: cisco ["), std::string::npos) << first;
+        }
         // The shorter second title leaves nothing of the first behind.
         EXPECT_GE(lines[2].size(), first.size()) << "blanks cover the longer line";
     }
 }
-

@@ -122,8 +122,7 @@ TEST_F(EtsProjectFileTest, RoundTripKeepsEverythingAndSavesAreIdentical) {
     EXPECT_EQ(slurp(dir / "a.json"), slurp(dir / "b.json"));
     const std::string saved = slurp(dir / "a.json");
     size_t names = 0;
-    for (size_t at = saved.find("\"creation source\""); at != std::string::npos;
-         at = saved.find("\"creation source\"", at + 1))
+    for (size_t at = saved.find("\"creation source\""); at != std::string::npos; at = saved.find("\"creation source\"", at + 1))
         ++names;
     EXPECT_EQ(names, 1u) << "a column name is written once, in the column table:\n" << saved;
     for (const auto &e : fs::directory_iterator(dir))
@@ -145,9 +144,12 @@ TEST_F(EtsProjectFileTest, RoundTripKeepsEverythingAndSavesAreIdentical) {
     EXPECT_EQ(Ets_Obj_Equal(Ets_Obj_From_Hname_Get(nullptr, model, "top.Imported Network.R1"), r1), 1);
     ASSERT_EQ(Ets_Obj_Attr_Get(r1, "IP Routing Parameters.Interface Information [1].Status", text), 1);
     EXPECT_STREQ(text, "Shutdown");
-    ASSERT_EQ(Ets_Obj_Attr_Get(r1, "IP Routing Parameters.Interface Information [1].Secondary Address Information [0].Address", text), 1);
+    ASSERT_EQ(
+        Ets_Obj_Attr_Get(r1, "IP Routing Parameters.Interface Information [1].Secondary Address Information [0].Address", text),
+        1);
     EXPECT_STREQ(text, "10.1.1.1");
-    ASSERT_EQ(Ets_Obj_Attr_Symbol_Get(r1, "IP Routing Parameters.Interface Information [0].Secondary Address Information", text), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Symbol_Get(r1, "IP Routing Parameters.Interface Information [0].Secondary Address Information", text),
+              1);
     EXPECT_STREQ(text, "None");
     double speed = 0;
     ASSERT_EQ(Ets_Obj_Attr_Get(r1, "Speed", &speed), 1);
@@ -201,9 +203,9 @@ TEST_F(EtsProjectFileTest, SelectionAndZoomTargetAreSavedWithTheModel) {
 
     EXPECT_EQ(Ets_Obj_Selected_Status_Set(first, 0), 1);
     EXPECT_EQ(Ets_Model_Selection_Count_Get(model), 1);
-    EXPECT_NE(load_error(R"({"format":"pellarin project","version":2,"name":"x","view":{"selected":[4]}})")
-                  .find("\"view\": no node 4"),
-              std::string::npos);
+    EXPECT_NE(
+        load_error(R"({"format":"pellarin project","version":2,"name":"x","view":{"selected":[4]}})").find("\"view\": no node 4"),
+        std::string::npos);
 }
 
 // Files of version 1, whose rows name their columns in full, load: the layout of the first saves
@@ -245,7 +247,9 @@ TEST_F(EtsProjectFileTest, VersionOneFilesLoadAndSaveWithTheColumnTable) {
       ]
     }}
 )" + tail;
-    const std::string one_row_per_line = head + R"(    {"name": "R1", "model": "pf_router", "subnet": -1, "attributes": {"creation source": "DCI Import", "IP Routing Parameters": [
+    const std::string one_row_per_line =
+        head +
+        R"(    {"name": "R1", "model": "pf_router", "subnet": -1, "attributes": {"creation source": "DCI Import", "IP Routing Parameters": [
       {"OS Version": "15.2", "Interface Information": [
         {"Name": "Gi0/0", "Status": "Shutdown", "Secondary Address Information": [
           {"Address": "10.1.1.1"}]},
@@ -299,9 +303,11 @@ TEST_F(EtsProjectFileTest, DoublesComeBackExactly) {
         const char *text; // as the file writes it
     };
     const Case cases[] = {
-        {0.1, "0.1"},       {1e9, "1e+09"},          {8000, "8e+03"},       {123.0, "123.0"},
-        {-2.5, "-2.5"},     {1e-7, "1e-07"},         {-0.0, "-0.0"},        {1.0 / 3, "0.3333333333333333"},
-        {5e-324, "5e-324"},                         {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {0.1, "0.1"},       {1e9, "1e+09"},
+        {8000, "8e+03"},    {123.0, "123.0"},
+        {-2.5, "-2.5"},     {1e-7, "1e-07"},
+        {-0.0, "-0.0"},     {1.0 / 3, "0.3333333333333333"},
+        {5e-324, "5e-324"}, {1.7976931348623157e308, "1.7976931348623157e+308"},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
         EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, top, ("N" + std::to_string(i)).c_str(), "pf_router");
@@ -384,14 +390,13 @@ TEST_F(EtsProjectFileTest, AFailedSaveIsReportedAndKeepsThePreviousProjectFile) 
     ASSERT_EQ(save(p), 1);
     const std::string before = slurp(p);
     EtsT_Obj_Handle extra;
-    Ets_Topo_Node_Create(&extra, top, "R3", "pf_router");  // the next save would differ
+    Ets_Topo_Node_Create(&extra, top, "R3", "pf_router"); // the next save would differ
     auto only_the_project_is_left = [&] {
         size_t files = 0;
         for (const auto &e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
         return files == 1;
     };
-    for (VosT_File_Fault step : {VOSC_FILE_FAULT_FLUSH, VOSC_FILE_FAULT_SYNC, VOSC_FILE_FAULT_CLOSE,
-                                 VOSC_FILE_FAULT_RENAME}) {
+    for (VosT_File_Fault step : {VOSC_FILE_FAULT_FLUSH, VOSC_FILE_FAULT_SYNC, VOSC_FILE_FAULT_CLOSE, VOSC_FILE_FAULT_RENAME}) {
         SCOPED_TRACE(static_cast<int>(step));
         Vos_File_Fault_Inject(step, ENOSPC);
         char err[512] = "";
@@ -401,7 +406,7 @@ TEST_F(EtsProjectFileTest, AFailedSaveIsReportedAndKeepsThePreviousProjectFile) 
         EXPECT_TRUE(only_the_project_is_left());
     }
     // A real file-size limit: the writes themselves fail.
-    struct rlimit old_limit{};
+    struct rlimit old_limit {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
     auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old_limit;
@@ -416,7 +421,7 @@ TEST_F(EtsProjectFileTest, AFailedSaveIsReportedAndKeepsThePreviousProjectFile) 
     EXPECT_EQ(slurp(p), before);
     EXPECT_TRUE(only_the_project_is_left());
     Vos_File_Fault_Inject(VOSC_FILE_FAULT_NONE, 0);
-    ASSERT_EQ(save(p), 1);  // and a later save goes through
+    ASSERT_EQ(save(p), 1); // and a later save goes through
     EXPECT_NE(slurp(p), before);
 }
 
@@ -427,7 +432,7 @@ TEST_F(EtsProjectFileTest, TheNextSaveRemovesTheTemporaryFilesOfKilledSaves) {
     build();
     const fs::path p = dir / "net.json";
     ASSERT_EQ(save(p), 1);
-    const pid_t gone = fork();  // a process id that no longer runs
+    const pid_t gone = fork(); // a process id that no longer runs
     ASSERT_GE(gone, 0);
     if (gone == 0) _exit(0);
     ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
@@ -436,18 +441,14 @@ TEST_F(EtsProjectFileTest, TheNextSaveRemovesTheTemporaryFilesOfKilledSaves) {
         std::string name;
         bool removed;
     } files[] = {
-        {"net.json.tmp." + dead, true},
-        {"net.json.tmp." + live, false},        // a save under way in another process
-        {"other.json.tmp." + dead, false},      // another project's
-        {"xnet.json.tmp." + dead, false},
-        {"net.json.tmp." + dead + "x", false},
-        {"net.json.tmp.", false},
-        {"net.json.tmp.-" + dead, false},
-        {"net.json.tmp.99999999999", false},    // no process id
+        {"net.json.tmp." + dead, true},    {"net.json.tmp." + live, false}, // a save under way in another process
+        {"other.json.tmp." + dead, false},                                  // another project's
+        {"xnet.json.tmp." + dead, false},  {"net.json.tmp." + dead + "x", false}, {"net.json.tmp.", false},
+        {"net.json.tmp.-" + dead, false},  {"net.json.tmp.99999999999", false}, // no process id
         {"net.json.bak", false},
     };
     for (const auto &f : files) std::ofstream(dir / f.name) << "partial";
-    fs::create_directories(dir / ("net.json.tmp.1" + dead));  // a folder of that shape
+    fs::create_directories(dir / ("net.json.tmp.1" + dead)); // a folder of that shape
     const std::string before = slurp(p);
     ASSERT_EQ(save(p), 1);
     EXPECT_EQ(slurp(p), before);
@@ -538,8 +539,7 @@ TEST_F(EtsProjectFileTest, EntriesInAnyLayoutReadBackAlike) {
         {"name last", rearranged(file, {}, {"name"})},
         {"indented", file.dump(2)},
         {"rows keyed by column names", test_support::project_json<ojson>(good).dump()},
-        {"rows keyed by names, attributes first",
-         rearranged(test_support::project_json<ojson>(good), {"attributes"}, {})},
+        {"rows keyed by names, attributes first", rearranged(test_support::project_json<ojson>(good), {"attributes"}, {})},
     };
     for (const auto &l : layouts) {
         SCOPED_TRACE(l.name);
@@ -565,28 +565,35 @@ TEST_F(EtsProjectFileTest, FaultsInRowsNameTheirPlace) {
         std::string reason;
     };
     const Case cases[] = {
-        {"a number for a text", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Name"] = 5; },
+        {"a number for a text",
+         [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Name"] = 5; },
          ifaces + " [0].Name: a text is expected"},
-        {"an unknown symbol", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1]["Status"] = "Down"; },
+        {"an unknown symbol",
+         [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1]["Status"] = "Down"; },
          ifaces + " [1].Status: unknown symbol \"Down\""},
         {"a row that is no object", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1] = 7; },
          ifaces + " [1]: a row object is expected"},
-        {"a row that is a list", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1] = ojson::array({1}); },
+        {"a row that is a list",
+         [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1] = ojson::array({1}); },
          ifaces + " [1]: a row object is expected"},
-        {"a table that is an object", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"] = ojson::object(); },
+        {"a table that is an object",
+         [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"] = ojson::object(); },
          ifaces + ": a list of rows is expected"},
-        {"an integer out of range", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1]["Status"] = 1LL << 40; },
+        {"an integer out of range",
+         [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1]["Status"] = 1LL << 40; },
          ifaces + " [1].Status: integer out of range"},
-        {"a column the row lacks", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Colour"] = 1; },
+        {"a column the row lacks",
+         [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Colour"] = 1; },
          ifaces + " [0]: no attribute \"Colour\""},
-        {"an attribute the object lacks", [](ojson &n) { n["attributes"]["Colour"] = "red"; },
-         r1 + ": no attribute \"Colour\""},
-        {"the first of two faults", [](ojson &n) {
+        {"an attribute the object lacks", [](ojson &n) { n["attributes"]["Colour"] = "red"; }, r1 + ": no attribute \"Colour\""},
+        {"the first of two faults",
+         [](ojson &n) {
              n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Name"] = 5;
              n["attributes"]["Colour"] = "red";
          },
          ifaces + " [0].Name: a text is expected"},
-        {"an unknown attribute before a bad value", [](ojson &n) {
+        {"an unknown attribute before a bad value",
+         [](ojson &n) {
              ojson attrs = ojson::object();
              attrs["Colour"] = "red";
              for (const auto &[k, v] : n["attributes"].items()) attrs[k] = v;
@@ -594,7 +601,8 @@ TEST_F(EtsProjectFileTest, FaultsInRowsNameTheirPlace) {
              n["attributes"] = attrs;
          },
          r1 + ": no attribute \"Colour\""},
-        {"a bad subnet and a bad row", [](ojson &n) {
+        {"a bad subnet and a bad row",
+         [](ojson &n) {
              n["subnet"] = 7;
              n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Name"] = 5;
          },

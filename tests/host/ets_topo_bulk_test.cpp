@@ -31,7 +31,10 @@ class EtsTopoBulkTest : public ::testing::Test {
 protected:
     EtsT_Obj_Handle model{}, top{};
 
-    void SetUp() override { Ets_Model_New(&model, "bulk"); Ets_Topo_Top_Get(&top, model); }
+    void SetUp() override {
+        Ets_Model_New(&model, "bulk");
+        Ets_Topo_Top_Get(&top, model);
+    }
     void TearDown() override { EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0); }
 
     EtsT_Obj_Handle node(const char *name) {
@@ -54,8 +57,12 @@ TEST_F(EtsTopoBulkTest, ALinkMadeWithItsTextsEqualsOneMadeByWrites) {
         std::vector<std::pair<const char *, std::string>> texts;
     };
     const Case cases[] = {
-        {"plain names in order", {{"creation source", "DCI Import"}, {"creation data", "DCI.Inferred"}, {"model", "ppp_adv"},
-                                  {"transmitter a", "a.pt_0_0"}, {"transmitter b", "b.pt_12_0"}}},
+        {"plain names in order",
+         {{"creation source", "DCI Import"},
+          {"creation data", "DCI.Inferred"},
+          {"model", "ppp_adv"},
+          {"transmitter a", "a.pt_0_0"},
+          {"transmitter b", "b.pt_12_0"}}},
         {"a name written twice keeps its first place", {{"x", "1"}, {"y", "2"}, {"x", "3"}}},
         {"empty and long texts", {{"e", ""}, {"l", long_text}}},
         {"a dotted name goes through the public write", {{"p", "1"}, {"Dotted.Name", "2"}, {"q", "3"}}},
@@ -72,14 +79,21 @@ TEST_F(EtsTopoBulkTest, ALinkMadeWithItsTextsEqualsOneMadeByWrites) {
         for (const auto &[name, value] : c.texts) texts.push_back({name, value});
         EtsT_Obj_Handle at_once{};
         switch (texts.size()) { // an initializer list of the case's length
-        case 0: at_once = ets::link_create_with_texts(a, "p1", b, "p2", "L", true, {}); break;
-        case 2: at_once = ets::link_create_with_texts(a, "p1", b, "p2", "L", true, {texts[0], texts[1]}); break;
-        case 3: at_once = ets::link_create_with_texts(a, "p1", b, "p2", "L", true, {texts[0], texts[1], texts[2]}); break;
-        case 5:
-            at_once = ets::link_create_with_texts(a, "p1", b, "p2", "L", true,
-                                                  {texts[0], texts[1], texts[2], texts[3], texts[4]});
+        case 0:
+            at_once = ets::link_create_with_texts(a, "p1", b, "p2", "L", true, {});
             break;
-        default: FAIL() << "no case of " << texts.size() << " texts";
+        case 2:
+            at_once = ets::link_create_with_texts(a, "p1", b, "p2", "L", true, {texts[0], texts[1]});
+            break;
+        case 3:
+            at_once = ets::link_create_with_texts(a, "p1", b, "p2", "L", true, {texts[0], texts[1], texts[2]});
+            break;
+        case 5:
+            at_once =
+                ets::link_create_with_texts(a, "p1", b, "p2", "L", true, {texts[0], texts[1], texts[2], texts[3], texts[4]});
+            break;
+        default:
+            FAIL() << "no case of " << texts.size() << " texts";
         }
         ASSERT_EQ(Ets_Obj_Invalid(at_once), 0);
         EXPECT_EQ(printed(at_once), printed(by_writes));
@@ -104,10 +118,8 @@ TEST_F(EtsTopoBulkTest, LinksMadeOneAfterAnotherWithTheSameNamesKeepTheirOwnText
         const char *first, *second;
     };
     const Case cases[] = {
-        {"model", "ppp_adv", "10Gbps_Ethernet"},
-        {"model", "a text longer than a short one", ""},
-        {"transmitter a", "a.pt_0_0", "a.pt_1_0"},
-        {"Dotted.Name", "1", "2"},
+        {"model", "ppp_adv", "10Gbps_Ethernet"},   {"model", "a text longer than a short one", ""},
+        {"transmitter a", "a.pt_0_0", "a.pt_1_0"}, {"Dotted.Name", "1", "2"},
         {"model", "ppp_adv", "ppp_adv"},
     };
     for (const Case &c : cases) {
@@ -142,7 +154,7 @@ TEST_F(EtsTopoBulkTest, ATableViewReadsWhatTheAttributeReadsGive) {
     Ets_Obj_Attr_Set_Double(row(1), "Rate", 0.1);
     Ets_Obj_Attr_Symbol_Set(row(1), "Kind", "b");
     Ets_Obj_Attr_Set_Int(row(2), "MTU", 9000);
-    Ets_Obj_Attr_Set_Int(row(2), "Status", 7); // a code no symbol names
+    Ets_Obj_Attr_Set_Int(row(2), "Status", 7);  // a code no symbol names
     Ets_Obj_Attr_Set_Text(row(2), "Kind", "c"); // a text outside the symbols
     Ets_Obj_Attr_Set_Text(row(2), "Extra Column", "open");
     Ets_Obj_Attr_Set_Int(row(3), "Other Extra", 12);
@@ -159,8 +171,8 @@ TEST_F(EtsTopoBulkTest, ATableViewReadsWhatTheAttributeReadsGive) {
     const ets::TableView view = ets::TableView::of_object(n, "Outer").table_at(0, "Ports");
     ASSERT_TRUE(view.valid());
     ASSERT_EQ(view.rows(), 4);
-    const char *columns[] = {"Name",  "Status",       "Address",     "Kind", "MTU", "Rate",
-                             "Subs",  "Extra Column", "Other Extra", "Missing"};
+    const char *columns[] = {"Name", "Status", "Address",      "Kind",        "MTU",
+                             "Rate", "Subs",   "Extra Column", "Other Extra", "Missing"};
     std::string got;
     for (int32_t r = 0; r < 4; ++r)
         for (const char *column : columns)

@@ -12,9 +12,9 @@
 
 #include "ets_auto.h"
 #include "ets_dbox.h"
+#include "ets_editor.h"
 #include "ets_msg.h"
 #include "ets_objlist.h"
-#include "ets_editor.h"
 #include "ets_project.h"
 #include "ets_selection.h"
 #include "ets_topo.h"
@@ -54,7 +54,7 @@ EtsT_Tree_Element *add(EtsT_Tree_Element *parent, const char *text, void *state 
 }
 
 class EtsTreeCtl : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Ets_Dbox_Runtime_Reset();
         Ets_Msg_Entries_Clear();
@@ -102,8 +102,7 @@ TEST_F(EtsTreeCtl, PathsSelectionOrderAndClicksFromScripts) {
     EXPECT_EQ(Ets_Ctl_Tree_Element_Find(tree, "Other|Net"), nullptr);
     EXPECT_EQ(ets_ctl_tree_selected_get(tree), nullptr);
 
-    ASSERT_EQ(Ets_Dbox_Script_Play(d, "tree-select tree Root|Net|r2\ntree-select-add tree Root|Net|r1\n"),
-              ETSC_DBOX_CLOSED_NONE);
+    ASSERT_EQ(Ets_Dbox_Script_Play(d, "tree-select tree Root|Net|r2\ntree-select-add tree Root|Net|r1\n"), ETSC_DBOX_CLOSED_NONE);
     EXPECT_EQ(selected(), (std::vector<std::string>{"r2", "r1"})) << "selection order, not tree order";
     EXPECT_EQ(ets_ctl_tree_selected_get(tree), r1);
     EXPECT_EQ(Ets_Ctl_Tree_Selected_Count_Get(tree), 2);
@@ -112,8 +111,7 @@ TEST_F(EtsTreeCtl, PathsSelectionOrderAndClicksFromScripts) {
     Ets_Tree_Element_Status_Set(net, Ets_Tree_Element_Status_Get(net) | ETSC_TREE_STATUS_SELECTED);
     EXPECT_EQ(ets_ctl_tree_selected_get(tree), net);
 
-    ASSERT_EQ(Ets_Dbox_Script_Play(d, "tree-click tree Root|Net|r1\ntree-right-click tree Root|Net\n"),
-              ETSC_DBOX_CLOSED_NONE);
+    ASSERT_EQ(Ets_Dbox_Script_Play(d, "tree-click tree Root|Net|r1\ntree-right-click tree Root|Net\n"), ETSC_DBOX_CLOSED_NONE);
     EXPECT_EQ(selected(), (std::vector<std::string>{"Net"})) << "a click selects one element";
     EXPECT_EQ(clicks.left, (std::vector<std::string>{"r1"}));
     EXPECT_EQ(clicks.right, (std::vector<std::string>{"Net"}));
@@ -161,8 +159,7 @@ TEST_F(EtsTreeCtl, CheckMarksAskTheProcedureFirstThenFlip) {
     EXPECT_EQ(Mmi_Ctl_Tree_Checkmark_Get(tree, r1), 2) << "asked once";
     EXPECT_EQ(m1.asked, 1);
     EXPECT_EQ(m1.marked, 1) << "the first query changes nothing";
-    ASSERT_EQ(Ets_Dbox_Script_Play(d, "tree-check tree Root|Net|r1\ntree-check tree Root|Net|r2\n"),
-              ETSC_DBOX_CLOSED_NONE);
+    ASSERT_EQ(Ets_Dbox_Script_Play(d, "tree-check tree Root|Net|r1\ntree-check tree Root|Net|r2\n"), ETSC_DBOX_CLOSED_NONE);
     EXPECT_EQ(m1.marked, 0);
     EXPECT_EQ(Mmi_Ctl_Tree_Checkmark_Get(tree, r1), 1);
     EXPECT_EQ(m2.marked, 1) << "an unasked element is asked first, then clicked";
@@ -206,8 +203,12 @@ TEST(PrgFileParse, KeysWithBlanksHyphensAndRepeatsRoundTrip) {
     fs::path dir = fs::temp_directory_path() / ("pellarin_parse_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string file = (dir / "map.gdf").string();
-    const char *entries[][2] = {{"Layer 3 Secondary-R1", "/c/a b.cgt"}, {"R1", "NONE"}, {"R1", "x = y"},
-                                {" lead", "back\\slash"},               {"", ""},       {"multi", "a\nb"}};
+    const char *entries[][2] = {{"Layer 3 Secondary-R1", "/c/a b.cgt"},
+                                {"R1", "NONE"},
+                                {"R1", "x = y"},
+                                {" lead", "back\\slash"},
+                                {"", ""},
+                                {"multi", "a\nb"}};
     PrgT_File_Parse_Handle t = prg_file_parse_create();
     PrgT_File_Parse_Block_Handle b = prg_file_parse_block_create(t, "Hostname_Configlet");
     for (auto &e : entries) ASSERT_EQ(prg_file_parse_block_entry_add(b, e[0], e[1]), 1);

@@ -77,8 +77,15 @@ protected:
 TEST_F(EtsValueTest, TextsOfEveryLengthReadBackAsWritten) {
     // Around the inline limit, long texts, texts that differ only at the end, and one written
     // into many cells (one shared copy), then overwritten in one of them.
-    std::vector<std::string> texts = {"", "a", "Gi0/0", "255.255.255.0", "172.16.100.10", "10.100.200.300",
-                                      "GigabitEthernet0/0/0", "GigabitEthernet0/0/1", std::string(1000, 'x'),
+    std::vector<std::string> texts = {"",
+                                      "a",
+                                      "Gi0/0",
+                                      "255.255.255.0",
+                                      "172.16.100.10",
+                                      "10.100.200.300",
+                                      "GigabitEthernet0/0/0",
+                                      "GigabitEthernet0/0/1",
+                                      std::string(1000, 'x'),
                                       "quote \" and \\ and \n inside"};
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information.count", static_cast<int32_t>(texts.size() * 2)), 1);
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -134,9 +141,14 @@ TEST_F(EtsValueTest, EqualWideRowsSetBackChangeOneAtATime) {
     // Rows of two to eight equal cells (an access-list entry has five or six), filled in a
     // fetched table and set back whole, where equal rows may share one block: a later write to
     // one row, and a fetched copy changed and set back, change only that row.
-    const std::vector<std::pair<const char *, std::string>> cells = {
-        {"Name", "GigabitEthernet0/0/1"}, {"Address", "10.1.2.0"}, {"Mask", "0.0.0.255"}, {"Duplex", "full"},
-        {"Area", "0.0.0.10"},            {"Description", "uplink"}, {"MTU", "9000"},   {"VLAN", "42"}};
+    const std::vector<std::pair<const char *, std::string>> cells = {{"Name", "GigabitEthernet0/0/1"},
+                                                                     {"Address", "10.1.2.0"},
+                                                                     {"Mask", "0.0.0.255"},
+                                                                     {"Duplex", "full"},
+                                                                     {"Area", "0.0.0.10"},
+                                                                     {"Description", "uplink"},
+                                                                     {"MTU", "9000"},
+                                                                     {"VLAN", "42"}};
     for (size_t width : {2u, 5u, 8u}) {
         SCOPED_TRACE(width);
         EtsT_Obj_Handle ii;
@@ -148,8 +160,7 @@ TEST_F(EtsValueTest, EqualWideRowsSetBackChangeOneAtATime) {
                 const auto &[column, value] = cells[c];
                 if (std::string(column) == "MTU" || std::string(column) == "VLAN")
                     ASSERT_EQ(Ets_Obj_Attr_Set(row, column, std::stoi(value)), 1);
-                else
-                    ASSERT_EQ(Ets_Obj_Attr_Set(row, column, value.c_str()), 1);
+                else ASSERT_EQ(Ets_Obj_Attr_Set(row, column, value.c_str()), 1);
             }
         }
         ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information", ii), 1);
@@ -192,8 +203,9 @@ TEST_F(EtsValueTest, SymbolTablesSetInManyCellsFillOneAtATime) {
 TEST_F(EtsValueTest, RowsGrowCellByCellInAnyColumnOrder) {
     // Columns written last to first and out of order: each read back, unset ones as defaults.
     const std::vector<std::pair<const char *, const char *>> cells = {
-        {"Area", "0.0.0.0"}, {"Duplex", "full"}, {"Speed", "1000.5"}, {"VLAN", "42"},     {"Mask", "255.255.255.252"},
-        {"Address", "10.1.1.1"}, {"Name", "Te1/0/1"}, {"Bandwidth", "2.5"}, {"Description", "uplink to the core"}};
+        {"Area", "0.0.0.0"}, {"Duplex", "full"},          {"Speed", "1000.5"},
+        {"VLAN", "42"},      {"Mask", "255.255.255.252"}, {"Address", "10.1.1.1"},
+        {"Name", "Te1/0/1"}, {"Bandwidth", "2.5"},        {"Description", "uplink to the core"}};
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information.count", 1), 1);
     for (const auto &[column, value] : cells)
         ASSERT_EQ(Ets_Obj_Attr_Set_From_String(node, row_path("Ports", 0, column).c_str(), value), 1) << column;
@@ -244,7 +256,9 @@ TEST_F(EtsValueTest, FetchedRowsFilledCellByCellAreSetBackWhole) {
     for (size_t i = 0; i < rows.size(); ++i) {
         EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, static_cast<int32_t>(i));
         ASSERT_EQ(Ets_Obj_Attr_Set(row, "Name", rows[i].name), 1) << i;
-        if (rows[i].cost >= 0) { ASSERT_EQ(Ets_Obj_Attr_Set(row, "Cost", rows[i].cost), 1) << i; }
+        if (rows[i].cost >= 0) {
+            ASSERT_EQ(Ets_Obj_Attr_Set(row, "Cost", rows[i].cost), 1) << i;
+        }
     }
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "OSPF.Interface Information", copy), 1);
 
@@ -321,8 +335,8 @@ TEST_F(EtsValueTest, NestedTablesFilledThroughRowHandlesAreSetBackLevelByLevel) 
 TEST(EtsColumnNames, NamesAlikeAtBothEndsFindTheirOwnColumns) {
     std::string spec = R"({"attributes": {)";
     std::vector<std::string> names;
-    for (int i = 0; i < 40; ++i) names.push_back("Interface " + std::string(1, static_cast<char>('A' + i % 26)) +
-                                                 std::to_string(i / 26) + " Information");
+    for (int i = 0; i < 40; ++i)
+        names.push_back("Interface " + std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i / 26) + " Information");
     for (const char *n : {"a", "ab", "Interface", "Interface Information", "Interface Informatio"}) names.push_back(n);
     for (size_t i = 0; i < names.size(); ++i) spec += (i ? ", \"" : "\"") + names[i] + "\": \"integer\"";
     spec += "}}";

@@ -35,8 +35,8 @@ TEST(PrgDl, LoadsAModuleByNameAndFindsItsSymbols) {
 }
 
 TEST(PrgDl, NamesOutsideTheModuleFolderAndMissingModulesDoNotLoad) {
-    for (const char *name : {"", ".", "..", "../modules/cisco_ios", "/usr/lib/cisco_ios", "sub\\cisco_ios",
-                             "no_such_module", "cisco_ios.so"}) {
+    for (const char *name :
+         {"", ".", "..", "../modules/cisco_ios", "/usr/lib/cisco_ios", "sub\\cisco_ios", "no_such_module", "cisco_ios.so"}) {
         SCOPED_TRACE(name);
         PrgT_Dl_Shobj_Handle h = prg_dl_shobj_load(name);
         EXPECT_FALSE(prg_dl_shobj_is_loaded(h));

@@ -44,8 +44,7 @@ struct Reference {
 
 void run_sequence(bool ignore_case) {
     SCOPED_TRACE(ignore_case ? "ignore case" : "exact");
-    PrgT_String_Hash_Table *t =
-        prg_string_hash_table_create_options(4, 4, ignore_case ? PRGC_HASH_OPTION_IGNORE_CASE : 0);
+    PrgT_String_Hash_Table *t = prg_string_hash_table_create_options(4, 4, ignore_case ? PRGC_HASH_OPTION_IGNORE_CASE : 0);
     Reference ref{ignore_case, {}};
     static char items[64];
     uint32_t seed = 12345;

@@ -46,10 +46,10 @@ TEST(PrgMemBlocks, ReallocKeepsTheContentAndZeroesWhatItAdds) {
     struct Case {
         size_t from, shrink_to, grow_to;
     } cases[] = {
-        {20, 5, 30},        // within its slot
-        {20, 20, 600},      // to a larger class
-        {600, 3, 5000},     // from a class to a block of its own
-        {5000, 100, 200},   // a block of its own, smaller then larger
+        {20, 5, 30},      // within its slot
+        {20, 20, 600},    // to a larger class
+        {600, 3, 5000},   // from a class to a block of its own
+        {5000, 100, 200}, // a block of its own, smaller then larger
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.from);

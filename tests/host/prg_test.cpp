@@ -147,7 +147,10 @@ TEST(PrgHash, InsertReplaceRemoveKeysInInsertionOrder) {
 }
 
 TEST(PrgString, DecompOrdersAndBoundedCopy) {
-    struct Case { const char *text, *sep; std::vector<std::string> parts; } cases[] = {
+    struct Case {
+        const char *text, *sep;
+        std::vector<std::string> parts;
+    } cases[] = {
         {"a:b", ":", {"a", "b"}},
         {"a::b", ":", {"a", "", "b"}},
         {"", ",", {""}},

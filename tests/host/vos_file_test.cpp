@@ -117,12 +117,9 @@ TEST(VosFilePath, BaseNameAndFolderLevels) {
         const char *level2;
     };
     const row rows[] = {
-        {"a/b/c.txt", "c.txt", "a/b/", "a/"},
-        {"C:\\cfg\\east\\r1.txt", "r1.txt", "C:\\cfg\\east\\", "C:\\cfg\\"},
-        {"/r1.txt", "r1.txt", "/", ""},
-        {"r1.txt", "r1.txt", "", ""},
-        {"a/b/", "", "a/b/", "a/"},
-        {"a\\b/c", "c", "a\\b/", "a\\"},
+        {"a/b/c.txt", "c.txt", "a/b/", "a/"}, {"C:\\cfg\\east\\r1.txt", "r1.txt", "C:\\cfg\\east\\", "C:\\cfg\\"},
+        {"/r1.txt", "r1.txt", "/", ""},       {"r1.txt", "r1.txt", "", ""},
+        {"a/b/", "", "a/b/", "a/"},           {"a\\b/c", "c", "a\\b/", "a\\"},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.path);

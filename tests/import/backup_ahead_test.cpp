@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "import/rtr_backup_ahead.h"
-#include "run/state_import_filters.h"
 #include "prg.h"
+#include "run/state_import_filters.h"
 
 namespace fs = std::filesystem;
 
@@ -39,9 +39,8 @@ protected:
     PrgT_List *listing = nullptr;
 
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("gum_ahead_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("gum_ahead_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         folder = root / "backup";
         fs::create_directories(folder);
@@ -168,7 +167,7 @@ TEST_F(BackupAhead, TheHelperKeepsNearTheLoop) {
     EXPECT_LE(names_in(folder).size(), 100u);
     EXPECT_FALSE(fs::exists(folder / "n299.cfg"));
     VosT_Date date = -1;
-    rtr_backup_ahead_source_date(ahead, sources[250].c_str(), &date);  // the loop is at file 250
+    rtr_backup_ahead_source_date(ahead, sources[250].c_str(), &date); // the loop is at file 250
     for (int i = 0; i < 2000 && !fs::exists(folder / "n299.cfg"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(fs::exists(folder / "n299.cfg"));
     rtr_backup_ahead_finish(ahead);
@@ -182,4 +181,4 @@ TEST_F(BackupAhead, NothingToCopyStartsNoHelper) {
     rtr_backup_ahead_finish(nullptr);
 }
 
-}  // namespace
+} // namespace

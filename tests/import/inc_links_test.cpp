@@ -42,7 +42,8 @@ protected:
         int32_t i = 0;
         Ets_Obj_Attr_Set(n, "IP Routing Parameters [0].Interface Information.count", static_cast<int32_t>(ports.size()));
         for (const char *p : ports)
-            Ets_Obj_Attr_Set(n, ("IP Routing Parameters [0].Interface Information [" + std::to_string(i++) + "].Name").c_str(), p);
+            Ets_Obj_Attr_Set(n, ("IP Routing Parameters [0].Interface Information [" + std::to_string(i++) + "].Name").c_str(),
+                             p);
         return n;
     }
     EtsT_Obj_Handle link(EtsT_Obj_Handle a, const char *pa, EtsT_Obj_Handle b, const char *pb, const char *tx) {
@@ -67,7 +68,7 @@ TEST_F(IncLinksTest, EdgeConnectivityLinksComeBackOnTheNewNode) {
     EtsT_Obj_Handle ecw = node("LAN-A", "inc_plain", "DCI.Edge Connectivity");
     EtsT_Obj_Handle ecw2 = node("LAN-B", "inc_plain", "X.Edge Connectivity.Y");
     EtsT_Obj_Handle other = node("R2", "inc_device", "DCI.Post Import");
-    EtsT_Obj_Handle to_a = link(old, "Gi0/0", ecw, "", "tx-1");  // the device is end 0: the peer is end 1
+    EtsT_Obj_Handle to_a = link(old, "Gi0/0", ecw, "", "tx-1"); // the device is end 0: the peer is end 1
     EtsT_Obj_Handle to_b = link(ecw2, "", old, "Gi0/1", "tx-2");
     EtsT_Obj_Handle plain = link(old, "Gi0/2", other, "eth0", "tx-3");
 
@@ -79,13 +80,13 @@ TEST_F(IncLinksTest, EdgeConnectivityLinksComeBackOnTheNewNode) {
     EXPECT_EQ(Ets_Obj_Installed(to_b), 0);
     EXPECT_EQ(Ets_Obj_Installed(plain), 1);
 
-    ASSERT_EQ(Ets_Obj_Delete(old), 1);  // the node is replaced
+    ASSERT_EQ(Ets_Obj_Delete(old), 1); // the node is replaced
     EtsT_Obj_Handle fresh = node("R1", "inc_device");
     rtr_inc_node_link_to_ecw_reinstall(kept, fresh);
     rtr_inc_node_link_to_ecw_destroy(kept);
     for (EtsT_Obj_Handle l : {to_a, to_b}) {
         EXPECT_EQ(Ets_Obj_Installed(l), 1);
-        EXPECT_EQ(end_name(l, 1), "R1");  // the new node is always end b
+        EXPECT_EQ(end_name(l, 1), "R1"); // the new node is always end b
         EXPECT_EQ(text(l, "receiver b"), "rx-b");
     }
     EXPECT_EQ(end_name(to_a, 0), "LAN-A");
@@ -112,11 +113,11 @@ TEST_F(IncLinksTest, ServerLinksAreKeptOnceAndReconnectedByPort) {
     rtr_state_dci_over_tovisi_link_info_store(r1);
     ASSERT_NE(rtr_state_tovisi_link_info_hptr, nullptr);
     EXPECT_EQ(Ets_Obj_Installed(l), 0);
-    rtr_state_dci_over_tovisi_link_info_store(r2);  // the same link from its other end: kept once
+    rtr_state_dci_over_tovisi_link_info_store(r2); // the same link from its other end: kept once
     EXPECT_EQ(prg_string_hash_table_count(rtr_state_tovisi_link_info_hptr), 1);
     EXPECT_NE(prg_string_hash_table_item_get(rtr_state_tovisi_link_info_hptr, "R1-Gi0/0-R2-Gi0/1"), nullptr);
 
-    ASSERT_EQ(Ets_Obj_Delete(r1), 1);  // both devices reimported
+    ASSERT_EQ(Ets_Obj_Delete(r1), 1); // both devices reimported
     ASSERT_EQ(Ets_Obj_Delete(r2), 1);
     EtsT_Obj_Handle n1 = node("R1", "inc_device", nullptr, {"Gi0/0"});
     node("R2", "inc_device", nullptr, {"Gi0/9", "Gi0/1"});
@@ -137,7 +138,7 @@ TEST_F(IncLinksTest, ServerLinksWithoutTheirPortGoBackAsTheyWere) {
     EtsT_Obj_Handle l = link(r1, "Gi0/0", r2, "Gi0/1", "old-tx");
     rtr_state_dci_over_tovisi_link_info_store(r1);
     ASSERT_EQ(Ets_Obj_Installed(l), 0);
-    Ets_Obj_Attr_Set(r2, "IP Routing Parameters [0].Interface Information [0].Name", "Gi0/7");  // renamed
+    Ets_Obj_Attr_Set(r2, "IP Routing Parameters [0].Interface Information [0].Name", "Gi0/7"); // renamed
     rtr_state_dci_over_tovisi_link_connect(model);
     ASSERT_EQ(Ets_Obj_Installed(l), 1);
     EXPECT_EQ(end_name(l, 0), "R1");
@@ -151,10 +152,10 @@ TEST_F(IncLinksTest, ServerLinksOfVanishedEndsStayOut) {
     EtsT_Obj_Handle r2 = node("R2", "inc_device", nullptr, {"Gi0/0"});
     EtsT_Obj_Handle l = link(r1, "Gi0/0", r2, "Gi0/0", "old");
     rtr_state_dci_over_tovisi_link_info_store(r1);
-    ASSERT_EQ(Ets_Obj_Delete(r2), 1);  // not in the model any more
+    ASSERT_EQ(Ets_Obj_Delete(r2), 1); // not in the model any more
     rtr_state_dci_over_tovisi_link_connect(model);
     EXPECT_EQ(Ets_Obj_Installed(l), 0);
-    rtr_state_dci_over_tovisi_link_connect(model);  // nothing kept: nothing to do
+    rtr_state_dci_over_tovisi_link_connect(model); // nothing kept: nothing to do
 }
 
 // Only what an import made ("DCI.Post Import") goes with the device: its edge LANs and
@@ -174,11 +175,11 @@ TEST_F(IncLinksTest, EdgeLansAndPostImportSwitchesGoWithTheirDevice) {
         {"LAN-edge", "inc_LAN", "DCI.Post Import", true},
         {"WS-edge", "inc_workstation", "DCI.Post Import", true},
         {"SW", "inc_switch", "DCI.Post Import", true},
-        {"LAN-user", "inc_LAN", nullptr, false},               // placed by the user
+        {"LAN-user", "inc_LAN", nullptr, false}, // placed by the user
         {"LAN-user-marked", "inc_LAN", "User placed", false},
         {"WS-wizard", "inc_workstation", "DCI.Edge Connectivity", false},
-        {"SW-user", "inc_switch", nullptr, false},             // not post-import
-        {"R2", "inc_router", "DCI.Post Import", false},        // no switch or cloud
+        {"SW-user", "inc_switch", nullptr, false},      // not post-import
+        {"R2", "inc_router", "DCI.Post Import", false}, // no switch or cloud
     };
     std::vector<EtsT_Obj_Handle> made;
     for (const auto &n : neighbours) {
@@ -190,7 +191,7 @@ TEST_F(IncLinksTest, EdgeLansAndPostImportSwitchesGoWithTheirDevice) {
     EtsT_Obj_Handle user_behind = node("LAN-user-behind", "inc_LAN");
     link(sw, "", behind, "", "tx");
     link(sw, "", user_behind, "", "tx");
-    link(sw, "", r1, "", "tx");  // a loop back to the device is not followed
+    link(sw, "", r1, "", "tx"); // a loop back to the device is not followed
     rtr_state_remove_edge_LAN_for_device(r1);
     for (size_t i = 0; i < made.size(); ++i)
         EXPECT_EQ(Ets_Obj_Invalid(made[i]), neighbours[i].removed ? 1 : 0) << neighbours[i].name;
@@ -200,4 +201,4 @@ TEST_F(IncLinksTest, EdgeLansAndPostImportSwitchesGoWithTheirDevice) {
     rtr_state_remove_edge_LAN_for_device(Ets_Obj_Invalid_Get(nullptr));
 }
 
-}  // namespace
+} // namespace

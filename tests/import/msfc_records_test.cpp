@@ -100,15 +100,15 @@ TEST(MsfcRecordsTest, SwitchListAddsOnlyKeyedEntries) {
     EXPECT_EQ(Rtr_MSFC_Switch_Info_List_Get(), nullptr);
     RtrT_DMSFC_Device_Module_Info *keyless = switch_entry(nullptr, {});
     Rtr_MSFC_Switch_Info_List_Entry_Add(keyless);
-    ASSERT_NE(Rtr_MSFC_Switch_Info_List_Get(), nullptr);  // the list exists, empty
+    ASSERT_NE(Rtr_MSFC_Switch_Info_List_Get(), nullptr); // the list exists, empty
     EXPECT_EQ(prg_list_size(Rtr_MSFC_Switch_Info_List_Get()), 0);
-    Rtr_DMSFC_Device_Module_Info_Destroy(keyless);  // still the caller's
+    Rtr_DMSFC_Device_Module_Info_Destroy(keyless); // still the caller's
     Rtr_MSFC_Switch_Info_List_Entry_Add(switch_entry("sw1", {"a", "b"}));
     Rtr_MSFC_Switch_Info_List_Entry_Add(switch_entry("sw2", {}));
     EXPECT_EQ(prg_list_size(Rtr_MSFC_Switch_Info_List_Get()), 2);
     Rtr_MSFC_Switch_Info_List_Destroy();
     EXPECT_EQ(Rtr_MSFC_Switch_Info_List_Get(), nullptr);
-    Rtr_MSFC_Switch_Info_List_Destroy();  // no list: nothing
+    Rtr_MSFC_Switch_Info_List_Destroy(); // no list: nothing
 }
 
 TEST(MsfcRecordsTest, RedundancyHostnamesAreStoredWithUnderscores) {
@@ -122,7 +122,7 @@ TEST(MsfcRecordsTest, RedundancyHostnamesAreStoredWithUnderscores) {
     Rtr_DMSFC_Redundancy_Hostnames_Set(d, nullptr, "msfc2.x");
     EXPECT_STREQ(d->redundancy_ptr->designated_msfc_name, "msfc1_site_example");
     EXPECT_STREQ(d->redundancy_ptr->non_designated_msfc_name, "msfc2_x");
-    Rtr_DMSFC_Redundancy_Info_Destroy(d->redundancy_ptr);  // the description's destroy leaves it
+    Rtr_DMSFC_Redundancy_Info_Destroy(d->redundancy_ptr); // the description's destroy leaves it
     Rtr_Description_Destroy(d);
 }
 
@@ -141,16 +141,15 @@ TEST_F(MsfcPairingTest, TwoModulesWithDifferentStatesPairTheFirstWithTheSwitch) 
 
     EXPECT_EQ(prg_string_hash_table_count(table_), 1);
     EXPECT_EQ(get("msfc1"), nullptr);
-    EXPECT_EQ(get("msfc2"), nullptr);  // removed and released
+    EXPECT_EQ(get("msfc2"), nullptr); // removed and released
     ASSERT_EQ(sw->paired_msfc_ptr, m1);
     EXPECT_STREQ(sw->secondary_msfc_file, "msfc2.cfg");
     EXPECT_STREQ(m1->non_designated_msfc, "msfc2");
     EXPECT_EQ(m1->msfc_paired, 1);
-    EXPECT_EQ(m1->msfc_mode, 4);  // selector 0
+    EXPECT_EQ(m1->msfc_mode, 4); // selector 0
     EXPECT_STREQ(m1->sup_type, "Sup 720");
-    auto *module = static_cast<RtrT_DMSFC_MSFC_Info *>(
-        prg_list_access(static_cast<RtrT_DMSFC_Device_Module_Info *>(
-                            prg_list_access(Rtr_MSFC_Switch_Info_List_Get(), 0))->msfc_lptr, 0));
+    auto *module = static_cast<RtrT_DMSFC_MSFC_Info *>(prg_list_access(
+        static_cast<RtrT_DMSFC_Device_Module_Info *>(prg_list_access(Rtr_MSFC_Switch_Info_List_Get(), 0))->msfc_lptr, 0));
     EXPECT_STREQ(module->module_device_key, "msfc1");
 }
 
@@ -164,7 +163,7 @@ TEST_F(MsfcPairingTest, BothSerialsLeadingToOneStateKeepIt) {
     Rtr_DMSFC_Switch_Dual_MSFC_Infer_Combine(table_);
     ASSERT_EQ(sw->paired_msfc_ptr, m);
     EXPECT_STREQ(sw->secondary_msfc_file, "msfc.cfg");
-    EXPECT_EQ(m->msfc_mode, 3);  // mode 0 with selector 1
+    EXPECT_EQ(m->msfc_mode, 3); // mode 0 with selector 1
     EXPECT_EQ(get("msfc"), nullptr);
 }
 
@@ -204,7 +203,7 @@ TEST_F(MsfcPairingTest, OneFoundModuleSurvivesAndKeepsAPresetMode) {
     Rtr_MSFC_Switch_Info_List_Entry_Add(switch_entry("sw1", {"S1", "unknown"}));
     Rtr_DMSFC_Switch_Dual_MSFC_Infer_Combine(table_);
     ASSERT_EQ(sw->paired_msfc_ptr, m);
-    EXPECT_EQ(sw->secondary_msfc_file, nullptr);  // only with both states
+    EXPECT_EQ(sw->secondary_msfc_file, nullptr); // only with both states
     EXPECT_EQ(m->msfc_mode, 5);
 }
 
@@ -217,4 +216,4 @@ TEST_F(MsfcPairingTest, AModuleMappedOntoItsOwnSwitchIsNotPairedWithItself) {
     EXPECT_EQ(get("sw1"), sw);
 }
 
-}  // namespace
+} // namespace

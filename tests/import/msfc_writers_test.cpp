@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/cell_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -17,12 +16,13 @@
 #include "ets_msg.h"
 #include "ets_obj.h"
 #include "ets_topo.h"
-#include "run/msfc_writers.h"
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "legacy/rtr_ipx.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
+#include "run/msfc_writers.h"
+#include "support/cell_text.h"
 
 namespace {
 
@@ -49,11 +49,12 @@ std::string model_json(const std::string &name, const std::set<std::string> &dro
         {"OSPF Parameters", "\"open_table\""},
         {"IPX Interface Information",
          std::string(R"({"type": "compound", "rows": 0, "columns": {"Name": "text",
-              "Primary Network Configuration": {"type": "compound", "rows": 1, "columns": )") + kIpxNet +
-             R"(}, "Secondary Network Configuration": {"type": "compound", "rows": 0, "default": "None", "columns": )" +
+              "Primary Network Configuration": {"type": "compound", "rows": 1, "columns": )") +
+             kIpxNet + R"(}, "Secondary Network Configuration": {"type": "compound", "rows": 0, "default": "None", "columns": )" +
              kIpxNet + "}}}"},
     };
-    std::string json = "{\"name\": \"" + name + "\", \"extends\": \"node\", \"machine_type\": \"router_switch\", "
+    std::string json = "{\"name\": \"" + name +
+                       "\", \"extends\": \"node\", \"machine_type\": \"router_switch\", "
                        "\"attributes\": {\"x\": \"text\"";
     if (!drop.count("MSFC Parameters"))
         json += R"(, "MSFC Parameters": {"type": "compound", "rows": 1, "columns": {"Designated MSFC": "text",
@@ -115,7 +116,7 @@ protected:
     static std::string nd(const std::string &rest) { return "Non-Designated MSFC Configuration [0]." + rest; }
     static RtrT_Interface *add(RtrT_Router_Desc *d, RtrT_Interface *intf, const char *name) {
         Rtr_Interface_Name_Set(intf, name);
-        Rtr_Interface_Status_Set(intf, 1);  // numbered
+        Rtr_Interface_Status_Set(intf, 1); // numbered
         Rtr_Description_Interface_Append(d, intf);
         return intf;
     }
@@ -134,9 +135,9 @@ TEST_F(MsfcWritersTest, MsfcParametersFollowTheMode) {
     };
     const Case cases[] = {
         {7, "m1", "m2", "", "m2", "Native-SSO", "Disabled"},
-        {6, "m1", "m2", "", "m2", "Single MSFC", "Disabled"},  // no mode written: model default stays
+        {6, "m1", "m2", "", "m2", "Single MSFC", "Disabled"}, // no mode written: model default stays
         {2, "m1", "m2", "m1", "m2", "Hybrid-DRM", "Enabled"},
-        {3, "m1", "m1", "m1", "", "Hybrid-DRM", "Disabled"},   // equal names: no non-designated
+        {3, "m1", "m1", "m1", "", "Hybrid-DRM", "Disabled"}, // equal names: no non-designated
         {4, "m1", nullptr, "m1", "", "Hybrid-Independent", "Disabled"},
         {10, nullptr, "m2", "", "", "Single MSFC", "Disabled"},
     };
@@ -168,7 +169,9 @@ TEST_F(MsfcWritersTest, RedundancyParametersAndSupervisorType) {
         EXPECT_EQ(text("Redundancy Parameters.Supervisor Type"), c.sup);
         int32_t code = -1;
         Ets_Obj_Attr_Get_Int(node_, "Redundancy Parameters.Supervisor Type", &code);
-        if (c.symbol) { EXPECT_EQ(code, 2); }
+        if (c.symbol) {
+            EXPECT_EQ(code, 2);
+        }
     }
 }
 
@@ -192,7 +195,7 @@ TEST_F(MsfcWritersTest, NonDesignatedConfigurationOnlyForDualMsfcInMode2) {
     off->dual_msfc = 0;
     Ets_Obj_Attr_Set(node_, "Non-Designated MSFC Configuration.count", 1);
     EXPECT_EQ(rtr_attrs_config_dual_msfc_non_designated_attributes_set(off), 0);
-    EXPECT_EQ(count("Non-Designated MSFC Configuration"), 1);  // untouched
+    EXPECT_EQ(count("Non-Designated MSFC Configuration"), 1); // untouched
     EXPECT_EQ(rtr_attrs_config_dual_msfc_non_designated_attributes_set(nullptr), 0);
     EXPECT_EQ(Ets_Msg_Entries_Count(), 0);
 }
@@ -202,14 +205,14 @@ TEST_F(MsfcWritersTest, NonDesignatedInterfacesGatewayAndRouterId) {
     RtrT_Interface *lo0 = add(d, Rtr_Interface_Loopback_Create(), "Loopback0");
     Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(lo0, "10.9.9.2", "255.255.255.255");
     Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add(lo0, "10.9.8.2", "255.255.255.0");
-    add(d, Rtr_Interface_Loopback_Create(), "Loopback1");  // no alternate list: name only
+    add(d, Rtr_Interface_Loopback_Create(), "Loopback1"); // no alternate list: name only
     RtrT_Interface *tu = add(d, Rtr_Interface_Tunnel_Create(), "Tunnel0");
     Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(tu, "10.7.0.2", "255.255.255.252");
     RtrT_Interface *vlan = add(d, Rtr_Interface_Physical_Create(), "Vlan10");
     Rtr_Interface_Media_Type_Set(vlan, 8);
     Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(vlan, "10.1.10.3", "255.255.255.0");
     Rtr_Interface_Media_Type_Set(add(d, Rtr_Interface_Physical_Create(), "Unassigned (VLAN)"), 8);
-    add(d, Rtr_Interface_Physical_Create(), "GigabitEthernet1/1");  // no table
+    add(d, Rtr_Interface_Physical_Create(), "GigabitEthernet1/1"); // no table
     d->nd_router_id = Rtr_Address_String_To_Value("192.0.2.7");
 
     EXPECT_EQ(rtr_attrs_config_dual_msfc_non_designated_attributes_set(d), 1);
@@ -224,13 +227,13 @@ TEST_F(MsfcWritersTest, NonDesignatedInterfacesGatewayAndRouterId) {
     EXPECT_EQ(count(nd("VLAN Interfaces")), 1);
     EXPECT_EQ(text(nd("VLAN Interfaces [0].Name")), "Vlan10");
     EXPECT_EQ(text(nd("BGP Router ID")), "192.0.2.7");
-    EXPECT_EQ(count(nd("HSRP Parameters")), 0);  // no row: left as it was
+    EXPECT_EQ(count(nd("HSRP Parameters")), 0); // no row: left as it was
     EXPECT_EQ(Ets_Msg_Entries_Count(), 0);
 
     d->nd_router_id = 0;
     EXPECT_EQ(rtr_attrs_config_dual_msfc_non_designated_attributes_set(d), 1);
     EXPECT_EQ(text(nd("BGP Router ID")), "Auto Assigned");
-    EXPECT_EQ(count(nd("Loopback Interfaces")), 2);  // rewritten from empty, not appended to
+    EXPECT_EQ(count(nd("Loopback Interfaces")), 2); // rewritten from empty, not appended to
 }
 
 TEST_F(MsfcWritersTest, NonDesignatedHsrpGroups) {
@@ -242,8 +245,8 @@ TEST_F(MsfcWritersTest, NonDesignatedHsrpGroups) {
     vlan->hsrp_ptr = hsrp;
     RtrT_HSRP_Group *g1 = Rtr_HSRP_Group_Create();
     g1->number = 20;
-    g1->priority = 120;  // the designated module's: not this table's
-    g1->nd_priority = 110;  // the non-designated module's own priority, preemption and delay
+    g1->priority = 120;    // the designated module's: not this table's
+    g1->nd_priority = 110; // the non-designated module's own priority, preemption and delay
     g1->nd_preempt = 1;
     g1->nd_preempt_delay = 2.5;
     Rtr_HSRP_Group_Name_Set(g1, "grp20");
@@ -258,7 +261,7 @@ TEST_F(MsfcWritersTest, NonDesignatedHsrpGroups) {
     g2->mac_address_str = prg_string_copy("0000.0c07.ac01");
     prg_list_insert(hsrp->group_lptr, g1, PRGC_LISTPOS_TAIL);
     prg_list_insert(hsrp->group_lptr, g2, PRGC_LISTPOS_TAIL);
-    RtrT_Interface *off = add(d, Rtr_Interface_Physical_Create(), "Vlan30");  // HSRP not running
+    RtrT_Interface *off = add(d, Rtr_Interface_Physical_Create(), "Vlan30"); // HSRP not running
     off->hsrp_ptr = Rtr_Interface_HSRP_Create();
 
     EXPECT_EQ(rtr_attrs_config_dual_msfc_non_designated_attributes_set(d), 1);
@@ -274,7 +277,7 @@ TEST_F(MsfcWritersTest, NonDesignatedHsrpGroups) {
     EXPECT_EQ(text(g + "[0].Interface Priority"), "110");
     EXPECT_EQ(text(g + "[0].Preemption Parameters [0].Status"), "Enabled");
     EXPECT_EQ(text(g + "[0].Preemption Parameters [0].Delay"), "2.5");
-    EXPECT_EQ(text(g + "[1].Number"), "0");  // model default: a zero number is not written
+    EXPECT_EQ(text(g + "[1].Number"), "0"); // model default: a zero number is not written
     // A group with no priority, preemption or delay configured: none of them is written.
     EXPECT_EQ(text(g + "[1].Interface Priority"), "100");
     EXPECT_EQ(text(g + "[1].Preemption Parameters [0].Status"), "Disabled");
@@ -348,4 +351,4 @@ TEST_F(MsfcWritersTest, MissingSubTablesAreReportedAndTheRestIsWritten) {
     EXPECT_EQ(Ets_Msg_Entries_Count(), 2);
 }
 
-}  // namespace
+} // namespace

@@ -14,9 +14,9 @@
 #include "ets_objlist.h"
 #include "ets_selection.h"
 #include "ets_topo.h"
-#include "run/reimport_files.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_summary.h"
+#include "run/reimport_files.h"
 #include "vos_file.h"
 
 namespace fs = std::filesystem;
@@ -112,15 +112,15 @@ TEST_F(Reimport, SelectedNodesHandTheirFilesToTheirVendorsPlugins) {
     EtsT_Obj_Handle r1 = node("R1", "Cisco Systems", {{"Configuration", "r1.cfg"}}, t, t);
     EtsT_Obj_Handle r2 = node("R2", "Cisco Systems", {{"Configuration", "r2.cfg"}}, t, t);
     EtsT_Obj_Handle bare;
-    Ets_Topo_Node_Create(&bare, top_, "plain", "router");  // no "Import Information"
-    prg_list_insert(state_.plugins, plugins_[1], PRGC_LISTPOS_TAIL);  // chosen in the dialog
+    Ets_Topo_Node_Create(&bare, top_, "plain", "router");            // no "Import Information"
+    prg_list_insert(state_.plugins, plugins_[1], PRGC_LISTPOS_TAIL); // chosen in the dialog
     EtsT_Obj_List *sel = list({r1, bare, r2});
     ASSERT_EQ(Ets_Model_Selection_Set(model_, sel), 1);
     EXPECT_EQ(Ets_Model_Selection_Count_Get(model_), 3);
     rtr_import_incremental_selected_init(&state_, 2);
     Ets_Obj_List_Destroy(sel);
 
-    EXPECT_EQ(files_of(sel_[0]), (std::vector<std::string>{"r2.cfg", "r1.cfg"}));  // later file first
+    EXPECT_EQ(files_of(sel_[0]), (std::vector<std::string>{"r2.cfg", "r1.cfg"})); // later file first
     EXPECT_EQ(sel_[0].explicit_files, 1);
     EXPECT_EQ(sel_[1].explicit_files, 0);
     ASSERT_EQ(prg_list_size(state_.plugins), 1);
@@ -132,14 +132,15 @@ TEST_F(Reimport, ModifiedModeHandsOverOnlyChangedDevicesAndBothOfTheirFiles) {
     load({0});
     const VosT_Date t = 1700000000;
     EtsT_Obj_Handle same = node("S", "Cisco Systems", {{"Configuration", "s.cfg"}}, t, t - 60);
-    EtsT_Obj_Handle msw = node("M", "Cisco Systems", {{"Configuration", "m.cfg"}, {"Configuration (Layer 3)", "m-l3.cfg"}}, t, t - 60);
+    EtsT_Obj_Handle msw =
+        node("M", "Cisco Systems", {{"Configuration", "m.cfg"}, {"Configuration (Layer 3)", "m-l3.cfg"}}, t, t - 60);
     // Only the layer-3 file changed after the import.
     fs::last_write_time(root_ / "dci_backup_configs" / "m-l3.cfg",
                         fs::file_time_type::clock::now() + std::chrono::seconds(t + 60 - std::time(nullptr)));
     EtsT_Obj_List *all = list({same, msw});
     rtr_import_incremental_objects_init(&state_, 3, all);
     Ets_Obj_List_Destroy(all);
-    EXPECT_EQ(files_of(sel_[0]), (std::vector<std::string>{"m-l3.cfg", "m.cfg"}));  // type 0 handed first
+    EXPECT_EQ(files_of(sel_[0]), (std::vector<std::string>{"m-l3.cfg", "m.cfg"})); // type 0 handed first
     EXPECT_EQ(prg_list_size(state_.plugins), 1);
 }
 
@@ -152,7 +153,7 @@ TEST_F(Reimport, ModifiedModeComparesALayer3OnlyNodeOnItsFile) {
     EtsT_Obj_List *all = list({same, changed});
     rtr_import_incremental_objects_init(&state_, 3, all);
     EXPECT_EQ(files_of(sel_[0]), (std::vector<std::string>{"k-l3.cfg"}));
-    rtr_import_incremental_objects_init(&state_, 2, all);  // mode 2 takes both regardless of dates
+    rtr_import_incremental_objects_init(&state_, 2, all); // mode 2 takes both regardless of dates
     Ets_Obj_List_Destroy(all);
     EXPECT_EQ(files_of(sel_[0]), (std::vector<std::string>{"k-l3.cfg", "l-l3.cfg", "k-l3.cfg"}));
 }
@@ -163,12 +164,12 @@ TEST_F(Reimport, VendorsWithoutPluginAndGenericFiles) {
     EtsT_Obj_Handle j = node("J1", "Juniper Networks", {{"Configuration", "j1.conf"}}, t, t);
     EtsT_Obj_Handle g = node("G1", "Generic", {{"Configuration", "g1.cfg"}}, t, t);
     EtsT_Obj_List *all = list({j, g});
-    rtr_import_incremental_objects_init(&state_, 3, all);  // unchanged files: nothing in mode 3
+    rtr_import_incremental_objects_init(&state_, 3, all); // unchanged files: nothing in mode 3
     EXPECT_EQ(prg_list_size(summary_->skipped_files), 0);
     rtr_import_incremental_objects_init(&state_, 2, all);
     Ets_Obj_List_Destroy(all);
     EXPECT_TRUE(files_of(sel_[0]).empty());
-    EXPECT_EQ(prg_list_size(state_.plugins), 0);  // no file handed over: nothing to run
+    EXPECT_EQ(prg_list_size(state_.plugins), 0); // no file handed over: nothing to run
     ASSERT_EQ(prg_list_size(summary_->skipped_files), 1);
     EXPECT_EQ(static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary_->skipped_files, 0))->cisco_reason, 19);
     ASSERT_EQ(Dci_Model_Assessment_Records_Count(), 1);
@@ -192,4 +193,4 @@ TEST_F(Reimport, ModificationTest) {
     EXPECT_FALSE(rtr_import_incremental_file_modified(nullptr, before));
 }
 
-}  // namespace
+} // namespace

@@ -25,15 +25,15 @@
 #include "ets_project.h"
 #include "ets_topo.h"
 #include "import/rtr_dir_table.h"
-#include "run/run_core.h"
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_state.h"
 #include "import/rtr_state_filters.h"
-#include "run/incremental_links.h"
 #include "import/rtr_summary.h"
 #include "prg_pref.h"
+#include "run/incremental_links.h"
+#include "run/run_core.h"
 #include "vos.h"
 #include "vos_clock.h"
 
@@ -58,8 +58,8 @@ struct TestPlugin {
     int preparse_calls = 0;
     int parse_calls = 0;
     bool cancel_in_preparse = false;
-    bool cancel_with_table = false;                            // the cancelled pass still returns its table
-    bool keys_from_hostnames = false;                          // device keys as the real plugins make them
+    bool cancel_with_table = false;                                             // the cancelled pass still returns its table
+    bool keys_from_hostnames = false;                                           // device keys as the real plugins make them
     std::function<void(TestPlugin &, PrgT_String_Hash_Table *)> after_preparse; // e.g. the plugin's own pairing
 };
 
@@ -87,7 +87,7 @@ PrgT_String_Hash_Table *test_preparse(RtrT_Router_Plugin *p, int32_t *cancel) {
         RtrT_Preparser_State *s = Rtr_Preparser_State_Create();
         s->file_name = prg_string_copy(f.c_str());
         if (tp->keys_from_hostnames) {
-            std::string key = lines_of(f.string()).at(0).substr(9);  // after "hostname "
+            std::string key = lines_of(f.string()).at(0).substr(9); // after "hostname "
             Rtr_Description_Hostname_Format(key.data());
             s->device_key = prg_string_copy(key.c_str());
         }
@@ -127,8 +127,8 @@ protected:
     std::vector<TestPlugin *> plugins;
 
     void SetUp() override {
-        root = fs::temp_directory_path() / ("gum_run_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("gum_run_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "project");
         rtr_import_options_reset();
@@ -217,8 +217,8 @@ TEST_F(ImportRun, LoopImportsCountsAndReleasesEveryDeviceAndPassesOverUnparsable
 }
 
 TEST_F(ImportRun, CancelFromTheBarEndsTheRunAndTheNextPluginIsNotAsked) {
-    add_plugin("cisco", {{"a.cfg", "hostname R1\nrouter\n"}, {"b.cfg", "hostname R2\nrouter\n"},
-                         {"c.cfg", "hostname R3\nrouter\n"}});
+    add_plugin("cisco",
+               {{"a.cfg", "hostname R1\nrouter\n"}, {"b.cfg", "hostname R2\nrouter\n"}, {"c.cfg", "hostname R3\nrouter\n"}});
     TestPlugin *second = add_plugin("juniper", {{"j.cfg", "hostname J1\nrouter\n"}});
     Ets_Progress_Cancel_Script_Set("Importing Configuration Files", 1);
     RtrT_State *state = run_state();
@@ -252,7 +252,7 @@ TEST_F(ImportRun, RunReleasesThePreparseTableAndEveryStateItDidNotImport) {
     struct Case {
         const char *name;
         bool skip_partial;
-        int cancel_at;          // advance that reports the cancel, -1 none
+        int cancel_at; // advance that reports the cancel, -1 none
         bool preparse_cancel;
         int imported;
     } cases[] = {
@@ -266,9 +266,9 @@ TEST_F(ImportRun, RunReleasesThePreparseTableAndEveryStateItDidNotImport) {
         plugins.clear();
         fs::remove_all(root / "cisco");
         Ets_Model_New(nullptr, "net_one");
-        TestPlugin *tp = add_plugin("cisco", {{"a.cfg", "hostname R1\nrouter\n"},
-                                              {"b.cfg", "hostname junk\nbad\n"},
-                                              {"c.cfg", "hostname P1\npartial\n"}});
+        TestPlugin *tp = add_plugin(
+            "cisco",
+            {{"a.cfg", "hostname R1\nrouter\n"}, {"b.cfg", "hostname junk\nbad\n"}, {"c.cfg", "hostname P1\npartial\n"}});
         tp->cancel_in_preparse = c.preparse_cancel;
         tp->cancel_with_table = true;
         RtrE_Partial_Devices_Skip = c.skip_partial ? 1 : 0;
@@ -299,7 +299,7 @@ TEST_F(ImportRun, AStatePairedToASwitchIsLeftToTheSwitchState) {
     ASSERT_NE(sw, nullptr);
     ASSERT_EQ(sw->paired_msfc_ptr, msfc);
     EXPECT_NE(std::string(msfc->file_name).find("m.cfg"), std::string::npos) << "still alive";
-    Rtr_State_Destroy(state);  // releases the paired state too (LeakSanitizer checks)
+    Rtr_State_Destroy(state); // releases the paired state too (LeakSanitizer checks)
 }
 
 // A state the plugin put into its table twice is released once.
@@ -335,9 +335,9 @@ TEST_F(ImportRun, FiltersRefuseRecordAndReleaseByOption) {
         plugins.clear();
         fs::remove_all(root / "cisco");
         Ets_Model_New(nullptr, "net_one");
-        add_plugin("cisco", {{"p.cfg", "hostname P1\npartial\n"},
-                             {"s.cfg", "hostname S1\nswitch\n"},
-                             {"f.cfg", "hostname F1\nfirewall\n"}});
+        add_plugin(
+            "cisco",
+            {{"p.cfg", "hostname P1\npartial\n"}, {"s.cfg", "hostname S1\nswitch\n"}, {"f.cfg", "hostname F1\nfirewall\n"}});
         RtrE_Partial_Devices_Skip = c.skip_partial;
         RtrE_L3_Only_Import = c.l3_only;
         RtrT_Summary *summary = Rtr_Summary_Create();
@@ -481,8 +481,8 @@ TEST_F(ImportRun, MergeFindsDottedHostNamesAndKeepsWhatTheImportDidNotMake) {
         plugins.clear();
         fs::remove_all(root / "cisco");
         Ets_Model_New(nullptr, "net_one");
-        add_plugin("cisco", {{"a.cfg", "hostname r1.lab\nrouter\n"}, {"s.cfg", "hostname sw2\nswitch\n"}})
-            ->keys_from_hostnames = true;
+        add_plugin("cisco", {{"a.cfg", "hostname r1.lab\nrouter\n"}, {"s.cfg", "hostname sw2\nswitch\n"}})->keys_from_hostnames =
+            true;
         RtrT_State *state = run_state();
         ASSERT_EQ(Rtr_State_Import(state), 0);
         Rtr_State_Destroy(state);
@@ -516,8 +516,8 @@ TEST_F(ImportRun, MergeFindsDottedHostNamesAndKeepsWhatTheImportDidNotMake) {
         EXPECT_EQ(Rtr_State_Import(state), 0);
         EXPECT_EQ(Rtr_State_Num_Devices_Imported(state), 1) << "r1.lab merged, the switch refused";
         for (int32_t i = 0; i < prg_list_size(summary->skipped_files); ++i)
-            EXPECT_FALSE(static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary->skipped_files, i))
-                             ->new_device_over_server)
+            EXPECT_FALSE(
+                static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary->skipped_files, i))->new_device_over_server)
                 << "an existing device refused as new";
         // The server links of the merged device are reconnected by the network build; none here.
         rtr_state_dci_over_tovisi_link_connect(model);
@@ -608,17 +608,16 @@ TEST_F(ImportRun, EditorServicesAroundTheRun) {
 TEST_F(ImportRun, StoreOldDestroysTheReplacedSummaryUnlessItIsStillInUse) {
     RtrT_Summary *first = Rtr_Summary_Create();
     Rtr_Summary_Set(first);
-    Rtr_Summary_Store_Old_Ptr();             // old = first (current too): kept
+    Rtr_Summary_Store_Old_Ptr(); // old = first (current too): kept
     RtrT_Summary *second = Rtr_Summary_Create();
     Rtr_Summary_Set(second);
-    Rtr_Summary_Store_Old_Ptr();             // old = second; first is replaced and no longer current: destroyed
+    Rtr_Summary_Store_Old_Ptr(); // old = second; first is replaced and no longer current: destroyed
     Rtr_Summary_Set(nullptr);
     rtr_summary_shown_set(second);
-    Rtr_Summary_Store_Old_Ptr();             // second is shown: kept
+    Rtr_Summary_Store_Old_Ptr(); // second is shown: kept
     EXPECT_EQ(prg_mem_pool_live_count("(RTR) RtrT_Summary_pmh"), 1);
     rtr_summary_shown_set(nullptr);
     Rtr_Summary_Destroy(second);
 }
 
-}  // namespace
-
+} // namespace

@@ -128,4 +128,4 @@ TEST(ModelAssistantPath, PlainNamesOnlyInTheProjectFolder) {
     EXPECT_EQ(prg_tfile_path_get("x", ETSC_TFILE_KIND_MODEL_ASSISTANT, path, sizeof path), 0);
 }
 
-}  // namespace
+} // namespace

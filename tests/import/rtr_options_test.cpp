@@ -112,8 +112,8 @@ TEST_F(RtrOptionsTest, CollapseCloudsComparesExactly) {
         const char *text;
         int32_t type;
     };
-    for (const Case &c : {Case{"Collapse All", 1}, Case{"Collapse per Protocol", 2}, Case{"collapse all", 0},
-                          Case{"Don't Collapse", 0}}) {
+    for (const Case &c :
+         {Case{"Collapse All", 1}, Case{"Collapse per Protocol", 2}, Case{"collapse all", 0}, Case{"Don't Collapse", 0}}) {
         SCOPED_TRACE(c.text);
         text_pref("device_import.collapse_clouds", c.text);
         EXPECT_EQ(Rtr_Core_Get_Collapse_Clouds_Type(), c.type);
@@ -152,9 +152,9 @@ TEST_F(RtrOptionsTest, FailedWriteBackPostsTheMessageAndKeepsTheDefault) {
     rtr_import_get_non_gui_preferences();
     prg_preferences_read_only_set(0);
     EXPECT_EQ(rtr_import_options.create_logical_subnets, 1);
-    EXPECT_EQ(Ets_Msg_Entries_Count_Containing(
-                  "Could not access environment database to set  device_import.create_logical_subnets!"),
-              1);
+    EXPECT_EQ(
+        Ets_Msg_Entries_Count_Containing("Could not access environment database to set  device_import.create_logical_subnets!"),
+        1);
     // The eBGP topology message names the key on its second line.
     bool found = false;
     for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
@@ -188,4 +188,4 @@ TEST_F(RtrOptionsTest, RunFlagsAreCopiedFromTheOptionBlock) {
     EXPECT_EQ(RtrE_EBGP_Node_Create, 0);
 }
 
-}  // namespace
+} // namespace

@@ -77,8 +77,8 @@ protected:
 
 TEST_F(PluginStartup, LoadsCiscoAndJuniperPluginsAndRegistersTheImportOption) {
     start("ok");
-    EXPECT_EQ(loaded_plugins(), (std::vector<loaded_plugin>{{"cisco", 0, "cisco_rtr_plugin"},
-                                                            {"juniper", 1, "juniper_rtr_plugin"}}));
+    EXPECT_EQ(loaded_plugins(),
+              (std::vector<loaded_plugin>{{"cisco", 0, "cisco_rtr_plugin"}, {"juniper", 1, "juniper_rtr_plugin"}}));
     EXPECT_EQ(rtr_cisco_plugin_index, 0);
     EXPECT_EQ(rtr_juniper_plugin_index, 1);
     for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
@@ -108,9 +108,9 @@ TEST_F(PluginStartup, MissingCiscoSupportModuleLeavesTheCiscoPluginOutWithItsErr
         SCOPED_TRACE(r.scenario);
         Vos_Error_Records_Clear();
         start(r.scenario);
-        EXPECT_EQ(error_prints(), (std::vector<std::vector<std::string>>{
-                                      {"3", "Device Configuration Import", "Attempting to load Cisco plugin failed.",
-                                       r.line2, ""}}));
+        EXPECT_EQ(error_prints(),
+                  (std::vector<std::vector<std::string>>{
+                      {"3", "Device Configuration Import", "Attempting to load Cisco plugin failed.", r.line2, ""}}));
         EXPECT_EQ(loaded_plugins(), (std::vector<loaded_plugin>{{"juniper", 1, "juniper_rtr_plugin"}}));
         EXPECT_EQ(rtr_cisco_plugin_index, -1);
         EXPECT_EQ(rtr_juniper_plugin_index, 0);
@@ -142,8 +142,8 @@ TEST_F(PluginStartup, PluginsThatDoNotLoadAreLeftOutAndOnlyAMissingInitIsReporte
 
 TEST_F(PluginStartup, TwoPluginsOfOneVendorAreBothKeptAndTheIndexNamesTheLaterOne) {
     start("two_cisco");
-    EXPECT_EQ(loaded_plugins(), (std::vector<loaded_plugin>{{"acisco", 0, "acisco_rtr_plugin"},
-                                                            {"bcisco", 0, "bcisco_rtr_plugin"}}));
+    EXPECT_EQ(loaded_plugins(),
+              (std::vector<loaded_plugin>{{"acisco", 0, "acisco_rtr_plugin"}, {"bcisco", 0, "bcisco_rtr_plugin"}}));
     EXPECT_EQ(rtr_cisco_plugin_index, 1);
     EXPECT_EQ(rtr_juniper_plugin_index, -1);
 }
@@ -152,9 +152,9 @@ TEST_F(PluginStartup, ModuleNameRulesAndVendorIndexes) {
     // "_rtr_plugin" alone and "q_RTR_PLUGIN" are not plugin names; "q_rtr_plugin" names plugin
     // "q"; a name with neither vendor word counts as Cisco and, loaded last, takes the index.
     start("names");
-    EXPECT_EQ(loaded_plugins(), (std::vector<loaded_plugin>{{"ciscojuniper", 0, "ciscojuniper_rtr_plugin"},
-                                                            {"q", 0, "q_rtr_plugin"},
-                                                            {"zother", 0, "zother_rtr_plugin"}}));
+    EXPECT_EQ(loaded_plugins(),
+              (std::vector<loaded_plugin>{
+                  {"ciscojuniper", 0, "ciscojuniper_rtr_plugin"}, {"q", 0, "q_rtr_plugin"}, {"zother", 0, "zother_rtr_plugin"}}));
     EXPECT_EQ(rtr_cisco_plugin_index, 2);
     EXPECT_EQ(rtr_juniper_plugin_index, -1);
     EXPECT_TRUE(error_prints().empty());

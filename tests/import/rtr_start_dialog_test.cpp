@@ -41,10 +41,10 @@ constexpr const char dirs_key[] = "device_import.configs_dir";
 // its pre-parse pass makes a state per file; a file is "hostname NAME" and is parsed into a router.
 struct DirPlugin {
     RtrT_Router_Plugin record{};
-    int32_t dir_vendor = 0;                 // RTRC_DIR_VENDOR_CISCO or _JUNIPER
-    std::vector<std::string> files;         // from the last directory table
+    int32_t dir_vendor = 0;         // RTRC_DIR_VENDOR_CISCO or _JUNIPER
+    std::vector<std::string> files; // from the last directory table
     int dir_table_calls = 0;
-    std::string browse_answer;              // what the browse entry chooses ("" = nothing)
+    std::string browse_answer; // what the browse entry chooses ("" = nothing)
 };
 
 DirPlugin *dir_plugin(RtrT_Router_Plugin *p) { return reinterpret_cast<DirPlugin *>(p); }
@@ -95,8 +95,8 @@ protected:
     DirPlugin cisco, juniper;
 
     void SetUp() override {
-        root = fs::temp_directory_path() / ("gum_dbox_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("gum_dbox_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "project");
         write("cisco/r1.cfg", "hostname R1\n");
@@ -265,52 +265,62 @@ TEST_F(StartDialog, DirectoryTableEditsReachTheRunAndThePreference) {
          {"Cisco;" + c + ";No"},
          "cell-store dir_table 1 1 " + j + "\ncell-click dir_table 1 0\nchoose dir_table 1 0 Juniper\nok\n",
          {"Cisco;" + c + ";No", "Juniper;" + j + ";No"},
-         {"R1", "J1"}, {"R3"}},
+         {"R1", "J1"},
+         {"R3"}},
         {"include subfolders by clicking the cell",
          {"Cisco;" + c + ";No"},
          "cell-click dir_table 0 2\nok\n",
          {"Cisco;" + c + ";Yes"},
-         {"R1", "R3"}, {"J1"}},
+         {"R1", "R3"},
+         {"J1"}},
         {"delete the selected row",
          {"Cisco;" + c + ";No", "Juniper;" + j + ";No"},
          "select dir_table 0 1\nclick btn_delete_row\nok\n",
          {"Juniper;" + j + ";No"},
-         {"J1"}, {"R1"}},
+         {"J1"},
+         {"R1"}},
         {"duplicate the selected row and make the copy Juniper's",
          {"Cisco;" + j + ";No"},
          "select dir_table 0 0\nclick btn_duplicate_row\ncell-click dir_table 1 0\nchoose dir_table 1 0 Juniper\nok\n",
          {"Cisco;" + j + ";No", "Juniper;" + j + ";No"},
-         {"J1"}, {"R1"}},
+         {"J1"},
+         {"R1"}},
         {"a row for both vendors feeds both plugins",
          {"Cisco and Juniper;" + c + ";No"},
          "ok\n",
          {"Cisco and Juniper;" + c + ";No"},
-         {"R1"}, {"J1"}},
+         {"R1"},
+         {"J1"}},
         {"the browse button's chooser fills the selected row's directory",
          {"Juniper;" + c + ";No"},
          "select dir_table 0 1\nfile " + j + "\nclick btn_browse\nok\n",
          {"Juniper;" + j + ";No"},
-         {"J1"}, {"R1"}},
+         {"J1"},
+         {"R1"}},
         {"a cancelled chooser leaves the row as it was",
          {"Cisco;" + c + ";No"},
          "select dir_table 0 1\nfile-cancel\nclick btn_browse\nok\n",
          {"Cisco;" + c + ";No"},
-         {"R1"}, {"J1"}},
+         {"R1"},
+         {"J1"}},
         {"storing Browse on the extra row asks the plugin and adds a row for both vendors",
          {"Cisco;" + c + ";No"},
          "cell-store dir_table 1 1 Browse\nok\n",
          {"Cisco;" + c + ";No", "Cisco and Juniper;" + j + ";No"},
-         {"R1", "J1"}, {}},
+         {"R1", "J1"},
+         {}},
         {"the menu's Edit entry and an empty text keep the directory",
          {"Cisco;" + c + ";No"},
          "cell-store dir_table 0 1 Edit...\ncell-store dir_table 0 1 \"\"\nok\n",
          {"Cisco;" + c + ";No"},
-         {"R1"}, {}},
+         {"R1"},
+         {}},
         {"Delete Row from the cell menu",
          {"Cisco;" + c + ";No", "Juniper;" + j + ";No"},
          "cell-store dir_table 0 1 Delete Row\nok\n",
          {"Juniper;" + j + ";No"},
-         {"J1"}, {"R1"}},
+         {"J1"},
+         {"R1"}},
     };
     cisco.browse_answer = j;
     for (const Case &k : cases) {
@@ -378,29 +388,43 @@ TEST_F(StartDialog, BrowseChooserStartsAtTheNearestKnownDirectory) {
         std::string title, start;
     } cases[] = {
         {"the row's own directory", {"Cisco;" + c + ";No"}, 0, nullptr, "Select Cisco Config File Directory", c},
-        {"the last row of the same vendor", {"Juniper;" + j + ";No", "Juniper;" + c + ";No", "Juniper;Specify...;No"},
-         2, nullptr, "Select Juniper Config File Directory", c},
-        {"the last row for both vendors", {"Cisco and Juniper;" + j + ";No", "Cisco;Specify...;No"}, 1, nullptr,
-         "Select Cisco Config File Directory", j},
-        {"the plugin's last choice", {"Cisco and Juniper;Specify...;No"}, 0, "LAST",
-         "Select Cisco and Juniper Config File Directory", c},
-        {"a start that is no directory is not offered", {"Cisco;" + c + "/r1.cfg;No"}, 0, nullptr,
-         "Select Cisco Config File Directory", ""},
+        {"the last row of the same vendor",
+         {"Juniper;" + j + ";No", "Juniper;" + c + ";No", "Juniper;Specify...;No"},
+         2,
+         nullptr,
+         "Select Juniper Config File Directory",
+         c},
+        {"the last row for both vendors",
+         {"Cisco and Juniper;" + j + ";No", "Cisco;Specify...;No"},
+         1,
+         nullptr,
+         "Select Cisco Config File Directory",
+         j},
+        {"the plugin's last choice",
+         {"Cisco and Juniper;Specify...;No"},
+         0,
+         "LAST",
+         "Select Cisco and Juniper Config File Directory",
+         c},
+        {"a start that is no directory is not offered",
+         {"Cisco;" + c + "/r1.cfg;No"},
+         0,
+         nullptr,
+         "Select Cisco Config File Directory",
+         ""},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         dir_rows_set(k.rows);
         options_forget();
         if (k.plugin_last) Rtr_Plugin_Options_Set(&cisco.record, c.c_str());
-        const std::string script = "select dir_table " + std::to_string(k.row) + " 1\nfile " + j +
-                                   "\nclick btn_browse\ncancel\n";
+        const std::string script = "select dir_table " + std::to_string(k.row) + " 1\nfile " + j + "\nclick btn_browse\ncancel\n";
         ASSERT_EQ(play(script), ETSC_DBOX_CLOSED_CANCEL);
         EXPECT_EQ(std::string(Ets_File_Chooser_Last_Title_Get()), k.title);
         EXPECT_EQ(std::string(Ets_File_Chooser_Last_Start_Get()), k.start);
-        RtrT_Router_Plugin *asked = k.title.find("Juniper Config") != std::string::npos &&
-                                            k.title.find("Cisco") == std::string::npos
-                                        ? &juniper.record
-                                        : &cisco.record;
+        RtrT_Router_Plugin *asked =
+            k.title.find("Juniper Config") != std::string::npos && k.title.find("Cisco") == std::string::npos ? &juniper.record
+                                                                                                              : &cisco.record;
         EXPECT_STREQ(Rtr_Plugin_Options_Get(asked), j.c_str()) << "the choice is remembered";
     }
 }
@@ -423,4 +447,4 @@ TEST_F(StartDialog, WithoutPluginsTheNoPluginsDialogShowsInstead) {
     EXPECT_EQ(Ets_Dbox_Last_Close_Get(dialog), ETSC_DBOX_CLOSED_NONE);
 }
 
-}  // namespace
+} // namespace

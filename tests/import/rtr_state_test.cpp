@@ -117,4 +117,4 @@ TEST(RtrPreparseTest, StateOwnsItsInterfaceTableVlansAndMapClasses) {
     Rtr_Preparser_State_Destroy(state); // ASan reports anything left behind
 }
 
-}  // namespace
+} // namespace

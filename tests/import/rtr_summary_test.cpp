@@ -141,10 +141,8 @@ TEST_F(RtrSummaryTest, DeviceCountsByTypeVendorAndOs) {
         SCOPED_TRACE(c.name);
         RtrT_Summary *t = Rtr_Summary_Create();
         rtr_summary_device_codes_count(t, c.type, c.os, c.vendor, c.dual);
-        if (c.counter)
-            EXPECT_EQ(t->*c.counter, 1);
-        else
-            EXPECT_EQ(t->device_counts[c.cls][c.col], 1);
+        if (c.counter) EXPECT_EQ(t->*c.counter, 1);
+        else EXPECT_EQ(t->device_counts[c.cls][c.col], 1);
         Rtr_Summary_Destroy(t);
     }
     // A NetScreen firewall and an out-of-range vendor change nothing.
@@ -208,9 +206,9 @@ TEST_F(RtrSummaryTest, TimeBlock) {
         int32_t seconds;
         const char *line;
     };
-    for (const Case &c : {Case{0, "Total time taken for import:\t< 0 seconds\n"},
-                          Case{59, "Total time taken for import:\t59 seconds\n"},
-                          Case{60, "Total time taken for import:\t1 minutes 0 seconds\n"}}) {
+    for (const Case &c :
+         {Case{0, "Total time taken for import:\t< 0 seconds\n"}, Case{59, "Total time taken for import:\t59 seconds\n"},
+          Case{60, "Total time taken for import:\t1 minutes 0 seconds\n"}}) {
         SCOPED_TRACE(c.seconds);
         s->start_time = 1000;
         s->end_time = 1000 + c.seconds;
@@ -266,8 +264,7 @@ TEST_F(RtrSummaryTest, PvcAndLspDetails) {
                         "\tR2 (s1) are different technologies and link was skipped.\n"
                         "\tPVC skipped because it already exists in the network.\n"),
               std::string::npos);
-    EXPECT_NE(text.find("\nPVC name:\tP26\n\tPVC skipped because it already exists in the network.\n"),
-              std::string::npos);
+    EXPECT_NE(text.find("\nPVC name:\tP26\n\tPVC skipped because it already exists in the network.\n"), std::string::npos);
     EXPECT_NE(text.find("\nPVC name:\tP26\n\tPVC skipped because it already exists in the network.\n\nLSP name:\tL1\n"),
               std::string::npos)
         << "no separator before an LSP";
@@ -280,8 +277,7 @@ TEST_F(RtrSummaryTest, ConfigletSummaryEndsAfterTheTimeBlock) {
     s->cisco_dir = prg_string_copy("/cfg");
     s->device_counts[0][7] = 1;
     std::string text = print();
-    EXPECT_NE(text.find("\nImport mode:\tConfiglet import for specified devices\nConfiglet x applied\n"),
-              std::string::npos);
+    EXPECT_NE(text.find("\nImport mode:\tConfiglet import for specified devices\nConfiglet x applied\n"), std::string::npos);
     EXPECT_EQ(text.find("Cisco Devices"), std::string::npos);
     EXPECT_EQ(text.find("Import options"), std::string::npos);
     const std::string tail = "----------------------------------------------------\n";
@@ -343,9 +339,9 @@ TEST_F(RtrSummaryFileTest, NameCarriesTheModeMarkerAndGoesToTheProjectFolder) {
 TEST_F(RtrSummaryFileTest, NoProjectMeansNoFileAndAMessage) {
     Rtr_Summary_File_Generate(s, "net-base");
     EXPECT_EQ(s->file_path, nullptr);
-    EXPECT_EQ(Ets_Msg_Entries_Count_Containing(
-                  "Error creating Device Configuration Import Summary.  Verify that project file exists"),
-              1);
+    EXPECT_EQ(
+        Ets_Msg_Entries_Count_Containing("Error creating Device Configuration Import Summary.  Verify that project file exists"),
+        1);
 }
 
 TEST_F(RtrSummaryFileTest, ASlashInTheProjectScenarioNameStaysInTheFolder) {
@@ -382,12 +378,11 @@ TEST_F(RtrSummaryFileTest, AFailedWriteIsReportedKeepsTheEarlierFileAndShowsNoth
     const std::string path = s->file_path;
     const std::string before = file_text(path);
     ASSERT_FALSE(before.empty());
-    EXPECT_NE(Ets_Dbox_Open_Find("router_quick_help"), nullptr);  // a written summary is shown
+    EXPECT_NE(Ets_Dbox_Open_Find("router_quick_help"), nullptr); // a written summary is shown
     Ets_Dbox_Close_All();
     s->import_mode = 0;
-    s->device_counts[0][7] = 3;  // the next text differs from the first
-    for (VosT_File_Fault step : {VOSC_FILE_FAULT_FLUSH, VOSC_FILE_FAULT_SYNC, VOSC_FILE_FAULT_CLOSE,
-                                 VOSC_FILE_FAULT_RENAME}) {
+    s->device_counts[0][7] = 3; // the next text differs from the first
+    for (VosT_File_Fault step : {VOSC_FILE_FAULT_FLUSH, VOSC_FILE_FAULT_SYNC, VOSC_FILE_FAULT_CLOSE, VOSC_FILE_FAULT_RENAME}) {
         SCOPED_TRACE(static_cast<int>(step));
         Ets_Msg_Entries_Clear();
         Vos_File_Fault_Inject(step, ENOSPC);
@@ -395,9 +390,9 @@ TEST_F(RtrSummaryFileTest, AFailedWriteIsReportedKeepsTheEarlierFileAndShowsNoth
         EXPECT_EQ(Ets_Msg_Entries_Count_Containing(("Unable to write file: " + path + ".").c_str()), 1);
         EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Import summary will not be written"), 1);
         EXPECT_EQ(Ets_Dbox_Open_Find("router_quick_help"), nullptr);
-        EXPECT_EQ(s->file_path, nullptr);  // no path to a file that does not hold this summary
+        EXPECT_EQ(s->file_path, nullptr); // no path to a file that does not hold this summary
         EXPECT_EQ(file_text(path), before);
-        size_t files = 0;  // no temporary file is left behind
+        size_t files = 0; // no temporary file is left behind
         for (const auto &e : std::filesystem::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
         EXPECT_EQ(files, 1u);
     }
@@ -422,4 +417,4 @@ TEST_F(RtrSummaryFileTest, ABlankInTheProjectNameIsKeptSoTheBrowserFindsTheFile)
     }
 }
 
-}  // namespace
+} // namespace

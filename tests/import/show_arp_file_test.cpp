@@ -80,7 +80,7 @@ TEST_F(ShowArpFile, TheArpFolderReceivesTheDevicesTableAndASecondFileGetsADuplic
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(fs::path(first), root_ / "dci_arp_files" / "core1 Show ARP.ot");
     ASSERT_TRUE(fs::exists(first));
-    EXPECT_EQ(Rtr_Show_ARP_Num_Entries_Get(), 0);  // written and released
+    EXPECT_EQ(Rtr_Show_ARP_Num_Entries_Get(), 0); // written and released
     std::string table;
     EXPECT_EQ(rows_of(first, "Imported Network.core1", &table),
               (std::vector<std::string>{"10.0.0.1|0000.0c07.ac01|-", "10.0.10.5|-|Vlan10"}));
@@ -104,4 +104,4 @@ TEST_F(ShowArpFile, WithoutTheFolderNoFileIsWrittenAndTheEntriesWait) {
     EXPECT_FALSE(fs::exists(root_ / "dci_arp_files"));
 }
 
-}  // namespace
+} // namespace

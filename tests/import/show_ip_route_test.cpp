@@ -30,8 +30,7 @@ protected:
         fs::remove_all(root_);
     }
     // Route rows (column 0 and 2) of every table of a file, by table name.
-    static std::vector<std::pair<std::string, std::vector<std::string>>> read(const std::string &ot_path,
-                                                                           const char *site) {
+    static std::vector<std::pair<std::string, std::vector<std::string>>> read(const std::string &ot_path, const char *site) {
         std::vector<std::pair<std::string, std::vector<std::string>>> out;
         const std::string base = ot_path.substr(0, ot_path.size() - 3);
         OmaT_Ot_Reader *r = Oma_Ot_Reader_Open(base.c_str());
@@ -74,7 +73,7 @@ protected:
         route("10.9.0.0/16", "UTUNNEL", nullptr);
         Rtr_Show_Ip_Route_Create_Ot_Table(nullptr, "OSPF", -1);
         route("10.1.0.0/16", "OSPF Inter Area", "20");
-        Rtr_Show_Ip_Route_Create_Ot_Table(nullptr, "OSPF", -1);  // repeated: continues its table
+        Rtr_Show_Ip_Route_Create_Ot_Table(nullptr, "OSPF", -1); // repeated: continues its table
         route("10.2.0.0/16", "no such keyword", nullptr);
         Rtr_Show_Ip_Route_Close_And_Destroy(w);
         return path;
@@ -89,13 +88,13 @@ TEST_F(ShowIpRoute, SectionsGatewayRowsAndProtocolNames) {
     const auto tables = read(path, "R1");
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_EQ(tables[0].first, "Operational Data.Table Info");
-    EXPECT_EQ(tables[0].second, (std::vector<std::string>{"10.0.0.0/8|Direct|0", "10.9.0.0/16|Unknown|-",
-                                                          "Gateway of last resort is not set|-|-",
-                                                          "* indicates candidate default|-|-"}));
+    EXPECT_EQ(tables[0].second,
+              (std::vector<std::string>{"10.0.0.0/8|Direct|0", "10.9.0.0/16|Unknown|-", "Gateway of last resort is not set|-|-",
+                                        "* indicates candidate default|-|-"}));
     EXPECT_EQ(tables[1].first, "Operational Data PROTO - OSPF .Table Info");
     // Regression: the routes of a repeated section were dropped.
     EXPECT_EQ(tables[1].second, (std::vector<std::string>{"10.1.0.0/16|OSPF|20", "10.2.0.0/16|Unknown|-"}));
-    EXPECT_EQ(Rtr_Show_Ip_Route_Source_Protocol_Enum_Get("CONNECTED"), 0);  // after close
+    EXPECT_EQ(Rtr_Show_Ip_Route_Source_Protocol_Enum_Get("CONNECTED"), 0); // after close
 }
 
 // The same protocol section listed twice, each time with its gateway line: the table holds each
@@ -121,7 +120,7 @@ TEST_F(ShowIpRoute, GatewayTextsAndVrfSections) {
     char path[1024] = "";
     Rtr_Show_Ip_Route_Init();
     OmaT_Ot_Writer *w = Rtr_Show_Ip_Route_Create_Ot_Writer("R2", path, 0);
-    Rtr_Show_Ip_Route_Set_Gateway_String("early gateway");  // freed when the first table is made
+    Rtr_Show_Ip_Route_Set_Gateway_String("early gateway"); // freed when the first table is made
     Rtr_Show_Ip_Route_Create_Ot_Table("red", nullptr, 3);
     Rtr_Show_Ip_Route_Create_Ot_Table("red", nullptr, -1);
     Rtr_Show_Ip_Route_Set_Gateway_String("Gateway of last resort is 10.0.0.1");
@@ -132,8 +131,8 @@ TEST_F(ShowIpRoute, GatewayTextsAndVrfSections) {
     EXPECT_EQ(tables[0].first, "Operational Data VRF - red ID - 3 .Table Info");
     EXPECT_TRUE(tables[0].second.empty());
     EXPECT_EQ(tables[1].first, "Operational Data VRF - red .Table Info");
-    EXPECT_EQ(tables[1].second, (std::vector<std::string>{"Gateway of last resort is 10.0.0.1|-|-",
-                                                          "* indicates candidate default|-|-"}));
+    EXPECT_EQ(tables[1].second,
+              (std::vector<std::string>{"Gateway of last resort is 10.0.0.1|-|-", "* indicates candidate default|-|-"}));
     EXPECT_EQ(tables[2].second.front(), "Gateway of last resort is not set|-|-");
 }
 
@@ -143,7 +142,7 @@ TEST_F(ShowIpRoute, DuplicatesIncrementalReplacementAndSafeNames) {
     EXPECT_NE(fs::path(second).filename().string().find("R1 Show IP Route_dup_"), std::string::npos);
     EXPECT_TRUE(fs::exists(first));
     RtrE_Incremental_Import = 1;
-    EXPECT_EQ(device("R1"), first);  // the old file replaced under its name
+    EXPECT_EQ(device("R1"), first); // the old file replaced under its name
     const std::string odd = device("../x/R9");
     EXPECT_EQ(fs::path(odd).parent_path(), root_ / "dci_ot_files");
     // No output folder: no writer, and every call of the device stays harmless.
@@ -152,7 +151,7 @@ TEST_F(ShowIpRoute, DuplicatesIncrementalReplacementAndSafeNames) {
     Rtr_Show_Ip_Route_Init();
     EXPECT_EQ(Rtr_Show_Ip_Route_Create_Ot_Writer("R3", path, 0), nullptr);
     Rtr_Show_Ip_Route_Create_Ot_Table(nullptr, nullptr, -1);
-    route("10.0.0.0/8", "STATIC", nullptr);  // released, not written (LeakSanitizer checks)
+    route("10.0.0.0/8", "STATIC", nullptr); // released, not written (LeakSanitizer checks)
     Rtr_Show_Ip_Route_Close_And_Destroy(nullptr);
 }
 
@@ -168,4 +167,4 @@ TEST_F(ShowIpRoute, SwitchFileTakesTheRouterModulesTables) {
     EXPECT_EQ(tables[1].first, "Operational Data PROTO - OSPF .Table Info");
 }
 
-}  // namespace
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
@@ -13,10 +14,9 @@
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "import/rtr_preparse.h"
-#include "core/rtr_cfg_file.h"
-#include "run/state_import_filters.h"
 #include "import/rtr_summary.h"
 #include "mgmt/rtr_edm_common.h"
+#include "run/state_import_filters.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(StateFilters, CombiningGivesTheSwitchTheRoutingPartAndItsManagementRecord
     Rtr_Device_Hostname_Set(sw, "sw1.lab");
     sw->edm_common_ptr = Rtr_Edm_Common_Create();
     RtrT_Edm_Sys_Mgt *switch_part = Rtr_Edm_Sys_Mgt_get(sw->edm_common_ptr, RTRC_DEVICE_SWITCH);
-    Rtr_Edm_Sys_Mgt_get(sw->edm_common_ptr, RTRC_DEVICE_ROUTER);  // replaced by the router module's
+    Rtr_Edm_Sys_Mgt_get(sw->edm_common_ptr, RTRC_DEVICE_ROUTER); // replaced by the router module's
 
     RtrT_Interface_Layer2_Mappings *layer2 = nullptr;
     RtrT_Device *rt = routing_module("msfc", &layer2);
@@ -91,7 +91,7 @@ TEST_F(StateFilters, CombiningGivesTheSwitchTheRoutingPartAndItsManagementRecord
     rt->edm_common_ptr = Rtr_Edm_Common_Create();
     RtrT_Edm_Sys_Mgt *routing_mgmt = Rtr_Edm_Sys_Mgt_get(rt->edm_common_ptr, RTRC_DEVICE_ROUTER);
     RtrT_Edm_Security *routing_security = Rtr_Edm_Security_get(rt->edm_common_ptr, RTRC_DEVICE_ROUTER);
-    Rtr_Edm_Sys_Mgt_get(rt->edm_common_ptr, RTRC_DEVICE_SWITCH);  // the router module's switch half goes
+    Rtr_Edm_Sys_Mgt_get(rt->edm_common_ptr, RTRC_DEVICE_SWITCH); // the router module's switch half goes
     Rtr_Edm_System_Info_Module_Name_Set(rt, "WS-X6K-MSFC2");
 
     EXPECT_EQ(Rtr_State_Devices_Combine(sw, rt), 1);
@@ -103,7 +103,7 @@ TEST_F(StateFilters, CombiningGivesTheSwitchTheRoutingPartAndItsManagementRecord
     EXPECT_EQ(sw->edm_common_ptr->security_router, routing_security);
     EXPECT_EQ(sw->edm_common_ptr->sys_mgt_switch, switch_part);
     ASSERT_EQ(prg_list_size(sw->sys_info_list), 1);
-    rtr_state_device_release(sw);  // with the mappings it still holds
+    rtr_state_device_release(sw); // with the mappings it still holds
 }
 
 // The state of an imported router switch learns the routed interfaces with their layer-2
@@ -127,7 +127,7 @@ TEST_F(StateFilters, PreparseStateLoadsRoutedInterfacesSwitchPortsAndMapClasses)
     }
 
     RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
-    PrgT_List *earlier = prg_list_create();  // the plugin's own list gives way
+    PrgT_List *earlier = prg_list_create(); // the plugin's own list gives way
     prg_list_insert(earlier, Rtr_Description_FR_Map_Class_Create(), PRGC_LISTPOS_TAIL);
     Rtr_Preparser_FR_Map_Classes_Set(state, earlier);
     Rtr_Preparser_State_Device_Intf_Load(state, d);
@@ -136,7 +136,7 @@ TEST_F(StateFilters, PreparseStateLoadsRoutedInterfacesSwitchPortsAndMapClasses)
     EXPECT_EQ(d->rtr_desc_ptr->fr_map_class_lptr, nullptr);
     const RtrT_Preparser_State_Intf *routed = Rtr_Preparser_State_Intf_By_Name_Access(state, "Vlan10");
     ASSERT_NE(routed, nullptr);
-    EXPECT_EQ(routed->type, RTRC_PREPARSER_INTF_ROUTER);  // the routed interface keeps its name
+    EXPECT_EQ(routed->type, RTRC_PREPARSER_INTF_ROUTER); // the routed interface keeps its name
     EXPECT_EQ(routed->layer2_ptr, layer2);
     const RtrT_Preparser_State_Intf *port = Rtr_Preparser_State_Intf_By_Name_Access(state, "Gi1/2");
     ASSERT_NE(port, nullptr);
@@ -156,4 +156,4 @@ TEST_F(StateFilters, UnloadedMapClassesGoWithTheirDescription) {
     Rtr_Description_Destroy(desc);
 }
 
-}  // namespace
+} // namespace

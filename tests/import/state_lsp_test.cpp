@@ -21,7 +21,7 @@ TEST(StateLspTest, SlotsAndFlag) {
         Rtr_State_LSP_Set_Object(lsp, top, slot);
         EXPECT_EQ(Ets_Obj_Equal(Rtr_State_LSP_Access_Object(lsp, slot), top), 1);
     }
-    Rtr_State_LSP_Set_Object(lsp, model, 3);  // no such slot: nothing changes
+    Rtr_State_LSP_Set_Object(lsp, model, 3); // no such slot: nothing changes
     EXPECT_EQ(Ets_Obj_Invalid(Rtr_State_LSP_Access_Object(lsp, 3)), 1);
     EXPECT_EQ(Ets_Obj_Invalid(Rtr_State_LSP_Access_Object(nullptr, 0)), 1);
     Rtr_State_LSP_Set_Installed(lsp, 1);
@@ -48,7 +48,7 @@ TEST(StateLspTest, ListOfTheRunState) {
     EXPECT_EQ(Rtr_State_LSP_Remove_By_Index(state, 0), a);
     EXPECT_EQ(Rtr_State_LSP_Count_Get(state), 2);
     Rtr_State_LSP_Destroy(a, 1);
-    Rtr_State_Destroy(state);  // releases b and c (LeakSanitizer checks)
+    Rtr_State_Destroy(state); // releases b and c (LeakSanitizer checks)
     EXPECT_EQ(Rtr_State_LSP_Count_Get(nullptr), 0);
 }
 
@@ -62,4 +62,4 @@ TEST(StateLspTest, ExistingModelRemovalOfANodeWithoutLsps) {
     EXPECT_EQ(Ets_Obj_Invalid(node), 0);
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         Ets_Dbox_Close_All();
-        if (Rtr_Summary_Access() == summary_) {  // the dialog never took it
+        if (Rtr_Summary_Access() == summary_) { // the dialog never took it
             Rtr_Summary_Set(nullptr);
             Rtr_Summary_Destroy(summary_);
         }
@@ -95,7 +95,7 @@ TEST_F(QuickSummaryDialog, ViewOpensTheFileAndClosingDestroysTheSummary) {
     EXPECT_EQ(Ets_Dbox_Block(d), ETSC_DBOX_CLOSED_OTHER);
     EXPECT_EQ(Ets_Edit_Pad_Open_Count(), pads + 1);
     EXPECT_STREQ(Ets_Edit_Pad_Last_Path_Get(), "/tmp/p-s-dci_summary-x.gdf");
-    EXPECT_EQ(Rtr_Summary_Access(), nullptr);  // destroyed with the dialog (LeakSanitizer checks)
+    EXPECT_EQ(Rtr_Summary_Access(), nullptr); // destroyed with the dialog (LeakSanitizer checks)
 
     // No summary at all: three fixed rows with zero counts; view only closes.
     EtsT_Dbox *empty = Ets_Dbox_Load(nullptr, "router_quick_help", nullptr);
@@ -140,8 +140,8 @@ TEST_F(SummaryBrowser, ListsThisProjectsSummariesNewestFirstAndOpensTheChosenOne
     const std::string full = touch("net-scen-dci_summary-", t0, "");
     const std::string cglt = touch("net-scen-dci_summary-", t0 + day, "-cglt");
     const std::string inc = touch("net-scen-tovisi_summary-", t0 + 2 * day, "-inc");
-    touch("other-scen-dci_summary-", t0, "");  // another project
-    std::ofstream(dir_ / "net-scen-notes.gdf") << "x\n";  // no marker
+    touch("other-scen-dci_summary-", t0, "");            // another project
+    std::ofstream(dir_ / "net-scen-notes.gdf") << "x\n"; // no marker
 
     EtsT_Dbox *d = Ets_Dbox_Load(nullptr, "router_summary_browser", nullptr);
     ASSERT_NE(d, nullptr);
@@ -191,4 +191,4 @@ TEST(SummaryFileNames, DatesAndOrder) {
     EXPECT_EQ(rtr_summary_files_by_date_compare(nullptr, a.c_str()), 0);
 }
 
-}  // namespace
+} // namespace

@@ -13,12 +13,12 @@
 #include "ets_msg.h"
 #include "ets_project.h"
 #include "ets_topo.h"
-#include "run/run_core.h"
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_summary.h"
 #include "prg_pref.h"
+#include "run/run_core.h"
 #include "vos_clock.h"
 
 namespace fs = std::filesystem;
@@ -130,4 +130,4 @@ TEST_F(SummaryTime, TimeBlockCoversTheRunWithAndWithoutImportedDevices) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -208,7 +208,10 @@ TEST_F(BridgingWriterTest, MacListNumbersAreHeldInRangeAndUnnamedListsLeaveTheCe
     Rtr_RSRB_Group_Peer_Append(rsrb, Rtr_RSRB_Peer_Create(100));
     Rtr_Description_RSRB_Group_Set(d, rsrb);
     RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(d);
-    struct Case { const char *name; const char *written; } cases[] = {
+    struct Case {
+        const char *name;
+        const char *written;
+    } cases[] = {
         {"701", "701"}, {"4294967296", "2147483647"}, {"-9999999999", "-2147483648"}, {nullptr, "55"}, {"x7", "0"},
     };
     const std::string t = "RSRB Parameters.MAC Address List";

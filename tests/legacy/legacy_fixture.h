@@ -4,11 +4,11 @@
 #pragma once
 
 #include "attrs/attrs_fixture.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_description_protocols.h"
 #include "legacy/legacy_writers.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
+#include "run/rtr_description_lists.h"
 
 namespace legacy_test {
 

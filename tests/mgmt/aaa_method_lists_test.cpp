@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/pool_balance.h"
 #include "mgmt/rtr_aaa_methods.h"
 #include "mgmt/rtr_edm_common.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ protected:
         PoolBalanceTest::TearDown();
     }
     template <typename T>
-    static T *at(PrgT_List *list, int32_t i) { return static_cast<T *>(prg_list_access(list, i)); }
+    static T *at(PrgT_List *list, int32_t i) {
+        return static_cast<T *>(prg_list_access(list, i));
+    }
     static std::vector<std::string> names(const RtrT_Edm_AAA_Session_Method_Lists *ml) {
         std::vector<std::string> out;
         for (int32_t i = 0; i < prg_list_size(ml->methods); ++i) {
@@ -71,26 +73,32 @@ TEST_F(AaaMethodListsTest, AuthMethodsAppendOrPrependToTheSameList) {
 }
 
 TEST_F(AaaMethodListsTest, AuthorAcctMethodsUpdateTheFirstMatchingList) {
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "exec", "group a", "group b", 1, RTRC_AAA_SESSION_ALL, "start-stop");
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "exec", "local", nullptr, 0, RTRC_AAA_SESSION_ALL, nullptr);
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "exec", "group a", "group b", 1, RTRC_AAA_SESSION_ALL,
+                                        "start-stop");
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "exec", "local", nullptr, 0, RTRC_AAA_SESSION_ALL,
+                                        nullptr);
     auto *s = at<RtrT_Edm_AAA_Session_Information>(sec()->aaa_session_information, 0);
     ASSERT_EQ(prg_list_size(s->method_lists), 1);
     auto *ml = at<RtrT_Edm_AAA_Session_Method_Lists>(s->method_lists, 0);
     EXPECT_EQ(names(ml), (std::vector<std::string>{"group a", "group b", "local"}));
     EXPECT_EQ(ml->status, 0);
     EXPECT_STREQ(ml->options, "start-stop");
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "exec", "", "tail", 1, RTRC_AAA_SESSION_ALL, "stop-only");
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "exec", "", "tail", 1, RTRC_AAA_SESSION_ALL,
+                                        "stop-only");
     EXPECT_EQ(names(ml).back(), "tail");
     EXPECT_EQ(names(ml).size(), 4u);
     EXPECT_STREQ(ml->options, "stop-only");
     EXPECT_EQ(ml->status, 1);
     /* No methods at all: the list still gets its status. */
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "exec", nullptr, nullptr, 0, RTRC_AAA_SESSION_ALL, nullptr);
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "exec", nullptr, nullptr, 0, RTRC_AAA_SESSION_ALL,
+                                        nullptr);
     EXPECT_EQ(ml->status, 0);
     EXPECT_EQ(names(ml).size(), 4u);
     /* A null type makes a new list per call. */
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, nullptr, nullptr, nullptr, 1, RTRC_AAA_SESSION_ALL, nullptr);
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, nullptr, nullptr, nullptr, 1, RTRC_AAA_SESSION_ALL, nullptr);
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, nullptr, nullptr, nullptr, 1, RTRC_AAA_SESSION_ALL,
+                                        nullptr);
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, nullptr, nullptr, nullptr, 1, RTRC_AAA_SESSION_ALL,
+                                        nullptr);
     EXPECT_EQ(prg_list_size(s->method_lists), 3);
     auto *last = at<RtrT_Edm_AAA_Session_Method_Lists>(s->method_lists, 2);
     EXPECT_EQ(last->type, nullptr);
@@ -101,8 +109,10 @@ TEST_F(AaaMethodListsTest, AuthorAcctMethodsUpdateTheFirstMatchingList) {
 TEST_F(AaaMethodListsTest, SessionEntriesPerFunctionalityInCallOrder) {
     Rtr_Edm_AAA_Set_Auth_Methods(common_, 1, RTRC_AAA_AUTHENTICATION, "login", "local", 1, RTRC_AAA_SESSION_TELNET, 0);
     Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "exec", "a", nullptr, 1, RTRC_AAA_SESSION_ALL, nullptr);
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_AUTHORIZATION, "exec", "b", nullptr, 1, RTRC_AAA_SESSION_ALL, nullptr);
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "network", "c", nullptr, 1, RTRC_AAA_SESSION_ALL, nullptr);
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_AUTHORIZATION, "exec", "b", nullptr, 1, RTRC_AAA_SESSION_ALL,
+                                        nullptr);
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(common_, 1, RTRC_AAA_ACCOUNTING, "network", "c", nullptr, 1, RTRC_AAA_SESSION_ALL,
+                                        nullptr);
     PrgT_List *list = sec()->aaa_session_information;
     ASSERT_EQ(prg_list_size(list), 3);
     EXPECT_EQ(at<RtrT_Edm_AAA_Session_Information>(list, 0)->functionality, RTRC_AAA_AUTHENTICATION);
@@ -132,7 +142,8 @@ TEST_F(AaaMethodListsTest, SessionGetsOnAFreshRecord) {
     EXPECT_EQ(prg_list_size(sec()->aaa_session_information), 1);
     auto *s = Rtr_Edm_AAA_Session_Information_Get(common_, 1);
     EXPECT_EQ(s->functionality, 0);
-    Rtr_Edm_AAA_Session_Method_Lists_Destroy(static_cast<RtrT_Edm_AAA_Session_Method_Lists *>(prg_list_remove(s->method_lists, PRGC_LISTPOS_TAIL)));
+    Rtr_Edm_AAA_Session_Method_Lists_Destroy(
+        static_cast<RtrT_Edm_AAA_Session_Method_Lists *>(prg_list_remove(s->method_lists, PRGC_LISTPOS_TAIL)));
     EXPECT_EQ(Rtr_Edm_AAA_Session_Method_Lists_Get(common_, 1), nullptr);
     EXPECT_EQ(prg_list_size(s->method_lists), 0);
     EXPECT_EQ(Rtr_Edm_AAA_Session_Information_Get(common_, 3), nullptr);
@@ -214,8 +225,8 @@ TEST_F(AaaMethodListsTest, InterfaceTableEntriesAndConfigurations) {
     EXPECT_EQ(Rtr_Edm_method_for_intf_config_access(nullptr, 0), nullptr);
 
     /* An entry destroyed on its own releases its configurations and their protocols. */
-    Rtr_AAA_Interface_Table_Entry_Destroy(static_cast<RtrT_Edm_AAA_Interface_Table_Entry *>(
-        prg_list_remove(sec()->aaa_interface_table, PRGC_LISTPOS_TAIL)));
+    Rtr_AAA_Interface_Table_Entry_Destroy(
+        static_cast<RtrT_Edm_AAA_Interface_Table_Entry *>(prg_list_remove(sec()->aaa_interface_table, PRGC_LISTPOS_TAIL)));
     Rtr_AAA_Interface_Table_Entry_Destroy(nullptr);
     Rtr_AAA_Methods_Per_Interface_Configuration_Destroy(nullptr);
     EXPECT_EQ(Rtr_Edm_aaa_interface_table_entry_get(common_, 1), e1);

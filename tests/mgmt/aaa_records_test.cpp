@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "support/pool_balance.h"
 #include "mgmt/rtr_aaa.h"
 #include "mgmt/rtr_edm_common.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ protected:
         PoolBalanceTest::TearDown();
     }
     template <typename T>
-    static T *at(PrgT_List *list, int32_t i) { return static_cast<T *>(prg_list_access(list, i)); }
+    static T *at(PrgT_List *list, int32_t i) {
+        return static_cast<T *>(prg_list_access(list, i));
+    }
     static void append(PrgT_List **list, void *entry) {
         if (!*list) *list = prg_list_create();
         prg_list_insert(*list, entry, PRGC_LISTPOS_TAIL);
@@ -156,8 +158,8 @@ TEST_F(AaaRecordsTest, PreAuthEntriesGetLookupAndRemoval) {
         int32_t method, condition, accept_stop;
         RtrT_Edm_AAA_Pre_Auth_Group_Config *want;
     } cases[] = {
-        {2, 2, 0, m2b}, {2, 1, 0, m2a}, {2, 1, 1, nullptr}, {2, 0, 1, m2b}, {1, 0, 1, nullptr},
-        {1, 0, 0, first}, {4, 0, 0, nullptr},
+        {2, 2, 0, m2b},     {2, 1, 0, m2a},   {2, 1, 1, nullptr}, {2, 0, 1, m2b},
+        {1, 0, 1, nullptr}, {1, 0, 0, first}, {4, 0, 0, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.method << "/" << c.condition << "/" << c.accept_stop);
@@ -182,7 +184,7 @@ TEST_F(AaaRecordsTest, PreAuthEntriesGetLookupAndRemoval) {
 TEST_F(AaaRecordsTest, PreAuthBypassNamesLookupAndRemoval) {
     RtrT_Edm_AAA_Pre_Auth *pa = Rtr_Edm_aaa_pre_auth_get(common_, 1);
     EXPECT_EQ(Rtr_Edm_aaa_pre_auth_bypass_dnis_by_id_access(pa, "x"), nullptr); /* no list */
-    Rtr_Edm_aaa_pre_auth_bypass_dnis_curr_remove(pa);                          /* no list: nothing */
+    Rtr_Edm_aaa_pre_auth_bypass_dnis_curr_remove(pa);                           /* no list: nothing */
     char *mixed = prg_string_copy("DnisGrp");
     char *other = prg_string_copy("other");
     append(&pa->bypass_dnis_list, mixed);
@@ -235,7 +237,7 @@ TEST_F(AaaRecordsTest, DnisMappingEntriesGetLookupAndRemoval) {
     } cases[] = {
         {"5551234", RTRC_AAA_ACCOUNTING, "GROUP", a},
         {"5551234", RTRC_AAA_AUTHENTICATION, "Group", nullptr}, /* other functionality */
-        {"5551234", RTRC_AAA_AUTHENTICATION, nullptr, b},      /* absent type found with absent only */
+        {"5551234", RTRC_AAA_AUTHENTICATION, nullptr, b},       /* absent type found with absent only */
         {"5551234", RTRC_AAA_ACCOUNTING, nullptr, nullptr},
         {nullptr, RTRC_AAA_AUTHORIZATION, nullptr, c},
         {"555", RTRC_AAA_ACCOUNTING, "Group", nullptr},

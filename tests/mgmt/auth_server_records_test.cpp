@@ -3,13 +3,13 @@
  * everything with the record set. */
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
 #include "core/rtr_address.h"
-#include "mgmt/rtr_kerberos.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_kerberos.h"
 #include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_tacacs.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ protected:
         PoolBalanceTest::TearDown();
     }
     template <typename T>
-    static T *at(PrgT_List *list, int32_t i) { return static_cast<T *>(prg_list_access(list, i)); }
+    static T *at(PrgT_List *list, int32_t i) {
+        return static_cast<T *>(prg_list_access(list, i));
+    }
     RtrT_Edm_Common *common_ = nullptr;
 };
 

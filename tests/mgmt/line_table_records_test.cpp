@@ -2,10 +2,10 @@
  * lookups, removal and release with the record set. */
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
-#include "mgmt/rtr_line_table.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_line_table.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace {
 

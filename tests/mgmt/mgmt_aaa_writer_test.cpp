@@ -3,9 +3,9 @@
 #include <string>
 
 #include "attrs/rtr_attrs.h"
-#include "mgmt_writer_fixture.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_aaa_methods.h"
+#include "mgmt_writer_fixture.h"
 
 namespace attrs_test {
 namespace {
@@ -18,9 +18,12 @@ TEST_F(MgmtAaaWriterTest, SessionInformationWithoutGeneralInformation) {
     RtrT_Edm_Common *c = device();
     Rtr_Edm_AAA_Set_Auth_Methods(c, 1, RTRC_AAA_AUTHENTICATION, "login", "group radius", 1, RTRC_AAA_SESSION_ALL, 0);
     Rtr_Edm_AAA_Set_Auth_Methods(c, 1, RTRC_AAA_AUTHENTICATION, "login", "local", 0, RTRC_AAA_SESSION_ALL, 0);
-    Rtr_Edm_AAA_Set_Auth_Methods(c, 1, RTRC_AAA_AUTHENTICATION, "enable", "line", 1, static_cast<RtrT_Edm_AAA_Session_Types>(7), 0);
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(c, 1, RTRC_AAA_ACCOUNTING, "exec", "group a", "group b", 1, RTRC_AAA_SESSION_TELNET, "start-stop");
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(c, 1, RTRC_AAA_AUTHORIZATION, "commands", "group t", "none", 0, RTRC_AAA_SESSION_CONSOLE, nullptr);
+    Rtr_Edm_AAA_Set_Auth_Methods(c, 1, RTRC_AAA_AUTHENTICATION, "enable", "line", 1, static_cast<RtrT_Edm_AAA_Session_Types>(7),
+                                 0);
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(c, 1, RTRC_AAA_ACCOUNTING, "exec", "group a", "group b", 1, RTRC_AAA_SESSION_TELNET,
+                                        "start-stop");
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(c, 1, RTRC_AAA_AUTHORIZATION, "commands", "group t", "none", 0, RTRC_AAA_SESSION_CONSOLE,
+                                        nullptr);
     Rtr_Edm_aaa_method_list_create_add(c, 1)->functionality = RTRC_AAA_AUTHENTICATION; /* not written without general info */
     Rtr_Edm_aaa_pre_auth_get(c, 1)->status = 1;
     const EtsT_Obj_Handle n = write();
@@ -104,14 +107,14 @@ TEST_F(MgmtAaaWriterTest, GeneralInformationAndGroups) {
 
     EXPECT_EQ(text(n, aaa + "Authentication.Banner"), std::string(511, 'b'));
     expect_texts(n, {
-        {aaa + "Authentication.Fail Message", "<unreadable>"},
-        {aaa + "Authentication.Default Task Group", "ops"},
-        {aaa + "Accounting.Delay-Start", "Enabled"},
-        {aaa + "Accounting.Nested Accounting", "<unreadable>"},
-        {aaa + "Accounting.Suppress Null Username", "Enabled"},
-        {aaa + "Accounting.Update Information.New Information Update", "Enabled"},
-        {aaa + "Accounting.Update Information.Interval", "30"},
-    });
+                        {aaa + "Authentication.Fail Message", "<unreadable>"},
+                        {aaa + "Authentication.Default Task Group", "ops"},
+                        {aaa + "Accounting.Delay-Start", "Enabled"},
+                        {aaa + "Accounting.Nested Accounting", "<unreadable>"},
+                        {aaa + "Accounting.Suppress Null Username", "Enabled"},
+                        {aaa + "Accounting.Update Information.New Information Update", "Enabled"},
+                        {aaa + "Accounting.Update Information.Interval", "30"},
+                    });
     const std::string tgp = aaa + "Groups.Task Group";
     ASSERT_EQ(count(n, tgp), 1);
     EXPECT_EQ(text(n, tgp + " [0].Task Group Name"), "netops");
@@ -179,47 +182,47 @@ TEST_F(MgmtAaaWriterTest, NamedListsPreauthDnisAndInterfaces) {
     EXPECT_EQ(text(n, mlc + "Authentication Method Lists [0].Accounting Notice"), "<unreadable>");
     ASSERT_EQ(count(n, mlc + "Accounting Method Lists"), 2);
     expect_texts(n, {
-        {mlc + "Accounting Method Lists [0].Name", "acct1"},
-        {mlc + "Accounting Method Lists [1].Name", "acct3"},
-        {mlc + "Accounting Method Lists [1].Accounting Notice", "Stop-Failure"},
-        {mlc + "Accounting Method Lists [1].Broadcast", "Enabled"},
-        {mlc + "Accounting Method Lists [1].Methods [0].Name", "group x"},
-    });
+                        {mlc + "Accounting Method Lists [0].Name", "acct1"},
+                        {mlc + "Accounting Method Lists [1].Name", "acct3"},
+                        {mlc + "Accounting Method Lists [1].Accounting Notice", "Stop-Failure"},
+                        {mlc + "Accounting Method Lists [1].Broadcast", "Enabled"},
+                        {mlc + "Accounting Method Lists [1].Methods [0].Name", "group x"},
+                    });
     EXPECT_EQ(count(n, mlc + "Authorization Method Lists"), 0);
 
     const std::string pre = aaa + "Preauthentication.";
     expect_texts(n, {
-        {pre + "Status", "Enabled"},
-        {pre + "Server Group", "pre"},
-        {pre + "Call Guard Timer.Timeout", "<unreadable>"},
-        {pre + "Call Guard Timer.Action", "<unreadable>"},
-        {pre + "By-Pass Preauth [0].DNIS Group Name", "dg1"},
-        {pre + "Preauth Parameters [0].Method", "CLID"},
-        {pre + "Preauth Parameters [0].Condition", "Required"},
-        {pre + "Preauth Parameters [0].Accept-Stop", "Enabled"},
-        {pre + "Preauth Parameters [0].Call-Type", "v.120"},
-    });
+                        {pre + "Status", "Enabled"},
+                        {pre + "Server Group", "pre"},
+                        {pre + "Call Guard Timer.Timeout", "<unreadable>"},
+                        {pre + "Call Guard Timer.Action", "<unreadable>"},
+                        {pre + "By-Pass Preauth [0].DNIS Group Name", "dg1"},
+                        {pre + "Preauth Parameters [0].Method", "CLID"},
+                        {pre + "Preauth Parameters [0].Condition", "Required"},
+                        {pre + "Preauth Parameters [0].Accept-Stop", "Enabled"},
+                        {pre + "Preauth Parameters [0].Call-Type", "v.120"},
+                    });
 
     const std::string dn = aaa + "DNIS-Server Group Mapping.";
     EXPECT_EQ(text(n, dn + "Status"), "Enabled");
     ASSERT_EQ(count(n, dn + "Mapping Information"), 1);
     expect_texts(n, {
-        {dn + "Mapping Information [0].DNIS Number", "5551234"},
-        {dn + "Mapping Information [0].Functionality", "Accounting"},
-        {dn + "Mapping Information [0].Type", "<unreadable>"},
-        {dn + "Mapping Information [0].Accounting Information.Broadcast", "Enabled"},
-        {dn + "Mapping Information [0].Accounting Information.Accounting Notices", "Start-Stop"},
-    });
+                        {dn + "Mapping Information [0].DNIS Number", "5551234"},
+                        {dn + "Mapping Information [0].Functionality", "Accounting"},
+                        {dn + "Mapping Information [0].Type", "<unreadable>"},
+                        {dn + "Mapping Information [0].Accounting Information.Broadcast", "Enabled"},
+                        {dn + "Mapping Information [0].Accounting Information.Accounting Notices", "Start-Stop"},
+                    });
 
     const std::string in = aaa + "Interface Information";
     ASSERT_EQ(count(n, in), 1);
     expect_texts(n, {
-        {in + " [0].Name", "Serial0"},
-        {in + " [0].Method Lists [0].Name", "Default"},
-        {in + " [0].Method Lists [0].Functionality", "Authorization"},
-        {in + " [0].Method Lists [0].Call-In Value", "Enabled"},
-        {in + " [0].Method Lists [0].Protocols [0].List", "ppp"},
-    });
+                        {in + " [0].Name", "Serial0"},
+                        {in + " [0].Method Lists [0].Name", "Default"},
+                        {in + " [0].Method Lists [0].Functionality", "Authorization"},
+                        {in + " [0].Method Lists [0].Call-In Value", "Enabled"},
+                        {in + " [0].Method Lists [0].Protocols [0].List", "ppp"},
+                    });
 }
 
 TEST_F(MgmtAaaWriterTest, CallGuardTimerWithTimeout) {

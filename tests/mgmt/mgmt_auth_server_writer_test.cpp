@@ -1,7 +1,7 @@
 /* The RADIUS, TACACS+ and Kerberos writers on nodes of the shipped "router" model, through the
  * management entry of the attribute pass. */
-#include "attrs/rtr_attrs.h"
 #include "attrs/attrs_fixture.h"
+#include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_kerberos.h"
@@ -70,20 +70,33 @@ TEST_F(MgmtAuthServerWriterTest, RadiusHostsFallBackToGlobalsAndGroupServersAreD
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
 
     expect_texts(n, {
-        {radius + "Optional-Password", "Enabled"},
-        {radius + "VSA", "Both"},
-        {radius + "Source Interface", "Loopback0"},
-        {radius + "Key.String", "globalkey"},
-        {radius + "Key.Type", "7"},
-    });
+                        {radius + "Optional-Password", "Enabled"},
+                        {radius + "VSA", "Both"},
+                        {radius + "Source Interface", "Loopback0"},
+                        {radius + "Key.String", "globalkey"},
+                        {radius + "Key.Type", "7"},
+                    });
     const std::string si = radius + "Server Information";
     ASSERT_EQ(count(n, si), 2);
-    struct Case { int row; const char *attr; const char *want; } cases[] = {
-        {0, "Server Identifier", "10.9.9.1"}, {0, "Authentication Port", "<unreadable>"},
-        {0, "Accounting Port", "<unreadable>"}, {0, "Timeout", "5"}, {0, "Retries", "3"},
-        {0, "Deadtime", "0"}, {0, "Dead Criteria.Time", "60"}, {0, "Dead Criteria.Number of Tries", "100"},
-        {0, "Alias [0].Server Identifier", "radius-a"}, {0, "Type", "<unreadable>"},
-        {1, "Authentication Port", "1812"}, {1, "Retries", "7"}, {1, "Key", "hostkey"}, {1, "Type", "Non-Standard"},
+    struct Case {
+        int row;
+        const char *attr;
+        const char *want;
+    } cases[] = {
+        {0, "Server Identifier", "10.9.9.1"},
+        {0, "Authentication Port", "<unreadable>"},
+        {0, "Accounting Port", "<unreadable>"},
+        {0, "Timeout", "5"},
+        {0, "Retries", "3"},
+        {0, "Deadtime", "0"},
+        {0, "Dead Criteria.Time", "60"},
+        {0, "Dead Criteria.Number of Tries", "100"},
+        {0, "Alias [0].Server Identifier", "radius-a"},
+        {0, "Type", "<unreadable>"},
+        {1, "Authentication Port", "1812"},
+        {1, "Retries", "7"},
+        {1, "Key", "hostkey"},
+        {1, "Type", "Non-Standard"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(std::to_string(k.row) + " " + k.attr);
@@ -91,13 +104,13 @@ TEST_F(MgmtAuthServerWriterTest, RadiusHostsFallBackToGlobalsAndGroupServersAreD
     }
     const std::string grp = radius + "Groups [0].";
     expect_texts(n, {
-        {grp + "Name", "RAD-GRP"},
-        {grp + "Deadtime Interval", "-1"},
-        {grp + "Server Information [0].Server Identifier", "10.0.0.1"},
-        {grp + "Server Information [0].Accounting Port", "1813"},
-        {grp + "Server Information [0].Timeout", "<unreadable>"},
-        {grp + "Server Information [0].Retries", "3"},
-    });
+                        {grp + "Name", "RAD-GRP"},
+                        {grp + "Deadtime Interval", "-1"},
+                        {grp + "Server Information [0].Server Identifier", "10.0.0.1"},
+                        {grp + "Server Information [0].Accounting Port", "1813"},
+                        {grp + "Server Information [0].Timeout", "<unreadable>"},
+                        {grp + "Server Information [0].Retries", "3"},
+                    });
     EXPECT_EQ(messages(), std::vector<std::string>{}); /* keys never reach the message window */
 }
 
@@ -112,18 +125,20 @@ TEST_F(MgmtAuthServerWriterTest, RadiusGlobalTimeoutAndDisabledDeadCriteria) {
     Rtr_Radius_Host_Information_Name_Set(Rtr_Edm_radius_host_info_create_add(dev->edm_common_ptr, 1), "h");
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
     expect_texts(n, {
-        {radius + "Server Information [0].Timeout", "10"},
-        {radius + "Server Information [0].Deadtime", "<unreadable>"},
-        {radius + "Server Information [0].Dead Criteria.Time", "<unreadable>"},
-        {radius + "VSA", "<unreadable>"},
-    });
+                        {radius + "Server Information [0].Timeout", "10"},
+                        {radius + "Server Information [0].Deadtime", "<unreadable>"},
+                        {radius + "Server Information [0].Dead Criteria.Time", "<unreadable>"},
+                        {radius + "VSA", "<unreadable>"},
+                    });
     EXPECT_EQ(count(n, radius + "Groups"), 0);
 }
 
 TEST_F(MgmtAuthServerWriterTest, TacacsDirectedRequestCodesAndHostTimeouts) {
-    struct Case { int32_t code; const char *want; } cases[] = {
-        {0, "Disabled"}, {1, "No-Truncate"}, {2, "<unreadable>"}, {3, "Restricted and No-Truncate"}, {4, "No-Truncate"},
-        {9, "<unreadable>"}};
+    struct Case {
+        int32_t code;
+        const char *want;
+    } cases[] = {{0, "Disabled"},    {1, "No-Truncate"}, {2, "<unreadable>"}, {3, "Restricted and No-Truncate"},
+                 {4, "No-Truncate"}, {9, "<unreadable>"}};
     int i = 0;
     for (const Case &k : cases) {
         SCOPED_TRACE(k.code);
@@ -157,15 +172,15 @@ TEST_F(MgmtAuthServerWriterTest, TacacsDirectedRequestCodesAndHostTimeouts) {
     const std::string si = tacacs + "Server Information";
     ASSERT_EQ(count(n, si), 3);
     expect_texts(n, {
-        {si + " [0].Port", "4949"},
-        {si + " [0].Timeout", "<unreadable>"},
-        {si + " [1].Timeout", "<unreadable>"},
-        {si + " [2].Server Identifier", "10.5.5.2"},
-        {si + " [2].Timeout", "5"},
-        {si + " [2].Port", "<unreadable>"},
-        {tacacs + "Groups [0].Name", "TAC-GRP"},
-        {tacacs + "Groups [0].Deadtime Interval", "<unreadable>"},
-    });
+                        {si + " [0].Port", "4949"},
+                        {si + " [0].Timeout", "<unreadable>"},
+                        {si + " [1].Timeout", "<unreadable>"},
+                        {si + " [2].Server Identifier", "10.5.5.2"},
+                        {si + " [2].Timeout", "5"},
+                        {si + " [2].Port", "<unreadable>"},
+                        {tacacs + "Groups [0].Name", "TAC-GRP"},
+                        {tacacs + "Groups [0].Deadtime Interval", "<unreadable>"},
+                    });
     ASSERT_EQ(count(n, tacacs + "Groups [0].Server Information"), 2);
     EXPECT_EQ(text(n, tacacs + "Groups [0].Server Information [1].Server Identifier"), "10.5.5.2");
     EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -194,26 +209,26 @@ TEST_F(MgmtAuthServerWriterTest, KerberosRowAndSubTables) {
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
 
     expect_texts(n, {
-        {kerberos + "Local Realm", "EXAMPLE.COM"},
-        {kerberos + "Kerberos Auth-Mandatory", "Enabled"},
-        {kerberos + "Credentials Forward", "<unreadable>"},
-        {kerberos + "Preauthentication", "encrypted-kerberos-timestamp"},
-        {kerberos + "Private DES Key", "des-key"},
-    });
+                        {kerberos + "Local Realm", "EXAMPLE.COM"},
+                        {kerberos + "Kerberos Auth-Mandatory", "Enabled"},
+                        {kerberos + "Credentials Forward", "<unreadable>"},
+                        {kerberos + "Preauthentication", "encrypted-kerberos-timestamp"},
+                        {kerberos + "Private DES Key", "des-key"},
+                    });
     ASSERT_EQ(count(n, kerberos + "Server Information"), 2);
     expect_texts(n, {
-        {kerberos + "Server Information [0].Host Identifier", "kdc1"},
-        {kerberos + "Server Information [0].Port Number", "<unreadable>"},
-        {kerberos + "Server Information [1].Port Number", "0"},
-    });
+                        {kerberos + "Server Information [0].Host Identifier", "kdc1"},
+                        {kerberos + "Server Information [0].Port Number", "<unreadable>"},
+                        {kerberos + "Server Information [1].Port Number", "0"},
+                    });
     EXPECT_EQ(count(n, kerberos + "Host-Realm Mapping"), 0);
     expect_texts(n, {
-        {kerberos + "Instance-Privilege Mapping [0].Privilege-Level", "0"},
-        {kerberos + "Instance-Privilege Mapping [1].Privilege-Level", "<unreadable>"},
-        {kerberos + "SRVTABs Entries [0].Key Type", "1"},
-        {kerberos + "SRVTABs Entries [0].Principal Version", "<unreadable>"},
-        {kerberos + "SRVTABs Entries [0].Encrypted Keytab", "keytab"},
-    });
+                        {kerberos + "Instance-Privilege Mapping [0].Privilege-Level", "0"},
+                        {kerberos + "Instance-Privilege Mapping [1].Privilege-Level", "<unreadable>"},
+                        {kerberos + "SRVTABs Entries [0].Key Type", "1"},
+                        {kerberos + "SRVTABs Entries [0].Principal Version", "<unreadable>"},
+                        {kerberos + "SRVTABs Entries [0].Encrypted Keytab", "keytab"},
+                    });
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "attrs/rtr_attrs.h"
-#include "mgmt_writer_fixture.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_line_table.h"
+#include "mgmt_writer_fixture.h"
 
 namespace attrs_test {
 namespace {
@@ -64,18 +64,18 @@ TEST_F(MgmtLineInfoWriterTest, LinesAndPerLineMethodLists) {
 
     ASSERT_EQ(count(n, li), 3);
     expect_texts(n, {
-        {li + " [0].Line Number/Range", "0"},
-        {li + " [0].Line Type", "Console"},
-        {li + " [0].Login Type", "Line Password"},
-        {li + " [0].Status", "<unreadable>"},
-        {li + " [0].Absolute Timeout", "1440"},
-        {li + " [1].Line Number/Range", "0-4"},
-        {li + " [1].Line Type", "VTY"},
-        {li + " [1].Status", "Disabled"},
-        {li + " [1].Line Password", "linepw"},
-        {li + " [1].Login Type", "Local"},
-        {li + " [1].Absolute Timeout", "<unreadable>"},
-    });
+                        {li + " [0].Line Number/Range", "0"},
+                        {li + " [0].Line Type", "Console"},
+                        {li + " [0].Login Type", "Line Password"},
+                        {li + " [0].Status", "<unreadable>"},
+                        {li + " [0].Absolute Timeout", "1440"},
+                        {li + " [1].Line Number/Range", "0-4"},
+                        {li + " [1].Line Type", "VTY"},
+                        {li + " [1].Status", "Disabled"},
+                        {li + " [1].Line Password", "linepw"},
+                        {li + " [1].Login Type", "Local"},
+                        {li + " [1].Absolute Timeout", "<unreadable>"},
+                    });
     ASSERT_EQ(count(n, li + " [1].Access-Class"), 3);
     EXPECT_EQ(text(n, li + " [1].Access-Class [0].Name"), "10");
     EXPECT_EQ(text(n, li + " [1].Access-Class [0].Direction"), "<unreadable>");
@@ -86,24 +86,24 @@ TEST_F(MgmtLineInfoWriterTest, LinesAndPerLineMethodLists) {
     EXPECT_EQ(count(n, li + " [1].Transport Services.Outgoing"), 0);
     ASSERT_EQ(count(n, li + " [1].VTY Pool"), 1);
     expect_texts(n, {
-        {li + " [1].VTY Pool [0].Name", "pool1"},
-        {li + " [1].VTY Pool [0].First VTY", "<unreadable>"},
-        {li + " [1].VTY Pool [0].Last VTY", "4"},
-        {li + " [2].Line Number/Range", "5"},
-        {li + " [2].Absolute Timeout", "<unreadable>"},
-    });
+                        {li + " [1].VTY Pool [0].Name", "pool1"},
+                        {li + " [1].VTY Pool [0].First VTY", "<unreadable>"},
+                        {li + " [1].VTY Pool [0].Last VTY", "4"},
+                        {li + " [2].Line Number/Range", "5"},
+                        {li + " [2].Absolute Timeout", "<unreadable>"},
+                    });
 
     ASSERT_EQ(count(n, aaa_li), 1);
     EXPECT_EQ(text(n, aaa_li + " [0].Line Number/Range"), "0-4");
     ASSERT_EQ(count(n, aaa_li + " [0].Method Lists"), 2);
     expect_texts(n, {
-        {aaa_li + " [0].Method Lists [0].Name", "vty-auth"},
-        {aaa_li + " [0].Method Lists [0].Functionality", "<unreadable>"},
-        {aaa_li + " [0].Method Lists [0].One Time Passwords", "Enabled"},
-        {aaa_li + " [0].Method Lists [1].Type", "commands 15"},
-        {aaa_li + " [0].Method Lists [1].Functionality", "Authorization"},
-        {aaa_li + " [0].Method Lists [1].One Time Passwords", "<unreadable>"},
-    });
+                        {aaa_li + " [0].Method Lists [0].Name", "vty-auth"},
+                        {aaa_li + " [0].Method Lists [0].Functionality", "<unreadable>"},
+                        {aaa_li + " [0].Method Lists [0].One Time Passwords", "Enabled"},
+                        {aaa_li + " [0].Method Lists [1].Type", "commands 15"},
+                        {aaa_li + " [0].Method Lists [1].Functionality", "Authorization"},
+                        {aaa_li + " [0].Method Lists [1].One Time Passwords", "<unreadable>"},
+                    });
 }
 
 } // namespace

@@ -3,11 +3,11 @@
  * and general allocation is back where it started after each test). */
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
-#include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_snmp.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 /* The SNMP, timestamp and logging writers on nodes of the shipped "router" and "switch"
  * models, through the management entry of the attribute pass and on their own rows. */
-#include "attrs/rtr_attrs.h"
 #include "attrs/attrs_fixture.h"
+#include "attrs/rtr_attrs.h"
 #include "core/rtr_device.h"
 #include "ets_install.h"
 #include "mgmt/mgmt_writers.h"
@@ -64,11 +64,11 @@ TEST_F(MgmtSnmpLoggingWriterTest, DefaultServerWritesScalarsOnly) {
     Rtr_Edm_snmp_server_get(dev->edm_common_ptr, 1);
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
     expect_texts(n, {
-        {snmp + "Queue Length", "10"},
-        {snmp + "Packet Size", "1500"},
-        {snmp + "Timeout", "30"},
-        {snmp + "Status", "Enabled"},
-    });
+                        {snmp + "Queue Length", "10"},
+                        {snmp + "Packet Size", "1500"},
+                        {snmp + "Timeout", "30"},
+                        {snmp + "Status", "Enabled"},
+                    });
     EXPECT_EQ(count(n, snmp + "Communities"), 0);
     EXPECT_EQ(count(n, snmp + "Access List Information"), 0);
     EXPECT_EQ(text(n, snmp + "Source Interface"), "<unreadable>");
@@ -118,45 +118,45 @@ TEST_F(MgmtSnmpLoggingWriterTest, CommunitiesHostsViewsTrapsAndAccessLists) {
 
     ASSERT_EQ(count(n, snmp + "Communities"), 3);
     expect_texts(n, {
-        {snmp + "Communities [0].Community String", "X"},
-        {snmp + "Communities [0].Privilege", "Read Only"},
-        {snmp + "Communities [0].Host(s)", "10.0.0.1,10.0.0.2"},
-        {snmp + "Communities [1].Privilege", "Read and Write"},
-        {snmp + "Communities [1].View", "v1"},
-        {snmp + "Communities [1].Access Control List", "10"},
-        {snmp + "Communities [2].Privilege", "Read and Write All"},
-        {snmp + "Communities [2].Host(s)", "<unreadable>"},
-        {snmp + "View(s) [0].View Name", "v1"},
-        {snmp + "View(s) [0].OIDs [0].OID", "1.3.6.1"},
-        {snmp + "View(s) [0].OIDs [0].Filter", "Include"},
-    });
+                        {snmp + "Communities [0].Community String", "X"},
+                        {snmp + "Communities [0].Privilege", "Read Only"},
+                        {snmp + "Communities [0].Host(s)", "10.0.0.1,10.0.0.2"},
+                        {snmp + "Communities [1].Privilege", "Read and Write"},
+                        {snmp + "Communities [1].View", "v1"},
+                        {snmp + "Communities [1].Access Control List", "10"},
+                        {snmp + "Communities [2].Privilege", "Read and Write All"},
+                        {snmp + "Communities [2].Host(s)", "<unreadable>"},
+                        {snmp + "View(s) [0].View Name", "v1"},
+                        {snmp + "View(s) [0].OIDs [0].OID", "1.3.6.1"},
+                        {snmp + "View(s) [0].OIDs [0].Filter", "Include"},
+                    });
     ASSERT_EQ(count(n, snmp + "Enabled Traps"), 2);
     EXPECT_EQ(text(n, snmp + "Enabled Traps [0].Trap"), "Snmp");
     EXPECT_EQ(text(n, snmp + "Enabled Traps [1].Trap"), "Bgp");
     ASSERT_EQ(count(n, snmp + "SNMP Host(s)"), 4);
     expect_texts(n, {
-        {snmp + "SNMP Host(s) [0].Traps", "All Globally Enabled Traps"},
-        {snmp + "SNMP Host(s) [0].SNMP Version", "1"},
-        {snmp + "SNMP Host(s) [0].Send SNMP Notifications as", "Traps"},
-        {snmp + "SNMP Host(s) [2].SNMP Version", "<unreadable>"},
-        {snmp + "SNMP Host(s) [2].UDP Port", "162"},
-        {snmp + "SNMP Host(s) [2].Send SNMP Notifications as", "Informs"},
-        {snmp + "SNMP Host(s) [2].Traps [0].Trap", "Hsrp"},
-        {snmp + "Source Interface", "Loopback0"},
-        {snmp + "Allow SNMP reload command", "Enabled"},
-        {snmp + "SNMP Manager", "<unreadable>"},
-        {snmp + "Descriptions.Contact Information", "noc@example.net"},
-        {snmp + "Descriptions.Location Information", "rack 4"},
-    });
+                        {snmp + "SNMP Host(s) [0].Traps", "All Globally Enabled Traps"},
+                        {snmp + "SNMP Host(s) [0].SNMP Version", "1"},
+                        {snmp + "SNMP Host(s) [0].Send SNMP Notifications as", "Traps"},
+                        {snmp + "SNMP Host(s) [2].SNMP Version", "<unreadable>"},
+                        {snmp + "SNMP Host(s) [2].UDP Port", "162"},
+                        {snmp + "SNMP Host(s) [2].Send SNMP Notifications as", "Informs"},
+                        {snmp + "SNMP Host(s) [2].Traps [0].Trap", "Hsrp"},
+                        {snmp + "Source Interface", "Loopback0"},
+                        {snmp + "Allow SNMP reload command", "Enabled"},
+                        {snmp + "SNMP Manager", "<unreadable>"},
+                        {snmp + "Descriptions.Contact Information", "noc@example.net"},
+                        {snmp + "Descriptions.Location Information", "rack 4"},
+                    });
     ASSERT_EQ(count(n, snmp + "Access List Information"), 3);
     EXPECT_EQ(text(n, snmp + "Access List Information [0].Number"), "10");
     EXPECT_EQ(count(n, snmp + "Access List Information [0].Configuration"), 0);
     expect_texts(n, {
-        {snmp + "Access List Information [1].Configuration [0].IP Address", "192.0.2.1"},
-        {snmp + "Access List Information [1].Configuration [0].Subnet Mask", "<unreadable>"},
-        {snmp + "Access List Information [1].Configuration [1].Subnet Mask", "255.255.255.0"},
-        {snmp + "Access List Information [2].Number", "SNMP_IP_PERMIT_LIST"},
-    });
+                        {snmp + "Access List Information [1].Configuration [0].IP Address", "192.0.2.1"},
+                        {snmp + "Access List Information [1].Configuration [0].Subnet Mask", "<unreadable>"},
+                        {snmp + "Access List Information [1].Configuration [1].Subnet Mask", "255.255.255.0"},
+                        {snmp + "Access List Information [2].Number", "SNMP_IP_PERMIT_LIST"},
+                    });
 }
 
 TEST_F(MgmtSnmpLoggingWriterTest, AllTrapsAndOmittedHosts) {
@@ -234,20 +234,20 @@ TEST_F(MgmtSnmpLoggingWriterTest, LoggingOnSwitchNode) {
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 2);
     const std::string p = "Switch System Management Parameters.Logging.";
     expect_texts(n, {
-        {p + "Status", "Enabled"},
-        {p + "Logging Options.Console Logging", "<unreadable>"},
-        {p + "Logging Options.Terminal Line Logging", "Disabled"},
-        {p + "Logging Options.Internal Buffer Logging.Logging", "Debugging (7)"},
-        {p + "Logging Options.Internal Buffer Logging.Buffer Size", "4096"},
-    });
+                        {p + "Status", "Enabled"},
+                        {p + "Logging Options.Console Logging", "<unreadable>"},
+                        {p + "Logging Options.Terminal Line Logging", "Disabled"},
+                        {p + "Logging Options.Internal Buffer Logging.Logging", "Debugging (7)"},
+                        {p + "Logging Options.Internal Buffer Logging.Buffer Size", "4096"},
+                    });
     ASSERT_EQ(count(n, p + "Logging Options.Syslog Servers.Server(s)"), 2);
     expect_texts(n, {
-        {p + "Logging Options.Syslog Servers.Server(s) [1].Server Name", "syslog.example.net"},
-        {p + "Logging Options.Syslog Servers.Severity Level", "Informational (6)"},
-        {p + "Logging Options.Syslog Servers.Syslog Facility", "local6"},
-        {p + "Logging Options.Syslog Servers.Syslog Source Interface", "Vlan1"},
-        {p + "Timestamp Options.Status", "Enabled"},
-    });
+                        {p + "Logging Options.Syslog Servers.Server(s) [1].Server Name", "syslog.example.net"},
+                        {p + "Logging Options.Syslog Servers.Severity Level", "Informational (6)"},
+                        {p + "Logging Options.Syslog Servers.Syslog Facility", "local6"},
+                        {p + "Logging Options.Syslog Servers.Syslog Source Interface", "Vlan1"},
+                        {p + "Timestamp Options.Status", "Enabled"},
+                    });
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 /* The switch IP management writer on a node of the shipped "switch" model, through the
  * management entry of the attribute pass. */
-#include "attrs/rtr_attrs.h"
 #include "attrs/attrs_fixture.h"
+#include "attrs/rtr_attrs.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_switch_mgmt.h"
 
@@ -41,22 +41,22 @@ TEST_F(MgmtSwitchIpWriterTest, InterfacesAndGatewaysReachTheSwitch) {
     const std::string p = "Switch System Management Parameters.Management IP Parameters.";
     ASSERT_EQ(count(n, p + "Interface Information"), 4);
     expect_texts(n, {
-        {p + "Interface Information [0].Name", "sc0"},
-        {p + "Interface Information [0].Status", "Up"},
-        {p + "Interface Information [0].Address", "10.0.0.5"},
-        {p + "Interface Information [0].VLAN Membership", "VLAN12"},
-        {p + "Interface Information [0].Interface Type", "<unreadable>"},
-        {p + "Interface Information [1].Interface Type", "<unreadable>"},
-        {p + "Interface Information [1].Status", "Down"},
-        {p + "Interface Information [2].Interface Type", "Out-band"},
-        {p + "Interface Information [3].Interface Type", "Out-band"},
-    });
+                        {p + "Interface Information [0].Name", "sc0"},
+                        {p + "Interface Information [0].Status", "Up"},
+                        {p + "Interface Information [0].Address", "10.0.0.5"},
+                        {p + "Interface Information [0].VLAN Membership", "VLAN12"},
+                        {p + "Interface Information [0].Interface Type", "<unreadable>"},
+                        {p + "Interface Information [1].Interface Type", "<unreadable>"},
+                        {p + "Interface Information [1].Status", "Down"},
+                        {p + "Interface Information [2].Interface Type", "Out-band"},
+                        {p + "Interface Information [3].Interface Type", "Out-band"},
+                    });
     ASSERT_EQ(count(n, p + "Gateway Information"), 1);
     expect_texts(n, {
-        {p + "Gateway Information [0].Address", "10.0.0.1"},
-        {p + "Gateway Information [0].Metric", "0"},
-        {p + "Gateway Information [0].Status", "Secondary"},
-    });
+                        {p + "Gateway Information [0].Address", "10.0.0.1"},
+                        {p + "Gateway Information [0].Metric", "0"},
+                        {p + "Gateway Information [0].Status", "Secondary"},
+                    });
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 /* The user access control writer on nodes of the shipped "router" model, through the
  * management entry of the attribute pass. */
-#include "attrs/rtr_attrs.h"
 #include "attrs/attrs_fixture.h"
+#include "attrs/rtr_attrs.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_uac.h"
 
@@ -54,7 +54,7 @@ TEST_F(MgmtUacWriterTest, UsersEnablePasswordsAndSecrets) {
     enable(c, 15, 0, 0, "plainenc"); /* password, type 0: encrypted text but no "Encryption Type" */
     enable(c, 5, 0, 7, "0822");
     enable(c, 15, 1, 5, "$1$x$y");
-    enable(c, 7, 1, 7, "0999");     /* secret of type 7: neither "Encryption Type" nor the text */
+    enable(c, 7, 1, 7, "0999"); /* secret of type 7: neither "Encryption Type" nor the text */
     Rtr_Edm_Cisco_uac_localuser_auth_mode_set(c, 1, 2);
 
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
@@ -63,31 +63,31 @@ TEST_F(MgmtUacWriterTest, UsersEnablePasswordsAndSecrets) {
     EXPECT_EQ(text(n, uac + "Cisco Login Password"), "<unreadable>");
     ASSERT_EQ(count(n, uac + "Username Database"), 2);
     expect_texts(n, {
-        {uac + "Username Database [0].Username", "admin"},
-        {uac + "Username Database [0].Format", "Encrypted"},
-        {uac + "Username Database [0].Privilege Level", "<unreadable>"},
-        {uac + "Username Database [1].Privilege Level", "3"},
-        {uac + "Username Database [1].Encryption.Format", "MD 5 Encrypted"},
-        {uac + "Username Database [1].Encryption.Password", "$1$abcd$hash"},
-    });
+                        {uac + "Username Database [0].Username", "admin"},
+                        {uac + "Username Database [0].Format", "Encrypted"},
+                        {uac + "Username Database [0].Privilege Level", "<unreadable>"},
+                        {uac + "Username Database [1].Privilege Level", "3"},
+                        {uac + "Username Database [1].Encryption.Format", "MD 5 Encrypted"},
+                        {uac + "Username Database [1].Encryption.Password", "$1$abcd$hash"},
+                    });
     const std::string pw = uac + "Cisco Privilege Level Password";
     const std::string sc = uac + "Cisco Privilege Level Secret";
     ASSERT_EQ(count(n, pw), 2);
     expect_texts(n, {
-        {pw + " [0].Level", "<unreadable>"},
-        {pw + " [0].Encryption Type", "<unreadable>"},
-        {pw + " [0].Encrypted-Password", "plainenc"},
-        {pw + " [1].Level", "5"},
-        {pw + " [1].Encryption Type", "7"},
-    });
+                        {pw + " [0].Level", "<unreadable>"},
+                        {pw + " [0].Encryption Type", "<unreadable>"},
+                        {pw + " [0].Encrypted-Password", "plainenc"},
+                        {pw + " [1].Level", "5"},
+                        {pw + " [1].Encryption Type", "7"},
+                    });
     ASSERT_EQ(count(n, sc), 2);
     expect_texts(n, {
-        {sc + " [0].Encryption Type", "5"},
-        {sc + " [0].Encrypted-Password", "$1$x$y"},
-        {sc + " [1].Level", "7"},
-        {sc + " [1].Encryption Type", "<unreadable>"},
-        {sc + " [1].Encrypted-Password", "<unreadable>"},
-    });
+                        {sc + " [0].Encryption Type", "5"},
+                        {sc + " [0].Encrypted-Password", "$1$x$y"},
+                        {sc + " [1].Level", "7"},
+                        {sc + " [1].Encryption Type", "<unreadable>"},
+                        {sc + " [1].Encrypted-Password", "<unreadable>"},
+                    });
     /* Nothing about users or passwords reaches the message window. */
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "attrs/rtr_attrs.h"
 #include "attrs/attrs_fixture.h"
+#include "attrs/rtr_attrs.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_edm_common.h"
 

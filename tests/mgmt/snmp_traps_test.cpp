@@ -14,37 +14,30 @@ namespace {
 
 using Types = std::vector<int32_t>;
 
-const Types kIosAll = {78, 19, 34, 50, 64, 16, 70, 1,  3,  4,  5,  7,  8,  9,  10, 13,
-                       14, 15, 26, 27, 28, 30, 29, 31, 32, 43, 42, 44, 45, 46, 47, 49,
-                       60, 62, 63, 68, 69, 73, 74, 75, 76, 77, 81, 83, 85, 86, 88, 89};
+const Types kIosAll = {78, 19, 34, 50, 64, 16, 70, 1,  3,  4,  5,  7,  8,  9,  10, 13, 14, 15, 26, 27, 28, 30, 29, 31,
+                       32, 43, 42, 44, 45, 46, 47, 49, 60, 62, 63, 68, 69, 73, 74, 75, 76, 77, 81, 83, 85, 86, 88, 89};
 
-Types without(Types list, int32_t type)
-{
+Types without(Types list, int32_t type) {
     std::erase(list, type);
     return list;
 }
 
 class SnmpTrapsTest : public PoolBalanceTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         Rtr_Snmp_Server_Destroy(server_);
         PoolBalanceTest::TearDown();
     }
     /* A server whose enabled list holds `types` (an empty list when none). */
-    RtrT_Edm_Snmp_Server *server(std::initializer_list<int32_t> types, int32_t all = 0)
-    {
+    RtrT_Edm_Snmp_Server *server(std::initializer_list<int32_t> types, int32_t all = 0) {
         Rtr_Snmp_Server_Destroy(server_);
         server_ = Rtr_Snmp_Server_Create();
         server_->all_traps_enabled = all;
-        if (server_->enabled_traps == nullptr)
-            server_->enabled_traps = prg_list_create();
-        for (int32_t t : types)
-            Rtr_Edm_Snmp_Server_Notification_Type_Insert(server_, t);
+        if (server_->enabled_traps == nullptr) server_->enabled_traps = prg_list_create();
+        for (int32_t t : types) Rtr_Edm_Snmp_Server_Notification_Type_Insert(server_, t);
         return server_;
     }
-    Types list() const
-    {
+    Types list() const {
         Types out;
         for (int32_t i = 0, n = prg_list_size(server_->enabled_traps); i < n; ++i)
             out.push_back(*static_cast<int32_t *>(prg_list_access(server_->enabled_traps, i)));
@@ -54,8 +47,7 @@ protected:
     RtrT_Edm_Snmp_Server *server_ = nullptr;
 };
 
-TEST_F(SnmpTrapsTest, ExistsInsertAndRemoveByPosition)
-{
+TEST_F(SnmpTrapsTest, ExistsInsertAndRemoveByPosition) {
     RtrT_Edm_Snmp_Server *s = server({5, 42, 78});
     EXPECT_EQ(Rtr_Edm_Snmp_Server_Notification_Type_Exists(s, 42), 1);
     EXPECT_EQ(Rtr_Edm_Snmp_Server_Notification_Type_Exists(s, 12), 0);
@@ -72,8 +64,7 @@ TEST_F(SnmpTrapsTest, ExistsInsertAndRemoveByPosition)
     EXPECT_EQ(s->enabled_traps, nullptr);
 }
 
-TEST_F(SnmpTrapsTest, ExpansionPerParentAndDeviceOs)
-{
+TEST_F(SnmpTrapsTest, ExpansionPerParentAndDeviceOs) {
     RtrT_Edm_Snmp_Server *s = server({});
     Rtr_Edm_Snmp_Server_Notification_Expand_Options(s, 19, 0);
     Rtr_Edm_Snmp_Server_Notification_Expand_Options(s, 19, 0);
@@ -88,8 +79,7 @@ TEST_F(SnmpTrapsTest, ExpansionPerParentAndDeviceOs)
     EXPECT_EQ(list(), Types{});
 }
 
-TEST_F(SnmpTrapsTest, DisablingOneType)
-{
+TEST_F(SnmpTrapsTest, DisablingOneType) {
     server({}, 1);
     Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 5, 0);
     EXPECT_EQ(server_->all_traps_enabled, 0);
@@ -122,8 +112,7 @@ TEST_F(SnmpTrapsTest, DisablingOneType)
     Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(nullptr, 12, 0);
 }
 
-TEST_F(SnmpTrapsTest, CiscoDefaultTraps)
-{
+TEST_F(SnmpTrapsTest, CiscoDefaultTraps) {
     RtrT_Edm_Snmp_Server *s = server({58});
     Rtr_Edm_Sys_Mgt_Default_Traps_Enable(s, 7);
     Rtr_Edm_Sys_Mgt_Default_Traps_Enable(s, 7);

@@ -2,10 +2,10 @@
  * ignoring case, the current route and removal, with everything released. */
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_switch_mgmt.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
  * the enable-password lookup and the security-record settings, with everything released. */
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_uac.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -111,7 +111,7 @@ TEST_F(LspObjectsTest, AnnounceByTheInstanceAssignmentMode) {
     RtrT_Router_Desc *d = Rtr_Description_Create();
     descs_.push_back(d);
     lsp_->announce_igp_shortcuts = 2;
-    rtr_attrs_set_path_attrs(obj_, lsp_, d);  // no MPLS instance
+    rtr_attrs_set_path_attrs(obj_, lsp_, d); // no MPLS instance
     EXPECT_EQ(text(obj_, "Announce IGP Shortcuts"), "Disabled");
     Rtr_Description_MPLS_Instance_Get(d)->traffic_assignment_mode = 0;
     rtr_attrs_set_path_attrs(obj_, lsp_, d);
@@ -201,7 +201,7 @@ TEST_F(LspObjectsTest, DetourClassStringsInheritFromTheLsp) {
     rtr_attrs_set_path_attrs(obj_, lsp_, nullptr);
     const std::string detour = "Recovery Parameters.Fast Reroute Configuration.One-to-one Detour Constraints";
     EXPECT_EQ(text(obj_, detour + ".Hop Limit"), "3");
-    EXPECT_EQ(text(obj_, detour + ".Resource Class Strings.Resource Class String A"), "");  // no list anywhere
+    EXPECT_EQ(text(obj_, detour + ".Resource Class Strings.Resource Class String A"), ""); // no list anywhere
     EXPECT_EQ(text(obj_, detour + ".Resource Class Strings.Resource Class String B"), "gold");
 
     EtsT_Obj_Handle obj = lsp_object();
@@ -225,7 +225,7 @@ TEST_F(LspObjectsTest, TeParametersFreshAndFull) {
     te->resource_classes_a = names({"red", "blue"});
     te->resource_class_type = 1;
     te->include_all = 1;
-    te->setup_priority = 7;  // holding priority still -1: no priorities
+    te->setup_priority = 7; // holding priority still -1: no priorities
     te->cspf_disabled = 1;
     te->cspf_metric = 2;
     te->preference = 5;
@@ -255,7 +255,7 @@ TEST_F(LspObjectsTest, TeParametersFreshAndFull) {
                        {"TE Parameters.Forwarding Adjacency.Status", "Enabled"},
                        {"TE Parameters.Forwarding Adjacency.OSPF Cost", "20"},
                        {"TE Parameters.Forwarding Adjacency.ISIS Metrics.Level-1", "10"}});
-    EXPECT_EQ(te->exp_values, nullptr);  // consumed: a second write leaves it out
+    EXPECT_EQ(te->exp_values, nullptr); // consumed: a second write leaves it out
     Ets_Obj_Destroy(obj);
     obj = lsp_object();
     rtr_attrs_set_path_attrs(obj, lsp_, nullptr);
@@ -275,5 +275,5 @@ TEST(LspClassStringTest, JoinsNamesWithCommas) {
     prg_list_destroy(empty, 1);
 }
 
-}  // namespace
-}  // namespace attrs_test
+} // namespace
+} // namespace attrs_test

@@ -275,7 +275,8 @@ TEST_F(MplsRecordsTest, TeParametersDefaultsAndJuniperInheritance) {
 
 TEST_F(MplsRecordsTest, OspfFloodingMergesAreasAndTagsIntoEntries) {
     RtrT_MPLS_TE_Flooding_Info *f = Rtr_MPLS_TE_Flooding_Create();
-    for (const char *area : {"0.0.0.0", "0.0.0.1", "0.0.0.0"}) Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(f, "1", addr(area), nullptr, -1);
+    for (const char *area : {"0.0.0.0", "0.0.0.1", "0.0.0.0"})
+        Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(f, "1", addr(area), nullptr, -1);
     ASSERT_EQ(prg_list_size(f->ospf_entries), 1);
     auto *e = at<RtrT_MPLS_TE_OSPF_Flooding_Info>(f->ospf_entries, 0);
     ASSERT_EQ(prg_list_size(e->areas), 2);

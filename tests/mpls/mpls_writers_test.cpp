@@ -3,7 +3,6 @@
 // neighbour and label tables.
 #include <gtest/gtest.h>
 
-#include "run/node_cache_writeback.h"
 #include "attrs/attrs_fixture.h"
 #include "core/rtr_address.h"
 #include "core/rtr_default_values.h"
@@ -14,6 +13,7 @@
 #include "mpls/rtr_mpls_path_hop.h"
 #include "mpls/rtr_mpls_te_flooding.h"
 #include "mpls/rtr_rsvp_instance.h"
+#include "run/node_cache_writeback.h"
 
 namespace attrs_test {
 namespace {

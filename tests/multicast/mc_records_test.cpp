@@ -2,7 +2,6 @@
 // and destruction through the router description with every pool back at its start.
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_protocols.h"
@@ -10,6 +9,7 @@
 #include "multicast/rtr_mc_intf.h"
 #include "multicast/rtr_mc_msdp.h"
 #include "multicast/rtr_mc_pim.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -39,8 +39,18 @@ protected:
 };
 
 TEST_F(McRecordsTest, VendorProfilesOfTheDeviceRecords) {
-    struct Case { DciT_Vendor vendor; int32_t routing; double limit; double threshold; int32_t triggered;
-                  int32_t query; int32_t querier; int32_t lmqc; int32_t dvmrp; double pd_limit; };
+    struct Case {
+        DciT_Vendor vendor;
+        int32_t routing;
+        double limit;
+        double threshold;
+        int32_t triggered;
+        int32_t query;
+        int32_t querier;
+        int32_t lmqc;
+        int32_t dvmrp;
+        double pd_limit;
+    };
     const Case cases[] = {
         {1, 0, 2147483647.0, -2.0, 1, 60, 120, 2, 0, 7000.0},
         {2, 1, 2147483647.0, -2.0, 1, 125, -1, -1, 1, 0.0},

@@ -71,28 +71,26 @@ TEST_F(McWriterTest, RouterWideValuesAndSpecialValues) {
     Rtr_Attrs_Config_Multicast(desc_, node_);
     const std::string ip = "IP Multicast Parameters [0].";
     const std::string t = "IGMP Parameters [0].Timers [0].";
-    expect_texts(node_, {
-        {ip + "Multicast Routing", "Enabled"},
-        {ip + "Load Splitting", "Disabled"},
-        {ip + "Static Routing Table [0].Multicast Source Address", "10.1.0.0"},
-        {ip + "Static Routing Table [0].Subnet Mask", "255.255.0.0"},
-        {ip + "Static Routing Table [0].Next Hop", "192.0.2.1"},
-        {ip + "Static Routing Table [0].Routing Protocol", ""},
-        {ip + "Static Routing Table [0].Administrative Weight", "5"},
-        {ip + "Route Limit Configuration [0].Reuse Value", "Limit - 1"},
-        {ip + "RPF Timers [0].RPF Interval Configuration [0].Interval", "10000"},
-        {ip + "RPF Timers [0].RPF Interval Configuration [0].Route Filter ACL", "rpf"},
-        {ip + "RPF Timers [0].RPF Triggered Check Configuration [0].Maximum Backoff Interval", "5000"},
-        {t + "Query Interval", "125"},
-        {t + "Querier Timeout", "Auto-Calculate"},
-        {t + "Startup Query Count", "0"},
-        {t + "Startup Query Interval", "0"}, /* -1 leaves the model's value */
-        {"DVMRP Parameters [0].Status", "Enabled"},
-        {"DVMRP Parameters [0].Import Policies", "a,b,a"},
-        {"DVMRP Parameters [0].Import Into Routing Table", "IP Unicast Routing Table"}, /* 3 is not written */
-        {"DVMRP Parameters [0].Export From Routing Table", "DVMRP Unicast Routing Table"},
-        {"PIM-DVMRP Interoperability Parameters [0].Administrative Weight", "7"}
-    });
+    expect_texts(node_, {{ip + "Multicast Routing", "Enabled"},
+                         {ip + "Load Splitting", "Disabled"},
+                         {ip + "Static Routing Table [0].Multicast Source Address", "10.1.0.0"},
+                         {ip + "Static Routing Table [0].Subnet Mask", "255.255.0.0"},
+                         {ip + "Static Routing Table [0].Next Hop", "192.0.2.1"},
+                         {ip + "Static Routing Table [0].Routing Protocol", ""},
+                         {ip + "Static Routing Table [0].Administrative Weight", "5"},
+                         {ip + "Route Limit Configuration [0].Reuse Value", "Limit - 1"},
+                         {ip + "RPF Timers [0].RPF Interval Configuration [0].Interval", "10000"},
+                         {ip + "RPF Timers [0].RPF Interval Configuration [0].Route Filter ACL", "rpf"},
+                         {ip + "RPF Timers [0].RPF Triggered Check Configuration [0].Maximum Backoff Interval", "5000"},
+                         {t + "Query Interval", "125"},
+                         {t + "Querier Timeout", "Auto-Calculate"},
+                         {t + "Startup Query Count", "0"},
+                         {t + "Startup Query Interval", "0"}, /* -1 leaves the model's value */
+                         {"DVMRP Parameters [0].Status", "Enabled"},
+                         {"DVMRP Parameters [0].Import Policies", "a,b,a"},
+                         {"DVMRP Parameters [0].Import Into Routing Table", "IP Unicast Routing Table"}, /* 3 is not written */
+                         {"DVMRP Parameters [0].Export From Routing Table", "DVMRP Unicast Routing Table"},
+                         {"PIM-DVMRP Interoperability Parameters [0].Administrative Weight", "7"}});
     EXPECT_EQ(count(node_, ip + "Static Routing Table"), 1);
     EXPECT_EQ(real_at(node_, ip + "Route Limit Configuration [0].Limit"), 5000.0);
     EXPECT_EQ(real_at(node_, ip + "Route Limit Configuration [0].Threshold"), 0.0);
@@ -130,24 +128,23 @@ TEST_F(McWriterTest, PimTables) {
 
     Rtr_Attrs_Config_Multicast(desc_, node_);
     const std::string p = "PIM Parameters [0].";
-    expect_texts(node_, {
-        {p + "Status", "Enabled"},
-        {p + "Timers [0].Join/Prune Interval", "60000"},
-        {p + "Static RP Configuration [0].Address", "10.0.0.1"},
-        {p + "Static RP Configuration [0].Version", "1"},
-        {p + "Static RP Configuration [1].Version", "2"},
-        {p + "Static RP Configuration [2].Version", "2"}, /* 5 leaves the model default */
-        {p + "Static RP Configuration [0].Group Filter Configuration [0].Group Filter ACL", "grp"},
-        {p + "Static RP Configuration [0].Group Filter Configuration [0].Groups [0].Destination Address/Mask", "239.1.0.0/16"},
-        {p + "SPT Threshold Configuration [0].PIM-SM Source Threshold", "Infinity"},
-        {p + "SPT Threshold Configuration [1].PIM-SM Source Threshold", "First Packet"},
-        {p + "Auto-RP Configuration [0].Discover", "Disabled"},
-        {p + "Bootstrap Configuration [0].Candidate RP Configuration [0].Address/Interface", "Loopback0"},
-        {p + "Bootstrap Configuration [0].Candidate RP Configuration [0].Hold Time", "180"},
-        {p + "Bootstrap Configuration [0].Export Policies", "bsr-out"},
-        {p + "SSM Address Range [0].Group Filter ACL", "ssm"},
-        {p + "Bidirectional PIM", "Disabled"}
-    });
+    expect_texts(node_, {{p + "Status", "Enabled"},
+                         {p + "Timers [0].Join/Prune Interval", "60000"},
+                         {p + "Static RP Configuration [0].Address", "10.0.0.1"},
+                         {p + "Static RP Configuration [0].Version", "1"},
+                         {p + "Static RP Configuration [1].Version", "2"},
+                         {p + "Static RP Configuration [2].Version", "2"}, /* 5 leaves the model default */
+                         {p + "Static RP Configuration [0].Group Filter Configuration [0].Group Filter ACL", "grp"},
+                         {p + "Static RP Configuration [0].Group Filter Configuration [0].Groups [0].Destination Address/Mask",
+                          "239.1.0.0/16"},
+                         {p + "SPT Threshold Configuration [0].PIM-SM Source Threshold", "Infinity"},
+                         {p + "SPT Threshold Configuration [1].PIM-SM Source Threshold", "First Packet"},
+                         {p + "Auto-RP Configuration [0].Discover", "Disabled"},
+                         {p + "Bootstrap Configuration [0].Candidate RP Configuration [0].Address/Interface", "Loopback0"},
+                         {p + "Bootstrap Configuration [0].Candidate RP Configuration [0].Hold Time", "180"},
+                         {p + "Bootstrap Configuration [0].Export Policies", "bsr-out"},
+                         {p + "SSM Address Range [0].Group Filter ACL", "ssm"},
+                         {p + "Bidirectional PIM", "Disabled"}});
     EXPECT_EQ(count(node_, p + "Static RP Configuration"), 3);
     EXPECT_EQ(real_at(node_, p + "SPT Threshold Configuration [2].PIM-SM Source Threshold"), 16.0);
     EXPECT_EQ(real_at(node_, p + "Source DR Configuration [0].Register Rate Limit"), 0.0);
@@ -158,9 +155,11 @@ TEST_F(McWriterTest, PimTables) {
 // The join/prune interval in seconds is written in milliseconds, held at the ends of the 32-bit
 // range rather than wrapping.
 TEST_F(McWriterTest, JoinPruneIntervalIsHeldInRange) {
-    struct Case { int32_t seconds; const char *written; } cases[] = {
-        {60, "60000"}, {2147483, "2147483000"}, {2147484, "2147483647"}, {INT32_MAX, "2147483647"},
-        {-2147484, "-2147483648"},
+    struct Case {
+        int32_t seconds;
+        const char *written;
+    } cases[] = {
+        {60, "60000"}, {2147483, "2147483000"}, {2147484, "2147483647"}, {INT32_MAX, "2147483647"}, {-2147484, "-2147483648"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -185,20 +184,18 @@ TEST_F(McWriterTest, MsdpTables) {
 
     Rtr_Attrs_Config_Multicast(desc_, node_);
     const std::string m = "MSDP Parameters [0].";
-    expect_texts(node_, {
-        {m + "Status", "Enabled"},
-        {m + "Cache SA State", "Disabled"},
-        {m + "Active Source Limit", "Infinity"},
-        {m + "Active Source Threshold", "Infinity"},
-        {m + "Peer Configuration [0].Hostname/Address", "10.0.0.2"},
-        {m + "Peer Configuration [0].Remote AS", "0"}, /* -1 is not written */
-        {m + "Peer Configuration [0].Active Source Limit", "Infinity"},
-        {m + "Peer Configuration [0].Import Policies", "p1,p2"},
-        {m + "Peer Configuration [0].SA Message Filter Configuration [0].RP Filter ACL Out", "out"},
-        {m + "Peer Configuration [0].SA Message Filter Configuration [0].Gorup Filter ACL In", "in"},
-        {m + "Peer Configuration [1].Status", "Disabled"},
-        {m + "Redistribute Sources [0].Source Filter AS Path List", "aspath"}
-    });
+    expect_texts(node_, {{m + "Status", "Enabled"},
+                         {m + "Cache SA State", "Disabled"},
+                         {m + "Active Source Limit", "Infinity"},
+                         {m + "Active Source Threshold", "Infinity"},
+                         {m + "Peer Configuration [0].Hostname/Address", "10.0.0.2"},
+                         {m + "Peer Configuration [0].Remote AS", "0"}, /* -1 is not written */
+                         {m + "Peer Configuration [0].Active Source Limit", "Infinity"},
+                         {m + "Peer Configuration [0].Import Policies", "p1,p2"},
+                         {m + "Peer Configuration [0].SA Message Filter Configuration [0].RP Filter ACL Out", "out"},
+                         {m + "Peer Configuration [0].SA Message Filter Configuration [0].Gorup Filter ACL In", "in"},
+                         {m + "Peer Configuration [1].Status", "Disabled"},
+                         {m + "Redistribute Sources [0].Source Filter AS Path List", "aspath"}});
     EXPECT_EQ(count(node_, m + "Peer Configuration"), 2);
     EXPECT_EQ(real_at(node_, m + "Peer Configuration [1].Active Source Limit"), 0.0);
     EXPECT_EQ(count(node_, m + "Default Peer Configuration"), 0);
@@ -248,27 +245,25 @@ TEST_F(McWriterTest, InterfaceAndSubinterfaceRows) {
 
     const std::string ip = "IP Multicast Parameters [0].Interface Information ";
     const std::string ig = "IGMP Parameters [0].Interface Information [0].";
-    expect_texts(node_, {
-        {ip + "[0].Status", "Enabled"},
-        {ip + "[0].Routing Protocol(s)", "PIM-DM"},
-        {ip + "[0].Rate Limit Configuration [0].Rate Limit In", "Infinity"},
-        {ip + "[0].CGMP Configuration [0].Status", "Disabled"},
-        {ip + "[0].Subinterface Information [0].Name", "Gi0/0.5"},
-        {ip + "[0].Subinterface Information [0].Status", "Enabled"},
-        {ip + "[1].Name", "Lo1"},
-        {ip + "[1].Status", "Disabled"},
-        {ip + "[1].Routing Protocol(s)", "None"},
-        {ip + "[2].Name", "Gi0/7"},
-        {ip + "[2].Subinterface Information [0].Name", "Gi0/7.1"},
-        {"PIM Parameters [0].Interface Information [0].Mode", "Dense"},
-        {"PIM Parameters [0].Interface Information [0].Version", "1"},
-        {"PIM Parameters [0].Interface Information [0].Dense Mode State Refresh Interval", "0"},
-        {ig + "Version", "2"},
-        {ig + "Fast-Switch Groups [0].Address", "239.1.1.1"},
-        {ig + "Fast-Switch Groups [0].Source Hosts [1].Address", "10.0.0.2"},
-        {ig + "Timers [0].Querier Timeout", "120"},
-        {"DVMRP Parameters [0].Interface Information [0].Hold Time", "35"}
-    });
+    expect_texts(node_, {{ip + "[0].Status", "Enabled"},
+                         {ip + "[0].Routing Protocol(s)", "PIM-DM"},
+                         {ip + "[0].Rate Limit Configuration [0].Rate Limit In", "Infinity"},
+                         {ip + "[0].CGMP Configuration [0].Status", "Disabled"},
+                         {ip + "[0].Subinterface Information [0].Name", "Gi0/0.5"},
+                         {ip + "[0].Subinterface Information [0].Status", "Enabled"},
+                         {ip + "[1].Name", "Lo1"},
+                         {ip + "[1].Status", "Disabled"},
+                         {ip + "[1].Routing Protocol(s)", "None"},
+                         {ip + "[2].Name", "Gi0/7"},
+                         {ip + "[2].Subinterface Information [0].Name", "Gi0/7.1"},
+                         {"PIM Parameters [0].Interface Information [0].Mode", "Dense"},
+                         {"PIM Parameters [0].Interface Information [0].Version", "1"},
+                         {"PIM Parameters [0].Interface Information [0].Dense Mode State Refresh Interval", "0"},
+                         {ig + "Version", "2"},
+                         {ig + "Fast-Switch Groups [0].Address", "239.1.1.1"},
+                         {ig + "Fast-Switch Groups [0].Source Hosts [1].Address", "10.0.0.2"},
+                         {ig + "Timers [0].Querier Timeout", "120"},
+                         {"DVMRP Parameters [0].Interface Information [0].Hold Time", "35"}});
     EXPECT_EQ(count(node_, "IP Multicast Parameters [0].Interface Information"), 3);
     EXPECT_EQ(real_at(node_, ip + "[0].Rate Limit Configuration [0].Rate Limit Out"), 0.0);
     EXPECT_EQ(count(node_, "PIM Parameters [0].Interface Information"), 1);
@@ -290,11 +285,9 @@ TEST_F(McWriterTest, PortRowsTheHostMadeAreFilledNotRepeated) {
     Rtr_Interface_MC_PIM_Get(desc_, sub, 1)->mode = 2;
     Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
     Rtr_Attrs_Config_Subinterface_Multicast(sub, node_);
-    expect_texts(node_, {
-        {"PIM Parameters [0].Interface Information [1].Mode", "Sparse"},
-        {"PIM Parameters [0].Interface Information [0].Mode", "Disabled"}, /* left as the model made it */
-        {"PIM Parameters [0].Interface Information [1].Subinterface Information [0].Mode", "Dense"}
-    });
+    expect_texts(node_, {{"PIM Parameters [0].Interface Information [1].Mode", "Sparse"},
+                         {"PIM Parameters [0].Interface Information [0].Mode", "Disabled"}, /* left as the model made it */
+                         {"PIM Parameters [0].Interface Information [1].Subinterface Information [0].Mode", "Dense"}});
     EXPECT_EQ(count(node_, "PIM Parameters [0].Interface Information"), 2);
     EXPECT_EQ(count(node_, "PIM Parameters [0].Interface Information [1].Subinterface Information"), 1);
 }
@@ -318,17 +311,15 @@ TEST_F(McWriterTest, PimDvmrpRowsAndProtocolKeywords) {
     Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
     const std::string r = "PIM-DVMRP Interoperability Parameters [0].Interface Information [0].";
     const std::string ig = "IGMP Parameters [0].Interface Information [0].";
-    expect_texts(node_, {
-        {r + "Advertise Local Routes [0].Routing Protocol", "Ospf"},
-        {r + "Advertise Local Routes [1].Routing Protocol", "Connected"}, /* no keyword: model default */
-        {r + "Advertise Local Routes [1].Metric", "3"},
-        {r + "Default Route Information", "Not Configured"},
-        {r + "DVMRP Route Summarization [0].Mask", "255.240.0.0"},
-        {r + "DVMRP Route Summarization [0].Metric", "1"},
-        {r + "DVMRP Report Delay [0].Interval", "100"},
-        {ig + "Fast-Switch Groups", "All"},
-        {ig + "Timers", "Same as Router-Wide Setting"}
-    });
+    expect_texts(node_, {{r + "Advertise Local Routes [0].Routing Protocol", "Ospf"},
+                         {r + "Advertise Local Routes [1].Routing Protocol", "Connected"}, /* no keyword: model default */
+                         {r + "Advertise Local Routes [1].Metric", "3"},
+                         {r + "Default Route Information", "Not Configured"},
+                         {r + "DVMRP Route Summarization [0].Mask", "255.240.0.0"},
+                         {r + "DVMRP Route Summarization [0].Metric", "1"},
+                         {r + "DVMRP Report Delay [0].Interval", "100"},
+                         {ig + "Fast-Switch Groups", "All"},
+                         {ig + "Timers", "Same as Router-Wide Setting"}});
 }
 
 TEST_F(McWriterTest, MissingTablesAreSkippedSilently) {

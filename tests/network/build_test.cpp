@@ -3,18 +3,18 @@
 #include <cstdio>
 #include <fstream>
 
-#include "ets_project.h"
 #include "core/rtr_address.h"
 #include "core/rtr_layer2.h"
+#include "ets_project.h"
 #include "import/rtr_state.h"
-#include "import/rtr_summary.h"
 #include "import/rtr_state_pending.h"
-#include "run/rtr_network_build.h"
+#include "import/rtr_summary.h"
 #include "network/rtr_network_import_services.h"
 #include "network/rtr_network_layout.h"
 #include "network/rtr_network_messages.h"
 #include "network_fixture.h"
 #include "prg_pref.h"
+#include "run/rtr_network_build.h"
 #include "support/messages.h"
 
 namespace network_test {
@@ -42,8 +42,8 @@ protected:
         PrgT_String_Hash_Table *t = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Get();
         Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(t, "r1", "Serial0/0");
         if (mapped)
-            Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(t, "r1", "Serial0/0",
-                                                                  Rtr_Address_String_To_Value("10.9.0.2"), 1);
+            Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(t, "r1", "Serial0/0", Rtr_Address_String_To_Value("10.9.0.2"),
+                                                                  1);
         Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(t, "r2", "Serial1/0");
         const VosT_Boolean saved = RtrE_Full_Mesh_PVC_Create;
         RtrE_Full_Mesh_PVC_Create = 1;
@@ -129,7 +129,9 @@ TEST_F(Build, InferredObjectsAreDroppedAndUnconnectedExternalAsNodesGo) {
     ASSERT_EQ(Ets_Node_Model_Register("ext_as", R"({"name": "ext_as", "machine_type": "router", "attributes": {
       "creation source": "text", "creation data": "text",
       "External AS Node": {"type": "symbol", "default": "Disabled", "symbols": {"Disabled": 0, "Enabled": 1}}}})",
-                                      err, sizeof err), 1) << err;
+                                      err, sizeof err),
+              1)
+        << err;
     struct Spec {
         const char *name, *data, *external;
         bool linked, stays;
@@ -192,7 +194,8 @@ TEST_F(Build, TimingTextForms) {
     struct Case {
         int32_t seconds;
         const char *text;
-    } cases[] = {{75, "DCI: Import Options took 1m 15s"}, {59, "DCI: Import Options took 59s"},
+    } cases[] = {{75, "DCI: Import Options took 1m 15s"},
+                 {59, "DCI: Import Options took 59s"},
                  {0, "DCI: Import Options took less than 1s"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -260,7 +263,9 @@ TEST_F(Build, DefaultSpanAndSubnetSpecificationsTurnOffLogicalSubnets) {
     const VosT_Boolean saved = RtrE_Use_Logical_Subnets;
     RtrE_Use_Logical_Subnets = 1;
     rtr_resize_subnet_span(net_, nullptr);
-    if (RtrT_Summary *summary = Rtr_Summary_Access()) { EXPECT_EQ(summary->logical_subnets_created, 0); }
+    if (RtrT_Summary *summary = Rtr_Summary_Access()) {
+        EXPECT_EQ(summary->logical_subnets_created, 0);
+    }
     RtrE_Use_Logical_Subnets = saved;
     rtr_check_ma_for_logical_subnet_use(nullptr);
     EXPECT_EQ(rtr_ma_file_loc_info_set, 0);

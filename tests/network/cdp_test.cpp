@@ -10,7 +10,6 @@
 #include <tuple>
 #include <vector>
 
-#include "support/pool_balance.h"
 #include "dci_import.h"
 #include "dci_ma.h"
 #include "ets_project.h"
@@ -19,6 +18,7 @@
 #include "import/rtr_summary.h"
 #include "network/rtr_cdp.h"
 #include "network/rtr_ma_file_state.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ const RtrT_CDP_Neighbor *first_neighbour(PrgT_String_Hash_Table *t, const char *
 }
 
 class CdpTableFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (PrgT_String_Hash_Table *old = Rtr_CDP_Neighbors_Hash_Table_Access()) Rtr_CDP_Neighbors_Hash_Table_Destroy(old);
         Rtr_CDP_Neighbors_Hash_Table_Set(nullptr);
@@ -72,7 +72,7 @@ TEST_F(CdpTableTest, RelationsAreKeptFromBothSidesOnce) {
     EXPECT_EQ(neighbour_keys(table, "P;x"), std::vector<std::string>{"Q;y"});
     EXPECT_EQ(neighbour_keys(table, "Q;y"), std::vector<std::string>{"P;x"});
     EXPECT_STREQ(first_neighbour(table, "P;x")->device_platform, "cisco WS-C3750");
-    EXPECT_EQ(first_neighbour(table, "Q;y")->device_platform, nullptr);  // reverse record
+    EXPECT_EQ(first_neighbour(table, "Q;y")->device_platform, nullptr); // reverse record
     EXPECT_STREQ(entry(table, "Q;y")->key, "Q;y");
 
     // Q;y already known with R;z: the reverse record joins that entry.
@@ -86,7 +86,7 @@ TEST_F(CdpTableTest, RelationsAreKeptFromBothSidesOnce) {
     EXPECT_EQ(neighbour_keys(table, "P;x"), std::vector<std::string>{"Q;y"});
     EXPECT_STREQ(first_neighbour(table, "P;x")->device_platform, "cisco WS-C3750");
     EXPECT_EQ(first_neighbour(table, "Q;y")->device_platform, nullptr);
-    EXPECT_EQ(prg_string_hash_table_count(table), 4);  // P;x Q;y R;z S;w
+    EXPECT_EQ(prg_string_hash_table_count(table), 4); // P;x Q;y R;z S;w
 
     // Bad arguments record nothing and do not leak the record.
     Rtr_CDP_Neighbors_Hash_Table_Entry_Add(nullptr, "P;x", neighbour("T;t"));
@@ -120,7 +120,7 @@ TEST_F(CdpTableTest, DeviceKeysAreNormalised) {
     n->domain_length = 99;
     Rtr_CDP_Neighbor_Device_Key_Set(n, "r1_lab;Gi0/1");
     EXPECT_EQ(n->domain_length, 99);
-    prg_list_insert(n->details_lptr, prg_string_copy("detail"), -1);  // released with the record
+    prg_list_insert(n->details_lptr, prg_string_copy("detail"), -1); // released with the record
     Rtr_CDP_Neighbor_Destroy(n);
 
     RtrT_CDP_Neigbor_Detail_Instance_Info *d = Rtr_CDP_Neighbor_Detail_Instance_Create();
@@ -140,7 +140,7 @@ TEST_F(CdpTableTest, SerialNumberTableOwnsItsValues) {
     ASSERT_NE(serials, nullptr);
     prg_string_hash_table_item_insert(serials, "FOC123", prg_string_copy("sw1"), nullptr);
     EXPECT_EQ(Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Get(), serials);
-    Rtr_CDP_Neighbors_Serial_Hash_Destroy();  // releases the value too (ASan would see a leak)
+    Rtr_CDP_Neighbors_Serial_Hash_Destroy(); // releases the value too (ASan would see a leak)
     EXPECT_EQ(Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access(), nullptr);
     Rtr_CDP_Neighbors_Serial_Hash_Destroy();
 }
@@ -174,8 +174,8 @@ TEST_F(CdpLookupTest, NamesAreResolvedInAllForms) {
         const char *name;
         const char *found;
     } cases[] = {
-        {"sw1", "sw1"},          {"SW1", "sw1"},  {"sw1_corp_example", "sw1"}, {"SW1_CORP", "sw1"},
-        {"core", "CORE"},        {"core_x", "CORE"}, {"sw2", nullptr},         {"sw", nullptr},
+        {"sw1", "sw1"},   {"SW1", "sw1"},  {"sw1_corp_example", "sw1"}, {"SW1_CORP", "sw1"}, {"core", "CORE"}, {"core_x", "CORE"},
+        {"sw2", nullptr}, {"sw", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +193,7 @@ TEST_F(CdpLookupTest, NamesAreResolvedInAllForms) {
 // ---- inference -----------------------------------------------------------------------------
 
 class CdpInferTest : public CdpTableTest {
-  protected:
+protected:
     void SetUp() override {
         CdpTableTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
@@ -263,7 +263,7 @@ TEST_F(CdpInferTest, DataRateRules) {
         int32_t type;
         const char *rate;
     } cases[] = {
-        {1e8, -1, 1, "100000000"}, {-1, 1e8, 1, "100000000"}, {0, 0, 0, "10000000"},
+        {1e8, -1, 1, "100000000"}, {-1, 1e8, 1, "100000000"},  {0, 0, 0, "10000000"},
         {-1, -1, 1, "-1"},         {1e9, 1e8, 1, "100000000"}, {1e7, 1e7, 0, "10000000"},
     };
     for (const Case &c : cases) {
@@ -312,8 +312,8 @@ TEST_F(CdpInferTest, NeighboursResolvedBySerialNumber) {
     PrgT_String_Hash_Table *serials = Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Get();
     prg_string_hash_table_item_insert(serials, "SER2", prg_string_copy("r2"), nullptr);
     prg_string_hash_table_item_insert(serials, "SER9", prg_string_copy("distribution-99"), nullptr);
-    for (auto [side, key, serial] : {std::tuple{"r1;Gi0/0", "old-r2.corp;Gi0/1", "SER2"},
-                                     std::tuple{"sw1;Fa0/1", "dist9.corp.example;Gi0/3", "SER9"}}) {
+    for (auto [side, key, serial] :
+         {std::tuple{"r1;Gi0/0", "old-r2.corp;Gi0/1", "SER2"}, std::tuple{"sw1;Fa0/1", "dist9.corp.example;Gi0/3", "SER9"}}) {
         RtrT_CDP_Neighbor *n = neighbour(key);
         Rtr_CDP_Neighbor_Device_Serial_Number_Set(n, serial);
         n->serial_number_flag = 1;
@@ -336,9 +336,9 @@ TEST_F(CdpInferTest, VlanInterfacesGiveRouterSwitchSpecifications) {
     device(state, "r5", 1, {{"Gi0/0", 1e9}});
     Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "msfc;Vlan10", neighbour("sw1;Gi0/1"));
     Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "sw1;Gi0/1", neighbour("msfc;vlan20"));
-    Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "r5;Gi0/0", neighbour("r5;Gi0/0"));  // itself
+    Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "r5;Gi0/0", neighbour("r5;Gi0/0")); // itself
     Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "nokey", neighbour("sw1;Gi0/1"));   // no interface part
-    RtrE_L3_Only_Import = 1;  // layer-3-only full run: router-switch specifications only
+    RtrE_L3_Only_Import = 1; // layer-3-only full run: router-switch specifications only
     RtrT_Ma_File_State *s = infer();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Rtr_Ma_File_State_Link_Count_Get(s), 0);
@@ -368,7 +368,7 @@ TEST_F(CdpInferTest, RunStepWritesFileListsItFirstAndMergesIntoCache) {
     Rtr_Summary_Set(summary);
     static char other[] = "other";
     prg_list_insert(state->assist_file_lptr, other, -1);
-    rtr_ma_cache_create(state->assist_file_lptr);  // "other" does not exist: a cache with nothing
+    rtr_ma_cache_create(state->assist_file_lptr); // "other" does not exist: a cache with nothing
     ASSERT_NE(rtr_ma_cache_get(), nullptr);
     EXPECT_EQ(rtr_network_cdp_ma_file_write(state), 1);
     EXPECT_EQ(Rtr_CDP_Neighbors_Hash_Table_Access(), nullptr);
@@ -385,7 +385,7 @@ TEST_F(CdpInferTest, RunStepWritesFileListsItFirstAndMergesIntoCache) {
     Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "C;e2", neighbour("B;e1"));
     RtrE_Incremental_Import = 1;
     EXPECT_EQ(rtr_network_cdp_ma_file_write(state), 1);
-    EXPECT_EQ(prg_list_size(state->assist_file_lptr), 2);  // listed once
+    EXPECT_EQ(prg_list_size(state->assist_file_lptr), 2); // listed once
     PrgT_List *errors = prg_list_create();
     RtrT_Ma_File_State *s = Rtr_Ma_File_State_Read("proj-base-cdp_neighbors", errors);
     ASSERT_NE(s, nullptr);
@@ -403,7 +403,7 @@ TEST_F(CdpInferTest, RunStepWritesFileListsItFirstAndMergesIntoCache) {
     EXPECT_EQ(Rtr_Ma_File_State_Link_Count_Get(s), 1);
     Rtr_Ma_File_State_Destroy(s);
     prg_list_destroy(errors, 1);
-    EXPECT_EQ(rtr_network_cdp_ma_file_write(state), 0);  // no table any more
+    EXPECT_EQ(rtr_network_cdp_ma_file_write(state), 0); // no table any more
     Rtr_Summary_Set(nullptr);
     Rtr_Summary_Destroy(summary);
 }
@@ -419,8 +419,8 @@ TEST_F(CdpInferTest, MsfcCombinationAttachesTheRoutingModule) {
     // A neighbour reached by serial number only: its name "msfc3.lab" is looked up as "msfc3_lab".
     RtrT_Preparser_State *msfc3 = device(nullptr, "msfc3_lab", 1);
     prg_string_hash_table_item_insert(pre, msfc3->device_key, msfc3, nullptr);
-    prg_string_hash_table_item_insert(Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Get(), "SER1",
-                                      prg_string_copy("msfc3.lab"), nullptr);
+    prg_string_hash_table_item_insert(Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Get(), "SER1", prg_string_copy("msfc3.lab"),
+                                      nullptr);
     RtrT_CDP_Neighbor *by_serial = neighbour("unknown;Vlan5");
     Rtr_CDP_Neighbor_Device_Serial_Number_Set(by_serial, "SER1");
     by_serial->serial_number_flag = 1;
@@ -441,13 +441,13 @@ TEST_F(CdpInferTest, MsfcCombinationAttachesTheRoutingModule) {
     EXPECT_EQ(sw2->paired_msfc_ptr, msfc3);
     EXPECT_EQ(sw2->attached_router_count, 1);
     EXPECT_EQ(sw2->dual_router, 0);
-    EXPECT_STREQ(static_cast<const char *>(
-                     prg_string_hash_table_item_get(Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access(), "SER1")),
-                 "msfc3_lab");
+    EXPECT_STREQ(
+        static_cast<const char *>(prg_string_hash_table_item_get(Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access(), "SER1")),
+        "msfc3_lab");
     Rtr_CDP_Preparse_MSFC_Combine(nullptr);
     prg_string_hash_table_free_proc(pre, Rtr_Preparser_State_Destroy_Void);
     Rtr_Preparser_State_Destroy(msfc);
     Rtr_Preparser_State_Destroy(msfc3);
 }
 
-}  // namespace
+} // namespace

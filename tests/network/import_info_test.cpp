@@ -57,10 +57,9 @@ TEST_F(ImportInfo, RowsPerFileType) {
          "Forwarding Table Information File", 2, false},
         {"secondary", rtr_network_build_layer3_sec_import_information_field_add, "Configuration (Layer 3) Secondary",
          "Configuration file import for dual MSFC device", 3, true},
-        {"fwsm", rtr_network_build_fwsm_import_information_field_add, "Configuration (FWSM)", "Configuration file import",
-         4, true},
-        {"arp table", rtr_network_build_arp_file_information_field_add, "ARP Table", "ARP Table Information File", 5,
-         false},
+        {"fwsm", rtr_network_build_fwsm_import_information_field_add, "Configuration (FWSM)", "Configuration file import", 4,
+         true},
+        {"arp table", rtr_network_build_arp_file_information_field_add, "ARP Table", "ARP Table Information File", 5, false},
     };
     int row = 0;
     for (const Case &c : cases) {
@@ -104,7 +103,7 @@ TEST_F(ImportInfo, MalformedAndExtraFields) {
     rtr_network_build_ot_file_information_field_add(n_, "Cisco;we;ird;Jan 2 10:00:00 2026");
     EXPECT_EQ(file(1, "File"), "we;ird");
     EXPECT_EQ(file(1, "Timestamp"), "Jan 2 10:00:00 2026");
-    rtr_network_build_layer3_sec_import_information_field_add(n_, "Cisco;;d");  // an empty file name
+    rtr_network_build_layer3_sec_import_information_field_add(n_, "Cisco;;d"); // an empty file name
     EXPECT_EQ(file(2, "File"), "");
     EXPECT_EQ(file(2, "Timestamp"), "d");
 }
@@ -158,9 +157,9 @@ TEST_F(ImportInfo, ReadersGiveFullPathsOfStoredCopies) {
         SCOPED_TRACE(c.name);
         char vendor[RGCC_IMPORT_INFO_TEXT_SIZE] = "-", path[RGCC_IMPORT_INFO_TEXT_SIZE] = "-",
              stamp[RGCC_IMPORT_INFO_TEXT_SIZE] = "-";
-        EXPECT_EQ(rgc_import_info_get(n_, c.type, c.vendor ? vendor : nullptr, c.path ? path : nullptr,
-                                      c.stamp ? stamp : nullptr),
-                  c.result);
+        EXPECT_EQ(
+            rgc_import_info_get(n_, c.type, c.vendor ? vendor : nullptr, c.path ? path : nullptr, c.stamp ? stamp : nullptr),
+            c.result);
         EXPECT_EQ(path, c.want_path);
         EXPECT_EQ(stamp, c.want_stamp);
         EXPECT_EQ(vendor, c.want_vendor);

@@ -9,8 +9,8 @@
 #include "core/rtr_layer2.h"
 #include "ets_project.h"
 #include "network/rtr_network_assist_model.h"
-#include "run/rtr_network_build.h"
 #include "network_fixture.h"
+#include "run/rtr_network_build.h"
 #include "support/messages.h"
 
 namespace network_test {
@@ -26,8 +26,7 @@ protected:
     void map(const char *router, const char *intf, const char *far) {
         if (!pvc_) pvc_ = prg_string_hash_table_create(64, 64);
         Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(pvc_, router, intf);
-        if (far)
-            Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(pvc_, router, intf, Rtr_Address_String_To_Value(far), 0);
+        if (far) Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(pvc_, router, intf, Rtr_Address_String_To_Value(far), 0);
     }
     EtsT_Obj_Handle link(int i) { return Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_LINK, i); }
     PrgT_String_Hash_Table *pvc_ = nullptr;
@@ -149,8 +148,8 @@ TEST_F(LinkInfer, PvcsFromTheMappingTableAndTheFullMesh) {
         for (const char *n : {"r1", "r2", "r3"}) prg_string_hash_table_item_insert(imported, n, &mark, nullptr);
         EtsT_Obj_List *made = Dci_PVC_Infer(imported, pvc_);
         ASSERT_EQ(Ets_Obj_List_Count_Get(made), 3);
-        EXPECT_EQ(link_ends(), (std::vector<std::string>{"r1:Serial0/0|r2:ATM1/0", "r1:Serial0/0|r3:Serial2/0",
-                                                         "r2:ATM1/0|r3:Serial2/0"}));
+        EXPECT_EQ(link_ends(),
+                  (std::vector<std::string>{"r1:Serial0/0|r2:ATM1/0", "r1:Serial0/0|r3:Serial2/0", "r2:ATM1/0|r3:Serial2/0"}));
         EXPECT_EQ(text(Ets_Obj_List_Object_Get(nullptr, made, 0), "model"), "atm_fr_pvc") << "the configured one first";
         EXPECT_EQ(text(Ets_Obj_List_Object_Get(nullptr, made, 1), "model"), "fr_pvc");
         Ets_Obj_List_Destroy(made);
@@ -200,8 +199,10 @@ TEST_F(LinkInfer, ModelAssistantLinksAreAdded) {
     auto write = [&](const char *rate) {
         std::FILE *f = std::fopen(path.c_str(), "w");
         ASSERT_NE(f, nullptr);
-        std::fprintf(f, "link_specifications\n\tlink = r1|GigabitEthernet0/1|r2|GigabitEthernet0/1|%s|0\n"
-                        "\tlink = r1|GigabitEthernet0/1|nowhere|Gi0/0|10|0\n", rate);
+        std::fprintf(f,
+                     "link_specifications\n\tlink = r1|GigabitEthernet0/1|r2|GigabitEthernet0/1|%s|0\n"
+                     "\tlink = r1|GigabitEthernet0/1|nowhere|Gi0/0|10|0\n",
+                     rate);
         std::fclose(f);
     };
     write("1e+08");
@@ -251,9 +252,9 @@ namespace {
 TEST_F(LinkInfer, SwitchPortsFollowTheirDescriptions) {
     struct Case {
         const char *name;
-        const char *sw_port, *sw_desc;                 // the switch's port
-        const char *r1_first_desc, *r1_second_desc;    // r1's Gi0/0 and Gi0/1 (nullptr: no row)
-        const char *r2_desc;                           // r2's Gi0/0 description, 10.0.0.2/24
+        const char *sw_port, *sw_desc;              // the switch's port
+        const char *r1_first_desc, *r1_second_desc; // r1's Gi0/0 and Gi0/1 (nullptr: no row)
+        const char *r2_desc;                        // r2's Gi0/0 description, 10.0.0.2/24
         std::vector<std::string> links;
     } cases[] = {
         {"named back", "ge-0/0/1", "to r1", "to r2", "uplink sw", "to r1", {"r1:Gi0/0|r2:Gi0/0", "sw:ge-0/0/1|r1:Gi0/1"}},
@@ -330,10 +331,11 @@ TEST_F(LinkInfer, AddressTextsThatJoinASubnet) {
         row(a, "Serial0/0", "10.1.1.1", "255.255.255.252");
         row(b, "Serial1/0", c.addr_b, c.mask_b);
         EXPECT_EQ(Dci_Link_Infer(0, nullptr), c.linked ? 1 : 0);
-        if (c.linked) { EXPECT_EQ(text(link(0), "name"), "r1 / Serial0/0 (10_1_1_1) <-> r2 / Serial1/0 (10_1_1_2)"); }
+        if (c.linked) {
+            EXPECT_EQ(text(link(0), "name"), "r1 / Serial0/0 (10_1_1_1) <-> r2 / Serial1/0 (10_1_1_2)");
+        }
     }
 }
-
 
 // One pass over many rows: each row's own mask text decides its subnet, whatever the rows before
 // it held (the same text again, another one, one that is not a mask), and link names show every
@@ -344,15 +346,15 @@ TEST_F(LinkInfer, RowsOfOnePassKeepTheirOwnMasksAndNames) {
     row(b, "Serial1/0", "10.0.1.2", "255.255.255.252");
     row(a, "Gi0/0.100", "192.168.100.1", "255.255.255.0");
     row(b, "Gi0/0.200", "192.168.100.20", "255.255.255.0");
-    row(a, "Serial0/1", "10.3.3.1", "255.255.255.x");   // not a mask, twice: no subnet
+    row(a, "Serial0/1", "10.3.3.1", "255.255.255.x"); // not a mask, twice: no subnet
     row(b, "Serial1/1", "10.3.3.2", "255.255.255.x");
-    row(a, "Gi0/1", "10.4.0.1", "255.255.255.0");       // 10.4.0.0/24 ...
-    row(b, "Gi0/1", "10.4.0.130", "255.255.255.128");   // ... and 10.4.0.128/25: no link
+    row(a, "Gi0/1", "10.4.0.1", "255.255.255.0");     // 10.4.0.0/24 ...
+    row(b, "Gi0/1", "10.4.0.130", "255.255.255.128"); // ... and 10.4.0.128/25: no link
     row(a, "Serial0/2", "10.5.5.1", "255.255.255.252");
     row(b, "Serial1/2", "10.5.5.2", "255.255.255.252");
     EXPECT_EQ(Dci_Link_Infer(0, nullptr), 3);
-    EXPECT_EQ(link_ends(), (std::vector<std::string>{"r1:Serial0/0|r2:Serial1/0", "r1:Gi0/0.100|r2:Gi0/0.200",
-                                                     "r1:Serial0/2|r2:Serial1/2"}));
+    EXPECT_EQ(link_ends(),
+              (std::vector<std::string>{"r1:Serial0/0|r2:Serial1/0", "r1:Gi0/0.100|r2:Gi0/0.200", "r1:Serial0/2|r2:Serial1/2"}));
     EXPECT_EQ(text(link(0), "name"), "r1 / Serial0/0 (10_0_1_1) <-> r2 / Serial1/0 (10_0_1_2)");
     EXPECT_EQ(text(link(1), "name"), "r1 / Gi0/0_100 (192_168_100_1) <-> r2 / Gi0/0_200 (192_168_100_20)");
 }

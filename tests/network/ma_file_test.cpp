@@ -30,12 +30,13 @@ DciT_Ma_Rtr_Switch *rsw(const char *router, const char *sw) {
 
 std::string errors_text(PrgT_List *errors) {
     std::string out;
-    for (int32_t i = 0; i < prg_list_size(errors); ++i) out += std::string(static_cast<const char *>(prg_list_access(errors, i))) + "\n";
+    for (int32_t i = 0; i < prg_list_size(errors); ++i)
+        out += std::string(static_cast<const char *>(prg_list_access(errors, i))) + "\n";
     return out;
 }
 
 class MaFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("ma_file_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -90,8 +91,8 @@ TEST_F(MaFileTest, LocationEntries) {
 
 TEST_F(MaFileTest, ReadWriteAndUnreadableFiles) {
     RtrT_Ma_File_State *s = Rtr_Ma_File_State_Create();
-    EXPECT_EQ(Rtr_Ma_File_State_Write(s, nullptr), 0);  // no name at all
-    EXPECT_EQ(Rtr_Ma_File_State_Write(s, "empty"), 1);  // nothing to write is a success
+    EXPECT_EQ(Rtr_Ma_File_State_Write(s, nullptr), 0); // no name at all
+    EXPECT_EQ(Rtr_Ma_File_State_Write(s, "empty"), 1); // nothing to write is a success
     EXPECT_FALSE(fs::exists(dir / "empty.ma"));
     EXPECT_EQ(Rtr_Ma_File_State_Link_Add(s, link("R1", "Gi0/0", "R2", "Gi0/1")), 1);
     DciT_Ma_Link *dup = link("R1", "Gi0/0", "R2", "Gi0/1");
@@ -132,11 +133,11 @@ TEST_F(MaFileTest, LinkFindMatchRemove) {
     EXPECT_EQ(Rtr_Ma_File_State_Link_Find(s, "r3", "Gi0/2"), nullptr);
     DciT_Ma_Link *asked = link("R2", "Gi0/1", "R1", "Gi0/0");
     EXPECT_EQ(Rtr_Ma_File_State_Link_Match(s, asked), first);
-    EXPECT_STREQ(asked->src_hostname, "R2");  // the question is left as it was
+    EXPECT_STREQ(asked->src_hostname, "R2"); // the question is left as it was
     Dci_Ma_Link_Data_Rate_Set(asked, 5);
     EXPECT_EQ(Rtr_Ma_File_State_Link_Match(s, asked), nullptr);
     EXPECT_EQ(Rtr_Ma_File_State_Link_Match(nullptr, asked), nullptr);
-    Rtr_Ma_File_State_Link_Remove(s, asked);  // not in the list: nothing
+    Rtr_Ma_File_State_Link_Remove(s, asked); // not in the list: nothing
     EXPECT_EQ(Rtr_Ma_File_State_Link_Count_Get(s), 2);
     Dci_Ma_Link_Destroy(asked);
     Rtr_Ma_File_State_Link_Remove(s, first);
@@ -182,7 +183,7 @@ TEST_F(MaFileTest, DuplicateAndMerge) {
 
 TEST_F(MaFileTest, CacheMergesFilesStripsNamesAndReportsErrors) {
     PrgT_List *files = prg_list_create();
-    rtr_ma_cache_create(files);  // no files: no cache, empty export lists
+    rtr_ma_cache_create(files); // no files: no cache, empty export lists
     EXPECT_EQ(rtr_ma_cache_get(), nullptr);
     ASSERT_NE(rtr_ma_links_to_export_get(), nullptr);
     EXPECT_EQ(prg_list_size(rtr_ma_links_to_export_get()), 0);
@@ -217,4 +218,4 @@ TEST_F(MaFileTest, CacheMergesFilesStripsNamesAndReportsErrors) {
     prg_list_destroy(files, 0);
 }
 
-}  // namespace
+} // namespace

@@ -55,10 +55,13 @@ inline std::string router_model_json(const char *name) {
     return std::string(R"({"name": ")") + name + R"(", "machine_type": "router", "attributes": {
       "creation source": "text", "creation data": "text", "creation timestamp": "text",
       "x position": "double", "y position": "double",
-      "Import Information": )" + kImportInfo + R"(,
+      "Import Information": )" +
+           kImportInfo + R"(,
       "IP Routing Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
-        "Interface Information": )" + itab + R"(, "Aggregate Interfaces": )" + itab + R"(,
-        "VLAN Interfaces": )" + itab + R"(, "Loopback Interfaces": )" + itab + R"(}}}})";
+        "Interface Information": )" +
+           itab + R"(, "Aggregate Interfaces": )" + itab + R"(,
+        "VLAN Interfaces": )" +
+           itab + R"(, "Loopback Interfaces": )" + itab + R"(}}}})";
 }
 
 class NetworkTest : public ::testing::Test {
@@ -100,8 +103,8 @@ protected:
     }
 
     /* An interface of the description (physical view too unless `sub_of` is given). */
-    RtrT_Interface *intf(RtrT_Device *d, const char *name, int media, const char *addr = nullptr,
-                         const char *mask = nullptr, RtrT_Interface *sub_of = nullptr) {
+    RtrT_Interface *intf(RtrT_Device *d, const char *name, int media, const char *addr = nullptr, const char *mask = nullptr,
+                         RtrT_Interface *sub_of = nullptr) {
         RtrT_Interface *i = sub_of ? Rtr_Interface_Logical_Subinterface_Create(sub_of) : Rtr_Interface_Physical_Create();
         Rtr_Interface_Name_Set(i, name);
         Rtr_Interface_Media_Type_Set(i, media);
@@ -122,8 +125,8 @@ protected:
     }
 
     /* Appends a row to "IP Routing Parameters [0].<table>" of a node; returns its index. */
-    int row(EtsT_Obj_Handle n, const char *name, const char *addr, const char *mask,
-            const char *table = "Interface Information", const char *status = nullptr) {
+    int row(EtsT_Obj_Handle n, const char *name, const char *addr, const char *mask, const char *table = "Interface Information",
+            const char *status = nullptr) {
         std::string base = std::string("IP Routing Parameters [0].") + table;
         int32_t count = 0;
         Ets_Obj_Attr_Get(n, (base + ".count").c_str(), &count);
@@ -138,8 +141,8 @@ protected:
 
     /* Appends a subinterface row below row `parent_row` of "Interface Information". */
     void subrow(EtsT_Obj_Handle n, int parent_row, const char *name, const char *addr, const char *mask) {
-        std::string base = "IP Routing Parameters [0].Interface Information [" + std::to_string(parent_row) +
-                           "].Subinterface Information";
+        std::string base =
+            "IP Routing Parameters [0].Interface Information [" + std::to_string(parent_row) + "].Subinterface Information";
         int32_t count = 0;
         Ets_Obj_Attr_Get(n, (base + ".count").c_str(), &count);
         Ets_Obj_Attr_Set(n, (base + ".count").c_str(), count + 1);

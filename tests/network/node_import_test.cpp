@@ -8,16 +8,16 @@
 #include <set>
 #include <string>
 
+#include "core/rtr_address.h"
 #include "dci_import.h"
 #include "ets_import_model.h"
 #include "mgmt/rtr_dns.h"
 #include "network/rtr_import_info.h"
-#include "run/rtr_network_import.h"
-#include "vos_file.h"
 #include "network/rtr_network_node.h"
 #include "network/rtr_network_ports.h"
-#include "core/rtr_address.h"
 #include "network_fixture.h"
+#include "run/rtr_network_import.h"
+#include "vos_file.h"
 
 namespace network_test {
 namespace {
@@ -51,8 +51,7 @@ TEST_F(NodeImport, DottedHostnameBecomesDashedNodeUnderImportedNetwork) {
     EXPECT_EQ(hname(n), "Imported Network.core-r1");
     EXPECT_STREQ(Rtr_Description_Hostname_Get(d->rtr_desc_ptr), "core-r1");
     ASSERT_NE(Ets_Nt_Import_Model_Object_Find(imp_, "Imported Network.core-r1"), nullptr);
-    EXPECT_EQ(Ets_Nt_Import_Object_Cutoff_Score_Get(Ets_Nt_Import_Model_Object_Find(imp_, "Imported Network.core-r1")),
-              20001.0);
+    EXPECT_EQ(Ets_Nt_Import_Object_Cutoff_Score_Get(Ets_Nt_Import_Model_Object_Find(imp_, "Imported Network.core-r1")), 20001.0);
     EXPECT_EQ(Dci_Model_Assessment_Records_Count(), 1);
     EXPECT_STREQ(Dci_Model_Assessment_Records_Get(0)->hostname, "core.r1");
     EXPECT_EQ(Dci_Model_Assessment_Records_Get(0)->code, 101);
@@ -188,8 +187,7 @@ TEST_F(NodeImport, RouterSwitchVlanInterfacesGetNoPortAndOthersGetClassIp) {
     for (int32_t type : {RTRC_DEVICE_ROUTER, RTRC_DEVICE_ROUTER_SWITCH}) {
         SCOPED_TRACE(type);
         RtrT_Device *d = device("rs", type);
-        Rtr_Interface_Creation_Port_Type_Set(intf(d, "Vlan10", RTRC_MEDIA_VLAN, "10.0.0.1", "255.255.255.0"),
-                                             "ethernet:10BaseT");
+        Rtr_Interface_Creation_Port_Type_Set(intf(d, "Vlan10", RTRC_MEDIA_VLAN, "10.0.0.1", "255.255.255.0"), "ethernet:10BaseT");
         Rtr_Interface_Creation_Port_Type_Set(intf(d, "Gi0/1", 4, "10.0.1.1", "255.255.255.0"), "ethernet:1000BaseX");
         EtsT_Nt_Import_Object *o = Ets_Nt_Import_Object_Create_From_Hname(type == 1 ? "x.r" : "x.rs", 0, imp_);
         rtr_network_incremental_device_ports_export(o, d);

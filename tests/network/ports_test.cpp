@@ -89,8 +89,7 @@ TEST_F(RouterPorts, LongNamesDoNotOverrunTheCacheKey) {
     RtrE_DCI_Serial_Pref_Type = saved;
     Dci_Ma_Cache_Set(nullptr);
     prg_string_hash_table_free(cache.intf_hptr);
-    EXPECT_STREQ(Rtr_Interface_Creation_Port_Type_Get(Rtr_Description_Interface_Access(d->rtr_desc_ptr, 0)),
-                 "serial:DS1");
+    EXPECT_STREQ(Rtr_Interface_Creation_Port_Type_Get(Rtr_Description_Interface_Access(d->rtr_desc_ptr, 0)), "serial:DS1");
 }
 
 } // namespace

@@ -155,15 +155,15 @@ void PostImport::multihop_case(int32_t core, size_t as_links) {
     neighbor(r1, "203.0.113.5", 64601, "2", "Loopback1");
     neighbor(r1, "203.0.113.6", 64602, "3", "10.255.0.1");
     neighbor(r1, "198.18.9.9", 64603, "255");
-    neighbor(r1, "198.18.9.10", 64605);                      /* single hop */
+    neighbor(r1, "198.18.9.10", 64605);                     /* single hop */
     neighbor(r1, "198.18.9.11", 64606, "No EBGP Multihop"); /* single hop */
-    neighbor(r2, "198.18.7.9", 64604, "2");                  /* the route's interface is linked */
+    neighbor(r2, "198.18.7.9", 64604, "2");                 /* the route's interface is linked */
     Dci_Link_Infer(0, nullptr);
     if (core < 0) Dci_Ext_As_Creation();
     else Dci_Ext_As_Core_Topo_Creation(core);
     const std::vector<std::string> names = link_names();
-    EXPECT_EQ(static_cast<size_t>(std::count_if(names.begin(), names.end(),
-                                                [](const std::string &n) { return n.rfind("AS ", 0) == 0; })),
+    EXPECT_EQ(static_cast<size_t>(
+                  std::count_if(names.begin(), names.end(), [](const std::string &n) { return n.rfind("AS ", 0) == 0; })),
               as_links)
         << "the multihop peers' AS nodes are meshed like the others";
     auto has = [&](const std::string &name) { return std::find(names.begin(), names.end(), name) != names.end(); };
@@ -182,7 +182,9 @@ void PostImport::multihop_case(int32_t core, size_t as_links) {
     for (const Want &w : wants) {
         SCOPED_TRACE(w.as);
         EXPECT_EQ(Ets_Obj_Invalid(find(w.as)), w.link == nullptr);
-        if (w.link) { EXPECT_TRUE(has(w.link)); }
+        if (w.link) {
+            EXPECT_TRUE(has(w.link));
+        }
     }
     /* A loopback has no port row: its transmitter names it. */
     for (int32_t i = 0, n = Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK); i < n; ++i) {

@@ -3,11 +3,11 @@
 #include "core/rtr_address.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_layer2.h"
+#include "ets_install.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_state.h"
 #include "network/rtr_pvc.h"
 #include "network_fixture.h"
-#include "ets_install.h"
 #include "prg_ip.h"
 
 namespace network_test {
@@ -245,8 +245,8 @@ TEST_F(PvcContract, AtmCategoriesAndRates) {
     struct Case {
         int category;
         const char *symbol, *qos;
-    } cases[] = {{0, "CBR", "CBR"}, {2, "UBR", "UBR"}, {3, "UBR", "UBR"}, {4, "RT_VBR", "RT-VBR"},
-                 {5, "NRT_VBR", "NRT-VBR"}, {-1, "<none>", "<none>"}};
+    } cases[] = {{0, "CBR", "CBR"},       {2, "UBR", "UBR"},         {3, "UBR", "UBR"},
+                 {4, "RT_VBR", "RT-VBR"}, {5, "NRT_VBR", "NRT-VBR"}, {-1, "<none>", "<none>"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.category);
         Rtr_State_Destroy(state_);
@@ -254,7 +254,8 @@ TEST_F(PvcContract, AtmCategoriesAndRates) {
         RtrT_Preparser_State_Intf *ia = imported("r1", "Serial0/0", "10.9.0.1");
         RtrT_Interface_Layer2_Mappings *m = l2(ia, 2);
         m->list_lptr = prg_list_create();
-        auto *atm = static_cast<RtrT_Interface_Layer2_Mappings_ATM_PVC *>(prg_mem_alloc(sizeof(RtrT_Interface_Layer2_Mappings_ATM_PVC)));
+        auto *atm =
+            static_cast<RtrT_Interface_Layer2_Mappings_ATM_PVC *>(prg_mem_alloc(sizeof(RtrT_Interface_Layer2_Mappings_ATM_PVC)));
         *atm = {0, 0, Rtr_Interface_Layer2_Mappings_ATM_PVC_Contract_Create()};
         atm->contract_ptr->category = c.category;
         atm->contract_ptr->pcr = 1000.0;

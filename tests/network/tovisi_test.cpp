@@ -12,9 +12,9 @@ TEST(TovisiPvcName, SidesSplitIntoNodeInterfaceAndAddress) {
         const char *side, *node, *intf, *address;
     } cases[] = {
         {"r1.lab/Serial0/0.1(10.0.0.2)", "r1.lab", "Serial0/0.1", "10.0.0.2"},
-        {"r2/ATM1/0.100", "r2", "ATM1/0.100", ""},      // no address
+        {"r2/ATM1/0.100", "r2", "ATM1/0.100", ""},                // no address
         {"r3/Serial1/0(10.0.0.9", "r3", "Serial1/0", "10.0.0.9"}, // unclosed parenthesis
-        {"no-slash(10.0.0.1)", "", "", ""},             // no "/": nothing
+        {"no-slash(10.0.0.1)", "", "", ""},                       // no "/": nothing
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.side);

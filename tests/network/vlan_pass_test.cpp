@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "run/rtr_network_build.h"
+#include "core/rtr_layer2.h"
 #include "network/rtr_network_aggr.h"
 #include "network/rtr_network_clouds.h"
-#include "prg_pref.h"
 #include "network/rtr_network_vlan.h"
-#include "run/intf_writers.h"
-#include "core/rtr_layer2.h"
 #include "network_fixture.h"
+#include "prg_pref.h"
+#include "run/intf_writers.h"
+#include "run/rtr_network_build.h"
 
 namespace network_test {
 namespace {
@@ -25,14 +25,16 @@ std::string switch_model_json() {
     return std::string(R"({"name": "vlan_switch", "machine_type": "switch", "attributes": {
       "creation source": "text", "creation data": "text",
       "VLAN Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
-        "Scheme": "text", "Supported VLANs": )") + kVlanTable + R"J(}},
+        "Scheme": "text", "Supported VLANs": )") +
+           kVlanTable + R"J(}},
       "Switch Port Group Configuration": {"type": "compound", "rows": 0, "open": true},
       "Switch Port Configuration": {"type": "compound", "rows": 4, "open": true, "columns": {
         "Status": "text", "Port Grouping Parameters": {"type": "compound", "rows": 1, "open": true},
         "VLAN Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
           "Port Type": "text",
           "Port VLAN Identifier (PVID)": {"type": "integer", "default": 1, "symbols": {"Not Configured": -1}},
-          "Supported VLANs": )J" + kVlanTable + R"J(}}}}}})J";
+          "Supported VLANs": )J" +
+           kVlanTable + R"J(}}}}}})J";
 }
 
 class VlanPassTest : public NetworkTest {
@@ -46,14 +48,18 @@ protected:
         ASSERT_NE(router.find(key), std::string::npos);
         for (size_t at = router.find(key); at != std::string::npos; at = router.find(key, at + 200))
             router.insert(at, "\"Aggregation Parameters\": {\"type\": \"compound\", \"rows\": 1, \"open\": true, "
-                          "\"columns\": {\"Ethernet Parameters\": {\"type\": \"compound\", \"rows\": 1, \"open\": true}}}, ");
+                              "\"columns\": {\"Ethernet Parameters\": {\"type\": \"compound\", \"rows\": 1, \"open\": true}}}, ");
         const std::string host = std::string(R"({"name": "vlan_host", "machine_type": "host", "attributes": {
           "creation source": "text", "creation data": "text",
           "IP Host Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
-            "Interface Information": )") + interface_table_json() + "}}}}";
+            "Interface Information": )") +
+                                 interface_table_json() + "}}}}";
         ASSERT_EQ(Ets_Node_Model_Register("vlan_host", host.c_str(), err, sizeof err), 1) << err;
         ASSERT_EQ(Ets_Node_Model_Register("vlan_cloud", R"({"name": "vlan_cloud", "machine_type": "cloud",
-          "attributes": {"creation source": "text", "creation data": "text"}})", err, sizeof err), 1) << err;
+          "attributes": {"creation source": "text", "creation data": "text"}})",
+                                          err, sizeof err),
+                  1)
+            << err;
         ASSERT_EQ(Ets_Node_Model_Register("vlan_router", router.c_str(), err, sizeof err), 1) << err;
     }
     EtsT_Obj_Handle node(const char *name, const char *model, const char *creation) {
@@ -90,17 +96,17 @@ TEST(VlanConnInfo, RowIndexesFromTransmitters) {
         int32_t ok, intf, port;
         const char *far_name;
     } cases[] = {
-        {"SW.pt_3", "R1.pt_2_1", 1, 2, 3, ""},   // far end b, further "_"
-        {"R1.pt_2_1", "SW.pt_3", 1, 2, 3, ""},   // far end a, digit after further "_"
-        {"SW.pt_1", "R1.if_5", 1, 5, 1, ""},     // single underscore
+        {"SW.pt_3", "R1.pt_2_1", 1, 2, 3, ""}, // far end b, further "_"
+        {"R1.pt_2_1", "SW.pt_3", 1, 2, 3, ""}, // far end a, digit after further "_"
+        {"SW.pt_1", "R1.if_5", 1, 5, 1, ""},   // single underscore
         {"R1.if_5", "SW.pt_1", 1, 5, 1, ""},
-        {"SW.pt_1", "R1.NONE", 0, -1, -1, ""},   // no index derived
-        {"SW.pt_1", "R1", 0, -1, -1, ""},        // not "<node>.<port>"
+        {"SW.pt_1", "R1.NONE", 0, -1, -1, ""},        // no index derived
+        {"SW.pt_1", "R1", 0, -1, -1, ""},             // not "<node>.<port>"
         {"SW.pt_1", "R1.Vlan10", 1, -1, 1, "Vlan10"}, // a far port named as its interface: no row
         {"Port-channel1", "SW.pt_4", 0, -1, -1, ""},  // no "<node>.<port>" on the far side
         {"R1.Port-channel1", "SW.pt_4", 1, -1, 4, "Port-channel1"},
-        {"SW.eth", "R1.pt_2_1", 0, -1, -1, ""},  // the switch's own port has no number
-        {"SW.pt_1", "R1.", 0, -1, -1, ""},       // an empty far port
+        {"SW.eth", "R1.pt_2_1", 0, -1, -1, ""}, // the switch's own port has no number
+        {"SW.pt_1", "R1.", 0, -1, -1, ""},      // an empty far port
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.tx_a) + " / " + c.tx_b);
@@ -181,10 +187,10 @@ TEST_F(VlanPassTest, AggregateMemberAndLayer3OnlyImports) {
     struct Case {
         const char *name;
         bool l3_only, incremental;
-        int32_t expected_count;  // rows of the port's supported VLANs (VLAN 1 included)
+        int32_t expected_count; // rows of the port's supported VLANs (VLAN 1 included)
     } cases[] = {
-        {"aggregate VLANs", false, false, 2},    // 1 and 30
-        {"layer 3 only", true, false, 3},        // 1, 40, 50 (60 shut down)
+        {"aggregate VLANs", false, false, 2}, // 1 and 30
+        {"layer 3 only", true, false, 3},     // 1, 40, 50 (60 shut down)
         {"incremental ignores layer 3 only", true, true, 2},
     };
     const VosT_Boolean saved_l3 = RtrE_L3_Only_Import, saved_inc = RtrE_Incremental_Import;
@@ -494,8 +500,7 @@ TEST_F(VlanPassTest, PortGroupFixUpFromTheRowMatchesTheFixUpByPath) {
             EXPECT_EQ(text(by_row, path), text(by_path, path));
         }
         if (std::string(c.name) == "member with protocol") {
-            EXPECT_EQ(text(by_row, "Switch Port Configuration [2].Port Grouping Parameters.Group Name"),
-                      "R1_Port-channel1");
+            EXPECT_EQ(text(by_row, "Switch Port Configuration [2].Port Grouping Parameters.Group Name"), "R1_Port-channel1");
         }
     }
 }

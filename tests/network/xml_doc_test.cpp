@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "import/rtr_options.h"
-#include "run/rtr_network_xml_doc.h"
 #include "network/rtr_topo_link.h"
 #include "network_fixture.h"
+#include "run/rtr_network_xml_doc.h"
 #include "xml_fixture.h"
 
 namespace network_test {
@@ -50,13 +50,12 @@ TEST_F(XmlDoc, NetworkSubnetDevicesAndSpan) {
         ASSERT_NE(root, nullptr);
         EXPECT_STREQ(reinterpret_cast<const char *>(root->name), "network");
         ASSERT_EQ(children(root), std::vector<std::string>{"subnet[Imported Network]"});
-        std::vector<std::string> want = {"attr[creation source=DCI Import]", "attr[creation data=DCI.Inferred]",
-                                         "node[r1]"};
+        std::vector<std::string> want = {"attr[creation source=DCI Import]", "attr[creation data=DCI.Inferred]", "node[r1]"};
         if (!l3_only) want.push_back("node[sw1]");
         /* r1's lone serial subnet is an edge LAN, written with its link after the devices. */
-        for (const char *tail : {"node[r2]", "node[10_1_0_0/30]", "link[r1 / Serial0/0 (10_1_0_1) <-> 10_1_0_0/30]",
-                                 "characteristic[units=Meters]", "attr[x position=0]",
-                                 "attr[y position=0]", "attr[x span=0.000898335]", "attr[y span=0.000898335]"})
+        for (const char *tail :
+             {"node[r2]", "node[10_1_0_0/30]", "link[r1 / Serial0/0 (10_1_0_1) <-> 10_1_0_0/30]", "characteristic[units=Meters]",
+              "attr[x position=0]", "attr[y position=0]", "attr[x span=0.000898335]", "attr[y span=0.000898335]"})
             want.push_back(tail);
         EXPECT_EQ(children(root->children->type == XML_ELEMENT_NODE ? root->children : xmlFirstElementChild(root)), want);
         xmlFreeDoc(doc);
@@ -74,8 +73,8 @@ TEST(XmlNames, TunnelCloudNameAndLinkColours) {
     struct Case {
         int32_t code;
         const char *colour;
-    } cases[] = {{1, "RGB003"}, {3, "RGB003"}, {13, "RGB003"}, {14, "RGB003"}, {2, "RGB303"},
-                 {5, "RGB330"}, {4, "RGB000"}, {-1, "RGB000"}};
+    } cases[] = {{1, "RGB003"}, {3, "RGB003"}, {13, "RGB003"}, {14, "RGB003"},
+                 {2, "RGB303"}, {5, "RGB330"}, {4, "RGB000"},  {-1, "RGB000"}};
     for (const Case &c : cases) EXPECT_STREQ(rtr_network_xml_link_color_from_technology_type(c.code), c.colour) << c.code;
 }
 
@@ -96,11 +95,14 @@ TEST(XmlNames, LinkModelByMediaRateAndLink) {
         double rate;
         const RtrT_Topo_Link_State *link;
         const char *model;
-    } cases[] = {{1, 0, nullptr, "FR_link_adv"},   {1, 0, to_fr_cloud, "FR_link_adv"}, {1, 0, to_atm_cloud, "ppp_adv"},
-                 {1, 0, fr_to_serial, "ppp_adv"},  {5, 0, to_atm_cloud, "ATM_adv"},    {5, 0, to_fr_cloud, "ppp_adv"},
-                 {4, 1e8, nullptr, "100BaseT"},    {8, 1e10, nullptr, "10Gbps_Ethernet"}, {4, 5e6, nullptr, "10BaseT"},
-                 {14, 1e9, nullptr, "Gig_EthCh_adv"}, {14, 0, nullptr, "Fast_EthCh_adv"}, {2, 0, nullptr, "FDDI"},
-                 {6, 0, nullptr, "TR_adv"},        {3, 0, nullptr, "ppp_adv"},      {16, 0, nullptr, "ppp_adv"}};
+    } cases[] = {{1, 0, nullptr, "FR_link_adv"},     {1, 0, to_fr_cloud, "FR_link_adv"},
+                 {1, 0, to_atm_cloud, "ppp_adv"},    {1, 0, fr_to_serial, "ppp_adv"},
+                 {5, 0, to_atm_cloud, "ATM_adv"},    {5, 0, to_fr_cloud, "ppp_adv"},
+                 {4, 1e8, nullptr, "100BaseT"},      {8, 1e10, nullptr, "10Gbps_Ethernet"},
+                 {4, 5e6, nullptr, "10BaseT"},       {14, 1e9, nullptr, "Gig_EthCh_adv"},
+                 {14, 0, nullptr, "Fast_EthCh_adv"}, {2, 0, nullptr, "FDDI"},
+                 {6, 0, nullptr, "TR_adv"},          {3, 0, nullptr, "ppp_adv"},
+                 {16, 0, nullptr, "ppp_adv"}};
     for (const Case &c : cases)
         EXPECT_STREQ(rtr_network_xml_link_model_name_from_intf_media_type(c.media, c.rate, c.link), c.model)
             << c.media << " " << c.rate;

@@ -13,13 +13,13 @@
 #include "core/rtr_layer2.h"
 #include "import/rtr_options.h"
 #include "import/rtr_summary.h"
-#include "run/rtr_network_xml_doc.h"
-#include "run/rtr_network_xml_joins.h"
 #include "network/rtr_topo_build.h"
 #include "network/rtr_topo_link.h"
 #include "network_fixture.h"
-#include "xml_fixture.h"
+#include "run/rtr_network_xml_doc.h"
+#include "run/rtr_network_xml_joins.h"
 #include "support/messages.h"
+#include "xml_fixture.h"
 
 namespace network_test {
 namespace {
@@ -96,7 +96,8 @@ TEST_F(XmlJoins, LinksSwitchAndEdgeLan) {
     write_links();
 
     std::vector<std::string> order;
-    for (xmlNodePtr c : elements(root_)) order.push_back(std::string(reinterpret_cast<const char *>(c->name)) + ":" + prop(c, "name"));
+    for (xmlNodePtr c : elements(root_))
+        order.push_back(std::string(reinterpret_cast<const char *>(c->name)) + ":" + prop(c, "name"));
     const std::vector<std::string> want = {
         "node:10_1_0_0/24",
         "node:10_2_0_0/24",
@@ -192,8 +193,10 @@ TEST_F(XmlJoins, DifferentRates) {
     const RateCase cases[] = {
         {"Ethernet and VLAN", 4, 1e7, 8, 1e8, "10BaseT", "<none>", nullptr},
         {"VLAN and Ethernet", 8, 1e8, 4, 1e9, "1000BaseX", "<none>", nullptr},
-        {"two Ethernets", 4, 1e9, 4, 1e8, "100BaseT", "<none>", "Connecting Ethernet ports on a and b with different data rates."},
-        {"two serials with rates", 3, 2e6, 3, 64000, "ppp_adv", "64000", "Connecting ports on a and b with different data rates."},
+        {"two Ethernets", 4, 1e9, 4, 1e8, "100BaseT", "<none>",
+         "Connecting Ethernet ports on a and b with different data rates."},
+        {"two serials with rates", 3, 2e6, 3, 64000, "ppp_adv", "64000",
+         "Connecting ports on a and b with different data rates."},
         {"only B has a rate", 3, 0, 3, 512000, "ppp_adv", "512000", nullptr},
     };
     for (const RateCase &c : cases) {
@@ -311,8 +314,8 @@ TEST_F(XmlJoins, PvcDemands) {
     RtrT_Topo_Router_State *hub_state = static_cast<RtrT_Topo_Router_State *>(prg_list_access(routers_, 0));
     RtrT_Topo_Router_State *s2_state = static_cast<RtrT_Topo_Router_State *>(prg_list_access(routers_, 2));
     RtrT_Topo_Link_State *mixed = rtr_network_link_state_create();
-    *mixed = RtrT_Topo_Link_State{1, 0, h, hub_state->vertex,
-                                  Rtr_Description_Interface_By_Name_Access(s2->rtr_desc_ptr, "ATM0/0"), s2_state->vertex};
+    *mixed = RtrT_Topo_Link_State{
+        1, 0, h, hub_state->vertex, Rtr_Description_Interface_By_Name_Access(s2->rtr_desc_ptr, "ATM0/0"), s2_state->vertex};
     rtr_IP_topo_edge_add(topo_, hub_state->vertex, s2_state->vertex, mixed);
     xmlNodePtr holder = xmlNewDocNode(doc_, nullptr, reinterpret_cast<const xmlChar *>("h"), nullptr);
     xmlAddChild(root_, holder);

@@ -62,8 +62,7 @@ const char *const kRules = R"((rule-base "##Edge"
 )
 )";
 
-TEST(CheckpointParse, DetectedByContentOnly)
-{
+TEST(CheckpointParse, DetectedByContentOnly) {
     struct Case {
         std::string text;
         Syntax syntax;
@@ -73,7 +72,7 @@ TEST(CheckpointParse, DetectedByContentOnly)
         {kRules, Syntax::checkpoint},
         {std::string("\xEF\xBB\xBF") + "\n\n  " + kRules, Syntax::checkpoint},
         {std::string(kObjects) + kRules, Syntax::checkpoint},
-        {"(defun f (x) (* x x))\n", Syntax::none},                  // a list, but no export
+        {"(defun f (x) (* x x))\n", Syntax::none}, // a list, but no export
         {"( :comment (a list of words) )\n", Syntax::none},
         {"hostname r1\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n", Syntax::ios},
         {"The :netobj ( section holds the network objects.\n", Syntax::none}, // prose naming a section
@@ -81,8 +80,7 @@ TEST(CheckpointParse, DetectedByContentOnly)
     for (const Case &c : cases) EXPECT_EQ(rtrcfg::detect_syntax(c.text), c.syntax) << c.text.substr(0, 60);
 }
 
-TEST(CheckpointParse, ObjectDatabaseAndRuleBaseInOneText)
-{
+TEST(CheckpointParse, ObjectDatabaseAndRuleBaseInOneText) {
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(std::string(kObjects) + kRules);
     ASSERT_EQ(cfg.syntax, Syntax::checkpoint);
     EXPECT_TRUE(cfg.issues.empty()) << cfg.issues[0].reason;
@@ -150,8 +148,7 @@ TEST(CheckpointParse, ObjectDatabaseAndRuleBaseInOneText)
 }
 
 // Faults are reported with their line; the text never makes the reader fail or overrun.
-TEST(CheckpointParse, FaultsReportedWithTheirLines)
-{
+TEST(CheckpointParse, FaultsReportedWithTheirLines) {
     struct Case {
         const char *what;
         std::string text;
@@ -187,8 +184,7 @@ TEST(CheckpointParse, FaultsReportedWithTheirLines)
 
 // A database takes the rule bases of its folder, found by their content whatever their names;
 // other files are passed over.
-TEST(CheckpointParse, RuleBasesOfTheFolderJoinTheDatabase)
-{
+TEST(CheckpointParse, RuleBasesOfTheFolderJoinTheDatabase) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("cp-parse-" + std::to_string(::getpid()));
     fs::remove_all(dir);

@@ -17,8 +17,7 @@ namespace {
 
 const Interface *find(const DeviceConfig &cfg, const char *name) { return cfg.interface_by_name(name); }
 
-TEST(ConfigDetect, Rules)
-{
+TEST(ConfigDetect, Rules) {
     struct Case {
         const char *name;
         std::string text;
@@ -50,11 +49,13 @@ TEST(ConfigDetect, Rules)
          "\xEF\xBB\xBFset system host-name j5\r\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\r\n",
          Syntax::junos_set},
         {"IOS with a banner longer than its statements",
-         "hostname r3\n!\nbanner motd ^C\n" + [] {
-             std::string art;
-             for (int i = 0; i < 30; ++i) art += "*** Authorised access only. All sessions are LOGGED. ***\n";
-             return art;
-         }() + "^C\n!\ninterface Ethernet0\n ip address 10.0.0.3 255.0.0.0\n!\nend\n",
+         "hostname r3\n!\nbanner motd ^C\n" +
+             [] {
+                 std::string art;
+                 for (int i = 0; i < 30; ++i) art += "*** Authorised access only. All sessions are LOGGED. ***\n";
+                 return art;
+             }() +
+             "^C\n!\ninterface Ethernet0\n ip address 10.0.0.3 255.0.0.0\n!\nend\n",
          Syntax::ios},
         {"IOS banner closed mid-line, with terminal controls",
          "hostname r4\n!\nbanner login #\x1b[2J\x1b[1;31m\n\x1b(0lqqqk\x1b(B\x0e\x0f\x07\x08\n\x1b[0mbye#\n"
@@ -76,7 +77,8 @@ TEST(ConfigDetect, Rules)
          "set protocols ospf area 0 interface ge-0/0/0.0\nset system host-name j7\n",
          Syntax::junos_set},
         {"prose with a keyword", "Notes\nThe hostname of the router is r1.\nAsk the team.\n", Syntax::none},
-        {"markdown", "# Source\n\nCopied verbatim (data files only).\n\n- Repository: somewhere\n  - commit: abc\n", Syntax::none},
+        {"markdown", "# Source\n\nCopied verbatim (data files only).\n\n- Repository: somewhere\n  - commit: abc\n",
+         Syntax::none},
         {"comments only", "# nothing\n/* here */\n", Syntax::none},
     };
     for (const Case &c : cases) {
@@ -90,8 +92,7 @@ TEST(ConfigDetect, Rules)
     }
 }
 
-TEST(ConfigNames, IosForms)
-{
+TEST(ConfigNames, IosForms) {
     struct Case {
         const char *written;
         const char *full;
@@ -161,8 +162,7 @@ TEST(ConfigNames, IosForms)
 
 // An abbreviated block is one interface with the statements that name it in full, and the
 // references to it (unnumbered, passive, static routes, update source) use the full name.
-TEST(ConfigNames, AbbreviatedBlocksKeepTheirStatements)
-{
+TEST(ConfigNames, AbbreviatedBlocksKeepTheirStatements) {
     DeviceConfig cfg = parse_ios("hostname r1\n"
                                  "interface Gi0/1\n description uplink\n ip address 10.0.0.1 255.255.255.0\n"
                                  "interface GigabitEthernet0/1\n ip ospf cost 5\n"
@@ -214,8 +214,7 @@ TEST(ConfigNames, AbbreviatedBlocksKeepTheirStatements)
 
 // A byte-order mark, CR/LF line ends, tab indentation and bytes beyond ASCII in a description
 // and a banner are read like any other text.
-TEST(ConfigEncodings, BomCrLfTabsAndNonAscii)
-{
+TEST(ConfigEncodings, BomCrLfTabsAndNonAscii) {
     const std::string ios = "\xEF\xBB\xBF!\r\nversion 15.2\r\nhostname caf\xC3\xA9-r1\r\n"
                             "banner motd ^C\r\nBienvenue \xE0 la caf\xE9t\xE9ria\r\n^C\r\n"
                             "interface GigabitEthernet0/0\r\n\tdescription vers S\xE3o Paulo \xE2\x80\x94 lien\r\n"
@@ -243,8 +242,7 @@ TEST(ConfigEncodings, BomCrLfTabsAndNonAscii)
 }
 
 // Text saved as UTF-16 with its byte-order mark (little or big end first) is read as UTF-8.
-TEST(ConfigEncodings, Utf16Files)
-{
+TEST(ConfigEncodings, Utf16Files) {
     const std::u16string text = u"hostname r\u00e9\r\ninterface Gi0/0\r\n ip address 10.0.0.1 255.255.255.0\r\n";
     for (bool little : {true, false}) {
         SCOPED_TRACE(little ? "UTF-16LE" : "UTF-16BE");
@@ -270,8 +268,7 @@ TEST(ConfigEncodings, Utf16Files)
 }
 
 // Management and service interfaces keep their units and addresses, in both forms.
-TEST(JunosForms, ManagementAndServiceInterfaces)
-{
+TEST(JunosForms, ManagementAndServiceInterfaces) {
     const char *set = "set system host-name j1\n"
                       "set interfaces fxp0 unit 0 family inet address 192.168.0.1/24\n"
                       "set interfaces em0 unit 0 family inet address 192.168.1.1/24\n"
@@ -291,9 +288,9 @@ TEST(JunosForms, ManagementAndServiceInterfaces)
     } cases[] = {
         {"fxp0.0", IntfKind::management, "192.168.0.1"}, {"em0.0", IntfKind::management, "192.168.1.1"},
         {"me0.0", IntfKind::management, "192.168.2.1"},  {"vme.0", IntfKind::management, "192.168.3.1"},
-        {"st0.1", IntfKind::tunnel, "10.9.0.1"},          {"gr-0/0/0.0", IntfKind::tunnel, "10.9.1.1"},
-        {"ip-0/0/0.0", IntfKind::tunnel, "10.9.2.1"},     {"lt-0/0/0.1", IntfKind::tunnel, "10.9.3.1"},
-        {"irb.10", IntfKind::vlan, "10.10.0.1"},          {"vlan.20", IntfKind::vlan, "10.20.0.1"},
+        {"st0.1", IntfKind::tunnel, "10.9.0.1"},         {"gr-0/0/0.0", IntfKind::tunnel, "10.9.1.1"},
+        {"ip-0/0/0.0", IntfKind::tunnel, "10.9.2.1"},    {"lt-0/0/0.1", IntfKind::tunnel, "10.9.3.1"},
+        {"irb.10", IntfKind::vlan, "10.10.0.1"},         {"vlan.20", IntfKind::vlan, "10.20.0.1"},
         {"reth0.0", IntfKind::aggregate, "10.30.0.1"},
     };
     DeviceConfig cfg = parse_junos(set);
@@ -312,15 +309,15 @@ TEST(JunosForms, ManagementAndServiceInterfaces)
 
 // "inactive:" blocks and statements, and "deactivate" lines (before or after what they name),
 // are left out with everything under them.
-TEST(JunosForms, InactiveAndDeactivated)
-{
-    DeviceConfig braces = parse_junos("system { host-name j1; }\n"
-                                      "interfaces {\n"
-                                      "    inactive: ge-0/0/1 {\n        unit 0 { family inet { address 10.1.0.1/24; } }\n    }\n"
-                                      "    ge-0/0/2 {\n        inactive: description \"old\";\n"
-                                      "        unit 0 { family inet { address 10.2.0.1/24; inactive: address 10.3.0.1/24; } }\n    }\n"
-                                      "}\n"
-                                      "inactive: protocols { ospf { area 0 { interface ge-0/0/2.0; } } }\n");
+TEST(JunosForms, InactiveAndDeactivated) {
+    DeviceConfig braces =
+        parse_junos("system { host-name j1; }\n"
+                    "interfaces {\n"
+                    "    inactive: ge-0/0/1 {\n        unit 0 { family inet { address 10.1.0.1/24; } }\n    }\n"
+                    "    ge-0/0/2 {\n        inactive: description \"old\";\n"
+                    "        unit 0 { family inet { address 10.2.0.1/24; inactive: address 10.3.0.1/24; } }\n    }\n"
+                    "}\n"
+                    "inactive: protocols { ospf { area 0 { interface ge-0/0/2.0; } } }\n");
     EXPECT_EQ(find(braces, "ge-0/0/1"), nullptr);
     EXPECT_EQ(find(braces, "ge-0/0/1.0"), nullptr);
     ASSERT_NE(find(braces, "ge-0/0/2.0"), nullptr);
@@ -342,8 +339,7 @@ TEST(JunosForms, InactiveAndDeactivated)
 // "apply-groups" brings a group's statements in where it stands, wildcards matching the
 // configuration's own names; the configuration's statements win over the group's, the first
 // group named over later ones; groups applied nowhere give nothing but the host name fallback.
-TEST(JunosForms, GroupsExpansion)
-{
+TEST(JunosForms, GroupsExpansion) {
     const char *braces = "groups {\n"
                          "    re0 {\n        system { host-name from-re0; }\n"
                          "        interfaces { fxp0 { unit 0 { family inet { address 192.168.0.1/24; } } } }\n    }\n"
@@ -395,8 +391,7 @@ TEST(JunosForms, GroupsExpansion)
 
 // A statement without its ';' ends at its line: it is read, reported with its line, and the
 // rest of the block is read as usual.
-TEST(JunosForms, MissingSemicolonRecovery)
-{
+TEST(JunosForms, MissingSemicolonRecovery) {
     DeviceConfig cfg = parse_junos("system {\n"
                                    "    host-name r1\n"
                                    "    domain-name lab.example;\n"
@@ -446,16 +441,16 @@ TEST(JunosForms, MissingSemicolonRecovery)
 
 // The routing statement forms: the all-covering OSPF network, prefix-length and secondary
 // addresses, unnumbered interfaces, OSPF and BGP in a VRF; JunOS BGP given by local-as alone.
-TEST(RoutingForms, IosAndJunos)
-{
-    DeviceConfig cfg = parse_ios("hostname r1\n"
-                                 "interface GigabitEthernet0/0\n ip address 10.0.0.1/24\n ip address 10.0.5.1 255.255.255.0 secondary\n"
-                                 "interface GigabitEthernet0/1\n ip vrf forwarding blue\n ip address 172.16.0.1 255.255.255.0\n"
-                                 "interface Serial0/0\n ip unnumbered GigabitEthernet0/0\n"
-                                 "router ospf 1\n network 0.0.0.0 255.255.255.255 area 0\n"
-                                 "router ospf 2 vrf blue\n network 172.16.0.0 0.0.0.255 area 1\n"
-                                 "router bgp 65000\n address-family ipv4 vrf blue\n  neighbor 172.16.0.2 remote-as 65010\n"
-                                 " exit-address-family\n");
+TEST(RoutingForms, IosAndJunos) {
+    DeviceConfig cfg =
+        parse_ios("hostname r1\n"
+                  "interface GigabitEthernet0/0\n ip address 10.0.0.1/24\n ip address 10.0.5.1 255.255.255.0 secondary\n"
+                  "interface GigabitEthernet0/1\n ip vrf forwarding blue\n ip address 172.16.0.1 255.255.255.0\n"
+                  "interface Serial0/0\n ip unnumbered GigabitEthernet0/0\n"
+                  "router ospf 1\n network 0.0.0.0 255.255.255.255 area 0\n"
+                  "router ospf 2 vrf blue\n network 172.16.0.0 0.0.0.255 area 1\n"
+                  "router bgp 65000\n address-family ipv4 vrf blue\n  neighbor 172.16.0.2 remote-as 65010\n"
+                  " exit-address-family\n");
     const Interface *gi = find(cfg, "GigabitEthernet0/0");
     ASSERT_NE(gi, nullptr);
     EXPECT_EQ(gi->primary.mask, prefix_mask(24));
@@ -521,8 +516,7 @@ TEST(RoutingForms, IosAndJunos)
 // An OSPF area in every statement that names one, in each language: a number or a dotted quad
 // is the area ID (how it was spelled kept apart); anything else, or nothing, is reported with
 // the statement's line, and the statement makes nothing.
-TEST(RoutingForms, OspfAreaInEveryStatementThatNamesOne)
-{
+TEST(RoutingForms, OspfAreaInEveryStatementThatNamesOne) {
     struct Form {
         const char *area;
         bool read;

@@ -29,7 +29,8 @@ const char *kSeeds[] = {
     "system {\n    host-name f2;\n}\ninterfaces {\n    ge-0/0/0 {\n        description \"a b\";\n        unit 0 {\n"
     "            vlan-id 5;\n            family inet {\n                address 10.0.0.1/24 { primary; }\n"
     "            }\n        }\n    }\n    inactive: xe-0/0/1 { disable; }\n}\nrouting-options {\n"
-    "    static { route 0.0.0.0/0 next-hop [ 1.1.1.1 2.2.2.2 ]; }\n}\nprotocols { ospf { area 0 { interface ge-0/0/0.0 { metric 5; } } }\n"
+    "    static { route 0.0.0.0/0 next-hop [ 1.1.1.1 2.2.2.2 ]; }\n}\nprotocols { ospf { area 0 { interface ge-0/0/0.0 { metric "
+    "5; } } }\n"
     "  bgp { group g { peer-as 2; neighbor 3.3.3.3; } } }\n/* c */ routing-instances { r { interface ge-0/0/0.0; } }\n",
     "#\nset system host-name f3\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
     "set interfaces ae0 unit 1 vlan-id 7\nset routing-options static route 10.0.0.0/8 discard\n"
@@ -38,36 +39,94 @@ const char *kSeeds[] = {
 };
 
 const char *kVocab[] = {
-    "interface", "router", "ospf", "bgp", "ip", "address", "route", "hostname", "set", "system", "host-name",
-    "interfaces", "unit", "family", "inet", "{", "}", ";", "[", "]", "\"", "!", "#", "/*", "*/", "banner",
-    "motd", "^C", "\x03", "10.0.0.1", "255.255.255.0", "10.0.0.0/8", "0", "-1", "99999999999999999999",
-    "GigabitEthernet0/0", "ge-0/0/0", "lo0", "secondary", "network", "neighbor", "remote-as", "area",
-    "encapsulation", "dot1Q", "vlan", "10-4094", "address-family", "exit-address-family", "end",
-    "inactive:", "deactivate", "routing-instances", "routing-options", "static", "next-hop", "protocols",
-    "macro", "name", "@", "description", "shutdown", "disable", "vlan-id", "mtu", "speed", "1g",
+    "interface",
+    "router",
+    "ospf",
+    "bgp",
+    "ip",
+    "address",
+    "route",
+    "hostname",
+    "set",
+    "system",
+    "host-name",
+    "interfaces",
+    "unit",
+    "family",
+    "inet",
+    "{",
+    "}",
+    ";",
+    "[",
+    "]",
+    "\"",
+    "!",
+    "#",
+    "/*",
+    "*/",
+    "banner",
+    "motd",
+    "^C",
+    "\x03",
+    "10.0.0.1",
+    "255.255.255.0",
+    "10.0.0.0/8",
+    "0",
+    "-1",
+    "99999999999999999999",
+    "GigabitEthernet0/0",
+    "ge-0/0/0",
+    "lo0",
+    "secondary",
+    "network",
+    "neighbor",
+    "remote-as",
+    "area",
+    "encapsulation",
+    "dot1Q",
+    "vlan",
+    "10-4094",
+    "address-family",
+    "exit-address-family",
+    "end",
+    "inactive:",
+    "deactivate",
+    "routing-instances",
+    "routing-options",
+    "static",
+    "next-hop",
+    "protocols",
+    "macro",
+    "name",
+    "@",
+    "description",
+    "shutdown",
+    "disable",
+    "vlan-id",
+    "mtu",
+    "speed",
+    "1g",
 };
 
-void check(const DeviceConfig &cfg)
-{
+void check(const DeviceConfig &cfg) {
     EXPECT_LE(cfg.issues.size(), kMaxIssues);
     if (cfg.syntax == Syntax::none) {
         EXPECT_TRUE(cfg.interfaces.empty());
         EXPECT_TRUE(cfg.processes.empty());
     }
-    for (const Interface &i : cfg.interfaces)
-        EXPECT_FALSE(i.name.empty());
+    for (const Interface &i : cfg.interfaces) EXPECT_FALSE(i.name.empty());
 }
 
-void feed(const std::string &text)
-{
+void feed(const std::string &text) {
     check(parse_ios(text));
     check(parse_junos(text));
     check(parse_any(text));
 }
 
-std::string mutate(std::mt19937 &rng, std::string text)
-{
-    auto pick = [&](std::size_t n) { return n == 0 ? std::size_t{0} : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+std::string mutate(std::mt19937 &rng, std::string text) {
+    auto pick = [&](std::size_t n) {
+        return n == 0 ? std::size_t{0} : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
     int rounds = 1 + static_cast<int>(pick(8));
     for (int r = 0; r < rounds; ++r) {
         std::size_t pos = pick(text.size() + 1);
@@ -89,8 +148,7 @@ std::string mutate(std::mt19937 &rng, std::string text)
             text.insert(pos, std::string(" ") + kVocab[pick(std::size(kVocab))] + " ");
             break;
         case 5: /* flip a byte */
-            if (!text.empty())
-                text[pick(text.size())] ^= static_cast<char>(1 + pick(255));
+            if (!text.empty()) text[pick(text.size())] ^= static_cast<char>(1 + pick(255));
             break;
         case 6: /* a line break */
             text.insert(pos, pick(2) ? "\n" : "\r");
@@ -100,20 +158,17 @@ std::string mutate(std::mt19937 &rng, std::string text)
     return text;
 }
 
-TEST(ConfigFuzz, RandomBytes)
-{
+TEST(ConfigFuzz, RandomBytes) {
     std::mt19937 rng(12345);
     for (int i = 0; i < kRandomTexts; ++i) {
         std::size_t len = std::uniform_int_distribution<std::size_t>(0, 2048)(rng);
         std::string text(len, '\0');
-        for (char &c : text)
-            c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng));
+        for (char &c : text) c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng));
         feed(text);
     }
 }
 
-TEST(ConfigFuzz, RandomVocabulary)
-{
+TEST(ConfigFuzz, RandomVocabulary) {
     std::mt19937 rng(777);
     for (int i = 0; i < kVocabularyTexts; ++i) {
         std::string text;
@@ -127,22 +182,20 @@ TEST(ConfigFuzz, RandomVocabulary)
     }
 }
 
-TEST(ConfigFuzz, MutatedConfigurations)
-{
+TEST(ConfigFuzz, MutatedConfigurations) {
     std::mt19937 rng(4242);
-    for (int i = 0; i < kMutatedTexts; ++i)
-        feed(mutate(rng, kSeeds[static_cast<std::size_t>(i) % std::size(kSeeds)]));
+    for (int i = 0; i < kMutatedTexts; ++i) feed(mutate(rng, kSeeds[static_cast<std::size_t>(i) % std::size(kSeeds)]));
 }
 
 // Large and degenerate inputs are read whole without a deep recursion; how their reading time
 // grows with their size is measured in bench/bench_config_parse.cpp.
-TEST(ConfigFuzz, LargeAndDegenerateInputs)
-{
+TEST(ConfigFuzz, LargeAndDegenerateInputs) {
     struct Case {
         const char *name;
         std::string text;
     } cases[] = {
-        {"many interfaces", [] {
+        {"many interfaces",
+         [] {
              std::string t = "hostname big\n";
              for (int i = 0; i < 20000; ++i)
                  t += "interface GigabitEthernet0/" + std::to_string(i) + "\n ip address 10.0.0.1 255.255.255.0\n!\n";
@@ -150,27 +203,28 @@ TEST(ConfigFuzz, LargeAndDegenerateInputs)
          }()},
         {"one huge line", "hostname x\ninterface " + std::string(4 << 20, 'a') + "\n"},
         {"deep nesting", "system { host-name d; }\n" + std::string(200000, '{') + std::string(200000, '}')},
-        {"deep named nesting", [] {
+        {"deep named nesting",
+         [] {
              std::string t = "system { host-name d; }\ninterfaces {\n";
-             for (int i = 0; i < 50000; ++i)
-                 t += "a {\n";
+             for (int i = 0; i < 50000; ++i) t += "a {\n";
              return t;
          }()},
-        {"unterminated banners", [] {
+        {"unterminated banners",
+         [] {
              std::string t = "hostname b\n";
-             for (int i = 0; i < 50000; ++i)
-                 t += "banner motd ^C\n";
+             for (int i = 0; i < 50000; ++i) t += "banner motd ^C\n";
              return t;
          }()},
-        {"many set lines", [] {
+        {"many set lines",
+         [] {
              std::string t = "set system host-name s\n";
              for (int i = 0; i < 20000; ++i)
                  t += "set interfaces ge-0/0/" + std::to_string(i) + " unit 0 family inet address 10.0.0.1/24\n";
-             for (int i = 0; i < 1000; ++i)
-                 t += "deactivate interfaces ge-0/1/" + std::to_string(i) + "\n";
+             for (int i = 0; i < 1000; ++i) t += "deactivate interfaces ge-0/1/" + std::to_string(i) + "\n";
              return t;
          }()},
-        {"many malformed statements", [] {
+        {"many malformed statements",
+         [] {
              std::string t = "hostname m\ninterface Ethernet0\n";
              for (int i = 0; i < 20000; ++i)
                  t += " ip address 10.0.0." + std::to_string(300 + i) + " 255.255.255.0\n mtu " + std::to_string(i % 60) + "\n";

@@ -12,8 +12,7 @@ using namespace rtrcfg;
 
 namespace {
 
-const Interface &intf(const DeviceConfig &cfg, const char *name)
-{
+const Interface &intf(const DeviceConfig &cfg, const char *name) {
     const Interface *i = cfg.interface_by_name(name);
     if (i == nullptr) {
         ADD_FAILURE() << "no interface " << name;
@@ -113,8 +112,7 @@ end
 interface AfterEnd0
 )";
 
-TEST(IosParse, DeviceAndInterfaces)
-{
+TEST(IosParse, DeviceAndInterfaces) {
     DeviceConfig cfg = parse_ios(kIos);
     ASSERT_EQ(cfg.syntax, Syntax::ios);
     EXPECT_EQ(cfg.vendor, Vendor::cisco);
@@ -176,8 +174,7 @@ TEST(IosParse, DeviceAndInterfaces)
     EXPECT_EQ(intf(cfg, "Port-channel1").kind, IntfKind::aggregate);
 }
 
-TEST(IosParse, RoutingAndStaticRoutes)
-{
+TEST(IosParse, RoutingAndStaticRoutes) {
     DeviceConfig cfg = parse_ios(kIos);
     ASSERT_EQ(cfg.processes.size(), 4u);
     const RoutingProcess &ospf = cfg.processes[0];
@@ -225,8 +222,7 @@ TEST(IosParse, RoutingAndStaticRoutes)
 }
 
 // Malformed statements are skipped and reported once per statement and reason, with a count.
-TEST(IosParse, MalformedStatementsReportedOnce)
-{
+TEST(IosParse, MalformedStatementsReportedOnce) {
     DeviceConfig cfg = parse_ios("hostname r9\n"
                                  "interface Ethernet0\n"
                                  " ip address 10.1.1.300 255.255.255.0\n"
@@ -249,9 +245,9 @@ TEST(IosParse, MalformedStatementsReportedOnce)
         const char *statement, *reason;
         int line, count;
     } want[] = {
-        {"ip address", "bad address", 3, 2}, {"ip address", "missing mask", 4, 1}, {"mtu", "bad MTU", 5, 1},
-        {"ip address", "bad mask", 8, 1},    {"ip route", "missing next hop", 9, 1},
-        {"network", "missing area", 11, 1},  {"hostname", "missing name", 12, 1},
+        {"ip address", "bad address", 3, 2}, {"ip address", "missing mask", 4, 1},   {"mtu", "bad MTU", 5, 1},
+        {"ip address", "bad mask", 8, 1},    {"ip route", "missing next hop", 9, 1}, {"network", "missing area", 11, 1},
+        {"hostname", "missing name", 12, 1},
     };
     ASSERT_EQ(cfg.issues.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
@@ -265,8 +261,7 @@ TEST(IosParse, MalformedStatementsReportedOnce)
 
 // A router ID is read once, as an address, where the process gives it; the per-VRF automatic
 // choice keeps none and reports nothing; anything else is reported with its line.
-TEST(IosParse, RouterIdForms)
-{
+TEST(IosParse, RouterIdForms) {
     struct Case {
         const char *block, *statement;
         std::optional<uint32_t> id;
@@ -301,8 +296,7 @@ TEST(IosParse, RouterIdForms)
 
 // IOS routed VLAN and BVI interfaces carry the number their name ends with, within the range
 // of what it names.
-TEST(IosParse, RoutedInterfaceNameNumbers)
-{
+TEST(IosParse, RoutedInterfaceNameNumbers) {
     struct Case {
         const char *name;
         int32_t number;
@@ -317,8 +311,7 @@ TEST(IosParse, RoutedInterfaceNameNumbers)
     }
 }
 
-TEST(IosParse, LayoutVariants)
-{
+TEST(IosParse, LayoutVariants) {
     struct Case {
         const char *name;
         const char *text;
@@ -329,22 +322,25 @@ TEST(IosParse, LayoutVariants)
     } cases[] = {
         {"crlf line ends", "hostname r1\r\ninterface Ethernet0\r\n ip address 10.0.0.1 255.0.0.0\r\n!\r\nend\r\n", "r1", 1,
          "10.0.0.1", DeviceKind::router},
-        {"contents not indented", "hostname r2\n!\ninterface Ethernet0\nip address 10.0.0.2 255.0.0.0\nshutdown\n!\n",
-         "r2", 1, "10.0.0.2", DeviceKind::router},
-        {"everything indented", "  hostname r3\n  interface Ethernet0\n    ip address 10.0.0.3 255.0.0.0\n", "r3", 1,
-         "10.0.0.3", DeviceKind::router},
-        {"interface name in two words", "hostname r4\ninterface GigabitEthernet 0/1\n ip address 10.0.0.4/24\n", "r4",
-         1, "10.0.0.4", DeviceKind::router},
+        {"contents not indented", "hostname r2\n!\ninterface Ethernet0\nip address 10.0.0.2 255.0.0.0\nshutdown\n!\n", "r2", 1,
+         "10.0.0.2", DeviceKind::router},
+        {"everything indented", "  hostname r3\n  interface Ethernet0\n    ip address 10.0.0.3 255.0.0.0\n", "r3", 1, "10.0.0.3",
+         DeviceKind::router},
+        {"interface name in two words", "hostname r4\ninterface GigabitEthernet 0/1\n ip address 10.0.0.4/24\n", "r4", 1,
+         "10.0.0.4", DeviceKind::router},
         {"unterminated banner is one line", "hostname r5\nbanner motd ^C\ninterface Ethernet0\n ip address 10.0.0.5 255.0.0.0\n",
          "r5", 1, "10.0.0.5", DeviceKind::router},
         {"one-line firewall banner",
-         "ASA Version 9.8(2)\nhostname fw1\nbanner motd Welcome\ninterface GigabitEthernet0/0\n nameif outside\n ip address 10.0.0.6 255.0.0.0\n",
+         "ASA Version 9.8(2)\nhostname fw1\nbanner motd Welcome\ninterface GigabitEthernet0/0\n nameif outside\n ip address "
+         "10.0.0.6 255.0.0.0\n",
          "fw1", 1, "10.0.0.6", DeviceKind::firewall},
         {"layer-2 switch",
-         "hostname sw1\nvlan 10\n name users\ninterface FastEthernet0/1\n switchport access vlan 10\ninterface Vlan1\n no ip address\n",
+         "hostname sw1\nvlan 10\n name users\ninterface FastEthernet0/1\n switchport access vlan 10\ninterface Vlan1\n no ip "
+         "address\n",
          "sw1", 2, nullptr, DeviceKind::switch_l2},
         {"router switch",
-         "hostname rs1\nip routing\ninterface FastEthernet0/1\n switchport mode trunk\ninterface Vlan10\n ip address 10.0.0.7 255.255.255.0\n",
+         "hostname rs1\nip routing\ninterface FastEthernet0/1\n switchport mode trunk\ninterface Vlan10\n ip address 10.0.0.7 "
+         "255.255.255.0\n",
          "rs1", 2, nullptr, DeviceKind::router_switch},
     };
     for (const Case &c : cases) {
@@ -498,8 +494,7 @@ set routing-instances cust routing-options static route 172.16.0.0/12 next-hop 1
 )";
 
 // The two JunOS forms of the same configuration give the same representation.
-TEST(JunosParse, BothForms)
-{
+TEST(JunosParse, BothForms) {
     struct Case {
         const char *name;
         const char *text;
@@ -521,10 +516,9 @@ TEST(JunosParse, BothForms)
 
         // ge-0/0/0, its unit 10 (unit 11 is inactive), ge-0/0/1 and unit 0, fxp0 and lo0 with units.
         std::vector<std::string> names;
-        for (const Interface &i : cfg.interfaces)
-            names.push_back(i.name);
-        EXPECT_EQ(names, (std::vector<std::string>{"ge-0/0/0", "ge-0/0/0.10", "ge-0/0/1", "ge-0/0/1.0", "fxp0",
-                                                   "fxp0.0", "lo0", "lo0.0"}));
+        for (const Interface &i : cfg.interfaces) names.push_back(i.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"ge-0/0/0", "ge-0/0/0.10", "ge-0/0/1", "ge-0/0/1.0", "fxp0", "fxp0.0", "lo0",
+                                                   "lo0.0"}));
         const Interface &ge0 = intf(cfg, "ge-0/0/0");
         EXPECT_EQ(ge0.description, "To r2 core");
         EXPECT_EQ(ge0.mtu, 9000);
@@ -556,8 +550,7 @@ TEST(JunosParse, BothForms)
         auto route = [&](const char *dest, const char *hop) -> const StaticRoute * {
             uint32_t h = hop ? ip(hop) : 0;
             for (const StaticRoute &r : cfg.static_routes) {
-                if (r.destination.value == ip(dest) && r.next_hop == h)
-                    return &r;
+                if (r.destination.value == ip(dest) && r.next_hop == h) return &r;
             }
             ADD_FAILURE() << "no route " << dest << " via " << (hop ? hop : "-");
             static StaticRoute none;
@@ -590,8 +583,7 @@ TEST(JunosParse, BothForms)
     }
 }
 
-TEST(JunosParse, MalformedAndTruncated)
-{
+TEST(JunosParse, MalformedAndTruncated) {
     struct Case {
         const char *name;
         const char *text;
@@ -599,14 +591,14 @@ TEST(JunosParse, MalformedAndTruncated)
         const char *issue_reason; // first issue
         bool truncated;
     } cases[] = {
-        {"bad address", "system { host-name a; }\ninterfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.300/24; } } } }\n",
-         "a", "bad address", false},
+        {"bad address",
+         "system { host-name a; }\ninterfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.300/24; } } } }\n", "a",
+         "bad address", false},
         {"bad unit", "set system host-name b\nset interfaces ge-0/0/0 unit x family inet address 10.0.0.1/24\n", "b",
          "bad unit number", false},
         {"truncated block", "system {\n    host-name c;\n}\ninterfaces {\n    ge-0/0/0 {\n        unit 0 {\n", "c",
          "configuration ends inside a statement", true},
-        {"unbalanced brace", "system { host-name d; }\n}\ninterfaces { ge-0/0/0 { disable; } }\n", "d",
-         "unbalanced '}'", false},
+        {"unbalanced brace", "system { host-name d; }\n}\ninterfaces { ge-0/0/0 { disable; } }\n", "d", "unbalanced '}'", false},
         {"unterminated quote", "system {\n    host-name e;\n}\ninterfaces {\n    ge-0/0/0 {\n        description \"open\n", "e",
          "configuration ends inside a statement", true},
     };
@@ -623,8 +615,7 @@ TEST(JunosParse, MalformedAndTruncated)
 
 // "routing-options router-id" in both forms: the device's router ID when dotted, reported
 // otherwise; a routing instance's own router ID is not the device's.
-TEST(JunosParse, RouterIdForms)
-{
+TEST(JunosParse, RouterIdForms) {
     struct Case {
         const char *name, *text;
         std::optional<uint32_t> id;
@@ -651,8 +642,7 @@ TEST(JunosParse, RouterIdForms)
 
 // The device's AS number as the records can hold it (1..2147483647), read where it is given;
 // the last statement holds.
-TEST(ConfigParse, DeviceAsNumberValue)
-{
+TEST(ConfigParse, DeviceAsNumberValue) {
     struct Case {
         const char *name, *text;
         int32_t as;
@@ -675,8 +665,7 @@ TEST(ConfigParse, DeviceAsNumberValue)
     }
 }
 
-TEST(JunosParse, SwitchAndFirewallKinds)
-{
+TEST(JunosParse, SwitchAndFirewallKinds) {
     DeviceConfig sw = parse_junos("system { host-name sw; }\n"
                                   "interfaces { xe-0/0/0 { unit 0 { family ethernet-switching { interface-mode trunk; } } } }\n");
     EXPECT_EQ(sw.kind, DeviceKind::switch_l2);
@@ -684,13 +673,13 @@ TEST(JunosParse, SwitchAndFirewallKinds)
     DeviceConfig fw = parse_junos("set system host-name fw\nset security zones security-zone trust interfaces ge-0/0/0.0\n"
                                   "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n");
     EXPECT_EQ(fw.kind, DeviceKind::firewall);
-    DeviceConfig grp = parse_junos("set groups re0 system host-name from-group\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n");
+    DeviceConfig grp = parse_junos(
+        "set groups re0 system host-name from-group\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n");
     EXPECT_EQ(grp.hostname, "from-group");
 }
 
 // "mtu" and "ip mtu" fill their own fields, and a bad value leaves the field unset.
-TEST(IosParse, MtuAndIpMtuFields)
-{
+TEST(IosParse, MtuAndIpMtuFields) {
     DeviceConfig cfg = parse_ios("hostname r\ninterface Gi0/0\n mtu 9000\n ip mtu 1400\n"
                                  "interface Gi0/1\n ip mtu 70000\n");
     EXPECT_EQ(intf(cfg, "GigabitEthernet0/0").mtu, 9000);
@@ -703,8 +692,7 @@ TEST(IosParse, MtuAndIpMtuFields)
 
 // A listing of every default line ("show running-config all") says "no ip address secondary"
 // after the address: it removes nothing; the negations of one address remove only it.
-TEST(IosParse, NoIpAddressForms)
-{
+TEST(IosParse, NoIpAddressForms) {
     DeviceConfig cfg = parse_ios("hostname r\ninterface Gi0/0\n ip address 10.1.0.1 255.255.255.0\n"
                                  " ip address 10.2.0.1 255.255.255.0 secondary\n ip address 10.3.0.1/24 secondary\n"
                                  " no ip address secondary\n no ip address 10.2.0.1 255.255.255.0 secondary\n"
@@ -721,8 +709,7 @@ TEST(IosParse, NoIpAddressForms)
 }
 
 // A VLAN named again takes the later id and stays one entry, in first-seen order.
-TEST(JunosParse, VlansByName)
-{
+TEST(JunosParse, VlansByName) {
     DeviceConfig cfg = parse_junos("set system host-name sw\nset vlans blue vlan-id 10\nset vlans red vlan-id 20\n"
                                    "set vlans blue vlan-id 30\n");
     ASSERT_EQ(cfg.vlans.size(), 2u);
@@ -732,8 +719,7 @@ TEST(JunosParse, VlansByName)
     EXPECT_EQ(cfg.vlans[1].id, 20);
 }
 
-TEST(ConfigParse, NotAConfiguration)
-{
+TEST(ConfigParse, NotAConfiguration) {
     struct Case {
         const char *name;
         std::string text;
@@ -741,7 +727,9 @@ TEST(ConfigParse, NotAConfiguration)
         {"empty", ""},
         {"blank lines", "\n\n   \n"},
         {"prose", "This router is in the lab.\nThe interface was shut down yesterday.\nCall me.\n"},
-        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0hostname x\ninterface y\n", 30)},
+        {"binary", std::string("\x7f"
+                               "ELF\x02\x01\x01\0\0\0hostname x\ninterface y\n",
+                               30)},
         {"json", "{\"hostname\": \"r1\", \"interfaces\": []}\n"},
     };
     for (const Case &c : cases) {
@@ -762,8 +750,7 @@ TEST(ConfigParse, NotAConfiguration)
     EXPECT_EQ(parse_any(kJunosBraces).syntax, Syntax::junos_braces);
 }
 
-TEST(ConfigParse, InterfaceNames)
-{
+TEST(ConfigParse, InterfaceNames) {
     struct Case {
         const char *name;
         Vendor vendor;

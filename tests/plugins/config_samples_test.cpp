@@ -19,16 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-DeviceConfig parse_file(const fs::path &file)
-{
+DeviceConfig parse_file(const fs::path &file) {
     std::string text, error;
     EXPECT_TRUE(read_config_file(file.c_str(), kMaxConfigBytes, text, error)) << file << ": " << error;
     return parse_any(text);
 }
 
 // Every sample is recognised in its language and named as its file; nothing is malformed.
-TEST(ConfigSamples, EveryFileParses)
-{
+TEST(ConfigSamples, EveryFileParses) {
     SHARED_DATA_DIR(dir, "samples");
     struct Network {
         const char *name;
@@ -56,8 +54,7 @@ TEST(ConfigSamples, EveryFileParses)
         }
         std::size_t files = 0;
         for (const fs::directory_entry &e : fs::directory_iterator(configs)) {
-            if (!e.is_regular_file())
-                continue;
+            if (!e.is_regular_file()) continue;
             ++files;
             std::string key = std::string(net.name) + "/" + e.path().filename().string();
             SCOPED_TRACE(key);
@@ -72,8 +69,7 @@ TEST(ConfigSamples, EveryFileParses)
     }
 }
 
-TEST(ConfigSamples, SelectedDevices)
-{
+TEST(ConfigSamples, SelectedDevices) {
     SHARED_DATA_DIR(dir, "samples");
     struct Case {
         const char *file;
@@ -100,8 +96,7 @@ TEST(ConfigSamples, SelectedDevices)
         SCOPED_TRACE(c.file);
         DeviceConfig cfg = parse_file(dir / c.file);
         EXPECT_EQ(cfg.interfaces.size(), c.interfaces);
-        EXPECT_EQ(std::count_if(cfg.interfaces.begin(), cfg.interfaces.end(),
-                                [](const Interface &i) { return i.has_address; }),
+        EXPECT_EQ(std::count_if(cfg.interfaces.begin(), cfg.interfaces.end(), [](const Interface &i) { return i.has_address; }),
                   static_cast<std::ptrdiff_t>(c.addressed));
         EXPECT_EQ(cfg.static_routes.size(), c.routes);
         EXPECT_EQ(cfg.processes.size(), c.processes);
@@ -114,8 +109,7 @@ TEST(ConfigSamples, SelectedDevices)
     EXPECT_EQ(r1.interface_by_name("ae0")->kind, IntfKind::aggregate);
 }
 
-TEST(ConfigFile, ReadLimits)
-{
+TEST(ConfigFile, ReadLimits) {
     std::string text, error;
     EXPECT_FALSE(read_config_file("/nonexistent/pellarin/file", kMaxConfigBytes, text, error));
     EXPECT_EQ(error, "cannot open the file");
@@ -146,8 +140,7 @@ TEST(ConfigFile, ReadLimits)
 
 // Entries of a folder that are no configuration: a named pipe is refused at once instead of
 // waited on, and a file far larger than the limit is refused before it is read (sparse here).
-TEST(ConfigFile, PipesAndOversizedFilesRefused)
-{
+TEST(ConfigFile, PipesAndOversizedFilesRefused) {
     const fs::path dir = fs::temp_directory_path() / ("pellarin_read_odd_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);

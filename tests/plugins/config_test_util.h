@@ -9,8 +9,7 @@
 #include <cstdint>
 
 /* The value of a dotted address the test writes; a failure when it is none. */
-inline uint32_t ip(const char *text)
-{
+inline uint32_t ip(const char *text) {
     uint32_t v = 0;
     EXPECT_TRUE(rtrcfg::parse_ipv4(text, v)) << text;
     return v;

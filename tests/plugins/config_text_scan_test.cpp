@@ -30,8 +30,7 @@ bool reference_match(std::string_view pattern, const std::vector<std::string_vie
     return true;
 }
 
-TEST(TextScan, PatternMatch)
-{
+TEST(TextScan, PatternMatch) {
     struct Case {
         const char *pattern;
         std::vector<std::string_view> words;
@@ -41,21 +40,23 @@ TEST(TextScan, PatternMatch)
     const Case cases[] = {
         {"ip address * *", {"ip", "address", "10.0.0.1", "255.0.0.0"}, true, 4},
         {"ip address * *", {"IP", "Address", "10.0.0.1", "255.0.0.0", "secondary"}, true, 4},
-        {"ip address * *", {"ip", "address", "10.0.0.1"}, false, 0},          /* too few words */
-        {"ip address", {"ip", "addresses"}, false, 0},                       /* longer word */
-        {"ip addresses", {"ip", "address"}, false, 0},                       /* shorter word */
+        {"ip address * *", {"ip", "address", "10.0.0.1"}, false, 0}, /* too few words */
+        {"ip address", {"ip", "addresses"}, false, 0},               /* longer word */
+        {"ip addresses", {"ip", "address"}, false, 0},               /* shorter word */
         {"ip address", {"ip", "adress"}, false, 0},
-        {"  ip   address  ", {"ip", "address"}, true, 2},                   /* extra spaces */
+        {"  ip   address  ", {"ip", "address"}, true, 2}, /* extra spaces */
         {"*", {"anything"}, true, 1},
         {"* x", {"a", "X"}, true, 2},
-        {"*x", {"ax"}, false, 0},                                            /* not a wildcard */
+        {"*x", {"ax"}, false, 0}, /* not a wildcard */
         {"*x", {"*X"}, true, 1},
         {"x*", {"x*"}, true, 1},
         {"", {"ip"}, false, 0},
         {"   ", {"ip"}, false, 0},
         {"ip", {}, false, 0},
         {"interfaces * unit * family inet address *",
-         {"interfaces", "ge-0/0/0", "unit", "0", "family", "inet", "address", "10.1.1.1/30"}, true, 8},
+         {"interfaces", "ge-0/0/0", "unit", "0", "family", "inet", "address", "10.1.1.1/30"},
+         true,
+         8},
         {"interfaces * unit * family inet6", {"interfaces", "ge-0/0/0", "unit", "0", "family", "inet"}, false, 0},
     };
     for (const Case &c : cases) {
@@ -102,11 +103,11 @@ constexpr TestRow kTestRows[] = {
     {"interfaces * description *", 4},
     {"interfaces  *  unit * family inet address * primary", 5}, /* extra spaces */
     {"Interfaces * MTU *", 6},
-    {"interfaces * unit * family inet address *", 7},        /* same as the first: never picked */
+    {"interfaces * unit * family inet address *", 7}, /* same as the first: never picked */
     {"*", 8},
     {"* *", 9},
     {"ip route * *", 10},
-    {" ip", 11},                                              /* leading space: never passes the letter test */
+    {" ip", 11}, /* leading space: never passes the letter test */
 };
 
 /* The row the table search must pick: of those whose pattern matches, the first of the ones
@@ -127,8 +128,7 @@ const TestRow *reference_row(const std::vector<std::string_view> &words, std::si
     return best;
 }
 
-TEST(TextScan, TableSearchPicksTheLongestFirstMatch)
-{
+TEST(TextScan, TableSearchPicksTheLongestFirstMatch) {
     struct Case {
         std::vector<std::string_view> words;
         int id; /* 0: none */
@@ -148,7 +148,8 @@ TEST(TextScan, TableSearchPicksTheLongestFirstMatch)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.words));
         std::size_t matched = 0;
-        const TestRow *row = text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(c.words), matched);
+        const TestRow *row =
+            text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(c.words), matched);
         EXPECT_EQ(row ? row->id : 0, c.id);
         if (row) {
             EXPECT_EQ(matched, c.matched);
@@ -157,7 +158,7 @@ TEST(TextScan, TableSearchPicksTheLongestFirstMatch)
     /* Random statements, on this thread and on others (each keeps its own split table). */
     auto random_rounds = [](unsigned seed, int rounds) {
         std::mt19937 rng(seed);
-        const std::string_view pool[] = {"interfaces", "Interfaces", "unit", "family", "inet", "address", "mtu",
+        const std::string_view pool[] = {"interfaces", "Interfaces", "unit",  "family", "inet",    "address",    "mtu",
                                          "x",          "ip",         "route", "",       "primary", "description"};
         int failures = 0;
         for (int round = 0; round < rounds; ++round) {
@@ -209,8 +210,7 @@ std::vector<ReadLine> reference_lines(std::string_view t) {
     return out;
 }
 
-TEST(TextScan, LinesOnEveryLineEnd)
-{
+TEST(TextScan, LinesOnEveryLineEnd) {
     struct Case {
         std::string_view text;
         std::vector<std::string_view> lines;
@@ -249,24 +249,23 @@ TEST(TextScan, LinesOnEveryLineEnd)
     }
 }
 
-TEST(TextScan, BinaryData)
-{
+TEST(TextScan, BinaryData) {
     struct Case {
         const char *name;
         std::string text;
         bool binary;
     };
     std::string at_bound(100, 'a'), over_bound(100, 'a');
-    at_bound[0] = at_bound[1] = '\x01';                           /* 2 in 100: not more than 1 in 50 */
-    over_bound[0] = over_bound[1] = over_bound[2] = '\x02';       /* 3 in 100 */
+    at_bound[0] = at_bound[1] = '\x01';                     /* 2 in 100: not more than 1 in 50 */
+    over_bound[0] = over_bound[1] = over_bound[2] = '\x02'; /* 3 in 100 */
     std::string late_nul(70 * 1024, 'a');
-    late_nul[66 * 1024] = '\0';                                   /* beyond the head looked at */
+    late_nul[66 * 1024] = '\0'; /* beyond the head looked at */
     std::string early_nul(70 * 1024, 'a');
     early_nul[60 * 1024] = '\0';
     /* Counted in blocks: controls spread over every position of a long text and its last bytes. */
     std::string spread_at(5003, 'a'), spread_over(5003, 'a');
     for (std::size_t i = 0; i < 100; ++i) spread_at[5002 - i * 50] = spread_over[5002 - i * 50] = '\x1f';
-    spread_over[1] = '\x05';                                     /* 101 in 5003: more than 1 in 50 */
+    spread_over[1] = '\x05'; /* 101 in 5003: more than 1 in 50 */
     /* A banner may hold any control byte: those in its text do not make the file binary; the
      * same bytes outside a banner, or in a banner without end, still do. */
     std::string controls;
@@ -301,8 +300,7 @@ TEST(TextScan, BinaryData)
 }
 
 // What a report keeps of a statement: its leading words, each whole, and no secret.
-TEST(TextScan, IssueStatementsKeepWholeWordsAndMaskSecrets)
-{
+TEST(TextScan, IssueStatementsKeepWholeWordsAndMaskSecrets) {
     struct Case {
         std::string statement;
         const char *kept;
@@ -327,8 +325,7 @@ TEST(TextScan, IssueStatementsKeepWholeWordsAndMaskSecrets)
     }
 }
 
-TEST(TextScan, LanguageWordsIgnoreCase)
-{
+TEST(TextScan, LanguageWordsIgnoreCase) {
     struct Case {
         const char *text;
         Syntax syntax;

@@ -8,9 +8,9 @@
 
 namespace {
 
+using rtrcfg::KeptLine;
 using rtrcfg::MgmtSnmp;
 using rtrcfg::MgmtSnmpKind;
-using rtrcfg::KeptLine;
 
 TEST(MgmtRead, IosSnmpStatementsAndBlockRoles) {
     const std::vector<KeptLine> lines = {

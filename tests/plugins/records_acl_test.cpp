@@ -1,30 +1,30 @@
 // IP access lists the stand-in plugins build into packet filters: IOS numbered "access-list N"
 // (standard and extended) and "ip access-list standard|extended NAME" blocks, and the extended
 // lists of a real sample configuration.
-#include "support/pool_balance.h"
-#include "support/shared_data.h"
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/records/plugin_records.h"
+#include "support/pool_balance.h"
+#include "support/shared_data.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "prg.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_prefix_filter.h"
+#include "run/rtr_description_lists.h"
 #include "support/messages.h"
 
 namespace {
@@ -33,43 +33,32 @@ constexpr uint32_t ip(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return (
 
 class AclRecordsBuildTest : public PoolBalanceTest {
 protected:
-    void SetUp() override
-    {
-        rdv_default_values_init();
+    void SetUp() override { rdv_default_values_init(); }
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) rtrrec::release_device(d);
     }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
-    }
-    RtrT_Router_Desc *make(const std::string &text)
-    {
+    RtrT_Router_Desc *make(const std::string &text) {
         RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
         EXPECT_NE(device, nullptr);
-        if (device == nullptr)
-            return nullptr;
+        if (device == nullptr) return nullptr;
         devices_.push_back(device);
         return Rtr_Device_Router_Get(device);
     }
-    static std::vector<std::string> labels(const RtrT_Router_Desc *d)
-    {
+    static std::vector<std::string> labels(const RtrT_Router_Desc *d) {
         std::vector<std::string> out;
         for (int32_t i = 0; i < prg_list_size(d->packet_filter_lptr); ++i)
             out.emplace_back(static_cast<RtrT_Packet_Filter *>(prg_list_access(d->packet_filter_lptr, i))->label);
         return out;
     }
     /* Entry i of the standard list `label` (a prefix filter marked "access-list"). */
-    static const RtrT_Prefix_Filter_Entry *std_entry(RtrT_Router_Desc *d, const char *label, int32_t i)
-    {
+    static const RtrT_Prefix_Filter_Entry *std_entry(RtrT_Router_Desc *d, const char *label, int32_t i) {
         RtrT_Prefix_Filter *f = Rtr_Description_Prefix_Filter_By_Label_Access(d, label, "access-list");
         return f ? static_cast<const RtrT_Prefix_Filter_Entry *>(prg_list_access(f->entry_lptr, i)) : nullptr;
     }
-    static const RtrT_Packet_Filter_Entry *entry(RtrT_Router_Desc *d, const char *label, int32_t i)
-    {
+    static const RtrT_Packet_Filter_Entry *entry(RtrT_Router_Desc *d, const char *label, int32_t i) {
         return Rtr_Packet_Filter_Access(Rtr_Description_Packet_Filter_By_Label_Access(d, label), i);
     }
-    static int32_t size(RtrT_Router_Desc *d, const char *label)
-    {
+    static int32_t size(RtrT_Router_Desc *d, const char *label) {
         return Rtr_Packet_Filter_Num_Entries_Get(Rtr_Description_Packet_Filter_By_Label_Access(d, label));
     }
 
@@ -77,8 +66,7 @@ private:
     std::vector<RtrT_Device *> devices_;
 };
 
-TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries)
-{
+TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries) {
     RtrT_Router_Desc *d = make("hostname r1\n"
                                "access-list 10 permit 10.1.1.0 0.0.0.255\n"
                                "access-list 10 deny 192.168.1.5 log\n"
@@ -149,8 +137,7 @@ TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries)
     EXPECT_EQ(entry(d, "101", 6)->log, 1);
 }
 
-TEST_F(AclRecordsBuildTest, NamedBlocksKeepTheirEntriesAndEmptyLists)
-{
+TEST_F(AclRecordsBuildTest, NamedBlocksKeepTheirEntriesAndEmptyLists) {
     RtrT_Router_Desc *d = make("hostname r1\n"
                                "ip access-list standard MGMT\n"
                                " 10 permit host 10.9.9.9\n"
@@ -177,8 +164,7 @@ TEST_F(AclRecordsBuildTest, NamedBlocksKeepTheirEntriesAndEmptyLists)
 
 // Unreadable entries are reported with the file and line and passed over; the rest of the list
 // is built.
-TEST_F(AclRecordsBuildTest, BadEntriesAreReportedAndPassedOver)
-{
+TEST_F(AclRecordsBuildTest, BadEntriesAreReportedAndPassedOver) {
     const char *bad[][2] = {
         {"access-list 101 permit tcp any", "unreadable destination"},
         {"access-list 101 permit bogus any any", "unknown protocol"},
@@ -206,8 +192,7 @@ TEST_F(AclRecordsBuildTest, BadEntriesAreReportedAndPassedOver)
 }
 
 // Named ports, ranges, comparisons, ICMP names and options are all kept.
-TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndOptionsAreKept)
-{
+TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndOptionsAreKept) {
     Ets_Msg_Entries_Clear();
     RtrT_Router_Desc *d = make("hostname r1\n"
                                "ip access-list extended EDGE\n"
@@ -226,7 +211,8 @@ TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndOptionsAreKept)
     ASSERT_EQ(size(d, "EDGE"), 10);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(entry(d, "EDGE", 0), 0)->port_number, 22);
     EXPECT_EQ(entry(d, "EDGE", 1)->log, 1);
-    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(entry(d, "EDGE", 2), 0)->port_operator, RTRC_PORT_OP_NEQ);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(entry(d, "EDGE", 2), 0)->port_operator,
+              RTRC_PORT_OP_NEQ);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(entry(d, "EDGE", 3), 0)->port_operator, RTRC_PORT_OP_LT);
     EXPECT_EQ(entry(d, "EDGE", 4)->established, 1);
     EXPECT_EQ(entry(d, "EDGE", 5)->icmp_type, 3);
@@ -247,8 +233,7 @@ TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndOptionsAreKept)
 
 /* A row as "SRC/MASK > DST/MASK proto P [sport] [dport] [icmp T]", masks dotted: what a reader
  * of the table checks at a glance. */
-std::string row_text(const RtrT_Packet_Filter_Entry *e)
-{
+std::string row_text(const RtrT_Packet_Filter_Entry *e) {
     auto dotted = [](uint32_t v) {
         return std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 255) + "." + std::to_string((v >> 8) & 255) + "." +
                std::to_string(v & 255);
@@ -268,13 +253,11 @@ std::string row_text(const RtrT_Packet_Filter_Entry *e)
     std::string s = dotted(e->source_address.value) + "/" + dotted(e->source_address.mask) + " > " +
                     dotted(e->destination_address.value) + "/" + dotted(e->destination_address.mask) + " proto " +
                     std::to_string(e->protocol.number) + ports(e, true) + ports(e, false);
-    if (e->icmp_type >= 0)
-        s += " icmp " + std::to_string(e->icmp_type);
+    if (e->icmp_type >= 0) s += " icmp " + std::to_string(e->icmp_type);
     return s;
 }
 
-std::vector<std::string> rows_of(RtrT_Router_Desc *d, const char *label)
-{
+std::vector<std::string> rows_of(RtrT_Router_Desc *d, const char *label) {
     std::vector<std::string> out;
     const RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Access(d, label);
     for (int32_t i = 0; f != nullptr && i < Rtr_Packet_Filter_Num_Entries_Get(f); ++i)
@@ -285,8 +268,7 @@ std::vector<std::string> rows_of(RtrT_Router_Desc *d, const char *label)
 // IOS network and service object groups named in an entry become one row per combination of
 // their members: hosts, masks, prefixes, address ranges (as the prefixes that cover them
 // exactly), nested groups, and services of every form; a group may be defined after the list.
-TEST_F(AclRecordsBuildTest, IosObjectGroupsBecomeOneRowPerMemberCombination)
-{
+TEST_F(AclRecordsBuildTest, IosObjectGroupsBecomeOneRowPerMemberCombination) {
     Ets_Msg_Entries_Clear();
     RtrT_Router_Desc *d = make("hostname r1\n"
                                "object-group network CLIENTS\n"
@@ -338,8 +320,7 @@ TEST_F(AclRecordsBuildTest, IosObjectGroupsBecomeOneRowPerMemberCombination)
 
 // NX-OS lists ("ip access-list NAME", sequence numbers, A/LEN) and their address and port groups
 // ("addrgroup", "portgroup"), address group members with a wildcard.
-TEST_F(AclRecordsBuildTest, NxosAddressAndPortGroupsBecomeRows)
-{
+TEST_F(AclRecordsBuildTest, NxosAddressAndPortGroupsBecomeRows) {
     Ets_Msg_Entries_Clear();
     RtrT_Router_Desc *d = make("hostname n1\n"
                                "object-group ip address INSIDE\n"
@@ -380,8 +361,7 @@ TEST_F(AclRecordsBuildTest, NxosAddressAndPortGroupsBecomeRows)
 
 // IOS-XR lists ("ipv4 access-list NAME", protocol "ipv4") and their groups ("object-group network
 // ipv4 NAME" nesting with "object-group", "object-group port NAME"; "net-group", "port-group").
-TEST_F(AclRecordsBuildTest, IosXrListsAndTheirGroupsBecomeRows)
-{
+TEST_F(AclRecordsBuildTest, IosXrListsAndTheirGroupsBecomeRows) {
     Ets_Msg_Entries_Clear();
     RtrT_Router_Desc *d = make("hostname xr1\n"
                                "object-group network ipv4 SRV\n"
@@ -415,33 +395,31 @@ TEST_F(AclRecordsBuildTest, IosXrListsAndTheirGroupsBecomeRows)
 // undefined group (the entry is not read: a row with "any" in its place would match more than
 // the device does), a group nested in itself (followed once), a malformed member (passed over),
 // an empty group, and an entry whose groups give more rows than one entry may (the first 256).
-TEST_F(AclRecordsBuildTest, ObjectGroupFaultsAreReportedAndTheRestImports)
-{
+TEST_F(AclRecordsBuildTest, ObjectGroupFaultsAreReportedAndTheRestImports) {
     std::string big = "object-group network BIG\n";
-    for (int i = 0; i < 20; ++i)
-        big += " host 10.20.0." + std::to_string(i + 1) + "\n";
+    for (int i = 0; i < 20; ++i) big += " host 10.20.0." + std::to_string(i + 1) + "\n";
     Ets_Msg_Entries_Clear();
     RtrT_Router_Desc *d = make("hostname r1\n"
-                               "object-group network A\n"       // 2
-                               " host 10.0.0.1\n"               // 3
-                               " group-object B\n"              // 4
-                               "object-group network B\n"       // 5
-                               " host 10.0.0.2\n"               // 6
-                               " group-object A\n"              // 7
-                               " 10.0.0.300 255.255.255.0\n"    // 8
-                               " range 10.0.0.9 10.0.0.1\n"     // 9
-                               " group-object NOWHERE\n"        // 10
-                               "object-group network EMPTY\n"   // 11
-                               "object-group service SVC\n"     // 12
-                               " tcp eq no-such-port\n"         // 13
-                               " udp eq 53\n"                   // 14
-                               "ip access-list extended L\n"    // 15
-                               " permit ip object-group A any\n"          // 16
-                               " permit ip object-group MISSING any\n"    // 17
-                               " permit ip any object-group EMPTY\n"      // 18
-                               " permit object-group SVC any any\n"       // 19
+                               "object-group network A\n"                       // 2
+                               " host 10.0.0.1\n"                               // 3
+                               " group-object B\n"                              // 4
+                               "object-group network B\n"                       // 5
+                               " host 10.0.0.2\n"                               // 6
+                               " group-object A\n"                              // 7
+                               " 10.0.0.300 255.255.255.0\n"                    // 8
+                               " range 10.0.0.9 10.0.0.1\n"                     // 9
+                               " group-object NOWHERE\n"                        // 10
+                               "object-group network EMPTY\n"                   // 11
+                               "object-group service SVC\n"                     // 12
+                               " tcp eq no-such-port\n"                         // 13
+                               " udp eq 53\n"                                   // 14
+                               "ip access-list extended L\n"                    // 15
+                               " permit ip object-group A any\n"                // 16
+                               " permit ip object-group MISSING any\n"          // 17
+                               " permit ip any object-group EMPTY\n"            // 18
+                               " permit object-group SVC any any\n"             // 19
                                " permit ip object-group BIG object-group BIG\n" // 20
-                               " deny ip any any\n" +                     // 21
+                               " deny ip any any\n" +                           // 21
                                big);
     ASSERT_NE(d, nullptr);
     const std::vector<std::string> rows = rows_of(d, "L");
@@ -454,8 +432,7 @@ TEST_F(AclRecordsBuildTest, ObjectGroupFaultsAreReportedAndTheRestImports)
     EXPECT_EQ(rows.back(), "0.0.0.0/0.0.0.0 > 0.0.0.0/0.0.0.0 proto 135");
 
     std::string all;
-    for (const std::string &entry_text : message_entries())
-        all += entry_text + "\n";
+    for (const std::string &entry_text : message_entries()) all += entry_text + "\n";
     for (const char *said : {
              "line 7: object-group B: nested group A contains this group; not followed",
              "line 8: object-group B: unreadable member",
@@ -464,7 +441,8 @@ TEST_F(AclRecordsBuildTest, ObjectGroupFaultsAreReportedAndTheRestImports)
              "line 13: object-group SVC: unreadable port",
              "line 17: ip access-list extended L: network object group MISSING not defined; entry not read",
              "line 18: ip access-list extended L: network object group EMPTY has no members; entry not read",
-             "line 20: ip access-list extended L: more than 256 combinations of its object groups' members; the first 256 are read",
+             "line 20: ip access-list extended L: more than 256 combinations of its object groups' members; the first 256 are "
+             "read",
          }) {
         EXPECT_NE(all.find(said), std::string::npos) << said << "\n" << all;
     }
@@ -472,8 +450,7 @@ TEST_F(AclRecordsBuildTest, ObjectGroupFaultsAreReportedAndTheRestImports)
 
 // A chain of nested groups is followed 32 levels down: the hosts of the first 33 groups are read,
 // and the group nested below that is reported at its line, not followed.
-TEST_F(AclRecordsBuildTest, GroupsNestedTooDeepAreReported)
-{
+TEST_F(AclRecordsBuildTest, GroupsNestedTooDeepAreReported) {
     std::string text = "hostname r1\n";
     for (int i = 0; i < 40; ++i) { // group i: its header at line 2 + 3i
         text += "object-group network G" + std::to_string(i) + "\n host 10.1.0." + std::to_string(i + 1) + "\n";
@@ -484,56 +461,49 @@ TEST_F(AclRecordsBuildTest, GroupsNestedTooDeepAreReported)
     RtrT_Router_Desc *d = make(text);
     ASSERT_NE(d, nullptr);
     std::vector<std::string> expected;
-    for (int k = 1; k <= 33; ++k) expected.push_back("10.1.0." + std::to_string(k) + "/255.255.255.255 > 0.0.0.0/0.0.0.0 proto 135");
+    for (int k = 1; k <= 33; ++k)
+        expected.push_back("10.1.0." + std::to_string(k) + "/255.255.255.255 > 0.0.0.0/0.0.0.0 proto 135");
     EXPECT_EQ(rows_of(d, "D"), expected);
     std::string all;
-    for (const std::string &entry_text : message_entries())
-        all += entry_text + "\n";
+    for (const std::string &entry_text : message_entries()) all += entry_text + "\n";
     EXPECT_NE(all.find("line 100: object-group G32: groups nested too deep; G33 not followed"), std::string::npos) << all;
     EXPECT_EQ(all.find("too deep; G34"), std::string::npos) << all;
 }
 
 // Every entry of every access list of the sample networks reaches the records: a count per list
 // from the file's own text against the built filters.
-TEST_F(AclRecordsBuildTest, EverySampleAccessListEntryIsBuilt)
-{
+TEST_F(AclRecordsBuildTest, EverySampleAccessListEntryIsBuilt) {
     namespace fs = std::filesystem;
     SHARED_DATA_DIR(samples, "samples");
     int32_t files = 0, lists = 0;
     for (const auto &entry_path : fs::recursive_directory_iterator(samples)) {
-        if (!entry_path.is_regular_file())
-            continue;
+        if (!entry_path.is_regular_file()) continue;
         std::ifstream in(entry_path.path());
         std::stringstream text;
         text << in.rdbuf();
         const std::string body = text.str();
-        if (rtrcfg::detect_syntax(body) != rtrcfg::Syntax::ios)
-            continue;
+        if (rtrcfg::detect_syntax(body) != rtrcfg::Syntax::ios) continue;
         // Count per list: numbered "access-list N permit|deny" and indented entries of named blocks.
         std::map<std::string, std::pair<bool, int32_t>> expected; // name -> (standard, entries)
         std::istringstream lines(body);
         std::string line, block;
         bool block_standard = false;
         while (std::getline(lines, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+            if (!line.empty() && line.back() == '\r') line.pop_back();
             std::istringstream words(line);
             std::vector<std::string> w;
-            for (std::string x; words >> x;)
-                w.push_back(x);
-            if (!line.empty() && line[0] == '!')
-                continue; // a comment, also between the entries of a block
+            for (std::string x; words >> x;) w.push_back(x);
+            if (!line.empty() && line[0] == '!') continue; // a comment, also between the entries of a block
             const bool indented = !line.empty() && line[0] == ' ';
-            if (!indented)
-                block.clear();
-            if (w.size() >= 4 && !indented && w[0] == "ip" && w[1] == "access-list" && (w[2] == "standard" || w[2] == "extended")) {
+            if (!indented) block.clear();
+            if (w.size() >= 4 && !indented && w[0] == "ip" && w[1] == "access-list" &&
+                (w[2] == "standard" || w[2] == "extended")) {
                 block = w[3];
                 block_standard = w[2] == "standard";
                 expected.try_emplace(block, std::make_pair(block_standard, 0));
             } else if (!block.empty() && indented && !w.empty()) {
                 std::size_t k = (!w.empty() && std::isdigit(static_cast<unsigned char>(w[0][0]))) ? 1 : 0;
-                if (k < w.size() && (w[k] == "permit" || w[k] == "deny"))
-                    ++expected[block].second;
+                if (k < w.size() && (w[k] == "permit" || w[k] == "deny")) ++expected[block].second;
             } else if (w.size() >= 3 && !indented && w[0] == "access-list" && (w[2] == "permit" || w[2] == "deny")) {
                 const int n = std::atoi(w[1].c_str());
                 const bool standard = (n >= 1 && n <= 99) || (n >= 1300 && n <= 1999);
@@ -544,8 +514,7 @@ TEST_F(AclRecordsBuildTest, EverySampleAccessListEntryIsBuilt)
                 }
             }
         }
-        if (expected.empty())
-            continue;
+        if (expected.empty()) continue;
         SCOPED_TRACE(entry_path.path().string());
         Ets_Msg_Entries_Clear();
         RtrT_Router_Desc *d = make(body);
@@ -562,15 +531,13 @@ TEST_F(AclRecordsBuildTest, EverySampleAccessListEntryIsBuilt)
                 EXPECT_EQ(size(d, name.c_str()), want.second);
             }
         }
-        for (const std::string &m : message_entries())
-            EXPECT_EQ(m.find("access-list"), std::string::npos) << m;
+        for (const std::string &m : message_entries()) EXPECT_EQ(m.find("access-list"), std::string::npos) << m;
     }
     EXPECT_GT(files, 0);
     EXPECT_GT(lists, 0);
 }
 
-TEST_F(AclRecordsBuildTest, CampusSampleImportsItsExtendedLists)
-{
+TEST_F(AclRecordsBuildTest, CampusSampleImportsItsExtendedLists) {
     SHARED_DATA_DIR(file, "samples/example-campus/configs/as2border1.cfg");
     std::ifstream in(file);
     ASSERT_TRUE(in) << file;

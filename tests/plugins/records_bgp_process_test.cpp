@@ -249,9 +249,9 @@ TEST_F(BgpProcessBuildTest, IosTemplateInheritanceOrderAndFamilies) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.family) + " " + c.uses);
-        RtrT_Router_Desc *desc = make("hostname r1\n" + templates + " address-family " + c.family + "\n" +
-                                      "  neighbor 10.0.0.2 activate\n  neighbor 10.0.0.2 inherit peer-policy " + c.uses +
-                                      "\n exit-address-family\n");
+        RtrT_Router_Desc *desc =
+            make("hostname r1\n" + templates + " address-family " + c.family + "\n" +
+                 "  neighbor 10.0.0.2 activate\n  neighbor 10.0.0.2 inherit peer-policy " + c.uses + "\n exit-address-family\n");
         ASSERT_NE(desc, nullptr);
         ASSERT_NE(desc->bgp_ptr, nullptr);
         RtrT_BGP_Neighbor *n = Rtr_BGP_Neighbor_by_address_access(desc->bgp_ptr, "10.0.0.2");

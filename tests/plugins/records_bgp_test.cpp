@@ -1,9 +1,9 @@
 // The BGP record the stand-in plugins build from "router bgp" (IOS) and "protocols bgp" (JunOS):
 // networks per address family, neighbours with remote AS, peer group, update source and
 // description, group values inherited by members, group definitions and VRF instances.
-#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "support/pool_balance.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +19,20 @@
 namespace {
 
 template <typename T>
-T *at(PrgT_List *list, int32_t i)
-{
+T *at(PrgT_List *list, int32_t i) {
     return static_cast<T *>(prg_list_access(list, i));
 }
 
 class BgpRecordsBuildTest : public PoolBalanceTest {
 protected:
-    void SetUp() override
-    {
-        rdv_default_values_init();
+    void SetUp() override { rdv_default_values_init(); }
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) rtrrec::release_device(d);
     }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
-    }
-    RtrT_Router_Desc *make(const char *text)
-    {
+    RtrT_Router_Desc *make(const char *text) {
         RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
         EXPECT_NE(device, nullptr);
-        if (device == nullptr)
-            return nullptr;
+        if (device == nullptr) return nullptr;
         devices_.push_back(device);
         return Rtr_Device_Router_Get(device);
     }
@@ -51,8 +43,7 @@ private:
 
 } // namespace
 
-TEST_F(BgpRecordsBuildTest, IosRouterBgpNetworksNeighboursAndPeerGroups)
-{
+TEST_F(BgpRecordsBuildTest, IosRouterBgpNetworksNeighboursAndPeerGroups) {
     RtrT_Router_Desc *desc = make("hostname r1\n"
                                   "interface Loopback0\n"
                                   " ip address 10.0.0.1 255.255.255.255\n"
@@ -123,8 +114,7 @@ TEST_F(BgpRecordsBuildTest, IosRouterBgpNetworksNeighboursAndPeerGroups)
     EXPECT_EQ(prg_list_size(bgp->neighbor_lptr), 4);
 }
 
-TEST_F(BgpRecordsBuildTest, JunosGroupsPeerAsAndPlainNeighbours)
-{
+TEST_F(BgpRecordsBuildTest, JunosGroupsPeerAsAndPlainNeighbours) {
     RtrT_Router_Desc *desc = make("set system host-name j1\n"
                                   "set routing-options autonomous-system 65001\n"
                                   "set protocols bgp group EXT type external\n"
@@ -151,8 +141,7 @@ TEST_F(BgpRecordsBuildTest, JunosGroupsPeerAsAndPlainNeighbours)
     EXPECT_EQ(prg_list_size(bgp->groups_ptr->neighbor_group_lptr), 1);
 }
 
-TEST_F(BgpRecordsBuildTest, NoBgpProcessNoRecord)
-{
+TEST_F(BgpRecordsBuildTest, NoBgpProcessNoRecord) {
     RtrT_Router_Desc *desc = make("hostname r2\nrouter ospf 1\n network 10.0.0.0 0.0.0.255 area 0\n");
     ASSERT_NE(desc, nullptr);
     EXPECT_EQ(desc->bgp_ptr, nullptr);
@@ -160,8 +149,7 @@ TEST_F(BgpRecordsBuildTest, NoBgpProcessNoRecord)
 
 /* Session and per-family statements of IOS neighbours and peer groups: group values reach the
  * members, per-family statements land in their family's entry, the password only in its field. */
-TEST_F(BgpRecordsBuildTest, IosPeerSessionAndFamilySettings)
-{
+TEST_F(BgpRecordsBuildTest, IosPeerSessionAndFamilySettings) {
     RtrT_Router_Desc *desc = make("hostname r1\n"
                                   "router bgp 65001\n"
                                   " neighbor RR peer-group\n"
@@ -235,8 +223,7 @@ TEST_F(BgpRecordsBuildTest, IosPeerSessionAndFamilySettings)
 
 /* JunOS groups: type internal takes the device's AS, export/import are the IPv4 unicast
  * policies, cluster makes the members reflector clients. */
-TEST_F(BgpRecordsBuildTest, JunosGroupPoliciesClusterAndInternalType)
-{
+TEST_F(BgpRecordsBuildTest, JunosGroupPoliciesClusterAndInternalType) {
     RtrT_Router_Desc *desc = make("set system host-name j1\n"
                                   "set routing-options autonomous-system 65010\n"
                                   "set protocols bgp group IBGP type internal\n"
@@ -269,8 +256,7 @@ TEST_F(BgpRecordsBuildTest, JunosGroupPoliciesClusterAndInternalType)
  * "multihop" alone is a TTL of 64, "ttl N" gives N, and a further multihop option in the same
  * block keeps the TTL given; IOS "ebgp-multihop" without a count is 255, a peer group's and an
  * inherited session template's reach the neighbour unless it sets its own (hops 0: no multihop). */
-TEST_F(BgpRecordsBuildTest, EbgpMultihopForms)
-{
+TEST_F(BgpRecordsBuildTest, EbgpMultihopForms) {
     struct Case {
         const char *text;
         const char *peer;
@@ -296,8 +282,8 @@ TEST_F(BgpRecordsBuildTest, EbgpMultihopForms)
          "set protocols bgp neighbor 192.0.2.5 peer-as 65005\n"
          "set protocols bgp neighbor 192.0.2.5 multihop\n",
          "192.0.2.5", 64},
-        {"hostname r1\nrouter bgp 65001\n neighbor 192.0.2.6 remote-as 65006\n neighbor 192.0.2.6 ebgp-multihop\n",
-         "192.0.2.6", 255},
+        {"hostname r1\nrouter bgp 65001\n neighbor 192.0.2.6 remote-as 65006\n neighbor 192.0.2.6 ebgp-multihop\n", "192.0.2.6",
+         255},
         {"hostname r2\nrouter bgp 65001\n neighbor EXT peer-group\n neighbor EXT ebgp-multihop 2\n"
          " neighbor 192.0.2.7 remote-as 65007\n neighbor 192.0.2.7 peer-group EXT\n",
          "192.0.2.7", 2},
@@ -318,17 +304,14 @@ TEST_F(BgpRecordsBuildTest, EbgpMultihopForms)
         ASSERT_NE(desc->bgp_ptr, nullptr);
         RtrT_BGP_Neighbor *n = Rtr_BGP_Neighbor_by_address_access(desc->bgp_ptr, c.peer);
         ASSERT_NE(n, nullptr);
-        if (c.hops == 0)
-            EXPECT_LT(n->props.ebgp_multihop, 2) << "no multihop";
-        else
-            EXPECT_EQ(n->props.ebgp_multihop, c.hops);
+        if (c.hops == 0) EXPECT_LT(n->props.ebgp_multihop, 2) << "no multihop";
+        else EXPECT_EQ(n->props.ebgp_multihop, c.hops);
     }
 }
 
 namespace {
 
-const RtrT_BGP_Neighbor *bgp_peer(RtrT_Router_Desc *desc, const char *address)
-{
+const RtrT_BGP_Neighbor *bgp_peer(RtrT_Router_Desc *desc, const char *address) {
     const uint32_t want = Rtr_Address_String_To_Value(address);
     for (int32_t i = 0; desc && desc->bgp_ptr && i < prg_list_size(desc->bgp_ptr->neighbor_lptr); ++i) {
         const auto *n = at<RtrT_BGP_Neighbor>(desc->bgp_ptr->neighbor_lptr, i);
@@ -337,8 +320,7 @@ const RtrT_BGP_Neighbor *bgp_peer(RtrT_Router_Desc *desc, const char *address)
     return nullptr;
 }
 
-const char *policy_name(const PrgT_List *list, int32_t i)
-{
+const char *policy_name(const PrgT_List *list, int32_t i) {
     return static_cast<const char *>(prg_list_access(const_cast<PrgT_List *>(list), i));
 }
 
@@ -347,8 +329,7 @@ const char *policy_name(const PrgT_List *list, int32_t i)
 /* IOS-XR session, address-family and neighbour groups reach the peers that use them: a group's
  * settings first, the peer's own after (they win), groups through groups, and a peer's own
  * family block kept with the peer rather than the process. */
-TEST_F(BgpRecordsBuildTest, IosXrGroupsAreInheritedByTheirUsers)
-{
+TEST_F(BgpRecordsBuildTest, IosXrGroupsAreInheritedByTheirUsers) {
     const char *xr = "hostname xr1\n"
                      "router bgp 65000\n"
                      " af-group AF-IN address-family ipv4 unicast\n"

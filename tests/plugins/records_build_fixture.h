@@ -16,8 +16,8 @@
 #include "core/rtr_device.h"
 #include "ets_msg.h"
 #include "prg.h"
-#include "support/pool_balance.h"
 #include "support/messages.h"
+#include "support/pool_balance.h"
 
 /* Element i of a host list. */
 template <typename T>

@@ -1,8 +1,8 @@
 // Device records, router descriptions and pre-parse states the stand-in plugins build from parsed
 // configurations, inline and from the sample networks under ../shared/samples (read in place).
 #include "common/config_ir.h"
-#include "common/records/intf_plan.h"
 #include "common/entry/plugin_entry.h"
+#include "common/records/intf_plan.h"
 #include "common/records/switch_build.h"
 #include "edm_device.h"
 
@@ -30,8 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-uint32_t ip(const char *text)
-{
+uint32_t ip(const char *text) {
     uint32_t v = 0;
     EXPECT_TRUE(parse_ipv4(text, v)) << text;
     return v;
@@ -44,20 +43,16 @@ void expect_back_to(const LiveBlocks &before) { before.check(); }
 
 void device_release(RtrT_Device *device) { rtrrec::release_device(device); }
 
-RtrT_Interface *intf_named(RtrT_Router_Desc *desc, const char *name)
-{
+RtrT_Interface *intf_named(RtrT_Router_Desc *desc, const char *name) {
     RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(desc, name);
-    if (rec == nullptr)
-        ADD_FAILURE() << "no interface record " << name;
+    if (rec == nullptr) ADD_FAILURE() << "no interface record " << name;
     return rec;
 }
 
-std::vector<std::string> alias_texts(RtrT_Device *device, RtrT_Interface *rec)
-{
+std::vector<std::string> alias_texts(RtrT_Device *device, RtrT_Interface *rec) {
     std::vector<std::string> out;
     PrgT_List *aliases = Rtr_Interface_Alias_List_Get(Rtr_Device_Vendor_Name_Get(device), rec, nullptr);
-    for (int32_t i = 0; i < prg_list_size(aliases); ++i)
-        out.emplace_back(static_cast<const char *>(prg_list_access(aliases, i)));
+    for (int32_t i = 0; i < prg_list_size(aliases); ++i) out.emplace_back(static_cast<const char *>(prg_list_access(aliases, i)));
     prg_list_destroy(aliases, 1);
     return out;
 }
@@ -130,8 +125,7 @@ set routing-options autonomous-system 65001
 // An IOS configuration: device fields, one record per interface in the lists its kind belongs to,
 // subinterfaces under their parent (a parent only named by its subinterface is made), addresses,
 // settings; everything released by the destroys.
-TEST(RecordsBuild, IosDevice)
-{
+TEST(RecordsBuild, IosDevice) {
     const LiveBlocks before;
     {
         DeviceConfig cfg = parse_ios(kIos);
@@ -149,10 +143,11 @@ TEST(RecordsBuild, IosDevice)
         EXPECT_STREQ(Rtr_Device_Source_File_Get(device), "/configs/edge.cfg");
         EXPECT_STREQ(desc->os_version, "15.2");
 
-        const char *all[] = {"Loopback0",         "GigabitEthernet0/0", "GigabitEthernet0/1",
-                             "GigabitEthernet0/1.20", "FastEthernet1/0", "FastEthernet1/0.5",
-                             "Serial0/0/0",       "Tunnel5",            "Port-channel1",
-                             "Vlan10"};
+        const char *all[] = {"Loopback0",          "GigabitEthernet0/0",
+                             "GigabitEthernet0/1", "GigabitEthernet0/1.20",
+                             "FastEthernet1/0",    "FastEthernet1/0.5",
+                             "Serial0/0/0",        "Tunnel5",
+                             "Port-channel1",      "Vlan10"};
         ASSERT_EQ(Rtr_Description_Num_Interfaces_Get(desc), static_cast<int>(std::size(all)));
         for (int i = 0; i < static_cast<int>(std::size(all)); ++i)
             EXPECT_STREQ(Rtr_Interface_Name_Get(Rtr_Description_Interface_Access(desc, i)), all[i]);
@@ -221,8 +216,7 @@ TEST(RecordsBuild, IosDevice)
 // A JunOS configuration: unit 0 without a VLAN folds into its interface (named without ".0"; the
 // Juniper name alias adds it back), a VLAN unit is a subinterface, a loopback unit is a loopback
 // record of its own and its bare container gets none.
-TEST(RecordsBuild, JunosDevice)
-{
+TEST(RecordsBuild, JunosDevice) {
     const LiveBlocks before;
     {
         DeviceConfig cfg = parse_junos(kJunosSet);
@@ -273,8 +267,7 @@ TEST(RecordsBuild, JunosDevice)
 
 // The pre-parse state: device key spelled as the description spells the host name, domain name,
 // VLANs, one interface record per interface record of the device with addresses and speed.
-TEST(RecordsBuild, PreparseState)
-{
+TEST(RecordsBuild, PreparseState) {
     const LiveBlocks before;
     {
         struct Case {
@@ -284,10 +277,16 @@ TEST(RecordsBuild, PreparseState)
             std::map<std::string, std::string> addresses; /* interface -> primary address */
             int interfaces;
         } cases[] = {
-            {"ios", parse_ios(kIos), "edge_one",
-             {{"GigabitEthernet0/0", "10.0.0.1"}, {"GigabitEthernet0/1", ""}, {"Vlan10", "10.10.0.1"}}, 9},
-            {"junos", parse_junos(kJunosSet), "j1",
-             {{"ge-0/0/1", "10.1.0.1"}, {"fxp0", "192.168.1.1"}, {"lo0.0", "10.255.0.1"}}, 5},
+            {"ios",
+             parse_ios(kIos),
+             "edge_one",
+             {{"GigabitEthernet0/0", "10.0.0.1"}, {"GigabitEthernet0/1", ""}, {"Vlan10", "10.10.0.1"}},
+             9},
+            {"junos",
+             parse_junos(kJunosSet),
+             "j1",
+             {{"ge-0/0/1", "10.1.0.1"}, {"fxp0", "192.168.1.1"}, {"lo0.0", "10.255.0.1"}},
+             5},
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(c.name);
@@ -325,8 +324,7 @@ TEST(RecordsBuild, PreparseState)
 }
 
 // No configuration, no records; a configuration without a host name is named after its file.
-TEST(RecordsBuild, NoConfigurationAndNamelessConfiguration)
-{
+TEST(RecordsBuild, NoConfigurationAndNamelessConfiguration) {
     const LiveBlocks before;
     {
         for (const char *text : {"", "just some prose\nnothing else\n", "\x01\x02\x00\xff binary"}) {
@@ -349,14 +347,12 @@ TEST(RecordsBuild, NoConfigurationAndNamelessConfiguration)
 // Every sample configuration gives a device named as its configuration, with one record per
 // planned interface, every configured primary address on a record, and a pre-parse state with
 // the same key; all released afterwards.
-TEST(RecordsBuild, SampleNetworks)
-{
+TEST(RecordsBuild, SampleNetworks) {
     SHARED_DATA_DIR(dir, "samples");
     const LiveBlocks before;
     int devices = 0;
     for (const auto &entry : fs::recursive_directory_iterator(dir)) {
-        if (!entry.is_regular_file() || entry.path().parent_path().filename() != "configs")
-            continue;
+        if (!entry.is_regular_file() || entry.path().parent_path().filename() != "configs") continue;
         SCOPED_TRACE(entry.path().string());
         std::string text, error;
         ASSERT_TRUE(read_config_file(entry.path().c_str(), kMaxConfigBytes, text, error)) << error;
@@ -378,13 +374,11 @@ TEST(RecordsBuild, SampleNetworks)
         }
         rtrrec::IntfPlan plan = rtrrec::plan_interfaces(described);
         int planned = 0;
-        for (std::size_t i = 0; i < described.interfaces.size(); ++i)
-            planned += plan.skip[i] ? 0 : 1;
+        for (std::size_t i = 0; i < described.interfaces.size(); ++i) planned += plan.skip[i] ? 0 : 1;
         EXPECT_EQ(Rtr_Description_Num_Interfaces_Get(desc) + prg_list_size(desc->vt_intf_lptr), planned);
         for (const Interface &intf : described.interfaces) {
             if (intf.has_address && intf.primary.value != 0) {
-                EXPECT_NE(Rtr_Description_Interface_By_Address_Access(desc, intf.primary.value), nullptr)
-                    << intf.name;
+                EXPECT_NE(Rtr_Description_Interface_By_Address_Access(desc, intf.primary.value), nullptr) << intf.name;
             }
         }
 
@@ -394,8 +388,7 @@ TEST(RecordsBuild, SampleNetworks)
         /* The pre-parse state knows every interface, switch ports included (CDP names them). */
         const rtrrec::IntfPlan whole_plan = rtrrec::plan_interfaces(cfg);
         int whole = 0;
-        for (std::size_t i = 0; i < cfg.interfaces.size(); ++i)
-            whole += whole_plan.skip[i] ? 0 : 1;
+        for (std::size_t i = 0; i < cfg.interfaces.size(); ++i) whole += whole_plan.skip[i] ? 0 : 1;
         EXPECT_LE(prg_string_hash_table_count(state->intf_hptr), whole);
         Rtr_Preparser_State_Destroy(state);
         device_release(device);
@@ -407,16 +400,15 @@ TEST(RecordsBuild, SampleNetworks)
 
 /* Regression: "ip mtu" and "family inet mtu" were parsed but never reached the interface's IP
  * protocol MTU, so the model always showed the default. */
-TEST(RecordsBuild, IpMtuReachesTheProtocolMtu)
-{
+TEST(RecordsBuild, IpMtuReachesTheProtocolMtu) {
     const LiveBlocks before;
     struct Case {
         const char *name, *text, *intf;
     } cases[] = {
-        {"ios", "hostname m1\ninterface Serial0/0\n mtu 1600\n ip mtu 1400\n ip address 10.1.1.1 255.255.255.252\n",
-         "Serial0/0"},
-        {"junos", "set system host-name m2\nset interfaces ge-0/0/0 unit 0 family inet mtu 1480\n"
-                  "set interfaces ge-0/0/0 unit 0 family inet address 10.2.2.1/30\n",
+        {"ios", "hostname m1\ninterface Serial0/0\n mtu 1600\n ip mtu 1400\n ip address 10.1.1.1 255.255.255.252\n", "Serial0/0"},
+        {"junos",
+         "set system host-name m2\nset interfaces ge-0/0/0 unit 0 family inet mtu 1480\n"
+         "set interfaces ge-0/0/0 unit 0 family inet address 10.2.2.1/30\n",
          "ge-0/0/0"},
     };
     for (const Case &c : cases) {

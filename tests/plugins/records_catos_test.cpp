@@ -101,9 +101,10 @@ TEST(CatosParse, PortsAndTrunksInTheWordsOfTheSwitchModel) {
     ASSERT_NE(up, nullptr);
     std::vector<std::string> settings;
     for (const rtrcfg::Setting &s : up->settings) settings.push_back(s.key + " " + s.args);
-    EXPECT_EQ(settings, (std::vector<std::string>{"switchport mode trunk", "switchport trunk allowed vlan all",
-                                                  "switchport trunk allowed vlan add 1-1005",
-                                                  "switchport trunk allowed vlan remove 2-9", "switchport trunk native vlan 99"}));
+    EXPECT_EQ(settings,
+              (std::vector<std::string>{"switchport mode trunk", "switchport trunk allowed vlan all",
+                                        "switchport trunk allowed vlan add 1-1005", "switchport trunk allowed vlan remove 2-9",
+                                        "switchport trunk native vlan 99"}));
     EXPECT_EQ(up->name_speed_bps, 1e9);
     const rtrcfg::Interface *p1 = cfg.interface_by_name("2/1");
     ASSERT_NE(p1, nullptr);
@@ -282,7 +283,8 @@ TEST(CatosParse, BadStatementsAreReportedWithTheirLines) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
-        const std::string text = std::string("set system name s1\nset vlan 10 2/1\n") + c.line + "\nset interface sc0 1 10.0.0.2/24\n";
+        const std::string text =
+            std::string("set system name s1\nset vlan 10 2/1\n") + c.line + "\nset interface sc0 1 10.0.0.2/24\n";
         const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
         ASSERT_EQ(cfg.syntax, Syntax::catos);
         ASSERT_EQ(cfg.issues.size(), 1u);

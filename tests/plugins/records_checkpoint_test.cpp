@@ -6,8 +6,8 @@
 #include "records_build_fixture.h"
 
 #include "core/rtr_address.h"
-#include "run/rtr_description_lists.h"
 #include "routing/rtr_packet_filter.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_checkpoint.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_pix.h"
@@ -136,7 +136,8 @@ TEST_F(RecordsCheckpointTest, GatewayPropertiesRulesAndTranslations) {
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Log_Get(e4), 4);
     EXPECT_STREQ(e4->tunnel_name, "t-9");
     ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(e4), 1) << "1024-65535 is one 'gt 1023'";
-    EXPECT_EQ(Rtr_Port_Comparison_Operator_Get(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e4, 0)), RTRC_PORT_OP_GT);
+    EXPECT_EQ(Rtr_Port_Comparison_Operator_Get(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e4, 0)),
+              RTRC_PORT_OP_GT);
 
     // Translations: a static destination translation and a hide behind the gateway.
     ASSERT_NE(d->nat_ptr, nullptr);

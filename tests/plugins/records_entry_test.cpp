@@ -47,8 +47,7 @@ const char kJunos[] = "set system host-name j1\nset interfaces ge-0/0/0 unit 0 f
 
 class PluginEntry : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) / ("plugin_entry_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "sub");
@@ -59,7 +58,10 @@ protected:
         write("j1.conf", kJunos);
         write("notes.txt", "Remember to back up the routers on Friday.\nThanks.\n");
         write("empty.cfg", "");
-        write("image.bin", std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00", 12) + std::string(200, '\0'));
+        write("image.bin", std::string("\x7f"
+                                       "ELF\x02\x01\x01\x00\x00\x00\x00\x00",
+                                       12) +
+                               std::string(200, '\0'));
         plugin_ = Rtr_Plugin_Create();
         selection_.files = prg_list_create();
         plugin_->selection_ptr = &selection_;
@@ -69,8 +71,7 @@ protected:
         before_pools_ = prg_mem_pools_live_total();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         rtrrec::plugin_release(plugin_);
         prg_list_destroy(selection_.files, 1);
         Rtr_Plugin_Destroy(plugin_);
@@ -80,16 +81,12 @@ protected:
         fs::remove_all(dir_);
     }
 
-    void write(const char *name, const std::string &text)
-    {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-    }
+    void write(const char *name, const std::string &text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
 
     std::string path(const char *name) const { return (dir_ / name).string(); }
 
     /* Hands over a table of one row and frees the run's table at once, as the run does later. */
-    void hand_over_row(int32_t vendor, bool subfolders)
-    {
+    void hand_over_row(int32_t vendor, bool subfolders) {
         PrgT_List *table = prg_list_create();
         rtr_config_dir_table_add_entry(table, 0, vendor, dir_.c_str(), subfolders ? 1 : 0);
         rtrrec::plugin_dir_table(plugin_, table);
@@ -98,8 +95,7 @@ protected:
 
     /* Pre-parses and returns the keys and files of the states; releases the table and its states
      * as an import run does at the end of its file loop. */
-    std::map<std::string, std::string> preparse(PluginVendor vendor)
-    {
+    std::map<std::string, std::string> preparse(PluginVendor vendor) {
         int32_t cancel = 0;
         PrgT_String_Hash_Table *table = rtrrec::plugin_preparse(plugin_, vendor, &cancel);
         EXPECT_EQ(cancel, 0);
@@ -115,16 +111,13 @@ protected:
     }
 
     /* Skipped files of the summary by base name: the parser's reason, or -1 for a duplicate. */
-    std::map<std::string, int32_t> skipped(PluginVendor vendor) const
-    {
+    std::map<std::string, int32_t> skipped(PluginVendor vendor) const {
         std::map<std::string, int32_t> out;
         for (int32_t i = 0; i < prg_list_size(summary_->skipped_files); ++i) {
             auto *f = static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary_->skipped_files, i));
             const std::string name = fs::path(f->name).filename().string();
-            if (f->duplicate)
-                out[name] = -1;
-            else
-                out[name] = vendor == PluginVendor::cisco ? f->cisco_reason : f->juniper_reason;
+            if (f->duplicate) out[name] = -1;
+            else out[name] = vendor == PluginVendor::cisco ? f->cisco_reason : f->juniper_reason;
         }
         return out;
     }
@@ -141,8 +134,7 @@ protected:
 // A folder both plugins read: each takes the configurations in its own language; the other files
 // go to the summary with the parser's reason; of two files with one host name the second is a
 // duplicate; subfolders only when the row asks for them.
-TEST_F(PluginEntry, SharedFolderOwnLanguageOnly)
-{
+TEST_F(PluginEntry, SharedFolderOwnLanguageOnly) {
     hand_over_row(RTRC_DIR_VENDOR_BOTH, true);
     std::map<std::string, std::string> cisco = preparse(PluginVendor::cisco);
     ASSERT_EQ(cisco.size(), 3u);
@@ -151,8 +143,8 @@ TEST_F(PluginEntry, SharedFolderOwnLanguageOnly)
     EXPECT_EQ(cisco["r9"], path("bad.cfg"));
     std::map<std::string, int32_t> skips = skipped(PluginVendor::cisco);
     const std::string dup = cisco["r1"] == path("r1.cfg") ? "r1-copy.cfg" : "r1.cfg";
-    EXPECT_EQ(skips, (std::map<std::string, int32_t>{
-                         {dup, -1}, {"j1.conf", 4}, {"notes.txt", 4}, {"empty.cfg", 4}, {"image.bin", 2}}));
+    EXPECT_EQ(skips,
+              (std::map<std::string, int32_t>{{dup, -1}, {"j1.conf", 4}, {"notes.txt", 4}, {"empty.cfg", 4}, {"image.bin", 2}}));
 
     /* The table was consumed: without a new one the next pre-parse finds nothing. */
     EXPECT_TRUE(preparse(PluginVendor::cisco).empty());
@@ -177,21 +169,18 @@ TEST_F(PluginEntry, SharedFolderOwnLanguageOnly)
 
 // A folder of the plugin's own vendor: every configuration is taken, whatever its language; a row
 // of the other vendor is not read.
-TEST_F(PluginEntry, OwnFolderTakesAnyConfiguration)
-{
+TEST_F(PluginEntry, OwnFolderTakesAnyConfiguration) {
     hand_over_row(RTRC_DIR_VENDOR_JUNIPER, false);
     EXPECT_TRUE(preparse(PluginVendor::cisco).empty());
     hand_over_row(RTRC_DIR_VENDOR_JUNIPER, false);
     std::map<std::string, std::string> juniper = preparse(PluginVendor::juniper);
     std::set<std::string> keys;
-    for (const auto &[key, file] : juniper)
-        keys.insert(key);
+    for (const auto &[key, file] : juniper) keys.insert(key);
     EXPECT_EQ(keys, (std::set<std::string>{"j1", "r1", "r9"}));
 }
 
 // Explicit files replace the directory table and are consumed with it.
-TEST_F(PluginEntry, ExplicitFilesConsumed)
-{
+TEST_F(PluginEntry, ExplicitFilesConsumed) {
     hand_over_row(RTRC_DIR_VENDOR_CISCO, true);
     selection_.explicit_files = 1;
     prg_list_insert(selection_.files, prg_string_copy(path("j1.conf").c_str()), PRGC_LISTPOS_HEAD);
@@ -207,8 +196,7 @@ TEST_F(PluginEntry, ExplicitFilesConsumed)
 // Parse builds the device of the state's file and posts each malformed statement of the file once;
 // a state whose file is gone or is no configuration gives no device, and the plugin releases it
 // later (the run does not).
-TEST_F(PluginEntry, ParsePostsIssuesOnce)
-{
+TEST_F(PluginEntry, ParsePostsIssuesOnce) {
     const int64_t general_before = prg_mem_general_live_count();
     RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
     state->file_name = prg_string_copy(path("bad.cfg").c_str());
@@ -235,8 +223,7 @@ TEST_F(PluginEntry, ParsePostsIssuesOnce)
 
 // A file loop that ends early (a cancel) leaves files read ahead: a later pre-parse, of either
 // plugin, drops them, so that a file changed since is read anew and not taken from the old pool.
-TEST_F(PluginEntry, FilesReadAheadDoNotOutliveTheirLoop)
-{
+TEST_F(PluginEntry, FilesReadAheadDoNotOutliveTheirLoop) {
     hand_over_row(RTRC_DIR_VENDOR_JUNIPER, false);
     int32_t cancel = 0;
     PrgT_String_Hash_Table *left = rtrrec::plugin_preparse(plugin_, PluginVendor::juniper, &cancel);
@@ -260,16 +247,15 @@ TEST_F(PluginEntry, FilesReadAheadDoNotOutliveTheirLoop)
 // files in (the pre-parse order, reversed, some skipped and asked later), each parse gives the
 // device and the messages of reading that file alone, and the pre-parse gives the states and the
 // summary of reading the files one by one.
-TEST_F(PluginEntry, ParseAheadSameAsOneByOne)
-{
+TEST_F(PluginEntry, ParseAheadSameAsOneByOne) {
     for (int i = 0; i < 12; ++i)
         write(("r" + std::to_string(20 + i) + ".cfg").c_str(),
               "hostname r" + std::to_string(20 + i) + "\ninterface Ethernet0\n ip address 10.9." + std::to_string(i) +
                   ".1 255.255.255.0\n mtu " + std::to_string(i) + "\n!\nend\n");
     struct Outcome {
-        std::vector<std::string> states;   /* key=file, in the table's order */
-        std::vector<std::string> skipped;  /* the summary's passed-over files, in order */
-        std::vector<std::string> parsed;   /* per parse: host name and the messages it posted */
+        std::vector<std::string> states;  /* key=file, in the table's order */
+        std::vector<std::string> skipped; /* the summary's passed-over files, in order */
+        std::vector<std::string> parsed;  /* per parse: host name and the messages it posted */
         bool operator==(const Outcome &) const = default;
     };
     enum class Order { table, reversed, odd_first };
@@ -309,13 +295,11 @@ TEST_F(PluginEntry, ParseAheadSameAsOneByOne)
             Ets_Msg_Entries_Clear();
             RtrT_Device *device = rtrrec::plugin_parse(state);
             std::string text = device != nullptr ? Rtr_Device_Hostname_Get(device) : "(none)";
-            for (const std::string &m : message_entries())
-                text += "\n" + m;
+            for (const std::string &m : message_entries()) text += "\n" + m;
             by_state[state] = text;
             rtrrec::release_device(device);
         }
-        for (RtrT_Preparser_State *state : states)
-            out.parsed.push_back(by_state[state]);
+        for (RtrT_Preparser_State *state : states) out.parsed.push_back(by_state[state]);
         prg_string_hash_table_free_proc(table, Rtr_Preparser_State_Destroy_Void);
         unsetenv(rtrrec::kParseThreadsVariable);
         return out;

@@ -1,9 +1,9 @@
 // The file date a built device's description carries: the one the host gives for the file when
 // the date was not asked before, else the date asked when the file was read (a file the host had
 // no date for leaves the description's date unset).
-#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "support/pool_balance.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(DeviceFileDate, FromTheHostOrFromTheRead) {
-    const rtrcfg::DeviceConfig config = rtrcfg::parse_any("hostname r1\ninterface Ethernet0\n ip address 10.0.0.1 255.255.255.0\n");
+    const rtrcfg::DeviceConfig config =
+        rtrcfg::parse_any("hostname r1\ninterface Ethernet0\n ip address 10.0.0.1 255.255.255.0\n");
     const std::string missing = file.string() + ".gone";
     struct Case {
         const char *what;

@@ -44,8 +44,7 @@ const char *kSeeds[] = {
     "minimum-links 2; lacp { active; } }\n unit 10 { vlan-id 10; family inet { address 10.0.10.1/24; } } }\n}\n",
 };
 
-std::vector<std::string> seed_texts()
-{
+std::vector<std::string> seed_texts() {
     std::vector<std::string> seeds(std::begin(kSeeds), std::end(kSeeds));
     // The sample configurations add seeds when they are present; the built-in ones suffice.
     {
@@ -53,26 +52,41 @@ std::vector<std::string> seed_texts()
         std::error_code ec;
         if (fs::is_directory(dir, ec))
             for (const auto &entry : fs::recursive_directory_iterator(dir, ec)) {
-                if (!entry.is_regular_file() || entry.path().parent_path().filename() != "configs")
-                    continue;
+                if (!entry.is_regular_file() || entry.path().parent_path().filename() != "configs") continue;
                 std::string text, error;
-                if (read_config_file(entry.path().c_str(), kMaxConfigBytes, text, error))
-                    seeds.push_back(std::move(text));
-                if (seeds.size() >= 12)
-                    break;
+                if (read_config_file(entry.path().c_str(), kMaxConfigBytes, text, error)) seeds.push_back(std::move(text));
+                if (seeds.size() >= 12) break;
             }
     }
     return seeds;
 }
 
-std::string mutate(const std::string &seed, std::mt19937 &rng)
-{
+std::string mutate(const std::string &seed, std::mt19937 &rng) {
     std::string text = seed;
     auto pick = [&](std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
-    const char *tokens[] = {" unit 0", " ip address", " 999.1.1.1", "/33", " {", "}", ";", "\n", "interface ",
-                            " secondary", " vlan-id -4", " encapsulation dot1Q", ".0", "\0", "\xff", " shutdown",
-                            " pvc 1/", " frame-relay map ip 10.0.0.1 ", " frame-relay interface-dlci ", " channel-group 3 mode ",
-                            " 802.3ad ae", " lacp", " native"};
+    const char *tokens[] = {" unit 0",
+                            " ip address",
+                            " 999.1.1.1",
+                            "/33",
+                            " {",
+                            "}",
+                            ";",
+                            "\n",
+                            "interface ",
+                            " secondary",
+                            " vlan-id -4",
+                            " encapsulation dot1Q",
+                            ".0",
+                            "\0",
+                            "\xff",
+                            " shutdown",
+                            " pvc 1/",
+                            " frame-relay map ip 10.0.0.1 ",
+                            " frame-relay interface-dlci ",
+                            " channel-group 3 mode ",
+                            " 802.3ad ae",
+                            " lacp",
+                            " native"};
     const int edits = 1 + static_cast<int>(pick(8));
     for (int e = 0; e < edits && !text.empty(); ++e) {
         switch (pick(5)) {
@@ -100,8 +114,7 @@ std::string mutate(const std::string &seed, std::mt19937 &rng)
     return text;
 }
 
-void build_and_release(const std::string &text)
-{
+void build_and_release(const std::string &text) {
     DeviceConfig cfg = parse_any(text);
     RtrT_Device *device = rtrrec::build_device(cfg, "/fuzz/file.cfg");
     RtrT_Preparser_State *state = rtrrec::build_preparse_state(cfg, "/fuzz/file.cfg");
@@ -115,8 +128,7 @@ void build_and_release(const std::string &text)
 
 } // namespace
 
-TEST(RecordsFuzz, MutatedAndRandomText)
-{
+TEST(RecordsFuzz, MutatedAndRandomText) {
     const pool_balance_check balance;
     std::mt19937 rng(20240607);
     const std::vector<std::string> seeds = seed_texts();
@@ -127,8 +139,7 @@ TEST(RecordsFuzz, MutatedAndRandomText)
     }
     for (int round = 0; round < 200; ++round) {
         std::string noise(std::uniform_int_distribution<int>(0, 4000)(rng), '\0');
-        for (char &c : noise)
-            c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng));
+        for (char &c : noise) c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng));
         build_and_release(noise);
     }
     balance.check();

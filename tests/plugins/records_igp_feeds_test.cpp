@@ -440,8 +440,7 @@ TEST_F(IgpFeedsTest, EveryBgpFamilyBlockIsAFamilyWithItsOwnDampening) {
         const char *policy;
     } rows[] = {
         {1, nullptr, 15, 750, 2000, 60, nullptr}, /* a bare statement: the vendor's values */
-        {2, nullptr, 20, 800, 2500, 80, nullptr},
-        {1, "A", -1, -1, -1, -1, "DAMP"},
+        {2, nullptr, 20, 800, 2500, 80, nullptr}, {1, "A", -1, -1, -1, -1, "DAMP"},
         {1, "B", 10, 750, 2000, 40, nullptr}, /* a half-life alone: four of them at most */
         {1, "C", -1, -1, -1, -1, nullptr},
     };

@@ -73,8 +73,9 @@ TEST_F(IgpOptionsTest, IosOspfAndRipFiltersSummariesAndOffsets) {
 
     const std::vector<std::string> m = messages();
     ASSERT_EQ(m.size(), 4u);
-    const char *expected[] = {"line 11: auto-cost: unreadable OSPF process value", "line 12: maximum-paths: unreadable OSPF process value",
-                              "line 20: offset-list: unreadable RIP process value", "line 21: timers: unreadable RIP process value"};
+    const char *expected[] = {
+        "line 11: auto-cost: unreadable OSPF process value", "line 12: maximum-paths: unreadable OSPF process value",
+        "line 20: offset-list: unreadable RIP process value", "line 21: timers: unreadable RIP process value"};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NE(m[i].find("r1.cfg"), std::string::npos) << m[i];
         EXPECT_NE(m[i].find(expected[i]), std::string::npos) << m[i];

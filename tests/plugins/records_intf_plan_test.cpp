@@ -41,15 +41,15 @@ TEST(IntfPlan, ParentIsTheFirstInterfaceOfItsNameWithFewOrManyChildren) {
     for (int children : {0, 1, 3, 8, 9, 40}) {
         SCOPED_TRACE(children);
         DeviceConfig config;
-        config.interfaces.push_back(intf("Gi0/1.5", "Gi0/1"));     // named before its parent
+        config.interfaces.push_back(intf("Gi0/1.5", "Gi0/1")); // named before its parent
         config.interfaces.push_back(intf("Gi0/1"));
         config.interfaces.push_back(intf("Gi0/0"));
-        config.interfaces.push_back(intf("Gi0/1"));                // a second of the name: not the parent
-        config.interfaces.push_back(intf("gi0/0.7", "gi0/0"));     // names differ in case: no parent
-        config.interfaces.push_back(intf("Loop", "Loop"));         // its own parent: none
+        config.interfaces.push_back(intf("Gi0/1"));            // a second of the name: not the parent
+        config.interfaces.push_back(intf("gi0/0.7", "gi0/0")); // names differ in case: no parent
+        config.interfaces.push_back(intf("Loop", "Loop"));     // its own parent: none
         for (int c = 2; c < children; ++c)
-            config.interfaces.push_back(intf("Gi0/" + std::to_string(c % 2) + "." + std::to_string(100 + c),
-                                             "Gi0/" + std::to_string(c % 2)));
+            config.interfaces.push_back(
+                intf("Gi0/" + std::to_string(c % 2) + "." + std::to_string(100 + c), "Gi0/" + std::to_string(c % 2)));
         const rtrcfg::Interface missing = intf("Se0/9.1", "Se0/9"); // a parent never named
         config.interfaces.push_back(missing);
         const rtrrec::IntfPlan plan = rtrrec::plan_interfaces(config);
@@ -66,7 +66,7 @@ TEST(IntfPlan, UnitsFoldIntoTheirInterfaceOrLeaveAContainerWithoutRecord) {
         SCOPED_TRACE(extra_units);
         DeviceConfig config;
         config.interfaces.push_back(intf("ge-0/0/0"));
-        config.interfaces.push_back(intf("ge-0/0/0.0", "ge-0/0/0", 0));       // folds into ge-0/0/0
+        config.interfaces.push_back(intf("ge-0/0/0.0", "ge-0/0/0", 0)); // folds into ge-0/0/0
         config.interfaces.push_back(intf("lo0"));
         config.interfaces.push_back(intf("lo0.0", "lo0", 0, IntfKind::loopback)); // lo0 is a container
         config.interfaces.push_back(intf("irb"));
@@ -78,8 +78,7 @@ TEST(IntfPlan, UnitsFoldIntoTheirInterfaceOrLeaveAContainerWithoutRecord) {
         config.interfaces.push_back(intf("ge-0/0/1"));
         config.interfaces.push_back(intf("ge-0/0/1.0", "ge-0/0/1", 0));
         config.interfaces.back().vlan_id = 100; // a VLAN unit 0 stays a unit
-        for (int u = 1; u <= extra_units; ++u)
-            config.interfaces.push_back(intf("ge-0/0/1." + std::to_string(u), "ge-0/0/1", u));
+        for (int u = 1; u <= extra_units; ++u) config.interfaces.push_back(intf("ge-0/0/1." + std::to_string(u), "ge-0/0/1", u));
         const rtrrec::IntfPlan plan = rtrrec::plan_interfaces(config);
         EXPECT_EQ(plan.parent, first_of_name(config));
         std::vector<int32_t> folded(config.interfaces.size(), -1);

@@ -1,10 +1,10 @@
 // Aggregation (port channels, JunOS aeN) and layer-2 mappings (dot1Q / VLAN-tagged units,
 // frame-relay and ATM PVCs, the PVC mapping table) the stand-in plugins build from
 // configurations, inline and from the sample networks under ../shared/samples (read in place).
-#include "support/pool_balance.h"
-#include "support/shared_data.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "support/pool_balance.h"
+#include "support/shared_data.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,17 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_layer2.h"
 #include "ets_msg.h"
 #include "prg.h"
+#include "run/rtr_description_lists.h"
 
 using namespace rtrcfg;
 namespace fs = std::filesystem;
 
 namespace {
 
-uint32_t ip(const char *text)
-{
+uint32_t ip(const char *text) {
     uint32_t v = 0;
     EXPECT_TRUE(parse_ipv4(text, v)) << text;
     return v;
@@ -39,31 +38,27 @@ uint32_t ip(const char *text)
  * that every pooled and general block came back. */
 class Layer2Build : public PoolBalanceTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         rtrrec::release_device(device_);
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Set(nullptr);
         PoolBalanceTest::TearDown();
     }
 
-    RtrT_Router_Desc *build(const char *text)
-    {
+    RtrT_Router_Desc *build(const char *text) {
         cfg_ = parse_any(text);
         device_ = rtrrec::build_device(cfg_, nullptr);
         EXPECT_NE(device_, nullptr);
         return device_ != nullptr ? Rtr_Device_Router_Get(device_) : nullptr;
     }
 
-    RtrT_Interface *intf(const char *name)
-    {
+    RtrT_Interface *intf(const char *name) {
         RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(Rtr_Device_Router_Get(device_), name);
         EXPECT_NE(rec, nullptr) << name;
         return rec;
     }
 
-    const RtrT_Interface_Layer2_PVC_Mapping_Entry *pvc_entry(const char *router, const char *intf_name)
-    {
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *pvc_entry(const char *router, const char *intf_name) {
         PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access();
         return table ? Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, router, intf_name) : nullptr;
     }
@@ -72,8 +67,7 @@ protected:
     RtrT_Device *device_ = nullptr;
 };
 
-RtrT_Interface_Aggr_LACP *lacp_of(RtrT_Interface *rec)
-{
+RtrT_Interface_Aggr_LACP *lacp_of(RtrT_Interface *rec) {
     RtrT_Intf_Aggr_Eth_Params *ep = Rtr_Interface_EtherChannel_Eth_Parms_Access(Rtr_Interface_EtherChannel_Access(rec));
     return ep != nullptr && ep->protocol == 0 ? ep->lacp_ptr : nullptr;
 }
@@ -83,8 +77,7 @@ RtrT_Interface_Aggr_LACP *lacp_of(RtrT_Interface *rec)
 // IOS port channels: members name their channel (declared before or after them), carry the
 // negotiation protocol and mode of "channel-group N mode M", and end up in the channel's member
 // list; the channel is an Ethernet aggregate.
-TEST_F(Layer2Build, IosPortChannels)
-{
+TEST_F(Layer2Build, IosPortChannels) {
     RtrT_Router_Desc *desc = build("hostname sw1\n"
                                    "interface Port-channel1\n"
                                    " ip address 10.0.0.1 255.255.255.0\n"
@@ -142,8 +135,7 @@ TEST_F(Layer2Build, IosPortChannels)
 }
 
 // A member of a channel the file never configures stays unattached, with the library's message.
-TEST_F(Layer2Build, IosMemberOfMissingChannel)
-{
+TEST_F(Layer2Build, IosMemberOfMissingChannel) {
     const int32_t before = Ets_Msg_Entries_Count_Containing("belongs to Port-channel7 which has not been configured");
     build("hostname sw2\ninterface GigabitEthernet0/1\n channel-group 7 mode active\n!\nend\n");
     RtrT_Interface_EtherChannel *m = Rtr_Interface_EtherChannel_Access(intf("GigabitEthernet0/1"));
@@ -154,8 +146,7 @@ TEST_F(Layer2Build, IosMemberOfMissingChannel)
 }
 
 // dot1Q subinterfaces get a VLAN mapping (native when so marked); plain interfaces get none.
-TEST_F(Layer2Build, IosDot1QSubinterfaces)
-{
+TEST_F(Layer2Build, IosDot1QSubinterfaces) {
     build("hostname r1\n"
           "interface GigabitEthernet0/0\n no ip address\n!\n"
           "interface GigabitEthernet0/0.10\n encapsulation dot1Q 10\n ip address 10.10.0.1 255.255.255.0\n!\n"
@@ -180,8 +171,7 @@ TEST_F(Layer2Build, IosDot1QSubinterfaces)
 // Frame relay: "interface-dlci" PVCs (with a map class) on point-to-point subinterfaces and
 // "map ip" PVCs on a multipoint interface, with their entries in the PVC mapping table under the
 // name of the router's node.
-TEST_F(Layer2Build, IosFrameRelay)
-{
+TEST_F(Layer2Build, IosFrameRelay) {
     build("hostname hub.example\n"
           "interface Serial0/0\n encapsulation frame-relay\n no ip address\n!\n"
           "interface Serial0/0.100 point-to-point\n ip address 10.1.0.1 255.255.255.252\n"
@@ -242,8 +232,7 @@ TEST_F(Layer2Build, IosFrameRelay)
 // Frame-relay map classes: CIR, Bc and Be per direction (both when none is named) reach the
 // description; a PVC without a class of its own takes its interface's "frame-relay class", or
 // its parent interface's; an unreadable rate is reported.
-TEST_F(Layer2Build, IosFrameRelayMapClasses)
-{
+TEST_F(Layer2Build, IosFrameRelayMapClasses) {
     build("hostname hub\n"
           "map-class frame-relay GOLD\n frame-relay cir 256000\n frame-relay bc out 32000\n"
           " frame-relay be in 8000\n frame-relay mincir 64000\n!\n"
@@ -265,8 +254,7 @@ TEST_F(Layer2Build, IosFrameRelayMapClasses)
         auto *mc = static_cast<RtrT_Frame_Relay_Map_Class *>(prg_list_access(desc->fr_map_class_lptr, i));
         ASSERT_NE(mc, nullptr);
         EXPECT_STREQ(mc->name, classes[i].name);
-        for (int k = 0; k < 6; ++k)
-            EXPECT_EQ(mc->rates[k], classes[i].rates[k]) << k;
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(mc->rates[k], classes[i].rates[k]) << k;
     }
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf("Serial0/0.1"));
     ASSERT_NE(l2, nullptr);
@@ -292,8 +280,7 @@ TEST_F(Layer2Build, IosFrameRelayMapClasses)
 
 // ATM PVCs with their mapped address and traffic contract; statements inside the PVC block
 // ("encapsulation aal5snap") do not touch the interface.
-TEST_F(Layer2Build, IosAtmPvcs)
-{
+TEST_F(Layer2Build, IosAtmPvcs) {
     build("hostname cpe1\n"
           "interface ATM0/0\n no ip address\n!\n"
           "interface ATM0/0.1 point-to-point\n ip address 10.3.0.1 255.255.255.252\n"
@@ -331,8 +318,7 @@ TEST_F(Layer2Build, IosAtmPvcs)
 // still builds.
 // Routed VLAN interfaces carry the VLAN they route (IOS by name; JunOS irb/vlan units by the VLAN
 // whose "l3-interface" names them, else by unit), and a BVI its bridge group.
-TEST_F(Layer2Build, RoutedVlanAndBridgeGroupInterfaces)
-{
+TEST_F(Layer2Build, RoutedVlanAndBridgeGroupInterfaces) {
     struct Case {
         const char *text, *intf;
         int encapsulation, id; /* the VLAN or the bridge group */
@@ -353,15 +339,14 @@ TEST_F(Layer2Build, RoutedVlanAndBridgeGroupInterfaces)
         ASSERT_NE(l2, nullptr);
         EXPECT_EQ(Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2), c.encapsulation);
         EXPECT_EQ(c.encapsulation == RTRC_LAYER2_ENCAP_VLAN ? Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(l2)
-                                                             : Rtr_Interface_Layer2_Mappings_Bridge_Identifier_Get(l2),
+                                                            : Rtr_Interface_Layer2_Mappings_Bridge_Identifier_Get(l2),
                   c.id);
     }
 }
 
 // IOS IP services and policy routing on an interface: each statement and its "no" form, helper
 // addresses joined, a helper without an address reported; settings not given stay unset (-1).
-TEST_F(Layer2Build, IosIpServicesAndPolicyRouting)
-{
+TEST_F(Layer2Build, IosIpServicesAndPolicyRouting) {
     RtrT_Router_Desc *desc = build("hostname r\n"
                                    "route-map PBR permit 10\n"
                                    "interface GigabitEthernet0/0\n"
@@ -396,21 +381,21 @@ TEST_F(Layer2Build, IosIpServicesAndPolicyRouting)
 
 // A routing module's configuration (VLAN interfaces only, with loopbacks, tunnels and Null0) is
 // told apart from routers and switches; the marker it gets names it once.
-TEST_F(Layer2Build, RoutingModuleConfigurations)
-{
+TEST_F(Layer2Build, RoutingModuleConfigurations) {
     struct Case {
         const char *name, *text;
         bool module;
     } cases[] = {
-        {"module", "hostname m\ninterface Loopback0\n ip address 10.0.0.9 255.255.255.255\ninterface Null0\n"
-                   "interface Vlan10\n ip address 10.0.10.1 255.255.255.0\nend\n",
+        {"module",
+         "hostname m\ninterface Loopback0\n ip address 10.0.0.9 255.255.255.255\ninterface Null0\n"
+         "interface Vlan10\n ip address 10.0.10.1 255.255.255.0\nend\n",
          true},
-        {"router with a port", "hostname r\ninterface Vlan10\n ip address 10.0.10.1 255.255.255.0\n"
-                               "interface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\nend\n",
+        {"router with a port",
+         "hostname r\ninterface Vlan10\n ip address 10.0.10.1 255.255.255.0\n"
+         "interface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\nend\n",
          false},
         {"no VLAN interface", "hostname r\ninterface Loopback0\n ip address 10.0.0.9 255.255.255.255\nend\n", false},
-        {"JunOS", "system { host-name j; }\ninterfaces { vlan { unit 10 { family inet { address 10.0.10.1/24; } } } }\n",
-         false},
+        {"JunOS", "system { host-name j; }\ninterfaces { vlan { unit 10 { family inet { address 10.0.10.1/24; } } } }\n", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -425,12 +410,12 @@ TEST_F(Layer2Build, RoutingModuleConfigurations)
     const int32_t n = Rtr_Description_Num_Physical_Interfaces_Get(desc);
     int32_t markers = 0;
     for (int32_t i = 0; i < n; ++i)
-        if (std::string(Rtr_Interface_Name_Get(Rtr_Description_Physical_Interface_Access(desc, i))) == "Unassigned (VLAN)") ++markers;
+        if (std::string(Rtr_Interface_Name_Get(Rtr_Description_Physical_Interface_Access(desc, i))) == "Unassigned (VLAN)")
+            ++markers;
     EXPECT_EQ(markers, 1);
 }
 
-TEST(Layer2Parse, MalformedStatements)
-{
+TEST(Layer2Parse, MalformedStatements) {
     DeviceConfig cfg = parse_ios("hostname r1\n"
                                  "interface GigabitEthernet0/1\n channel-group 1 mode sideways\n!\n"
                                  "interface Serial0/0\n frame-relay map ip 10.0.0.300 100\n"
@@ -441,16 +426,18 @@ TEST(Layer2Parse, MalformedStatements)
     struct Case {
         const char *statement, *reason;
     } cases[] = {
-        {"channel-group", "bad channel mode"},   {"frame-relay map", "bad address"},
-        {"frame-relay map", "bad DLCI"},          {"frame-relay interface-dlci", "bad DLCI"},
-        {"pvc", "bad VPI/VCI"},                   {"vbr-nrt", "bad cell rate"},
+        {"channel-group", "bad channel mode"},
+        {"frame-relay map", "bad address"},
+        {"frame-relay map", "bad DLCI"},
+        {"frame-relay interface-dlci", "bad DLCI"},
+        {"pvc", "bad VPI/VCI"},
+        {"vbr-nrt", "bad cell rate"},
         {"protocol ip", "bad address"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.statement) + ": " + c.reason);
         bool found = false;
-        for (const Issue &issue : cfg.issues)
-            found = found || (issue.statement == c.statement && issue.reason == c.reason);
+        for (const Issue &issue : cfg.issues) found = found || (issue.statement == c.statement && issue.reason == c.reason);
         EXPECT_TRUE(found);
     }
     const Interface *gi = cfg.interface_by_name("GigabitEthernet0/1");
@@ -465,8 +452,7 @@ TEST(Layer2Parse, MalformedStatements)
 
 // JunOS aggregated Ethernet in both forms: members of aeN (ether-options and gigether-options),
 // the aggregate's minimum links and LACP mode on every member, VLAN-tagged units.
-TEST_F(Layer2Build, JunosAggregatedEthernet)
-{
+TEST_F(Layer2Build, JunosAggregatedEthernet) {
     static const char *const kTexts[] = {
         "system { host-name j1; }\n"
         "interfaces {\n"
@@ -520,8 +506,7 @@ TEST_F(Layer2Build, JunosAggregatedEthernet)
 
 // The junos-small-pairs sample: r1/r2 bundle two ports into ae0 (static, no LACP); ae1/ae2 put
 // one port into a VLAN-tagged aggregate whose units carry VLANs 100 and 101.
-TEST_F(Layer2Build, SampleJunosSmallPairs)
-{
+TEST_F(Layer2Build, SampleJunosSmallPairs) {
     SHARED_DATA_DIR(dir, "samples/junos-small-pairs/configs");
     struct Case {
         const char *file, *channel;
@@ -548,8 +533,7 @@ TEST_F(Layer2Build, SampleJunosSmallPairs)
             EXPECT_EQ(lacp->mode, 0) << "static bundle";
         }
         for (int unit = 0; unit < 2; ++unit) {
-            if (c.vlans[unit] < 0)
-                continue;
+            if (c.vlans[unit] < 0) continue;
             const std::string name = std::string(c.channel) + "." + std::to_string(unit);
             RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf(name.c_str()));
             ASSERT_NE(l2, nullptr) << name;

@@ -10,20 +10,19 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
-#include "prg.h"
 #include "plugins/records_build_fixture.h"
+#include "prg.h"
+#include "run/rtr_description_lists.h"
 
 namespace {
 
 class LegacyRecordsBuildTest : public RecordsBuildTest {};
 
-TEST_F(LegacyRecordsBuildTest, MalformedStatementsAreReportedWithTheirLines)
-{
+TEST_F(LegacyRecordsBuildTest, MalformedStatementsAreReportedWithTheirLines) {
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any("hostname r\n"
                                                        "ipx routing\n"
                                                        "ipx route AA1\n"
@@ -67,8 +66,7 @@ TEST_F(LegacyRecordsBuildTest, MalformedStatementsAreReportedWithTheirLines)
     }
 }
 
-TEST_F(LegacyRecordsBuildTest, IpxRecordsFromAbbreviatedStatements)
-{
+TEST_F(LegacyRecordsBuildTest, IpxRecordsFromAbbreviatedStatements) {
     RtrT_Router_Desc *d = make("hostname r\n"
                                "ipx routing 0000.0c00.0001\n"
                                "ipx maxim 20\n"
@@ -133,8 +131,7 @@ TEST_F(LegacyRecordsBuildTest, IpxRecordsFromAbbreviatedStatements)
     EXPECT_STREQ(s->label, "1001");
 }
 
-TEST_F(LegacyRecordsBuildTest, SapProcessStaticRoutesTimersAndInterfaceFilters)
-{
+TEST_F(LegacyRecordsBuildTest, SapProcessStaticRoutesTimersAndInterfaceFilters) {
     RtrT_Router_Desc *d = make("hostname r\n"
                                "ipx routing\n"
                                "ipx sap 4 FS1 AA1.0000.0c00.1111 451 2\n"
@@ -194,8 +191,7 @@ TEST_F(LegacyRecordsBuildTest, SapProcessStaticRoutesTimersAndInterfaceFilters)
     EXPECT_EQ(prg_list_size(Rtr_IPX_Interface_EIGRP_Holdtime_Get(e)), 1);
 }
 
-TEST_F(LegacyRecordsBuildTest, DlswPortListsNameTheirInterfacesAndPeers)
-{
+TEST_F(LegacyRecordsBuildTest, DlswPortListsNameTheirInterfacesAndPeers) {
     struct Case {
         const char *statement;
         std::vector<std::string> ports;
@@ -230,8 +226,7 @@ TEST_F(LegacyRecordsBuildTest, DlswPortListsNameTheirInterfacesAndPeers)
 
 // An RSRB peer at one of the device's own addresses, primary or secondary, is the local peer;
 // any other address, and a peer named by its interface, is a remote one.
-TEST_F(LegacyRecordsBuildTest, RsrbLocalPeerIsTheOneAtAnOwnAddress)
-{
+TEST_F(LegacyRecordsBuildTest, RsrbLocalPeerIsTheOneAtAnOwnAddress) {
     RtrT_Router_Desc *d = make("hostname r\n"
                                "interface Ethernet0\n ip address 10.0.0.1 255.255.255.0\n"
                                " ip address 10.0.1.1 255.255.255.0 secondary\n"
@@ -259,8 +254,7 @@ TEST_F(LegacyRecordsBuildTest, RsrbLocalPeerIsTheOneAtAnOwnAddress)
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(LegacyRecordsBuildTest, ConfigurationWithoutLegacyStatementsMakesNoRecords)
-{
+TEST_F(LegacyRecordsBuildTest, ConfigurationWithoutLegacyStatementsMakesNoRecords) {
     RtrT_Router_Desc *d = make("hostname r\ninterface Ethernet0\n ip address 10.0.0.1 255.255.255.0\n");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Rtr_Description_IPX_Instance_Access(d), nullptr);

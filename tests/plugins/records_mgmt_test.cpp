@@ -36,20 +36,17 @@
 namespace {
 
 template <typename T>
-T *at(PrgT_List *list, int32_t i)
-{
+T *at(PrgT_List *list, int32_t i) {
     return static_cast<T *>(prg_list_access(list, i));
 }
 
-std::string text_at(PrgT_List *list, int32_t i)
-{
+std::string text_at(PrgT_List *list, int32_t i) {
     const char *t = at<const char>(list, i);
     return t ? t : "";
 }
 
 /* The device's XML export as text. */
-std::string xml_export(RtrT_Device *dev)
-{
+std::string xml_export(RtrT_Device *dev) {
     xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
     xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "nodes");
     xmlDocSetRootElement(doc, root);
@@ -64,33 +61,26 @@ std::string xml_export(RtrT_Device *dev)
 
 class MgmtRecordsBuildTest : public PoolBalanceTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         rdv_default_values_init();
         Ets_Msg_Entries_Clear();
         PoolBalanceTest::SetUp();
     }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) rtrrec::release_device(d);
         PoolBalanceTest::TearDown();
     }
-    RtrT_Device *make(const std::string &text)
-    {
+    RtrT_Device *make(const std::string &text) {
         RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r1.cfg");
         EXPECT_NE(device, nullptr);
-        if (device != nullptr)
-            devices_.push_back(device);
+        if (device != nullptr) devices_.push_back(device);
         return device;
     }
-    static std::string all_messages()
-    {
+    static std::string all_messages() {
         std::string out;
         for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
             const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
-            for (int32_t l = 0; l < e->line_count; ++l)
-                out += std::string(e->lines[l]) + "\n";
+            for (int32_t l = 0; l < e->line_count; ++l) out += std::string(e->lines[l]) + "\n";
         }
         return out;
     }
@@ -99,8 +89,7 @@ private:
     std::vector<RtrT_Device *> devices_;
 };
 
-TEST_F(MgmtRecordsBuildTest, IosTimestampsLoggingLinesAndDns)
-{
+TEST_F(MgmtRecordsBuildTest, IosTimestampsLoggingLinesAndDns) {
     RtrT_Device *dev = make("hostname r1\n"
                             "service timestamps debug uptime\n"
                             "service timestamps log datetime msec localtime show-timezone\n"
@@ -187,8 +176,7 @@ TEST_F(MgmtRecordsBuildTest, IosTimestampsLoggingLinesAndDns)
 }
 
 // The device's XML export names it under its domain and its domain list.
-TEST_F(MgmtRecordsBuildTest, DomainNamesReachTheXmlExport)
-{
+TEST_F(MgmtRecordsBuildTest, DomainNamesReachTheXmlExport) {
     RtrT_Device *dev = make("hostname r1\nip domain-name example.net\nip domain-list corp.example.net\n");
     ASSERT_NE(dev, nullptr);
     const std::string xml = xml_export(dev);
@@ -196,8 +184,7 @@ TEST_F(MgmtRecordsBuildTest, DomainNamesReachTheXmlExport)
     EXPECT_NE(xml.find("r1.corp.example.net"), std::string::npos) << xml;
 }
 
-TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers)
-{
+TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers) {
     RtrT_Device *dev = make("hostname r1\n"
                             "aaa new-model\n"
                             "aaa authentication login default group tacacs+ local\n"
@@ -312,8 +299,7 @@ TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers)
     EXPECT_STREQ(en->encrypted_password, "$1$efgh$Hash2");
 }
 
-TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms)
-{
+TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms) {
     const std::string braces = "system {\n host-name j1;\n domain-name example.org;\n"
                                " domain-search [ a.example.org b.example.org ];\n"
                                " name-server {\n  10.0.0.53;\n }\n"
@@ -402,8 +388,7 @@ TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms)
     }
 }
 
-TEST_F(MgmtRecordsBuildTest, UnreadableStatementsReportedWithoutSecrets)
-{
+TEST_F(MgmtRecordsBuildTest, UnreadableStatementsReportedWithoutSecrets) {
     RtrT_Device *dev = make("hostname r1\n"
                             "line vty x\n"
                             "logging trap loud\n"
@@ -413,20 +398,18 @@ TEST_F(MgmtRecordsBuildTest, UnreadableStatementsReportedWithoutSecrets)
                             "service timestamps log sometimes\n");
     ASSERT_NE(dev, nullptr);
     const std::string msgs = all_messages();
-    for (const char *key : {"line vty", "logging trap", "snmp-server host", "username", "radius-server key",
-                            "service timestamps"})
+    for (const char *key :
+         {"line vty", "logging trap", "snmp-server host", "username", "radius-server key", "service timestamps"})
         EXPECT_NE(msgs.find(key), std::string::npos) << key << " in\n" << msgs;
     EXPECT_NE(msgs.find("r1.cfg"), std::string::npos);
     EXPECT_EQ(msgs.find("T0pS3cret"), std::string::npos);
     EXPECT_EQ(msgs.find("bob"), std::string::npos);
 }
 
-
 // IOS Kerberos statements fill the Kerberos records; the private DES key lands in its cell only
 // when the device has Kerberos settings; malformed statements are reported by their keywords
 // without the keytab or key.
-TEST_F(MgmtRecordsBuildTest, IosKerberosStatements)
-{
+TEST_F(MgmtRecordsBuildTest, IosKerberosStatements) {
     RtrT_Device *dev = make("hostname r1\n"
                             "kerberos local-realm EXAMPLE.NET\n"
                             "kerberos server EXAMPLE.NET 10.6.6.6\n"
@@ -485,8 +468,7 @@ TEST_F(MgmtRecordsBuildTest, IosKerberosStatements)
 
 // SNMP views from IOS and JunOS; SNMPv3 groups and users have no record and their passwords
 // appear nowhere.
-TEST_F(MgmtRecordsBuildTest, SnmpViewsAndV3Statements)
-{
+TEST_F(MgmtRecordsBuildTest, SnmpViewsAndV3Statements) {
     RtrT_Device *ios = make("hostname r1\n"
                             "snmp-server view EDGE iso included\n"
                             "snmp-server view EDGE internet.6.3.15 excluded\n"
@@ -512,8 +494,7 @@ TEST_F(MgmtRecordsBuildTest, SnmpViewsAndV3Statements)
     EXPECT_STREQ(at<RtrT_Edm_Snmp_Server_Community>(srv->communities, 0)->view_name, "EDGE");
     const std::string msgs = all_messages();
     EXPECT_NE(msgs.find("snmp-server view"), std::string::npos) << msgs;
-    for (const char *secret : {"AuthPassw0rd", "PrivPassw0rd"})
-        EXPECT_EQ(msgs.find(secret), std::string::npos) << secret;
+    for (const char *secret : {"AuthPassw0rd", "PrivPassw0rd"}) EXPECT_EQ(msgs.find(secret), std::string::npos) << secret;
 
     for (const std::string &text : {std::string("system { host-name j1; }\nsnmp {\n view ALL {\n  oid .1 include;\n"
                                                 "  oid .1.3.6.1.6 exclude;\n }\n}\n"),
@@ -532,8 +513,7 @@ TEST_F(MgmtRecordsBuildTest, SnmpViewsAndV3Statements)
 
 // aaa settings that are no method lists: accounting options fill the general AAA information,
 // prompts and modes make no list and no message.
-TEST_F(MgmtRecordsBuildTest, AaaSettingsAreNoMethodLists)
-{
+TEST_F(MgmtRecordsBuildTest, AaaSettingsAreNoMethodLists) {
     RtrT_Device *dev = make("hostname r1\n"
                             "aaa new-model\n"
                             "aaa authentication login privilege-mode\n"
@@ -568,8 +548,7 @@ TEST_F(MgmtRecordsBuildTest, AaaSettingsAreNoMethodLists)
 // JunOS syslog destinations: hosts, files, users and the console give the severities of the
 // syslog servers, the local buffer, the terminals and the console; a facility override becomes
 // the syslog facility.
-TEST_F(MgmtRecordsBuildTest, JunosSyslogFilesUsersAndConsole)
-{
+TEST_F(MgmtRecordsBuildTest, JunosSyslogFilesUsersAndConsole) {
     const std::string braces = "system {\n host-name j1;\n syslog {\n"
                                "  user * {\n   any emergency;\n  }\n"
                                "  host 10.7.7.7 {\n   any notice;\n   facility-override local7;\n  }\n"
@@ -603,11 +582,9 @@ TEST_F(MgmtRecordsBuildTest, JunosSyslogFilesUsersAndConsole)
     EXPECT_EQ(all_messages(), "");
 }
 
-
 // The sample campus: every router's XML export carries its host name under the configured
 // "ip domain name", and "aaa new-model" (on as2border1 only) enables the AAA information.
-TEST_F(MgmtRecordsBuildTest, ExampleCampusDomainInXmlExportAndAaaStatus)
-{
+TEST_F(MgmtRecordsBuildTest, ExampleCampusDomainInXmlExportAndAaaStatus) {
     SHARED_DATA_DIR(dir, "samples/example-campus/configs");
     int32_t routers = 0;
     for (const char *name : {"as1core1", "as2border1", "as3core1"}) {
@@ -630,11 +607,9 @@ TEST_F(MgmtRecordsBuildTest, ExampleCampusDomainInXmlExportAndAaaStatus)
     EXPECT_EQ(routers, 3);
 }
 
-
 // "ppp authentication|authorization|accounting" under interfaces fill the AAA interface table:
 // one entry per interface, one method configuration per statement.
-TEST_F(MgmtRecordsBuildTest, InterfacePppMethodListsFillTheAaaInterfaceTable)
-{
+TEST_F(MgmtRecordsBuildTest, InterfacePppMethodListsFillTheAaaInterfaceTable) {
     RtrT_Device *dev = make("hostname r1\n"
                             "aaa new-model\n"
                             "interface Serial0/0\n"
@@ -671,11 +646,9 @@ TEST_F(MgmtRecordsBuildTest, InterfacePppMethodListsFillTheAaaInterfaceTable)
     EXPECT_NE(msgs.find("ppp authentication"), std::string::npos) << "no protocol given: " << msgs;
 }
 
-
 // Scalar SNMP, RADIUS and TACACS+ settings, the servers' source interfaces and the standard
 // access lists that restrict communities, which become the SNMP access lists.
-TEST_F(MgmtRecordsBuildTest, ServerSettingsAndSnmpAccessLists)
-{
+TEST_F(MgmtRecordsBuildTest, ServerSettingsAndSnmpAccessLists) {
     RtrT_Device *dev = make("hostname r1\n"
                             "access-list 10 permit 10.50.0.0 0.0.0.255\n"
                             "access-list 10 deny any\n"
@@ -735,11 +708,9 @@ TEST_F(MgmtRecordsBuildTest, ServerSettingsAndSnmpAccessLists)
     EXPECT_NE(all_messages().find("snmp-server queue-length"), std::string::npos);
 }
 
-
 // "aaa dnis map" statements fill the DNIS-to-server-group mapping and the "aaa preauth" block
 // the pre-authentication record; the pre-authentication password stays in its cell.
-TEST_F(MgmtRecordsBuildTest, AaaDnisMappingAndPreauthentication)
-{
+TEST_F(MgmtRecordsBuildTest, AaaDnisMappingAndPreauthentication) {
     RtrT_Device *dev = make("hostname r1\n"
                             "aaa new-model\n"
                             "aaa dnis map enable\n"
@@ -790,8 +761,7 @@ TEST_F(MgmtRecordsBuildTest, AaaDnisMappingAndPreauthentication)
  * its own) and speaks its own forms: hosts behind an interface name, server groups by protocol,
  * method lists per console access, users with privilege after the password, remote access by
  * network. */
-TEST_F(MgmtRecordsBuildTest, FirewallFormsFillTheRouterHalf)
-{
+TEST_F(MgmtRecordsBuildTest, FirewallFormsFillTheRouterHalf) {
     RtrT_Device *dev = make("ASA Version 9.8(4)\n"
                             "hostname fw1\n"
                             "interface GigabitEthernet0/1\n nameif inside\n security-level 100\n"
@@ -905,8 +875,7 @@ TEST_F(MgmtRecordsBuildTest, FirewallFormsFillTheRouterHalf)
 
 /* The same words on a router keep their IOS meaning: "ssh" and "aaa-server" are no router
  * statements, and "logging host NAME" names a host. */
-TEST_F(MgmtRecordsBuildTest, FirewallFormsStayOnFirewalls)
-{
+TEST_F(MgmtRecordsBuildTest, FirewallFormsStayOnFirewalls) {
     RtrT_Device *dev = make("hostname r1\n"
                             "logging host loghost\n"
                             "aaa-server TAC protocol tacacs+\n"
@@ -927,8 +896,7 @@ TEST_F(MgmtRecordsBuildTest, FirewallFormsStayOnFirewalls)
 // A JunOS user's uid and a login class of the file's own have no place in the model: reported
 // with their line (the class's definition too); the user is kept, with the privilege level of
 // a class the model knows.
-TEST_F(MgmtRecordsBuildTest, JunosUidAndOwnLoginClassesAreReported)
-{
+TEST_F(MgmtRecordsBuildTest, JunosUidAndOwnLoginClassesAreReported) {
     RtrT_Device *dev = make("set system host-name j1\n"
                             "set system login class NOC permissions [ view view-configuration ]\n"
                             "set system login class NOC idle-timeout 30\n"
@@ -941,8 +909,8 @@ TEST_F(MgmtRecordsBuildTest, JunosUidAndOwnLoginClassesAreReported)
     EXPECT_EQ(at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0)->privilege_level, 1);
     EXPECT_STREQ(at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 1)->username, "bob");
     const std::string m = all_messages();
-    for (const char *said : {"line 2: system login class NOC: login class not read",
-                             "line 4: system login user alice: uid not read",
-                             "line 5: system login user bob: login class of the file's own not read"})
+    for (const char *said :
+         {"line 2: system login class NOC: login class not read", "line 4: system login user alice: uid not read",
+          "line 5: system login user bob: login class of the file's own not read"})
         EXPECT_NE(m.find(said), std::string::npos) << said << "\n" << m;
 }

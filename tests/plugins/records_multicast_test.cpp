@@ -36,7 +36,9 @@ protected:
         return Rtr_Description_Interface_By_Name_Access(Rtr_Device_Router_Get(device_), name);
     }
     template <typename T>
-    static T *at(PrgT_List *list, int32_t i) { return static_cast<T *>(prg_list_access(list, i)); }
+    static T *at(PrgT_List *list, int32_t i) {
+        return static_cast<T *>(prg_list_access(list, i));
+    }
     static std::string str(const char *s) { return s ? s : "<null>"; }
 
     rtrcfg::DeviceConfig config_;
@@ -45,37 +47,36 @@ protected:
 };
 
 TEST_F(McPluginTest, IosDeviceStatements) {
-    RtrT_Router_Desc *d = build(
-        "hostname r1\n"
-        "ip multicast-routing distributed\n"
-        "ip multicast multipath\n"
-        "ip multicast route-limit 5000 4000\n"
-        "ip multicast rpf interval 20 route-map RPF\n"
-        "ip multicast rpf backoff 100 1000 disable\n"
-        "ip mroute 10.1.0.0 255.255.0.0 10.0.0.1\n"
-        "ip mroute 10.2.0.0 255.255.0.0 ospf 7 route-map M Serial0 90\n"
-        "ip mroute 10.1.0.0 255.255.0.0 10.0.0.9\n"
-        "ip dvmrp route-limit 9000\n"
-        "ip pim rp-address 1.1.1.1 10 override\n"
-        "ip pim rp-address 2.2.2.2\n"
-        "ip pim send-rp-announce Loopback 0 scope 10 group-list 11 interval 40 bidir\n"
-        "ip pim send-rp-discovery scope 12\n"
-        "ip pim rp-announce-filter rp-list 12 group-list 13\n"
-        "ip pim bsr-candidate Loopback0 30 9\n"
-        "ip pim rp-candidate Loopback0 group-list 14 priority 3\n"
-        "ip pim accept-rp auto-rp 15\n"
-        "ip pim spt-threshold infinity group-list 16\n"
-        "ip pim spt-threshold 0\n"
-        "ip pim ssm range 17\n"
-        "ip pim register-rate-limit 3\n"
-        "ip pim accept-register route-map AR\n"
-        "ip pim bidir-enable\n"
-        "ip msdp peer 3.3.3.3 connect-source Loopback0 remote-as 65001\n"
-        "ip msdp sa-filter out 3.3.3.3 list 18 rp-route-map RM\n"
-        "ip msdp filter-sa-request 3.3.3.3 list 19\n"
-        "ip msdp redistribute asn 20\n"
-        "ip msdp default-peer 4.4.4.4\n"
-        "ip msdp cache-sa-state\n");
+    RtrT_Router_Desc *d = build("hostname r1\n"
+                                "ip multicast-routing distributed\n"
+                                "ip multicast multipath\n"
+                                "ip multicast route-limit 5000 4000\n"
+                                "ip multicast rpf interval 20 route-map RPF\n"
+                                "ip multicast rpf backoff 100 1000 disable\n"
+                                "ip mroute 10.1.0.0 255.255.0.0 10.0.0.1\n"
+                                "ip mroute 10.2.0.0 255.255.0.0 ospf 7 route-map M Serial0 90\n"
+                                "ip mroute 10.1.0.0 255.255.0.0 10.0.0.9\n"
+                                "ip dvmrp route-limit 9000\n"
+                                "ip pim rp-address 1.1.1.1 10 override\n"
+                                "ip pim rp-address 2.2.2.2\n"
+                                "ip pim send-rp-announce Loopback 0 scope 10 group-list 11 interval 40 bidir\n"
+                                "ip pim send-rp-discovery scope 12\n"
+                                "ip pim rp-announce-filter rp-list 12 group-list 13\n"
+                                "ip pim bsr-candidate Loopback0 30 9\n"
+                                "ip pim rp-candidate Loopback0 group-list 14 priority 3\n"
+                                "ip pim accept-rp auto-rp 15\n"
+                                "ip pim spt-threshold infinity group-list 16\n"
+                                "ip pim spt-threshold 0\n"
+                                "ip pim ssm range 17\n"
+                                "ip pim register-rate-limit 3\n"
+                                "ip pim accept-register route-map AR\n"
+                                "ip pim bidir-enable\n"
+                                "ip msdp peer 3.3.3.3 connect-source Loopback0 remote-as 65001\n"
+                                "ip msdp sa-filter out 3.3.3.3 list 18 rp-route-map RM\n"
+                                "ip msdp filter-sa-request 3.3.3.3 list 19\n"
+                                "ip msdp redistribute asn 20\n"
+                                "ip msdp default-peer 4.4.4.4\n"
+                                "ip msdp cache-sa-state\n");
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(config_.issues.empty());
     RtrT_MC *mc = Rtr_Description_MC_Access(d);
@@ -145,35 +146,34 @@ TEST_F(McPluginTest, IosDeviceStatements) {
 }
 
 TEST_F(McPluginTest, IosInterfaceStatementsAndIssues) {
-    RtrT_Router_Desc *d = build(
-        "hostname r1\n"
-        "interface GigabitEthernet0/0\n"
-        " ip address 10.0.0.1 255.255.255.0\n"
-        " ip pim sparse-dense-mode\n"
-        " ip pim dr-priority 5\n"
-        " ip pim query-interval 500 msec\n"
-        " ip igmp version 3\n"
-        " ip igmp join-group 239.1.1.1 source 10.9.9.9\n"
-        " ip igmp join-group 239.1.1.1 source 10.9.9.8\n"
-        " ip igmp static-group *\n"
-        " ip igmp query-interval 30\n"
-        " ip multicast ttl-threshold 15\n"
-        " ip multicast boundary 30\n"
-        " ip multicast rate-limit in source-list 9 0\n"
-        " ip cgmp proxy\n"
-        " ip dvmrp metric 1 list 5 ospf 1\n"
-        " ip dvmrp accept-filter 6 100 neighbor-list 7\n"
-        "interface GigabitEthernet0/1\n"
-        " ip address 10.0.1.1 255.255.255.0\n"
-        " ip pim dr-priority lots\n"
-        " ip igmp join-group 300.1.1.1\n"
-        "interface GigabitEthernet0/2\n"
-        " ip address 10.0.2.1 255.255.255.0\n"
-        "interface GigabitEthernet0/3\n"
-        " ip address 10.0.3.1 255.255.255.0\n"
-        " ip pim dense-mode\n"
-        " ip multicast rate-limit out video 256\n"
-        " ip multicast rate-limit in\n");
+    RtrT_Router_Desc *d = build("hostname r1\n"
+                                "interface GigabitEthernet0/0\n"
+                                " ip address 10.0.0.1 255.255.255.0\n"
+                                " ip pim sparse-dense-mode\n"
+                                " ip pim dr-priority 5\n"
+                                " ip pim query-interval 500 msec\n"
+                                " ip igmp version 3\n"
+                                " ip igmp join-group 239.1.1.1 source 10.9.9.9\n"
+                                " ip igmp join-group 239.1.1.1 source 10.9.9.8\n"
+                                " ip igmp static-group *\n"
+                                " ip igmp query-interval 30\n"
+                                " ip multicast ttl-threshold 15\n"
+                                " ip multicast boundary 30\n"
+                                " ip multicast rate-limit in source-list 9 0\n"
+                                " ip cgmp proxy\n"
+                                " ip dvmrp metric 1 list 5 ospf 1\n"
+                                " ip dvmrp accept-filter 6 100 neighbor-list 7\n"
+                                "interface GigabitEthernet0/1\n"
+                                " ip address 10.0.1.1 255.255.255.0\n"
+                                " ip pim dr-priority lots\n"
+                                " ip igmp join-group 300.1.1.1\n"
+                                "interface GigabitEthernet0/2\n"
+                                " ip address 10.0.2.1 255.255.255.0\n"
+                                "interface GigabitEthernet0/3\n"
+                                " ip address 10.0.3.1 255.255.255.0\n"
+                                " ip pim dense-mode\n"
+                                " ip multicast rate-limit out video 256\n"
+                                " ip multicast rate-limit in\n");
     ASSERT_NE(d, nullptr);
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/0"));
     ASSERT_NE(mc, nullptr);
@@ -233,24 +233,23 @@ TEST_F(McPluginTest, JunosBracesAndSetForms) {
         "  msdp { peer 10.8.8.8 { local-address 10.0.0.1; } group G { mode mesh-group; peer 10.7.7.7; } }\n"
         "  dvmrp { interface ge-0/0/2.0 { metric 5; } }\n"
         "}\n";
-    const char *set_form =
-        "set system host-name j1\n"
-        "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
-        "set interfaces ge-0/0/1 unit 0 family inet address 10.0.1.1/24\n"
-        "set interfaces ge-0/0/2 unit 0 family inet address 10.0.2.1/24\n"
-        "set protocols pim rp static address 10.9.9.9 group-ranges 239.0.0.0/8\n"
-        "set protocols pim rp static address 10.9.9.9 group-ranges 238.0.0.0/8\n"
-        "set protocols pim rp auto-rp discovery\n"
-        "set protocols pim interface all mode sparse\n"
-        "set protocols pim interface ge-0/0/1.0 mode dense\n"
-        "set protocols pim interface ge-0/0/1.0 priority 7\n"
-        "set protocols igmp query-interval 90\n"
-        "set protocols igmp interface ge-0/0/0.0 version 3\n"
-        "set protocols igmp interface ge-0/0/0.0 static group 232.1.1.1 source 10.1.1.1\n"
-        "set protocols msdp peer 10.8.8.8 local-address 10.0.0.1\n"
-        "set protocols msdp group G peer 10.7.7.7\n"
-        "set protocols msdp group G mode mesh-group\n"
-        "set protocols dvmrp interface ge-0/0/2.0 metric 5\n";
+    const char *set_form = "set system host-name j1\n"
+                           "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
+                           "set interfaces ge-0/0/1 unit 0 family inet address 10.0.1.1/24\n"
+                           "set interfaces ge-0/0/2 unit 0 family inet address 10.0.2.1/24\n"
+                           "set protocols pim rp static address 10.9.9.9 group-ranges 239.0.0.0/8\n"
+                           "set protocols pim rp static address 10.9.9.9 group-ranges 238.0.0.0/8\n"
+                           "set protocols pim rp auto-rp discovery\n"
+                           "set protocols pim interface all mode sparse\n"
+                           "set protocols pim interface ge-0/0/1.0 mode dense\n"
+                           "set protocols pim interface ge-0/0/1.0 priority 7\n"
+                           "set protocols igmp query-interval 90\n"
+                           "set protocols igmp interface ge-0/0/0.0 version 3\n"
+                           "set protocols igmp interface ge-0/0/0.0 static group 232.1.1.1 source 10.1.1.1\n"
+                           "set protocols msdp peer 10.8.8.8 local-address 10.0.0.1\n"
+                           "set protocols msdp group G peer 10.7.7.7\n"
+                           "set protocols msdp group G mode mesh-group\n"
+                           "set protocols dvmrp interface ge-0/0/2.0 metric 5\n";
     for (const char *text : {braces, set_form}) {
         SCOPED_TRACE(text == braces ? "braces" : "set");
         rtrrec::release_device(device_);
@@ -282,17 +281,16 @@ TEST_F(McPluginTest, JunosBracesAndSetForms) {
 
 // Keywords after "ip pim", "ip igmp", "ip msdp" may be shortened as far as IOS accepts.
 TEST_F(McPluginTest, IosAbbreviatedKeywords) {
-    RtrT_Router_Desc *d = build(
-        "hostname r1\n"
-        "ip pim rp-addr 1.1.1.1\n"
-        "ip pim spt inf\n"
-        "ip msdp peer 2.2.2.2 remote 65000\n"
-        "ip msdp cache\n"
-        "interface Gi0/0\n"
-        " ip address 10.0.0.1 255.255.255.0\n"
-        " ip pim sparse\n"
-        " ip igmp ver 1\n"
-        " ip multicast ttl 9\n");
+    RtrT_Router_Desc *d = build("hostname r1\n"
+                                "ip pim rp-addr 1.1.1.1\n"
+                                "ip pim spt inf\n"
+                                "ip msdp peer 2.2.2.2 remote 65000\n"
+                                "ip msdp cache\n"
+                                "interface Gi0/0\n"
+                                " ip address 10.0.0.1 255.255.255.0\n"
+                                " ip pim sparse\n"
+                                " ip igmp ver 1\n"
+                                " ip multicast ttl 9\n");
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(config_.issues.empty());
     RtrT_MC *mc = Rtr_Description_MC_Access(d);

@@ -17,10 +17,10 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_srp.h"
 #include "prg.h"
-#include "support/pool_balance.h"
-#include "support/shared_data.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"
+#include "support/pool_balance.h"
+#include "support/shared_data.h"
 
 using namespace rtrcfg;
 namespace fs = std::filesystem;
@@ -33,13 +33,11 @@ struct Built {
     RtrT_Router_Desc *desc = nullptr;
     pool_balance_check balance;
 
-    explicit Built(const std::string &text) : config(parse_any(text))
-    {
+    explicit Built(const std::string &text) : config(parse_any(text)) {
         device = rtrrec::build_device(config, nullptr);
         desc = device ? Rtr_Device_Router_Get(device) : nullptr;
     }
-    ~Built()
-    {
+    ~Built() {
         rtrrec::release_device(device);
         balance.check();
     }
@@ -47,19 +45,16 @@ struct Built {
 };
 
 template <typename T>
-T *nth(const PrgT_List *list, int32_t i)
-{
+T *nth(const PrgT_List *list, int32_t i) {
     return static_cast<T *>(prg_list_access(list, i));
 }
 
-std::string text_at(const PrgT_List *list, int32_t i)
-{
+std::string text_at(const PrgT_List *list, int32_t i) {
     const char *t = nth<const char>(list, i);
     return t ? t : "<none>";
 }
 
-std::string fixture(const fs::path &configs, const char *name)
-{
+std::string fixture(const fs::path &configs, const char *name) {
     std::ifstream in(configs / name);
     std::ostringstream out;
     out << in.rdbuf();
@@ -91,8 +86,7 @@ const char kIosEdge[] = "hostname edge\n"
                         "ip nat translation max-entries vrf BLUE 50\n"
                         "ip nat translation max-entries host 10.0.0.9 5\n";
 
-TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords)
-{
+TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords) {
     Built b(kIosEdge);
     ASSERT_NE(b.desc, nullptr);
     EXPECT_TRUE(b.config.issues.empty()) << b.config.issues.front().statement << ": " << b.config.issues.front().reason;
@@ -182,8 +176,7 @@ TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords)
     EXPECT_STREQ(nth<RtrT_IPSec_Map>(sa->maps, 1)->dyn_map_set_name, "DYN");
 }
 
-TEST(NatIpsecRecords, MalformedStatementsAreReportedWithoutTheirKeys)
-{
+TEST(NatIpsecRecords, MalformedStatementsAreReportedWithoutTheirKeys) {
     Built b("hostname bad\n"
             "crypto isakmp key 0 hidden-key-text address not-an-address\n"
             "crypto keyring KR\n pre-shared-key address 192.0.2.9 key\n"
@@ -199,16 +192,15 @@ TEST(NatIpsecRecords, MalformedStatementsAreReportedWithoutTheirKeys)
         EXPECT_EQ(issue.reason.find("hidden-key-text"), std::string::npos);
         reasons.insert(issue.reason);
     }
-    for (const char *r : {"bad peer address", "missing key", "bad policy priority", "bad netmask",
-                          "expected pool or interface", "bad timeout", "expected inside, outside or enable"})
+    for (const char *r : {"bad peer address", "missing key", "bad policy priority", "bad netmask", "expected pool or interface",
+                          "bad timeout", "expected inside, outside or enable"})
         EXPECT_TRUE(reasons.count(r)) << r;
     EXPECT_EQ(b.desc->ipsec_ptr, nullptr) << "nothing readable was configured";
 }
 
 /* The interface's NAT side, crypto map and protecting profile: the first statement of each kind
  * counts, and the words compare as written. */
-TEST(NatIpsecRecords, InterfaceStatementsFirstOfEachKind)
-{
+TEST(NatIpsecRecords, InterfaceStatementsFirstOfEachKind) {
     using Side = IntfNatIpsec::Side;
     struct Case {
         const char *name;
@@ -252,8 +244,7 @@ TEST(NatIpsecRecords, InterfaceStatementsFirstOfEachKind)
     }
 }
 
-TEST(NatIpsecRecords, FixtureTunnelsProtectedByProfilesAndKeyringKeys)
-{
+TEST(NatIpsecRecords, FixtureTunnelsProtectedByProfilesAndKeyringKeys) {
     SHARED_DATA_DIR(configs, "fixtures/ios-nat-ipsec/configs");
     Built b(fixture(configs, "cisco_host"));
     ASSERT_NE(b.desc, nullptr);
@@ -293,8 +284,7 @@ TEST(NatIpsecRecords, FixtureTunnelsProtectedByProfilesAndKeyringKeys)
     EXPECT_STREQ(nth<RtrT_NAT_Xlate>(nat.desc->nat_ptr->xlate_list, 0)->orig_pkt->src->acl_name, "1");
 }
 
-TEST(NatIpsecRecords, JunosSecurityStatementsInBothForms)
-{
+TEST(NatIpsecRecords, JunosSecurityStatementsInBothForms) {
     const char *set_form = "set system host-name srx\n"
                            "set interfaces ge-0/0/0 unit 0 family inet address 192.0.2.1/30\n"
                            "set interfaces ge-0/0/1 unit 0 family inet address 10.1.0.1/24\n"
@@ -367,8 +357,7 @@ namespace {
 
 /* Manual crypto map entries: each "set session-key" direction a record of its own, with its
  * protocol, SPI and keys, and the algorithms of the entry's transform set. */
-TEST(NatIpsecRecords, ManualSessionKeysAreDirectionRecords)
-{
+TEST(NatIpsecRecords, ManualSessionKeysAreDirectionRecords) {
     Built b("hostname man\n"
             "crypto ipsec transform-set TS-M esp-3des esp-md5-hmac\n"
             "crypto map MAN 20 ipsec-manual\n"

@@ -4,15 +4,15 @@
 // cannot read reported with their lines.
 #include "records_build_fixture.h"
 
+#include "core/rtr_address.h"
 #include "core/rtr_description_intf.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_static_route.h"
-#include "core/rtr_address.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_netscreen.h"
 #include "security/rtr_pix.h"
@@ -31,7 +31,6 @@ const RtrT_BGP_Neighbor *bgp_peer(RtrT_Router_Desc *desc, const char *address) {
 }
 
 const char *policy_name(PrgT_List *list, int32_t i) { return static_cast<const char *>(prg_list_access(list, i)); }
-
 
 const char *const kScreenos = R"(set hostname ns1
 set zone "Untrust" block
@@ -104,12 +103,11 @@ TEST_F(RecordsNetscreenTest, FirewallZonesPoliciesAndVirtualRouters) {
 /* Each policy's action in any case, and "any" (any case) in the one-line form and in the services
  * the policy's context adds: no object group. */
 TEST_F(RecordsNetscreenTest, PolicyActionsAndAnyEntries) {
-    const std::string text = std::string(kScreenos) +
-                             "set service \"web\" protocol tcp src-port 0-65535 dst-port 80-80\n"
-                             "set policy id 5 from \"Trust\" to \"DMZ\" \"srv\" \"aNy\" \"web\" Tunnel\n"
-                             "set policy id 5\nset service \"any\"\nexit\n"
-                             "set policy id 6 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"web\" REJECT\n"
-                             "set policy id 7 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"web\" deny\n";
+    const std::string text = std::string(kScreenos) + "set service \"web\" protocol tcp src-port 0-65535 dst-port 80-80\n"
+                                                      "set policy id 5 from \"Trust\" to \"DMZ\" \"srv\" \"aNy\" \"web\" Tunnel\n"
+                                                      "set policy id 5\nset service \"any\"\nexit\n"
+                                                      "set policy id 6 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"web\" REJECT\n"
+                                                      "set policy id 7 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"web\" deny\n";
     RtrT_Router_Desc *d = make(text, "ns1.cfg");
     ASSERT_NE(d, nullptr);
     const struct {
@@ -133,10 +131,9 @@ TEST_F(RecordsNetscreenTest, PolicyActionsAndAnyEntries) {
 }
 
 TEST_F(RecordsNetscreenTest, UnreadableStatementsAreReportedWithTheirLines) {
-    const std::string text = std::string(kScreenos) +
-                             "set interface ethernet1 ip 10.1.1/99\n"
-                             "set route 10.9.0.0/16 gateway 300.1.1.1\n"
-                             "set policy id 9 from \"Trust\" to\n";
+    const std::string text = std::string(kScreenos) + "set interface ethernet1 ip 10.1.1/99\n"
+                                                      "set route 10.9.0.0/16 gateway 300.1.1.1\n"
+                                                      "set policy id 9 from \"Trust\" to\n";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
     ASSERT_EQ(cfg.syntax, rtrcfg::Syntax::screenos);
     ASSERT_EQ(cfg.issues.size(), 3u);
@@ -281,7 +278,8 @@ TEST_F(RecordsNetscreenTest, VpnsNatAddressesAndBrokenPolicyRoutingReported) {
         {"set interface tunnel.1 nhtb 192.0.2.1", "unreadable next-hop tunnel binding"},
         {"set vrouter trust-vr max-routes many", "unreadable route limit"},
         {"set vrouter trust-vr route-lookup preference lowest 1", "unknown route-lookup preference"},
-        {"set vrouter trust-vr action-group A1 next-hop 10.2.2.254", "action group entry without next hop or interface and number"},
+        {"set vrouter trust-vr action-group A1 next-hop 10.2.2.254",
+         "action group entry without next hop or interface and number"},
         {"set vrouter trust-vr pbr policy P1 match-group M1", "policy entry without match group, action group and number"},
         {"set vrouter trust-vr export-to untrust-vr", "no virtual router named"},
     };

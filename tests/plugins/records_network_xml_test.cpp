@@ -18,9 +18,9 @@
 #include "ets_import_model.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
+#include "records_build_fixture.h"
 #include "run/rtr_network_import.h"
 #include "run/rtr_network_xml_doc.h"
-#include "records_build_fixture.h"
 
 namespace {
 

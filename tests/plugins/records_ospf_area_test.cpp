@@ -7,24 +7,26 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "core/rtr_device.h"
-#include "prg.h"
-#include "support/pool_balance.h"
-#include "routing/rtr_ospf_area.h"
-#include "routing/rtr_ospf_instance.h"
 #include "core/rtr_description_intf.h"
+#include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
+#include "prg.h"
+#include "routing/rtr_ospf_area.h"
+#include "routing/rtr_ospf_instance.h"
+#include "support/pool_balance.h"
 
 #include <map>
 #include <string>
 
 namespace {
 
-struct Want { RtrT_Address_Value id; int nssa, stub, summaries; };
+struct Want {
+    RtrT_Address_Value id;
+    int nssa, stub, summaries;
+};
 
-void check_areas(const char *text, std::initializer_list<Want> want)
-{
+void check_areas(const char *text, std::initializer_list<Want> want) {
     rdv_default_values_init();
     const pool_balance_check balance(pool_balance_scope::pools_only);
     RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
@@ -46,8 +48,7 @@ void check_areas(const char *text, std::initializer_list<Want> want)
     balance.check();
 }
 
-TEST(OspfAreaRecords, IosNetworksAndAreaTypes)
-{
+TEST(OspfAreaRecords, IosNetworksAndAreaTypes) {
     check_areas("hostname r1\n"
                 "interface FastEthernet0/0\n ip address 10.1.12.1 255.255.255.252\n"
                 "router ospf 1\n"
@@ -60,8 +61,7 @@ TEST(OspfAreaRecords, IosNetworksAndAreaTypes)
                 {{0, 0, 0, 1}, {1, 0, 0, 1}, {2, 0, 1, 0}, {3, 1, 0, 1}});
 }
 
-TEST(OspfAreaRecords, JunosAreaBlocks)
-{
+TEST(OspfAreaRecords, JunosAreaBlocks) {
     check_areas("set system host-name j1\n"
                 "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/30\n"
                 "set protocols ospf area 0.0.0.0 interface ge-0/0/0.0\n"
@@ -73,8 +73,7 @@ TEST(OspfAreaRecords, JunosAreaBlocks)
 // Area texts of network statements: a number becomes the dotted area ID (up to 2^32-1), a
 // dotted quad stays; a statement naming anything else is reported and makes nothing (no area
 // record, no network record, no membership).
-TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId)
-{
+TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId) {
     rdv_default_values_init();
     struct Case {
         const char *area;
@@ -122,8 +121,7 @@ TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId)
         if (c.is_area) {
             EXPECT_EQ(static_cast<RtrT_OSPF_Area *>(prg_list_access(ospf->areas, 0))->area_id, c.id);
         }
-        const RtrT_Interface_OSPF *settings =
-            Rtr_Interface_Settings_OSPF_Access(Rtr_Description_Interface_Access(desc, 0));
+        const RtrT_Interface_OSPF *settings = Rtr_Interface_Settings_OSPF_Access(Rtr_Description_Interface_Access(desc, 0));
         if (c.intf_area == nullptr) {
             EXPECT_TRUE(settings == nullptr || settings->active != 1);
         } else {
@@ -137,8 +135,7 @@ TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId)
 
 // A JunOS area block names its interfaces in any case; a name no interface has adds no
 // membership. Few interfaces and many (searched another way) alike.
-TEST(OspfAreaRecords, JunosAreaInterfacesFoundWhateverTheirCase)
-{
+TEST(OspfAreaRecords, JunosAreaInterfacesFoundWhateverTheirCase) {
     rdv_default_values_init();
     for (const int count : {3, 40}) {
         SCOPED_TRACE(count);

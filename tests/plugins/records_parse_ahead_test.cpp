@@ -17,14 +17,14 @@ namespace {
 
 using rtrrec::OrderedAhead;
 
-TEST(OrderedAhead, ResultsInItemOrderWithinTheWindow)
-{
+TEST(OrderedAhead, ResultsInItemOrderWithinTheWindow) {
     struct Case {
         const char *name;
         unsigned workers;
         std::size_t window;
     };
-    for (const Case &c : {Case{"one worker", 1, 1}, Case{"more workers than window", 6, 3}, Case{"wide", 4, 8}, Case{"odd window", 2, 5}}) {
+    for (const Case &c :
+         {Case{"one worker", 1, 1}, Case{"more workers than window", 6, 3}, Case{"wide", 4, 8}, Case{"odd window", 2, 5}}) {
         SCOPED_TRACE(c.name);
         constexpr std::size_t kItems = 60;
         std::atomic<std::size_t> started{0};
@@ -51,8 +51,7 @@ TEST(OrderedAhead, ResultsInItemOrderWithinTheWindow)
     }
 }
 
-TEST(OrderedAhead, SkippedItemsDroppedFailedJobsLeftToTheCaller)
-{
+TEST(OrderedAhead, SkippedItemsDroppedFailedJobsLeftToTheCaller) {
     std::atomic<int> runs_of_5{0};
     OrderedAhead<int> pool(20, 3, 4, [&](std::size_t i) {
         if (i == 7) throw std::runtime_error("cannot read");
@@ -60,18 +59,17 @@ TEST(OrderedAhead, SkippedItemsDroppedFailedJobsLeftToTheCaller)
         return static_cast<int>(i) * 10;
     });
     EXPECT_EQ(pool.take(0), 0);
-    EXPECT_EQ(pool.take(3), 30);                /* 1 and 2 are dropped */
-    EXPECT_FALSE(pool.take(2).has_value());     /* passed already */
-    EXPECT_FALSE(pool.take(7).has_value());     /* its job threw */
-    EXPECT_EQ(pool.take(15), 150);              /* far beyond the window: started on demand */
+    EXPECT_EQ(pool.take(3), 30);            /* 1 and 2 are dropped */
+    EXPECT_FALSE(pool.take(2).has_value()); /* passed already */
+    EXPECT_FALSE(pool.take(7).has_value()); /* its job threw */
+    EXPECT_EQ(pool.take(15), 150);          /* far beyond the window: started on demand */
     EXPECT_EQ(pool.take(19), 190);
     EXPECT_FALSE(pool.take(20).has_value());
     EXPECT_LE(runs_of_5.load(), 1);
 }
 
 // A pool abandoned half way stops its workers and waits for their jobs.
-TEST(OrderedAhead, DestroyedWithItemsLeft)
-{
+TEST(OrderedAhead, DestroyedWithItemsLeft) {
     std::atomic<int> running{0};
     {
         OrderedAhead<int> pool(1000, 4, 8, [&](std::size_t i) {
@@ -87,16 +85,15 @@ TEST(OrderedAhead, DestroyedWithItemsLeft)
 
 // A caller that helps runs jobs itself while it waits; the results, their order, the window, the
 // dropped and the failed items are those of a caller that only takes them.
-TEST(OrderedAhead, HelpingCallerRunsJobsWhileItWaits)
-{
+TEST(OrderedAhead, HelpingCallerRunsJobsWhileItWaits) {
     struct Case {
         const char *name;
         unsigned workers;
         std::size_t window;
         int worker_sleep_us; /* slow workers leave the caller jobs to run */
     };
-    for (const Case &c : {Case{"one slow worker", 1, 4, 2000}, Case{"window of one", 2, 1, 300},
-                          Case{"fast workers", 4, 16, 0}, Case{"more workers than window", 5, 2, 200}}) {
+    for (const Case &c : {Case{"one slow worker", 1, 4, 2000}, Case{"window of one", 2, 1, 300}, Case{"fast workers", 4, 16, 0},
+                          Case{"more workers than window", 5, 2, 200}}) {
         SCOPED_TRACE(c.name);
         constexpr std::size_t kItems = 40;
         const std::thread::id caller = std::this_thread::get_id();
@@ -129,12 +126,13 @@ TEST(OrderedAhead, HelpingCallerRunsJobsWhileItWaits)
         EXPECT_FALSE(pool.take(5).has_value()); /* passed already */
         EXPECT_FALSE(beyond_window.load());
         for (std::size_t i = 0; i < kItems; ++i) EXPECT_LE(runs[i].load(), 1) << i;
-        if (c.worker_sleep_us >= 2000) { EXPECT_GT(by_caller.load(), 0u); }
+        if (c.worker_sleep_us >= 2000) {
+            EXPECT_GT(by_caller.load(), 0u);
+        }
     }
 }
 
-TEST(OrderedAhead, ThreadCountFromTheEnvironment)
-{
+TEST(OrderedAhead, ThreadCountFromTheEnvironment) {
     struct Case {
         const char *value;
         unsigned want; /* 0: the default */
@@ -143,10 +141,8 @@ TEST(OrderedAhead, ThreadCountFromTheEnvironment)
         SCOPED_TRACE(c.value);
         setenv(rtrrec::kParseThreadsVariable, c.value, 1);
         const unsigned got = rtrrec::parse_thread_count();
-        if (c.want != 0)
-            EXPECT_EQ(got, c.want);
-        else
-            EXPECT_TRUE(got >= 1 && got <= 4) << got;
+        if (c.want != 0) EXPECT_EQ(got, c.want);
+        else EXPECT_TRUE(got >= 1 && got <= 4) << got;
     }
     unsetenv(rtrrec::kParseThreadsVariable);
     /* A pool whose caller helps has a worker for each other core, at least as many as the default. */
@@ -171,8 +167,7 @@ TEST(OrderedAhead, ThreadCountFromTheEnvironment)
 // Results handed back after use are destroyed by the pool's workers (each job releases what was
 // handed back before it starts), never by the caller, and whatever is still held when the holder
 // goes is destroyed with it: nothing is lost or destroyed twice.
-TEST(OrderedAhead, HandedBackResultsAreDestroyedOnTheWorkers)
-{
+TEST(OrderedAhead, HandedBackResultsAreDestroyedOnTheWorkers) {
     /* Counts its destructions by thread; a moved-from one counts nothing. */
     struct Tracked {
         std::atomic<int> *on_caller = nullptr, *on_workers = nullptr;

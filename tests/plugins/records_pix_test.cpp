@@ -6,9 +6,9 @@
 #include "records_build_fixture.h"
 
 #include "core/rtr_description_intf.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_interface.h"
 #include "routing/rtr_packet_filter.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_pix.h"
 
@@ -107,8 +107,8 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
     RtrT_PIX_Network_Object_Group *range = Rtr_PIX_Network_Object_Group_Access(pix, "R");
     ASSERT_NE(range, nullptr);
     ASSERT_EQ(prg_list_size(range->addresses), 4);
-    const uint32_t blocks[4][2] = {{0x0a000001u, 0xffffffffu}, {0x0a000002u, 0xfffffffeu},
-                                   {0x0a000004u, 0xfffffffcu}, {0x0a000008u, 0xfffffffeu}};
+    const uint32_t blocks[4][2] = {
+        {0x0a000001u, 0xffffffffu}, {0x0a000002u, 0xfffffffeu}, {0x0a000004u, 0xfffffffcu}, {0x0a000008u, 0xfffffffeu}};
     for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(at<RtrT_Address>(range->addresses, i)->value, blocks[i][0]) << i;
         EXPECT_EQ(at<RtrT_Address>(range->addresses, i)->mask, blocks[i][1]) << i;
@@ -267,12 +267,18 @@ object network SRV
         int line;
         const char *reason;
     };
-    const Case cases[] = {{3, "IPv6 name not read"},     {5, "IPv6 address not read"}, {7, "IPv6 address not read"},
-                          {8, "IPv6 entry not read"},    {9, "IPv6 entry not read"},
+    const Case cases[] = {{3, "IPv6 name not read"},
+                          {5, "IPv6 address not read"},
+                          {7, "IPv6 address not read"},
+                          {8, "IPv6 entry not read"},
+                          {9, "IPv6 entry not read"},
                           {10, "Ethertype filter read for security contexts only"},
-                          {11, "bad action"},            {12, "expected outgoing_src or outgoing_dest"},
-                          {13, "unknown filter kind"},   {14, "failover not read"},
-                          {17, "standby address not read"}, {19, "host name not read"}};
+                          {11, "bad action"},
+                          {12, "expected outgoing_src or outgoing_dest"},
+                          {13, "unknown filter kind"},
+                          {14, "failover not read"},
+                          {17, "standby address not read"},
+                          {19, "host name not read"}};
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
     for (const Case &c : cases) {
         bool found = false;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_community_list.h"
@@ -15,6 +14,7 @@
 #include "routing/rtr_policy_damping.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_firewall_filter.h"
 
 namespace {
@@ -166,32 +166,33 @@ TEST_F(PolicyListRecordsTest, IosXrRoutePoliciesAndSetsByName) {
 }
 
 /* The same JunOS policy options and firewall filter in the braces form and the set form. */
-const char *const kJunosBraces = "system { host-name mx1; }\n"
-                                 "policy-options {\n"
-                                 "    prefix-list CAMPUS { 10.20.0.0/16; 10.30.0.0/16; }\n"
-                                 "    community PEER members 64500:100;\n"
-                                 "    community ANY members \"^64500:.*$\";\n"
-                                 "    as-path FROM-A \"^64500 .*\";\n"
-                                 "    damping FLAP { half-life 10; reuse 1500; suppress 3000; max-suppress 45; }\n"
-                                 "    policy-statement EXPORT {\n"
-                                 "        term campus {\n"
-                                 "            from { protocol direct; prefix-list CAMPUS; }\n"
-                                 "            then { community add PEER; local-preference 200; accept; }\n"
-                                 "        }\n"
-                                 "        term rest { then reject; }\n"
-                                 "    }\n"
-                                 "}\n"
-                                 "firewall {\n"
-                                 "    family inet {\n"
-                                 "        filter PROTECT {\n"
-                                 "            term ssh {\n"
-                                 "                from { source-address { 10.20.0.0/24; } protocol tcp; destination-port [ ssh 830 ]; }\n"
-                                 "                then { count ssh-hits; accept; }\n"
-                                 "            }\n"
-                                 "            term drop { then { log; discard; } }\n"
-                                 "        }\n"
-                                 "    }\n"
-                                 "}\n";
+const char *const kJunosBraces =
+    "system { host-name mx1; }\n"
+    "policy-options {\n"
+    "    prefix-list CAMPUS { 10.20.0.0/16; 10.30.0.0/16; }\n"
+    "    community PEER members 64500:100;\n"
+    "    community ANY members \"^64500:.*$\";\n"
+    "    as-path FROM-A \"^64500 .*\";\n"
+    "    damping FLAP { half-life 10; reuse 1500; suppress 3000; max-suppress 45; }\n"
+    "    policy-statement EXPORT {\n"
+    "        term campus {\n"
+    "            from { protocol direct; prefix-list CAMPUS; }\n"
+    "            then { community add PEER; local-preference 200; accept; }\n"
+    "        }\n"
+    "        term rest { then reject; }\n"
+    "    }\n"
+    "}\n"
+    "firewall {\n"
+    "    family inet {\n"
+    "        filter PROTECT {\n"
+    "            term ssh {\n"
+    "                from { source-address { 10.20.0.0/24; } protocol tcp; destination-port [ ssh 830 ]; }\n"
+    "                then { count ssh-hits; accept; }\n"
+    "            }\n"
+    "            term drop { then { log; discard; } }\n"
+    "        }\n"
+    "    }\n"
+    "}\n";
 const char *const kJunosSet = "set system host-name mx1\n"
                               "set policy-options prefix-list CAMPUS 10.20.0.0/16\n"
                               "set policy-options prefix-list CAMPUS 10.30.0.0/16\n"
@@ -266,7 +267,8 @@ TEST_F(PolicyListRecordsTest, JunosPolicyOptionsAndFirewallFiltersInBothForms) {
         ASSERT_EQ(prg_list_size(ssh->match_lptr), 3);
         auto *src = at<RtrT_Firewall_Filter_Term_Match>(ssh->match_lptr, 0);
         EXPECT_EQ(src->kind, 19);
-        EXPECT_STREQ(at<RtrT_Firewall_Filter_Term_Match_Address_Entry>(static_cast<PrgT_List *>(src->value), 0)->address, "10.20.0.0/24");
+        EXPECT_STREQ(at<RtrT_Firewall_Filter_Term_Match_Address_Entry>(static_cast<PrgT_List *>(src->value), 0)->address,
+                     "10.20.0.0/24");
         auto *proto = at<RtrT_Firewall_Filter_Term_Match>(ssh->match_lptr, 1);
         EXPECT_EQ(*at<int32_t>(static_cast<PrgT_List *>(proto->value), 0), 6);
         auto *ports = at<RtrT_Firewall_Filter_Term_Match>(ssh->match_lptr, 2);
@@ -302,8 +304,7 @@ TEST_F(PolicyListRecordsTest, UnreadStatementsAreReportedWithWholeWords) {
     ASSERT_NE(d, nullptr);
     const std::vector<std::string> m = messages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_NE(m[0].find("line 2: policy-options policy-statement loadbal then load-balance: action not read"),
-              std::string::npos)
+    EXPECT_NE(m[0].find("line 2: policy-options policy-statement loadbal then load-balance: action not read"), std::string::npos)
         << m[0];
 }
 

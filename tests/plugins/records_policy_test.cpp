@@ -2,9 +2,9 @@
 // address next hops, Null0, distance), JunOS "routing-options static route" (several next hops,
 // discard, preference, next-table, next-hop 0.0.0.0) and IOS "ip prefix-list" (sequence order,
 // ge/le/eq, description, bad input reported with its line).
-#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "support/pool_balance.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,17 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "prg.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
+#include "run/rtr_description_lists.h"
 #include "support/messages.h"
 
 namespace {
 
 template <typename T>
-T *at(PrgT_List *list, int32_t i)
-{
+T *at(PrgT_List *list, int32_t i) {
     return static_cast<T *>(prg_list_access(list, i));
 }
 
@@ -32,21 +31,14 @@ constexpr uint32_t ip(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return (
 
 class PolicyRecordsBuildTest : public PoolBalanceTest {
 protected:
-    void SetUp() override
-    {
-        rdv_default_values_init();
+    void SetUp() override { rdv_default_values_init(); }
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) rtrrec::release_device(d);
     }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
-    }
-    RtrT_Router_Desc *make(const std::string &text)
-    {
+    RtrT_Router_Desc *make(const std::string &text) {
         RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
         EXPECT_NE(device, nullptr);
-        if (device == nullptr)
-            return nullptr;
+        if (device == nullptr) return nullptr;
         devices_.push_back(device);
         return Rtr_Device_Router_Get(device);
     }
@@ -64,8 +56,7 @@ struct RouteWant {
     int32_t weight;
 };
 
-void expect_routes(RtrT_Router_Desc *desc, const std::vector<RouteWant> &want)
-{
+void expect_routes(RtrT_Router_Desc *desc, const std::vector<RouteWant> &want) {
     ASSERT_EQ(prg_list_size(desc->static_route_lptr), static_cast<int32_t>(want.size()));
     for (std::size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE("route " + std::to_string(i));
@@ -77,21 +68,16 @@ void expect_routes(RtrT_Router_Desc *desc, const std::vector<RouteWant> &want)
         EXPECT_EQ(r->next_hop_addr, w.hop);
         EXPECT_EQ(r->admin_weight, w.weight);
         EXPECT_EQ(r->route_tag, -1);
-        if (w.intf == nullptr)
-            EXPECT_EQ(r->intf_name, nullptr);
-        else
-            EXPECT_STREQ(r->intf_name, w.intf);
-        if (w.vrf == nullptr)
-            EXPECT_EQ(r->VRF_name, nullptr);
-        else
-            EXPECT_STREQ(r->VRF_name, w.vrf);
+        if (w.intf == nullptr) EXPECT_EQ(r->intf_name, nullptr);
+        else EXPECT_STREQ(r->intf_name, w.intf);
+        if (w.vrf == nullptr) EXPECT_EQ(r->VRF_name, nullptr);
+        else EXPECT_STREQ(r->VRF_name, w.vrf);
     }
 }
 
 } // namespace
 
-TEST_F(PolicyRecordsBuildTest, IosStaticRoutesAllNextHopForms)
-{
+TEST_F(PolicyRecordsBuildTest, IosStaticRoutesAllNextHopForms) {
     RtrT_Router_Desc *desc = make("hostname r1\n"
                                   "interface Serial0/0\n"
                                   " ip address 10.1.12.1 255.255.255.252\n"
@@ -104,17 +90,17 @@ TEST_F(PolicyRecordsBuildTest, IosStaticRoutesAllNextHopForms)
                                   "ip route 10.7.0.0 255.255.0.0\n"
                                   "ip route vrf\n");
     ASSERT_NE(desc, nullptr);
-    expect_routes(desc, {
-                            {0, 0, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 1, 12, 2), nullptr, nullptr, 1},
-                            {ip(10, 9, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "Serial0/0", nullptr, 200},
-                            {ip(10, 8, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 1, 12, 2), "Serial0/0", nullptr, 20},
-                            {ip(192, 0, 2, 0), 0xFFFFFF00u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "Null0", nullptr, 1},
-                            {ip(172, 16, 0, 0), 0xFFF00000u, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 1, 12, 6), nullptr, "blue", 5},
-                        });
+    expect_routes(desc,
+                  {
+                      {0, 0, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 1, 12, 2), nullptr, nullptr, 1},
+                      {ip(10, 9, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "Serial0/0", nullptr, 200},
+                      {ip(10, 8, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 1, 12, 2), "Serial0/0", nullptr, 20},
+                      {ip(192, 0, 2, 0), 0xFFFFFF00u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "Null0", nullptr, 1},
+                      {ip(172, 16, 0, 0), 0xFFF00000u, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 1, 12, 6), nullptr, "blue", 5},
+                  });
 }
 
-TEST_F(PolicyRecordsBuildTest, JunosStaticRoutesNextHopsDiscardAndPreference)
-{
+TEST_F(PolicyRecordsBuildTest, JunosStaticRoutesNextHopsDiscardAndPreference) {
     Ets_Msg_Entries_Clear();
     RtrT_Router_Desc *desc = make("system { host-name j1; }\n"
                                   "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.2.0.1/30; } } } }\n"
@@ -150,8 +136,7 @@ TEST_F(PolicyRecordsBuildTest, JunosStaticRoutesNextHopsDiscardAndPreference)
     EXPECT_STREQ(table->table_name, "CUST.inet.0");
 }
 
-TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder)
-{
+TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder) {
     RtrT_Router_Desc *desc = make("hostname r1\n"
                                   "ip prefix-list EDGE description customer routes\n"
                                   "ip prefix-list EDGE seq 20 deny 10.0.0.0/8 le 32\n"
@@ -178,8 +163,8 @@ TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder)
         {10, RTRC_ACTION_PERMIT, ip(192, 168, 1, 0), 0xFFFFFF00u, -1, -1, 24}, /* the second seq 10 is refused */
         {20, RTRC_ACTION_DENY, ip(10, 0, 0, 0), 0xFF000000u, -1, 32, 8},
         {25, RTRC_ACTION_PERMIT, ip(172, 16, 0, 0), 0xFFF00000u, 16, 24, 12}, /* unnumbered: last + 5 */
-        {30, RTRC_ACTION_PERMIT, ip(100, 64, 0, 0), 0xFFC00000u, 24, 24, 10},  /* eq N: exactly N */
-        {35, RTRC_ACTION_PERMIT, ip(198, 18, 0, 0), 0xFFFE0000u, -1, -1, 15},  /* eq of its own length */
+        {30, RTRC_ACTION_PERMIT, ip(100, 64, 0, 0), 0xFFC00000u, 24, 24, 10}, /* eq N: exactly N */
+        {35, RTRC_ACTION_PERMIT, ip(198, 18, 0, 0), 0xFFFE0000u, -1, -1, 15}, /* eq of its own length */
     };
     ASSERT_EQ(prg_list_size(edge->entry_lptr), static_cast<int32_t>(want.size()));
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -200,8 +185,7 @@ TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder)
     EXPECT_EQ(at<RtrT_Prefix_Filter_Entry>(def->entry_lptr, 1)->ip_address.value, ip(10, 1, 0, 0));
 }
 
-TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOverAndReported)
-{
+TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOverAndReported) {
     struct Bad {
         const char *line;
         const char *reason; /* nullptr: nothing to report */
@@ -237,8 +221,7 @@ TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOverAndRepo
     }
 }
 
-TEST_F(PolicyRecordsBuildTest, LargeListsBuildInOrder)
-{
+TEST_F(PolicyRecordsBuildTest, LargeListsBuildInOrder) {
     std::string text = "hostname big\n";
     constexpr int kEntries = 3000;
     for (int i = 0; i < kEntries; ++i) {

@@ -3,9 +3,9 @@
 // networks, VRFs, "ip router isis", passive-interface, JunOS area interfaces), their interface
 // statements, HSRP groups and packet filters; and, from the example networks, the protocol rows
 // the router write entry makes of them.
-#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "support/pool_balance.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 
 #include "attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
-#include "core/rtr_default_values.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
@@ -35,43 +35,32 @@ struct Built {
     RtrT_Router_Desc *desc = nullptr;
 };
 
-Built build(const char *text)
-{
+Built build(const char *text) {
     Built b;
     b.device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
     EXPECT_NE(b.device, nullptr);
-    if (b.device != nullptr)
-        b.desc = Rtr_Device_Router_Get(b.device);
+    if (b.device != nullptr) b.desc = Rtr_Device_Router_Get(b.device);
     return b;
 }
 
-RtrT_Interface *intf(const Built &b, const char *name)
-{
+RtrT_Interface *intf(const Built &b, const char *name) {
     RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(b.desc, name);
-    if (rec == nullptr)
-        ADD_FAILURE() << "no interface record " << name;
+    if (rec == nullptr) ADD_FAILURE() << "no interface record " << name;
     return rec;
 }
 
 template <typename T>
-T *at(PrgT_List *list, int32_t i)
-{
+T *at(PrgT_List *list, int32_t i) {
     return static_cast<T *>(prg_list_access(list, i));
 }
 
 class ProtocolRecordsTest : public PoolBalanceTest {
 protected:
-    void SetUp() override
-    {
-        rdv_default_values_init(); /* as the import run does before any plugin parses */
+    void SetUp() override { rdv_default_values_init(); /* as the import run does before any plugin parses */ }
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) rtrrec::release_device(d);
     }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
-    }
-    Built make(const char *text)
-    {
+    Built make(const char *text) {
         Built b = build(text);
         devices_.push_back(b.device);
         return b;
@@ -81,8 +70,7 @@ private:
     std::vector<RtrT_Device *> devices_;
 };
 
-TEST_F(ProtocolRecordsTest, OspfNetworkStatementsDecideMembershipAndInterfaceStatementsFillIt)
-{
+TEST_F(ProtocolRecordsTest, OspfNetworkStatementsDecideMembershipAndInterfaceStatementsFillIt) {
     const Built b = make("hostname r1\n"
                          "interface GigabitEthernet0/0\n"
                          " ip ospf cost 10\n" /* before the address: order inside the block does not matter */
@@ -148,8 +136,7 @@ TEST_F(ProtocolRecordsTest, OspfNetworkStatementsDecideMembershipAndInterfaceSta
     EXPECT_STREQ(gi4->process_list_str, "2");
 }
 
-TEST_F(ProtocolRecordsTest, EigrpRipIgrpAndIsisProcessesAndInterfaces)
-{
+TEST_F(ProtocolRecordsTest, EigrpRipIgrpAndIsisProcessesAndInterfaces) {
     const Built b = make("hostname r2\n"
                          "interface Serial0/0\n"
                          " ip address 10.1.13.2 255.255.255.252\n"
@@ -236,8 +223,7 @@ TEST_F(ProtocolRecordsTest, EigrpRipIgrpAndIsisProcessesAndInterfaces)
     EXPECT_STREQ(fa1_rec->out_filter_name, "EDGE-OUT");
 }
 
-TEST_F(ProtocolRecordsTest, StandbyStatementsMakeHsrpGroups)
-{
+TEST_F(ProtocolRecordsTest, StandbyStatementsMakeHsrpGroups) {
     const Built b = make("hostname r3\n"
                          "interface GigabitEthernet0/0\n"
                          " ip address 10.0.0.2 255.255.255.0\n"
@@ -288,8 +274,7 @@ TEST_F(ProtocolRecordsTest, StandbyStatementsMakeHsrpGroups)
     EXPECT_EQ(Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/1")), nullptr);
 }
 
-TEST_F(ProtocolRecordsTest, JunosAreaInterfacesAndIsisInterfaces)
-{
+TEST_F(ProtocolRecordsTest, JunosAreaInterfacesAndIsisInterfaces) {
     const Built b = make("set system host-name j1\n"
                          "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24\n"
                          "set interfaces ge-0/0/1 unit 0 family inet address 10.9.0.1/24\n"
@@ -335,8 +320,7 @@ TEST_F(ProtocolRecordsTest, JunosAreaInterfacesAndIsisInterfaces)
 
 /* Area interfaces are found by name, capitals and small letters alike, the same whether the
  * device has a few ports (scanned) or many (searched through an index of their names). */
-TEST_F(ProtocolRecordsTest, AreaInterfacesFoundByNameAmongFewOrManyPorts)
-{
+TEST_F(ProtocolRecordsTest, AreaInterfacesFoundByNameAmongFewOrManyPorts) {
     for (int interfaces : {4, 15, 16, 40}) {
         SCOPED_TRACE(interfaces);
         std::string text = "set system host-name j" + std::to_string(interfaces) + "\n";
@@ -344,7 +328,8 @@ TEST_F(ProtocolRecordsTest, AreaInterfacesFoundByNameAmongFewOrManyPorts)
             text += "set interfaces ge-0/0/" + std::to_string(i) + " unit 0 family inet address 10." + std::to_string(i) +
                     ".0.1/24\n";
         const std::string last = std::to_string(interfaces - 1);
-        text += "set protocols ospf area 0.0.0.0 interface ge-0/0/" + last + ".0 metric 21\n"
+        text += "set protocols ospf area 0.0.0.0 interface ge-0/0/" + last +
+                ".0 metric 21\n"
                 "set protocols ospf area 0.0.0.2 interface GE-0/0/1.0 metric 22\n"
                 "set protocols ospf area 0.0.0.0 interface ge-0/0/99.0 metric 23\n";
         const Built b = make(text.c_str());
@@ -365,8 +350,7 @@ TEST_F(ProtocolRecordsTest, AreaInterfacesFoundByNameAmongFewOrManyPorts)
     }
 }
 
-TEST_F(ProtocolRecordsTest, MalformedStatementsArePassedOver)
-{
+TEST_F(ProtocolRecordsTest, MalformedStatementsArePassedOver) {
     const Built b = make("hostname r4\n"
                          "interface GigabitEthernet0/0\n"
                          " ip address 10.0.0.1 255.255.255.0\n"
@@ -404,23 +388,19 @@ TEST_F(ProtocolRecordsTest, MalformedStatementsArePassedOver)
 
 class ExampleProtocolRowsTest : public attrs_test::AttrsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         attrs_test::AttrsTest::SetUp();
         rdv_default_values_init();
     }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) rtrrec::release_device(d);
         attrs_test::AttrsTest::TearDown();
     }
 
     /* Builds the device of an example file and a node of the shipped router model whose
      * interface tables have one named row per physical interface, as the node's ports give them;
      * then writes the description onto the node. */
-    EtsT_Obj_Handle import_example(const char *relative)
-    {
+    EtsT_Obj_Handle import_example(const char *relative) {
         const fs::path path = fs::path(PELLARIN_TEST_SOURCE_DIR) / "examples" / relative;
         std::string text, error;
         EXPECT_TRUE(rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) << error;
@@ -450,8 +430,7 @@ protected:
     }
 
     /* Index of the row named `name` in `table`; -1 when none. */
-    static int row_of(EtsT_Obj_Handle n, const std::string &table, const char *name)
-    {
+    static int row_of(EtsT_Obj_Handle n, const std::string &table, const char *name) {
         const int32_t rows = count(n, table);
         for (int32_t i = 0; i < rows; ++i)
             if (text(n, table + " [" + std::to_string(i) + "].Name") == name ||
@@ -463,8 +442,7 @@ protected:
     std::vector<RtrT_Device *> devices_;
 };
 
-TEST_F(ExampleProtocolRowsTest, BranchWanHqCoreOspfAndHsrpRows)
-{
+TEST_F(ExampleProtocolRowsTest, BranchWanHqCoreOspfAndHsrpRows) {
     const EtsT_Obj_Handle n = import_example("branch-wan/cisco/hq-core.cfg");
     const std::string ospf = "OSPF Parameters.Interface Information";
     for (const char *name : {"GigabitEthernet0/0", "Serial0/0", "Serial0/1"}) {
@@ -477,9 +455,9 @@ TEST_F(ExampleProtocolRowsTest, BranchWanHqCoreOspfAndHsrpRows)
         EXPECT_EQ(text(n, row + "Process Tag(s)"), "1");
         const int ip = row_of(n, "IP Routing Parameters.Interface Information", name);
         ASSERT_GE(ip, 0);
-        EXPECT_NE(text(n, "IP Routing Parameters.Interface Information [" + std::to_string(ip) + "].Routing Protocol(s)")
-                      .find("OSPF"),
-                  std::string::npos);
+        EXPECT_NE(
+            text(n, "IP Routing Parameters.Interface Information [" + std::to_string(ip) + "].Routing Protocol(s)").find("OSPF"),
+            std::string::npos);
     }
     EXPECT_EQ(text(n, ospf + " [" + std::to_string(row_of(n, ospf, "GigabitEthernet0/0")) + "].Cost"), "10");
     const int gi2 = row_of(n, ospf, "GigabitEthernet0/2");
@@ -497,8 +475,7 @@ TEST_F(ExampleProtocolRowsTest, BranchWanHqCoreOspfAndHsrpRows)
     EXPECT_EQ(text(n, g + "Virtual Address Information [0].Primary IP Address"), "10.0.0.254");
 }
 
-TEST_F(ExampleProtocolRowsTest, BranchWanBranch2EigrpAndOspfRows)
-{
+TEST_F(ExampleProtocolRowsTest, BranchWanBranch2EigrpAndOspfRows) {
     const EtsT_Obj_Handle n = import_example("branch-wan/cisco/branch2.cfg");
     const std::string eigrp = "EIGRP Parameters.Interface Information";
     const int fa0 = row_of(n, eigrp, "FastEthernet0/0");
@@ -514,12 +491,10 @@ TEST_F(ExampleProtocolRowsTest, BranchWanBranch2EigrpAndOspfRows)
     EXPECT_EQ(text(n, ospf + " [" + std::to_string(se0_ospf) + "].Status"), "Enabled");
     const int ip = row_of(n, "IP Routing Parameters.Interface Information", "FastEthernet0/0");
     ASSERT_GE(ip, 0);
-    EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [" + std::to_string(ip) + "].Routing Protocol(s)"),
-              "EIGRP");
+    EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [" + std::to_string(ip) + "].Routing Protocol(s)"), "EIGRP");
 }
 
-TEST_F(ExampleProtocolRowsTest, MetroRingOspfPassiveAndPointToPoint)
-{
+TEST_F(ExampleProtocolRowsTest, MetroRingOspfPassiveAndPointToPoint) {
     const EtsT_Obj_Handle n = import_example("metro-ring/cisco/metro-a.cfg");
     const std::string ospf = "OSPF Parameters.Interface Information";
     const int gi0 = row_of(n, ospf, "GigabitEthernet0/0");

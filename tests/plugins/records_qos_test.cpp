@@ -17,20 +17,19 @@
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "ets_msg.h"
+#include "plugins/records_build_fixture.h"
 #include "prg.h"
 #include "qos/rtr_qos_classes.h"
 #include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
-#include "plugins/records_build_fixture.h"
 
 namespace {
 
 class QosRecordsBuildTest : public RecordsBuildTest {};
 
-TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces)
-{
+TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
     RtrT_Router_Desc *d = make("hostname r1\n"
                                "class-map match-any GOLD\n"
                                " match not ip dscp af11 ef 7\n"
@@ -99,24 +98,24 @@ TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces)
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)
-{
-    RtrT_Router_Desc *d = make("hostname r1\n"                                 // 1
-                               "class-map C\n"                                  // 2
-                               " match ip dscp nonsense\n"                      // 3
-                               "policy-map P\n"                                 // 4
-                               " class C\n"                                     // 5
-                               "  police\n"                                     // 6
-                               "  shape average 99999999999\n"                  // 7
-                               "priority-list 1 interface Serial9 high\n"       // 8
-                               "queue-list 2 protocol ip 1 tcp telnet\n"        // 9
-                               "interface Ethernet0\n"                          // 10
-                               " ip address 10.1.1.1 255.255.255.0\n"           // 11
-                               " hold-queue 80 sideways\n"                      // 12
+TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
+    RtrT_Router_Desc *d = make("hostname r1\n"                            // 1
+                               "class-map C\n"                            // 2
+                               " match ip dscp nonsense\n"                // 3
+                               "policy-map P\n"                           // 4
+                               " class C\n"                               // 5
+                               "  police\n"                               // 6
+                               "  shape average 99999999999\n"            // 7
+                               "priority-list 1 interface Serial9 high\n" // 8
+                               "queue-list 2 protocol ip 1 tcp telnet\n"  // 9
+                               "interface Ethernet0\n"                    // 10
+                               " ip address 10.1.1.1 255.255.255.0\n"     // 11
+                               " hold-queue 80 sideways\n"                // 12
                                "!\nend\n");
     ASSERT_NE(d, nullptr);
     const std::vector<std::string> m = messages();
-    const char *expect[] = {"line 3: match ip dscp: bad value", "line 6: police: missing rate",
+    const char *expect[] = {"line 3: match ip dscp: bad value",
+                            "line 6: police: missing rate",
                             "line 7: shape average: bad shaping rate",
                             "line 8: priority-list 1 interface: unknown interface",
                             "line 9: queue-list 2 protocol ip 1: refinement not read",
@@ -136,8 +135,7 @@ TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)
 /* Names looked up while building (DSCP aliases) and statements that need an earlier one (a shaper
  * to adapt, a profile of one kind) are reported in the configuration's order, among the problems
  * found while reading. */
-TEST_F(QosRecordsBuildTest, ProblemsFoundWhileBuildingKeepTheConfigurationOrder)
-{
+TEST_F(QosRecordsBuildTest, ProblemsFoundWhileBuildingKeepTheConfigurationOrder) {
     RtrT_Router_Desc *d = make("hostname r1\n"                                                           // 1
                                "policy-map P\n"                                                          // 2
                                " class C\n"                                                              // 3
@@ -173,8 +171,7 @@ TEST_F(QosRecordsBuildTest, ProblemsFoundWhileBuildingKeepTheConfigurationOrder)
     EXPECT_EQ(at<RtrT_QoS_Traffic_Shaper>(iq->traffic_shapers, 0)->becn_rate, 2000);
 }
 
-TEST_F(QosRecordsBuildTest, JunosProfileKindClashAndUnknownAliasAreReported)
-{
+TEST_F(QosRecordsBuildTest, JunosProfileKindClashAndUnknownAliasAreReported) {
     make("set system host-name j1\n"                                                                           // 1
          "set class-of-service drop-profiles D fill-level 50 drop-probability 20\n"                            // 2
          "set class-of-service drop-profiles D interpolate fill-level [ 10 20 ]\n"                             // 3
@@ -188,24 +185,24 @@ TEST_F(QosRecordsBuildTest, JunosProfileKindClashAndUnknownAliasAreReported)
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }
 
-TEST_F(QosRecordsBuildTest, JunosSetFormAndNoQos)
-{
-    RtrT_Router_Desc *d = make("set system host-name j1\n"
-                               "set interfaces ge-0/0/0 unit 0 family inet address 10.2.0.1/24\n"
-                               "set interfaces ge-0/0/0 unit 0 family inet policer output P\n"
-                               "set firewall policer P if-exceeding bandwidth-limit 2m\n"
-                               "set firewall policer P if-exceeding burst-size-limit 10k\n"
-                               "set firewall policer P then discard\n"
-                               "set class-of-service forwarding-classes class gold queue-num 2\n"
-                               "set class-of-service drop-profiles D interpolate fill-level 10\n"
-                               "set class-of-service drop-profiles D interpolate fill-level 90\n"
-                               "set class-of-service drop-profiles D interpolate drop-probability 0\n"
-                               "set class-of-service drop-profiles D interpolate drop-probability 100\n"
-                               "set class-of-service schedulers S transmit-rate 10m\n"
-                               "set class-of-service schedulers S buffer-size temporal 2000\n"
-                               "set class-of-service schedulers S drop-profile-map loss-priority any protocol non-tcp drop-profile D\n"
-                               "set class-of-service interfaces ge-0/0/0 scheduler-map M\n"
-                               "set class-of-service scheduler-maps M forwarding-class gold scheduler S\n");
+TEST_F(QosRecordsBuildTest, JunosSetFormAndNoQos) {
+    RtrT_Router_Desc *d =
+        make("set system host-name j1\n"
+             "set interfaces ge-0/0/0 unit 0 family inet address 10.2.0.1/24\n"
+             "set interfaces ge-0/0/0 unit 0 family inet policer output P\n"
+             "set firewall policer P if-exceeding bandwidth-limit 2m\n"
+             "set firewall policer P if-exceeding burst-size-limit 10k\n"
+             "set firewall policer P then discard\n"
+             "set class-of-service forwarding-classes class gold queue-num 2\n"
+             "set class-of-service drop-profiles D interpolate fill-level 10\n"
+             "set class-of-service drop-profiles D interpolate fill-level 90\n"
+             "set class-of-service drop-profiles D interpolate drop-probability 0\n"
+             "set class-of-service drop-profiles D interpolate drop-probability 100\n"
+             "set class-of-service schedulers S transmit-rate 10m\n"
+             "set class-of-service schedulers S buffer-size temporal 2000\n"
+             "set class-of-service schedulers S drop-profile-map loss-priority any protocol non-tcp drop-profile D\n"
+             "set class-of-service interfaces ge-0/0/0 scheduler-map M\n"
+             "set class-of-service scheduler-maps M forwarding-class gold scheduler S\n");
     ASSERT_NE(d, nullptr);
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
     ASSERT_NE(qos, nullptr);
@@ -242,23 +239,22 @@ TEST_F(QosRecordsBuildTest, JunosSetFormAndNoQos)
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(QosRecordsBuildTest, IosTableMapsAndTheSetsThatUseThem)
-{
-    RtrT_Router_Desc *d = make("hostname r1\n"                                         // 1
-                               "table-map TM1\n"                                        // 2
-                               " map from 0 to 8\n"                                     // 3
-                               " map from 46 to 40\n"                                   // 4
-                               " default ignore\n"                                      // 5
-                               "table-map TM2\n"                                        // 6
-                               " default 3\n"                                           // 7
-                               "table-map TM3\n"                                        // 8
-                               " map from 5\n"                                          // 9
-                               "policy-map MARK\n"                                      // 10
-                               " class class-default\n"                                 // 11
-                               "  set dscp cos table TM1\n"                             // 12
-                               "  set mpls experimental imposition dscp table TM2\n"   // 13
-                               "  set qos-group mpls exp topmost table TM1\n"          // 14
-                               "  set precedence dscp table TM1\n"                      // 15
+TEST_F(QosRecordsBuildTest, IosTableMapsAndTheSetsThatUseThem) {
+    RtrT_Router_Desc *d = make("hostname r1\n"                                       // 1
+                               "table-map TM1\n"                                     // 2
+                               " map from 0 to 8\n"                                  // 3
+                               " map from 46 to 40\n"                                // 4
+                               " default ignore\n"                                   // 5
+                               "table-map TM2\n"                                     // 6
+                               " default 3\n"                                        // 7
+                               "table-map TM3\n"                                     // 8
+                               " map from 5\n"                                       // 9
+                               "policy-map MARK\n"                                   // 10
+                               " class class-default\n"                              // 11
+                               "  set dscp cos table TM1\n"                          // 12
+                               "  set mpls experimental imposition dscp table TM2\n" // 13
+                               "  set qos-group mpls exp topmost table TM1\n"        // 14
+                               "  set precedence dscp table TM1\n"                   // 15
                                "!\nend\n");
     ASSERT_NE(d, nullptr);
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
@@ -292,7 +288,8 @@ TEST_F(QosRecordsBuildTest, IosTableMapsAndTheSetsThatUseThem)
         EXPECT_STREQ(set->text2, want[i].text2);
     }
     const std::vector<std::string> m = messages();
-    const char *expect[] = {"line 9: map from: expected from VALUE to VALUE", "line 15: set precedence dscp table: mapping not read"};
+    const char *expect[] = {"line 9: map from: expected from VALUE to VALUE",
+                            "line 15: set precedence dscp table: mapping not read"};
     ASSERT_EQ(m.size(), std::size(expect));
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }
@@ -300,31 +297,30 @@ TEST_F(QosRecordsBuildTest, IosTableMapsAndTheSetsThatUseThem)
 /* Each top-level statement closes the block before it, whether it opens a QoS block, one that is
  * not QoS, or fails: nested lines never land on an earlier class or table map, and issues keep
  * their configuration order. */
-TEST_F(QosRecordsBuildTest, IosBlocksCloseAtTheNextTopLevelStatement)
-{
-    RtrT_Router_Desc *d = make("hostname r1\n"                          // 1
-                               "class-map match-any A\n"                // 2
-                               " match dscp ef\n"                       // 3
-                               "class-map type inspect B\n"             // 4
-                               " match protocol http\n"                 // 5
-                               " description not A\n"                   // 6
-                               "table-map T\n"                          // 7
-                               " map from 1 to 2\n"                     // 8
-                               "class-map type qos\n"                   // 9
-                               " map from 3 to 4\n"                     // 10
-                               " default 5\n"                           // 11
-                               "class-map match-all\n"                  // 12
-                               " description not T either\n"            // 13
-                               " match dscp af11\n"                     // 14
-                               "class-map C\n"                          // 15
-                               " description two  words\n"              // 16
-                               " map from x\n"                          // 17
-                               "policy-map P\n"                         // 18
-                               " class C\n"                             // 19
-                               " description one\n"                     // 20
-                               "  set dscp 10\n"                        // 21
-                               " class A\n"                             // 22
-                               "  set dscp 12\n"                        // 23
+TEST_F(QosRecordsBuildTest, IosBlocksCloseAtTheNextTopLevelStatement) {
+    RtrT_Router_Desc *d = make("hostname r1\n"               // 1
+                               "class-map match-any A\n"     // 2
+                               " match dscp ef\n"            // 3
+                               "class-map type inspect B\n"  // 4
+                               " match protocol http\n"      // 5
+                               " description not A\n"        // 6
+                               "table-map T\n"               // 7
+                               " map from 1 to 2\n"          // 8
+                               "class-map type qos\n"        // 9
+                               " map from 3 to 4\n"          // 10
+                               " default 5\n"                // 11
+                               "class-map match-all\n"       // 12
+                               " description not T either\n" // 13
+                               " match dscp af11\n"          // 14
+                               "class-map C\n"               // 15
+                               " description two  words\n"   // 16
+                               " map from x\n"               // 17
+                               "policy-map P\n"              // 18
+                               " class C\n"                  // 19
+                               " description one\n"          // 20
+                               "  set dscp 10\n"             // 21
+                               " class A\n"                  // 22
+                               "  set dscp 12\n"             // 23
                                "!\nend\n");
     ASSERT_NE(d, nullptr);
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
@@ -354,14 +350,12 @@ TEST_F(QosRecordsBuildTest, IosBlocksCloseAtTheNextTopLevelStatement)
     EXPECT_EQ(prg_list_size(at<RtrT_QoS_Traffic_Policy_Class>(p->classes, 1)->sets), 1);
 
     const std::vector<std::string> m = messages();
-    const char *expect[] = {"line 9: class-map type qos: missing class name",
-                            "line 12: class-map match-all: missing class name"};
+    const char *expect[] = {"line 9: class-map type qos: missing class name", "line 12: class-map match-all: missing class name"};
     ASSERT_EQ(m.size(), std::size(expect));
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }
 
-TEST_F(QosRecordsBuildTest, IosXrQueueingBecomesMdrrProfiles)
-{
+TEST_F(QosRecordsBuildTest, IosXrQueueingBecomesMdrrProfiles) {
     RtrT_Router_Desc *d = make("hostname xr1\n"
                                "policy-map CORE\n"
                                " class VOICE\n"
@@ -418,8 +412,7 @@ TEST_F(QosRecordsBuildTest, IosXrQueueingBecomesMdrrProfiles)
     EXPECT_NE(m[0].find("queue-limit: queue limit not read"), std::string::npos) << m[0];
 }
 
-TEST_F(QosRecordsBuildTest, JunosNextHopMapsInBothForms)
-{
+TEST_F(QosRecordsBuildTest, JunosNextHopMapsInBothForms) {
     const char *braces = "system { host-name j1; }\n"
                          "class-of-service {\n"
                          "    forwarding-policy {\n"

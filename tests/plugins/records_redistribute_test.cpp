@@ -1,8 +1,8 @@
 // IOS "redistribute" statements of an OSPF process: the sources they put into the process's
 // redistribution record, with metrics, metric type and subnets.
-#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "support/pool_balance.h"
 
 #include <gtest/gtest.h>
 
@@ -17,36 +17,26 @@ namespace {
 
 class RedistributeStatementsTest : public PoolBalanceTest {
 protected:
-    void SetUp() override
-    {
-        rdv_default_values_init();
-    }
-    void TearDown() override
-    {
-        if (device_ != nullptr)
-            rtrrec::release_device(device_);
+    void SetUp() override { rdv_default_values_init(); }
+    void TearDown() override {
+        if (device_ != nullptr) rtrrec::release_device(device_);
     }
     /* The redistribution record of the first OSPF process of the configuration. */
-    const RtrT_Redistribution *ospf_redistribution(const char *text)
-    {
+    const RtrT_Redistribution *ospf_redistribution(const char *text) {
         device_ = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
-        if (device_ == nullptr)
-            return nullptr;
+        if (device_ == nullptr) return nullptr;
         RtrT_Router_Desc *d = Rtr_Device_Router_Get(device_);
-        if (d == nullptr || prg_list_size(d->ospf_instance_lptr) < 1)
-            return nullptr;
+        if (d == nullptr || prg_list_size(d->ospf_instance_lptr) < 1) return nullptr;
         return static_cast<RtrT_OSPF_Instance *>(prg_list_access(d->ospf_instance_lptr, 0))->redistribution;
     }
-    static const RtrT_Redist_Metrics *entry(PrgT_List *list, int32_t i)
-    {
+    static const RtrT_Redist_Metrics *entry(PrgT_List *list, int32_t i) {
         return static_cast<const RtrT_Redist_Metrics *>(prg_list_access(list, i));
     }
 
     RtrT_Device *device_ = nullptr;
 };
 
-TEST_F(RedistributeStatementsTest, SourcesMetricsAndOptions)
-{
+TEST_F(RedistributeStatementsTest, SourcesMetricsAndOptions) {
     const RtrT_Redistribution *r = ospf_redistribution("hostname r1\n"
                                                        "router ospf 1\n"
                                                        " redistribute eigrp 100 subnets\n"
@@ -85,8 +75,7 @@ TEST_F(RedistributeStatementsTest, SourcesMetricsAndOptions)
     EXPECT_EQ(r->rip_ptr, nullptr);
 }
 
-TEST_F(RedistributeStatementsTest, BadNumbersAreNotTaken)
-{
+TEST_F(RedistributeStatementsTest, BadNumbersAreNotTaken) {
     const RtrT_Redistribution *r = ospf_redistribution("hostname r1\n"
                                                        "router ospf 1\n"
                                                        " redistribute rip metric x metric-type 3\n"

@@ -1,11 +1,11 @@
 // IOS route maps the stand-in plugins build: clauses as terms named by their sequence, match
 // conditions and set actions in their record slots, statements they cannot read reported with
 // their line, and every clause of the campus border routers' files reaching the records.
-#include "support/pool_balance.h"
-#include "support/shared_data.h"
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/records/plugin_records.h"
+#include "support/pool_balance.h"
+#include "support/shared_data.h"
 
 #include <gtest/gtest.h>
 
@@ -16,34 +16,29 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "prg.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_policy.h"
+#include "run/rtr_description_lists.h"
 
 namespace {
 
 template <typename T>
-T *at(PrgT_List *list, int32_t i)
-{
+T *at(PrgT_List *list, int32_t i) {
     return static_cast<T *>(prg_list_access(list, i));
 }
 
 class RouteMapRecordsTest : public PoolBalanceTest {
 protected:
     void SetUp() override { rdv_default_values_init(); }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) rtrrec::release_device(d);
     }
-    RtrT_Router_Desc *make(const rtrcfg::DeviceConfig &config)
-    {
+    RtrT_Router_Desc *make(const rtrcfg::DeviceConfig &config) {
         RtrT_Device *device = rtrrec::build_device(config, "r.cfg");
         EXPECT_NE(device, nullptr);
-        if (device == nullptr)
-            return nullptr;
+        if (device == nullptr) return nullptr;
         devices_.push_back(device);
         return Rtr_Device_Router_Get(device);
     }
@@ -52,38 +47,35 @@ private:
     std::vector<RtrT_Device *> devices_;
 };
 
-TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets)
-{
-    const rtrcfg::DeviceConfig config = rtrcfg::parse_any(
-        "hostname r1\n"
-        "route-map OUT permit 10\n"
-        " match ip address prefix-list pl1 pl2\n"
-        " match community as1_community\n"
-        " match as-path 5\n"
-        " match interface GigabitEthernet0/1 GigabitEthernet0/2\n"
-        " match route-type external type-2\n"
-        " set metric +50\n"
-        " set local-preference 350\n"
-        " set community 1:2 additive\n"
-        " set as-path prepend 65000 65000\n"
-        " set origin egp 65001\n"
-        " set ip next-hop 10.0.0.1\n"
-        " set weight 200\n"
-        " set tag 77\n"
-        " set metric-type type-1\n"
-        " continue\n"
-        "route-map OUT deny 20\n"
-        " match ip address 101 BLOCK\n"
-        " match tag 5 6\n"
-        " set community no-export\n"
-        " match frobnicate 7\n"
-        " set metric abc\n"
-        "route-map IN\n"
-        "!\n");
+TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets) {
+    const rtrcfg::DeviceConfig config = rtrcfg::parse_any("hostname r1\n"
+                                                          "route-map OUT permit 10\n"
+                                                          " match ip address prefix-list pl1 pl2\n"
+                                                          " match community as1_community\n"
+                                                          " match as-path 5\n"
+                                                          " match interface GigabitEthernet0/1 GigabitEthernet0/2\n"
+                                                          " match route-type external type-2\n"
+                                                          " set metric +50\n"
+                                                          " set local-preference 350\n"
+                                                          " set community 1:2 additive\n"
+                                                          " set as-path prepend 65000 65000\n"
+                                                          " set origin egp 65001\n"
+                                                          " set ip next-hop 10.0.0.1\n"
+                                                          " set weight 200\n"
+                                                          " set tag 77\n"
+                                                          " set metric-type type-1\n"
+                                                          " continue\n"
+                                                          "route-map OUT deny 20\n"
+                                                          " match ip address 101 BLOCK\n"
+                                                          " match tag 5 6\n"
+                                                          " set community no-export\n"
+                                                          " match frobnicate 7\n"
+                                                          " set metric abc\n"
+                                                          "route-map IN\n"
+                                                          "!\n");
     ASSERT_EQ(config.route_maps.size(), 3u);
     int32_t bad = 0;
-    for (const rtrcfg::Issue &i : config.issues)
-        bad += (i.line == 22 || i.line == 23) ? 1 : 0;
+    for (const rtrcfg::Issue &i : config.issues) bad += (i.line == 22 || i.line == 23) ? 1 : 0;
     EXPECT_EQ(bad, 2) << "the unreadable match and set are reported with their lines";
 
     RtrT_Router_Desc *d = make(config);
@@ -113,10 +105,10 @@ TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets)
         const char *text;
     };
     const SetWant sets[] = {
-        {RTRC_POLICY_SET_METRIC, 0, 50, nullptr},       {RTRC_POLICY_SET_LOCAL_PREF, 5, 350, nullptr},
-        {RTRC_POLICY_SET_COMMUNITY, 4, 0, "1:2"},       {RTRC_POLICY_SET_AS_PATH, 1, 0, "65000 65000"},
-        {RTRC_POLICY_SET_ORIGIN, 0, 65001, nullptr},    {RTRC_POLICY_SET_NEXT_HOP, -1, 0, "10.0.0.1"},
-        {RTRC_POLICY_SET_WEIGHT, 5, 200, nullptr},      {RTRC_POLICY_SET_ROUTE_TAG, 77, 0, nullptr},
+        {RTRC_POLICY_SET_METRIC, 0, 50, nullptr},     {RTRC_POLICY_SET_LOCAL_PREF, 5, 350, nullptr},
+        {RTRC_POLICY_SET_COMMUNITY, 4, 0, "1:2"},     {RTRC_POLICY_SET_AS_PATH, 1, 0, "65000 65000"},
+        {RTRC_POLICY_SET_ORIGIN, 0, 65001, nullptr},  {RTRC_POLICY_SET_NEXT_HOP, -1, 0, "10.0.0.1"},
+        {RTRC_POLICY_SET_WEIGHT, 5, 200, nullptr},    {RTRC_POLICY_SET_ROUTE_TAG, 77, 0, nullptr},
         {RTRC_POLICY_SET_METRIC_TYPE, 5, 1, nullptr},
     };
     ASSERT_EQ(prg_list_size(t10->action_lptr), 9);
@@ -157,8 +149,7 @@ TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets)
 
 // "match ip route-source": access lists are an address match by access-list names (written
 // "IP Access List"), prefix lists a route-source match by prefix-list names.
-TEST_F(RouteMapRecordsTest, RouteSourceAccessAndPrefixLists)
-{
+TEST_F(RouteMapRecordsTest, RouteSourceAccessAndPrefixLists) {
     RtrT_Router_Desc *d = make(rtrcfg::parse_any("hostname r1\n"
                                                  "route-map SRC permit 10\n"
                                                  " match ip route-source 10 20\n"
@@ -180,8 +171,7 @@ TEST_F(RouteMapRecordsTest, RouteSourceAccessAndPrefixLists)
 }
 
 // Every route-map clause, match and set of the campus border routers reaches the records.
-TEST_F(RouteMapRecordsTest, CampusBorderRoutersKeepEveryClause)
-{
+TEST_F(RouteMapRecordsTest, CampusBorderRoutersKeepEveryClause) {
     SHARED_DATA_DIR(dir, "samples/example-campus/configs");
     for (const char *name : {"as1border1.cfg", "as2border1.cfg", "as3border2.cfg"}) {
         SCOPED_TRACE(name);
@@ -191,14 +181,11 @@ TEST_F(RouteMapRecordsTest, CampusBorderRoutersKeepEveryClause)
         std::size_t pos = 0;
         while (pos < text.size()) {
             std::size_t end = text.find('\n', pos);
-            if (end == std::string::npos)
-                end = text.size();
+            if (end == std::string::npos) end = text.size();
             const std::string line = text.substr(pos, end - pos);
             pos = end + 1;
-            if (line.rfind("route-map ", 0) == 0)
-                ++clauses;
-            else if (line.rfind(" match ", 0) == 0 || line.rfind(" set ", 0) == 0)
-                ++lines;
+            if (line.rfind("route-map ", 0) == 0) ++clauses;
+            else if (line.rfind(" match ", 0) == 0 || line.rfind(" set ", 0) == 0) ++lines;
         }
         ASSERT_GT(clauses, 0);
         RtrT_Router_Desc *d = make(rtrcfg::parse_any(text));

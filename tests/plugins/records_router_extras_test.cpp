@@ -81,8 +81,8 @@ TEST_F(RouterExtrasTest, RedundancyModeOfRoutingModules) {
         const char *lines;
         int32_t mode;
     };
-    for (const Ha &c : {Ha{"  config-sync\n", 2}, Ha{"  single-router-mode\n", 5},
-                        Ha{"  config-sync\n  single-router-mode\n", 5}, Ha{"  single-router-mode\n  config-sync\n", 5}}) {
+    for (const Ha &c : {Ha{"  config-sync\n", 2}, Ha{"  single-router-mode\n", 5}, Ha{"  config-sync\n  single-router-mode\n", 5},
+                        Ha{"  single-router-mode\n  config-sync\n", 5}}) {
         SCOPED_TRACE(c.lines);
         RtrT_Router_Desc *ha = make(std::string("hostname msfc2\nredundancy\n high-availability\n") + c.lines +
                                     "interface Vlan10\n ip address 10.10.0.3 255.255.255.0\n");
@@ -103,7 +103,8 @@ TEST_F(RouterExtrasTest, RedundancyModeOfRoutingModules) {
     EXPECT_EQ(router->redundancy_ptr, nullptr);
     bool reported = false;
     for (const std::string &m : messages())
-        reported = reported || m.find("line 3: redundancy mode: not read: the device has no routing modules") != std::string::npos;
+        reported =
+            reported || m.find("line 3: redundancy mode: not read: the device has no routing modules") != std::string::npos;
     EXPECT_TRUE(reported);
 
     const rtrcfg::DeviceConfig bad = rtrcfg::parse_any("hostname r\nredundancy\n mode hot\n");
@@ -175,9 +176,9 @@ TEST_F(RouterExtrasTest, UnheldVrfMulticastAndAddressFamiliesAreReported) {
                        "  network 10.20.0.0 mask 255.255.0.0\n"
                        " exit-address-family\n";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
-    EXPECT_EQ(issues_of(cfg), (std::vector<std::string>{"3: VRF multicast not read", "4: VRF multicast not read",
-                                                        "5: VRF multicast not read", "9: address family not read",
-                                                        "13: address family not read"}));
+    EXPECT_EQ(issues_of(cfg),
+              (std::vector<std::string>{"3: VRF multicast not read", "4: VRF multicast not read", "5: VRF multicast not read",
+                                        "9: address family not read", "13: address family not read"}));
     ASSERT_EQ(cfg.multicast.static_rps.size(), 1u) << "the VRF's RP is not the global one";
     RtrT_Router_Desc *d = make(text);
     ASSERT_NE(d, nullptr);
@@ -186,7 +187,8 @@ TEST_F(RouterExtrasTest, UnheldVrfMulticastAndAddressFamiliesAreReported) {
     for (int32_t i = 0; i < prg_list_size(d->bgp_ptr->af_lptr); ++i) {
         const auto *af = at<RtrT_BGP_Address_Family>(d->bgp_ptr->af_lptr, i);
         EXPECT_NE(af->af, 0);
-        if (af->af == 1 && af->af_type == 3 && af->vrf_name != nullptr && std::string(af->vrf_name) == "BLUE") multicast_vrf = true;
+        if (af->af == 1 && af->af_type == 3 && af->vrf_name != nullptr && std::string(af->vrf_name) == "BLUE")
+            multicast_vrf = true;
     }
     EXPECT_TRUE(multicast_vrf) << "IPv4 multicast of a VRF has its place";
 }

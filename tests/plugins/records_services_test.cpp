@@ -358,7 +358,8 @@ TEST_F(RecordsServicesTest, LanguageDetectedByContentOnly) {
         {"hostname r1\n!\ninterface Gi0/1\n ip address 10.0.0.1 255.255.255.0\n exit\nrouter ospf 1\n network 10.0.0.0 "
          "0.0.0.255 area 0\n!\nend\n",
          rtrcfg::Syntax::ios},
-        {"system {\n    host-name j1;\n}\ninterfaces {\n    ge-0/0/0 {\n        unit 0;\n    }\n}\n", rtrcfg::Syntax::junos_braces},
+        {"system {\n    host-name j1;\n}\ninterfaces {\n    ge-0/0/0 {\n        unit 0;\n    }\n}\n",
+         rtrcfg::Syntax::junos_braces},
         // Prose that names the words is no configuration.
         {"To configure the router, enter configure, then exit all.\nThe service block holds customers.\n", rtrcfg::Syntax::none},
         // "configure" alone with no section under it.
@@ -376,19 +377,24 @@ TEST_F(RecordsServicesTest, BrokenStatementsReportedWithTheirLines) {
         int32_t line;
     };
     const Case cases[] = {
-        {"unclosed block", "configure\n    service\n        sdp 7 mpls create\n            far-end 10.0.0.2\n"
-                           "        epipe 1 customer 1 create\n        exit\n    exit\nexit all\n",
+        {"unclosed block",
+         "configure\n    service\n        sdp 7 mpls create\n            far-end 10.0.0.2\n"
+         "        epipe 1 customer 1 create\n        exit\n    exit\nexit all\n",
          "sdp", "block not closed by exit", 3},
-        {"stray exit", "configure\n    system\n        name \"x\"\n    exit\nexit\nexit\n", "exit", "exit without an open block", 6},
+        {"stray exit", "configure\n    system\n        name \"x\"\n    exit\nexit\nexit\n", "exit", "exit without an open block",
+         6},
         {"bad SDP number", "configure\n    service\n        sdp seven mpls create\n        exit\n    exit\nexit all\n", "sdp",
          "value cannot be read", 3},
-        {"bad far end", "configure\n    service\n        sdp 7 create\n            far-end pe2\n        exit\n    exit\nexit all\n",
-         "far-end", "value cannot be read", 4},
-        {"bad binding", "configure\n    service\n        vpls 2 customer 1 create\n            mesh-sdp 7:x create\n"
-                        "            exit\n        exit\n    exit\nexit all\n",
+        {"bad far end",
+         "configure\n    service\n        sdp 7 create\n            far-end pe2\n        exit\n    exit\nexit all\n", "far-end",
+         "value cannot be read", 4},
+        {"bad binding",
+         "configure\n    service\n        vpls 2 customer 1 create\n            mesh-sdp 7:x create\n"
+         "            exit\n        exit\n    exit\nexit all\n",
          "mesh-sdp", "value cannot be read", 4},
-        {"IS-IS not read", "configure\n    router Base\n        isis\n            level-capability level-2\n        exit\n"
-                           "    exit\nexit all\n",
+        {"IS-IS not read",
+         "configure\n    router Base\n        isis\n            level-capability level-2\n        exit\n"
+         "    exit\nexit all\n",
          "isis", "not read", 3},
         {"cpipe not read", "configure\n    service\n        cpipe 5 customer 1 create\n        exit\n    exit\nexit all\n",
          "cpipe", "not read", 3},

@@ -1,8 +1,8 @@
 // IOS standard access lists reach the router description as prefix filters marked "access-list"
 // (the form the standard-ACL writers read) and only so; extended lists do not.
-#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "support/pool_balance.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "prg.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_prefix_filter.h"
+#include "run/rtr_description_lists.h"
 
 namespace {
 
@@ -23,32 +23,23 @@ constexpr uint32_t ip(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return (
 
 class StdAclRecordsBuildTest : public PoolBalanceTest {
 protected:
-    void SetUp() override
-    {
-        rdv_default_values_init();
+    void SetUp() override { rdv_default_values_init(); }
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) rtrrec::release_device(d);
     }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
-    }
-    RtrT_Router_Desc *make(const std::string &text)
-    {
+    RtrT_Router_Desc *make(const std::string &text) {
         RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
         EXPECT_NE(device, nullptr);
-        if (device == nullptr)
-            return nullptr;
+        if (device == nullptr) return nullptr;
         devices_.push_back(device);
         return Rtr_Device_Router_Get(device);
     }
     /* Labels of the prefix filters marked "access-list", in description order. */
-    static std::vector<std::string> standard_labels(const RtrT_Router_Desc *d)
-    {
+    static std::vector<std::string> standard_labels(const RtrT_Router_Desc *d) {
         std::vector<std::string> out;
         for (int32_t i = 0; i < prg_list_size(d->prefix_filter_lptr); ++i) {
             const auto *f = static_cast<const RtrT_Prefix_Filter *>(prg_list_access(d->prefix_filter_lptr, i));
-            if (f->auxiliary_id != nullptr && std::string(f->auxiliary_id) == "access-list")
-                out.emplace_back(f->label);
+            if (f->auxiliary_id != nullptr && std::string(f->auxiliary_id) == "access-list") out.emplace_back(f->label);
         }
         return out;
     }
@@ -57,8 +48,7 @@ private:
     std::vector<RtrT_Device *> devices_;
 };
 
-TEST_F(StdAclRecordsBuildTest, StandardListsBecomePrefixFiltersMarkedAccessList)
-{
+TEST_F(StdAclRecordsBuildTest, StandardListsBecomePrefixFiltersMarkedAccessList) {
     RtrT_Router_Desc *d = make("hostname r1\n"
                                "access-list 10 permit 192.168.1.0 0.0.0.255\n"
                                "access-list 10 deny any log\n"
@@ -84,8 +74,8 @@ TEST_F(StdAclRecordsBuildTest, StandardListsBecomePrefixFiltersMarkedAccessList)
         int32_t log;
     } expected[] = {
         {RTRC_ACTION_PERMIT, ip(192, 168, 1, 0), ip(0, 0, 0, 255), 0}, // the wildcard as written
-        {RTRC_ACTION_DENY, 0, 0xFFFFFFFFu, 1},                       // any: every address
-        {RTRC_ACTION_PERMIT, ip(10, 0, 0, 1), 0, 0},                  // host: wildcard 0
+        {RTRC_ACTION_DENY, 0, 0xFFFFFFFFu, 1},                         // any: every address
+        {RTRC_ACTION_PERMIT, ip(10, 0, 0, 1), 0, 0},                   // host: wildcard 0
     };
     ASSERT_EQ(prg_list_size(ten->entry_lptr), 3);
     for (int32_t i = 0; i < 3; ++i) {

@@ -99,7 +99,8 @@ TEST(RouteTableReader, CutIosListings) {
          "      10.0.0.0/8 is variably subnetted, 3 subnets, 2 masks\nC        10.0.0.0/24 is directly connected, Gi0/0\n", true},
         {"a last line without its path", "O E2  172.16.0.0/16\n", true},
         {"a pager prompt", "C     10.0.0.0/24 is directly connected, Gi0/0\n --More-- \n", false},
-        {"whole", "      10.0.0.0/8 is variably subnetted, 1 subnets, 1 masks\nC        10.0.0.0/24 is directly connected, Gi0/0\n",
+        {"whole",
+         "      10.0.0.0/8 is variably subnetted, 1 subnets, 1 masks\nC        10.0.0.0/24 is directly connected, Gi0/0\n",
          false},
     };
     for (const Case &c : cases) {

@@ -10,13 +10,13 @@
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "common/records/switch_build.h"
+#include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
-#include "core/rtr_default_values.h"
-#include "run/rtr_device_attrs.h"
 #include "edm_device.h"
 #include "mgmt/rtr_edm_common.h"
+#include "run/rtr_device_attrs.h"
 #include "support/pool_balance.h"
 
 namespace {
@@ -99,8 +99,7 @@ TEST_F(SwitchBuildTest, DeviceTypeFromTheConfiguration) {
         {"router", "hostname r1\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n", 1, 0, "router"},
         {"switch managed through an addressed VLAN interface", kIosAccess, 2, 0, "switch"},
         {"switch with spanning tree and a trunk",
-         "hostname acc2\nspanning-tree mode rapid-pvst\ninterface GigabitEthernet0/1\n switchport mode trunk\n", 2, 0,
-         "switch"},
+         "hostname acc2\nspanning-tree mode rapid-pvst\ninterface GigabitEthernet0/1\n switchport mode trunk\n", 2, 0, "switch"},
         {"layer-3 switch: ip routing and VLAN interfaces",
          "hostname dist\nip routing\ninterface GigabitEthernet1/0/1\n switchport mode trunk\n"
          "interface Vlan10\n ip address 10.1.10.1 255.255.255.0\n",
@@ -110,10 +109,12 @@ TEST_F(SwitchBuildTest, DeviceTypeFromTheConfiguration) {
          "interface GigabitEthernet1/0/24\n no switchport\n ip address 10.9.0.2 255.255.255.252\n",
          4, 3, "router switch"},
         {"no ip routing keeps a switch with a routing process a switch",
-         "hostname acc3\nno ip routing\ninterface FastEthernet0/1\n switchport\nrouter ospf 1\n network 10.0.0.0 0.255.255.255 area 0\n",
+         "hostname acc3\nno ip routing\ninterface FastEthernet0/1\n switchport\nrouter ospf 1\n network 10.0.0.0 0.255.255.255 "
+         "area 0\n",
          2, 0, "switch"},
         {"JunOS switch",
-         "system { host-name ex1; }\ninterfaces { ge-0/0/1 { unit 0 { family ethernet-switching { interface-mode access; } } } }\n",
+         "system { host-name ex1; }\ninterfaces { ge-0/0/1 { unit 0 { family ethernet-switching { interface-mode access; } } } "
+         "}\n",
          2, 7, "switch"},
         {"JunOS switch, set form",
          "set system host-name ex2\nset interfaces ge-0/0/1 unit 0 family ethernet-switching interface-mode trunk\n"
@@ -123,13 +124,16 @@ TEST_F(SwitchBuildTest, DeviceTypeFromTheConfiguration) {
          "system { host-name ex3; }\ninterfaces { ge-0/0/1 { unit 0 { family ethernet-switching; } }\n"
          "irb { unit 10 { family inet { address 10.1.10.1/24; } } } }\n",
          4, 7, "router switch"},
-        {"JunOS router", "system { host-name mx1; }\ninterfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/30; } } } }\n",
-         1, 7, "router"},
+        {"JunOS router",
+         "system { host-name mx1; }\ninterfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/30; } } } }\n", 1, 7,
+         "router"},
         {"ports with spanning-tree settings only",
-         "hostname acc4\ninterface FastEthernet0/1\n spanning-tree portfast\ninterface FastEthernet0/2\n spanning-tree bpduguard enable\n",
+         "hostname acc4\ninterface FastEthernet0/1\n spanning-tree portfast\ninterface FastEthernet0/2\n spanning-tree bpduguard "
+         "enable\n",
          2, 0, "switch"},
         {"a routed port with spanning-tree settings stays routed",
-         "hostname r5\ninterface GigabitEthernet0/0\n no switchport\n spanning-tree portfast\n ip address 10.0.0.5 255.255.255.0\n",
+         "hostname r5\ninterface GigabitEthernet0/0\n no switchport\n spanning-tree portfast\n ip address 10.0.0.5 "
+         "255.255.255.0\n",
          1, 0, "router"},
         {"JunOS VLAN membership under vlans",
          "set system host-name ex4\nset vlans v10 vlan-id 10\nset vlans v10 interface ge-0/0/3.0\n", 2, 7, "switch"},
@@ -203,14 +207,14 @@ interface Vlan10
         const EdmVlan *v = l2->get_nth_vlan(i);
         vlans.emplace_back(v->get_number(), v->get_vlan_name().get_str() ? v->get_vlan_name().get_str() : "");
     }
-    const std::vector<std::pair<int32_t, std::string>> want_vlans{{1, "default"}, {10, "users"}, {20, "voice"}, {30, ""}, {99, ""}};
+    const std::vector<std::pair<int32_t, std::string>> want_vlans{
+        {1, "default"}, {10, "users"}, {20, "voice"}, {30, ""}, {99, ""}};
     EXPECT_EQ(vlans, want_vlans);
 
     // The router half keeps the VLAN interface, not the switch ports.
     RtrT_Router_Desc *desc = device->rtr_desc_ptr;
     EXPECT_NE(Rtr_Description_Interface_By_Name_Access(desc, "Vlan10"), nullptr);
-    for (const PortWant &p : ports)
-        EXPECT_EQ(Rtr_Description_Interface_By_Name_Access(desc, p.id), nullptr) << p.id;
+    for (const PortWant &p : ports) EXPECT_EQ(Rtr_Description_Interface_By_Name_Access(desc, p.id), nullptr) << p.id;
 }
 
 TEST_F(SwitchBuildTest, NativeVlanTravelsUntaggedOnItsTrunk) {
@@ -296,7 +300,8 @@ TEST(SwitchParse, BadVlanNumbersAreReportedWithTheirLine) {
     EXPECT_EQ(cfg.issues[0].reason, "bad VLAN");
     EXPECT_EQ(cfg.issues[0].line, 3);
     EXPECT_EQ(cfg.issues[0].count, 3) << "VLAN 5000, the list with x and the native VLAN 0";
-    const rtrcfg::DeviceConfig junos = rtrcfg::parse_any("set system host-name ex\nset interfaces ge-0/0/0 native-vlan-id 9999\n");
+    const rtrcfg::DeviceConfig junos =
+        rtrcfg::parse_any("set system host-name ex\nset interfaces ge-0/0/0 native-vlan-id 9999\n");
     ASSERT_EQ(junos.issues.size(), 1u);
     EXPECT_EQ(junos.issues[0].reason, "bad VLAN");
     EXPECT_EQ(junos.issues[0].line, 2);

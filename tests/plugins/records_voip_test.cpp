@@ -14,6 +14,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "ets_msg.h"
+#include "plugins/records_build_fixture.h"
 #include "prg.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
@@ -21,7 +22,6 @@
 #include "voip/rtr_voip_h323_gateway.h"
 #include "voip/rtr_voip_mgcp.h"
 #include "voip/rtr_voip_sip.h"
-#include "plugins/records_build_fixture.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ protected:
     RtrT_Router_Desc *make(const std::string &text) { return RecordsBuildTest::make(text, "gw.cfg"); }
 };
 
-TEST_F(VoiceRecordsBuildTest, DialPeersAndVoicePorts)
-{
+TEST_F(VoiceRecordsBuildTest, DialPeersAndVoicePorts) {
     RtrT_Router_Desc *d = make("hostname gw\n"
                                "voice-port 1/0/0\n shutdown\n"
                                "voice-port 0/1:23\n"
@@ -78,8 +77,7 @@ TEST_F(VoiceRecordsBuildTest, DialPeersAndVoicePorts)
     EXPECT_STREQ(voip->jitter_buffer_ptr->playout_mode, "Fixed");
 }
 
-TEST_F(VoiceRecordsBuildTest, NoVoiceNoFlag)
-{
+TEST_F(VoiceRecordsBuildTest, NoVoiceNoFlag) {
     RtrT_Router_Desc *d = make("hostname r1\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n"
                                "voice class codec 1\n codec preference 1 g711ulaw\nend\n");
     ASSERT_NE(d, nullptr);
@@ -93,8 +91,7 @@ TEST_F(VoiceRecordsBuildTest, NoVoiceNoFlag)
 
 // IOS lists "gatekeeper" with " shutdown" and "mgcp behavior ..." lines on routers without any
 // voice: they alone must not make a voice (multi-service) device.
-TEST_F(VoiceRecordsBuildTest, DefaultLinesAloneSetNoVoiceFlag)
-{
+TEST_F(VoiceRecordsBuildTest, DefaultLinesAloneSetNoVoiceFlag) {
     const std::string base = "hostname r\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n";
     const std::string defaults = "gatekeeper\n shutdown\n!\nmgcp behavior rsip-range tgcp-only\n"
                                  "mgcp behavior comedia-role none\nmgcp profile default\n!\n";
@@ -116,25 +113,24 @@ TEST_F(VoiceRecordsBuildTest, DefaultLinesAloneSetNoVoiceFlag)
     }
 }
 
-TEST_F(VoiceRecordsBuildTest, GatewayGatekeeperMgcpSipAndCac)
-{
-    RtrT_Router_Desc *d = make(
-        "hostname gw\n"
-        "interface FastEthernet0/0\n ip address 10.1.1.2 255.255.255.0\n h323-gateway voip interface\n"
-        " h323-gateway voip id GK1 ipaddr 10.1.1.1 1718 priority 50\n h323-gateway voip h323-id gw1\n"
-        " h323-gateway voip tech-prefix 1#\n h323-gateway voip bind srcaddr 10.1.1.2\n"
-        "gateway\n security password s3cr3t level per-call\n security password x level none\n"
-        "gw-accounting h323\n method acct-list\n"
-        "voice service voip\n h323\n  h225 timeout tcp call-idle never\n  ras retry all 4\n"
-        "voice class h323 3\n h225 timeout setup 5\n call start fast\n"
-        "gatekeeper\n zone local GK1 ex.com 10.1.1.1\n zone remote GK2 ex2.com 10.2.2.2 1719 cost 10 priority 20\n"
-        " zone cluster remote RC ex3.com\n  element GK3 10.3.3.3 1720\n"
-        " alias static 10.1.1.9 gkid GK1 gateway voip e164 100\n bandwidth session zone GK1 64\n"
-        " security izct password izct-secret\n no shutdown\n"
-        "mgcp\nmgcp call-agent ca1 service-type mgcp version 1.0\nccm-manager switchback uptime-delay 5\n"
-        "sip-ua\n registrar 1 dns:reg.ex.com expires 600 tcp secondary\n sip-server dns:proxy.ex.com\n"
-        "call threshold poll-interval memory 5\ncall treatment action playmsg\n"
-        "end\n");
+TEST_F(VoiceRecordsBuildTest, GatewayGatekeeperMgcpSipAndCac) {
+    RtrT_Router_Desc *d =
+        make("hostname gw\n"
+             "interface FastEthernet0/0\n ip address 10.1.1.2 255.255.255.0\n h323-gateway voip interface\n"
+             " h323-gateway voip id GK1 ipaddr 10.1.1.1 1718 priority 50\n h323-gateway voip h323-id gw1\n"
+             " h323-gateway voip tech-prefix 1#\n h323-gateway voip bind srcaddr 10.1.1.2\n"
+             "gateway\n security password s3cr3t level per-call\n security password x level none\n"
+             "gw-accounting h323\n method acct-list\n"
+             "voice service voip\n h323\n  h225 timeout tcp call-idle never\n  ras retry all 4\n"
+             "voice class h323 3\n h225 timeout setup 5\n call start fast\n"
+             "gatekeeper\n zone local GK1 ex.com 10.1.1.1\n zone remote GK2 ex2.com 10.2.2.2 1719 cost 10 priority 20\n"
+             " zone cluster remote RC ex3.com\n  element GK3 10.3.3.3 1720\n"
+             " alias static 10.1.1.9 gkid GK1 gateway voip e164 100\n bandwidth session zone GK1 64\n"
+             " security izct password izct-secret\n no shutdown\n"
+             "mgcp\nmgcp call-agent ca1 service-type mgcp version 1.0\nccm-manager switchback uptime-delay 5\n"
+             "sip-ua\n registrar 1 dns:reg.ex.com expires 600 tcp secondary\n sip-server dns:proxy.ex.com\n"
+             "call threshold poll-interval memory 5\ncall treatment action playmsg\n"
+             "end\n");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->voip_configured, 1);
     RtrT_VoIP_H323_Gateway *gw = d->h323_gateway_ptr;
@@ -199,8 +195,7 @@ TEST_F(VoiceRecordsBuildTest, GatewayGatekeeperMgcpSipAndCac)
                                                    "all|endpt|per-call"});
 }
 
-TEST_F(VoiceRecordsBuildTest, PasswordGroupsZoneMappingsCallLimitsAndMgcpProfiles)
-{
+TEST_F(VoiceRecordsBuildTest, PasswordGroupsZoneMappingsCallLimitsAndMgcpProfiles) {
     RtrT_Router_Desc *d = make("hostname gw\n"
                                "gatekeeper\n"
                                " zone local gk1 example.com 10.0.0.1\n"
@@ -267,9 +262,8 @@ TEST_F(VoiceRecordsBuildTest, PasswordGroupsZoneMappingsCallLimitsAndMgcpProfile
     EXPECT_NE(m[1].find("line 4: security password-group: bad password-group setting"), std::string::npos) << m[1];
 }
 
-TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)
-{
-    RtrT_Router_Desc *d = make("hostname gw\n"            /* 1 */
+TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
+    RtrT_Router_Desc *d = make("hostname gw\n"              /* 1 */
                                "dial-peer voice abc voip\n" /* 2 */
                                " destination-pattern 1\n"   /* 3 */
                                "dial-peer voice 5 voip\n"   /* 4 */
@@ -281,17 +275,18 @@ TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)
     EXPECT_EQ(prg_list_size(d->dial_peer_lptr), 1) << "the unreadable header makes no dial peer";
     EXPECT_EQ(at<RtrT_VoIP_Dial_Peers>(d->dial_peer_lptr, 0)->pattern, nullptr);
     const std::vector<std::string> expected = {
-        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 2: dial-peer voice: bad dial-peer number",
+        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 2: dial-peer voice: bad dial-peer "
+        "number",
         "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 5: preference: bad preference",
-        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 7: zone remote: expected NAME DOMAIN ADDRESS"};
+        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 7: zone remote: expected NAME DOMAIN "
+        "ADDRESS"};
     EXPECT_EQ(messages(), expected);
 }
 
 // The register-message rules of a voice register pool, each with its optional preference and
 // huntstop, go to the pool they are written under; a pool statement the reader does not know
 // and a rule option it cannot read are reported with their line.
-TEST_F(VoiceRecordsBuildTest, RegisterPoolNumberRules)
-{
+TEST_F(VoiceRecordsBuildTest, RegisterPoolNumberRules) {
     RtrT_Router_Desc *d = make("hostname gw\n"                          /* 1 */
                                "voice register pool 1\n"                /* 2 */
                                " number 1 5... preference 1 huntstop\n" /* 3 */

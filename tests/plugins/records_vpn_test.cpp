@@ -23,33 +23,33 @@ bool has_issue(const rtrcfg::DeviceConfig &cfg, const std::string &statement, in
     return false;
 }
 
-const char kIos[] = "hostname pe\n"                                       // 1
-                    "ip vrf BLUE\n"                                       // 2
-                    " rd 1:1\n"                                           // 3
-                    " route-target 1:1\n"                                 // 4
-                    " route-target import 1:2\n"                          // 5
-                    " route-target export 1:2\n"                          // 6
-                    " rd\n"                                               // 7
-                    "l2 vfi LAN manual\n"                                 // 8
-                    " neighbor 10.0.0.2 encapsulation mpls\n"             // 9
-                    " neighbor bogus encapsulation mpls\n"                // 10
-                    "interface GigabitEthernet0/1\n"                      // 11
-                    " xconnect 10.0.0.9 55 encapsulation mpls\n"          // 12
-                    "interface GigabitEthernet0/2\n"                      // 13
-                    " xconnect nowhere 5\n"                               // 14
-                    "router ospf 10 vrf BLUE\n"                           // 15
-                    " area 0 sham-link 1.1.1.1 2.2.2.2 cost 7\n"          // 16
-                    " network 10.1.0.0 0.0.255.255 area 0\n"              // 17
-                    "module ContentSwitchingModule 4\n"                   // 18
-                    " vlan 10 client\n"                                   // 19
-                    "  ip address 10.9.0.2 255.255.255.0\n"               // 20
-                    " serverfarm WEB\n"                                   // 21
-                    "  real 10.9.1.1 80\n"                                // 22
-                    "   inservice\n"                                      // 23
-                    " vserver V1\n"                                       // 24
-                    "  virtual 10.9.0.100 tcp www\n"                      // 25
-                    "  serverfarm WEB\n"                                  // 26
-                    "  inservice\n";                                      // 27
+const char kIos[] = "hostname pe\n"                              // 1
+                    "ip vrf BLUE\n"                              // 2
+                    " rd 1:1\n"                                  // 3
+                    " route-target 1:1\n"                        // 4
+                    " route-target import 1:2\n"                 // 5
+                    " route-target export 1:2\n"                 // 6
+                    " rd\n"                                      // 7
+                    "l2 vfi LAN manual\n"                        // 8
+                    " neighbor 10.0.0.2 encapsulation mpls\n"    // 9
+                    " neighbor bogus encapsulation mpls\n"       // 10
+                    "interface GigabitEthernet0/1\n"             // 11
+                    " xconnect 10.0.0.9 55 encapsulation mpls\n" // 12
+                    "interface GigabitEthernet0/2\n"             // 13
+                    " xconnect nowhere 5\n"                      // 14
+                    "router ospf 10 vrf BLUE\n"                  // 15
+                    " area 0 sham-link 1.1.1.1 2.2.2.2 cost 7\n" // 16
+                    " network 10.1.0.0 0.0.255.255 area 0\n"     // 17
+                    "module ContentSwitchingModule 4\n"          // 18
+                    " vlan 10 client\n"                          // 19
+                    "  ip address 10.9.0.2 255.255.255.0\n"      // 20
+                    " serverfarm WEB\n"                          // 21
+                    "  real 10.9.1.1 80\n"                       // 22
+                    "   inservice\n"                             // 23
+                    " vserver V1\n"                              // 24
+                    "  virtual 10.9.0.100 tcp www\n"             // 25
+                    "  serverfarm WEB\n"                         // 26
+                    "  inservice\n";                             // 27
 
 class RecordsVpnTest : public RecordsBuildTest {};
 
@@ -143,27 +143,29 @@ TEST_F(RecordsVpnTest, JunosInstancesInBothForms) {
  * own (the full text); l2circuits give interface LDP VPN settings; an LDP-signalled VPLS gives a
  * customer profile (and no BGP VPN row); "protocols connections" gives the cross-connects. */
 TEST_F(RecordsVpnTest, JunosRdIdL2circuitsLdpVplsAndConnections) {
-    const std::string braces = "system { host-name j; }\n"
-                               "interfaces {\n"
-                               "    ge-0/0/1 { encapsulation ethernet-ccc; unit 0 { family ccc; } }\n"
-                               "    ge-0/0/2 { encapsulation ethernet-vpls; unit 0 { family vpls; } }\n"
-                               "    ge-0/0/3 { unit 0 { family ccc; } }\n"
-                               "    ge-0/0/4 { unit 0 { family ccc; } }\n"
-                               "}\n"
-                               "routing-options { route-distinguisher-id 10.9.255.3; }\n"
-                               "protocols {\n"
-                               "    l2circuit { neighbor 10.9.0.1 { interface ge-0/0/1.0 { virtual-circuit-id 42; mtu 1500; } } }\n"
-                               "    connections {\n"
-                               "        interface-switch X { interface ge-0/0/3.0; interface ge-0/0/4.0; }\n"
-                               "        lsp-switch S { transmit-lsp out1; receive-lsp in1; }\n"
-                               "    }\n"
-                               "}\n"
-                               "routing-instances {\n"
-                               "    V1 { instance-type vrf; vrf-target target:1:1; }\n"
-                               "    V2 { instance-type vrf; route-distinguisher 7:7; }\n"
-                               "    V3 { instance-type vrf; }\n"
-                               "    L { instance-type vpls; interface ge-0/0/2.0; protocols { vpls { vpls-id 300; neighbor 10.9.0.1; neighbor 10.9.0.2; } } }\n"
-                               "}\n";
+    const std::string braces =
+        "system { host-name j; }\n"
+        "interfaces {\n"
+        "    ge-0/0/1 { encapsulation ethernet-ccc; unit 0 { family ccc; } }\n"
+        "    ge-0/0/2 { encapsulation ethernet-vpls; unit 0 { family vpls; } }\n"
+        "    ge-0/0/3 { unit 0 { family ccc; } }\n"
+        "    ge-0/0/4 { unit 0 { family ccc; } }\n"
+        "}\n"
+        "routing-options { route-distinguisher-id 10.9.255.3; }\n"
+        "protocols {\n"
+        "    l2circuit { neighbor 10.9.0.1 { interface ge-0/0/1.0 { virtual-circuit-id 42; mtu 1500; } } }\n"
+        "    connections {\n"
+        "        interface-switch X { interface ge-0/0/3.0; interface ge-0/0/4.0; }\n"
+        "        lsp-switch S { transmit-lsp out1; receive-lsp in1; }\n"
+        "    }\n"
+        "}\n"
+        "routing-instances {\n"
+        "    V1 { instance-type vrf; vrf-target target:1:1; }\n"
+        "    V2 { instance-type vrf; route-distinguisher 7:7; }\n"
+        "    V3 { instance-type vrf; }\n"
+        "    L { instance-type vpls; interface ge-0/0/2.0; protocols { vpls { vpls-id 300; neighbor 10.9.0.1; neighbor 10.9.0.2; "
+        "} } }\n"
+        "}\n";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(braces);
     EXPECT_TRUE(cfg.issues.empty()) << (cfg.issues.empty() ? "" : cfg.issues[0].statement + ": " + cfg.issues[0].reason);
     RtrT_Router_Desc *d = make(braces, "j.conf");

@@ -93,14 +93,15 @@ TEST_F(VrrpTunnelRecordsTest, JunosVrrpGroupsInBothForms) {
                                "        }\n"
                                "    }\n"
                                "}\n";
-    const std::string set = "set system host-name j1\n"
-                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 virtual-address 10.0.0.1\n"
-                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 priority 200\n"
-                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 no-preempt\n"
-                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 accept-data\n"
-                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 advertise-interval 3\n"
-                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 track interface ge-0/0/1 "
-                            "priority-cost 50\n";
+    const std::string set =
+        "set system host-name j1\n"
+        "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 virtual-address 10.0.0.1\n"
+        "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 priority 200\n"
+        "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 no-preempt\n"
+        "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 accept-data\n"
+        "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 advertise-interval 3\n"
+        "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 track interface ge-0/0/1 "
+        "priority-cost 50\n";
     for (const std::string &text : {braces, set}) {
         SCOPED_TRACE(text.substr(0, 20));
         RtrT_Router_Desc *d = make(text);

@@ -14,8 +14,7 @@ using rtrcfg::show::Capture;
 using rtrcfg::show::Command;
 using rtrcfg::show::Family;
 
-TEST(ShowCapture, SessionLogCommandsPromptsAndAbbreviations)
-{
+TEST(ShowCapture, SessionLogCommandsPromptsAndAbbreviations) {
     const std::string log = "r1.lab>enable\n"
                             "r1.lab#terminal length 0\n"
                             "r1.lab#sh ip ro vrf red ospf 10\n"
@@ -68,8 +67,7 @@ TEST(ShowCapture, SessionLogCommandsPromptsAndAbbreviations)
     EXPECT_EQ(j[0].device, "mx1");
 }
 
-TEST(ShowCapture, ListingWithoutPromptIsToldByItsContentAndNamedByItsFile)
-{
+TEST(ShowCapture, ListingWithoutPromptIsToldByItsContentAndNamedByItsFile) {
     struct Case {
         const char *name;
         const char *text;
@@ -93,15 +91,13 @@ TEST(ShowCapture, ListingWithoutPromptIsToldByItsContentAndNamedByItsFile)
             << "a configuration holds listings only after prompts";
     }
     EXPECT_TRUE(rtrcfg::show::captures_find("hostname r1\ninterface Gi0/0\n", "r1.cfg", Family::ios, false).empty());
-    const std::vector<Capture> more =
-        rtrcfg::show::captures_find("r1#show ip arp\nInternet  10.0.0.1  -  aaaa.bbbb.cccc  ARPA  Gi0/0\n --More-- ", "f",
-                                    Family::ios, false);
+    const std::vector<Capture> more = rtrcfg::show::captures_find(
+        "r1#show ip arp\nInternet  10.0.0.1  -  aaaa.bbbb.cccc  ARPA  Gi0/0\n --More-- ", "f", Family::ios, false);
     ASSERT_EQ(more.size(), 1u);
     EXPECT_TRUE(more[0].more_prompt) << "a pager prompt marks the output as cut";
 }
 
-TEST(ShowCapture, StandbyCurrentAndOlderForms)
-{
+TEST(ShowCapture, StandbyCurrentAndOlderForms) {
     Capture c;
     c.command = Command::standby;
     c.output_line = 10;
@@ -171,8 +167,7 @@ TEST(ShowCapture, StandbyCurrentAndOlderForms)
     EXPECT_TRUE(s.truncated) << "the last group stops before its state";
 }
 
-TEST(ShowCapture, VersionFieldsAndACutListing)
-{
+TEST(ShowCapture, VersionFieldsAndACutListing) {
     Capture c;
     c.command = Command::version;
     c.output = "Cisco IOS Software, C2900 Software (C2900-UNIVERSALK9-M), Version 15.4(3)M2, RELEASE SOFTWARE (fc2)\n"
@@ -202,8 +197,7 @@ TEST(ShowCapture, VersionFieldsAndACutListing)
 
 /* The serial is the word after "Processor board ID" without the comma or full stop that older
  * releases put after it; that is the serial CDP reports. */
-TEST(ShowCapture, SerialWithoutTrailingPunctuation)
-{
+TEST(ShowCapture, SerialWithoutTrailingPunctuation) {
     const struct {
         const char *line;
         const char *serial;
@@ -226,8 +220,7 @@ TEST(ShowCapture, SerialWithoutTrailingPunctuation)
  * in a serial-number table of its own keyed by module number) and the supervisor's type, as one
  * of the three known types or as listed; a switch's "show version" naming its image tells the
  * type too. */
-TEST(ShowCapture, ModuleListingsGiveRoutingModuleSerialsAndTheSupervisor)
-{
+TEST(ShowCapture, ModuleListingsGiveRoutingModuleSerialsAndTheSupervisor) {
     struct Case {
         const char *name, *output, *supervisor;
         std::vector<std::string> serials;
@@ -289,16 +282,15 @@ TEST(ShowCapture, ModuleListingsGiveRoutingModuleSerialsAndTheSupervisor)
                "cat65 uptime is 4 weeks\n";
     EXPECT_EQ(rtrcfg::show::version_read(v).supervisor, "Sup 720");
 
-    const std::vector<Capture> found = rtrcfg::show::captures_find("cat65#sh mod\n" + std::string(cases[0].output), "cat65.log",
-                                                                   Family::ios, false);
+    const std::vector<Capture> found =
+        rtrcfg::show::captures_find("cat65#sh mod\n" + std::string(cases[0].output), "cat65.log", Family::ios, false);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].command, Command::module);
     EXPECT_EQ(found[0].device, "cat65");
 }
 
 /* Degenerate texts find nothing or little and never read past their end. */
-TEST(ShowCapture, DegenerateTexts)
-{
+TEST(ShowCapture, DegenerateTexts) {
     std::string binary(4096, '\0');
     for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>((i * 131 + 7) % 256);
     const std::string many = [] {

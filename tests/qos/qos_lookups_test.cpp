@@ -312,7 +312,8 @@ TEST_F(QosLookups, DefaultTablesAndJunosSchedulers) {
     Rtr_QoS_Jun_Default_DWRR_Profiles_Create(nullptr);
     EXPECT_EQ(names<RtrT_QoS_DWRR_Profile>(qos_->dwrr_profiles),
               (std::vector<std::string>{"Default-Network Control", "Default-Best Effort"}));
-    EXPECT_EQ(names<RtrT_QoS_Drop_Profile>(qos_->drop_profiles), (std::vector<std::string>{"Default-Terminal", "Default-Terminal"}));
+    EXPECT_EQ(names<RtrT_QoS_Drop_Profile>(qos_->drop_profiles),
+              (std::vector<std::string>{"Default-Terminal", "Default-Terminal"}));
     auto *be = Rtr_QoS_DWRR_Profile_Find_By_Name(qos_, "Default-Best Effort");
     EXPECT_EQ(be->bandwidth_type, 1);
     EXPECT_EQ(be->bandwidth_value, 95);

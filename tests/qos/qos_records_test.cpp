@@ -22,8 +22,12 @@ using QosRecords = PoolBalanceTest;
 
 TEST_F(QosRecords, VendorDefaultsAndEmptyRecord) {
     rdv_default_values_init(); // the import run fills the default tables before any plugin runs
-    struct Case { RtrT_Default_Values_Vendor_Os_Type os; int32_t v123, v124; };
-    const Case cases[] = {{RTRC_DEFAULT_VALUES_CISCO_IOS_XR, 0, 1}, {RTRC_DEFAULT_VALUES_CISCO_IOS, -1, -1},
+    struct Case {
+        RtrT_Default_Values_Vendor_Os_Type os;
+        int32_t v123, v124;
+    };
+    const Case cases[] = {{RTRC_DEFAULT_VALUES_CISCO_IOS_XR, 0, 1},
+                          {RTRC_DEFAULT_VALUES_CISCO_IOS, -1, -1},
                           {static_cast<RtrT_Default_Values_Vendor_Os_Type>(3), -1, -1},
                           {static_cast<RtrT_Default_Values_Vendor_Os_Type>(5), -1, -1},
                           {static_cast<RtrT_Default_Values_Vendor_Os_Type>(42), -1, -1}};
@@ -143,13 +147,23 @@ TEST_F(QosRecords, DestroyReleasesEveryFamily) {
     EXPECT_EQ(Rtr_QoS_Traffic_Class_Get(qos, "VOICE"), tc);
     EXPECT_EQ(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "voice"), nullptr);
     Rtr_QoS_Traffic_Class_Description_Set(tc, "rtp");
-    struct M { int32_t type; int kind; }; // 0 text, 1 list, 2 value_list, 3 numbers
+    struct M {
+        int32_t type;
+        int kind;
+    }; // 0 text, 1 list, 2 value_list, 3 numbers
     for (M mk : {M{1, 0}, M{3, 1}, M{7, 2}, M{13, 3}, M{23, 0}, M{11, 1}, M{0, 3}}) {
         RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
         m->type = mk.type;
         if (mk.kind == 0) m->value.text = prg_string_copy("x");
-        if (mk.kind == 1) { m->value.list = prg_list_create(); prg_list_insert(m->value.list, cell(3), -1); }
-        if (mk.kind == 2) { m->value.number = 0; m->value_list = prg_list_create(); prg_list_insert(m->value_list, cell(46), -1); }
+        if (mk.kind == 1) {
+            m->value.list = prg_list_create();
+            prg_list_insert(m->value.list, cell(3), -1);
+        }
+        if (mk.kind == 2) {
+            m->value.number = 0;
+            m->value_list = prg_list_create();
+            prg_list_insert(m->value_list, cell(46), -1);
+        }
         prg_list_insert(tc->matches, m, -1);
     }
     RtrT_QoS_Traffic_Policy *tp = Rtr_QoS_Traffic_Policy_Get(qos, "WAN");
@@ -182,7 +196,10 @@ TEST_F(QosRecords, DestroyReleasesEveryFamily) {
         d->values = prg_list_create();
         if (mode == 1) prg_list_insert(d->values, Rtr_QoS_Drop_Profile_Value_Discrete_Create(), -1);
         else prg_list_insert(d->values, cell(50), -1);
-        if (mode == 2) { d->probabilities = prg_list_create(); prg_list_insert(d->probabilities, cell(10), -1); }
+        if (mode == 2) {
+            d->probabilities = prg_list_create();
+            prg_list_insert(d->probabilities, cell(10), -1);
+        }
         prg_list_insert(qos->drop_profiles, d, -1);
     }
     RtrT_QoS_DWFQ_Profile *dw = Rtr_QoS_DWFQ_Profile_Create();
@@ -236,7 +253,11 @@ TEST_F(QosRecords, DestroyReleasesEveryFamily) {
 TEST_F(QosRecords, CodePointAliases) {
     RtrT_QoS_Code_Point_Alias *a = Rtr_QoS_Code_Point_Alias_Create();
     Rtr_QoS_Code_Point_Alias_Init(a);
-    struct Case { uint32_t kind; const char *name; int32_t cp; };
+    struct Case {
+        uint32_t kind;
+        const char *name;
+        int32_t cp;
+    };
     for (const Case &c : {Case{0, "af41", 34}, Case{0, "ef", 46}, Case{2, "ef", 5}, Case{1, "ef", 2}, Case{3, "af12", 5},
                           Case{2, "af12", -1}, Case{4, "ef", -1}}) {
         SCOPED_TRACE(std::to_string(c.kind) + c.name);

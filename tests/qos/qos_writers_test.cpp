@@ -13,10 +13,10 @@
 #include "ets_obj.h"
 #include "ets_topo.h"
 #include "qos/qos_writers.h"
-#include "qos/rtr_qos_interface.h"
-#include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_classes.h"
 #include "qos/rtr_qos_defaults.h"
+#include "qos/rtr_qos_interface.h"
+#include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
 #include "support/messages.h"
@@ -138,8 +138,8 @@ TEST_F(QosWriterTest, PhysicalRowWithSchemeInOrder) {
     EXPECT_EQ(text(n, "IP QoS Parameters.Interface Information [1].Maximum Reserved Bandwidth"), "75");
     EXPECT_EQ(text(n, "IP QoS Parameters.Interface Information [1].Hold Queue Capacity [0].Outbound"), "100");
     const std::vector<std::string> want = {"Outbound Traffic Policy=OUT1", "Outbound Traffic Policy=OUT2",
-                                           "Inbound Traffic Policy=IN", "Priority Queuing=3",
-                                           "DWFQ (Class Based)=DW", "Traffic Shaping=SH"};
+                                           "Inbound Traffic Policy=IN",    "Priority Queuing=3",
+                                           "DWFQ (Class Based)=DW",        "Traffic Shaping=SH"};
     EXPECT_EQ(scheme(n, "1"), want);
     EXPECT_TRUE(messages().empty());
 }
@@ -177,12 +177,11 @@ TEST_F(QosWriterTest, SubinterfaceGoesUnderItsParentRow) {
     EXPECT_EQ(text(n, "IP QoS Parameters.Interface Information [0].Name"), "Gi0/3");
     EXPECT_EQ(count(n, subs), 2);
     expect_texts(n, {
-        {subs + " [1].Name", "Gi0/3.10"},
-        {subs + " [1].QoS Scheme [0].Type", "Custom Queuing"},
-        {subs + " [1].QoS Scheme [0].Name", "2"},
-    });
+                        {subs + " [1].Name", "Gi0/3.10"},
+                        {subs + " [1].QoS Scheme [0].Type", "Custom Queuing"},
+                        {subs + " [1].QoS Scheme [0].Name", "2"},
+                    });
 }
-
 
 /* ---- the table writers of the QoS frame ---- */
 
@@ -255,30 +254,30 @@ TEST_F(QosWriterTest, QueueingTables) {
     const std::string rl = "IP QoS Parameters.Rate-Limit Access Control Lists";
     EXPECT_EQ(count(n, rl), 2);
     expect_texts(n, {
-        {rl + " [0].Type", "Precedence"},
-        {rl + " [0].Value", ""},
-        {rl + " [1].Type", "MAC Address"},
-        {rl + " [1].Value", "0000.0c00.1111"},
-        {rl + " [1].Mask", "07"},
-    });
+                        {rl + " [0].Type", "Precedence"},
+                        {rl + " [0].Value", ""},
+                        {rl + " [1].Type", "MAC Address"},
+                        {rl + " [1].Value", "0000.0c00.1111"},
+                        {rl + " [1].Mask", "07"},
+                    });
     const std::string pqp = "IP QoS Parameters.Priority Queue Profiles [0]";
     EXPECT_EQ(text(n, pqp + ".List Number"), "10");
     EXPECT_EQ(text(n, pqp + ".Default Queue"), "None"); // 7 has no symbol
     expect_texts(n, {
-        {pqp + ".Configuration [3].Queue Priority", "Low"},
-        {pqp + ".Configuration [0].Queue Limit", "0"},
-        {pqp + ".Configuration [0].Match Info [0].Match Property", "Interface"},
-        {pqp + ".Configuration [0].Match Info [0].Match Value", "Ethernet0"},
-        {pqp + ".Configuration [0].Match Info [1].Packet Property", "Packet Size"},
-        {pqp + ".Configuration [0].Match Info [1].Match Operator", "Less Than"},
-        {pqp + ".Configuration [0].Match Info [1].Value", "512"},
-    });
+                        {pqp + ".Configuration [3].Queue Priority", "Low"},
+                        {pqp + ".Configuration [0].Queue Limit", "0"},
+                        {pqp + ".Configuration [0].Match Info [0].Match Property", "Interface"},
+                        {pqp + ".Configuration [0].Match Info [0].Match Value", "Ethernet0"},
+                        {pqp + ".Configuration [0].Match Info [1].Packet Property", "Packet Size"},
+                        {pqp + ".Configuration [0].Match Info [1].Match Operator", "Less Than"},
+                        {pqp + ".Configuration [0].Match Info [1].Value", "512"},
+                    });
     const std::string cqp = "IP QoS Parameters.Custom Queue Profiles";
     expect_texts(n, {
-        {cqp + " [0].List Number", "3"},
-        {cqp + " [0].Default Queue", "2"},
-        {cqp + " [0].Configuration [0].Number of Bytes Allowed", "3000"},
-    });
+                        {cqp + " [0].List Number", "3"},
+                        {cqp + " [0].Default Queue", "2"},
+                        {cqp + " [0].Configuration [0].Number of Bytes Allowed", "3000"},
+                    });
     EXPECT_EQ(count(n, cqp + " [1].Configuration"), 0);
 }
 
@@ -322,14 +321,23 @@ TEST_F(QosWriterTest, TrafficClassMatchRows) {
     EXPECT_EQ(text(n, tc + ".Match Mode"), "Any");
     const std::string mi = tc + ".Match Info";
     EXPECT_EQ(count(n, mi), 12);
-    struct Row { int r; const char *cond, *prop, *value; };
+    struct Row {
+        int r;
+        const char *cond, *prop, *value;
+    };
     const Row rows[] = {
-        {0, "Greater Than", "RTP Range", "16383"}, {1, "Less Than", "RTP Range", "32768"},
-        {2, "Equals", "DSCP", "AF11,EF,Default,7"}, {3, "Greater Than", "Packet Size", "100"},
-        {4, "Less Than", "Packet Size", "200"},    {5, "Not Equals", "ACL", "101"},
-        {6, "Equals", "DSCP", "Any"},              {7, "Equals", "802.1Q/ISL CoS", "1000000,2000000,3000000,4000000,5000000,6000000,7000000,8000000"},
-        {8, "Less Than", "RTP Range", "2147483647"}, {9, "Greater Than", "RTP Range", "4294967294"},
-        {10, "Equals", "None", ""},                  {11, "Equals", "Precedence", ""},
+        {0, "Greater Than", "RTP Range", "16383"},
+        {1, "Less Than", "RTP Range", "32768"},
+        {2, "Equals", "DSCP", "AF11,EF,Default,7"},
+        {3, "Greater Than", "Packet Size", "100"},
+        {4, "Less Than", "Packet Size", "200"},
+        {5, "Not Equals", "ACL", "101"},
+        {6, "Equals", "DSCP", "Any"},
+        {7, "Equals", "802.1Q/ISL CoS", "1000000,2000000,3000000,4000000,5000000,6000000,7000000,8000000"},
+        {8, "Less Than", "RTP Range", "2147483647"},
+        {9, "Greater Than", "RTP Range", "4294967294"},
+        {10, "Equals", "None", ""},
+        {11, "Equals", "Precedence", ""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.r);
@@ -375,9 +383,15 @@ TEST_F(QosWriterTest, TrafficPolicySetRows) {
     EXPECT_EQ(text(n, "IP QoS Parameters.Traffic Policies [0].Configuration [0].Class Name"), "VOICE");
     EXPECT_EQ(count(n, si), 11);
     EXPECT_EQ(text(n, si + " [10].Set Value"), std::string(255, 'f'));
-    const char *expect[][2] = {{"None", ""}, {"Drop", ""}, {"DSCP", "EF"}, {"DSCP", "Default"}, {"ATM CLP", "1"},
-                               {"Policer Profile", "Police-1"}, {"MPLS EXP Imposition from DSCP", "dscp"},
-                               {"Packet Loss Priority", ""}, {"Precedence", "5"},
+    const char *expect[][2] = {{"None", ""},
+                               {"Drop", ""},
+                               {"DSCP", "EF"},
+                               {"DSCP", "Default"},
+                               {"ATM CLP", "1"},
+                               {"Policer Profile", "Police-1"},
+                               {"MPLS EXP Imposition from DSCP", "dscp"},
+                               {"Packet Loss Priority", ""},
+                               {"Precedence", "5"},
                                {"RED/WRED Profile", ""}};
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
@@ -414,20 +428,20 @@ TEST_F(QosWriterTest, PolicerAndShaperRows) {
     Rtr_Attrs_Config_QoS(d, n);
     const std::string pd = "IP QoS Parameters.Policer Profiles [0].Policer Details [0]";
     expect_texts(n, {
-        {pd + ".Match Value", "EF"},
-        {pd + ".Match Property", "DSCP"},
-        {pd + ".Bandwidth Type", "Absolute"},
-        {pd + ".Peak Information Rate", "Average Rate"},
-        {pd + ".Excess Burst Size", "3000"},
-    });
+                        {pd + ".Match Value", "EF"},
+                        {pd + ".Match Property", "DSCP"},
+                        {pd + ".Bandwidth Type", "Absolute"},
+                        {pd + ".Peak Information Rate", "Average Rate"},
+                        {pd + ".Excess Burst Size", "3000"},
+                    });
     EXPECT_EQ(count(n, pd + ".Action Configuration"), 3);
     expect_texts(n, {
-        {pd + ".Action Configuration [0].Set Value", "AF11"},
-        {pd + ".Action Configuration [0].Action", "Transmit"},
-        {pd + ".Action Configuration [1].Traffic Type", "Exceed"},
-        {pd + ".Action Configuration [1].Action", "None"},
-        {pd + ".Action Configuration [2].Action", "Drop"},
-    });
+                        {pd + ".Action Configuration [0].Set Value", "AF11"},
+                        {pd + ".Action Configuration [0].Action", "Transmit"},
+                        {pd + ".Action Configuration [1].Traffic Type", "Exceed"},
+                        {pd + ".Action Configuration [1].Action", "None"},
+                        {pd + ".Action Configuration [2].Action", "Drop"},
+                    });
     EXPECT_EQ(count(n, "IP QoS Parameters.Policer Profiles [1].Policer Details"), 0);
     const std::string sp = "IP QoS Parameters.Traffic Shaping Profiles [0]";
     double cir = 0;
@@ -471,26 +485,26 @@ TEST_F(QosWriterTest, CongestionAndFairQueueingRows) {
     Rtr_Attrs_Config_QoS(d, n);
     const std::string wr = "IP QoS Parameters.RED/WRED Profiles [0]";
     expect_texts(n, {
-        {wr + ".Match Property", "DSCP"},
-        {wr + ".Threshold [0].Match Value", "3"},
-        {wr + ".Flow Based.Status", "Disabled"},
-        {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Queue Fill Level Range", "20,40,60"},
-        {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range", ""},
-    });
+                        {wr + ".Match Property", "DSCP"},
+                        {wr + ".Threshold [0].Match Value", "3"},
+                        {wr + ".Flow Based.Status", "Disabled"},
+                        {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Queue Fill Level Range", "20,40,60"},
+                        {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range", ""},
+                    });
     const std::string wfq = "IP QoS Parameters.WFQ/DWFQ Profiles.";
     EXPECT_EQ(count(n, wfq + "Flow-based WFQ/DWFQ Profiles"), 4);
     expect_texts(n, {
-        {wfq + "Flow-based WFQ/DWFQ Profiles [0].Dynamic Queues", "0"},
-        {wfq + "Flow-based WFQ/DWFQ Profiles [1].Dynamic Queues", "4096"},
-        {wfq + "Flow-based WFQ/DWFQ Profiles [3].Name", "D3"},
-    });
+                        {wfq + "Flow-based WFQ/DWFQ Profiles [0].Dynamic Queues", "0"},
+                        {wfq + "Flow-based WFQ/DWFQ Profiles [1].Dynamic Queues", "4096"},
+                        {wfq + "Flow-based WFQ/DWFQ Profiles [3].Name", "D3"},
+                    });
     EXPECT_EQ(count(n, wfq + "Class-based DWFQ Profiles"), 2);
     expect_texts(n, {
-        {wfq + "Class-based DWFQ Profiles [1].Match Property", "ToS"},
-        {wfq + "Class-based DWFQ Profiles [1].Aggregate Queue Limit", "-1"},
-        {wfq + "Class-based WFQ Profiles [0].Bandwidth Value", "Not Used"},
-        {wfq + "Class-based WFQ Profiles [0].Bandwidth Type", "None"},
-    });
+                        {wfq + "Class-based DWFQ Profiles [1].Match Property", "ToS"},
+                        {wfq + "Class-based DWFQ Profiles [1].Aggregate Queue Limit", "-1"},
+                        {wfq + "Class-based WFQ Profiles [0].Bandwidth Value", "Not Used"},
+                        {wfq + "Class-based WFQ Profiles [0].Bandwidth Type", "None"},
+                    });
 }
 
 TEST_F(QosWriterTest, SchedulerAndMapRows) {
@@ -527,35 +541,35 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
     Rtr_Attrs_Config_QoS(d, n);
     const std::string dw = "IP QoS Parameters.DWRR Profiles";
     expect_texts(n, {
-        {dw + " [0].Name", "Default-Network Control"},
-        {dw + " [0].Bandwidth Type", "Relative"},
-        {dw + " [0].Bandwidth Value", "5"},
-        {dw + " [0].Queue Configuration.Queue Limit Type", "Relative"},
-        {dw + " [0].Dropping Profile Map [0].Dropping Profile", "Default-Terminal"},
-        {dw + " [0].Dropping Profile Map [0].Match Protocol", "Any"},
-        {dw + " [2].Priority", "Low"},
-        {dw + " [2].Bandwidth Value", "0"},
-    });
+                        {dw + " [0].Name", "Default-Network Control"},
+                        {dw + " [0].Bandwidth Type", "Relative"},
+                        {dw + " [0].Bandwidth Value", "5"},
+                        {dw + " [0].Queue Configuration.Queue Limit Type", "Relative"},
+                        {dw + " [0].Dropping Profile Map [0].Dropping Profile", "Default-Terminal"},
+                        {dw + " [0].Dropping Profile Map [0].Match Protocol", "Any"},
+                        {dw + " [2].Priority", "Low"},
+                        {dw + " [2].Bandwidth Value", "0"},
+                    });
     EXPECT_EQ(count(n, dw + " [2].Dropping Profile Map"), 1);
     EXPECT_EQ(text(n, dw + " [2].Dropping Profile Map [0].Dropping Profile"), "");
     EXPECT_EQ(count(n, dw + " [3].Dropping Profile Map"), 0);
     expect_texts(n, {
-        {dw + " [3].Queue Configuration.Queue Limit Value", "Remainder"},
-        {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range", "100"},
-        {"IP QoS Parameters.MDRR Profiles [0].Bandwidth Value", "-1"},
-        {"IP QoS Parameters.MDRR Profiles [0].Priority", "Disabled"},
-        {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Type", "Remaining Percentage"},
-        {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Value", "40"},
-    });
+                        {dw + " [3].Queue Configuration.Queue Limit Value", "Remainder"},
+                        {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range", "100"},
+                        {"IP QoS Parameters.MDRR Profiles [0].Bandwidth Value", "-1"},
+                        {"IP QoS Parameters.MDRR Profiles [0].Priority", "Disabled"},
+                        {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Type", "Remaining Percentage"},
+                        {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Value", "40"},
+                    });
     EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [2].Bandwidth Value"), "0") << "the model's own value, not -1";
     EXPECT_EQ(text(n, "IP QoS Parameters.Table Maps [0].Default Mapping"), "7");
     EXPECT_EQ(text(n, "IP QoS Parameters.Forwarding Class Configuration [2].Forwarding Class"), "gold");
     const std::string nhm = "IP QoS Parameters.Next Hop Map Configuration [0]";
     expect_texts(n, {
-        {nhm + ".Map Name", "NHM"},
-        {nhm + ".Specifications [0].Next Hops [0].Type", "LSP Next Hop"},
-        {nhm + ".Specifications [0].Next Hops [0].Value", "lsp-a"},
-    });
+                        {nhm + ".Map Name", "NHM"},
+                        {nhm + ".Specifications [0].Next Hops [0].Type", "LSP Next Hop"},
+                        {nhm + ".Specifications [0].Next Hops [0].Value", "lsp-a"},
+                    });
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "prg.h"
 #include "routing/rtr_action.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_community_list.h"
+#include "run/rtr_description_lists.h"
 #include "support/pool_balance.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
 #include "core/rtr_admin_weight.h"
 #include "core/rtr_default_values.h"
 #include "prg.h"
 #include "routing/rtr_bgp.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(BgpCopy, NeighbourMergeKeepsSetValuesAndInheritsBirthValues) {
     RtrT_BGP_Neighbor *member = Rtr_BGP_Neighbor_Create(kIos);
     member->address = 0x0A000001u;
     member->props.keepalive = 30;
-    member->props.default_metric_value = -2.0; /* "use the IGP metric": set, so kept */
+    member->props.default_metric_value = -2.0;                 /* "use the IGP metric": set, so kept */
     member->props.ebgp_multihop = rdv_int_value_get(kIos, 70); /* the default: inherits */
     member->props.use_lptr = names({"OWN"});
     member->props.session_props_ptr = Rtr_BGP_Session_Properties_Create(kIos);
@@ -175,7 +175,9 @@ TEST_F(BgpCopy, InstanceCopyAndSubRecords) {
     EXPECT_STREQ(plain->props.update_source, "Loopback0");
     EXPECT_NE(plain->props.update_source, src->props.update_source);
 
-    EXPECT_EQ(Rtr_BGP_Route_Reflector_Copy_Create(static_cast<RtrT_BGP_Route_Reflector *>(prg_list_access(src->route_reflector_lptr, 1)), kIos), nullptr);
+    EXPECT_EQ(Rtr_BGP_Route_Reflector_Copy_Create(
+                  static_cast<RtrT_BGP_Route_Reflector *>(prg_list_access(src->route_reflector_lptr, 1)), kIos),
+              nullptr);
     Rtr_BGP_Instance_Destroy(plain);
     Rtr_BGP_Instance_Destroy(vpn);
     Rtr_BGP_Instance_Destroy(src);

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
 #include "core/rtr_admin_weight.h"
 #include "core/rtr_default_values.h"
 #include "prg.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_redistribution.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -21,12 +21,9 @@ protected:
         EXPECT_EQ(Ets_Obj_Invalid(n), 0);
         return n;
     }
-    static uint32_t addr(const char *dotted) {
-        return Rtr_Address_String_To_Value(dotted);
-    }
+    static uint32_t addr(const char *dotted) { return Rtr_Address_String_To_Value(dotted); }
     /* BGP with one IPv4 unicast family carrying `network`/`mask` and one neighbour. */
-    static RtrT_BGP *bgp_of(RtrT_Router_Desc *d, const char *peer, int32_t remote_as, const char *network,
-                            uint32_t mask) {
+    static RtrT_BGP *bgp_of(RtrT_Router_Desc *d, const char *peer, int32_t remote_as, const char *network, uint32_t mask) {
         d->bgp_ptr = Rtr_BGP_Create();
         RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
         af->af = 1;
@@ -86,17 +83,17 @@ TEST_F(BgpWriterTest, AttributePassWritesBgpAndOspfOntoRouterNode) {
     const std::string af = "BGP Parameters.Address Family Parameters [0]";
     const std::string nri = af + ".Address Family Properties.Network Reachability Information [0]";
     expect_texts(n, {
-        {"BGP Parameters.Status", "Enabled"},
-        {"BGP Parameters.Neighbors [0].IP Address", "203.0.113.2"},
-        {"BGP Parameters.Neighbors [0].Remote AS", "64500"},
-        {"BGP Parameters.Neighbors [0].Neighbor Properties.Timers.Hold Timer", "Same as Router-Wide Setting"},
-        {af + ".Address Family", "IPv4"},
-        {af + ".Address Family Type", "Unicast"},
-        {nri + ".Address", "10.0.0.0"},
-        {nri + ".Mask", "255.255.255.0"},
-        {"OSPF Parameters.Processes [0].Process Tag", "1"},
-        {"OSPF Parameters.Processes [0].Process Parameters.Router ID", "10.255.0.1"},
-    });
+                        {"BGP Parameters.Status", "Enabled"},
+                        {"BGP Parameters.Neighbors [0].IP Address", "203.0.113.2"},
+                        {"BGP Parameters.Neighbors [0].Remote AS", "64500"},
+                        {"BGP Parameters.Neighbors [0].Neighbor Properties.Timers.Hold Timer", "Same as Router-Wide Setting"},
+                        {af + ".Address Family", "IPv4"},
+                        {af + ".Address Family Type", "Unicast"},
+                        {nri + ".Address", "10.0.0.0"},
+                        {nri + ".Mask", "255.255.255.0"},
+                        {"OSPF Parameters.Processes [0].Process Tag", "1"},
+                        {"OSPF Parameters.Processes [0].Process Parameters.Router ID", "10.255.0.1"},
+                    });
 }
 
 TEST_F(BgpWriterTest, NoBgpRecordLeavesBgpParametersUntouched) {
@@ -135,8 +132,7 @@ TEST_F(BgpCoreTest, StatusAndNeighbourCodes) {
         {"status 1, AS, hop count", 1, 65000, 255, 1, 1000, "Enabled", "65000", "255", "Enabled", "1000"},
         {"status 0, unassigned, no multihop", 0, -1, 1, 0, -2, "Disabled", "Unassigned", "No EBGP Multihop", "Disabled",
          "No Max Limit"},
-        {"status 2, AS 0, unset", 2, 0, -1, -1, -1, "Disabled", "<unreadable>", "<unreadable>", "<unreadable>",
-         "<unreadable>"},
+        {"status 2, AS 0, unset", 2, 0, -1, -1, -1, "Disabled", "<unreadable>", "<unreadable>", "<unreadable>", "<unreadable>"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -151,17 +147,17 @@ TEST_F(BgpCoreTest, StatusAndNeighbourCodes) {
         write(d);
         const std::string p = "BGP Parameters.Neighbors [0]";
         expect_texts(node_, {
-            {"BGP Parameters.Status", c.status_text},
-            {p + ".Remote AS", c.remote_text},
-            {p + ".Neighbor Properties.EBGP Multihop", c.multihop_text},
-            {p + ".Neighbor Properties.Next Hop Self", c.nhs_text},
-            {p + ".Neighbor Properties.Prefix Limit", c.limit_text},
-            {p + ".Neighbor Properties.Update Source", "Not Used"},
-            // a network given without a mask is written as "Auto Assigned", never as the marker value
-            {"BGP Parameters.Address Family Parameters [0].Address Family Properties."
-             "Network Reachability Information [0].Mask",
-             "Auto Assigned"},
-        });
+                                {"BGP Parameters.Status", c.status_text},
+                                {p + ".Remote AS", c.remote_text},
+                                {p + ".Neighbor Properties.EBGP Multihop", c.multihop_text},
+                                {p + ".Neighbor Properties.Next Hop Self", c.nhs_text},
+                                {p + ".Neighbor Properties.Prefix Limit", c.limit_text},
+                                {p + ".Neighbor Properties.Update Source", "Not Used"},
+                                // a network given without a mask is written as "Auto Assigned", never as the marker value
+                                {"BGP Parameters.Address Family Parameters [0].Address Family Properties."
+                                 "Network Reachability Information [0].Mask",
+                                 "Auto Assigned"},
+                            });
     }
 }
 
@@ -187,10 +183,10 @@ TEST_F(BgpCoreTest, NeighbourTimersAndFamiliesInReverseOrder) {
     EXPECT_EQ(real(node_, p + ".Timers.Min Route Advertisement Interval"), 0.0);
     EXPECT_EQ(count(node_, p + ".Address Family Parameters"), 3);
     expect_texts(node_, {
-        {p + ".Address Family Parameters [0].VRF Name", "C"},
-        {p + ".Address Family Parameters [2].VRF Name", "A"},
-        {p + ".Address Family Parameters [2].Address Family", "VPNv4"},
-    });
+                            {p + ".Address Family Parameters [0].VRF Name", "C"},
+                            {p + ".Address Family Parameters [2].VRF Name", "A"},
+                            {p + ".Address Family Parameters [2].Address Family", "VPNv4"},
+                        });
 }
 
 TEST_F(BgpCoreTest, GlobalAndVrfInstanceProperties) {
@@ -198,9 +194,9 @@ TEST_F(BgpCoreTest, GlobalAndVrfInstanceProperties) {
     RtrT_BGP *bgp = bgp_of(d, "192.0.2.1", 65000, "10.0.0.0", 0xFF000000u);
     RtrT_BGP_Global_Props *gp = Rtr_BGP_Global_Props_Create(0);
     bgp->global_props_ptr = gp;
-    gp->hold_time = 2;      // not written
+    gp->hold_time = 2; // not written
     gp->keepalive = 30;
-    gp->scan_time = 4;      // not written
+    gp->scan_time = 4; // not written
     gp->min_route_adv_interval = 0;
     gp->confederation.id = 0;
     gp->confederation.peer_lptr = prg_list_create();
@@ -227,26 +223,28 @@ TEST_F(BgpCoreTest, GlobalAndVrfInstanceProperties) {
     EXPECT_EQ(real(node_, g + ".Timers.Keep Alive Timer"), 30.0);
     EXPECT_EQ(real(node_, g + ".Timers.Min Route Advertisement Interval"), 0.0);
     expect_texts(node_, {
-        {g + ".Scan Time", "<unreadable>"},
-        {g + ".Confederation Configuration.Confederation ID", "<unreadable>"},
-        {g + ".Confederation Configuration.Confederation Peers", "65001,65002"},
-        {g + ".Default Metric.Value", "Use IGP Metric"},
-        {g + ".Default Metric.Offset", "<unreadable>"},
-    });
+                            {g + ".Scan Time", "<unreadable>"},
+                            {g + ".Confederation Configuration.Confederation ID", "<unreadable>"},
+                            {g + ".Confederation Configuration.Confederation Peers", "65001,65002"},
+                            {g + ".Default Metric.Value", "Use IGP Metric"},
+                            {g + ".Default Metric.Offset", "<unreadable>"},
+                        });
     EXPECT_EQ(count(node_, g + ".Routing Policies"), 3);
     expect_texts(node_, {
-        {g + ".Routing Policies [1].Applicable Direction", "In"},
-        {g + ".Routing Policies [2].Route Map / Route Policy", "OUT1"},
-        {g + ".Routing Policies [2].Applicable Direction", "Out"},
-    });
+                            {g + ".Routing Policies [1].Applicable Direction", "In"},
+                            {g + ".Routing Policies [2].Route Map / Route Policy", "OUT1"},
+                            {g + ".Routing Policies [2].Applicable Direction", "Out"},
+                        });
     EXPECT_EQ(count(node_, "BGP Parameters.Instances"), 4);
-    expect_texts(node_, {
-        {"BGP Parameters.Instances [1].Routing Instance / VRF Name", "red"},
-        {"BGP Parameters.Instances [1].Instance Properties.Confederation Configuration.Confederation ID", "<unreadable>"},
-        {"BGP Parameters.Instances [2].Routing Instance / VRF Name", "<unreadable>"},
-        {"BGP Parameters.Instances [2].Instance Properties.Confederation Configuration.Confederation ID", "100"},
-        {"BGP Parameters.Instances [3].Routing Instance / VRF Name", "blue"},
-    });
+    expect_texts(
+        node_,
+        {
+            {"BGP Parameters.Instances [1].Routing Instance / VRF Name", "red"},
+            {"BGP Parameters.Instances [1].Instance Properties.Confederation Configuration.Confederation ID", "<unreadable>"},
+            {"BGP Parameters.Instances [2].Routing Instance / VRF Name", "<unreadable>"},
+            {"BGP Parameters.Instances [2].Instance Properties.Confederation Configuration.Confederation ID", "100"},
+            {"BGP Parameters.Instances [3].Routing Instance / VRF Name", "blue"},
+        });
 }
 
 TEST_F(BgpCoreTest, MissingTablesAreReportedUnderTheRouter) {
@@ -340,28 +338,28 @@ TEST_F(BgpCoreTest, FamilyNetworksWeightsAggregatesAndDampening) {
     EXPECT_EQ(count(node_, q + ".Address Aggregation"), 3);
     EXPECT_EQ(count(node_, q + ".Dampening.Route Policy"), 2);
     expect_texts(node_, {
-        {q + ".Network Reachability Information [0].Mask", "255.0.0.0"},
-        {q + ".Network Reachability Information [0].Route Map / Route Policy", "<unreadable>"},
-        {q + ".Network Reachability Information [1].Address", "172.16.0.0"},
-        {q + ".Network Reachability Information [1].Mask", "Auto Assigned"},
-        {q + ".Network Reachability Information [1].Route Map / Route Policy", "NET-MAP"},
-        {q + ".Network Weight Configuration [0].Network", "172.16.0.0"},
-        {q + ".Network Weight Configuration [0].Mask", "0.0.0.0"},
-        {q + ".Network Weight Configuration [0].Weight", "200"},
-        {q + ".Network Weight Configuration [0].Route Map / Route Policy", "NET-MAP"},
-        {q + ".Address Aggregation [0].Mask", "255.255.0.0"},
-        {q + ".Address Aggregation [0].Advertise Mode", "Set-AS"},
-        {q + ".Address Aggregation [0].Suppress Route Map", "NET-MAP"},
-        {q + ".Address Aggregation [1].Advertise Mode", "Set-AS & Summary-Only"},
-        {q + ".Address Aggregation [1].Suppress Route Map", "<unreadable>"},
-        {q + ".Address Aggregation [2].Advertise Mode", "<unreadable>"},
-        {q + ".Dampening.Half Life", "15"},
-        {q + ".Dampening.Reuse", "750"},
-        {q + ".Dampening.Suppress", "<unreadable>"},
-        {q + ".Dampening.Max Suppress Time", "<unreadable>"},
-        {q + ".Dampening.Route Policy [0].Policy Name", "DAMP-1"},
-        {q + ".Dampening.Route Policy [1].Policy Name", "DAMP-2"},
-    });
+                            {q + ".Network Reachability Information [0].Mask", "255.0.0.0"},
+                            {q + ".Network Reachability Information [0].Route Map / Route Policy", "<unreadable>"},
+                            {q + ".Network Reachability Information [1].Address", "172.16.0.0"},
+                            {q + ".Network Reachability Information [1].Mask", "Auto Assigned"},
+                            {q + ".Network Reachability Information [1].Route Map / Route Policy", "NET-MAP"},
+                            {q + ".Network Weight Configuration [0].Network", "172.16.0.0"},
+                            {q + ".Network Weight Configuration [0].Mask", "0.0.0.0"},
+                            {q + ".Network Weight Configuration [0].Weight", "200"},
+                            {q + ".Network Weight Configuration [0].Route Map / Route Policy", "NET-MAP"},
+                            {q + ".Address Aggregation [0].Mask", "255.255.0.0"},
+                            {q + ".Address Aggregation [0].Advertise Mode", "Set-AS"},
+                            {q + ".Address Aggregation [0].Suppress Route Map", "NET-MAP"},
+                            {q + ".Address Aggregation [1].Advertise Mode", "Set-AS & Summary-Only"},
+                            {q + ".Address Aggregation [1].Suppress Route Map", "<unreadable>"},
+                            {q + ".Address Aggregation [2].Advertise Mode", "<unreadable>"},
+                            {q + ".Dampening.Half Life", "15"},
+                            {q + ".Dampening.Reuse", "750"},
+                            {q + ".Dampening.Suppress", "<unreadable>"},
+                            {q + ".Dampening.Max Suppress Time", "<unreadable>"},
+                            {q + ".Dampening.Route Policy [0].Policy Name", "DAMP-1"},
+                            {q + ".Dampening.Route Policy [1].Policy Name", "DAMP-2"},
+                        });
     Rtr_Policy_Destroy(map);
 }
 
@@ -390,21 +388,21 @@ TEST_F(BgpCoreTest, NeighbourPasswordFirewallSwitchesAndRouteTarget) {
     const std::string p = "BGP Parameters.Neighbors [0].Neighbor Properties";
     EXPECT_EQ(count(node_, p + ".Routing Policies"), 2);
     expect_texts(node_, {
-        {p + ".Password.Type", "Encrypted"},
-        {p + ".Password.Password", "0x5eed"},
-        {p + ".Password.Password Disable", "Disabled"},
-        {p + ".Advertise Default Route", "Enabled"},
-        {p + ".Force Reconnect", "<unreadable>"},
-        {p + ".MED", "40"},
-        {p + ".Weight", "<unreadable>"},
-        {p + ".Routing Policies [0].Route Map / Route Policy", "NS-IN"},
-        {p + ".Routing Policies [0].Applicable Direction", "In"},
-        {p + ".Routing Policies [1].Route Map / Route Policy", "NS-OUT"},
-        {p + ".Routing Policies [1].Applicable Direction", "Out"},
-        {p + ".Route Target Filters.Advertise Default", "Disabled"},
-        {p + ".Route Target Filters.External Paths", "<unreadable>"},
-        {p + ".Route Target Filters.Prefix Limit", "No Limit"},
-    });
+                            {p + ".Password.Type", "Encrypted"},
+                            {p + ".Password.Password", "0x5eed"},
+                            {p + ".Password.Password Disable", "Disabled"},
+                            {p + ".Advertise Default Route", "Enabled"},
+                            {p + ".Force Reconnect", "<unreadable>"},
+                            {p + ".MED", "40"},
+                            {p + ".Weight", "<unreadable>"},
+                            {p + ".Routing Policies [0].Route Map / Route Policy", "NS-IN"},
+                            {p + ".Routing Policies [0].Applicable Direction", "In"},
+                            {p + ".Routing Policies [1].Route Map / Route Policy", "NS-OUT"},
+                            {p + ".Routing Policies [1].Applicable Direction", "Out"},
+                            {p + ".Route Target Filters.Advertise Default", "Disabled"},
+                            {p + ".Route Target Filters.External Paths", "<unreadable>"},
+                            {p + ".Route Target Filters.Prefix Limit", "No Limit"},
+                        });
     EXPECT_TRUE(problems().empty());
 }
 
@@ -462,22 +460,24 @@ TEST_F(BgpCoreTest, GroupsOrTemplatesTreeFromTheGroupsRecord) {
         sg->name = prg_string_copy("SESS");
         prg_list_insert(bgp->groups_ptr->session_group_lptr, sg, -1);
         write(d);
-        const std::string tree = mode ? "BGP Parameters.Templates.Neighbor Templates [0]"
-                                      : "BGP Parameters.Groups.Neighbor Groups [0]";
+        const std::string tree =
+            mode ? "BGP Parameters.Templates.Neighbor Templates [0]" : "BGP Parameters.Groups.Neighbor Groups [0]";
         const std::string props = tree + (mode ? ".Neighbor Template Properties" : ".Neighbor Group Properties");
         const std::string session = mode ? "BGP Parameters.Templates.Session Templates [0].Session Template Name"
                                          : "BGP Parameters.Groups.Session Groups [0].Session Group Name";
-        expect_texts(node_, {
-            {tree + (mode ? ".Neighbor Template Name" : ".Neighbor Group Name"), "RR"},
-            {props + (mode ? ".Use Neighbor Template [0].Template Name" : ".Use Neighbor Group [0].Group Name"), "BASE"},
-            {props + ".Remote AS", "65000"},
-            {props + ".Send-Community", "Both"},
-            {props + ".Route Reflector Client", "Enabled"},
-            {props + ".Password.Type", "Clear"},
-            {props + ".Address Family Parameters [0].Address Family", "VPNv4"},
-            {props + ".Address Family Parameters [1].Address Family", "IPv4"},
-            {session, "SESS"},
-        });
+        expect_texts(
+            node_,
+            {
+                {tree + (mode ? ".Neighbor Template Name" : ".Neighbor Group Name"), "RR"},
+                {props + (mode ? ".Use Neighbor Template [0].Template Name" : ".Use Neighbor Group [0].Group Name"), "BASE"},
+                {props + ".Remote AS", "65000"},
+                {props + ".Send-Community", "Both"},
+                {props + ".Route Reflector Client", "Enabled"},
+                {props + ".Password.Type", "Clear"},
+                {props + ".Address Family Parameters [0].Address Family", "VPNv4"},
+                {props + ".Address Family Parameters [1].Address Family", "IPv4"},
+                {session, "SESS"},
+            });
         EXPECT_EQ(real(node_, props + ".Timers.Hold Timer"), 30.0);
         EXPECT_EQ(count(node_, props + ".Address Family Parameters"), 2);
         if (mode == 0) {
@@ -527,13 +527,13 @@ TEST_F(BgpCoreTest, NeighbourSessionAndFamilyColumns) {
         EXPECT_EQ(text(node_, row + ".Applicable Direction"), dirs[i]);
     }
     expect_texts(node_, {
-        {p + ".EBGP Multihop", "7"},
-        {p + ".Update Source", "Loopback0"},
-        {q + ".Route Filters.Receive Path List", "10"},
-        {q + ".Route Filters.Send Path List", "<unreadable>"},
-        {q + ".Maximum Prefix.Threshold", "<unreadable>"},
-        {q + ".Next Hop Self", "Enabled"},
-    });
+                            {p + ".EBGP Multihop", "7"},
+                            {p + ".Update Source", "Loopback0"},
+                            {q + ".Route Filters.Receive Path List", "10"},
+                            {q + ".Route Filters.Send Path List", "<unreadable>"},
+                            {q + ".Maximum Prefix.Threshold", "<unreadable>"},
+                            {q + ".Next Hop Self", "Enabled"},
+                        });
     EXPECT_EQ(real(node_, q + ".Maximum Prefix.Maximum"), 500.0);
     EXPECT_TRUE(problems().empty());
 }

@@ -124,10 +124,25 @@ TEST_F(HsrpRecords, OperationalDataPerInterfaceName) {
 }
 
 TEST_F(HsrpRecords, StateWordsAreComparedWhole) {
-    struct Case { const char *text; int32_t code; } cases[] = {
-        {"Active", 1}, {"Active,", 1}, {"active", 6}, {"Active ", 6}, {"Standby", 0}, {"Standby,", 0},
-        {"Speak", 2}, {"Listen,", 3}, {"Learn", 4}, {"Init", 5}, {"Disabled,", 5},
-        {"Init or Disabled", 5}, {"Init or Disabled,", 5}, {"", 6}, {nullptr, 6},
+    struct Case {
+        const char *text;
+        int32_t code;
+    } cases[] = {
+        {"Active", 1},
+        {"Active,", 1},
+        {"active", 6},
+        {"Active ", 6},
+        {"Standby", 0},
+        {"Standby,", 0},
+        {"Speak", 2},
+        {"Listen,", 3},
+        {"Learn", 4},
+        {"Init", 5},
+        {"Disabled,", 5},
+        {"Init or Disabled", 5},
+        {"Init or Disabled,", 5},
+        {"", 6},
+        {nullptr, 6},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(null)");

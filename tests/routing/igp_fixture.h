@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 class IgpRecordsTest : public PoolBalanceTest {};
 

@@ -69,22 +69,22 @@ TEST_F(IgrpWriterTest, OneRowPerInstanceInListOrder) {
         EXPECT_EQ(real(path), expected);
     }
     expect_texts(node_, {
-        {t + " [0].AS Number", "10"},
-        {t + " [1].AS Number", "20"},
-        {t + " [2].AS Number", "30"},
-        {q + ".Network Information [1].Network", "172.16.0.0"},
-        {t + " [0].Process Parameters [0].Administrative Weight", "100"},
-        {q + ".Administrative Weight", "95"},
-        {q + ".Route Filters [0].Send Filter", "OUT"},
-        {q + ".Route Filters [0].Receive Filter", ""},
-    });
+                            {t + " [0].AS Number", "10"},
+                            {t + " [1].AS Number", "20"},
+                            {t + " [2].AS Number", "30"},
+                            {q + ".Network Information [1].Network", "172.16.0.0"},
+                            {t + " [0].Process Parameters [0].Administrative Weight", "100"},
+                            {q + ".Administrative Weight", "95"},
+                            {q + ".Route Filters [0].Send Filter", "OUT"},
+                            {q + ".Route Filters [0].Receive Filter", ""},
+                        });
     EXPECT_EQ(real(q + ".Redistribution [0].Default Metric [0].Bandwidth"), 1000.0);
     expect_texts(node_, {
-        {q + ".Redistribution [0].Default Metric [0].Delay", "Not Configured"},
-        {q + ".Redistribution [0].Routing Protocols [0].Directly Connected [0].Redistribution", "Enabled"},
-        {q + ".Redistribution [0].Redistribution Limit [0].Maximum Prefixes Allowed", "0"},
-        {t + " [0].Process Parameters [0].Redistribution [0].Default Metric", "Not Configured"},
-    });
+                            {q + ".Redistribution [0].Default Metric [0].Delay", "Not Configured"},
+                            {q + ".Redistribution [0].Routing Protocols [0].Directly Connected [0].Redistribution", "Enabled"},
+                            {q + ".Redistribution [0].Redistribution Limit [0].Maximum Prefixes Allowed", "0"},
+                            {t + " [0].Process Parameters [0].Redistribution [0].Default Metric", "Not Configured"},
+                        });
     for (const std::string &m : messages()) EXPECT_EQ(m.find("IGRP"), std::string::npos) << m;
 }
 

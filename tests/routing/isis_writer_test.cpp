@@ -4,9 +4,9 @@
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_default_values.h"
+#include "routing/routing_policy_refs.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_redistribution.h"
-#include "routing/routing_policy_refs.h"
 #include "vos.h"
 
 namespace attrs_test {

@@ -2,11 +2,11 @@
 // keys, and the destroy through the interface.
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "core/rtr_interface.h"
 #include "prg.h"
 #include "routing/rtr_nhrp.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST_F(NhrpRecords, SlotDefaultsAndSetters) {
     Rtr_NHRP_Packet_Limit_Set(nullptr, 1, 1);
 
     /* Everything the lists hold goes with the interface. */
-    Rtr_NHRP_Server_Add(n, Rtr_NHRP_Server_Create(parsed("10.0.0.1", "255.255.255.255"), parsed("255.255.255.255", "255.255.255.255")));
+    Rtr_NHRP_Server_Add(
+        n, Rtr_NHRP_Server_Create(parsed("10.0.0.1", "255.255.255.255"), parsed("255.255.255.255", "255.255.255.255")));
     EXPECT_EQ(Rtr_NHRP_Server_Remove(n), 0);
     EXPECT_EQ(prg_list_size(n->server_lptr), 1);
     Rtr_NHRP_Static_Next_Hop_Mapping_Add(n, Rtr_NHRP_Static_Next_Hop_Mapping_Create("10.0.0.1", "192.0.2.1", "255.255.255.0"));

@@ -80,7 +80,11 @@ TEST_F(OspfAreaWriterTest, AreaRowsAndSummarizationOnRouterNode) {
     RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(0);
     ospf->process_id = prg_string_copy("1");
     prg_list_insert(d->ospf_instance_lptr, ospf, -1);
-    struct Case { RtrT_Address_Value id; int nssa, stub, summaries; const char *type; };
+    struct Case {
+        RtrT_Address_Value id;
+        int nssa, stub, summaries;
+        const char *type;
+    };
     const Case cases[] = {{0, 0, 0, 1, "<unreadable>"},
                           {1, 0, 1, 1, "Stub Area"},
                           {2, 0, 1, 0, "Totally Stub Area"},
@@ -120,23 +124,23 @@ TEST_F(OspfAreaWriterTest, AreaRowsAndSummarizationOnRouterNode) {
         EXPECT_EQ(text(n, row + ".Area Type"), cases[i].type);
     }
     expect_texts(n, {
-        {p + ".Area Information [0].Demand Circuit", "Enabled"},
-        {p + ".Area Information [0].MPLS LDP Sync", "Disabled"},
-        {p + ".Area Information [1].Demand Circuit", "<unreadable>"},
-    });
+                        {p + ".Area Information [0].Demand Circuit", "Enabled"},
+                        {p + ".Area Information [0].MPLS LDP Sync", "Disabled"},
+                        {p + ".Area Information [1].Demand Circuit", "<unreadable>"},
+                    });
     ASSERT_EQ(count(n, p + ".Area Summarization"), 3);
     const std::string s = p + ".Area Summarization ";
     expect_texts(n, {
-        {s + "[0].Area ID", "0.0.0.0"},
-        {s + "[0].Address", "10.1.0.0"},
-        {s + "[0].Subnet Mask/Prefix Length", "255.255.0.0"},
-        {s + "[0].Status", "Hide"},
-        {s + "[0].Metric", "<unreadable>"},
-        {s + "[1].Status", "Advertise"},
-        {s + "[1].Metric", "20"},
-        {s + "[2].Area ID", "0.0.0.1"},
-        {s + "[2].Subnet Mask/Prefix Length", "255.240.0.0"},
-    });
+                        {s + "[0].Area ID", "0.0.0.0"},
+                        {s + "[0].Address", "10.1.0.0"},
+                        {s + "[0].Subnet Mask/Prefix Length", "255.255.0.0"},
+                        {s + "[0].Status", "Hide"},
+                        {s + "[0].Metric", "<unreadable>"},
+                        {s + "[1].Status", "Advertise"},
+                        {s + "[1].Metric", "20"},
+                        {s + "[2].Area ID", "0.0.0.1"},
+                        {s + "[2].Subnet Mask/Prefix Length", "255.240.0.0"},
+                    });
     for (const std::string &m : messages()) EXPECT_EQ(m.find("OSPF"), std::string::npos) << m;
 }
 

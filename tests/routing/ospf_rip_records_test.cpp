@@ -147,8 +147,8 @@ TEST_F(OspfRipRecordsTest, RipInstanceAtCreation) {
     RtrT_RIP_Instance *rip = Rtr_RIP_Instance_Create();
     const RtrT_RIP_Timers *t = rip->timers;
     ASSERT_NE(t, nullptr);
-    for (double v : {t->update_interval, t->invalid_interval, t->holddown_interval, t->flush_interval,
-                     t->retransmit_interval, t->poll_interval})
+    for (double v : {t->update_interval, t->invalid_interval, t->holddown_interval, t->flush_interval, t->retransmit_interval,
+                     t->poll_interval})
         EXPECT_EQ(v, 0.0);
     EXPECT_EQ(t->retransmit_retry_count, 0);
     EXPECT_EQ(t->poll_retry_count, 0);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "prg.h"
 #include "routing/rtr_packet_filter.h"
+#include "run/rtr_description_lists.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ TEST_F(PacketFilterRecords, EntryCreationValuesAndProtocolCodes) {
     struct Case {
         int32_t number, code, exists, by_name;
     };
-    const Case cases[] = {{0, -2, 0, 0}, {-2, -2, 0, 0}, {47, -1, 1, 0}, {135, 135, 1, 1},
-                          {81, 81, 1, 1}, {89, -1, 1, 0}, {6, 6, 1, 1}, {300, -1, 1, 0}};
+    const Case cases[] = {{0, -2, 0, 0},  {-2, -2, 0, 0}, {47, -1, 1, 0}, {135, 135, 1, 1},
+                          {81, 81, 1, 1}, {89, -1, 1, 0}, {6, 6, 1, 1},   {300, -1, 1, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE("protocol " + std::to_string(c.number));
         Rtr_Packet_Filter_Entry_Protocol_Set(e, c.number);
@@ -79,8 +79,14 @@ TEST_F(PacketFilterRecords, PrecedenceFromNamesDigitsAndValues) {
         const char *text;
         int32_t value, want;
     };
-    const Case cases[] = {{"flash-override", 9, 4}, {"routine", 9, 0}, {"network", 9, 7}, {"Flash", 9, 0},
-                          {"5", 9, 5}, {"7abc", 9, 7}, {"", 9, 0}, {nullptr, 3, 3},
+    const Case cases[] = {{"flash-override", 9, 4},
+                          {"routine", 9, 0},
+                          {"network", 9, 7},
+                          {"Flash", 9, 0},
+                          {"5", 9, 5},
+                          {"7abc", 9, 7},
+                          {"", 9, 0},
+                          {nullptr, 3, 3},
                           {"99999999999999999999", 0, INT32_MAX}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(null)");
@@ -204,9 +210,8 @@ TEST_F(PacketFilterRecords, FilterMatchMatchingRemoveAndRelease) {
     RtrT_Packet_Filter_Entry *full = web_entry();
     for (char **t : {&full->protocol_object_group, &full->src_network_object_group, &full->dst_network_object_group,
                      &full->src_port_service_object_group, &full->dst_port_service_object_group, &full->source_interface,
-                     &full->either_port_service_object_group, &full->source_zone, &full->destination_zone,
-                     &full->tunnel_name, &full->src_dynamic_ip_pool_id, &full->nat_address, &full->term,
-                     &full->ip_option_value})
+                     &full->either_port_service_object_group, &full->source_zone, &full->destination_zone, &full->tunnel_name,
+                     &full->src_dynamic_ip_pool_id, &full->nat_address, &full->term, &full->ip_option_value})
         *t = prg_string_copy("x");
     full->vpn_community_lptr = prg_list_create();
     prg_list_strings_append(full->vpn_community_lptr, "MyIntranet", "Remote", nullptr);

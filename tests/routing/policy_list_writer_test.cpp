@@ -5,12 +5,12 @@
 
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
-#include "run/rtr_description_lists.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_community_list.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_policy_damping.h"
 #include "routing/rtr_static_route.h"
+#include "run/rtr_description_lists.h"
 
 namespace attrs_test {
 namespace {
@@ -48,10 +48,10 @@ TEST_F(PolicyListWriterTest, NothingDefinedWritesNoneAndNoDefaults) {
     Rtr_Description_Community_List_By_Label_Get(d, "C", nullptr);
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     expect_symbols(n, {
-        {kRouting + ".AS Path Lists", "None"},
-        {kRouting + ".Community Lists", "None"},
-        {kRouting + ".Extended Community Lists", "None"},
-    });
+                          {kRouting + ".AS Path Lists", "None"},
+                          {kRouting + ".Community Lists", "None"},
+                          {kRouting + ".Extended Community Lists", "None"},
+                      });
     EXPECT_EQ(count(n, kRouting + ".Default Network(s)"), 0);
     EXPECT_EQ(count(n, kRouting + ".Damping Configuration"), 0);
     EXPECT_EQ(text(n, kRouting + ".Default Gateway"), "");
@@ -72,13 +72,13 @@ TEST_F(PolicyListWriterTest, AsPathListsRowsAndEmptyList) {
     ASSERT_EQ(count(n, t), 2);
     ASSERT_EQ(count(n, t + " [0].AS Path Configuration"), 3);
     expect_symbols(n, {
-        {t + " [0].List Name", "10"},
-        {t + " [0].AS Path Configuration [0].Match Expression", "^65001_"},
-        {t + " [0].AS Path Configuration [0].Action", "Permit"},
-        {t + " [0].AS Path Configuration [1].Action", "Deny"},
-        {t + " [1].List Name", "EMPTY"},
-        {t + " [1].AS Path Configuration", "None"},
-    });
+                          {t + " [0].List Name", "10"},
+                          {t + " [0].AS Path Configuration [0].Match Expression", "^65001_"},
+                          {t + " [0].AS Path Configuration [0].Action", "Permit"},
+                          {t + " [0].AS Path Configuration [1].Action", "Deny"},
+                          {t + " [1].List Name", "EMPTY"},
+                          {t + " [1].AS Path Configuration", "None"},
+                      });
 }
 
 TEST_F(PolicyListWriterTest, CommunityListsUpperCaseWellKnownNamesInTheRecord) {
@@ -110,16 +110,16 @@ TEST_F(PolicyListWriterTest, CommunityListsUpperCaseWellKnownNamesInTheRecord) {
     const std::string t = kRouting + ".Community Lists";
     ASSERT_EQ(count(n, t), 3);
     expect_symbols(n, {
-        {t + " [0].Community List Number", "1"},
-        {t + " [0].Community List Type", "Standard"},
-        {t + " [0].Community Number Groups [0].Community Number",
-        "100:1,NO_EXPORT,65000:10,NO_EXPORT_SUBCONFED,NO_ADVERTISE"},
-        {t + " [0].Community Number Groups [0].Permit/Deny", "Permit"},
-        {t + " [1].Community List Type", "Expanded"},
-        {t + " [1].Community Number Groups [0].Community Number", "_1:"},
-        {t + " [1].Community Number Groups [0].Permit/Deny", "Deny"},
-        {t + " [2].Community List Type", "Standard"}, /* type 2: the model's default stays */
-    });
+                          {t + " [0].Community List Number", "1"},
+                          {t + " [0].Community List Type", "Standard"},
+                          {t + " [0].Community Number Groups [0].Community Number",
+                           "100:1,NO_EXPORT,65000:10,NO_EXPORT_SUBCONFED,NO_ADVERTISE"},
+                          {t + " [0].Community Number Groups [0].Permit/Deny", "Permit"},
+                          {t + " [1].Community List Type", "Expanded"},
+                          {t + " [1].Community Number Groups [0].Community Number", "_1:"},
+                          {t + " [1].Community Number Groups [0].Permit/Deny", "Deny"},
+                          {t + " [2].Community List Type", "Standard"}, /* type 2: the model's default stays */
+                      });
     const PrgT_List *values = e->community_group_ptr->communities_lptr;
     EXPECT_STREQ(static_cast<const char *>(prg_list_access(values, 1)), "NO_EXPORT");
     EXPECT_STREQ(static_cast<const char *>(prg_list_access(values, 3)), "NO_EXPORT_SUBCONFED");
@@ -144,11 +144,11 @@ TEST_F(PolicyListWriterTest, ExtCommunityListsJoinTargetsAndWarnWhenTooLong) {
     const std::string t = kRouting + ".Extended Community Lists";
     ASSERT_EQ(count(n, t), 1);
     expect_symbols(n, {
-        {t + " [0].Community List Number", "VPN"},
-        {t + " [0].List Configuration [0].Route Target", "65000:1, 65000:2"},
-        {t + " [0].List Configuration [0].Site of Origin", ""},
-        {t + " [0].List Configuration [0].Permit/Deny", "Permit"},
-    });
+                          {t + " [0].Community List Number", "VPN"},
+                          {t + " [0].List Configuration [0].Route Target", "65000:1, 65000:2"},
+                          {t + " [0].List Configuration [0].Site of Origin", ""},
+                          {t + " [0].List Configuration [0].Permit/Deny", "Permit"},
+                      });
     EXPECT_EQ(text(n, t + " [0].List Configuration [1].Site of Origin"), value + ", , "); /* longer than a symbol */
     ASSERT_FALSE(messages().empty());
     EXPECT_NE(messages().back().find("Site of Origin attribute value string is too long."), std::string::npos);
@@ -183,24 +183,24 @@ TEST_F(PolicyListWriterTest, DampingTemplatesRoutePolicyAndDefaultRoutes) {
     ASSERT_EQ(count(n, rpc + ".Policies"), 2);
     EXPECT_EQ(count(n, rpc + ".Sets"), 0);
     expect_texts(n, {
-        {dc + " [0].Name", "flap"},
-        {dc + " [0].Half Life", "15"},
-        {dc + " [0].Reuse", "0"}, /* unset: the model's default */
-        {dc + " [1].Name", ""},
-        {dc + " [1].Reuse", "750"},
-        {dc + " [1].Supress", "2000"},
-        {dc + " [1].Max Supress Time", "60"},
-        {rpc + ".RPL Definition File", "xr1.cfg"},
-        {rpc + ".Policies [0].Policy Name", "PASS"},
-        {rpc + ".Policies [1].Policy Name", "DROP"},
-    });
+                        {dc + " [0].Name", "flap"},
+                        {dc + " [0].Half Life", "15"},
+                        {dc + " [0].Reuse", "0"}, /* unset: the model's default */
+                        {dc + " [1].Name", ""},
+                        {dc + " [1].Reuse", "750"},
+                        {dc + " [1].Supress", "2000"},
+                        {dc + " [1].Max Supress Time", "60"},
+                        {rpc + ".RPL Definition File", "xr1.cfg"},
+                        {rpc + ".Policies [0].Policy Name", "PASS"},
+                        {rpc + ".Policies [1].Policy Name", "DROP"},
+                    });
     EXPECT_EQ(d->route_policy_ptr, nullptr); /* consumed by the writer */
     ASSERT_EQ(count(n, kRouting + ".Default Network(s)"), 2);
     expect_texts(n, {
-        {kRouting + ".Default Network(s) [0].Network Address", "10.0.0.0"},
-        {kRouting + ".Default Network(s) [1].Network Address", "172.16.0.0"},
-        {kRouting + ".Default Gateway", "192.168.1.1"},
-    });
+                        {kRouting + ".Default Network(s) [0].Network Address", "10.0.0.0"},
+                        {kRouting + ".Default Network(s) [1].Network Address", "172.16.0.0"},
+                        {kRouting + ".Default Gateway", "192.168.1.1"},
+                    });
     EXPECT_TRUE(messages().empty());
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "prg.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_policy.h"
+#include "run/rtr_description_lists.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -185,18 +185,26 @@ TEST_F(PolicyRecords, MatchCopiesOwnTheirDataAndShareReferences) {
             m->slot1.lptr = names({"PL"});
             m->slot2.ptr = Rtr_Address_Create();
             break;
-        case RTRC_POLICY_MATCH_INTERFACE: m->slot1.lptr = names({"Gi0/0", "Gi0/1"}); break;
-        case RTRC_POLICY_MATCH_COMMUNITY_LIST: m->slot1.text = prg_string_copy("CUST"); break;
+        case RTRC_POLICY_MATCH_INTERFACE:
+            m->slot1.lptr = names({"Gi0/0", "Gi0/1"});
+            break;
+        case RTRC_POLICY_MATCH_COMMUNITY_LIST:
+            m->slot1.text = prg_string_copy("CUST");
+            break;
         case RTRC_POLICY_MATCH_AS_PATH_REGEXP:
             m->slot1.text = expr;
             m->slot2.value = 2;
             break;
-        case RTRC_POLICY_MATCH_PACKET_LENGTH: m->slot1.pair[0] = 2; m->slot1.pair[1] = 1500; break;
+        case RTRC_POLICY_MATCH_PACKET_LENGTH:
+            m->slot1.pair[0] = 2;
+            m->slot1.pair[1] = 1500;
+            break;
         case RTRC_POLICY_MATCH_COMMUNITY:
             m->slot1.lptr = prg_list_create();
             prg_list_insert(m->slot1.lptr, c1, PRGC_LISTPOS_TAIL);
             break;
-        default: break;
+        default:
+            break;
         }
         RtrT_Policy_Match *copy = Rtr_Policy_Match_Copy(m);
         ASSERT_NE(copy, nullptr);
@@ -217,11 +225,23 @@ TEST_F(PolicyRecords, MatchCopiesOwnTheirDataAndShareReferences) {
             EXPECT_EQ(texts_of(copy->slot1.lptr), (std::vector<std::string>{"Gi0/0", "Gi0/1"}));
             EXPECT_NE(prg_list_access(copy->slot1.lptr, 0), prg_list_access(m->slot1.lptr, 0));
             break;
-        case RTRC_POLICY_MATCH_COMMUNITY_LIST: EXPECT_STREQ(copy->slot1.text, "CUST"); EXPECT_NE(copy->slot1.text, m->slot1.text); break;
-        case RTRC_POLICY_MATCH_AS_PATH_REGEXP: EXPECT_EQ(copy->slot1.text, expr); EXPECT_EQ(copy->slot2.value, 2); break;
-        case RTRC_POLICY_MATCH_PACKET_LENGTH: EXPECT_EQ(copy->slot1.pair[0], 2); EXPECT_EQ(copy->slot1.pair[1], 1500); break;
-        case RTRC_POLICY_MATCH_COMMUNITY: EXPECT_EQ(prg_list_access(copy->slot1.lptr, 0), c1); break;
-        default: break;
+        case RTRC_POLICY_MATCH_COMMUNITY_LIST:
+            EXPECT_STREQ(copy->slot1.text, "CUST");
+            EXPECT_NE(copy->slot1.text, m->slot1.text);
+            break;
+        case RTRC_POLICY_MATCH_AS_PATH_REGEXP:
+            EXPECT_EQ(copy->slot1.text, expr);
+            EXPECT_EQ(copy->slot2.value, 2);
+            break;
+        case RTRC_POLICY_MATCH_PACKET_LENGTH:
+            EXPECT_EQ(copy->slot1.pair[0], 2);
+            EXPECT_EQ(copy->slot1.pair[1], 1500);
+            break;
+        case RTRC_POLICY_MATCH_COMMUNITY:
+            EXPECT_EQ(prg_list_access(copy->slot1.lptr, 0), c1);
+            break;
+        default:
+            break;
         }
         Rtr_Policy_Match_Destroy(copy);
         Rtr_Policy_Match_Destroy(m);

@@ -3,9 +3,9 @@
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
-#include "run/rtr_description_lists.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_prefix_filter.h"
+#include "run/rtr_description_lists.h"
 
 namespace attrs_test {
 namespace {

@@ -2,9 +2,9 @@
 // share count and string setters; pools back to zero after each test.
 #include <gtest/gtest.h>
 
-#include "support/pool_balance.h"
 #include "prg.h"
 #include "routing/rtr_redistribution.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -52,14 +52,18 @@ TEST_F(Redistribution, SettersCreateOnlyTheirSourceSlot) {
     prg_list_insert(r->isis_lptr, isis, -1);
     for (int i = 0; i < 3; ++i) prg_list_insert(r->ospf_lptr, Rtr_Redistribution_Metrics_Create(7), -1);
     rtr_redistribution_OSPF_match_external_set(r, 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<RtrT_Redist_Metrics *>(prg_list_access(r->ospf_lptr, i))->match_external, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<RtrT_Redist_Metrics *>(prg_list_access(r->ospf_lptr, i))->match_external, 3);
     EXPECT_EQ(r->bgp_ptr->match_external, 1); // single slots untouched
     rtr_redistribution_OSPF_match_external_set(nullptr, 3);
     Rtr_Redistribution_Destroy(r);
 }
 
 TEST_F(Redistribution, VendorDefaultsAndDefaultTests) {
-    struct Case { RtrT_Vendor vendor; int32_t subnets, isis_type, match; };
+    struct Case {
+        RtrT_Vendor vendor;
+        int32_t subnets, isis_type, match;
+    };
     for (const Case &k : {Case{16, 1, 2, 2}, Case{7, 0, 1, 1}, Case{0, 0, 1, 1}}) {
         SCOPED_TRACE(k.vendor);
         RtrT_Redist_Metrics *m = Rtr_Redistribution_Metrics_Create(k.vendor);

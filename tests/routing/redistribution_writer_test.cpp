@@ -174,13 +174,13 @@ TEST_F(RedistributionWriterTest, LimitPerTarget) {
     redist_->rip_ptr = metrics(RTRC_REDIST_STATUS_NONE);
     write("OSPF", &limit);
     expect_texts(node_, {
-        {l + "Maximum Prefixes Allowed", "500"},
-        {l + "Threshold", "75"},
-        {l + "Warning Only", "Enabled"},
-        {l + "Withdraw", "Enabled"},
-        {l + "Dampened", "Disabled"},
-        {l + "Restart Timer", "0"},
-    });
+                            {l + "Maximum Prefixes Allowed", "500"},
+                            {l + "Threshold", "75"},
+                            {l + "Warning Only", "Enabled"},
+                            {l + "Withdraw", "Enabled"},
+                            {l + "Dampened", "Disabled"},
+                            {l + "Restart Timer", "0"},
+                        });
 
     EtsT_Obj_Handle table, row;
     const char *redist = "OSPF Parameters.Processes [1].Process Parameters [0].Redistribution";
@@ -195,12 +195,12 @@ TEST_F(RedistributionWriterTest, LimitPerTarget) {
     rtr_attrs_safe_Ets_Obj_Destroy(table);
     const std::string e = "OSPF Parameters.Processes [1].Process Parameters [0].Redistribution [0].Redistribution Limit [0].";
     expect_texts(node_, {
-        {e + "Dampened", "Enabled"},
-        {e + "Withdraw", "Disabled"},
-        {e + "Reset Timer", "15"},
-        {e + "Restart Timer", "5"},
-        {e + "Restart Counter", "3"},
-    });
+                            {e + "Dampened", "Enabled"},
+                            {e + "Withdraw", "Disabled"},
+                            {e + "Reset Timer", "15"},
+                            {e + "Restart Timer", "5"},
+                            {e + "Restart Counter", "3"},
+                        });
 }
 
 TEST_F(RedistributionWriterTest, MissingSourceCompoundsAreReportedAlone) {
@@ -244,14 +244,14 @@ TEST_F(RedistributionWriterTest, PrefixAdministrativeWeights) {
     const std::string w = kOspfParams + ".Administrative Weight (Prefix)";
     EXPECT_EQ(count(node_, w), 2);
     expect_texts(node_, {
-        {w + " [0].Administrative Weight", "120"},
-        {w + " [0].IP Address", "10.0.0.0"},
-        {w + " [0].Wildcard", "0.255.255.255"},
-        {w + " [0].Route Filter", "7"},
-        {w + " [1].Administrative Weight", "0"},
-        {w + " [1].IP Address", "192.168.1.1"},
-        {w + " [1].Wildcard", ""},
-    });
+                            {w + " [0].Administrative Weight", "120"},
+                            {w + " [0].IP Address", "10.0.0.0"},
+                            {w + " [0].Wildcard", "0.255.255.255"},
+                            {w + " [0].Route Filter", "7"},
+                            {w + " [1].Administrative Weight", "0"},
+                            {w + " [1].IP Address", "192.168.1.1"},
+                            {w + " [1].Wildcard", ""},
+                        });
 
     for (int32_t i = 0; i < prg_list_size(weights); ++i)
         Rtr_Rtrcom_Prefix_Admin_Weight_Destroy(static_cast<RtrT_Prefix_Admin_Weight *>(prg_list_access(weights, i)));
@@ -337,12 +337,12 @@ TEST_F(RedistributionWriterTest, BgpAddressFamiliesThroughTheAttributePass) {
 
     const std::string q = "BGP Parameters.Address Family Parameters [0].Address Family Properties [0].Redistribution [0]";
     expect_texts(node_, {
-        {q + ".Default Metric", "25"},
-        {q + ".Redistribution Limit [0].Maximum Prefixes Allowed", "0"},
-        {q + ".Routing Protocols [0].Directly Connected [0].Metric", "5"},
-        {q + ".Routing Protocols [0].OSPF [0].Route Match [0].External", "All"},
-        {q + ".Routing Protocols [0].OSPF [0].Subnet Redistribution", "Disabled"}, // OSPF targets only
-    });
+                            {q + ".Default Metric", "25"},
+                            {q + ".Redistribution Limit [0].Maximum Prefixes Allowed", "0"},
+                            {q + ".Routing Protocols [0].Directly Connected [0].Metric", "5"},
+                            {q + ".Routing Protocols [0].OSPF [0].Route Match [0].External", "All"},
+                            {q + ".Routing Protocols [0].OSPF [0].Subnet Redistribution", "Disabled"}, // OSPF targets only
+                        });
     EXPECT_EQ(at("BGP Parameters.Address Family Parameters [1].Address Family Properties [0].Redistribution [0].Default Metric"),
               "Not Configured"); // model value: nothing written without a record
     for (const std::string &m : messages()) EXPECT_EQ(m.find("Redist"), std::string::npos) << m;

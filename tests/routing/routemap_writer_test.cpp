@@ -6,10 +6,10 @@
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
-#include "run/rtr_description_lists.h"
 #include "routing/routemap_writer.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_policy.h"
+#include "run/rtr_description_lists.h"
 
 namespace attrs_test {
 namespace {
@@ -223,9 +223,9 @@ TEST_F(RoutemapWriterTest, AddressRowsAndAsPathLists) {
 
     const std::string mi = kMaps + " [0].Map Configuration [0].Match Info";
     ASSERT_EQ(count(n, mi), 6);
-    const std::pair<const char *, const char *> rows[] = {
-        {"Prefix Filter", "P1"}, {"Prefix Filter", "P2"}, {"IP Access List", "ACL"},
-        {"Equals", "10.1.0.0 255.255.0.0"}, {"AS Path List", "10 PATHS"}, {"Equals", "10.0.0.1 255.255.255.255"}};
+    const std::pair<const char *, const char *> rows[] = {{"Prefix Filter", "P1"},      {"Prefix Filter", "P2"},
+                                                          {"IP Access List", "ACL"},    {"Equals", "10.1.0.0 255.255.0.0"},
+                                                          {"AS Path List", "10 PATHS"}, {"Equals", "10.0.0.1 255.255.255.255"}};
     for (int i = 0; i < 6; ++i) {
         const std::string row = mi + " [" + std::to_string(i) + "]";
         SCOPED_TRACE(row);
@@ -257,15 +257,15 @@ TEST_F(RoutemapWriterTest, RowsThatGiveNothingAreTakenBack) {
     EXPECT_EQ(count(n, t + " [0].Match Info"), 2);
     EXPECT_EQ(count(n, t + " [1].Match Info"), 1);
     expect_texts(n, {
-        {t + " [0].Term", "a"},
-        {t + " [0].Match Info [0].Match Property", "Metric"},
-        {t + " [0].Match Info [0].Match Value", "5"},
-        {t + " [0].Match Info [1].Match Property", "Route Tag"},
-        {t + " [0].Match Info [1].Match Value", "7"},
-        {t + " [1].Term", "c"},
-        {t + " [1].Action", "Permit"},
-        {t + " [1].Match Info [0].Match Value", "9"},
-    });
+                        {t + " [0].Term", "a"},
+                        {t + " [0].Match Info [0].Match Property", "Metric"},
+                        {t + " [0].Match Info [0].Match Value", "5"},
+                        {t + " [0].Match Info [1].Match Property", "Route Tag"},
+                        {t + " [0].Match Info [1].Match Value", "7"},
+                        {t + " [1].Term", "c"},
+                        {t + " [1].Action", "Permit"},
+                        {t + " [1].Match Info [0].Match Value", "9"},
+                    });
 }
 
 } // namespace

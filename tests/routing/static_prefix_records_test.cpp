@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "prg.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -108,7 +108,10 @@ TEST_F(RoutingRecords, StaticRouteLookupByProperties) {
     for (auto *r : {a, b, c}) prg_list_insert(list, r, -1);
 
     RtrT_Static_Route *probe = route("10.0.0.0", "255.0.0.0", "1.1.1.1");
-    struct Case { const char *vrf; RtrT_Static_Route *expected; };
+    struct Case {
+        const char *vrf;
+        RtrT_Static_Route *expected;
+    };
     for (const Case &k : {Case{nullptr, a}, Case{"MGMT", b}, Case{"", nullptr}, Case{"Other", nullptr}}) {
         SCOPED_TRACE(k.vrf ? k.vrf : "(unset)");
         prg_mem_free(probe->VRF_name);
@@ -202,7 +205,10 @@ TEST_F(RoutingRecords, PrefixFilterSequenceOrderGenerationAndDuplicates) {
     RtrT_Prefix_Filter *g = Rtr_Prefix_Filter_Create_Set_Defaults("G", nullptr);
     EXPECT_EQ(Rtr_Prefix_Filter_Auxiliary_Id_Get(g), nullptr);
     for (int32_t s : {5, 10, 15}) Rtr_Prefix_Filter_Insert_Sorted_On_Sequence(g, pf_entry(s, "1.0.0.0", "255.0.0.0"));
-    struct Case { int32_t seq; int expected; };
+    struct Case {
+        int32_t seq;
+        int expected;
+    };
     for (const Case &k : {Case{10, 1}, Case{12, 0}, Case{20, 0}, Case{5, 1}}) {
         SCOPED_TRACE(k.seq);
         RtrT_Prefix_Filter_Entry *probe = pf_entry(k.seq, "9.0.0.0", "255.0.0.0");
@@ -223,7 +229,10 @@ TEST_F(RoutingRecords, PrefixFilterSequenceOrderGenerationAndDuplicates) {
 }
 
 TEST_F(RoutingRecords, PrefixFilterLengthOrderRemoveAndTexts) {
-    struct Mask { const char *mask; int32_t length; };
+    struct Mask {
+        const char *mask;
+        int32_t length;
+    };
     for (const Mask &m : {Mask{"255.255.255.0", 24}, Mask{"0.0.0.0", 0}, Mask{"255.255.255.255", 32}, Mask{"255.0.255.0", -1}}) {
         SCOPED_TRACE(m.mask);
         RtrT_Prefix_Filter_Entry *e = pf_entry(-1, "10.0.0.0", m.mask);

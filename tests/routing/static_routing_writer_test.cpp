@@ -51,14 +51,22 @@ TEST_F(StaticRoutingWriterTest, RowsPerRouteAndNextHopKinds) {
     const struct {
         const char *path, *expected;
     } cells[] = {
-        {" [0].Destination Address", "10.1.0.0"}, {" [0].Subnet Mask", "255.255.0.0"},
-        {" [0].Next Hop", "192.168.1.1"},         {" [0].Administrative Weight", "1"},
-        {" [0].Route Tag", "<unreadable>"},       {" [0].Permanent", "Disabled"},
-        {" [0].Metric", "<unreadable>"},          {" [1].Subnet Mask", "0.0.0.0"},
-        {" [1].Next Hop", "Null0"},               {" [1].Permanent", "Enabled"},
-        {" [1].Metric", "0"},                     {" [1].Community", "65000:1, 65000:2"},
-        {" [2].Next Hop", "null0"},               {" [2].Route Tag", "7"},
-        {" [3].Next Hop", "<unreadable>"},        {" [3].Subnet Mask", "<unreadable>"},
+        {" [0].Destination Address", "10.1.0.0"},
+        {" [0].Subnet Mask", "255.255.0.0"},
+        {" [0].Next Hop", "192.168.1.1"},
+        {" [0].Administrative Weight", "1"},
+        {" [0].Route Tag", "<unreadable>"},
+        {" [0].Permanent", "Disabled"},
+        {" [0].Metric", "<unreadable>"},
+        {" [1].Subnet Mask", "0.0.0.0"},
+        {" [1].Next Hop", "Null0"},
+        {" [1].Permanent", "Enabled"},
+        {" [1].Metric", "0"},
+        {" [1].Community", "65000:1, 65000:2"},
+        {" [2].Next Hop", "null0"},
+        {" [2].Route Tag", "7"},
+        {" [3].Next Hop", "<unreadable>"},
+        {" [3].Subnet Mask", "<unreadable>"},
         {" [3].Source-Based Route", "<unreadable>"},
     };
     for (const auto &c2 : cells) {

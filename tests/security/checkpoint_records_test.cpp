@@ -3,12 +3,12 @@
  * and ignore NULL, and the code names checked against their tables. */
 #include <vector>
 
-#include "support/plugin_records.h"
-#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "security/checkpoint_symbols.h"
 #include "security/rtr_checkpoint.h"
 #include "security/rtr_pix.h"
+#include "support/plugin_records.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -16,9 +16,15 @@ using CheckPointRecordsTest = PoolBalanceTest;
 
 TEST_F(CheckPointRecordsTest, CreationValues) {
     RtrT_CheckPoint_Implied_Rules *rules = Rtr_CheckPoint_Implied_Rules_Create();
-    const int32_t placements[] = {rules->control_connections, rules->remote_access_control, rules->gateway_outgoing,
-                                  rules->rip, rules->dns_udp, rules->dns_tcp, rules->icmp_requests,
-                                  rules->cprid_connections, rules->dhcp_traffic};
+    const int32_t placements[] = {rules->control_connections,
+                                  rules->remote_access_control,
+                                  rules->gateway_outgoing,
+                                  rules->rip,
+                                  rules->dns_udp,
+                                  rules->dns_tcp,
+                                  rules->icmp_requests,
+                                  rules->cprid_connections,
+                                  rules->dhcp_traffic};
     const int32_t expected_placements[] = {1, 1, 2, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(placements[i], expected_placements[i]) << "implied rule " << i;
 
@@ -28,15 +34,15 @@ TEST_F(CheckPointRecordsTest, CreationValues) {
     EXPECT_EQ(nat->automatic_arp, 1);
 
     RtrT_CheckPoint_VPN_Net_Preference *net = Rtr_CheckPoint_VPN_Net_Preference_Create();
-    EXPECT_EQ(net->security_policy, 1);  // "Accept All Encrypted & Outbound Connections"
-    EXPECT_EQ(net->nat_policy, 1);       // "Hide Only Non-Encrypted Connections"
+    EXPECT_EQ(net->security_policy, 1); // "Accept All Encrypted & Outbound Connections"
+    EXPECT_EQ(net->nat_policy, 1);      // "Hide Only Non-Encrypted Connections"
     EXPECT_EQ(net->track_accepted, nullptr);
 
     RtrT_CheckPoint_Modules *modules = Rtr_CheckPoint_Modules_Create();
     EXPECT_EQ(modules->firewall, 1);
     for (int32_t m : {modules->vpn1, modules->vpn1_net, modules->secureclient_proxy, modules->secureclient_distribution,
-                      modules->secondary_management, modules->log_server, modules->smartview_reporter,
-                      modules->smartview_monitor, modules->ua_server, modules->ua_web_access})
+                      modules->secondary_management, modules->log_server, modules->smartview_reporter, modules->smartview_monitor,
+                      modules->ua_server, modules->ua_web_access})
         EXPECT_EQ(m, 0);
 
     RtrT_CheckPoint_Stateful_Inspection *si = Rtr_CheckPoint_Stateful_Inspection_Create();
@@ -90,7 +96,7 @@ TEST_F(CheckPointRecordsTest, NullDestroysAndEmptyRecords) {
     Rtr_CheckPoint_SiteToSite_VPN_Community_Destroy(nullptr);
     Rtr_CheckPoint_Gateway_Object_Destroy(nullptr);
     Rtr_CheckPoint_Gateway_Object_Interface_Destroy(nullptr);
-    Rtr_CheckPoint_Global_Preferences_Destroy(Rtr_CheckPoint_Global_Preferences_Create());  // seven absent sections
+    Rtr_CheckPoint_Global_Preferences_Destroy(Rtr_CheckPoint_Global_Preferences_Create()); // seven absent sections
     Rtr_CheckPoint_Gateway_Object_Destroy(Rtr_CheckPoint_Gateway_Object_Create());
     Rtr_CheckPoint_Gateway_Object_Interface_Destroy(Rtr_CheckPoint_Object_Interface_Create());
 }
@@ -178,16 +184,17 @@ TEST_F(CheckPointRecordsTest, CodeNamesCheckTheCode) {
         std::vector<const char *> names;
     };
     const Table tables[] = {
-        {"encryption", rtr_checkpoint_encryption_name,
+        {"encryption",
+         rtr_checkpoint_encryption_name,
          {"None", "DES", "3DES", "AES", "AES-128", "AES-256", "CAST", "CAST-40", "DES-40CP"}},
         {"hash", rtr_checkpoint_hash_name, {"None", "SHA1", "MD5", "HMAC-SHA1", "HMAC-MD5"}},
         {"placement", rtr_checkpoint_rule_placement_name, {"Disabled", "First", "Before Last", "Last"}},
         {"apply", rtr_checkpoint_apply_name, {"In", "Out", "In & Out"}},
-        {"security policy", rtr_checkpoint_security_policy_name,
+        {"security policy",
+         rtr_checkpoint_security_policy_name,
          {"Accept All Connections", "Accept All Encrypted & Outbound Connections", "Accept All Encrypted Connections",
           "Block All Connections"}},
-        {"NAT policy", rtr_checkpoint_nat_policy_name,
-         {"No NAT", "Hide Only Non-Encrypted Connections", "Hide All Connections"}},
+        {"NAT policy", rtr_checkpoint_nat_policy_name, {"No NAT", "Hide Only Non-Encrypted Connections", "Hide All Connections"}},
         {"satellite routing", rtr_checkpoint_satellite_routing_name, {"To Any", "To Center And Satellite", "To Center Only"}},
     };
     for (const Table &t : tables) {
@@ -205,7 +212,7 @@ TEST_F(CheckPointRecordsTest, CodeNamesCheckTheCode) {
     EXPECT_STREQ(rtr_checkpoint_nat_policy_name(net->nat_policy), "Hide Only Non-Encrypted Connections");
     Rtr_CheckPoint_VPN_Net_Preference_Destroy(net);
     RtrT_CheckPoint_SiteToSite_VPN_Community *c = Rtr_CheckPoint_SiteToSite_VPN_Community_Create();
-    EXPECT_EQ(rtr_checkpoint_satellite_routing_name(c->satellite_routing), nullptr);  // unset
+    EXPECT_EQ(rtr_checkpoint_satellite_routing_name(c->satellite_routing), nullptr); // unset
     Rtr_CheckPoint_SiteToSite_VPN_Community_Destroy(c);
 }
 

@@ -3,8 +3,8 @@
 
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
-#include "run/rtr_description_lists.h"
 #include "routing/rtr_packet_filter.h"
+#include "run/rtr_description_lists.h"
 #include "security/extended_acl_writer.h"
 
 namespace attrs_test {
@@ -122,9 +122,8 @@ TEST_F(ExtendedAclWriterTest, ListsEntriesAddressesAndPortsInOrder) {
         EXPECT_EQ(text(n, c.path), c.expected);
     }
     // The bare entry writes nothing beyond its action, protocol, addresses and ports.
-    for (const char *a : {"ToS", "DSCP", "Precedence", "IGMP Type", "Fragments", "Log", "Established (TCP)", "Term",
-                          "ICMP Type", "ICMP Code", "Option Present", "Multiple Option", "IP Option Value", "TCP Syn",
-                          "TCP Ack"}) {
+    for (const char *a : {"ToS", "DSCP", "Precedence", "IGMP Type", "Fragments", "Log", "Established (TCP)", "Term", "ICMP Type",
+                          "ICMP Code", "Option Present", "Multiple Option", "IP Option Value", "TCP Syn", "TCP Ack"}) {
         SCOPED_TRACE(a);
         EXPECT_FALSE(has(n, l0 + " [0]." + a));
     }
@@ -146,18 +145,32 @@ TEST_F(ExtendedAclWriterTest, SelectorValuesAndTheirGates) {
         const char *attribute;
         const char *expected; // nullptr: not written
     } cases[] = {
-        {"protocol 89 is a number", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Protocol_Set(e, 89); }, "Protocol", "89"},
-        {"protocol code 81 is OSPF", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Protocol_Set(e, 81); }, "Protocol", "OSPF"},
-        {"protocol 300", [](RtrT_Packet_Filter_Entry *e) { e->protocol.code = -1; e->protocol.number = 300; }, "Protocol", "<Not Set>"},
-        {"no protocol", [](RtrT_Packet_Filter_Entry *e) { e->protocol.code = RTRC_PROTOCOL_CODE_NONE; e->protocol.number = 6; }, "Protocol", nullptr},
+        {"protocol 89 is a number", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Protocol_Set(e, 89); }, "Protocol",
+         "89"},
+        {"protocol code 81 is OSPF", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Protocol_Set(e, 81); }, "Protocol",
+         "OSPF"},
+        {"protocol 300",
+         [](RtrT_Packet_Filter_Entry *e) {
+             e->protocol.code = -1;
+             e->protocol.number = 300;
+         },
+         "Protocol", "<Not Set>"},
+        {"no protocol",
+         [](RtrT_Packet_Filter_Entry *e) {
+             e->protocol.code = RTRC_PROTOCOL_CODE_NONE;
+             e->protocol.number = 6;
+         },
+         "Protocol", nullptr},
         {"DSCP any", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_DSCP_Set(e, -1); }, "DSCP", "Any"},
         {"DSCP 7", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_DSCP_Set(e, 7); }, "DSCP", "7"},
         {"DSCP 46", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_DSCP_Set(e, 46); }, "DSCP", "EF"},
         {"DSCP not given", [](RtrT_Packet_Filter_Entry *e) { e->dscp = 46; }, "DSCP", nullptr},
         {"ToS 8", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Tos_Set(e, 8); }, "ToS", "Minimize Delay (8)"},
         {"ToS 3", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Tos_Set(e, 3); }, "ToS", "3"},
-        {"precedence 5", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Precedence_Set(e, nullptr, 5); }, "Precedence", "5"},
-        {"precedence 8", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Precedence_Set(e, nullptr, 8); }, "Precedence", nullptr},
+        {"precedence 5", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Precedence_Set(e, nullptr, 5); }, "Precedence",
+         "5"},
+        {"precedence 8", [](RtrT_Packet_Filter_Entry *e) { Rtr_Packet_Filter_Entry_Precedence_Set(e, nullptr, 8); }, "Precedence",
+         nullptr},
         {"IGMP host-report", [](RtrT_Packet_Filter_Entry *e) { e->igmp_type = -3; }, "IGMP Type", "host-report"},
         {"IGMP 17", [](RtrT_Packet_Filter_Entry *e) { e->igmp_type = 17; }, "IGMP Type", "17"},
         {"log alert is not an ACL log", [](RtrT_Packet_Filter_Entry *e) { e->log = 4; }, "Log", nullptr},
@@ -235,11 +248,11 @@ TEST_F(ExtendedAclWriterTest, MissingNestedAttributesSkipOnlyThatAspect) {
     Ets_Obj_Attr_Set(n, "T", table);
     rtr_attrs_safe_Ets_Obj_Destroy(table);
     expect_texts(n, {
-        {"T [0].List Name", "7"},
-        {"T [0].Default Action", "Permit"},
-        {"T [0].List Configuration [0].Action", "Deny"},
-        {"T [0].List Configuration [0].Protocol", "UDP"},
-    });
+                        {"T [0].List Name", "7"},
+                        {"T [0].Default Action", "Permit"},
+                        {"T [0].List Configuration [0].Action", "Deny"},
+                        {"T [0].List Configuration [0].Protocol", "UDP"},
+                    });
     std::string all;
     for (const std::string &line : messages()) all += line + "\n";
     EXPECT_NE(all.find("Cannot access Source attribute"), std::string::npos) << all;

@@ -2,9 +2,9 @@
  * the name-list joiner and the symbol tables. */
 #include <string>
 
-#include "support/pool_balance.h"
 #include "security/ipsec_symbols.h"
 #include "security/rtr_ipsec.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -145,71 +145,71 @@ TEST_F(NatIpsecWriterTest, NatPoolsTranslationsTimeoutsLimitsAndInterfaceRows) {
     const std::string p = "NAT Parameters.";
     EXPECT_EQ(count(n, p + "Pool Configuration"), 2);
     expect_texts(n, {
-        {p + "Pool Configuration [0].Pool Name", "PUBLIC"},
-        {p + "Pool Configuration [0].Pool Configuration [0].Rotary", "Enabled"},
-        {p + "Pool Configuration [0].Pool Configuration [0].Address", "203.0.113.10-203.0.113.20"},
-        {p + "Pool Configuration [0].Pool Configuration [0].Mask", "255.255.255.0"},
-        {p + "Pool Configuration [0].Pool Configuration [1].Interface Name", "Gi0/1"},
-        {p + "Pool Configuration [0].Pool Configuration [1].Address", "198.51.100.1"},
-    });
+                        {p + "Pool Configuration [0].Pool Name", "PUBLIC"},
+                        {p + "Pool Configuration [0].Pool Configuration [0].Rotary", "Enabled"},
+                        {p + "Pool Configuration [0].Pool Configuration [0].Address", "203.0.113.10-203.0.113.20"},
+                        {p + "Pool Configuration [0].Pool Configuration [0].Mask", "255.255.255.0"},
+                        {p + "Pool Configuration [0].Pool Configuration [1].Interface Name", "Gi0/1"},
+                        {p + "Pool Configuration [0].Pool Configuration [1].Address", "198.51.100.1"},
+                    });
     EXPECT_EQ(count(n, p + "Pool Configuration [1].Pool Configuration"), 0);
 
     const std::string t = p + "Translation Configuration ";
     EXPECT_EQ(count(n, p + "Translation Configuration"), 3);
     expect_texts(n, {
-        {t + "[0].Translation ID", "static-web"},
-        {t + "[0].Original Packets.Source.IP Address", "10.1.2.3"},
-        {t + "[0].Original Packets.Source.Subnet Mask", "255.0.0.0"},
-    });
+                        {t + "[0].Translation ID", "static-web"},
+                        {t + "[0].Original Packets.Source.IP Address", "10.1.2.3"},
+                        {t + "[0].Original Packets.Source.Subnet Mask", "255.0.0.0"},
+                    });
     EXPECT_EQ(stat->orig_pkt->src->address->mask, 0xFF000000u) << "the classful mask stays in the record";
     expect_texts(n, {
-        {t + "[0].Original Packets.Source.Access Control List", ""},
-        {t + "[0].Original Packets.Protocol", "TCP"},
-        {t + "[0].Original Packets.Port.Port", "80"},
-        {t + "[0].Translated Packets.Source.IP Address", "203.0.113.10"},
-        {t + "[0].Translated Packets.Port.Port", "8080"},
-        {t + "[0].Translation Parameters.Translation Mode", "Static"},
-        {t + "[0].Translation Parameters.Direction", "Outbound"},
-        {t + "[0].Translation Parameters.Extendable Static Translation", "Enabled"},
-        {t + "[1].Original Packets.Source.Access Control List", "1"},
-        {t + "[1].Original Packets.Source.Route Map", ""},
-        {t + "[1].Original Packets.Protocol", "Any"},
-        {t + "[1].Translated Packets.Source.Pool", "PUBLIC"},
-        {t + "[1].Translated Packets.Source.Interface", "No"},
-        {t + "[1].Translation Parameters.Translation Mode", "Overload"},
-        {t + "[1].Translation Parameters.Direction", "Inbound"},
-        {t + "[1].Translation Parameters.Generate Translation Alias", "Disabled"},
-        {t + "[1].Translation Parameters.Payload Translation", "Disabled"},
-        {t + "[1].Translation Parameters.Add Route", "Enable"},
-        {t + "[2].Translation ID", ""},
-        {t + "[2].Translation Parameters.Translation Mode", "Dynamic"},
-    });
+                        {t + "[0].Original Packets.Source.Access Control List", ""},
+                        {t + "[0].Original Packets.Protocol", "TCP"},
+                        {t + "[0].Original Packets.Port.Port", "80"},
+                        {t + "[0].Translated Packets.Source.IP Address", "203.0.113.10"},
+                        {t + "[0].Translated Packets.Port.Port", "8080"},
+                        {t + "[0].Translation Parameters.Translation Mode", "Static"},
+                        {t + "[0].Translation Parameters.Direction", "Outbound"},
+                        {t + "[0].Translation Parameters.Extendable Static Translation", "Enabled"},
+                        {t + "[1].Original Packets.Source.Access Control List", "1"},
+                        {t + "[1].Original Packets.Source.Route Map", ""},
+                        {t + "[1].Original Packets.Protocol", "Any"},
+                        {t + "[1].Translated Packets.Source.Pool", "PUBLIC"},
+                        {t + "[1].Translated Packets.Source.Interface", "No"},
+                        {t + "[1].Translation Parameters.Translation Mode", "Overload"},
+                        {t + "[1].Translation Parameters.Direction", "Inbound"},
+                        {t + "[1].Translation Parameters.Generate Translation Alias", "Disabled"},
+                        {t + "[1].Translation Parameters.Payload Translation", "Disabled"},
+                        {t + "[1].Translation Parameters.Add Route", "Enable"},
+                        {t + "[2].Translation ID", ""},
+                        {t + "[2].Translation Parameters.Translation Mode", "Dynamic"},
+                    });
     EXPECT_EQ(count(n, p + "Translations"), 0) << "no Check Point settings";
 
     expect_texts(n, {
-        {p + "Dual NAT Configuration [0].DNAT IP Address", "10.0.0.1"},
-        {p + "Dual NAT Configuration [0].Foreign IP Address", "192.0.2.1"},
-        {p + "Dual NAT Configuration [0].Subnet Mask", ""},
-        {p + "Fixup Protocols [0].Port Number", "21"},
-        {p + "Fixup Protocols [0].Protocol", "TCP"},
-        {p + "Fixup Protocols [1].Port Number", "1024-1030"},
-        {p + "Fixup Protocols [1].Protocol", "UDP"},
-        {p + "Fixup Protocols [2].Port Number", ""},
-    });
+                        {p + "Dual NAT Configuration [0].DNAT IP Address", "10.0.0.1"},
+                        {p + "Dual NAT Configuration [0].Foreign IP Address", "192.0.2.1"},
+                        {p + "Dual NAT Configuration [0].Subnet Mask", ""},
+                        {p + "Fixup Protocols [0].Port Number", "21"},
+                        {p + "Fixup Protocols [0].Protocol", "TCP"},
+                        {p + "Fixup Protocols [1].Port Number", "1024-1030"},
+                        {p + "Fixup Protocols [1].Protocol", "UDP"},
+                        {p + "Fixup Protocols [2].Port Number", ""},
+                    });
 
     expect_texts(n, {
-        {p + "Timeouts.Dynamic Translations", "Never"},
-        {p + "Timeouts.UDP", "300"},
-        {p + "Timeouts.TCP", "0"},
-        {p + "Timeouts.DNS", "Not Configured"},
-        {p + "Timeouts.Ports [0].Port Number", "53"},
-        {p + "Timeouts.Ports [0].Protocol", "UDP"},
-        {p + "Timeouts.Ports [0].Timeout", "Never"},
-        {p + "Maximum NAT Entries.General NAT Limit", "4000"},
-        {p + "Maximum NAT Entries.VRF NAT Limit [0].VRF Name", "All"},
-        {p + "Maximum NAT Entries.VRF NAT Limit [0].NAT Limit", "100"},
-        {p + "Maximum NAT Entries.Host NAT Limit [0].IP Address", "10.0.0.9"},
-    });
+                        {p + "Timeouts.Dynamic Translations", "Never"},
+                        {p + "Timeouts.UDP", "300"},
+                        {p + "Timeouts.TCP", "0"},
+                        {p + "Timeouts.DNS", "Not Configured"},
+                        {p + "Timeouts.Ports [0].Port Number", "53"},
+                        {p + "Timeouts.Ports [0].Protocol", "UDP"},
+                        {p + "Timeouts.Ports [0].Timeout", "Never"},
+                        {p + "Maximum NAT Entries.General NAT Limit", "4000"},
+                        {p + "Maximum NAT Entries.VRF NAT Limit [0].VRF Name", "All"},
+                        {p + "Maximum NAT Entries.VRF NAT Limit [0].NAT Limit", "100"},
+                        {p + "Maximum NAT Entries.Host NAT Limit [0].IP Address", "10.0.0.9"},
+                    });
     EXPECT_EQ(count(n, p + "Maximum NAT Entries.ACL NAT Limit"), 0);
 
     const std::string rows = p + "Interface Information";
@@ -218,10 +218,10 @@ TEST_F(NatIpsecWriterTest, NatPoolsTranslationsTimeoutsLimitsAndInterfaceRows) {
     EXPECT_EQ(text(n, rows + " [0].Status"), "Inside");
     EXPECT_EQ(count(n, rows + " [0].Translations"), 2);
     expect_texts(n, {
-        {rows + " [0].Translations [1].Name", "inside-pool"},
-        {rows + " [1].Name", "Gi0/1"},
-        {rows + " [1].Status", "N/A"},
-    });
+                        {rows + " [0].Translations [1].Name", "inside-pool"},
+                        {rows + " [1].Name", "Gi0/1"},
+                        {rows + " [1].Status", "N/A"},
+                    });
     EXPECT_EQ(count(n, rows + " [1].Translations"), 0);
     EXPECT_EQ(text(n, rows + " [1].Dual Translations [0].Name"), "dual-1");
 }
@@ -310,48 +310,48 @@ TEST_F(NatIpsecWriterTest, IpsecIkeProposalsPoliciesTransformSetsAndCryptoMaps) 
     EXPECT_EQ(messages(), std::vector<std::string>{});
     const std::string r = "IPSec Parameters.IPSec Information.";
     expect_texts(n, {
-        {r + "IKE Parameters.Status", "Enabled"},
-        {r + "IKE Parameters.Keepalive Interval", "10"},
-        {r + "IKE Parameters.Identity", "Hostname"},
-        {r + "IKE Parameters.IKE Proposals.Global Properties.Lifetime", "86400"},
-        {r + "IKE Parameters.IKE Proposals.Proposals [0].Priority", "10"},
-        {r + "IKE Parameters.IKE Proposals.Proposals [0].Name", ""},
-        {r + "IKE Parameters.IKE Proposals.Proposals [0].Encryption Algorithm", "AES"},
-        {r + "IKE Parameters.IKE Proposals.Proposals [0].Authentication Algorithm", "SHA1"},
-        {r + "IKE Parameters.IKE Proposals.Proposals [0].Authentication Method", "Preshared Keys"},
-        {r + "IKE Parameters.IKE Proposals.Proposals [0].DH Group", "<Not Set>"},
-        {r + "IKE Parameters.IKE Proposals.Proposals [0].Lifetime", "0"},
-    });
+                        {r + "IKE Parameters.Status", "Enabled"},
+                        {r + "IKE Parameters.Keepalive Interval", "10"},
+                        {r + "IKE Parameters.Identity", "Hostname"},
+                        {r + "IKE Parameters.IKE Proposals.Global Properties.Lifetime", "86400"},
+                        {r + "IKE Parameters.IKE Proposals.Proposals [0].Priority", "10"},
+                        {r + "IKE Parameters.IKE Proposals.Proposals [0].Name", ""},
+                        {r + "IKE Parameters.IKE Proposals.Proposals [0].Encryption Algorithm", "AES"},
+                        {r + "IKE Parameters.IKE Proposals.Proposals [0].Authentication Algorithm", "SHA1"},
+                        {r + "IKE Parameters.IKE Proposals.Proposals [0].Authentication Method", "Preshared Keys"},
+                        {r + "IKE Parameters.IKE Proposals.Proposals [0].DH Group", "<Not Set>"},
+                        {r + "IKE Parameters.IKE Proposals.Proposals [0].Lifetime", "0"},
+                    });
     const std::string pol = r + "IKE Parameters.IKE Policies ";
     expect_texts(n, {
-        {pol + "[0].Remote Peer Name/Address", "10.0.0.1"},
-        {pol + "[0].Authentication.Authentication Method", "Preshared Keys"},
-        {pol + "[0].Authentication.Authentication Key", "example-psk"},
-        {pol + "[0].IKE Proposals", "p1,p2"},
-        {pol + "[0].Certificates.Peer Certificate Authority ID", "ca-1"},
-        {pol + "[1].Remote Peer Name/Address", "branch.example.net"},
-        {pol + "[1].Mode", "Aggressive"},
-        {pol + "[1].IKE Proposals", "All"},
-    });
+                        {pol + "[0].Remote Peer Name/Address", "10.0.0.1"},
+                        {pol + "[0].Authentication.Authentication Method", "Preshared Keys"},
+                        {pol + "[0].Authentication.Authentication Key", "example-psk"},
+                        {pol + "[0].IKE Proposals", "p1,p2"},
+                        {pol + "[0].Certificates.Peer Certificate Authority ID", "ca-1"},
+                        {pol + "[1].Remote Peer Name/Address", "branch.example.net"},
+                        {pol + "[1].Mode", "Aggressive"},
+                        {pol + "[1].IKE Proposals", "All"},
+                    });
 
     const std::string tsp = r + "IPSec Proposals/Transform Sets.Proposals/Transform Sets [0].";
     expect_texts(n, {
-        {tsp + "Name", "TS-AES"},
-        {tsp + "Mode", "Tunnel"},
-        {tsp + "Protocol", "ESP"},
-        {tsp + "Encryption Algorithm", "AES"},
-        {tsp + "Authentication Algorithm", "HMAC-SHA1"},
-    });
+                        {tsp + "Name", "TS-AES"},
+                        {tsp + "Mode", "Tunnel"},
+                        {tsp + "Protocol", "ESP"},
+                        {tsp + "Encryption Algorithm", "AES"},
+                        {tsp + "Authentication Algorithm", "HMAC-SHA1"},
+                    });
 
     const std::string dyn = r + "IPSec Policies/Dynamic Crypto Map Sets ";
     EXPECT_EQ(count(n, r + "IPSec Policies/Dynamic Crypto Map Sets"), 2);
     expect_texts(n, {
-        {dyn + "[0].Name", "DYN"},
-        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Sequence Number", "5"},
-        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].IPSec Proposals/Transform Sets", "TS-AES"},
-        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Lifetime.Timed", "3600"},
-        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Lifetime.Traffic Volume", "4608000"},
-    });
+                        {dyn + "[0].Name", "DYN"},
+                        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Sequence Number", "5"},
+                        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].IPSec Proposals/Transform Sets", "TS-AES"},
+                        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Lifetime.Timed", "3600"},
+                        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Lifetime.Traffic Volume", "4608000"},
+                    });
     EXPECT_EQ(count(n, dyn + "[1].IPSec Policy/Dynamic Crypto Maps"), 0);
 
     const std::string sas = r + "Security Associations/Static Crypto Map Sets [0].";
@@ -362,27 +362,27 @@ TEST_F(NatIpsecWriterTest, IpsecIkeProposalsPoliciesTransformSetsAndCryptoMaps) 
     EXPECT_EQ(text(n, maps + "[0].Type"), "IKE");
     const std::string stat = maps + "[0].IKE SA/Crypto Map Properties.Static Crypto Map Properties.";
     expect_texts(n, {
-        {stat + "IPSec Proposals/Transform Sets", "TS-AES"},
-        {stat + "Access List", "101"},
-        {stat + "Perfect Forward Secrecy", "Group 2"},
-        {stat + "Lifetime.Timed", "3600"},
-    });
+                        {stat + "IPSec Proposals/Transform Sets", "TS-AES"},
+                        {stat + "Access List", "101"},
+                        {stat + "Perfect Forward Secrecy", "Group 2"},
+                        {stat + "Lifetime.Timed", "3600"},
+                    });
     EXPECT_EQ(count(n, stat + "Peers"), 3);
     expect_texts(n, {
-        {stat + "Peers [2].Peer", "192.0.2.3"},
-        {maps + "[1].IKE SA/Crypto Map Properties.IPSec Policy/Dynamic Crypto Map Set.Name", "DYN"},
-        {maps + "[1].IKE SA/Crypto Map Properties.Static Crypto Map Properties.Access List", ""},
-        {maps + "[2].Type", "Manual"},
-        {maps + "[2].Manual SA/Crypto Map Properties.Peer", "198.51.100.1"},
-    });
+                        {stat + "Peers [2].Peer", "192.0.2.3"},
+                        {maps + "[1].IKE SA/Crypto Map Properties.IPSec Policy/Dynamic Crypto Map Set.Name", "DYN"},
+                        {maps + "[1].IKE SA/Crypto Map Properties.Static Crypto Map Properties.Access List", ""},
+                        {maps + "[2].Type", "Manual"},
+                        {maps + "[2].Manual SA/Crypto Map Properties.Peer", "198.51.100.1"},
+                    });
     const std::string dir = maps + "[2].Manual SA/Crypto Map Properties.Direction Specific Properties [0].";
     expect_texts(n, {
-        {dir + "Direction", "Inbound"},
-        {dir + "Protocol", "ESP"},
-        {dir + "Encryption Algorithm", "3DES"},
-        {dir + "Encryption Key", "0123456789abcdef"},
-        {dir + "Security Parameter Index", "256"},
-    });
+                        {dir + "Direction", "Inbound"},
+                        {dir + "Protocol", "ESP"},
+                        {dir + "Encryption Algorithm", "3DES"},
+                        {dir + "Encryption Key", "0123456789abcdef"},
+                        {dir + "Security Parameter Index", "256"},
+                    });
     EXPECT_EQ(text(n, maps + "[3].Type"), "IKE") << "type 2 writes no type: the default stays";
     EXPECT_EQ(text(n, maps + "[3].Sequence Number"), "40");
 

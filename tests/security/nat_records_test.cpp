@@ -1,7 +1,7 @@
 /* NAT records: creation values, lookups (case rules, moving hits), removals, the translation
  * match, and destroys that release everything an instance owns. */
-#include "support/pool_balance.h"
 #include "security/rtr_nat.h"
+#include "support/pool_balance.h"
 
 namespace {
 

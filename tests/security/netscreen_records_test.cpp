@@ -1,14 +1,14 @@
 /* NetScreen records as a plugin builds them: creation values, lists filled directly, destroyers
  * that release everything a record owns (a virtual router's own description included) and
  * ignore NULL. */
-#include "support/plugin_records.h"
-#include "support/pool_balance.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_static_route.h"
 #include "security/rtr_netscreen.h"
+#include "support/plugin_records.h"
+#include "support/pool_balance.h"
 
 namespace {
 
@@ -21,12 +21,11 @@ TEST_F(NetscreenRecordsTest, CreationValues) {
     EXPECT_EQ(vr->source_interface_routing_pref, -1);
     EXPECT_EQ(vr->max_routes, -1);
     for (int32_t flag : {vr->advertise_inactive_interface, vr->nsrp_config_sync, vr->source_based_routing,
-                         vr->source_interface_based_routing, vr->auto_route_export, vr->default_virtual_router,
-                         vr->sharable})
+                         vr->source_interface_based_routing, vr->auto_route_export, vr->default_virtual_router, vr->sharable})
         EXPECT_EQ(flag, 0);
     for (const void *p : {(const void *)vr->name, (const void *)vr->aux_text, (const void *)vr->pbr_policies,
-                          (const void *)vr->route_import_export, (const void *)vr->pbr_name,
-                          (const void *)vr->action_groups, (const void *)vr->match_groups})
+                          (const void *)vr->route_import_export, (const void *)vr->pbr_name, (const void *)vr->action_groups,
+                          (const void *)vr->match_groups})
         EXPECT_EQ(p, nullptr);
     Rtr_Nscr_Virtual_Router_Destroy(vr);
 
@@ -54,7 +53,7 @@ TEST_F(NetscreenRecordsTest, CreationValues) {
     RtrT_Netscreen_Parameters *params = Rtr_Netscreen_Parameters_Create();
     EXPECT_EQ(params->virtual_routers, nullptr);
     EXPECT_EQ(params->service_object_groups, nullptr);
-    Rtr_Netscreen_Parameters_Destroy(params);  // all lists absent: only the record
+    Rtr_Netscreen_Parameters_Destroy(params); // all lists absent: only the record
 }
 
 /* Every record made empty and every destroyer given NULL: both release cleanly. */
@@ -64,16 +63,23 @@ TEST_F(NetscreenRecordsTest, EmptyRecordsAndNullDestroys) {
         void *(*create)();
         void (*destroy)(void *);
     };
-#define NS_CASE(T, stem) \
-    Case { #stem, [] { return (void *)Rtr_##stem##_Create(); }, [](void *p) { Rtr_##stem##_Destroy(static_cast<T *>(p)); } }
+#define NS_CASE(T, stem)                                                                                                         \
+    Case {                                                                                                                       \
+#stem, [] { return (void *)Rtr_##stem##_Create(); }, [](void *p) { Rtr_##stem##_Destroy(static_cast<T *>(p)); }          \
+    }
     const Case cases[] = {
-        NS_CASE(RtrT_Netscreen_Parameters, Netscreen_Parameters), NS_CASE(RtrT_Zone, Zone),
-        NS_CASE(RtrT_Nscr_Virtual_Router, Nscr_Virtual_Router),   NS_CASE(RtrT_Nscr_PBR_Policy, Nscr_PBR_Policy),
-        NS_CASE(RtrT_Nscr_PBR_Policy_Entry, Nscr_PBR_Policy_Entry), NS_CASE(RtrT_Nscr_Action_Group, Nscr_Action_Group),
-        NS_CASE(RtrT_Nscr_Action_Entry, Nscr_Action_Entry),       NS_CASE(RtrT_Nscr_Match_Group, Nscr_Match_Group),
+        NS_CASE(RtrT_Netscreen_Parameters, Netscreen_Parameters),
+        NS_CASE(RtrT_Zone, Zone),
+        NS_CASE(RtrT_Nscr_Virtual_Router, Nscr_Virtual_Router),
+        NS_CASE(RtrT_Nscr_PBR_Policy, Nscr_PBR_Policy),
+        NS_CASE(RtrT_Nscr_PBR_Policy_Entry, Nscr_PBR_Policy_Entry),
+        NS_CASE(RtrT_Nscr_Action_Group, Nscr_Action_Group),
+        NS_CASE(RtrT_Nscr_Action_Entry, Nscr_Action_Entry),
+        NS_CASE(RtrT_Nscr_Match_Group, Nscr_Match_Group),
         NS_CASE(RtrT_Nscr_Match_Entry, Nscr_Match_Entry),
         NS_CASE(RtrT_Nscr_Route_Import_Export, Nscr_Route_Import_Export),
-        NS_CASE(RtrT_Interface_Nscr, Interface_Nscr),             NS_CASE(RtrT_Nscr_NHTB_Entry, Nscr_NHTB_Entry),
+        NS_CASE(RtrT_Interface_Nscr, Interface_Nscr),
+        NS_CASE(RtrT_Nscr_NHTB_Entry, Nscr_NHTB_Entry),
     };
 #undef NS_CASE
     for (const Case &c : cases) {

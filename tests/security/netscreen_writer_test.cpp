@@ -6,13 +6,13 @@
 
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "core/rtr_record.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_rip_records.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_netscreen.h"
 #include "security/rtr_pix.h"
 #include "security/security_writers.h"
@@ -163,7 +163,8 @@ TEST_F(NetscreenWriterTest, VirtualRoutersRowsParametersAndProtocolInterfaces) {
     vr->max_routes = 500;
     vr->auto_route_export = 1;
     for (int32_t seq : {0, 1, 99, 100}) {
-        if (!vr->action_groups) rtr_list_append(&vr->action_groups, Rtr_Nscr_Action_Group_Create())->name = prg_string_copy("ag1");
+        if (!vr->action_groups)
+            rtr_list_append(&vr->action_groups, Rtr_Nscr_Action_Group_Create())->name = prg_string_copy("ag1");
         auto *g = static_cast<RtrT_Nscr_Action_Group *>(prg_list_access(vr->action_groups, 0));
         rtr_list_append(&g->entries, Rtr_Nscr_Action_Entry_Create())->sequence_number = seq;
     }
@@ -261,13 +262,14 @@ TEST_F(NetscreenWriterTest, MissingTablesAreReportedAndTheRestWritten) {
     Rtr_Attrs_Config_Netscreen(d, n);
 
     expect_texts(n, {
-        {ns + "Zone Configuration [0].Name", "Trust"},
-        {vr0 + "Name", "trust-vr"},
-        {vr0 + "IP Routing Protocols.RIP Parameters.Interface Information [0].Name", "ethernet1"},
-    });
-    for (const char *line : {"Cannot access Global Configurations attribute", "Cannot access the attribute for the Access List Configuration Table.",
-                             "Cannot access Extended Access List attribute", "Cannot access OSPF Parameters",
-                             "Cannot access OSPF Paramters attribute", "Cannot access BGP Parameters"})
+                        {ns + "Zone Configuration [0].Name", "Trust"},
+                        {vr0 + "Name", "trust-vr"},
+                        {vr0 + "IP Routing Protocols.RIP Parameters.Interface Information [0].Name", "ethernet1"},
+                    });
+    for (const char *line :
+         {"Cannot access Global Configurations attribute", "Cannot access the attribute for the Access List Configuration Table.",
+          "Cannot access Extended Access List attribute", "Cannot access OSPF Parameters",
+          "Cannot access OSPF Paramters attribute", "Cannot access BGP Parameters"})
         EXPECT_TRUE(logged(line)) << line;
     EXPECT_FALSE(logged("Route Import/Export")) << "no rules, no fetch";
 }

@@ -4,11 +4,11 @@
 
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "core/rtr_record.h"
 #include "routing/rtr_packet_filter.h"
 #include "run/pix_fwsm_writer.h"
+#include "run/rtr_description_lists.h"
 #include "security/pix_writer.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"
@@ -251,11 +251,11 @@ TEST_F(PixWriterTest, InterfaceRowsCarryThePixSettingsAndContextsTheirAccessList
     Rtr_Packet_Filter_Entry_Action_Set(e, 2);
     Rtr_Packet_Filter_Insert(acl, e);
     Rtr_Attrs_From_Description_Set(md, nullptr, 1);
-    const std::string c = "PIX Parameters.Context Parameters [0].Firewall Parameters.Access List Configuration.Access List Definitions";
+    const std::string c =
+        "PIX Parameters.Context Parameters [0].Firewall Parameters.Access List Configuration.Access List Definitions";
     EXPECT_EQ(text(m, c + " [0].List Name"), "WEB-IN");
     EXPECT_EQ(text(m, c + " [0].List Configuration [0].Action"), "Permit");
 }
-
 
 /* A context row whose routing table lacks "Static Routing Table" cannot be set up: the tables the
  * set-up fetched before it stopped are released (the fixture checks no table copy stays live). */

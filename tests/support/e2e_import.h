@@ -22,9 +22,9 @@ namespace test_support {
 struct ImportRun {
     int status = -1;
     std::string err;
-    std::string show;       /* `pellarin show p.json`, when asked for */
-    nlohmann::json model;   /* the saved project; discarded when unreadable */
-    std::string saved;      /* what `after` read from the folder */
+    std::string show;     /* `pellarin show p.json`, when asked for */
+    nlohmann::json model; /* the saved project; discarded when unreadable */
+    std::string saved;    /* what `after` read from the folder */
 };
 
 struct ImportSteps {
@@ -38,16 +38,15 @@ struct ImportSteps {
 /* `pellarin import ARGS --project p.json` in a folder of the temporary directory named after
  * `tag` (and this process). */
 inline ImportRun import_run(const std::string &bin, const std::string &tag, const std::string &args,
-                            const ImportSteps &steps = {})
-{
+                            const ImportSteps &steps = {}) {
     namespace fs = std::filesystem;
     const fs::path work = fs::temp_directory_path() / ("pellarin-e2e-" + std::to_string(::getpid()) + "-" + tag);
     fs::remove_all(work);
     fs::create_directories(work);
     if (steps.before) steps.before(work);
     const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
-    std::string cmd = "cd " + quoted(work.string()) + " && " + env + quoted(bin) + " import " + args +
-                      " --project p.json >out.txt 2>err.txt";
+    std::string cmd =
+        "cd " + quoted(work.string()) + " && " + env + quoted(bin) + " import " + args + " --project p.json >out.txt 2>err.txt";
     if (steps.show) cmd += " && " + quoted(bin) + " show p.json >show.txt 2>>err.txt";
     ImportRun r;
     const int rc = std::system(cmd.c_str());
@@ -61,15 +60,13 @@ inline ImportRun import_run(const std::string &bin, const std::string &tag, cons
 }
 
 /* The source tree: PELLARIN_SOURCE_DIR when set, else the one the tests were built from. */
-inline std::filesystem::path source_dir()
-{
+inline std::filesystem::path source_dir() {
     const char *src = std::getenv("PELLARIN_SOURCE_DIR");
     return src != nullptr ? std::filesystem::path(src) : std::filesystem::path(PELLARIN_TEST_SOURCE_DIR);
 }
 
 /* The node of the saved project named `name`, NULL when there is none. */
-inline const nlohmann::json *node_named(const nlohmann::json &model, const std::string &name)
-{
+inline const nlohmann::json *node_named(const nlohmann::json &model, const std::string &name) {
     for (const nlohmann::json &n : model["nodes"])
         if (n.value("name", "") == name) return &n;
     return nullptr;

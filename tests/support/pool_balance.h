@@ -29,8 +29,7 @@ enum class pool_balance_scope { pools_only, pools_and_general };
 /* Takes the counts when made; check() expects them again. */
 class pool_balance_check {
 public:
-    explicit pool_balance_check(pool_balance_scope scope = pool_balance_scope::pools_and_general) noexcept
-        : scope_(scope) {
+    explicit pool_balance_check(pool_balance_scope scope = pool_balance_scope::pools_and_general) noexcept : scope_(scope) {
         reset();
     }
     void reset() noexcept {

@@ -13,8 +13,7 @@ using Json = nlohmann::ordered_json;
 
 // `v` at `level` (0: the whole file): the file's entries and each section's rows on lines of
 // their own, everything below an entry on its line.
-void write(std::string &out, const Json &v, int level)
-{
+void write(std::string &out, const Json &v, int level) {
     if (v.is_object()) {
         out += level == 0 ? "{\n  " : "{";
         bool first = true;
@@ -40,8 +39,7 @@ void write(std::string &out, const Json &v, int level)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: project_rows FILE\n");
         return 2;

@@ -20,11 +20,9 @@ namespace test_support {
 
 /* The shared data folder: ../shared of PELLARIN_SOURCE_DIR when set, else of the source tree the
  * tests were built from. */
-inline std::filesystem::path shared_data_root()
-{
+inline std::filesystem::path shared_data_root() {
     const char *src = std::getenv("PELLARIN_SOURCE_DIR");
-    if (src == nullptr || *src == '\0')
-        src = PELLARIN_TEST_SOURCE_DIR;
+    if (src == nullptr || *src == '\0') src = PELLARIN_TEST_SOURCE_DIR;
     return std::filesystem::path(src) / ".." / "shared";
 }
 
@@ -32,25 +30,21 @@ inline std::filesystem::path shared_data_root()
 inline std::filesystem::path shared_data_path(const std::string &relative) { return shared_data_root() / relative; }
 
 /* True when `relative` exists under the shared data (a folder or a file). */
-inline bool shared_data_present(const std::string &relative)
-{
+inline bool shared_data_present(const std::string &relative) {
     std::error_code ec;
     return std::filesystem::exists(shared_data_path(relative), ec);
 }
 
 /* A CI run: CI set to anything but "", "0" or "false". */
-inline bool ci_run()
-{
+inline bool ci_run() {
     const char *ci = std::getenv("CI");
-    if (ci == nullptr)
-        return false;
+    if (ci == nullptr) return false;
     const std::string v = ci;
     return !v.empty() && v != "0" && v != "false";
 }
 
 /* Why a test cannot run without `relative`. */
-inline std::string shared_data_absent(const std::string &relative)
-{
+inline std::string shared_data_absent(const std::string &relative) {
     return "no shared test data " + shared_data_path(relative).lexically_normal().string() +
            (ci_run() ? " in a CI run (CI is set)" : " (absent beside the source tree; a CI run fails here)");
 }
@@ -59,10 +53,9 @@ inline std::string shared_data_absent(const std::string &relative)
 
 /* Declares `var`, the path of `relative` under the shared data; when it is absent, fails the test
  * in a CI run and skips it otherwise (both return from the test body). */
-#define SHARED_DATA_DIR(var, relative)                                                                                 \
-    [[maybe_unused]] const std::filesystem::path var = ::test_support::shared_data_path(relative);                    \
-    if (!::test_support::shared_data_present(relative)) {                                                              \
-        if (::test_support::ci_run())                                                                                  \
-            FAIL() << ::test_support::shared_data_absent(relative);                                                    \
-        GTEST_SKIP() << ::test_support::shared_data_absent(relative);                                                  \
+#define SHARED_DATA_DIR(var, relative)                                                                                           \
+    [[maybe_unused]] const std::filesystem::path var = ::test_support::shared_data_path(relative);                               \
+    if (!::test_support::shared_data_present(relative)) {                                                                        \
+        if (::test_support::ci_run()) FAIL() << ::test_support::shared_data_absent(relative);                                    \
+        GTEST_SKIP() << ::test_support::shared_data_absent(relative);                                                            \
     }

@@ -9,8 +9,7 @@
 
 namespace test_support {
 
-inline std::string read_file(const std::filesystem::path &path)
-{
+inline std::string read_file(const std::filesystem::path &path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -18,11 +17,9 @@ inline std::string read_file(const std::filesystem::path &path)
 }
 
 /* Single-quoted for the shell (paths come from the tests, but may hold spaces). */
-inline std::string quoted(const std::string &text)
-{
+inline std::string quoted(const std::string &text) {
     std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "support/pool_balance.h"
 #include "core/rtr_description.h"
 #include "security/ipsec_symbols.h"
+#include "support/pool_balance.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
 #include "voip/rtr_voip_gk.h"
@@ -262,4 +262,4 @@ TEST(VoipStrListJoin, JoinsWithCommas) {
     prg_list_destroy(list, 1);
 }
 
-}  // namespace
+} // namespace

@@ -44,7 +44,8 @@ TEST_F(VoipWritersTest, DialPeersAndVoicePorts) {
     vc->type = copy("codec");
     vc->tag = copy("1");
     p->translation_rule_lptr = prg_list_create();
-    for (int i = 0; i < 3; ++i) prg_list_insert(p->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(1), PRGC_LISTPOS_TAIL);
+    for (int i = 0; i < 3; ++i)
+        prg_list_insert(p->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(1), PRGC_LISTPOS_TAIL);
     p->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(1);
     p->jitter_buffer_ptr->maximum = 250;
     p->jitter_buffer_ptr->minimum = 5; /* outside the symbol table */
@@ -60,25 +61,25 @@ TEST_F(VoipWritersTest, DialPeersAndVoicePorts) {
     const std::string p0 = "VoIP Parameters.Dial Peers [0].", p1 = "VoIP Parameters.Dial Peers [1].";
     EXPECT_EQ(count(node_, "VoIP Parameters.Dial Peers"), 2);
     expect_texts(node_, {{p0 + "Number", "100"},
-                  {p0 + "Type", "voip"},
-                  {p0 + "Pattern", "2..."},
-                  {p0 + "Target Identifier", "ipv4:10.1.1.1"},
-                  {p0 + "Maximum Connections", "0"},
-                  {p0 + "Preference", "0"},
-                  {p0 + "Voice Activity Detection", "Enabled"},
-                  {p0 + "Redirection", "Disabled"},
-                  {p0 + "Voice Class [0].Type", "codec"},
-                  {p0 + "Voice Class [0].Tag", "1"},
-                  {p0 + "VoIP Codec [0].Codec Name", "g729r8"},
-                  {p0 + "VoIP Codec [0].Payload Size", "30"},
-                  {p0 + "Jitter Buffer Information.Maximum", "250"},
-                  {p0 + "Jitter Buffer Information.Minimum", "Default"},
-                  {p0 + "Jitter Buffer Information.Playout Mode", "Adaptive"},
-                  {p0 + "Media Flow Around", "Disabled"},
-                  {p1 + "Maximum Connections", "4"},
-                  {p1 + "Media Flow Around", "Not Set"},
-                  {"VoIP Parameters.Voice Port Information [0].Name", "1/0/0"},
-                  {"VoIP Parameters.Voice Port Information [0].Status", "Disabled"}});
+                         {p0 + "Type", "voip"},
+                         {p0 + "Pattern", "2..."},
+                         {p0 + "Target Identifier", "ipv4:10.1.1.1"},
+                         {p0 + "Maximum Connections", "0"},
+                         {p0 + "Preference", "0"},
+                         {p0 + "Voice Activity Detection", "Enabled"},
+                         {p0 + "Redirection", "Disabled"},
+                         {p0 + "Voice Class [0].Type", "codec"},
+                         {p0 + "Voice Class [0].Tag", "1"},
+                         {p0 + "VoIP Codec [0].Codec Name", "g729r8"},
+                         {p0 + "VoIP Codec [0].Payload Size", "30"},
+                         {p0 + "Jitter Buffer Information.Maximum", "250"},
+                         {p0 + "Jitter Buffer Information.Minimum", "Default"},
+                         {p0 + "Jitter Buffer Information.Playout Mode", "Adaptive"},
+                         {p0 + "Media Flow Around", "Disabled"},
+                         {p1 + "Maximum Connections", "4"},
+                         {p1 + "Media Flow Around", "Not Set"},
+                         {"VoIP Parameters.Voice Port Information [0].Name", "1/0/0"},
+                         {"VoIP Parameters.Voice Port Information [0].Status", "Disabled"}});
     EXPECT_EQ(count(node_, p0 + "Translation Rules"), 3);
     EXPECT_EQ(count(node_, p1 + "VoIP Codec"), 0);
 }
@@ -99,13 +100,13 @@ TEST_F(VoipWritersTest, EmptyListsLeaveTablesUntouched) {
     EXPECT_EQ(count(node_, "VoIP Parameters.Voice Class Information"), 0);
     EXPECT_EQ(count(node_, "Gatekeeper Parameters.Local Zone Configuration"), 1);
     expect_texts(node_, {{"Gatekeeper Parameters.Status", "Disabled"},
-                  {"Gatekeeper Parameters.Resource Low Reject", "Disabled"},
-                  {"Gatekeeper Parameters.Bandwidth Management.Status", "Disabled"},
-                  {"MGCP Parameters.Request Timeout", "0-0"},
-                  {"MGCP Parameters.Gateway Port Number", "0"},
-                  {"MGCP Parameters.Message Piggybacking", "Disabled"},
-                  {"MGCP Parameters.Default Codec.Packetization Period", "0"},
-                  {"MGCP Parameters.Default Codec.Codec", ""}});
+                         {"Gatekeeper Parameters.Resource Low Reject", "Disabled"},
+                         {"Gatekeeper Parameters.Bandwidth Management.Status", "Disabled"},
+                         {"MGCP Parameters.Request Timeout", "0-0"},
+                         {"MGCP Parameters.Gateway Port Number", "0"},
+                         {"MGCP Parameters.Message Piggybacking", "Disabled"},
+                         {"MGCP Parameters.Default Codec.Packetization Period", "0"},
+                         {"MGCP Parameters.Default Codec.Codec", ""}});
     EXPECT_EQ(count(node_, "MGCP Parameters.Call Agent Information"), 0);
     /* A NULL description writes nothing. */
     rtr_attrs_config_voip_attrs(nullptr, node_);
@@ -140,30 +141,30 @@ TEST_F(VoipWritersTest, GatewayParameters) {
     EXPECT_EQ(rtr_attrs_config_voip_h323_gateway(gw, node_), 1);
     const std::string g = "Gateway Parameters.";
     expect_texts(node_, {{g + "Status", "Enabled"},
-                  {g + "Max Calls Per TCP Connection", "15"},
-                  {g + "Transport Protocol", "Default"}, /* 4: left as the model has it */
-                  {g + "H225 TCP Call Idle Timeout", "Never"},
-                  {g + "Gateway Information.H323 Gateway ID", "GW1"},
-                  {g + "Gateway Information.Source IP Address", "0.0.0.0"},
-                  {g + "Gateway Information.Technology Prefix [0].Prefixes", "1#"},
-                  {g + "Gateway Information.Gatekeeper Information [0].H323 ID", "GK1"},
-                  {g + "Gateway Information.Gatekeeper Information [0].IP Address", "10.0.0.1"},
-                  {g + "Gateway Information.Gatekeeper Information [0].Port Number", "1719"},
-                  {g + "Gateway Information.Gatekeeper Information [0].Priority", "127"},
-                  {g + "Gateway Information.Gatekeeper Information [0].Multicast Requests", "Disabled"},
-                  {g + "Password Validation.Level", "All"},
-                  {g + "Password Validation.Password", "s3cret"},
-                  {g + "Maximum Calls Allowed.Type Of Calls", "Incoming"}, /* 3: untouched */
-                  {g + "RAS Timers.TTL.Request TTL", "60"},
-                  {g + "RAS Timers.TTL.Margin Value", "15"},
-                  {g + "RAS Timers.Timeout Information [0].Timeout Messages", "arq"},
-                  {g + "RAS Timers.Timeout Information [0].Timeout Value", "5"},
-                  {g + "Accounting Information.Status", "Enabled"},
-                  {g + "Accounting Information.Accounting Method", "h323"},
-                  {"VoIP Parameters.Voice Class Information [0].Number", "1"},
-                  {"VoIP Parameters.Voice Class Information [0].H225 Setup Timeout", "3"},
-                  {"VoIP Parameters.Voice Class Information [0].Call Start Mode", "slow"},
-                  {"VoIP Parameters.Voice Class Information [0].Codec [0].Codec", "g711ulaw"}});
+                         {g + "Max Calls Per TCP Connection", "15"},
+                         {g + "Transport Protocol", "Default"}, /* 4: left as the model has it */
+                         {g + "H225 TCP Call Idle Timeout", "Never"},
+                         {g + "Gateway Information.H323 Gateway ID", "GW1"},
+                         {g + "Gateway Information.Source IP Address", "0.0.0.0"},
+                         {g + "Gateway Information.Technology Prefix [0].Prefixes", "1#"},
+                         {g + "Gateway Information.Gatekeeper Information [0].H323 ID", "GK1"},
+                         {g + "Gateway Information.Gatekeeper Information [0].IP Address", "10.0.0.1"},
+                         {g + "Gateway Information.Gatekeeper Information [0].Port Number", "1719"},
+                         {g + "Gateway Information.Gatekeeper Information [0].Priority", "127"},
+                         {g + "Gateway Information.Gatekeeper Information [0].Multicast Requests", "Disabled"},
+                         {g + "Password Validation.Level", "All"},
+                         {g + "Password Validation.Password", "s3cret"},
+                         {g + "Maximum Calls Allowed.Type Of Calls", "Incoming"}, /* 3: untouched */
+                         {g + "RAS Timers.TTL.Request TTL", "60"},
+                         {g + "RAS Timers.TTL.Margin Value", "15"},
+                         {g + "RAS Timers.Timeout Information [0].Timeout Messages", "arq"},
+                         {g + "RAS Timers.Timeout Information [0].Timeout Value", "5"},
+                         {g + "Accounting Information.Status", "Enabled"},
+                         {g + "Accounting Information.Accounting Method", "h323"},
+                         {"VoIP Parameters.Voice Class Information [0].Number", "1"},
+                         {"VoIP Parameters.Voice Class Information [0].H225 Setup Timeout", "3"},
+                         {"VoIP Parameters.Voice Class Information [0].Call Start Mode", "slow"},
+                         {"VoIP Parameters.Voice Class Information [0].Codec [0].Codec", "g711ulaw"}});
     EXPECT_EQ(count(node_, g + "RAS Timers.Retry Information"), 0);
     double period = 0;
     Ets_Obj_Attr_Get_Double(node_, (g + "Maximum Calls Allowed.Period Of Time").c_str(), &period);
@@ -178,7 +179,10 @@ TEST_F(VoipWritersTest, GatewayMissingFromTheNodeIsReportedByTheEntryOnly) {
     char err[256] = "";
     ASSERT_EQ(Ets_Node_Model_Register("voip_no_gateway", R"({"name": "voip_no_gateway", "extends": "node",
         "attributes": {"VoIP Parameters": {"type": "compound", "rows": 1, "open": true,
-                       "columns": {"Voice Class Information": "open_table"}}}})", err, sizeof err), 1) << err;
+                       "columns": {"Voice Class Information": "open_table"}}}})",
+                                      err, sizeof err),
+              1)
+        << err;
     EtsT_Obj_Handle bare;
     Ets_Topo_Node_Create(&bare, top_, "GW2", "voip_no_gateway");
     Rtr_VoIP_Gateway_Voice_Class_Create_Add(1, d_)->number = 7;
@@ -241,7 +245,8 @@ TEST_F(VoipWritersTest, GatekeeperParameters) {
 
     rtr_attrs_config_voip_attrs(d_, node_);
     const std::string k = "Gatekeeper Parameters.";
-    expect_texts(node_, {{k + "Status", "Enabled"},
+    expect_texts(node_,
+                 {{k + "Status", "Enabled"},
                   {k + "Local Zone Configuration [0].Gatekeeper/Zone Name", "GK1"},
                   {k + "Local Zone Configuration [0].IP Address", "10.1.1.1"},
                   {k + "Local Zone Configuration [0].Port Number", "1719"},
@@ -317,41 +322,45 @@ TEST_F(VoipWritersTest, MgcpSipAndCallAdmission) {
     cac->cause_code = copy("busy");
 
     rtr_attrs_config_voip_attrs(d_, node_);
-    expect_texts(node_, {{"MGCP Parameters.Status", "Disabled"},
-                  {"MGCP Parameters.Request Timeout", "500-4000"},
-                  {"MGCP Parameters.Gateway Port Number", "2427"},
-                  {"MGCP Parameters.Message Piggybacking", "Enabled"},
-                  {"MGCP Parameters.Call Agent Information [0].Port", "2427"},
-                  {"MGCP Parameters.Call Agent Information [0].Service Type", "MGCP"},
-                  {"MGCP Parameters.Package Capability.Default Package", "trunk-package"},
-                  {"MGCP Parameters.Package Capability.Package List [0].Packages", "rtp-package"},
-                  {"MGCP Parameters.Source Interface Information.Bind Mode", "Control"},
-                  {"MGCP Parameters.Default Codec.Codec", "g711ulaw"},
-                  {"MGCP Parameters.Default Codec.Packetization Period", "10"},
-                  {"SIP Parameters.Status", "Disabled"},
-                  {"SIP Parameters.Source Interface Information.Bind Mode", "All"},
-                  {"SIP Parameters.Registrar Information.Registrars [0].Identifier", "ipv4:10.1.1.20"},
-                  {"SIP Parameters.Registrar Information.Registrars [0].Expiry Timer", "3600"},
-                  {"SIP Parameters.Registrar Information.Registrars [0].Transport Protocol", "UDP"},
-                  {"SIP Parameters.Registrar Information.Request Timeout", "500"},
-                  {"SIP Parameters.Registrar Information.Number of Retries", "10"},
-                  {"SIP Parameters.Server Information [0].Port Number", "0"}, /* -1: not written */
-                  {"SIP Parameters.Server Information [1].Port Number", "0"},
-                  {"SIP Parameters.Remote Site Survivability Information.Registrar Expiry Time", "60-3600"},
-                  {"SIP Parameters.Remote Site Survivability Information.Registration Information [0].Voice Register Pool ID", "1"},
-                  {"SIP Parameters.Remote Site Survivability Information.Registration Information [0].Application", "System Session"},
-                  {"SIP Parameters.Remote Site Survivability Information.Registration Information [0].Call Restrictions [0].List Number", "4"},
-                  {"SIP Parameters.Remote Site Survivability Information.Registration Information [0].Call Restrictions [0].Default", "Disabled"},
-                  {"VoIP Parameters.Call Fallback Information.Jitter Probe Packets", "15"},
-                  {"VoIP Parameters.Call Fallback Information.Instantaneous-Value-Weight", "66"},
-                  {"VoIP Parameters.Call Threshold Information.Threshold Information [0].Action", "Call Treatment"},
-                  {"VoIP Parameters.Call Threshold Information.Threshold Information [1].Action", "Channel Busyout"},
-                  {"VoIP Parameters.Call Threshold Information.Threshold Information [0].Low Value", "12.5"},
-                  {"VoIP Parameters.Call Treatment Information.Cause Code", "busy"},
-                  {"VoIP Parameters.Call Treatment Information.Status", "Disabled"}});
+    expect_texts(
+        node_,
+        {{"MGCP Parameters.Status", "Disabled"},
+         {"MGCP Parameters.Request Timeout", "500-4000"},
+         {"MGCP Parameters.Gateway Port Number", "2427"},
+         {"MGCP Parameters.Message Piggybacking", "Enabled"},
+         {"MGCP Parameters.Call Agent Information [0].Port", "2427"},
+         {"MGCP Parameters.Call Agent Information [0].Service Type", "MGCP"},
+         {"MGCP Parameters.Package Capability.Default Package", "trunk-package"},
+         {"MGCP Parameters.Package Capability.Package List [0].Packages", "rtp-package"},
+         {"MGCP Parameters.Source Interface Information.Bind Mode", "Control"},
+         {"MGCP Parameters.Default Codec.Codec", "g711ulaw"},
+         {"MGCP Parameters.Default Codec.Packetization Period", "10"},
+         {"SIP Parameters.Status", "Disabled"},
+         {"SIP Parameters.Source Interface Information.Bind Mode", "All"},
+         {"SIP Parameters.Registrar Information.Registrars [0].Identifier", "ipv4:10.1.1.20"},
+         {"SIP Parameters.Registrar Information.Registrars [0].Expiry Timer", "3600"},
+         {"SIP Parameters.Registrar Information.Registrars [0].Transport Protocol", "UDP"},
+         {"SIP Parameters.Registrar Information.Request Timeout", "500"},
+         {"SIP Parameters.Registrar Information.Number of Retries", "10"},
+         {"SIP Parameters.Server Information [0].Port Number", "0"}, /* -1: not written */
+         {"SIP Parameters.Server Information [1].Port Number", "0"},
+         {"SIP Parameters.Remote Site Survivability Information.Registrar Expiry Time", "60-3600"},
+         {"SIP Parameters.Remote Site Survivability Information.Registration Information [0].Voice Register Pool ID", "1"},
+         {"SIP Parameters.Remote Site Survivability Information.Registration Information [0].Application", "System Session"},
+         {"SIP Parameters.Remote Site Survivability Information.Registration Information [0].Call Restrictions [0].List Number",
+          "4"},
+         {"SIP Parameters.Remote Site Survivability Information.Registration Information [0].Call Restrictions [0].Default",
+          "Disabled"},
+         {"VoIP Parameters.Call Fallback Information.Jitter Probe Packets", "15"},
+         {"VoIP Parameters.Call Fallback Information.Instantaneous-Value-Weight", "66"},
+         {"VoIP Parameters.Call Threshold Information.Threshold Information [0].Action", "Call Treatment"},
+         {"VoIP Parameters.Call Threshold Information.Threshold Information [1].Action", "Channel Busyout"},
+         {"VoIP Parameters.Call Threshold Information.Threshold Information [0].Low Value", "12.5"},
+         {"VoIP Parameters.Call Treatment Information.Cause Code", "busy"},
+         {"VoIP Parameters.Call Treatment Information.Status", "Disabled"}});
     EXPECT_EQ(count(node_, "SIP Parameters.Registrar Information.Registrars"), 2);
     EXPECT_EQ(count(node_, "VoIP Parameters.Call Threshold Information.Threshold Information"), 3);
 }
 
-}  // namespace
+} // namespace
 } // namespace attrs_test

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "run/node_cache_writeback.h"
 #include "attrs/attrs_fixture.h"
+#include "run/node_cache_writeback.h"
 #include "vpn/rtr_bgp_vpn.h"
 #include "vpn/vpn_writer.h"
 
@@ -89,10 +89,14 @@ TEST_F(BgpVpnRecordsTest, RouteTargetLookupMatchesActionOrBoth) {
         int32_t action;
         RtrT_BGP_VPN_Route_Target *want;
     } cases[] = {
-        {"100:1", RTRC_BGP_VPN_RT_IMPORT, nullptr}, {"100:1", RTRC_BGP_VPN_RT_BOTH, exp},
-        {"100:1", RTRC_BGP_VPN_RT_EXPORT, exp},     {"100:2", RTRC_BGP_VPN_RT_IMPORT, nullptr},
-        {"100:2", 0, unset},                        {"100:2", RTRC_BGP_VPN_RT_BOTH, unset},
-        {"100:3", RTRC_BGP_VPN_RT_IMPORT, both},    {"100:9", RTRC_BGP_VPN_RT_BOTH, nullptr},
+        {"100:1", RTRC_BGP_VPN_RT_IMPORT, nullptr},
+        {"100:1", RTRC_BGP_VPN_RT_BOTH, exp},
+        {"100:1", RTRC_BGP_VPN_RT_EXPORT, exp},
+        {"100:2", RTRC_BGP_VPN_RT_IMPORT, nullptr},
+        {"100:2", 0, unset},
+        {"100:2", RTRC_BGP_VPN_RT_BOTH, unset},
+        {"100:3", RTRC_BGP_VPN_RT_IMPORT, both},
+        {"100:9", RTRC_BGP_VPN_RT_BOTH, nullptr},
     };
     RtrT_BGP_VPN_Route_Target *key = Rtr_BGP_VPN_Route_Target_Create();
     for (const Case &c : cases) {

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "attrs/attrs_fixture.h"
-#include "core/rtr_default_values.h"
-#include "vpn/vpn_writers.h"
-#include "mpls/rtr_mpls_records.h"
-#include "vpn/vpn_test_support.h"
-#include "vpn/rtr_l2vpn.h"
-#include "vpn/rtr_ldp_vpn.h"
 #include "attrs/intf_kinds.h"
 #include "attrs/intf_protocols.h"
+#include "core/rtr_default_values.h"
+#include "mpls/rtr_mpls_records.h"
+#include "vpn/rtr_l2vpn.h"
+#include "vpn/rtr_ldp_vpn.h"
+#include "vpn/vpn_test_support.h"
+#include "vpn/vpn_writers.h"
 
 namespace attrs_test {
 namespace {
@@ -230,8 +230,8 @@ TEST_F(L2vpnTest, ContentSwitchingModule) {
     }
     auto *bare = push(&slb->server_farm_lptr, static_cast<RtrT_SLB_Server_Farm *>(prg_mem_alloc(sizeof(RtrT_SLB_Server_Farm))));
     *bare = RtrT_SLB_Server_Farm{dup("empty"), 0, nullptr};
-    auto *vs = push(&slb->virtual_server_lptr,
-                    static_cast<RtrT_SLB_Virtual_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Virtual_Server))));
+    auto *vs =
+        push(&slb->virtual_server_lptr, static_cast<RtrT_SLB_Virtual_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Virtual_Server))));
     *vs = RtrT_SLB_Virtual_Server{dup("vip1"), dup("web"), dup("10.9.9.9"), nullptr, 0, 1, 100};
     Rtr_Attrs_CSM_Set(d_, node_);
     const std::string c = "CSM Parameters.";

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "attrs/attrs_fixture.h"
-#include "vpn/vpn_writers.h"
 #include "mpls/rtr_services_intf_params.h"
 #include "support/pool_balance.h"
-#include "vpn/vpn_test_support.h"
 #include "vpn/rtr_services.h"
+#include "vpn/vpn_test_support.h"
+#include "vpn/vpn_writers.h"
 
 namespace attrs_test {
 namespace {

@@ -57,8 +57,7 @@ public:
 
     /* Throws std::system_error when no thread can be started (the caller then works alone). A
      * caller that `helps` runs jobs of the window itself while it waits for a result. */
-    OrderedAhead(std::size_t count, unsigned workers, std::size_t window, Job job,
-                 AheadCaller caller = AheadCaller::follows)
+    OrderedAhead(std::size_t count, unsigned workers, std::size_t window, Job job, AheadCaller caller = AheadCaller::follows)
         : count_(count), window_(window < 1 ? 1 : window), job_(std::move(job)), helps_(caller == AheadCaller::helps) {
         try {
             for (unsigned w = 0; w < workers; ++w) threads_.emplace_back([this] { work(); });
@@ -178,8 +177,8 @@ private:
     std::size_t base_ = 0;          /* the first item the caller has not taken or passed */
     bool stop_ = false;
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::size_t wanted_ = kNone; /* the item the caller waits for, or kNone */
-    unsigned idle_ = 0;          /* workers waiting for room in the window */
+    std::size_t wanted_ = kNone;                        /* the item the caller waits for, or kNone */
+    unsigned idle_ = 0;                                 /* workers waiting for room in the window */
     std::map<std::size_t, std::optional<Result>> done_; /* results waiting for the caller */
     std::vector<std::thread> threads_;
 };

@@ -15,24 +15,24 @@
 #include <utility>
 #include <vector>
 
-#include "common/records/cdp_build.h"
 #include "common/config_text.h"
+#include "common/records/cdp_build.h"
+#include "common/records/intf_layer2.h"
+#include "common/records/pix_build.h"
+#include "common/records/show_listing.h"
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
-#include "import/rtr_plugin.h"
 #include "import/rtr_dmsfc_redundancy.h"
 #include "import/rtr_msfc.h"
+#include "import/rtr_plugin.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
-#include "common/records/intf_layer2.h"
 #include "network/rtr_cdp.h"
 #include "parse_ahead.h"
-#include "common/records/pix_build.h"
-#include "common/records/show_listing.h"
 
 namespace rtrrec {
 
@@ -62,11 +62,9 @@ int32_t vendor_code(PluginVendor vendor) {
 int32_t parser_index(PluginVendor vendor) { return vendor == PluginVendor::cisco ? 0 : 1; }
 
 bool own_language(PluginVendor vendor, Syntax syntax) {
-    if (vendor == PluginVendor::cisco)
-        return syntax == Syntax::ios || syntax == Syntax::catos || syntax == Syntax::checkpoint;
+    if (vendor == PluginVendor::cisco) return syntax == Syntax::ios || syntax == Syntax::catos || syntax == Syntax::checkpoint;
     /* Service-router files, of neither plugin's vendor, are read by the Juniper plugin. */
-    return syntax == Syntax::junos_braces || syntax == Syntax::junos_set || syntax == Syntax::screenos ||
-           syntax == Syntax::sros;
+    return syntax == Syntax::junos_braces || syntax == Syntax::junos_set || syntax == Syntax::screenos || syntax == Syntax::sros;
 }
 
 /* A file to pre-parse and whether it may be in the other vendor's language. */
@@ -124,12 +122,18 @@ void table_files_take(RtrT_Router_Plugin *plugin, PluginVendor vendor, std::vect
 /* The summary's reason for a file that was not read. */
 int32_t skip_reason(rtrcfg::ReadRefusal refusal) {
     switch (refusal) {
-    case rtrcfg::ReadRefusal::named_pipe: return RTRC_SUMMARY_SKIP_NAMED_PIPE;
-    case rtrcfg::ReadRefusal::socket: return RTRC_SUMMARY_SKIP_SOCKET;
-    case rtrcfg::ReadRefusal::device: return RTRC_SUMMARY_SKIP_DEVICE;
-    case rtrcfg::ReadRefusal::folder: return RTRC_SUMMARY_SKIP_FOLDER;
-    case rtrcfg::ReadRefusal::too_large: return RTRC_SUMMARY_SKIP_TOO_LARGE;
-    case rtrcfg::ReadRefusal::unreadable: break;
+    case rtrcfg::ReadRefusal::named_pipe:
+        return RTRC_SUMMARY_SKIP_NAMED_PIPE;
+    case rtrcfg::ReadRefusal::socket:
+        return RTRC_SUMMARY_SKIP_SOCKET;
+    case rtrcfg::ReadRefusal::device:
+        return RTRC_SUMMARY_SKIP_DEVICE;
+    case rtrcfg::ReadRefusal::folder:
+        return RTRC_SUMMARY_SKIP_FOLDER;
+    case rtrcfg::ReadRefusal::too_large:
+        return RTRC_SUMMARY_SKIP_TOO_LARGE;
+    case rtrcfg::ReadRefusal::unreadable:
+        break;
     }
     return kSkipUnreadable;
 }
@@ -211,7 +215,8 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
         DeviceConfig config = rtrcfg::parse_as(text, syntax);
         if (config.syntax == Syntax::checkpoint && config.checkpoint.rulebase_only) {
             r.companion = true;
-            if (!config.issues.empty() || config.issues_dropped > 0 || config.truncated) r.companion_issues.emplace(std::move(config));
+            if (!config.issues.empty() || config.issues_dropped > 0 || config.truncated)
+                r.companion_issues.emplace(std::move(config));
             return r;
         }
         r.captures = listings_find(text, file.path.c_str(), vendor, true);
@@ -273,7 +278,8 @@ void companions_report(PluginVendor vendor, const PreparseRun &run) {
         if (taken.count(path_key(f)) != 0) continue;
         file_skipped(vendor, f, kSkipNotConfig);
         const std::string line = "File skipped: " + f +
-                                 ": Check Point rule bases without an object database in their folder (the database names the gateways and objects the rules use)";
+                                 ": Check Point rule bases without an object database in their folder (the database names the "
+                                 "gateways and objects the rules use)";
         Ets_Msg_Info_Logged(0, line.c_str(), nullptr, nullptr);
     }
 }
@@ -448,7 +454,8 @@ void serial_modules_pair(PrgT_String_Hash_Table *table) {
             const auto *key = module != nullptr && module->serial_number != nullptr
                                   ? static_cast<const char *>(prg_string_hash_table_item_get(serials, module->serial_number))
                                   : nullptr;
-            auto *state = key != nullptr ? static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, key)) : nullptr;
+            auto *state =
+                key != nullptr ? static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, key)) : nullptr;
             if (state != nullptr && state->designated_msfc == nullptr && state->device_key != nullptr)
                 state->designated_msfc = prg_string_copy(state->device_key);
         }

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "common/records/intf_plan.h"
 #include "core/rtr_description.h"
 #include "import/rtr_preparse.h"
-#include "common/records/intf_plan.h"
 #include "prg.h"
 #include "prg_ip.h"
 

@@ -137,16 +137,34 @@ const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg
     RtrT_Redist_Metrics_IGRP **single = nullptr;
     PrgT_List *per_process = nullptr;
     switch (red.source) {
-    case RedistSource::none: return red.issue;
-    case RedistSource::connected: single = &r->connected_ptr; break;
-    case RedistSource::static_routes: single = &r->static_ptr; break;
-    case RedistSource::rip: single = &r->rip_ptr; break;
-    case RedistSource::bgp: single = &r->bgp_ptr; break;
-    case RedistSource::eigrp: per_process = r->eigrp_lptr; break;
-    case RedistSource::igrp: per_process = r->igrp_lptr; break;
-    case RedistSource::ospf: per_process = r->ospf_lptr; break;
-    case RedistSource::isis: per_process = r->isis_lptr; break;
-    case RedistSource::other: return nullptr;
+    case RedistSource::none:
+        return red.issue;
+    case RedistSource::connected:
+        single = &r->connected_ptr;
+        break;
+    case RedistSource::static_routes:
+        single = &r->static_ptr;
+        break;
+    case RedistSource::rip:
+        single = &r->rip_ptr;
+        break;
+    case RedistSource::bgp:
+        single = &r->bgp_ptr;
+        break;
+    case RedistSource::eigrp:
+        per_process = r->eigrp_lptr;
+        break;
+    case RedistSource::igrp:
+        per_process = r->igrp_lptr;
+        break;
+    case RedistSource::ospf:
+        per_process = r->ospf_lptr;
+        break;
+    case RedistSource::isis:
+        per_process = r->isis_lptr;
+        break;
+    case RedistSource::other:
+        return nullptr;
     }
     RtrT_Redist_Metrics_IGRP *m = nullptr;
     if (single != nullptr) {
@@ -174,14 +192,19 @@ const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg
             m->mtu = o.composite[4];
             m->status = RTRC_REDIST_STATUS_METRIC;
             break;
-        case RedistOptionKind::route_map: m->policy_ptr = maps.get(o.name); break;
+        case RedistOptionKind::route_map:
+            m->policy_ptr = maps.get(o.name);
+            break;
         case RedistOptionKind::match:
             m->match_internal = o.match_internal;
             m->match_external = o.match_external;
             m->match_nssa_external = o.match_nssa_external;
             break;
-        case RedistOptionKind::level: m->source_level = o.value; break;
-        default: break;
+        case RedistOptionKind::level:
+            m->source_level = o.value;
+            break;
+        default:
+            break;
         }
     }
     return red.issue;

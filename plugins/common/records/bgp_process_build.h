@@ -43,8 +43,7 @@ const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistr
 
 /* The same statement into the group form of an IGRP or EIGRP target, whose metric is the
  * composite "metric BANDWIDTH DELAY RELIABILITY LOAD MTU". */
-const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg::Redistribute &red,
-                                       RouteMapRefs &maps) noexcept;
+const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg::Redistribute &red, RouteMapRefs &maps) noexcept;
 
 /* A router-wide statement ("bgp cluster-id X", "bgp confederation ...", "bgp bestpath ...",
  * "timers bgp K H", "bgp scan-time N", "bgp default local-preference N", "default-metric N",

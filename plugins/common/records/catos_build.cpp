@@ -2,6 +2,7 @@
  * configuration, through the module's exported Rtr_* functions. */
 #include "catos_build.h"
 
+#include "common/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_aaa.h"
@@ -11,7 +12,6 @@
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_switch_mgmt.h"
 #include "prg.h"
-#include "common/config_text.h"
 
 namespace rtrrec {
 
@@ -99,13 +99,13 @@ void permit_apply(RtrT_Edm_Common *common, const CatosConfig &c) {
 /* Communities, notification types (switched on and off in configuration order, CatOS's list of
  * every type standing for "all"), receivers, location and contact. */
 void snmp_apply(RtrT_Edm_Common *common, const CatosConfig &c) {
-    if (c.communities.empty() && c.trap_changes.empty() && c.trap_receivers.empty() && c.location.empty() &&
-        c.contact.empty())
+    if (c.communities.empty() && c.trap_changes.empty() && c.trap_receivers.empty() && c.location.empty() && c.contact.empty())
         return;
     RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common, kSwitch);
     if (srv == nullptr) return;
     for (const rtrcfg::CatosCommunity &k : c.communities)
-        if (RtrT_Edm_Snmp_Server_Community *cm = Rtr_Snmp_Server_Community_String_Verify_Add(&srv->communities, k.text.c_str(), 0))
+        if (RtrT_Edm_Snmp_Server_Community *cm =
+                Rtr_Snmp_Server_Community_String_Verify_Add(&srv->communities, k.text.c_str(), 0))
             cm->privilege = k.privilege;
     for (const rtrcfg::CatosTrapChange &t : c.trap_changes) {
         if (t.type == kAllTypes) {
@@ -113,7 +113,8 @@ void snmp_apply(RtrT_Edm_Common *common, const CatosConfig &c) {
             if (!t.enable)
                 while (prg_list_size(srv->enabled_traps) > 0) Rtr_Edm_Snmp_Server_Notification_Curr_Remove_Destroy(srv, -1);
         } else if (t.enable) {
-            if (!Rtr_Edm_Snmp_Server_Notification_Type_Exists(srv, t.type)) Rtr_Edm_Snmp_Server_Notification_Type_Insert(srv, t.type);
+            if (!Rtr_Edm_Snmp_Server_Notification_Type_Exists(srv, t.type))
+                Rtr_Edm_Snmp_Server_Notification_Type_Insert(srv, t.type);
         } else {
             Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(srv, t.type, kOsCatos);
         }

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "common/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_record.h"
 #include "plugin_records.h"
-#include "common/config_text.h"
 #include "routing/rtr_packet_filter.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_checkpoint.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_pix.h"
@@ -82,17 +82,21 @@ RtrT_CheckPoint_Global_Preferences *preferences_build(const CheckpointConfig &cp
     if (prefs == nullptr) return nullptr;
     const rtrcfg::CpGlobalProperties &p = cp.properties;
     if (any_set(p.implied, 9) && (prefs->implied_rules = Rtr_CheckPoint_Implied_Rules_Create()) != nullptr) {
-        int32_t *f[] = {&prefs->implied_rules->control_connections, &prefs->implied_rules->remote_access_control,
-                        &prefs->implied_rules->gateway_outgoing,    &prefs->implied_rules->rip,
-                        &prefs->implied_rules->dns_udp,             &prefs->implied_rules->dns_tcp,
-                        &prefs->implied_rules->icmp_requests,       &prefs->implied_rules->cprid_connections,
+        int32_t *f[] = {&prefs->implied_rules->control_connections,
+                        &prefs->implied_rules->remote_access_control,
+                        &prefs->implied_rules->gateway_outgoing,
+                        &prefs->implied_rules->rip,
+                        &prefs->implied_rules->dns_udp,
+                        &prefs->implied_rules->dns_tcp,
+                        &prefs->implied_rules->icmp_requests,
+                        &prefs->implied_rules->cprid_connections,
                         &prefs->implied_rules->dhcp_traffic};
         for (std::size_t k = 0; k < 9; ++k) set_if(*f[k], p.implied[k]);
     }
     if (any_set(p.stateful, 8) && (prefs->stateful_inspection = Rtr_CheckPoint_Stateful_Inspection_Create()) != nullptr) {
         RtrT_CheckPoint_Stateful_Inspection *s = prefs->stateful_inspection;
-        int32_t *f[] = {&s->udp_replies,  &s->udp_replies_any_port, &s->icmp_replies,     &s->icmp_errors,
-                        &s->stateful_ip,  &s->out_of_state_tcp,     &s->out_of_state_udp, &s->out_of_state_icmp};
+        int32_t *f[] = {&s->udp_replies, &s->udp_replies_any_port, &s->icmp_replies,     &s->icmp_errors,
+                        &s->stateful_ip, &s->out_of_state_tcp,     &s->out_of_state_udp, &s->out_of_state_icmp};
         for (std::size_t k = 0; k < 8; ++k) set_if(*f[k], p.stateful[k]);
     }
     if (any_set(p.nat, 3) && (prefs->nat_preferences = Rtr_CheckPoint_NAT_Preferences_Create()) != nullptr) {
@@ -125,9 +129,17 @@ RtrT_CheckPoint_Global_Preferences *preferences_build(const CheckpointConfig &cp
     if (gw != nullptr && any_set(gw->products.data(), gw->products.size()) &&
         (prefs->modules = Rtr_CheckPoint_Modules_Create()) != nullptr) {
         RtrT_CheckPoint_Modules *m = prefs->modules;
-        int32_t *f[] = {&m->firewall,      &m->vpn1,          &m->vpn1_net,           &m->secureclient_proxy,
-                        &m->secureclient_distribution,        &m->secondary_management, &m->log_server,
-                        &m->smartview_reporter, &m->smartview_monitor, &m->ua_server, &m->ua_web_access};
+        int32_t *f[] = {&m->firewall,
+                        &m->vpn1,
+                        &m->vpn1_net,
+                        &m->secureclient_proxy,
+                        &m->secureclient_distribution,
+                        &m->secondary_management,
+                        &m->log_server,
+                        &m->smartview_reporter,
+                        &m->smartview_monitor,
+                        &m->ua_server,
+                        &m->ua_web_access};
         for (std::size_t k = 0; k < gw->products.size() && k < std::size(f); ++k) set_if(*f[k], gw->products[k]);
     }
     return prefs;
@@ -345,7 +357,8 @@ void rules_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector
         if (cut)
             rtrcfg::text::add_issue(issues.add_to(), where,
                                     "more than 256 source, destination and service combinations; the first 256 are read", r.line);
-        if (bad_port) rtrcfg::text::add_issue(issues.add_to(), where, "a service port that is no port or range; read without it", r.line);
+        if (bad_port)
+            rtrcfg::text::add_issue(issues.add_to(), where, "a service port that is no port or range; read without it", r.line);
     }
 }
 

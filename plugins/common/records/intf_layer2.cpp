@@ -6,13 +6,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/config_text.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_layer2.h"
-#include "common/config_text.h"
 #include "prg.h"
 
 namespace rtrrec {

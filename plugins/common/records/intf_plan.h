@@ -18,9 +18,9 @@ namespace rtrrec {
  *   its units do;
  * - every other interface gets one record, subinterfaces under their parent. */
 struct IntfPlan {
-    std::vector<int32_t> parent;                           /* index of the parent interface; -1 none or not parsed */
-    std::vector<int32_t> folded_unit;                      /* per interface: index of the unit folded into it, or -1 */
-    std::vector<uint8_t> skip;                             /* 1: no record of its own (folded unit or container) */
+    std::vector<int32_t> parent;      /* index of the parent interface; -1 none or not parsed */
+    std::vector<int32_t> folded_unit; /* per interface: index of the unit folded into it, or -1 */
+    std::vector<uint8_t> skip;        /* 1: no record of its own (folded unit or container) */
 };
 
 IntfPlan plan_interfaces(const rtrcfg::DeviceConfig &config);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ets_msg.h"
 #include "common/config_text.h"
+#include "ets_msg.h"
 
 namespace rtrrec {
 

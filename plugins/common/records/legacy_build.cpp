@@ -10,12 +10,12 @@
 #include <unordered_map>
 
 #include "core/rtr_description_intf.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
 #include "prg.h"
+#include "run/rtr_description_lists.h"
 
 namespace rtrrec {
 
@@ -143,7 +143,8 @@ private:
         ipx_processes(ipx);
         ipx_sap(ipx);
         for (const rtrcfg::IpxProcess &p : lc_.ipx_processes)
-            for (const rtrcfg::IpxProcess::InterfaceFilter &f : p.interface_filters) filters_by_interface_[f.interface].push_back({&p, &f});
+            for (const rtrcfg::IpxProcess::InterfaceFilter &f : p.interface_filters)
+                filters_by_interface_[f.interface].push_back({&p, &f});
         for (const LegacyIntf &li : lc_.intfs)
             if (ipx_interface_used(li)) ipx_interface(ipx, li);
     }
@@ -290,7 +291,9 @@ private:
             for (const auto &[proc, f] : *filters) {
                 if (proc->protocol != "rip") continue;
                 const char *list = f->list.c_str();
-                if (f->sap) (f->in ? Rtr_IPX_Interface_RIP_Receive_Periodic_SAP_Filter_Set : Rtr_IPX_Interface_RIP_Send_Periodic_SAP_Filter_Set)(rip, list);
+                if (f->sap)
+                    (f->in ? Rtr_IPX_Interface_RIP_Receive_Periodic_SAP_Filter_Set
+                           : Rtr_IPX_Interface_RIP_Send_Periodic_SAP_Filter_Set)(rip, list);
                 else if (f->in && li.network_in.empty()) Rtr_IPX_Interface_RIP_Receive_Route_Filter_Set(rip, list);
                 else if (!f->in && li.network_out.empty()) Rtr_IPX_Interface_RIP_Send_Route_Filter_Set(rip, list);
             }
@@ -338,8 +341,12 @@ private:
             for (const auto &[proc, f] : *filters) {
                 if (proc->protocol != "eigrp") continue;
                 const char *list = f->list.c_str();
-                if (f->sap) (f->in ? Rtr_IPX_Interface_EIGRP_Receive_SAP_Filter_Set : Rtr_IPX_Interface_EIGRP_Send_SAP_Filter_Set)(e, list);
-                else (f->in ? Rtr_IPX_Interface_EIGRP_Receive_Router_Filter_Set : Rtr_IPX_Interface_EIGRP_Send_Router_Filter_Set)(e, list);
+                if (f->sap)
+                    (f->in ? Rtr_IPX_Interface_EIGRP_Receive_SAP_Filter_Set : Rtr_IPX_Interface_EIGRP_Send_SAP_Filter_Set)(e,
+                                                                                                                           list);
+                else
+                    (f->in ? Rtr_IPX_Interface_EIGRP_Receive_Router_Filter_Set
+                           : Rtr_IPX_Interface_EIGRP_Send_Router_Filter_Set)(e, list);
             }
         std::set<std::pair<int, int32_t>> seen; /* (kind, AS) met walking from the end */
         std::vector<const rtrcfg::IpxEigrpValue *> last;

@@ -32,6 +32,7 @@
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
+using rtrcfg::KeptLine;
 using rtrcfg::MgmtAaa;
 using rtrcfg::MgmtAaaFunc;
 using rtrcfg::MgmtAaaKind;
@@ -54,7 +55,6 @@ using rtrcfg::MgmtSnmpKind;
 using rtrcfg::MgmtStatement;
 using rtrcfg::MgmtTimestamps;
 using rtrcfg::MgmtUser;
-using rtrcfg::KeptLine;
 
 namespace {
 

@@ -106,7 +106,8 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     if (l.hop_limit != -1) te->hop_limit = l.hop_limit;
     if (l.preference != -1) te->preference = l.preference;
     if (l.cspf_metric) te->cspf_metric = l.cspf_metric;
-    admin_groups(te->resource_classes_a, te->resource_classes_b, te->resource_class_type, l.include_any, l.include_all, l.exclude);
+    admin_groups(te->resource_classes_a, te->resource_classes_b, te->resource_class_type, l.include_any, l.include_all,
+                 l.exclude);
     if (l.forwarding_adjacency) {
         te->forwarding_adj = Rtr_MPLS_LSP_Forwarding_Adj_Create();
         te->forwarding_adj->enabled = 1;
@@ -184,7 +185,8 @@ RtrT_MPLS_TE_Params *path_te_params(RtrT_MPLS_TE_Params *lsp_te, const rtrcfg::M
     if (p.preference != -1) te->preference = p.preference;
     if (p.class_of_service != -1) te->class_of_service = p.class_of_service;
     if (p.no_cspf) te->cspf_disabled = 1;
-    admin_groups(te->resource_classes_a, te->resource_classes_b, te->resource_class_type, p.include_any, p.include_all, p.exclude);
+    admin_groups(te->resource_classes_a, te->resource_classes_b, te->resource_class_type, p.include_any, p.include_all,
+                 p.exclude);
     return te;
 }
 
@@ -303,8 +305,10 @@ void ldp_settings(RtrT_MPLS_LDP_Instance *ldp, const rtrcfg::MplsLdp &s) {
         ldp->targeted_hello->hold_time = s.targeted_hold_time;
         ldp->targeted_hello->receive_filter = copy_or_null(s.targeted_filter);
     }
-    for (const std::string &p : s.import_policies) prg_list_insert(ldp->import_policies, prg_string_copy(p.c_str()), PRGC_LISTPOS_TAIL);
-    for (const std::string &p : s.export_policies) prg_list_insert(ldp->export_policies, prg_string_copy(p.c_str()), PRGC_LISTPOS_TAIL);
+    for (const std::string &p : s.import_policies)
+        prg_list_insert(ldp->import_policies, prg_string_copy(p.c_str()), PRGC_LISTPOS_TAIL);
+    for (const std::string &p : s.export_policies)
+        prg_list_insert(ldp->export_policies, prg_string_copy(p.c_str()), PRGC_LISTPOS_TAIL);
     if (s.graceful_restart != -1) ldp->graceful_restart = s.graceful_restart;
     if (s.reconnect_timeout != -1) ldp->reconnect_timeout = s.reconnect_timeout;
     if (s.forwarding_holdtime != -1) ldp->forwarding_state_holdtime = s.forwarding_holdtime;
@@ -468,9 +472,9 @@ void mpls_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noex
     if (!desc || !mpls.any()) return;
     try {
         const bool junos = config.junos();
-        const int32_t vendor_os = junos            ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
+        const int32_t vendor_os = junos           ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
                                   : config.ios_xr ? RTRC_DEFAULT_VALUES_CISCO_IOS_XR
-                                                   : RTRC_DEFAULT_VALUES_CISCO_IOS;
+                                                  : RTRC_DEFAULT_VALUES_CISCO_IOS;
         RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(desc);
         if (!mpls.te_router_id.empty()) m->te_router_id_intf = prg_string_copy(mpls.te_router_id.c_str());
         named_paths(m, mpls);

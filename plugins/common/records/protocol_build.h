@@ -22,11 +22,11 @@ struct IntfPlan;
  * (JunOS units folded into their interface, containers); folded units are found through the
  * interface plan. Never throws; a process statement it recognises but cannot read is reported
  * with the file and line. */
-void protocols_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config,
-                     const std::vector<RtrT_Interface *> &records, const char *file_name = nullptr) noexcept;
+void protocols_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                     const char *file_name = nullptr) noexcept;
 /* The same with the interface plan of `config` the caller already made (NULL: made here). */
-void protocols_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config,
-                     const std::vector<RtrT_Interface *> &records, const IntfPlan *plan, const char *file_name) noexcept;
+void protocols_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                     const IntfPlan *plan, const char *file_name) noexcept;
 
 } // namespace rtrrec
 

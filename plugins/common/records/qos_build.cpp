@@ -287,7 +287,8 @@ private:
         case K::class_set_table: {
             RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(s.type);
             char *text = prg_string_copy(s.name.c_str());
-            if (s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP || s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_PRECEDENCE ||
+            if (s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP ||
+                s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_PRECEDENCE ||
                 s.type == RTR_QOS_SET_MPLS_EXP_TOPMOST_FROM_QOS_GROUP)
                 set->text2 = text;
             else set->value.text = text;
@@ -650,7 +651,8 @@ private:
             RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
             RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, s.name2);
             entry_action(e, RTR_QOS_SET_FORWARDING_CLASS);
-            RtrT_QoS_Traffic_Policy_Class_Set *fc = Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, RTR_QOS_SET_FORWARDING_CLASS);
+            RtrT_QoS_Traffic_Policy_Class_Set *fc =
+                Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, RTR_QOS_SET_FORWARDING_CLASS);
             if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
             RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(e, RTR_QOS_SET_DWRR_PROFILE);
             prg_mem_free(set->value.text);

@@ -223,8 +223,7 @@ private:
     }
 
     /* The session template a neighbour or template inherits ("inherit peer-session T"), or NULL. */
-    static const Neighbor *session_template_of(const Neighbor &at,
-                                               const TemplateMap &templates) {
+    static const Neighbor *session_template_of(const Neighbor &at, const TemplateMap &templates) {
         const Neighbor *next = nullptr;
         for (const rtrcfg::BgpPeerStatement &s : at.bgp.statements) {
             if (s.kind != rtrcfg::BgpPeerKind::inherit_session || s.in_family || s.bad) continue;
@@ -256,8 +255,7 @@ private:
         props.netscreen_props_ptr = p;
     }
 
-    void neighbor(const Neighbor &n, const Neighbor *group, const TemplateMap &templates,
-                  const std::string &proc_vrf) {
+    void neighbor(const Neighbor &n, const Neighbor *group, const TemplateMap &templates, const std::string &proc_vrf) {
         if (!n.bgp.address_read) return;
         const uint32_t address = n.bgp.address;
         const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
@@ -408,8 +406,9 @@ private:
             bgp_peer_apply(peer, in_family);
         }
         if (policy) {
-            std::stable_sort(parents.begin(), parents.end(),
-                             [](const rtrcfg::BgpPeerStatement *a, const rtrcfg::BgpPeerStatement *b) { return a->value > b->value; });
+            std::stable_sort(
+                parents.begin(), parents.end(),
+                [](const rtrcfg::BgpPeerStatement *a, const rtrcfg::BgpPeerStatement *b) { return a->value > b->value; });
             for (const rtrcfg::BgpPeerStatement *s : parents) {
                 auto it = templates.find("2" + s->name);
                 if (it == templates.end()) continue;
@@ -417,7 +416,8 @@ private:
                     template_inherit(g.get(), p);
             }
         } else if (const Neighbor *parent = session_template_of(t, templates)) {
-            if (RtrT_BGP_Neighbor *p = template_record(*parent, templates, af, af_type, vrf, depth + 1)) template_inherit(g.get(), p);
+            if (RtrT_BGP_Neighbor *p = template_record(*parent, templates, af, af_type, vrf, depth + 1))
+                template_inherit(g.get(), p);
         }
         return template_records_.emplace(key, std::move(g)).first->second.get();
     }
@@ -666,7 +666,7 @@ private:
     std::optional<int32_t> birth_send_community_;
     std::unordered_set<std::string> template_names_;
     std::unordered_map<std::string, NeighborPtr> template_records_; /* templates as neighbours inherit them */
-    std::unordered_set<std::string> templates_building_;             /* the chain of templates being made */
+    std::unordered_set<std::string> templates_building_;            /* the chain of templates being made */
 };
 
 } // namespace

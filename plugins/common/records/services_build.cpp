@@ -223,8 +223,7 @@ void services_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) 
                 break;
             }
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 } // namespace rtrrec

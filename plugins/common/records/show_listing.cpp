@@ -97,10 +97,9 @@ void post(const std::string &l1, const std::string &l2) { listing_report::post(l
 std::string at_line(int32_t line) { return "line " + std::to_string(line) + ": "; }
 
 void no_configuration_report(const Kept &k) {
-    post("Device Configuration Import : Skipped the " + std::string(rtrcfg::show::command_name(k.capture.command)) +
-             " listing" + listing_report::in_file(file_of(k)),
-         at_line(k.capture.line) + "no configuration of device " + listing_report::cut(k.capture.device, 200) +
-             " was imported.");
+    post("Device Configuration Import : Skipped the " + std::string(rtrcfg::show::command_name(k.capture.command)) + " listing" +
+             listing_report::in_file(file_of(k)),
+         at_line(k.capture.line) + "no configuration of device " + listing_report::cut(k.capture.device, 200) + " was imported.");
 }
 
 PellarinT_Listing listing_of(const Kept &k) {
@@ -217,7 +216,8 @@ void standby_apply(RtrT_Router_Desc *desc, const std::string &shown, const Kept 
         RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(desc, name.c_str());
         if (intf == nullptr) {
             /* Most likely the listing of another device: its groups are not this device's. */
-            post("Device Configuration Import : Skipped a group of the show standby listing" + listing_report::in_file(file_of(k)),
+            post("Device Configuration Import : Skipped a group of the show standby listing" +
+                     listing_report::in_file(file_of(k)),
                  at_line(g.line) + "device " + listing_report::cut(shown, 200) + " has no interface " +
                      listing_report::cut(g.interface, 200) + ".");
             continue;
@@ -413,9 +413,9 @@ void listings_match(PluginVendor vendor, PrgT_String_Hash_Table *table) noexcept
             for (const Kept &k : kept)
                 if (k.capture.command == Command::version) serial_record(k, known.at(key));
         for (const auto &[key, kept] : s.by_device)
-            modules_record(kept, static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, known.at(key).c_str())));
-    } catch (...) {
-    }
+            modules_record(kept,
+                           static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, known.at(key).c_str())));
+    } catch (...) {}
     prg_list_destroy(states, 0);
 }
 
@@ -440,21 +440,27 @@ void listings_apply(PluginVendor vendor, RtrT_Device *device) noexcept {
         for (const Kept &k : kept) {
             switch (k.capture.command) {
             case Command::ip_route:
-            case Command::junos_route: routes.push_back(&k); break;
-            case Command::arp: arps.push_back(&k); break;
+            case Command::junos_route:
+                routes.push_back(&k);
+                break;
+            case Command::arp:
+                arps.push_back(&k);
+                break;
             case Command::standby:
                 if (desc != nullptr) standby_apply(desc, shown, k);
                 break;
-            case Command::version: version_apply(device, k); break;
+            case Command::version:
+                version_apply(device, k);
+                break;
             case Command::module: /* read in the pre-parse */
             case Command::cdp:
-            case Command::unread: break;
+            case Command::unread:
+                break;
             }
         }
         routes_apply(s, device, host, shown, routes);
         arp_apply(s, host, shown, arps);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void listings_release(PluginVendor vendor) noexcept {

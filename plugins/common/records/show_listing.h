@@ -19,8 +19,7 @@ namespace rtrrec {
 
 /* The captures of a file the plugin of `vendor` reads; `config` says the file is a configuration
  * (then only captures after a prompt count). Calls neither the module nor the host. */
-std::vector<rtrcfg::show::Capture> listings_find(std::string_view text, const char *file_name, PluginVendor vendor,
-                                                 bool config);
+std::vector<rtrcfg::show::Capture> listings_find(std::string_view text, const char *file_name, PluginVendor vendor, bool config);
 
 /* Starts a pre-parse pass: the captures kept by an earlier pass are dropped. */
 void listings_start(PluginVendor vendor) noexcept;

@@ -8,8 +8,8 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_mpls_intf.h"
-#include "prg.h"
 #include "mpls/rtr_mpls_records.h"
+#include "prg.h"
 #include "vpn/rtr_bgp_vpn.h"
 #include "vpn/rtr_l2vpn.h"
 #include "vpn/rtr_ldp_vpn.h"
@@ -37,7 +37,7 @@ void instances_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
     const bool number_rds = !vpn.rd_base.empty() && !desc->rd_base;
     int32_t rd_counter = 0;
     for (const rtrcfg::VpnInstance &vi : vpn.instances) {
-        if (vi.type < 0) continue; /* layer-2 switching and EVPN instances are no VRF */
+        if (vi.type < 0) continue;       /* layer-2 switching and EVPN instances are no VRF */
         if (ldp_signalled(vi)) continue; /* an LDP VPLS is a customer profile, not a BGP VPN */
         RtrT_BGP_VPN_Instance *rec = Rtr_BGP_VPN_Instance_Create();
         if (!rec) continue;
@@ -129,7 +129,8 @@ void l2vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, int32_t v
             xc->name = copy(x.name);
             for (const std::string &i : x.interfaces) append(&xc->interfaces, prg_string_copy(i.c_str()));
             for (const rtrcfg::VpnPwNeighbor &n : x.neighbors) {
-                RtrT_L2VPN_Cross_Connect_Neighbor *nb = append(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Create(vendor_os));
+                RtrT_L2VPN_Cross_Connect_Neighbor *nb =
+                    append(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Create(vendor_os));
                 if (!nb) continue;
                 nb->address = copy(n.address);
                 nb->pw_class = copy(n.pw_class);
@@ -337,9 +338,9 @@ void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexc
         if (!config.vpn.rd_base.empty() && !desc->rd_base) {
             desc->rd_base = prg_string_copy(config.vpn.rd_base.c_str());
         }
-        const int32_t vendor_os = config.junos()   ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
+        const int32_t vendor_os = config.junos()  ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
                                   : config.ios_xr ? RTRC_DEFAULT_VALUES_CISCO_IOS_XR
-                                                   : RTRC_DEFAULT_VALUES_CISCO_IOS;
+                                                  : RTRC_DEFAULT_VALUES_CISCO_IOS;
         l2vpn_apply(desc, config.vpn, vendor_os);
         csm_apply(desc, config.vpn.csm);
         vpls_interfaces_apply(desc, config);
@@ -347,8 +348,7 @@ void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexc
         l2circuits_apply(desc, config.vpn);
         ldp_vpls_apply(desc, config);
         connections_apply(desc, config.vpn);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 } // namespace rtrrec

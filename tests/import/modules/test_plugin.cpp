@@ -23,8 +23,8 @@ RtrT_Device *test_parse(RtrT_Preparser_State *, void *) { return nullptr; }
 
 extern "C" __attribute__((visibility("default"))) int32_t TEST_PLUGIN_INIT(RtrT_Router_Plugin *plugin) {
     // The loader sets the name and the module handle before this call; nothing else yet.
-    if (plugin == nullptr || plugin->name == nullptr || !prg_dl_shobj_is_loaded(plugin->shobj_handle) ||
-        plugin->status != 0 || plugin->vendor_name != nullptr || plugin->selection_ptr != nullptr ||
+    if (plugin == nullptr || plugin->name == nullptr || !prg_dl_shobj_is_loaded(plugin->shobj_handle) || plugin->status != 0 ||
+        plugin->vendor_name != nullptr || plugin->selection_ptr != nullptr ||
         std::strcmp(Rtr_Plugin_Options_Get(plugin), RTRC_PLUGIN_OPTIONS_INITIAL) != 0)
         return 0;
     Rtr_Plugin_Vendor_Name_Set(plugin, TEST_PLUGIN_VENDOR);
