@@ -668,7 +668,19 @@ void run_action(EtsT_Dbox *d, const Action &a) {
     } else if (a.verb.rfind("tree-", 0) == 0) {
         EtsT_Ctl *c = usable_ctl(d, a, {"tree"});
         EtsT_Tree_Element *e = Ets_Ctl_Tree_Element_Find(c, a.text.c_str());
-        if (!e) throw ScriptError("tree \"" + a.ctl + "\" has no element \"" + a.text + "\"");
+        if (!e) {
+            /* Names what the element's parent holds, so that a script can be put right. */
+            std::string known;
+            const size_t bar = a.text.rfind('|');
+            if (EtsT_Tree_Element *parent =
+                    bar == std::string::npos ? nullptr : Ets_Ctl_Tree_Element_Find(c, a.text.substr(0, bar).c_str()))
+                for (int32_t i = 0, n = Ets_Tree_Element_Child_Count(parent); i < n; ++i) {
+                    const char *t = Ets_Tree_Element_Text_Get(Ets_Tree_Element_Child_Nth(parent, i));
+                    known += std::string(i ? ", \"" : " (its parent holds \"") + (t ? t : "") + "\"";
+                }
+            if (!known.empty()) known += ")";
+            throw ScriptError("tree \"" + a.ctl + "\" has no element \"" + a.text + "\"" + known);
+        }
         if (a.verb == "tree-check") {
             if (Mmi_Ctl_Tree_Checkmark_Click(c, e) == 0) throw ScriptError("element \"" + a.text + "\" has no check box");
             return;

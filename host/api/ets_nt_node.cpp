@@ -124,6 +124,26 @@ int32_t Ets_Nt_Node_Port_Types_Get(EtsT_Obj_Handle node, PrgT_List *names, PrgT_
     }
 }
 
+int32_t Ets_Nt_Node_Port_Type_Set(EtsT_Obj_Handle node, const char *port_name, const char *type) noexcept {
+    try {
+        Object *o = node_of(node);
+        if (!o || !port_name || !type) return 0;
+        auto ports = node_port_types_get(*o);
+        for (auto &port : ports) {
+            if (port.first != port_name) continue;
+            port.second = type;
+            std::vector<std::pair<const char *, const char *>> texts;
+            texts.reserve(ports.size());
+            for (const auto &[name, kind] : ports) texts.emplace_back(name.c_str(), kind.c_str());
+            node_port_types_set(*o, texts.data(), texts.size());
+            return 1;
+        }
+        return 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
 // The model's selection lives in ets_selection; the module reads it through these names.
 int32_t Ets_Model_Selected_Count_Get(EtsT_Obj_Handle model) noexcept { return Ets_Model_Selection_Count_Get(model); }
 

@@ -24,6 +24,10 @@ PRG_API EtsT_Obj_Handle Ets_Nt_Node_By_Alias_Find(EtsT_Obj_Handle *out, EtsT_Obj
  * project file, so also for a node of a loaded model) to `names` and `types`, in port order;
  * the caller releases them with prg_list_destroy (list, 1). The number of ports; 0 for no node. */
 PRG_API int32_t Ets_Nt_Node_Port_Types_Get(EtsT_Obj_Handle node, PrgT_List *names, PrgT_List *types) ETS_NOEXCEPT;
+/* Gives the first port of the node named `port_name` the type `type` (a tab or line break in it
+ * is kept as a space, as for the ports a node is made with). 1 when the node has such a port,
+ * 0 otherwise (no node, no such port, NULL texts). */
+PRG_API int32_t Ets_Nt_Node_Port_Type_Set(EtsT_Obj_Handle node, const char *port_name, const char *type) ETS_NOEXCEPT;
 /* Number of selected objects of the model: always 0 here; -1 for an invalid model. */
 PRG_API int32_t Ets_Model_Selected_Count_Get(EtsT_Obj_Handle model) ETS_NOEXCEPT;
 /* Appends the selected objects of the model to `list` (none here); 1, or 0 for an invalid

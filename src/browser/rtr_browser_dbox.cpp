@@ -24,6 +24,7 @@
 #include "import/rtr_summary.h"
 #include "network/rtr_cdp.h"
 #include "network/rtr_ma_file_state.h"
+#include "network/rtr_network_assist_model.h"
 #include "vos.h"
 
 namespace {
@@ -78,6 +79,8 @@ void ma_apply(RtrT_Browser_Dbox_State *s) noexcept {
     RtrT_Ma_File_State *copy = Rtr_Ma_File_State_Duplicate(s->ma_file_state);
     if (!copy) return;
     rtr_network_build_assist_apply_for_routers(s->done_data, copy, 1);
+    /* The frame-relay and ATM ports the applied links reach take the type their links give. */
+    rtr_network_assist_port_types_carry(s->done_data, copy);
     rtr_browser_assist_apply_for_switches(s->done_data, copy);
     Rtr_Ma_File_State_Destroy(copy);
     if (RtrT_Summary *summary = Rtr_Summary_Access()) summary->ia_applied = 1;

@@ -6,12 +6,15 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_string.h"
+#include "ets_nt_node.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
 #include "import/rtr_state.h"
@@ -326,4 +329,89 @@ std::string rtr_network_ma_spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle mo
     if (Ets_Obj_Invalid(n)) Ets_Obj_From_Hname_Get(&n, Ets_Topo_Top_Get(nullptr, model), host);
     if (!Ets_Obj_Invalid(n) && Ets_Obj_Type_Is_A(Ets_Obj_Type_Get(n), ETSC_OBJTYPE_NODE) == 1) return text_of(n, "name");
     return host;
+}
+
+namespace {
+
+/* The media a node's port type tells for the two media a link decides; 0 for any other. */
+int linked_media_of_port_type(const std::string &type) noexcept {
+    if (type.rfind("frame relay", 0) == 0) return RTRC_MEDIA_FRAME_RELAY;
+    if (type.rfind("atm", 0) == 0) return RTRC_MEDIA_ATM;
+    return 0;
+}
+
+/* Whether the first edge naming the interface on the vertex is the link that joins `a` and `b`. */
+bool decided_by(RtrtopoT_Topology *topo, RtrtopoT_Vertex *v, const RtrT_Interface *intf, const RtrT_Interface *a,
+                const RtrT_Interface *b) noexcept {
+    RtrtopoT_Edge *edge = rtr_topo_vertex_intf_in_use(topo, v, intf);
+    const auto *link = edge ? static_cast<const RtrT_Topo_Link_State *>(edge->client_state) : nullptr;
+    return link && ((link->intf_a == a && link->intf_b == b) || (link->intf_a == b && link->intf_b == a));
+}
+
+} // namespace
+
+int32_t rtr_network_assist_port_types_carry(void *context_ptr, RtrT_Ma_File_State *ma) noexcept {
+    auto *context = static_cast<RtrT_Topo_Assist_Context *>(context_ptr);
+    if (!context || !context->topo || !ma) return 0;
+    RtrtopoT_Topology *topo = context->topo;
+    int32_t carried = 0;
+    std::vector<std::pair<RtrT_Interface *, int>> media_kept;
+    try {
+        /* The router interfaces the applied links reach, and their routers, each once. */
+        std::vector<RtrtopoT_Vertex *> routers;
+        std::unordered_set<const RtrtopoT_Vertex *> router_seen;
+        std::vector<std::pair<RtrtopoT_Vertex *, RtrT_Interface *>> reached;
+        auto reach = [&](RtrtopoT_Vertex *v, RtrT_Interface *intf) {
+            reached.emplace_back(v, intf);
+            if (router_seen.insert(v).second) routers.push_back(v);
+        };
+        for (int32_t i = 0, n = Rtr_Ma_File_State_Link_Count_Get(ma); i < n; ++i) {
+            RtrtopoT_Vertex *sv, *dv;
+            RtrT_Interface *si, *di;
+            rtr_topo_verts_and_intfs_find_by_linkspec(topo, Rtr_Ma_File_State_Link_Nth_Get(ma, i), &sv, &si, &dv, &di);
+            if (!sv || !dv || !si || (dv->kind == RTRC_TOPO_ROUTER && !di)) continue;
+            if (!decided_by(topo, sv, si, si, di)) continue; /* the interface keeps another link */
+            reach(sv, si);
+            if (di) reach(dv, di);
+        }
+        /* The rows name no media beyond what an interface's name tells; the node's ports tell
+         * which interfaces were made frame relay or ATM. Both ends of a link count, so all the
+         * routers are told before any is retyped. */
+        for (RtrtopoT_Vertex *v : routers) {
+            auto *state = static_cast<RtrT_Topo_Router_State *>(v->client_state);
+            if (!state || !state->rtr_desc) continue;
+            PrgT_List *names = prg_list_create(), *types = prg_list_create();
+            Ets_Nt_Node_Port_Types_Get(state->rtr_desc->obj_handle, names, types);
+            std::unordered_map<std::string, int> port_media;
+            for (int32_t p = 0, np = prg_list_size(names); p < np; ++p)
+                port_media.emplace(static_cast<const char *>(prg_list_access(names, p)),
+                                   linked_media_of_port_type(static_cast<const char *>(prg_list_access(types, p))));
+            prg_list_destroy(names, 1);
+            prg_list_destroy(types, 1);
+            for (int k = 0, nk = Rtr_Description_Num_Interfaces_Get(state->rtr_desc); k < nk; ++k) {
+                RtrT_Interface *intf = Rtr_Description_Interface_Access(state->rtr_desc, k);
+                const char *name = intf ? Rtr_Interface_Name_Get(intf) : nullptr;
+                if (!name) continue;
+                auto at = port_media.find(name);
+                if (at == port_media.end()) /* a subinterface without a port of its own */
+                    if (const char *parent = Rtr_Interface_Name_Get(Rtr_Interface_Parent_Interface_Get(intf)))
+                        at = port_media.find(parent);
+                if (at == port_media.end() || at->second == 0) continue;
+                media_kept.emplace_back(intf, Rtr_Interface_Media_Type_Get(intf));
+                Rtr_Interface_Media_Type_Set(intf, at->second);
+            }
+        }
+        for (RtrtopoT_Vertex *v : routers)
+            rtr_router_topo_ports_change(topo, static_cast<RtrT_Topo_Router_State *>(v->client_state));
+        for (const auto &[v, intf] : reached) {
+            const int media = Rtr_Interface_Media_Type_Get(intf);
+            const char *type = Rtr_Interface_Creation_Port_Type_Get(intf);
+            if ((media != RTRC_MEDIA_FRAME_RELAY && media != RTRC_MEDIA_ATM) || !type) continue;
+            const EtsT_Obj_Handle node = node_of(v);
+            carried += Ets_Nt_Node_Port_Type_Set(node, Rtr_Interface_Name_Get(intf), type);
+        }
+    } catch (...) {}
+    /* The graph's descriptions go back to the media their rows give, for the links built later. */
+    for (const auto &[intf, media] : media_kept) Rtr_Interface_Media_Type_Set(intf, media);
+    return carried;
 }

@@ -13,6 +13,7 @@
 #include "prg.h"
 
 typedef struct RtrT_State RtrT_State;
+typedef struct RtrT_Ma_File_State RtrT_Ma_File_State;
 struct RtrT_Topo_Link_State;
 struct RtrtopoT_Topology;
 
@@ -47,5 +48,12 @@ std::string rtr_network_ma_spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle mo
  * named interfaces. `desc_lptr` receives the descriptions (destroy them after the graph) and
  * `name_lptr` the switch vertices' names (prg_list_destroy(list, 1) after the graph). */
 RtrtopoT_Topology *rtr_network_model_topo_build(EtsT_Obj_Handle model, PrgT_List *desc_lptr, PrgT_List *name_lptr) noexcept;
+/* After the links of `ma` were applied to the graph of `context` (an RtrT_Topo_Assist_Context of
+ * a graph from rtr_network_model_topo_build): retypes the routers those links reach from their
+ * links (rtr_router_topo_ports_change) and gives each frame-relay or ATM interface that one of
+ * the applied links now reaches its link-decided type on its node's port of the same name. The
+ * other ports keep the types the nodes were made with: the rows the graph is built from carry no
+ * data rates, so their types are best as made. Returns the number of ports retyped. */
+int32_t rtr_network_assist_port_types_carry(void *context, RtrT_Ma_File_State *ma) noexcept;
 
 #endif

@@ -3,6 +3,7 @@
 #include "network/rtr_topo_link.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
@@ -107,7 +108,17 @@ void rtr_router_incr_atm_fr_port_convert(RtrT_Interface *intf_ptr, int media_typ
 
 void rtr_router_topo_ports_change(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Router_State *router_state) noexcept {
     if (!router_state || !router_state->rtr_desc) return;
+    /* Each interface's deciding link is the first edge that names it: one pass over the edges
+     * instead of one per interface. */
+    std::unordered_map<const RtrT_Interface *, const RtrT_Topo_Link_State *> first_link;
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo_ptr, router_state->vertex);
+    for (int32_t e = 0, ne = prg_list_size(edges); e < ne; ++e) {
+        auto *state =
+            static_cast<const RtrT_Topo_Link_State *>(static_cast<RtrtopoT_Edge *>(prg_list_access(edges, e))->client_state);
+        if (!state) continue;
+        if (state->intf_a) first_link.emplace(state->intf_a, state);
+        if (state->intf_b) first_link.emplace(state->intf_b, state);
+    }
     for (int i = 0, n = Rtr_Description_Num_Interfaces_Get(router_state->rtr_desc); i < n; ++i) {
         RtrT_Interface *intf = Rtr_Description_Interface_Access(router_state->rtr_desc, i);
         if (!intf) continue;
@@ -116,11 +127,7 @@ void rtr_router_topo_ports_change(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Router_
         char port_type[RTRC_PORT_TYPE_BUF_SIZE] = "";
         const RtrT_Topo_Link_State *link = nullptr;
         if (media == 1 || media == 5) {
-            for (int32_t e = 0, ne = prg_list_size(edges); e < ne && !link; ++e) {
-                auto *state = static_cast<const RtrT_Topo_Link_State *>(
-                    static_cast<RtrtopoT_Edge *>(prg_list_access(edges, e))->client_state);
-                if (state && (state->intf_a == intf || state->intf_b == intf)) link = state;
-            }
+            if (auto at = first_link.find(intf); at != first_link.end()) link = at->second;
             if (!link && RtrE_Incremental_Import && RtrE_DCI_Serial_Pref_Type != RTRC_DCI_SERIAL_NO_CONVERT) {
                 if (Rtr_Interface_Type_Get(intf) == 1) rtr_router_incr_atm_fr_port_convert(intf, media, port_type);
                 continue;

@@ -158,3 +158,50 @@ TEST(BrowserE2E, NoBrowserOrCancelLeavesTheSerialsUnlinked) {
         EXPECT_TRUE(r.saved.empty()) << r.saved;
     }
 }
+
+/* The type of the node's port named `port` in the saved project; empty when there is none. */
+std::string port_type_of(const json &model, const std::string &node, const std::string &port)
+{
+    if (const json *n = test_support::node_named(model, node); n && n->contains("ports"))
+        for (const json &p : (*n)["ports"])
+            if (p.size() == 2 && p[0] == port) return p[1].get<std::string>();
+    return "";
+}
+
+/* Unnumbered ATM interfaces joined in the browser: Apply gives each ATM port the type its new
+ * link decides (ATM to ATM stays an ATM port, ATM to a serial line becomes a serial port at the
+ * link's rate); the serial end and every port no applied link reaches keep the type they were
+ * made with, and without Apply nothing changes. */
+TEST(BrowserE2E, ApplyRetypesTheAtmPortsItsLinksReach)
+{
+    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "tests" / "e2e" / "browser-atm" / "cisco";
+    const std::string atm_row = "^SONET/OC3^<unconnected>^no";
+    const std::string connect = "tree-click tv_left_router_list browser|atm-h1|ATM0/0" + atm_row +
+                                "\ntree-select tv_right_router_list browser|atm-s1|ATM0/0" + atm_row +
+                                "\nclick btn_connect\ntree-click tv_left_router_list browser|atm-h1|ATM0/1" + atm_row +
+                                "\ntree-select tv_right_router_list browser|atm-s2|Serial0/0^T1^<unconnected>^no"
+                                "\nclick btn_connect\n";
+    struct Case {
+        const char *name, *end;
+        const char *h1_atm0, *h1_atm1;
+    } const cases[] = {
+        {"apply", "click btn_apply\ncancel\n", "atm:OC3", "serial:DS0"},
+        {"ok", "ok\n", "atm:OC3", "serial:DS0"},
+        {"cancel", "cancel\n", "atm:OC3", "atm:OC3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::ImportSteps steps;
+        const std::string script = connect + c.end;
+        steps.before = [&script](const fs::path &work) { std::ofstream(work / "browser.txt") << script; };
+        const ImportRun r = test_support::import_run(PELLARIN_E2E_BIN, std::string("browser-atm-") + c.name,
+                                                     "--cisco " + quoted(dir.string()) + " --browser-script browser.txt", steps);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
+        ASSERT_TRUE(r.model.is_object());
+        EXPECT_EQ(port_type_of(r.model, "atm-h1", "ATM0/0"), c.h1_atm0);
+        EXPECT_EQ(port_type_of(r.model, "atm-s1", "ATM0/0"), c.h1_atm0) << "both ends of the ATM link";
+        EXPECT_EQ(port_type_of(r.model, "atm-h1", "ATM0/1"), c.h1_atm1);
+        EXPECT_EQ(port_type_of(r.model, "atm-s2", "Serial0/0"), "serial:DS1") << "a serial end keeps its type";
+    }
+}

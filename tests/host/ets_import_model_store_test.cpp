@@ -224,6 +224,13 @@ TEST(ImportModelStore, NodeKeepsItsAliasesAndPortTypesInTheProject) {
 
     EXPECT_FALSE(Ets_Obj_Invalid(import(loaded, {{"alias 0", "r1.lab"}}, {{"Serial0/1", "frame relay:T1"}})));
     EXPECT_EQ(lists_of(again), (std::vector<std::string>{"Serial0/1=frame relay:T1", "alias r1.lab"}));
+
+    // A port's type changed later: only the named port, and only a port the node has.
+    EXPECT_EQ(Ets_Nt_Node_Port_Type_Set(again, "Serial0/1", "serial:E1"), 1);
+    EXPECT_EQ(Ets_Nt_Node_Port_Type_Set(again, "Serial0/0", "serial:E1"), 0) << "a port of the earlier import";
+    EXPECT_EQ(Ets_Nt_Node_Port_Type_Set(again, "Serial0/1", nullptr), 0);
+    EXPECT_EQ(Ets_Nt_Node_Port_Type_Set(Ets_Obj_Invalid_Get(nullptr), "Serial0/1", "serial:E1"), 0);
+    EXPECT_EQ(lists_of(again), (std::vector<std::string>{"Serial0/1=serial:E1", "alias r1.lab"}));
 }
 
 } // namespace

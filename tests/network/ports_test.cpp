@@ -100,9 +100,10 @@ namespace {
 
 // Frame relay and ATM interfaces typed by the link that reaches them.
 TEST(TopoPortTypes, FrameRelayAndAtmByTheirLink) {
-    RtrT_Interface *fr = Rtr_Interface_Physical_Create(), *atm = Rtr_Interface_Physical_Create(),
-                   *serial = Rtr_Interface_Physical_Create();
+    RtrT_Interface *fr = Rtr_Interface_Physical_Create(), *fr2 = Rtr_Interface_Physical_Create(),
+                   *atm = Rtr_Interface_Physical_Create(), *serial = Rtr_Interface_Physical_Create();
     Rtr_Interface_Media_Type_Set(fr, 1);
+    Rtr_Interface_Media_Type_Set(fr2, 1);
     Rtr_Interface_Media_Type_Set(atm, 5);
     Rtr_Interface_Media_Type_Set(serial, 3);
     struct Case {
@@ -121,6 +122,12 @@ TEST(TopoPortTypes, FrameRelayAndAtmByTheirLink) {
         {"frame relay to a frame-relay cloud", 1, 2, 0, fr, nullptr, "frame relay:T1"},
         {"frame relay to a serial switch", 1, 2, 2, fr, nullptr, "serial:DS0"},
         {"frame relay to an edge LAN", 1, 3, 0, fr, nullptr, "frame relay:T1"},
+        {"frame relay to a frame-relay/ATM switch", 1, 2, 4, fr, nullptr, "frame relay:T1"},
+        {"frame relay to an ATM cloud", 1, 2, 1, fr, nullptr, "serial:DS0"},
+        {"frame relay to frame relay", 1, 1, 0, fr, fr2, "frame relay:T1"},
+        {"frame relay to serial", 1, 1, 0, fr, serial, "serial:DS0"},
+        {"serial to frame relay: the far end decides too", 1, 1, 0, serial, fr, "serial:DS0"},
+        {"Ethernet ignores its link", 4, 1, 0, fr, serial, "ethernet:10BaseT"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +138,7 @@ TEST(TopoPortTypes, FrameRelayAndAtmByTheirLink) {
         EXPECT_STREQ(buf, c.want);
         rtr_network_link_state_destroy(link);
     }
-    for (RtrT_Interface *i : {fr, atm, serial}) Rtr_Interface_Destroy(i);
+    for (RtrT_Interface *i : {fr, fr2, atm, serial}) Rtr_Interface_Destroy(i);
 }
 
 // An incremental run turns an ATM interface into a serial port with its subinterfaces when the
