@@ -160,8 +160,7 @@ TEST(BrowserE2E, NoBrowserOrCancelLeavesTheSerialsUnlinked) {
 }
 
 /* The type of the node's port named `port` in the saved project; empty when there is none. */
-std::string port_type_of(const json &model, const std::string &node, const std::string &port)
-{
+std::string port_type_of(const json &model, const std::string &node, const std::string &port) {
     if (const json *n = test_support::node_named(model, node); n && n->contains("ports"))
         for (const json &p : (*n)["ports"])
             if (p.size() == 2 && p[0] == port) return p[1].get<std::string>();
@@ -172,8 +171,7 @@ std::string port_type_of(const json &model, const std::string &node, const std::
  * link decides (ATM to ATM stays an ATM port, ATM to a serial line becomes a serial port at the
  * link's rate); the serial end and every port no applied link reaches keep the type they were
  * made with, and without Apply nothing changes. */
-TEST(BrowserE2E, ApplyRetypesTheAtmPortsItsLinksReach)
-{
+TEST(BrowserE2E, ApplyRetypesTheAtmPortsItsLinksReach) {
     const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "tests" / "e2e" / "browser-atm" / "cisco";
     const std::string atm_row = "^SONET/OC3^<unconnected>^no";
     const std::string connect = "tree-click tv_left_router_list browser|atm-h1|ATM0/0" + atm_row +
