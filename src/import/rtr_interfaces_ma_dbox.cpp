@@ -37,7 +37,8 @@ RtrT_Ma_Pref rtr_interfaces_ma_pref() noexcept {
 void rtr_interfaces_ma_name(char *name) noexcept {
     char proj_scen[1024] = "";
     Ets_Project_And_Scenario_Name_Get(proj_scen);
-    std::snprintf(name, 1024, "%s-interfaces", proj_scen);
+    /* A name too long for the buffer is cut, as the host cuts its own names. */
+    if (std::snprintf(name, 1024, "%s-interfaces", proj_scen) >= 1024) name[1023] = '\0';
 }
 
 int32_t rtr_interfaces_ma_save_accept(void *client, const char *chosen, const char *, int32_t kind) noexcept {

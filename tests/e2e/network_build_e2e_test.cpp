@@ -181,12 +181,13 @@ TEST(NetworkBuildE2E, XmlNetworkDescriptionOfTheRunsDevices) {
         EXPECT_NE(node_element(xml, c.router).find(std::string("<port name=\"") + c.router_port + "\" type=\""),
                   std::string::npos)
             << c.router << " lists " << c.router_port;
-        if (*c.switch_node)
+        if (*c.switch_node) {
             EXPECT_TRUE(std::regex_search(
                 node_element(xml, c.switch_node),
                 std::regex("^<node [^>]*type=\"switch\"[^>]*>\\s*<port name=\"([^\"]+)\" type=\"ethernet:[^\"]+\">\\s*"
                            "<characteristic name=\"Port Name\" value=\"\\1\"/>")))
                 << c.switch_node << " starts with its switch ports";
+        }
         /* Importing the description made nothing new. */
         EXPECT_EQ(node_names(model), node_names(plain.model));
         EXPECT_EQ(model["links"].size(), plain.model["links"].size());

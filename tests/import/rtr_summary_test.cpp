@@ -304,6 +304,7 @@ protected:
         RtrSummaryTest::SetUp();
         dir = std::filesystem::temp_directory_path() / ("rtr_summary_file_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
+        Ets_Project_File_Set(nullptr, nullptr); /* an earlier test of the program may have opened one */
         Ets_Msg_Entries_Clear();
     }
     void TearDown() override {

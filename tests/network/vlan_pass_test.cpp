@@ -115,7 +115,9 @@ TEST(VlanConnInfo, RowIndexesFromTransmitters) {
         EXPECT_EQ(rtr_core_link_conn_info_parse("SW", c.tx_a, c.tx_b, &intf, &port, &far_name), c.ok);
         EXPECT_EQ(intf, c.intf);
         EXPECT_EQ(port, c.port);
-        if (c.ok) EXPECT_EQ(far_name, c.far_name);
+        if (c.ok) {
+            EXPECT_EQ(far_name, c.far_name);
+        }
     }
 }
 

@@ -235,7 +235,9 @@ TEST(ConfigFuzz, LargeAndDegenerateInputs) {
         SCOPED_TRACE(c.name);
         DeviceConfig cfg = parse_any(c.text);
         check(cfg);
-        if (&c == &cases[0]) EXPECT_EQ(cfg.interfaces.size(), 20000u);
+        if (&c == &cases[0]) {
+            EXPECT_EQ(cfg.interfaces.size(), 20000u);
+        }
         if (&c == &cases[6]) {
             ASSERT_EQ(cfg.issues.size(), 2u);
             EXPECT_EQ(cfg.issues[0].count, 20000);

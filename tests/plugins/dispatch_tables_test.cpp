@@ -108,7 +108,9 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         else EXPECT_GE(f.tables.size(), f.n);
         for (const text::DispatchTable &t : f.tables) {
             EXPECT_FALSE(t.patterns.empty()) << t.name;
-            if (f.first_match) EXPECT_FALSE(t.longest) << t.name << ": the reader takes the first row that matches";
+            if (f.first_match) {
+                EXPECT_FALSE(t.longest) << t.name << ": the reader takes the first row that matches";
+            }
             for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
         }
     }
