@@ -132,6 +132,13 @@ bool address_at(const Node &n, std::size_t k, Address &out) {
     return true;
 }
 
+/* A name lower-cased, as interface names are compared. */
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char &c : out) c = text::ascii_lower(c);
+    return out;
+}
+
 /* "target:65000:1" -> "65000:1". */
 std::string target_value(std::string_view t) {
     if (text::istarts_with(t, "target:")) t.remove_prefix(7);
@@ -152,6 +159,7 @@ public:
             }
         }
         bound_ports_add();
+        router_interfaces_first();
     }
 
 private:
@@ -198,9 +206,11 @@ private:
         }
     }
 
-    /* The interface named `name`, added when new. The reference holds until the next call. */
-    Interface &interface(const std::string &name, int32_t line) {
-        const auto [at, added] = interface_index_.try_emplace(name, cfg_.interfaces.size());
+    /* The interface named `name`, added when new. The reference holds until the next call. A
+     * service's interfaces have a `scope` of their own: the router and every IES or VPRN may
+     * each name an interface "to-ce", and each is an interface of its own. */
+    Interface &interface(const std::string &name, int32_t line, const std::string &scope = {}) {
+        const auto [at, added] = interface_index_.try_emplace(scope.empty() ? name : scope + '\n' + name, cfg_.interfaces.size());
         if (!added) return cfg_.interfaces[at->second];
         Interface intf;
         intf.name = name;
@@ -295,9 +305,9 @@ private:
     }
 
     /* A router or service interface: its address, port binding and state. */
-    Interface &router_interface(const Node &n, const std::string &vrf) {
+    Interface &router_interface(const Node &n, const std::string &vrf, const std::string &scope = {}) {
         const std::string name = n.at(1);
-        Interface &intf = interface(name, n.line);
+        Interface &intf = interface(name, n.line, scope);
         intf.vrf = vrf;
         intf.kind = iequals(name, "system") ? IntfKind::loopback : IntfKind::subinterface;
         if (intf.kind == IntfKind::loopback) intf.media = Media::loopback;
@@ -362,6 +372,37 @@ private:
             p.kind = text::istarts_with(p.name, "lag-") ? IntfKind::aggregate : IntfKind::physical;
             p.media = p.kind == IntfKind::aggregate ? Media::etherchannel : Media::ethernet;
         }
+    }
+
+    /* The router's statements name its interfaces, and a name finds the first interface of
+     * that name: a router interface goes before the service interfaces that share its name
+     * (a saved file may create the services' interfaces before the router section). */
+    void router_interfaces_first() {
+        std::vector<Interface> &all = cfg_.interfaces;
+        std::unordered_map<std::string, std::size_t> own; /* folded name -> first router interface */
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (all[k].kind != IntfKind::service) own.try_emplace(folded(all[k].name), k);
+        std::vector<std::size_t> order;
+        std::vector<bool> placed(all.size(), false);
+        bool moved = false;
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            if (placed[k]) continue;
+            if (all[k].kind == IntfKind::service) {
+                const auto it = own.find(folded(all[k].name));
+                if (it != own.end() && it->second > k && !placed[it->second]) {
+                    order.push_back(it->second);
+                    placed[it->second] = true;
+                    moved = true;
+                }
+            }
+            order.push_back(k);
+            placed[k] = true;
+        }
+        if (!moved) return;
+        std::vector<Interface> ordered;
+        ordered.reserve(all.size());
+        for (std::size_t k : order) ordered.push_back(std::move(all[k]));
+        all = std::move(ordered);
     }
 
     /* "static-route P next-hop A | black-hole [preference N]" and the block form
@@ -904,7 +945,7 @@ private:
         /* The interface is the device's too: a service interface of its IES or VPRN, with the
          * service's number and type (its address joins it to its subnet). The SAP's port stays
          * a port of the device. */
-        Interface &intf = router_interface(n, vrf);
+        Interface &intf = router_interface(n, vrf, "service " + std::to_string(svc.id));
         intf.kind = IntfKind::service;
         intf.parent.clear();
         intf.vlan_id = -1;

@@ -274,6 +274,94 @@ TEST_F(RecordsServicesTest, DeviceInterfacesAndServiceTree) {
     EXPECT_EQ(at<RtrT_BGP_VPN_Route_Target>(vrf->route_targets, 1)->action, 1);
 }
 
+// The router and two VPRNs each name an interface "to-ce": three interfaces, each with its own
+// address and routing instance. The services' interfaces are created before the router section,
+// as saved files do; the router's MPLS and LDP statements still mark the router's interface.
+TEST_F(RecordsServicesTest, ServiceInterfacesSharingANameStayApart) {
+    const char *const text = R"(configure
+    service
+        customer 10 create
+        exit
+        vprn 10 customer 10 create
+            interface "to-ce" create
+            exit
+        exit
+        vprn 20 customer 10 create
+            interface "to-ce" create
+            exit
+        exit
+    exit
+    router Base
+        interface "to-ce"
+            address 192.168.1.1/30
+            port 1/1/1
+        exit
+        mpls
+            interface "to-ce"
+            exit
+        exit
+        ldp
+            interface-parameters
+                interface "to-ce"
+                exit
+            exit
+        exit
+    exit
+    service
+        vprn 10 customer 10 create
+            route-distinguisher 65000:10
+            interface "to-ce" create
+                address 172.16.10.1/24
+                sap 1/1/3:10 create
+                exit
+            exit
+        exit
+        vprn 20 customer 10 create
+            route-distinguisher 65000:20
+            interface "to-ce" create
+                address 172.16.20.1/24
+                sap 1/1/3:20 create
+                exit
+            exit
+        exit
+    exit
+exit all
+)";
+    RtrT_Router_Desc *d = make(text, "pe.cfg");
+    ASSERT_NE(d, nullptr);
+    struct Case {
+        const char *vrf; /* nullptr: the router's own */
+        int32_t service; /* -1: none */
+        uint32_t address;
+    };
+    const Case cases[] = {{nullptr, -1, 0xC0A80101u}, {"vprn10", 10, 0xAC100A01u}, {"vprn20", 20, 0xAC101401u}};
+    std::vector<RtrT_Interface *> named;
+    for (int32_t k = 0; k < prg_list_size(d->interfaces_lptr); ++k)
+        if (RtrT_Interface *intf = at<RtrT_Interface>(d->interfaces_lptr, k); std::strcmp(intf->name, "to-ce") == 0)
+            named.push_back(intf);
+    ASSERT_EQ(named.size(), std::size(cases));
+    EXPECT_EQ(Rtr_Description_Interface_By_Name_Access(d, "to-ce"), named[0]) << "the router's interface comes first";
+    for (std::size_t k = 0; k < named.size(); ++k) {
+        const Case &c = cases[k];
+        RtrT_Interface *intf = named[k];
+        SCOPED_TRACE(c.vrf ? c.vrf : "router");
+        ASSERT_NE(Rtr_Interface_Primary_IP_Address_Get(intf), nullptr);
+        EXPECT_EQ(Rtr_Interface_Primary_IP_Address_Get(intf)->value, c.address);
+        if (c.vrf) EXPECT_STREQ(intf->vrf_name, c.vrf);
+        else EXPECT_EQ(intf->vrf_name, nullptr);
+        if (c.service < 0) {
+            EXPECT_NE(Rtr_Interface_Type_Get(intf), RTRC_INTF_SERVICE);
+            EXPECT_EQ(intf->service_ptr, nullptr);
+        } else {
+            EXPECT_EQ(Rtr_Interface_Type_Get(intf), RTRC_INTF_SERVICE);
+            ASSERT_NE(intf->service_ptr, nullptr);
+            EXPECT_EQ(intf->service_ptr->value_h, c.service);
+        }
+        EXPECT_EQ(intf->mpls_ptr != nullptr, c.service < 0);
+        EXPECT_EQ(intf->ldp_ptr != nullptr, c.service < 0);
+    }
+}
+
 // An interface on a port no port block names: the port is made, and what follows the binding
 // in the interface's block is still read.
 TEST_F(RecordsServicesTest, InterfaceOnAnUndeclaredPort) {
