@@ -6,7 +6,7 @@
 #include "attrs/attrs_warn.h"
 
 void rtr_attrs_compound_keep(EtsT_Obj_Handle owner, const char *column) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(owner, column, table.out()) == 1) Ets_Obj_Attr_Set(owner, column, table.get());
 }
 

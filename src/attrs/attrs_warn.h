@@ -42,7 +42,4 @@ private:
     char buf_[256];
 };
 
-/* The writers' name of the core handle guard (core/rtr_handle_guard.h). */
-using rtr_attrs_table_guard = rtr_handle_guard;
-
 #endif

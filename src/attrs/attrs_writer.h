@@ -84,7 +84,7 @@ template <typename T, typename RowFn, typename BeforeSetBackFn>
 bool rtr_attrs_sub_table_fill(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *list, rtr_bad_row on_bad,
                               RowFn write_row, rtr_empty_list on_empty, BeforeSetBackFn before_set_back) noexcept {
     if (!list || (prg_list_size(list) <= 0 && on_empty == rtr_empty_list::leave)) return false;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(owner_h, column, table.out()) != 1) return false;
     if (prg_list_size(list) <= 0) Ets_Obj_Attr_Set(table.get(), "count", 0);
     else if (!rtr_attrs_rows_fill<T>(table.get(), list, on_bad, write_row)) return false;
@@ -125,7 +125,7 @@ int32_t rtr_attrs_rows_fill_if(EtsT_Obj_Handle table_h, const PrgT_List *list, K
 template <typename T, typename KeepFn, typename RowFn>
 int32_t rtr_attrs_sub_table_fill_if(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *list, KeepFn keep,
                                     RowFn write_row) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(owner_h, column, table.out()) != 1) return -1;
     const int32_t rows = rtr_attrs_rows_fill_if<T>(table.get(), list, keep, write_row);
     if (rows > 0) Ets_Obj_Attr_Set(owner_h, column, table.get());
@@ -172,7 +172,7 @@ public:
 private:
     EtsT_Obj_Handle owner_h_;
     const char *column_;
-    rtr_attrs_table_guard table_; /* released after the destructor's set-back */
+    rtr_handle_guard table_; /* released after the destructor's set-back */
     EtsT_Obj_Handle row_h_;
     bool ok_;
     bool done_ = false;

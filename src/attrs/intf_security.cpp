@@ -69,7 +69,7 @@ void rtr_attrs_config_subinterface_security(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, 
     } else {
         Ets_Topo_Child_Get(&parent_row, table, ETSC_OBJTYPE_ROW, index);
     }
-    rtr_attrs_table_guard subs;
+    rtr_handle_guard subs;
     if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) return;
     rtr_attrs_security_row(rtr_attrs_security_row_append(subs.get()), Rtr_Interface_Name_Get(intf_ptr), security, true);
     Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());

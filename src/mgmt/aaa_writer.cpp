@@ -146,7 +146,7 @@ void rtr_aaa_named_lists(const RtrT_Edm_Security *sec, EtsT_Obj_Handle config_h)
         const auto *l = rtr_list_at<RtrT_Edm_AAA_Method_List_Configuration>(list, i);
         if (l && l->functionality >= 1 && l->functionality <= 3) ++counts[l->functionality - 1];
     }
-    rtr_attrs_table_guard sub[3];
+    rtr_handle_guard sub[3];
     for (int f = 0; f < 3; ++f) {
         if (counts[f] == 0) continue;
         Ets_Obj_Attr_Get(config_h, tables[f], sub[f].out());
@@ -240,7 +240,7 @@ void rtr_aaa_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     rtr_aaa_sessions(sec, row);
     if (!sec->aaa_gen_info) return;
     rtr_aaa_gen_info(sec->aaa_gen_info, row);
-    rtr_attrs_table_guard methods, dnis, preauth, intf;
+    rtr_handle_guard methods, dnis, preauth, intf;
     Ets_Obj_Attr_Get(row, "Method List Configuration", methods.out());
     Ets_Obj_Attr_Get(row, "DNIS-Server Group Mapping", dnis.out());
     Ets_Obj_Attr_Get(row, "Preauthentication", preauth.out());

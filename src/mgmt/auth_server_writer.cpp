@@ -58,7 +58,7 @@ void rtr_radius_server_row(const RtrT_Edm_Radius_Server_Information *s, EtsT_Obj
 
 /* false: stop writing groups (a server table or server row could not be had). */
 bool rtr_radius_group_servers(const PrgT_List *servers, EtsT_Obj_Handle group_row) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(group_row, "Server Information", table.out()) != 1 || Ets_Obj_Invalid(table.get())) return false;
     const int32_t n = prg_list_size(servers);
     Ets_Obj_Attr_Set(table.get(), "count", n);
@@ -131,7 +131,7 @@ void rtr_attrs_config_radius(RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexce
     if (cfg->source_interface) Ets_Obj_Attr_Set(row, "Source Interface", cfg->source_interface);
     if (cfg->key) Ets_Obj_Attr_Set(row, "Key.String", cfg->key);
     if (cfg->key_type != 0) Ets_Obj_Attr_Set(row, "Key.Type", cfg->key_type);
-    rtr_attrs_table_guard hosts, groups;
+    rtr_handle_guard hosts, groups;
     Ets_Obj_Attr_Get(row, "Server Information", hosts.out());
     Ets_Obj_Attr_Get(row, "Groups", groups.out());
     if (!Ets_Obj_Invalid(hosts.get()) && cfg->host_list) {
@@ -173,7 +173,7 @@ void rtr_attrs_config_tacacs(RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexce
     if (cfg->key) Ets_Obj_Attr_Set(row, "Key", cfg->key);
     if (const char *dr = rtr_tacacs_directed_request(cfg->directed_request)) Ets_Obj_Attr_Symbol_Set(row, "Directed Request", dr);
     if (cfg->source_interface) Ets_Obj_Attr_Set(row, "Source Interface", cfg->source_interface);
-    rtr_attrs_table_guard groups, hosts;
+    rtr_handle_guard groups, hosts;
     Ets_Obj_Attr_Get(row, "Groups", groups.out());
     Ets_Obj_Attr_Get(row, "Server Information", hosts.out());
     if (!Ets_Obj_Invalid(groups.get()) && cfg->group_list) {
@@ -197,7 +197,7 @@ void rtr_attrs_config_kerberos(RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noex
     if (cfg->private_des_key) Ets_Obj_Attr_Set(row, "Private DES Key", cfg->private_des_key);
     if (cfg->preauthentication == 1) Ets_Obj_Attr_Symbol_Set(row, "Preauthentication", "encrypted-unix-timestamp");
     if (cfg->preauthentication == 2) Ets_Obj_Attr_Symbol_Set(row, "Preauthentication", "encrypted-kerberos-timestamp");
-    rtr_attrs_table_guard host_realm, srvtab, inst_priv, servers;
+    rtr_handle_guard host_realm, srvtab, inst_priv, servers;
     Ets_Obj_Attr_Get(row, "Host-Realm Mapping", host_realm.out());
     Ets_Obj_Attr_Get(row, "SRVTABs Entries", srvtab.out());
     Ets_Obj_Attr_Get(row, "Instance-Privilege Mapping", inst_priv.out());

@@ -41,7 +41,7 @@ void rtr_line_access_classes(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle
     const int32_t n_in = prg_list_size(e->access_class_in);
     const int32_t n_out = prg_list_size(e->access_class_out);
     if (n_in + n_out == 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row, "Access-Class", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n_in + n_out);
     for (int32_t i = 0; i < n_in + n_out; ++i) {
@@ -67,7 +67,7 @@ void rtr_line_config_row(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row
     rtr_line_pools(e, row);
     rtr_line_access_classes(e, row);
     if (prg_list_size(e->transport_in) + prg_list_size(e->transport_out) > 0) {
-        rtr_attrs_table_guard services;
+        rtr_handle_guard services;
         if (Ets_Obj_Attr_Get(row, "Transport Services", services.out()) == 1) {
             rtr_attrs_text_table_fill(services.get(), "Incoming", e->transport_in, "Protocols");
             rtr_attrs_text_table_fill(services.get(), "Outgoing", e->transport_out, "Protocols");

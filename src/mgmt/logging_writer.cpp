@@ -39,7 +39,7 @@ const char *rtr_logging_level_symbol(int32_t level) noexcept {
 void rtr_logging_servers(const RtrT_Edm_Logging *lg, EtsT_Obj_Handle row) noexcept {
     const int32_t n = lg->syslog_hosts ? prg_list_size(lg->syslog_hosts) : 0;
     if (n == 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row, "Syslog Servers.Server(s)", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {

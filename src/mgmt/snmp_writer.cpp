@@ -118,7 +118,7 @@ void rtr_snmp_acl_list(RtrT_Edm_Snmp_Server *s, EtsT_Obj_Handle row) noexcept {
     const int32_t acl_count = rtr_snmp_list_size(s->acls);
     const int32_t permit = s->ip_permit_list && s->ip_permit_list->enabled == 1 ? 1 : 0;
     if (acl_count + permit == 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row, "Access List Information", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", acl_count + permit);
     for (int32_t i = 0; i < acl_count; ++i) {

@@ -22,7 +22,7 @@ void rtr_uac_user_row(const RtrT_Edm_UAC_Username_Database_Entry *e, EtsT_Obj_Ha
 
 /* false when a row could not be had: the caller then writes nothing further. */
 bool rtr_uac_users(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     Ets_Obj_Attr_Get(row, "Username Database", table.out());
     const int32_t n = sec->uac_username_database ? prg_list_size(sec->uac_username_database) : 0;
     if (n == 0 || Ets_Obj_Invalid(table.get())) return true;
@@ -52,7 +52,7 @@ void rtr_uac_enables(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept
     PrgT_List *list = sec->uac_enable_password_secret;
     const int32_t n = list ? prg_list_size(list) : 0;
     if (n == 0) return;
-    rtr_attrs_table_guard pwd, sct;
+    rtr_handle_guard pwd, sct;
     Ets_Obj_Attr_Get(row, "Cisco Privilege Level Password", pwd.out());
     Ets_Obj_Attr_Get(row, "Cisco Privilege Level Secret", sct.out());
     if (Ets_Obj_Invalid(pwd.get()) || Ets_Obj_Invalid(sct.get())) return;

@@ -25,7 +25,7 @@ const char *enabled_disabled(int32_t v) { return v ? "Enabled" : "Disabled"; }
  * writer then goes on with whatever the fetch left, as the host ignores a failed set-back). */
 template <typename Fill>
 void compound_row0(EtsT_Obj_Handle owner, const char *column, Fill fill) {
-    rtr_attrs_table_guard comp;
+    rtr_handle_guard comp;
     if (Ets_Obj_Attr_Get(owner, column, comp.out()) != 1) return;
     fill(comp.get(), rtr_attrs_row_at(comp.get(), 0));
     Ets_Obj_Attr_Set(owner, column, comp.get());
@@ -132,7 +132,7 @@ void rtr_attrs_config_lsp_te_forwarding_adj(EtsT_Obj_Handle forwarding_adj_comp_
     Ets_Obj_Attr_Symbol_Set(row, "Status", enabled_disabled(f->enabled));
     Ets_Obj_Attr_Set(row, "Holdtime", f->holdtime);
     rtr_row(row).integer("OSPF Cost", f->ospf_cost);
-    rtr_attrs_table_guard isis;
+    rtr_handle_guard isis;
     if (Ets_Obj_Attr_Get(row, "ISIS Metrics", isis.out()) != 1) return;
     // The metrics compound has no rows of its own: its columns are set on it directly.
     Ets_Obj_Attr_Set(isis.get(), "Level-1", f->isis_level1_metric);
@@ -222,7 +222,7 @@ void rtr_attrs_config_lsp_config_paths(EtsT_Obj_Handle obj, PrgT_List *paths) no
         Ets_Obj_Attr_Symbol_Set(obj, "Configured Paths", "Not Used");
         return;
     }
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(obj, "Configured Paths", table.out()) != 1) return;
     const int32_t n = prg_list_size(paths);
     Ets_Obj_Attr_Set(table.get(), "count", n);
@@ -234,7 +234,7 @@ void rtr_attrs_config_lsp_config_paths(EtsT_Obj_Handle obj, PrgT_List *paths) no
 
 void rtr_attrs_set_lsp_operation_route_data(EtsT_Obj_Handle obj, PrgT_List *routes) noexcept {
     if (Ets_Obj_Invalid(obj)) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(obj, "Operational Route", table.out()) != 1) return;
     const int32_t n = prg_list_size(routes);
     if (n <= 0) {

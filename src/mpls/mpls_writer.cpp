@@ -25,7 +25,7 @@ const char *const k_class_types[] = {"ct0", "ct1", "ct2", "ct3"};
  * sets it back and releases it. Returns false when the fetch failed (nothing was written). */
 template <typename Fn>
 bool mpls_compound_edit(EtsT_Obj_Handle owner, const char *column, bool use_row, Fn fill) {
-    rtr_attrs_table_guard comp;
+    rtr_handle_guard comp;
     if (Ets_Obj_Attr_Get(owner, column, comp.out()) != 1) return false;
     fill(use_row ? rtr_attrs_row_at(comp.get(), 0) : comp.get());
     Ets_Obj_Attr_Set(owner, column, comp.get());
@@ -124,7 +124,7 @@ void rtr_attrs_config_mpls_explicit_routes(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
         rtr_row(row).text("Name", path->path_name);
         const int32_t n = prg_list_size(path->next_hops);
         if (n < 1) continue;
-        rtr_attrs_table_guard details;
+        rtr_handle_guard details;
         Ets_Obj_Attr_Get(row, "Path Details", details.out());
         Ets_Obj_Attr_Set(details.get(), "count", n);
         prg_list_sort(path->next_hops, explicit_route_sort);

@@ -31,7 +31,7 @@ void rtr_mc_intf_step_run(const rtr_mc_intf_step &step, RtrT_Interface *intf, Et
     if (!mc || !step.present(mc)) return;
     rtr_attrs_compound params(node, step.table);
     if (!params.ok()) return;
-    rtr_attrs_table_guard info;
+    rtr_handle_guard info;
     if (Ets_Obj_Attr_Get(params.row(), "Interface Information", info.out()) != 1) return;
     if (!sub) {
         EtsT_Obj_Handle row = rtr_mc_intf_row(info.get(), Rtr_Interface_Name_Get(intf));
@@ -40,7 +40,7 @@ void rtr_mc_intf_step_run(const rtr_mc_intf_step &step, RtrT_Interface *intf, Et
     } else {
         const char *parent_name = Rtr_Interface_Name_Get(Rtr_Interface_Parent_Interface_Get(intf));
         EtsT_Obj_Handle parent_row = rtr_mc_intf_row(info.get(), parent_name);
-        rtr_attrs_table_guard subs;
+        rtr_handle_guard subs;
         if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) == 1) {
             EtsT_Obj_Handle row = rtr_mc_intf_row(subs.get(), Rtr_Interface_Name_Get(intf));
             if (step.params) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");

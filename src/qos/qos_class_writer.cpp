@@ -179,7 +179,7 @@ int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, 
 }
 
 void traffic_class_match_info(const RtrT_QoS_Traffic_Class *c, EtsT_Obj_Handle class_row) noexcept {
-    rtr_attrs_table_guard info;
+    rtr_handle_guard info;
     Ets_Obj_Attr_Get(class_row, "Match Info", info.out());
     int32_t n = prg_list_size(c->matches);
     if (n == 0) return;

@@ -76,7 +76,7 @@ void action_row(rtr_row &row, const char *traffic_type, int32_t action, int32_t 
 }
 
 void policer_actions(const RtrT_QoS_Policer_Details *d, EtsT_Obj_Handle rule_row) noexcept {
-    rtr_attrs_table_guard actions;
+    rtr_handle_guard actions;
     Ets_Obj_Attr_Get(rule_row, "Action Configuration", actions.out());
     Ets_Obj_Attr_Set(actions.get(), "count", d->violate_action != 0 ? 3 : 2);
     rtr_row conform(actions.get(), 0);
@@ -93,7 +93,7 @@ void policer_actions(const RtrT_QoS_Policer_Details *d, EtsT_Obj_Handle rule_row
 void policer_details(const RtrT_QoS_Policer *p, EtsT_Obj_Handle policer_row) noexcept {
     int32_t n = prg_list_size(p->details);
     if (n == 0) return;
-    rtr_attrs_table_guard details;
+    rtr_handle_guard details;
     Ets_Obj_Attr_Get(policer_row, "Policer Details", details.out());
     Ets_Obj_Attr_Set(details.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {

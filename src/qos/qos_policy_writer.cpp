@@ -106,7 +106,7 @@ void set_row(const RtrT_QoS_Traffic_Policy_Class_Set *s, rtr_row &row, char *buf
 }
 
 void class_set_info(const RtrT_QoS_Traffic_Policy_Class *entry, EtsT_Obj_Handle entry_row) noexcept {
-    rtr_attrs_table_guard info;
+    rtr_handle_guard info;
     Ets_Obj_Attr_Get(entry_row, "Set Info", info.out());
     int32_t n = prg_list_size(entry->sets);
     if (n == 0) return;
@@ -120,7 +120,7 @@ void class_set_info(const RtrT_QoS_Traffic_Policy_Class *entry, EtsT_Obj_Handle 
 }
 
 void policy_classes(const RtrT_QoS_Traffic_Policy *policy, EtsT_Obj_Handle policy_row) noexcept {
-    rtr_attrs_table_guard config;
+    rtr_handle_guard config;
     Ets_Obj_Attr_Get(policy_row, "Configuration", config.out());
     int32_t n = prg_list_size(policy->classes);
     if (n == 0) return;

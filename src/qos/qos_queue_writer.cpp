@@ -61,7 +61,7 @@ const char *packet_property(int32_t p) noexcept {
 void queue_match_info(const PrgT_List *matches, EtsT_Obj_Handle queue_row) noexcept {
     int32_t n = prg_list_size(matches);
     if (n == 0) return;
-    rtr_attrs_table_guard info;
+    rtr_handle_guard info;
     Ets_Obj_Attr_Get(queue_row, "Match Info", info.out());
     Ets_Obj_Attr_Set(info.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
@@ -86,7 +86,7 @@ void queue_match_info(const PrgT_List *matches, EtsT_Obj_Handle queue_row) noexc
 
 /* "Configuration" of a priority profile: its four rows are the model's; they are not counted. */
 void pq_list_configuration(const RtrT_QoS_PQ_List *pq, EtsT_Obj_Handle profile_row) noexcept {
-    rtr_attrs_table_guard config;
+    rtr_handle_guard config;
     Ets_Obj_Attr_Get(profile_row, "Configuration", config.out());
     for (int32_t q = 0; q < 4; ++q) {
         rtr_row row(config.get(), q);
@@ -97,7 +97,7 @@ void pq_list_configuration(const RtrT_QoS_PQ_List *pq, EtsT_Obj_Handle profile_r
 }
 
 void cq_list_configuration(const RtrT_QoS_CQ_List *cq, EtsT_Obj_Handle profile_row) noexcept {
-    rtr_attrs_table_guard config;
+    rtr_handle_guard config;
     Ets_Obj_Attr_Get(profile_row, "Configuration", config.out());
     int32_t n = prg_list_size(cq->queues);
     if (n == 0) return;

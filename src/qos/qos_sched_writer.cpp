@@ -36,7 +36,7 @@ const char *dwrr_priority(int32_t p) noexcept {
 }
 
 void dwrr_drop_profile_maps(const RtrT_QoS_DWRR_Profile *p, EtsT_Obj_Handle profile_row) noexcept {
-    rtr_attrs_table_guard maps;
+    rtr_handle_guard maps;
     Ets_Obj_Attr_Get(profile_row, "Dropping Profile Map", maps.out());
     int32_t n = prg_list_size(p->drop_profile_maps);
     if (n == 0) return;
@@ -54,7 +54,7 @@ void dwrr_drop_profile_maps(const RtrT_QoS_DWRR_Profile *p, EtsT_Obj_Handle prof
 }
 
 void table_map_mapping(const RtrT_QoS_Table_Map *map, EtsT_Obj_Handle map_row) noexcept {
-    rtr_attrs_table_guard info;
+    rtr_handle_guard info;
     Ets_Obj_Attr_Get(map_row, "Map Info", info.out());
     int32_t n = prg_list_size(map->mappings);
     if (n == 0) return;
@@ -86,7 +86,7 @@ void next_hop_map_forwarding_classes(const RtrT_QoS_Next_Hop_Map *map, EtsT_Obj_
         const auto *fc = rtr_list_at<RtrT_QoS_Forwarding_Class>(map->forwarding_classes, j);
         rtr_row row(specs_h, j);
         row.text("Forwarding Class", fc->name);
-        rtr_attrs_table_guard hops;
+        rtr_handle_guard hops;
         Ets_Obj_Attr_Get(row.handle(), "Next Hops", hops.out());
         next_hops(fc, hops.get());
         Ets_Obj_Attr_Set(row.handle(), "Next Hops", hops.get());
@@ -174,7 +174,7 @@ void rtr_attrs_config_qos_next_hop_map(RtrT_QoS *qos, EtsT_Obj_Handle table_h) n
         const auto *map = rtr_list_at<RtrT_QoS_Next_Hop_Map>(qos->next_hop_maps, i);
         rtr_row row(table_h, i);
         row.text("Map Name", map->name);
-        rtr_attrs_table_guard specs;
+        rtr_handle_guard specs;
         Ets_Obj_Attr_Get(row.handle(), "Specifications", specs.out());
         next_hop_map_forwarding_classes(map, specs.get());
         Ets_Obj_Attr_Set(row.handle(), "Specifications", specs.get());

@@ -19,7 +19,7 @@ void positive(rtr_row &row, const char *column, int32_t v) noexcept {
 void wred_params(const RtrT_QoS_WRED_Profile *p, EtsT_Obj_Handle profile_row) noexcept {
     int32_t n = prg_list_size(p->params);
     if (n == 0) return;
-    rtr_attrs_table_guard thresholds;
+    rtr_handle_guard thresholds;
     Ets_Obj_Attr_Get(profile_row, "Threshold", thresholds.out());
     Ets_Obj_Attr_Set(thresholds.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {
@@ -34,7 +34,7 @@ void wred_params(const RtrT_QoS_WRED_Profile *p, EtsT_Obj_Handle profile_row) no
 }
 
 void wred_flow_based(const RtrT_QoS_WRED_Flow_Based_Params *f, EtsT_Obj_Handle profile_row) noexcept {
-    rtr_attrs_table_guard flow;
+    rtr_handle_guard flow;
     Ets_Obj_Attr_Get(profile_row, "Flow Based", flow.out());
     rtr_row row(flow.get(), 0);
     row.symbol("Status", "Enabled")
@@ -50,7 +50,7 @@ void int_list_text(const PrgT_List *list, char (&buf)[kListTextLength]) noexcept
 }
 
 void drop_profile_configuration(const RtrT_QoS_Drop_Profile *p, EtsT_Obj_Handle profile_row) noexcept {
-    rtr_attrs_table_guard config;
+    rtr_handle_guard config;
     Ets_Obj_Attr_Get(profile_row, "Configuration", config.out());
     if (p->mode == 1) {
         int32_t n = prg_list_size(p->values);
@@ -72,7 +72,7 @@ void drop_profile_configuration(const RtrT_QoS_Drop_Profile *p, EtsT_Obj_Handle 
 }
 
 void dwfq_group_properties(const RtrT_QoS_DWFQ_Profile *p, EtsT_Obj_Handle profile_row) noexcept {
-    rtr_attrs_table_guard classes;
+    rtr_handle_guard classes;
     Ets_Obj_Attr_Get(profile_row, "Class Configuration", classes.out());
     int32_t n = prg_list_size(p->groups);
     if (n == 0) return;

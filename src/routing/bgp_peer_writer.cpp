@@ -179,7 +179,7 @@ void rtr_attrs_config_bgp_af_properties(const RtrT_BGP_AF_Properties *f, EtsT_Ob
     });
     bool policies_readable = false;
     {
-        rtr_attrs_table_guard probe;
+        rtr_handle_guard probe;
         policies_readable = Ets_Obj_Attr_Get(r, "Routing Policies", probe.out()) == 1;
     }
     if (!policies_readable) {

@@ -39,7 +39,7 @@ const char *rtr_attrs_ospf_network_type_symbol(int32_t type) noexcept {
 }
 
 void rtr_attrs_ospf_timers(EtsT_Obj_Handle row_h, RtrT_Router_Desc *rtr_desc, const RtrT_Interface_OSPF *ospf) noexcept {
-    rtr_attrs_table_guard timers;
+    rtr_handle_guard timers;
     if (Ets_Obj_Attr_Get(row_h, "Timers", timers.out()) != 1) {
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_TIMERS);
         return;

@@ -62,7 +62,7 @@ void rtr_attrs_config_interface_RIP(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_
     if (rip->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", rip->send_filter_str);
     if (rip->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", rip->receive_filter_str);
     if (prg_list_size(rip->offset_list_lptr) > 0 && Ets_Obj_Attr_Exists(row, "Offset Lists") == 1) {
-        rtr_attrs_table_guard table;
+        rtr_handle_guard table;
         if (Ets_Obj_Attr_Get(row, "Offset Lists", table.out()) == 1) {
             Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(rip->offset_list_lptr));
             int32_t i = 0;
@@ -77,7 +77,7 @@ void rtr_attrs_config_interface_RIP(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_
         }
     }
     if (prg_list_size(rip->neighbor_lptr) > 0 && Ets_Obj_Attr_Exists(row, "Neighbor List") == 1) {
-        rtr_attrs_table_guard table;
+        rtr_handle_guard table;
         if (Ets_Obj_Attr_Get(row, "Neighbor List", table.out()) == 1) {
             Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(rip->neighbor_lptr));
             int32_t i = 0;

@@ -29,7 +29,7 @@ void rtr_attrs_config_routemap_routepolicy(EtsT_Obj_Handle policies_h, const cha
 
 void rtr_attrs_config_routing_policies_append(EtsT_Obj_Handle row_h, const PrgT_List *in_lptr,
                                               const PrgT_List *out_lptr) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!Ets_Obj_Attr_Get(row_h, "Routing Policies", table.out())) return;
     if (prg_list_size(in_lptr) <= 0 && prg_list_size(out_lptr) <= 0) return;
     append(table.get(), in_lptr, "In");

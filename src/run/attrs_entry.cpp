@@ -76,7 +76,7 @@ void rtr_attrs_config_fate_sharing(EtsT_Obj_Handle row_h, const PrgT_List *group
 /* "IPv4 Configurations": filled on a fetched copy, set back and released. */
 void rtr_attrs_config_ipv4(EtsT_Obj_Handle row_h, const RtrT_Desc_IPv4_Config *ipv4) noexcept {
     if (!ipv4) return;
-    rtr_attrs_table_guard comp;
+    rtr_handle_guard comp;
     if (Ets_Obj_Attr_Get(row_h, "IPv4 Configurations", comp.out()) != 1) return;
     rtr_row ipv4_row(comp.get());
     switch (ipv4->conflict_policy) {

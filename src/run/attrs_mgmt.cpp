@@ -249,7 +249,7 @@ void Rtr_Attrs_From_EDM_Common_Set(RtrT_Device *device_ptr, void *, EtsT_Obj_Han
 void Rtr_Attrs_From_Sys_info_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node_obj_h) noexcept {
     FIN("Rtr_Attrs_From_Sys_info_Set (device_ptr, node_obj_h)");
     if (!device_ptr) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(node_obj_h, "System Information", table.out()) != 1) return;
     if (!device_ptr->sys_info_list) {
         if (!device_ptr->orig_hostname) return;

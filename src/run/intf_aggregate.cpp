@@ -42,7 +42,7 @@ void nested_row(EtsT_Obj_Handle table_h, const I *intf, W write) {
     } else {
         Ets_Topo_Child_Get(&parent_row, table_h, ETSC_OBJTYPE_ROW, p);
     }
-    rtr_attrs_table_guard subs;
+    rtr_handle_guard subs;
     if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) return;
     const EtsT_Obj_Handle row = named_row(subs.get(), intf);
     if (!Ets_Obj_Invalid(row)) write(row);
@@ -105,7 +105,7 @@ void rtr_run_intf_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) 
     const RtrT_Interface_EtherChannel *e = Rtr_Interface_Settings_EtherChannel_Access(intf_ptr);
     const RtrT_Interface_Channel_Aggr_Parm *p = e ? e->channel_aggr_ptr : nullptr;
     if (!p) return;
-    rtr_attrs_table_guard a;
+    rtr_handle_guard a;
     Ets_Obj_Attr_Get(row, "Aggregation Parameters", a.out());
     static constexpr const char *kTypes[] = {"Ethernet", "Multilink PPP", "ATM IMA"};
     if (p->aggregation_type >= 0 && p->aggregation_type <= 2)
@@ -126,16 +126,16 @@ void rtr_run_intf_config_interface_aggr_parms(I *intf_ptr, EtsT_Obj_Handle row) 
     if (Rtr_Interface_Type_Get(intf_ptr) != RTRC_INTF_PHYSICAL) return;
     const RtrT_Interface_EtherChannel *e = Rtr_Interface_Settings_EtherChannel_Access(intf_ptr);
     if (!e) return;
-    rtr_attrs_table_guard a;
+    rtr_handle_guard a;
     Ets_Obj_Attr_Get(row, "Aggregation Parameters", a.out());
     if (e->channel_name) Ets_Obj_Attr_Set(a.get(), "Aggregate Interface", e->channel_name);
     if (const RtrT_Intf_Aggr_Eth_Params *n = e->eth_params_ptr) {
-        rtr_attrs_table_guard x;
+        rtr_handle_guard x;
         Ets_Obj_Attr_Get(a.get(), "Ethernet Parameters", x.out());
         Ets_Obj_Attr_Symbol_Set(x.get(), "Protocol", n->protocol == 0 ? "LACP" : n->protocol == 1 ? "PAgP" : "NONE");
         if (n->protocol == 0 && n->lacp_ptr) {
             const RtrT_Interface_Aggr_LACP *l = n->lacp_ptr;
-            rtr_attrs_table_guard y;
+            rtr_handle_guard y;
             Ets_Obj_Attr_Get(x.get(), "LACP Parameters", y.out());
             const char *mode = l->mode == 0   ? "On"
                                : l->mode == 1 ? "Off"
@@ -149,7 +149,7 @@ void rtr_run_intf_config_interface_aggr_parms(I *intf_ptr, EtsT_Obj_Handle row) 
         }
         if (n->protocol == 1 && n->pagp_ptr) {
             const RtrT_Interface_Aggr_PAgP *g = n->pagp_ptr;
-            rtr_attrs_table_guard z;
+            rtr_handle_guard z;
             Ets_Obj_Attr_Get(x.get(), "PAgP Parameters", z.out());
             static constexpr const char *kModes[] = {"On", "Off", "Auto", "Desirable"};
             if (g->mode >= 0 && g->mode <= 3) Ets_Obj_Attr_Symbol_Set(z.get(), "Mode", kModes[g->mode]);
@@ -196,7 +196,7 @@ void rtr_run_intf_config_aggregate_subinterfaces(H *cache, D *rtr_desc, I *aggre
     const PrgT_List *subs = Rtr_Interface_Subinterfaces_Get(aggregate);
     if (!subs) return;
     const int32_t n = prg_list_size(subs);
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     Ets_Obj_Attr_Get(row, "Subinterface Information", table.out());
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {

@@ -35,7 +35,7 @@ void rtr_run_intf_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h
     const int media = Rtr_Interface_Media_Type_Get(intf_ptr);
     if (media == 0 || media == -1) return;
     /* A row without the column fails the fetch: no probe first (the same holds below). */
-    rtr_attrs_table_guard metric;
+    rtr_handle_guard metric;
     if (Ets_Obj_Attr_Get(intf_obj_h, "Metric Information", metric.out()) != 1) return;
     int32_t rows = 1;
     if (Ets_Obj_Attr_Get(metric.get(), "count", &rows) == 1 && rows != 1) {
@@ -95,7 +95,7 @@ void rtr_run_intf_config_interface_vrf_sitemap(EtsT_Obj_Handle intf_obj_h, const
 void rtr_run_intf_config_interface(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_run_intf_config_interface (intf_obj_h, intf_ptr)");
     if (!intf_ptr) return;
-    rtr_attrs_table_guard services;
+    rtr_handle_guard services;
     if (Ets_Obj_Attr_Get(intf_obj_h, "Interface Configurations", services.out()) != 1) return;
     const EtsT_Obj_Handle g = services.get();
     if (intf_ptr->helper_address) Ets_Obj_Attr_Set(g, "Helper Address", intf_ptr->helper_address);
@@ -122,7 +122,7 @@ void rtr_run_intf_config_interface_layer2_mappings(EtsT_Obj_Handle intf_obj_h, R
     FIN("rtr_run_intf_config_interface_layer2_mappings (intf_obj_h, intf_ptr)");
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf_ptr);
     if (!l2) return;
-    rtr_attrs_table_guard mappings;
+    rtr_handle_guard mappings;
     if (Ets_Obj_Attr_Get(intf_obj_h, "Layer 2 Mappings", mappings.out()) != 1) {
         if (Ets_Obj_Attr_Exists(intf_obj_h, "Layer 2 Mappings") == 1) rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_LAYER2_MAPPINGS);
         return;

@@ -23,7 +23,7 @@ const char *const kPerAsNames[kPerAsTables] = {"Hello Interval", "Hold Time",   
 
 /* Row `index` of a fetched per-AS table, made by growing the table to index + 1 rows, with its
  * "AS" key set; the invalid handle when the row lacks the table. */
-EtsT_Obj_Handle rtr_attrs_eigrp_as_row(const rtr_attrs_table_guard &table, int32_t index, int32_t as_number) noexcept {
+EtsT_Obj_Handle rtr_attrs_eigrp_as_row(const rtr_handle_guard &table, int32_t index, int32_t as_number) noexcept {
     EtsT_Obj_Handle row;
     Ets_Obj_Invalid_Get(&row);
     if (Ets_Obj_Invalid(table.get())) return row;
@@ -43,7 +43,7 @@ bool rtr_attrs_eigrp_slow_link(const RtrT_Interface *intf) noexcept {
     return (media == RTRC_MEDIA_FRAME_RELAY || media == RTRC_MEDIA_ATM) && Rtr_Interface_Scope_Get(intf) != 1;
 }
 
-void rtr_attrs_eigrp_per_as_records(rtr_attrs_table_guard (&tables)[kPerAsTables], const RtrT_Interface_EIGRP *eigrp) noexcept {
+void rtr_attrs_eigrp_per_as_records(rtr_handle_guard (&tables)[kPerAsTables], const RtrT_Interface_EIGRP *eigrp) noexcept {
     int32_t summaries = 0;
     int32_t j = 0;
     for (const RtrT_Interface_EIGRP_AS *as : rtr_list_of<const RtrT_Interface_EIGRP_AS>(eigrp->as_lptr)) {
@@ -75,7 +75,7 @@ void rtr_attrs_eigrp_per_as_records(rtr_attrs_table_guard (&tables)[kPerAsTables
 
 /* Without per-AS records: one keyed row per number of the AS list, and the 60-second hello of
  * slow links. */
-void rtr_attrs_eigrp_as_list_rows(rtr_attrs_table_guard (&tables)[kPerAsTables], const RtrT_Interface_EIGRP *eigrp,
+void rtr_attrs_eigrp_as_list_rows(rtr_handle_guard (&tables)[kPerAsTables], const RtrT_Interface_EIGRP *eigrp,
                                   const RtrT_Interface *intf) noexcept {
     PrgT_List *items = prg_str_decomp(eigrp->as_list_str, ",");
     const bool slow = rtr_attrs_eigrp_slow_link(intf);
@@ -131,7 +131,7 @@ void rtr_run_intf_config_interface_EIGRP(EtsT_Obj_Handle EIGRP_intf_obj_h, const
     const EtsT_Obj_Handle row = EIGRP_intf_obj_h;
     if (!eigrp) return;
     if (eigrp->as_list_str[0]) {
-        rtr_attrs_table_guard tables[kPerAsTables];
+        rtr_handle_guard tables[kPerAsTables];
         for (int t = 0; t < kPerAsTables; ++t)
             if (Ets_Obj_Attr_Get(row, kPerAsNames[t], tables[t].out()) != 1) Ets_Obj_Invalid_Get(tables[t].out());
         if (prg_list_size(eigrp->as_lptr) > 0) rtr_attrs_eigrp_per_as_records(tables, eigrp);
@@ -140,7 +140,7 @@ void rtr_run_intf_config_interface_EIGRP(EtsT_Obj_Handle EIGRP_intf_obj_h, const
             if (!Ets_Obj_Invalid(tables[t].get())) Ets_Obj_Attr_Set(row, kPerAsNames[t], tables[t].get());
     }
     {
-        rtr_attrs_table_guard filters;
+        rtr_handle_guard filters;
         if (Ets_Obj_Attr_Get(row, "Route Filters", filters.out()) == 1) {
             EtsT_Obj_Handle f;
             Ets_Topo_Child_Get(&f, filters.get(), ETSC_OBJTYPE_ROW, 0);
@@ -150,7 +150,7 @@ void rtr_run_intf_config_interface_EIGRP(EtsT_Obj_Handle EIGRP_intf_obj_h, const
         }
     }
     {
-        rtr_attrs_table_guard offsets;
+        rtr_handle_guard offsets;
         if (Ets_Obj_Attr_Get(row, "Offset Lists", offsets.out()) == 1 && prg_list_size(eigrp->offset_list_lptr) > 0) {
             Ets_Obj_Attr_Set(offsets.get(), "count", prg_list_size(eigrp->offset_list_lptr));
             int32_t i = 0;

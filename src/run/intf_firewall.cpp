@@ -43,7 +43,7 @@ void rtr_attrs_config_interface_pix_lists(EtsT_Obj_Handle row, const RtrT_PIX_In
     if (const RtrT_PIX_Interface_Frag_Settings *frag = pix->frag_settings) {
         Ets_Obj_Attr_Set(row, "Fragment Packets.Maximum Fragments Per Packet", frag->max_fragments);
         Ets_Obj_Attr_Set(row, "Fragment Packets.Database Size", frag->database_size);
-        rtr_attrs_table_guard table;
+        rtr_handle_guard table;
         if (Ets_Obj_Attr_Get(row, "Fragment Packets", table.out()) == 1 && !Ets_Obj_Invalid(table.get())) {
             EtsT_Obj_Handle first = Ets_Topo_Child_Get(nullptr, table.get(), 31, 0);
             Ets_Obj_Attr_Set(first, "Timeout ", frag->timeout);

@@ -57,7 +57,7 @@ void rtr_attrs_hsrp_group(EtsT_Obj_Handle g, const RtrT_HSRP_Group *group, int32
     else if (use_intf_mac) Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].MAC Address", "Use interface MAC address");
 
     if (prg_list_size(group->tracked_intf_lptr) > 0) {
-        rtr_attrs_table_guard tracking;
+        rtr_handle_guard tracking;
         if (Ets_Obj_Attr_Get(g, "Tracking Information", tracking.out()) == 1) {
             Ets_Obj_Attr_Set(tracking.get(), "count", prg_list_size(group->tracked_intf_lptr));
             int32_t k = 0;
@@ -98,7 +98,7 @@ void rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const R
         if (delay->interface_delay != 1.0) Ets_Obj_Attr_Set(row, "Standby Delay [0].Interface Delay", delay->interface_delay);
         if (delay->reload_delay != 5.0) Ets_Obj_Attr_Set(row, "Standby Delay [0].Router Reload Delay", delay->reload_delay);
     }
-    rtr_attrs_table_guard groups;
+    rtr_handle_guard groups;
     if (Ets_Obj_Attr_Get(row, "Group Information", groups.out()) != 1) return;
     Ets_Obj_Attr_Set(groups.get(), "count", prg_list_size(hsrp->group_lptr));
     int32_t i = 0;

@@ -34,7 +34,7 @@ const char *rtr_attrs_isis_circuit_symbol(int32_t type) noexcept {
 /* Fetches compound `column` of `parent`, lets `fill` write it, sets it back and releases it. */
 template <typename Fill>
 void rtr_attrs_isis_compound(EtsT_Obj_Handle parent, const char *column, Fill fill) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(parent, column, table.out()) != 1) return;
     fill(table.get());
     Ets_Obj_Attr_Set(parent, column, table.get());
@@ -169,7 +169,7 @@ void rtr_run_intf_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Ro
             if (isis->fastflood_threshold[l] != -1) Ets_Obj_Attr_Set(r, kLevelColumns[l], isis->fastflood_threshold[l]);
     });
     rtr_attrs_isis_level_switch(row, "LDP Synchronization", isis->ldp_sync);
-    rtr_attrs_table_guard filters;
+    rtr_handle_guard filters;
     if (Ets_Obj_Attr_Get(row, "Route Filters", filters.out()) == 1) {
         EtsT_Obj_Handle r;
         Ets_Topo_Child_Get(&r, filters.get(), ETSC_OBJTYPE_ROW, 0);

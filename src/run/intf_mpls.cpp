@@ -38,7 +38,7 @@ bool rtr_attrs_bw_text(double value, int32_t percent, char (&text)[24]) noexcept
 }
 
 void rtr_attrs_config_rsvp_link_protection(EtsT_Obj_Handle row, const RtrT_Interface_RSVP_Link_Protection *lp) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row, "Link Protection", table.out()) != 1) return;
     rtr_row lp_row(table.get(), 0);
     if (lp->status != 0) lp_row.symbol("Status", "Enabled");
@@ -70,7 +70,7 @@ void rtr_attrs_config_rsvp_refresh(EtsT_Obj_Handle row, const RtrT_RSVP_Refresh_
 void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_lptr) noexcept {
     const int32_t n = prg_list_size(bw_lptr);
     if (n <= 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row, "Bandwidth", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     static constexpr const char *kModes[] = {"DS-TE", "MAM", "RDM"};
@@ -171,7 +171,7 @@ void rtr_run_intf_config_interface_LDP(EtsT_Obj_Handle row, const RtrT_Interface
     FIN("rtr_run_intf_config_interface_LDP (row, ldp)");
     if (!ldp) return;
     if (ldp->status == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row, "Discovery Configuration", table.out()) != 1) return;
     rtr_row disc(table.get(), 0);
     if (ldp->hello_interval != -1.0) disc.integer_always("Hello Interval", static_cast<int32_t>(ldp->hello_interval));

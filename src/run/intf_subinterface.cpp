@@ -24,7 +24,7 @@ void rtr_attrs_sub_lookup(EtsT_Obj_Handle table_h, RtrT_Router_Desc *d, RtrT_Int
     if (p == -1) return;
     EtsT_Obj_Handle parent_row;
     Ets_Topo_Child_Get(&parent_row, table_h, ETSC_OBJTYPE_ROW, p);
-    rtr_attrs_table_guard subs;
+    rtr_handle_guard subs;
     if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) return;
     const int32_t s = rtr_attrs_intf_name_match_row_num_get(subs.get(), Rtr_Interface_Name_Get(intf));
     if (s == -1) return;
@@ -50,7 +50,7 @@ void rtr_attrs_sub_append(EtsT_Obj_Handle table_h, RtrT_Router_Desc *d, RtrT_Int
     } else {
         Ets_Topo_Child_Get(&parent_row, table_h, ETSC_OBJTYPE_ROW, p);
     }
-    rtr_attrs_table_guard subs;
+    rtr_handle_guard subs;
     if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) return;
     const EtsT_Obj_Handle row = rtr_attrs_row_append(subs.get());
     if (!Ets_Obj_Invalid(row)) {

@@ -57,7 +57,7 @@ void rtr_run_intf_config_interface_tunnel_params(EtsT_Obj_Handle row, RtrT_Inter
     FIN("rtr_run_intf_config_interface_tunnel_params (row, intf_ptr)");
     const RtrT_Interface_Tunnel_Params *p = intf_ptr ? intf_ptr->tunnel_params_ptr : nullptr;
     if (!p) return;
-    rtr_attrs_table_guard info;
+    rtr_handle_guard info;
     if (Ets_Obj_Attr_Get(row, "Tunnel Information", info.out()) != 1) return;
     EtsT_Obj_Handle r;
     Ets_Topo_Child_Get(&r, info.get(), ETSC_OBJTYPE_ROW, 0);

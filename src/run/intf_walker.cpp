@@ -56,7 +56,7 @@ void rtr_attrs_config_subinterface_across_all(H *h, RtrT_Router_Desc *d, RtrT_In
     if (a != -1) {
         EtsT_Obj_Handle row;
         Ets_Topo_Child_Get(&row, h->ip_intf_info_h, ETSC_OBJTYPE_ROW, a);
-        rtr_attrs_table_guard subs;
+        rtr_handle_guard subs;
         if (Ets_Obj_Attr_Get(row, "Subinterface Information", subs.out()) != 1) return;
         const int32_t b = rtr_attrs_intf_name_match_row_num_get(subs.get(), Rtr_Interface_Name_Get(intf));
         if (b != -1) {

@@ -184,7 +184,7 @@ void rtr_attrs_config_dmsfc_nd_hsrp_params(RtrT_Router_Desc *, RtrT_Interface *i
     if (!hsrp || Ets_Obj_Invalid(table_h)) return;
     EtsT_Obj_Handle row = rtr_msfc_row_append(table_h);
     if (const char *name = Rtr_Interface_Name_Get(intf)) Ets_Obj_Attr_Set(row, "Interface Name", name);
-    rtr_attrs_table_guard groups;
+    rtr_handle_guard groups;
     if (Ets_Obj_Attr_Get(row, "Group Information", groups.out()) != 1) return;
     const int32_t n = prg_list_size(hsrp->group_lptr);
     Ets_Obj_Attr_Set(groups.get(), "count", n);
@@ -283,7 +283,7 @@ void rtr_attrs_config_dmsfc_ipx_interface_name(RtrT_IPX_Interface *ipx_intf, Ets
 }
 
 void rtr_attrs_config_ipx_interface_primary_network(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row_h, "Primary Network Configuration", table.out()) != 1) return;
     rtr_msfc_ipx_network_row(rtr_attrs_row_at(table.get(), 0), ipx_intf ? ipx_intf->alt_primary_network : nullptr);
     Ets_Obj_Attr_Set(row_h, "Primary Network Configuration", table.get());
@@ -296,7 +296,7 @@ void rtr_attrs_config_ipx_interface_secondary_network(RtrT_IPX_Interface *ipx_in
         Ets_Obj_Attr_Symbol_Set(row_h, "Secondary Network Configuration", "None");
         return;
     }
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row_h, "Secondary Network Configuration", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t j = 0; j < n; ++j)

@@ -22,7 +22,7 @@
 #include "vos.h"
 
 void rtr_attrs_config_pix_fwsm_resource_limit(EtsT_Obj_Handle class_row_h, const RtrT_PIX_FWSM_Resource_Class *rclass) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(class_row_h, "Resource Limit", table.out()) != 1) return;
     rtr_attrs_rows_fill<const RtrT_PIX_FWSM_Resource_Limit>(table.get(), rclass->limits, rtr_bad_row::skip,
                                                             [](const RtrT_PIX_FWSM_Resource_Limit *l, EtsT_Obj_Handle row) {
@@ -36,7 +36,7 @@ void rtr_attrs_config_pix_fwsm_resource_limit(EtsT_Obj_Handle class_row_h, const
 }
 
 void rtr_attrs_config_pix_fwsm_resource_classes(const RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_Handle pix_row_h) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(pix_row_h, "Resource Classes", table.out()) != 1) return;
     int32_t existing = 0;
     Ets_Obj_Attr_Get(table.get(), "count", &existing);
@@ -98,7 +98,7 @@ void rtr_fwsm_context_aaa_snmp(RtrT_Device *device, RtrT_Attrs_IP_H &h, EtsT_Obj
 } // namespace
 
 void rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_Handle pix_row_h) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(pix_row_h, "Context Parameters", table.out()) != 1) return;
     const int32_t n = prg_list_size(fwsm->contexts);
     Ets_Obj_Attr_Set(table.get(), "count", n);

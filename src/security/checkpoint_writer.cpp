@@ -95,11 +95,11 @@ void rtr_attrs_config_checkpoint_VPN_community(const PrgT_List *communities, Ets
         const auto *c = static_cast<const RtrT_CheckPoint_SiteToSite_VPN_Community *>(prg_list_access(communities, i));
         if (c) ++(c->kind == RTRC_CP_COMMUNITY_MESHED ? meshed : star);
     }
-    rtr_attrs_table_guard config;
+    rtr_handle_guard config;
     if (Ets_Obj_Attr_Get(row_h, "VPN Community Configuration", config.out()) != 1) return;
     const EtsT_Obj_Handle config_row = rtr_attrs_row_at(config.get(), 0);
-    rtr_attrs_table_guard meshed_table;
-    rtr_attrs_table_guard star_table;
+    rtr_handle_guard meshed_table;
+    rtr_handle_guard star_table;
     const bool has_meshed = meshed > 0 && Ets_Obj_Attr_Get(config_row, "Meshed Community Definitions", meshed_table.out()) == 1;
     const bool has_star = star > 0 && Ets_Obj_Attr_Get(config_row, "Star Community Definitions", star_table.out()) == 1;
     if (has_meshed) Ets_Obj_Attr_Set(meshed_table.get(), "count", meshed);
@@ -153,7 +153,7 @@ void rtr_attrs_config_checkpoint_gateway_interfaces(const PrgT_List *interfaces,
                     Ets_Obj_Attr_Set(row, rtr_attr_path("Inside Networks[%d].Nework Group Name", k), name);
         }
         if (intf->subinterfaces) {
-            rtr_attrs_table_guard sub;
+            rtr_handle_guard sub;
             if (Ets_Obj_Attr_Get(row, "Subinterface Information", sub.out()) == 1) {
                 rtr_attrs_config_checkpoint_gateway_interfaces(intf->subinterfaces, sub.get());
                 Ets_Obj_Attr_Set(row, "Subinterface Information", sub.get());
@@ -165,7 +165,7 @@ void rtr_attrs_config_checkpoint_gateway_interfaces(const PrgT_List *interfaces,
 void rtr_attrs_config_checkpoint_gateway_objects(const PrgT_List *gateways, EtsT_Obj_Handle row_h) noexcept {
     const int32_t n = prg_list_size(gateways);
     if (n <= 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row_h, "Object Group Configuration.Gateway", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {
@@ -174,7 +174,7 @@ void rtr_attrs_config_checkpoint_gateway_objects(const PrgT_List *gateways, EtsT
         if (!g || Ets_Obj_Invalid(row)) continue;
         if (g->name) Ets_Obj_Attr_Set(row, "Name", g->name);
         if (g->interfaces) {
-            rtr_attrs_table_guard intfs;
+            rtr_handle_guard intfs;
             if (Ets_Obj_Attr_Get(row, "Gateway Configuration.Interface Information", intfs.out()) == 1) {
                 rtr_attrs_config_checkpoint_gateway_interfaces(g->interfaces, intfs.get());
                 Ets_Obj_Attr_Set(row, "Gateway Configuration.Interface Information", intfs.get());

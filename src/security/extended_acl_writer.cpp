@@ -42,7 +42,7 @@ void rtr_acl_address_set(EtsT_Obj_Handle row_h, const char *attribute, const cha
         Ets_Obj_Attr_Symbol_Set(row_h, attribute, "Any");
         return;
     }
-    rtr_attrs_table_guard comp;
+    rtr_handle_guard comp;
     if (Ets_Obj_Attr_Get(row_h, attribute, comp.out()) == 0) {
         rtr_attrs_warn_1line(nullptr, warning);
         return;
@@ -85,7 +85,7 @@ void rtr_attrs_config_extended_acl_port_configuration_set(EtsT_Obj_Handle row_h,
         Ets_Obj_Attr_Symbol_Set(row_h, "Port Configuration", "<Not Set>");
         return;
     }
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row_h, "Port Configuration", table.out()) == 0) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_PORT_CONFIGURATION);
         return;
@@ -129,7 +129,7 @@ void rtr_attrs_config_extended_acl_entry(EtsT_Obj_Handle row_h, const RtrT_Packe
 
 void rtr_attrs_config_extended_acl(EtsT_Obj_Handle row_h, const RtrT_Packet_Filter *filter) noexcept {
     if (filter->label) Ets_Obj_Attr_Set(row_h, "List Name", filter->label);
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row_h, "List Configuration", table.out()) == 0) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_LIST_CONFIGURATION);
         return;
@@ -162,7 +162,7 @@ void rtr_attrs_config_extended_acls_core(const PrgT_List *filters, EtsT_Obj_Hand
 
 void rtr_attrs_config_extended_acls(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle ip_obj_h_info) noexcept {
     if (!rtr_desc_ptr) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(ip_obj_h_info, "Extended ACL Configuration", table.out()) == 0) {
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_ACL_NO_EXTENDED_CONFIGURATION);
         return;

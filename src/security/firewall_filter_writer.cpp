@@ -21,7 +21,7 @@ namespace {
 template <typename Fill>
 void rtr_fw_table_write(EtsT_Obj_Handle parent, const char *column, int32_t n, Fill fill) noexcept {
     if (n < 1) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(parent, column, table.out()) == 0) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
@@ -254,7 +254,7 @@ extern "C" void Rtr_Attrs_Config_Firewall_Filters(RtrT_Router_Desc *rtr_desc_ptr
     /* Every description starts with an empty list: a router without filters leaves the table as
      * the model had it and is not reported for a model that lacks it. */
     if (!rtr_desc_ptr || prg_list_size(rtr_desc_ptr->firewall_filter_lptr) == 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(rtr_obj_h, "Firewall Filter Configuration", table.out()) == 0) {
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_FIREWALL_NO_FILTER_CONFIGURATION_TABLE);
         return;

@@ -22,7 +22,7 @@ namespace {
 /* Fetches `column` of `parent`, hands its row 0 to `fill`, sets it back and releases it. */
 template <typename Fill>
 void rtr_ipsec_compound(EtsT_Obj_Handle parent, const char *column, Fill fill) noexcept {
-    rtr_attrs_table_guard compound;
+    rtr_handle_guard compound;
     Ets_Obj_Attr_Get(parent, column, compound.out());
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, compound.get(), ETSC_OBJTYPE_ROW, 0);
@@ -34,7 +34,7 @@ void rtr_ipsec_compound(EtsT_Obj_Handle parent, const char *column, Fill fill) n
  * hands row i and element i to `fill`, sets the table back and releases it. */
 template <typename T, typename Fill>
 void rtr_ipsec_table(EtsT_Obj_Handle parent, const char *column, const PrgT_List *lptr, Fill fill) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     Ets_Obj_Attr_Get(parent, column, table.out());
     Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(lptr));
     int32_t i = 0;

@@ -108,7 +108,7 @@ void rtr_nat_timeout(EtsT_Obj_Handle row, const char *column, int32_t value) noe
  * fill(row, element) per element; then sets it back and releases it. */
 template <typename T, typename Fill>
 void rtr_nat_nested_table(EtsT_Obj_Handle parent, const char *column, const PrgT_List *lptr, Fill fill) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     /* A model without this table leaves it unwritten. */
     if (Ets_Obj_Attr_Get(parent, column, table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(lptr));
@@ -248,7 +248,7 @@ void rtr_attrs_config_nat_fixup_protocols(const PrgT_List *fixup_protocols_lptr,
 
 void rtr_attrs_config_nat_timeouts(const RtrT_NAT_Timeouts *timeouts_ptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
     const RtrT_NAT_Timeouts *t = timeouts_ptr;
-    rtr_attrs_table_guard compound;
+    rtr_handle_guard compound;
     /* A model without "Timeouts" leaves the timeouts unwritten. */
     if (Ets_Obj_Attr_Get(nat_params_obj_h, "Timeouts", compound.out()) != 1) return;
     EtsT_Obj_Handle row0;
@@ -274,7 +274,7 @@ void rtr_attrs_config_nat_timeouts(const RtrT_NAT_Timeouts *timeouts_ptr, EtsT_O
 
 void rtr_attrs_config_nat_max_entries(const RtrT_NAT_Max_Entries *max_entries_ptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
     const RtrT_NAT_Max_Entries *m = max_entries_ptr;
-    rtr_attrs_table_guard compound;
+    rtr_handle_guard compound;
     if (Ets_Obj_Attr_Get(nat_params_obj_h, "Maximum NAT Entries", compound.out()) != 1) return;
     EtsT_Obj_Handle row0;
     Ets_Topo_Child_Get(&row0, compound.get(), ETSC_OBJTYPE_ROW, 0);

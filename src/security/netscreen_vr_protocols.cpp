@@ -18,7 +18,7 @@
 
 namespace {
 
-bool rtr_nscr_fetch(EtsT_Obj_Handle owner_h, const char *column, rtr_attrs_table_guard &table) noexcept {
+bool rtr_nscr_fetch(EtsT_Obj_Handle owner_h, const char *column, rtr_handle_guard &table) noexcept {
     return Ets_Obj_Attr_Get(owner_h, column, table.out()) == 1;
 }
 
@@ -39,7 +39,7 @@ void rtr_nscr_interfaces_each(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_d
     if (!rtr_desc || !vr_desc) return;
     const int32_t n = Rtr_Description_Num_Physical_Interfaces_Get(rtr_desc);
     if (n <= 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(protocol_row_h, "Interface Information", table)) {
         rtr_attrs_warn_1line(vr_desc, message);
         return;
@@ -84,7 +84,7 @@ void rtr_atts_config_netscreen_interfaces_create(EtsT_Obj_Handle protocol_row_h,
     const int32_t n = Rtr_Description_Num_Physical_Interfaces_Get(rtr_desc);
     if (n <= 0) return;
     {
-        rtr_attrs_table_guard table;
+        rtr_handle_guard table;
         if (!rtr_nscr_fetch(protocol_row_h, "Interface Information", table)) return;
         Ets_Obj_Attr_Set(table.get(), "count", n);
         for (int32_t i = 0; i < n; ++i) {
@@ -98,7 +98,7 @@ void rtr_atts_config_netscreen_interfaces_create(EtsT_Obj_Handle protocol_row_h,
     }
     const int32_t t = prg_list_size(rtr_desc->tunnel_intf_lptr);
     if (t <= 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(protocol_row_h, "Tunnel Interfaces", table)) return;
     Ets_Obj_Attr_Set(table.get(), "count", t);
     for (int32_t i = 0; i < t; ++i) {
@@ -119,7 +119,7 @@ void rtr_atts_config_netscreen_vr_interfaces_create(RtrT_Router_Desc *rtr_desc, 
                      {"OSPF Parameters", RTR_MSG_NSCR_NO_OSPF},
                      {"BGP Parameters", RTR_MSG_NSCR_NO_BGP}};
     for (const auto &p : protocols) {
-        rtr_attrs_table_guard table;
+        rtr_handle_guard table;
         if (!rtr_nscr_fetch(protocols_row_h, p.table, table)) {
             rtr_attrs_warn_1line(rtr_desc, p.message);
             continue;
@@ -134,13 +134,13 @@ void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc
     FIN("rtr_attrs_config_netscreen_rip (rtr_desc, rtr_desc_ptr, protocols_row_h)");
     const int32_t n = rtr_desc_ptr ? prg_list_size(rtr_desc_ptr->rip_instance_lptr) : 0;
     if (n <= 0) return;
-    rtr_attrs_table_guard rip;
+    rtr_handle_guard rip;
     if (!rtr_nscr_fetch(protocols_row_h, "RIP Parameters", rip)) {
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_RIP);
         return;
     }
     const EtsT_Obj_Handle rip_row = rtr_attrs_row_at(rip.get(), 0);
-    rtr_attrs_table_guard processes;
+    rtr_handle_guard processes;
     if (!rtr_nscr_fetch(rip_row, "Process Parameters", processes)) {
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_RIP_PROCESS_PARAMETERS);
         return;
@@ -151,7 +151,7 @@ void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc
         const EtsT_Obj_Handle row = rtr_attrs_row_at(processes.get(), i);
         if (!instance || Ets_Obj_Invalid(row)) continue;
         if (const char *family = rtr_nscr_rip_family(instance)) Ets_Obj_Attr_Symbol_Set(row, "Address Family", family);
-        rtr_attrs_table_guard params;
+        rtr_handle_guard params;
         if (!rtr_nscr_fetch(row, "Process Parameters", params)) {
             rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_RIP_NO_INSTANCE_PROCESS_PARAMS);
             continue;
@@ -169,13 +169,13 @@ void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Des
     FIN("rtr_attrs_config_netscreen_ospf (rtr_desc, rtr_desc_ptr, protocols_row_h)");
     const int32_t n = rtr_desc_ptr ? prg_list_size(rtr_desc_ptr->ospf_instance_lptr) : 0;
     if (n <= 0) return;
-    rtr_attrs_table_guard ospf;
+    rtr_handle_guard ospf;
     if (!rtr_nscr_fetch(protocols_row_h, "OSPF Parameters", ospf)) {
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_OSPF_PARAMETERS);
         return;
     }
     const EtsT_Obj_Handle ospf_row = rtr_attrs_row_at(ospf.get(), 0);
-    rtr_attrs_table_guard processes;
+    rtr_handle_guard processes;
     if (!rtr_nscr_fetch(ospf_row, "Processes", processes)) {
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_OSPF_PROCESSES);
         return;
@@ -188,7 +188,7 @@ void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Des
         rtr_attrs_ospf_process_tag_set(row, Rtr_OSPF_Process_ID_String_Get(instance));
         if (instance->afi == 1 && instance->safi == 2 && Ets_Obj_Attr_Exists(row, "Address Family") == 1)
             Ets_Obj_Attr_Symbol_Set(row, "Address Family", "IPv4 - Unicast");
-        rtr_attrs_table_guard params;
+        rtr_handle_guard params;
         if (!rtr_nscr_fetch(row, "Process Parameters", params)) continue;
         rtr_attrs_config_ospf_process(rtr_desc_ptr, instance, rtr_attrs_row_at(params.get(), 0));
         Ets_Obj_Attr_Set(row, "Process Parameters", params.get());
@@ -202,7 +202,7 @@ void rtr_attrs_config_netscreen_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc
                                     EtsT_Obj_Handle protocols_row_h) noexcept {
     FIN("rtr_attrs_config_netscreen_bgp (rtr_desc, rtr_desc_ptr, protocols_row_h)");
     if (!rtr_desc_ptr || !rtr_desc_ptr->bgp_ptr) return;
-    rtr_attrs_table_guard bgp;
+    rtr_handle_guard bgp;
     if (!rtr_nscr_fetch(protocols_row_h, "BGP Parameters", bgp)) {
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_BGP_PARAMETERS);
         return;

@@ -23,7 +23,7 @@
 
 namespace {
 
-bool rtr_nscr_fetch(EtsT_Obj_Handle owner_h, const char *column, rtr_attrs_table_guard &table) noexcept {
+bool rtr_nscr_fetch(EtsT_Obj_Handle owner_h, const char *column, rtr_handle_guard &table) noexcept {
     return Ets_Obj_Attr_Get(owner_h, column, table.out()) == 1;
 }
 
@@ -43,7 +43,7 @@ void rtr_nscr_enabled(EtsT_Obj_Handle row_h, const char *column, int32_t flag) n
 
 void rtr_attrs_config_netscree_zone_screening(const RtrT_Zone *zone, EtsT_Obj_Handle zone_row_h) noexcept {
     if (!zone || prg_list_size(zone->screens) <= 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(zone_row_h, "Screen Configuration", table)) return;
     rtr_attrs_rows_fill<const char>(table.get(), zone->screens, rtr_bad_row::skip, [](const char *screen, EtsT_Obj_Handle row) {
         Ets_Obj_Attr_Set(row, "Firewall Service Name", screen);
@@ -76,7 +76,7 @@ void rtr_attrs_config_netscreen_zone(const RtrT_Netscreen_Parameters *params, Et
  * the "Policy Definitions". An empty list shows "None". */
 void rtr_attrs_config_netscreen_policy(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle global_row_h) noexcept {
     if (!rtr_desc || !rtr_desc->netscreen_params_ptr || !rtr_desc->packet_filter_lptr) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(global_row_h, "Policy Configurations", table)) return;
     const PrgT_List *filters = rtr_desc->packet_filter_lptr;
     const int32_t n = prg_list_size(filters);
@@ -107,7 +107,7 @@ void rtr_attrs_config_netscreen_acl(PrgT_List *prefix_filters, EtsT_Obj_Handle t
 }
 
 void rtr_attrs_config_netscreen_extended_acls(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(params_row_h, "Extended Access List", table)) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_EXTENDED_ACL);
         return;
@@ -122,7 +122,7 @@ template <typename Entry, typename EntryFn>
 void rtr_nscr_group_row(EtsT_Obj_Handle row_h, const char *name_column, const char *name, const char *entry_table,
                         const char *message, const PrgT_List *entries, EntryFn write_entry) noexcept {
     rtr_nscr_text(row_h, name_column, name);
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(row_h, entry_table, table)) {
         rtr_attrs_warn_1line(nullptr, message);
         return;
@@ -169,7 +169,7 @@ void rtr_nscr_group_table(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_
                           void (*write_row)(EtsT_Obj_Handle, const Group *) noexcept) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(params_row_h, column, table)) {
         rtr_attrs_warn_1line(vr_desc, message);
         return;
@@ -184,7 +184,7 @@ void rtr_nscr_group_table(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_
 void rtr_attrs_config_netscreen_route_lookup_pref(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(params_row_h, "Route-Lookup Preference", table)) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ROUTE_LOOKUP);
         return;
@@ -200,7 +200,7 @@ void rtr_attrs_config_netscreen_route_lookup_pref(RtrT_Router_Desc *vr_desc, Ets
 void rtr_attrs_config_netscreen_route_options(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(params_row_h, "Route Options", table)) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ROUTE_OPTIONS);
         return;
@@ -220,7 +220,7 @@ void rtr_attrs_config_netscreen_route_options(RtrT_Router_Desc *vr_desc, EtsT_Ob
 void rtr_attrs_config_netscreen_route_import_export(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr || prg_list_size(vr->route_import_export) <= 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (!rtr_nscr_fetch(params_row_h, "Route Import/Export", table)) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ROUTE_IMPORT_EXPORT);
         return;
@@ -243,7 +243,7 @@ void rtr_attrs_config_netscreen_vr_ip_routing_parameteres(RtrT_Router_Desc *vr_d
     FIN("rtr_attrs_config_netscreen_vr_ip_routing_parameteres (vr_desc, params_row_h)");
     if (!vr_desc) return;
     {
-        rtr_attrs_table_guard table;
+        rtr_handle_guard table;
         if (!rtr_nscr_fetch(params_row_h, "Static Routing Table", table)) {
             rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_STATIC_ROUTES);
         } else {
@@ -252,7 +252,7 @@ void rtr_attrs_config_netscreen_vr_ip_routing_parameteres(RtrT_Router_Desc *vr_d
         }
     }
     {
-        rtr_attrs_table_guard table;
+        rtr_handle_guard table;
         if (!rtr_nscr_fetch(params_row_h, "Access List Configuration", table)) {
             rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ACCESS_LISTS);
         } else {
@@ -291,7 +291,7 @@ void rtr_attrs_config_netscreen_virtual_routers(RtrT_Router_Desc *rtr_desc, EtsT
             rtr_nscr_enabled(row, "Sharable", vr->sharable);
         }
         {
-            rtr_attrs_table_guard table;
+            rtr_handle_guard table;
             if (!rtr_nscr_fetch(row, "IP Routing Parameters", table)) {
                 rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_IP_ROUTING_PARAMETERS);
             } else {
@@ -299,7 +299,7 @@ void rtr_attrs_config_netscreen_virtual_routers(RtrT_Router_Desc *rtr_desc, EtsT
                 Ets_Obj_Attr_Set(row, "IP Routing Parameters", table.get());
             }
         }
-        rtr_attrs_table_guard table;
+        rtr_handle_guard table;
         if (!rtr_nscr_fetch(row, "IP Routing Protocols", table)) {
             rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_IP_ROUTING_PROTOCOLS);
             continue;
@@ -314,14 +314,14 @@ void rtr_attrs_config_netscreen_virtual_routers(RtrT_Router_Desc *rtr_desc, EtsT
 void Rtr_Attrs_Config_Netscreen(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle node_obj_h) noexcept {
     FIN("Rtr_Attrs_Config_Netscreen (rtr_desc, node_obj_h)");
     if (!rtr_desc || !rtr_desc->netscreen_params_ptr) return;
-    rtr_attrs_table_guard params;
+    rtr_handle_guard params;
     if (!rtr_nscr_fetch(node_obj_h, "Netscreen Parameters", params)) {
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_NSCR_NO_PARAMETERS);
         return;
     }
     const EtsT_Obj_Handle row = rtr_attrs_row_at(params.get(), 0);
     {
-        rtr_attrs_table_guard zones;
+        rtr_handle_guard zones;
         if (rtr_nscr_fetch(row, "Zone Configuration", zones)) {
             rtr_attrs_config_netscreen_zone(rtr_desc->netscreen_params_ptr, zones.get());
             Ets_Obj_Attr_Set(row, "Zone Configuration", zones.get());
@@ -330,7 +330,7 @@ void Rtr_Attrs_Config_Netscreen(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle node
         }
     }
     {
-        rtr_attrs_table_guard global;
+        rtr_handle_guard global;
         if (!rtr_nscr_fetch(row, "Global Configurations", global)) {
             rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_GLOBAL_CONFIGURATIONS);
         } else {
@@ -346,7 +346,7 @@ void Rtr_Attrs_Config_Netscreen(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle node
         }
     }
     {
-        rtr_attrs_table_guard vrs;
+        rtr_handle_guard vrs;
         if (!rtr_nscr_fetch(row, "Virtual Routers", vrs)) {
             rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_VIRTUAL_ROUTERS);
         } else {

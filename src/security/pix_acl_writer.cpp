@@ -49,7 +49,7 @@ void rtr_pix_acl_ports_set(EtsT_Obj_Handle row, const char *base, const char *gr
     }
     const int32_t n = prg_list_size(comparisons);
     if (n <= 0) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row, port_path, table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {
@@ -73,7 +73,7 @@ void rtr_pix_acl_zone_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *e
 
 void rtr_pix_acl_nat_rule_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *e) noexcept {
     if (e->nat_kind == -1 || !Ets_Obj_Attr_Exists(row, "NAT Rule")) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(row, "NAT Rule", table.out()) != 1) return;
     const EtsT_Obj_Handle nat_row = rtr_attrs_row_at(table.get(), 0);
     static const char *const modes[] = {"Source NAT", "Destination NAT", "Source and Destination NAT"};
@@ -187,7 +187,7 @@ void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_
     const char *label_attr = is_netscreen ? "Policy ID" : "List Name";
     const char *table_attr = is_netscreen ? "Policy Definitions" : "List Configuration";
     if (const char *label = Rtr_Packet_Filter_Label_Get(packet_filter_ptr)) Ets_Obj_Attr_Set(acl_defs_obj_h, label_attr, label);
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(acl_defs_obj_h, table_attr, table.out()) != 1) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_LIST_CONFIGURATION);
         return;
@@ -219,13 +219,13 @@ void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_
 void rtr_attrs_config_pix_acls(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle ip_obj_h_info) noexcept {
     FIN("rtr_attrs_config_pix_acls (rtr_desc_ptr, ip_obj_h_info)");
     if (!rtr_desc_ptr) return;
-    rtr_attrs_table_guard acl_config;
+    rtr_handle_guard acl_config;
     if (Ets_Obj_Attr_Get(ip_obj_h_info, "Access List Configuration", acl_config.out()) != 1) {
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_PIX_NO_ACCESS_LIST_CONFIGURATION);
         return;
     }
     const EtsT_Obj_Handle acl_row = rtr_attrs_row_at(acl_config.get(), 0);
-    rtr_attrs_table_guard defs;
+    rtr_handle_guard defs;
     if (Ets_Obj_Invalid(acl_row) || Ets_Obj_Attr_Get(acl_row, "Access List Definitions", defs.out()) != 1) return;
     Ets_Obj_Attr_Set(defs.get(), "count", 0);
     const PrgT_List *filters = rtr_desc_ptr->packet_filter_lptr;

@@ -17,7 +17,7 @@ const char *enabled_if_one(int32_t status) noexcept { return status == 1 ? "Enab
  * and sets the table back. */
 template <typename T, typename RowFn>
 void csm_table(EtsT_Obj_Handle owner, const char *column, const PrgT_List *list, RowFn fill) noexcept {
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     Ets_Obj_Attr_Get(owner, column, table.out());
     Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(list));
     int32_t i = 0;
@@ -33,7 +33,7 @@ void csm_table(EtsT_Obj_Handle owner, const char *column, const PrgT_List *list,
 void Rtr_Attrs_CSM_Set(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle csm_obj_h) noexcept {
     FIN("Rtr_Attrs_CSM_Set (rtr_desc_ptr, csm_obj_h)");
     if (!rtr_desc_ptr || Ets_Obj_Attr_Exists(csm_obj_h, "CSM Parameters") != 1) return;
-    rtr_attrs_table_guard csm;
+    rtr_handle_guard csm;
     Ets_Obj_Attr_Get(csm_obj_h, "CSM Parameters", csm.out());
     const RtrT_Server_Load_Balancing *slb = rtr_desc_ptr->slb_ptr;
     Ets_Obj_Attr_Symbol_Set(csm.get(), "Status", slb ? "Enabled" : "Disabled");

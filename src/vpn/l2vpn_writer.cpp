@@ -72,7 +72,7 @@ void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, EtsT_Obj_Handle
 void Rtr_Pwire_Class_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     FIN("Rtr_Pwire_Class_Attr_Set (lptr, obj_handle)");
     if (!lptr || Ets_Obj_Attr_Exists(obj_handle, "Pseudowire Classes") != 1) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     Ets_Obj_Attr_Get(obj_handle, "Pseudowire Classes", table.out());
     const int32_t n = prg_list_size(lptr);
     Ets_Obj_Attr_Set(table.get(), "count", n);
@@ -86,7 +86,7 @@ void Rtr_Pwire_Class_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexc
 
 void Rtr_Vfi_Neighbor_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     /* An unset neighbour list counts as empty. */
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     Ets_Obj_Attr_Get(obj_handle, "Remote Peer Configurations", table.out());
     const int32_t n = prg_list_size(lptr);
     Ets_Obj_Attr_Set(table.get(), "count", n);
@@ -108,7 +108,7 @@ void Rtr_Vfi_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     if (!lptr || Ets_Obj_Attr_Exists(obj_handle, "LDP Based") != 1) return;
     char path[128];
     std::snprintf(path, sizeof path, "%s.VPLS Profiles", "LDP Based");
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     Ets_Obj_Attr_Get(obj_handle, path, table.out());
     /* The VFIs go after the profiles the LDP VPN writer wrote earlier in the pass; an empty VFI
      * list leaves those rows as they are. */
@@ -138,7 +138,7 @@ void Rtr_Vfi_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
 void RtrT_L2TP_Control_Channel_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     FIN("RtrT_L2TP_Control_Channel_Attr_Set (lptr, obj_handle)");
     if (!lptr) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(obj_handle, "L2TP Control Channel Parameters", table.out()) == 0) return;
     const int32_t n = prg_list_size(lptr);
     if (n == 0) return;
@@ -177,7 +177,7 @@ void RtrT_L2TP_Control_Channel_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_han
 void Rtr_Cross_Connect_Groups_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     FIN("Rtr_Cross_Connect_Groups_Attr_Set (lptr, obj_handle)");
     if (!lptr) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(obj_handle, "Cross Connect Groups", table.out()) == 0) return;
     const int32_t n = prg_list_size(lptr);
     if (n == 0) return;

@@ -14,7 +14,7 @@
 namespace {
 
 /* "LDP Based" of the node and its row 0; false when the node does not give it. */
-bool ldp_based_get(EtsT_Obj_Handle node, rtr_attrs_table_guard &ldp_based, EtsT_Obj_Handle *row0) noexcept {
+bool ldp_based_get(EtsT_Obj_Handle node, rtr_handle_guard &ldp_based, EtsT_Obj_Handle *row0) noexcept {
     if (Ets_Obj_Attr_Get(node, "LDP Based", ldp_based.out()) != 1) return false;
     *row0 = rtr_attrs_row_at(ldp_based.get(), 0);
     return true;
@@ -57,7 +57,7 @@ void rtr_attrs_config_ldp_vpn_l2fec(const RtrT_LDP_VPN_L2FEC *f, EtsT_Obj_Handle
     if (!f) return;
     Ets_Obj_Attr_Set(row, "Customer ID", f->customer_id);
     rtr_attrs_text_table_fill(row, "VLAN IDs", f->vlan_ids, "VLAN ID/Range");
-    rtr_attrs_table_guard peer;
+    rtr_handle_guard peer;
     if (Ets_Obj_Attr_Get(row, "Remote Peer Configuration", peer.out()) == 1) {
         rtr_attrs_config_ldp_vpn_peer(f->remote_peer, rtr_attrs_row_at(peer.get(), 0));
         Ets_Obj_Attr_Set(row, "Remote Peer Configuration", peer.get());
@@ -79,7 +79,7 @@ void rtr_attrs_config_ldp_vpn_customer_profile(const RtrT_LDP_VPN_Customer_Profi
 void rtr_attrs_config_ldp_vpn(RtrT_LDP_VPN *v, EtsT_Obj_Handle node) noexcept {
     FIN("rtr_attrs_config_ldp_vpn (ldp_vpn_ptr, node)");
     if (!v) return;
-    rtr_attrs_table_guard ldp_based;
+    rtr_handle_guard ldp_based;
     EtsT_Obj_Handle row0;
     if (!ldp_based_get(node, ldp_based, &row0)) return;
     rtr_attrs_sub_table_fill<const RtrT_LDP_VPN_L2FEC>(row0, "Layer-2 FECs", v->l2fecs, rtr_bad_row::skip,
@@ -91,7 +91,7 @@ void rtr_attrs_config_ldp_vpn(RtrT_LDP_VPN *v, EtsT_Obj_Handle node) noexcept {
 
 void rtr_attrs_config_non_subinterface_LDP_VPN(RtrT_Interface *intf, EtsT_Obj_Handle node) noexcept {
     if (!intf || !intf->ldp_vpn_ptr) return;
-    rtr_attrs_table_guard ldp_based, info;
+    rtr_handle_guard ldp_based, info;
     EtsT_Obj_Handle row0;
     if (!ldp_based_get(node, ldp_based, &row0)) return;
     if (Ets_Obj_Attr_Get(row0, "Interface Information", info.out()) != 1) return;
@@ -106,7 +106,7 @@ void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *sub, EtsT_Obj_Handle 
     if (!sub || !sub->ldp_vpn_ptr) return;
     const RtrT_Interface *parent = Rtr_Interface_Parent_Interface_Get(sub);
     if (!parent) return;
-    rtr_attrs_table_guard ldp_based, info;
+    rtr_handle_guard ldp_based, info;
     EtsT_Obj_Handle row0;
     if (!ldp_based_get(node, ldp_based, &row0)) return;
     if (Ets_Obj_Attr_Get(row0, "Interface Information", info.out()) != 1) return;
@@ -119,7 +119,7 @@ void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *sub, EtsT_Obj_Handle 
         parent_row = rtr_attrs_row_append(info.get());
         rtr_row(parent_row).text("Name", parent_name);
     }
-    rtr_attrs_table_guard subs;
+    rtr_handle_guard subs;
     if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) == 1) {
         const EtsT_Obj_Handle row = rtr_attrs_row_append(subs.get());
         vc_type_from_encapsulation(sub);

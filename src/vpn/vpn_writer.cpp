@@ -12,7 +12,7 @@ namespace {
 
 void rtr_vpn_route_targets(EtsT_Obj_Handle row_h, const PrgT_List *route_targets) noexcept {
     if (!route_targets) return;
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     Ets_Obj_Attr_Get(row_h, "Route Target", table.out());
     Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(route_targets));
     int32_t i = 0;
@@ -37,12 +37,12 @@ void rtr_vpn_policies(EtsT_Obj_Handle row_h, const char *column, const PrgT_List
 
 void rtr_vpn_sites(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
     if (instance->site_range == -1 && !instance->sites) return;
-    rtr_attrs_table_guard info;
+    rtr_handle_guard info;
     Ets_Obj_Attr_Get(row_h, "Site Information", info.out());
     const EtsT_Obj_Handle info_row = rtr_attrs_row_at(info.get(), 0);
     rtr_row(info_row).integer("Site Range", instance->site_range);
     if (instance->sites) {
-        rtr_attrs_table_guard sites;
+        rtr_handle_guard sites;
         Ets_Obj_Attr_Get(info_row, "Sites", sites.out());
         Ets_Obj_Attr_Set(sites.get(), "count", prg_list_size(instance->sites));
         int32_t i = 0;

@@ -201,7 +201,7 @@ TEST_F(AttrsCacheTest, SecurityContextModePutsOspfAndRipOnTheContextTarget) {
     RtrT_Router_Desc *d = desc(n);
     Rtr_Description_OS_Version_Set(d, "9.1");
     ASSERT_EQ(setup(d), 1);
-    rtr_attrs_table_guard target;
+    rtr_handle_guard target;
     ASSERT_EQ(Ets_Obj_Attr_Get(n, "PIX Parameters", target.out()), 1);
     EtsT_Obj_Handle saved_pix_row = h_.pix_row_h;
     Ets_Topo_Child_Get(&h_.pix_row_h, target.get(), ETSC_OBJTYPE_ROW, 0);
@@ -283,7 +283,7 @@ TEST_F(AttrsCacheTest, ReleaseSkipsCopiesAWriterReleasedAlready) {
     ASSERT_EQ(setup(desc(n)), 1);
     Ets_Obj_Destroy(h_.ip_vlan_h);
     Ets_Obj_Destroy(h_.ospf_processes_h);
-    rtr_attrs_table_guard later;
+    rtr_handle_guard later;
     ASSERT_EQ(Ets_Obj_Attr_Get(n, "IP Routing Parameters", later.out()), 1);
     release();
     EXPECT_EQ(Ets_Obj_Invalid(later.get()), 0) << "the newer copy survives the release";

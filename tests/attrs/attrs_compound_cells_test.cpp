@@ -107,7 +107,7 @@ TEST_F(CompoundCellsTest, InPlaceWritesLeaveTheOwnerAsAFetchSetBackDoes) {
         SCOPED_TRACE(c.what);
         fresh();
         {
-            rtr_attrs_table_guard fill;
+            rtr_handle_guard fill;
             ASSERT_EQ(Ets_Obj_Attr_Get(copied_, "Fill", fill.out()), 1);
             for (const cell_write &w : c.writes) {
                 EtsT_Obj_Handle target = fill.get();
@@ -146,11 +146,11 @@ TEST_F(CompoundCellsTest, RowCountAndIndexedRowsMatchAFetchedFill) {
         fresh();
         static const char *const literals[] = {"Fill.Items[0].Name", "Fill.Items[1].Name"};
         {
-            rtr_attrs_table_guard fill;
+            rtr_handle_guard fill;
             ASSERT_EQ(Ets_Obj_Attr_Get(copied_, "Fill", fill.out()), 1);
             EtsT_Obj_Handle row0;
             Ets_Topo_Child_Get(&row0, fill.get(), ETSC_OBJTYPE_ROW, 0);
-            rtr_attrs_table_guard items;
+            rtr_handle_guard items;
             ASSERT_EQ(Ets_Obj_Attr_Get(row0, "Items", items.out()), 1);
             Ets_Obj_Attr_Set(items.get(), "count", rows);
             for (int32_t i = 0; i < rows; ++i) {

@@ -125,7 +125,7 @@ TEST_F(AttrsEntryTest, RowCountCheckAndRowLocator) {
     /* The first row matching ignoring case is the interface's row. */
     EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [0].Name"), "fastETHERNET0/1");
     EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [1].Name"), "fastethernet0/1");
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     ASSERT_EQ(Ets_Obj_Attr_Get(n, "IP Routing Parameters.Interface Information", table.out()), 1);
     EXPECT_EQ(rtr_attrs_intf_name_match_row_num_get(table.get(), "X"), 2);
     EXPECT_EQ(rtr_attrs_intf_name_match_row_num_get(table.get(), "y"), -1);
@@ -137,7 +137,7 @@ TEST_F(AttrsEntryTest, RowCountCheckAndRowLocator) {
 TEST_F(AttrsEntryTest, IndexedRowLookupAgreesWithTheScanWhileTheTableChanges) {
     EtsT_Obj_Handle n = node();
     ports(n, {"Gi0/0", "gi0/0", "Gi0/1", "Gi0/2"});
-    rtr_attrs_table_guard table;
+    rtr_handle_guard table;
     ASSERT_EQ(Ets_Obj_Attr_Get(n, "IP Routing Parameters.Interface Information", table.out()), 1);
     const EtsT_Obj_Handle t = table.get();
     auto set_name = [&](int32_t row, const char *name) {

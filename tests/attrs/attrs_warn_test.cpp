@@ -58,7 +58,7 @@ TEST_F(AttrsWarnTest, RowHelperSkipsUnsetValuesAndReportsFirstFailureOnce) {
     RtrT_Router_Desc *d = desc(n);
     RtrT_Interface *intf = physical(d, "Gi0/1");
     ports(n, {"Gi0/1"});
-    rtr_attrs_table_guard ip;
+    rtr_handle_guard ip;
     ASSERT_EQ(Ets_Obj_Attr_Get(n, "IP Routing Parameters.Interface Information", ip.out()), 1);
     rtr_row row(ip.get(), 0, "IP Routing Parameters");
     row.text("Description", "uplink")
