@@ -47,6 +47,12 @@ private:
 
 inline bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 inline char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+/* `s` lower-cased (ASCII letters only), as names and keywords are compared. */
+inline std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char &c : out) c = ascii_lower(c);
+    return out;
+}
 bool iequals(std::string_view a, std::string_view b);
 bool istarts_with(std::string_view text, std::string_view prefix);
 std::string_view trim(std::string_view s);

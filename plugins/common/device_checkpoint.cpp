@@ -184,11 +184,7 @@ std::string value_of(const Node *n) {
 
 std::string value(const Node &n, std::string_view key) { return value_of(child(n, key)); }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char &c : out) c = text::ascii_lower(c);
-    return out;
-}
+using rtrcfg::text::lower;
 
 /* The name an element gives: a reference's ":Name", else its first word. */
 std::string ref_name(const Node &n) {

@@ -132,13 +132,6 @@ bool address_at(const Node &n, std::size_t k, Address &out) {
     return true;
 }
 
-/* A name lower-cased, as interface names are compared. */
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (char &c : out) c = text::ascii_lower(c);
-    return out;
-}
-
 /* "target:65000:1" -> "65000:1". */
 std::string target_value(std::string_view t) {
     if (text::istarts_with(t, "target:")) t.remove_prefix(7);
@@ -381,14 +374,14 @@ private:
         std::vector<Interface> &all = cfg_.interfaces;
         std::unordered_map<std::string, std::size_t> own; /* folded name -> first router interface */
         for (std::size_t k = 0; k < all.size(); ++k)
-            if (all[k].kind != IntfKind::service) own.try_emplace(folded(all[k].name), k);
+            if (all[k].kind != IntfKind::service) own.try_emplace(text::lower(all[k].name), k);
         std::vector<std::size_t> order;
         std::vector<bool> placed(all.size(), false);
         bool moved = false;
         for (std::size_t k = 0; k < all.size(); ++k) {
             if (placed[k]) continue;
             if (all[k].kind == IntfKind::service) {
-                const auto it = own.find(folded(all[k].name));
+                const auto it = own.find(text::lower(all[k].name));
                 if (it != own.end() && it->second > k && !placed[it->second]) {
                     order.push_back(it->second);
                     placed[it->second] = true;

@@ -139,11 +139,7 @@ private:
 
 /* ---- helpers --------------------------------------------------------------------------------- */
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char &c : out) c = text::ascii_lower(c);
-    return out;
-}
+using rtrcfg::text::lower;
 
 /* "A M", "A/len": the address and mask at args i, i+1. `used` receives the words taken. */
 const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::size_t &used) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_fixed_defaults.h"
@@ -57,12 +58,7 @@ RtrT_MC_Group_Filter *group_filter(const rtrcfg::McGroups &g) {
     return f;
 }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char &c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+using rtrcfg::text::lower;
 
 void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     RtrT_MC *rec = Rtr_Description_MC_Get(desc, v);

@@ -32,11 +32,7 @@ namespace {
 
 constexpr const char kDefaultVrouter[] = "trust-vr";
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char &c : out) c = rtrcfg::text::ascii_lower(c);
-    return out;
-}
+using rtrcfg::text::lower;
 
 void zones_build(RtrT_Netscreen_Parameters *params, const rtrcfg::ScreenosConfig &cfg) {
     for (const rtrcfg::ScreenosZone &z : cfg.zones) {
