@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <unordered_set>
 #include <utility>
 
 #include <fcntl.h>
@@ -461,6 +462,18 @@ std::string report_words(std::string_view statement, std::size_t keep) {
 }
 
 } // namespace
+
+void frame_relay_media_settle(DeviceConfig &cfg) {
+    std::unordered_set<std::string_view> framed; /* the physical interfaces found frame relay */
+    for (const Interface &intf : cfg.interfaces) {
+        const bool dlci = std::any_of(intf.pvcs.begin(), intf.pvcs.end(), [](const Pvc &p) { return !p.atm && p.dlci >= 0; });
+        if (dlci || lower(intf.encapsulation).find("frame-relay") != std::string::npos)
+            framed.insert(intf.parent.empty() ? intf.name : intf.parent);
+    }
+    if (framed.empty()) return;
+    for (Interface &intf : cfg.interfaces)
+        if (framed.contains(intf.parent.empty() ? intf.name : intf.parent)) intf.media = Media::frame_relay;
+}
 
 void report_router_vlans(DeviceConfig &cfg) {
     if (cfg.kind != DeviceKind::router) return;

@@ -206,6 +206,12 @@ std::vector<DispatchTable> junos_dispatch_tables();
 /* Records a malformed statement once per (statement, reason). */
 void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line);
 
+/* Frame relay is an encapsulation, not a name: an interface whose encapsulation names frame
+ * relay ("frame-relay", JunOS "frame-relay-ccc", "flexible-frame-relay"...) or that carries a
+ * DLCI (its own, or one of its subinterfaces' or units'), and every subinterface or unit of such
+ * an interface, takes the frame-relay media. Called at the end of a parse. */
+void frame_relay_media_settle(DeviceConfig &cfg);
+
 /* A router (not a switch or router-switch) has no VLAN table: its declared VLANs are reported
  * as not read, one report counting the declaring statements. */
 void report_router_vlans(DeviceConfig &cfg);

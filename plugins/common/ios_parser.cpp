@@ -854,6 +854,9 @@ const char *intf_encapsulation(IosParser &p, const Stmt &st) {
         intf.native_vlan = iequals(st.arg(2), "native");
         return nullptr;
     }
+    /* "frame-relay [ietf]" in any abbreviation ("encap fr"); the parse end makes the interface
+     * and its subinterfaces frame-relay ports. */
+    if (text::kw(enc, "frame-relay", 2)) enc = "frame-relay";
     intf.encapsulation.assign(enc);
     return nullptr;
 }
@@ -2204,7 +2207,14 @@ bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_
     return false;
 }
 
+/* Interface keywords that hand-written files abbreviate ("encap frame-relay"), each with the
+ * fewest letters the device takes for it. */
+constexpr std::pair<std::string_view, std::size_t> kInterfaceAbbreviations[] = {{"encapsulation", 4}};
+
 void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words) {
+    if (frame().ctx == Ctx::interface)
+        for (const auto &[full, fewest] : kInterfaceAbbreviations)
+            if (text::kw(words[0], full, fewest)) words[0] = full;
     std::size_t matched = 0;
     const Row *row = text::find_row(table(frame().ctx), std::span<const std::string_view>(words), matched);
     if (row == nullptr) {
@@ -2291,6 +2301,7 @@ void IosParser::run() {
     if (firewall) pix_read(cfg_);
     if (!cfg_.vpn.lines.empty()) vpn_ios_read(cfg_);
     guess_kind();
+    text::frame_relay_media_settle(cfg_);
     text::report_router_vlans(cfg_);
 }
 

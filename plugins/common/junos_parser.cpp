@@ -1501,6 +1501,7 @@ void JunosParser::finish() {
     if (security) cfg_.kind = DeviceKind::firewall;
     else if (switching > 0) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
     else cfg_.kind = DeviceKind::router;
+    text::frame_relay_media_settle(cfg_);
     text::report_router_vlans(cfg_);
 }
 

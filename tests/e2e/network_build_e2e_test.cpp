@@ -195,8 +195,9 @@ TEST(NetworkBuildE2E, XmlNetworkDescriptionOfTheRunsDevices) {
 }
 
 // Every node keeps the ports it was made with and their types in the project, and
-// `pellarin show --node` lists them; an interface a model-assistant link names takes a serial
-// type (of its rate) unless "device_import.create_serial_cloud" is FALSE.
+// `pellarin show --node` lists them; a serial line that carries frame relay is a frame-relay
+// port. An interface a model-assistant link names takes a serial type (of its rate) unless
+// "device_import.create_serial_cloud" is FALSE.
 TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
     const std::string dirs = "--cisco " + quoted((examples() / "fr-hub-spoke" / "cisco").string());
     const ImportRun run = import_run(PELLARIN_E2E_BIN, "ports", dirs, show_after("--node fr-hub"));
@@ -204,10 +205,10 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
     const json *hub = node_named(run.model, "fr-hub");
     ASSERT_NE(hub, nullptr);
     const std::map<std::string, std::string> ports = ports_of(*hub);
-    EXPECT_EQ(ports,
-              (std::map<std::string, std::string>{{"GigabitEthernet0/0", "ethernet:1000BaseX"}, {"Serial0/0", "serial:DS1"}}));
+    EXPECT_EQ(ports, (std::map<std::string, std::string>{{"GigabitEthernet0/0", "ethernet:1000BaseX"},
+                                                         {"Serial0/0", "frame relay:T1"}}));
     EXPECT_TRUE(std::regex_search(run.saved, std::regex("  ports:\n    GigabitEthernet0/0 +ethernet:1000BaseX\n"
-                                                        "    Serial0/0 +serial:DS1\n")))
+                                                        "    Serial0/0 +frame relay:T1\n")))
         << run.saved;
 
     const std::string assist = "link_specifications\n\tlink = fr-hub|GigabitEthernet0/0|fr-spoke1|GigabitEthernet0/0|1e+09|0\n";
@@ -234,8 +235,39 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
         /* The Ethernet port the link names takes the serial type of its rate; the other keeps its own. */
         EXPECT_EQ(typed,
                   (std::map<std::string, std::string>{{"GigabitEthernet0/0", c.serial ? "serial:DS0" : "ethernet:1000BaseX"},
-                                                      {"Serial0/0", "serial:DS1"}}));
+                                                      {"Serial0/0", "frame relay:T1"}}));
     }
+}
+
+// A JunOS serial line is a frame-relay port when it carries frame relay: its encapsulation says
+// so in either form (the set form may name the units first), or its units carry DLCIs; a line
+// with another encapsulation stays a serial port.
+TEST(NetworkBuildE2E, JunosFrameRelayUnitsMakeFrameRelayPorts) {
+    const std::string dirs = "--juniper " + quoted((examples() / "fr-junos" / "juniper").string());
+    const ImportRun run = import_run(PELLARIN_E2E_BIN, "fr-junos-ports", dirs, show_after("--node jfr-hub --node jfr-spoke1"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char *node : {"jfr-hub", "jfr-spoke1", "jfr-spoke2"}) {
+        const json *n = node_named(run.model, node);
+        ASSERT_NE(n, nullptr) << node;
+        EXPECT_EQ(ports_of(*n)["se-0/0/0"], "frame relay:T1") << node;
+    }
+    EXPECT_TRUE(std::regex_search(run.saved, std::regex("Node jfr-hub [^]*  ports:\n(    .*\n)*    se-0/0/0 +frame relay:T1\n")))
+        << run.saved;
+
+    ImportSteps steps = config_file("j1.conf", "set system host-name jfr-set\n"
+                                               "set interfaces se-0/0/0 unit 5 family inet address 10.45.0.1/30\n"
+                                               "set interfaces se-0/0/0 encapsulation frame-relay\n"
+                                               "set interfaces se-0/0/0 unit 5 dlci 105\n"
+                                               "set interfaces se-0/0/1 unit 7 dlci 107\n"
+                                               "set interfaces se-0/0/1 unit 7 family inet address 10.45.1.1/30\n"
+                                               "set interfaces se-0/0/2 encapsulation ppp\n"
+                                               "set interfaces se-0/0/2 unit 0 family inet address 10.45.2.1/30\n");
+    const ImportRun set = import_run(PELLARIN_E2E_BIN, "fr-junos-set", "--juniper cfg", steps);
+    ASSERT_EQ(set.status, 0) << set.err;
+    const json *n = node_named(set.model, "jfr-set");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(ports_of(*n), (std::map<std::string, std::string>{
+                                {"se-0/0/0", "frame relay:T1"}, {"se-0/0/1", "frame relay:T1"}, {"se-0/0/2", "serial:DS1"}}));
 }
 
 // A node is found by any of its other names: the host name as configured, the AS number and

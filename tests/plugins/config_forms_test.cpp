@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace rtrcfg;
 
@@ -617,6 +619,67 @@ TEST(RoutingForms, OspfAreaInEveryStatementThatNamesOne) {
         ASSERT_EQ(cfg.processes.size(), 1u);
         EXPECT_TRUE(cfg.processes[0].settings.empty());
         EXPECT_TRUE(cfg.processes[0].statements.list.empty());
+    }
+}
+
+// Frame relay is an encapsulation, whatever the interface's name: the interface that has it (in
+// any abbreviation IOS takes, in either JunOS form) and each of its subinterfaces or units are
+// frame-relay interfaces, and so is one whose subinterfaces or units carry a DLCI. Other
+// encapsulations, ATM PVCs and the interfaces beside them keep the media their names give.
+TEST(ConfigForms, FrameRelayMediaComesFromTheEncapsulation) {
+    struct Case {
+        const char *name;
+        std::string text;
+        std::vector<std::pair<const char *, Media>> media;
+    } const cases[] = {
+        {"IOS, in full with ietf",
+         "hostname r1\ninterface Serial0/0\n encapsulation frame-relay ietf\n"
+         "interface Serial0/0.1 point-to-point\n ip address 10.0.0.1 255.255.255.252\n frame-relay interface-dlci 101\n"
+         "interface Serial0/1\n encapsulation ppp\ninterface Serial0/1.5\n ip address 10.0.1.1 255.255.255.252\n",
+         {{"Serial0/0", Media::frame_relay},
+          {"Serial0/0.1", Media::frame_relay},
+          {"Serial0/1", Media::serial},
+          {"Serial0/1.5", Media::serial}}},
+        {"IOS, abbreviated",
+         "hostname r2\ninterface Se0/0\n encap frame\ninterface Se0/1\n enca fr ietf\ninterface Se0/2\n encap hdlc\n",
+         {{"Serial0/0", Media::frame_relay}, {"Serial0/1", Media::frame_relay}, {"Serial0/2", Media::serial}}},
+        {"IOS, a subinterface's DLCI under a parent the file leaves out",
+         "hostname r3\ninterface Serial1/0.7 multipoint\n frame-relay map ip 10.0.0.2 107 broadcast\n"
+         "interface ATM2/0.1 point-to-point\n pvc 0/100\n",
+         {{"Serial1/0.7", Media::frame_relay}, {"ATM2/0.1", Media::atm}}},
+        {"JunOS braces",
+         "system { host-name j1; }\ninterfaces {\n se-0/0/0 {\n  encapsulation frame-relay;\n"
+         "  unit 0 { family inet { address 10.40.0.1/24 { multipoint-destination 10.40.0.2 dlci 102; } } }\n }\n"
+         " t1-0/0/1 { encapsulation ppp; unit 0 { family inet { address 10.41.0.1/30; } } }\n"
+         " so-0/1/0 { encapsulation frame-relay-ccc; unit 100 { dlci 100; } }\n}\n",
+         {{"se-0/0/0", Media::frame_relay},
+          {"se-0/0/0.0", Media::frame_relay},
+          {"t1-0/0/1", Media::serial},
+          {"t1-0/0/1.0", Media::serial},
+          {"so-0/1/0", Media::frame_relay},
+          {"so-0/1/0.100", Media::frame_relay}}},
+        {"JunOS set, the units named before the encapsulation",
+         "set system host-name j2\nset interfaces se-0/0/0 unit 201 family inet address 10.40.0.2/24\n"
+         "set interfaces se-0/0/0 unit 202 family inet address 10.40.1.2/24\n"
+         "set interfaces se-0/0/0 encapsulation frame-relay\n"
+         "set interfaces se-0/0/1 unit 301 dlci 301\nset interfaces se-0/0/1 unit 302 family inet address 10.40.2.2/24\n"
+         "set interfaces se-0/0/2 unit 0 family inet address 10.40.3.2/30\n",
+         {{"se-0/0/0", Media::frame_relay},
+          {"se-0/0/0.201", Media::frame_relay},
+          {"se-0/0/0.202", Media::frame_relay},
+          {"se-0/0/1", Media::frame_relay},
+          {"se-0/0/1.302", Media::frame_relay},
+          {"se-0/0/2.0", Media::serial}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DeviceConfig cfg = c.text.starts_with("hostname") ? parse_ios(c.text) : parse_junos(c.text);
+        EXPECT_TRUE(cfg.issues.empty()) << cfg.issues.front().statement << ": " << cfg.issues.front().reason;
+        for (const auto &[name, media] : c.media) {
+            const Interface *intf = find(cfg, name);
+            ASSERT_NE(intf, nullptr) << name;
+            EXPECT_EQ(intf->media, media) << name;
+        }
     }
 }
 

@@ -227,7 +227,10 @@ private:
             if (parent == nullptr) {
                 parent = physical_append(Rtr_Interface_Physical_Create());
                 Rtr_Interface_Name_Set(parent, intf.parent.c_str());
-                const int media = static_cast<int>(rtrcfg::intf_media_from_name(intf.parent, rtrcfg::Vendor::cisco));
+                /* A frame-relay subinterface tells its parent's media; others go by the name. */
+                const int media = static_cast<int>(intf.media == rtrcfg::Media::frame_relay
+                                                       ? intf.media
+                                                       : rtrcfg::intf_media_from_name(intf.parent, rtrcfg::Vendor::cisco));
                 if (media != 0) Rtr_Interface_Media_Type_Set(parent, media);
             }
         }
