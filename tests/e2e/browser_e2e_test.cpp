@@ -167,12 +167,20 @@ std::string port_type_of(const json &model, const std::string &node, const std::
     return "";
 }
 
+/* An import of the routers of tests/e2e/`fixture`/cisco with `script` played in the browser. */
+ImportRun import_fixture_with_browser(const std::string &fixture, const std::string &tag, const std::string &script) {
+    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "tests" / "e2e" / fixture / "cisco";
+    test_support::ImportSteps steps;
+    steps.before = [&script](const fs::path &work) { std::ofstream(work / "browser.txt") << script; };
+    return test_support::import_run(PELLARIN_E2E_BIN, tag, "--cisco " + quoted(dir.string()) + " --browser-script browser.txt",
+                                    steps);
+}
+
 /* Unnumbered ATM interfaces joined in the browser: Apply gives each ATM port the type its new
  * link decides (ATM to ATM stays an ATM port, ATM to a serial line becomes a serial port at the
  * link's rate); the serial end and every port no applied link reaches keep the type they were
  * made with, and without Apply nothing changes. */
 TEST(BrowserE2E, ApplyRetypesTheAtmPortsItsLinksReach) {
-    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "tests" / "e2e" / "browser-atm" / "cisco";
     const std::string atm_row = "^SONET/OC3^<unconnected>^no";
     const std::string connect = "tree-click tv_left_router_list browser|atm-h1|ATM0/0" + atm_row +
                                 "\ntree-select tv_right_router_list browser|atm-s1|ATM0/0" + atm_row +
@@ -189,11 +197,7 @@ TEST(BrowserE2E, ApplyRetypesTheAtmPortsItsLinksReach) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        test_support::ImportSteps steps;
-        const std::string script = connect + c.end;
-        steps.before = [&script](const fs::path &work) { std::ofstream(work / "browser.txt") << script; };
-        const ImportRun r = test_support::import_run(PELLARIN_E2E_BIN, std::string("browser-atm-") + c.name,
-                                                     "--cisco " + quoted(dir.string()) + " --browser-script browser.txt", steps);
+        const ImportRun r = import_fixture_with_browser("browser-atm", std::string("browser-atm-") + c.name, connect + c.end);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
         ASSERT_TRUE(r.model.is_object());
@@ -201,5 +205,36 @@ TEST(BrowserE2E, ApplyRetypesTheAtmPortsItsLinksReach) {
         EXPECT_EQ(port_type_of(r.model, "atm-s1", "ATM0/0"), c.h1_atm0) << "both ends of the ATM link";
         EXPECT_EQ(port_type_of(r.model, "atm-h1", "ATM0/1"), c.h1_atm1);
         EXPECT_EQ(port_type_of(r.model, "atm-s2", "Serial0/0"), "serial:DS1") << "a serial end keeps its type";
+    }
+}
+
+/* Unnumbered serial lines that carry frame relay ("encapsulation frame-relay", "encap
+ * frame-relay ietf") are frame-relay ports; joined in the browser, a frame-relay line linked to
+ * another keeps its type, and one linked to a PPP line becomes a serial port of its rate once
+ * Apply or OK is pressed. */
+TEST(BrowserE2E, ApplyRetypesTheFrameRelayPortsItsLinksReach) {
+    const std::string row = "^T1^<unconnected>^no";
+    const std::string connect = "tree-click tv_left_router_list browser|fr-h1|Serial0/0" + row +
+                                "\ntree-select tv_right_router_list browser|fr-s1|Serial0/0" + row +
+                                "\nclick btn_connect\ntree-click tv_left_router_list browser|fr-h1|Serial0/1" + row +
+                                "\ntree-select tv_right_router_list browser|fr-s2|Serial0/0" + row + "\nclick btn_connect\n";
+    struct Case {
+        const char *name, *end;
+        const char *h1_serial1;
+    } const cases[] = {
+        {"apply", "click btn_apply\ncancel\n", "serial:DS1"},
+        {"ok", "ok\n", "serial:DS1"},
+        {"cancel", "cancel\n", "frame relay:T1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportRun r = import_fixture_with_browser("browser-fr", std::string("browser-fr-") + c.name, connect + c.end);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
+        ASSERT_TRUE(r.model.is_object());
+        EXPECT_EQ(port_type_of(r.model, "fr-h1", "Serial0/0"), "frame relay:T1");
+        EXPECT_EQ(port_type_of(r.model, "fr-s1", "Serial0/0"), "frame relay:T1") << "both ends of the frame-relay link";
+        EXPECT_EQ(port_type_of(r.model, "fr-h1", "Serial0/1"), c.h1_serial1);
+        EXPECT_EQ(port_type_of(r.model, "fr-s2", "Serial0/0"), "serial:DS1") << "a PPP end keeps its type";
     }
 }
