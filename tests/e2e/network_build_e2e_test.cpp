@@ -211,7 +211,8 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
                                                         "    Serial0/0 +frame relay:T1\n")))
         << run.saved;
 
-    const std::string assist = "link_specifications\n\tlink = fr-hub|GigabitEthernet0/0|fr-spoke1|GigabitEthernet0/0|1e+09|0\n";
+    const std::string assist = "link_specifications\n\tlink = fr-hub|GigabitEthernet0/0|fr-spoke1|GigabitEthernet0/0|1e+09|0\n"
+                               "\tlink = fr-hub|Serial0/0|fr-spoke2|Serial0/0|64000|0\n";
     struct Case {
         const char *serial_cloud; // the preference, or nullptr for its default
         bool serial;
@@ -232,10 +233,11 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
         const json *h = node_named(with.model, "fr-hub");
         ASSERT_NE(h, nullptr);
         const std::map<std::string, std::string> typed = ports_of(*h);
-        /* The Ethernet port the link names takes the serial type of its rate; the other keeps its own. */
+        /* The ports the links name take the serial type of their interface's rate, the
+         * frame-relay line as well as the Ethernet port. */
         EXPECT_EQ(typed,
                   (std::map<std::string, std::string>{{"GigabitEthernet0/0", c.serial ? "serial:DS0" : "ethernet:1000BaseX"},
-                                                      {"Serial0/0", "frame relay:T1"}}));
+                                                      {"Serial0/0", c.serial ? "serial:DS1" : "frame relay:T1"}}));
     }
 }
 
