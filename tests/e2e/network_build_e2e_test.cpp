@@ -241,10 +241,11 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
     }
 }
 
-// A JunOS serial line is a frame-relay port when it carries frame relay: its encapsulation says
-// so in either form (the set form may name the units first), or its units carry DLCIs; a line
-// with another encapsulation stays a serial port.
-TEST(NetworkBuildE2E, JunosFrameRelayUnitsMakeFrameRelayPorts) {
+// A serial line is a frame-relay port when it carries frame relay: its JunOS encapsulation says
+// so in either form (the set form may name the units first), or its units carry DLCIs, as do
+// the subinterfaces of an IOS line the file names only through them; a line with another
+// encapsulation stays a serial port.
+TEST(NetworkBuildE2E, FrameRelayLinesMakeFrameRelayPorts) {
     const std::string dirs = "--juniper " + quoted((examples() / "fr-junos" / "juniper").string());
     const ImportRun run = import_run(PELLARIN_E2E_BIN, "fr-junos-ports", dirs, show_after("--node jfr-hub --node jfr-spoke1"));
     ASSERT_EQ(run.status, 0) << run.err;
@@ -270,6 +271,17 @@ TEST(NetworkBuildE2E, JunosFrameRelayUnitsMakeFrameRelayPorts) {
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(ports_of(*n), (std::map<std::string, std::string>{
                                 {"se-0/0/0", "frame relay:T1"}, {"se-0/0/1", "frame relay:T1"}, {"se-0/0/2", "serial:DS1"}}));
+
+    const ImportRun ios = import_run(PELLARIN_E2E_BIN, "fr-ios-parent", "--cisco cfg",
+                                     config_file("p.cfg", "hostname pfr\n!\ninterface Serial1/0.7 multipoint\n"
+                                                          " ip address 10.8.0.1 255.255.255.0\n"
+                                                          " frame-relay map ip 10.8.0.2 107 broadcast\n!\n"
+                                                          "interface Serial2/0.1 point-to-point\n"
+                                                          " ip address 10.8.1.1 255.255.255.252\n!\nend\n"));
+    ASSERT_EQ(ios.status, 0) << ios.err;
+    const json *p = node_named(ios.model, "pfr");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(ports_of(*p), (std::map<std::string, std::string>{{"Serial1/0", "frame relay:T1"}, {"Serial2/0", "serial:DS1"}}));
 }
 
 // A node is found by any of its other names: the host name as configured, the AS number and
