@@ -49,6 +49,22 @@ rtr_row &rtr_row::real_always(const char *column, double value) noexcept {
     return note(column, Ets_Obj_Attr_Set(row_h_, column, value));
 }
 
+rtr_row &rtr_row::integer_in(const char *column, int32_t value, int32_t lo, int32_t hi) noexcept {
+    return value >= lo && value <= hi ? integer_always(column, value) : *this;
+}
+
+rtr_row &rtr_row::real_in(const char *column, double value, double lo, double hi) noexcept {
+    return value >= lo && value <= hi ? real_always(column, value) : *this;
+}
+
+rtr_row &rtr_row::integer_unless(const char *column, int32_t value, int32_t omitted) noexcept {
+    return value != omitted ? integer(column, value) : *this;
+}
+
+rtr_row &rtr_row::real_unless(const char *column, double value, double omitted) noexcept {
+    return value != omitted ? real(column, value) : *this;
+}
+
 rtr_row &rtr_row::real_or_symbol(const char *column, double value, double special, const char *symbol) noexcept {
     return value == special ? note(column, Ets_Obj_Attr_Symbol_Set(row_h_, column, symbol)) : real_always(column, value);
 }

@@ -10,6 +10,7 @@
 #ifndef PELLARIN_ATTRS_ROW_H
 #define PELLARIN_ATTRS_ROW_H
 
+#include <float.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -47,6 +48,14 @@ public:
     rtr_row &real(const char *column, int32_t value) = delete;   /* nor integer-to-real: cast where meant */
     /* Real cell written whatever the value. */
     rtr_row &real_always(const char *column, double value) noexcept;
+    /* Integer / real cell when lo <= value <= hi (the range the column takes); a value outside
+     * it leaves the cell. */
+    rtr_row &integer_in(const char *column, int32_t value, int32_t lo, int32_t hi = INT32_MAX) noexcept;
+    rtr_row &real_in(const char *column, double value, double lo, double hi = DBL_MAX) noexcept;
+    /* Integer / real cell unless the value is `omitted` (the model's own default, which the cell
+     * already holds) or unset (-1, -1.0). */
+    rtr_row &integer_unless(const char *column, int32_t value, int32_t omitted) noexcept;
+    rtr_row &real_unless(const char *column, double value, double omitted) noexcept;
     /* `symbol` when the value equals `special`, else the real value whatever it is. */
     rtr_row &real_or_symbol(const char *column, double value, double special, const char *symbol) noexcept;
     /* `symbol` when the value equals `special`, else the integer value whatever it is. */

@@ -3,6 +3,7 @@
  * Interfaces", or a parent row's "Subinterface Information". Columns: "Name", "Security
  * Association/Crypto Map Set Name", "Crypto Connect VLAN" (never for tunnels). */
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_srp.h"
@@ -25,8 +26,7 @@ void rtr_attrs_security_row(EtsT_Obj_Handle row, const char *name, const RtrT_In
     if (name) Ets_Obj_Attr_Set(row, "Name", name);
     if (security->crypto_map_set_str)
         Ets_Obj_Attr_Set(row, "Security Association/Crypto Map Set Name", security->crypto_map_set_str);
-    if (with_vlan && security->crypto_connect_vlan != 0)
-        Ets_Obj_Attr_Set(row, "Crypto Connect VLAN", security->crypto_connect_vlan);
+    if (with_vlan) rtr_row(row).integer_unless("Crypto Connect VLAN", security->crypto_connect_vlan, 0);
 }
 
 void rtr_attrs_security_append(RtrT_Attrs_IP_H *cache, EtsT_Obj_Handle table, RtrT_Interface *intf, bool with_vlan) noexcept {

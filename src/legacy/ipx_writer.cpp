@@ -215,7 +215,7 @@ void rtr_attrs_config_ipx_default_route(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_o
 // "IPX Parameters"."Maximum Hop"
 void rtr_attrs_config_ipx_max_hops(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
     const int32_t hops = Rtr_IPX_Maximum_Hops_Get(ipx_ptr);
-    if (hops != 16) Ets_Obj_Attr_Set(ip_obj_h_ptr->ipx_comp_h, "Maximum Hop", hops);
+    rtr_row(ip_obj_h_ptr->ipx_comp_h).integer_unless("Maximum Hop", hops, 16);
 }
 
 // "IPX Parameters"."Type-20 Broadcast Helped"

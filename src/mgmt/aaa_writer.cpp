@@ -136,34 +136,14 @@ void rtr_aaa_named_row(const RtrT_Edm_AAA_Method_List_Configuration *l, rtr_row 
     rtr_attrs_text_table_fill(row.handle(), "Methods", l->methods, "Name");
 }
 
+/* Each list into the table of its functionality, in list order; a table without lists is left
+ * as it was. */
 void rtr_aaa_named_lists(const RtrT_Edm_Security *sec, EtsT_Obj_Handle config_h) noexcept {
     static const char *const tables[] = {"Authentication Method Lists", "Accounting Method Lists", "Authorization Method Lists"};
-    PrgT_List *list = sec->aaa_method_lists;
-    const int32_t n = prg_list_size(list);
-    if (n == 0) return;
-    int32_t counts[3] = {0, 0, 0};
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *l = rtr_list_at<RtrT_Edm_AAA_Method_List_Configuration>(list, i);
-        if (l && l->functionality >= 1 && l->functionality <= 3) ++counts[l->functionality - 1];
-    }
-    rtr_handle_guard sub[3];
-    for (int f = 0; f < 3; ++f) {
-        if (counts[f] == 0) continue;
-        Ets_Obj_Attr_Get(config_h, tables[f], sub[f].out());
-        Ets_Obj_Attr_Set(sub[f].get(), "count", counts[f]);
-    }
-    int32_t next[3] = {0, 0, 0};
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *l = rtr_list_at<RtrT_Edm_AAA_Method_List_Configuration>(list, i);
-        if (!l || l->functionality < 1 || l->functionality > 3) continue;
-        const int f = l->functionality - 1;
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(sub[f].get(), next[f]++);
-        if (Ets_Obj_Invalid(r)) return; /* the sub-tables are released unwritten */
-        rtr_row row(r);
-        rtr_aaa_named_row(l, row);
-    }
-    for (int f = 0; f < 3; ++f)
-        if (counts[f] > 0) Ets_Obj_Attr_Set(config_h, tables[f], sub[f].get());
+    for (int32_t f = 0; f < 3; ++f)
+        rtr_attrs_sub_table_fill_if<const RtrT_Edm_AAA_Method_List_Configuration>(
+            config_h, tables[f], sec->aaa_method_lists,
+            [f](const RtrT_Edm_AAA_Method_List_Configuration *l) { return l->functionality == f + 1; }, rtr_aaa_named_row);
 }
 
 /* ---- pre-authentication ---- */
@@ -240,26 +220,16 @@ void rtr_aaa_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     rtr_aaa_sessions(sec, row);
     if (!sec->aaa_gen_info) return;
     rtr_aaa_gen_info(sec->aaa_gen_info, row);
-    rtr_handle_guard methods, dnis, preauth, intf;
-    Ets_Obj_Attr_Get(row, "Method List Configuration", methods.out());
-    Ets_Obj_Attr_Get(row, "DNIS-Server Group Mapping", dnis.out());
-    Ets_Obj_Attr_Get(row, "Preauthentication", preauth.out());
-    Ets_Obj_Attr_Get(row, "Interface Information", intf.out());
-    if (!Ets_Obj_Invalid(methods.get())) {
-        rtr_aaa_named_lists(sec, methods.get());
-        Ets_Obj_Attr_Set(row, "Method List Configuration", methods.get());
-    }
-    if (!Ets_Obj_Invalid(preauth.get())) {
-        rtr_aaa_preauth(sec, preauth.get());
-        Ets_Obj_Attr_Set(row, "Preauthentication", preauth.get());
-    }
-    if (!Ets_Obj_Invalid(dnis.get())) {
-        rtr_aaa_dnis(sec, dnis.get());
-        Ets_Obj_Attr_Set(row, "DNIS-Server Group Mapping", dnis.get());
-    }
-    if (!Ets_Obj_Invalid(intf.get())) {
-        rtr_aaa_interfaces(sec, intf.get());
-        Ets_Obj_Attr_Set(row, "Interface Information", intf.get());
+    const struct {
+        const char *column;
+        void (*fill)(const RtrT_Edm_Security *, EtsT_Obj_Handle);
+    } parts[] = {{"Method List Configuration", rtr_aaa_named_lists},
+                 {"Preauthentication", rtr_aaa_preauth},
+                 {"DNIS-Server Group Mapping", rtr_aaa_dnis},
+                 {"Interface Information", rtr_aaa_interfaces}};
+    for (const auto &part : parts) {
+        rtr_attrs_compound compound(row, part.column);
+        if (compound.ok()) part.fill(sec, compound.table());
     }
 }
 

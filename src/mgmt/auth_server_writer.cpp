@@ -32,16 +32,16 @@ void rtr_auth_server_ids(EtsT_Obj_Handle row, const char *column, const PrgT_Lis
 
 void rtr_radius_host_row(const RtrT_Edm_Radius_Configuration *cfg, const RtrT_Edm_Radius_Host_Information *h,
                          EtsT_Obj_Handle row) noexcept {
-    if (h->name) Ets_Obj_Attr_Set(row, "Server Identifier", h->name);
-    if (h->auth_port != 1645) Ets_Obj_Attr_Set(row, "Authentication Port", h->auth_port);
-    if (h->acct_port != 1646) Ets_Obj_Attr_Set(row, "Accounting Port", h->acct_port);
-    Ets_Obj_Attr_Set(row, "Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5));
-    Ets_Obj_Attr_Set(row, "Retries", rtr_auth_fallback(h->retransmit, cfg->retransmit, 3));
-    if (h->key) Ets_Obj_Attr_Set(row, "Key", h->key);
-    if (h->non_standard) Ets_Obj_Attr_Symbol_Set(row, "Type", "Non-Standard");
+    rtr_row r(row);
+    r.text("Server Identifier", h->name)
+        .integer_unless("Authentication Port", h->auth_port, 1645)
+        .integer_unless("Accounting Port", h->acct_port, 1646)
+        .integer_always("Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5))
+        .integer_always("Retries", rtr_auth_fallback(h->retransmit, cfg->retransmit, 3))
+        .text("Key", h->key);
+    if (h->non_standard) r.symbol("Type", "Non-Standard");
     rtr_auth_server_ids(row, "Alias", h->alias_list);
-    rtr_row(row)
-        .integer("Deadtime", cfg->deadtime)
+    r.integer("Deadtime", cfg->deadtime)
         .integer("Dead Criteria.Time", cfg->dead_criteria_time)
         .integer("Dead Criteria.Number of Tries", cfg->dead_criteria_tries);
 }
@@ -49,11 +49,13 @@ void rtr_radius_host_row(const RtrT_Edm_Radius_Configuration *cfg, const RtrT_Ed
 void rtr_radius_server_row(const RtrT_Edm_Radius_Server_Information *s, EtsT_Obj_Handle row) noexcept {
     char dotted[32] = {};
     Rtr_Address_Value_To_String(s->address, dotted);
-    Ets_Obj_Attr_Set(row, "Server Identifier", dotted);
-    if (s->auth_port != 1645) Ets_Obj_Attr_Set(row, "Authentication Port", s->auth_port);
-    if (s->acct_port != 1646) Ets_Obj_Attr_Set(row, "Accounting Port", s->acct_port);
-    if (s->host_name) Ets_Obj_Attr_Set(row, "Host Name", s->host_name);
-    rtr_row(row).integer("Timeout", s->timeout).integer("Retries", s->retransmit);
+    rtr_row(row)
+        .text("Server Identifier", dotted)
+        .integer_unless("Authentication Port", s->auth_port, 1645)
+        .integer_unless("Accounting Port", s->acct_port, 1646)
+        .text("Host Name", s->host_name)
+        .integer("Timeout", s->timeout)
+        .integer("Retries", s->retransmit);
 }
 
 /* false: stop writing groups (a server table or server row could not be had). */
@@ -96,8 +98,9 @@ void rtr_kerberos_srvtab_row(const RtrT_Edm_Kerberos_SRVTAB_Entires *e, EtsT_Obj
                    {"Key Version", e->key_version},
                    {"Key Type", e->key_type},
                    {"Key Length", e->key_length}};
-    for (const auto &num : numbers)
-        if (num.value != 0) Ets_Obj_Attr_Set(r, num.name, static_cast<int32_t>(num.value));
+    rtr_row row(r);
+    for (const auto &num : numbers) /* unsigned: every value but 0 is a setting */
+        if (num.value != 0) row.integer_always(num.name, static_cast<int32_t>(num.value));
     if (e->encrypted_keytab) Ets_Obj_Attr_Set(r, "Encrypted Keytab", e->encrypted_keytab);
 }
 
@@ -116,7 +119,7 @@ void rtr_attrs_config_radius_groups_info(PrgT_List *groups, EtsT_Obj_Handle tabl
         table, groups, rtr_bad_row::stop, [&](const auto *g, EtsT_Obj_Handle r) {
             if (stopped) return;
             if (g->name) Ets_Obj_Attr_Set(r, "Name", g->name);
-            if (g->deadtime != 0) Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
+            rtr_row(r).integer_unless("Deadtime Interval", g->deadtime, 0);
             if (g->vrf_name) Ets_Obj_Attr_Set(r, "VRF Name", g->vrf_name);
             if (prg_list_size(g->server_list) > 0 && !rtr_radius_group_servers(g->server_list, r)) stopped = true;
         });
@@ -130,7 +133,7 @@ void rtr_attrs_config_radius(RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexce
     if (cfg->vsa_mode >= 1 && cfg->vsa_mode <= 3) Ets_Obj_Attr_Symbol_Set(row, "VSA", vsa[cfg->vsa_mode]);
     if (cfg->source_interface) Ets_Obj_Attr_Set(row, "Source Interface", cfg->source_interface);
     if (cfg->key) Ets_Obj_Attr_Set(row, "Key.String", cfg->key);
-    if (cfg->key_type != 0) Ets_Obj_Attr_Set(row, "Key.Type", cfg->key_type);
+    rtr_row(row).integer_unless("Key.Type", cfg->key_type, 0);
     rtr_handle_guard hosts, groups;
     Ets_Obj_Attr_Get(row, "Server Information", hosts.out());
     Ets_Obj_Attr_Get(row, "Groups", groups.out());
@@ -150,8 +153,7 @@ void rtr_attrs_config_tacacs_groups_info(PrgT_List *groups, EtsT_Obj_Handle tabl
     rtr_attrs_rows_fill<const RtrT_Edm_TACACS_Group_Table>(table, groups, rtr_bad_row::stop,
                                                            [](const auto *g, EtsT_Obj_Handle r) {
                                                                Ets_Obj_Attr_Set(r, "Name", g->name);
-                                                               if (g->deadtime > 0)
-                                                                   Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
+                                                               rtr_row(r).integer_in("Deadtime Interval", g->deadtime, 1);
                                                                rtr_auth_server_ids(r, "Server Information", g->address_list);
                                                            });
 }
@@ -161,9 +163,10 @@ void rtr_attrs_config_tacacs_host_info(RtrT_Edm_TACACS_Configuration *cfg, EtsT_
     rtr_attrs_rows_fill<const RtrT_Edm_TACACS_Host_Information>(
         table, cfg->host_list, rtr_bad_row::stop, [cfg](const auto *h, EtsT_Obj_Handle r) {
             if (Ets_Obj_Attr_Set(r, "Server Identifier", h->name) != 1) return;
-            if (h->port != 49) Ets_Obj_Attr_Set(r, "Port", h->port);
-            if (h->timeout != 1001) Ets_Obj_Attr_Set(r, "Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5));
-            if (h->key) Ets_Obj_Attr_Set(r, "Key", h->key);
+            rtr_row row(r);
+            row.integer_unless("Port", h->port, 49);
+            if (h->timeout != 1001) row.integer_always("Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5));
+            row.text("Key", h->key);
         });
 }
 
@@ -225,7 +228,7 @@ void rtr_attrs_config_kerberos_serv_info(PrgT_List *server_lptr, EtsT_Obj_Handle
         table_h, server_lptr, rtr_bad_row::stop, [](const auto *s, EtsT_Obj_Handle r) {
             if (s->realm_name) Ets_Obj_Attr_Set(r, "Realm Name", s->realm_name);
             if (s->host_identifier) Ets_Obj_Attr_Set(r, "Host Identifier", s->host_identifier);
-            if (s->port != 88) Ets_Obj_Attr_Set(r, "Port Number", s->port);
+            rtr_row(r).integer_unless("Port Number", s->port, 88);
         });
 }
 void rtr_attrs_config_kerberos_host_realm_map(PrgT_List *host_realm_lptr, EtsT_Obj_Handle table_h) noexcept {
@@ -241,7 +244,7 @@ void rtr_attrs_config_kerberos_inst_priv_map(PrgT_List *inst_priv_lptr, EtsT_Obj
     rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Instance_Privilege_Mapping>(
         table_h, inst_priv_lptr, rtr_bad_row::skip, [](const auto *m, EtsT_Obj_Handle r) {
             if (m->instance) Ets_Obj_Attr_Set(r, "Kerberos Instance", m->instance);
-            if (m->privilege_level != 1) Ets_Obj_Attr_Set(r, "Privilege-Level", m->privilege_level);
+            rtr_row(r).integer_unless("Privilege-Level", m->privilege_level, 1);
         });
 }
 void rtr_attrs_config_kerberos_srvtab_entry(PrgT_List *srvtab_lptr, EtsT_Obj_Handle table_h) noexcept {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "attrs/attrs_row.h"
 #include "core/rtr_device.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
@@ -274,9 +275,10 @@ void rtr_attrs_config_sys_info_set(PrgT_List *sys_info_lptr, EtsT_Obj_Handle sys
         if (!info) continue;
         EtsT_Obj_Handle row;
         Ets_Topo_Child_Get(&row, sys_info_table_h, ETSC_OBJTYPE_ROW, i);
-        if (info->dram_processor_size > 0) Ets_Obj_Attr_Set(row, "DRAM", info->dram_processor_size);
-        if (info->flash_size > 0) Ets_Obj_Attr_Set(row, "Flash RAM", info->flash_size);
-        if (info->nvram_size > 0) Ets_Obj_Attr_Set(row, "NVRAM", info->nvram_size);
+        rtr_row(row)
+            .integer_in("DRAM", info->dram_processor_size, 1)
+            .integer_in("Flash RAM", info->flash_size, 1)
+            .integer_in("NVRAM", info->nvram_size, 1);
         if (info->module_name) Ets_Obj_Attr_Set(row, "Module Name", info->module_name);
         if (info->serial_number) Ets_Obj_Attr_Set(row, "Serial Number", info->serial_number);
         if (info->os_type) {

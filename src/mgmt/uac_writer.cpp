@@ -14,7 +14,7 @@ namespace {
 void rtr_uac_user_row(const RtrT_Edm_UAC_Username_Database_Entry *e, EtsT_Obj_Handle row) noexcept {
     if (e->username) Ets_Obj_Attr_Set(row, "Username", e->username);
     if (e->password) Ets_Obj_Attr_Set(row, "Password", e->password);
-    if (e->privilege_level != 15) Ets_Obj_Attr_Set(row, "Privilege Level", e->privilege_level);
+    rtr_row(row).integer_unless("Privilege Level", e->privilege_level, 15);
     if (e->password_encryption == 7) Ets_Obj_Attr_Symbol_Set(row, "Format", "Encrypted");
     if (e->encryption_password) Ets_Obj_Attr_Set(row, "Encryption.Password", e->encryption_password);
     if (e->encryption_md5) Ets_Obj_Attr_Symbol_Set(row, "Encryption.Format", "MD 5 Encrypted");
@@ -40,7 +40,7 @@ bool rtr_uac_users(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
 
 void rtr_uac_enable_row(const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e, EtsT_Obj_Handle row) noexcept {
     const bool secret = e->enable_type != 0;
-    if (e->level != 15) Ets_Obj_Attr_Set(row, "Level", e->level);
+    rtr_row(row).integer_unless("Level", e->level, 15);
     if (e->password) Ets_Obj_Attr_Set(row, "Password", e->password);
     if (!secret && e->encryption_type == 7) Ets_Obj_Attr_Symbol_Set(row, "Encryption Type", "7");
     if (secret && e->encryption_type == 5) Ets_Obj_Attr_Symbol_Set(row, "Encryption Type", "5");

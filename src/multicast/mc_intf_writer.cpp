@@ -211,10 +211,9 @@ void rtr_attrs_config_interface_mc_pim_dvmrp(RtrT_Interface_MC_PIM_DVMRP *d, Ets
     if (!d) return;
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Route>(obj_h, "Advertise Local Routes", d->route_lptr, rtr_bad_row::skip,
                                                       rtr_attrs_config_mc_pim_dvmrp_route);
-    if (d->default_route_info == 1 || d->default_route_info == 2)
-        Ets_Obj_Attr_Symbol_Set(obj_h, "Default Route Information",
-                                d->default_route_info == 1 ? "Advertise" : "Advertise only 0.0.0.0");
+    static const char *const default_routes[] = {"Advertise", "Advertise only 0.0.0.0"};
     rtr_row row(obj_h);
+    row.symbol_of("Default Route Information", d->default_route_info, 1, default_routes);
     row.enabled_disabled("DVMRP Auto Summarization", d->auto_summarization);
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Summary_Route>(obj_h, "DVMRP Route Summarization", d->summary_route_lptr,
                                                               rtr_bad_row::skip, rtr_attrs_config_mc_pim_dvmrp_summary_route);

@@ -110,12 +110,12 @@ void rtr_attrs_config_mc_dvmrp(RtrT_MC_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept
     rtr_row(row).enabled_disabled("Status", d->status);
     rtr_attrs_config_mc_policies(d->import_policy_lptr, "Import Policies", row);
     rtr_attrs_config_mc_policies(d->export_policy_lptr, "Export Policies", row);
+    /* Routes are imported into any of the three tables, exported from the first two only. */
     static const char *const tables[] = {"IP Unicast Routing Table", "DVMRP Unicast Routing Table",
                                          "IP and DVMRP Unicast Routing Tables"};
-    if (d->import_into_table >= 0 && d->import_into_table <= 2)
-        Ets_Obj_Attr_Symbol_Set(row, "Import Into Routing Table", tables[d->import_into_table]);
-    if (d->export_from_table >= 0 && d->export_from_table <= 1)
-        Ets_Obj_Attr_Symbol_Set(row, "Export From Routing Table", tables[d->export_from_table]);
+    rtr_row(row)
+        .symbol_of("Import Into Routing Table", d->import_into_table, 0, tables)
+        .symbol_of("Export From Routing Table", d->export_from_table, 0, tables, 2);
 }
 
 /* Node "PIM-DVMRP Interoperability Parameters" row 0. */

@@ -112,8 +112,9 @@ void rtr_attrs_config_eigrp_administrative_weights(EtsT_Obj_Handle q, const RtrT
     /* A weight nothing set is the instance's default distance (90 and 170 at creation), never 0. */
     const int32_t external = in->external_admin_weight > 0 ? in->external_admin_weight : in->default_external_distance;
     const int32_t internal = in->internal_admin_weight > 0 ? in->internal_admin_weight : in->default_internal_distance;
-    if (external > 0) Ets_Obj_Attr_Set(q, "Administrative Weight (External)", external);
-    if (internal > 0) Ets_Obj_Attr_Set(q, "Administrative Weight (Internal)", internal);
+    rtr_row(q)
+        .integer_in("Administrative Weight (External)", external, 1)
+        .integer_in("Administrative Weight (Internal)", internal, 1);
 }
 
 void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, const RtrT_EIGRP_Instance *in) noexcept {

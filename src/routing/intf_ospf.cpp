@@ -19,8 +19,6 @@
 
 namespace {
 
-const char *rtr_attrs_enabled(int32_t value) noexcept { return value != 0 ? "Enabled" : "Disabled"; }
-
 /* "Type" symbol of a network type; NULL for an unknown one. NBMA is modelled as point-to-multipoint. */
 const char *rtr_attrs_ospf_network_type_symbol(int32_t type) noexcept {
     switch (type) {
@@ -44,15 +42,12 @@ void rtr_attrs_ospf_timers(EtsT_Obj_Handle row_h, RtrT_Router_Desc *rtr_desc, co
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_TIMERS);
         return;
     }
-    EtsT_Obj_Handle t;
-    Ets_Topo_Child_Get(&t, timers.get(), ETSC_OBJTYPE_ROW, 0);
-    if (ospf->hello_interval >= 1.0) Ets_Obj_Attr_Set(t, "Hello Interval", ospf->hello_interval);
-    if (ospf->dead_interval >= 1.0) Ets_Obj_Attr_Set(t, "Router Dead Interval", ospf->dead_interval);
-    else if (ospf->hello_interval >= 1.0) Ets_Obj_Attr_Set(t, "Router Dead Interval", 4.0 * ospf->hello_interval);
+    rtr_row t(timers.get(), 0);
+    t.real_in("Hello Interval", ospf->hello_interval, 1.0);
+    if (ospf->dead_interval >= 1.0) t.real_always("Router Dead Interval", ospf->dead_interval);
+    else if (ospf->hello_interval >= 1.0) t.real_always("Router Dead Interval", 4.0 * ospf->hello_interval);
     /* An unset delay or interval (-1.0) would read as a real setting: leave the model's value. */
-    rtr_row(t)
-        .real("Interface Transmission Delay", ospf->transmit_delay)
-        .real("Retransmission Interval", ospf->retransmit_interval);
+    t.real("Interface Transmission Delay", ospf->transmit_delay).real("Retransmission Interval", ospf->retransmit_interval);
     Ets_Obj_Attr_Set(row_h, "Timers", timers.get());
 }
 
@@ -98,19 +93,15 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
     }
     if (ospf->passive == 1) Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
     rtr_attrs_ospf_timers(row, rtr_desc_ptr, ospf);
-    const struct {
-        const char *column;
-        int32_t value;
-    } switches[] = {{"MPLS LDP Sync", ospf->mpls_ldp_sync},
-                    {"Database Filter All Out", ospf->db_filter_all_out},
-                    {"Multi Area Interface.Status", ospf->multi_area_status}};
     /* A write to a column the row lacks is refused and changes nothing, so no probe first. */
-    for (const auto &s : switches)
-        if (s.value != -1) Ets_Obj_Attr_Symbol_Set(row, s.column, rtr_attrs_enabled(s.value));
-    if (const char *first = static_cast<const char *>(prg_list_access(ospf->multi_area_lptr, 0)))
-        Ets_Obj_Attr_Set(row, "Multi Area Interface.Area IDs", first);
-    if (ospf->priority >= 0 && ospf->priority <= 255) Ets_Obj_Attr_Set(row, "Router Priority", ospf->priority);
-    rtr_row(row).integer("Cost", ospf->cost).integer("TE Metric", ospf->te_metric);
+    rtr_row(row)
+        .switch_set("MPLS LDP Sync", ospf->mpls_ldp_sync)
+        .switch_set("Database Filter All Out", ospf->db_filter_all_out)
+        .switch_set("Multi Area Interface.Status", ospf->multi_area_status)
+        .text("Multi Area Interface.Area IDs", static_cast<const char *>(prg_list_access(ospf->multi_area_lptr, 0)))
+        .integer_in("Router Priority", ospf->priority, 0, 255)
+        .integer("Cost", ospf->cost)
+        .integer("TE Metric", ospf->te_metric);
     if (const char *type = rtr_attrs_ospf_network_type_symbol(ospf->network_type)) Ets_Obj_Attr_Symbol_Set(row, "Type", type);
     if (ospf->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", ospf->send_filter_str);
     if (ospf->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", ospf->receive_filter_str);

@@ -5,6 +5,7 @@
  * Filters", "Offset Lists", "Neighbor List". */
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
@@ -50,15 +51,14 @@ void rtr_attrs_config_interface_RIP(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_
     if (rip->passive == 1) Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
     if (rip->summarization == 1 && Ets_Obj_Attr_Exists(row, "Route Summarization") == 1)
         Ets_Obj_Attr_Symbol_Set(row, "Route Summarization", "Enabled");
-    if (rip->cost >= 1 && rip->cost <= 16) Ets_Obj_Attr_Set(row, "Cost", rip->cost);
+    rtr_row(row).integer_in("Cost", rip->cost, 1, 16);
     rtr_attrs_config_interface_rip_receive_version(row, rtr_desc_ptr, rip);
     if (const char *symbol = rtr_attrs_config_rip_version_to_symbol(rip->send_version))
         if (Ets_Obj_Attr_Symbol_Set(row, "Send Version", symbol) != 1)
             rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_RIP_SEND_VERSION);
     Ets_Obj_Attr_Symbol_Set(row, "Triggered Extension", rip->triggered == 1 ? "Enabled" : "Disabled");
     static const char *const modes[] = {"No Filtering", "Split Horizon", "Split Horizon with Poison Reverse"};
-    if (rip->split_horizon >= 0 && rip->split_horizon <= 2)
-        Ets_Obj_Attr_Symbol_Set(row, "Advertisement Mode", modes[rip->split_horizon]);
+    rtr_row(row).symbol_of("Advertisement Mode", rip->split_horizon, 0, modes);
     if (rip->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", rip->send_filter_str);
     if (rip->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", rip->receive_filter_str);
     if (prg_list_size(rip->offset_list_lptr) > 0 && Ets_Obj_Attr_Exists(row, "Offset Lists") == 1) {

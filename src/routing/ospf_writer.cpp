@@ -130,10 +130,10 @@ namespace {
 void config_spf(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
     rtr_attrs_compound spf(p, "SPF Calculation Parameters");
     if (!spf.ok()) return;
-    const EtsT_Obj_Handle r = spf.row();
-    if (instance->spf_delay >= 0) Ets_Obj_Attr_Set(r, "Delay", instance->spf_delay);
-    if (instance->spf_hold_time > 0) Ets_Obj_Attr_Set(r, "Hold Time", instance->spf_hold_time);
-    Ets_Obj_Attr_Symbol_Set(r, "Style", "LSA Driven");
+    rtr_row(spf.row())
+        .integer_in("Delay", instance->spf_delay, 0)
+        .integer_in("Hold Time", instance->spf_hold_time, 1)
+        .symbol("Style", "LSA Driven");
 }
 
 /* One "Network Information" row per network statement: "A W area X", all three dotted. */

@@ -103,8 +103,7 @@ void rtr_attrs_config_ipv4(EtsT_Obj_Handle row_h, const RtrT_Desc_IPv4_Config *i
         break;
     }
     ipv4_row.text("Virtual Address/Mask", ipv4->virtual_address);
-    if (ipv4->max_static_routes > 0)
-        Ets_Obj_Attr_Set(comp.get(), "Maximum Static Routes", static_cast<double>(ipv4->max_static_routes));
+    ipv4_row.real_in("Maximum Static Routes", static_cast<double>(ipv4->max_static_routes), 1.0);
     Ets_Obj_Attr_Set(row_h, "IPv4 Configurations", comp.get());
 }
 

@@ -1,6 +1,7 @@
 /* Aggregate interfaces (EtherChannel, multilink PPP, ATM IMA): the appended row of "IP Routing
  * Parameters" -> "Aggregate Interfaces", its channel parameters, its protocol rows, the rows of
  * its subinterfaces nested in it, and a member port's aggregation parameters. */
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface_address.h"
@@ -108,16 +109,13 @@ void rtr_run_intf_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) 
     rtr_handle_guard a;
     Ets_Obj_Attr_Get(row, "Aggregation Parameters", a.out());
     static constexpr const char *kTypes[] = {"Ethernet", "Multilink PPP", "ATM IMA"};
-    if (p->aggregation_type >= 0 && p->aggregation_type <= 2)
-        Ets_Obj_Attr_Symbol_Set(a.get(), "Aggregation Type", kTypes[p->aggregation_type]);
-    if (p->minimum_links > 0) Ets_Obj_Attr_Set(a.get(), "Minimum Links", p->minimum_links);
+    rtr_row agg(a.get());
+    agg.symbol_of("Aggregation Type", p->aggregation_type, 0, kTypes).integer_in("Minimum Links", p->minimum_links, 1);
     static constexpr const char *kAlgos[] = {
         "src-mac-addr Based",       "dest-mac-addr Based",       "src-and-dest-mac-addr Based",
         "src-ip-addr Based",        "dest-ip-addr Based",        "src-and-dest-ip-addr Based",
         "src-port Based (Layer-4)", "dest-port Based (Layer-4)", "src-and-dest-port Based (Layer-4)"};
-    const uint32_t algo = static_cast<uint32_t>(p->distribution_algorithm);
-    if (algo <= 8) Ets_Obj_Attr_Symbol_Set(a.get(), "Distribution Algorithm", kAlgos[algo]);
-    if (p->admin_key > 0) Ets_Obj_Attr_Set(a.get(), "Admin Key", p->admin_key);
+    agg.symbol_of("Distribution Algorithm", p->distribution_algorithm, 0, kAlgos).integer_in("Admin Key", p->admin_key, 1);
     Ets_Obj_Attr_Set(row, "Aggregation Parameters", a.get());
 }
 

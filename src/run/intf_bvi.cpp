@@ -15,7 +15,7 @@ void rtr_run_intf_config_bvi_interface_layer2_mappings(EtsT_Obj_Handle row, RtrT
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf_ptr);
     if (!l2 || Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != RTRC_LAYER2_ENCAP_BRIDGE_GROUP) return;
     const int group = Rtr_Interface_Layer2_Mappings_Bridge_Identifier_Get(l2);
-    if (group != -1) Ets_Obj_Attr_Set(row, "Bridge Group ID", static_cast<int32_t>(group));
+    rtr_row(row).integer("Bridge Group ID", static_cast<int32_t>(group));
 }
 
 void rtr_run_intf_config_bvi_interface_routing_protocols(RtrT_Attrs_IP_H *k, EtsT_Obj_Handle row, RtrT_Router_Desc *d,

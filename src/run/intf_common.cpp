@@ -44,8 +44,9 @@ void rtr_run_intf_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h
     }
     const double bandwidth = Rtr_Interface_Bandwidth_Get(intf_ptr);
     const double delay = Rtr_Interface_Delay_Get(intf_ptr);
-    if (bandwidth != -1.0) Ets_Obj_Attr_Set(metric.get(), "Bandwidth", static_cast<int32_t>(bandwidth / 1000.0));
-    rtr_row(metric.get()).real("Delay", delay);
+    rtr_row m(metric.get());
+    if (bandwidth != -1.0) m.integer_always("Bandwidth", static_cast<int32_t>(bandwidth / 1000.0));
+    m.real("Delay", delay);
     Ets_Obj_Attr_Set(intf_obj_h, "Metric Information", metric.get());
 }
 

@@ -88,9 +88,7 @@ void rtr_run_intf_config_interface_netscreen(EtsT_Obj_Handle row, RtrT_Interface
     if (!intf_ptr || !intf_ptr->nscr_ptr) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     const RtrT_Interface_Nscr *nscr = intf_ptr->nscr_ptr;
-    if (nscr->security_zone) Ets_Obj_Attr_Set(row, "Security Zone", nscr->security_zone);
-    if (nscr->pbr_policy && Ets_Obj_Attr_Exists(row, "Policy Based Routing") == 1)
-        Ets_Obj_Attr_Set(row, "Policy Based Routing", nscr->pbr_policy);
+    rtr_row(row).text("Security Zone", nscr->security_zone).optional_text("Policy Based Routing", nscr->pbr_policy);
 }
 
 void rtr_run_intf_config_interface_nat(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {

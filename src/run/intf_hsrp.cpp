@@ -5,6 +5,7 @@
  * protocol's defaults are not written, and neither are values the configuration left unset. */
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
@@ -16,22 +17,18 @@ namespace {
 
 /* Unset integers (-1) and reals (-1.0) of a group are not written: the model's defaults stand. */
 void rtr_attrs_hsrp_group(EtsT_Obj_Handle g, const RtrT_HSRP_Group *group, int32_t use_intf_mac) noexcept {
-    if (group->name_str) Ets_Obj_Attr_Set(g, "Name", group->name_str);
-    if (group->number != 0 && group->number != -1) Ets_Obj_Attr_Set(g, "Number", group->number);
-    if (group->priority != 100 && group->priority != -1) Ets_Obj_Attr_Set(g, "Interface Priority", group->priority);
-    if (group->hello_interval != 3.0 && group->hello_interval >= 0.015)
-        Ets_Obj_Attr_Set(g, "Timers [0].Hello Interval", group->hello_interval);
-    if (group->hold_time != 10.0 && group->hold_time >= 0.02) Ets_Obj_Attr_Set(g, "Timers [0].Hold Time", group->hold_time);
-    if (group->advertisement_interval != 0.0 && group->advertisement_interval != -1.0)
-        Ets_Obj_Attr_Set(g, "Timers [0].Advertisement Interval", group->advertisement_interval);
-    if (group->mac_refresh_interval != 10.0 && group->mac_refresh_interval >= 1.0)
-        Ets_Obj_Attr_Set(g, "Timers [0].MAC Refresh Interval", group->mac_refresh_interval);
-    if (group->auth_key_str) Ets_Obj_Attr_Set(g, "Authentication", group->auth_key_str);
-    if (group->preempt != 0) Ets_Obj_Attr_Symbol_Set(g, "Preemption Parameters [0].Status", "Enabled");
-    if (group->preempt_delay != 0.0 && group->preempt_delay != -1.0)
-        Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Delay", group->preempt_delay);
-    if (group->preempt_sync_delay != 0.0 && group->preempt_sync_delay != -1.0)
-        Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Sync Delay", group->preempt_sync_delay);
+    rtr_row row(g);
+    row.text("Name", group->name_str)
+        .integer_unless("Number", group->number, 0)
+        .integer_unless("Interface Priority", group->priority, 100);
+    if (group->hello_interval != 3.0) row.real_in("Timers [0].Hello Interval", group->hello_interval, 0.015);
+    if (group->hold_time != 10.0) row.real_in("Timers [0].Hold Time", group->hold_time, 0.02);
+    row.real_unless("Timers [0].Advertisement Interval", group->advertisement_interval, 0.0);
+    if (group->mac_refresh_interval != 10.0) row.real_in("Timers [0].MAC Refresh Interval", group->mac_refresh_interval, 1.0);
+    row.text("Authentication", group->auth_key_str);
+    if (group->preempt != 0) row.symbol("Preemption Parameters [0].Status", "Enabled");
+    row.real_unless("Preemption Parameters [0].Delay", group->preempt_delay, 0.0)
+        .real_unless("Preemption Parameters [0].Sync Delay", group->preempt_sync_delay, 0.0);
 
     if (!group->virtual_addr_lptr) {
         Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Primary IP Address", "No IP Address");
@@ -65,9 +62,9 @@ void rtr_attrs_hsrp_group(EtsT_Obj_Handle g, const RtrT_HSRP_Group *group, int32
                  rtr_list_of<const RtrT_HSRP_Tracked_Interface>(group->tracked_intf_lptr)) {
                 EtsT_Obj_Handle r;
                 Ets_Topo_Child_Get(&r, tracking.get(), ETSC_OBJTYPE_ROW, k++);
-                if (t->intf_name_str) Ets_Obj_Attr_Set(r, "Interface Name", t->intf_name_str);
-                if (t->priority_decrement != 10 && t->priority_decrement != -1)
-                    Ets_Obj_Attr_Set(r, "Priority Decrement", t->priority_decrement);
+                rtr_row(r)
+                    .text("Interface Name", t->intf_name_str)
+                    .integer_unless("Priority Decrement", t->priority_decrement, 10);
             }
             Ets_Obj_Attr_Set(g, "Tracking Information", tracking.get());
         }
@@ -87,16 +84,16 @@ void rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const R
         if (icmp->redirect_to_non_hsrp == 0)
             Ets_Obj_Attr_Symbol_Set(row, "ICMP Redirects [0].Redirect to Non-HSRP Router", "Disabled");
         Ets_Obj_Attr_Symbol_Set(row, "ICMP Redirects [0].Status", icmp->status != 0 ? "Enabled" : "Disabled");
-        if (icmp->advertisement_interval != 60.0)
-            Ets_Obj_Attr_Set(row, "ICMP Redirects [0].Passive HSRP Router Timer[0].Advertisement Interval",
-                             icmp->advertisement_interval);
-        if (icmp->holddown_interval != 180.0)
-            Ets_Obj_Attr_Set(row, "ICMP Redirects [0].Passive HSRP Router Timer[0].Holddown Interval", icmp->holddown_interval);
+        rtr_row(row)
+            .real_unless("ICMP Redirects [0].Passive HSRP Router Timer[0].Advertisement Interval", icmp->advertisement_interval,
+                         60.0)
+            .real_unless("ICMP Redirects [0].Passive HSRP Router Timer[0].Holddown Interval", icmp->holddown_interval, 180.0);
     }
     if (const RtrT_HSRP_Standby_Delay *delay = hsrp->standby_delay_ptr) {
         if (delay->status != 0) Ets_Obj_Attr_Symbol_Set(row, "Standby Delay [0].Status", "Enabled");
-        if (delay->interface_delay != 1.0) Ets_Obj_Attr_Set(row, "Standby Delay [0].Interface Delay", delay->interface_delay);
-        if (delay->reload_delay != 5.0) Ets_Obj_Attr_Set(row, "Standby Delay [0].Router Reload Delay", delay->reload_delay);
+        rtr_row(row)
+            .real_unless("Standby Delay [0].Interface Delay", delay->interface_delay, 1.0)
+            .real_unless("Standby Delay [0].Router Reload Delay", delay->reload_delay, 5.0);
     }
     rtr_handle_guard groups;
     if (Ets_Obj_Attr_Get(row, "Group Information", groups.out()) != 1) return;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "attrs/attrs_messages.h"
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
 #include "ets_msg.h"
@@ -64,16 +65,16 @@ void rtr_run_intf_config_interface_ISIS_circuit_type(EtsT_Obj_Handle row, const 
 void rtr_run_intf_config_interface_ISIS_priority(EtsT_Obj_Handle ISIS_intf_obj_h,
                                                  const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Priority", [&](EtsT_Obj_Handle t) {
-        for (int l = 0; l < 2; ++l)
-            if (ISIS_intf_ptr->level[l].priority >= 0) Ets_Obj_Attr_Set(t, kLevelColumns[l], ISIS_intf_ptr->level[l].priority);
+        rtr_row row(t);
+        for (int l = 0; l < 2; ++l) row.integer_in(kLevelColumns[l], ISIS_intf_ptr->level[l].priority, 0);
     });
 }
 
 void rtr_run_intf_config_interface_ISIS_metrics(EtsT_Obj_Handle ISIS_intf_obj_h,
                                                 const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Metrics", [&](EtsT_Obj_Handle t) {
-        for (int l = 0; l < 2; ++l)
-            if (ISIS_intf_ptr->level[l].metric >= 0) Ets_Obj_Attr_Set(t, kLevelColumns[l], ISIS_intf_ptr->level[l].metric);
+        rtr_row row(t);
+        for (int l = 0; l < 2; ++l) row.integer_in(kLevelColumns[l], ISIS_intf_ptr->level[l].metric, 0);
     });
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "TE Metrics", [&](EtsT_Obj_Handle t) {
         for (int l = 0; l < 2; ++l) {
@@ -89,22 +90,22 @@ void rtr_run_intf_config_interface_ISIS_timers(EtsT_Obj_Handle ISIS_intf_obj_h,
     const RtrT_Interface_ISIS *isis = ISIS_intf_ptr;
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Timers", [&](EtsT_Obj_Handle timers) {
         rtr_attrs_isis_compound(timers, "CSNP Interval", [&](EtsT_Obj_Handle t) {
-            for (int l = 0; l < 2; ++l)
-                if (isis->level[l].csnp_interval >= 0.0) Ets_Obj_Attr_Set(t, kLevelColumns[l], isis->level[l].csnp_interval);
+            rtr_row row(t);
+            for (int l = 0; l < 2; ++l) row.real_in(kLevelColumns[l], isis->level[l].csnp_interval, 0.0);
         });
         rtr_attrs_isis_compound(timers, "Hello Interval", [&](EtsT_Obj_Handle t) {
-            for (int l = 0; l < 2; ++l)
-                if (isis->level[l].hello_interval >= 0.0) Ets_Obj_Attr_Set(t, kLevelColumns[l], isis->level[l].hello_interval);
+            rtr_row row(t);
+            for (int l = 0; l < 2; ++l) row.real_in(kLevelColumns[l], isis->level[l].hello_interval, 0.0);
         });
         rtr_attrs_isis_compound(timers, "Hello Multiplier", [&](EtsT_Obj_Handle t) {
-            for (int l = 0; l < 2; ++l)
-                if (isis->level[l].hello_multiplier > 0) Ets_Obj_Attr_Set(t, kLevelColumns[l], isis->level[l].hello_multiplier);
+            rtr_row row(t);
+            for (int l = 0; l < 2; ++l) row.integer_in(kLevelColumns[l], isis->level[l].hello_multiplier, 1);
         });
         /* 0 is no pacing interval a router accepts: the interval was never set. */
-        if (isis->lsp_interval > 0) Ets_Obj_Attr_Set(timers, "LSP Interval", static_cast<double>(isis->lsp_interval));
-        Ets_Obj_Attr_Set(timers, "Retransmit Interval", static_cast<double>(isis->retransmit_interval));
-        if (isis->retransmit_throttle_interval >= 0)
-            Ets_Obj_Attr_Set(timers, "Retransmit Throttle Interval", static_cast<double>(isis->retransmit_throttle_interval));
+        rtr_row(timers)
+            .real_in("LSP Interval", static_cast<double>(isis->lsp_interval), 1.0)
+            .real_always("Retransmit Interval", static_cast<double>(isis->retransmit_interval))
+            .real_in("Retransmit Throttle Interval", static_cast<double>(isis->retransmit_throttle_interval), 0.0);
     });
 }
 
@@ -159,14 +160,12 @@ void rtr_run_intf_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Ro
     rtr_run_intf_config_interface_ISIS_timers(row, isis);
     rtr_run_intf_config_interface_ISIS_authentication(row, isis);
     if (isis->mesh_group == -1) Ets_Obj_Attr_Symbol_Set(row, "Mesh Group", "Blocked");
-    else if (isis->mesh_group > 0) Ets_Obj_Attr_Set(row, "Mesh Group", isis->mesh_group); /* groups count from 1 */
-    if (isis->tag > 0) Ets_Obj_Attr_Set(row, "Tag", isis->tag);
+    else rtr_row(row).integer_in("Mesh Group", isis->mesh_group, 1); /* groups count from 1 */
+    rtr_row(row).integer_in("Tag", isis->tag, 1);
     rtr_attrs_isis_level_switch(row, "Hello Padding", isis->hello_padding);
     rtr_attrs_isis_compound(row, "Fastflood Threshold", [&](EtsT_Obj_Handle t) {
-        EtsT_Obj_Handle r;
-        Ets_Topo_Child_Get(&r, t, ETSC_OBJTYPE_ROW, 0);
-        for (int l = 0; l < 2; ++l)
-            if (isis->fastflood_threshold[l] != -1) Ets_Obj_Attr_Set(r, kLevelColumns[l], isis->fastflood_threshold[l]);
+        rtr_row r(t, 0);
+        for (int l = 0; l < 2; ++l) r.integer(kLevelColumns[l], isis->fastflood_threshold[l]);
     });
     rtr_attrs_isis_level_switch(row, "LDP Synchronization", isis->ldp_sync);
     rtr_handle_guard filters;

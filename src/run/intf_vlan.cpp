@@ -3,6 +3,7 @@
  * the interface's row to the table it is given and hands it to the protocol's row writer. */
 #include <cstring>
 
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
@@ -101,7 +102,7 @@ void rtr_run_intf_config_vlan_identifier(EtsT_Obj_Handle row, RtrT_Interface *in
     RtrT_Interface_Layer2_Mappings *l2 = rtr_attrs_vlan_mapping(intf_ptr);
     if (!l2) return;
     const int vlan = Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(l2);
-    if (vlan != -1) Ets_Obj_Attr_Set(row, "VLAN Identifier", static_cast<int32_t>(vlan));
+    rtr_row(row).integer("VLAN Identifier", static_cast<int32_t>(vlan));
     if (l2->native_vlan == 1) Ets_Obj_Attr_Symbol_Set(row, "Native VLAN", "Enabled");
 }
 

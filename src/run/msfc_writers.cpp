@@ -192,15 +192,15 @@ void rtr_attrs_config_dmsfc_nd_hsrp_params(RtrT_Router_Desc *, RtrT_Interface *i
         const auto *group = static_cast<const RtrT_HSRP_Group *>(prg_list_access(hsrp->group_lptr, i));
         if (!group) continue;
         const EtsT_Obj_Handle g = rtr_attrs_row_at(groups.get(), i);
-        if (group->name_str) Ets_Obj_Attr_Set(g, "Name", group->name_str);
-        if (group->number != 0) Ets_Obj_Attr_Set(g, "Number", group->number);
+        rtr_row row(g);
+        row.text("Name", group->name_str).integer_unless("Number", group->number, 0);
         int32_t priority = -1, preempt = 0;
         double delay = -1.0;
         rtr_hsrp_group_nd_values_get(group, &priority, &preempt, &delay);
         // A priority or delay the configuration did not give is not written.
-        if (priority >= 0 && priority != 100) Ets_Obj_Attr_Set(g, "Interface Priority", priority);
-        if (preempt) Ets_Obj_Attr_Symbol_Set(g, "Preemption Parameters [0].Status", "Enabled");
-        if (delay > 0.0) Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Delay", delay);
+        row.integer_unless("Interface Priority", priority, 100);
+        if (preempt) row.symbol("Preemption Parameters [0].Status", "Enabled");
+        row.real_unless("Preemption Parameters [0].Delay", delay, 0.0);
         const PrgT_List *vaddrs = group->virtual_addr_lptr;
         const int32_t nv = prg_list_size(vaddrs);
         if (!vaddrs) Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Primary IP Address", "No IP Address");

@@ -109,8 +109,7 @@ void rtr_attrs_config_extended_acl_entry(EtsT_Obj_Handle row_h, const RtrT_Packe
     rtr_attrs_config_extended_acl_destination_set(row_h, e);
     if (e->tos_given == 1) rtr_acl_value_set(row_h, "ToS", rtr_attrs_extended_acl_tos_value(e->tos), e->tos);
     if (e->dscp_given == 1) rtr_acl_value_set(row_h, "DSCP", rtr_attrs_extended_acl_dscp_value(e->dscp), e->dscp);
-    if (e->precedence_given == 1 && e->precedence >= 0 && e->precedence <= 7)
-        Ets_Obj_Attr_Set(row_h, "Precedence", e->precedence);
+    if (e->precedence_given == 1) rtr_row(row_h).integer_in("Precedence", e->precedence, 0, 7);
     rtr_acl_value_set(row_h, "IGMP Type", rtr_attrs_extended_acl_igmp_value(e->igmp_type), e->igmp_type);
     if (e->fragments == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Fragments", "Enabled");
     if (e->log == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Log", "Log");
@@ -118,8 +117,7 @@ void rtr_attrs_config_extended_acl_entry(EtsT_Obj_Handle row_h, const RtrT_Packe
     if (e->established == 1) Ets_Obj_Attr_Set(row_h, "Established (TCP)", "Enabled");
     rtr_attrs_config_extended_acl_port_configuration_set(row_h, e);
     if (e->term) Ets_Obj_Attr_Set(row_h, "Term", e->term);
-    if (e->icmp_type >= 0) Ets_Obj_Attr_Set(row_h, "ICMP Type", e->icmp_type);
-    if (e->icmp_code >= 0) Ets_Obj_Attr_Set(row_h, "ICMP Code", e->icmp_code);
+    rtr_row(row_h).integer_in("ICMP Type", e->icmp_type, 0).integer_in("ICMP Code", e->icmp_code, 0);
     rtr_acl_true_false_set(row_h, "Option Present", e->ip_option_present);
     rtr_acl_true_false_set(row_h, "Multiple Option", e->multiple_ip_options);
     if (e->ip_option_value) Ets_Obj_Attr_Set(row_h, "IP Option Value", e->ip_option_value);

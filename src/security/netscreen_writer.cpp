@@ -146,8 +146,7 @@ void rtr_attrs_config_netscreen_pbr_row(EtsT_Obj_Handle row_h, const RtrT_Nscr_P
 void rtr_attrs_config_netscreen_action_gorup_row(EtsT_Obj_Handle row_h, const RtrT_Nscr_Action_Group *group) noexcept {
     rtr_nscr_group_row<RtrT_Nscr_Action_Entry>(row_h, "Name", group->name, "Definition", RTR_MSG_NSCR_NO_DEFINITION,
                                                group->entries, [](const RtrT_Nscr_Action_Entry *e, EtsT_Obj_Handle r) {
-                                                   if (e->sequence_number >= 1 && e->sequence_number <= 99)
-                                                       Ets_Obj_Attr_Set(r, "Sequence Number", e->sequence_number);
+                                                   rtr_row(r).integer_in("Sequence Number", e->sequence_number, 1, 99);
                                                    rtr_nscr_text(r, "Next Hop", e->next_hop);
                                                    rtr_nscr_text(r, "Next Interface", e->next_interface);
                                                });

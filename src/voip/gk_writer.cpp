@@ -204,9 +204,8 @@ void rtr_attrs_config_voip_gk(RtrT_VoIP_GK *gk_ptr, EtsT_Obj_Handle obj_h) noexc
                                                     rtr_bad_row::skip, rtr_attrs_config_voip_gk_local_zone);
         rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone>(
             gk_row, "Remote Zone Configuration.Remote Gatekeeper Information", gk_ptr->remote_zone_lptr, rtr_bad_row::skip,
-            rtr_attrs_config_voip_gk_remote_zone, rtr_empty_list::leave, [gk_row](EtsT_Obj_Handle) {
-                Ets_Obj_Attr_Symbol_Set(gk_row, "Remote Zone Configuration.DNS Resolution", "Disabled");
-            });
+            rtr_attrs_config_voip_gk_remote_zone, rtr_empty_list::leave,
+            [&row](EtsT_Obj_Handle) { row.symbol("Remote Zone Configuration.DNS Resolution", "Disabled"); });
         rtr_attrs_config_voip_gk_zone_clusters(gk_ptr->zone_cluster_lptr, gk_row);
         rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone_Prefix>(gk_row, "Zone Prefix", gk_ptr->zone_prefix_lptr, rtr_bad_row::skip,
                                                            rtr_attrs_config_voip_gk_zone_prefix);

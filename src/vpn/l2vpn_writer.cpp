@@ -121,15 +121,11 @@ void Rtr_Vfi_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
         const auto *v = static_cast<const RtrT_Vfi *>(prg_list_access(lptr, i));
         const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), first + i);
         if (!v || Ets_Obj_Invalid(r)) continue;
-        rtr_row(r).text("Profile Name", v->name);
+        rtr_row row(r);
+        row.text("Profile Name", v->name);
         /* VLAN and bridge-domain numbers start at 1: 0 or -1 means none was configured. */
-        if (v->vlan_id > 0) {
-            Ets_Obj_Attr_Set(r, "VLAN IDs.count", 1);
-            char vlan[16];
-            std::snprintf(vlan, sizeof vlan, "%d", v->vlan_id);
-            Ets_Obj_Attr_Set(r, "VLAN IDs [0].VLAN ID/Range", vlan);
-        }
-        if (v->bridge_domain_id > 0) Ets_Obj_Attr_Set(r, "Bridge Domain ID", v->bridge_domain_id);
+        if (v->vlan_id > 0) row.integer_always("VLAN IDs.count", 1).number_text("VLAN IDs [0].VLAN ID/Range", v->vlan_id);
+        row.integer_in("Bridge Domain ID", v->bridge_domain_id, 1);
         Rtr_Vfi_Neighbor_Attr_Set(v->neighbors, r);
     }
     Ets_Obj_Attr_Set(obj_handle, path, table.get());

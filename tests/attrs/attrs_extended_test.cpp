@@ -4,15 +4,13 @@
 #include "attrs_fixture.h"
 #include "core/rtr_device.h"
 #include "core/rtr_extended_attr.h"
+#include "support/cell_text.h"
 
 namespace attrs_test {
 
 namespace {
 
-std::string text_of(EtsT_Obj_Handle h, const char *path) {
-    char buf[1024] = "";
-    return Ets_Obj_Attr_Get_Text(h, path, buf, sizeof buf) == 1 ? buf : "<missing>";
-}
+using test_support::cell_text;
 
 } // namespace
 
@@ -43,15 +41,15 @@ TEST_F(AttrsExtendedTest, DeviceAttributesBecomeNodeAttributes) {
     prg_list_insert(dev_->extended_attr_list, no_value, PRGC_LISTPOS_TAIL);
 
     Rtr_Attrs_Extended_Attr_From_Device_Set(dev_, n);
-    EXPECT_EQ(text_of(n, "Asset Tag"), "A-17");
-    EXPECT_EQ(text_of(n, "creation data"), "from the device");
-    EXPECT_EQ(text_of(n, "Site"), "Lyon");
+    EXPECT_EQ(cell_text(n, "Asset Tag"), "A-17");
+    EXPECT_EQ(cell_text(n, "creation data"), "from the device");
+    EXPECT_EQ(cell_text(n, "Site"), "Lyon");
     EXPECT_EQ(Ets_Obj_Attr_Exists(n, "Empty"), 0);
 
     // A second write of changed values sets the attributes the node now has.
     Rtr_Device_Extended_Attr_Add(dev_, "Asset Tag", "A-18");
     Rtr_Attrs_Extended_Attr_From_Device_Set(dev_, n);
-    EXPECT_EQ(text_of(n, "Asset Tag"), "A-18");
+    EXPECT_EQ(cell_text(n, "Asset Tag"), "A-18");
 
     // Nothing happens for a NULL device, an invalid node or a device without attributes.
     Rtr_Attrs_Extended_Attr_From_Device_Set(nullptr, n);
@@ -59,7 +57,7 @@ TEST_F(AttrsExtendedTest, DeviceAttributesBecomeNodeAttributes) {
     RtrT_Device *bare = Rtr_Device_Create();
     Rtr_Attrs_Extended_Attr_From_Device_Set(bare, n);
     Rtr_Device_Destroy(bare, 1);
-    EXPECT_EQ(text_of(n, "Asset Tag"), "A-18");
+    EXPECT_EQ(cell_text(n, "Asset Tag"), "A-18");
 }
 
 } // namespace attrs_test

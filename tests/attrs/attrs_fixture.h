@@ -169,12 +169,8 @@ protected:
         }
         return n;
     }
-    /* A real cell; -999 when it cannot be read. */
-    static double real_at(EtsT_Obj_Handle h, const std::string &path) {
-        double v = -999.0;
-        Ets_Obj_Attr_Get_Double(h, path.c_str(), &v);
-        return v;
-    }
+    /* A real cell; -999 when it cannot be read (support/cell_text.h). */
+    static double real_at(EtsT_Obj_Handle h, const std::string &path) { return test_support::cell_real(h, path); }
     /* A node of the shipped "router" model. */
     EtsT_Obj_Handle shipped_router(const char *name) {
         EtsT_Obj_Handle n;

@@ -2,6 +2,7 @@
  * missing tables, the skip and stop behaviours, rows handed as row helpers, the hook before the
  * set-back), the scoped compound and the compound left unset without row 0, and the cell
  * setters of the row helper, the optional ones and the joined texts included. */
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -220,7 +221,44 @@ TEST_F(AttrsWriterTest, FlagTableWritesOnOffAndLeavesOtherValues) {
 
 /* The row helper's setters: {what is set, path read back, expected text ("" = left as the
  * model made it)}. Every column is present, so no set fails. */
-class RowSetterTest : public AttrsWriterTest {};
+class RowSetterTest : public AttrsWriterTest {
+protected:
+    /* {setter of the open row, value read back}; the cell holds 99 before each set, so 99 read
+     * back means the setter left it. */
+    struct IntegerCase {
+        const char *name;
+        void (*set)(rtr_row &);
+        int32_t expected;
+    };
+    struct RealCase {
+        const char *name;
+        void (*set)(rtr_row &);
+        double expected;
+    };
+    void expect_integers(std::initializer_list<IntegerCase> cases) {
+        for (const IntegerCase &k : cases) {
+            SCOPED_TRACE(k.name);
+            Ets_Obj_Attr_Set(row_, "Int", 99);
+            EXPECT_TRUE(set_and_commit(k.set));
+            EXPECT_EQ(test_support::cell_integer(node_, "Fill.Int"), k.expected);
+        }
+    }
+    void expect_reals(std::initializer_list<RealCase> cases) {
+        for (const RealCase &k : cases) {
+            SCOPED_TRACE(k.name);
+            Ets_Obj_Attr_Set(row_, "Real", 99.0);
+            EXPECT_TRUE(set_and_commit(k.set));
+            EXPECT_EQ(real_at(node_, "Fill.Real"), k.expected);
+        }
+    }
+    /* Runs the setter on a row helper of the open row and commits; whether no set failed. */
+    bool set_and_commit(void (*set)(rtr_row &)) {
+        rtr_row r(row_);
+        set(r);
+        commit();
+        return r.ok();
+    }
+};
 
 TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
     static const char *const names[] = {"One", "Two"};
@@ -261,45 +299,19 @@ TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
         commit();
         EXPECT_EQ(text(node_, "Fill.Cell"), k.expected);
     }
-    /* Real cells of the open row: {setter, value read back; -999 = not written}. */
-    struct RealCase {
-        const char *name;
-        void (*set)(rtr_row &);
-        double expected;
-    } reals[] = {
-        {"real -1 is unset", [](rtr_row &r) { r.real("Real", -1.0); }, -999.0},
+    /* Real cells of the open row. */
+    expect_reals({
+        {"real -1 is unset", [](rtr_row &r) { r.real("Real", -1.0); }, 99.0},
         {"real_always -1", [](rtr_row &r) { r.real_always("Real", -1.0); }, -1.0},
         {"real_or_symbol value", [](rtr_row &r) { r.real_or_symbol("Real", 2.5, -2.0, "Infinity"); }, 2.5},
-    };
-    for (const RealCase &k : reals) {
-        SCOPED_TRACE(k.name);
-        rtr_row r(row_);
-        k.set(r);
-        commit();
-        EXPECT_EQ(real_at(node_, "Fill.Real"), k.expected);
-    }
-    /* Integer cells written whatever the value: {setter, value read back}. */
-    struct IntegerCase {
-        const char *name;
-        void (*set)(rtr_row &);
-        int32_t expected;
-    } integers[] = {
+    });
+    /* Integer cells written whatever the value. */
+    expect_integers({
         {"integer_or_symbol value", [](rtr_row &r) { r.integer_or_symbol("Int", 24, -1, "<Not Set>"); }, 24},
         {"integer_or_symbol -1 when -1 is not special", [](rtr_row &r) { r.integer_or_symbol("Int", -1, -2, "None"); }, -1},
         {"optional_integer_always -1", [](rtr_row &r) { r.optional_integer_always("Int", -1); }, -1},
         {"optional_integer_always 0", [](rtr_row &r) { r.optional_integer_always("Int", 0); }, 0},
-    };
-    for (const IntegerCase &k : integers) {
-        SCOPED_TRACE(k.name);
-        Ets_Obj_Attr_Set(row_, "Int", 99);
-        rtr_row r(row_);
-        k.set(r);
-        EXPECT_TRUE(r.ok());
-        commit();
-        int32_t v = -999;
-        Ets_Obj_Attr_Get_Int(node_, "Fill.Int", &v);
-        EXPECT_EQ(v, k.expected);
-    }
+    });
     rtr_row flags(row_);
     Ets_Obj_Attr_Set(row_, "C", "left");
     flags.flags({{"A", 0}, {"B", 1}, {"C", 7}}, "On", "Off");
@@ -307,6 +319,31 @@ TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
     EXPECT_EQ(text(node_, "Fill.A"), "Off");
     EXPECT_EQ(text(node_, "Fill.B"), "On");
     EXPECT_EQ(text(node_, "Fill.C"), "left");
+}
+
+/* The guarded setters: a value outside the column's range, the model's default or the unset
+ * value leaves the cell (here 99); any other value is written. */
+TEST_F(RowSetterTest, GuardedSettersWriteOnlyInRangeAndOtherThanTheDefault) {
+    expect_integers({
+        {"integer_in low end", [](rtr_row &r) { r.integer_in("Int", 1, 1, 16); }, 1},
+        {"integer_in high end", [](rtr_row &r) { r.integer_in("Int", 16, 1, 16); }, 16},
+        {"integer_in below", [](rtr_row &r) { r.integer_in("Int", 0, 1, 16); }, 99},
+        {"integer_in above", [](rtr_row &r) { r.integer_in("Int", 17, 1, 16); }, 99},
+        {"integer_in no upper end", [](rtr_row &r) { r.integer_in("Int", INT32_MAX, 0); }, INT32_MAX},
+        {"integer_in -1 below 0", [](rtr_row &r) { r.integer_in("Int", -1, 0); }, 99},
+        {"integer_in a range with -1", [](rtr_row &r) { r.integer_in("Int", -1, -5, 5); }, -1},
+        {"integer_unless default", [](rtr_row &r) { r.integer_unless("Int", 1645, 1645); }, 99},
+        {"integer_unless unset", [](rtr_row &r) { r.integer_unless("Int", -1, 1645); }, 99},
+        {"integer_unless other", [](rtr_row &r) { r.integer_unless("Int", 0, 1645); }, 0},
+    });
+    expect_reals({
+        {"real_in low end", [](rtr_row &r) { r.real_in("Real", 0.015, 0.015); }, 0.015},
+        {"real_in below", [](rtr_row &r) { r.real_in("Real", 0.01, 0.015); }, 99.0},
+        {"real_in above", [](rtr_row &r) { r.real_in("Real", 2.5, 0.0, 2.0); }, 99.0},
+        {"real_unless default", [](rtr_row &r) { r.real_unless("Real", 60.0, 60.0); }, 99.0},
+        {"real_unless unset", [](rtr_row &r) { r.real_unless("Real", -1.0, 0.0); }, 99.0},
+        {"real_unless other", [](rtr_row &r) { r.real_unless("Real", 0.0, 60.0); }, 0.0},
+    });
 }
 
 /* The optional setters: on a column the model has, the cell as the plain setter writes it; on

@@ -38,12 +38,6 @@ protected:
         return intf;
     }
     static void write(RtrT_Router_Desc *d) { Rtr_Attrs_From_Description_Set(d, nullptr, 1); }
-    /* A real cell; -999 when it cannot be read. */
-    static double real(EtsT_Obj_Handle h, const std::string &path) {
-        double v = -999.0;
-        Ets_Obj_Attr_Get_Double(h, path.c_str(), &v);
-        return v;
-    }
 };
 
 TEST_F(IntfProtocolRowsTest, OspfRowDeduplicatesProcessTagsAndWritesTimers) {
@@ -71,8 +65,8 @@ TEST_F(IntfProtocolRowsTest, OspfRowDeduplicatesProcessTagsAndWritesTimers) {
     EXPECT_EQ(text(n, row + "Status"), "Enabled");
     EXPECT_EQ(text(n, row + "Process Tag(s)"), "1,2,3");
     EXPECT_STREQ(ospf->process_list_str, "1,2,3");
-    EXPECT_EQ(real(n, row + "Timers.Hello Interval"), 10.0);
-    EXPECT_EQ(real(n, row + "Timers.Router Dead Interval"), 40.0);
+    EXPECT_EQ(real_at(n, row + "Timers.Hello Interval"), 10.0);
+    EXPECT_EQ(real_at(n, row + "Timers.Router Dead Interval"), 40.0);
     EXPECT_EQ(text(n, row + "Timers.Interface Transmission Delay"), "<unreadable>") << "unset delay stays unwritten";
     expect_texts(n, {
                         {row + "Cost", "20"},
@@ -131,9 +125,9 @@ TEST_F(IntfProtocolRowsTest, EigrpRowsKeyEveryPerAsTableByAS) {
     EXPECT_EQ(text(n, row + "AS(es)"), "65000,10");
     EXPECT_EQ(count(n, row + "Hello Interval"), 2) << "one entry per AS, 65000 reused";
     EXPECT_EQ(text(n, row + "Hello Interval [0].AS"), "65000");
-    EXPECT_EQ(real(n, row + "Hello Interval [0].Hello Interval"), 60.0);
+    EXPECT_EQ(real_at(n, row + "Hello Interval [0].Hello Interval"), 60.0);
     EXPECT_EQ(text(n, row + "Hold Time [1].AS"), "10");
-    EXPECT_EQ(real(n, row + "Hold Time [1].Hold Time"), 180.0);
+    EXPECT_EQ(real_at(n, row + "Hold Time [1].Hold Time"), 180.0);
     EXPECT_EQ(text(n, row + "Bandwidth Percent [0].Percent"), "50");
     EXPECT_EQ(text(n, row + "Split Horizon [1].Split Horizon"), "Enabled");
     EXPECT_EQ(count(n, row + "Summary Addresses"), 2);
@@ -168,7 +162,7 @@ TEST_F(IntfProtocolRowsTest, EigrpAsListOnlyGivesKeyedRowsAndSlowLinkHello) {
     const std::string se_row = "EIGRP Parameters.Interface Information [0].";
     const std::string gi_row = "EIGRP Parameters.Interface Information [1].";
     EXPECT_EQ(text(n, se_row + "Hello Interval [1].AS"), "200");
-    EXPECT_EQ(real(n, se_row + "Hello Interval [1].Hello Interval"), 60.0);
+    EXPECT_EQ(real_at(n, se_row + "Hello Interval [1].Hello Interval"), 60.0);
     EXPECT_EQ(text(n, se_row + "Split Horizon [0].AS"), "100");
     EXPECT_EQ(count(n, se_row + "Summary Addresses"), 0);
     EXPECT_EQ(text(n, gi_row + "Hello Interval [0].AS"), "100");
@@ -329,9 +323,9 @@ TEST_F(IntfProtocolRowsTest, HsrpRowsAreAppendedAndUnsetValuesLeftToTheModel) {
     EXPECT_EQ(text(n, g1 + "Number"), "5");
     EXPECT_EQ(text(n, g1 + "Interface Priority"), "110");
     EXPECT_EQ(text(n, g1 + "Timers [0].Hello Interval"), "<unreadable>");
-    EXPECT_EQ(real(n, g1 + "Timers [0].Hold Time"), 12.0);
+    EXPECT_EQ(real_at(n, g1 + "Timers [0].Hold Time"), 12.0);
     EXPECT_EQ(text(n, g1 + "Preemption Parameters [0].Status"), "Enabled");
-    EXPECT_EQ(real(n, g1 + "Preemption Parameters [0].Delay"), 30.0);
+    EXPECT_EQ(real_at(n, g1 + "Preemption Parameters [0].Delay"), 30.0);
     expect_texts(n, {
                         {g1 + "Virtual Address Information [0].Primary IP Address", "10.0.0.1"},
                         {g1 + "Virtual Address Information [0].Secondary IP Addresses", "10.0.0.2, 10.0.0.3"},
@@ -413,7 +407,7 @@ TEST_F(IntfProtocolRowsTest, CommonSettingsColumns) {
     const std::string se_row = "IP Routing Parameters.Interface Information [0].";
     const std::string gi_row = "IP Routing Parameters.Interface Information [1].";
     EXPECT_EQ(text(n, se_row + "Metric Information.Bandwidth"), "1544");
-    EXPECT_EQ(real(n, se_row + "Metric Information.Delay"), 20000.0);
+    EXPECT_EQ(real_at(n, se_row + "Metric Information.Delay"), 20000.0);
     expect_texts(n, {
                         {se_row + "Packet Filter.Send Filter", "101"},
                         {se_row + "Packet Filter.Receive Filter", "<unreadable>"},
@@ -422,7 +416,7 @@ TEST_F(IntfProtocolRowsTest, CommonSettingsColumns) {
                         {se_row + "Interface Configurations.Layer 2 Transport [0].Status", "Enabled"},
                         {se_row + "Interface Configurations.Layer 2 Transport [0].Layer 2 Protocol", "PVST"},
                     });
-    EXPECT_EQ(real(n, se_row + "Interface Speed"), 100000.0);
+    EXPECT_EQ(real_at(n, se_row + "Interface Speed"), 100000.0);
     EXPECT_EQ(text(n, gi_row + "Metric Information.Bandwidth"), "<unreadable>");
     char symbol[64] = "";
     Ets_Obj_Attr_Symbol_Get(n, (gi_row + "Packet Filter").c_str(), symbol);

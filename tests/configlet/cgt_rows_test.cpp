@@ -28,20 +28,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string text(EtsT_Obj_Handle h, const std::string &path) { return test_support::cell_text(h, path); }
-
-int32_t integer(EtsT_Obj_Handle h, const std::string &path) {
-    int32_t v = -99;
-    Ets_Obj_Attr_Get(h, path.c_str(), &v);
-    return v;
-}
+using test_support::cell_integer;
+using test_support::cell_text;
 
 std::string row_files(EtsT_Obj_Handle n, int r) {
     std::string out;
     const std::string base = "Import Information [" + std::to_string(r) + "].Files";
-    for (int i = 0; i < integer(n, base + ".count"); ++i) {
+    for (int i = 0; i < cell_integer(n, base + ".count"); ++i) {
         const std::string f = base + " [" + std::to_string(i) + "]";
-        out += (i ? " " : "") + text(n, f + ".File") + "@" + text(n, f + ".Type") + "@" + text(n, f + ".Timestamp");
+        out +=
+            (i ? " " : "") + cell_text(n, f + ".File") + "@" + cell_text(n, f + ".Type") + "@" + cell_text(n, f + ".Timestamp");
     }
     return out;
 }
@@ -91,7 +87,7 @@ protected:
 
 TEST_F(CgtNode, ReadingAndWritingConfigletRows) {
     const std::string base = config("r1.cfg", 0);
-    EXPECT_EQ(integer(r1_, "Import Information.count"), 1);
+    EXPECT_EQ(cell_integer(r1_, "Import Information.count"), 1);
     EXPECT_EQ(RtrE_Cgt_Import_Hash_Table, nullptr) << "an ordinary import leaves no table behind";
 
     // One row: reading adds nothing to the chain.
@@ -106,10 +102,10 @@ TEST_F(CgtNode, ReadingAndWritingConfigletRows) {
     rgc_cgt_import_curr_configlet_for_config_store(base.c_str(), "/c/new.cgt", "t2", 0);
     rgc_cgt_import_curr_configlet_for_config_store(base.c_str(), "/c/l3.cgt", "t2", 1);
     rgc_cgt_configlet_info_to_attr_write(r1_, "Import Information", base.c_str());
-    EXPECT_EQ(integer(r1_, "Import Information.count"), 3);
-    EXPECT_EQ(text(r1_, "Import Information [1].Type"), "Configlet");
-    EXPECT_EQ(integer(r1_, "Import Information [2].Type"), 1);
-    EXPECT_EQ(text(r1_, "Import Information [2].Vendor"), "Cisco Systems");
+    EXPECT_EQ(cell_integer(r1_, "Import Information.count"), 3);
+    EXPECT_EQ(cell_text(r1_, "Import Information [1].Type"), "Configlet");
+    EXPECT_EQ(cell_integer(r1_, "Import Information [2].Type"), 1);
+    EXPECT_EQ(cell_text(r1_, "Import Information [2].Vendor"), "Cisco Systems");
     EXPECT_EQ(row_files(r1_, 1), "/c/old.cgt@Configuration@t1");
     EXPECT_EQ(row_files(r1_, 2), "/c/new.cgt@Configuration@t2 /c/l3.cgt@Configuration (Layer 3)@t2");
 
@@ -131,7 +127,7 @@ TEST_F(CgtNode, ReadingAndWritingConfigletRows) {
     Ets_Obj_Attr_Set(r1_, "Import Information.count", 1);
     rgc_cgt_import_curr_configlet_for_config_store(base.c_str(), "/c/third.cgt", "t3", 0);
     rgc_cgt_configlet_info_to_attr_write(r1_, "Import Information", base.c_str());
-    EXPECT_EQ(integer(r1_, "Import Information.count"), 4);
+    EXPECT_EQ(cell_integer(r1_, "Import Information.count"), 4);
     EXPECT_EQ(row_files(r1_, 1), "/c/old.cgt@Configuration@t1");
     EXPECT_EQ(row_files(r1_, 2), "/c/new.cgt@Configuration@t2 /c/l3.cgt@Configuration (Layer 3)@t2");
     EXPECT_EQ(row_files(r1_, 3), "/c/third.cgt@Configuration@t3");
@@ -141,7 +137,7 @@ TEST_F(CgtNode, NoneAloneWritesNoRowAndEmptyRowsUseUpTheirIndex) {
     const std::string base = config("r1.cfg", 0);
     rgc_cgt_import_curr_configlet_for_config_store(base.c_str(), "none", "t", 0);
     rgc_cgt_configlet_info_to_attr_write(r1_, "Import Information", base.c_str());
-    EXPECT_EQ(integer(r1_, "Import Information.count"), 1) << "\"NONE\" in any case: no row";
+    EXPECT_EQ(cell_integer(r1_, "Import Information.count"), 1) << "\"NONE\" in any case: no row";
 
     // A row without files reads back as an entry without a list and an empty time.
     Ets_Obj_Attr_Set(r1_, "Import Information.count", 2);
@@ -154,7 +150,7 @@ TEST_F(CgtNode, NoneAloneWritesNoRowAndEmptyRowsUseUpTheirIndex) {
     EXPECT_STREQ(head->last_import_ptr->time_stamp, "");
     rgc_cgt_import_curr_configlet_for_config_store(base.c_str(), "/c/x.cgt", "t9", 0);
     rgc_cgt_configlet_info_to_attr_write(r1_, "Import Information", base.c_str());
-    EXPECT_EQ(integer(r1_, "Import Information.count"), 2);
+    EXPECT_EQ(cell_integer(r1_, "Import Information.count"), 2);
     EXPECT_EQ(row_files(r1_, 1), "/c/x.cgt@Configuration@t9") << "the chain stops at the empty entry";
 
     struct Case {

@@ -18,8 +18,11 @@
 #include "mgmt/rtr_logging.h"
 #include "prg_gdf.h"
 #include "run/rtr_device_attrs.h"
+#include "support/cell_text.h"
 
 namespace {
+
+using test_support::cell_text;
 
 namespace fs = std::filesystem;
 
@@ -29,12 +32,6 @@ std::vector<std::string> aliases_of(EtsT_Obj_Handle node) {
     for (int32_t i = 0; i < prg_list_size(list); ++i) out.emplace_back(static_cast<const char *>(prg_list_access(list, i)));
     prg_list_destroy(list, 1);
     return out;
-}
-
-std::string text(EtsT_Obj_Handle h, const char *attr) {
-    char buf[256] = "";
-    Ets_Obj_Attr_Get(h, attr, buf);
-    return buf;
 }
 
 class DeviceNodeSettings : public ::testing::Test {
@@ -90,11 +87,11 @@ TEST_F(DeviceNodeSettings, ConfiguredHostNameIsWrittenAndBecomesTheFirstAlias) {
     prg_list_destroy(list, 1);
 
     Rtr_Device_Orig_Hostname_Attr_Set(d, n);
-    EXPECT_EQ(text(n, "hostname"), "r1.lab");
+    EXPECT_EQ(cell_text(n, "hostname"), "r1.lab");
     EXPECT_EQ(aliases_of(n), (std::vector<std::string>{"r1.lab", "old"}));
     EtsT_Obj_Handle found = Ets_Nt_Node_By_Alias_Find(nullptr, model_, "r1.lab");
     ASSERT_FALSE(Ets_Obj_Invalid(found));
-    EXPECT_EQ(text(found, "name"), "r1-lab");
+    EXPECT_EQ(cell_text(found, "name"), "r1-lab");
     EXPECT_TRUE(Ets_Obj_Invalid(Ets_Nt_Node_By_Alias_Find(nullptr, model_, "r1_lab")));
 }
 
@@ -107,7 +104,7 @@ TEST_F(DeviceNodeSettings, AHostNameEqualToTheFormattedNamesAddsNoAlias) {
         RtrT_Device *d = router(c.configured, c.node_name);
         EtsT_Obj_Handle n = node(c.node_name);
         Rtr_Device_Orig_Hostname_Attr_Set(d, n);
-        EXPECT_EQ(text(n, "hostname"), c.configured);
+        EXPECT_EQ(cell_text(n, "hostname"), c.configured);
         EXPECT_TRUE(aliases_of(n).empty());
     }
     // Without a configured host name nothing is written at all.
@@ -116,7 +113,7 @@ TEST_F(DeviceNodeSettings, AHostNameEqualToTheFormattedNamesAddsNoAlias) {
     bare->orig_hostname = nullptr;
     EtsT_Obj_Handle n = node("x");
     Rtr_Device_Orig_Hostname_Attr_Set(bare, n);
-    EXPECT_EQ(text(n, "hostname"), "");
+    EXPECT_EQ(cell_text(n, "hostname"), "");
 }
 
 TEST_F(DeviceNodeSettings, IconLookupTriesChassisThenVendorThenMachineType) {
@@ -169,9 +166,9 @@ TEST_F(DeviceNodeSettings, TheNodeTakesItsIconFromTheShippedMapping) {
     Rtr_Device_Icon_Set(cisco, nc);
     Rtr_Device_Icon_Set(juniper, nj);
     Rtr_Device_Icon_Set(other, no);
-    EXPECT_EQ(text(nc, "icon name"), "cisco_router");
-    EXPECT_EQ(text(nj, "icon name"), "juniper_router");
-    EXPECT_EQ(text(no, "icon name"), "firewall");
+    EXPECT_EQ(cell_text(nc, "icon name"), "cisco_router");
+    EXPECT_EQ(cell_text(nj, "icon name"), "juniper_router");
+    EXPECT_EQ(cell_text(no, "icon name"), "firewall");
 }
 
 // Firewalls and firewall switches run the router writers, and both take their management plane
@@ -188,7 +185,7 @@ TEST_F(DeviceNodeSettings, FirewallsAndFirewallSwitchesWriteTheirManagementPlane
         EtsT_Obj_Handle n;
         Ets_Topo_Node_Create(&n, top_, name.c_str(), "firewall");
         ASSERT_EQ(Rtr_Device_Attrs_Set(d, n), 1);
-        EXPECT_EQ(text(n, "Logging.Logging Options.Syslog Servers.Server(s) [0].Server Name"), "10.1.0.20");
+        EXPECT_EQ(cell_text(n, "Logging.Logging Options.Syslog Servers.Server(s) [0].Server Name"), "10.1.0.20");
     }
 }
 

@@ -8,9 +8,12 @@
 #include "core/rtr_device_intf.h"
 #include "ets_install.h"
 #include "ets_topo.h"
+#include "support/cell_text.h"
 #include "support/pool_balance.h"
 
 namespace {
+
+using test_support::cell_text;
 
 constexpr const char *kL3 = "IP Routing Parameters.Interface Information";
 
@@ -56,11 +59,6 @@ protected:
         ASSERT_EQ(Ets_Obj_Attr_Set(n, (table + ".count").c_str(), static_cast<int32_t>(names.size())), 1) << table;
         for (size_t i = 0; i < names.size(); ++i)
             ASSERT_EQ(Ets_Obj_Attr_Set(n, (table + "[" + std::to_string(i) + "].Name").c_str(), names[i].c_str()), 1);
-    }
-    static std::string text(EtsT_Obj_Handle n, const std::string &path) {
-        char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
-        if (!Ets_Obj_Attr_Get(n, path.c_str(), buf)) return "<missing>";
-        return buf;
     }
     static std::vector<std::pair<int, std::string>> listed(RtrT_Device_Intf_Struct *s, int type) {
         std::vector<std::pair<int, std::string>> out;
@@ -155,7 +153,7 @@ TEST_F(DeviceIntfNodeTest, ExportWritesRowsAtIndexesAndRenamesProtocolTables) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(text(n, c.path), c.expected);
+        EXPECT_EQ(cell_text(n, c.path), c.expected);
     }
     Rtr_Device_Intf_Struct_Destroy(s);
 }
@@ -172,14 +170,14 @@ TEST_F(DeviceIntfNodeTest, NodesWithoutTablesAndNullArguments) {
     Rtr_Device_Intf_Set_Name(e, "Gi0/0");
     prg_list_insert(Rtr_Device_Intf_Struct_List_Get(s, 0), e, PRGC_LISTPOS_TAIL);
     Rtr_Device_Intf_Struct_Export(s, bare);
-    EXPECT_EQ(text(bare, "IP Routing Parameters.Interface Information[2].Name"), "<missing>");
+    EXPECT_EQ(cell_text(bare, "IP Routing Parameters.Interface Information[2].Name"), "<unreadable>");
 
     // An element whose index lies past the table's rows writes nothing and breaks nothing.
     EtsT_Obj_Handle r = node("di_router", "R");
     rows(r, kL3, {"Gi0/1"});
     Rtr_Device_Intf_Struct_Export(s, r);
-    EXPECT_EQ(text(r, "IP Routing Parameters.Interface Information.count"), "1");
-    EXPECT_EQ(text(r, "IP Routing Parameters.Interface Information[0].Name"), "Gi0/1");
+    EXPECT_EQ(cell_text(r, "IP Routing Parameters.Interface Information.count"), "1");
+    EXPECT_EQ(cell_text(r, "IP Routing Parameters.Interface Information[0].Name"), "Gi0/1");
 
     EtsT_Obj_Handle invalid;
     Ets_Obj_Invalid_Get(&invalid);
@@ -195,8 +193,8 @@ TEST_F(DeviceIntfNodeTest, NodesWithoutTablesAndNullArguments) {
 
 TEST_F(DeviceIntfNodeTest, NodeResetRestoresModelDefaultsAndKeepsEveryLinkWithItsPorts) {
     EtsT_Obj_Handle r1 = node("di_router", "R1"), r2 = node("di_bare", "R2"), r3 = node("di_bare", "R3");
-    const std::string fresh_rows = text(r1, std::string(kL3) + ".count");
-    const std::string fresh_name = text(r1, std::string(kL3) + "[0].Name");
+    const std::string fresh_rows = cell_text(r1, std::string(kL3) + ".count");
+    const std::string fresh_name = cell_text(r1, std::string(kL3) + "[0].Name");
     rows(r1, kL3, {"Gi0/0", "Gi0/1", "Se1", "Se2", "Se3"});
     rows(r1, "Switch Port Configuration", {"Fa0/1"});
     ASSERT_EQ(Ets_Obj_Attr_Set(r2, "name", "R2"), 1);
@@ -227,14 +225,14 @@ TEST_F(DeviceIntfNodeTest, NodeResetRestoresModelDefaultsAndKeepsEveryLinkWithIt
             EtsT_Obj_Handle n;
             char port[256] = "";
             if (!Ets_Topo_Link_End_Get(l, e, &n, port, sizeof port)) return std::string("out");
-            out += text(n, "name") + ":" + port + " ";
+            out += cell_text(n, "name") + ":" + port + " ";
         }
         return out;
     };
     auto attached = [](EtsT_Obj_Handle n, int32_t dir) {
         std::vector<std::string> out;
         for (int32_t i = 0; i < Ets_Topo_Assoc_Count_Get(n, dir, 4); ++i)
-            out.push_back(text(Ets_Topo_Assoc_Get(nullptr, n, dir, 4, i), "name"));
+            out.push_back(cell_text(Ets_Topo_Assoc_Get(nullptr, n, dir, 4, i), "name"));
         return out;
     };
     std::vector<std::string> before;
@@ -244,11 +242,11 @@ TEST_F(DeviceIntfNodeTest, NodeResetRestoresModelDefaultsAndKeepsEveryLinkWithIt
 
     Rtr_Device_Dci_Tovisi_Node_Reset(r1);
 
-    EXPECT_EQ(text(r1, "model"), "di_router");
-    EXPECT_EQ(text(r1, "name"), "R1");
-    EXPECT_EQ(text(r1, std::string(kL3) + ".count"), fresh_rows);
-    EXPECT_EQ(text(r1, std::string(kL3) + "[0].Name"), fresh_name);
-    EXPECT_EQ(text(r1, "Switch Port Configuration.count"), "0");
+    EXPECT_EQ(cell_text(r1, "model"), "di_router");
+    EXPECT_EQ(cell_text(r1, "name"), "R1");
+    EXPECT_EQ(cell_text(r1, std::string(kL3) + ".count"), fresh_rows);
+    EXPECT_EQ(cell_text(r1, std::string(kL3) + "[0].Name"), fresh_name);
+    EXPECT_EQ(cell_text(r1, "Switch Port Configuration.count"), "0");
     for (size_t i = 0; i < links.size(); ++i) {
         SCOPED_TRACE(specs[i].name);
         EXPECT_EQ(Ets_Obj_Installed(links[i]), 1);
@@ -257,18 +255,18 @@ TEST_F(DeviceIntfNodeTest, NodeResetRestoresModelDefaultsAndKeepsEveryLinkWithIt
     EXPECT_EQ(attached(r1, 3), out_before);
     EXPECT_EQ(attached(r1, 4), in_before);
     EXPECT_EQ(attached(r3, 3), r3_before);
-    EXPECT_EQ(text(links[0], "transmitter a"), "R1.tx[0]");
+    EXPECT_EQ(cell_text(links[0], "transmitter a"), "R1.tx[0]");
     EXPECT_EQ(Ets_Topo_Object_Count_Get(Ets_Model_Current_Get(nullptr, 0), 7), 4);
     EXPECT_EQ(prg_mem_general_live_count(), general) << "the link records and the list are released";
 
     // A node without links is reset all the same; a peer's reset leaves the node alone.
     rows(r1, kL3, {"x"});
     Rtr_Device_Dci_Tovisi_Node_Reset(r2);
-    EXPECT_EQ(text(r1, std::string(kL3) + "[0].Name"), "x");
+    EXPECT_EQ(cell_text(r1, std::string(kL3) + "[0].Name"), "x");
     EtsT_Obj_Handle lone = node("di_router", "R4");
     rows(lone, kL3, {"y", "z"});
     Rtr_Device_Dci_Tovisi_Node_Reset(lone);
-    EXPECT_EQ(text(lone, std::string(kL3) + ".count"), fresh_rows);
+    EXPECT_EQ(cell_text(lone, std::string(kL3) + ".count"), fresh_rows);
 }
 
 TEST_F(DeviceIntfNodeTest, ExportDescListHoldsTheNineProtocolTablesInOrder) {

@@ -7,9 +7,13 @@
 #include "edm_device.h"
 #include "ets_topo.h"
 #include "prg.h"
+#include "support/cell_text.h"
 #include "support/pool_balance.h"
 
 namespace {
+
+using test_support::cell_integer;
+using test_support::cell_text;
 
 class EdmDeviceTest : public PoolBalanceTest {
 protected:
@@ -58,14 +62,6 @@ protected:
         sw->add_port(p1, 0, UINT32_MAX);
         sw->add_port(p2, 0, UINT32_MAX);
         return sw;
-    }
-    static std::string text(EtsT_Obj_Handle h, const char *path) {
-        char buf[256] = "?";
-        return Ets_Obj_Attr_Get(h, path, buf) == 1 ? buf : "<missing>";
-    }
-    static int32_t integer(EtsT_Obj_Handle h, const char *path) {
-        int32_t v = -999;
-        return Ets_Obj_Attr_Get(h, path, &v) == 1 ? v : -999;
     }
 };
 
@@ -163,29 +159,29 @@ TEST_F(EdmDeviceTest, PushWritesOnePortRowAndOneVlanRowEach) {
         EXPECT_EQ(Ets_Obj_Equal(sw->get_obj_handle(), node), 1);
         ASSERT_EQ(sw->push_obj_attrs(), 1);
 
-        EXPECT_EQ(integer(node, "Switch Port Information.count"), 2);
-        EXPECT_EQ(text(node, "Switch Port Information [0].Port Name"), "Gi1/1");
-        EXPECT_EQ(text(node, "Switch Port Information [0].Description"), "uplink");
-        EXPECT_EQ(text(node, "Switch Port Information [0].Status"), "Active");
-        EXPECT_EQ(text(node, "Switch Port Information [0].Port Mode"), "Trunk");
-        EXPECT_EQ(text(node, "Switch Port Information [0].Duplex Mode"), "Full");
-        EXPECT_EQ(text(node, "Switch Port Information [0].VLANs"), "10,20");
+        EXPECT_EQ(cell_integer(node, "Switch Port Information.count"), 2);
+        EXPECT_EQ(cell_text(node, "Switch Port Information [0].Port Name"), "Gi1/1");
+        EXPECT_EQ(cell_text(node, "Switch Port Information [0].Description"), "uplink");
+        EXPECT_EQ(cell_text(node, "Switch Port Information [0].Status"), "Active");
+        EXPECT_EQ(cell_text(node, "Switch Port Information [0].Port Mode"), "Trunk");
+        EXPECT_EQ(cell_text(node, "Switch Port Information [0].Duplex Mode"), "Full");
+        EXPECT_EQ(cell_text(node, "Switch Port Information [0].VLANs"), "10,20");
         double speed = 0;
         EXPECT_EQ(Ets_Obj_Attr_Get(node, "Switch Port Information [0].Port Speed", &speed), 1);
         EXPECT_EQ(speed, 1e9);
-        EXPECT_EQ(text(node, "Switch Port Information [1].Port Name"), "Gi1/2");
-        EXPECT_EQ(text(node, "Switch Port Information [1].Status"), "Shutdown");
-        EXPECT_EQ(text(node, "Switch Port Information [1].Description"), "");
-        EXPECT_EQ(integer(node, "VLAN Information.count"), 2);
-        EXPECT_EQ(integer(node, "VLAN Information [0].VLAN ID"), 10);
-        EXPECT_EQ(text(node, "VLAN Information [0].VLAN Name"), "users");
-        EXPECT_EQ(integer(node, "VLAN Information [1].VLAN ID"), 20);
+        EXPECT_EQ(cell_text(node, "Switch Port Information [1].Port Name"), "Gi1/2");
+        EXPECT_EQ(cell_text(node, "Switch Port Information [1].Status"), "Shutdown");
+        EXPECT_EQ(cell_text(node, "Switch Port Information [1].Description"), "");
+        EXPECT_EQ(cell_integer(node, "VLAN Information.count"), 2);
+        EXPECT_EQ(cell_integer(node, "VLAN Information [0].VLAN ID"), 10);
+        EXPECT_EQ(cell_text(node, "VLAN Information [0].VLAN Name"), "users");
+        EXPECT_EQ(cell_integer(node, "VLAN Information [1].VLAN ID"), 20);
 
         // Pushing again after a change rewrites the rows instead of adding to them.
         sw->add_layer2_configuration(new EdmCiscoLayer2Config());
         ASSERT_EQ(sw->push_obj_attrs(), 1);
-        EXPECT_EQ(integer(node, "Switch Port Information.count"), 0);
-        EXPECT_EQ(integer(node, "VLAN Information.count"), 0);
+        EXPECT_EQ(cell_integer(node, "Switch Port Information.count"), 0);
+        EXPECT_EQ(cell_integer(node, "VLAN Information.count"), 0);
         delete sw;
     }
 

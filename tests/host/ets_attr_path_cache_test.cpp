@@ -10,8 +10,11 @@
 
 #include "ets_install.h"
 #include "ets_topo.h"
+#include "support/cell_text.h"
 
 namespace {
+
+using test_support::cell_text;
 
 const char *kModel = R"({"attributes": {
     "A": "text", "B": "integer",
@@ -38,10 +41,6 @@ protected:
         EXPECT_EQ(Ets_Obj_Invalid(n), 0);
         return n;
     }
-    static std::string text(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[1024] = "";
-        return Ets_Obj_Attr_Get_Text(h, path.c_str(), buf, sizeof buf) == 1 ? buf : "<missing>";
-    }
 };
 
 TEST_F(EtsAttrPathCacheTest, AModelRegisteredAgainAnswersWithItsOwnColumns) {
@@ -59,8 +58,8 @@ TEST_F(EtsAttrPathCacheTest, AModelRegisteredAgainAnswersWithItsOwnColumns) {
         EXPECT_EQ(Ets_Obj_Attr_Set_Text(second, "A", "y"), 0) << "A is an integer now";
         ASSERT_EQ(Ets_Obj_Attr_Set_Text(second, "B", "x"), 1);
         ASSERT_EQ(Ets_Obj_Attr_Set_Int(second, "A", 7), 1);
-        EXPECT_EQ(text(second, "B"), "x");
-        EXPECT_EQ(text(second, "A"), "7");
+        EXPECT_EQ(cell_text(second, "B"), "x");
+        EXPECT_EQ(cell_text(second, "A"), "7");
         EXPECT_EQ(Ets_Obj_Attr_Exists(second, "Rows"), 0);
         EXPECT_EQ(Ets_Obj_Delete(second), 1);
     }
@@ -76,28 +75,28 @@ TEST_F(EtsAttrPathCacheTest, AReusedBufferReachesTheRowItNamesNow) {
         std::snprintf(path, sizeof path, "Rows[%d].Hello.Interval", i);
         ASSERT_EQ(Ets_Obj_Attr_Set_Int(n, path, 10 + i), 1);
     }
-    EXPECT_EQ(text(n, "Rows [0].Name"), "port0");
-    EXPECT_EQ(text(n, "Rows [2].Name"), "port2");
-    EXPECT_EQ(text(n, "Rows [1].Hello.Interval"), "11");
-    EXPECT_EQ(text(n, "Rows.Hello.Interval"), "10"); // row 0
-    EXPECT_EQ(text(n, "Rows.count"), "3");
-    EXPECT_EQ(text(n, "Rows [3].Name"), "<missing>");
+    EXPECT_EQ(cell_text(n, "Rows [0].Name"), "port0");
+    EXPECT_EQ(cell_text(n, "Rows [2].Name"), "port2");
+    EXPECT_EQ(cell_text(n, "Rows [1].Hello.Interval"), "11");
+    EXPECT_EQ(cell_text(n, "Rows.Hello.Interval"), "10"); // row 0
+    EXPECT_EQ(cell_text(n, "Rows.count"), "3");
+    EXPECT_EQ(cell_text(n, "Rows [3].Name"), "<unreadable>");
 }
 
 TEST_F(EtsAttrPathCacheTest, AnOpenTableFindsColumnsAddedAfterAPathWasResolved) {
     EtsT_Obj_Handle n = node("N", "pc_open", kModel);
-    EXPECT_EQ(text(n, "Open Row.Z"), "<missing>");
+    EXPECT_EQ(cell_text(n, "Open Row.Z"), "<unreadable>");
     EXPECT_EQ(Ets_Obj_Attr_Exists(n, "Open Row.Z"), 1); // an open row takes any column
     ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, "Open Row.Z", "z"), 1);
-    EXPECT_EQ(text(n, "Open Row.Z"), "z");
-    EXPECT_EQ(text(n, "Open Row [0].Z"), "z");
+    EXPECT_EQ(cell_text(n, "Open Row.Z"), "z");
+    EXPECT_EQ(cell_text(n, "Open Row [0].Z"), "z");
 
     ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, "Open Row.X.Y", "declared"), 1);
-    EXPECT_EQ(text(n, "Open Row.X.Y"), "declared");
+    EXPECT_EQ(cell_text(n, "Open Row.X.Y"), "declared");
     // An undeclared column named by fewer segments comes before the declared "X.Y".
     ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, "Open Row.X", "undeclared"), 1);
-    EXPECT_EQ(text(n, "Open Row.X"), "undeclared");
-    EXPECT_EQ(text(n, "Open Row.X.Y"), "<missing>");
+    EXPECT_EQ(cell_text(n, "Open Row.X"), "undeclared");
+    EXPECT_EQ(cell_text(n, "Open Row.X.Y"), "<unreadable>");
     EXPECT_EQ(Ets_Obj_Attr_Set_Text(n, "Open Row.X.Y", "again"), 0);
 }
 
@@ -118,12 +117,12 @@ TEST_F(EtsAttrPathCacheTest, ReleasingACopyTwiceLeavesTheOthersAlone) {
     EXPECT_EQ(Ets_Obj_Invalid(a_row), 1);
     EXPECT_EQ(Ets_Obj_Attr_Set_Text(Ets_Topo_Child_Get(nullptr, b, ETSC_OBJTYPE_ROW, 1), "Name", "b"), 1);
     EXPECT_EQ(Ets_Obj_Attr_Set_Text(Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1), "Name", "c"), 1);
-    EXPECT_EQ(text(b, "Name"), ""); // row 0 of each copy is untouched
+    EXPECT_EQ(cell_text(b, "Name"), ""); // row 0 of each copy is untouched
     EXPECT_EQ(
         Ets_Obj_Equal(Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1), Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1)),
         1);
     ASSERT_EQ(Ets_Obj_Attr_Set_Compound(n, "Rows", c), 1);
-    EXPECT_EQ(text(n, "Rows [1].Name"), "c");
+    EXPECT_EQ(cell_text(n, "Rows [1].Name"), "c");
     Ets_Obj_Destroy(b);
     Ets_Obj_Destroy(c);
     EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0);
@@ -138,8 +137,9 @@ TEST_F(EtsAttrPathCacheTest, MorePathsThanTheCacheKeepsStayCorrect) {
         std::snprintf(path, sizeof path, "Rows [%d].Name", i);
         ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, path, std::to_string(i * 7).c_str()), 1);
     }
-    for (int i = 0; i < rows; i += 499) EXPECT_EQ(text(n, "Rows [" + std::to_string(i) + "].Name"), std::to_string(i * 7)) << i;
-    EXPECT_EQ(text(n, "Rows.count"), std::to_string(rows));
+    for (int i = 0; i < rows; i += 499)
+        EXPECT_EQ(cell_text(n, "Rows [" + std::to_string(i) + "].Name"), std::to_string(i * 7)) << i;
+    EXPECT_EQ(cell_text(n, "Rows.count"), std::to_string(rows));
 }
 
 TEST_F(EtsAttrPathCacheTest, OnePathTextServesTablesThatPlaceItsColumnApart) {
@@ -167,15 +167,15 @@ TEST_F(EtsAttrPathCacheTest, OnePathTextServesTablesThatPlaceItsColumnApart) {
             EXPECT_EQ(Ets_Obj_Attr_Set_Int(row, "Cost", round), c.has_name ? 1 : 0);
             ASSERT_EQ(Ets_Obj_Attr_Set_Compound(c.node, "T", t), 1);
             Ets_Obj_Destroy(t);
-            EXPECT_EQ(text(c.node, "T.Name"), c.has_name ? name : "<missing>");
+            EXPECT_EQ(cell_text(c.node, "T.Name"), c.has_name ? name : "<unreadable>");
             EXPECT_EQ(Ets_Obj_Attr_Set_Text(c.node, "T [0].Extra", name.c_str()), c.has_extra ? 1 : 0);
         }
     }
-    EXPECT_EQ(text(cases[0].node, "T [0].Cost"), "2");
-    EXPECT_EQ(text(cases[1].node, "T [0].Cost"), "2");
-    EXPECT_EQ(text(cases[1].node, "T [0].Extra"), "n2");
-    EXPECT_EQ(text(cases[0].node, "T [0].Extra"), "<missing>");
-    EXPECT_EQ(text(cases[2].node, "T [0].Extra"), "n2");
+    EXPECT_EQ(cell_text(cases[0].node, "T [0].Cost"), "2");
+    EXPECT_EQ(cell_text(cases[1].node, "T [0].Cost"), "2");
+    EXPECT_EQ(cell_text(cases[1].node, "T [0].Extra"), "n2");
+    EXPECT_EQ(cell_text(cases[0].node, "T [0].Extra"), "<unreadable>");
+    EXPECT_EQ(cell_text(cases[2].node, "T [0].Extra"), "n2");
 }
 
 TEST_F(EtsAttrPathCacheTest, UndeclaredColumnsAddedByOnePathInManyRows) {
@@ -199,11 +199,11 @@ TEST_F(EtsAttrPathCacheTest, UndeclaredColumnsAddedByOnePathInManyRows) {
     ASSERT_EQ(Ets_Obj_Attr_Set_Compound(nodes[2], "Open Row", t), 1);
     Ets_Obj_Destroy(t);
 
-    EXPECT_EQ(text(nodes[0], "Open Row.Added"), "v0");
-    EXPECT_EQ(text(nodes[1], "Open Row.Added"), "again");
-    EXPECT_EQ(text(nodes[2], "Open Row.Added"), "v2");
-    EXPECT_EQ(text(nodes[2], "Open Row.Second"), "s");
-    EXPECT_EQ(text(nodes[0], "Open Row.Second"), "<missing>");
+    EXPECT_EQ(cell_text(nodes[0], "Open Row.Added"), "v0");
+    EXPECT_EQ(cell_text(nodes[1], "Open Row.Added"), "again");
+    EXPECT_EQ(cell_text(nodes[2], "Open Row.Added"), "v2");
+    EXPECT_EQ(cell_text(nodes[2], "Open Row.Second"), "s");
+    EXPECT_EQ(cell_text(nodes[0], "Open Row.Second"), "<unreadable>");
 }
 
 } // namespace

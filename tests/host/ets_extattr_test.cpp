@@ -10,16 +10,14 @@
 #include "ets_nt_node.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
+#include "support/cell_text.h"
 #include "vos.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using test_support::cell_text;
 
-std::string text(EtsT_Obj_Handle h, const char *path) {
-    char buf[1024] = "";
-    return Ets_Obj_Attr_Get_Text(h, path, buf, sizeof buf) == 1 ? buf : "<fail>";
-}
+namespace fs = std::filesystem;
 
 class EtsExtAttrTest : public ::testing::Test {
 protected:
@@ -87,10 +85,10 @@ TEST_F(EtsExtAttrTest, MadeDescriptionsTakeTheirValueType) {
         ASSERT_EQ(Ets_Obj_Extended_Attr_Add(r1, c.name, &desc), 1);
         EXPECT_EQ(Ets_Obj_Extended_Attr_Desc_Set(r1, c.name, desc), 1);
         EXPECT_EQ(Ets_Obj_Attr_Set_From_String(r1, c.name, c.value), 1);
-        EXPECT_EQ(text(r1, c.name), c.read_back);
+        EXPECT_EQ(cell_text(r1, c.name), c.read_back);
         Ets_Obj_Destroy(desc);
         EXPECT_EQ(Ets_Obj_Invalid(desc), 1);
-        EXPECT_EQ(text(r1, c.name), c.read_back); // the node keeps its attribute
+        EXPECT_EQ(cell_text(r1, c.name), c.read_back); // the node keeps its attribute
     }
     // Refusals: unknown kinds and types, the invalid description, a taken name, the top object.
     EXPECT_EQ(Ets_Obj_Invalid(Ets_Model_Create(nullptr, 3)), 1);
@@ -133,17 +131,17 @@ TEST_F(EtsExtAttrTest, ProjectFileKeepsExtendedAttributesAndUtilityObjects) {
     ASSERT_EQ(Ets_Project_Load(path.c_str(), &loaded, err, sizeof err), 1) << err;
     EXPECT_EQ(Ets_Topo_Object_Count_Get(loaded, ETSC_OBJTYPE_NODE), 2);
     EtsT_Obj_Handle n2 = Ets_Topo_Node_Find(nullptr, loaded, "R2");
-    EXPECT_EQ(text(n2, "Import Information [0].Files [0].File"), "r2.cfg");
-    EXPECT_EQ(text(n2, "Asset Tag"), "A-9");
+    EXPECT_EQ(cell_text(n2, "Import Information [0].Files [0].File"), "r2.cfg");
+    EXPECT_EQ(cell_text(n2, "Asset Tag"), "A-9");
     EXPECT_EQ(Ets_Obj_Attr_Exists(Ets_Topo_Node_Find(nullptr, loaded, "R1"), "Import Information"), 0);
     EtsT_Obj_Handle info2 = Ets_Obj_From_Hname_Get(nullptr, loaded, "top.import_information");
     ASSERT_EQ(Ets_Obj_Invalid(info2), 0);
     EXPECT_EQ(Ets_Obj_Type_Get(info2), ETSC_OBJ_TYPE_UTILITY);
-    EXPECT_EQ(text(info2, "Import Options [0].Generate Import Log"), "1");
+    EXPECT_EQ(cell_text(info2, "Import Options [0].Generate Import Log"), "1");
     EtsT_Obj_Handle end;
     char port[64] = "";
     ASSERT_EQ(Ets_Topo_Link_End_Get(Ets_Topo_Object_Get(nullptr, loaded, ETSC_OBJTYPE_LINK, 0), 1, &end, port, sizeof port), 1);
-    EXPECT_EQ(text(end, "name"), "R2");
+    EXPECT_EQ(cell_text(end, "name"), "R2");
     // A second save of the loaded model is identical to the first.
     ASSERT_EQ(Ets_Project_Save(loaded, path2.c_str(), err, sizeof err), 1) << err;
     auto slurp = [](const std::string &p) {
@@ -180,7 +178,7 @@ TEST_F(EtsExtAttrTest, OlderSavesWithImportInformationAndUtilityNodesStillLoad) 
     EXPECT_EQ(Ets_Topo_Object_Count_Get(loaded, ETSC_OBJTYPE_NODE), 2);
     EXPECT_EQ(Ets_Topo_Object_Count_Get(loaded, ETSC_OBJTYPE_UTILITY), 1);
     EXPECT_EQ(Ets_Topo_Object_Count_Get(loaded, ETSC_OBJTYPE_LINK), 1);
-    EXPECT_EQ(text(Ets_Topo_Node_Find(nullptr, loaded, "R1"), "Import Information [0].Files [0].File"), "r1.cfg");
+    EXPECT_EQ(cell_text(Ets_Topo_Node_Find(nullptr, loaded, "R1"), "Import Information [0].Files [0].File"), "r1.cfg");
     fs::remove_all(dir);
 }
 

@@ -13,8 +13,11 @@
 #include "ets_install.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
+#include "support/cell_text.h"
 
 namespace {
+
+using test_support::cell_text;
 
 const char *kBox = R"({"attributes": {
     "Note": "text",
@@ -44,10 +47,6 @@ protected:
         Ets_Topo_Link_Create(&l, a, pa, b, pb, name, 1);
         return l;
     }
-    static std::string text(EtsT_Obj_Handle h, const char *path) {
-        char buf[1024] = "?";
-        return Ets_Obj_Attr_Get(h, path, buf) ? buf : "<missing>";
-    }
     // "node:port" of each end of a link, or "out" when the link has no ends.
     static std::string ends(EtsT_Obj_Handle l) {
         std::string out;
@@ -55,7 +54,7 @@ protected:
             EtsT_Obj_Handle n;
             char port[256] = "";
             if (!Ets_Topo_Link_End_Get(l, e, &n, port, sizeof port)) return "out";
-            out += (e ? " " : "") + text(n, "name") + ":" + port;
+            out += (e ? " " : "") + cell_text(n, "name") + ":" + port;
         }
         return out;
     }
@@ -63,13 +62,13 @@ protected:
     static std::vector<std::string> links_of(EtsT_Obj_Handle n) {
         std::vector<std::string> out;
         for (int32_t i = 0; i < Ets_Topo_Assoc_Count_Get(n, 3, 4); ++i)
-            out.push_back(text(Ets_Topo_Assoc_Get(nullptr, n, 3, 4, i), "name"));
+            out.push_back(cell_text(Ets_Topo_Assoc_Get(nullptr, n, 3, 4, i), "name"));
         return out;
     }
     std::vector<std::string> model_links() {
         std::vector<std::string> out;
         for (int32_t i = 0; i < Ets_Topo_Object_Count_Get(model, 7); ++i)
-            out.push_back(text(Ets_Topo_Object_Get(nullptr, model, 7, i), "name"));
+            out.push_back(cell_text(Ets_Topo_Object_Get(nullptr, model, 7, i), "name"));
         return out;
     }
     std::string saved() {
@@ -97,7 +96,7 @@ TEST_F(EtsInstallTest, TakenOutLinkStaysAliveOutsideEveryQueryAndComesBackWithIt
     EXPECT_EQ(Ets_Obj_Installed(a), 0);
     EXPECT_EQ(Ets_Obj_Installed(b), 1);
     EXPECT_EQ(Ets_Obj_Uninstall(a), 0) << "already out";
-    EXPECT_EQ(text(a, "transmitter a"), "tx");
+    EXPECT_EQ(cell_text(a, "transmitter a"), "tx");
     EXPECT_EQ(ends(a), "out");
     EXPECT_EQ(Ets_Topo_Assoc_Count_Get(a, 3, 2), 0);
     EXPECT_EQ(links_of(r1), (std::vector<std::string>{"B"}));
@@ -109,7 +108,7 @@ TEST_F(EtsInstallTest, TakenOutLinkStaysAliveOutsideEveryQueryAndComesBackWithIt
     ASSERT_EQ(Ets_Obj_Install_Connect_No_Trx(a, r2, r1), 1);
     EXPECT_EQ(Ets_Obj_Installed(a), 1);
     EXPECT_EQ(ends(a), "R2:Gi0/1 R1:Gi0/0");
-    EXPECT_EQ(text(a, "receiver a"), "rx");
+    EXPECT_EQ(cell_text(a, "receiver a"), "rx");
     EXPECT_EQ(model_links(), (std::vector<std::string>{"A", "B", "C"})) << "back at its creation place";
     EXPECT_EQ(links_of(r1), (std::vector<std::string>{"A", "B"})) << "back at its place among the node's links";
     // Taken out and put back between the same ends in the same order: the model is as it was.
@@ -162,7 +161,7 @@ TEST_F(EtsInstallTest, TakingANodeOutTakesItsLinksAndItsNameOut) {
     EXPECT_EQ(Ets_Topo_Child_Count_Get(top, 2), 2);
     EXPECT_TRUE(links_of(r1).empty());
     EXPECT_TRUE(links_of(r3).empty());
-    EXPECT_EQ(text(r2, "name"), "R2") << "still addressable";
+    EXPECT_EQ(cell_text(r2, "name"), "R2") << "still addressable";
     EXPECT_EQ(Ets_Obj_Invalid(Ets_Topo_Link_Create(nullptr, r1, "x", r2, "y", "C", 1)), 1);
     // Links of a taken-out node come back between installed nodes.
     EXPECT_EQ(Ets_Obj_Install_Connect(r1, r3, b), 1);
@@ -221,21 +220,21 @@ TEST_F(EtsInstallTest, WritingTheModelResetsTheNodeAndKeepsNameAliasesAndLinks) 
     ASSERT_EQ(Ets_Obj_Attr_Set(r1, "Slots [1].Name", "card"), 1);
 
     EXPECT_EQ(Ets_Obj_Attr_Set(r1, "model", "i_box"), 1) << "its own model changes nothing";
-    EXPECT_EQ(text(r1, "Note"), "configured");
+    EXPECT_EQ(cell_text(r1, "Note"), "configured");
 
     ASSERT_EQ(Ets_Obj_Attr_Set(r1, "model", "NONE"), 1);
-    EXPECT_EQ(text(r1, "model"), "NONE");
+    EXPECT_EQ(cell_text(r1, "model"), "NONE");
     EXPECT_EQ(Ets_Obj_Attr_Exists(r1, "Note"), 0);
     ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(r1, "model", "i_box"), 1);
-    EXPECT_EQ(text(r1, "model"), "i_box");
-    EXPECT_EQ(text(r1, "Note"), "");
-    EXPECT_EQ(text(r1, "Slots.count"), "2");
-    EXPECT_EQ(text(r1, "Slots [1].Name"), "empty");
-    EXPECT_EQ(text(r1, "name"), "R1");
+    EXPECT_EQ(cell_text(r1, "model"), "i_box");
+    EXPECT_EQ(cell_text(r1, "Note"), "");
+    EXPECT_EQ(cell_text(r1, "Slots.count"), "2");
+    EXPECT_EQ(cell_text(r1, "Slots [1].Name"), "empty");
+    EXPECT_EQ(cell_text(r1, "name"), "R1");
     EXPECT_EQ(ends(a), "R1:Gi0/0 R2:Gi0/1");
 
     ASSERT_EQ(Ets_Obj_Attr_Set_From_String(r2, "model", "i_other"), 1);
-    EXPECT_EQ(text(r2, "Colour"), "grey");
+    EXPECT_EQ(cell_text(r2, "Colour"), "grey");
     EXPECT_EQ(Ets_Obj_Attr_Exists(r2, "Slots"), 0);
 
     struct Refused {
@@ -251,10 +250,10 @@ TEST_F(EtsInstallTest, WritingTheModelResetsTheNodeAndKeepsNameAliasesAndLinks) 
         EXPECT_EQ(Ets_Obj_Attr_Set(c.obj, "model", c.model), 0);
     }
     EXPECT_EQ(Ets_Obj_Attr_Set(r3, "model", 3), 0) << "a number is no model";
-    EXPECT_EQ(text(r3, "model"), "i_box");
+    EXPECT_EQ(cell_text(r3, "model"), "i_box");
     // On a link "model" is an ordinary attribute (PVC links carry "fr_pvc" there).
     EXPECT_EQ(Ets_Obj_Attr_Set(a, "model", "fr_pvc"), 1);
-    EXPECT_EQ(text(a, "model"), "fr_pvc");
+    EXPECT_EQ(cell_text(a, "model"), "fr_pvc");
 }
 
 TEST_F(EtsInstallTest, ANodeWithoutModelSavesAndLoads) {
@@ -265,7 +264,7 @@ TEST_F(EtsInstallTest, ANodeWithoutModelSavesAndLoads) {
     EtsT_Obj_Handle loaded;
     ASSERT_EQ(Ets_Project_Load(path.c_str(), &loaded, err, sizeof err), 1) << err;
     std::remove(path.c_str());
-    EXPECT_EQ(text(Ets_Topo_Node_Find(nullptr, loaded, "R3"), "model"), "NONE");
+    EXPECT_EQ(cell_text(Ets_Topo_Node_Find(nullptr, loaded, "R3"), "model"), "NONE");
 }
 
 } // namespace

@@ -8,9 +8,13 @@
 
 #include "ets_objlist.h"
 #include "ets_topo.h"
+#include "support/cell_text.h"
 #include "vos.h"
 
 namespace {
+
+using test_support::cell_integer;
+using test_support::cell_text;
 
 // A trimmed router: the tables the tests need and nothing else.
 const char *kTrimmedRouter = R"({
@@ -56,16 +60,6 @@ protected:
         ASSERT_EQ(Ets_Obj_Invalid(node), 0);
     }
     void TearDown() override { EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0) << "a fetched table was not released"; }
-
-    std::string text(EtsT_Obj_Handle h, const char *path) {
-        char buf[1024] = "?";
-        if (Ets_Obj_Attr_Get(h, path, buf) != 1) return "<missing>";
-        return buf;
-    }
-    int32_t integer(EtsT_Obj_Handle h, const char *path) {
-        int32_t v = -999;
-        return Ets_Obj_Attr_Get(h, path, &v) == 1 ? v : -999;
-    }
 };
 
 TEST_F(EtsObjTest, FetchedTableIsADetachedCopyUntilSetBack) {
@@ -76,16 +70,16 @@ TEST_F(EtsObjTest, FetchedTableIsADetachedCopyUntilSetBack) {
 
     EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, ip, ETSC_OBJTYPE_ROW, 0);
     ASSERT_EQ(Ets_Obj_Attr_Set(row, "OS Version", "15.2"), 1);
-    EXPECT_EQ(text(row, "OS Version"), "15.2");
-    EXPECT_EQ(text(node, "IP Routing Parameters.OS Version"), "") << "the model changed before the write-back";
+    EXPECT_EQ(cell_text(row, "OS Version"), "15.2");
+    EXPECT_EQ(cell_text(node, "IP Routing Parameters.OS Version"), "") << "the model changed before the write-back";
 
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters", ip), 1);
-    EXPECT_EQ(text(node, "IP Routing Parameters.OS Version"), "15.2");
-    EXPECT_EQ(text(other, "OS Version"), "") << "an earlier copy must not see later writes";
+    EXPECT_EQ(cell_text(node, "IP Routing Parameters.OS Version"), "15.2");
+    EXPECT_EQ(cell_text(other, "OS Version"), "") << "an earlier copy must not see later writes";
 
     // Writing through the copy after the write-back changes the copy only.
     Ets_Obj_Attr_Set(row, "OS Version", "16.1");
-    EXPECT_EQ(text(node, "IP Routing Parameters.OS Version"), "15.2");
+    EXPECT_EQ(cell_text(node, "IP Routing Parameters.OS Version"), "15.2");
 
     Ets_Obj_Destroy(ip);
     Ets_Obj_Destroy(other);
@@ -114,7 +108,7 @@ TEST_F(EtsObjTest, InnerTablesMustBeSetBackBeforeTheirParent) {
             Ets_Obj_Attr_Set(node, "IP Routing Parameters", ip);
             Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, ip, 0, 0), "Interface Information", ii);
         }
-        EXPECT_EQ(text(node, "IP Routing Parameters.Interface Information [0].Name"), c.expected);
+        EXPECT_EQ(cell_text(node, "IP Routing Parameters.Interface Information [0].Name"), c.expected);
         Ets_Obj_Destroy(ii);
         Ets_Obj_Destroy(ip);
     }
@@ -123,17 +117,17 @@ TEST_F(EtsObjTest, InnerTablesMustBeSetBackBeforeTheirParent) {
 TEST_F(EtsObjTest, CountGrowsWithDefaultRowsAndDropsTrailingRows) {
     EtsT_Obj_Handle ii;
     ASSERT_EQ(Ets_Obj_Attr_Get(node, "IP Routing Parameters.Interface Information", &ii), 1);
-    EXPECT_EQ(integer(ii, "count"), 2) << "the model's default row count";
+    EXPECT_EQ(cell_integer(ii, "count"), 2) << "the model's default row count";
     Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, ii, 0, 1), "Name", "second");
 
     ASSERT_EQ(Ets_Obj_Attr_Set(ii, "count", 4), 1);
     EXPECT_EQ(Ets_Topo_Child_Count_Get(ii, 0), 4);
     EtsT_Obj_Handle r3 = Ets_Topo_Child_Get(nullptr, ii, 31, 3);
-    EXPECT_EQ(text(r3, "Status"), "Active");
-    EXPECT_EQ(integer(r3, "MTU"), 1500);
-    EXPECT_EQ(text(r3, "Secondary Address Information"), "None");
-    EXPECT_EQ(text(ii, "[1].Name"), "<missing>") << "a row index needs a table name";
-    EXPECT_EQ(text(Ets_Topo_Child_Get(nullptr, ii, 0, 1), "Name"), "second");
+    EXPECT_EQ(cell_text(r3, "Status"), "Active");
+    EXPECT_EQ(cell_integer(r3, "MTU"), 1500);
+    EXPECT_EQ(cell_text(r3, "Secondary Address Information"), "None");
+    EXPECT_EQ(cell_text(ii, "[1].Name"), "<unreadable>") << "a row index needs a table name";
+    EXPECT_EQ(cell_text(Ets_Topo_Child_Get(nullptr, ii, 0, 1), "Name"), "second");
 
     ASSERT_EQ(Ets_Obj_Attr_Set(ii, "count", 1), 1);
     EXPECT_EQ(Ets_Obj_Invalid(r3), 1) << "row 3 was dropped";
@@ -143,10 +137,10 @@ TEST_F(EtsObjTest, CountGrowsWithDefaultRowsAndDropsTrailingRows) {
 
     // "X.count" on a path, straight into the model.
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.Interface Information.count", 3), 1);
-    EXPECT_EQ(integer(node, "IP Routing Parameters [0].Interface Information.count"), 3);
+    EXPECT_EQ(cell_integer(node, "IP Routing Parameters [0].Interface Information.count"), 3);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.Interface Information [2].Secondary Address Information.count", 2),
               1);
-    EXPECT_EQ(integer(node, "IP Routing Parameters.Interface Information[2].Secondary Address Information.count"), 2);
+    EXPECT_EQ(cell_integer(node, "IP Routing Parameters.Interface Information[2].Secondary Address Information.count"), 2);
 }
 
 TEST_F(EtsObjTest, SymbolsReadAsCodesOrTexts) {
@@ -157,35 +151,35 @@ TEST_F(EtsObjTest, SymbolsReadAsCodesOrTexts) {
     char buf[64];
 
     EXPECT_EQ(Ets_Obj_Attr_Symbol_Set(row, "Status", "Shutdown"), 1);
-    EXPECT_EQ(integer(row, "Status"), 0);
-    EXPECT_EQ(text(row, "Status"), "Shutdown");
+    EXPECT_EQ(cell_integer(row, "Status"), 0);
+    EXPECT_EQ(cell_text(row, "Status"), "Shutdown");
     ASSERT_EQ(Ets_Obj_Attr_Symbol_Get(row, "Status", buf), 1);
     EXPECT_STREQ(buf, "Shutdown");
     EXPECT_EQ(Ets_Obj_Attr_Symbol_Set(row, "Status", "Sleeping"), 0);
-    EXPECT_EQ(text(row, "Status"), "Shutdown") << "a refused symbol changes nothing";
+    EXPECT_EQ(cell_text(row, "Status"), "Shutdown") << "a refused symbol changes nothing";
     EXPECT_EQ(Ets_Obj_Attr_Set(row, "Status", 2), 1) << "an integer attribute takes any code";
-    EXPECT_EQ(text(row, "Status"), "Same as Parent");
+    EXPECT_EQ(cell_text(row, "Status"), "Same as Parent");
 
     // An integer with a symbol, a text with a symbol, a compound holding "None".
     EXPECT_EQ(Ets_Obj_Attr_Symbol_Set(row, "MTU", "Same as Parent"), 1);
-    EXPECT_EQ(integer(row, "MTU"), -3);
+    EXPECT_EQ(cell_integer(row, "MTU"), -3);
     Ets_Obj_Attr_Set(row, "MTU", 9000);
-    EXPECT_EQ(text(row, "MTU"), "9000");
+    EXPECT_EQ(cell_text(row, "MTU"), "9000");
     EXPECT_EQ(Ets_Obj_Attr_Symbol_Set(row, "Address", "No IP Address"), 1);
-    EXPECT_EQ(integer(row, "Address"), 0);
+    EXPECT_EQ(cell_integer(row, "Address"), 0);
     EXPECT_EQ(Ets_Obj_Attr_Set(row, "Address", "10.0.0.1"), 1);
     EXPECT_EQ(Ets_Obj_Attr_Symbol_Get(row, "Address", buf), 0) << "a plain text is no symbol";
     EXPECT_EQ(Ets_Obj_Attr_Set(row, "Secondary Address Information.count", 1), 1);
     EXPECT_EQ(Ets_Obj_Attr_Symbol_Get(row, "Secondary Address Information", buf), 0);
     EXPECT_EQ(Ets_Obj_Attr_Symbol_Set(row, "Secondary Address Information", "None"), 1);
-    EXPECT_EQ(integer(row, "Secondary Address Information.count"), 0);
+    EXPECT_EQ(cell_integer(row, "Secondary Address Information.count"), 0);
     ASSERT_EQ(Ets_Obj_Attr_Symbol_Get(row, "Secondary Address Information", buf), 1);
     EXPECT_STREQ(buf, "None");
     EXPECT_EQ(Ets_Obj_Attr_Symbol_Set(row, "Secondary Address Information", "Not Configured"), 0);
 
     // From text: symbols or numbers for numeric attributes.
     EXPECT_EQ(Ets_Obj_Attr_Set_From_String(row, "MTU", "1400"), 1);
-    EXPECT_EQ(integer(row, "MTU"), 1400);
+    EXPECT_EQ(cell_integer(row, "MTU"), 1400);
     EXPECT_EQ(Ets_Obj_Attr_Set_From_String(row, "Status", "Active"), 1);
     EXPECT_EQ(Ets_Obj_Attr_Set_From_String(row, "MTU", "14x"), 0);
     EXPECT_EQ(Ets_Obj_Attr_Set_From_String(row, "Bandwidth", "1.5e6"), 1);
@@ -221,7 +215,7 @@ TEST_F(EtsObjTest, ValuesKeepTheirTypes) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.write(row), c.result);
     }
-    EXPECT_EQ(integer(row, "IP.Version"), 4);
+    EXPECT_EQ(cell_integer(row, "IP.Version"), 4);
     EtsT_Obj_Handle ospf;
     ASSERT_EQ(Ets_Obj_Attr_Get(node, "OSPF Parameters", &ospf), 1);
     EXPECT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters", ospf), 0) << "a table of other columns is refused";
@@ -264,7 +258,7 @@ TEST_F(EtsObjTest, MissingAttributesFailGetSetAndExists) {
     EXPECT_EQ(Ets_Obj_Attr_Get(node, "IP Routing Parameters.Loopback Interfaces", &out), 0)
         << "an open row accepts the column but it holds nothing yet";
     EXPECT_EQ(Ets_Obj_Attr_Set(ip, "Local Policy", "pol"), 1);
-    EXPECT_EQ(text(ip, "Local Policy"), "pol");
+    EXPECT_EQ(cell_text(ip, "Local Policy"), "pol");
 
     char model_name[32];
     ASSERT_EQ(Ets_Obj_Attr_Symbol_Get(node, "model", model_name), 1);
@@ -358,8 +352,8 @@ TEST_F(EtsObjTest, TopologyNodesSubnetsAndLinks) {
     EXPECT_EQ(Ets_Obj_Equal(Ets_Obj_From_Hname_Get(nullptr, model, "top.import_information"), info), 1);
     EXPECT_EQ(Ets_Obj_Invalid(Ets_Obj_From_Hname_Get(nullptr, model, "top.nothing")), 1);
     EXPECT_EQ(Ets_Obj_Attr_Set(info, "Import Options [0].Create Logical Subnets", 1), 1);
-    EXPECT_EQ(text(info, "Import Options [0].Create Logical Subnets"), "Enabled");
-    EXPECT_EQ(text(info, "ToviS Project Name"), "None");
+    EXPECT_EQ(cell_text(info, "Import Options [0].Create Logical Subnets"), "Enabled");
+    EXPECT_EQ(cell_text(info, "ToviS Project Name"), "None");
 
     // Renaming keeps the name index right.
     ASSERT_EQ(Ets_Obj_Attr_Set(r2, "name", "R2"), 1);
@@ -496,9 +490,9 @@ TEST_F(EtsObjTest, ReleasedTableHandlesStayInvalidWhenLaterFetchesReuseTheirPlac
         ASSERT_EQ(Ets_Obj_Attr_Get(node, "IP Routing Parameters", &ip), 1);
         for (EtsT_Obj_Handle old : released) EXPECT_EQ(Ets_Obj_Invalid(old), 1);
         row = Ets_Topo_Child_Get(nullptr, ip, ETSC_OBJTYPE_ROW, 0);
-        EXPECT_EQ(text(row, "OS Version"), version) << "a fetch copies the model as it is now";
+        EXPECT_EQ(cell_text(row, "OS Version"), version) << "a fetch copies the model as it is now";
         Ets_Obj_Attr_Set(row, "OS Version", "changed in the copy");
-        EXPECT_EQ(text(node, "IP Routing Parameters.OS Version"), version);
+        EXPECT_EQ(cell_text(node, "IP Routing Parameters.OS Version"), version);
         Ets_Obj_Destroy(ip);
         EXPECT_EQ(Ets_Obj_Invalid(ip), 1);
         EXPECT_EQ(Ets_Obj_Attr_Set(row, "OS Version", "x"), 0) << "a row of a released copy takes no write";

@@ -13,8 +13,11 @@
 #include "ets_path.h"
 #include "ets_topo.h"
 #include "rule_nt_ip_network.h"
+#include "support/cell_text.h"
 
 namespace {
+
+using test_support::cell_text;
 
 const char *kRouter = R"({"attributes": {
     "IP Routing Parameters": {"type": "compound", "rows": 1, "columns": {
@@ -52,10 +55,6 @@ protected:
         int32_t ok = Ets_Obj_Path_Install_Connect(p, l);
         Ets_Obj_List_Destroy(l);
         return ok;
-    }
-    static std::string text(EtsT_Obj_Handle h, const char *path) {
-        char buf[1024] = "";
-        return Ets_Obj_Attr_Get_Text(h, path, buf, sizeof buf) == 1 ? buf : "<missing>";
     }
     static void address(EtsT_Obj_Handle node, const char *table, int32_t row, const char *name, const char *addr) {
         std::string t = std::string("IP Routing Parameters [0].") + table;
@@ -122,11 +121,11 @@ TEST_F(EtsPathTest, ProjectFileKeepsPathsAndStaysAsItWasWithout) {
     ASSERT_EQ(Ets_Project_Load(with.c_str(), &loaded, err, sizeof err), 1) << err;
     ASSERT_EQ(Ets_Model_Path_Count_Get(loaded), 1);
     EtsT_Obj_Handle lp = Ets_Model_Path_Get(nullptr, loaded, 0);
-    EXPECT_EQ(text(lp, "name"), "to-r3");
-    EXPECT_EQ(text(lp, "Load Share"), "30");
+    EXPECT_EQ(cell_text(lp, "name"), "to-r3");
+    EXPECT_EQ(cell_text(lp, "Load Share"), "30");
     ASSERT_EQ(Ets_Obj_Alias_Count_Get(lp), 1);
     EXPECT_STREQ(Ets_Obj_Alias_Get(lp, 0), "Tunnel3");
-    EXPECT_EQ(text(Ets_Topo_Assoc_Get(nullptr, lp, 4, ETSC_OBJTYPE_NODE, 1), "name"), "R3");
+    EXPECT_EQ(cell_text(Ets_Topo_Assoc_Get(nullptr, lp, 4, ETSC_OBJTYPE_NODE, 1), "name"), "R3");
     ASSERT_EQ(Ets_Project_Save(loaded, again.c_str(), err, sizeof err), 1) << err;
     auto slurp = [](const std::string &f) {
         std::string s;

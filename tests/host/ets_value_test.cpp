@@ -8,9 +8,13 @@
 
 #include "ets_objlist.h"
 #include "ets_topo.h"
+#include "support/cell_text.h"
 #include "vos.h"
 
 namespace {
+
+using test_support::cell_integer;
+using test_support::cell_text;
 
 const char *kValueRouter = R"({
   "attributes": {
@@ -60,15 +64,6 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0) << "a fetched table was not released"; }
 
-    std::string text(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[ETSC_ATTR_TEXT_MAX + 1] = "?";
-        if (Ets_Obj_Attr_Get(h, path.c_str(), buf) != 1) return "<missing>";
-        return buf;
-    }
-    int32_t integer(EtsT_Obj_Handle h, const std::string &path) {
-        int32_t v = -999;
-        return Ets_Obj_Attr_Get(h, path.c_str(), &v) == 1 ? v : -999;
-    }
     static std::string row_path(const char *table, int row, const char *column) {
         return std::string(table) + ".Interface Information [" + std::to_string(row) + "]." + column;
     }
@@ -96,13 +91,13 @@ TEST_F(EtsValueTest, TextsOfEveryLengthReadBackAsWritten) {
     }
     for (size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(text(node, row_path("Ports", static_cast<int>(i), "Description")), texts[i]);
-        EXPECT_EQ(text(node, row_path("Ports", static_cast<int>(texts.size() + i), "Description")), texts[i]);
+        EXPECT_EQ(cell_text(node, row_path("Ports", static_cast<int>(i), "Description")), texts[i]);
+        EXPECT_EQ(cell_text(node, row_path("Ports", static_cast<int>(texts.size() + i), "Description")), texts[i]);
     }
     ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", 6, "Description").c_str(), "changed"), 1);
-    EXPECT_EQ(text(node, row_path("Ports", 6, "Description")), "changed");
-    EXPECT_EQ(text(node, row_path("Ports", static_cast<int>(texts.size()) + 6, "Description")), texts[6]);
-    EXPECT_EQ(text(node, row_path("Ports", 7, "Description")), texts[7]);
+    EXPECT_EQ(cell_text(node, row_path("Ports", 6, "Description")), "changed");
+    EXPECT_EQ(cell_text(node, row_path("Ports", static_cast<int>(texts.size()) + 6, "Description")), texts[6]);
+    EXPECT_EQ(cell_text(node, row_path("Ports", 7, "Description")), texts[7]);
 }
 
 TEST_F(EtsValueTest, EqualSmallRowsChangeOneAtATime) {
@@ -116,24 +111,24 @@ TEST_F(EtsValueTest, EqualSmallRowsChangeOneAtATime) {
     ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 2, "Name").c_str(), "Gi0/2"), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 0, "Cost").c_str(), 10), 1);
 
-    EXPECT_EQ(integer(node, row_path("Ports", 0, "MTU")), 1500);
-    EXPECT_EQ(integer(node, row_path("Ports", 1, "MTU")), 9000);
-    EXPECT_EQ(integer(node, row_path("Ports", 2, "MTU")), 1500);
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(text(node, row_path("Ports", r, "Name")), "Gi0/1") << r;
-    EXPECT_EQ(text(node, row_path("OSPF", 0, "Name")), "Gi0/1");
-    EXPECT_EQ(text(node, row_path("OSPF", 1, "Name")), "Gi0/1");
-    EXPECT_EQ(text(node, row_path("OSPF", 2, "Name")), "Gi0/2");
-    EXPECT_EQ(integer(node, row_path("OSPF", 0, "Cost")), 10);
-    EXPECT_EQ(integer(node, row_path("OSPF", 1, "Cost")), 0);
+    EXPECT_EQ(cell_integer(node, row_path("Ports", 0, "MTU")), 1500);
+    EXPECT_EQ(cell_integer(node, row_path("Ports", 1, "MTU")), 9000);
+    EXPECT_EQ(cell_integer(node, row_path("Ports", 2, "MTU")), 1500);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(cell_text(node, row_path("Ports", r, "Name")), "Gi0/1") << r;
+    EXPECT_EQ(cell_text(node, row_path("OSPF", 0, "Name")), "Gi0/1");
+    EXPECT_EQ(cell_text(node, row_path("OSPF", 1, "Name")), "Gi0/1");
+    EXPECT_EQ(cell_text(node, row_path("OSPF", 2, "Name")), "Gi0/2");
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 0, "Cost")), 10);
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 1, "Cost")), 0);
 
     // A fetched copy of an equal row changes alone, and the model only when it is set back.
     EtsT_Obj_Handle ii;
     ASSERT_EQ(Ets_Obj_Attr_Get(node, "Ports.Interface Information", &ii), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, ii, ETSC_OBJTYPE_ROW, 2), "Name", "copy"), 1);
-    EXPECT_EQ(text(node, row_path("Ports", 2, "Name")), "Gi0/1");
+    EXPECT_EQ(cell_text(node, row_path("Ports", 2, "Name")), "Gi0/1");
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information", ii), 1);
-    EXPECT_EQ(text(node, row_path("Ports", 2, "Name")), "copy");
-    EXPECT_EQ(text(node, row_path("Ports", 0, "Name")), "Gi0/1");
+    EXPECT_EQ(cell_text(node, row_path("Ports", 2, "Name")), "copy");
+    EXPECT_EQ(cell_text(node, row_path("Ports", 0, "Name")), "Gi0/1");
     Ets_Obj_Destroy(ii);
 }
 
@@ -173,11 +168,11 @@ TEST_F(EtsValueTest, EqualWideRowsSetBackChangeOneAtATime) {
         Ets_Obj_Destroy(ii);
 
         for (int r = 0; r < 4; ++r) {
-            EXPECT_EQ(text(node, row_path("Ports", r, "Address")), r == 1 ? "10.9.9.0" : "10.1.2.0") << r;
-            EXPECT_EQ(text(node, row_path("Ports", r, "Name")), r == 2 ? "Gi0/2" : "GigabitEthernet0/0/1") << r;
+            EXPECT_EQ(cell_text(node, row_path("Ports", r, "Address")), r == 1 ? "10.9.9.0" : "10.1.2.0") << r;
+            EXPECT_EQ(cell_text(node, row_path("Ports", r, "Name")), r == 2 ? "Gi0/2" : "GigabitEthernet0/0/1") << r;
             if (width == 8) {
-                EXPECT_EQ(integer(node, row_path("Ports", r, "VLAN")), 42) << r;
-                EXPECT_EQ(text(node, row_path("Ports", r, "Description")), "uplink") << r;
+                EXPECT_EQ(cell_integer(node, row_path("Ports", r, "VLAN")), 42) << r;
+                EXPECT_EQ(cell_text(node, row_path("Ports", r, "Description")), "uplink") << r;
             }
         }
     }
@@ -191,12 +186,12 @@ TEST_F(EtsValueTest, SymbolTablesSetInManyCellsFillOneAtATime) {
     ASSERT_EQ(Ets_Obj_Attr_Set(node, (second + ".count").c_str(), 1), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, (second + " [0].Address").c_str(), "10.0.0.1"), 1);
 
-    EXPECT_EQ(text(node, second + ".Address"), "10.0.0.1");
-    EXPECT_EQ(integer(node, second + ".count"), 1);
+    EXPECT_EQ(cell_text(node, second + ".Address"), "10.0.0.1");
+    EXPECT_EQ(cell_integer(node, second + ".count"), 1);
     for (int r : {0, 2}) {
         const std::string other = row_path("Ports", r, "Secondary Address Information");
-        EXPECT_EQ(text(node, other), "None") << r;
-        EXPECT_EQ(integer(node, other + ".count"), 0) << r;
+        EXPECT_EQ(cell_text(node, other), "None") << r;
+        EXPECT_EQ(cell_integer(node, other + ".count"), 0) << r;
     }
 }
 
@@ -209,14 +204,14 @@ TEST_F(EtsValueTest, RowsGrowCellByCellInAnyColumnOrder) {
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information.count", 1), 1);
     for (const auto &[column, value] : cells)
         ASSERT_EQ(Ets_Obj_Attr_Set_From_String(node, row_path("Ports", 0, column).c_str(), value), 1) << column;
-    for (const auto &[column, value] : cells) EXPECT_EQ(text(node, row_path("Ports", 0, column)), value) << column;
-    EXPECT_EQ(text(node, row_path("Ports", 0, "Status")), "Active");
-    EXPECT_EQ(integer(node, row_path("Ports", 0, "MTU")), 1500);
+    for (const auto &[column, value] : cells) EXPECT_EQ(cell_text(node, row_path("Ports", 0, column)), value) << column;
+    EXPECT_EQ(cell_text(node, row_path("Ports", 0, "Status")), "Active");
+    EXPECT_EQ(cell_integer(node, row_path("Ports", 0, "MTU")), 1500);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", 0, "MTU").c_str(), 1400), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", 0, "Name").c_str(), "Te1/0/2"), 1);
-    EXPECT_EQ(integer(node, row_path("Ports", 0, "MTU")), 1400);
-    EXPECT_EQ(text(node, row_path("Ports", 0, "Name")), "Te1/0/2");
-    EXPECT_EQ(text(node, row_path("Ports", 0, "Area")), "0.0.0.0");
+    EXPECT_EQ(cell_integer(node, row_path("Ports", 0, "MTU")), 1400);
+    EXPECT_EQ(cell_text(node, row_path("Ports", 0, "Name")), "Te1/0/2");
+    EXPECT_EQ(cell_text(node, row_path("Ports", 0, "Area")), "0.0.0.0");
 }
 
 TEST_F(EtsValueTest, UndeclaredColumnsKeepTheirOrderAndCopies) {
@@ -224,20 +219,20 @@ TEST_F(EtsValueTest, UndeclaredColumnsKeepTheirOrderAndCopies) {
     for (int i = 0; i < 7; ++i) names.push_back("Extra " + std::to_string(i));
     for (size_t i = 0; i < names.size(); ++i)
         ASSERT_EQ(Ets_Obj_Attr_Set(node, ("Ports." + names[i]).c_str(), ("value " + std::to_string(i)).c_str()), 1);
-    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(text(node, "Ports." + names[i]), "value " + std::to_string(i));
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(cell_text(node, "Ports." + names[i]), "value " + std::to_string(i));
 
     EtsT_Obj_Handle ports;
     ASSERT_EQ(Ets_Obj_Attr_Get(node, "Ports", &ports), 1);
     EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, ports, ETSC_OBJTYPE_ROW, 0);
     ASSERT_EQ(Ets_Obj_Attr_Set(row, "Extra 3", "in the copy"), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(row, "Extra new", 5), 1);
-    EXPECT_EQ(text(node, "Ports.Extra 3"), "value 3");
+    EXPECT_EQ(cell_text(node, "Ports.Extra 3"), "value 3");
     EXPECT_EQ(Ets_Obj_Attr_Exists(node, "Ports.Extra 3"), 1);
-    EXPECT_EQ(text(node, "Ports.Extra new"), "<missing>");
+    EXPECT_EQ(cell_text(node, "Ports.Extra new"), "<unreadable>");
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports", ports), 1);
-    EXPECT_EQ(text(node, "Ports.Extra 3"), "in the copy");
-    EXPECT_EQ(integer(node, "Ports.Extra new"), 5);
-    EXPECT_EQ(text(node, "Ports.Extra 6"), "value 6");
+    EXPECT_EQ(cell_text(node, "Ports.Extra 3"), "in the copy");
+    EXPECT_EQ(cell_integer(node, "Ports.Extra new"), 5);
+    EXPECT_EQ(cell_text(node, "Ports.Extra 6"), "value 6");
     Ets_Obj_Destroy(ports);
 }
 
@@ -267,29 +262,29 @@ TEST_F(EtsValueTest, FetchedRowsFilledCellByCellAreSetBackWhole) {
     ASSERT_EQ(Ets_Obj_Attr_Set(row2, "Cost", 20), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, 0), "Name", "Gi0/9"), 1);
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(text(node, row_path("OSPF", static_cast<int>(i), "Name")), rows[i].name) << i;
-        EXPECT_EQ(integer(node, row_path("OSPF", static_cast<int>(i), "Cost")), rows[i].cost < 0 ? 0 : rows[i].cost) << i;
+        EXPECT_EQ(cell_text(node, row_path("OSPF", static_cast<int>(i), "Name")), rows[i].name) << i;
+        EXPECT_EQ(cell_integer(node, row_path("OSPF", static_cast<int>(i), "Cost")), rows[i].cost < 0 ? 0 : rows[i].cost) << i;
     }
-    EXPECT_EQ(integer(copy, "Interface Information [2].Cost"), -999); // a table handle has no such column
-    EXPECT_EQ(integer(row2, "Cost"), 20);
-    EXPECT_EQ(integer(Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, 3), "Cost"), 10);
+    EXPECT_EQ(cell_integer(copy, "Interface Information [2].Cost"), -999); // a table handle has no such column
+    EXPECT_EQ(cell_integer(row2, "Cost"), 20);
+    EXPECT_EQ(cell_integer(Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, 3), "Cost"), 10);
 
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "OSPF.Interface Information", copy), 1);
     Ets_Obj_Destroy(copy);
-    EXPECT_EQ(text(node, row_path("OSPF", 0, "Name")), "Gi0/9");
-    EXPECT_EQ(integer(node, row_path("OSPF", 2, "Cost")), 20);
+    EXPECT_EQ(cell_text(node, row_path("OSPF", 0, "Name")), "Gi0/9");
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 2, "Cost")), 20);
     for (int i : {1, 3, 4, 5, 6}) {
-        EXPECT_EQ(text(node, row_path("OSPF", i, "Name")), rows[static_cast<size_t>(i)].name) << i;
-        EXPECT_EQ(integer(node, row_path("OSPF", i, "Cost")), rows[static_cast<size_t>(i)].cost < 0 ? 0 : 10) << i;
+        EXPECT_EQ(cell_text(node, row_path("OSPF", i, "Name")), rows[static_cast<size_t>(i)].name) << i;
+        EXPECT_EQ(cell_integer(node, row_path("OSPF", i, "Cost")), rows[static_cast<size_t>(i)].cost < 0 ? 0 : 10) << i;
     }
 
     // A row changed through the model afterwards changes alone, whichever rows it equalled.
     ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 3, "Cost").c_str(), 30), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 6, "Name").c_str(), "Gi0/6"), 1);
-    EXPECT_EQ(integer(node, row_path("OSPF", 5, "Cost")), 10);
-    EXPECT_EQ(integer(node, row_path("OSPF", 3, "Cost")), 30);
-    EXPECT_EQ(text(node, row_path("OSPF", 1, "Name")), "Gi0/1");
-    EXPECT_EQ(text(node, row_path("OSPF", 6, "Name")), "Gi0/6");
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 5, "Cost")), 10);
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 3, "Cost")), 30);
+    EXPECT_EQ(cell_text(node, row_path("OSPF", 1, "Name")), "Gi0/1");
+    EXPECT_EQ(cell_text(node, row_path("OSPF", 6, "Name")), "Gi0/6");
 }
 
 TEST_F(EtsValueTest, NestedTablesFilledThroughRowHandlesAreSetBackLevelByLevel) {
@@ -319,11 +314,11 @@ TEST_F(EtsValueTest, NestedTablesFilledThroughRowHandlesAreSetBackLevelByLevel) 
     ASSERT_EQ(Ets_Obj_Attr_Set(node, (second + " [1].Address").c_str(), "10.0.0.2"), 1);
     for (int r = 0; r < 2; ++r) {
         const std::string sub = row_path("Ports", r, "Secondary Address Information");
-        EXPECT_EQ(integer(node, sub + ".count"), 2) << r;
-        EXPECT_EQ(text(node, sub + " [0].Address"), "10.0.0.1") << r;
-        EXPECT_EQ(text(node, sub + " [1].Address"), r == 1 ? "10.0.0.2" : "10.0.0.1") << r;
-        EXPECT_EQ(text(node, sub + " [1].Subnet Mask"), "255.255.255.0") << r;
-        EXPECT_EQ(text(node, row_path("Ports", r, "Name")), "Gi0/0") << r;
+        EXPECT_EQ(cell_integer(node, sub + ".count"), 2) << r;
+        EXPECT_EQ(cell_text(node, sub + " [0].Address"), "10.0.0.1") << r;
+        EXPECT_EQ(cell_text(node, sub + " [1].Address"), r == 1 ? "10.0.0.2" : "10.0.0.1") << r;
+        EXPECT_EQ(cell_text(node, sub + " [1].Subnet Mask"), "255.255.255.0") << r;
+        EXPECT_EQ(cell_text(node, row_path("Ports", r, "Name")), "Gi0/0") << r;
     }
 }
 

@@ -15,9 +15,12 @@
 #include "ets_path.h"
 #include "ets_topo.h"
 #include "ets_xml_import.h"
+#include "support/cell_text.h"
 #include "support/messages.h"
 
 namespace {
+
+using test_support::cell_text;
 
 namespace fs = std::filesystem;
 
@@ -37,10 +40,6 @@ protected:
         const fs::path p = dir_ / name;
         std::ofstream(p) << text;
         return p.string();
-    }
-    static std::string text(EtsT_Obj_Handle h, const char *attr) {
-        char buf[1024] = "";
-        return Ets_Obj_Attr_Get_Text(h, attr, buf, sizeof buf) == 1 ? buf : "<none>";
     }
     EtsT_Obj_Handle node(const char *name) {
         EtsT_Obj_Handle n;
@@ -133,9 +132,9 @@ TEST_F(XmlImport, NetworkBecomesSubnetsNodesAndLinksOnce) {
     ASSERT_EQ(Ets_Xml_Import(model_, path.c_str(), 0, 0), 1);
     /* The existing subnet and node are reused as they were. */
     EXPECT_EQ(Ets_Topo_Child_Count_Get(top_, ETSC_OBJTYPE_SUBNET), 2);
-    EXPECT_EQ(text(imported, "x span"), "7");
-    EXPECT_EQ(text(imported, "units"), "<none>");
-    EXPECT_EQ(text(r1, "creation data"), "kept");
+    EXPECT_EQ(cell_text(imported, "x span"), "7");
+    EXPECT_EQ(cell_text(imported, "units"), "<unreadable>");
+    EXPECT_EQ(cell_text(r1, "creation data"), "kept");
     EtsT_Obj_Handle campus, floor, r2 = node("r2.lab"), cloud = node("10_1_0_0/24"), lan = node("192_168_1_0/24");
     Ets_Obj_From_Hname_Get(&campus, model_, "top.Campus");
     Ets_Obj_From_Hname_Get(&floor, model_, "top.Campus.Floor 1");
@@ -155,11 +154,11 @@ TEST_F(XmlImport, NetworkBecomesSubnetsNodesAndLinksOnce) {
         Ets_Obj_Attr_Symbol_Get(c.n, "model", model, sizeof model);
         EXPECT_STREQ(model, c.model);
     }
-    EXPECT_EQ(text(r2, "creation source"), "DCI Import");
-    EXPECT_EQ(text(cloud, "creation data"), "DCI.Inferred");
+    EXPECT_EQ(cell_text(r2, "creation source"), "DCI Import");
+    EXPECT_EQ(cell_text(cloud, "creation data"), "DCI.Inferred");
     ASSERT_EQ(Ets_Nt_Node_Port_Count_Get(r2), 2);
     EXPECT_STREQ(Ets_Nt_Node_Port_Characteristic_Get(r2, 0, "IP Address"), "10.1.12.2");
-    EXPECT_EQ(text(r2, "IP Routing Parameters [0].Interface Information [1].Name"), "FastEthernet0/0");
+    EXPECT_EQ(cell_text(r2, "IP Routing Parameters [0].Interface Information [1].Name"), "FastEthernet0/0");
     EXPECT_EQ(Ets_Nt_Node_Port_Count_Get(cloud), 2);
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_NODE), 6);
 
@@ -168,9 +167,9 @@ TEST_F(XmlImport, NetworkBecomesSubnetsNodesAndLinksOnce) {
     EXPECT_EQ(links(r1, r2), std::vector<std::string>{"Serial0/0-Serial0/0"});
     EtsT_Obj_Handle serial;
     Ets_Topo_Connect_Get(&serial, r1, r2, ETSC_OBJTYPE_ANY, 0);
-    EXPECT_EQ(text(serial, "name"), "r1 / Serial0/0 <-> r2_lab / Serial0/0");
-    EXPECT_EQ(text(serial, "model"), "ppp_adv");
-    EXPECT_EQ(text(serial, "data rate"), "1.544e+06");
+    EXPECT_EQ(cell_text(serial, "name"), "r1 / Serial0/0 <-> r2_lab / Serial0/0");
+    EXPECT_EQ(cell_text(serial, "model"), "ppp_adv");
+    EXPECT_EQ(cell_text(serial, "data rate"), "1.544e+06");
     ASSERT_EQ(Ets_Obj_Alias_Count_Get(serial), 2);
     EXPECT_STREQ(Ets_Obj_Alias_Get(serial, 1), "IP:10.1.12.2");
     EXPECT_EQ(links(r1, cloud), std::vector<std::string>{"FastEthernet0/0-IF0"});
@@ -178,7 +177,7 @@ TEST_F(XmlImport, NetworkBecomesSubnetsNodesAndLinksOnce) {
     EXPECT_EQ(links(r1, lan), std::vector<std::string>{"FastEthernet0/1-"});
     EtsT_Obj_Handle dashed;
     Ets_Topo_Connect_Get(&dashed, r1, lan, ETSC_OBJTYPE_ANY, 0);
-    EXPECT_EQ(text(dashed, "line style"), "dashed");
+    EXPECT_EQ(cell_text(dashed, "line style"), "dashed");
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK), 4);
 
     /* One message each: what was skipped, the link to an unknown node, the unknown attribute. */

@@ -10,8 +10,11 @@
 #include "ets_objlist.h"
 #include "ets_topo.h"
 #include "run/incremental_links.h"
+#include "support/cell_text.h"
 
 namespace {
+
+using test_support::cell_text;
 
 const char *kDevice = R"({"attributes": {
     "creation data": "text",
@@ -53,13 +56,9 @@ protected:
         Ets_Obj_Attr_Set(l, "receiver b", "rx-b");
         return l;
     }
-    static std::string text(EtsT_Obj_Handle h, const char *path) {
-        char buf[1024] = "";
-        return Ets_Obj_Attr_Get_Text(h, path, buf, sizeof buf) == 1 ? buf : "<missing>";
-    }
     static std::string end_name(EtsT_Obj_Handle l, int32_t e) {
         EtsT_Obj_Handle n;
-        return Ets_Topo_Link_End_Get(l, e, &n, nullptr, 0) == 1 ? text(n, "name") : "<out>";
+        return Ets_Topo_Link_End_Get(l, e, &n, nullptr, 0) == 1 ? cell_text(n, "name") : "<out>";
     }
 };
 
@@ -87,12 +86,12 @@ TEST_F(IncLinksTest, EdgeConnectivityLinksComeBackOnTheNewNode) {
     for (EtsT_Obj_Handle l : {to_a, to_b}) {
         EXPECT_EQ(Ets_Obj_Installed(l), 1);
         EXPECT_EQ(end_name(l, 1), "R1"); // the new node is always end b
-        EXPECT_EQ(text(l, "receiver b"), "rx-b");
+        EXPECT_EQ(cell_text(l, "receiver b"), "rx-b");
     }
     EXPECT_EQ(end_name(to_a, 0), "LAN-A");
-    EXPECT_EQ(text(to_a, "transmitter a"), "tx-1");
+    EXPECT_EQ(cell_text(to_a, "transmitter a"), "tx-1");
     EXPECT_EQ(end_name(to_b, 0), "LAN-B");
-    EXPECT_EQ(text(to_b, "transmitter a"), "tx-2");
+    EXPECT_EQ(cell_text(to_b, "transmitter a"), "tx-2");
 }
 
 TEST_F(IncLinksTest, NoEdgeConnectivityLinksLeaveNoList) {
@@ -126,8 +125,8 @@ TEST_F(IncLinksTest, ServerLinksAreKeptOnceAndReconnectedByPort) {
     EXPECT_EQ(Ets_Topo_Assoc_Count_Get(n1, 4, ETSC_OBJTYPE_LINK), 1);
     // End 0 of the record is the end that was the link's end 0 (R2).
     EXPECT_EQ(end_name(l, 0), "R2");
-    EXPECT_EQ(text(l, "transmitter a"), "R2.pt_1_0");
-    EXPECT_EQ(text(l, "receiver b"), "R1.pr_0_0");
+    EXPECT_EQ(cell_text(l, "transmitter a"), "R2.pt_1_0");
+    EXPECT_EQ(cell_text(l, "receiver b"), "R1.pr_0_0");
 }
 
 // The port a server link was on is gone from the reimported node: the link is put back between
@@ -143,8 +142,8 @@ TEST_F(IncLinksTest, ServerLinksWithoutTheirPortGoBackAsTheyWere) {
     ASSERT_EQ(Ets_Obj_Installed(l), 1);
     EXPECT_EQ(end_name(l, 0), "R1");
     EXPECT_EQ(end_name(l, 1), "R2");
-    EXPECT_EQ(text(l, "transmitter a"), "old-tx");
-    EXPECT_EQ(text(l, "receiver b"), "rx-b");
+    EXPECT_EQ(cell_text(l, "transmitter a"), "old-tx");
+    EXPECT_EQ(cell_text(l, "receiver b"), "rx-b");
 }
 
 TEST_F(IncLinksTest, ServerLinksOfVanishedEndsStayOut) {

@@ -105,7 +105,7 @@ TEST_F(MgmtAuthServerWriterTest, RadiusHostsFallBackToGlobalsAndGroupServersAreD
     const std::string grp = radius + "Groups [0].";
     expect_texts(n, {
                         {grp + "Name", "RAD-GRP"},
-                        {grp + "Deadtime Interval", "-1"},
+                        {grp + "Deadtime Interval", "<unreadable>"}, /* -1 is unset: the cell is left */
                         {grp + "Server Information [0].Server Identifier", "10.0.0.1"},
                         {grp + "Server Information [0].Accounting Port", "1813"},
                         {grp + "Server Information [0].Timeout", "<unreadable>"},

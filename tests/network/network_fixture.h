@@ -21,6 +21,7 @@
 #include "ets_objlist.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
+#include "support/cell_text.h"
 
 namespace network_test {
 
@@ -152,20 +153,10 @@ protected:
         if (mask) Ets_Obj_Attr_Set(n, (r + "Subnet Mask").c_str(), mask);
     }
 
-    static std::string text(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[1024] = "";
-        return Ets_Obj_Attr_Get(h, path.c_str(), buf) == 1 ? std::string(buf) : std::string("<none>");
-    }
-    static int32_t integer(EtsT_Obj_Handle h, const std::string &path) {
-        int32_t v = -999;
-        Ets_Obj_Attr_Get(h, path.c_str(), &v);
-        return v;
-    }
-    static double real(EtsT_Obj_Handle h, const std::string &path) {
-        double v = -999.0;
-        Ets_Obj_Attr_Get(h, path.c_str(), &v);
-        return v;
-    }
+    /* The cell readers of support/cell_text.h. */
+    static std::string text(EtsT_Obj_Handle h, const std::string &path) { return test_support::cell_text(h, path); }
+    static int32_t integer(EtsT_Obj_Handle h, const std::string &path) { return test_support::cell_integer(h, path); }
+    static double real(EtsT_Obj_Handle h, const std::string &path) { return test_support::cell_real(h, path); }
 
     /* "a <-> b" descriptions of every link of the model: "nodeA:portA|nodeB:portB". */
     std::vector<std::string> link_ends() {

@@ -246,7 +246,7 @@ TEST_F(PvcContract, AtmCategoriesAndRates) {
         int category;
         const char *symbol, *qos;
     } cases[] = {{0, "CBR", "CBR"},       {2, "UBR", "UBR"},         {3, "UBR", "UBR"},
-                 {4, "RT_VBR", "RT-VBR"}, {5, "NRT_VBR", "NRT-VBR"}, {-1, "<none>", "<none>"}};
+                 {4, "RT_VBR", "RT-VBR"}, {5, "NRT_VBR", "NRT-VBR"}, {-1, "<unreadable>", "<unreadable>"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.category);
         Rtr_State_Destroy(state_);

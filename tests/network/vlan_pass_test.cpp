@@ -14,9 +14,12 @@
 #include "prg_pref.h"
 #include "run/intf_writers.h"
 #include "run/rtr_network_build.h"
+#include "support/cell_text.h"
 
 namespace network_test {
 namespace {
+
+using test_support::cell_text;
 
 const char *kVlanTable = R"J({"type": "compound", "rows": 0, "open": true, "columns": {
   "Identifier (VID)": "integer", "Name": "text", "Tagging": "text"}})J";
@@ -83,11 +86,6 @@ protected:
         Ets_Obj_Attr_Set(r, (base + " [1].Layer 2 Mappings.VLAN Identifier").c_str(), 10);
         Ets_Obj_Attr_Set(r, (base + " [1].Layer 2 Mappings.Native VLAN").c_str(), native ? 1 : 0);
     }
-    std::string text(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[256] = "";
-        Ets_Obj_Attr_Get(h, path.c_str(), buf);
-        return buf;
-    }
 };
 
 TEST(VlanConnInfo, RowIndexesFromTransmitters) {
@@ -143,16 +141,16 @@ TEST_F(VlanPassTest, RouterSubinterfacesGiveTaggedAndNativeRows) {
             int32_t id = 0;
             Ets_Obj_Attr_Get(sw, (row + ".Identifier (VID)").c_str(), &id);
             EXPECT_EQ(id, ids[i]);
-            EXPECT_EQ(text(sw, row + ".Name"), "VLAN " + std::to_string(ids[i]));
-            EXPECT_EQ(text(sw, row + ".Tagging"), native && i == 1 ? "Send Untagged" : "Send Tagged");
+            EXPECT_EQ(cell_text(sw, row + ".Name"), "VLAN " + std::to_string(ids[i]));
+            EXPECT_EQ(cell_text(sw, row + ".Tagging"), native && i == 1 ? "Send Untagged" : "Send Tagged");
         }
-        EXPECT_EQ(text(sw, port + ".Port Type"), native ? "Hybrid" : "Trunk");
-        EXPECT_EQ(text(sw, port + ".Port VLAN Identifier (PVID)"), "Not Configured");
-        EXPECT_EQ(text(sw, "VLAN Parameters.Scheme"), "Port-Based VLAN");
+        EXPECT_EQ(cell_text(sw, port + ".Port Type"), native ? "Hybrid" : "Trunk");
+        EXPECT_EQ(cell_text(sw, port + ".Port VLAN Identifier (PVID)"), "Not Configured");
+        EXPECT_EQ(cell_text(sw, "VLAN Parameters.Scheme"), "Port-Based VLAN");
         Ets_Obj_Attr_Get(sw, "VLAN Parameters.Supported VLANs.count", &count);
         EXPECT_EQ(count, 3);
         // Other port rows are untouched.
-        EXPECT_EQ(text(sw, "Switch Port Configuration [0].VLAN Parameters.Port Type"), "");
+        EXPECT_EQ(cell_text(sw, "Switch Port Configuration [0].VLAN Parameters.Port Type"), "");
     }
 }
 
@@ -162,8 +160,8 @@ TEST_F(VlanPassTest, SwitchesFromConfigFilesAndHostOnlySwitchesStayAsTheyWere) {
     router_subifs(r, true);
     link(own, "SW.pt_1", r, "R1.pt_0_0");
     rtr_core_network_vlan_attrs_set();
-    EXPECT_EQ(text(own, "VLAN Parameters.Scheme"), "");
-    EXPECT_EQ(text(own, "Switch Port Configuration [1].VLAN Parameters.Port Type"), "");
+    EXPECT_EQ(cell_text(own, "VLAN Parameters.Scheme"), "");
+    EXPECT_EQ(cell_text(own, "Switch Port Configuration [1].VLAN Parameters.Port Type"), "");
 }
 
 TEST_F(VlanPassTest, FarSwitchPortVlansAreFilteredAndMerged) {
@@ -181,8 +179,8 @@ TEST_F(VlanPassTest, FarSwitchPortVlansAreFilteredAndMerged) {
     EXPECT_EQ(count, 2);
     Ets_Obj_Attr_Get(sw, "Switch Port Configuration [0].VLAN Parameters.Supported VLANs [1].Identifier (VID)", &id);
     EXPECT_EQ(id, 4095);
-    EXPECT_EQ(text(sw, "Switch Port Configuration [0].VLAN Parameters.Supported VLANs [0].Tagging"), "Send Untagged");
-    EXPECT_EQ(text(sw, "Switch Port Configuration [0].VLAN Parameters.Port Type"), "Trunk");
+    EXPECT_EQ(cell_text(sw, "Switch Port Configuration [0].VLAN Parameters.Supported VLANs [0].Tagging"), "Send Untagged");
+    EXPECT_EQ(cell_text(sw, "Switch Port Configuration [0].VLAN Parameters.Port Type"), "Trunk");
 }
 
 TEST_F(VlanPassTest, AggregateMemberAndLayer3OnlyImports) {
@@ -308,17 +306,17 @@ TEST_F(VlanPassTest, HostLinksBorrowVlansBySubnet) {
     rtr_core_network_vlan_attrs_set();
     EXPECT_EQ(Ets_Obj_Live_Copies_Count(), copies);
     const std::string p1 = "Switch Port Configuration [1].VLAN Parameters";
-    EXPECT_EQ(text(sw, p1 + ".Port Type"), "Access");
+    EXPECT_EQ(cell_text(sw, p1 + ".Port Type"), "Access");
     int32_t count = -1;
-    EXPECT_EQ(text(sw, p1 + ".Port VLAN Identifier (PVID)"), "30");
+    EXPECT_EQ(cell_text(sw, p1 + ".Port VLAN Identifier (PVID)"), "30");
     Ets_Obj_Attr_Get(sw, (p1 + ".Supported VLANs.count").c_str(), &count);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(text(sw, p1 + ".Supported VLANs [0].Tagging"), "Send Untagged");
+    EXPECT_EQ(cell_text(sw, p1 + ".Supported VLANs [0].Tagging"), "Send Untagged");
     for (int p : {2, 3}) {
         SCOPED_TRACE(p);
         const std::string pp = "Switch Port Configuration [" + std::to_string(p) + "].VLAN Parameters";
-        EXPECT_EQ(text(sw, pp + ".Port Type"), "Trunk") << "nothing to borrow";
-        EXPECT_EQ(text(sw, pp + ".Port VLAN Identifier (PVID)"), "Not Configured");
+        EXPECT_EQ(cell_text(sw, pp + ".Port Type"), "Trunk") << "nothing to borrow";
+        EXPECT_EQ(cell_text(sw, pp + ".Port VLAN Identifier (PVID)"), "Not Configured");
         Ets_Obj_Attr_Get(sw, (pp + ".Supported VLANs.count").c_str(), &count);
         EXPECT_EQ(count, 0);
     }
@@ -354,17 +352,17 @@ TEST_F(VlanPassTest, RouterPortChannelsBecomeSwitchPortGroups) {
     // A second pass over the same switch (a later merge) joins the groups the first one added.
     rtr_core_network_vlan_attrs_set();
     EXPECT_EQ(integer(sw, "Switch Port Group Configuration.count"), 2);
-    EXPECT_EQ(text(sw, "Switch Port Group Configuration [0].Name"), "R1_Port-channel1");
-    EXPECT_EQ(text(sw, "Switch Port Group Configuration [0].Distribution Algorithm"), "src-mac-addr Based");
-    EXPECT_EQ(text(sw, "Switch Port Group Configuration [1].Name"), "R2_Port-channel1");
-    EXPECT_EQ(text(sw, "Switch Port Group Configuration [1].Distribution Algorithm"), "");
-    const char *groups[] = {"R1_Port-channel1", "R1_Port-channel1", "R2_Port-channel1", ""};
-    const char *protocols[] = {"LACP", "LACP", "PAgP", ""};
+    EXPECT_EQ(cell_text(sw, "Switch Port Group Configuration [0].Name"), "R1_Port-channel1");
+    EXPECT_EQ(cell_text(sw, "Switch Port Group Configuration [0].Distribution Algorithm"), "src-mac-addr Based");
+    EXPECT_EQ(cell_text(sw, "Switch Port Group Configuration [1].Name"), "R2_Port-channel1");
+    EXPECT_EQ(cell_text(sw, "Switch Port Group Configuration [1].Distribution Algorithm"), "<unreadable>");
+    const char *groups[] = {"R1_Port-channel1", "R1_Port-channel1", "R2_Port-channel1", "<unreadable>"};
+    const char *protocols[] = {"LACP", "LACP", "PAgP", "<unreadable>"};
     for (int p = 0; p < 4; ++p) {
         SCOPED_TRACE(p);
         const std::string g = "Switch Port Configuration [" + std::to_string(p) + "].Port Grouping Parameters.";
-        EXPECT_EQ(text(sw, g + "Group Name"), groups[p]);
-        EXPECT_EQ(text(sw, g + "Aggregation Protocol"), protocols[p]);
+        EXPECT_EQ(cell_text(sw, g + "Group Name"), groups[p]);
+        EXPECT_EQ(cell_text(sw, g + "Aggregation Protocol"), protocols[p]);
     }
 }
 
@@ -410,9 +408,9 @@ TEST_F(VlanPassTest, CloudsCollapseIntoOneSubnetAndEmptySubnetsGo) {
         EXPECT_EQ(Ets_Obj_Invalid(gone) != 0, c.collapsed) << "every empty subnet goes when collapsing";
         if (!c.collapsed) continue;
         EXPECT_EQ(Ets_Topo_Child_Count_Get(cs, ETSC_OBJTYPE_NODE), 2);
-        EXPECT_EQ(text(cs, "creation data"), "DCI.Inferred.Clouds");
-        EXPECT_EQ(text(cs, "creation source"), "DCI.Import");
-        EXPECT_EQ(text(cs, "icon name"), "cloud_2");
+        EXPECT_EQ(cell_text(cs, "creation data"), "DCI.Inferred.Clouds");
+        EXPECT_EQ(cell_text(cs, "creation source"), "DCI.Import");
+        EXPECT_EQ(cell_text(cs, "icon name"), "cloud_2");
         EXPECT_EQ(integer(cs, "outline color"), 0xC0C0C0);
     }
     prg_preference_remove("DCI", "device_import.collapse_clouds");
@@ -446,7 +444,7 @@ TEST_F(VlanPassTest, RouterReachedBySeveralSwitchesGivesEachLinkItsOwnRow) {
         std::vector<int32_t> ids;
     } ports[] = {{sw1, 0, {1, 10, 20}}, {sw1, 1, {1, 30}}, {sw2, 0, {1, 7}}, {sw2, 1, {1, 30}}};
     for (const Port &p : ports) {
-        SCOPED_TRACE(text(p.sw, "name") + " port " + std::to_string(p.port));
+        SCOPED_TRACE(cell_text(p.sw, "name") + " port " + std::to_string(p.port));
         const std::string sup = "Switch Port Configuration [" + std::to_string(p.port) + "].VLAN Parameters.Supported VLANs";
         std::vector<int32_t> got;
         for (int32_t i = 0, n = integer(p.sw, sup + ".count"); i < n; ++i)
@@ -499,10 +497,10 @@ TEST_F(VlanPassTest, PortGroupFixUpFromTheRowMatchesTheFixUpByPath) {
                                  "Switch Port Configuration [2].Port Grouping Parameters.Group Name",
                                  "Switch Port Configuration [2].Port Grouping Parameters.Aggregation Protocol"}) {
             SCOPED_TRACE(path);
-            EXPECT_EQ(text(by_row, path), text(by_path, path));
+            EXPECT_EQ(cell_text(by_row, path), cell_text(by_path, path));
         }
         if (std::string(c.name) == "member with protocol") {
-            EXPECT_EQ(text(by_row, "Switch Port Configuration [2].Port Grouping Parameters.Group Name"), "R1_Port-channel1");
+            EXPECT_EQ(cell_text(by_row, "Switch Port Configuration [2].Port Grouping Parameters.Group Name"), "R1_Port-channel1");
         }
     }
 }
@@ -524,10 +522,10 @@ TEST_F(VlanPassTest, SupportedVlanRowsReplaceEarlierRowsAsAppendingDid) {
     link(sw, "SW.pt_0", r, "R1.pt_0_0");
     rtr_core_network_vlan_attrs_set();
     EXPECT_EQ(integer(sw, sup + ".count"), 2);
-    EXPECT_EQ(text(sw, sup + " [0].Name"), "VLAN 1");
-    EXPECT_EQ(text(sw, sup + " [0].Note"), "stale");
-    EXPECT_EQ(text(sw, sup + " [1].Name"), "VLAN 20");
-    EXPECT_EQ(text(sw, sup + " [1].Note"), "");
+    EXPECT_EQ(cell_text(sw, sup + " [0].Name"), "VLAN 1");
+    EXPECT_EQ(cell_text(sw, sup + " [0].Note"), "stale");
+    EXPECT_EQ(cell_text(sw, sup + " [1].Name"), "VLAN 20");
+    EXPECT_EQ(cell_text(sw, sup + " [1].Note"), "<unreadable>");
     EXPECT_EQ(integer(sw, "VLAN Parameters.Supported VLANs.count"), 2);
 }
 

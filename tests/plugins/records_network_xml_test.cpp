@@ -21,8 +21,11 @@
 #include "records_build_fixture.h"
 #include "run/rtr_network_import.h"
 #include "run/rtr_network_xml_doc.h"
+#include "support/cell_text.h"
 
 namespace {
+
+using test_support::cell_text;
 
 namespace fs = std::filesystem;
 
@@ -35,11 +38,6 @@ const char *kR2 = "hostname r2\n"
                   "interface FastEthernet0/0\n ip address 10.1.0.2 255.255.255.0\n";
 const char *kR3 = "hostname r3.lab\n"
                   "interface FastEthernet0/0\n ip address 10.1.0.3 255.255.255.0\n";
-
-std::string text(EtsT_Obj_Handle h, const char *attr) {
-    char buf[1024] = "";
-    return Ets_Obj_Attr_Get_Text(h, attr, buf, sizeof buf) == 1 ? buf : "<none>";
-}
 
 std::string prop(xmlNodePtr n, const char *name) {
     xmlChar *v = xmlGetProp(n, reinterpret_cast<const xmlChar *>(name));
@@ -89,7 +87,7 @@ protected:
     std::map<std::string, int> node_names() const {
         std::map<std::string, int> out;
         for (int32_t i = 0, n = Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_NODE); i < n; ++i)
-            ++out[text(Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_NODE, i), "name")];
+            ++out[cell_text(Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_NODE, i), "name")];
         return out;
     }
     /* How many links of the model join port `pa` of the node named `a` and port `pb` of `b`. */
@@ -151,7 +149,7 @@ TEST_F(NetworkXmlCreate, DescriptionJoinsTheImportedDevicesWithoutDoublingThem) 
         Ets_Topo_Top_Get(&top, model_);
         ASSERT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_SUBNET), 1);
         Ets_Topo_Child_Get(&subnet, top, ETSC_OBJTYPE_SUBNET, 0);
-        EXPECT_EQ(text(subnet, "name"), "Imported Network");
+        EXPECT_EQ(cell_text(subnet, "name"), "Imported Network");
         std::map<std::string, int> want;
         for (const std::string &n : described) want[n] = 1;
         EXPECT_EQ(node_names(), want) << "every described node once";
@@ -159,7 +157,7 @@ TEST_F(NetworkXmlCreate, DescriptionJoinsTheImportedDevicesWithoutDoublingThem) 
             EXPECT_EQ(links_between(prop(l, "srcNode"), prop(l, "srcPort"), prop(l, "destNode"), prop(l, "destPort")), 1)
                 << prop(l, "name");
         EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK), 5);
-        EXPECT_EQ(text(r1, "creation data"), "kept");
+        EXPECT_EQ(cell_text(r1, "creation data"), "kept");
         EXPECT_EQ(Ets_Msg_Entries_Count_Containing("XML import:"), 0);
     };
     check();
@@ -175,7 +173,7 @@ TEST_F(NetworkXmlCreate, DescriptionJoinsTheImportedDevicesWithoutDoublingThem) 
         Ets_Obj_Attr_Symbol_Get(n, "model", model, sizeof model);
         EXPECT_STREQ(model, j.model) << j.name;
         EXPECT_EQ(Ets_Nt_Node_Port_Count_Get(n), j.ports) << j.name;
-        EXPECT_EQ(text(n, "creation data"), "DCI.Inferred") << j.name;
+        EXPECT_EQ(cell_text(n, "creation data"), "DCI.Inferred") << j.name;
     }
 
     rtr_network_xml_create(nullptr, devices_);

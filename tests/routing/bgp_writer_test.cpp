@@ -41,12 +41,6 @@ protected:
         prg_list_insert(d->bgp_ptr->neighbor_lptr, nb, -1);
         return d->bgp_ptr;
     }
-    /* A real attribute, or -99.0 when unreadable. */
-    static double real(EtsT_Obj_Handle h, const std::string &path) {
-        double v = -99.0;
-        if (Ets_Obj_Attr_Get_Double(h, path.c_str(), &v) != 1) return -99.0;
-        return v;
-    }
     static std::string cell(EtsT_Obj_Handle table_h, int32_t row, const char *column) {
         EtsT_Obj_Handle r;
         Ets_Topo_Child_Get(&r, table_h, 0, row);
@@ -178,9 +172,9 @@ TEST_F(BgpCoreTest, NeighbourTimersAndFamiliesInReverseOrder) {
     }
     write(d);
     const std::string p = "BGP Parameters.Neighbors [0].Neighbor Properties";
-    EXPECT_EQ(real(node_, p + ".Timers.Hold Timer"), 3.0);
+    EXPECT_EQ(real_at(node_, p + ".Timers.Hold Timer"), 3.0);
     EXPECT_EQ(text(node_, p + ".Timers.Keep Alive Timer"), "Same as Router-Wide Setting");
-    EXPECT_EQ(real(node_, p + ".Timers.Min Route Advertisement Interval"), 0.0);
+    EXPECT_EQ(real_at(node_, p + ".Timers.Min Route Advertisement Interval"), 0.0);
     EXPECT_EQ(count(node_, p + ".Address Family Parameters"), 3);
     expect_texts(node_, {
                             {p + ".Address Family Parameters [0].VRF Name", "C"},
@@ -220,8 +214,8 @@ TEST_F(BgpCoreTest, GlobalAndVrfInstanceProperties) {
     write(d);
     const std::string g = "BGP Parameters.Instances [0].Instance Properties";
     EXPECT_EQ(text(node_, g + ".Timers.Hold Timer"), "<unreadable>");
-    EXPECT_EQ(real(node_, g + ".Timers.Keep Alive Timer"), 30.0);
-    EXPECT_EQ(real(node_, g + ".Timers.Min Route Advertisement Interval"), 0.0);
+    EXPECT_EQ(real_at(node_, g + ".Timers.Keep Alive Timer"), 30.0);
+    EXPECT_EQ(real_at(node_, g + ".Timers.Min Route Advertisement Interval"), 0.0);
     expect_texts(node_, {
                             {g + ".Scan Time", "<unreadable>"},
                             {g + ".Confederation Configuration.Confederation ID", "<unreadable>"},
@@ -269,8 +263,8 @@ TEST_F(BgpCoreTest, SharedRowWriters) {
         double metric, offset;
         const char *value;
         double value_real, offset_real;
-    } cases[] = {{-2.0, 0.0, "Use IGP Metric", -99.0, -99.0},
-                 {-3.0, 0.0, "Use Minimum IGP Metric", -99.0, -99.0},
+    } cases[] = {{-2.0, 0.0, "Use IGP Metric", -999.0, -999.0},
+                 {-3.0, 0.0, "Use Minimum IGP Metric", -999.0, -999.0},
                  {50.0, 10.0, nullptr, 50.0, 10.0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.metric);
@@ -278,8 +272,8 @@ TEST_F(BgpCoreTest, SharedRowWriters) {
         ASSERT_EQ(Ets_Obj_Attr_Get_Compound(bgp_, "Instances [0].Instance Properties.Default Metric", &t), 1);
         rtr_attrs_config_bgp_med_config(t, c.metric, c.offset);
         if (c.value) EXPECT_EQ(text(t, "Value"), c.value);
-        else EXPECT_EQ(real(t, "Value"), c.value_real);
-        EXPECT_EQ(real(t, "Offset"), c.offset_real);
+        else EXPECT_EQ(real_at(t, "Value"), c.value_real);
+        EXPECT_EQ(real_at(t, "Offset"), c.offset_real);
         rtr_attrs_safe_Ets_Obj_Destroy(t);
     }
     EtsT_Obj_Handle uses;
@@ -478,7 +472,7 @@ TEST_F(BgpCoreTest, GroupsOrTemplatesTreeFromTheGroupsRecord) {
                 {props + ".Address Family Parameters [1].Address Family", "IPv4"},
                 {session, "SESS"},
             });
-        EXPECT_EQ(real(node_, props + ".Timers.Hold Timer"), 30.0);
+        EXPECT_EQ(real_at(node_, props + ".Timers.Hold Timer"), 30.0);
         EXPECT_EQ(count(node_, props + ".Address Family Parameters"), 2);
         if (mode == 0) {
             EXPECT_EQ(count(node_, "BGP Parameters.Templates.Neighbor Templates"), 0); // runs first
@@ -534,7 +528,7 @@ TEST_F(BgpCoreTest, NeighbourSessionAndFamilyColumns) {
                             {q + ".Maximum Prefix.Threshold", "<unreadable>"},
                             {q + ".Next Hop Self", "Enabled"},
                         });
-    EXPECT_EQ(real(node_, q + ".Maximum Prefix.Maximum"), 500.0);
+    EXPECT_EQ(real_at(node_, q + ".Maximum Prefix.Maximum"), 500.0);
     EXPECT_TRUE(problems().empty());
 }
 

@@ -15,21 +15,18 @@
 namespace attrs_test {
 namespace {
 
+using test_support::cell_symbol;
+
 const std::string kRouting = "IP Routing Parameters";
 
 class PolicyListWriterTest : public AttrsTest {
 protected:
-    static std::string symbol(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[256] = "";
-        if (Ets_Obj_Attr_Symbol_Get(h, path.c_str(), buf, sizeof buf) != 1) return text(h, path);
-        return buf;
-    }
     /* A table of {path, expected}: symbols (and compounds holding one) by their symbol, other
      * cells by their text. */
     static void expect_symbols(EtsT_Obj_Handle h, std::initializer_list<std::pair<std::string, std::string>> rows) {
         for (const auto &[path, expected] : rows) {
             SCOPED_TRACE(path);
-            EXPECT_EQ(symbol(h, path), expected);
+            EXPECT_EQ(cell_symbol(h, path), expected);
         }
     }
     static void as_path_entry(RtrT_AS_Path_List *l, int32_t action, const char *regexp) {

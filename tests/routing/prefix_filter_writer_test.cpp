@@ -10,6 +10,8 @@
 namespace attrs_test {
 namespace {
 
+using test_support::cell_symbol;
+
 const std::string kPrefix = "IP Routing Parameters.Prefix Filter Configuration";
 const std::string kStd = "IP Routing Parameters.Standard ACL Configuration";
 
@@ -32,11 +34,6 @@ protected:
         Rtr_Prefix_Filter_Entry_IP_Address_Set(e, RtrT_Address{Rtr_Address_String_To_Value(net), mask});
         prg_list_insert(f->entry_lptr, e, -1);
         return e;
-    }
-    static std::string symbol(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[256] = "";
-        if (Ets_Obj_Attr_Symbol_Get(h, path.c_str(), buf, sizeof buf) != 1) return "<no symbol>";
-        return buf;
     }
     struct cell {
         const char *path, *expected;
@@ -115,8 +112,8 @@ TEST_F(PrefixFilterWriterTest, TablesWithoutRowsGetNone) {
         const char *prefix_symbol, *std_symbol;
     } cases[] = {
         {nullptr, nullptr, "None", "None"},
-        {"10", "access-list", "None", "<no symbol>"},
-        {"PL", "prefix-list", "<no symbol>", "None"},
+        {"10", "access-list", "None", "<unreadable>"}, // rows: no symbol
+        {"PL", "prefix-list", "<unreadable>", "None"},
     };
     int serial = 0;
     for (const auto &c : cases) {
@@ -128,8 +125,8 @@ TEST_F(PrefixFilterWriterTest, TablesWithoutRowsGetNone) {
         RtrT_Router_Desc *d = desc(n);
         if (c.label) entry(filter(d, c.label, c.aux), RTRC_ACTION_PERMIT, "10.0.0.0", 0xFF000000u);
         Rtr_Attrs_From_Description_Set(d, nullptr, 1);
-        EXPECT_EQ(symbol(n, kPrefix), c.prefix_symbol);
-        EXPECT_EQ(symbol(n, kStd), c.std_symbol);
+        EXPECT_EQ(cell_symbol(n, kPrefix), c.prefix_symbol);
+        EXPECT_EQ(cell_symbol(n, kStd), c.std_symbol);
         EXPECT_EQ(count(n, kPrefix), std::string(c.prefix_symbol) == "None" ? 0 : 1);
         EXPECT_EQ(count(n, kStd), std::string(c.std_symbol) == "None" ? 0 : 1);
         EXPECT_TRUE(messages().empty());

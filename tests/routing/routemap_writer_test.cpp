@@ -14,6 +14,8 @@
 namespace attrs_test {
 namespace {
 
+using test_support::cell_symbol;
+
 const std::string kMaps = "IP Routing Parameters.Route Map Configuration";
 
 char *dup(const char *s) {
@@ -49,11 +51,6 @@ protected:
         a->kind = kind;
         prg_list_insert(l, a, PRGC_LISTPOS_TAIL);
         return a;
-    }
-    static std::string symbol(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[256] = "";
-        if (Ets_Obj_Attr_Symbol_Get(h, path.c_str(), buf, sizeof buf) != 1) return text(h, path);
-        return buf;
     }
 };
 
@@ -187,14 +184,14 @@ TEST_F(RoutemapWriterTest, TermsMatchesAndSetsOfARouteMap) {
     };
     for (const cell &c : cells) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(symbol(n, c.path), c.expected);
+        EXPECT_EQ(cell_symbol(n, c.path), c.expected);
     }
     EXPECT_EQ(count(n, r2 + ".Match Info"), 2);
     EXPECT_EQ(count(n, r0 + ".Set Info"), 6);
-    EXPECT_EQ(symbol(n, r1 + ".Action"), "<unreadable>");
-    EXPECT_EQ(symbol(n, r2 + ".Set Info [0].Set Operation"), "<unreadable>");
-    EXPECT_EQ(symbol(n, r1 + ".Set Info [1].Set Operation"), "<unreadable>");
-    EXPECT_EQ(symbol(n, kMaps + " [1].Default Action"), "<unreadable>");
+    EXPECT_EQ(cell_symbol(n, r1 + ".Action"), "<unreadable>");
+    EXPECT_EQ(cell_symbol(n, r2 + ".Set Info [0].Set Operation"), "<unreadable>");
+    EXPECT_EQ(cell_symbol(n, r1 + ".Set Info [1].Set Operation"), "<unreadable>");
+    EXPECT_EQ(cell_symbol(n, kMaps + " [1].Default Action"), "<unreadable>");
     EXPECT_TRUE(messages().empty());
 }
 
@@ -229,10 +226,10 @@ TEST_F(RoutemapWriterTest, AddressRowsAndAsPathLists) {
     for (int i = 0; i < 6; ++i) {
         const std::string row = mi + " [" + std::to_string(i) + "]";
         SCOPED_TRACE(row);
-        EXPECT_EQ(symbol(n, row + ".Match Condition"), rows[i].first);
-        EXPECT_EQ(symbol(n, row + ".Match Value"), rows[i].second);
+        EXPECT_EQ(cell_symbol(n, row + ".Match Condition"), rows[i].first);
+        EXPECT_EQ(cell_symbol(n, row + ".Match Value"), rows[i].second);
     }
-    EXPECT_EQ(symbol(n, mi + " [5].Match Property"), "Next Hop");
+    EXPECT_EQ(cell_symbol(n, mi + " [5].Match Property"), "Next Hop");
 }
 
 TEST_F(RoutemapWriterTest, RowsThatGiveNothingAreTakenBack) {

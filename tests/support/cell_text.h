@@ -1,5 +1,6 @@
-// What the writer tests read back of a cell: its text (or "<unreadable>"), the row count of a
-// table (or -99), and a table of {path, expected text} checked cell by cell.
+// What the writer tests read back of a cell: its text (or "<unreadable>"), its symbol, its integer
+// or real value (or -999), the row count of a table (or -99), and a table of {path, expected text}
+// checked cell by cell.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,23 @@ inline std::string cell_text(EtsT_Obj_Handle h, const std::string &path) {
     char buf[1024] = "";
     if (Ets_Obj_Attr_Get_Text(h, path.c_str(), buf, sizeof buf) != 1) return "<unreadable>";
     return buf;
+}
+
+// The symbol a cell holds, or its text (as cell_text) when it holds none.
+inline std::string cell_symbol(EtsT_Obj_Handle h, const std::string &path) {
+    char buf[1024] = "";
+    if (Ets_Obj_Attr_Symbol_Get(h, path.c_str(), buf, sizeof buf) != 1) return cell_text(h, path);
+    return buf;
+}
+
+// The integer / real value of a cell; -999 when it cannot be read.
+inline int32_t cell_integer(EtsT_Obj_Handle h, const std::string &path) {
+    int32_t v = -999;
+    return Ets_Obj_Attr_Get_Int(h, path.c_str(), &v) == 1 ? v : -999;
+}
+inline double cell_real(EtsT_Obj_Handle h, const std::string &path) {
+    double v = -999.0;
+    return Ets_Obj_Attr_Get_Double(h, path.c_str(), &v) == 1 ? v : -999.0;
 }
 
 // "count" of `path` ("" for the object itself); -99 when it cannot be read.
