@@ -258,15 +258,19 @@ void rtr_gui_dir_table_from_preference_build(PrgT_List *dir_table) noexcept {
 
 void rtr_gui_dir_table_vendor_directory_string_build(const PrgT_List *dir_table) noexcept {
     PrgT_List *rows = prg_list_create();
-    for (int32_t i = 0; i < prg_list_size(dir_table); ++i) {
+    bool made = rows != nullptr;
+    for (int32_t i = 0; made && i < prg_list_size(dir_table); ++i) {
         auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
         if (!row || std::strcmp(row->directory, RTRC_DIR_PLACEHOLDER) == 0) continue;
         char text[2048];
         std::snprintf(text, sizeof text, "%s;%s;%s", rtr_vendor_text(row->vendor), row->directory,
                       row->include_subfolders ? "Yes" : "No");
-        prg_list_insert(rows, prg_string_copy(text), PRGC_LISTPOS_TAIL);
+        made = rtr_text_list_append(&rows, text) != nullptr;
     }
-    prg_preference_value_set(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc, 0, rows);
+    /* Out of memory the saved table stays as it was rather than losing rows. */
+    if (made)
+        prg_preference_value_set(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc, 0,
+                                 rows);
     prg_list_destroy(rows, 1);
 }
 

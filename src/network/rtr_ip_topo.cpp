@@ -406,8 +406,8 @@ RtrtopoT_Edge *rtr_IP_topo_edge_create(void *client_state_ptr) noexcept {
 
 int32_t rtr_IP_topo_edge_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_a, RtrtopoT_Vertex *vertex_b,
                              void *client_state_ptr) noexcept {
-    if (!topo_ptr || !vertex_a || !vertex_b) return 0;
-    RtrtopoT_Edge *e = rtr_IP_topo_edge_create(client_state_ptr);
+    if (!topo_ptr) return 0;
+    RtrtopoT_Edge *e = vertex_a && vertex_b ? rtr_IP_topo_edge_create(client_state_ptr) : nullptr;
     if (!e) {
         rtr_topo_state_release(topo_ptr, client_state_ptr, RTRC_TOPO_EDGE);
         return 0;

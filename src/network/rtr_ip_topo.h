@@ -173,7 +173,7 @@ void rtr_IP_topo_visit_info_init(RtrtopoT_Topology *topo_ptr) noexcept;
 void rtr_IP_topo_vertex_location_set(RtrtopoT_Vertex *vertex_ptr, RtrT_Location *location) noexcept;
 
 /* Edges. rtr_IP_topo_edge_add returns 0, releasing the client state with the graph's destroy
- * procedure, when the edge cannot be made. */
+ * procedure, when an end is missing or the edge cannot be made. */
 RtrtopoT_Edge *rtr_IP_topo_edge_create(void *client_state_ptr) noexcept;
 int32_t rtr_IP_topo_edge_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_a, RtrtopoT_Vertex *vertex_b,
                              void *client_state_ptr) noexcept;
