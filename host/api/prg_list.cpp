@@ -2,6 +2,7 @@
 // O(1) and access by position is direct. An emptied list gives its buffer back, so a list
 // object can be released with prg_mem_free once its elements are gone.
 #include "prg.h"
+#include "prg_mem_internal.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -14,7 +15,7 @@ void **slot(const PrgT_List *l, int32_t i) { return &l->elems[(l->head + i) % l-
 
 void grow(PrgT_List *l) {
     int32_t cap = l->capacity ? l->capacity * 2 : 8;
-    auto **e = static_cast<void **>(prg_mem_alloc(sizeof(void *) * static_cast<size_t>(cap)));
+    auto **e = static_cast<void **>(prg_mem_alloc_unfailing(sizeof(void *) * static_cast<size_t>(cap)));
     for (int32_t i = 0; i < l->size; ++i) e[i] = *slot(l, i);
     prg_mem_free(l->elems);
     l->elems = e;

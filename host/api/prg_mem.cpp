@@ -3,8 +3,11 @@
 // count of its live blocks for leak checks. Blocks up to 4 KB are carved from chunks by size
 // class instead of one malloc each (but in a sanitised build).
 #include "prg.h"
+#include "prg_mem_fail.h"
+#include "prg_mem_internal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -194,6 +197,15 @@ void block_release(Header *h) {
     else std::free(large_of(h));
 }
 
+// The countdown of prg_mem_fail_nth_set: 0 when no failure is armed.
+std::atomic<int64_t> fail_countdown{0};
+
+// True when this allocation is the armed one.
+bool fail_due() {
+    if (fail_countdown.load(std::memory_order_relaxed) == 0) return false;
+    return fail_countdown.fetch_sub(1, std::memory_order_relaxed) == 1;
+}
+
 PrgT_Mem_Pool *define(const char *name, size_t record_size) {
     auto &pools = registry().pools;
     std::string key = name ? name : "";
@@ -211,7 +223,9 @@ extern "C" {
 
 void prg_mem_init(void) { (void)registry(); }
 
-void *prg_mem_alloc(size_t size) { return block_alloc(nullptr, size); }
+void *prg_mem_alloc(size_t size) { return fail_due() ? nullptr : block_alloc(nullptr, size); }
+
+void *prg_mem_alloc_unfailing(size_t size) { return block_alloc(nullptr, size); }
 
 void *prg_mem_realloc(void *ptr, size_t size) {
     if (!ptr) return prg_mem_alloc(size);
@@ -256,14 +270,14 @@ size_t prg_mem_size(const void *ptr) { return ptr ? size_of(header_of(ptr)) : 0;
 PrgT_Mem_Pool *prg_pmo_define(const char *name, size_t record_size, int32_t /*per_block*/) { return define(name, record_size); }
 
 void *prg_pmo_alloc(PrgT_Mem_Pool *pool) {
-    if (!pool) return nullptr;
+    if (!pool || fail_due()) return nullptr;
     return block_alloc(pool, pool->record_size);
 }
 
 PrgT_Mem_Pool *prg_cmo_define(const char *name) { return define(name, 0); }
 
 void *prg_cmo_alloc(PrgT_Mem_Pool *category, size_t size) {
-    if (!category) return nullptr;
+    if (!category || fail_due()) return nullptr;
     return block_alloc(category, size);
 }
 
@@ -290,5 +304,9 @@ int32_t prg_mem_pools_live_report(PrgT_Mem_Pool_Report_Proc proc, void *data) {
     }
     return n;
 }
+
+void prg_mem_fail_nth_set(int64_t n) { fail_countdown.store(n > 0 ? n : 0, std::memory_order_relaxed); }
+
+int32_t prg_mem_fail_pending(void) { return fail_countdown.load(std::memory_order_relaxed) > 0 ? 1 : 0; }
 
 } // extern "C"

@@ -14,6 +14,7 @@ char *prg_string_copy(const char *text) {
     if (!text) return nullptr;
     size_t n = std::strlen(text);
     auto *c = static_cast<char *>(prg_mem_alloc(n + 1));
+    if (!c) return nullptr;
     std::memcpy(c, text, n);
     return c;
 }

@@ -13,6 +13,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "core/rtr_pool.h"
 #include "edm_device.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_ip_topo.h"
@@ -60,7 +61,7 @@ RtrT_Browser *RtrT_Browser_Create(void) noexcept {
     b->elem_type = RTRC_BROWSER_ELEM_BROWSER;
     b->cloud_lptr = prg_list_create();
     b->device_lptr = prg_list_create();
-    return b;
+    return rtr_create_done(b, Rtr_Browser_Destroy, b->cloud_lptr, b->device_lptr);
 }
 
 RtrT_Browser_Device *rtr_browser_device_create(void) noexcept {
@@ -76,7 +77,7 @@ RtrT_Browser_Device *rtr_browser_router_create(void) noexcept {
     if (!d) return nullptr;
     d->elem_type = RTRC_BROWSER_ELEM_ROUTER;
     d->child_lptr = prg_list_create();
-    return d;
+    return rtr_create_done(d, rtr_browser_router_destroy, d->child_lptr);
 }
 
 RtrT_Browser_Device *rtr_browser_switch_create(void) noexcept {
@@ -84,7 +85,7 @@ RtrT_Browser_Device *rtr_browser_switch_create(void) noexcept {
     if (!d) return nullptr;
     d->elem_type = RTRC_BROWSER_ELEM_SWITCH;
     d->child_lptr = prg_list_create();
-    return d;
+    return rtr_create_done(d, rtr_browser_switch_destroy, d->child_lptr);
 }
 
 RtrT_Browser_Intf_Group *rtr_browser_intf_group_create(void) noexcept {
@@ -94,7 +95,7 @@ RtrT_Browser_Intf_Group *rtr_browser_intf_group_create(void) noexcept {
     rtr_browser_tree_attr_init(&g->tree_attr);
     g->media_type = -1;
     g->intf_lptr = prg_list_create();
-    return g;
+    return rtr_create_done(g, rtr_browser_intf_group_destroy, g->intf_lptr);
 }
 
 RtrT_Browser_Intf *rtr_browser_intf_create(void) noexcept {
@@ -104,7 +105,7 @@ RtrT_Browser_Intf *rtr_browser_intf_create(void) noexcept {
     rtr_browser_tree_attr_init(&i->tree_attr);
     rtr_browser_tree_attr_init(&i->tree_attr2);
     i->conn_lptr = prg_list_create();
-    return i;
+    return rtr_create_done(i, rtr_browser_intf_destroy, i->conn_lptr);
 }
 
 RtrT_Browser_Cloud *rtr_browser_cloud_create(void) noexcept {

@@ -313,7 +313,7 @@ void rtr_browser_dbox_state_intf_scheme_save_as(RtrT_Browser_Dbox_State *s) noex
     if (Rtr_Ma_File_State_Write(copy, name) == 1) {
         std::snprintf(s->ma_file_name, sizeof s->ma_file_name, "%s", name);
         if (RtrT_Summary *summary = Rtr_Summary_Access()) {
-            rtr_list_append(&summary->ia_ma_files, prg_string_copy(name));
+            rtr_text_list_append(&summary->ia_ma_files, name);
         }
     } else {
         Ets_Msg_Warning(nullptr, RTRC_BROWSER_MSG_NOT_SAVED, name, nullptr);

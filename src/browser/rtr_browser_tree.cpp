@@ -105,14 +105,18 @@ RtrT_Browser_Dbox_State *rtr_browser_dbox_state_create(void) noexcept {
     if (!s) return nullptr;
     std::memset(static_cast<void *>(s), 0, sizeof *s);
     s->data_rate_entries = prg_list_create();
+    bool made = s->data_rate_entries != nullptr;
     for (const char *choice : kDataRateChoices) {
+        if (!made) break;
         char text[64];
         const double value = std::atof(choice);
         if (value != 0.0) rtr_data_rate_symbol_from_value(value, text);
         else std::snprintf(text, sizeof text, "%s", choice);
-        prg_list_insert(s->data_rate_entries, prg_string_copy(text), PRGC_LISTPOS_TAIL);
+        char *entry = prg_string_copy(text);
+        made = entry != nullptr;
+        if (made) prg_list_insert(s->data_rate_entries, entry, PRGC_LISTPOS_TAIL);
     }
-    s->data_rate_dbox = Ets_Dbox_Load(nullptr, RTRC_BROWSER_DBOX_DATA_RATE, nullptr);
+    s->data_rate_dbox = made ? Ets_Dbox_Load(nullptr, RTRC_BROWSER_DBOX_DATA_RATE, nullptr) : nullptr;
     if (!s->data_rate_dbox) {
         rtr_browser_dbox_state_destroy(s);
         return nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/rtr_pool.h"
 #include "core/rtr_string.h"
 
 PrgT_String_Hash_Table *RtrE_Cgt_Import_Hash_Table = nullptr;
@@ -107,7 +108,7 @@ RgcT_Config_Info *rgc_cgt_config_info_create(const char *config, int32_t type) n
     if (!rec) return nullptr;
     rec->type = type;
     rec->config = config ? prg_string_copy(config) : nullptr;
-    return rec;
+    return rtr_create_done(rec, rgc_cgt_config_info_destroy, rtr_copied(config, rec->config));
 }
 
 int32_t rgc_cgt_config_info_exists(PrgT_List *lptr, const char *config, int32_t type) noexcept {

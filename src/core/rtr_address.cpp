@@ -197,6 +197,7 @@ void Rtr_Address_List_Copy(const PrgT_List *src_lptr, PrgT_List *dst_lptr) noexc
     int32_t index = 0;
     for (const RtrT_Address *src : rtr_list_of<const RtrT_Address>(src_lptr)) {
         RtrT_Address *copy = Rtr_Address_Create();
+        if (!copy) return; /* out of memory: the copies made so far stay */
         if (src) *copy = *src;
         prg_list_insert(dst_lptr, copy, index++);
     }

@@ -22,7 +22,7 @@ typedef struct RtrT_Address {
     uint32_t mask;            /* the subnet mask; 0 = not known */
 } RtrT_Address;
 
-/* A new pooled record 0/0; never NULL. Release with Rtr_Address_Destroy. */
+/* A new pooled record 0/0; NULL when out of memory. Release with Rtr_Address_Destroy. */
 RTR_API RtrT_Address *Rtr_Address_Create(void) noexcept;
 /* Releases the record; NULL is ignored. */
 RTR_API void Rtr_Address_Destroy(RtrT_Address *address_ptr) noexcept;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/rtr_list.h"
+#include "core/rtr_pool.h"
 #include "vos.h"
 
 extern "C" {
@@ -29,7 +30,8 @@ RtrT_Prefix_Admin_Weight *Rtr_Rtrcom_Prefix_Admin_Weight_Copy(const RtrT_Prefix_
     copy->address = weight_ptr->address;
     copy->wildcard = weight_ptr->wildcard;
     copy->access_list_str = prg_string_copy(weight_ptr->access_list_str);
-    return copy;
+    return rtr_create_done(copy, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy,
+                           rtr_copied(weight_ptr->access_list_str, copy->access_list_str));
 }
 
 void Rtr_Rtrcom_Prefix_Admin_Weight_Print(FILE *fp, PrgT_List *weight_lptr) noexcept {

@@ -121,8 +121,8 @@ RtrT_Intf_Aggr_Eth_Params *Rtr_Interface_EtherChannel_Eth_Parms_Get(RtrT_Interfa
                                                                     int protocol) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_Parms_Get (ethch_intf_ptr, protocol)");
     if (!ethch_intf_ptr) return nullptr;
-    if (!ethch_intf_ptr->eth_params_ptr) ethch_intf_ptr->eth_params_ptr = Rtr_Interface_EtherChannel_Eth_Parms_Create(protocol);
-    return ethch_intf_ptr->eth_params_ptr;
+    return rtr_record_get_or_create(&ethch_intf_ptr->eth_params_ptr,
+                                    [&] { return Rtr_Interface_EtherChannel_Eth_Parms_Create(protocol); });
 }
 
 void Rtr_Interface_EtherChannel_Eth_Parms_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,

@@ -99,6 +99,7 @@ char *Rtr_Description_Config_Info_Access(RtrT_Router_Desc *rtr_desc_ptr, int inf
 RtrT_Frame_Relay_Map_Class *Rtr_Description_FR_Map_Class_Create(void) noexcept {
     FIN("Rtr_Description_FR_Map_Class_Create ()");
     auto *map_class = static_cast<RtrT_Frame_Relay_Map_Class *>(prg_mem_alloc(sizeof(RtrT_Frame_Relay_Map_Class)));
+    if (!map_class) return nullptr;
     for (double &rate : map_class->rates) rate = -1.0;
     return map_class;
 }

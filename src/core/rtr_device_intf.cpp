@@ -94,6 +94,7 @@ void rtr_device_intf_struct_load_ports(RtrT_Device_Intf_Struct *s, EtsT_Obj_Hand
         rtr_device_intf_row_name(row, name);
         if (rtr_device_intf_port_passed_over(name)) continue;
         RtrT_Device_Intf *intf = Rtr_Device_Intf_Create(i);
+        if (!intf) continue; /* out of memory: the row is passed over */
         Rtr_Device_Intf_Set_Name(intf, name);
         intf->status = rtr_device_intf_row_status(row);
         prg_list_insert(list, intf, PRGC_LISTPOS_TAIL);
@@ -249,6 +250,7 @@ void rtr_device_intf_struct_load_l3(RtrT_Device_Intf_Struct *intf_struct, EtsT_O
         rtr_device_intf_row_name(row, name);
         if (std::strncmp(name, "IF", 2) == 0) continue;
         RtrT_Device_Intf *intf = Rtr_Device_Intf_Create(i);
+        if (!intf) continue; /* out of memory: the row is passed over */
         Rtr_Device_Intf_Set_Name(intf, name);
         intf->intf_addr_ptr = rtr_device_intf_row_address(row);
         intf->status = rtr_device_intf_row_status(row);

@@ -40,6 +40,18 @@ int32_t rtr_interface_protocol_mtu_find(const PrgT_List *list, const char *proto
     return -1;
 }
 
+/* Releases an interface that rtr_interface_create (or a kind's Create) made but did not hand
+ * out: its address and MTU lists, its tunnel settings and its own texts. The full release of a
+ * filled interface is Rtr_Interface_Destroy. */
+void rtr_interface_parts_destroy(RtrT_Interface *intf) {
+    if (!intf) return;
+    rtr_list_destroy_with<RtrT_Address>(intf->address_lptr, Rtr_Address_Destroy);
+    rtr_list_destroy_with<RtrT_Interface_Protocol_MTU>(intf->protocol_mtu_lptr, rtr_interface_protocol_mtu_destroy);
+    Rtr_Interface_Tunnel_Params_Destroy(intf->tunnel_params_ptr);
+    prg_mem_free(intf->encapsulation);
+    prg_mem_free(intf);
+}
+
 RtrT_Interface *rtr_interface_create() {
     RtrT_Interface *intf = rtr_pool_alloc<RtrT_Interface>();
     if (!intf) return nullptr;
@@ -54,13 +66,17 @@ RtrT_Interface *rtr_interface_create() {
     intf->l2_transport_status = -1;
     intf->l2_transport_protocol = 0;
     intf->address_lptr = prg_list_create();
-    prg_list_insert(intf->address_lptr, Rtr_Address_Create(), PRGC_LISTPOS_TAIL);
+    RtrT_Address *primary = intf->address_lptr ? Rtr_Address_Create() : nullptr;
+    if (primary) prg_list_insert(intf->address_lptr, primary, PRGC_LISTPOS_TAIL);
     intf->protocol_mtu_lptr = prg_list_create();
-    RtrT_Interface_Protocol_MTU *ip_mtu = rtr_interface_protocol_mtu_create();
-    ip_mtu->protocol_str = prg_string_copy("IP");
-    ip_mtu->mtu = 1500;
-    prg_list_insert(intf->protocol_mtu_lptr, ip_mtu, PRGC_LISTPOS_TAIL);
-    return intf;
+    RtrT_Interface_Protocol_MTU *ip_mtu = intf->protocol_mtu_lptr ? rtr_interface_protocol_mtu_create() : nullptr;
+    if (ip_mtu) {
+        ip_mtu->protocol_str = prg_string_copy("IP");
+        ip_mtu->mtu = 1500;
+        prg_list_insert(intf->protocol_mtu_lptr, ip_mtu, PRGC_LISTPOS_TAIL);
+    }
+    return rtr_create_done(intf, rtr_interface_parts_destroy, intf->address_lptr, primary, intf->protocol_mtu_lptr, ip_mtu,
+                           ip_mtu && ip_mtu->protocol_str);
 }
 
 RtrT_Interface *rtr_interface_create_kind(int kind, int media_type) {
@@ -72,9 +88,13 @@ RtrT_Interface *rtr_interface_create_kind(int kind, int media_type) {
 
 void rtr_interface_parent_interface_set(RtrT_Interface *intf, RtrT_Interface *parent) { intf->parent_or_subintfs = parent; }
 
-void rtr_interface_subinterface_append(RtrT_Interface *parent, RtrT_Interface *sub) {
+/* Appends `sub` to the parent's subinterface list (made on the first); false when the list
+ * cannot be made. */
+bool rtr_interface_subinterface_append(RtrT_Interface *parent, RtrT_Interface *sub) {
     if (!parent->parent_or_subintfs) parent->parent_or_subintfs = prg_list_create();
+    if (!parent->parent_or_subintfs) return false;
     prg_list_insert(static_cast<PrgT_List *>(parent->parent_or_subintfs), sub, PRGC_LISTPOS_TAIL);
+    return true;
 }
 
 /* Get-or-create of a settings slot. */
@@ -116,8 +136,9 @@ RtrT_Interface *Rtr_Interface_Loopback_Create(void) noexcept {
 RtrT_Interface *Rtr_Interface_Tunnel_Create(void) noexcept {
     FIN("Rtr_Interface_Tunnel_Create ()");
     RtrT_Interface *intf = rtr_interface_create_kind(RTRC_INTF_TUNNEL, RTRC_MEDIA_TUNNEL);
-    if (intf) intf->tunnel_params_ptr = Rtr_Interface_Tunnel_Params_Create();
-    return intf;
+    if (!intf) return nullptr;
+    intf->tunnel_params_ptr = Rtr_Interface_Tunnel_Params_Create();
+    return rtr_create_done(intf, rtr_interface_parts_destroy, intf->tunnel_params_ptr);
 }
 
 RtrT_Interface *Rtr_Interface_Management_Create(void) noexcept {
@@ -132,12 +153,20 @@ RtrT_Interface *Rtr_Interface_Logical_Subinterface_Create(RtrT_Interface *physic
     if (!physical_intf_ptr || physical_intf_ptr->kind == RTRC_INTF_LOGICAL_SUBINTERFACE) return nullptr;
     RtrT_Interface *sub = rtr_interface_create_kind(RTRC_INTF_LOGICAL_SUBINTERFACE, 0);
     if (!sub) return nullptr;
-    rtr_interface_parent_interface_set(sub, physical_intf_ptr);
-    rtr_interface_subinterface_append(physical_intf_ptr, sub);
     if (physical_intf_ptr->encapsulation) {
         sub->encapsulation = prg_string_copy(physical_intf_ptr->encapsulation);
+        if (!sub->encapsulation) {
+            rtr_interface_parts_destroy(sub);
+            return nullptr;
+        }
         Rtr_Interface_Media_Type_Set(sub, physical_intf_ptr->media_type);
     }
+    /* Linked to its parent last, once nothing more can fail. */
+    if (!rtr_interface_subinterface_append(physical_intf_ptr, sub)) {
+        rtr_interface_parts_destroy(sub);
+        return nullptr;
+    }
+    rtr_interface_parent_interface_set(sub, physical_intf_ptr);
     return sub;
 }
 
@@ -363,13 +392,18 @@ void Rtr_Interface_Protocol_MTU_Set(RtrT_Interface *intf_ptr, const char *proto_
     FIN("Rtr_Interface_Protocol_MTU_Set (intf_ptr, proto_str, mtu)");
     if (!intf_ptr || !proto_str) return;
     if (!intf_ptr->protocol_mtu_lptr) intf_ptr->protocol_mtu_lptr = prg_list_create();
+    if (!intf_ptr->protocol_mtu_lptr) return;
     int32_t pos = rtr_interface_protocol_mtu_find(intf_ptr->protocol_mtu_lptr, proto_str);
     if (pos >= 0) {
         static_cast<RtrT_Interface_Protocol_MTU *>(prg_list_access(intf_ptr->protocol_mtu_lptr, pos))->mtu = mtu;
         return;
     }
     RtrT_Interface_Protocol_MTU *entry = rtr_interface_protocol_mtu_create();
-    entry->protocol_str = prg_string_copy(proto_str);
+    if (entry) entry->protocol_str = prg_string_copy(proto_str);
+    if (!entry || !entry->protocol_str) {
+        rtr_interface_protocol_mtu_destroy(entry);
+        return;
+    }
     entry->mtu = mtu;
     prg_list_insert(intf_ptr->protocol_mtu_lptr, entry, PRGC_LISTPOS_TAIL);
 }

@@ -147,7 +147,7 @@ struct RtrT_Interface {
 };
 
 /* ---- construction and destruction ---- */
-/* New interfaces of each kind; never NULL; on no list yet. */
+/* New interfaces of each kind, on no list yet; NULL when out of memory. */
 RTR_API RtrT_Interface *Rtr_Interface_Physical_Create(void) noexcept;
 RTR_API RtrT_Interface *Rtr_Interface_Aggregate_Create(void) noexcept;
 RTR_API RtrT_Interface *Rtr_Interface_BVI_Create(void) noexcept;
@@ -157,8 +157,8 @@ RTR_API RtrT_Interface *Rtr_Interface_Loopback_Create(void) noexcept;
 RTR_API RtrT_Interface *Rtr_Interface_Tunnel_Create(void) noexcept;
 RTR_API RtrT_Interface *Rtr_Interface_Management_Create(void) noexcept;
 /* A subinterface appended to the parent's subinterface list, with the parent's encapsulation
- * and media type when the parent has an encapsulation. NULL for a NULL parent or a parent that
- * is itself a subinterface. */
+ * and media type when the parent has an encapsulation. NULL for a NULL parent, a parent that
+ * is itself a subinterface, or out of memory (the parent is then unchanged). */
 RTR_API RtrT_Interface *Rtr_Interface_Logical_Subinterface_Create(RtrT_Interface *physical_intf_ptr) noexcept;
 /* Releases the interface and what it owns (not its layer-2 mappings, policies, service,
  * parent or subinterfaces); NULL is ignored. */

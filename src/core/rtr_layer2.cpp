@@ -73,7 +73,7 @@ using rtr_layer2_key = std::unique_ptr<char, rtr_layer2_key_free>;
 rtr_layer2_key rtr_layer2_pvc_mapping_key_make(const char *router_name, const char *intf_name) noexcept {
     size_t n = std::strlen(router_name) + std::strlen(intf_name) + 2;
     auto *key = static_cast<char *>(prg_mem_alloc(n));
-    std::snprintf(key, n, "%s\t%s", router_name, intf_name);
+    if (key) std::snprintf(key, n, "%s\t%s", router_name, intf_name);
     return rtr_layer2_key(key);
 }
 
@@ -81,11 +81,13 @@ RtrT_Interface_Layer2_PVC_Mapping_Entry *rtr_layer2_pvc_mapping_entry_find(PrgT_
                                                                            const char *intf_name, bool create) noexcept {
     if (!table || !router_name || !intf_name) return nullptr;
     rtr_layer2_key key = rtr_layer2_pvc_mapping_key_make(router_name, intf_name);
+    if (!key) return nullptr;
     auto *entry = static_cast<RtrT_Interface_Layer2_PVC_Mapping_Entry *>(prg_string_hash_table_item_get(table, key.get()));
     if (!entry && create) {
         entry = Rtr_Interface_Layer2_PVC_Mapping_Entry_Create();
         Rtr_Interface_Layer2_PVC_Mapping_Entry_Key_Set(entry, key.get());
-        prg_string_hash_table_item_insert(table, key.get(), entry, nullptr);
+        entry = rtr_create_done(entry, Rtr_Interface_Layer2_PVC_Mapping_Entry_Destroy, entry && entry->key_str);
+        if (entry) prg_string_hash_table_item_insert(table, key.get(), entry, nullptr);
     }
     return entry;
 }
@@ -189,6 +191,7 @@ void Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(RtrT_Interface_Layer2_Mappin
     PrgT_List *list = rtr_layer2_list_for(layer2_intf_ptr, RTRC_LAYER2_ENCAP_BRIDGE_GROUP);
     if (!list) return;
     auto *id = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+    if (!id) return;
     *id = bridge_group_id;
     prg_list_insert(list, id, PRGC_LISTPOS_TAIL);
 }
@@ -209,6 +212,7 @@ RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract *Rtr_Interface_Layer2_Mappings_A
     FIN("Rtr_Interface_Layer2_Mappings_ATM_PVC_Contract_Create ()");
     auto *c = static_cast<RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract *>(
         prg_mem_alloc(sizeof(RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract)));
+    if (!c) return nullptr;
     c->category = -1;
     c->pcr = c->mcr = c->scr = c->mbs = -1.0;
     return c;
@@ -247,6 +251,11 @@ PrgT_List *Rtr_Interface_Layer2_Mappings_FR_PVC_Get(RtrT_Interface *intf_ptr) no
         if (!pvc) continue;
         auto *copy =
             static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_mem_alloc(sizeof(RtrT_Interface_Layer2_Mappings_FR_PVC)));
+        if (!copies || !copy) {
+            prg_mem_free(copy);
+            prg_list_destroy(copies, 1);
+            return nullptr;
+        }
         *copy = *pvc; // the map-class text stays the PVC's
         prg_list_insert(copies, copy, PRGC_LISTPOS_HEAD);
     }
@@ -261,6 +270,11 @@ PrgT_List *Rtr_Interface_Layer2_Mappings_FR_PVC_DLCI_Get(RtrT_Interface *intf_pt
     for (RtrT_Interface_Layer2_Mappings_FR_PVC *pvc : rtr_list_of<RtrT_Interface_Layer2_Mappings_FR_PVC>(pvcs)) {
         if (!pvc) continue;
         auto *dlci = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+        if (!dlcis || !dlci) {
+            prg_mem_free(dlci);
+            prg_list_destroy(dlcis, 1);
+            return nullptr;
+        }
         *dlci = pvc->dlci;
         prg_list_insert(dlcis, dlci, PRGC_LISTPOS_HEAD);
     }
@@ -293,7 +307,7 @@ RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_
     auto *entry = rtr_pool_alloc<RtrT_Interface_Layer2_PVC_Mapping_Entry>();
     if (!entry) return nullptr;
     entry->address_lptr = prg_list_create();
-    return entry;
+    return rtr_create_done(entry, Rtr_Interface_Layer2_PVC_Mapping_Entry_Destroy, entry->address_lptr);
 }
 
 void Rtr_Interface_Layer2_PVC_Mapping_Entry_Key_Set(RtrT_Interface_Layer2_PVC_Mapping_Entry *entry_ptr,
@@ -341,7 +355,9 @@ void Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(PrgT_String_Hash_Tabl
         rtr_layer2_pvc_mapping_entry_find(hash_table_ptr, router_name_str, intf_name_str, true);
     if (!entry) return;
     RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *addr = Rtr_Interface_Layer2_PVC_Mapping_Entry_Address_Create();
-    addr->address_ptr = static_cast<uint32_t *>(prg_mem_alloc(sizeof(uint32_t)));
+    if (addr) addr->address_ptr = static_cast<uint32_t *>(prg_mem_alloc(sizeof(uint32_t)));
+    addr = rtr_create_done(addr, rtr_layer2_pvc_mapping_address_destroy, addr && addr->address_ptr);
+    if (!addr) return;
     *addr->address_ptr = ip_address;
     addr->broadcast = static_cast<int32_t>(broadcast);
     rtr_list_append(&entry->address_lptr, addr);

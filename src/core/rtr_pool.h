@@ -56,6 +56,22 @@ T *rtr_pool_alloc() noexcept {
     return static_cast<T *>(prg_pmo_alloc(rtr_pool_get<T>()));
 }
 
+/* The end of a Create that allocated parts after its record: `rec` when every one of `parts`
+ * (the parts it allocated, or conditions such as `!source || copy`) holds; otherwise NULL, after
+ * `destroy(rec)` released the parts that were made. NULL stays NULL. */
+template <typename T, typename DestroyFn, typename... Parts>
+T *rtr_create_done(T *rec, DestroyFn destroy, const Parts &...parts) noexcept {
+    if (rec && !(static_cast<bool>(parts) && ...)) {
+        destroy(rec);
+        return nullptr;
+    }
+    return rec;
+}
+
+/* A part of rtr_create_done that copies `from`: made when there was nothing to copy or the copy
+ * `to` exists. */
+inline bool rtr_copied(const void *from, const void *to) noexcept { return !from || to; }
+
 /* A copy of `text` from T's string category (length plus one zeroed bytes); NULL for NULL. */
 template <typename T>
 char *rtr_pool_string(const char *text) noexcept {

@@ -2,8 +2,8 @@
  * allocator, destroy-and-clear of an owned record, list helpers over a holder's list field
  * (append creating the list, the entry at a position, the current (last) entry, finds from the
  * head with or without moving the hit to the tail, moving an entry to the tail, emptying a list
- * with its elements, destroy with the elements that clears the holder's field), the release of
- * owned texts and text lists, and the text matchers the lookups use. Pooled records use
+ * with its elements, destroy with the elements that clears the holder's field), the copy,
+ * append and release of owned texts and text lists, and the text matchers the lookups use. Pooled records use
  * rtr_pool.h; typed iteration and the two label lookups are in rtr_list.h. */
 #ifndef PELLARIN_RTR_RECORD_H
 #define PELLARIN_RTR_RECORD_H
@@ -104,13 +104,23 @@ inline void rtr_list_move_to_tail(PrgT_List *list, int32_t pos) noexcept {
 }
 
 /* Appends `entry` to *list, creating the list first; returns the entry (NULL stays NULL and
- * is not appended). */
+ * is not appended). NULL, with the entry left the caller's, when the list cannot be made. */
 template <typename T>
 T *rtr_list_append(PrgT_List **list, T *entry) noexcept {
     if (!entry) return nullptr;
     if (!*list) *list = prg_list_create();
+    if (!*list) return nullptr;
     prg_list_insert(*list, entry, PRGC_LISTPOS_TAIL);
     return entry;
+}
+
+/* Appends a private copy of `text` to *list, creating the list first; the copy, or NULL (with
+ * nothing kept) when `text` is NULL or the copy or the list cannot be made. */
+inline char *rtr_text_list_append(PrgT_List **list, const char *text) noexcept {
+    char *copy = prg_string_copy(text);
+    if (rtr_list_append(list, copy)) return copy;
+    prg_mem_free(copy);
+    return nullptr;
 }
 
 /* The last entry; NULL for a NULL or empty list. */

@@ -42,7 +42,7 @@ RtrT_Router_Plugin *Rtr_Plugin_Create(void) noexcept {
     auto *plugin = rtr_pool_alloc<RtrT_Router_Plugin>();
     if (plugin == nullptr) return nullptr;
     plugin->options_str = rtr_pool_string<RtrT_Router_Plugin>(RTRC_PLUGIN_OPTIONS_INITIAL);
-    return plugin;
+    return rtr_create_done(plugin, Rtr_Plugin_Destroy, plugin->options_str);
 }
 
 void Rtr_Plugin_Destroy(RtrT_Router_Plugin *plugin) noexcept {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_pool.h"
 #include "core/rtr_text.h"
 #include "dci_import.h"
 #include "import/rtr_options.h"
@@ -111,7 +112,8 @@ RtrT_Show_ARP_Entry *Rtr_Show_ARP_Entry_Create_And_Add(void) noexcept {
     }
     std::memset(e, 0, sizeof *e);
     e->outgoing_interface = rsarp.interface_text ? prg_string_copy(rsarp.interface_text) : nullptr;
-    prg_list_insert(rsarp.entries, e, PRGC_LISTPOS_TAIL);
+    e = rtr_create_done(e, rsarp_entry_free, rtr_copied(rsarp.interface_text, e->outgoing_interface));
+    if (e) prg_list_insert(rsarp.entries, e, PRGC_LISTPOS_TAIL);
     return e;
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/rtr_pool.h"
 #include "core/rtr_text.h"
 #include "dci_import.h"
 #include "import/rtr_options.h"
@@ -334,7 +335,7 @@ RtrT_Show_IP_Route_Entry_Ptr Rtr_Show_Ip_Route_Entry_Create(const char *vrf_name
     std::memset(e, 0, sizeof *e);
     e->active = 1;
     e->vrf_name = vrf_name ? prg_string_copy(vrf_name) : nullptr;
-    return e;
+    return rtr_create_done(e, rsir_entry_free, rtr_copied(vrf_name, e->vrf_name));
 }
 
 void Rtr_Show_Ip_Route_Entry_Write(RtrT_Show_IP_Route_Entry_Ptr entry) noexcept {

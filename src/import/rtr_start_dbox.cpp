@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "dci_import.h"
 #include "ets_editor.h"
@@ -240,8 +241,8 @@ void rtr_gui_included_plugins_update(const PrgT_List *dir_table) noexcept {
 
 void rtr_gui_dir_table_from_preference_build(PrgT_List *dir_table) noexcept {
     PrgT_List *rows = prg_list_create();
-    if (prg_preference_value_get(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc, 0,
-                                 rows) == 1) {
+    if (rows && prg_preference_value_get(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc,
+                                         0, rows) == 1) {
         for (int32_t i = 0; i < rows->size; ++i) {
             PrgT_List *fields = prg_str_decomp(static_cast<const char *>(prg_list_access(rows, i)), ";");
             const char *vendor = static_cast<const char *>(prg_list_access(fields, 0));
@@ -257,15 +258,19 @@ void rtr_gui_dir_table_from_preference_build(PrgT_List *dir_table) noexcept {
 
 void rtr_gui_dir_table_vendor_directory_string_build(const PrgT_List *dir_table) noexcept {
     PrgT_List *rows = prg_list_create();
-    for (int32_t i = 0; i < prg_list_size(dir_table); ++i) {
+    bool made = rows != nullptr;
+    for (int32_t i = 0; made && i < prg_list_size(dir_table); ++i) {
         auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
         if (!row || std::strcmp(row->directory, RTRC_DIR_PLACEHOLDER) == 0) continue;
         char text[2048];
         std::snprintf(text, sizeof text, "%s;%s;%s", rtr_vendor_text(row->vendor), row->directory,
                       row->include_subfolders ? "Yes" : "No");
-        prg_list_insert(rows, prg_string_copy(text), PRGC_LISTPOS_TAIL);
+        made = rtr_text_list_append(&rows, text) != nullptr;
     }
-    prg_preference_value_set(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc, 0, rows);
+    /* Out of memory the saved table stays as it was rather than losing rows. */
+    if (made)
+        prg_preference_value_set(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc, 0,
+                                 rows);
     prg_list_destroy(rows, 1);
 }
 
@@ -507,10 +512,13 @@ void rtr_import_start_dbox_duplicate_row_btn_click(EtsT_Dbox *dbox) noexcept {
         row >= table->size)
         return;
     RtrT_Config_Dir_Table_Entry *copy = rtr_config_dir_table_entry_create();
-    if (!copy) return;
+    PrgT_List *rest = copy ? prg_list_create() : nullptr;
+    if (!rest) {
+        prg_mem_free(copy);
+        return;
+    }
     *copy = *static_cast<RtrT_Config_Dir_Table_Entry *>(prg_list_access(table, row));
     // Insert before the selected row: rebuild the order through the tail.
-    PrgT_List *rest = prg_list_create();
     while (table->size > row) prg_list_insert(rest, prg_list_remove(table, row), PRGC_LISTPOS_TAIL);
     prg_list_insert(table, copy, PRGC_LISTPOS_TAIL);
     while (rest->size > 0) prg_list_insert(table, prg_list_remove(rest, PRGC_LISTPOS_HEAD), PRGC_LISTPOS_TAIL);
@@ -620,7 +628,7 @@ RtrT_Start_Dbox_State *rtr_core_start_dbox_state_create() noexcept {
     state->assist_files = prg_list_create();
     state->plugins = prg_list_create();
     state->dir_table = prg_list_create();
-    return state;
+    return rtr_create_done(state, rtr_core_start_dbox_state_destroy, state->assist_files, state->plugins, state->dir_table);
 }
 
 void rtr_core_start_dbox_state_destroy(RtrT_Start_Dbox_State *state) noexcept {

@@ -87,7 +87,7 @@ RtrT_Summary *Rtr_Summary_Create(void) noexcept {
     summary->link_load_sources = prg_list_create();
     summary->flow_types = prg_list_create();
     summary->server_port = 900;
-    return summary;
+    return rtr_create_done(summary, Rtr_Summary_Destroy, summary->node_groups, summary->link_load_sources, summary->flow_types);
 }
 
 void Rtr_Summary_Destroy(RtrT_Summary *summary_ptr) noexcept {
@@ -179,11 +179,7 @@ void Rtr_Summary_Init(RtrT_Summary *summary_ptr, int32_t start_time, int32_t imp
     if (prg_list_size(ma_files_applied_lptr) > 0) {
         // The summary outlives the run's file list, so it keeps copies of the names.
         rtr_text_list_destroy(&summary_ptr->ma_files);
-        summary_ptr->ma_files = prg_list_create();
-        for (int32_t i = 0; i < ma_files_applied_lptr->size; ++i)
-            prg_list_insert(summary_ptr->ma_files,
-                            prg_string_copy(static_cast<const char *>(prg_list_access(ma_files_applied_lptr, i))),
-                            PRGC_LISTPOS_TAIL);
+        summary_ptr->ma_files = rtr_text_list_copy(ma_files_applied_lptr);
     }
     summary_ptr->ebgp_node_create = RtrE_EBGP_Node_Create;
     summary_ptr->edge_lan_create = RtrE_Edge_LAN_Create;

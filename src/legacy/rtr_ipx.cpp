@@ -39,7 +39,8 @@ RtrT_IPX *Rtr_IPX_Create(void) noexcept {
     ipx->acl_lptr = prg_list_create();
     ipx->acl_extended_lptr = prg_list_create();
     ipx->acl_sap_lptr = prg_list_create();
-    return ipx;
+    return rtr_create_done(ipx, Rtr_IPX_Destroy, ipx->static_route_lptr, ipx->interface_lptr, ipx->acl_lptr,
+                           ipx->acl_extended_lptr, ipx->acl_sap_lptr);
 }
 
 void Rtr_IPX_Destroy(RtrT_IPX *ipx) noexcept {
@@ -210,7 +211,7 @@ RtrT_IPX_ACL *Rtr_IPX_ACL_Create(void) noexcept {
     auto *acl = rtr_plain_alloc<RtrT_IPX_ACL>();
     if (!acl) return nullptr;
     acl->entry_lptr = prg_list_create();
-    return acl;
+    return rtr_create_done(acl, Rtr_IPX_ACL_Destroy, acl->entry_lptr);
 }
 void Rtr_IPX_ACL_Destroy(RtrT_IPX_ACL *acl) noexcept {
     if (!acl) return;
@@ -236,7 +237,7 @@ RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Create(void) noexcept {
     auto *acl = rtr_plain_alloc<RtrT_IPX_ACL_Extended>();
     if (!acl) return nullptr;
     acl->entry_lptr = prg_list_create();
-    return acl;
+    return rtr_create_done(acl, Rtr_IPX_ACL_Extended_Destroy, acl->entry_lptr);
 }
 void Rtr_IPX_ACL_Extended_Destroy(RtrT_IPX_ACL_Extended *acl) noexcept {
     if (!acl) return;

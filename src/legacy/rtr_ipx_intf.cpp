@@ -1,6 +1,7 @@
 // IPX interface records: networks, helper address, subinterfaces, filters, metric, type-20 flag
 // and the per-interface RIP, EIGRP and SAP settings they own.
 #include "core/rtr_interface.h"
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "legacy/rtr_ipx.h"
@@ -62,7 +63,7 @@ RtrT_IPX_Interface *Rtr_IPX_Interface_Create(void) noexcept {
     if (!ipx_intf) return nullptr;
     ipx_intf->secondary_network_lptr = prg_list_create();
     ipx_intf->subintf_lptr = prg_list_create();
-    return ipx_intf;
+    return rtr_create_done(ipx_intf, Rtr_IPX_Interface_Destroy, ipx_intf->secondary_network_lptr, ipx_intf->subintf_lptr);
 }
 
 void Rtr_IPX_Interface_Destroy(RtrT_IPX_Interface *ipx_intf) noexcept {

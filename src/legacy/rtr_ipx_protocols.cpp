@@ -1,5 +1,6 @@
 // IPX RIP, SAP and EIGRP records: the processes of an IPX instance and the settings of one IPX
 // interface, with their timers, filters and per-AS values.
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "legacy/rtr_ipx.h"
@@ -36,8 +37,12 @@ void rtr_ipx_interface_eigrp_as_value_destroy(PrgT_List *list) noexcept {
 /* Appends a pair of one integer for the AS, making the list first. */
 void rtr_ipx_as_value_append(PrgT_List **list, int32_t as_number, int32_t value) noexcept {
     Pair *pair = Rtr_IPX_Interface_EIGRP_As_Value_Create();
+    auto *block = pair ? static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t))) : nullptr;
+    if (!block) {
+        prg_mem_free(pair);
+        return;
+    }
     Rtr_IPX_Interface_EIGRP_As_Number_Set(pair, as_number);
-    auto *block = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
     *block = value;
     Rtr_IPX_Interface_EIGRP_As_Value_Set(pair, block);
     rtr_list_append(list, pair);
@@ -75,7 +80,8 @@ RtrT_IPX_RIP *Rtr_IPX_RIP_Create(void) noexcept {
     rip->periodic_sap_filter = rtr_ipx_sap_filter_create();
     rip->reserved_lptr = prg_list_create();
     rip->no_network_lptr = prg_list_create();
-    return rip;
+    return rtr_create_done(rip, Rtr_IPX_RIP_Destroy, rip->route_filter, rip->periodic_sap_filter, rip->reserved_lptr,
+                           rip->no_network_lptr);
 }
 void Rtr_IPX_RIP_Destroy(RtrT_IPX_RIP *rip) noexcept {
     if (!rip) return;
@@ -97,7 +103,7 @@ char *Rtr_IPX_RIP_No_Network_Access(const RtrT_IPX_RIP *rip, int32_t position) n
     return rip ? rtr_list_at<char>(rip->no_network_lptr, position) : nullptr;
 }
 void Rtr_IPX_RIP_No_Network_Append(RtrT_IPX_RIP *rip, const char *network) noexcept {
-    if (rip && network) rtr_list_append(&rip->no_network_lptr, prg_string_copy(network));
+    if (rip && network) rtr_text_list_append(&rip->no_network_lptr, network);
 }
 void Rtr_IPX_RIP_No_Network_All(RtrT_IPX_RIP *rip) noexcept {
     if (rip) rip->no_network_all = 1;
@@ -219,7 +225,7 @@ RtrT_IPX_SAP *Rtr_IPX_SAP_Create(void) noexcept {
     sap->timer->default_output_delay = sap->timer->default_triggered_delay = -1;
     sap->timer->default_triggered_holddown = sap->timer->gns_response_delay = -1;
     sap->static_route_lptr = prg_list_create();
-    return sap;
+    return rtr_create_done(sap, Rtr_IPX_SAP_Destroy, sap->timer, sap->static_route_lptr);
 }
 void Rtr_IPX_SAP_Destroy(RtrT_IPX_SAP *sap) noexcept {
     if (!sap) return;
@@ -382,7 +388,7 @@ RtrT_IPX_EIGRP *Rtr_IPX_EIGRP_Create(void) noexcept {
     auto *eigrp = rtr_plain_alloc<RtrT_IPX_EIGRP>();
     if (!eigrp) return nullptr;
     eigrp->process_lptr = prg_list_create();
-    return eigrp;
+    return rtr_create_done(eigrp, Rtr_IPX_EIGRP_Destroy, eigrp->process_lptr);
 }
 void Rtr_IPX_EIGRP_Destroy(RtrT_IPX_EIGRP *eigrp) noexcept {
     if (!eigrp) return;
@@ -408,7 +414,7 @@ RtrT_IPX_EIGRP_Process *Rtr_IPX_EIGRP_Create_AS(int32_t as_number) noexcept {
     p->as_number = as_number;
     p->reserved = 1;
     p->network_lptr = prg_list_create();
-    return p;
+    return rtr_create_done(p, Rtr_IPX_EIGRP_Destroy_AS, p->network_lptr);
 }
 void Rtr_IPX_EIGRP_Destroy_AS(RtrT_IPX_EIGRP_Process *process) noexcept {
     if (!process) return;
@@ -428,7 +434,7 @@ char *Rtr_IPX_EIGRP_Process_Network_Access(const RtrT_IPX_EIGRP_Process *process
     return process ? rtr_list_at<char>(process->network_lptr, position) : nullptr;
 }
 void Rtr_IPX_EIGRP_Process_Network_Append(RtrT_IPX_EIGRP_Process *process, const char *network) noexcept {
-    if (process && network) rtr_list_append(&process->network_lptr, prg_string_copy(network));
+    if (process && network) rtr_text_list_append(&process->network_lptr, network);
 }
 void Rtr_IPX_EIGRP_Process_Network_All(RtrT_IPX_EIGRP_Process *process) noexcept {
     if (process) process->all_networks = 1;
@@ -462,7 +468,7 @@ RtrT_IPX_Interface_EIGRP *Rtr_IPX_Interface_EIGRP_Create(void) noexcept {
     auto *eigrp = rtr_plain_alloc<RtrT_IPX_Interface_EIGRP>();
     if (!eigrp) return nullptr;
     eigrp->as_lptr = prg_list_create();
-    return eigrp;
+    return rtr_create_done(eigrp, Rtr_IPX_Interface_EIGRP_Destroy, eigrp->as_lptr);
 }
 void Rtr_IPX_Interface_EIGRP_Destroy(RtrT_IPX_Interface_EIGRP *eigrp) noexcept {
     if (!eigrp) return;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/rtr_interface.h"
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "vos.h"
@@ -34,7 +35,7 @@ RtrT_Legacy_TB_Instance *Rtr_Legacy_TB_Instance_Create(void) noexcept {
     if (!tb) return nullptr;
     tb->tb_intf_lptr = prg_list_create();
     tb->bridge_group_lptr = prg_list_create();
-    return tb;
+    return rtr_create_done(tb, Rtr_Legacy_TB_Instance_Destroy, tb->tb_intf_lptr, tb->bridge_group_lptr);
 }
 void Rtr_Legacy_TB_Instance_Destroy(RtrT_Legacy_TB_Instance *instance) noexcept {
     FIN("Rtr_Legacy_TB_Instance_Destroy (instance)");
@@ -57,8 +58,9 @@ RtrT_Legacy_TB_Bridge_Group *Rtr_Legacy_TB_Bridge_Group_Get(RtrT_Legacy_TB_Insta
     for (RtrT_Legacy_TB_Bridge_Group *g : rtr_list_of<RtrT_Legacy_TB_Bridge_Group>(instance->bridge_group_lptr))
         if (g && g->group_id == group_id) return g;
     RtrT_Legacy_TB_Bridge_Group *g = Rtr_Legacy_TB_Bridge_Group_Create(group_id);
-    rtr_list_append(&instance->bridge_group_lptr, g);
-    return g;
+    if (rtr_list_append(&instance->bridge_group_lptr, g)) return g;
+    Rtr_Legacy_TB_Bridge_Group_Destroy(g);
+    return nullptr;
 }
 void Rtr_Legacy_TB_Bridge_Group_Append(RtrT_Legacy_TB_Instance *instance, RtrT_Legacy_TB_Bridge_Group *group) noexcept {
     if (instance) rtr_list_append(&instance->bridge_group_lptr, group);
@@ -113,12 +115,13 @@ RtrT_Legacy_TB_Bridge_Group *Rtr_Legacy_TB_Bridge_Group_Create(int32_t group_id)
     auto *g = rtr_plain_alloc<RtrT_Legacy_TB_Bridge_Group>();
     if (!g) return nullptr;
     g->group_id = group_id;
-    g->bridged_lptr = prg_list_create();
     g->routed_lptr = prg_list_create();
-    for (const char *p : {"ip", "ipx", "appletalk", "dec"}) Rtr_Legacy_TB_Add_Bridged_Protocol(g, p);
+    const std::initializer_list<const char *> bridged = {"ip", "ipx", "appletalk", "dec"};
+    for (const char *p : bridged) Rtr_Legacy_TB_Add_Bridged_Protocol(g, p);
     g->stp_priority = 32768;
     g->hello_interval = 1;
-    return g;
+    return rtr_create_done(g, Rtr_Legacy_TB_Bridge_Group_Destroy, g->routed_lptr,
+                           prg_list_size(g->bridged_lptr) == static_cast<int32_t>(bridged.size()));
 }
 void Rtr_Legacy_TB_Bridge_Group_Destroy(RtrT_Legacy_TB_Bridge_Group *group) noexcept {
     if (!group) return;
@@ -128,10 +131,10 @@ void Rtr_Legacy_TB_Bridge_Group_Destroy(RtrT_Legacy_TB_Bridge_Group *group) noex
     prg_mem_free(group);
 }
 void Rtr_Legacy_TB_Add_Bridged_Protocol(RtrT_Legacy_TB_Bridge_Group *group, const char *protocol) noexcept {
-    if (group && protocol) rtr_list_append(&group->bridged_lptr, prg_string_copy(protocol));
+    if (group && protocol) rtr_text_list_append(&group->bridged_lptr, protocol);
 }
 void Rtr_Legacy_TB_Add_Routed_Protocol(RtrT_Legacy_TB_Bridge_Group *group, const char *protocol) noexcept {
-    if (group && protocol) rtr_list_append(&group->routed_lptr, prg_string_copy(protocol));
+    if (group && protocol) rtr_text_list_append(&group->routed_lptr, protocol);
 }
 void Rtr_Legacy_TB_Remove_Bridged_Protocol(RtrT_Legacy_TB_Bridge_Group *group, const char *protocol) noexcept {
     if (group) rtr_legacy_protocol_remove(group->bridged_lptr, protocol);
@@ -150,7 +153,8 @@ RtrT_Legacy_SB_Instance *Rtr_Legacy_SB_Instance_Create(void) noexcept {
     sb->tlb_lptr = prg_list_create();
     sb->acl_lptr = prg_list_create();
     sb->ring_group_lptr = prg_list_create();
-    return sb;
+    return rtr_create_done(sb, Rtr_Legacy_SB_Instance_Destroy, sb->srb_intf_lptr, sb->tlb_lptr, sb->acl_lptr,
+                           sb->ring_group_lptr);
 }
 void Rtr_Legacy_SB_Instance_Destroy(RtrT_Legacy_SB_Instance *instance) noexcept {
     FIN("Rtr_Legacy_SB_Instance_Destroy (instance)");
@@ -281,7 +285,7 @@ RtrT_Legacy_SB_ACL *Rtr_Legacy_SB_ACL_Create(void) noexcept {
     auto *acl = rtr_plain_alloc<RtrT_Legacy_SB_ACL>();
     if (!acl) return nullptr;
     acl->entry_lptr = prg_list_create();
-    return acl;
+    return rtr_create_done(acl, Rtr_Legacy_SB_ACL_Destroy, acl->entry_lptr);
 }
 void Rtr_Legacy_SB_ACL_Destroy(RtrT_Legacy_SB_ACL *acl) noexcept {
     if (!acl) return;
@@ -326,7 +330,7 @@ RtrT_RSRB_Group *Rtr_RSRB_Group_Create(void) noexcept {
     auto *g = rtr_plain_alloc<RtrT_RSRB_Group>();
     if (!g) return nullptr;
     g->peer_lptr = prg_list_create();
-    return g;
+    return rtr_create_done(g, Rtr_RSRB_Group_Destroy, g->peer_lptr);
 }
 void Rtr_RSRB_Group_Destroy(RtrT_RSRB_Group *group) noexcept {
     if (!group) return;
@@ -391,7 +395,7 @@ RtrT_DLSW_Group *Rtr_DLSW_Group_Create(void) noexcept {
     g->bridge_lptr = prg_list_create();
     g->port_lptr = prg_list_create();
     g->ring_lptr = prg_list_create();
-    return g;
+    return rtr_create_done(g, Rtr_DLSW_Group_Destroy, g->remote_peer_lptr, g->bridge_lptr, g->port_lptr, g->ring_lptr);
 }
 void Rtr_DLSW_Group_Destroy(RtrT_DLSW_Group *group) noexcept {
     if (!group) return;

@@ -269,8 +269,9 @@ RtrT_Edm_AAA_Session_Config *Rtr_Edm_AAA_Session_Config_Get(RtrT_Edm_Common *com
 
 RtrT_Edm_AAA_Method_List_Configuration *Rtr_AAA_Method_List_Configuration_Create(void) noexcept {
     NamedList *l = rtr_pool_alloc<NamedList>();
-    if (l) l->name = prg_string_copy("Default");
-    return l;
+    if (!l) return nullptr;
+    l->name = prg_string_copy("Default");
+    return rtr_create_done(l, Rtr_AAA_Method_List_Configuration_Destroy, l->name);
 }
 void Rtr_AAA_Method_List_Configuration_Destroy(RtrT_Edm_AAA_Method_List_Configuration *list) noexcept {
     if (!list) return;
@@ -312,7 +313,7 @@ RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_AAA_Methods_Per_Interface_
     if (!c) return nullptr;
     c->name = prg_string_copy("Default");
     c->functionality = RTRC_AAA_AUTHENTICATION;
-    return c;
+    return rtr_create_done(c, Rtr_AAA_Methods_Per_Interface_Configuration_Destroy, c->name);
 }
 void Rtr_AAA_Methods_Per_Interface_Configuration_Destroy(RtrT_Edm_AAA_Methods_Per_Interface_Configuration *config) noexcept {
     if (!config) return;

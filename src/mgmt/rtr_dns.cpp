@@ -17,7 +17,7 @@ RtrT_DNS *rtr_dns_create() noexcept {
     if (!dns) return nullptr;
     dns->name_server_lptr = prg_list_create();
     dns->domain_lptr = prg_list_create();
-    return dns;
+    return rtr_create_done(dns, Rtr_DNS_Destroy, dns->name_server_lptr, dns->domain_lptr);
 }
 
 void rtr_dns_server_add(RtrT_DNS *dns, const char *address_str) noexcept {
@@ -30,7 +30,7 @@ void rtr_dns_server_add(RtrT_DNS *dns, const char *address_str) noexcept {
 
 void rtr_dns_domain_add(RtrT_DNS *dns, const char *domain_str) noexcept {
     if (!dns || !domain_str) return;
-    rtr_list_append(&dns->domain_lptr, prg_string_copy(domain_str));
+    rtr_text_list_append(&dns->domain_lptr, domain_str);
 }
 
 } // namespace

@@ -75,8 +75,9 @@ RtrT_Edm_Timestamps_Message *rtr_timestamps_message_access(RtrT_Edm_Common *comm
 
 RtrT_Edm_Logging *Rtr_Logging_Create(void) noexcept {
     RtrT_Edm_Logging *logging = rtr_pool_alloc<RtrT_Edm_Logging>();
-    if (logging) logging->syslog_hosts = prg_list_create();
-    return logging;
+    if (!logging) return nullptr;
+    logging->syslog_hosts = prg_list_create();
+    return rtr_create_done(logging, Rtr_Logging_Destroy, logging->syslog_hosts);
 }
 
 void Rtr_Logging_Destroy(RtrT_Edm_Logging *logging) noexcept {

@@ -299,8 +299,9 @@ void Rtr_snmp_server_host_remove_all(RtrT_Edm_Common *common, int32_t device_typ
 }
 RtrT_Edm_Snmp_Server_Host *Rtr_Snmp_Server_Host_Create(void) noexcept {
     RtrT_Edm_Snmp_Server_Host *h = rtr_pool_alloc<RtrT_Edm_Snmp_Server_Host>();
-    if (h) h->traps = prg_list_create();
-    return h;
+    if (!h) return nullptr;
+    h->traps = prg_list_create();
+    return rtr_create_done(h, Rtr_Snmp_Server_Host_Destroy, h->traps);
 }
 void Rtr_Snmp_Server_Host_Destroy(RtrT_Edm_Snmp_Server_Host *host) noexcept {
     if (!host) return;
@@ -379,8 +380,9 @@ void Rtr_Snmp_IP_Permit_List_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) 
 
 RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_Create(void) noexcept {
     RtrT_Edm_Snmp_Server_View *v = rtr_pool_alloc<RtrT_Edm_Snmp_Server_View>();
-    if (v) v->subtrees = prg_list_create();
-    return v;
+    if (!v) return nullptr;
+    v->subtrees = prg_list_create();
+    return rtr_create_done(v, Rtr_Snmp_Server_View_Destroy, v->subtrees);
 }
 RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_Get_By_Name(RtrT_Edm_Snmp_Server *server, const char *view_name) noexcept {
     return rtr_snmp_view_get(server, view_name);
@@ -425,7 +427,7 @@ RtrT_Edm_Snmp_Server *Rtr_Snmp_Server_Create(void) noexcept {
     s->views = prg_list_create();
     s->hosts = prg_list_create();
     s->enabled_traps = prg_list_create();
-    return s;
+    return rtr_create_done(s, Rtr_Snmp_Server_Destroy, s->communities, s->views, s->hosts, s->enabled_traps);
 }
 void Rtr_Snmp_Server_Destroy(RtrT_Edm_Snmp_Server *server) noexcept {
     if (!server) return;

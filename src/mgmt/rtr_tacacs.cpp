@@ -48,7 +48,7 @@ Group *rtr_tacacs_group_get(RtrT_Edm_Common *common, int32_t device_type) noexce
 void rtr_tacacs_address_insert(RtrT_Edm_Common *common, int32_t device_type, const char *address) noexcept {
     Group *g = rtr_tacacs_group_get(common, device_type);
     if (!g) return;
-    rtr_list_append(&g->address_list, prg_string_copy(address));
+    rtr_text_list_append(&g->address_list, address);
 }
 
 char *rtr_tacacs_address_access(Config *cfg, const char *address) noexcept {

@@ -34,7 +34,7 @@ RtrT_MPLS_LDP_Instance *Rtr_LDP_Instance_Create(RtrT_Default_Values_Vendor_Os_Ty
     ldp->session_protection = rtr_default(vendor_os, RTR_LDP_INT_SESSION_PROTECTION);
     ldp->session_protection_duration = rtr_default(vendor_os, RTR_LDP_INT_SESSION_PROTECTION_DURATION);
     ldp->signalling_dscp = rtr_default(vendor_os, RTR_LDP_INT_SIGNALLING_DSCP);
-    return ldp;
+    return rtr_create_done(ldp, Rtr_LDP_Instance_Destroy, ldp->import_policies, ldp->export_policies);
 }
 
 void Rtr_LDP_Instance_Destroy(RtrT_MPLS_LDP_Instance *ldp) noexcept {

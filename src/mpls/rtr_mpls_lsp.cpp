@@ -43,7 +43,7 @@ RtrT_MPLS_LSP *Rtr_MPLS_LSP_Create(void) noexcept {
     lsp->object_id = -1;
     lsp->revert_timer = -1;
     lsp->load_share = -1;
-    return lsp;
+    return rtr_create_done(lsp, Rtr_MPLS_LSP_Destroy, lsp->paths);
 }
 
 void Rtr_MPLS_LSP_Destroy(RtrT_MPLS_LSP *lsp) noexcept {
@@ -92,7 +92,7 @@ void Rtr_MPLS_Intf_Backup_LSP_Name_Set(RtrT_Interface_MPLS *mpls_interface_ptr, 
     if (rtr_list_find<char>(mpls_interface_ptr->bypass_tunnel_lptr,
                             [&](const char *name) { return std::strcmp(name, LSP_name_buf) == 0; }))
         return;
-    rtr_list_append(&mpls_interface_ptr->bypass_tunnel_lptr, prg_string_copy(LSP_name_buf));
+    rtr_text_list_append(&mpls_interface_ptr->bypass_tunnel_lptr, LSP_name_buf);
 }
 
 RtrT_MPLS_LSP_Path *Rtr_MPLS_LSP_Path_Create(void) noexcept { return rtr_pool_alloc<RtrT_MPLS_LSP_Path>(); }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/rtr_list.h"
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
@@ -28,6 +29,7 @@ bool isis_match(const RtrT_MPLS_TE_ISIS_Flooding_Info *e, const char *pid, int32
 
 void lsp_flooding_set(RtrT_MPLS_TE_LSP_Flooding_Info **rec, const char *tag, int32_t metric) {
     if (!*rec) *rec = Rtr_MPLS_TE_LSP_Flooding_Create();
+    if (!*rec) return;
     Rtr_MPLS_TE_LSP_Flooding_LSP_Tag_Set(*rec, tag);
     (*rec)->metric = metric;
 }
@@ -59,8 +61,9 @@ void Rtr_MPLS_TE_ISIS_Flooding_Destroy(RtrT_MPLS_TE_ISIS_Flooding_Info *e) noexc
 
 RtrT_MPLS_TE_OSPF_Flooding_Info *Rtr_MPLS_TE_OSPF_Flooding_Create(void) noexcept {
     auto *e = rtr_plain_alloc<RtrT_MPLS_TE_OSPF_Flooding_Info>();
-    if (e) e->areas = prg_list_create();
-    return e;
+    if (!e) return nullptr;
+    e->areas = prg_list_create();
+    return rtr_create_done(e, Rtr_MPLS_TE_OSPF_Flooding_Destroy, e->areas);
 }
 void Rtr_MPLS_TE_OSPF_Flooding_Destroy(RtrT_MPLS_TE_OSPF_Flooding_Info *e) noexcept {
     if (!e) return;
@@ -126,13 +129,19 @@ void Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(RtrT_MPLS_TE_Flooding_Info *
         if (tag && e->lsp_flooding) e->lsp_flooding->metric = metric;
         return;
     }
+    auto *cell = static_cast<RtrT_Address_Value *>(prg_mem_alloc(sizeof(RtrT_Address_Value)));
+    if (!cell) return;
+    *cell = area;
     if (!e) {
         e = Rtr_MPLS_TE_OSPF_Flooding_Create();
-        if (pid) e->process_id = prg_string_copy(pid);
-        rtr_list_append(&info->ospf_entries, e);
+        if (e && pid) e->process_id = prg_string_copy(pid);
+        e = rtr_create_done(e, Rtr_MPLS_TE_OSPF_Flooding_Destroy, e && rtr_copied(pid, e->process_id));
+        if (!rtr_list_append(&info->ospf_entries, e)) {
+            Rtr_MPLS_TE_OSPF_Flooding_Destroy(e);
+            prg_mem_free(cell);
+            return;
+        }
     }
-    auto *cell = static_cast<RtrT_Address_Value *>(prg_mem_alloc(sizeof(RtrT_Address_Value)));
-    *cell = area;
     rtr_list_append(&e->areas, cell);
     if (tag) lsp_flooding_set(&e->lsp_flooding, tag, metric);
 }
@@ -177,8 +186,12 @@ void Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(RtrT_MPLS_TE_Flooding_Info *
     RtrT_MPLS_TE_ISIS_Flooding_Info *e = Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_By_PID_LSP_Access(info, pid, level, tag);
     if (!e) {
         e = Rtr_MPLS_TE_ISIS_Flooding_Create();
-        if (pid) e->process_id = prg_string_copy(pid);
-        rtr_list_append(&info->isis_entries, e);
+        if (e && pid) e->process_id = prg_string_copy(pid);
+        e = rtr_create_done(e, Rtr_MPLS_TE_ISIS_Flooding_Destroy, e && rtr_copied(pid, e->process_id));
+        if (!rtr_list_append(&info->isis_entries, e)) {
+            Rtr_MPLS_TE_ISIS_Flooding_Destroy(e);
+            return;
+        }
     }
     if (level != -1 && level != -2) {
         if (e->isis_level == -1 || e->isis_level == -2) e->isis_level = level;

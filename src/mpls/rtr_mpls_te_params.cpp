@@ -13,20 +13,31 @@ namespace {
 
 PrgT_List *te_text_list(const char *text) noexcept {
     PrgT_List *list = prg_list_create();
-    prg_list_insert(list, prg_string_copy(text), PRGC_LISTPOS_TAIL);
+    char *copy = list ? prg_string_copy(text) : nullptr;
+    if (!list || !rtr_copied(text, copy)) {
+        prg_list_destroy(list, 0);
+        return nullptr;
+    }
+    prg_list_insert(list, copy, PRGC_LISTPOS_TAIL);
     return list;
 }
 
 /* A new list holding copies of the texts of `from`: the path's parameters own what they hold,
  * so that the path and the LSP each release their own. */
-PrgT_List *te_list_copy(const PrgT_List *from) noexcept { return rtr_text_list_copy(from, prg_list_create()); }
+PrgT_List *te_list_copy(const PrgT_List *from) noexcept { return from ? rtr_text_list_copy(from) : prg_list_create(); }
 
 /* A copy of a class-based bandwidth list, entry by entry. */
 PrgT_List *te_class_bw_copy(const PrgT_List *from) noexcept {
     PrgT_List *list = prg_list_create();
-    for (int32_t i = 0; i < prg_list_size(from); ++i) {
+    for (int32_t i = 0; list && i < prg_list_size(from); ++i) {
         const auto *bw = static_cast<const RtrT_Class_Based_BW *>(prg_list_access(from, i));
-        if (bw) prg_list_insert(list, rtr_class_bw_create(bw->class_type, bw->bandwidth), PRGC_LISTPOS_TAIL);
+        if (!bw) continue;
+        RtrT_Class_Based_BW *copy = rtr_class_bw_create(bw->class_type, bw->bandwidth);
+        if (!copy) {
+            prg_list_destroy(list, 1);
+            return nullptr;
+        }
+        prg_list_insert(list, copy, PRGC_LISTPOS_TAIL);
     }
     return list;
 }

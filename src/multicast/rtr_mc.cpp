@@ -38,6 +38,7 @@ extern "C" {
 RtrT_MC *Rtr_MC_Create(DciT_Vendor vendor) noexcept {
     FIN("Rtr_MC_Create (vendor)");
     auto *mc = rtr_pool_alloc<RtrT_MC>();
+    if (!mc) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         mc->multicast_routing = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 1 : 0;
         mc->route_limit = 2147483647.0;
@@ -54,12 +55,14 @@ RtrT_MC_Static_Route *Rtr_MC_Static_Route_Create(DciT_Vendor) noexcept { return 
 
 RtrT_MC_RPF_Timers_Interval *Rtr_MC_RPF_Timers_Interval_Create(DciT_Vendor vendor) noexcept {
     auto *i = rtr_pool_alloc<RtrT_MC_RPF_Timers_Interval>();
+    if (!i) return nullptr;
     if (rtr_mc_vendor_known(vendor)) i->interval = 10000;
     return i;
 }
 
 RtrT_MC_IGMP *Rtr_MC_IGMP_Create(DciT_Vendor vendor) noexcept {
     auto *igmp = rtr_pool_alloc<RtrT_MC_IGMP>();
+    if (!igmp) return nullptr;
     rtr_mc_igmp_timers_init(&igmp->timers, vendor);
     return igmp;
 }
@@ -73,6 +76,7 @@ RtrT_MC_DVMRP *Rtr_MC_DVMRP_Create(DciT_Vendor vendor) noexcept {
 
 RtrT_MC_PIM_DVMRP *Rtr_MC_PIM_DVMRP_Create(DciT_Vendor vendor) noexcept {
     auto *d = rtr_pool_alloc<RtrT_MC_PIM_DVMRP>();
+    if (!d) return nullptr;
     if (vendor == RTRC_FIXED_DEFAULTS_IOS) {
         d->route_limit = 7000.0;
         d->routehog_notification = 10000.0;
@@ -84,6 +88,7 @@ RtrT_MC_PIM_DVMRP_Route *Rtr_MC_PIM_DVMRP_Route_Create(DciT_Vendor) noexcept { r
 
 RtrT_MC_PIM_DVMRP_Summary_Route *Rtr_MC_PIM_DVMRP_Summary_Route_Create(DciT_Vendor vendor) noexcept {
     auto *r = rtr_pool_alloc<RtrT_MC_PIM_DVMRP_Summary_Route>();
+    if (!r) return nullptr;
     if (vendor == RTRC_FIXED_DEFAULTS_IOS) r->metric = 1;
     return r;
 }

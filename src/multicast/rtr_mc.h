@@ -117,7 +117,7 @@ typedef struct RtrT_MC_PIM_DVMRP_Route_Filter {
     int32_t admin_distance;
 } RtrT_MC_PIM_DVMRP_Route_Filter;
 
-/* ---- create (never NULL; defaults of the vendor code) ------------------------------------- */
+/* ---- create (NULL when out of memory; defaults of the vendor code) ------------------------ */
 RTR_API RtrT_MC *Rtr_MC_Create(DciT_Vendor vendor) noexcept;
 RTR_API RtrT_MC_Static_Route *Rtr_MC_Static_Route_Create(DciT_Vendor vendor) noexcept;
 RTR_API RtrT_MC_RPF_Timers_Interval *Rtr_MC_RPF_Timers_Interval_Create(DciT_Vendor vendor) noexcept;

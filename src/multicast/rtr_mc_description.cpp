@@ -19,6 +19,5 @@ RtrT_MC *Rtr_Description_MC_Access(const RtrT_Router_Desc *d) noexcept { return 
 RtrT_Interface_MC *Rtr_Interface_Settings_MC_Get(RtrT_Interface *intf_ptr, DciT_Vendor vendor) noexcept {
     FIN("Rtr_Interface_Settings_MC_Get (intf_ptr, vendor)");
     if (!intf_ptr) return nullptr;
-    if (!intf_ptr->mc_ptr) intf_ptr->mc_ptr = Rtr_Interface_MC_Create(vendor);
-    return intf_ptr->mc_ptr;
+    return rtr_record_get_or_create(&intf_ptr->mc_ptr, [&] { return Rtr_Interface_MC_Create(vendor); });
 }

@@ -86,6 +86,7 @@ RtrT_Interface_MC *Rtr_Interface_MC_Create(DciT_Vendor) noexcept {
 
 RtrT_Interface_MC_IGMP *Rtr_Interface_MC_IGMP_Create(DciT_Vendor vendor) noexcept {
     auto *igmp = rtr_pool_alloc<RtrT_Interface_MC_IGMP>();
+    if (!igmp) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         igmp->status = 1;
         igmp->version = 2;
@@ -97,6 +98,7 @@ RtrT_Interface_MC_IGMP *Rtr_Interface_MC_IGMP_Create(DciT_Vendor vendor) noexcep
 
 RtrT_Interface_MC_DVMRP *Rtr_Interface_MC_DVMRP_Create(DciT_Vendor vendor) noexcept {
     auto *d = rtr_pool_alloc<RtrT_Interface_MC_DVMRP>();
+    if (!d) return nullptr;
     if (vendor == RTRC_FIXED_DEFAULTS_JUNOS) {
         d->status = 1;
         d->hold_time = 35;
@@ -107,6 +109,7 @@ RtrT_Interface_MC_DVMRP *Rtr_Interface_MC_DVMRP_Create(DciT_Vendor vendor) noexc
 
 RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Create(DciT_Vendor vendor) noexcept {
     auto *p = rtr_pool_alloc<RtrT_Interface_MC_PIM>();
+    if (!p) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         const bool juniper = vendor == RTRC_FIXED_DEFAULTS_JUNOS;
         p->mode = juniper ? 1 : 0;
@@ -120,6 +123,7 @@ RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Create(DciT_Vendor vendor) noexcept 
 
 RtrT_Interface_MC_PIM_DVMRP *Rtr_Interface_MC_PIM_DVMRP_Create(DciT_Vendor vendor) noexcept {
     auto *d = rtr_pool_alloc<RtrT_Interface_MC_PIM_DVMRP>();
+    if (!d) return nullptr;
     if (vendor == RTRC_FIXED_DEFAULTS_IOS) {
         d->auto_summarization = 1;
         d->unicast_routing = 1;
@@ -132,6 +136,7 @@ RtrT_Interface_MC_PIM_DVMRP *Rtr_Interface_MC_PIM_DVMRP_Create(DciT_Vendor vendo
 
 RtrT_MC_Rate_Limit_Filter *Rtr_MC_Rate_Limit_Filter_Create(DciT_Vendor vendor) noexcept {
     auto *f = rtr_pool_alloc<RtrT_MC_Rate_Limit_Filter>();
+    if (!f) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         f->rate_limit_in = -2.0;
         f->rate_limit_out = -2.0;

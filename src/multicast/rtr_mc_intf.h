@@ -108,7 +108,7 @@ RTR_API RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Get(RtrT_Router_Desc *rtr_de
 RTR_API RtrT_Interface_MC_IGMP *Rtr_Interface_MC_IGMP_Access(const RtrT_Interface *intf_ptr) noexcept;
 RTR_API RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Access(const RtrT_Interface *intf_ptr) noexcept;
 
-/* ---- create (never NULL) and destroy (NULL is ignored) ------------------------------------- */
+/* ---- create (NULL when out of memory) and destroy (NULL is ignored) ------------------------ */
 /* `status` is 1 under every code; the code changes nothing else in this record. */
 RTR_API RtrT_Interface_MC *Rtr_Interface_MC_Create(DciT_Vendor vendor) noexcept;
 RTR_API RtrT_Interface_MC_IGMP *Rtr_Interface_MC_IGMP_Create(DciT_Vendor vendor) noexcept;

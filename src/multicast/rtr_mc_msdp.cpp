@@ -23,6 +23,7 @@ RtrT_MC_MSDP *Rtr_MC_MSDP_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor
 RtrT_MC_MSDP *Rtr_MC_MSDP_Create(DciT_Vendor vendor) noexcept {
     FIN("Rtr_MC_MSDP_Create (vendor)");
     auto *m = rtr_pool_alloc<RtrT_MC_MSDP>();
+    if (!m) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         m->status = 1;
         m->active_source_limit = vendor == RTRC_FIXED_DEFAULTS_JUNOS ? 25000.0 : -2.0;
@@ -77,6 +78,7 @@ RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Get_By_Name(RtrT_MC_MSDP *msdp_ptr, const ch
 
 RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Create(DciT_Vendor vendor) noexcept {
     auto *p = rtr_pool_alloc<RtrT_MC_MSDP_Peer>();
+    if (!p) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         p->status = 1;
         p->remote_as = -1;

@@ -73,6 +73,7 @@ RtrT_MC_PIM_Bootstrap_Candidate_BSR *Rtr_MC_PIM_Bootstrap_Candidate_BSR_Access(c
 RtrT_MC_PIM *Rtr_MC_PIM_Create(DciT_Vendor vendor) noexcept {
     FIN("Rtr_MC_PIM_Create (vendor)");
     auto *pim = rtr_pool_alloc<RtrT_MC_PIM>();
+    if (!pim) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         pim->status = 1;
         pim->join_prune_interval = 60;
@@ -85,12 +86,14 @@ RtrT_MC_PIM *Rtr_MC_PIM_Create(DciT_Vendor vendor) noexcept {
 
 RtrT_MC_PIM_Static_RP *Rtr_MC_PIM_Static_RP_Create(DciT_Vendor vendor) noexcept {
     auto *rp = rtr_pool_alloc<RtrT_MC_PIM_Static_RP>();
+    if (!rp) return nullptr;
     if (rtr_mc_vendor_known(vendor)) rp->version = 1;
     return rp;
 }
 
 RtrT_MC_PIM_Local_RP *Rtr_MC_PIM_Local_RP_Create(DciT_Vendor vendor) noexcept {
     auto *rp = rtr_pool_alloc<RtrT_MC_PIM_Local_RP>();
+    if (!rp) return nullptr;
     if (rtr_mc_vendor_known(vendor)) rp->register_stop_suppression_timeout = 1;
     return rp;
 }
@@ -104,6 +107,7 @@ RtrT_MC_PIM_Auto_RP *Rtr_MC_PIM_Auto_RP_Create(DciT_Vendor vendor) noexcept {
 
 RtrT_MC_PIM_Auto_RP_Candidate_RP *Rtr_MC_PIM_Auto_RP_Candidate_RP_Create(DciT_Vendor vendor) noexcept {
     auto *c = rtr_pool_alloc<RtrT_MC_PIM_Auto_RP_Candidate_RP>();
+    if (!c) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         c->status = 1;
         c->hello_interval = 60;
@@ -118,6 +122,7 @@ RtrT_MC_PIM_Auto_RP_Announce_Filter *Rtr_MC_PIM_Auto_RP_Announce_Filter_Create(v
 
 RtrT_MC_PIM_Auto_RP_Mapping_Agent *Rtr_MC_PIM_Auto_RP_Mapping_Agent_Create(DciT_Vendor vendor) noexcept {
     auto *m = rtr_pool_alloc<RtrT_MC_PIM_Auto_RP_Mapping_Agent>();
+    if (!m) return nullptr;
     if (rtr_mc_vendor_known(vendor)) m->status = 1;
     return m;
 }
@@ -136,6 +141,7 @@ RtrT_MC_PIM_Bootstrap_Candidate_BSR *Rtr_MC_PIM_Bootstrap_Candidate_BSR_Create(D
 
 RtrT_MC_PIM_Bootstrap_Candidate_RP *Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(DciT_Vendor vendor) noexcept {
     auto *c = rtr_pool_alloc<RtrT_MC_PIM_Bootstrap_Candidate_RP>();
+    if (!c) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         c->status = 1;
         c->priority = 1;

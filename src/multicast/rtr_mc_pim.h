@@ -133,7 +133,7 @@ RTR_API RtrT_MC_PIM_Bootstrap_Candidate_BSR *Rtr_MC_PIM_Bootstrap_Candidate_BSR_
 RTR_API RtrT_MC_PIM_Bootstrap_Candidate_BSR *
 Rtr_MC_PIM_Bootstrap_Candidate_BSR_Access(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 
-/* ---- create (never NULL) ------------------------------------------------------------------- */
+/* ---- create (NULL when out of memory) ------------------------------------------------------ */
 RTR_API RtrT_MC_PIM *Rtr_MC_PIM_Create(DciT_Vendor vendor) noexcept;
 RTR_API RtrT_MC_PIM_Static_RP *Rtr_MC_PIM_Static_RP_Create(DciT_Vendor vendor) noexcept;
 RTR_API RtrT_MC_PIM_Local_RP *Rtr_MC_PIM_Local_RP_Create(DciT_Vendor vendor) noexcept;

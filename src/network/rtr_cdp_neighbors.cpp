@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_pool.h"
 #include "core/rtr_text.h"
 #include "import/rtr_state.h"
 #include "network/rtr_cdp.h"
@@ -155,7 +156,7 @@ RtrT_CDP_Neighbors_Hash_Table_Entry *Rtr_CDP_Neighbors_Hash_Table_Entry_Create(v
     if (!entry) return nullptr;
     entry->key = nullptr;
     entry->neighbors_lptr = prg_list_create();
-    return entry;
+    return rtr_create_done(entry, Rtr_CDP_Neighbors_Hash_Table_Entry_Destroy, entry->neighbors_lptr);
 }
 
 void Rtr_CDP_Neighbors_Hash_Table_Entry_Key_Set(RtrT_CDP_Neighbors_Hash_Table_Entry *entry, const char *key_str) noexcept {
@@ -176,7 +177,7 @@ RtrT_CDP_Neighbor *Rtr_CDP_Neighbor_Create(void) noexcept {
     if (!nb) return nullptr;
     std::memset(nb, 0, sizeof *nb);
     nb->details_lptr = prg_list_create();
-    return nb;
+    return rtr_create_done(nb, Rtr_CDP_Neighbor_Destroy, nb->details_lptr);
 }
 
 void Rtr_CDP_Neighbor_Device_Key_Set(RtrT_CDP_Neighbor *nb, const char *device_key_str) noexcept {

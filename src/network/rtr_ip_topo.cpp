@@ -41,7 +41,7 @@ char *layer3_key(const char *node_name, const char *intf_name) noexcept {
     const char *n = node_name ? node_name : "", *i = intf_name ? intf_name : "";
     const size_t len = std::strlen(n) + std::strlen(i) + 2;
     auto *k = static_cast<char *>(prg_mem_alloc(len));
-    std::snprintf(k, len, "%s_%s", n, i);
+    if (k) std::snprintf(k, len, "%s_%s", n, i);
     return k;
 }
 
@@ -95,8 +95,10 @@ int32_t signed_compare(uint32_t a, uint32_t b) noexcept {
 
 RtrtopoT_Topology *rtr_IP_topo_create(RtrT_Topo_Destroy_Proc destroy_proc) noexcept {
     RtrtopoT_Topology *topo = rtr_pool_alloc<RtrtopoT_Topology>();
+    if (!topo) return nullptr;
     rtr_IP_topo_init(topo, destroy_proc);
-    return topo;
+    return rtr_create_done(topo, rtr_IP_topo_destroy, topo->routers, topo->subnets, topo->switches, topo->clouds, topo->pvcs,
+                           topo->router_table, topo->subnet_table, topo->switch_table, topo->cloud_table);
 }
 
 void rtr_IP_topo_init(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Destroy_Proc destroy_proc) noexcept {
@@ -164,12 +166,22 @@ static RtrtopoT_Vertex *rtr_topo_vertex_new(int32_t kind, void *client_state_ptr
     v->kind = kind;
     v->client_state = client_state_ptr;
     v->edges = prg_list_create();
-    return v;
+    return rtr_create_done(v, rtr_IP_topo_vertex_destroy, v->edges);
 }
 
-/* Enters `v` in a table under `key` and appends it to a vertex list; returns it. */
-static RtrtopoT_Vertex *rtr_topo_vertex_enter(PrgT_String_Hash_Table *table, const char *key, PrgT_List *list,
-                                              RtrtopoT_Vertex *v) noexcept {
+/* Hands a client state that the graph was given but could not keep to the destroy procedure;
+ * returns NULL. */
+static RtrtopoT_Vertex *rtr_topo_state_release(RtrtopoT_Topology *topo_ptr, void *client_state_ptr, int32_t kind) noexcept {
+    if (client_state_ptr && topo_ptr->destroy_proc) topo_ptr->destroy_proc(client_state_ptr, kind);
+    return nullptr;
+}
+
+/* Enters `v` in a table under `key` and appends it to a vertex list; returns it. A vertex that
+ * could not be made (NULL) is not entered, and its client state is released. */
+static RtrtopoT_Vertex *rtr_topo_vertex_enter(RtrtopoT_Topology *topo_ptr, PrgT_String_Hash_Table *table, const char *key,
+                                              PrgT_List *list, RtrtopoT_Vertex *v, int32_t kind,
+                                              void *client_state_ptr) noexcept {
+    if (!v) return rtr_topo_state_release(topo_ptr, client_state_ptr, kind);
     prg_string_hash_table_item_insert(table, key, v, nullptr);
     prg_list_insert(list, v, PRGC_LISTPOS_TAIL);
     return v;
@@ -181,14 +193,16 @@ void rtr_IP_topo_router_data_init(RtrtopoT_Vertex *vertex_ptr, const char *route
 
 RtrtopoT_Vertex *rtr_IP_topo_router_create(const char *router_name, void *client_state_ptr) noexcept {
     RtrtopoT_Vertex *v = rtr_topo_vertex_new(RTRC_TOPO_ROUTER, client_state_ptr);
+    if (!v) return nullptr;
     rtr_IP_topo_router_data_init(v, router_name);
-    return v;
+    return rtr_create_done(v, rtr_IP_topo_vertex_destroy, v->identity.router_name);
 }
 
 RtrtopoT_Vertex *rtr_IP_topo_router_add(RtrtopoT_Topology *topo_ptr, const char *router_name, void *client_state_ptr) noexcept {
     if (!topo_ptr) return nullptr;
     RtrtopoT_Vertex *v = rtr_IP_topo_router_create(router_name, client_state_ptr);
-    return rtr_topo_vertex_enter(topo_ptr->router_table, v->identity.router_name, topo_ptr->routers, v);
+    return rtr_topo_vertex_enter(topo_ptr, topo_ptr->router_table, v ? v->identity.router_name : nullptr, topo_ptr->routers, v,
+                                 RTRC_TOPO_ROUTER, client_state_ptr);
 }
 
 void rtr_IP_topo_subnet_data_init(RtrtopoT_Vertex *vertex_ptr, uint32_t ip_address, uint32_t subnet_mask) noexcept {
@@ -206,8 +220,9 @@ RtrtopoT_Vertex *rtr_IP_topo_subnet_create(uint32_t ip_address, uint32_t subnet_
 RtrtopoT_Vertex *rtr_IP_topo_subnet_add(RtrtopoT_Topology *topo_ptr, uint32_t ip_address, uint32_t subnet_mask,
                                         void *client_state_ptr) noexcept {
     if (!topo_ptr) return nullptr;
-    return rtr_topo_vertex_enter(topo_ptr->subnet_table, subnet_key(ip_address, subnet_mask).text, topo_ptr->subnets,
-                                 rtr_IP_topo_subnet_create(ip_address, subnet_mask, client_state_ptr));
+    return rtr_topo_vertex_enter(topo_ptr, topo_ptr->subnet_table, subnet_key(ip_address, subnet_mask).text, topo_ptr->subnets,
+                                 rtr_IP_topo_subnet_create(ip_address, subnet_mask, client_state_ptr), RTRC_TOPO_SUBNET,
+                                 client_state_ptr);
 }
 
 void rtr_IP_topo_switch_init(RtrtopoT_Vertex *vertex_ptr, uint32_t ip_address, uint32_t ip_mask) noexcept {
@@ -217,6 +232,10 @@ void rtr_IP_topo_switch_init(RtrtopoT_Vertex *vertex_ptr, uint32_t ip_address, u
     s->address = ip_address;
     s->mask = ip_mask;
     vertex_ptr->subnets = prg_list_create();
+    if (!vertex_ptr->subnets) {
+        prg_mem_free(s);
+        return;
+    }
     prg_list_insert(vertex_ptr->subnets, s, PRGC_LISTPOS_TAIL);
     vertex_ptr->name = nullptr;
     vertex_ptr->identity.number = rtr_topo_switch_counter++;
@@ -225,22 +244,28 @@ void rtr_IP_topo_switch_init(RtrtopoT_Vertex *vertex_ptr, uint32_t ip_address, u
 RtrtopoT_Vertex *rtr_IP_topo_switch_create(RtrtopoT_Topology * /*topo_ptr*/, uint32_t ip_address, uint32_t ip_mask,
                                            void *client_state_ptr) noexcept {
     RtrtopoT_Vertex *v = rtr_topo_vertex_new(RTRC_TOPO_SWITCH, client_state_ptr);
+    if (!v) return nullptr;
     rtr_IP_topo_switch_init(v, ip_address, ip_mask);
-    return v;
+    return rtr_create_done(v, rtr_IP_topo_vertex_destroy, v->subnets);
 }
 
 RtrtopoT_Vertex *rtr_IP_topo_switch_add(RtrtopoT_Topology *topo_ptr, uint32_t ip_address, uint32_t ip_mask,
                                         void *client_state_ptr) noexcept {
     if (!topo_ptr) return nullptr;
-    return rtr_topo_vertex_enter(topo_ptr->switch_table, subnet_key(ip_address, ip_mask).text, topo_ptr->switches,
-                                 rtr_IP_topo_switch_create(topo_ptr, ip_address, ip_mask, client_state_ptr));
+    return rtr_topo_vertex_enter(topo_ptr, topo_ptr->switch_table, subnet_key(ip_address, ip_mask).text, topo_ptr->switches,
+                                 rtr_IP_topo_switch_create(topo_ptr, ip_address, ip_mask, client_state_ptr), RTRC_TOPO_SWITCH,
+                                 client_state_ptr);
 }
 
 RtrtopoT_Vertex *rtr_IP_topo_layer3_switch_add(RtrtopoT_Topology *topo_ptr, const char *node_name, const char *intf_name,
                                                uint32_t ip_address, uint32_t subnet_mask, void *client_state_ptr) noexcept {
     if (!topo_ptr) return nullptr;
     RtrtopoT_Vertex *v = rtr_IP_topo_switch_create(topo_ptr, ip_address, subnet_mask, client_state_ptr);
-    char *key = layer3_key(node_name, intf_name);
+    char *key = v ? layer3_key(node_name, intf_name) : nullptr;
+    if (!key) {
+        rtr_IP_topo_vertex_destroy(v);
+        return rtr_topo_state_release(topo_ptr, client_state_ptr, RTRC_TOPO_SWITCH);
+    }
     prg_string_hash_table_item_insert(topo_ptr->switch_table, key, v, nullptr);
     prg_mem_free(key);
     v->switch_kind = RTRC_TOPO_SWITCH_LAYER3;
@@ -252,7 +277,7 @@ void rtr_IP_topo_layer3_switch_node_intf_add(RtrtopoT_Topology *topo_ptr, Rtrtop
                                              const char *intf_name) noexcept {
     if (!topo_ptr || !vertex_ptr) return;
     char *key = layer3_key(node_name, intf_name);
-    if (!prg_string_hash_table_item_get(topo_ptr->switch_table, key))
+    if (key && !prg_string_hash_table_item_get(topo_ptr->switch_table, key))
         prg_string_hash_table_item_insert(topo_ptr->switch_table, key, vertex_ptr, nullptr);
     prg_mem_free(key);
 }
@@ -261,6 +286,7 @@ void rtr_IP_topo_switch_ip_subnet_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vert
                                       uint32_t subnet_mask) noexcept {
     if (!topo_ptr || !vertex_ptr || !vertex_ptr->subnets) return;
     auto *s = static_cast<RtrtopoT_Subnet *>(prg_mem_alloc(sizeof(RtrtopoT_Subnet)));
+    if (!s) return;
     s->address = ip_address;
     s->mask = subnet_mask;
     prg_list_insert_sorted(vertex_ptr->subnets, s, rtr_subnet_addresses_compare);
@@ -290,7 +316,7 @@ RtrtopoT_Vertex *rtr_IP_topo_layer3_switch_find(RtrtopoT_Topology *topo_ptr, con
                                                 const char *intf_name) noexcept {
     if (!topo_ptr) return nullptr;
     char *key = layer3_key(node_name, intf_name);
-    auto *v = static_cast<RtrtopoT_Vertex *>(prg_string_hash_table_item_get(topo_ptr->switch_table, key));
+    auto *v = key ? static_cast<RtrtopoT_Vertex *>(prg_string_hash_table_item_get(topo_ptr->switch_table, key)) : nullptr;
     prg_mem_free(key);
     return v;
 }
@@ -344,7 +370,7 @@ RtrtopoT_Subnet *rtr_IP_topo_switch_subnet_create() noexcept { return rtr_pool_a
 
 RtrtopoT_Subnet *rtr_IP_topo_subnet_copy(const RtrtopoT_Vertex *vertex_ptr) noexcept {
     RtrtopoT_Subnet *s = rtr_IP_topo_switch_subnet_create();
-    if (vertex_ptr) *s = RtrtopoT_Subnet{vertex_ptr->identity.subnet.address, vertex_ptr->identity.subnet.mask};
+    if (s && vertex_ptr) *s = RtrtopoT_Subnet{vertex_ptr->identity.subnet.address, vertex_ptr->identity.subnet.mask};
     return s;
 }
 
@@ -380,8 +406,12 @@ RtrtopoT_Edge *rtr_IP_topo_edge_create(void *client_state_ptr) noexcept {
 
 int32_t rtr_IP_topo_edge_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_a, RtrtopoT_Vertex *vertex_b,
                              void *client_state_ptr) noexcept {
-    if (!topo_ptr || !vertex_a || !vertex_b) return 0;
-    RtrtopoT_Edge *e = rtr_IP_topo_edge_create(client_state_ptr);
+    if (!topo_ptr) return 0;
+    RtrtopoT_Edge *e = vertex_a && vertex_b ? rtr_IP_topo_edge_create(client_state_ptr) : nullptr;
+    if (!e) {
+        rtr_topo_state_release(topo_ptr, client_state_ptr, RTRC_TOPO_EDGE);
+        return 0;
+    }
     e->vertex_a = vertex_a;
     e->vertex_b = vertex_b;
     prg_list_insert(vertex_a->edges, e, PRGC_LISTPOS_TAIL);
@@ -620,6 +650,7 @@ RtrtopoT_Cloud *rtr_IP_topo_cloud_add(RtrtopoT_Topology *topo_ptr, uint32_t ip_a
     auto *c = static_cast<RtrtopoT_Cloud *>(prg_mem_alloc(sizeof(RtrtopoT_Cloud)));
     if (!c) return nullptr;
     *c = RtrtopoT_Cloud{ip_address, subnet_mask, prg_list_create()};
+    if (!rtr_create_done(c, rtr_IP_topo_cloud_destroy, c->members)) return nullptr;
     prg_list_insert(topo_ptr->clouds, c, PRGC_LISTPOS_TAIL);
     prg_string_hash_table_item_insert(topo_ptr->cloud_table, subnet_key(ip_address, subnet_mask).text, c, nullptr);
     return c;
@@ -629,6 +660,7 @@ RtrtopoT_Cloud_Vertex *rtr_IP_topo_cloud_vertex_add(RtrtopoT_Cloud *cloud_ptr, v
                                                     int32_t at_head) noexcept {
     if (!cloud_ptr) return nullptr;
     auto *m = static_cast<RtrtopoT_Cloud_Vertex *>(prg_mem_alloc(sizeof(RtrtopoT_Cloud_Vertex)));
+    if (!m) return nullptr;
     *m = RtrtopoT_Cloud_Vertex{intf_ptr, router_name};
     prg_list_insert(cloud_ptr->members, m, at_head ? PRGC_LISTPOS_HEAD : PRGC_LISTPOS_TAIL);
     return m;
@@ -640,10 +672,30 @@ void *rtr_IP_topo_cloud_vertex_client_state_access(const RtrtopoT_Cloud_Vertex *
 
 /* ---- paths -------------------------------------------------------------------------------- */
 
+static void rtr_topo_path_node_destroy(RtrtopoT_Path_Node *hop) noexcept {
+    if (!hop) return;
+    prg_mem_free(hop->name);
+    prg_mem_free(hop);
+}
+
+static void rtr_topo_path_destroy(RtrtopoT_Path *p) noexcept {
+    if (!p) return;
+    prg_mem_free(p->name);
+    while (prg_list_size(p->hops) > 0)
+        rtr_topo_path_node_destroy(static_cast<RtrtopoT_Path_Node *>(prg_list_remove(p->hops, PRGC_LISTPOS_HEAD)));
+    prg_list_destroy(p->hops, 0);
+    prg_mem_free(p);
+}
+
 RtrtopoT_Path *rtr_IP_topo_path_create(const char *name, int32_t type, RtrtopoT_Path_Node *first_hop, void *client_state,
                                        RtrT_Router_Desc *rtr_desc) noexcept {
     auto *p = static_cast<RtrtopoT_Path *>(prg_mem_alloc(sizeof(RtrtopoT_Path)));
-    *p = RtrtopoT_Path{prg_string_copy(name ? name : ""), type, prg_list_create(), client_state, rtr_desc};
+    if (p) *p = RtrtopoT_Path{prg_string_copy(name ? name : ""), type, prg_list_create(), client_state, rtr_desc};
+    if (!p || !p->name || !p->hops) {
+        rtr_topo_path_destroy(p);
+        rtr_topo_path_node_destroy(first_hop);
+        return nullptr;
+    }
     if (first_hop) prg_list_insert(p->hops, first_hop, PRGC_LISTPOS_TAIL);
     return p;
 }
@@ -651,9 +703,13 @@ RtrtopoT_Path *rtr_IP_topo_path_create(const char *name, int32_t type, RtrtopoT_
 RtrtopoT_Path *rtr_IP_topo_path_add(RtrtopoT_Topology *topo_ptr, const char *name, int32_t type, RtrtopoT_Path_Node *first_hop,
                                     void *client_state, RtrT_Router_Desc *rtr_desc) noexcept {
     if (!topo_ptr) return nullptr;
-    RtrtopoT_Path *p = rtr_IP_topo_path_create(name, type, first_hop, client_state, rtr_desc);
     if (!topo_ptr->paths) topo_ptr->paths = prg_list_create();
-    prg_list_insert(topo_ptr->paths, p, PRGC_LISTPOS_HEAD);
+    RtrtopoT_Path *p = rtr_IP_topo_path_create(name, type, first_hop, client_state, rtr_desc);
+    if (p && !topo_ptr->paths) {
+        rtr_topo_path_destroy(p);
+        return nullptr;
+    }
+    if (p) prg_list_insert(topo_ptr->paths, p, PRGC_LISTPOS_HEAD);
     return p;
 }
 
@@ -678,7 +734,7 @@ RtrtopoT_Path_Node *rtr_IP_topo_path_node_create(const char *name, uint32_t addr
     auto *hop = static_cast<RtrtopoT_Path_Node *>(prg_mem_alloc(sizeof(RtrtopoT_Path_Node)));
     if (!hop) return nullptr;
     *hop = RtrtopoT_Path_Node{name ? prg_string_copy(name) : nullptr, address};
-    return hop;
+    return rtr_create_done(hop, rtr_topo_path_node_destroy, rtr_copied(name, hop->name));
 }
 
 void rtr_IP_topo_path_add_node(RtrtopoT_Path *path, RtrtopoT_Path_Node *hop) noexcept {
@@ -735,17 +791,8 @@ void rtr_IP_topo_cloud_destroy(RtrtopoT_Cloud *cloud_ptr) noexcept {
 
 void rtr_IP_topo_path_destroy_all(RtrtopoT_Topology *topo_ptr) noexcept {
     if (!topo_ptr || !topo_ptr->paths) return;
-    while (prg_list_size(topo_ptr->paths) > 0) {
-        auto *p = static_cast<RtrtopoT_Path *>(prg_list_remove(topo_ptr->paths, PRGC_LISTPOS_HEAD));
-        prg_mem_free(p->name);
-        while (prg_list_size(p->hops) > 0) {
-            auto *hop = static_cast<RtrtopoT_Path_Node *>(prg_list_remove(p->hops, PRGC_LISTPOS_HEAD));
-            prg_mem_free(hop->name);
-            prg_mem_free(hop);
-        }
-        prg_list_destroy(p->hops, 0);
-        prg_mem_free(p);
-    }
+    while (prg_list_size(topo_ptr->paths) > 0)
+        rtr_topo_path_destroy(static_cast<RtrtopoT_Path *>(prg_list_remove(topo_ptr->paths, PRGC_LISTPOS_HEAD)));
     prg_list_destroy(topo_ptr->paths, 0);
     topo_ptr->paths = nullptr;
 }

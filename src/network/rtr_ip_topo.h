@@ -122,13 +122,15 @@ struct RtrtopoT_Topology {
     PrgT_String_Hash_Table *cloud_table;
 };
 
-/* Graph */
+/* Graph: a new empty graph, NULL when out of memory. */
 RtrtopoT_Topology *rtr_IP_topo_create(RtrT_Topo_Destroy_Proc destroy_proc) noexcept;
 void rtr_IP_topo_init(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Destroy_Proc destroy_proc) noexcept;
 void rtr_IP_topo_destroy(RtrtopoT_Topology *topo_ptr) noexcept;
 
 /* Vertices: the _create functions make a vertex outside any graph, the _add functions create it,
- * enter it and return it. */
+ * enter it and return it. Out of memory they return NULL; an _add function then releases the
+ * client state it was given with the graph's destroy procedure (the graph takes the state in
+ * every case). */
 RtrtopoT_Vertex *rtr_IP_topo_router_create(const char *router_name, void *client_state_ptr) noexcept;
 void rtr_IP_topo_router_data_init(RtrtopoT_Vertex *vertex_ptr, const char *router_name) noexcept;
 RtrtopoT_Vertex *rtr_IP_topo_router_add(RtrtopoT_Topology *topo_ptr, const char *router_name, void *client_state_ptr) noexcept;
@@ -170,7 +172,8 @@ void rtr_IP_topo_visit_info_init(RtrtopoT_Topology *topo_ptr) noexcept;
 /* Makes `location` the vertex's location, releasing the one it replaces. */
 void rtr_IP_topo_vertex_location_set(RtrtopoT_Vertex *vertex_ptr, RtrT_Location *location) noexcept;
 
-/* Edges */
+/* Edges. rtr_IP_topo_edge_add returns 0, releasing the client state with the graph's destroy
+ * procedure, when an end is missing or the edge cannot be made. */
 RtrtopoT_Edge *rtr_IP_topo_edge_create(void *client_state_ptr) noexcept;
 int32_t rtr_IP_topo_edge_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_a, RtrtopoT_Vertex *vertex_b,
                              void *client_state_ptr) noexcept;
@@ -201,7 +204,8 @@ RtrtopoT_Cloud_Vertex *rtr_IP_topo_cloud_vertex_add(RtrtopoT_Cloud *cloud_ptr, v
                                                     int32_t at_head) noexcept;
 void *rtr_IP_topo_cloud_vertex_client_state_access(const RtrtopoT_Cloud_Vertex *cloud_vertex_ptr) noexcept;
 
-/* Paths */
+/* Paths. A path takes its first hop in every case: when the path cannot be made (NULL), the hop
+ * is released. */
 RtrtopoT_Path *rtr_IP_topo_path_create(const char *name, int32_t type, RtrtopoT_Path_Node *first_hop, void *client_state,
                                        RtrT_Router_Desc *rtr_desc) noexcept;
 RtrtopoT_Path *rtr_IP_topo_path_add(RtrtopoT_Topology *topo_ptr, const char *name, int32_t type, RtrtopoT_Path_Node *first_hop,

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_pool.h"
 #include "network/rtr_network_messages.h"
 #include "vos.h"
 
@@ -140,7 +141,8 @@ RtrT_Ma_File_State *rtr_ma_file_state_create(const char *file_name) noexcept {
     s->link_lptr = prg_list_create();
     s->rtr_switch_lptr = prg_list_create();
     s->file_name = state_string(file_name);
-    return s;
+    return rtr_create_done(s, Rtr_Ma_File_State_Destroy, s->location_lptr, s->link_lptr, s->rtr_switch_lptr,
+                           rtr_copied(file_name, s->file_name));
 }
 
 RtrT_Ma_File_State *Rtr_Ma_File_State_Create(void) noexcept { return rtr_ma_file_state_create(nullptr); }

@@ -106,11 +106,16 @@ int media_from_name(const std::string &name) noexcept {
     return 0;
 }
 
-RtrT_Interface *row_intf(EtsT_Obj_Handle node, const std::string &row, RtrT_Interface *parent) noexcept {
+/* The interface of a row; NULL for a row without a name, and with `failed` set when the interface
+ * could not be made. */
+RtrT_Interface *row_intf(EtsT_Obj_Handle node, const std::string &row, RtrT_Interface *parent, bool &failed) noexcept {
     const std::string name = text_of(node, row + "Name");
     if (name.empty()) return nullptr;
     RtrT_Interface *intf = parent ? Rtr_Interface_Logical_Subinterface_Create(parent) : Rtr_Interface_Physical_Create();
-    if (!intf) return nullptr;
+    if (!intf) {
+        failed = true;
+        return nullptr;
+    }
     Rtr_Interface_Name_Set(intf, name.c_str());
     Rtr_Interface_Media_Type_Set(intf, parent ? Rtr_Interface_Media_Type_Get(parent) : media_from_name(name));
     const std::string address = text_of(node, row + "Address"), mask = text_of(node, row + "Subnet Mask");
@@ -125,25 +130,32 @@ RtrT_Interface *row_intf(EtsT_Obj_Handle node, const std::string &row, RtrT_Inte
     return intf;
 }
 
-/* A description of a router node's interface rows; NULL for a node without an interface table. */
-RtrT_Router_Desc *node_desc(EtsT_Obj_Handle node, const std::string &name) noexcept {
+/* A description of a router node's interface rows; NULL for a node without an interface table.
+ * `failed` is set when an allocation failed: the description is then NULL, or partial (the
+ * caller lists it for release with the others). */
+RtrT_Router_Desc *node_desc(EtsT_Obj_Handle node, const std::string &name, bool &failed) noexcept {
     int32_t rows = 0;
     if (Ets_Obj_Attr_Get(node, (std::string(kIntfTable) + ".count").c_str(), &rows) != 1) return nullptr;
     RtrT_Router_Desc *desc = Rtr_Description_Create();
+    if (!desc) {
+        failed = true;
+        return nullptr;
+    }
     Rtr_Description_Hostname_Set(desc, name.c_str());
     desc->obj_handle = node;
-    for (int32_t i = 0; i < rows; ++i) {
+    for (int32_t i = 0; i < rows && !failed; ++i) {
         const std::string row = std::string(kIntfTable) + " [" + std::to_string(i) + "].";
-        RtrT_Interface *intf = row_intf(node, row, nullptr);
+        RtrT_Interface *intf = row_intf(node, row, nullptr, failed);
         if (!intf) continue;
         Rtr_Description_Interface_Append(desc, intf);
         Rtr_Description_Physical_Interface_Append(desc, intf);
         int32_t subs = 0;
         Ets_Obj_Attr_Get(node, (row + "Subinterface Information.count").c_str(), &subs);
-        for (int32_t s = 0; s < subs; ++s)
-            if (RtrT_Interface *sub = row_intf(node, row + "Subinterface Information [" + std::to_string(s) + "].", intf))
+        for (int32_t s = 0; s < subs && !failed; ++s)
+            if (RtrT_Interface *sub = row_intf(node, row + "Subinterface Information [" + std::to_string(s) + "].", intf, failed))
                 Rtr_Description_Interface_Append(desc, sub);
     }
+    if (!Rtr_Description_Hostname_Get(desc)) failed = true;
     return desc;
 }
 
@@ -249,21 +261,37 @@ int32_t rtr_network_link_in_model_build(RtrT_Topo_Link_State *link_state) noexce
 
 RtrtopoT_Topology *rtr_network_model_topo_build(EtsT_Obj_Handle model, PrgT_List *desc_lptr, PrgT_List *name_lptr) noexcept {
     RtrtopoT_Topology *topo = rtr_IP_topo_create(rtr_topo_destroy_state_proc);
+    if (!topo) return nullptr;
+    /* Out of memory the graph goes (NULL); the descriptions and names already handed to the
+     * lists stay there for the caller to release as usual. */
+    auto failed = [&topo]() {
+        rtr_IP_topo_destroy(topo);
+        return nullptr;
+    };
     try {
         EtsT_Obj_List *nodes = Ets_Obj_List_Create();
+        bool node_failed = false;
         Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_NODE, nodes);
-        for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i) {
+        for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n && !node_failed; ++i) {
             EtsT_Obj_Handle node = Ets_Obj_List_Object_Get(nullptr, nodes, i);
             const std::string name = text_of(node, "name");
             if (name.empty() || rtr_IP_topo_router_find(topo, name.c_str())) continue;
-            RtrT_Router_Desc *desc = node_desc(node, name);
+            RtrT_Router_Desc *desc = node_desc(node, name, node_failed);
             if (!desc) continue;
             prg_list_insert(desc_lptr, desc, PRGC_LISTPOS_TAIL);
+            if (node_failed) break;
             auto *state = static_cast<RtrT_Topo_Router_State *>(prg_mem_alloc(sizeof(RtrT_Topo_Router_State)));
+            if (!state) {
+                node_failed = true;
+                break;
+            }
             *state = RtrT_Topo_Router_State{desc, nullptr};
-            state->vertex = rtr_IP_topo_router_add(topo, name.c_str(), state);
+            RtrtopoT_Vertex *vertex = rtr_IP_topo_router_add(topo, name.c_str(), state);
+            if (!vertex) node_failed = true; /* the graph released the state */
+            else state->vertex = vertex;
         }
         Ets_Obj_List_Destroy(nodes);
+        if (node_failed) return failed();
 
         /* The links the model has: an edge per link on a router interface. */
         std::unordered_map<std::string, RtrtopoT_Vertex *> others;
@@ -289,9 +317,11 @@ RtrtopoT_Topology *rtr_network_model_topo_build(EtsT_Obj_Handle model, PrgT_List
                     uint32_t address = 0, mask = 0;
                     rtr_subnet_address_from_name(name.c_str(), &address, &mask);
                     RtrT_Topo_Switch_State *state = rtr_network_topo_switch_state_create();
+                    if (!state) return failed();
                     state->object = ends[e];
                     RtrtopoT_Vertex *sw = rtr_IP_topo_switch_add(topo, address, mask, state);
-                    char *owned = prg_string_copy(name.c_str());
+                    char *owned = sw ? prg_string_copy(name.c_str()) : nullptr;
+                    if (!owned) return failed();
                     prg_list_insert(name_lptr, owned, PRGC_LISTPOS_TAIL);
                     sw->name = owned;
                     at = others.emplace(name, sw).first;
@@ -302,10 +332,11 @@ RtrtopoT_Topology *rtr_network_model_topo_build(EtsT_Obj_Handle model, PrgT_List
             const int a = intf[0] ? 0 : 1, b = 1 - a;
             if (!intf[a] || !v[b]) continue;
             RtrT_Topo_Link_State *s = rtr_network_link_state_create();
+            if (!s) return failed();
             const bool to_router = v[b]->kind == RTRC_TOPO_ROUTER;
             *s = RtrT_Topo_Link_State{to_router ? 1 : 2, 0, intf[a], v[a], to_router ? intf[b] : nullptr, v[b]};
             if (to_router && !intf[b]) s->link_kind = 2; /* a router port the rows do not name */
-            rtr_IP_topo_edge_add(topo, v[a], v[b], s);
+            if (rtr_IP_topo_edge_add(topo, v[a], v[b], s) != 1) return failed();
         }
     } catch (...) {}
     return topo;

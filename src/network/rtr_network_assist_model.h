@@ -46,7 +46,8 @@ std::string rtr_network_ma_spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle mo
  * table (a description of its interface rows and subinterface rows, whose node handle is the
  * node), a switch vertex per other node a link reaches, and an edge per link between them on
  * named interfaces. `desc_lptr` receives the descriptions (destroy them after the graph) and
- * `name_lptr` the switch vertices' names (prg_list_destroy(list, 1) after the graph). */
+ * `name_lptr` the switch vertices' names (prg_list_destroy(list, 1) after the graph). NULL when an
+ * allocation fails; what the lists received stays theirs. */
 RtrtopoT_Topology *rtr_network_model_topo_build(EtsT_Obj_Handle model, PrgT_List *desc_lptr, PrgT_List *name_lptr) noexcept;
 /* After the links of `ma` were applied to the graph of `context` (an RtrT_Topo_Assist_Context of
  * a graph from rtr_network_model_topo_build): retypes the routers those links reach from their

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attrs/attrs_node.h"
+#include "core/rtr_pool.h"
 #include "dci_link.h"
 #include "ets_install.h"
 #include "ets_layout.h"
@@ -67,7 +68,7 @@ RtrT_Post_Op_Vlan_Cloud_Info *rtr_core_cloud_info_create(const char *icon_name) 
     info->clouds = Ets_Obj_List_Create();
     info->common_subnet_name = nullptr;
     info->icon_name = prg_string_copy(icon_name ? icon_name : "");
-    return info;
+    return rtr_create_done(info, rtr_core_cloud_info_destroy, info->clouds, info->icon_name);
 }
 
 void rtr_core_cloud_info_destroy(RtrT_Post_Op_Vlan_Cloud_Info *info) noexcept {

@@ -65,7 +65,7 @@ bool link_add(RtrtopoT_Topology *topo, RtrtopoT_Vertex *sv, RtrT_Interface *si, 
     RtrT_Topo_Link_State *link = rtr_network_link_state_create();
     if (!link) return false;
     *link = RtrT_Topo_Link_State{di ? 1 : 2, 0, si, sv, di, dv};
-    rtr_IP_topo_edge_add(topo, sv, dv, link);
+    if (rtr_IP_topo_edge_add(topo, sv, dv, link) != 1) return false; /* the graph released the state */
     Rtr_Interface_Data_Rate_Set(si, rate);
     if (di) Rtr_Interface_Data_Rate_Set(di, rate);
     return build_links && rtr_network_link_in_model_build(link) == 1;

@@ -29,11 +29,15 @@ struct Group {
     std::vector<End> ends;
 };
 
-RtrT_Topo_Link_State *link_state(int32_t kind, int32_t cloud_kind, const End &a, RtrT_Interface *intf_b,
-                                 RtrtopoT_Vertex *vertex_b) noexcept {
+/* An edge from end `a` to `vertex_b` with a link state of `kind`; false when it cannot be made
+ * (or `vertex_b` was not). */
+bool edge_add(RtrtopoT_Topology *topo, int32_t kind, int32_t cloud_kind, const End &a, RtrT_Interface *intf_b,
+              RtrtopoT_Vertex *vertex_b) noexcept {
+    if (!vertex_b) return false;
     RtrT_Topo_Link_State *s = rtr_network_link_state_create();
+    if (!s) return false;
     *s = RtrT_Topo_Link_State{kind, cloud_kind, a.intf, a.router, intf_b, vertex_b};
-    return s;
+    return rtr_IP_topo_edge_add(topo, a.router, vertex_b, s) == 1;
 }
 
 bool has_duplicate_address(const Group &g) noexcept {
@@ -43,24 +47,28 @@ bool has_duplicate_address(const Group &g) noexcept {
     return false;
 }
 
-void group_to_graph(RtrtopoT_Topology *topo, const Group &g) noexcept {
+/* The group's link, edge LAN or switch; false when an allocation failed. */
+bool group_to_graph(RtrtopoT_Topology *topo, const Group &g) noexcept {
     const bool duplicate = has_duplicate_address(g);
     const size_t n = g.ends.size();
     if (n == 2 && !duplicate && g.ends[0].router != g.ends[1].router) {
         const End &a = g.ends[0], &b = g.ends[1];
-        rtr_IP_topo_edge_add(topo, a.router, b.router, link_state(1, 0, a, b.intf, b.router));
-        return;
+        return edge_add(topo, 1, 0, a, b.intf, b.router);
     }
     if (n == 1) {
         RtrT_Topo_Subnet_State *state = rtr_network_topo_subnet_state_create();
+        if (!state) return false;
         RtrtopoT_Vertex *lan = rtr_IP_topo_subnet_add(topo, g.network, g.mask, state);
-        rtr_IP_topo_edge_add(topo, g.ends[0].router, lan, link_state(3, 0, g.ends[0], nullptr, lan));
-        return;
+        return edge_add(topo, 3, 0, g.ends[0], nullptr, lan);
     }
     RtrT_Topo_Switch_State *state = rtr_network_topo_switch_state_create();
+    if (!state) return false;
     state->duplicate_address = duplicate ? 1 : 0;
     RtrtopoT_Vertex *sw = rtr_IP_topo_switch_add(topo, g.network, g.mask, state);
-    for (const End &e : g.ends) rtr_IP_topo_edge_add(topo, e.router, sw, link_state(2, sw->switch_kind, e, nullptr, sw));
+    if (!sw) return false;
+    for (const End &e : g.ends)
+        if (!edge_add(topo, 2, sw->switch_kind, e, nullptr, sw)) return false;
+    return true;
 }
 
 /* The far addresses an interface's frame-relay or ATM PVCs map. */
@@ -79,8 +87,8 @@ std::vector<uint32_t> pvc_addresses(const RtrT_Interface *intf) {
 }
 
 /* PVC entries of a subnet: one per mapped far address held by another router's interface of the
- * group, each pair of interfaces once, the mapping end first. */
-void group_pvcs(RtrtopoT_Topology *topo, const Group &g) {
+ * group, each pair of interfaces once, the mapping end first; false when an allocation failed. */
+bool group_pvcs(RtrtopoT_Topology *topo, const Group &g) {
     std::unordered_map<uint32_t, const End *> by_address;
     for (const End &e : g.ends) by_address.emplace(e.address, &e);
     std::unordered_set<uint64_t> pairs;
@@ -94,24 +102,39 @@ void group_pvcs(RtrtopoT_Topology *topo, const Group &g) {
             const End &b = *at->second;
             if (pairs.count(key(b.intf, a.intf)) || !pairs.insert(key(a.intf, b.intf)).second) continue;
             auto *pvc = static_cast<RtrtopoT_Pvc *>(prg_mem_alloc(sizeof(RtrtopoT_Pvc)));
+            if (!pvc) return false;
             *pvc = RtrtopoT_Pvc{{a.intf, a.router->client_state}, {b.intf, b.router->client_state}};
             prg_list_insert(topo->pvcs, pvc, PRGC_LISTPOS_TAIL);
         }
+    return true;
+}
+
+/* Releases a graph that could not be built whole; the router states it appended to
+ * `router_state_lptr` (from position `kept` on) go with it. NULL. */
+RtrtopoT_Topology *build_failed(RtrtopoT_Topology *topo, PrgT_List *router_state_lptr, int32_t kept) noexcept {
+    while (prg_list_size(router_state_lptr) > kept) prg_list_remove(router_state_lptr, PRGC_LISTPOS_TAIL);
+    rtr_IP_topo_destroy(topo);
+    return nullptr;
 }
 
 } // namespace
 
 RtrtopoT_Topology *rtr_network_topo_build(const PrgT_List *rtr_desc_lptr, PrgT_List *router_state_lptr) noexcept {
     RtrtopoT_Topology *topo = rtr_IP_topo_create(rtr_topo_destroy_state_proc);
+    if (!topo) return nullptr;
+    const int32_t kept = prg_list_size(router_state_lptr);
     std::vector<Group> groups;
     std::unordered_map<uint64_t, size_t> group_of; /* network << 32 | mask -> position in groups */
     for (int32_t d = 0, nd = prg_list_size(rtr_desc_lptr); d < nd; ++d) {
         auto *desc = static_cast<RtrT_Router_Desc *>(prg_list_access(rtr_desc_lptr, d));
         if (!desc) continue;
         auto *state = static_cast<RtrT_Topo_Router_State *>(prg_mem_alloc(sizeof(RtrT_Topo_Router_State)));
+        if (!state) return build_failed(topo, router_state_lptr, kept);
         const char *hostname = Rtr_Description_Hostname_Get(desc);
         *state = RtrT_Topo_Router_State{desc, nullptr};
-        state->vertex = rtr_IP_topo_router_add(topo, hostname ? hostname : "", state);
+        RtrtopoT_Vertex *vertex = rtr_IP_topo_router_add(topo, hostname ? hostname : "", state);
+        if (!vertex) return build_failed(topo, router_state_lptr, kept); /* the graph released the state */
+        state->vertex = vertex;
         if (router_state_lptr) prg_list_insert(router_state_lptr, state, PRGC_LISTPOS_TAIL);
         for (int i = 0, ni = Rtr_Description_Num_Interfaces_Get(desc); i < ni; ++i) {
             RtrT_Interface *intf = Rtr_Description_Interface_Access(desc, i);
@@ -125,9 +148,7 @@ RtrtopoT_Topology *rtr_network_topo_build(const PrgT_List *rtr_desc_lptr, PrgT_L
             groups[at->second].ends.push_back(End{state->vertex, intf, address});
         }
     }
-    for (const Group &g : groups) {
-        group_to_graph(topo, g);
-        group_pvcs(topo, g);
-    }
+    for (const Group &g : groups)
+        if (!group_to_graph(topo, g) || !group_pvcs(topo, g)) return build_failed(topo, router_state_lptr, kept);
     return topo;
 }

@@ -22,7 +22,8 @@
  * `rtr_desc_lptr` (RtrT_Router_Desc, in list order; NULL entries are passed over); a router
  * vertex per description under its hostname, whose RtrT_Topo_Router_State is also appended to
  * `router_state_lptr` when that is given (the graph owns the states). Release the graph with
- * rtr_IP_topo_destroy. Linear in the interfaces. */
+ * rtr_IP_topo_destroy. Linear in the interfaces. NULL when an allocation fails: what was built
+ * is released and `router_state_lptr` is as it was. */
 RtrtopoT_Topology *rtr_network_topo_build(const PrgT_List *rtr_desc_lptr, PrgT_List *router_state_lptr) noexcept;
 
 #endif

@@ -27,7 +27,7 @@ void rtr_network_link_state_destroy(RtrT_Topo_Link_State *link_state_ptr) noexce
 
 RtrT_Topo_Subnet_State *rtr_network_topo_subnet_state_create() noexcept {
     RtrT_Topo_Subnet_State *s = rtr_pool_alloc<RtrT_Topo_Subnet_State>();
-    Ets_Obj_Invalid_Get(&s->object);
+    if (s) Ets_Obj_Invalid_Get(&s->object);
     return s;
 }
 
@@ -35,7 +35,7 @@ void rtr_network_subnet_state_destroy(RtrT_Topo_Subnet_State *subnet_state_ptr) 
 
 RtrT_Topo_Switch_State *rtr_network_topo_switch_state_create() noexcept {
     RtrT_Topo_Switch_State *s = rtr_pool_alloc<RtrT_Topo_Switch_State>();
-    Ets_Obj_Invalid_Get(&s->object);
+    if (s) Ets_Obj_Invalid_Get(&s->object);
     return s;
 }
 

@@ -42,7 +42,7 @@ struct RtrT_Topo_Link_State {
     RtrtopoT_Vertex *vertex_b;
 };
 
-/* New zeroed states from their pools; never NULL. */
+/* New zeroed states from their pools; NULL when out of memory. */
 RtrT_Topo_Link_State *rtr_network_link_state_create() noexcept;
 void rtr_network_link_state_destroy(RtrT_Topo_Link_State *link_state_ptr) noexcept;
 RtrT_Topo_Subnet_State *rtr_network_topo_subnet_state_create() noexcept;

@@ -49,15 +49,19 @@ constexpr Elem_Destroy qos_list_destroys[16] = {
     destroy_as<RtrT_QoS_Next_Hop_Map, Rtr_QoS_Next_Hop_Map_Destroy>,
 };
 
+void qos_destroy(RtrT_QoS *qos) noexcept;
+
 RtrT_QoS *qos_create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     auto *qos = rtr_pool_alloc<RtrT_QoS>();
+    if (!qos) return nullptr;
     int32_t count = 0;
     PrgT_List **lists = qos_lists(qos, &count);
-    for (int32_t i = 0; i < count; ++i) lists[i] = prg_list_create();
+    bool made = true;
+    for (int32_t i = 0; i < count; ++i) made = (lists[i] = prg_list_create()) != nullptr && made;
     qos->default_value_123 = rtr_default(vendor_os, RTR_QOS_INT_CREATE_DEFAULT_FIRST);
     qos->default_value_124 = rtr_default(vendor_os, RTR_QOS_INT_CREATE_DEFAULT_SECOND);
     Rtr_QoS_Class_Queue_Init(qos);
-    return qos;
+    return rtr_create_done(qos, qos_destroy, made, qos->class_queues);
 }
 
 void qos_destroy(RtrT_QoS *qos) noexcept {
@@ -75,8 +79,9 @@ void class_queue_init(RtrT_QoS *qos) noexcept {
     if (!qos || qos->class_queues) return;
     auto *map = rtr_plain_alloc<RtrT_Qos_Forward_Class_Queue_Mapping>();
     if (!map) return;
-    for (int i = 0; i < 4; ++i) map->class_names[i] = prg_string_copy(default_class_names[i]);
-    qos->class_queues = map;
+    bool made = true;
+    for (int i = 0; i < 4; ++i) made = (map->class_names[i] = prg_string_copy(default_class_names[i])) != nullptr && made;
+    qos->class_queues = rtr_create_done(map, Rtr_QoS_Class_Queue_Destroy, made);
 }
 
 int32_t class_queue_lookup(const RtrT_Qos_Forward_Class_Queue_Mapping *map, const char *name) noexcept {
@@ -161,8 +166,9 @@ void Rtr_QoS_Class_Queue_Destroy(RtrT_Qos_Forward_Class_Queue_Mapping *map) noex
 RtrT_QoS_Code_Point_Alias *Rtr_QoS_Code_Point_Alias_Create(void) noexcept {
     auto *alias = rtr_plain_alloc<RtrT_QoS_Code_Point_Alias>();
     if (!alias) return nullptr;
-    for (auto &t : alias->tables) t = prg_string_hash_table_create(50, 30);
-    return alias;
+    bool made = true;
+    for (auto &t : alias->tables) made = (t = prg_string_hash_table_create(50, 30)) != nullptr && made;
+    return rtr_create_done(alias, Rtr_QoS_Code_Point_Alias_Destroy, made);
 }
 void Rtr_QoS_Code_Point_Alias_Init(RtrT_QoS_Code_Point_Alias *alias) noexcept { alias_init(alias); }
 void Rtr_QoS_Code_Point_Alias_Insert(RtrT_QoS_Code_Point_Alias *alias, uint32_t kind, const char *name,

@@ -1,6 +1,7 @@
 // Traffic classes and traffic policies.
 #include "qos/rtr_qos_classes.h"
 
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
@@ -94,21 +95,27 @@ T *with_list() noexcept {
     T *rec = rtr_pool_alloc<T>();
     if (!rec) return nullptr;
     rec->*List = prg_list_create();
-    return rec;
+    return rtr_create_done(rec, prg_mem_free, rec->*List);
 }
 
-template <typename T, typename Make>
-T *named_get(PrgT_List *&list, const char *name, Make make) noexcept {
+/* The record named `name` in the list, or a new one (made, named and appended); NULL when it
+ * cannot be made whole (what was made goes to `destroy`). */
+template <typename T, typename Make, typename Destroy>
+T *named_get(PrgT_List *&list, const char *name, Make make, Destroy destroy) noexcept {
     if (T *hit = rtr_list_find<T>(list, [name](const T *r) { return rtr_text_exact(r->name, name); })) return hit;
     T *rec = make();
+    if (!rec) return nullptr;
     rtr_text_replace_unless_equal_in<T>(&rec->name, name);
-    rtr_list_append(&list, rec);
+    if ((name && !rec->name) || !rtr_list_append(&list, rec)) {
+        destroy(rec);
+        return nullptr;
+    }
     return rec;
 }
 
 RtrT_QoS_Traffic_Class *class_create() noexcept {
     auto *c = with_list<RtrT_QoS_Traffic_Class, &RtrT_QoS_Traffic_Class::matches>();
-    c->match_mode = 1;
+    if (c) c->match_mode = 1;
     return c;
 }
 
@@ -168,7 +175,8 @@ RtrT_QoS_Traffic_Class *Rtr_QoS_Traffic_Class_Find_By_Name(const RtrT_QoS *qos, 
                : nullptr;
 }
 RtrT_QoS_Traffic_Class *Rtr_QoS_Traffic_Class_Get(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? named_get<RtrT_QoS_Traffic_Class>(qos->traffic_classes, name, class_create) : nullptr;
+    return qos ? named_get<RtrT_QoS_Traffic_Class>(qos->traffic_classes, name, class_create, Rtr_QoS_Traffic_Class_Destroy)
+               : nullptr;
 }
 RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_Create(void) noexcept {
     return rtr_pool_alloc<RtrT_QoS_Traffic_Class_Match>();
@@ -217,7 +225,9 @@ RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_Find_By_Name(const RtrT_QoS *qos
                : nullptr;
 }
 RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_Get(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? named_get<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, name, Rtr_QoS_Traffic_Policy_Create) : nullptr;
+    return qos ? named_get<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, name, Rtr_QoS_Traffic_Policy_Create,
+                                                    Rtr_QoS_Traffic_Policy_Destroy)
+               : nullptr;
 }
 RtrT_QoS_Traffic_Policy_Class *Rtr_QoS_Traffic_Policy_Class_Create(void) noexcept {
     return with_list<RtrT_QoS_Traffic_Policy_Class, &RtrT_QoS_Traffic_Policy_Class::sets>();

@@ -112,14 +112,19 @@ RtrT_QoS_DWRR_Profile *default_dwrr(RtrT_QoS *qos, const char *name, int32_t sha
 
 void jun_defaults(RtrT_QoS *qos) noexcept {
     RtrT_QoS_Drop_Profile *terminal = Rtr_QoS_Drop_Profile_Create();
+    if (!terminal) return;
     Rtr_QoS_Drop_Profile_Name_Set(terminal, "Default-Terminal");
     terminal->mode = 1;
     terminal->values = prg_list_create();
     RtrT_QoS_Drop_Profile_Value_Discrete *point = Rtr_QoS_Drop_Profile_Value_Discrete_Create();
+    if (!terminal->name || !terminal->values || !point || !rtr_list_append(&qos->drop_profiles, terminal)) {
+        prg_mem_free(point);
+        Rtr_QoS_Drop_Profile_Destroy(terminal);
+        return;
+    }
     point->fill_level = 100;
     point->drop_probability = 100;
     prg_list_insert(terminal->values, point, -1);
-    rtr_list_append(&qos->drop_profiles, terminal);
     default_dwrr(qos, "Default-Network Control", 5, terminal);
     default_dwrr(qos, "Default-Best Effort", 95, terminal);
     Rtr_QoS_Traffic_Policy_Get(qos, "Default-Scheduler-Map");

@@ -8,6 +8,8 @@ RTR_POOL(RtrT_Interface_QoS, 1);
 
 namespace {
 
+void intf_qos_destroy(RtrT_Interface_QoS *q) noexcept;
+
 RtrT_Interface_QoS *intf_qos_create() noexcept {
     auto *q = rtr_pool_alloc<RtrT_Interface_QoS>();
     if (!q) return nullptr;
@@ -19,7 +21,7 @@ RtrT_Interface_QoS *intf_qos_create() noexcept {
     q->traffic_shapers = prg_list_create();
     q->hold_queue_in = -1;
     q->hold_queue_out = -1;
-    return q;
+    return rtr_create_done(q, intf_qos_destroy, q->outbound_policies, q->inbound_policies, q->traffic_shapers);
 }
 
 void intf_qos_destroy(RtrT_Interface_QoS *q) noexcept {

@@ -1,6 +1,7 @@
 // Policers, traffic shapers, RED/WRED, dropping and fair-queueing profiles.
 #include "qos/rtr_qos_profiles.h"
 
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
@@ -38,7 +39,7 @@ RtrT_QoS_Policer *policer_create() noexcept {
     auto *p = rtr_pool_alloc<RtrT_QoS_Policer>();
     if (!p) return nullptr;
     p->details = prg_list_create();
-    return p;
+    return rtr_create_done(p, Rtr_QoS_Policer_Destroy, p->details);
 }
 
 RtrT_QoS_Policer *policer_get(RtrT_QoS *qos, const char *name) noexcept {
@@ -46,8 +47,12 @@ RtrT_QoS_Policer *policer_get(RtrT_QoS *qos, const char *name) noexcept {
     auto same = [name](const RtrT_QoS_Policer *p) { return rtr_text_exact(p->name, name); };
     if (RtrT_QoS_Policer *hit = rtr_list_find<RtrT_QoS_Policer>(qos->policers, same)) return hit;
     RtrT_QoS_Policer *p = policer_create();
+    if (!p) return nullptr;
     rtr_text_replace_unless_equal_in<RtrT_QoS_Policer>(&p->name, name);
-    rtr_list_append(&qos->policers, p);
+    if ((name && !p->name) || !rtr_list_append(&qos->policers, p)) {
+        Rtr_QoS_Policer_Destroy(p);
+        return nullptr;
+    }
     return p;
 }
 
@@ -119,7 +124,7 @@ RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_Create(void) noexcept {
     auto *p = rtr_pool_alloc<RtrT_QoS_WRED_Profile>();
     if (!p) return nullptr;
     p->params = prg_list_create();
-    return p;
+    return rtr_create_done(p, Rtr_QoS_WRED_Profile_Destroy, p->params);
 }
 void Rtr_QoS_WRED_Profile_Destroy(RtrT_QoS_WRED_Profile *p) noexcept {
     if (!p) return;
@@ -161,7 +166,7 @@ RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_Create(void) noexcept {
     p->aggregate_limit = -1;
     p->individual_limit = -1;
     p->groups = prg_list_create();
-    return p;
+    return rtr_create_done(p, Rtr_QoS_DWFQ_Profile_Destroy, p->groups);
 }
 void Rtr_QoS_DWFQ_Profile_Destroy(RtrT_QoS_DWFQ_Profile *p) noexcept {
     if (!p) return;

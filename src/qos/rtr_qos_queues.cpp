@@ -1,6 +1,7 @@
 // Rate-limit access lists, priority and custom queue lists.
 #include "qos/rtr_qos_queues.h"
 
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
@@ -23,10 +24,14 @@ RtrT_QoS_Rate_Limit_ACL *acl_create() noexcept {
     return acl;
 }
 
+void pq_destroy(RtrT_QoS_PQ_List *pq) noexcept;
+
 RtrT_QoS_PQ_List *pq_create() noexcept {
     auto *pq = rtr_pool_alloc<RtrT_QoS_PQ_List>();
-    for (auto &q : pq->queues) q.matches = prg_list_create();
-    return pq;
+    if (!pq) return nullptr;
+    bool made = true;
+    for (auto &q : pq->queues) made = (q.matches = prg_list_create()) != nullptr && made;
+    return rtr_create_done(pq, pq_destroy, made);
 }
 
 void pq_destroy(RtrT_QoS_PQ_List *pq) noexcept {
@@ -39,7 +44,7 @@ T *with_list(PrgT_List *T::*member) noexcept {
     T *rec = rtr_pool_alloc<T>();
     if (!rec) return nullptr;
     rec->*member = prg_list_create();
-    return rec;
+    return rtr_create_done(rec, prg_mem_free, rec->*member);
 }
 
 bool protocol_equal(const RtrT_QoS_Queue_Match *m, const RtrT_QoS_Queue_Match *probe) noexcept {

@@ -1,6 +1,7 @@
 // DWRR and MDRR scheduler profiles, table maps and next-hop maps.
 #include "qos/rtr_qos_schedulers.h"
 
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "vos.h"
@@ -13,12 +14,18 @@ RTR_POOL(RtrT_QoS_Table_Map_Mapping, 8);
 
 namespace {
 
-template <typename T, typename Make, typename Name>
-T *named_get(PrgT_List *&list, const char *name, Make make, Name name_set) noexcept {
+/* The record named `name` in the list, or a new one (made, named and appended); NULL when it
+ * cannot be made whole (what was made goes to `destroy`). */
+template <typename T, typename Make, typename Name, typename Destroy>
+T *named_get(PrgT_List *&list, const char *name, Make make, Name name_set, Destroy destroy) noexcept {
     if (T *hit = rtr_list_find<T>(list, [name](const T *r) { return rtr_text_exact(r->name, name); })) return hit;
     T *rec = make();
+    if (!rec) return nullptr;
     name_set(rec, name);
-    rtr_list_append(&list, rec);
+    if ((name && !rec->name) || !rtr_list_append(&list, rec)) {
+        destroy(rec);
+        return nullptr;
+    }
     return rec;
 }
 
@@ -32,7 +39,7 @@ RtrT_QoS_DWRR_Profile *dwrr_create() noexcept {
     if (!p) return nullptr;
     p->queue_limit_type = -1;
     p->drop_profile_maps = prg_list_create();
-    return p;
+    return rtr_create_done(p, Rtr_QoS_DWRR_Profile_Destroy, p->drop_profile_maps);
 }
 
 RtrT_QoS_MDRR_Profile *mdrr_create() noexcept {
@@ -48,7 +55,7 @@ RtrT_QoS_Table_Map *table_map_create() noexcept {
     if (!m) return nullptr;
     m->default_mapping = -2;
     m->mappings = prg_list_create();
-    return m;
+    return rtr_create_done(m, Rtr_QoS_Table_Map_Destroy, m->mappings);
 }
 
 } // namespace
@@ -60,7 +67,9 @@ void Rtr_QoS_DWRR_Profile_Name_Set(RtrT_QoS_DWRR_Profile *p, const char *name) n
     if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_DWRR_Profile>(&p->name, name);
 }
 RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Get(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? named_get<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, name, dwrr_create, Rtr_QoS_DWRR_Profile_Name_Set) : nullptr;
+    return qos ? named_get<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, name, dwrr_create, Rtr_QoS_DWRR_Profile_Name_Set,
+                                                  Rtr_QoS_DWRR_Profile_Destroy)
+               : nullptr;
 }
 RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
     return qos ? named_find<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, name) : nullptr;
@@ -79,7 +88,9 @@ void Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy(RtrT_QoS_DWRR_Profile_Drop_Pr
 
 RtrT_QoS_MDRR_Profile *Rtr_QoS_MDRR_Profile_Create(void) noexcept { return mdrr_create(); }
 RtrT_QoS_MDRR_Profile *Rtr_QoS_MDRR_Profile_Get(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? named_get<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, name, mdrr_create, Rtr_QoS_MDRR_Profile_Name_Set) : nullptr;
+    return qos ? named_get<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, name, mdrr_create, Rtr_QoS_MDRR_Profile_Name_Set,
+                                                  Rtr_QoS_MDRR_Profile_Destroy)
+               : nullptr;
 }
 RtrT_QoS_MDRR_Profile *Rtr_QoS_MDRR_Profile_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
     return qos ? named_find<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, name) : nullptr;
@@ -95,7 +106,9 @@ void Rtr_QoS_Table_Map_Name_Set(RtrT_QoS_Table_Map *m, const char *name) noexcep
     if (m) rtr_text_replace_unless_equal_in<RtrT_QoS_Table_Map>(&m->name, name);
 }
 RtrT_QoS_Table_Map *Rtr_QoS_Table_Map_Get(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? named_get<RtrT_QoS_Table_Map>(qos->table_maps, name, table_map_create, Rtr_QoS_Table_Map_Name_Set) : nullptr;
+    return qos ? named_get<RtrT_QoS_Table_Map>(qos->table_maps, name, table_map_create, Rtr_QoS_Table_Map_Name_Set,
+                                               Rtr_QoS_Table_Map_Destroy)
+               : nullptr;
 }
 void Rtr_QoS_Table_Map_Destroy(RtrT_QoS_Table_Map *m) noexcept {
     if (!m) return;

@@ -3,6 +3,7 @@
 #include "routing/rtr_bgp_internal.h"
 
 #include "core/rtr_admin_weight.h"
+#include "core/rtr_pool.h"
 #include "vos.h"
 
 namespace {
@@ -48,7 +49,7 @@ RtrT_BGP *Rtr_BGP_Create(void) noexcept {
     bgp->status = 1;
     bgp->af_lptr = prg_list_create();
     bgp->neighbor_lptr = prg_list_create();
-    return bgp;
+    return rtr_create_done(bgp, Rtr_BGP_Destroy, bgp->af_lptr, bgp->neighbor_lptr);
 }
 
 void Rtr_BGP_Destroy(RtrT_BGP *bgp) noexcept {
@@ -104,8 +105,7 @@ RtrT_BGP_Global_Props *Rtr_BGP_Global_Props_Create(RtrT_Default_Values_Vendor_Os
     gp->further_flag_2 = rtr_default(p, RTR_BGP_BOOL_AS_OVERRIDE);
     gp->further_int_3 = -1;
     gp->as_path_loop_check = rtr_default(p, RTR_BGP_INT_AS_PATH_LOOP_CHECK);
-    Rtr_BGP_Best_Path_Create(gp, p);
-    return gp;
+    return rtr_create_done(gp, Rtr_BGP_Global_Props_Destroy, Rtr_BGP_Best_Path_Create(gp, p));
 }
 
 void Rtr_BGP_Global_Props_Destroy(RtrT_BGP_Global_Props *gp) noexcept {
@@ -267,7 +267,9 @@ RtrT_BGP_Instance *Rtr_BGP_Instance_Create(RtrT_Default_Values_Vendor_Os_Type p)
     in->distance.external = rtr_default(p, RTR_BGP_INT_DISTANCE_EXTERNAL);
     in->distance.internal = rtr_default(p, RTR_BGP_INT_DISTANCE_INTERNAL);
     in->distance.local = rtr_default(p, RTR_BGP_INT_DISTANCE_LOCAL);
-    return in;
+    return rtr_create_done(in, Rtr_BGP_Instance_Destroy, in->network_lptr, in->peer_group_lptr, in->props.import_policy_lptr,
+                           in->props.export_policy_lptr, in->route_reflector_lptr, in->confederation.peer_lptr, in->redist_ptr,
+                           in->admin_weight_lptr, in->aggregate_lptr);
 }
 
 void Rtr_BGP_Instance_Destroy(RtrT_BGP_Instance *in) noexcept {

@@ -5,6 +5,7 @@
 #include "routing/rtr_bgp_internal.h"
 
 #include "core/rtr_admin_weight.h"
+#include "core/rtr_pool.h"
 #include "vos.h"
 
 namespace {
@@ -77,11 +78,14 @@ PrgT_List *rtr_BGP_af_props_list_copy_get(const PrgT_List *af_lptr) noexcept {
     int32_t n = prg_list_size(af_lptr);
     if (n == 0) return nullptr;
     PrgT_List *copy = prg_list_create();
-    for (int32_t i = 0; i < n; ++i) {
+    for (int32_t i = 0; copy && i < n; ++i) {
         auto *src = static_cast<const RtrT_BGP_AF_Properties *>(prg_list_access(af_lptr, i));
         if (!src) continue;
         RtrT_BGP_AF_Properties *af = Rtr_BGP_AF_Properties_Create(kNoVendor);
-        if (!af) continue;
+        if (!af) {
+            af_props_list_release(&copy);
+            return nullptr;
+        }
         rtr_BGP_af_props_copy(af, src);
         prg_list_insert(copy, af, PRGC_LISTPOS_TAIL);
     }
@@ -338,7 +342,7 @@ RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_Copy_Get(const RtrT_BGP_Neighbor *src) noexc
     nb->remote_as = src->remote_as;
     nb->peer_group_name = prg_string_copy(src->peer_group_name);
     rtr_BGP_neighbor_properties_copy(&nb->props, &src->props);
-    return nb;
+    return rtr_create_done(nb, Rtr_BGP_Neighbor_Destroy, rtr_copied(src->peer_group_name, nb->peer_group_name));
 }
 
 void Rtr_BGP_Peergroup_Copy(RtrT_BGP_Peer_Group *dst, const RtrT_BGP_Peer_Group *src, int32_t copy_neighbors,

@@ -93,7 +93,7 @@ void Rtr_BGP_Route_Refl_Cluster_ID_Set(RtrT_BGP_Route_Reflector *rr_ptr, const c
 void Rtr_BGP_Route_Refl_Client_Set(RtrT_BGP_Route_Reflector *rr_ptr, const char *client) noexcept {
     FIN("Rtr_BGP_Route_Refl_Client_Set (rr_ptr, client)");
     if (!rr_ptr || !client) return;
-    rtr_list_append(&rr_ptr->client_lptr, prg_string_copy(client));
+    rtr_text_list_append(&rr_ptr->client_lptr, client);
 }
 
 void Rtr_BGP_Route_Refl_Client_Add_Unique(RtrT_BGP_Route_Reflector *rr_ptr, const char *client) noexcept {

@@ -1,6 +1,7 @@
 // BGP neighbours, peer groups and the groups record (templates or AF/session/neighbour groups).
 #include "routing/rtr_bgp_internal.h"
 
+#include "core/rtr_pool.h"
 #include "vos.h"
 
 namespace {
@@ -97,7 +98,8 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_Create(RtrT_Default_Values_Vendor_Os_Type
     rtr_BGP_properties_initialize(&pg->props, vendor_os);
     pg->neighbor_lptr = prg_list_create();
     pg->group_flag = rtr_default(vendor_os, RTR_BGP_BOOL_GROUP_FLAG);
-    return pg;
+    return rtr_create_done(pg, Rtr_BGP_Peergroup_Destroy, pg->props.import_policy_lptr, pg->props.export_policy_lptr,
+                           pg->neighbor_lptr);
 }
 
 void Rtr_BGP_Peergroup_Name_Set(RtrT_BGP_Peer_Group *pg_ptr, const char *name) noexcept {

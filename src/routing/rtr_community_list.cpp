@@ -151,8 +151,9 @@ char *Rtr_Community_List_Entry_Regular_Expression_Get(const RtrT_Community_List_
 
 RtrT_Community_Group *Rtr_Community_Group_Create(void) noexcept {
     auto *group = rtr_pool_alloc<RtrT_Community_Group>();
-    if (group) group->communities_lptr = prg_list_create();
-    return group;
+    if (!group) return nullptr;
+    group->communities_lptr = prg_list_create();
+    return rtr_create_done(group, Rtr_Community_Group_Destroy, group->communities_lptr);
 }
 
 void Rtr_Community_Group_Destroy(RtrT_Community_Group *group) noexcept {
@@ -242,7 +243,7 @@ RtrT_Ext_Community_Group *Rtr_Ext_Community_Group_Create(void) noexcept {
     if (!group) return nullptr;
     group->route_target_lptr = prg_list_create();
     group->site_of_origin_lptr = prg_list_create();
-    return group;
+    return rtr_create_done(group, Rtr_Ext_Community_Group_Destroy, group->route_target_lptr, group->site_of_origin_lptr);
 }
 
 void Rtr_Ext_Community_Group_Destroy(RtrT_Ext_Community_Group *group) noexcept {

@@ -70,7 +70,7 @@ RtrT_EIGRP_Process *Rtr_EIGRP_Process_Create(void) noexcept {
     RtrT_EIGRP_Process *process = rtr_pool_alloc<RtrT_EIGRP_Process>();
     if (!process) return nullptr;
     process->instances = prg_list_create();
-    return process;
+    return rtr_create_done(process, Rtr_EIGRP_Process_Destroy, process->instances);
 }
 
 void Rtr_EIGRP_Process_Destroy(RtrT_EIGRP_Process *process) noexcept {
@@ -105,7 +105,8 @@ RtrT_EIGRP_Instance *Rtr_EIGRP_Instance_Create(void) noexcept {
     in->afi = 1;
     in->safi = 2;
     in->redistribution_limit = {0, 0, 0, 0, 15, 5, 3};
-    return in;
+    return rtr_create_done(in, Rtr_EIGRP_Instance_Destroy, in->networks, in->neighbors, in->passive_interfaces, in->reserved_lptr,
+                           in->offset_lists, in->redistribution, in->prefix_admin_weights);
 }
 
 void Rtr_EIGRP_Instance_Destroy(RtrT_EIGRP_Instance *instance) noexcept {

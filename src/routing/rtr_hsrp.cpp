@@ -53,7 +53,7 @@ RtrT_Interface_HSRP *Rtr_Interface_HSRP_Create(void) noexcept {
     RtrT_Interface_HSRP *hsrp = rtr_pool_alloc<RtrT_Interface_HSRP>();
     if (!hsrp) return nullptr;
     hsrp->group_lptr = prg_list_create();
-    return hsrp;
+    return rtr_create_done(hsrp, Rtr_Interface_HSRP_Destroy, hsrp->group_lptr);
 }
 
 void Rtr_Interface_HSRP_Destroy(RtrT_Interface_HSRP *hsrp_ptr) noexcept {
@@ -202,7 +202,7 @@ RtrT_Interface_HSRP_Operational_Data *Rtr_Interface_HSRP_Operational_Data_Create
     if (!data) return nullptr;
     data->intf_name_str = prg_string_copy(intf_name);
     data->group_lptr = prg_list_create();
-    return data;
+    return rtr_create_done(data, Rtr_Interface_HSRP_Operational_Data_Destroy, data->intf_name_str, data->group_lptr);
 }
 
 void Rtr_Interface_HSRP_Operational_Data_Destroy(RtrT_Interface_HSRP_Operational_Data *data) noexcept {

@@ -30,7 +30,8 @@ RtrT_IGRP_Instance *Rtr_IGRP_Instance_Create(void) noexcept {
     in->admin_weight = 100;
     in->redistribution = Rtr_Redistribution_IGRP_Create();
     in->prefix_admin_weights = prg_list_create();
-    return in;
+    return rtr_create_done(in, Rtr_IGRP_Instance_Destroy, in->networks, in->neighbors, in->passive_interfaces, in->reserved_lptr,
+                           in->redistribution, in->prefix_admin_weights);
 }
 
 void Rtr_IGRP_Instance_Destroy(RtrT_IGRP_Instance *IGRP_instance_ptr) noexcept {

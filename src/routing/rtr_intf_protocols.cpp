@@ -52,7 +52,7 @@ RtrT_Interface_EIGRP *Rtr_Interface_EIGRP_Create(void) noexcept {
     if (!eigrp) return nullptr;
     eigrp->as_lptr = prg_list_create();
     eigrp->offset_list_lptr = prg_list_create();
-    return eigrp;
+    return rtr_create_done(eigrp, Rtr_Interface_EIGRP_Destroy, eigrp->as_lptr, eigrp->offset_list_lptr);
 }
 
 void Rtr_Interface_EIGRP_Destroy(RtrT_Interface_EIGRP *eigrp_ptr) noexcept {
@@ -73,7 +73,7 @@ RtrT_Interface_EIGRP_AS *Rtr_Interface_EIGRP_AS_Create(void) noexcept {
     as->bandwidth_percent = 0.0;
     as->hello_interval = 5.0;
     as->hold_time = 15.0;
-    return as;
+    return rtr_create_done(as, Rtr_Interface_EIGRP_AS_Destroy, as->summary_lptr);
 }
 
 void Rtr_Interface_EIGRP_AS_Destroy(RtrT_Interface_EIGRP_AS *EIGRP_intf_AS_ptr) noexcept {
@@ -168,7 +168,7 @@ RtrT_Interface_RIP *Rtr_Interface_RIP_Create(void) noexcept {
     rip->cost = 1;
     rip->offset_list_lptr = prg_list_create();
     rip->neighbor_lptr = prg_list_create();
-    return rip;
+    return rtr_create_done(rip, Rtr_Interface_RIP_Destroy, rip->offset_list_lptr, rip->neighbor_lptr);
 }
 
 void Rtr_Interface_RIP_Destroy(RtrT_Interface_RIP *rip_ptr) noexcept {

@@ -109,7 +109,9 @@ RtrT_ISIS_Instance *Rtr_ISIS_Instance_Create(RtrT_Default_Values_Vendor_Os_Type 
     in->spf_level_2 = Rtr_ISIS_SPF_Calc_Params_Create(vendor_os);
     in->route_policies_in = prg_list_create();
     in->route_policies_out = prg_list_create();
-    return in;
+    return rtr_create_done(in, Rtr_ISIS_Instance_Destroy, in->address_families, in->prefix_admin_weights, in->nets,
+                           in->summary_addresses, in->redistribution, in->passive_interfaces, in->interfaces, in->spf_level_1,
+                           in->spf_level_2, in->route_policies_in, in->route_policies_out);
 }
 
 void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept {
@@ -182,8 +184,7 @@ void Rtr_ISIS_Instance_Process_ID_Set(RtrT_ISIS_Instance *ISIS_instance_ptr, con
 
 RtrT_Redistribution *Rtr_ISIS_Instance_Redistribution_Get(RtrT_ISIS_Instance *ISIS_instance_ptr) noexcept {
     if (!ISIS_instance_ptr) return nullptr;
-    if (!ISIS_instance_ptr->redistribution) ISIS_instance_ptr->redistribution = Rtr_Redistribution_Create();
-    return ISIS_instance_ptr->redistribution;
+    return rtr_record_get_or_create(&ISIS_instance_ptr->redistribution, Rtr_Redistribution_Create);
 }
 
 /* ---- summary addresses ---- */

@@ -39,7 +39,8 @@ RtrT_Interface_NHRP *Rtr_Interface_NHRP_Create(void) noexcept {
     n->max_send_packets = 5;
     n->holdtime = 7200;
     n->record = 1;
-    return n;
+    return rtr_create_done(n, Rtr_Interface_NHRP_Destroy, n->server_lptr, n->static_mapping_lptr, n->multicast_dest_lptr,
+                           n->access_list_lptr);
 }
 
 void Rtr_Interface_NHRP_Destroy(RtrT_Interface_NHRP *n) noexcept {

@@ -63,7 +63,7 @@ RtrT_OSPF_Area *Rtr_OSPF_Area_Create(RtrT_Default_Values_Vendor_Os_Type vendor_o
     area->further_last = -1;
     area->demand_circuit = rtr_default(vendor_os, RTR_OSPF_INT_AREA_DEMAND_CIRCUIT);
     area->mpls_ldp_sync = rtr_default(vendor_os, RTR_OSPF_INT_AREA_MPLS_LDP_SYNC);
-    return area;
+    return rtr_create_done(area, Rtr_OSPF_Area_Destroy, area->virtual_links, area->ranges);
 }
 
 void Rtr_OSPF_Area_Destroy(RtrT_OSPF_Area *OSPF_area_ptr) noexcept {

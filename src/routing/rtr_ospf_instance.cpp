@@ -67,7 +67,9 @@ RtrT_OSPF_Instance *Rtr_OSPF_Instance_Create(RtrT_Default_Values_Vendor_Os_Type 
     ospf->hello_threshold = -1;
     ospf->route_maps_in = prg_list_create();
     ospf->route_maps_out = prg_list_create();
-    return ospf;
+    return rtr_create_done(ospf, Rtr_OSPF_Instance_Destroy, ospf->actual_networks, ospf->neighbors, ospf->areas,
+                           ospf->passive_interfaces, ospf->further_list, ospf->prefix_admin_weights, ospf->redistribution,
+                           ospf->summary_addresses, ospf->route_maps_in, ospf->route_maps_out);
 }
 
 void Rtr_OSPF_Instance_Destroy(RtrT_OSPF_Instance *instance) noexcept {
@@ -107,8 +109,7 @@ void Rtr_OSPF_Process_ID_String_Set(RtrT_OSPF_Instance *instance, const char *te
 
 RtrT_Redistribution *Rtr_OSPF_Instance_Redistribution_Get(RtrT_OSPF_Instance *OSPF_instance_ptr) noexcept {
     if (!OSPF_instance_ptr) return nullptr;
-    if (!OSPF_instance_ptr->redistribution) OSPF_instance_ptr->redistribution = Rtr_Redistribution_Create();
-    return OSPF_instance_ptr->redistribution;
+    return rtr_record_get_or_create(&OSPF_instance_ptr->redistribution, Rtr_Redistribution_Create);
 }
 
 void Rtr_OSPF_VRF_Name_Set(RtrT_OSPF_Instance *OSPF_instance_ptr, const char *vrf_name_str) noexcept {

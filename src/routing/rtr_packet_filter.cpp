@@ -238,7 +238,7 @@ RtrT_Packet_Filter_Entry *Rtr_Packet_Filter_Entry_Create(void) noexcept {
     e->multiple_ip_options = -1;
     e->tcp_syn = -1;
     e->tcp_ack = -1;
-    return e;
+    return rtr_create_done(e, Rtr_Packet_Filter_Entry_Destroy, e->src_port_lptr, e->dst_port_lptr, e->either_port_lptr);
 }
 
 void Rtr_Packet_Filter_Entry_Destroy(RtrT_Packet_Filter_Entry *entry) noexcept {

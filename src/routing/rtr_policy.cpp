@@ -150,7 +150,7 @@ RtrT_Policy *Rtr_Policy_Create(void) noexcept {
     if (!policy) return nullptr;
     policy->term_lptr = prg_list_create();
     policy->default_action = RTRC_POLICY_ACTION_NONE;
-    return policy;
+    return rtr_create_done(policy, Rtr_Policy_Destroy, policy->term_lptr);
 }
 
 void Rtr_Policy_Destroy(RtrT_Policy *policy) noexcept {
@@ -184,7 +184,7 @@ RtrT_Policy_Term *Rtr_Policy_Term_Create(void) noexcept {
     if (!term) return nullptr;
     term->match_lptr = prg_list_create();
     term->action_lptr = prg_list_create();
-    return term;
+    return rtr_create_done(term, Rtr_Policy_Term_Destroy, term->match_lptr, term->action_lptr);
 }
 
 void Rtr_Policy_Term_Destroy(RtrT_Policy_Term *term) noexcept {
@@ -294,39 +294,51 @@ RtrT_Policy_Match *Rtr_Policy_Match_Copy(const RtrT_Policy_Match *src) noexcept 
     RtrT_Policy_Match *m = Rtr_Policy_Match_Create();
     if (!m) return nullptr;
     m->kind = src->kind;
+    bool made = true; /* every slot the match owns was copied */
     switch (src->kind) {
     case RTRC_POLICY_MATCH_AS_PATH_LIST:
     case RTRC_POLICY_MATCH_COMMUNITY: /* the match owns neither the lists nor the texts: share them */
         m->slot1.lptr = rtr_policy_refs_copy(src->slot1.lptr);
+        made = rtr_copied(src->slot1.lptr, m->slot1.lptr);
         break;
     case RTRC_POLICY_MATCH_INTERFACE:
         m->slot1.lptr = rtr_text_list_copy(src->slot1.lptr);
+        made = rtr_copied(src->slot1.lptr, m->slot1.lptr);
         break;
     case RTRC_POLICY_MATCH_DESTINATION:
     case RTRC_POLICY_MATCH_ADDRESS:
         m->slot1.lptr = rtr_text_list_copy(src->slot1.lptr);
         m->slot2.lptr = rtr_text_list_copy(src->slot2.lptr);
         m->slot3.ptr = rtr_policy_address_copy(src->slot3.ptr);
+        made = rtr_copied(src->slot1.lptr, m->slot1.lptr) && rtr_copied(src->slot2.lptr, m->slot2.lptr) &&
+               rtr_copied(src->slot3.ptr, m->slot3.ptr);
         break;
     case RTRC_POLICY_MATCH_NEXT_HOP:
         m->slot1.lptr = rtr_text_list_copy(src->slot1.lptr);
         m->slot2.lptr = rtr_text_list_copy(src->slot2.lptr);
         m->slot3.text = rtr_policy_match_string_alloc(src->slot3.text);
+        made = rtr_copied(src->slot1.lptr, m->slot1.lptr) && rtr_copied(src->slot2.lptr, m->slot2.lptr) &&
+               rtr_copied(src->slot3.text, m->slot3.text);
         break;
     case RTRC_POLICY_MATCH_SOURCE:
         m->slot1.lptr = rtr_text_list_copy(src->slot1.lptr);
         m->slot2.ptr = rtr_policy_address_copy(src->slot2.ptr);
+        made = rtr_copied(src->slot1.lptr, m->slot1.lptr) && rtr_copied(src->slot2.ptr, m->slot2.ptr);
         break;
     case RTRC_POLICY_MATCH_AS_PATH_REGEXP: /* the expression is shared, not owned */
         m->slot1.text = src->slot1.text;
         m->slot2.value = src->slot2.value;
         break;
     default:
-        if (rtr_policy_match_kind_owns_text(src->kind)) m->slot1.text = rtr_policy_match_string_alloc(src->slot1.text);
-        else m->slot1 = src->slot1; /* a 32-bit value, or a comparison and a length */
+        if (rtr_policy_match_kind_owns_text(src->kind)) {
+            m->slot1.text = rtr_policy_match_string_alloc(src->slot1.text);
+            made = rtr_copied(src->slot1.text, m->slot1.text);
+        } else {
+            m->slot1 = src->slot1; /* a 32-bit value, or a comparison and a length */
+        }
         break;
     }
-    return m;
+    return rtr_create_done(m, Rtr_Policy_Match_Destroy, made);
 }
 
 RtrT_Policy_Match *Rtr_Policy_Match_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Match_Type type) noexcept {

@@ -98,7 +98,8 @@ RtrT_Redistribution *Rtr_Redistribution_Create(void) noexcept {
     redist->ospf_lptr = prg_list_create();
     redist->isis_lptr = prg_list_create();
     redist->eigrp_lptr = prg_list_create();
-    return redist;
+    return rtr_create_done(redist, Rtr_Redistribution_Destroy, redist->igrp_lptr, redist->ospf_lptr, redist->isis_lptr,
+                           redist->eigrp_lptr);
 }
 
 void Rtr_Redistribution_Destroy(RtrT_Redistribution *r) noexcept {
@@ -125,7 +126,7 @@ RtrT_Redistribution_IGRP *Rtr_Redistribution_IGRP_Create(void) noexcept {
     r->ospf_lptr = prg_list_create();
     r->isis_lptr = prg_list_create();
     r->eigrp_lptr = prg_list_create();
-    return r;
+    return rtr_create_done(r, Rtr_Redistribution_IGRP_Destroy, r->igrp_lptr, r->ospf_lptr, r->isis_lptr, r->eigrp_lptr);
 }
 
 void Rtr_Redistribution_IGRP_Destroy(RtrT_Redistribution_IGRP *r) noexcept {

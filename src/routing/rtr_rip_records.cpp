@@ -85,7 +85,10 @@ RtrT_RIP_Instance *Rtr_RIP_Instance_Create(void) noexcept {
     instance->summary_addresses = prg_list_create();
     instance->route_maps_in = prg_list_create();
     instance->route_maps_out = prg_list_create();
-    return instance;
+    return rtr_create_done(instance, Rtr_RIP_Instance_Destroy, instance->networks, instance->neighbors,
+                           instance->passive_intf_lptr, instance->further_list, instance->timers, instance->redistribution,
+                           instance->prefix_admin_weights, instance->offset_lists, instance->summary_addresses,
+                           instance->route_maps_in, instance->route_maps_out);
 }
 
 void Rtr_RIP_All_Instances_Remove(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
@@ -98,8 +101,7 @@ void Rtr_RIP_All_Instances_Remove(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
 
 RtrT_Redistribution *Rtr_RIP_Instance_Redistribution_Get(RtrT_RIP_Instance *RIP_instance_ptr) noexcept {
     if (!RIP_instance_ptr) return nullptr;
-    if (!RIP_instance_ptr->redistribution) RIP_instance_ptr->redistribution = Rtr_Redistribution_Create();
-    return RIP_instance_ptr->redistribution;
+    return rtr_record_get_or_create(&RIP_instance_ptr->redistribution, Rtr_Redistribution_Create);
 }
 
 void Rtr_RIP_VRF_Instance_Name_Set(RtrT_RIP_Instance *RIP_instance_ptr, const char *VRF_name_buf) noexcept {

@@ -3,6 +3,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_vrrp.h"
@@ -51,6 +52,5 @@ RtrT_Interface_VRRP *Rtr_Interface_Settings_VRRP_Get(RtrT_Interface *intf_ptr,
                                                      RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_Interface_Settings_VRRP_Get (intf_ptr, vendor_os)");
     if (!intf_ptr) return nullptr;
-    if (!intf_ptr->vrrp_ptr) intf_ptr->vrrp_ptr = Rtr_Interface_VRRP_Create(intf_ptr->name, vendor_os);
-    return intf_ptr->vrrp_ptr;
+    return rtr_record_get_or_create(&intf_ptr->vrrp_ptr, [&] { return Rtr_Interface_VRRP_Create(intf_ptr->name, vendor_os); });
 }

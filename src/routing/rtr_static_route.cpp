@@ -93,11 +93,8 @@ RtrT_Static_Route *Rtr_Static_Route_Copy(const RtrT_Static_Route *src) noexcept 
     copy->route_tag = src->route_tag;
     copy->next_hop_obj_ptr = src->next_hop_obj_ptr;
     copy->permanent = src->permanent;
-    if (prg_list_size(src->community_lptr) > 0) {
-        copy->community_lptr = prg_list_create();
-        for (const char *text : rtr_list_of<const char>(src->community_lptr))
-            prg_list_insert(copy->community_lptr, prg_string_copy(text), PRGC_LISTPOS_TAIL);
-    }
+    const bool communities = prg_list_size(src->community_lptr) > 0;
+    if (communities) copy->community_lptr = rtr_text_list_copy(src->community_lptr);
     copy->interface_str = prg_string_copy(src->interface_str);
     copy->lookup_code_a = src->lookup_code_a;
     copy->lookup_code_b = src->lookup_code_b;
@@ -105,7 +102,10 @@ RtrT_Static_Route *Rtr_Static_Route_Copy(const RtrT_Static_Route *src) noexcept 
     copy->gateway_str = prg_string_copy(src->gateway_str);
     copy->in_intf_str = prg_string_copy(src->in_intf_str);
     copy->metric = src->metric;
-    return copy;
+    return rtr_create_done(copy, Rtr_Static_Route_Destroy, rtr_copied(src->VRF_name, copy->VRF_name),
+                           rtr_copied(src->intf_name, copy->intf_name), rtr_copied(src->table_name, copy->table_name),
+                           !communities || copy->community_lptr, rtr_copied(src->interface_str, copy->interface_str),
+                           rtr_copied(src->gateway_str, copy->gateway_str), rtr_copied(src->in_intf_str, copy->in_intf_str));
 }
 
 void Rtr_Static_Route_VRF_Name_Set(RtrT_Static_Route *route, const char *VRF_name_buf) noexcept {

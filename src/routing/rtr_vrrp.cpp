@@ -60,7 +60,7 @@ RtrT_Interface_VRRP *Rtr_Interface_VRRP_Create(const char *intf_name, RtrT_Defau
     vrrp->group_lptr = prg_list_create();
     vrrp->interface_delay = -1.0;
     vrrp->router_reload_delay = -1.0;
-    return vrrp;
+    return rtr_create_done(vrrp, Rtr_Interface_VRRP_Destroy, rtr_copied(intf_name, vrrp->intf_name), vrrp->group_lptr);
 }
 
 void Rtr_Interface_VRRP_Destroy(RtrT_Interface_VRRP *vrrp_ptr) noexcept {
@@ -172,7 +172,7 @@ RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Tracked_Interface_Copy(const RtrT_VRRP_Tra
     t->priority_cost = src_track_obj_ptr->priority_cost;
     t->object_number = src_track_obj_ptr->object_number;
     t->tracking_option = src_track_obj_ptr->tracking_option;
-    return t;
+    return rtr_create_done(t, Rtr_VRRP_Tracked_Interface_Destroy, rtr_copied(src_track_obj_ptr->intf_name, t->intf_name));
 }
 
 RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Access_Tracked_Interface_With_ID(const PrgT_List *lptr, int32_t object_number) noexcept {

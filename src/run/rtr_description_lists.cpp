@@ -49,7 +49,7 @@ T *rtr_desc_get_or_create(PrgT_List *list, const char *label, LabelFn label_of, 
     if (!list || !label) return nullptr;
     if (T *found = rtr_list_find_label_to_tail<T>(list, label, label_of)) return found;
     T *record = make();
-    prg_list_insert(list, record, PRGC_LISTPOS_TAIL);
+    if (record) prg_list_insert(list, record, PRGC_LISTPOS_TAIL);
     return record;
 }
 
@@ -65,11 +65,10 @@ T *rtr_desc_remove_by_label(PrgT_List *list, const char *label, LabelFn label_of
 template <typename T, typename NameFn>
 T *rtr_desc_find_from_head(const PrgT_List *list, const char *name, NameFn name_of) noexcept {
     if (!name) return nullptr;
-    for (T *record : rtr_list_of<T>(list)) {
-        const char *n = record ? name_of(record) : nullptr;
-        if (n && std::strcmp(n, name) == 0) return record;
-    }
-    return nullptr;
+    return rtr_list_find<T>(list, [&](T *record) {
+        const char *n = name_of(record);
+        return n && std::strcmp(n, name) == 0;
+    });
 }
 
 /* An IPX access list of one kind: lookup, or get-or-create with `Create` and `Label_Set`. */
@@ -273,7 +272,7 @@ RtrT_Policy *Rtr_Description_Policy_By_Label_Get(RtrT_Router_Desc *d, const char
     return rtr_desc_get_or_create<RtrT_Policy>(d ? d->policy_lptr : nullptr, label, policy_label, [&] {
         RtrT_Policy *policy = Rtr_Policy_Create();
         Rtr_Policy_Label_Set(policy, label);
-        policy->type_code = 1;
+        if (policy) policy->type_code = 1;
         return policy;
     });
 }

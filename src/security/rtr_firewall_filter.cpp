@@ -34,7 +34,7 @@ RtrT_Firewall_Filter *Rtr_Firewall_Filter_Create(void) noexcept {
     auto *filter = rtr_pool_alloc<RtrT_Firewall_Filter>();
     if (!filter) return nullptr;
     filter->term_lptr = prg_list_create();
-    return filter;
+    return rtr_create_done(filter, Rtr_Firewall_Filter_Destroy, filter->term_lptr);
 }
 
 void Rtr_Firewall_Filter_Destroy(RtrT_Firewall_Filter *filter) noexcept {
@@ -55,7 +55,7 @@ RtrT_Firewall_Filter_Term *Rtr_Firewall_Filter_Term_Create(void) noexcept {
     term->action = RTRC_FW_ACTION_ACCEPT;
     term->match_lptr = prg_list_create();
     term->modifier_lptr = prg_list_create();
-    return term;
+    return rtr_create_done(term, Rtr_Firewall_Filter_Term_Destroy, term->match_lptr, term->modifier_lptr);
 }
 
 void Rtr_Firewall_Filter_Term_Name_Set(RtrT_Firewall_Filter_Term *term, const char *name) noexcept {

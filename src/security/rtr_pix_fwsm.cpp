@@ -4,6 +4,7 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "vos.h"
@@ -23,7 +24,13 @@ RtrT_PIX_FWSM_Instance *Rtr_PIX_FWSM_Instance_Create(void) noexcept {
     fwsm->resource_classes = prg_list_create();
     fwsm->contexts = prg_list_create();
     fwsm->config_info = prg_list_create();
-    return fwsm;
+    /* Nothing but the lists is made yet; the full release (with the contexts' devices) is the
+     * run's. */
+    auto lists_destroy = [](RtrT_PIX_FWSM_Instance *f) {
+        for (PrgT_List *list : {f->resource_classes, f->contexts, f->config_info}) prg_list_destroy(list, 0);
+        prg_mem_free(f);
+    };
+    return rtr_create_done(fwsm, lists_destroy, fwsm->resource_classes, fwsm->contexts, fwsm->config_info);
 }
 
 int32_t Rtr_PIX_FWSM_Instance_Mode_Get(const RtrT_PIX_FWSM_Instance *fwsm) noexcept { return fwsm->mode; }
@@ -31,8 +38,9 @@ void Rtr_PIX_FWSM_Instance_Mode_Set(RtrT_PIX_FWSM_Instance *fwsm, int32_t mode) 
 
 RtrT_PIX_FWSM_Resource_Class *Rtr_PIX_FWSM_Resource_Class_Create(void) noexcept {
     auto *c = rtr_plain_alloc<RtrT_PIX_FWSM_Resource_Class>();
-    if (c) c->limits = prg_list_create();
-    return c;
+    if (!c) return nullptr;
+    c->limits = prg_list_create();
+    return rtr_create_done(c, Rtr_PIX_FWSM_Resource_Class_Destroy, c->limits);
 }
 
 void Rtr_PIX_FWSM_Resource_Class_Destroy(RtrT_PIX_FWSM_Resource_Class *rclass) noexcept {
@@ -55,8 +63,9 @@ void Rtr_PIX_FWSM_Resource_Limit_Destroy(RtrT_PIX_FWSM_Resource_Limit *limit) no
 
 RtrT_PIX_FWSM_Context *Rtr_PIX_FWSM_Context_Create(void) noexcept {
     auto *ctx = rtr_plain_alloc<RtrT_PIX_FWSM_Context>();
-    if (ctx) ctx->ethertype_filters = prg_list_create();
-    return ctx;
+    if (!ctx) return nullptr;
+    ctx->ethertype_filters = prg_list_create();
+    return rtr_create_done(ctx, prg_mem_free, ctx->ethertype_filters);
 }
 
 RtrT_PIX_FWSM_Context *Rtr_PIX_FWSM_Context_By_Name_Get(RtrT_PIX_FWSM_Instance *fwsm, const char *name) noexcept {
@@ -89,8 +98,9 @@ void Rtr_PIX_FWSM_Context_Description_Set(RtrT_PIX_FWSM_Context *ctx, const char
 
 RtrT_Ethertype_Filter *Rtr_Ethertype_Filter_Create(void) noexcept {
     auto *f = rtr_plain_alloc<RtrT_Ethertype_Filter>();
-    if (f) f->entries = prg_list_create();
-    return f;
+    if (!f) return nullptr;
+    f->entries = prg_list_create();
+    return rtr_create_done(f, Rtr_Ethertype_Filter_Destroy, f->entries);
 }
 
 void Rtr_Ethertype_Filter_Destroy(RtrT_Ethertype_Filter *filter) noexcept {

@@ -14,8 +14,7 @@ RtrT_VoIP_CAC *Rtr_VoIP_CAC_Create(DciT_Vendor) noexcept { return rtr_pool_alloc
 
 RtrT_VoIP_CAC *Rtr_VoIP_Curr_CAC_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr) return nullptr;
-    if (!rtr_desc_ptr->cac_ptr) rtr_desc_ptr->cac_ptr = Rtr_VoIP_CAC_Create(vendor);
-    return rtr_desc_ptr->cac_ptr;
+    return rtr_record_get_or_create(&rtr_desc_ptr->cac_ptr, [&] { return Rtr_VoIP_CAC_Create(vendor); });
 }
 
 void Rtr_VoIP_CAC_Destroy(RtrT_VoIP_CAC *cac_ptr) noexcept {
@@ -41,8 +40,7 @@ RtrT_VoIP_CAC_Call_Fallback *Rtr_VoIP_CAC_Call_Fallback_Create(DciT_Vendor vendo
 RtrT_VoIP_CAC_Call_Fallback *Rtr_VoIP_Curr_CAC_Fallback_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr);
     if (!cac) return nullptr;
-    if (!cac->call_fallback_ptr) cac->call_fallback_ptr = Rtr_VoIP_CAC_Call_Fallback_Create(vendor);
-    return cac->call_fallback_ptr;
+    return rtr_record_get_or_create(&cac->call_fallback_ptr, [&] { return Rtr_VoIP_CAC_Call_Fallback_Create(vendor); });
 }
 
 void Rtr_VoIP_CAC_Call_Fallback_Destroy(RtrT_VoIP_CAC_Call_Fallback *fallback_ptr) noexcept { prg_mem_free(fallback_ptr); }

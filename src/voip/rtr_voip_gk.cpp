@@ -75,17 +75,17 @@ RtrT_VoIP_GK_Zone_Cluster_Member_Element *Rtr_VoIP_GK_Zone_Cluster_Member_Elemen
 
 RtrT_VoIP_GK_Zone_Prefix *Rtr_VoIP_GK_Zone_Prefix_Create(DciT_Vendor vendor) noexcept {
     RtrT_VoIP_GK_Zone_Prefix *prefix = rtr_pool_alloc<RtrT_VoIP_GK_Zone_Prefix>();
-    if (prefix && voip_vendor_defaults(vendor)) {
-        prefix->request_mode = prg_string_copy("Sequential");
-        prefix->priority = 5;
-    }
-    return prefix;
+    if (!prefix || !voip_vendor_defaults(vendor)) return prefix;
+    prefix->request_mode = prg_string_copy("Sequential");
+    prefix->priority = 5;
+    return rtr_create_done(prefix, Rtr_VoIP_GK_Zone_Prefix_Destroy, prefix->request_mode);
 }
 
 RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_GK_Technology_Prefix_Create(DciT_Vendor vendor) noexcept {
     RtrT_VoIP_GK_Technology_Prefix *prefix = rtr_pool_alloc<RtrT_VoIP_GK_Technology_Prefix>();
-    if (prefix && voip_vendor_defaults(vendor)) prefix->request_mode = prg_string_copy("Sequential");
-    return prefix;
+    if (!prefix || !voip_vendor_defaults(vendor)) return prefix;
+    prefix->request_mode = prg_string_copy("Sequential");
+    return rtr_create_done(prefix, Rtr_VoIP_GK_Technology_Prefix_Destroy, prefix->request_mode);
 }
 
 RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create(DciT_Vendor) noexcept {
@@ -129,22 +129,19 @@ RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapp
 
 RtrT_VoIP_GK *Rtr_VoIP_Curr_H323_GK_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr) return nullptr;
-    if (!rtr_desc_ptr->h323_gk_ptr) rtr_desc_ptr->h323_gk_ptr = Rtr_VoIP_GK_Create(vendor);
-    return rtr_desc_ptr->h323_gk_ptr;
+    return rtr_record_get_or_create(&rtr_desc_ptr->h323_gk_ptr, [&] { return Rtr_VoIP_GK_Create(vendor); });
 }
 
 RtrT_VoIP_GK_Security *Rtr_VoIP_Curr_GK_Security_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     GK *gk = Rtr_VoIP_Curr_H323_GK_Get(vendor, rtr_desc_ptr);
     if (!gk) return nullptr;
-    if (!gk->security_ptr) gk->security_ptr = Rtr_VoIP_GK_Security_Create(vendor);
-    return gk->security_ptr;
+    return rtr_record_get_or_create(&gk->security_ptr, [&] { return Rtr_VoIP_GK_Security_Create(vendor); });
 }
 
 RtrT_VoIP_GK_Load_Balancing *Rtr_VoIP_Curr_GK_Load_Balancing_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     GK *gk = Rtr_VoIP_Curr_H323_GK_Get(vendor, rtr_desc_ptr);
     if (!gk) return nullptr;
-    if (!gk->load_balancing_ptr) gk->load_balancing_ptr = Rtr_VoIP_GK_Load_Balancing_Create(vendor);
-    return gk->load_balancing_ptr;
+    return rtr_record_get_or_create(&gk->load_balancing_ptr, [&] { return Rtr_VoIP_GK_Load_Balancing_Create(vendor); });
 }
 
 RtrT_VoIP_GK_Zone *Rtr_VoIP_Curr_GK_Local_Zone_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {

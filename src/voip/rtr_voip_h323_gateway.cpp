@@ -44,8 +44,7 @@ RtrT_VoIP_H323_Gateway *Rtr_VoIP_H323_Gateway_Create(DciT_Vendor vendor) noexcep
 
 RtrT_VoIP_H323_Gateway *Rtr_VoIP_Curr_H323_Gateway_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr) return nullptr;
-    if (!rtr_desc_ptr->h323_gateway_ptr) rtr_desc_ptr->h323_gateway_ptr = Rtr_VoIP_H323_Gateway_Create(vendor);
-    return rtr_desc_ptr->h323_gateway_ptr;
+    return rtr_record_get_or_create(&rtr_desc_ptr->h323_gateway_ptr, [&] { return Rtr_VoIP_H323_Gateway_Create(vendor); });
 }
 
 void Rtr_VoIP_H323_Gateway_Destroy(RtrT_VoIP_H323_Gateway *gateway_ptr) noexcept {

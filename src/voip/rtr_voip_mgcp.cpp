@@ -13,23 +13,21 @@ RTR_POOL(RtrT_VoIP_MGCP_Profile_Timeout, 16);
 
 RtrT_VoIP_MGCP *Rtr_VoIP_MGCP_Create(DciT_Vendor vendor) noexcept {
     RtrT_VoIP_MGCP *mgcp = rtr_pool_alloc<RtrT_VoIP_MGCP>();
-    if (mgcp && voip_vendor_defaults(vendor)) {
-        mgcp->request_timeout_min = 500;
-        mgcp->request_timeout_max = 4000;
-        mgcp->gateway_port = 2427;
-        mgcp->message_piggybacking = 1;
-        mgcp->default_package = prg_string_copy("trunk-package");
-        mgcp->default_codec = prg_string_copy("g711ulaw");
-        mgcp->packetization_period = 10;
-        mgcp->default_profile_name = prg_string_copy("Default");
-    }
-    return mgcp;
+    if (!mgcp || !voip_vendor_defaults(vendor)) return mgcp;
+    mgcp->request_timeout_min = 500;
+    mgcp->request_timeout_max = 4000;
+    mgcp->gateway_port = 2427;
+    mgcp->message_piggybacking = 1;
+    mgcp->default_package = prg_string_copy("trunk-package");
+    mgcp->default_codec = prg_string_copy("g711ulaw");
+    mgcp->packetization_period = 10;
+    mgcp->default_profile_name = prg_string_copy("Default");
+    return rtr_create_done(mgcp, Rtr_VoIP_MGCP_Destroy, mgcp->default_package, mgcp->default_codec, mgcp->default_profile_name);
 }
 
 RtrT_VoIP_MGCP *Rtr_VoIP_Curr_MGCP_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr) return nullptr;
-    if (!rtr_desc_ptr->mgcp_ptr) rtr_desc_ptr->mgcp_ptr = Rtr_VoIP_MGCP_Create(vendor);
-    return rtr_desc_ptr->mgcp_ptr;
+    return rtr_record_get_or_create(&rtr_desc_ptr->mgcp_ptr, [&] { return Rtr_VoIP_MGCP_Create(vendor); });
 }
 
 void Rtr_VoIP_MGCP_Destroy(RtrT_VoIP_MGCP *mgcp_ptr) noexcept {
@@ -46,11 +44,10 @@ void Rtr_VoIP_MGCP_Destroy(RtrT_VoIP_MGCP *mgcp_ptr) noexcept {
 
 RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_MGCP_Call_Agent_Create(DciT_Vendor vendor) noexcept {
     RtrT_VoIP_MGCP_Call_Agent *agent = rtr_pool_alloc<RtrT_VoIP_MGCP_Call_Agent>();
-    if (agent && voip_vendor_defaults(vendor)) {
-        agent->port = 2727;
-        agent->service_type = prg_string_copy("MGCP");
-    }
-    return agent;
+    if (!agent || !voip_vendor_defaults(vendor)) return agent;
+    agent->port = 2727;
+    agent->service_type = prg_string_copy("MGCP");
+    return rtr_create_done(agent, Rtr_VoIP_MGCP_Call_Agent_Destroy, agent->service_type);
 }
 
 RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_MGCP_Call_Agent_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {

@@ -62,8 +62,7 @@ RtrT_VoIP_SIP *Rtr_VoIP_SIP_Create(DciT_Vendor vendor) noexcept {
 
 RtrT_VoIP_SIP *Rtr_VoIP_Curr_SIP_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr) return nullptr;
-    if (!rtr_desc_ptr->sip_ptr) rtr_desc_ptr->sip_ptr = Rtr_VoIP_SIP_Create(vendor);
-    return rtr_desc_ptr->sip_ptr;
+    return rtr_record_get_or_create(&rtr_desc_ptr->sip_ptr, [&] { return Rtr_VoIP_SIP_Create(vendor); });
 }
 
 void Rtr_VoIP_SIP_Destroy(RtrT_VoIP_SIP *sip_ptr) noexcept {
@@ -142,8 +141,7 @@ RtrT_VoIP_SIP_SRST *Rtr_VoIP_SIP_SRST_Create(DciT_Vendor vendor) noexcept {
 RtrT_VoIP_SIP_SRST *Rtr_VoIP_Curr_SIP_SRST_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     RtrT_VoIP_SIP *sip = Rtr_VoIP_Curr_SIP_Get(vendor, rtr_desc_ptr);
     if (!sip) return nullptr;
-    if (!sip->srst_ptr) sip->srst_ptr = Rtr_VoIP_SIP_SRST_Create(vendor);
-    return sip->srst_ptr;
+    return rtr_record_get_or_create(&sip->srst_ptr, [&] { return Rtr_VoIP_SIP_SRST_Create(vendor); });
 }
 
 void Rtr_VoIP_SIP_SRST_Destroy(RtrT_VoIP_SIP_SRST *srst_ptr) noexcept {
@@ -154,8 +152,9 @@ void Rtr_VoIP_SIP_SRST_Destroy(RtrT_VoIP_SIP_SRST *srst_ptr) noexcept {
 
 RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_SIP_SRST_Registration_Create(DciT_Vendor vendor) noexcept {
     Pool *pool = rtr_pool_alloc<Pool>();
-    if (pool && voip_vendor_defaults(vendor)) pool->application = prg_string_copy("System Session");
-    return pool;
+    if (!pool || !voip_vendor_defaults(vendor)) return pool;
+    pool->application = prg_string_copy("System Session");
+    return rtr_create_done(pool, Rtr_VoIP_SIP_SRST_Registration_Destroy, pool->application);
 }
 
 RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_SIP_SRST_Registration_Create_Add(DciT_Vendor vendor,

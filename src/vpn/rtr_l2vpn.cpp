@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/rtr_default_index.h"
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "vos.h"
 
@@ -54,7 +55,7 @@ RtrT_Pwire_Class *Rtr_Pwire_Class_Create(const char *class_name, RtrT_Default_Va
     c->tos = -1;
     c->ttl = 255;
     c->fallback_disabled = rtr_default(vendor_os, RTR_L2VPN_BOOL_PWIRE_FALLBACK_DISABLED);
-    return c;
+    return rtr_create_done(c, Rtr_Pwire_Class_Destroy, rtr_copied(class_name, c->name));
 }
 
 void Rtr_Pwire_Class_Destroy(RtrT_Pwire_Class *c) noexcept {
@@ -86,7 +87,7 @@ RtrT_Vfi *Rtr_Vfi_Create(const char *vfi_name, RtrT_Default_Values_Vendor_Os_Typ
     v->name = vfi_name ? prg_string_copy(vfi_name) : nullptr;
     v->vlan_id = rtr_default(vendor_os, RTR_L2VPN_INT_VFI_VLAN_ID);
     v->bridge_domain_id = rtr_default(vendor_os, RTR_L2VPN_INT_VFI_BRIDGE_DOMAIN_ID);
-    return v;
+    return rtr_create_done(v, Rtr_Vfi_Destroy, rtr_copied(vfi_name, v->name));
 }
 
 void Rtr_Vfi_Destroy(RtrT_Vfi *v) noexcept {
@@ -110,7 +111,7 @@ RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Create(const char *addr, RtrT_Default_Values
     n->address = addr ? prg_string_copy(addr) : nullptr;
     n->split_horizon_disabled = rtr_default(vendor_os, RTR_L2VPN_BOOL_VFI_SPLIT_HORIZON_DISABLED);
     n->encapsulation_mpls = rtr_default(vendor_os, RTR_L2VPN_BOOL_VFI_ENCAPSULATION_MPLS);
-    return n;
+    return rtr_create_done(n, Rtr_Vfi_Neighbor_Destroy, rtr_copied(addr, n->address));
 }
 
 void Rtr_Vfi_Neighbor_Destroy(RtrT_Vfi_Neighbor *n) noexcept {

@@ -1,6 +1,7 @@
 /* Carrier-service records: creation with their unset values and release of the whole tree. */
 #include "vpn/rtr_services.h"
 
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "mpls/rtr_mpls_records.h"
 #include "vos.h"
@@ -87,7 +88,7 @@ RtrT_Services_VPLS *Rtr_Services_VPLS_Create(void) noexcept {
     v->props = Rtr_Services_VPLS_Props_Create();
     v->status = 1;
     v->service_id = v->customer_id = v->service_mtu = -1;
-    return v;
+    return rtr_create_done(v, Rtr_Services_VPLS_Destroy, v->props);
 }
 
 void Rtr_Services_VPLS_Destroy(RtrT_Services_VPLS *v) noexcept {

@@ -8,6 +8,7 @@
 #include "network/rtr_topo_build.h"
 #include "network/rtr_topo_link.h"
 #include "network_fixture.h"
+#include "support/alloc_failure.h"
 #include "support/pool_balance.h"
 
 namespace network_test {
@@ -166,6 +167,30 @@ TEST_F(TopoBuild, SmallNetworks) {
         prg_list_destroy(states, 0);
         prg_list_destroy(descs, 0);
     }
+}
+
+// Out of memory at any allocation the graph is not made: no graph, no router state handed out,
+// nothing left behind; with every allocation made it is the whole graph.
+TEST_F(TopoBuild, NoGraphWhenAnAllocationFails) {
+    const char *p30 = "255.255.255.252", *p24 = "255.255.255.0";
+    PrgT_List *descs =
+        build({{"r1",
+                {{"Serial0/0", 3, "10.0.0.1", p30, nullptr},
+                 {"GigabitEthernet0/0", 4, "10.2.0.1", p24, nullptr},
+                 {"GigabitEthernet0/1", 4, "10.9.0.1", p24, nullptr}}},
+               {"r2", {{"Serial0/0", 3, "10.0.0.2", p30, nullptr}, {"GigabitEthernet0/0", 4, "10.2.0.2", p24, nullptr}}},
+               {"r3", {{"GigabitEthernet0/0", 4, "10.2.0.3", p24, nullptr}}}});
+    PrgT_List *states = prg_list_create();
+    alloc_failure_walk(
+        "topology", 20, [&] { return rtr_network_topo_build(descs, states); },
+        [&](const RtrtopoT_Topology *topo) { return topo == nullptr && prg_list_size(states) == 0; },
+        [&](RtrtopoT_Topology *topo) {
+            if (topo) EXPECT_EQ(links(topo, states).size(), 5u);
+            rtr_IP_topo_destroy(topo);
+            prg_list_clear(states, nullptr);
+        });
+    prg_list_destroy(states, 0);
+    prg_list_destroy(descs, 0);
 }
 
 // A switch is found by its subnet, and a graph without routers is empty.
