@@ -13,6 +13,7 @@
 #include "ets_project.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
+#include "import/rtr_run_memory.h"
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_ip_topo.h"
@@ -189,6 +190,7 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
         }
     }
     rtr_network_timing_log(RTR_MSG_SETTING_ATTRS_TIME, nullptr, rtr_now() - start);
+    rtr_run_memory_note("link inference");
 
     Ets_Nt_Subnet_Current_Set(network);
     Ets_Nt_Subnet_Grid_Properties_Set(network, 1238, 4567);
