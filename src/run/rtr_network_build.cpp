@@ -70,6 +70,11 @@ void rtr_network_ma_files_apply(RtrT_State *state_ptr) noexcept {
     }
 }
 
+/* Whether the link-inference dialog follows the build: not while a script runs or plays. */
+bool rtr_link_infer_dialog_follows() noexcept {
+    return Ets_Gui_Is_Scripting_Mode() == 0 && Mmi_Gui_Is_Raw_Scripting_Play_Mode() == 0;
+}
+
 /* A host object list of the handles of a list of handle copies (the state's existing-object
  * list); the caller destroys it. */
 EtsT_Obj_List *rtr_obj_list_of(const PrgT_List *handles) noexcept {
@@ -226,6 +231,10 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
         rtr_network_timing_log(RTR_MSG_IMPORT_OPTIONS_TIME, nullptr, rtr_now() - start);
     }
 
+    // The inference's tables serve the passes above and the dialog; without the dialog they go
+    // before the layout and the passes below, which a large network's memory peaks in otherwise.
+    if (!rtr_link_infer_dialog_follows()) Dci_Link_Infer_Mem_Cleanup();
+
     Rtr_Network_Show_Network_Browser(node_count);
 
     if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
@@ -266,7 +275,7 @@ void rtr_network_model_construct(RtrT_State *state_ptr, void (*post_build)(RtrT_
     rtr_network_from_state_build(state_ptr);
     if (post_build) post_build(state_ptr);
     if (RtrT_Summary *summary = Rtr_Summary_Access()) summary->end_time = rtr_now();
-    if (Ets_Gui_Is_Scripting_Mode() == 0 && Mmi_Gui_Is_Raw_Scripting_Play_Mode() == 0) dci_link_infer_ia_dbox_launch();
+    if (rtr_link_infer_dialog_follows()) dci_link_infer_ia_dbox_launch();
     Dci_Link_Infer_Mem_Cleanup();
     rtr_network_import_complete_callback(state_ptr);
 }
