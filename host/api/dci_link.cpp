@@ -61,12 +61,16 @@ struct NodeRef {
     std::vector<AggregateMember> members; // read only for a node with aggregate interfaces
 };
 
-// One interface that takes part in inference.
+const std::string kNoPort;
+
+// One interface that takes part in inference. A network has many interfaces and few interface
+// names: an end points at its name, held once (see PortNames).
 struct End {
     const NodeRef *n = nullptr;
     EtsT_Obj_Handle node() const { return n->handle; }
     const std::string &node_name() const { return n->name; }
-    std::string intf;
+    const std::string *port = &kNoPort;
+    const std::string &intf() const { return *port; }
     uint32_t address = 0;
     uint32_t mask = 0;
     // Row of the interface (or of its parent) in "Interface Information"; -1 for an interface of
@@ -80,6 +84,20 @@ struct End {
 struct Group {
     uint32_t network = 0, mask = 0;
     std::vector<End> ends;
+};
+
+// The interface names the ends point at, each held once.
+class PortNames {
+public:
+    const std::string &of(const std::string &name) { return *names_.insert(name).first; }
+    const std::string &of(const char *name) {
+        scratch_.assign(name ? name : "");
+        return of(scratch_);
+    }
+
+private:
+    std::unordered_set<std::string> names_; // nodes: the names stay where they are
+    std::string scratch_;
 };
 
 // Gives an open-addressing table a fresh array of free slots (a power of two, at least `want`
@@ -176,6 +194,8 @@ bool parse_dotted(const char *text, uint32_t *out);
 struct Inference {
     std::deque<NodeRef> nodes; // stable: ends point into it
     std::vector<Group> groups;
+    PortNames port_names;
+    std::string intf_name;                      // an interface name while interface rows are read
     std::unordered_set<std::string> pvc_pairs;  // "a\tia\nb\tib" of PVCs made, both orders
     EndSet linked;                              // "node\tport" of every port a link ends on
     EndSet l2_covered;                          // "node\tport" of interfaces linked to a switch port
@@ -398,7 +418,7 @@ void undotted_append(std::string &out, std::string_view text) {
 void side_name_append(std::string &out, const End &e) {
     undotted_append(out, e.node_name());
     out.append(" / ", 3);
-    undotted_append(out, e.intf);
+    undotted_append(out, e.intf());
     if (!e.address) return;
     out.append(" (", 2);
     octets_append(out, e.address, '_');
@@ -424,7 +444,7 @@ std::string link_name(const End &a, const End *b, std::string_view to = {}) {
 
 // The transmitter port text of an interface: "pt_<row>_0"; an interface outside the rows of the
 // node's ports (a loopback or tunnel reached by a multihop BGP session) is named as it is.
-std::string port_text(const End &e) { return e.row < 0 ? e.intf : "pt_" + std::to_string(e.row) + "_0"; }
+std::string port_text(const End &e) { return e.row < 0 ? e.intf() : "pt_" + std::to_string(e.row) + "_0"; }
 
 std::string text_attr(EtsT_Obj_Handle h, const char *path) {
     char buf[ETSC_ATTR_TEXT_MAX + 1]; // filled by the host on success; left unread otherwise
@@ -453,7 +473,7 @@ const std::string &transmitter_text(std::string &out, std::string_view node, std
 // The transmitter text "node.<port text>" of an interface (see `port_text`), in `out`.
 const std::string &transmitter_of(std::string &out, const End &e) {
     out.assign(e.node_name()).append(1, '.');
-    if (e.row < 0) return out.append(e.intf);
+    if (e.row < 0) return out.append(e.intf());
     char digits[16];
     const char *end = std::to_chars(digits, digits + sizeof digits, e.row).ptr;
     return out.append("pt_", 3).append(digits, static_cast<size_t>(end - digits)).append("_0", 2);
@@ -465,7 +485,7 @@ EtsT_Obj_Handle make_link(const End &a, ets::Object *b_node, const std::string &
                           const std::string &b_tx, const std::string &name, const char *model,
                           const char *data = "DCI.Inferred") {
     thread_local std::string tx_a, tx_b;
-    return ets::link_create_with_texts(a.n->object, a.intf.c_str(), b_node, b_port.c_str(), name.c_str(), true,
+    return ets::link_create_with_texts(a.n->object, a.intf().c_str(), b_node, b_port.c_str(), name.c_str(), true,
                                        {{"creation source", "DCI Import"},
                                         {"creation data", data},
                                         {"model", model},
@@ -473,19 +493,21 @@ EtsT_Obj_Handle make_link(const End &a, ets::Object *b_node, const std::string &
                                         {"transmitter b", transmitter_text(tx_b, b_name, b_tx)}});
 }
 
-std::string pair_key(const End &a, const End &b) { return a.node_name() + '\t' + a.intf + '\n' + b.node_name() + '\t' + b.intf; }
+std::string pair_key(const End &a, const End &b) {
+    return a.node_name() + '\t' + a.intf() + '\n' + b.node_name() + '\t' + b.intf();
+}
 
 EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
     inf.pvc_pairs.insert(pair_key(a, b));
     inf.pvc_pairs.insert(pair_key(b, a));
-    const bool atm_a = is_atm_name(a.intf), atm_b = is_atm_name(b.intf);
+    const bool atm_a = is_atm_name(a.intf()), atm_b = is_atm_name(b.intf());
     const char *model = atm_a && atm_b ? "atm_spvx" : (atm_a || atm_b ? "atm_fr_pvc" : "fr_pvc");
-    std::string name = a.node_name() + " : " + a.intf + " <-> " + b.node_name() + " : " + b.intf;
+    std::string name = a.node_name() + " : " + a.intf() + " <-> " + b.node_name() + " : " + b.intf();
     std::string tx_a, tx_b;
-    const std::string alias_a = "IP:" + octets(a.address, '.') + ";IFName:" + a.intf;
-    const std::string alias_b = "IP:" + octets(b.address, '.') + ";IFName:" + b.intf;
+    const std::string alias_a = "IP:" + octets(a.address, '.') + ";IFName:" + a.intf();
+    const std::string alias_b = "IP:" + octets(b.address, '.') + ";IFName:" + b.intf();
     EtsT_Obj_Handle link =
-        ets::link_create_with_texts(a.n->object, a.intf.c_str(), b.n->object, b.intf.c_str(), name.c_str(), false,
+        ets::link_create_with_texts(a.n->object, a.intf().c_str(), b.n->object, b.intf().c_str(), name.c_str(), false,
                                     {{"creation source", "DCI Import"},
                                      {"creation data", "DCI.Inferred"},
                                      {"model", model},
@@ -518,7 +540,8 @@ void collect_row(const ets::TableView &table, int32_t r, int32_t index, const En
     uint32_t value = 0;
     if (parse_dotted(text.c_str(), &value) && value != 0) {
         End e = proto;
-        table.text_at(r, col.name, false, e.intf);
+        table.text_at(r, col.name, false, inf.intf_name);
+        e.port = &inf.port_names.of(inf.intf_name);
         e.row = index;
         table.text_at(r, col.mask, false, text);
         group_add(std::move(e), value, text.c_str(), by_subnet, inf, pvc_hptr);
@@ -534,12 +557,12 @@ void collect_row(const ets::TableView &table, int32_t r, int32_t index, const En
 void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet, Inference &inf,
                PrgT_String_Hash_Table *pvc_hptr) {
     e.address = address;
-    if (e.intf.empty() || !inf.masks.parse(mask, &e.mask) || !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu ||
+    if (e.intf().empty() || !inf.masks.parse(mask, &e.mask) || !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu ||
         e.address == 0)
         return;
     if (pvc_hptr) {
         std::string &key = inf.scratch; // reused: the lookup keeps no pointer to it
-        key.assign(e.node_name()).append(1, '\t').append(e.intf);
+        key.assign(e.node_name()).append(1, '\t').append(e.intf());
         e.pvc = static_cast<const PvcMapEntry *>(prg_string_hash_table_item_get(pvc_hptr, key.c_str()));
     }
     const uint64_t k = (static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask;
@@ -557,9 +580,9 @@ void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet
 void collect_ports(const End &proto, SubnetIndex &by_subnet, Inference &inf, PrgT_String_Hash_Table *pvc_hptr) {
     for (int32_t i = 0, n = Ets_Nt_Node_Port_Count_Get(proto.node()); i < n; ++i) {
         End e = proto;
-        e.intf = Ets_Nt_Node_Port_Name_Get(proto.node(), i);
+        e.port = &inf.port_names.of(Ets_Nt_Node_Port_Name_Get(proto.node(), i));
         e.row = i;
-        if (e.intf.empty()) continue;
+        if (e.intf().empty()) continue;
         uint32_t address = 0;
         if (!parse_dotted(Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Address"), &address)) continue;
         group_add(std::move(e), address, Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Subnet Mask"), by_subnet, inf,
@@ -663,32 +686,32 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     // through the switches.
     auto covered = [&](const End &e) {
         if (inf.l2_covered.empty()) return false;
-        const std::string_view intf = e.intf;
+        const std::string_view intf = e.intf();
         return has_end(inf.l2_covered, e.node_name(), intf) ||
                has_end(inf.l2_covered, e.node_name(), intf.substr(0, intf.find('.')));
     };
     // An interface a PVC of an earlier import ends on reaches its subnet through that PVC, as
     // it did when the PVC was made, even when this run read no mapping of it.
-    auto pvc_end = [&](const End &e) { return !inf.pvc_ended.empty() && has_end(inf.pvc_ended, e.node_name(), e.intf); };
+    auto pvc_end = [&](const End &e) { return !inf.pvc_ended.empty() && has_end(inf.pvc_ended, e.node_name(), e.intf()); };
     std::vector<const End *> &ends = inf.group_ends; // reused from group to group
     ends.clear();
     for (size_t i = 0; i < g.ends.size(); ++i)
         if (!in_pvc[i] && !covered(g.ends[i]) && !pvc_end(g.ends[i])) ends.push_back(&g.ends[i]);
     if (ends.size() < 2) return 0;
-    auto linked = [&](const End &e) { return has_end(inf.linked, e.node_name(), e.intf); };
+    auto linked = [&](const End &e) { return has_end(inf.linked, e.node_name(), e.intf()); };
     if (ends.size() == 2) {
         const End &a = *ends[0], &b = *ends[1];
         if (a.node_name() == b.node_name() || linked(a) || linked(b)) return 0;
         const std::string &name = link_name_of(inf.link_name, a, &b);
-        if (not_made(make_link(a, b.n->object, b.node_name(), b.intf, port_text(b), name, link_model_for(a.intf)))) return 0;
-        inf.linked.insert(a.node_name(), a.intf);
-        inf.linked.insert(b.node_name(), b.intf);
+        if (not_made(make_link(a, b.n->object, b.node_name(), b.intf(), port_text(b), name, link_model_for(a.intf())))) return 0;
+        inf.linked.insert(a.node_name(), a.intf());
+        inf.linked.insert(b.node_name(), b.intf());
         return 1;
     }
     // A LAN: an inferred switch in the first member's subnet, one link per interface; a subnet of
     // WAN interfaces only (serial, ATM, SONET) is a WAN cloud instead.
     std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
-    const bool wan = std::all_of(ends.begin(), ends.end(), [](const End *e) { return is_wan_name(e->intf); });
+    const bool wan = std::all_of(ends.begin(), ends.end(), [](const End *e) { return is_wan_name(e->intf()); });
     EtsT_Obj_Handle model, sw;
     Ets_Model_Current_Get(&model, 0);
     Ets_Topo_Node_Find(&sw, model, lan.c_str());
@@ -706,9 +729,9 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         if (linked(a)) return;
         const std::string &name = link_name_of(inf.link_name, a, nullptr, lan);
         const std::string port = "pt_" + std::to_string(next_port);
-        const char *model_name = !wan ? link_model_for(a.intf) : is_atm_name(a.intf) ? "ATM_adv" : "FR_link_adv";
+        const char *model_name = !wan ? link_model_for(a.intf()) : is_atm_name(a.intf()) ? "ATM_adv" : "FR_link_adv";
         if (not_made(make_link(a, sw_object, lan, port, port, name, model_name))) return;
-        inf.linked.insert(a.node_name(), a.intf);
+        inf.linked.insert(a.node_name(), a.intf());
         ++next_port;
         ++made;
     };
@@ -718,9 +741,9 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         bool members = false;
         if (e->aggregate && !wan)
             for (const AggregateMember &m : e->n->members) {
-                if (m.aggregate != e->intf) continue;
+                if (m.aggregate != e->intf()) continue;
                 End member = *e;
-                member.intf = m.name;
+                member.port = &m.name;
                 member.row = m.row;
                 member.aggregate = false;
                 members = true;
@@ -1221,7 +1244,7 @@ EtsT_Obj_Handle post_link(Inference &inf, const End &a, EtsT_Obj_Handle to, cons
     const std::string name = link_name(a, nullptr, to_name);
     EtsT_Obj_Handle link = make_link(a, ets::object_named(to), to_name, port, port, name, model, data);
     if (not_made(link)) return link;
-    inf.linked.insert(a.node_name(), a.intf);
+    inf.linked.insert(a.node_name(), a.intf());
     return link;
 }
 
@@ -1231,6 +1254,7 @@ void tunnel_clouds_create(Inference &inf) {
     EtsT_Obj_List *nodes = Ets_Obj_List_Create();
     Ets_Topo_Object_List_Get(current_model(), ETSC_OBJTYPE_NODE, nodes);
     std::deque<NodeRef> refs;
+    PortNames names;
     std::map<uint64_t, Group> groups; // ordered: clouds come out in address order
     // Most nodes have no tunnel row: their tunnel table is looked at in place (the row count
     // "IP Routing Parameters [0].Tunnel Interfaces.count" reads), the column found once.
@@ -1247,9 +1271,9 @@ void tunnel_clouds_create(Inference &inf) {
                 continue;
             End e;
             e.n = ref;
-            e.intf = text_attr(node, (row + "Name").c_str());
+            e.port = &names.of(text_attr(node, (row + "Name").c_str()));
             e.row = r;
-            if (e.intf.empty() || !parse_dotted(text_attr(node, (row + "Address").c_str()).c_str(), &e.address) ||
+            if (e.intf().empty() || !parse_dotted(text_attr(node, (row + "Address").c_str()).c_str(), &e.address) ||
                 !parse_dotted(text_attr(node, (row + "Subnet Mask").c_str()).c_str(), &e.mask) || !mask_is_contiguous(e.mask) ||
                 e.mask == 0xffffffffu || e.address == 0)
                 continue;
@@ -1270,7 +1294,7 @@ void tunnel_clouds_create(Inference &inf) {
         if (Ets_Obj_Invalid(cloud)) continue;
         if (made) inf.tunnel_clouds.push_back(cloud);
         for (const End &e : g.ends)
-            if (!has_end(inf.linked, e.node_name(), e.intf)) post_link(inf, e, cloud, cloud_name, "ppp_adv", "DCI.Inferred");
+            if (!has_end(inf.linked, e.node_name(), e.intf())) post_link(inf, e, cloud, cloud_name, "ppp_adv", "DCI.Inferred");
     }
 }
 
@@ -1282,11 +1306,11 @@ void edge_lans_create() {
     for (const Group &g : inf->groups) {
         if (g.ends.size() != 1) continue;
         const End &e = g.ends[0];
-        if (has_end(inf->linked, e.node_name(), e.intf) || e.pvc) continue;
+        if (has_end(inf->linked, e.node_name(), e.intf()) || e.pvc) continue;
         const std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
         EtsT_Obj_Handle node = post_node(lan, "lan", e.node(), "DCI.Post Import");
         if (Ets_Obj_Invalid(node)) continue;
-        post_link(*inf, e, node, lan, link_model_for(e.intf), "DCI.Post Import");
+        post_link(*inf, e, node, lan, link_model_for(e.intf()), "DCI.Post Import");
     }
 }
 
@@ -1296,6 +1320,7 @@ void edge_lans_create() {
 struct RouterIntfs {
     std::vector<const End *> ends;
     std::deque<End> own; // loopbacks and tunnels; stable: `ends` points into it
+    PortNames own_names; // their names
     bool extras_read = false;
     size_t group_ends = 0; // the first ones of `ends`
 
@@ -1316,9 +1341,9 @@ struct RouterIntfs {
                     continue;
                 End e;
                 e.n = &ref;
-                e.intf = text_attr(ref.handle, (row + "Name").c_str());
+                e.port = &own_names.of(text_attr(ref.handle, (row + "Name").c_str()));
                 e.row = -1;
-                if (e.intf.empty()) continue;
+                if (e.intf().empty()) continue;
                 parse_dotted(text_attr(ref.handle, (row + "Address").c_str()).c_str(), &e.address);
                 parse_dotted(text_attr(ref.handle, (row + "Subnet Mask").c_str()).c_str(), &e.mask);
                 ends.push_back(&own.emplace_back(std::move(e)));
@@ -1327,7 +1352,7 @@ struct RouterIntfs {
     }
     const End *by_name(const std::string &name) const {
         for (const End *e : ends)
-            if (e->intf == name) return e;
+            if (e->intf() == name) return e;
         return nullptr;
     }
     const End *by_address(uint32_t address) const {
@@ -1342,8 +1367,8 @@ struct RouterIntfs {
     }
     const End *first_loopback() const {
         for (const End *e : ends)
-            if (e->intf.size() >= 2 && std::tolower(static_cast<unsigned char>(e->intf[0])) == 'l' &&
-                std::tolower(static_cast<unsigned char>(e->intf[1])) == 'o')
+            if (e->intf().size() >= 2 && std::tolower(static_cast<unsigned char>(e->intf()[0])) == 'l' &&
+                std::tolower(static_cast<unsigned char>(e->intf()[1])) == 'o')
                 return e;
         return nullptr;
     }
@@ -1397,7 +1422,7 @@ const End *static_route_intf(const NodeRef &ref, const RouterIntfs &intfs, uint3
 // link). NULL when none is left: the peer gets no external AS node.
 const End *multihop_intf(const NodeRef &ref, RouterIntfs &intfs, const std::string &row, uint32_t address, const Inference &inf) {
     intfs.extras_read_once(ref);
-    auto free_port = [&](const End *e) { return e && !has_end(inf.linked, e->node_name(), e->intf); };
+    auto free_port = [&](const End *e) { return e && !has_end(inf.linked, e->node_name(), e->intf()); };
     const std::string source = text_attr(ref.handle, (row + "Neighbor Properties [0].Update Source").c_str());
     uint32_t source_address = 0;
     const End *e = parse_dotted(source.c_str(), &source_address) ? intfs.by_address(source_address) : intfs.by_name(source);
@@ -1455,8 +1480,8 @@ void ext_as_create(int32_t core) {
                 Ets_Obj_Attr_Set(as_node, "AS Number", remote_as);
                 as_nodes.emplace_back(as_name, as_node);
             }
-            if (!has_end(inf->linked, via->node_name(), via->intf))
-                post_link(*inf, *via, as_node, as_name, link_model_for(via->intf), "DCI.Post Import");
+            if (!has_end(inf->linked, via->node_name(), via->intf()))
+                post_link(*inf, *via, as_node, as_name, link_model_for(via->intf()), "DCI.Post Import");
         }
     }
     if (core < 0) return;

@@ -13,6 +13,7 @@
 #include "ets_project.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
+#include "import/rtr_run_memory.h"
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_ip_topo.h"
@@ -67,6 +68,11 @@ void rtr_network_ma_files_apply(RtrT_State *state_ptr) noexcept {
         rtr_network_ma_links_apply(state_ptr, state_ptr->assist_file_lptr, 0);
         Ets_Ma_Files_Apply(state_ptr->assist_file_lptr, nullptr, nullptr, 0);
     }
+}
+
+/* Whether the link-inference dialog follows the build: not while a script runs or plays. */
+bool rtr_link_infer_dialog_follows() noexcept {
+    return Ets_Gui_Is_Scripting_Mode() == 0 && Mmi_Gui_Is_Raw_Scripting_Play_Mode() == 0;
 }
 
 /* A host object list of the handles of a list of handle copies (the state's existing-object
@@ -189,6 +195,7 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
         }
     }
     rtr_network_timing_log(RTR_MSG_SETTING_ATTRS_TIME, nullptr, rtr_now() - start);
+    rtr_run_memory_note("link inference");
 
     Ets_Nt_Subnet_Current_Set(network);
     Ets_Nt_Subnet_Grid_Properties_Set(network, 1238, 4567);
@@ -223,6 +230,10 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
         }
         rtr_network_timing_log(RTR_MSG_IMPORT_OPTIONS_TIME, nullptr, rtr_now() - start);
     }
+
+    // The inference's tables serve the passes above and the dialog; without the dialog they go
+    // before the layout and the passes below, which a large network's memory peaks in otherwise.
+    if (!rtr_link_infer_dialog_follows()) Dci_Link_Infer_Mem_Cleanup();
 
     Rtr_Network_Show_Network_Browser(node_count);
 
@@ -264,7 +275,7 @@ void rtr_network_model_construct(RtrT_State *state_ptr, void (*post_build)(RtrT_
     rtr_network_from_state_build(state_ptr);
     if (post_build) post_build(state_ptr);
     if (RtrT_Summary *summary = Rtr_Summary_Access()) summary->end_time = rtr_now();
-    if (Ets_Gui_Is_Scripting_Mode() == 0 && Mmi_Gui_Is_Raw_Scripting_Play_Mode() == 0) dci_link_infer_ia_dbox_launch();
+    if (rtr_link_infer_dialog_follows()) dci_link_infer_ia_dbox_launch();
     Dci_Link_Infer_Mem_Cleanup();
     rtr_network_import_complete_callback(state_ptr);
 }

@@ -24,6 +24,7 @@
 #include "import/rtr_dir_table.h"
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
+#include "import/rtr_run_memory.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
@@ -362,6 +363,7 @@ void rtr_network_import_new(RtrT_Start_Dbox_State *state) noexcept {
     rtr_network_state_init(run_state, state);
     Rtr_State_Registration_Init(run_state);
     const int32_t cancelled = Rtr_State_Import(run_state);
+    rtr_run_memory_note("parsing");
     if (cancelled == 1) {
         Rtr_State_Destroy(run_state);
         rtr_ma_cache_destroy();
@@ -391,6 +393,7 @@ void rtr_network_import_complete_callback(RtrT_State *run_state) noexcept {
     rtr_ma_cache_destroy();
     dci_ma_cache_destroy();
     rtr_icon_support_destroy_global_state();
+    rtr_run_memory_note("the run");
     Dci_Post_Op_Configuration_Load(RtrI_All_Post_Procs_List, RtrI_Select_Post_Procs_Array);
     Dci_Post_Op_Configuration_Invoke(RtrI_All_Post_Procs_List);
 }

@@ -1,0 +1,9 @@
+/* The process's memory between the phases of a run, for benchmarks. */
+#ifndef PELLARIN_RTR_RUN_MEMORY_H
+#define PELLARIN_RTR_RUN_MEMORY_H
+
+/* With PELLARIN_TIMINGS set, prints the process's memory after `phase` on stderr: resident now
+ * and at most so far, and the heap in use and mapped (all arenas). Nothing otherwise. */
+void rtr_run_memory_note(const char *phase) noexcept;
+
+#endif
