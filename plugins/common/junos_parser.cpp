@@ -19,7 +19,7 @@ namespace {
 
 using text::add_issue;
 using text::iequals;
-using Path = std::span<const std::string_view>;
+using Path = text::Words; /* a JunOS statement's path */
 
 class JunosParser;
 
