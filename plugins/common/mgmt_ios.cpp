@@ -4,6 +4,8 @@
  * it in the table of its block. */
 #include <algorithm>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "mgmt_ir.h"
 #include "mgmt_read.h"
@@ -1144,12 +1146,22 @@ std::vector<text::DispatchTable> mgmt_dispatch_tables() {
 }
 
 void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements) {
-    std::vector<int32_t> numbers;
+    /* The communities as the SNMP server keeps them: one per name (as written), in the order
+     * first named, each with the last access list given for it. */
+    std::vector<std::string_view> acls;
+    std::unordered_map<std::string_view, std::size_t> community_at;
     for (const MgmtStatement &st : ir.statements) {
         const MgmtSnmp *c = st.get<MgmtSnmp>();
+        if (c == nullptr || c->kind != MgmtSnmpKind::community) continue;
+        const auto [at, added] = community_at.try_emplace(c->name, acls.size());
+        if (added) acls.emplace_back();
+        if (c->acl) acls[at->second] = *c->acl;
+    }
+    std::vector<int32_t> &numbers = ir.snmp_acl_numbers;
+    for (std::string_view acl : acls) {
         int32_t n = 0;
-        if (c == nullptr || c->kind != MgmtSnmpKind::community || !c->acl || !number(*c->acl, 1, 1999, n)) continue;
-        if ((n > 99 && n < 1300) || std::find(numbers.begin(), numbers.end(), n) != numbers.end()) continue;
+        if (!number(acl, 1, 1999, n) || (n > 99 && n < 1300) || std::find(numbers.begin(), numbers.end(), n) != numbers.end())
+            continue;
         numbers.push_back(n);
     }
     if (numbers.empty()) return;
