@@ -2422,6 +2422,7 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         /* A firewall (PIX/ASA/FWSM) has forms of its own of some management statements. */
         cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
         mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
+        cfg.policy_lists = policy_lists_read_ios(cfg.policy_lines);
         read_process_statements(cfg);
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */

@@ -1574,6 +1574,8 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
         cfg.qos = read_junos_qos(cfg);
         cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
+        cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines);
+        cfg.junos_policy = junos_policy_read(cfg.policy_lines);
         read_process_statements(cfg);
     } catch (...) {
         cfg = DeviceConfig{};

@@ -8,6 +8,7 @@
 
 #include "config_text.h"
 #include "policy_ir.h"
+#include "prefix_list_ir.h"
 
 namespace rtrcfg {
 

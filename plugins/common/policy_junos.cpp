@@ -107,6 +107,17 @@ std::string joined(Words v) {
     return text;
 }
 
+/* The source a JunOS protocol name stands for when routes are redistributed from it. */
+RedistSource redistributed_source(std::string_view protocol) {
+    if (protocol == "direct") return RedistSource::connected;
+    if (protocol == "static") return RedistSource::static_routes;
+    if (protocol == "bgp") return RedistSource::bgp;
+    if (protocol == "rip") return RedistSource::rip;
+    if (protocol == "ospf") return RedistSource::ospf;
+    if (protocol == "isis") return RedistSource::isis;
+    return RedistSource::other;
+}
+
 /* A policy condition ("from" or "to"). */
 const char *policy_from(Line &l, std::string_view what, Words v) {
     if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
@@ -145,6 +156,12 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
         for (std::string_view x : v) words.emplace_back(x);
     l.op = Op::match;
     l.match = route_map_match_read(words);
+    if (l.match.kind == RouteMapMatch::Kind::source_protocol) {
+        std::vector<std::string_view> protocols;
+        text::split_words(l.match.text, protocols);
+        for (std::string_view p : protocols)
+            if (const RedistSource src = redistributed_source(p); src != RedistSource::other) l.sources.push_back(src);
+    }
     return nullptr;
 }
 
