@@ -100,7 +100,7 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"access lists", rtrcfg::acl_dispatch_tables(), Count::at_least, 1, false},
         {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, false},
         {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, true}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
-        {"QoS", qos_tables(), Count::at_least, 6, true},                                   /* IOS (5 or more) and JunOS */
+        {"QoS", qos_tables(), Count::at_least, 8, true},                                   /* IOS (7 or more) and JunOS */
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);
