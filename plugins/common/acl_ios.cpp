@@ -16,7 +16,7 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
-using WordList = std::vector<std::string_view>;
+using text::Words;
 
 struct Named {
     std::string_view name;
@@ -143,7 +143,7 @@ void range_prefixes(uint32_t first, uint32_t last, std::vector<Address> &out) {
 /* Reads the words of one entry or member from a position on. */
 class EntryReader {
 public:
-    explicit EntryReader(const WordList &w, std::size_t i) : w_(w), i_(i) {}
+    explicit EntryReader(Words w, std::size_t i) : w_(w), i_(i) {}
     bool done() const { return i_ >= w_.size(); }
     std::string_view peek(std::size_t ahead = 0) const { return i_ + ahead < w_.size() ? w_[i_ + ahead] : std::string_view{}; }
     std::string_view take() { return done() ? std::string_view{} : w_[i_++]; }
@@ -246,7 +246,7 @@ public:
     }
 
 private:
-    const WordList &w_;
+    Words w_;
     std::size_t i_;
 };
 
@@ -420,7 +420,7 @@ const char *port_member(EntryReader &r, std::vector<AclPorts> &out) {
 }
 
 /* One statement of an object group ("KIND NAME [MEMBER]", the header without a member). */
-void group_read(const Setting &s, const WordList &w, std::vector<AclGroupStatement> &out) {
+void group_read(const Setting &s, Words w, std::vector<AclGroupStatement> &out) {
     const bool nxos = iequals(w[0], "ip");
     const std::size_t at = nxos ? 3 : 2; /* the member's first word */
     if (w.size() < at) return;
@@ -465,7 +465,7 @@ bool is_extended_number(int64_t n) { return (n >= 100 && n <= 199) || (n >= 2000
 
 /* One entry of the list `name` from words[i] on: an entry, a statement that cannot be read, or
  * nothing for a remark. */
-void entry_statement(const Setting &s, std::string_view name, const WordList &w, std::size_t i, bool extended,
+void entry_statement(const Setting &s, std::string_view name, Words w, std::size_t i, bool extended,
                      std::vector<AclListStatement> &out) {
     AclEntry e;
     const char *reason = nullptr;
@@ -486,7 +486,7 @@ void entry_statement(const Setting &s, std::string_view name, const WordList &w,
 
 AclIr acl_read_ios(const std::vector<Setting> &statements) {
     AclIr ir;
-    WordList w;
+    std::vector<std::string_view> w;
     for (const Setting &s : statements) {
         if (s.key != "object-group") continue;
         text::split_words(s.args, w);

@@ -12,8 +12,8 @@
 namespace rtrcfg {
 namespace {
 
-using RedistWords = std::vector<std::string_view>;
 using text::iequals;
+using text::Words;
 
 using text::word;
 
@@ -32,7 +32,7 @@ int32_t isis_level(std::string_view w) noexcept {
 /* "match internal|external [1|2]|nssa-external [1|2] ..." from word `i` (the first kind after
  * "match"): the kinds named are matched (1 and 2 only that external type), the kinds not named
  * are not. Returns the index of the first word after the clause. */
-std::size_t route_match(RedistOption &o, const RedistWords &w, std::size_t i) noexcept {
+std::size_t route_match(RedistOption &o, Words w, std::size_t i) noexcept {
     for (; i < w.size(); ++i) {
         int32_t *kind = iequals(w[i], "internal")        ? &o.match_internal
                         : iequals(w[i], "external")      ? &o.match_external
@@ -62,7 +62,7 @@ RedistSource source_of(std::string_view s) noexcept {
  * false when `w[i]` is neither. The option is added and `i` left on its last word; `r.issue` is
  * set when it cannot be read (a failed "match" clause is added still: it clears what an earlier
  * one matched). */
-bool map_or_match(Redistribute &r, RedistOption &o, const RedistWords &w, std::size_t &i) {
+bool map_or_match(Redistribute &r, RedistOption &o, Words w, std::size_t &i) {
     if (iequals(w[i], "route-map")) {
         if (word(w, i + 1).empty()) {
             r.issue = "missing route map";
@@ -84,7 +84,7 @@ bool map_or_match(Redistribute &r, RedistOption &o, const RedistWords &w, std::s
 
 /* The source word of a "redistribute" statement into `r`; false when nothing more is read: no
  * source (with the issue) or one no record holds. */
-bool source_read(const RedistWords &w, Redistribute &r) {
+bool source_read(Words w, Redistribute &r) {
     r.source = source_of(word(w, 0));
     if (r.source == RedistSource::none) r.issue = "missing source";
     return r.source != RedistSource::none && r.source != RedistSource::other;
@@ -92,7 +92,7 @@ bool source_read(const RedistWords &w, Redistribute &r) {
 
 } // namespace
 
-Redistribute read_redistribute(const RedistWords &w) {
+Redistribute read_redistribute(Words w) {
     Redistribute r;
     if (!source_read(w, r)) return r;
     std::size_t next = 1;
@@ -159,7 +159,7 @@ Redistribute read_redistribute(const RedistWords &w) {
     return r;
 }
 
-PrefixDistance read_prefix_distance(const RedistWords &w, std::size_t i) {
+PrefixDistance read_prefix_distance(Words w, std::size_t i) {
     PrefixDistance d;
     if (!text::parse_int32(word(w, i), 1, 255, d.distance)) {
         d.issue = "bad distance";
@@ -201,7 +201,7 @@ bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out) noexcep
 using K = BgpProcessKind;
 
 /* A router-wide statement; false when `w` is none. */
-bool global_read(const RedistWords &w, BgpProcessStatement &st) {
+bool global_read(Words w, BgpProcessStatement &st) {
     const std::string_view w0 = word(w, 0), w1 = word(w, 1), w2 = word(w, 2);
     int32_t *v = st.values;
     bool bad = false;
@@ -268,7 +268,7 @@ bool global_read(const RedistWords &w, BgpProcessStatement &st) {
 }
 
 /* Whether `w` is a per-family statement (so that a family entry is worth making). */
-bool family_known(const RedistWords &w) {
+bool family_known(Words w) {
     const std::size_t k = word(w, 0) == "no" ? 1 : 0;
     const std::string_view what = word(w, k), a1 = word(w, k + 1);
     for (std::string_view x : {"aggregate-address", "redistribute", "maximum-paths", "synchronization", "auto-summary"})
@@ -278,7 +278,7 @@ bool family_known(const RedistWords &w) {
 }
 
 /* "A M" or "A/len" at word i; `used` the words taken. */
-bool prefix_at(const RedistWords &w, std::size_t i, Address &out, std::size_t &used) {
+bool prefix_at(Words w, std::size_t i, Address &out, std::size_t &used) {
     const std::string_view a = word(w, i);
     if (a.find('/') != std::string_view::npos) {
         used = 1;
@@ -293,7 +293,7 @@ bool prefix_at(const RedistWords &w, std::size_t i, Address &out, std::size_t &u
 
 /* "aggregate-address A M [as-set] [summary-only] [suppress-map X] [advertise-map Y]
  * [attribute-map Z]": values[2] is 1 once the prefix is read. */
-void aggregate_read(const RedistWords &w, BgpProcessStatement &st) {
+void aggregate_read(Words w, BgpProcessStatement &st) {
     Address prefix;
     std::size_t used = 0;
     if (!prefix_at(w, 1, prefix, used)) {
@@ -321,7 +321,7 @@ void aggregate_read(const RedistWords &w, BgpProcessStatement &st) {
 /* "bgp dampening [HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS]" or "bgp dampening route-map NAME" from
  * word `i` (after "dampening"). A bare statement runs with the vendor's values, 15 minutes, 750,
  * 2000 and 60 minutes. */
-void dampening_read(const RedistWords &w, std::size_t i, BgpProcessStatement &st) {
+void dampening_read(Words w, std::size_t i, BgpProcessStatement &st) {
     if (st.no) return;
     if (word(w, i) == "route-map") {
         if (word(w, i + 1).empty()) st.issue = "missing route map";
@@ -345,7 +345,7 @@ void dampening_read(const RedistWords &w, std::size_t i, BgpProcessStatement &st
 }
 
 /* A per-family statement known to family_known(). */
-void family_read(const RedistWords &w, BgpProcessStatement &st) {
+void family_read(Words w, BgpProcessStatement &st) {
     const bool no = w[0] == "no";
     const std::size_t k = no ? 1 : 0;
     const std::string_view what = word(w, k), a1 = word(w, k + 1), a2 = word(w, k + 2);
@@ -356,7 +356,7 @@ void family_read(const RedistWords &w, BgpProcessStatement &st) {
         aggregate_read(w, st);
     } else if (what == "redistribute" && !no) {
         st.kind = K::redistribute;
-        st.redistribute = read_redistribute(RedistWords(w.begin() + 1, w.end()));
+        st.redistribute = read_redistribute(w.subspan(1));
         st.issue = st.redistribute.issue;
     } else if (what == "maximum-paths" && !no) {
         /* "maximum-paths [ibgp|eibgp|ebgp] N" */
@@ -387,7 +387,7 @@ void family_read(const RedistWords &w, BgpProcessStatement &st) {
 }
 
 /* The leading keywords of a statement for a report, without its values. */
-std::string statement_keys(const RedistWords &w) {
+std::string statement_keys(Words w) {
     std::string out;
     for (std::string_view x : w) {
         if (x.empty() || (x[0] >= '0' && x[0] <= '9')) break;
@@ -399,7 +399,7 @@ std::string statement_keys(const RedistWords &w) {
 }
 
 /* A statement of the process (`in_family` false: its words whole) or of a family block. */
-BgpProcessStatement process_read(const RedistWords &w, int32_t line) {
+BgpProcessStatement process_read(Words w, int32_t line) {
     BgpProcessStatement st;
     st.line = line;
     if (!global_read(w, st) && family_known(w)) family_read(w, st);
@@ -408,7 +408,7 @@ BgpProcessStatement process_read(const RedistWords &w, int32_t line) {
 }
 
 /* "address-family ipv4|vpnv4 [unicast|multicast] [vrf V]" (`w` without "address-family"). */
-BgpProcessStatement family_block_read(const RedistWords &w, const std::string &process_vrf, int32_t line) {
+BgpProcessStatement family_block_read(Words w, const std::string &process_vrf, int32_t line) {
     BgpProcessStatement st;
     st.kind = K::family_block;
     st.line = line;
@@ -425,7 +425,7 @@ void process_statements_read(RoutingProcess &proc) {
     std::unordered_set<int32_t> family_lines;
     for (const Setting &s : proc.family_settings) family_lines.insert(s.line);
     std::vector<BgpProcessStatement> &out = proc.bgp.statements;
-    RedistWords w;
+    std::vector<std::string_view> w;
     for (const Setting &s : proc.settings) {
         /* The statements of a family block are read with their family below. */
         if (s.line != 0 && family_lines.count(s.line) != 0) continue;
@@ -433,10 +433,10 @@ void process_statements_read(RoutingProcess &proc) {
         w.clear();
         text::split_words(whole, w);
         if (w.empty()) continue;
-        if (w[0] == "address-family") out.push_back(family_block_read(RedistWords(w.begin() + 1, w.end()), proc.vrf, s.line));
+        if (w[0] == "address-family") out.push_back(family_block_read(Words(w).subspan(1), proc.vrf, s.line));
         else out.push_back(process_read(w, s.line));
     }
-    RedistWords k;
+    std::vector<std::string_view> k;
     for (const Setting &s : proc.family_settings) {
         /* key: "ipv4 unicast", "ipv4 unicast vrf V", "vpnv4 unicast" ... */
         k.clear();
@@ -464,7 +464,7 @@ int32_t community_code(std::string_view kind) noexcept {
 using P = BgpPeerKind;
 
 /* A session statement (words after the peer); false when `w` is none. */
-bool session_read(const RedistWords &w, BgpPeerStatement &st) {
+bool session_read(Words w, BgpPeerStatement &st) {
     const std::string_view what = w[0], a1 = word(w, 1), a2 = word(w, 2);
     st.family_entry = false;
     if (what == "password") {
@@ -513,7 +513,7 @@ bool session_read(const RedistWords &w, BgpPeerStatement &st) {
 }
 
 /* A per-family statement (words after the peer); false when `w` is none. */
-bool family_statement_read(const RedistWords &w, BgpPeerStatement &st) {
+bool family_statement_read(Words w, BgpPeerStatement &st) {
     const std::string_view what = w[0], a1 = word(w, 1), a2 = word(w, 2);
     const bool direction = a2 == "in" || a2 == "out";
     st.family_entry = true;
@@ -599,7 +599,7 @@ void peer_read(Neighbor &n, bool junos) {
         st.in_family = true;
         st.line = s.line;
         if (st.bad) {
-            RedistWords w;
+            std::vector<std::string_view> w;
             text::split_words(s.args, w);
             st.what.assign(word(w, 0));
         }
@@ -620,11 +620,11 @@ bool bgp_family_codes(std::string_view family, std::string_view type, int32_t &a
 }
 
 bool bgp_ios_peer_read(std::string_view family, std::string_view statement, BgpPeerStatement &out) {
-    RedistWords w;
+    std::vector<std::string_view> w;
     text::split_words(statement, w);
     if (w.empty()) return false;
     if (!family.empty()) {
-        RedistWords fw;
+        std::vector<std::string_view> fw;
         text::split_words(family, fw);
         /* a family the records cannot hold (IPv6): nothing kept */
         if (fw.empty() || !bgp_family_codes(fw[0], word(fw, 1), out.af, out.af_type)) return false;
@@ -675,7 +675,7 @@ void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
     }
 }
 
-Redistribute read_redistribute_grp(const RedistWords &w) {
+Redistribute read_redistribute_grp(Words w) {
     Redistribute r;
     if (!source_read(w, r)) return r;
     std::size_t next = 1;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kept_line.h"
+
 namespace rtrcfg {
 
 /* The source a "redistribute" statement takes routes from; `other` for a source no record holds. */
@@ -46,7 +48,7 @@ struct Redistribute {
 };
 
 /* The words after "redistribute" in typed form. */
-Redistribute read_redistribute(const std::vector<std::string_view> &w);
+Redistribute read_redistribute(text::Words w);
 
 /* "distance N [A W [ACL]]": a per-prefix administrative distance. */
 struct PrefixDistance {
@@ -58,7 +60,7 @@ struct PrefixDistance {
 };
 
 /* "distance N A W [ACL]" from word `i` (the distance) in typed form. */
-PrefixDistance read_prefix_distance(const std::vector<std::string_view> &w, std::size_t i);
+PrefixDistance read_prefix_distance(text::Words w, std::size_t i);
 
 /* A route map named by an aggregate: "suppress-map", "advertise-map", "attribute-map". */
 struct AggregateMapRef {
@@ -231,7 +233,7 @@ void bgp_read(std::vector<RoutingProcess> &processes, bool junos);
  * BANDWIDTH DELAY RELIABILITY LOAD MTU" (`composite`), a per-process source takes either a
  * number or a tag, "match" is read for OSPF sources and the levels for IS-IS sources only;
  * "metric-type", "subnets" and "tag" are passed over. */
-Redistribute read_redistribute_grp(const std::vector<std::string_view> &w);
+Redistribute read_redistribute_grp(text::Words w);
 
 } // namespace rtrcfg
 

@@ -25,6 +25,7 @@
 #include "nat_ipsec_ir.h"
 #include "ospf_area_ir.h"
 #include "pix_ir.h"
+#include "policy_ir.h"
 #include "process_ir.h"
 #include "protocol_ir.h"
 #include "qos_ir.h"
@@ -349,13 +350,15 @@ struct DeviceConfig {
     std::vector<KeptLine> pix_lines;        /* PIX/ASA statements kept whole (blocks with their lines) */
     PixConfig pix;                          /* PIX/ASA firewall statements, read from pix_lines */
 
-    std::vector<AggregateRoute> aggregates; /* JunOS routing-options aggregate routes */
-    MplsConfig mpls;                        /* MPLS, TE, LDP and RSVP statements */
-    std::vector<KeptLine> policy_lines;     /* routing-policy statements kept whole, in configuration order
+    std::vector<AggregateRoute> aggregates;        /* JunOS routing-options aggregate routes */
+    MplsConfig mpls;                               /* MPLS, TE, LDP and RSVP statements */
+    std::vector<KeptLine> policy_lines;            /* routing-policy statements kept whole, in configuration order
                                          * (IOS: AS-path, community and extended-community lists,
                                          * "bgp dampening", default network and gateway; JunOS: the
                                          * paths of policy-options and firewall filters) */
-    VpnConfig vpn;                          /* VRFs, routing instances and layer-2 VPN statements */
+    std::vector<PolicyListStatement> policy_lists; /* the policy lists read from policy_lines */
+    std::vector<JunosPolicyLine> junos_policy;     /* JunOS: the policy statements and filters read from policy_lines */
+    VpnConfig vpn;                                 /* VRFs, routing instances and layer-2 VPN statements */
 
     ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
     CatosConfig catos;                      /* CatOS management interfaces, routes, permit list, SNMP, AAA */

@@ -60,12 +60,7 @@ std::string_view trim(std::string_view s);
 std::string_view unquote(std::string_view s);
 
 /* The i-th word of `w`, or an empty view when `w` has fewer words. */
-inline std::string_view word(const std::vector<std::string_view> &w, std::size_t i) noexcept {
-    return i < w.size() ? w[i] : std::string_view{};
-}
-inline std::string_view word(std::span<const std::string_view> w, std::size_t i) noexcept {
-    return i < w.size() ? w[i] : std::string_view{};
-}
+inline std::string_view word(Words w, std::size_t i) noexcept { return i < w.size() ? w[i] : std::string_view{}; }
 
 /* `w` is `keyword` (any case), or a leading part of it of at least `min` letters (all of a
  * shorter keyword); by default the whole keyword. */

@@ -23,13 +23,13 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
-using WordList = std::vector<std::string_view>;
+using text::Words;
 
 /* Ports per module the parser accepts; a list or header naming more is malformed. */
 constexpr int32_t kMaxPortsPerModule = 384;
 constexpr int32_t kMaxModule = 16;
 
-bool is(const WordList &w, std::size_t k, std::string_view word) { return k < w.size() && iequals(w[k], word); }
+bool is(Words w, std::size_t k, std::string_view word) { return k < w.size() && iequals(w[k], word); }
 
 bool all_digits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -45,7 +45,7 @@ bool session_noise(std::string_view body) {
 
 /* "10.1.1.5/255.255.255.0", "10.1.1.5/24" or (with `next`) "10.1.1.5 255.255.255.0"; `used` the
  * words taken (1 or 2). A lone address gets the mask `host_mask`. */
-bool address_mask(const WordList &w, std::size_t k, uint32_t &addr, uint32_t &mask, std::size_t &used, bool mask_required) {
+bool address_mask(Words w, std::size_t k, uint32_t &addr, uint32_t &mask, std::size_t &used, bool mask_required) {
     if (k >= w.size()) return false;
     std::string_view a = w[k];
     const std::size_t slash = a.find('/');
@@ -128,7 +128,7 @@ private:
 
     /* "#version 8.4(3)", "#module 2 : 48-port 10/100BaseTX Ethernet". */
     void header(std::string_view body, int32_t line) {
-        WordList w;
+        std::vector<std::string_view> w;
         text::split_words(body, w);
         if (w.size() >= 2 && iequals(w[0], "#version")) {
             if (cfg_.os_version.empty()) cfg_.os_version.assign(w[1]);
@@ -714,7 +714,7 @@ private:
     }
 
     DeviceConfig cfg_;
-    WordList words_;
+    std::vector<std::string_view> words_;
     int32_t line_ = 0;
     std::string prompt_;
     std::unordered_map<std::string, PortState> ports_;
@@ -722,7 +722,7 @@ private:
 };
 
 /* "set" or "clear" statements only CatOS has. */
-bool catos_statement(const WordList &w) {
+bool catos_statement(Words w) {
     if (w.size() < 3) return false;
     if (iequals(w[0], "clear")) return iequals(w[1], "trunk");
     if (!iequals(w[0], "set")) return false;
@@ -738,7 +738,7 @@ bool catos_statement(const WordList &w) {
 }
 
 /* "set" statements of the other "set" languages: JunOS sections, ScreenOS zones and policies. */
-bool foreign_statement(const WordList &w) {
+bool foreign_statement(Words w) {
     if (w.size() < 3 || !iequals(w[0], "set")) return false;
     std::string_view what = w[1];
     if (iequals(what, "interfaces") || iequals(what, "protocols") || iequals(what, "routing-options") ||
@@ -755,7 +755,7 @@ bool catos_detect(std::string_view source) noexcept {
     try {
         text::LineReader reader(text::strip_bom(source));
         text::Line line;
-        WordList w;
+        std::vector<std::string_view> w;
         int lines = 0, statements = 0, own = 0, foreign = 0;
         while (lines < 4000 && reader.next(line)) {
             std::string_view body = line.body;

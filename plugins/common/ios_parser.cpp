@@ -433,8 +433,8 @@ const char *top_route_map(IosParser &p, const Stmt &st) {
 }
 
 /* The words of a route-map statement after its keyword, lower-cased keywords kept as written. */
-std::vector<std::string> route_map_words(const Stmt &st) {
-    std::vector<std::string> out;
+std::vector<std::string_view> route_map_words(const Stmt &st) {
+    std::vector<std::string_view> out;
     for (std::size_t i = 0; i < st.nargs(); ++i) out.emplace_back(st.arg(i));
     return out;
 }
@@ -447,7 +447,7 @@ bool route_map_number(std::string_view w) {
 
 /* "match WHAT ARGS": the forms the route-map records hold. */
 const char *route_map_match(IosParser &p, const Stmt &st) {
-    std::vector<std::string> w = route_map_words(st);
+    const std::vector<std::string_view> w = route_map_words(st);
     if (w.size() < 2) return "missing match value";
     const std::string what = lower(w[0]);
     if (what == "ip" || what == "ipv4") {
@@ -467,7 +467,7 @@ const char *route_map_match(IosParser &p, const Stmt &st) {
 
 /* "set WHAT ARGS": the forms the route-map records hold. */
 const char *route_map_set(IosParser &p, const Stmt &st) {
-    std::vector<std::string> w = route_map_words(st);
+    const std::vector<std::string_view> w = route_map_words(st);
     if (w.size() < 2) return "missing set value";
     const std::string what = lower(w[0]);
     if (what == "metric" || what == "local-preference" || what == "weight" || what == "tag") {
@@ -481,7 +481,7 @@ const char *route_map_set(IosParser &p, const Stmt &st) {
         if (!iequals(w[1], "prepend") || w.size() < 3) return "expected as-path prepend AS...";
     } else if (what == "ip") {
         const bool dflt = iequals(w[1], "default");
-        const std::string_view nh = w.size() > (dflt ? 2u : 1u) ? std::string_view(w[dflt ? 2 : 1]) : std::string_view{};
+        const std::string_view nh = w.size() > (dflt ? 2u : 1u) ? w[dflt ? 2 : 1] : std::string_view{};
         if (!iequals(nh, "next-hop") || w.size() < (dflt ? 4u : 3u)) return "expected ip [default] next-hop ADDRESS";
     } else if (what != "community" && what != "origin" && what != "metric-type" && what != "interface" &&
                what != "extcommunity") {
@@ -2433,6 +2433,7 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         /* A firewall (PIX/ASA/FWSM) has forms of its own of some management statements. */
         cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
         mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
+        cfg.policy_lists = policy_lists_read_ios(cfg.policy_lines);
         read_process_statements(cfg);
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */

@@ -19,7 +19,7 @@ namespace {
 
 using text::add_issue;
 using text::iequals;
-using Path = std::span<const std::string_view>;
+using Path = text::Words; /* a JunOS statement's path */
 
 class JunosParser;
 
@@ -1575,6 +1575,8 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
         cfg.qos = read_junos_qos(cfg);
         cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
+        cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines);
+        cfg.junos_policy = junos_policy_read(cfg.policy_lines);
         read_process_statements(cfg);
     } catch (...) {
         cfg = DeviceConfig{};

@@ -4,6 +4,8 @@
  * it in the table of its block. */
 #include <algorithm>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "mgmt_ir.h"
 #include "mgmt_read.h"
@@ -13,15 +15,15 @@ namespace rtrcfg {
 namespace {
 
 using mgmtread::bad;
-using mgmtread::Words;
+using mgmtread::Statement;
 using text::number;
 
-void traps_from(MgmtSnmp &v, const Words &s, std::size_t from) {
+void traps_from(MgmtSnmp &v, const Statement &s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) v.traps.push_back(s.str(i));
 }
 
 /* "snmp-server community STR [view V] [ro|rw] [ACL]" */
-void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Words &s) {
+void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
     if (s.size() < 3) return bad(st, s, "missing community");
     v.kind = MgmtSnmpKind::community;
     v.name = s.str(2);
@@ -36,7 +38,7 @@ void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Words &s) {
 
 /* "snmp-server host H [traps|informs] [version 1|2c|3 auth|noauth|priv] COMMUNITY [udp-port N]
  * [TYPES]": the host is kept even when its community or port is missing or bad. */
-void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Words &s) {
+void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
     if (s.size() < 4) return bad(st, s, "missing host or community");
     v.kind = MgmtSnmpKind::host;
     v.make_host = true;
@@ -67,18 +69,18 @@ void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Words &s) {
     else traps_from(v, s, i);
 }
 
-void snmp_text(MgmtSnmp &v, const Words &s, MgmtSnmpKind kind) {
+void snmp_text(MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
     v.kind = kind;
     v.name = s.rest(2);
 }
 
 /* "snmp-server queue-length N", "snmp-server packetsize N", "snmp-server trap-timeout N" */
-void snmp_number(MgmtStatement &st, MgmtSnmp &v, const Words &s, MgmtSnmpKind kind) {
+void snmp_number(MgmtStatement &st, MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
     if (!number(s.at(2), 1, 65535, v.number)) return bad(st, s, "bad number");
     v.kind = kind;
 }
 
-using SnmpHandler = void (*)(MgmtStatement &, MgmtSnmp &, const Words &);
+using SnmpHandler = void (*)(MgmtStatement &, MgmtSnmp &, const Statement &);
 
 struct SnmpEntry {
     std::string_view keyword;
@@ -91,38 +93,40 @@ struct SnmpEntry {
 constexpr SnmpEntry snmp_table[] = {
     {"community", snmp_community},
     {"host", snmp_host},
-    {"location", [](MgmtStatement &, MgmtSnmp &v, const Words &s) { snmp_text(v, s, MgmtSnmpKind::location); }},
-    {"contact", [](MgmtStatement &, MgmtSnmp &v, const Words &s) { snmp_text(v, s, MgmtSnmpKind::contact); }},
-    {"chassis-id", [](MgmtStatement &, MgmtSnmp &v, const Words &s) { snmp_text(v, s, MgmtSnmpKind::chassis_id); }},
+    {"location", [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { snmp_text(v, s, MgmtSnmpKind::location); }},
+    {"contact", [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { snmp_text(v, s, MgmtSnmpKind::contact); }},
+    {"chassis-id", [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { snmp_text(v, s, MgmtSnmpKind::chassis_id); }},
     {"trap-source",
-     [](MgmtStatement &, MgmtSnmp &v, const Words &s) {
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
          v.kind = MgmtSnmpKind::trap_source;
          v.name = canonical_intf_name(s.rest(2), Vendor::cisco);
      }},
     {"enable",
-     [](MgmtStatement &, MgmtSnmp &v, const Words &s) {
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
          if (!s.is(2, "traps")) return;
          v.kind = MgmtSnmpKind::enable_traps;
          if (s.size() == 3) v.all_traps = true;
          else traps_from(v, s, 3);
      }},
-    {"view", [](MgmtStatement &st, MgmtSnmp &v, const Words &s) { mgmtread::snmp_view(st, v, s, 2); }},
-    {"queue-length", [](MgmtStatement &st, MgmtSnmp &v, const Words &s) { snmp_number(st, v, s, MgmtSnmpKind::queue_length); }},
-    {"packetsize", [](MgmtStatement &st, MgmtSnmp &v, const Words &s) { snmp_number(st, v, s, MgmtSnmpKind::packet_size); }},
-    {"trap-timeout", [](MgmtStatement &st, MgmtSnmp &v, const Words &s) { snmp_number(st, v, s, MgmtSnmpKind::trap_timeout); }},
-    {"system-shutdown", [](MgmtStatement &, MgmtSnmp &v, const Words &) { v.kind = MgmtSnmpKind::system_shutdown; }},
-    {"manager", [](MgmtStatement &, MgmtSnmp &v, const Words &) { v.kind = MgmtSnmpKind::manager; }},
+    {"view", [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { mgmtread::snmp_view(st, v, s, 2); }},
+    {"queue-length",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::queue_length); }},
+    {"packetsize", [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::packet_size); }},
+    {"trap-timeout",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::trap_timeout); }},
+    {"system-shutdown", [](MgmtStatement &, MgmtSnmp &v, const Statement &) { v.kind = MgmtSnmpKind::system_shutdown; }},
+    {"manager", [](MgmtStatement &, MgmtSnmp &v, const Statement &) { v.kind = MgmtSnmpKind::manager; }},
 };
 
 /* "snmp-server ..." */
-void snmp(MgmtStatement &st, const Words &s) {
+void snmp(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     for (const SnmpEntry &e : snmp_table)
         if (s.is(1, e.keyword)) return e.read(st, v, s);
 }
 
 /* "no snmp-server enable traps TYPE...": the types to disable. */
-void snmp_traps_off(MgmtStatement &st, const Words &s) {
+void snmp_traps_off(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     v.kind = MgmtSnmpKind::traps_off;
     traps_from(v, s, 4);
@@ -140,7 +144,7 @@ int32_t severity(std::string_view word) {
 }
 
 /* The key text from word i ("[0|7] TEXT"): the encryption digit is passed over. */
-std::string key_text(const Words &s, std::size_t i) {
+std::string key_text(const Statement &s, std::size_t i) {
     int32_t enc = 0;
     if (i + 1 < s.size() && number(s.at(i), 0, 7, enc)) ++i;
     return s.rest(i);
@@ -154,7 +158,7 @@ bool unumber(std::string_view word, uint32_t &out) {
     return true;
 }
 
-MgmtAaaFunc aaa_func(const Words &s, std::size_t i, bool &found) {
+MgmtAaaFunc aaa_func(const Statement &s, std::size_t i, bool &found) {
     found = true;
     if (s.is(i, "authentication")) return MgmtAaaFunc::authentication;
     if (s.is(i, "authorization")) return MgmtAaaFunc::authorization;
@@ -168,12 +172,12 @@ class IosReader {
 
 public:
     explicit IosReader(bool firewall) : firewall_(firewall) {}
-    void header(MgmtStatement &st, const Words &s);
-    void child(MgmtStatement &st, const Words &s);
-    void interface_ppp(MgmtStatement &st, const Words &s);
+    void header(MgmtStatement &st, const Statement &s);
+    void child(MgmtStatement &st, const Statement &s);
+    void interface_ppp(MgmtStatement &st, const Statement &s);
 
 private:
-    using Handler = void (IosReader::*)(MgmtStatement &, const Words &);
+    using Handler = void (IosReader::*)(MgmtStatement &, const Statement &);
     struct Row {
         const char *pattern;
         Handler read;
@@ -184,7 +188,7 @@ private:
     /* The block the lines under the current header belong to. */
     enum class Block : uint8_t { none, line, aaa_group, preauth, firewall_host };
 
-    static bool dispatch(IosReader &r, std::span<const Row> rows, MgmtStatement &st, const Words &s) {
+    static bool dispatch(IosReader &r, std::span<const Row> rows, MgmtStatement &st, const Statement &s) {
         std::size_t matched = 0;
         const Row *row = text::find_row(rows, std::span<const std::string_view>(s.w), matched);
         if (row == nullptr) return false;
@@ -192,43 +196,43 @@ private:
         return true;
     }
 
-    void snmp_statement(MgmtStatement &st, const Words &s) { snmp(st, s); }
-    void snmp_off(MgmtStatement &st, const Words &s) { snmp_traps_off(st, s); }
-    void timestamps(MgmtStatement &st, const Words &s);
-    void logging(MgmtStatement &st, const Words &s) { read_logging(st, s, false); }
-    void no_logging(MgmtStatement &st, const Words &s) {
-        Words rest = s;
+    void snmp_statement(MgmtStatement &st, const Statement &s) { snmp(st, s); }
+    void snmp_off(MgmtStatement &st, const Statement &s) { snmp_traps_off(st, s); }
+    void timestamps(MgmtStatement &st, const Statement &s);
+    void logging(MgmtStatement &st, const Statement &s) { read_logging(st, s, false); }
+    void no_logging(MgmtStatement &st, const Statement &s) {
+        Statement rest = s;
         rest.w.erase(rest.w.begin());
         read_logging(st, rest, true);
     }
-    void read_logging(MgmtStatement &st, const Words &s, bool negated);
-    void line_begin(MgmtStatement &st, const Words &s);
-    void line_login(MgmtStatement &st, const Words &s);
-    void line_simple(MgmtStatement &st, const Words &s);
-    void aaa_new_model(MgmtStatement &st, const Words &s);
-    void aaa_group_server(MgmtStatement &st, const Words &s);
-    void aaa_preauth(MgmtStatement &st, const Words &s);
-    void aaa_method_list(MgmtStatement &st, const Words &s);
-    bool aaa_setting(MgmtStatement &st, const Words &s);
-    void aaa_dnis(MgmtStatement &st, const Words &s);
-    void aaa_group_child(MgmtStatement &st, const Words &s);
-    void preauth_child(MgmtStatement &st, const Words &s);
-    void username(MgmtStatement &st, const Words &s);
-    void enable(MgmtStatement &st, const Words &s);
-    void radius(MgmtStatement &st, const Words &s);
-    void tacacs(MgmtStatement &st, const Words &s);
-    void source_interface(MgmtStatement &st, const Words &s);
-    void dns(MgmtStatement &st, const Words &s);
-    void kerberos(MgmtStatement &st, const Words &s);
-    void des_key(MgmtStatement &st, const Words &s);
+    void read_logging(MgmtStatement &st, const Statement &s, bool negated);
+    void line_begin(MgmtStatement &st, const Statement &s);
+    void line_login(MgmtStatement &st, const Statement &s);
+    void line_simple(MgmtStatement &st, const Statement &s);
+    void aaa_new_model(MgmtStatement &st, const Statement &s);
+    void aaa_group_server(MgmtStatement &st, const Statement &s);
+    void aaa_preauth(MgmtStatement &st, const Statement &s);
+    void aaa_method_list(MgmtStatement &st, const Statement &s);
+    bool aaa_setting(MgmtStatement &st, const Statement &s);
+    void aaa_dnis(MgmtStatement &st, const Statement &s);
+    void aaa_group_child(MgmtStatement &st, const Statement &s);
+    void preauth_child(MgmtStatement &st, const Statement &s);
+    void username(MgmtStatement &st, const Statement &s);
+    void enable(MgmtStatement &st, const Statement &s);
+    void radius(MgmtStatement &st, const Statement &s);
+    void tacacs(MgmtStatement &st, const Statement &s);
+    void source_interface(MgmtStatement &st, const Statement &s);
+    void dns(MgmtStatement &st, const Statement &s);
+    void kerberos(MgmtStatement &st, const Statement &s);
+    void des_key(MgmtStatement &st, const Statement &s);
 
-    void fw_aaa_server(MgmtStatement &st, const Words &s);
-    void fw_aaa_server_child(MgmtStatement &st, const Words &s);
-    void fw_aaa(MgmtStatement &st, const Words &s);
-    void fw_snmp_host(MgmtStatement &st, const Words &s);
-    void fw_username(MgmtStatement &st, const Words &s);
-    void fw_enable(MgmtStatement &st, const Words &s);
-    void fw_remote_access(MgmtStatement &st, const Words &s);
+    void fw_aaa_server(MgmtStatement &st, const Statement &s);
+    void fw_aaa_server_child(MgmtStatement &st, const Statement &s);
+    void fw_aaa(MgmtStatement &st, const Statement &s);
+    void fw_snmp_host(MgmtStatement &st, const Statement &s);
+    void fw_username(MgmtStatement &st, const Statement &s);
+    void fw_enable(MgmtStatement &st, const Statement &s);
+    void fw_remote_access(MgmtStatement &st, const Statement &s);
 
     bool firewall_;
     Block block_ = Block::none;
@@ -282,13 +286,13 @@ const IosReader::Row IosReader::kLineRows[] = {
     {"shutdown", &IosReader::line_simple},
 };
 
-void IosReader::header(MgmtStatement &st, const Words &s) {
+void IosReader::header(MgmtStatement &st, const Statement &s) {
     block_ = Block::none;
     if (firewall_ && dispatch(*this, kFirewallRows, st, s)) return;
     dispatch(*this, kRows, st, s);
 }
 
-void IosReader::child(MgmtStatement &st, const Words &s) {
+void IosReader::child(MgmtStatement &st, const Statement &s) {
     switch (block_) {
     case Block::none:
         break;
@@ -308,7 +312,7 @@ void IosReader::child(MgmtStatement &st, const Words &s) {
 }
 
 /* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]" */
-void IosReader::timestamps(MgmtStatement &st, const Words &s) {
+void IosReader::timestamps(MgmtStatement &st, const Statement &s) {
     MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
     std::size_t i = 2;
     if (s.is(i, "log") || s.is(i, "debug")) {
@@ -331,7 +335,7 @@ void IosReader::timestamps(MgmtStatement &st, const Words &s) {
 /* "logging host A", "logging A.B.C.D", "logging buffered [size] [level]", "logging console|monitor|
  * trap [level]", "logging facility F", "logging source-interface I", "logging on"; with "no" the
  * destination is switched off. */
-void IosReader::read_logging(MgmtStatement &st, const Words &s, bool negated) {
+void IosReader::read_logging(MgmtStatement &st, const Statement &s, bool negated) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
     const std::string_view what = s.at(1);
     MgmtLogDest dest = MgmtLogDest::none;
@@ -389,7 +393,7 @@ void IosReader::read_logging(MgmtStatement &st, const Words &s, bool negated) {
 }
 
 /* "line con 0", "line aux 0", "line vty 0 4", "line tty 1 8", "line 33 48" */
-void IosReader::line_begin(MgmtStatement &st, const Words &s) {
+void IosReader::line_begin(MgmtStatement &st, const Statement &s) {
     block_ = Block::line;
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::begin;
@@ -410,7 +414,7 @@ void IosReader::line_begin(MgmtStatement &st, const Words &s) {
 }
 
 /* "login [local|tacacs|authentication [LIST]]" */
-void IosReader::line_login(MgmtStatement &st, const Words &s) {
+void IosReader::line_login(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::login;
     if (s.is(1, "local")) v.login_type = 2;
@@ -423,7 +427,7 @@ void IosReader::line_login(MgmtStatement &st, const Words &s) {
 
 /* "no login", "password [0|7] TEXT", "transport input|output P...", "access-class ACL [in|out]",
  * "absolute-timeout MINUTES", "shutdown" */
-void IosReader::line_simple(MgmtStatement &st, const Words &s) {
+void IosReader::line_simple(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
     if (s.is(0, "no")) {
         v.kind = MgmtLineKind::login;
@@ -451,7 +455,7 @@ void IosReader::line_simple(MgmtStatement &st, const Words &s) {
 }
 
 /* Method words of an aaa method list from word `from`: "group NAME" stays one method. */
-void methods_from(std::vector<std::string> &methods, const Words &s, std::size_t from) {
+void methods_from(std::vector<std::string> &methods, const Statement &s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) {
         if (s.is(i, "group") && i + 1 < s.size()) {
             methods.push_back(std::string(s.at(i)) + " " + std::string(s.at(i + 1)));
@@ -463,10 +467,10 @@ void methods_from(std::vector<std::string> &methods, const Words &s, std::size_t
 }
 
 /* "aaa new-model" */
-void IosReader::aaa_new_model(MgmtStatement &st, const Words &) { st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::new_model; }
+void IosReader::aaa_new_model(MgmtStatement &st, const Statement &) { st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::new_model; }
 
 /* "aaa group server radius|tacacs+ NAME": a block of the group's servers. */
-void IosReader::aaa_group_server(MgmtStatement &st, const Words &s) {
+void IosReader::aaa_group_server(MgmtStatement &st, const Statement &s) {
     block_ = Block::aaa_group;
     block_proto_ = s.is(3, "radius") ? MgmtProto::radius : s.is(3, "tacacs+") ? MgmtProto::tacacs : MgmtProto::other;
     MgmtServer &v = st.form.emplace<MgmtServer>();
@@ -478,14 +482,14 @@ void IosReader::aaa_group_server(MgmtStatement &st, const Words &s) {
 }
 
 /* "aaa preauth": a block of pre-authentication settings. */
-void IosReader::aaa_preauth(MgmtStatement &st, const Words &) {
+void IosReader::aaa_preauth(MgmtStatement &st, const Statement &) {
     block_ = Block::preauth;
     st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::preauth;
 }
 
 /* "aaa authentication|authorization|accounting TYPE [LEVEL] LIST [start-stop|stop-only|none]
  * METHODS", or one of the settings. */
-void IosReader::aaa_method_list(MgmtStatement &st, const Words &s) {
+void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
     if (aaa_setting(st, s)) return;
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     bool found = false; /* the row names one of the three */
@@ -514,7 +518,7 @@ void IosReader::aaa_method_list(MgmtStatement &st, const Words &s) {
 /* The aaa statements that are settings, not method lists: the accounting options go into the
  * general AAA information; prompts, banners, attempts and the other settings without a cell are
  * passed over. True when the statement was one of them. */
-bool IosReader::aaa_setting(MgmtStatement &st, const Words &s) {
+bool IosReader::aaa_setting(MgmtStatement &st, const Statement &s) {
     if (s.is(1, "authentication")) {
         static constexpr std::string_view settings[] = {"banner",   "fail-message", "password-prompt", "username-prompt",
                                                         "attempts", "rejected",     "suppress",        "password-maxlength"};
@@ -561,7 +565,7 @@ bool IosReader::aaa_setting(MgmtStatement &st, const Words &s) {
 
 /* "aaa dnis map enable", "aaa dnis map DNIS authentication ppp group G", "aaa dnis map DNIS
  * accounting network [start-stop|stop-only|stop-failure|none] [broadcast] group G" */
-void IosReader::aaa_dnis(MgmtStatement &st, const Words &s) {
+void IosReader::aaa_dnis(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     if (!s.is(2, "map")) return;
     v.kind = MgmtAaaKind::dnis_touch;
@@ -589,7 +593,7 @@ void IosReader::aaa_dnis(MgmtStatement &st, const Words &s) {
 
 /* " server A.B.C.D [auth-port N] [acct-port N]" / " server name NAME" under "aaa group server
  * radius|tacacs+ NAME". */
-void IosReader::aaa_group_child(MgmtStatement &st, const Words &s) {
+void IosReader::aaa_group_child(MgmtStatement &st, const Statement &s) {
     if (!s.is(0, "server") || s.size() < 2) return;
     MgmtServer &v = st.form.emplace<MgmtServer>();
     const std::string addr = s.is(1, "name") ? s.str(2) : s.str(1);
@@ -609,7 +613,7 @@ void IosReader::aaa_group_child(MgmtStatement &st, const Words &s) {
 
 /* " group G", " dnis|clid|ctype [if-avail|required] [accept-stop] [password TEXT]", " dnis bypass
  * NAME" under "aaa preauth". The password goes into its cell only. */
-void IosReader::preauth_child(MgmtStatement &st, const Words &s) {
+void IosReader::preauth_child(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     v.kind = MgmtAaaKind::preauth_touch;
     if (s.is(0, "group")) {
@@ -643,7 +647,7 @@ void IosReader::preauth_child(MgmtStatement &st, const Words &s) {
 /* "ppp authentication PROTOCOL... [if-needed] [LIST|default] [callin] [one-time] [optional]",
  * "ppp authorization|accounting [LIST|default]" under an interface: the interface's row of the
  * AAA interface table, one method configuration per statement. */
-void IosReader::interface_ppp(MgmtStatement &st, const Words &s) {
+void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
     bool found = false;
     const MgmtAaaFunc func = aaa_func(s, 1, found);
     if (!found) return;
@@ -667,7 +671,7 @@ void IosReader::interface_ppp(MgmtStatement &st, const Words &s) {
 }
 
 /* "username NAME [privilege N] [secret [0|5|8|9] TEXT | password [0|7] TEXT]" */
-void IosReader::username(MgmtStatement &st, const Words &s) {
+void IosReader::username(MgmtStatement &st, const Statement &s) {
     MgmtUser &u = st.form.emplace<MgmtUser>();
     if (s.size() < 2) return bad(st, s, "missing name", 1);
     u.make = true;
@@ -697,7 +701,7 @@ void IosReader::username(MgmtStatement &st, const Words &s) {
 }
 
 /* "enable secret [level N] [0|5|8|9] TEXT", "enable password [level N] [0|7] TEXT" */
-void IosReader::enable(MgmtStatement &st, const Words &s) {
+void IosReader::enable(MgmtStatement &st, const Statement &s) {
     MgmtEnable &v = st.form.emplace<MgmtEnable>();
     std::size_t i = 2;
     if (s.is(i, "level")) {
@@ -714,7 +718,7 @@ void IosReader::enable(MgmtStatement &st, const Words &s) {
 
 /* The options after "radius-server|tacacs-server host A": ports, timeout, retransmit count and
  * the key, which ends the statement. The TACACS+ host has no accounting port nor retransmit count. */
-void host_options(MgmtServer &v, const Words &s) {
+void host_options(MgmtServer &v, const Statement &s) {
     const bool radius = v.proto == MgmtProto::radius;
     int32_t n = 0;
     for (std::size_t i = 3; i < s.size(); ++i) {
@@ -733,7 +737,7 @@ void host_options(MgmtServer &v, const Words &s) {
 
 /* "radius-server|tacacs-server key [0|7] TEXT" and "... timeout|retransmit|deadtime N" of the
  * server configuration (the last two RADIUS only). */
-void server_globals(MgmtStatement &st, MgmtServer &v, const Words &s) {
+void server_globals(MgmtStatement &st, MgmtServer &v, const Statement &s) {
     const bool radius = v.proto == MgmtProto::radius;
     int32_t n = 0;
     if (s.is(1, "key")) {
@@ -750,7 +754,7 @@ void server_globals(MgmtStatement &st, MgmtServer &v, const Words &s) {
 }
 
 /* "... host A ..." or a setting of the server configuration. */
-void server_host_or_globals(MgmtStatement &st, MgmtServer &v, const Words &s) {
+void server_host_or_globals(MgmtStatement &st, MgmtServer &v, const Statement &s) {
     if (!s.is(1, "host")) return server_globals(st, v, s);
     if (s.size() < 3) return bad(st, s, "missing host");
     v.kind = MgmtServerKind::host;
@@ -762,7 +766,7 @@ void server_host_or_globals(MgmtStatement &st, MgmtServer &v, const Words &s) {
  * "radius-server key [0|7] TEXT", "radius-server timeout|retransmit|deadtime N", "radius-server
  * vsa send [accounting|authentication]", "radius-server optional-passwords", "radius-server
  * dead-criteria [time SECONDS] [tries N]" */
-void IosReader::radius(MgmtStatement &st, const Words &s) {
+void IosReader::radius(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::touch;
     v.proto = MgmtProto::radius;
@@ -787,7 +791,7 @@ void IosReader::radius(MgmtStatement &st, const Words &s) {
 
 /* "tacacs-server host A [port N] [timeout N] [key [0|7] TEXT]", "tacacs-server key TEXT",
  * "tacacs-server timeout N", "tacacs-server directed-request [restricted] [no-truncate]" */
-void IosReader::tacacs(MgmtStatement &st, const Words &s) {
+void IosReader::tacacs(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::touch;
     v.proto = MgmtProto::tacacs;
@@ -802,7 +806,7 @@ void IosReader::tacacs(MgmtStatement &st, const Words &s) {
 }
 
 /* "ip radius source-interface I", "ip tacacs source-interface I" */
-void IosReader::source_interface(MgmtStatement &st, const Words &s) {
+void IosReader::source_interface(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     if (s.size() < 4) return bad(st, s, "missing interface", 3);
     v.kind = MgmtServerKind::source_interface;
@@ -811,7 +815,7 @@ void IosReader::source_interface(MgmtStatement &st, const Words &s) {
 }
 
 /* "ip domain list|domain-list NAME", "ip name-server [vrf V] A [B ...]" */
-void IosReader::dns(MgmtStatement &st, const Words &s) {
+void IosReader::dns(MgmtStatement &st, const Statement &s) {
     MgmtDns &v = st.form.emplace<MgmtDns>();
     if (s.is(1, "name-server")) {
         std::size_t i = 2;
@@ -828,7 +832,7 @@ void IosReader::dns(MgmtStatement &st, const Words &s) {
     v.name = s.str(at);
 }
 
-using KerberosHandler = void (*)(MgmtStatement &, MgmtKerberos &, const Words &);
+using KerberosHandler = void (*)(MgmtStatement &, MgmtKerberos &, const Statement &);
 
 struct KerberosEntry {
     std::string_view keyword;
@@ -838,13 +842,13 @@ struct KerberosEntry {
 /* The "kerberos" statements by their second word; each makes the Kerberos settings. */
 constexpr KerberosEntry kerberos_table[] = {
     {"local-realm",
-     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
          if (s.size() < 3) return bad(st, s, "missing realm");
          v.kind = MgmtKerberosKind::local_realm;
          v.realm = s.str(2);
      }},
     {"server",
-     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
          int32_t port = 0;
          if (s.size() < 4) return bad(st, s, "missing realm or host");
          if (s.size() > 4 && !number(s.at(4), 1, 65535, port)) return bad(st, s, "bad port");
@@ -854,36 +858,36 @@ constexpr KerberosEntry kerberos_table[] = {
          if (s.size() > 4) v.port = port;
      }},
     {"realm",
-     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
          if (s.size() < 4) return bad(st, s, "missing domain or realm");
          v.kind = MgmtKerberosKind::realm;
          v.host = s.str(2);
          v.realm = s.str(3);
      }},
     {"credentials",
-     [](MgmtStatement &, MgmtKerberos &v, const Words &s) {
+     [](MgmtStatement &, MgmtKerberos &v, const Statement &s) {
          if (s.is(2, "forward")) v.kind = MgmtKerberosKind::credentials_forward;
      }},
     {"clients",
-     [](MgmtStatement &, MgmtKerberos &v, const Words &s) {
+     [](MgmtStatement &, MgmtKerberos &v, const Statement &s) {
          if (s.is(2, "mandatory")) v.kind = MgmtKerberosKind::clients_mandatory;
      }},
     {"instance",
-     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
          if (!s.is(2, "map")) return;
          if (s.size() < 5 || !number(s.at(4), 0, 15, v.number)) return bad(st, s, "bad instance mapping", 3);
          v.kind = MgmtKerberosKind::instance_map;
          v.host = s.str(3);
      }},
     {"preauth",
-     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
          if (s.is(2, "encrypted-unix-timestamp")) v.number = 1;
          else if (s.is(2, "encrypted-kerberos-timestamp")) v.number = 2;
          else if (!s.is(2, "none") && s.size() != 2) return bad(st, s, "unknown preauthentication");
          v.kind = MgmtKerberosKind::preauth;
      }},
     {"srvtab",
-     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
          if (s.size() < 10) return bad(st, s, "missing srvtab fields", 3);
          for (std::size_t i = 0; i < 5; ++i)
              if (!unumber(s.at(4 + i), v.fields[i])) return bad(st, s, "bad srvtab number", 3);
@@ -898,7 +902,7 @@ constexpr KerberosEntry kerberos_table[] = {
  * "kerberos preauth encrypted-unix-timestamp|encrypted-kerberos-timestamp|none", "kerberos srvtab
  * entry PRINCIPAL TYPE TIMESTAMP KEY-VERSION KEY-TYPE KEY-LENGTH KEYTAB". The encrypted keytab is
  * a secret: it goes into its cell only, and a message names the statement's keywords only. */
-void IosReader::kerberos(MgmtStatement &st, const Words &s) {
+void IosReader::kerberos(MgmtStatement &st, const Statement &s) {
     MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
     if (s.is(1, "srvtab") && !s.is(2, "entry")) return; /* "srvtab remote": fetched from a host, no cell */
     for (const KerberosEntry &e : kerberos_table) {
@@ -910,7 +914,7 @@ void IosReader::kerberos(MgmtStatement &st, const Words &s) {
 
 /* "key config-key 1 TEXT" (not "key config-key password-encrypt", the master key): the Kerberos
  * private DES key */
-void IosReader::des_key(MgmtStatement &st, const Words &s) {
+void IosReader::des_key(MgmtStatement &st, const Statement &s) {
     MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
     if (s.size() < 4) return bad(st, s, "missing key", 3);
     v.kind = MgmtKerberosKind::des_key;
@@ -922,7 +926,7 @@ void IosReader::des_key(MgmtStatement &st, const Words &s) {
 /* "aaa-server NAME protocol radius|tacacs+": a server group; "aaa-server NAME [(IF)] host ADDR
  * [KEY] [timeout N]": a server of the group, with "key", "timeout", "authentication-port" and
  * "accounting-port" indented under it. */
-void IosReader::fw_aaa_server(MgmtStatement &st, const Words &s) {
+void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     if (s.size() < 3) return bad(st, s, "missing group name");
     const std::string name = s.str(1);
@@ -965,7 +969,7 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Words &s) {
 /* " key TEXT", " timeout N", " authentication-port N", " accounting-port N" under an
  * "aaa-server NAME host ADDR" header: settings of the host just made (a TACACS+ host has no
  * ports here). */
-void IosReader::fw_aaa_server_child(MgmtStatement &st, const Words &s) {
+void IosReader::fw_aaa_server_child(MgmtStatement &st, const Statement &s) {
     if (s.size() < 2) return;
     int32_t n = -1;
     const bool key = s.is(0, "key");
@@ -991,7 +995,7 @@ void IosReader::fw_aaa_server_child(MgmtStatement &st, const Words &s) {
  * "aaa authorization|accounting command|exec GROUP": a method list named after the access it
  * guards ("console" or "default"), whose methods are the server group ("group NAME") and the
  * local user database ("local"). */
-void IosReader::fw_aaa(MgmtStatement &st, const Words &s) {
+void IosReader::fw_aaa(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     bool found = false;
     v.func = aaa_func(s, 1, found);
@@ -1012,7 +1016,7 @@ void IosReader::fw_aaa(MgmtStatement &st, const Words &s) {
 }
 
 /* "snmp-server host IF ADDR [community [0|8] TEXT] [version 1|2c|3 [USER]] [udp-port N] [poll|trap]" */
-void IosReader::fw_snmp_host(MgmtStatement &st, const Words &s) {
+void IosReader::fw_snmp_host(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     v.kind = MgmtSnmpKind::firewall_host;
     uint32_t addr = 0;
@@ -1042,7 +1046,7 @@ void IosReader::fw_snmp_host(MgmtStatement &st, const Words &s) {
 
 /* "username NAME password TEXT [encrypted|pbkdf2|nt-encrypted] [privilege N]",
  * "username NAME nopassword [privilege N]" */
-void IosReader::fw_username(MgmtStatement &st, const Words &s) {
+void IosReader::fw_username(MgmtStatement &st, const Statement &s) {
     MgmtUser &u = st.form.emplace<MgmtUser>();
     if (s.size() < 2) return bad(st, s, "missing name", 1);
     if (s.is(2, "attributes")) return; /* a block of per-user settings */
@@ -1069,7 +1073,7 @@ void IosReader::fw_username(MgmtStatement &st, const Words &s) {
 }
 
 /* "enable password TEXT [encrypted|pbkdf2] [level N]" */
-void IosReader::fw_enable(MgmtStatement &st, const Words &s) {
+void IosReader::fw_enable(MgmtStatement &st, const Statement &s) {
     MgmtEnable &v = st.form.emplace<MgmtEnable>();
     if (s.size() < 3) return bad(st, s, "missing password");
     bool hashed = false;
@@ -1085,7 +1089,7 @@ void IosReader::fw_enable(MgmtStatement &st, const Words &s) {
 
 /* "ssh|telnet ADDR MASK IF": who may open a management session, and through which interface.
  * "ssh|telnet timeout N", "ssh version N" and the key settings have no place in the records. */
-void IosReader::fw_remote_access(MgmtStatement &st, const Words &s) {
+void IosReader::fw_remote_access(MgmtStatement &st, const Statement &s) {
     uint32_t addr = 0, mask = 0;
     if (!parse_ipv4(s.at(1), addr)) return;
     MgmtLine &v = st.form.emplace<MgmtLine>();
@@ -1103,7 +1107,7 @@ MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall) {
     IosReader reader(firewall);
     int32_t head_indent = -1;
     bool have_head = false;
-    mgmtread::Words s;
+    mgmtread::Statement s;
     for (const KeptLine &line : lines) {
         s.src = &line;
         s.w.clear();
@@ -1142,12 +1146,22 @@ std::vector<text::DispatchTable> mgmt_dispatch_tables() {
 }
 
 void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements) {
-    std::vector<int32_t> numbers;
+    /* The communities as the SNMP server keeps them: one per name (as written), in the order
+     * first named, each with the last access list given for it. */
+    std::vector<std::string_view> acls;
+    std::unordered_map<std::string_view, std::size_t> community_at;
     for (const MgmtStatement &st : ir.statements) {
         const MgmtSnmp *c = st.get<MgmtSnmp>();
+        if (c == nullptr || c->kind != MgmtSnmpKind::community) continue;
+        const auto [at, added] = community_at.try_emplace(c->name, acls.size());
+        if (added) acls.emplace_back();
+        if (c->acl) acls[at->second] = *c->acl;
+    }
+    std::vector<int32_t> &numbers = ir.snmp_acl_numbers;
+    for (std::string_view acl : acls) {
         int32_t n = 0;
-        if (c == nullptr || c->kind != MgmtSnmpKind::community || !c->acl || !number(*c->acl, 1, 1999, n)) continue;
-        if ((n > 99 && n < 1300) || std::find(numbers.begin(), numbers.end(), n) != numbers.end()) continue;
+        if (!number(acl, 1, 1999, n) || (n > 99 && n < 1300) || std::find(numbers.begin(), numbers.end(), n) != numbers.end())
+            continue;
         numbers.push_back(n);
     }
     if (numbers.empty()) return;

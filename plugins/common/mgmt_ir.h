@@ -306,14 +306,17 @@ struct MgmtAclPermit {
 
 struct MgmtIr {
     std::vector<MgmtStatement> statements;
-    std::vector<MgmtAclPermit> snmp_acl_permits; /* in file order */
+    /* The standard access lists (1-99, 1300-1999) that restrict SNMP communities, each once, in
+     * the order of the communities that name them (a community's last access list counting). */
+    std::vector<int32_t> snmp_acl_numbers;
+    std::vector<MgmtAclPermit> snmp_acl_permits; /* of those lists, in file order */
 };
 
 /* The management statements of an IOS-style configuration; `firewall`: a PIX/ASA/FWSM, with
  * its own forms of some statements. */
 MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall);
-/* Adds to `ir` the permits of the standard access lists (1-99, 1300-1999) its SNMP communities
- * name, from the access-list statements of an IOS-style configuration. */
+/* Adds to `ir` the standard access lists (1-99, 1300-1999) its SNMP communities name and their
+ * permits, from the access-list statements of an IOS-style configuration. */
 void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements);
 /* The statement tables of the IOS and JunOS management readers, for checking them. */
 std::vector<text::DispatchTable> mgmt_dispatch_tables();

@@ -11,13 +11,13 @@ namespace rtrcfg {
 namespace {
 
 using mgmtread::bad;
-using mgmtread::Words;
+using mgmtread::Statement;
 using text::number;
 
 /* "snmp community NAME authorization read-only|read-write", "snmp community NAME view V",
  * "snmp location|contact TEXT", "snmp view NAME oid OID [include|exclude]", "snmp trap-group G
  * targets A". */
-void snmp(MgmtStatement &st, const Words &s) {
+void snmp(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     if (s.is(1, "location") || s.is(1, "contact")) {
         v.kind = s.is(1, "location") ? MgmtSnmpKind::location : MgmtSnmpKind::contact;
@@ -30,7 +30,7 @@ void snmp(MgmtStatement &st, const Words &s) {
         else if (s.is(3, "view") && s.size() > 4) v.view_name = s.str(4);
     } else if (s.is(1, "view") && s.size() > 3) {
         if (!s.is(3, "oid")) return;
-        Words without_oid = s;
+        Statement without_oid = s;
         without_oid.w.erase(without_oid.w.begin() + 3);
         mgmtread::snmp_view(st, v, without_oid, 2);
     } else if (s.is(1, "trap-group") && s.size() > 4 && s.is(3, "targets")) {
@@ -48,7 +48,7 @@ void snmp(MgmtStatement &st, const Words &s) {
  * "system syslog source-address A". The levels of facility "any" become the severity of the
  * matching destination: the syslog servers, the local log files (the device's own buffer), the
  * terminals of logged-in users and the console; of several files or hosts the most verbose counts. */
-void syslog(MgmtStatement &st, const Words &s) {
+void syslog(MgmtStatement &st, const Statement &s) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
     const std::string_view where = s.at(2);
     if (text::iequals(where, "source-address")) {
@@ -94,7 +94,7 @@ void syslog(MgmtStatement &st, const Words &s) {
 }
 
 /* "system name-server A" */
-void name_server(MgmtStatement &st, const Words &s) {
+void name_server(MgmtStatement &st, const Statement &s) {
     MgmtDns &v = st.form.emplace<MgmtDns>();
     v.kind = MgmtDnsKind::junos_name_server;
     if (uint32_t addr = 0; !parse_ipv4(s.at(2), addr)) return bad(st, s, "bad address");
@@ -102,7 +102,7 @@ void name_server(MgmtStatement &st, const Words &s) {
 }
 
 /* "system domain-search [ D ... ]" */
-void domain_search(MgmtStatement &st, const Words &s) {
+void domain_search(MgmtStatement &st, const Statement &s) {
     MgmtDns &v = st.form.emplace<MgmtDns>();
     v.kind = MgmtDnsKind::domain_search;
     for (std::size_t i = 2; i < s.size(); ++i)
@@ -112,7 +112,7 @@ void domain_search(MgmtStatement &st, const Words &s) {
 /* "system login user NAME class C|uid N|authentication encrypted-password TEXT". The model has no
  * place for a user's uid nor for a login class of the file's own ("system login class NAME
  * ..."): they are reported. */
-void login(MgmtStatement &st, const Words &s) {
+void login(MgmtStatement &st, const Statement &s) {
     if (s.is(2, "class")) {
         st.form.emplace<MgmtUser>();
         return bad(st, s, "login class not read", 4);
@@ -148,7 +148,7 @@ void login(MgmtStatement &st, const Words &s) {
 
 /* "system radius-server A [secret TEXT] [port N] [accounting-port N] [timeout N] [retry N]",
  * "system tacplus-server A [secret TEXT] [port N] [timeout N]": one option per statement. */
-void server(MgmtStatement &st, const Words &s) {
+void server(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::junos_host;
     v.proto = s.is(1, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
@@ -163,7 +163,7 @@ void server(MgmtStatement &st, const Words &s) {
 }
 
 /* "system authentication-order [ radius password ]": the login method list. */
-void authentication_order(MgmtStatement &st, const Words &s) {
+void authentication_order(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     v.kind = MgmtAaaKind::login_order;
     for (std::size_t i = 2; i < s.size(); ++i)
@@ -171,7 +171,7 @@ void authentication_order(MgmtStatement &st, const Words &s) {
 }
 
 /* "system services ssh|telnet ...": what the virtual terminals accept. */
-void services(MgmtStatement &st, const Words &s) {
+void services(MgmtStatement &st, const Statement &s) {
     if (!s.is(2, "ssh") && !s.is(2, "telnet")) return;
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::junos_service;
@@ -180,7 +180,7 @@ void services(MgmtStatement &st, const Words &s) {
 
 struct Row {
     const char *pattern;
-    void (*read)(MgmtStatement &, const Words &);
+    void (*read)(MgmtStatement &, const Statement &);
 };
 
 /* The "system" statements by their path; the braces form also gives each block's header
@@ -207,7 +207,7 @@ text::DispatchTable mgmtread::junos_system_table() {
 MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
     MgmtIr ir;
     ir.statements.reserve(lines.size());
-    mgmtread::Words s;
+    mgmtread::Statement s;
     for (const KeptLine &line : lines) {
         s.src = &line;
         s.w.clear();

@@ -13,7 +13,7 @@
 namespace rtrcfg::mgmtread {
 
 /* A statement split into words (quoted words kept whole), with the problem it reports. */
-struct Words {
+struct Statement {
     std::vector<std::string_view> w;
     const KeptLine *src = nullptr;
 
@@ -29,12 +29,12 @@ struct Words {
 };
 
 /* Records a problem of statement `s` in `st` (its first `key_words` words name it). */
-inline void bad(MgmtStatement &st, const Words &s, const char *reason, std::size_t key_words = 2) {
+inline void bad(MgmtStatement &st, const Statement &s, const char *reason, std::size_t key_words = 2) {
     st.issues.push_back(MgmtIssue{rtrrec::leading_words(s.w, key_words), reason, s.src->line});
 }
 
 /* A view subtree from word `name_at`: "NAME OID [included|excluded|include|exclude]". */
-inline void snmp_view(MgmtStatement &st, MgmtSnmp &v, const Words &s, std::size_t name_at) {
+inline void snmp_view(MgmtStatement &st, MgmtSnmp &v, const Statement &s, std::size_t name_at) {
     if (s.size() < name_at + 2) return bad(st, s, "missing view name or subtree");
     const std::string_view mode = s.at(name_at + 2);
     if (text::iequals(mode, "excluded") || text::iequals(mode, "exclude")) v.included = false;

@@ -2,6 +2,8 @@
 // Statements beyond what the records hold are taken and left.
 #include <algorithm>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 #include "config_ir.h"
 #include "config_text.h"
@@ -14,131 +16,163 @@ namespace {
 using namespace mplsread;
 using text::iequals;
 
-/* IOS "mpls ldp ..." from "ldp" on (also the IOS-XR block lines, from their first word on,
- * with `at` the index of the setting's first word). */
-const char *ios_ldp(MplsConfig &mpls, text::Words w, std::size_t at) {
+/* The LDP settings: IOS "mpls ldp ..." from the word after "ldp" on, and the lines of the IOS-XR
+ * "mpls ldp" block. Each handler takes the setting's words from its keyword on and gives the
+ * problem found, or nullptr. */
+
+const char *ldp_router_id(MplsConfig &mpls, text::Words w) {
+    if (word(w, 1).empty()) return "LDP router id not given";
+    mpls.ldp_router_id = std::string(word(w, 1));
+    return nullptr;
+}
+
+const char *ldp_holdtime(MplsConfig &mpls, text::Words w) {
+    return seconds(word(w, 1), 15, 65535, mpls.ldp_settings.hold_time) ? nullptr : "bad LDP hold time";
+}
+
+/* "discovery hello interval|holdtime N", "discovery targeted-hello interval|holdtime N | accept
+ * [from ACL]" ("discovery transport-address A" is an interface's) */
+const char *ldp_discovery(MplsConfig &mpls, text::Words w) {
     MplsLdp &ldp = mpls.ldp_settings;
-    const std::string_view what = word(w, at);
-    if (iequals(what, "router-id")) {
-        if (word(w, at + 1).empty()) return "LDP router id not given";
-        mpls.ldp_router_id = std::string(word(w, at + 1));
+    const std::string_view kind = word(w, 1), key = word(w, 2);
+    const bool targeted = iequals(kind, "targeted-hello");
+    if (!targeted && !iequals(kind, "hello")) return nullptr;
+    if (targeted) ldp.targeted = true;
+    if (targeted && iequals(key, "accept")) {
+        if (iequals(word(w, 3), "from")) ldp.targeted_filter = std::string(word(w, 4));
         return nullptr;
     }
-    if (iequals(what, "holdtime")) {
-        if (!seconds(word(w, at + 1), 15, 65535, ldp.hold_time)) return "bad LDP hold time";
-        return nullptr;
+    double value = -1.0;
+    if (iequals(key, "interval") || iequals(key, "holdtime")) {
+        if (!seconds(word(w, 3), 1, 65535, value)) return "bad LDP hello time";
+        double &slot = targeted ? (iequals(key, "interval") ? ldp.targeted_interval : ldp.targeted_hold_time)
+                                : (iequals(key, "interval") ? ldp.hello_interval : ldp.hello_hold_time);
+        slot = value;
     }
-    if (iequals(what, "discovery")) {
-        /* "discovery hello interval|holdtime N", "discovery targeted-hello interval|holdtime N | accept [from ACL]",
-         * "discovery transport-address A" (interface) */
-        const std::string_view kind = word(w, at + 1), key = word(w, at + 2);
-        const bool targeted = iequals(kind, "targeted-hello");
-        if (!targeted && !iequals(kind, "hello")) return nullptr;
-        if (targeted) ldp.targeted = true;
-        if (targeted && iequals(key, "accept")) {
-            if (iequals(word(w, at + 3), "from")) ldp.targeted_filter = std::string(word(w, at + 4));
-            return nullptr;
-        }
-        double value = -1.0;
-        if (iequals(key, "interval") || iequals(key, "holdtime")) {
-            if (!seconds(word(w, at + 3), 1, 65535, value)) return "bad LDP hello time";
-            double &slot = targeted ? (iequals(key, "interval") ? ldp.targeted_interval : ldp.targeted_hold_time)
-                                    : (iequals(key, "interval") ? ldp.hello_interval : ldp.hello_hold_time);
-            slot = value;
-        }
-        return nullptr;
+    return nullptr;
+}
+
+/* "neighbor [vrf V] A password [0|7] PW", "neighbor A targeted [ldp]" (IOS-XR "neighbor A
+ * password clear|encrypted PW") */
+const char *ldp_neighbor_setting(MplsConfig &mpls, text::Words w) {
+    std::string_view addr = word(w, 1);
+    std::size_t k = 2;
+    if (iequals(addr, "vrf")) { /* a VRF neighbour: "neighbor vrf V A ..." */
+        addr = word(w, 3);
+        k = 4;
     }
-    if (iequals(what, "neighbor")) {
-        /* "neighbor A password [0|7] PW", "neighbor A targeted [ldp]" (IOS-XR "neighbor A password clear|encrypted PW") */
-        std::string_view addr = word(w, at + 1);
-        std::size_t k = at + 2;
-        if (iequals(addr, "vrf")) { /* a VRF neighbour: "neighbor vrf V A ..." */
-            addr = word(w, at + 3);
-            k = at + 4;
-        }
-        if (!is_address(addr)) return "bad LDP neighbor address";
-        MplsLdpNeighbor &n = ldp_neighbor(ldp, addr);
-        const std::string_view key = word(w, k);
-        if (iequals(key, "password")) {
-            std::string_view type = word(w, k + 1), pw = word(w, k + 2);
-            if (type == "0" || iequals(type, "clear")) n.password_type = 0;
-            else if (type == "7" || iequals(type, "encrypted")) n.password_type = 1;
-            else {
-                pw = type;
-                n.password_type = 0;
-            }
-            if (pw.empty()) return "LDP neighbor password not given";
-            n.password = std::string(pw);
-        } else if (iequals(key, "targeted")) {
-            n.targeted = 1;
-        }
-        return nullptr;
-    }
-    if (iequals(what, "graceful-restart")) {
-        /* "graceful-restart [timers forwarding-holding N | neighbor-liveness N]" (IOS-XR "reconnect-timeout N",
-         * "forwarding-state-holdtime N") */
-        if (ldp.graceful_restart == -1) ldp.graceful_restart = 1;
-        const std::string_view key = iequals(word(w, at + 1), "timers") ? word(w, at + 2) : word(w, at + 1);
-        const std::string_view value = iequals(word(w, at + 1), "timers") ? word(w, at + 3) : word(w, at + 2);
-        if (iequals(key, "forwarding-holding") || iequals(key, "forwarding-state-holdtime")) {
-            if (!number(value, 5, 3600, ldp.forwarding_holdtime)) return "bad LDP forwarding hold time";
-        } else if (iequals(key, "neighbor-liveness") || iequals(key, "reconnect-timeout")) {
-            if (!number(value, 5, 3600, ldp.reconnect_timeout)) return "bad LDP reconnect time";
-        }
-        return nullptr;
-    }
-    if (iequals(what, "session") && iequals(word(w, at + 1), "protection")) {
-        /* "session protection [for ACL] [duration N|infinite]" */
-        ldp.session_protection = 1;
-        const std::string_view peers = after(w, at + 2, "for");
-        if (!peers.empty()) ldp.protection_peers = std::string(peers);
-        const std::string_view duration = after(w, at + 2, "duration");
-        if (!duration.empty() && !iequals(duration, "infinite") && !number(duration, 30, 2147483, ldp.protection_duration))
-            return "bad LDP session protection duration";
-        return nullptr;
-    }
-    if (iequals(what, "igp") && iequals(word(w, at + 1), "sync")) {
-        /* "igp sync holddown MS" (IOS), "igp sync delay [on-session-up] N" (IOS-XR) */
-        std::string_view value = after(w, at + 2, "holddown");
-        if (value.empty()) value = after(w, at + 2, "delay");
-        if (iequals(value, "on-session-up")) value = after(w, at + 2, "on-session-up");
-        if (!value.empty() && !number(value, 1, 2147483647, ldp.igp_sync_delay)) return "bad LDP IGP sync delay";
-        return nullptr;
-    }
-    if (iequals(what, "advertise-labels")) {
-        /* "advertise-labels [for ACL [to ACL]]" */
-        MplsLdpLabelRule r;
-        r.kind = 2;
-        r.status = 1;
-        r.route = std::string(after(w, at + 1, "for"));
-        r.peer = std::string(after(w, at + 1, "to"));
-        if (!iequals(word(w, at + 1), "interface")) ldp.labels.push_back(std::move(r));
+    if (!is_address(addr)) return "bad LDP neighbor address";
+    MplsLdpNeighbor &n = ldp_neighbor(mpls.ldp_settings, addr);
+    const std::string_view key = word(w, k);
+    if (iequals(key, "password")) {
+        std::string_view type = word(w, k + 1), pw = word(w, k + 2);
+        if (type == "0" || iequals(type, "clear")) n.password_type = 0;
+        else if (type == "7" || iequals(type, "encrypted")) n.password_type = 1;
         else {
-            r.intf = std::string(word(w, at + 2));
-            ldp.labels.push_back(std::move(r));
+            pw = type;
+            n.password_type = 0;
         }
-        return nullptr;
+        if (pw.empty()) return "LDP neighbor password not given";
+        n.password = std::string(pw);
+    } else if (iequals(key, "targeted")) {
+        n.targeted = 1;
     }
-    if (iequals(what, "explicit-null")) {
-        MplsLdpLabelRule r;
-        r.kind = 0;
-        r.route = std::string(after(w, at + 1, "for"));
-        r.peer = std::string(after(w, at + 1, "to"));
-        ldp.labels.push_back(std::move(r));
-        return nullptr;
+    return nullptr;
+}
+
+/* "graceful-restart [timers forwarding-holding N | neighbor-liveness N]" (IOS-XR
+ * "reconnect-timeout N", "forwarding-state-holdtime N") */
+const char *ldp_graceful_restart(MplsConfig &mpls, text::Words w) {
+    MplsLdp &ldp = mpls.ldp_settings;
+    if (ldp.graceful_restart == -1) ldp.graceful_restart = 1;
+    const bool timers = iequals(word(w, 1), "timers");
+    const std::string_view key = word(w, timers ? 2 : 1), value = word(w, timers ? 3 : 2);
+    if (iequals(key, "forwarding-holding") || iequals(key, "forwarding-state-holdtime")) {
+        if (!number(value, 5, 3600, ldp.forwarding_holdtime)) return "bad LDP forwarding hold time";
+    } else if (iequals(key, "neighbor-liveness") || iequals(key, "reconnect-timeout")) {
+        if (!number(value, 5, 3600, ldp.reconnect_timeout)) return "bad LDP reconnect time";
     }
-    if (iequals(what, "label") && iequals(word(w, at + 1), "allocate")) {
-        /* "label allocate global host-routes | prefix-list NAME" */
-        MplsLdpLabelRule r;
-        r.kind = 3;
-        const std::string_view list = after(w, at + 2, "prefix-list");
-        r.route = std::string(!list.empty() ? list : iequals(word(w, at + 3), "host-routes") ? "host-routes" : word(w, at + 3));
-        if (r.route.empty()) return "label allocation without routes";
-        ldp.labels.push_back(std::move(r));
-        return nullptr;
-    }
-    if (iequals(what, "password") && iequals(word(w, at + 1), "required")) return nullptr;
-    return nullptr; /* other LDP options are not modelled */
+    return nullptr;
+}
+
+/* "session protection [for ACL] [duration N|infinite]" */
+const char *ldp_session_protection(MplsConfig &mpls, text::Words w) {
+    MplsLdp &ldp = mpls.ldp_settings;
+    ldp.session_protection = 1;
+    const std::string_view peers = after(w, 2, "for");
+    if (!peers.empty()) ldp.protection_peers = std::string(peers);
+    const std::string_view duration = after(w, 2, "duration");
+    if (!duration.empty() && !iequals(duration, "infinite") && !number(duration, 30, 2147483, ldp.protection_duration))
+        return "bad LDP session protection duration";
+    return nullptr;
+}
+
+/* "igp sync holddown MS" (IOS), "igp sync delay [on-session-up] N" (IOS-XR) */
+const char *ldp_igp_sync(MplsConfig &mpls, text::Words w) {
+    std::string_view value = after(w, 2, "holddown");
+    if (value.empty()) value = after(w, 2, "delay");
+    if (iequals(value, "on-session-up")) value = after(w, 2, "on-session-up");
+    if (!value.empty() && !number(value, 1, 2147483647, mpls.ldp_settings.igp_sync_delay)) return "bad LDP IGP sync delay";
+    return nullptr;
+}
+
+/* "advertise-labels [for ACL [to ACL]]", "advertise-labels interface I" */
+const char *ldp_advertise_labels(MplsConfig &mpls, text::Words w) {
+    MplsLdpLabelRule r;
+    r.kind = 2;
+    r.status = 1;
+    r.route = std::string(after(w, 1, "for"));
+    r.peer = std::string(after(w, 1, "to"));
+    if (iequals(word(w, 1), "interface")) r.intf = std::string(word(w, 2));
+    mpls.ldp_settings.labels.push_back(std::move(r));
+    return nullptr;
+}
+
+/* "explicit-null [for ACL] [to ACL]" */
+const char *ldp_explicit_null(MplsConfig &mpls, text::Words w) {
+    MplsLdpLabelRule r;
+    r.kind = 0;
+    r.route = std::string(after(w, 1, "for"));
+    r.peer = std::string(after(w, 1, "to"));
+    mpls.ldp_settings.labels.push_back(std::move(r));
+    return nullptr;
+}
+
+/* "label allocate global host-routes | prefix-list NAME" */
+const char *ldp_label_allocate(MplsConfig &mpls, text::Words w) {
+    MplsLdpLabelRule r;
+    r.kind = 3;
+    const std::string_view list = after(w, 2, "prefix-list");
+    r.route = std::string(!list.empty() ? list : iequals(word(w, 3), "host-routes") ? "host-routes" : word(w, 3));
+    if (r.route.empty()) return "label allocation without routes";
+    mpls.ldp_settings.labels.push_back(std::move(r));
+    return nullptr;
+}
+
+struct LdpRow {
+    std::string_view pattern;
+    const char *(*handler)(MplsConfig &mpls, text::Words w);
+};
+
+constexpr LdpRow kLdpRows[] = {
+    {"router-id", ldp_router_id},
+    {"holdtime", ldp_holdtime},
+    {"discovery", ldp_discovery},
+    {"neighbor", ldp_neighbor_setting},
+    {"graceful-restart", ldp_graceful_restart},
+    {"session protection", ldp_session_protection},
+    {"igp sync", ldp_igp_sync},
+    {"advertise-labels", ldp_advertise_labels},
+    {"explicit-null", ldp_explicit_null},
+    {"label allocate", ldp_label_allocate},
+};
+
+/* An LDP setting from its keyword on, by the row its leading words match; other LDP settings are
+ * not modelled. */
+const char *ios_ldp(MplsConfig &mpls, text::Words w) {
+    std::size_t matched = 0;
+    const LdpRow *row = text::find_row(std::span<const LdpRow>(kLdpRows), w, matched);
+    return row != nullptr ? row->handler(mpls, w) : nullptr;
 }
 
 /* "backup-bw KBPS | [sub-pool KBPS|Unlimited] [global-pool KBPS|Unlimited]", words from
@@ -254,6 +288,12 @@ const char *ios_tunnel_te(MplsLsp &lsp, text::Words w) {
 
 } // namespace
 
+std::vector<text::DispatchTable> mpls_dispatch_tables() {
+    text::DispatchTable table{"mpls ldp settings", {}, true};
+    for (const LdpRow &r : kLdpRows) table.patterns.push_back(r.pattern);
+    return {table};
+}
+
 const char *mpls_ios_global(MplsConfig &mpls, text::Words w) {
     /* "mpls ip", "mpls label protocol ldp", "mpls ldp router-id X [force]", "mpls traffic-eng tunnels" */
     const std::string_view what = word(w, 1);
@@ -264,7 +304,7 @@ const char *mpls_ios_global(MplsConfig &mpls, text::Words w) {
         else if (word(w, 3).empty()) return "label protocol not given";
     } else if (iequals(what, "ldp")) {
         mpls.ldp = true;
-        return ios_ldp(mpls, w, 2);
+        return ios_ldp(mpls, w.subspan(2));
     } else if (iequals(what, "traffic-eng")) {
         const std::string_view key = word(w, 2);
         if (iequals(key, "tunnels")) mpls.te = true;
@@ -512,7 +552,7 @@ const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words w, int32_t indent) 
                 named(mpls.ldp_interface_settings, name).transport_address = std::string(word(w, 2));
             return nullptr;
         }
-        if (mpls.ldp_block == "address-family") return ios_ldp(mpls, w, 0);
+        if (mpls.ldp_block == "address-family") return ios_ldp(mpls, w);
         return nullptr;
     }
     if (iequals(word(w, 0), "interface")) {
@@ -525,7 +565,7 @@ const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words w, int32_t indent) 
         mpls.ldp_block = "address-family";
         return nullptr;
     }
-    return ios_ldp(mpls, w, 0);
+    return ios_ldp(mpls, w);
 }
 
 const char *mpls_ios_te_block(MplsConfig &mpls, text::Words w, int32_t indent) {

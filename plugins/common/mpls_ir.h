@@ -270,6 +270,13 @@ const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::st
 const char *mpls_junos(MplsConfig &mpls, text::Words path);
 /* A line under an IOS-XR "mpls ldp" block, with its indentation. */
 const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words words, int32_t indent);
+
+namespace text {
+struct DispatchTable; /* config_text.h */
+}
+/* The statement tables of the MPLS readers that dispatch on rows (the LDP settings), for checking
+ * them. */
+std::vector<text::DispatchTable> mpls_dispatch_tables();
 /* Top-level "ip rsvp signalling ...|authentication ...". */
 const char *mpls_ios_rsvp_global(MplsConfig &mpls, text::Words words);
 /* A line under an IOS-XR "mpls traffic-eng" block or an IOS "mpls traffic-eng ds-te te-classes"

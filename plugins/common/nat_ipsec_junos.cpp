@@ -9,7 +9,7 @@ namespace rtrcfg::junos {
 
 namespace {
 
-using Path = std::span<const std::string_view>;
+using Path = text::Words; /* a JunOS statement's path */
 using text::iequals;
 
 using text::word;

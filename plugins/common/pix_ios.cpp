@@ -19,7 +19,7 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
-using Words = std::vector<std::string_view>;
+using text::Words;
 
 struct Named {
     std::string_view name;
@@ -129,7 +129,7 @@ public:
         /* Names first, so that a statement may use a name the file defines further down. */
         for (const KeptLine &l : cfg_.pix_lines) {
             if (l.indent != 0) continue;
-            Words w;
+            std::vector<std::string_view> w;
             words_of(l.text, w);
             if (w.empty() || !iequals(w[0], "name")) continue;
             if (const char *err = name_line(w)) issue(l, w, err);
@@ -144,7 +144,7 @@ public:
             }
         }
         for (const KeptLine &q : cfg_.qos_statements) {
-            Words w;
+            std::vector<std::string_view> w;
             text::split_words(q.text, w);
             if (w.size() >= 2 && iequals(w[0], "inspect")) pix_.fixups.emplace_back(w[1]);
         }
@@ -164,7 +164,7 @@ private:
         resource_class
     };
 
-    void issue(const KeptLine &l, const Words &w, std::string_view reason) {
+    void issue(const KeptLine &l, Words w, std::string_view reason) {
         std::string statement;
         for (std::size_t i = 0; i < w.size() && i < 2; ++i) statement += (i ? " " : "") + std::string(w[i]);
         text::add_issue(cfg_, statement, reason, l.line);
@@ -195,7 +195,7 @@ private:
     /* ---- block headers and one-line statements ---- */
 
     void top(const KeptLine &l) {
-        Words w;
+        std::vector<std::string_view> w;
         words_of(l.text, w);
         if (w.empty()) return;
         const std::string_view k = w[0];
@@ -236,7 +236,7 @@ private:
         if (err) issue(l, w, err);
     }
 
-    const char *name_line(const Words &w) {
+    const char *name_line(Words w) {
         uint32_t a = 0;
         if (w.size() < 3) return "missing name";
         if (w[1].find(':') != std::string_view::npos) return "IPv6 name not read";
@@ -245,7 +245,7 @@ private:
         return nullptr;
     }
 
-    const char *object_header(const Words &w) {
+    const char *object_header(Words w) {
         if (w.size() < 3) return "missing name";
         if (iequals(w[1], "network")) {
             block_ = object_network;
@@ -261,7 +261,7 @@ private:
     }
 
     const char *group_header(Words w) {
-        if (w.size() > 3 && iequals(w[1], "group")) w.erase(w.begin() + 1); /* "object-group group network NAME" */
+        if (w.size() > 3 && iequals(w[1], "group")) w = w.subspan(1); /* "object-group group network NAME": from "group" on */
         if (w.size() < 3) return "missing name";
         const std::string_view kind = w[1];
         header_ = 1;
@@ -288,7 +288,7 @@ private:
         return nullptr;
     }
 
-    const char *class_header(const Words &w) {
+    const char *class_header(Words w) {
         if (w.size() < 2) return "missing name";
         pix_.resource_classes.push_back(PixResourceClass{std::string(w[1]), {}});
         current_ = pix_.resource_classes.size() - 1;
@@ -297,7 +297,7 @@ private:
         return nullptr;
     }
 
-    const char *context_header(const Words &w) {
+    const char *context_header(Words w) {
         if (w.size() < 2) return "missing name";
         pix_.contexts.push_back(PixContext{std::string(w[1]), {}, {}, {}, {}});
         current_ = pix_.contexts.size() - 1;
@@ -325,7 +325,7 @@ private:
     /* ---- lines under a block ---- */
 
     /* Words up to a trailing "!" comment. */
-    static void words_of(std::string_view line, Words &w) {
+    static void words_of(std::string_view line, std::vector<std::string_view> &w) {
         text::split_words(line, w);
         for (std::size_t i = 0; i < w.size(); ++i)
             if (w[i] == "!") {
@@ -335,7 +335,7 @@ private:
     }
 
     void child(const KeptLine &l) {
-        Words w;
+        std::vector<std::string_view> w;
         words_of(l.text, w);
         if (w.empty()) return;
         const char *err = nullptr;
@@ -399,7 +399,7 @@ private:
     }
 
     /* "host A", "subnet A M" (or A/len), "nat (real,mapped) ..." */
-    const char *object_network_line(const Words &w, std::string_view line) {
+    const char *object_network_line(Words w, std::string_view line) {
         PixNetworkGroup &g = pix_.network_groups[current_];
         if ((iequals(w[0], "host") || iequals(w[0], "subnet") || iequals(w[0], "range")) && w.size() > 1 &&
             w[1].find(':') != std::string_view::npos)
@@ -430,7 +430,7 @@ private:
     }
 
     /* "service PROTO [source OP P] [destination OP P]" / "service-object ..." of a service group. */
-    const char *service_line(const Words &w, std::size_t i) {
+    const char *service_line(Words w, std::size_t i) {
         PixServiceGroup &g = pix_.service_groups[current_];
         const std::string_view proto = i < w.size() ? w[i] : std::string_view();
         if (proto.empty()) return "missing protocol";
@@ -457,7 +457,7 @@ private:
     }
 
     /* "eq P" -> "P", "range A B" -> "A-B", "lt/gt/neq P" -> "lt P"... */
-    static const char *port_text(const Words &w, std::size_t i, std::string &out) {
+    static const char *port_text(Words w, std::size_t i, std::string &out) {
         if (i + 1 >= w.size()) return "missing port";
         if (iequals(w[i], "eq")) out.assign(w[i + 1]);
         else if (iequals(w[i], "range")) {
@@ -471,7 +471,7 @@ private:
         return nullptr;
     }
 
-    const char *group_network_line(const Words &w) {
+    const char *group_network_line(Words w) {
         PixNetworkGroup &g = pix_.network_groups[current_];
         if (iequals(w[0], "group-object")) {
             if (w.size() < 2) return "missing name";
@@ -505,7 +505,7 @@ private:
         return nullptr;
     }
 
-    const char *group_service_line(const Words &w) {
+    const char *group_service_line(Words w) {
         PixServiceGroup &g = pix_.service_groups[current_];
         if (iequals(w[0], "group-object")) {
             if (w.size() < 2) return "missing name";
@@ -521,7 +521,7 @@ private:
         return nullptr;
     }
 
-    const char *list_group_line(const Words &w) {
+    const char *list_group_line(Words w) {
         PixListGroup &g = block_ == group_protocol ? pix_.protocol_groups[current_] : pix_.icmp_groups[current_];
         if (w.size() < 2) return "missing name";
         if (iequals(w[0], "group-object")) g.sub_groups.emplace_back(w[1]);
@@ -529,7 +529,7 @@ private:
         return nullptr;
     }
 
-    const char *context_line(const Words &w) {
+    const char *context_line(Words w) {
         PixContext &c = pix_.contexts[current_];
         if (w.size() < 2) return nullptr;
         if (iequals(w[0], "allocate-interface")) c.interfaces.emplace_back(w[1]);
@@ -539,7 +539,7 @@ private:
     }
 
     /* "limit-resource [rate] RESOURCE LIMIT" */
-    const char *limit_line(const Words &w) {
+    const char *limit_line(Words w) {
         if (!iequals(w[0], "limit-resource")) return nullptr;
         std::size_t i = 1;
         PixResourceLimit l;
@@ -569,7 +569,7 @@ private:
         }
     }
 
-    static bool word_is(const Words &w, std::size_t i, std::string_view word) { return i < w.size() && iequals(w[i], word); }
+    static bool word_is(Words w, std::size_t i, std::string_view word) { return i < w.size() && iequals(w[i], word); }
 
     /* An address of a filter or outbound list: dotted, a name, or "0" for 0.0.0.0. */
     bool filter_address(std::string_view word) const {
@@ -581,7 +581,7 @@ private:
      * "sysopt ipsec pl-compatible", "sysopt radius ignore-secret", "sysopt uauth
      * allow-http-cache", "sysopt noproxyarp IF", "sysopt nodnsalias inbound|outbound"; other
      * options carry nothing the records hold. */
-    const char *sysopt_line(const Words &w) {
+    const char *sysopt_line(Words w) {
         PixOptions &o = pix_.options;
         if (w.size() < 2) return "missing option";
         if (word_is(w, 1, "connection")) {
@@ -610,7 +610,7 @@ private:
 
     /* "timeout KEY DURATION [KEY DURATION]...", "timeout uauth DURATION absolute|inactivity";
      * keys without an idle duration of their own are passed over. */
-    const char *timeout_line(const Words &w) {
+    const char *timeout_line(Words w) {
         static constexpr std::string_view keys[] = {"xlate", "conn", "half-closed", "udp", "rpc",
                                                     "h225",  "h323", "mgcp",        "sip", "sip_media"};
         if (w.size() < 3) return "missing duration";
@@ -636,7 +636,7 @@ private:
     /* "filter activex|java PORT|except L LM F FM", "filter ftp|https [PORT] L LM F FM [allow]
      * [interact-block]", "filter url [http|PORT|except] L LM F FM [allow] [proxy-block]
      * [longurl-truncate|longurl-deny] [cgi-truncate]" */
-    const char *filter_line(const Words &w) {
+    const char *filter_line(Words w) {
         if (w.size() < 2) return "missing filter kind";
         PixFilter f;
         const std::string_view kind = w[1];
@@ -672,7 +672,7 @@ private:
     }
 
     /* "outbound ID permit|deny|except ADDR [MASK [PORT[-PORT] [PROTOCOL]]]" */
-    const char *outbound_line(const Words &w) {
+    const char *outbound_line(Words w) {
         int64_t id = 0;
         if (w.size() < 4 || !text::parse_int(w[1], 0, INT32_MAX, id)) return "bad list number";
         PixOutboundEntry e;
@@ -695,7 +695,7 @@ private:
     }
 
     /* "apply [(IF)] ID outgoing_src|outgoing_dest"; without an interface, every named one. */
-    const char *apply_line(const Words &w) {
+    const char *apply_line(Words w) {
         PixApply a;
         std::size_t i = 1;
         std::string unused;
@@ -710,7 +710,7 @@ private:
     }
 
     /* "established PROTO DPORT [SPORT] [permitto PROTO PORT[-PORT]] [permitfrom PROTO PORT[-PORT]]" */
-    const char *established_line(const Words &w) {
+    const char *established_line(Words w) {
         if (w.size() < 3) return "missing port";
         PixEstablished e;
         e.dest_protocol.assign(w[1]);
@@ -730,7 +730,7 @@ private:
     }
 
     /* "fragment size|chain|timeout N [IF]" */
-    const char *fragment_line(const Words &w) {
+    const char *fragment_line(Words w) {
         int64_t v = 0;
         if (w.size() < 3 || !text::parse_int(w[2], 0, 1000000, v)) return "bad value";
         const std::string name = w.size() > 3 ? std::string(w[3]) : std::string();
@@ -746,7 +746,7 @@ private:
     }
 
     /* PIX 6: "nameif HARDWARE NAME securityN" names an interface declared by "interface HARDWARE ..." */
-    const char *pix6_nameif_line(const Words &w) {
+    const char *pix6_nameif_line(Words w) {
         if (w.size() < 3) return "missing name";
         Interface *intf = nullptr;
         for (Interface &x : cfg_.interfaces)
@@ -759,7 +759,7 @@ private:
     }
 
     /* "mtu NAME BYTES": the MTU of the interface of that nameif. */
-    const char *mtu_line(const Words &w) {
+    const char *mtu_line(Words w) {
         int64_t v = 0;
         if (w.size() < 3 || !text::parse_int(w[2], 64, 65535, v)) return "bad MTU";
         Interface *intf = by_nameif(w[1]);
@@ -769,7 +769,7 @@ private:
     }
 
     /* PIX 6: "ip address NAME A M" addresses the interface of that nameif. */
-    const char *pix6_address_line(const Words &w) {
+    const char *pix6_address_line(Words w) {
         if (w.size() < 5) return "missing address";
         Interface *intf = by_nameif(w[2]);
         if (!intf) return "unknown interface";
@@ -782,14 +782,14 @@ private:
     }
 
     /* "ip verify reverse-path interface IF": the interface's anti-spoof check. */
-    const char *verify_line(const Words &w) {
+    const char *verify_line(Words w) {
         if (w.size() < 5 || !iequals(w[3], "interface")) return "missing interface";
         pix_.anti_spoof.emplace_back(w[4]);
         return nullptr;
     }
 
     /* "access-list NAME ethertype permit|deny VALUE": held by the security context whose file it is. */
-    const char *ethertype(const Words &w, std::size_t i) {
+    const char *ethertype(Words w, std::size_t i) {
         if (i + 1 >= w.size()) return "missing Ethertype";
         PixEthertype e;
         if (iequals(w[i], "deny")) e.permit = false;
@@ -804,7 +804,7 @@ private:
     /* ---- access lists ---- */
 
     /* One side: "any", "host A", "A M", "object-group G", "object O", "interface IF". */
-    const char *side(const Words &w, std::size_t &i, PixAclSide &s) {
+    const char *side(Words w, std::size_t &i, PixAclSide &s) {
         if (i >= w.size()) return "missing address";
         const std::string_view k = w[i];
         if (iequals(k, "any") || iequals(k, "any4")) {
@@ -841,7 +841,7 @@ private:
     }
 
     /* Ports after a side: an operator with its port(s) or a service group. */
-    const char *ports(const Words &w, std::size_t &i, PixAclSide &s) {
+    const char *ports(Words w, std::size_t &i, PixAclSide &s) {
         if (i >= w.size()) return nullptr;
         const std::string_view k = w[i];
         if (iequals(k, "object-group") && i + 1 < w.size() && is_service_group(w[i + 1])) {
@@ -868,7 +868,7 @@ private:
         return nullptr;
     }
 
-    const char *access_list(const Words &w, int32_t line) {
+    const char *access_list(Words w, int32_t line) {
         if (w.size() < 3) return "missing entry";
         PixAce ace;
         ace.list.assign(w[1]);
@@ -925,7 +925,7 @@ private:
         return nullptr;
     }
 
-    const char *access_group(const Words &w) {
+    const char *access_group(Words w) {
         /* "access-group NAME in|out interface IF"; "global" applies to every interface. */
         if (w.size() < 3) return "missing direction";
         if (iequals(w[2], "global")) return nullptr;
@@ -975,7 +975,7 @@ private:
     }
 
     /* Object NAT under "object network": "nat (real,mapped) static|dynamic MAPPED ...". */
-    const char *object_nat(const Words &w, std::string_view line, const PixNetworkGroup &g) {
+    const char *object_nat(Words w, std::string_view line, const PixNetworkGroup &g) {
         NatRule r;
         std::string real_if;
         std::size_t i = 1;
@@ -1000,7 +1000,7 @@ private:
 
     /* "nat (real,mapped) [after-auto] source static|dynamic REAL MAPPED [destination static A B] ..."
      * (twice NAT) or, PIX: "nat (if) ID NET MASK" / "nat (if) 0 access-list ACL". */
-    const char *nat_line(const Words &w, std::string_view line) {
+    const char *nat_line(Words w, std::string_view line) {
         std::string real_if, mapped_if;
         std::size_t i = 1;
         const bool pair = i < w.size() && if_pair(w[i], real_if, mapped_if);
@@ -1038,7 +1038,7 @@ private:
     }
 
     /* PIX: "global (if) ID ADDR[-ADDR] [netmask M]" or "global (if) ID interface". */
-    const char *global_line(const Words &w, std::string_view line) {
+    const char *global_line(Words w, std::string_view line) {
         std::string ifname, unused;
         if (w.size() < 4 || !if_pair(w[1], ifname, unused)) return "missing interface";
         PixGlobal g;
@@ -1056,7 +1056,7 @@ private:
     }
 
     /* PIX: "static (real,mapped) [tcp|udp] MAPPED [PORT] REAL [PORT] [netmask M]". */
-    const char *static_line(const Words &w, std::string_view line) {
+    const char *static_line(Words w, std::string_view line) {
         std::string real_if, mapped_if;
         if (w.size() < 4 || !if_pair(w[1], real_if, mapped_if)) return "missing interfaces";
         NatRule r;
@@ -1126,7 +1126,7 @@ private:
     /* ---- routes ---- */
 
     /* "route IF NET MASK GW [metric] [track N]": the interface is named by its nameif. */
-    const char *route_line(const Words &w) {
+    const char *route_line(Words w) {
         if (w.size() >= 4 && iequals(w[1], "null0")) {
             /* "route null0 NET MASK": a discard route */
             StaticRoute r;

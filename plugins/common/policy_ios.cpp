@@ -8,13 +8,14 @@
 
 #include "config_text.h"
 #include "policy_ir.h"
+#include "prefix_list_ir.h"
 
 namespace rtrcfg {
 
 namespace {
 
 using text::iequals;
-using WordList = std::vector<std::string_view>;
+using text::Words;
 using Kind = PolicyListStatement::Kind;
 
 bool action_of(std::string_view word, bool &deny) {
@@ -28,7 +29,7 @@ bool action_of(std::string_view word, bool &deny) {
  * is an entry that cannot be read, false when it is nothing to build (a remark, an empty
  * description). Bounds: "ge G", "le L" and "eq N" (an exact length, kept as ge N le N; "eq" of
  * the prefix's own length is the prefix alone). */
-bool prefix_list_read(std::string_view args, const WordList &w, PrefixListStatement &st) {
+bool prefix_list_read(std::string_view args, Words w, PrefixListStatement &st) {
     using PKind = PrefixListStatement::Kind;
     st.name = w[0];
     st.kind = PKind::issue;
@@ -81,7 +82,7 @@ bool prefix_list_read(std::string_view args, const WordList &w, PrefixListStatem
 
 class PolicyLineReader {
 public:
-    explicit PolicyLineReader(const WordList &w, PolicyListStatement &st) : w_(w), st_(st) {}
+    explicit PolicyLineReader(Words w, PolicyListStatement &st) : w_(w), st_(st) {}
 
     /* "ip as-path access-list N permit|deny REGEX" */
     const char *as_path(std::size_t i) {
@@ -192,7 +193,7 @@ public:
 private:
     std::string rest(std::size_t from) const { return text::join(std::span<const std::string_view>(w_), from); }
 
-    const WordList &w_;
+    Words w_;
     PolicyListStatement &st_;
 };
 
@@ -200,7 +201,7 @@ private:
 
 std::vector<PrefixListStatement> prefix_lists_read(const std::vector<Setting> &statements) {
     std::vector<PrefixListStatement> out;
-    WordList w;
+    std::vector<std::string_view> w;
     for (const Setting &s : statements) {
         if (s.key != "ip prefix-list") continue;
         text::split_words(s.args, w);
@@ -214,7 +215,7 @@ std::vector<PrefixListStatement> prefix_lists_read(const std::vector<Setting> &s
 
 std::vector<PolicyListStatement> policy_lists_read_ios(const std::vector<KeptLine> &lines) {
     std::vector<PolicyListStatement> out;
-    WordList w;
+    std::vector<std::string_view> w;
     for (const KeptLine &l : lines) {
         text::split_words(l.text, w);
         PolicyListStatement st;

@@ -1,10 +1,10 @@
 /* Routing-policy lists as the policy readers type them from the statements the parsers keep:
- * prefix lists (IOS "ip prefix-list", and the JunOS prefix-list entries the parser states that
- * way), AS-path, community and extended-community lists, damping templates, default network and
- * gateway, the local policy and the names of IOS-XR route policies and sets (IOS), and the JunOS
- * policy-options communities, AS paths and damping templates. One entry per statement in file
- * order, each with the problem found in it; the policy builders replay them in order, so records
- * and reported problems keep the order of the file. */
+ * AS-path, community and extended-community lists, damping templates, default network and
+ * gateway, the local policy and the names of IOS-XR route policies and sets (IOS), the JunOS
+ * policy-options communities, AS paths and damping templates, and the JunOS policy statements and
+ * firewall filters. One entry per statement in file order, each with the problem found in it; the
+ * parsers read them once the file is through and the policy builders replay them in order, so
+ * records and reported problems keep the order of the file. */
 #ifndef PELLARIN_PLUGINS_COMMON_POLICY_IR_H
 #define PELLARIN_PLUGINS_COMMON_POLICY_IR_H
 
@@ -13,27 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "config_ir.h"
+#include "bgp_ir.h"
+#include "kept_line.h"
+#include "routemap_ir.h"
 
 namespace rtrcfg {
-
-/* One prefix-list statement: a description, an entry, or an entry that cannot be read. */
-struct PrefixListStatement {
-    enum class Kind : uint8_t { description, entry, issue };
-    Kind kind = Kind::entry;
-    bool deny = false;
-    std::string name;
-    std::string description;
-    Address prefix;  /* the value masked to its length */
-    int32_t ge = -1; /* -1 = not given; "eq N" is kept as ge N le N */
-    int32_t le = -1;
-    int64_t sequence = -1; /* -1 = none written: the next free number */
-    const char *reason = nullptr;
-    int32_t line = 0;
-};
-
-/* The prefix-list statements among the configuration's filter statements, in file order. */
-std::vector<PrefixListStatement> prefix_lists_read(const std::vector<Setting> &statements);
 
 /* One policy-list statement. `where` names it in an issue (its leading keywords); a statement
  * that was read in part keeps its kind and carries the reason too. */
@@ -142,6 +126,8 @@ struct JunosPolicyLine {
     std::string name;
     std::string term;
     RouteMapMatch match;
+    /* policy: a protocol match's protocols that routes are redistributed from (other protocols left out) */
+    std::vector<RedistSource> sources;
     RouteMapSet set;
     int32_t code = 0;
     std::string text;

@@ -14,12 +14,12 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
-using WordList = std::vector<std::string_view>;
+using text::Words;
 using Kind = PolicyListStatement::Kind;
 
 /* "community NAME members V..." (a value with regular-expression characters makes the list
  * expanded); "invert-match" and the like build nothing. */
-void community(const WordList &w, PolicyListStatement &st) {
+void community(Words w, PolicyListStatement &st) {
     if (w.size() < 5 || !iequals(w[3], "members")) return;
     st.kind = Kind::junos_community;
     st.name = w[2];
@@ -35,7 +35,7 @@ void community(const WordList &w, PolicyListStatement &st) {
 }
 
 /* "as-path NAME REGEX" (the expression may be quoted). */
-const char *as_path(const WordList &w, PolicyListStatement &st) {
+const char *as_path(Words w, PolicyListStatement &st) {
     if (w.size() < 4) return "missing regular expression";
     std::string regexp = text::join(std::span<const std::string_view>(w), 3);
     if (regexp.size() >= 2 && regexp.front() == '"' && regexp.back() == '"') regexp = regexp.substr(1, regexp.size() - 2);
@@ -46,7 +46,7 @@ const char *as_path(const WordList &w, PolicyListStatement &st) {
 }
 
 /* "damping NAME FIELD N": the template exists once named, whatever follows. */
-const char *damping(const WordList &w, PolicyListStatement &st) {
+const char *damping(Words w, PolicyListStatement &st) {
     static constexpr std::string_view kFields[] = {"half-life", "reuse", "suppress", "max-suppress"};
     st.kind = Kind::junos_damping;
     st.name = w[2];
@@ -64,7 +64,6 @@ const char *damping(const WordList &w, PolicyListStatement &st) {
 
 using Line = JunosPolicyLine;
 using Op = JunosPolicyLine::Op;
-using Words = std::vector<std::string>;
 
 struct Named {
     std::string_view name;
@@ -91,8 +90,8 @@ bool named_or_number(const Named (&table)[N], std::string_view word, int32_t &ou
 }
 
 /* Words of a path value with the braces form's list brackets and quotes taken off. */
-WordList values_of(const WordList &w, std::size_t from) {
-    WordList out;
+std::vector<std::string_view> values_of(Words w, std::size_t from) {
+    std::vector<std::string_view> out;
     for (std::size_t i = from; i < w.size(); ++i) {
         std::string_view v = w[i];
         if (v == "[" || v == "]") continue;
@@ -102,23 +101,34 @@ WordList values_of(const WordList &w, std::size_t from) {
     return out;
 }
 
-std::string joined(const WordList &v) {
+std::string joined(Words v) {
     std::string text;
     for (std::string_view x : v) text.append(text.empty() ? "" : " ").append(x);
     return text;
 }
 
+/* The source a JunOS protocol name stands for when routes are redistributed from it. */
+RedistSource redistributed_source(std::string_view protocol) {
+    if (protocol == "direct") return RedistSource::connected;
+    if (protocol == "static") return RedistSource::static_routes;
+    if (protocol == "bgp") return RedistSource::bgp;
+    if (protocol == "rip") return RedistSource::rip;
+    if (protocol == "ospf") return RedistSource::ospf;
+    if (protocol == "isis") return RedistSource::isis;
+    return RedistSource::other;
+}
+
 /* A policy condition ("from" or "to"). */
-const char *policy_from(Line &l, std::string_view what, const WordList &v) {
+const char *policy_from(Line &l, std::string_view what, Words v) {
     if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
-    Words words;
+    std::vector<std::string_view> words;
     if (what == "protocol") words = {"source-protocol"};
-    else if (what == "prefix-list" || what == "prefix-list-filter") words = {"ip", "address", "prefix-list", std::string(v[0])};
+    else if (what == "prefix-list" || what == "prefix-list-filter") words = {"ip", "address", "prefix-list", v[0]};
     else if (what == "community") words = {"community"};
     else if (what == "as-path") words = {"as-path"};
     else if (what == "interface") words = {"interface"};
-    else if (what == "metric" || what == "tag") words = {std::string(what)};
-    else if (what == "route-type") words = {"route-type", std::string(v[0])};
+    else if (what == "metric" || what == "tag") words = {what};
+    else if (what == "route-type") words = {"route-type", v[0]};
     else if (what == "route-filter") {
         /* "route-filter PREFIX exact|orlonger|longer|upto /N|prefix-length-range ...": a
          * destination match holding the filter as written */
@@ -146,11 +156,17 @@ const char *policy_from(Line &l, std::string_view what, const WordList &v) {
         for (std::string_view x : v) words.emplace_back(x);
     l.op = Op::match;
     l.match = route_map_match_read(words);
+    if (l.match.kind == RouteMapMatch::Kind::source_protocol) {
+        std::vector<std::string_view> protocols;
+        text::split_words(l.match.text, protocols);
+        for (std::string_view p : protocols)
+            if (const RedistSource src = redistributed_source(p); src != RedistSource::other) l.sources.push_back(src);
+    }
     return nullptr;
 }
 
 /* "metric N", "metric add N", "local-preference subtract N", "tag N". */
-const char *set_number(Line &l, std::string_view what, const WordList &v) {
+const char *set_number(Line &l, std::string_view what, Words v) {
     std::string value;
     if ((v[0] == "add" || v[0] == "subtract") && v.size() >= 2)
         value = std::string(v[0] == "add" ? "+" : "-") + std::string(v[1]);
@@ -160,12 +176,13 @@ const char *set_number(Line &l, std::string_view what, const WordList &v) {
                       0, INT32_MAX, n))
         return "expected a number";
     l.op = Op::set;
-    l.set = route_map_set_read({std::string(what), value});
+    const std::string_view words[] = {what, value};
+    l.set = route_map_set_read(words);
     return nullptr;
 }
 
 /* A policy action ("then"). */
-const char *policy_then(Line &l, std::string_view what, const WordList &v) {
+const char *policy_then(Line &l, std::string_view what, Words v) {
     if (what == "accept") l.op = Op::accept;
     else if (what == "reject") l.op = Op::reject;
     else if (what == "next" && !v.empty()) l.op = v[0] == "policy" ? Op::next_policy : Op::next_term;
@@ -177,7 +194,7 @@ const char *policy_then(Line &l, std::string_view what, const WordList &v) {
     } else if (what == "community") {
         /* "community add|set|delete NAME": the community's name as the value written */
         if (v.size() < 2) return "expected add, set or delete and a community name";
-        Words words = {"community", std::string(v[1])};
+        std::vector<std::string_view> words = {"community", v[1]};
         if (v[0] == "add") words.emplace_back("additive");
         else if (v[0] != "set" && v[0] != "delete") return "expected add, set or delete";
         l.op = Op::community_set;
@@ -185,11 +202,12 @@ const char *policy_then(Line &l, std::string_view what, const WordList &v) {
         l.negated = v[0] == "delete";
     } else if (what == "next-hop") {
         l.op = Op::set;
-        l.set = route_map_set_read({"ip", "next-hop", std::string(v[0])});
+        const std::string_view words[] = {"ip", "next-hop", v[0]};
+        l.set = route_map_set_read(words);
     } else if (what == "as-path-prepend") {
-        Words words = {"as-path", "prepend"};
+        std::vector<std::string_view> words = {"as-path", "prepend"};
         for (std::string_view x : v) {
-            WordList parts;
+            std::vector<std::string_view> parts;
             text::split_words(x, parts);
             for (std::string_view p : parts) words.emplace_back(p);
         }
@@ -197,7 +215,8 @@ const char *policy_then(Line &l, std::string_view what, const WordList &v) {
         l.set = route_map_set_read(words);
     } else if (what == "origin") {
         l.op = Op::set;
-        l.set = route_map_set_read({"origin", std::string(v[0])});
+        const std::string_view words[] = {"origin", v[0]};
+        l.set = route_map_set_read(words);
     } else if (what == "damping") {
         /* "then damping NAME": the parameters of "policy-options damping NAME" */
         l.op = Op::damping;
@@ -207,7 +226,7 @@ const char *policy_then(Line &l, std::string_view what, const WordList &v) {
 }
 
 /* "policy-statement P [term T] from|to|then ..." (P at w[i]); false when it names no term. */
-bool policy(const WordList &w, std::size_t i, Line &l) {
+bool policy(Words w, std::size_t i, Line &l) {
     l.kind = Line::Kind::policy_term;
     l.name = w[i];
     std::size_t k = i + 1;
@@ -219,14 +238,14 @@ bool policy(const WordList &w, std::size_t i, Line &l) {
     const std::string_view part = w[k];
     if (part != "from" && part != "to" && part != "then") return false; /* descriptions and the like */
     if (k + 1 >= w.size()) return true;
-    const WordList v = values_of(w, k + 2);
+    const std::vector<std::string_view> v = values_of(w, k + 2);
     l.direction = part == "from" ? 1 : 2;
     l.reason = part == "then" ? policy_then(l, w[k + 1], v) : policy_from(l, w[k + 1], v);
     if (l.reason != nullptr) l.where = rtrrec::leading_words(w, k + 2);
     return true;
 }
 
-const char *filter_from(Line &l, std::string_view what, const WordList &v) {
+const char *filter_from(Line &l, std::string_view what, Words v) {
     if (what == "tcp-established" || what == "tcp-initial" || what == "first-fragment" || what == "is-fragment") {
         l.op = Op::fw_single;
         l.code = what.rfind("tcp", 0) == 0 ? kFwTcpFlags : kFwFragmentFlags;
@@ -289,7 +308,7 @@ const char *filter_from(Line &l, std::string_view what, const WordList &v) {
     return nullptr;
 }
 
-const char *filter_then(Line &l, std::string_view what, const WordList &v) {
+const char *filter_then(Line &l, std::string_view what, Words v) {
     if (what == "accept") l.op = Op::accept;
     else if (what == "discard") l.op = Op::discard;
     else if (what == "reject") l.op = Op::reject;
@@ -313,7 +332,7 @@ const char *filter_then(Line &l, std::string_view what, const WordList &v) {
 }
 
 /* "filter F term T from|then WHAT VALUES" (F at w[i]); the filter alone when no term follows. */
-void filter(const WordList &w, std::size_t i, Line &l) {
+void filter(Words w, std::size_t i, Line &l) {
     l.name = w[i];
     if (i + 3 >= w.size() || w[i + 1] != "term") {
         l.kind = Line::Kind::filter;
@@ -323,7 +342,7 @@ void filter(const WordList &w, std::size_t i, Line &l) {
     l.term = w[i + 2];
     const std::size_t k = i + 3;
     if (k + 1 >= w.size()) return;
-    const WordList v = values_of(w, k + 2);
+    const std::vector<std::string_view> v = values_of(w, k + 2);
     if (w[k] == "from") l.reason = filter_from(l, w[k + 1], v);
     else if (w[k] == "then") l.reason = filter_then(l, w[k + 1], v);
     if (l.reason != nullptr) l.where = rtrrec::leading_words(w, k + 2);
@@ -333,7 +352,7 @@ void filter(const WordList &w, std::size_t i, Line &l) {
 
 std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptLine> &lines) {
     std::vector<PolicyListStatement> out;
-    WordList w;
+    std::vector<std::string_view> w;
     for (const KeptLine &l : lines) {
         if (l.text.rfind("policy-options", 0) != 0) continue;
         text::split_words(l.text, w);
@@ -359,7 +378,7 @@ namespace rtrcfg {
 
 std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines) {
     std::vector<JunosPolicyLine> out;
-    WordList w;
+    std::vector<std::string_view> w;
     for (const KeptLine &vl : lines) {
         text::split_words(vl.text, w);
         JunosPolicyLine l;

@@ -12,8 +12,8 @@ namespace rtrcfg {
 namespace procread {
 namespace {
 
-Words split(std::string_view text) {
-    Words out;
+std::vector<std::string_view> split(std::string_view text) {
+    std::vector<std::string_view> out;
     text::split_space_tab(text, out);
     return out;
 }
@@ -33,14 +33,14 @@ void interface_named(std::string_view intf, ProcStatement &e) {
 
 /* ---- shared statements ---- */
 
-bool no_passive(const Reader &, const Setting &s, const Words &, ProcStatement &e) {
+bool no_passive(const Reader &, const Setting &s, Words, ProcStatement &e) {
     e.kind = ProcKind::no_passive;
     e.name = s.args;
     return true;
 }
 
 /* "distribute-list [prefix|route-map|gateway] NAME in|out [INTERFACE]". */
-bool distribute_list(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool distribute_list(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::size_t i =
         iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") || iequals(word(w, 0), "gateway") ? 1 : 0;
     const std::string_view name = word(w, i), direction = word(w, i + 1);
@@ -54,7 +54,7 @@ bool distribute_list(const Reader &, const Setting &, const Words &w, ProcStatem
 
 /* "offset-list ACL|0 in|out OFFSET [INTERFACE]", the offset at most `Max`. */
 template <int32_t Max>
-bool offset_list(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool offset_list(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view direction = word(w, 1);
     e.flag = iequals(direction, "out");
     if (word(w, 0).empty() || (!e.flag && !iequals(direction, "in")) || !parse_int32(word(w, 2), 0, Max, e.number[0]))
@@ -67,7 +67,7 @@ bool offset_list(const Reader &, const Setting &, const Words &w, ProcStatement 
 
 /* "distance N [A W [ACL]]": a weight for the routes from the sources A W names; "distance N"
  * alone sets nothing here. */
-bool prefix_distance(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool prefix_distance(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const PrefixDistance d = read_prefix_distance(w, 0);
     if (d.distance == 0) return false; /* no distance read */
     e.number[0] = d.distance;
@@ -83,20 +83,20 @@ bool prefix_distance(const Reader &, const Setting &, const Words &w, ProcStatem
 
 /* A value of one number from word `At` within Min..Max. */
 template <ProcKind Kind, std::size_t At, int32_t Min, int32_t Max>
-bool number_value(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool number_value(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (!parse_int32(word(w, At), Min, Max, e.number[0])) return false;
     e.kind = Kind;
     return true;
 }
 
 template <bool On>
-bool auto_summary(const Reader &, const Setting &, const Words &, ProcStatement &e) {
+bool auto_summary(const Reader &, const Setting &, Words, ProcStatement &e) {
     e.kind = ProcKind::auto_summary;
     e.flag = On;
     return true;
 }
 
-bool redistribute(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool redistribute(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::redistribute;
     e.redistribute = read_redistribute(w);
     return true;
@@ -104,7 +104,7 @@ bool redistribute(const Reader &, const Setting &, const Words &w, ProcStatement
 
 /* EIGRP and IGRP: "redistribute ..." with the composite metric; EIGRP "redistribute
  * maximum-prefix N [THRESHOLD] [warning-only | withdraw [COUNT RESET]]". */
-bool redistribute_grp(const Reader &r, const Setting &, const Words &w, ProcStatement &e) {
+bool redistribute_grp(const Reader &r, const Setting &, Words w, ProcStatement &e) {
     if (r.proc.protocol == "eigrp" && iequals(word(w, 0), "maximum-prefix")) {
         if (!parse_int32(word(w, 1), 1, INT32_MAX, e.number[0])) return false;
         e.kind = ProcKind::redistribution_limit;
@@ -126,7 +126,7 @@ bool redistribute_grp(const Reader &r, const Setting &, const Words &w, ProcStat
 }
 
 /* "default-metric BANDWIDTH DELAY RELIABILITY LOADING MTU" of EIGRP and IGRP: all five or none. */
-bool grp_default_metric(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool grp_default_metric(const Reader &, const Setting &, Words w, ProcStatement &e) {
     static constexpr int32_t kHigh[5] = {INT32_MAX, INT32_MAX, 255, 255, 65535};
     for (std::size_t i = 0; i < 5; ++i)
         if (!parse_int32(word(w, i), i < 2 ? 1 : 0, kHigh[i], e.number[i])) return false;
@@ -135,7 +135,7 @@ bool grp_default_metric(const Reader &, const Setting &, const Words &w, ProcSta
 }
 
 /* "metric weights TOS K1 K2 K3 K4 K5" of EIGRP and IGRP: all six or none. */
-bool metric_weights(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool metric_weights(const Reader &, const Setting &, Words w, ProcStatement &e) {
     for (std::size_t i = 0; i < 6; ++i)
         if (!parse_int32(word(w, i + 1), 0, 255, e.number[i])) return false;
     e.kind = ProcKind::metric_weights;
@@ -144,7 +144,7 @@ bool metric_weights(const Reader &, const Setting &, const Words &w, ProcStateme
 
 /* ---- OSPF ---- */
 
-bool ospf_timers(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool ospf_timers(const Reader &, const Setting &, Words w, ProcStatement &e) {
     /* "timers throttle spf START HOLD MAX" / "timers spf DELAY HOLD"; other timers are not modelled */
     const std::size_t at = iequals(word(w, 0), "throttle") ? 1 : 0;
     if (!iequals(word(w, at), "spf")) return true;
@@ -156,7 +156,7 @@ bool ospf_timers(const Reader &, const Setting &, const Words &w, ProcStatement 
 
 /* "default-information originate [always] [metric N] [metric-type 1|2]": what comes before an
  * unreadable value is kept. */
-bool ospf_default_originate(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool ospf_default_originate(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::default_originate;
     for (std::size_t i = 1; !word(w, i).empty(); ++i) {
         int32_t v = 0;
@@ -174,7 +174,7 @@ bool ospf_default_originate(const Reader &, const Setting &, const Words &w, Pro
 
 /* "distance ospf intra-area N inter-area N external N": the values read before an unreadable one
  * are kept. */
-bool ospf_distance(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool ospf_distance(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::ospf_distance;
     for (std::size_t i = 1; !word(w, i).empty(); i += 2) {
         int32_t v = 0;
@@ -187,7 +187,7 @@ bool ospf_distance(const Reader &, const Setting &, const Words &w, ProcStatemen
 }
 
 /* "summary-address A M [tag T] [not-advertise]". */
-bool ospf_summary(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool ospf_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
     uint32_t a = 0, m = 0;
     if (!parse_ipv4(word(w, 0), a) || !parse_ipv4(word(w, 1), m)) return false;
     e.kind = ProcKind::ospf_summary;
@@ -202,7 +202,7 @@ bool ospf_summary(const Reader &, const Setting &, const Words &w, ProcStatement
 
 /* IOS "area A sham-link SOURCE DESTINATION [cost N]"; JunOS "area A sham-link-remote DESTINATION
  * [metric N]" with the source from the process's "sham-link local SOURCE". */
-void ospf_sham_link(const Reader &r, const Words &w, ProcStatement &e) {
+void ospf_sham_link(const Reader &r, Words w, ProcStatement &e) {
     std::string_view source = word(w, 2), destination = word(w, 3);
     std::size_t cost_at = 4;
     std::string local_source;
@@ -211,7 +211,7 @@ void ospf_sham_link(const Reader &r, const Words &w, ProcStatement &e) {
         cost_at = 3;
         for (const Setting &o : r.proc.settings) {
             if (!iequals(o.key, "sham-link")) continue;
-            const Words local = split(o.args);
+            const std::vector<std::string_view> local = split(o.args);
             if (iequals(word(local, 0), "local")) local_source.assign(word(local, 1));
         }
         source = local_source;
@@ -232,7 +232,7 @@ void ospf_sham_link(const Reader &r, const Words &w, ProcStatement &e) {
 
 /* "area X range A M [advertise|not-advertise] [cost N]" and "area X virtual-link RID"; the area
  * alone when the address cannot be read. */
-void ospf_link_or_range(const Words &w, ProcStatement &e) {
+void ospf_link_or_range(Words w, ProcStatement &e) {
     if (iequals(word(w, 1), "virtual-link")) {
         if (parse_ipv4(word(w, 2), e.address)) e.kind = ProcKind::area_virtual_link;
         return;
@@ -248,7 +248,7 @@ void ospf_link_or_range(const Words &w, ProcStatement &e) {
 
 /* "area X ...": every area a statement names is made, in the order named; "range",
  * "virtual-link", "sham-link", "area-range", "stub|nssa [no-summary|no-summaries]" set more. */
-bool ospf_area(const Reader &r, const Setting &, const Words &w, ProcStatement &e) {
+bool ospf_area(const Reader &r, const Setting &, Words w, ProcStatement &e) {
     if (word(w, 0).empty() || !text::parse_area_id(word(w, 0), e.area)) return true;
     e.kind = ProcKind::area;
     const std::string_view kind = word(w, 1);
@@ -269,7 +269,7 @@ bool ospf_area(const Reader &r, const Setting &, const Words &w, ProcStatement &
 }
 
 /* JunOS "import|export P ...". */
-bool junos_policy_row(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+bool junos_policy_row(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
     return !r.junos || (junos_policies(s.key, w, 0, e) && !e.names.empty());
 }
 
@@ -294,7 +294,7 @@ constexpr Row kOspfRows[] = {
 
 /* "eigrp stub [receive-only|connected|static|summary ...]"; the bare statement is "connected
  * summary". "redistributed" and "leak-map NAME" have no place in the model. */
-bool eigrp_stub(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool eigrp_stub(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::eigrp_stub;
     e.number[0] = 0;
     for (std::size_t i = 1; i < w.size(); ++i) {
@@ -308,7 +308,7 @@ bool eigrp_stub(const Reader &, const Setting &, const Words &w, ProcStatement &
 }
 
 /* "timers active-time N|disabled". */
-bool eigrp_active_time(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool eigrp_active_time(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::eigrp_active_time;
     if (iequals(word(w, 1), "disabled")) return true;
     if (parse_int32(word(w, 1), 1, 65535, e.number[0])) return true;
@@ -317,7 +317,7 @@ bool eigrp_active_time(const Reader &, const Setting &, const Words &w, ProcStat
 }
 
 /* "distance eigrp INTERNAL EXTERNAL", or a weight for the routes from some sources. */
-bool eigrp_distance(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+bool eigrp_distance(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
     if (!iequals(word(w, 0), "eigrp")) return prefix_distance(r, s, w, e);
     if (!parse_int32(word(w, 1), 1, 255, e.number[0]) || !parse_int32(word(w, 2), 1, 255, e.number[1])) return false;
     e.kind = ProcKind::eigrp_distance;
@@ -345,7 +345,7 @@ constexpr Row kEigrpRows[] = {
 int32_t eigrp_family_as(const RoutingProcess &proc) {
     int32_t as = 0;
     for (const Setting &s : proc.settings) {
-        const Words w = split(s.args);
+        const std::vector<std::string_view> w = split(s.args);
         if (iequals(s.key, "autonomous-system") && parse_int32(word(w, 0), 1, 65535, as)) return as;
         for (std::size_t i = 0; i + 1 < w.size(); ++i)
             if (iequals(w[i], "autonomous-system") && parse_int32(w[i + 1], 1, 65535, as)) return as;
@@ -356,7 +356,7 @@ int32_t eigrp_family_as(const RoutingProcess &proc) {
 /* ---- RIP ---- */
 
 /* "default-information originate [always] [route-map NAME]". */
-bool rip_default_originate(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool rip_default_originate(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::default_originate;
     for (std::size_t i = 1; !word(w, i).empty(); ++i) {
         if (iequals(word(w, i), "always")) e.flag = true;
@@ -369,7 +369,7 @@ bool rip_default_originate(const Reader &, const Setting &, const Words &w, Proc
 }
 
 /* "timers basic UPDATE INVALID HOLDDOWN FLUSH" in seconds; kept only when all four read. */
-bool rip_timers(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool rip_timers(const Reader &, const Setting &, Words w, ProcStatement &e) {
     for (std::size_t i = 0; i < 4; ++i)
         if (!parse_whole_seconds(word(w, i + 1), e.seconds[i])) return false;
     e.kind = ProcKind::rip_timers;
@@ -378,7 +378,7 @@ bool rip_timers(const Reader &, const Setting &, const Words &w, ProcStatement &
 
 /* "distance N", or a weight for the routes from some sources. */
 template <ProcKind Single>
-bool single_or_prefix_distance(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+bool single_or_prefix_distance(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
     if (!word(w, 1).empty()) return prefix_distance(r, s, w, e);
     if (!parse_int32(word(w, 0), 1, 255, e.number[0])) return false;
     e.kind = Single;
@@ -403,7 +403,7 @@ constexpr Row kRipRows[] = {
 /* ---- IGRP ---- */
 
 /* "timers basic U I H F [SLEEP]": all or none; the sleep time in milliseconds. */
-bool igrp_timers(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool igrp_timers(const Reader &, const Setting &, Words w, ProcStatement &e) {
     double t[5] = {0, 0, 0, 0, 0};
     for (std::size_t i = 0; i < 4; ++i)
         if (!parse_whole_seconds(word(w, i + 1), t[i])) return false;
@@ -414,12 +414,12 @@ bool igrp_timers(const Reader &, const Setting &, const Words &w, ProcStatement 
     return true;
 }
 
-bool igrp_metric_holddown(const Reader &, const Setting &, const Words &, ProcStatement &e) {
+bool igrp_metric_holddown(const Reader &, const Setting &, Words, ProcStatement &e) {
     e.kind = ProcKind::igrp_metric_holddown;
     return true;
 }
 
-bool igrp_traffic_share(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool igrp_traffic_share(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::igrp_traffic_share;
     e.number[0] = iequals(word(w, 0), "min") ? 2 : 1;
     return true;
@@ -446,7 +446,7 @@ int32_t isis_level_word(std::string_view w) {
     return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -1;
 }
 
-bool isis_redistribute(const Reader &r, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_redistribute(const Reader &r, const Setting &, Words w, ProcStatement &e) {
     if (r.junos) return true;
     e.kind = ProcKind::redistribute;
     e.redistribute = read_redistribute(w);
@@ -454,7 +454,7 @@ bool isis_redistribute(const Reader &r, const Setting &, const Words &w, ProcSta
 }
 
 /* "summary-address A M|A/L [level-N]": level-2 unless a level is named. */
-bool isis_summary(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
     Address prefix;
     std::size_t next = 2;
     if (text::parse_prefix(word(w, 0), prefix)) next = 1;
@@ -469,7 +469,7 @@ bool isis_summary(const Reader &, const Setting &, const Words &w, ProcStatement
 
 /* "max-lsp-lifetime|lsp-refresh-interval [level-1|level-2] N": both levels unless one is named. */
 template <ProcKind Kind>
-bool isis_level_seconds(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_level_seconds(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.number[0] = isis_level_word(word(w, 0));
     if (!parse_whole_seconds(word(w, e.number[0] >= 0 ? 1 : 0), e.seconds[0]) || e.seconds[0] < 1.0) return false;
     e.kind = Kind;
@@ -477,7 +477,7 @@ bool isis_level_seconds(const Reader &, const Setting &, const Words &w, ProcSta
 }
 
 /* "set-overload-bit [on-startup S|wait-for-bgp] [suppress interlevel|external ...]". */
-bool isis_set_overload(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_set_overload(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::isis_overload;
     int32_t v = 0;
     for (std::size_t i = 0; i < w.size(); ++i) {
@@ -502,7 +502,7 @@ bool isis_set_overload(const Reader &, const Setting &, const Words &w, ProcStat
 }
 
 /* JunOS "overload [timeout S]". */
-bool isis_overload(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_overload(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::isis_overload;
     if (!iequals(word(w, 0), "timeout")) return true;
     int32_t v = 0;
@@ -512,7 +512,7 @@ bool isis_overload(const Reader &, const Setting &, const Words &w, ProcStatemen
     return true;
 }
 
-bool isis_password(const Reader &, const Setting &s, const Words &w, ProcStatement &e) {
+bool isis_password(const Reader &, const Setting &s, Words w, ProcStatement &e) {
     if (word(w, 0).empty()) return false;
     e.kind = ProcKind::isis_password;
     e.flag = s.key == "domain-password";
@@ -521,7 +521,7 @@ bool isis_password(const Reader &, const Setting &s, const Words &w, ProcStateme
 }
 
 /* "spf-interval [level-N] MAX [INITIAL [WAIT]]": all or none. */
-bool isis_spf_interval(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_spf_interval(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.number[0] = isis_level_word(word(w, 0));
     const std::size_t at = e.number[0] >= 0 ? 1 : 0;
     if (!parse_int32(word(w, at), 1, 120, e.number[1])) return false;
@@ -531,32 +531,30 @@ bool isis_spf_interval(const Reader &, const Setting &, const Words &w, ProcStat
     return true;
 }
 
-bool isis_hostname(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_hostname(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (!iequals(word(w, 0), "dynamic")) return true;
     e.kind = ProcKind::isis_hostname;
     e.flag = true;
     return true;
 }
 
-bool isis_no(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_no(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (iequals(word(w, 0), "hostname") && iequals(word(w, 1), "dynamic")) e.kind = ProcKind::isis_hostname;
     return true;
 }
 
 /* "distance N", or a weight for the routes from some sources; an unreadable "distance N" is
  * passed over. */
-bool isis_distance(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+bool isis_distance(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
     if (!word(w, 1).empty()) return prefix_distance(r, s, w, e);
     if (parse_int32(word(w, 0), 1, 255, e.number[0])) e.kind = ProcKind::isis_distance;
     return true;
 }
 
-bool isis_junos(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
-    return !r.junos || junos_isis_option(s, w, e);
-}
+bool isis_junos(const Reader &r, const Setting &s, Words w, ProcStatement &e) { return !r.junos || junos_isis_option(s, w, e); }
 
 /* "level 1|2 wide-metrics-only|disable|preference N" (JunOS), "level N authentication-key K". */
-bool isis_level(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+bool isis_level(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
     if (r.junos && !junos_isis_option(s, w, e)) return false;
     if (e.kind != ProcKind::ignored) return true;
     int32_t v = 0;
@@ -569,14 +567,14 @@ bool isis_level(const Reader &r, const Setting &s, const Words &w, ProcStatement
     return true;
 }
 
-bool isis_type(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_type(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view t = word(w, 0);
     e.kind = ProcKind::isis_type;
     e.number[0] = iequals(t, "level-1") ? 0 : iequals(t, "level-2-only") ? 1 : 2;
     return true;
 }
 
-bool isis_net(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_net(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (word(w, 0).empty()) return true;
     e.kind = ProcKind::isis_net;
     e.name.assign(word(w, 0));
@@ -584,7 +582,7 @@ bool isis_net(const Reader &, const Setting &, const Words &w, ProcStatement &e)
 }
 
 /* "metric-style narrow|wide|transition [level-1|level-2]": both levels unless one is named. */
-bool isis_metric_style(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+bool isis_metric_style(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view style = word(w, 0), level = word(w, 1);
     e.kind = ProcKind::isis_metric_style;
     e.number[0] = iequals(style, "narrow") ? 0 : iequals(style, "wide") ? 1 : 2;
@@ -632,7 +630,7 @@ constexpr Table kTables[] = {
     table("isis", kIsisRows, "unreadable IS-IS process value"),
 };
 
-bool matches(const Row &row, const Setting &s, const Words &w) {
+bool matches(const Row &row, const Setting &s, Words w) {
     if (row.exact ? s.key != row.key : !iequals(s.key, row.key)) return false;
     return row.word0.empty() || iequals(word(w, 0), row.word0);
 }
@@ -640,7 +638,7 @@ bool matches(const Row &row, const Setting &s, const Words &w) {
 void read_settings(const Table &table, const RoutingProcess &proc, bool junos, std::vector<ProcStatement> &out) {
     const Reader r{proc, junos, out};
     for (const Setting &s : proc.settings) {
-        const Words w = split(s.args);
+        const std::vector<std::string_view> w = split(s.args);
         ProcStatement e;
         e.key = s.key;
         e.line = s.line;
@@ -671,7 +669,7 @@ void read_neighbor(const RoutingProcess &proc, Neighbor &n) {
         return;
     }
     for (const Setting &s : n.settings) {
-        const Words w = split(s.args);
+        const std::vector<std::string_view> w = split(s.args);
         if (iequals(s.key, "priority")) parse_int32(word(w, 0), 0, 255, n.igp.priority);
         else if (iequals(s.key, "cost")) parse_int32(word(w, 0), 1, 65535, n.igp.cost);
         else if (iequals(s.key, "database-filter")) n.igp.database_filter = true;

@@ -4,7 +4,7 @@
 
 namespace rtrcfg::procread {
 
-bool junos_policies(std::string_view key, const Words &w, std::size_t at, ProcStatement &e) {
+bool junos_policies(std::string_view key, Words w, std::size_t at, ProcStatement &e) {
     if (key != "import" && key != "export") return false;
     e.kind = ProcKind::route_policies;
     e.flag = key == "export";
@@ -13,7 +13,7 @@ bool junos_policies(std::string_view key, const Words &w, std::size_t at, ProcSt
     return true;
 }
 
-bool junos_rip_option(const Reader &, const Setting &s, const Words &w, ProcStatement &e) {
+bool junos_rip_option(const Reader &, const Setting &s, Words w, ProcStatement &e) {
     std::string_view key = s.key;
     std::size_t at = 0;
     if (key == "group") {
@@ -41,7 +41,7 @@ bool junos_rip_option(const Reader &, const Setting &s, const Words &w, ProcStat
     return true;
 }
 
-void junos_virtual_link(const Reader &r, const Words &w, ProcStatement &e) {
+void junos_virtual_link(const Reader &r, Words w, ProcStatement &e) {
     std::string_view rid, transit;
     for (std::size_t i = 2; i + 1 < w.size(); ++i) {
         if (iequals(w[i], "neighbor-id")) rid = w[i + 1];
@@ -55,7 +55,7 @@ void junos_virtual_link(const Reader &r, const Words &w, ProcStatement &e) {
     e.kind = ProcKind::area_virtual_link;
 }
 
-void junos_area_range(const Words &w, ProcStatement &e) {
+void junos_area_range(Words w, ProcStatement &e) {
     Address prefix;
     if (!text::parse_prefix(word(w, 2), prefix)) {
         e.reason = "unreadable OSPF area range";
@@ -67,7 +67,7 @@ void junos_area_range(const Words &w, ProcStatement &e) {
     e.flag = iequals(word(w, 3), "restrict");
 }
 
-bool junos_isis_option(const Setting &s, const Words &w, ProcStatement &e) {
+bool junos_isis_option(const Setting &s, Words w, ProcStatement &e) {
     if (junos_policies(s.key, w, 0, e)) return true;
     int32_t level = 0;
     if (s.key == "level" && parse_int32(word(w, 0), 1, 2, level) && iequals(word(w, 1), "authentication-key")) {

@@ -12,10 +12,10 @@
 
 namespace rtrcfg::procread {
 
-using Words = std::vector<std::string_view>;
 using text::iequals;
 using text::parse_int32;
 using text::parse_whole_seconds;
+using text::Words;
 
 using text::word;
 
@@ -28,27 +28,27 @@ struct Reader {
 
 /* Reads one setting into `e` (the key and line are set); false when a statement it knows cannot
  * be read, which reports the protocol's reason. A handler may add statements before `e`. */
-using Handler = bool (*)(const Reader &r, const Setting &s, const Words &w, ProcStatement &e);
+using Handler = bool (*)(const Reader &r, const Setting &s, Words w, ProcStatement &e);
 
 /* JunOS "import|export P ..." of a routing protocol, the policy names from word `at` on: true
  * when `key` is one of the two (`e` takes the names and the direction). */
-bool junos_policies(std::string_view key, const Words &w, std::size_t at, ProcStatement &e);
+bool junos_policies(std::string_view key, Words w, std::size_t at, ProcStatement &e);
 
 /* JunOS "update-interval S", "route-timeout S", "holddown S", "preference N" and the
  * import and export policies of RIP, at the protocol level, a group's ("group G export P") or a
  * group neighbour's. */
-bool junos_rip_option(const Reader &r, const Setting &s, const Words &w, ProcStatement &e);
+bool junos_rip_option(const Reader &r, const Setting &s, Words w, ProcStatement &e);
 
 /* JunOS "area X virtual-link neighbor-id RID transit-area T": the link belongs to the transit
  * area (the area named first is made too). */
-void junos_virtual_link(const Reader &r, const Words &w, ProcStatement &e);
+void junos_virtual_link(const Reader &r, Words w, ProcStatement &e);
 
 /* JunOS "area X area-range A/L [restrict]". */
-void junos_area_range(const Words &w, ProcStatement &e);
+void junos_area_range(Words w, ProcStatement &e);
 
 /* JunOS IS-IS "import|export P ..." and "level 1|2 authentication-key K"; false when they cannot
  * be read, true (and `e` untouched) for other statements. */
-bool junos_isis_option(const Setting &s, const Words &w, ProcStatement &e);
+bool junos_isis_option(const Setting &s, Words w, ProcStatement &e);
 
 } // namespace rtrcfg::procread
 

@@ -17,7 +17,7 @@ using namespace protoread;
 /* "ip ospf cost N", "priority N", "hello-interval S", "dead-interval S", "retransmit-interval S",
  * "transmit-delay S", "demand-circuit", "network point-to-point|broadcast|non-broadcast|
  * point-to-multipoint" (`w` from the value's keyword). */
-void ospf_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+void ospf_value(std::vector<IntfProtocol> &out, Words w) {
     IntfProtocol e = entry(IntfProtoKind::ospf);
     const std::string_view what = word(w, 0);
     int32_t v = 0;
@@ -48,7 +48,7 @@ void ospf_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
 /* "ip hello-interval eigrp AS S", "ip hold-time eigrp AS S", "ip bandwidth-percent eigrp AS N",
  * "[no] ip split-horizon eigrp AS", "ip summary-address eigrp AS A M|A/LEN [DISTANCE]": `key` the
  * statement's keywords without "no", `w` from "eigrp". */
-void eigrp_value(std::vector<IntfProtocol> &out, std::string_view key, const ProtoWords &w, bool negated) {
+void eigrp_value(std::vector<IntfProtocol> &out, std::string_view key, Words w, bool negated) {
     int32_t as = 0;
     if (!iequals(word(w, 0), "eigrp") || !parse_int32(word(w, 1), 1, 65535, as)) return;
     IntfProtocol e = entry(IntfProtoKind::eigrp);
@@ -76,7 +76,7 @@ void eigrp_value(std::vector<IntfProtocol> &out, std::string_view key, const Pro
 }
 
 /* "ip rip send|receive version 1|2 ...", "ip rip triggered". */
-void rip_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+void rip_value(std::vector<IntfProtocol> &out, Words w) {
     const std::string_view what = word(w, 0);
     if ((iequals(what, "send") || iequals(what, "receive")) && iequals(word(w, 1), "version")) {
         int32_t code = 0, v = 0;
@@ -94,7 +94,7 @@ void rip_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
 
 /* "isis metric N [level-1|level-2]", "isis priority N [level]", "isis hello-interval S [level]",
  * "isis circuit-type ...", "isis network point-to-point". */
-void isis_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+void isis_value(std::vector<IntfProtocol> &out, Words w) {
     IntfProtocol e = entry(IntfProtoKind::isis);
     const std::string_view what = word(w, 0);
     const std::string_view level = word(w, 2);
@@ -120,18 +120,17 @@ void isis_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
  * use-bia", "standby delay minimum D reload R". Versions, authentication and redirects are not
  * taken; any other group statement makes the group. */
 void add_issue(std::vector<IntfProtocol> &out, std::string_view key, const char *reason, int32_t line);
-void hsrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w, int32_t line);
+void hsrp_value(std::vector<IntfProtocol> &out, Words w, int32_t line);
 
 /* "standby ... alt standby N priority P | preempt [delay [minimum] D]": the first half is the
  * designated routing module's, the second the other module's own value of the same group. */
-bool hsrp_alt_value(std::vector<IntfProtocol> &out, const ProtoWords &w, int32_t line) {
+bool hsrp_alt_value(std::vector<IntfProtocol> &out, Words w, int32_t line) {
     std::size_t alt = 0;
     while (alt < w.size() && !iequals(w[alt], "alt")) ++alt;
     if (alt == w.size()) return false;
-    hsrp_value(out, ProtoWords(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(alt)), line);
+    hsrp_value(out, w.first(alt), line);
     std::vector<IntfProtocol> second;
-    if (iequals(word(w, alt + 1), "standby"))
-        hsrp_value(second, ProtoWords(w.begin() + static_cast<std::ptrdiff_t>(alt + 2), w.end()), line);
+    if (iequals(word(w, alt + 1), "standby")) hsrp_value(second, w.subspan(alt + 2), line);
     bool read = false;
     for (IntfProtocol &e : second) {
         if (e.kind != IntfProtoKind::hsrp) continue;
@@ -145,7 +144,7 @@ bool hsrp_alt_value(std::vector<IntfProtocol> &out, const ProtoWords &w, int32_t
     return true;
 }
 
-void hsrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w, int32_t line) {
+void hsrp_value(std::vector<IntfProtocol> &out, Words w, int32_t line) {
     if (hsrp_alt_value(out, w, line)) return;
     if (iequals(word(w, 0), "use-bia")) {
         out.push_back(entry(IntfProtoKind::hsrp_use_bia));
@@ -218,7 +217,7 @@ void hsrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w, int32_t lin
  * T", "timers learn", "track OBJ [decrement P]", "description TEXT", "authentication [text] KEY |
  * md5 [key-string] [0|7] KEY", "shutdown"; "no vrrp N preempt|shutdown". Any other statement of
  * a group makes the group. */
-void vrrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w, bool negated) {
+void vrrp_value(std::vector<IntfProtocol> &out, Words w, bool negated) {
     int32_t number = 0;
     if (!parse_int32(word(w, 0), 1, 255, number)) return;
     const std::string_view what = word(w, 1);
@@ -292,8 +291,7 @@ void add_issue(std::vector<IntfProtocol> &out, std::string_view key, const char 
 
 /* The IP services of an interface: "ip helper-address [vrf V|global] A", "[no] ip
  * directed-broadcast|redirects|unreachables|mask-reply" (`key` in small letters). */
-void ip_service(std::vector<IntfProtocol> &out, std::string_view key_as_written, std::string_view key, const ProtoWords &w,
-                int32_t line) {
+void ip_service(std::vector<IntfProtocol> &out, std::string_view key_as_written, std::string_view key, Words w, int32_t line) {
     const bool no = key.compare(0, 3, "no ") == 0;
     const std::string_view what = key.substr(no ? 3 : 0);
     if (what == "ip helper-address") {
@@ -325,7 +323,7 @@ void ip_service(std::vector<IntfProtocol> &out, std::string_view key_as_written,
 
 void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key_as_written, std::string_view args,
                             int32_t line) {
-    ProtoWords w;
+    std::vector<std::string_view> w;
     text::split_space_tab(args, w);
     std::string key(key_as_written);
     for (char &c : key) c = text::ascii_lower(c);
@@ -383,7 +381,7 @@ void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key
 }
 
 void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line) {
-    ProtoWords w;
+    std::vector<std::string_view> w;
     text::split_space_tab(args, w);
     TrackObject t;
     if (!parse_int32(number, 1, 1000, t.number) || !iequals(word(w, 0), "interface")) return; /* other object kinds */
@@ -397,7 +395,7 @@ void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, 
 void protocol_ios_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args) {
     /* The OSPF values as the interface's own "ip ospf" statements give them: "cost 20", "network
      * point-to-point". */
-    ProtoWords w;
+    std::vector<std::string_view> w;
     const std::string statement = std::string(key) + " " + std::string(args);
     text::split_space_tab(statement, w);
     ospf_value(out, w);

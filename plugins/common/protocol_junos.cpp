@@ -18,7 +18,7 @@ using namespace protoread;
  * accept-data | advertise-interval S | fast-interval MS | track interface I [priority-cost C] |
  * authentication-type simple|md5 | authentication-key K". Any other statement of a group makes
  * the group. */
-void vrrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+void vrrp_value(std::vector<IntfProtocol> &out, Words w) {
     int32_t number = 0;
     if (!parse_int32(word(w, 0), 0, 255, number)) return;
     IntfProtocol e = entry(IntfProtoKind::vrrp);
@@ -76,7 +76,7 @@ void vrrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
 /* A unit's IPv4 services: "family inet no-redirects", "family inet targeted-broadcast
  * [forward-only|forward-and-send-to-re]" (directed broadcasts forwarded), "family inet filter
  * input|output F" (the interface's packet filters); and "family iso address NET". */
-void family_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+void family_value(std::vector<IntfProtocol> &out, Words w) {
     if (word(w, 0) == "iso" && word(w, 1) == "address" && !word(w, 2).empty()) {
         IntfProtocol e = entry(IntfProtoKind::iso_address);
         e.name.assign(word(w, 2));
@@ -101,14 +101,14 @@ void family_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
 } // namespace
 
 void protocol_junos_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t) {
-    ProtoWords w;
+    std::vector<std::string_view> w;
     text::split_space_tab(args, w);
     if (key == "vrrp-group") vrrp_value(out, w);
     else if (key == "family") family_value(out, w);
 }
 
 void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group, std::string_view args, int32_t line) {
-    ProtoWords w;
+    std::vector<std::string_view> w;
     text::split_space_tab(args, w);
     FateSharing f;
     f.group.assign(group);
@@ -128,7 +128,7 @@ void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view
 }
 
 void protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args) {
-    ProtoWords w;
+    std::vector<std::string_view> w;
     text::split_space_tab(args, w);
     /* OSPF: "metric N", "priority N", "hello-interval S", "dead-interval S", "retransmit-interval
      * S", "transit-delay S", "interface-type p2p|nbma|p2mp". */

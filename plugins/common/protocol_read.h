@@ -1,6 +1,6 @@
-/* The small readers the IOS and JunOS interface-protocol readers share: the words of a statement,
- * the IS-IS level statements of an interface named in a routing process. Internal to
- * protocol_ios.cpp and protocol_junos.cpp. */
+/* The small readers the IOS and JunOS interface-protocol readers share: the IS-IS level
+ * statements of an interface named in a routing process. Internal to protocol_ios.cpp and
+ * protocol_junos.cpp. */
 #ifndef PELLARIN_PLUGINS_COMMON_PROTOCOL_READ_H
 #define PELLARIN_PLUGINS_COMMON_PROTOCOL_READ_H
 
@@ -12,10 +12,10 @@
 
 namespace rtrcfg::protoread {
 
-using ProtoWords = std::vector<std::string_view>;
 using text::iequals;
 using text::parse_int32;
 using text::parse_whole_seconds;
+using text::Words;
 
 using text::word;
 
@@ -28,7 +28,7 @@ inline IntfProtocol entry(IntfProtoKind kind) {
 /* An IS-IS value of an interface named in a routing process: "point-to-point", "level 1|2
  * metric|priority|te-metric|hello-interval N", "level 1|2 passive". "disable" marks an OSPF
  * interface that does not run the protocol. */
-inline void process_interface_isis(std::vector<IntfProtocol> &out, std::string_view key, const ProtoWords &w) {
+inline void process_interface_isis(std::vector<IntfProtocol> &out, std::string_view key, Words w) {
     int32_t level = 0, m = 0;
     if (key == "disable") {
         out.push_back(entry(IntfProtoKind::disable));

@@ -58,6 +58,16 @@ struct Entry {
     Handler handler;
 };
 
+/* A class-map match criterion ("*" any word), its handler and the match kind it makes. The
+ * handler reads the criterion at word `i` of the statement into `s` (kind and negation set);
+ * false when nothing is kept (a problem reported, or nothing to keep). */
+using MatchHandler = bool (QosReader::*)(const Words &w, std::size_t i, QosStatement &s);
+struct MatchRow {
+    std::string_view pattern;
+    MatchHandler handler;
+    int32_t type;
+};
+
 class QosReader {
 public:
     explicit QosReader(const DeviceConfig &config) : config_(config) {}
@@ -76,7 +86,7 @@ public:
             else if (block_ == Block::policy_map && l.indent == 1) {
                 if (!dispatch(policy_map_table(), w)) policy_line(w);
             } else if (block_ == Block::policy_map && l.indent == 2) {
-                policy_action(w);
+                dispatch(policy_class_table(), w);
             } else if (block_ == Block::policy_map && l.indent == 3) {
                 police_nested(w);
             }
@@ -88,22 +98,26 @@ private:
     static std::span<const Entry> top_level_table();
     static std::span<const Entry> table_map_table();
     static std::span<const Entry> policy_map_table();
+    static std::span<const Entry> policy_class_table();
     static std::span<const Entry> class_map_table();
+    static std::span<const MatchRow> match_table();
     static std::span<const Entry> interface_table();
 
 public:
     static std::vector<QosTable> tables() {
-        const std::pair<std::string_view, std::span<const Entry>> named[] = {{"qos top", top_level_table()},
-                                                                             {"qos class-map", class_map_table()},
-                                                                             {"qos policy-map", policy_map_table()},
-                                                                             {"qos table-map", table_map_table()},
-                                                                             {"qos interface", interface_table()}};
+        const std::pair<std::string_view, std::span<const Entry>> named[] = {
+            {"qos top", top_level_table()},         {"qos class-map", class_map_table()},
+            {"qos policy-map", policy_map_table()}, {"qos policy class", policy_class_table()},
+            {"qos table-map", table_map_table()},   {"qos interface", interface_table()}};
         std::vector<QosTable> out;
         for (const auto &[name, table] : named) {
             QosTable &t = out.emplace_back();
             t.name = name;
             for (const Entry &e : table) t.keywords.push_back(e.pattern);
         }
+        QosTable &match = out.emplace_back();
+        match.name = "qos class-map match";
+        for (const MatchRow &r : match_table()) match.keywords.push_back(r.pattern);
         return out;
     }
 
@@ -177,84 +191,109 @@ private:
         block_ = Block::class_map;
     }
 
-    /* "match [not] CRITERION ..." of a class map. */
+    /* "match [not] [ip] CRITERION ...": the criterion's row reads the rest ("ip" is written before
+     * DSCP, precedence and RTP matches or left out). */
     void class_map_match(const Words &w) {
         std::size_t i = 1;
-        bool neg = false;
+        QosStatement s;
+        s.kind = QosStatement::Kind::class_match;
         if (kw(w, i, "not")) {
-            neg = true;
+            s.flag = true;
             ++i;
         }
         if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"))) ++i;
-        std::string_view what = word(w, i);
-        std::string_view arg = word(w, i + 1);
-        QosStatement s;
-        s.kind = QosStatement::Kind::class_match;
-        s.flag = neg;
-        int32_t v = 0;
-        if (iequals(what, "dscp") || iequals(what, "precedence") || iequals(what, "cos")) {
-            const bool dscp = iequals(what, "dscp"), prec = iequals(what, "precedence");
-            for (std::size_t k = i + 1; k < w.size(); ++k) {
-                QosCodePoint &p = s.points.emplace_back();
-                bool ok = dscp ? dscp_point(w[k], p) : prec ? precedence_value(w[k], p.value) : number(w[k], 0, 7, p.value);
-                if (!ok) return issue(w, i + 1, "bad value");
-            }
-            if (s.points.empty()) return issue(w, i + 1, "missing value");
-            s.type = dscp ? RTR_QOS_MATCH_DSCP : prec ? RTR_QOS_MATCH_PRECEDENCE : RTR_QOS_MATCH_COS;
-            s.text = leading(w, i + 1);
-        } else if (iequals(what, "access-group")) {
-            std::size_t k = kw(w, i + 1, "name") ? i + 2 : i + 1;
-            if (k >= w.size()) return issue(w, i + 1, "missing access list");
-            s.type = RTR_QOS_MATCH_ACCESS_LIST;
-            s.name = std::string(w[k]);
-        } else if (iequals(what, "protocol") || iequals(what, "input-interface") || iequals(what, "class-map")) {
-            if (arg.empty()) return issue(w, i + 1, "missing name");
-            s.type = iequals(what, "protocol")    ? RTR_QOS_MATCH_PROTOCOL
-                     : iequals(what, "class-map") ? RTR_QOS_MATCH_CLASS
-                                                  : RTR_QOS_MATCH_INPUT_INTERFACE;
-            s.name = std::string(arg);
-        } else if (iequals(what, "rtp")) {
-            if (!number(arg, 2000, 65535, s.value) || !number(word(w, i + 2), 0, 16383, s.value2))
-                return issue(w, i + 1, "bad port range");
-            s.type = RTR_QOS_MATCH_RTP;
-        } else if (iequals(what, "packet") && kw(w, i + 1, "length")) {
-            int32_t min = -1, max = -1;
-            for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
-                int32_t *slot = kw(w, k, "min") ? &min : kw(w, k, "max") ? &max : nullptr;
-                if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot)) return issue(w, i + 2, "bad packet length");
-            }
-            if (min == -1 && max == -1) return issue(w, i + 2, "missing packet length");
-            s.type = RTR_QOS_MATCH_PACKET_LENGTH;
-            s.value = min;
-            s.value2 = max;
-        } else if (iequals(what, "qos-group") || iequals(what, "discard-class") || iequals(what, "fr-dlci")) {
-            if (!number(arg, 0, 1023, v)) return issue(w, i + 1, "bad value");
-            s.type = iequals(what, "qos-group") ? RTR_QOS_MATCH_QOS_GROUP
-                     : iequals(what, "fr-dlci") ? RTR_QOS_MATCH_FR_DLCI
-                                                : RTR_QOS_MATCH_DISCARD_CLASS;
-            s.value = v;
-        } else if (iequals(what, "fr-de")) {
-            s.type = RTR_QOS_MATCH_FR_DE;
-            s.value = 1;
-        } else if (iequals(what, "mpls") && kw(w, i + 1, "experimental")) {
-            for (std::size_t k = kw(w, i + 2, "topmost") ? i + 3 : i + 2; k < w.size(); ++k)
-                if (!number(w[k], 0, 7, s.points.emplace_back().value)) return issue(w, i + 2, "bad value");
-            if (s.points.empty()) return issue(w, i + 2, "missing value");
-            s.type = RTR_QOS_MATCH_MPLS_EXP_ANY;
-        } else if ((iequals(what, "source-address") || iequals(what, "destination-address")) && kw(w, i + 1, "mac")) {
-            if (word(w, i + 2).empty()) return issue(w, i + 2, "missing address");
-            s.type = iequals(what, "source-address") ? RTR_QOS_MATCH_SRC_MAC : RTR_QOS_MATCH_DST_MAC;
-            s.name = std::string(w[i + 2]);
-        } else if (iequals(what, "vlan")) {
-            if (arg.empty()) return issue(w, i + 1, "missing VLAN");
-            s.type = RTR_QOS_MATCH_VLAN;
-            s.name = std::string(arg);
-        } else {
-            if (!iequals(what, "any")) issue(w, i + 1, "match criterion not read");
-            return;
-        }
-        put(std::move(s));
+        std::size_t matched = 0;
+        const MatchRow *row = text::find_row(match_table(), w.subspan(i), matched);
+        if (row == nullptr) return issue(w, i + 1, "match criterion not read");
+        s.type = row->type;
+        if ((this->*row->handler)(w, i, s)) put(std::move(s));
     }
+
+    /* "dscp|precedence|cos VALUE...": the code points matched. */
+    bool match_points(const Words &w, std::size_t i, QosStatement &s) {
+        for (std::size_t k = i + 1; k < w.size(); ++k) {
+            QosCodePoint &p = s.points.emplace_back();
+            const bool ok = s.type == RTR_QOS_MATCH_DSCP         ? dscp_point(w[k], p)
+                            : s.type == RTR_QOS_MATCH_PRECEDENCE ? precedence_value(w[k], p.value)
+                                                                 : number(w[k], 0, 7, p.value);
+            if (!ok) return issue(w, i + 1, "bad value"), false;
+        }
+        if (s.points.empty()) return issue(w, i + 1, "missing value"), false;
+        s.text = leading(w, i + 1);
+        return true;
+    }
+
+    /* "access-group [name] ACL" */
+    bool match_access_group(const Words &w, std::size_t i, QosStatement &s) {
+        const std::size_t k = kw(w, i + 1, "name") ? i + 2 : i + 1;
+        if (k >= w.size()) return issue(w, i + 1, "missing access list"), false;
+        s.name = std::string(w[k]);
+        return true;
+    }
+
+    /* "protocol P", "input-interface I", "class-map C" */
+    bool match_name(const Words &w, std::size_t i, QosStatement &s) {
+        if (word(w, i + 1).empty()) return issue(w, i + 1, "missing name"), false;
+        s.name = std::string(w[i + 1]);
+        return true;
+    }
+
+    /* "rtp FIRST-PORT RANGE" */
+    bool match_rtp(const Words &w, std::size_t i, QosStatement &s) {
+        if (!number(word(w, i + 1), 2000, 65535, s.value) || !number(word(w, i + 2), 0, 16383, s.value2))
+            return issue(w, i + 1, "bad port range"), false;
+        return true;
+    }
+
+    /* "packet length [min N] [max N]" */
+    bool match_packet_length(const Words &w, std::size_t i, QosStatement &s) {
+        int32_t min = -1, max = -1;
+        for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
+            int32_t *slot = kw(w, k, "min") ? &min : kw(w, k, "max") ? &max : nullptr;
+            if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot)) return issue(w, i + 2, "bad packet length"), false;
+        }
+        if (min == -1 && max == -1) return issue(w, i + 2, "missing packet length"), false;
+        s.value = min;
+        s.value2 = max;
+        return true;
+    }
+
+    /* "qos-group N", "discard-class N", "fr-dlci N" */
+    bool match_number(const Words &w, std::size_t i, QosStatement &s) {
+        if (!number(word(w, i + 1), 0, 1023, s.value)) return issue(w, i + 1, "bad value"), false;
+        return true;
+    }
+
+    /* "fr-de" */
+    bool match_flag(const Words &, std::size_t, QosStatement &s) {
+        s.value = 1;
+        return true;
+    }
+
+    /* "mpls experimental [topmost] VALUE..." */
+    bool match_exp(const Words &w, std::size_t i, QosStatement &s) {
+        for (std::size_t k = kw(w, i + 2, "topmost") ? i + 3 : i + 2; k < w.size(); ++k)
+            if (!number(w[k], 0, 7, s.points.emplace_back().value)) return issue(w, i + 2, "bad value"), false;
+        if (s.points.empty()) return issue(w, i + 2, "missing value"), false;
+        return true;
+    }
+
+    /* "source-address mac M", "destination-address mac M" */
+    bool match_mac(const Words &w, std::size_t i, QosStatement &s) {
+        if (word(w, i + 2).empty()) return issue(w, i + 2, "missing address"), false;
+        s.name = std::string(w[i + 2]);
+        return true;
+    }
+
+    /* "vlan LIST" */
+    bool match_vlan(const Words &w, std::size_t i, QosStatement &s) {
+        if (word(w, i + 1).empty()) return issue(w, i + 1, "missing VLAN"), false;
+        s.name = std::string(w[i + 1]);
+        return true;
+    }
+
+    /* "any": every packet, which the class holds without a criterion. */
+    bool match_any(const Words &, std::size_t, QosStatement &) { return false; }
 
     void class_map_description(const Words &w) {
         if (w.size() > 1) emit(QosStatement::Kind::class_map_description).name = std::string(text::rest_from(text_, w, 1));
@@ -290,60 +329,68 @@ private:
         emit(QosStatement::Kind::policy_class).name = std::string(w[i]);
     }
 
-    /* What a policy-map class configures. */
-    void policy_action(const Words &w) {
-        using K = QosStatement::Kind;
+    /* What a policy-map class configures, one handler per statement (IOS-XR queueing has forms of
+     * its own). */
+
+    /* "bandwidth [remaining] [percent] N", "priority [percent] [N [BURST]]" */
+    void class_bandwidth(const Words &w) {
+        if (config_.ios_xr) return xr_queueing(w);
         int32_t v = 0;
-        std::string_view what = word(w, 0);
-        if (config_.ios_xr && (iequals(what, "bandwidth") || iequals(what, "priority") || iequals(what, "queue-limit"))) {
-            xr_queueing(w);
-        } else if (iequals(what, "set")) {
-            policy_set(w);
-        } else if (iequals(what, "bandwidth") || iequals(what, "priority")) {
-            const bool prio = iequals(what, "priority");
-            int32_t type = prio ? 4 : 1;
-            std::size_t k = 1;
-            if (kw(w, k, "remaining") && !prio) {
-                type = 3;
-                ++k;
-            }
-            if (kw(w, k, "percent")) {
-                type = prio ? 5 : (type == 3 ? 3 : 2);
-                ++k;
-            }
-            if (k < w.size() && !number(w[k], 1, 100000000, v)) return class_issue(w, 1, "bad bandwidth");
-            if (k >= w.size() && !prio) return class_issue(w, 1, "missing bandwidth");
-            QosStatement &s = emit(K::class_bandwidth);
-            s.type = type;
-            s.given = k < w.size();
-            s.value = v;
-            s.flag = prio;
-            s.value2 = -1;
-            if (prio && number(word(w, k + 1), 32, 2000000, v)) s.value2 = v;
-        } else if (iequals(what, "queue-limit")) {
-            if (!number(word(w, 1), 1, 1000000, v)) return class_issue(w, 1, "bad queue limit");
-            emit(K::class_queue_limit).value = v;
-        } else if (iequals(what, "fair-queue")) {
-            QosStatement &s = emit(K::class_fair_queue);
-            s.given = number(word(w, 1), 16, 4096, s.value);
-        } else if (iequals(what, "police")) {
-            policer_in_class(w);
-        } else if (iequals(what, "shape")) {
-            if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return class_issue(w, 2, "shaping form not read");
-            QosStatement s;
-            s.kind = K::class_shape;
-            s.value = kw(w, 1, "peak") ? 1 : 0;
-            if (!shaper(w, 2, s)) return class_issue_of(s);
-            put(std::move(s));
-        } else if (iequals(what, "random-detect")) {
-            random_detect(w, emit(K::class_random_detect));
-        } else if (iequals(what, "service-policy")) {
-            if (word(w, 1).empty()) return class_issue(w, 1, "missing policy name");
-            emit(K::class_service_policy).name = std::string(w.back());
-        } else if (iequals(what, "drop")) {
-            emit(K::class_action).type = RTR_QOS_SET_DROP;
+        const bool prio = kw(w, 0, "priority");
+        int32_t type = prio ? 4 : 1;
+        std::size_t k = 1;
+        if (kw(w, k, "remaining") && !prio) {
+            type = 3;
+            ++k;
         }
+        if (kw(w, k, "percent")) {
+            type = prio ? 5 : (type == 3 ? 3 : 2);
+            ++k;
+        }
+        if (k < w.size() && !number(w[k], 1, 100000000, v)) return class_issue(w, 1, "bad bandwidth");
+        if (k >= w.size() && !prio) return class_issue(w, 1, "missing bandwidth");
+        QosStatement &s = emit(QosStatement::Kind::class_bandwidth);
+        s.type = type;
+        s.given = k < w.size();
+        s.value = v;
+        s.flag = prio;
+        s.value2 = -1;
+        if (prio && number(word(w, k + 1), 32, 2000000, v)) s.value2 = v;
     }
+
+    /* "queue-limit N" */
+    void class_queue_limit(const Words &w) {
+        if (config_.ios_xr) return xr_queueing(w);
+        int32_t v = 0;
+        if (!number(word(w, 1), 1, 1000000, v)) return class_issue(w, 1, "bad queue limit");
+        emit(QosStatement::Kind::class_queue_limit).value = v;
+    }
+
+    /* "fair-queue [QUEUES]" */
+    void class_fair_queue(const Words &w) {
+        QosStatement &s = emit(QosStatement::Kind::class_fair_queue);
+        s.given = number(word(w, 1), 16, 4096, s.value);
+    }
+
+    /* "shape average|peak CIR [BC [BE]]" */
+    void class_shape(const Words &w) {
+        if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return class_issue(w, 2, "shaping form not read");
+        QosStatement s;
+        s.kind = QosStatement::Kind::class_shape;
+        s.value = kw(w, 1, "peak") ? 1 : 0;
+        if (!shaper(w, 2, s)) return class_issue_of(s);
+        put(std::move(s));
+    }
+
+    void class_random_detect(const Words &w) { random_detect(w, emit(QosStatement::Kind::class_random_detect)); }
+
+    /* "service-policy NAME": a child policy */
+    void class_service_policy(const Words &w) {
+        if (word(w, 1).empty()) return class_issue(w, 1, "missing policy name");
+        emit(QosStatement::Kind::class_service_policy).name = std::string(w.back());
+    }
+
+    void class_drop(const Words &) { emit(QosStatement::Kind::class_action).type = RTR_QOS_SET_DROP; }
 
     /* IOS-XR "bandwidth [remaining] percent N", "bandwidth N [kbps|mbps|gbps]", "priority [level
      * N]", "queue-limit N [packets]": the class's MDRR profile. */
@@ -892,8 +939,44 @@ std::span<const Entry> QosReader::class_map_table() {
     static const Entry table[] = {{"match", &QosReader::class_map_match}, {"description", &QosReader::class_map_description}};
     return table;
 }
+std::span<const MatchRow> QosReader::match_table() {
+    static const MatchRow table[] = {
+        {"dscp", &QosReader::match_points, RTR_QOS_MATCH_DSCP},
+        {"precedence", &QosReader::match_points, RTR_QOS_MATCH_PRECEDENCE},
+        {"cos", &QosReader::match_points, RTR_QOS_MATCH_COS},
+        {"access-group", &QosReader::match_access_group, RTR_QOS_MATCH_ACCESS_LIST},
+        {"protocol", &QosReader::match_name, RTR_QOS_MATCH_PROTOCOL},
+        {"input-interface", &QosReader::match_name, RTR_QOS_MATCH_INPUT_INTERFACE},
+        {"class-map", &QosReader::match_name, RTR_QOS_MATCH_CLASS},
+        {"rtp", &QosReader::match_rtp, RTR_QOS_MATCH_RTP},
+        {"packet length", &QosReader::match_packet_length, RTR_QOS_MATCH_PACKET_LENGTH},
+        {"qos-group", &QosReader::match_number, RTR_QOS_MATCH_QOS_GROUP},
+        {"discard-class", &QosReader::match_number, RTR_QOS_MATCH_DISCARD_CLASS},
+        {"fr-dlci", &QosReader::match_number, RTR_QOS_MATCH_FR_DLCI},
+        {"fr-de", &QosReader::match_flag, RTR_QOS_MATCH_FR_DE},
+        {"mpls experimental", &QosReader::match_exp, RTR_QOS_MATCH_MPLS_EXP_ANY},
+        {"source-address mac", &QosReader::match_mac, RTR_QOS_MATCH_SRC_MAC},
+        {"destination-address mac", &QosReader::match_mac, RTR_QOS_MATCH_DST_MAC},
+        {"vlan", &QosReader::match_vlan, RTR_QOS_MATCH_VLAN},
+        {"any", &QosReader::match_any, 0},
+    };
+    return table;
+}
 std::span<const Entry> QosReader::policy_map_table() {
     static const Entry table[] = {{"class", &QosReader::policy_class}, {"description", &QosReader::policy_map_description}};
+    return table;
+}
+std::span<const Entry> QosReader::policy_class_table() {
+    static const Entry table[] = {{"set", &QosReader::policy_set},
+                                  {"bandwidth", &QosReader::class_bandwidth},
+                                  {"priority", &QosReader::class_bandwidth},
+                                  {"queue-limit", &QosReader::class_queue_limit},
+                                  {"fair-queue", &QosReader::class_fair_queue},
+                                  {"police", &QosReader::policer_in_class},
+                                  {"shape", &QosReader::class_shape},
+                                  {"random-detect", &QosReader::class_random_detect},
+                                  {"service-policy", &QosReader::class_service_policy},
+                                  {"drop", &QosReader::class_drop}};
     return table;
 }
 std::span<const Entry> QosReader::table_map_table() {

@@ -14,19 +14,20 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
-using WordList = std::vector<std::string>;
+using text::Words;
 
 /* Operators of a number setting. */
 constexpr int32_t kOpAdd = 0;
 constexpr int32_t kOpSubtract = 1;
 constexpr int32_t kOpSet = 5;
 
-std::vector<std::string> words_from(const WordList &w, std::size_t from) {
-    return from < w.size() ? std::vector<std::string>(w.begin() + static_cast<std::ptrdiff_t>(from), w.end())
-                           : std::vector<std::string>{};
+std::vector<std::string> words_from(Words w, std::size_t from) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < w.size(); ++i) out.emplace_back(w[i]);
+    return out;
 }
 
-std::string joined(const WordList &w, std::size_t from, bool skip_keywords = false) {
+std::string joined(Words w, std::size_t from, bool skip_keywords = false) {
     std::string out;
     for (std::size_t i = from; i < w.size(); ++i) {
         if (skip_keywords && (iequals(w[i], "additive") || iequals(w[i], "exact-match"))) continue;
@@ -37,12 +38,12 @@ std::string joined(const WordList &w, std::size_t from, bool skip_keywords = fal
 }
 
 /* The leading decimal number of a word (0 when there is none), as the records take it. */
-int32_t to_int(const std::string &s) { return static_cast<int32_t>(std::strtoll(s.c_str(), nullptr, 10)); }
+int32_t to_int(std::string_view s) { return static_cast<int32_t>(std::strtoll(std::string(s).c_str(), nullptr, 10)); }
 
 /* "metric [+|-]N" and the other number settings. */
-void number_operation(RouteMapSet &s, const std::string &value) {
+void number_operation(RouteMapSet &s, std::string_view value) {
     s.op = kOpSet;
-    std::string v = value;
+    std::string v(value);
     if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
         s.op = v.front() == '+' ? kOpAdd : kOpSubtract;
         v.erase(0, 1);
@@ -51,9 +52,9 @@ void number_operation(RouteMapSet &s, const std::string &value) {
 }
 
 /* "community VALUE... [additive]", "extcommunity rt|soo VALUE... [additive]" */
-void community(RouteMapSet &s, const WordList &w, bool extended) {
+void community(RouteMapSet &s, Words w, bool extended) {
     s.kind = extended ? RouteMapSet::Kind::ext_community : RouteMapSet::Kind::community;
-    for (const std::string &x : w) s.additive = s.additive || iequals(x, "additive");
+    for (std::string_view x : w) s.additive = s.additive || iequals(x, "additive");
     const std::size_t from = extended ? 2 : 1;
     std::string value = joined(w, std::min(from, w.size()), true);
     static const char *const kWellKnown[] = {"no-export", "no-advertise", "local-as", "internet"};
@@ -65,11 +66,11 @@ void community(RouteMapSet &s, const WordList &w, bool extended) {
 
 } // namespace
 
-RouteMapMatch route_map_match_read(const WordList &w) {
+RouteMapMatch route_map_match_read(Words w) {
     using Kind = RouteMapMatch::Kind;
     RouteMapMatch m;
     if (w.size() < 2) return m;
-    const std::string &what = w[0];
+    const std::string_view what = w[0];
     if (iequals(what, "ip") || iequals(what, "ipv4")) {
         const bool next_hop = iequals(w[1], "next-hop");
         const bool source = iequals(w[1], "route-source");
@@ -112,15 +113,15 @@ RouteMapMatch route_map_match_read(const WordList &w) {
     return m;
 }
 
-RouteMapSet route_map_set_read(const WordList &w) {
+RouteMapSet route_map_set_read(Words w) {
     using Kind = RouteMapSet::Kind;
     RouteMapSet s;
     if (w.size() < 2) return s;
-    const std::string &what = w[0];
+    const std::string_view what = w[0];
     if (iequals(what, "metric")) {
         if (w.size() >= 6) { /* EIGRP metric: bandwidth delay reliability load MTU */
             s.kind = Kind::eigrp_metric;
-            for (int32_t i = 0; i < 5; ++i) s.reals[i] = std::strtod(w[1 + i].c_str(), nullptr);
+            for (int32_t i = 0; i < 5; ++i) s.reals[i] = std::strtod(std::string(w[1 + i]).c_str(), nullptr);
         } else {
             s.kind = Kind::metric;
             number_operation(s, w[1]);

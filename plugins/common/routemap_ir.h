@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "kept_line.h"
+
 namespace rtrcfg {
 
 /* One "match" statement. */
@@ -79,8 +81,8 @@ struct RouteMapClause {
 };
 
 /* A "match" / "set" statement from its words after the keyword (at least two). */
-RouteMapMatch route_map_match_read(const std::vector<std::string> &words);
-RouteMapSet route_map_set_read(const std::vector<std::string> &words);
+RouteMapMatch route_map_match_read(text::Words words);
+RouteMapSet route_map_set_read(text::Words words);
 
 } // namespace rtrcfg
 

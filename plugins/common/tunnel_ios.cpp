@@ -13,31 +13,31 @@
 namespace rtrcfg {
 namespace {
 
-using WordList = std::vector<std::string_view>;
+using text::Words;
 
 using text::word;
 
 using text::number;
 
 /* Reads one "ip nhrp WHAT ..." setting into `st`; false when it is not readable. */
-using NhrpHandler = bool (*)(const WordList &w, TunnelStatement &st);
+using NhrpHandler = bool (*)(Words w, TunnelStatement &st);
 
 struct NhrpRow {
     std::string_view pattern;
     NhrpHandler handler;
 };
 
-bool nhrp_network_id(const WordList &w, TunnelStatement &st) {
+bool nhrp_network_id(Words w, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_network_id;
     return number(word(w, 0), 1, 2147483647, st.number);
 }
 
-bool nhrp_holdtime(const WordList &w, TunnelStatement &st) {
+bool nhrp_holdtime(Words w, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_holdtime;
     return number(word(w, 0), 1, 65535, st.number);
 }
 
-bool nhrp_authentication(const WordList &w, TunnelStatement &st) {
+bool nhrp_authentication(Words w, TunnelStatement &st) {
     if (word(w, 0).empty()) return false;
     st.op = TunnelOp::nhrp_authentication;
     st.text.assign(word(w, 0));
@@ -45,7 +45,7 @@ bool nhrp_authentication(const WordList &w, TunnelStatement &st) {
 }
 
 /* "ip nhrp nhs A [net N M]" */
-bool nhrp_nhs(const WordList &w, TunnelStatement &st) {
+bool nhrp_nhs(Words w, TunnelStatement &st) {
     if (!parse_ipv4(word(w, 0), st.address)) return false;
     st.op = TunnelOp::nhrp_server;
     uint32_t net = 0, mask = 0;
@@ -57,7 +57,7 @@ bool nhrp_nhs(const WordList &w, TunnelStatement &st) {
 }
 
 /* "ip nhrp map A NBMA" or "ip nhrp map multicast dynamic|NBMA" */
-bool nhrp_map(const WordList &w, TunnelStatement &st) {
+bool nhrp_map(Words w, TunnelStatement &st) {
     uint32_t v = 0;
     if (word(w, 0) == "multicast") {
         if (word(w, 1) == "dynamic") {
@@ -74,36 +74,36 @@ bool nhrp_map(const WordList &w, TunnelStatement &st) {
     return true;
 }
 
-bool nhrp_server_only(const WordList &w, TunnelStatement &st) {
+bool nhrp_server_only(Words w, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_server_only;
     st.number = word(w, 0) == "non-caching" ? 1 : 0;
     return true;
 }
 
-bool nhrp_registration(const WordList &w, TunnelStatement &st) {
+bool nhrp_registration(Words w, TunnelStatement &st) {
     if (word(w, 0) == "unique") st.op = TunnelOp::nhrp_registration_unique;
     return true;
 }
 
 /* "ip nhrp max-send PACKETS every SECONDS" */
-bool nhrp_max_send(const WordList &w, TunnelStatement &st) {
+bool nhrp_max_send(Words w, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_max_send;
     return number(word(w, 0), 1, 65535, st.number) && word(w, 1) == "every" && number(word(w, 2), 10, 65535, st.number2);
 }
 
-bool nhrp_responder(const WordList &w, TunnelStatement &st) {
+bool nhrp_responder(Words w, TunnelStatement &st) {
     if (word(w, 0).empty()) return false;
     st.op = TunnelOp::nhrp_responder;
     st.text = canonical_intf_name(word(w, 0), Vendor::cisco);
     return true;
 }
 
-bool nhrp_interest(const WordList &w, TunnelStatement &st) {
+bool nhrp_interest(Words w, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_interest;
     return number(word(w, 0), 1, 199, st.number);
 }
 
-bool nhrp_record(const WordList &, TunnelStatement &st) {
+bool nhrp_record(Words, TunnelStatement &st) {
     st.op = TunnelOp::nhrp_record;
     return true;
 }
@@ -134,7 +134,7 @@ constexpr std::string_view kTunnelKeysElsewhere[] = {"tunnel mpls", "tunnel prot
 
 } // namespace
 
-bool read_tunnel_parameter(std::string_view key, const std::vector<std::string_view> &w, TunnelStatement &st) {
+bool read_tunnel_parameter(std::string_view key, Words w, TunnelStatement &st) {
     const std::string_view a = word(w, 0), b = word(w, 1);
     if (key == "tunnel source") {
         if (a.empty()) return false;
@@ -185,7 +185,7 @@ bool read_tunnel_parameter(std::string_view key, const std::vector<std::string_v
 
 TunnelIr read_ios_tunnel(const Interface &intf) {
     TunnelIr ir;
-    WordList w;
+    std::vector<std::string_view> w;
     /* The arguments are split only for the settings read here (most settings of an interface
      * are not). */
     for (const Setting &s : intf.settings) {

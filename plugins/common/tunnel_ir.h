@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kept_line.h"
+
 namespace rtrcfg {
 
 struct Interface;
@@ -81,7 +83,7 @@ TunnelIr read_junos_tunnel(const Interface &intf);
 
 /* Reads the value words of "tunnel source|destination|key|ttl|mode|checksum|sequence-datagrams|vrf"
  * into `st`; false when they are not readable. Shared by both readers. */
-bool read_tunnel_parameter(std::string_view key, const std::vector<std::string_view> &w, TunnelStatement &st);
+bool read_tunnel_parameter(std::string_view key, text::Words w, TunnelStatement &st);
 
 } // namespace rtrcfg
 

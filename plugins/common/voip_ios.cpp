@@ -17,7 +17,7 @@ namespace {
 using text::iequals;
 
 /* One statement: its words and where it came from. */
-struct Words {
+struct Statement {
     std::vector<std::string_view> w;
     const KeptLine *src = nullptr;
 
@@ -29,8 +29,8 @@ struct Words {
 using text::number;
 
 class VoiceReader;
-using HeaderHandler = bool (VoiceReader::*)(const Words &);
-using LineHandler = void (VoiceReader::*)(const Words &);
+using HeaderHandler = bool (VoiceReader::*)(const Statement &);
+using LineHandler = void (VoiceReader::*)(const Statement &);
 
 /* A statement pattern ("*" any word) and its handler. */
 struct LineRow {
@@ -56,7 +56,7 @@ public:
         kServiceH323, kServiceSip, kPool, kGatekeeper, kMgcp, kMgcpProfile, kSipUa, kCall, kInterface;
 
     /* Runs the handler of the first row whose pattern the statement starts with; false when none. */
-    bool dispatch(std::span<const LineRow> rows, const Words &s) {
+    bool dispatch(std::span<const LineRow> rows, const Statement &s) {
         for (const LineRow &row : rows) {
             std::size_t matched = 0;
             if (!text::pattern_match(row.pattern, s.w, matched)) continue;
@@ -66,176 +66,176 @@ public:
         return false;
     }
 
-    VoiceStatement &add(VoiceOp op, const Words &s) {
+    VoiceStatement &add(VoiceOp op, const Statement &s) {
         VoiceStatement &st = ir_.statements.emplace_back();
         st.op = op;
         st.line_index = static_cast<int32_t>(s.src - lines_.data());
         return st;
     }
-    VoiceStatement &add(VoiceOp op, const Words &s, std::string_view text) {
+    VoiceStatement &add(VoiceOp op, const Statement &s, std::string_view text) {
         VoiceStatement &st = add(op, s);
         st.text.assign(text);
         return st;
     }
-    VoiceStatement &add(VoiceOp op, const Words &s, int32_t n) {
+    VoiceStatement &add(VoiceOp op, const Statement &s, int32_t n) {
         VoiceStatement &st = add(op, s);
         st.number = n;
         return st;
     }
     /* The statement (its first words) as unreadable. */
-    static VoiceProblem problem(const Words &s, const char *reason, std::size_t key_words = 2) {
+    static VoiceProblem problem(const Statement &s, const char *reason, std::size_t key_words = 2) {
         return {rtrrec::leading_words(s.w, key_words), reason, s.src->line};
     }
     /* Reports the statement as unreadable, as a statement of kind `op` (one that has its effect
      * without a value: the record it belongs to is made all the same); always answers false. */
-    bool bad(const Words &s, const char *reason, std::size_t key_words = 2, VoiceOp op = VoiceOp::none) {
+    bool bad(const Statement &s, const char *reason, std::size_t key_words = 2, VoiceOp op = VoiceOp::none) {
         add(op, s).problems.push_back(problem(s, reason, key_words));
         return false;
     }
 
     /* block headers */
-    bool dial_peer_begin(const Words &s);
-    bool voice_port_begin(const Words &s);
-    bool voice_class_begin(const Words &s);
-    bool service_begin(const Words &s);
-    bool register_begin(const Words &s);
-    bool gateway_begin(const Words &s);
-    bool accounting_begin(const Words &s);
-    bool ccm_manager(const Words &s);
-    bool gatekeeper_begin(const Words &s);
-    bool mgcp_profile_begin(const Words &s);
-    bool mgcp_statement(const Words &s);
-    bool sip_ua_begin(const Words &s);
-    bool call_statement(const Words &s);
+    bool dial_peer_begin(const Statement &s);
+    bool voice_port_begin(const Statement &s);
+    bool voice_class_begin(const Statement &s);
+    bool service_begin(const Statement &s);
+    bool register_begin(const Statement &s);
+    bool gateway_begin(const Statement &s);
+    bool accounting_begin(const Statement &s);
+    bool ccm_manager(const Statement &s);
+    bool gatekeeper_begin(const Statement &s);
+    bool mgcp_profile_begin(const Statement &s);
+    bool mgcp_statement(const Statement &s);
+    bool sip_ua_begin(const Statement &s);
+    bool call_statement(const Statement &s);
 
     /* the lines of each block */
-    void dial_peer_line(const Words &s) { dispatch(kDialPeer, s); }
-    void voice_port_line(const Words &s) { dispatch(kVoicePort, s); }
-    void gateway_line(const Words &s) { dispatch(kGateway, s); }
-    void accounting_line(const Words &s) { dispatch(kAccounting, s); }
-    void voice_class_line(const Words &s) { dispatch(codec_class_ ? kCodecClass : kH323Class, s); }
-    void service_line(const Words &s);
-    void pool_line(const Words &s) {
+    void dial_peer_line(const Statement &s) { dispatch(kDialPeer, s); }
+    void voice_port_line(const Statement &s) { dispatch(kVoicePort, s); }
+    void gateway_line(const Statement &s) { dispatch(kGateway, s); }
+    void accounting_line(const Statement &s) { dispatch(kAccounting, s); }
+    void voice_class_line(const Statement &s) { dispatch(codec_class_ ? kCodecClass : kH323Class, s); }
+    void service_line(const Statement &s);
+    void pool_line(const Statement &s) {
         if (!dispatch(kPool, s)) bad(s, "not read", 1);
     }
-    void gatekeeper_line(const Words &s);
-    void mgcp_profile_line(const Words &s) { dispatch(kMgcpProfile, s); }
-    void sip_ua_line(const Words &s) { dispatch(kSipUa, s); }
-    void interface_line(const Words &s) {
+    void gatekeeper_line(const Statement &s);
+    void mgcp_profile_line(const Statement &s) { dispatch(kMgcpProfile, s); }
+    void sip_ua_line(const Statement &s) { dispatch(kSipUa, s); }
+    void interface_line(const Statement &s) {
         if (!dispatch(kInterface, s)) add(VoiceOp::if_gw_line, s);
     }
 
     /* dial peers */
-    void dp_description(const Words &s);
-    void dp_pattern(const Words &s);
-    void dp_target(const Words &s);
-    void dp_protocol(const Words &s);
-    void dp_port(const Words &s);
-    void dp_codec(const Words &s);
-    void dp_voice_class(const Words &s);
-    void dp_preference(const Words &s);
-    void dp_max_conn(const Words &s);
-    void dp_vad(const Words &s) { add(VoiceOp::dp_vad, s, 1); }
-    void dp_no_vad(const Words &s) { add(VoiceOp::dp_vad, s, 0); }
-    void dp_called_number(const Words &s);
-    void dp_prefix(const Words &s);
-    void dp_application(const Words &s);
-    void dp_translation(const Words &s);
-    void dp_playout_delay(const Words &s);
-    void dp_redirect(const Words &s) { add(VoiceOp::dp_redirect, s); }
-    void dp_media_flow(const Words &s) { add(VoiceOp::dp_media_flow, s, s.is(1, "flow-around") ? 1 : 2); }
+    void dp_description(const Statement &s);
+    void dp_pattern(const Statement &s);
+    void dp_target(const Statement &s);
+    void dp_protocol(const Statement &s);
+    void dp_port(const Statement &s);
+    void dp_codec(const Statement &s);
+    void dp_voice_class(const Statement &s);
+    void dp_preference(const Statement &s);
+    void dp_max_conn(const Statement &s);
+    void dp_vad(const Statement &s) { add(VoiceOp::dp_vad, s, 1); }
+    void dp_no_vad(const Statement &s) { add(VoiceOp::dp_vad, s, 0); }
+    void dp_called_number(const Statement &s);
+    void dp_prefix(const Statement &s);
+    void dp_application(const Statement &s);
+    void dp_translation(const Statement &s);
+    void dp_playout_delay(const Statement &s);
+    void dp_redirect(const Statement &s) { add(VoiceOp::dp_redirect, s); }
+    void dp_media_flow(const Statement &s) { add(VoiceOp::dp_media_flow, s, s.is(1, "flow-around") ? 1 : 2); }
     /* voice ports, the gateway, accounting, voice classes */
-    void vp_shutdown(const Words &s) { add(VoiceOp::vp_status, s, 0); }
-    void vp_no_shutdown(const Words &s) { add(VoiceOp::vp_status, s, 1); }
-    void gw_security_password(const Words &s);
-    void accounting_method(const Words &s);
-    void vc_codec(const Words &s);
-    void vc_setup_timeout(const Words &s);
-    void vc_call_start(const Words &s);
-    void vc_media_flow(const Words &s) { add(VoiceOp::vc_media_flow, s, s.is(1, "flow-around") ? 1 : 2); }
+    void vp_shutdown(const Statement &s) { add(VoiceOp::vp_status, s, 0); }
+    void vp_no_shutdown(const Statement &s) { add(VoiceOp::vp_status, s, 1); }
+    void gw_security_password(const Statement &s);
+    void accounting_method(const Statement &s);
+    void vc_codec(const Statement &s);
+    void vc_setup_timeout(const Statement &s);
+    void vc_call_start(const Statement &s);
+    void vc_media_flow(const Statement &s) { add(VoiceOp::vc_media_flow, s, s.is(1, "flow-around") ? 1 : 2); }
     /* voice service */
-    void svc_allow_connections(const Words &s);
-    void svc_h323(const Words &s) { add(VoiceOp::svc_h323, s); }
-    void svc_sip(const Words &s) { add(VoiceOp::svc_sip, s); }
-    void svc_redirect(const Words &s) { add(VoiceOp::svc_redirect, s); }
-    void h323_call_idle(const Words &s);
-    void h323_transport(const Words &s);
-    void h323_ras(const Words &s);
-    void h323_ras_ttl(const Words &s);
-    void sip_bind(const Words &s);
-    void srst_registrar_server(const Words &s);
+    void svc_allow_connections(const Statement &s);
+    void svc_h323(const Statement &s) { add(VoiceOp::svc_h323, s); }
+    void svc_sip(const Statement &s) { add(VoiceOp::svc_sip, s); }
+    void svc_redirect(const Statement &s) { add(VoiceOp::svc_redirect, s); }
+    void h323_call_idle(const Statement &s);
+    void h323_transport(const Statement &s);
+    void h323_ras(const Statement &s);
+    void h323_ras_ttl(const Statement &s);
+    void sip_bind(const Statement &s);
+    void srst_registrar_server(const Statement &s);
     /* voice register pools */
-    void pool_id(const Words &s);
-    void pool_proxy(const Words &s);
-    void pool_voice_class(const Words &s);
-    void pool_preference(const Words &s);
-    void pool_application(const Words &s);
-    void pool_max_registrations(const Words &s);
-    void pool_translation(const Words &s);
-    void pool_alias(const Words &s);
-    void pool_cor(const Words &s);
-    void pool_number(const Words &s);
+    void pool_id(const Statement &s);
+    void pool_proxy(const Statement &s);
+    void pool_voice_class(const Statement &s);
+    void pool_preference(const Statement &s);
+    void pool_application(const Statement &s);
+    void pool_max_registrations(const Statement &s);
+    void pool_translation(const Statement &s);
+    void pool_alias(const Statement &s);
+    void pool_cor(const Statement &s);
+    void pool_number(const Statement &s);
     /* the gatekeeper */
-    void gk_zone(const Words &s);
-    void gk_cluster(const Words &s);
-    void gk_zone_prefix(const Words &s);
-    void gk_tech_prefix(const Words &s);
-    void gk_static_alias(const Words &s);
-    void gk_endpoint(const Words &s);
-    void gk_resource_low(const Words &s) { add(VoiceOp::gk_resource_low, s); }
-    void gk_bandwidth(const Words &s);
-    void gk_password_group(const Words &s);
-    void gk_zone_group(const Words &s);
-    void gk_security(const Words &s);
-    void gk_load_balance(const Words &s);
-    void gk_shutdown(const Words &s) { add(VoiceOp::gk_status, s, 0).quiet = s.w.size() == 1; }
-    void gk_no_shutdown(const Words &s) { add(VoiceOp::gk_status, s, 1); }
-    static void zone_options(const Words &s, std::size_t from, VoiceZoneOptions &o);
+    void gk_zone(const Statement &s);
+    void gk_cluster(const Statement &s);
+    void gk_zone_prefix(const Statement &s);
+    void gk_tech_prefix(const Statement &s);
+    void gk_static_alias(const Statement &s);
+    void gk_endpoint(const Statement &s);
+    void gk_resource_low(const Statement &s) { add(VoiceOp::gk_resource_low, s); }
+    void gk_bandwidth(const Statement &s);
+    void gk_password_group(const Statement &s);
+    void gk_zone_group(const Statement &s);
+    void gk_security(const Statement &s);
+    void gk_load_balance(const Statement &s);
+    void gk_shutdown(const Statement &s) { add(VoiceOp::gk_status, s, 0).quiet = s.w.size() == 1; }
+    void gk_no_shutdown(const Statement &s) { add(VoiceOp::gk_status, s, 1); }
+    static void zone_options(const Statement &s, std::size_t from, VoiceZoneOptions &o);
     /* MGCP */
-    void mgcp_call_agent(const Words &s);
-    void mgcp_restart_delay(const Words &s);
-    void mgcp_package(const Words &s);
-    void mgcp_default_package(const Words &s);
-    void mgcp_bind(const Words &s);
-    void mgcp_codec(const Words &s);
-    void mgcp_request_timeout(const Words &s);
-    void profile_call_agent(const Words &s);
-    void profile_timeout(const Words &s);
+    void mgcp_call_agent(const Statement &s);
+    void mgcp_restart_delay(const Statement &s);
+    void mgcp_package(const Statement &s);
+    void mgcp_default_package(const Statement &s);
+    void mgcp_bind(const Statement &s);
+    void mgcp_codec(const Statement &s);
+    void mgcp_request_timeout(const Statement &s);
+    void profile_call_agent(const Statement &s);
+    void profile_timeout(const Statement &s);
     /* SIP user agent */
-    void sip_registrar(const Words &s);
-    void sip_retries(const Words &s);
-    void sip_request_timeout(const Words &s);
-    void sip_timer(const Words &s);
-    void sip_server(const Words &s);
+    void sip_registrar(const Statement &s);
+    void sip_retries(const Statement &s);
+    void sip_request_timeout(const Statement &s);
+    void sip_timer(const Statement &s);
+    void sip_server(const Statement &s);
     /* call admission control */
-    void call_spike(const Words &s);
-    void fallback_active(const Words &s) { add(VoiceOp::fallback_active, s); }
-    void fallback_monitor(const Words &s) { add(VoiceOp::fallback_monitor, s); }
-    void fallback_priority_queue(const Words &s) { add(VoiceOp::fallback_priority_queue, s); }
-    void fallback_probe_value(const Words &s);
-    void fallback_probe_timeout(const Words &s);
-    void fallback_weight(const Words &s);
-    void fallback_threshold(const Words &s);
-    void fallback_other(const Words &s) { add(VoiceOp::fallback_line, s); }
-    void cac_poll_interval(const Words &s);
-    void cac_threshold(const Words &s);
-    void treatment_on(const Words &s) { add(VoiceOp::treatment_on, s); }
-    void treatment_cause(const Words &s);
-    void treatment_reject(const Words &s);
-    void treatment_action(const Words &s);
-    void treatment_other(const Words &s) { bad(s, "bad call treatment", 3, VoiceOp::cac_line); }
+    void call_spike(const Statement &s);
+    void fallback_active(const Statement &s) { add(VoiceOp::fallback_active, s); }
+    void fallback_monitor(const Statement &s) { add(VoiceOp::fallback_monitor, s); }
+    void fallback_priority_queue(const Statement &s) { add(VoiceOp::fallback_priority_queue, s); }
+    void fallback_probe_value(const Statement &s);
+    void fallback_probe_timeout(const Statement &s);
+    void fallback_weight(const Statement &s);
+    void fallback_threshold(const Statement &s);
+    void fallback_other(const Statement &s) { add(VoiceOp::fallback_line, s); }
+    void cac_poll_interval(const Statement &s);
+    void cac_threshold(const Statement &s);
+    void treatment_on(const Statement &s) { add(VoiceOp::treatment_on, s); }
+    void treatment_cause(const Statement &s);
+    void treatment_reject(const Statement &s);
+    void treatment_action(const Statement &s);
+    void treatment_other(const Statement &s) { bad(s, "bad call treatment", 3, VoiceOp::cac_line); }
     /* interface "h323-gateway voip ..." lines */
-    void if_interface(const Words &s) { add(VoiceOp::if_gw_interface, s, s.src->interface); }
-    void if_h323_id(const Words &s);
-    void if_tech_prefix(const Words &s);
-    void if_source(const Words &s);
-    void if_gatekeeper(const Words &s);
+    void if_interface(const Statement &s) { add(VoiceOp::if_gw_interface, s, s.src->interface); }
+    void if_h323_id(const Statement &s);
+    void if_tech_prefix(const Statement &s);
+    void if_source(const Statement &s);
+    void if_gatekeeper(const Statement &s);
 
 private:
     const std::vector<KeptLine> &lines_;
     VoiceIr ir_;
     bool codec_class_ = false; /* the voice class being read is a codec class */
-    Words sub_;                /* the block's first-level line above the line being read */
+    Statement sub_;            /* the block's first-level line above the line being read */
     bool nested_ = false;      /* the line sits under sub_ */
 };
 
@@ -402,12 +402,12 @@ const std::span<const LineRow> VoiceReader::kDialPeer = kDialPeerRows, VoiceRead
 /* ---- blocks ---------------------------------------------------------------------------------- */
 
 VoiceIr VoiceReader::run() {
-    const Words none;
+    const Statement none;
     int32_t head_indent = -1, sub_indent = -1;
     bool in_block = false;
     LineHandler line_handler = nullptr;
     for (const KeptLine &line : lines_) {
-        Words s;
+        Statement s;
         s.src = &line;
         text::split_words(line.text, s.w);
         if (s.w.empty()) continue;
@@ -442,7 +442,7 @@ VoiceIr VoiceReader::run() {
 
 /* ---- dial peers ------------------------------------------------------------------------------ */
 
-bool VoiceReader::dial_peer_begin(const Words &s) {
+bool VoiceReader::dial_peer_begin(const Statement &s) {
     int32_t n = 0;
     if (!s.is(1, "voice")) return false;
     if (!number(s.at(2), 1, INT32_MAX, n)) return bad(s, "bad dial-peer number");
@@ -453,32 +453,32 @@ bool VoiceReader::dial_peer_begin(const Words &s) {
     return true;
 }
 
-void VoiceReader::dp_description(const Words &s) {
+void VoiceReader::dp_description(const Statement &s) {
     if (s.at(1).empty()) bad(s, "missing value");
     else add(VoiceOp::dp_description, s, text::unquote(s.rest(1)));
 }
 
-void VoiceReader::dp_pattern(const Words &s) {
+void VoiceReader::dp_pattern(const Statement &s) {
     if (s.at(1).empty()) bad(s, "missing value");
     else add(VoiceOp::dp_pattern, s, s.at(1));
 }
 
-void VoiceReader::dp_target(const Words &s) {
+void VoiceReader::dp_target(const Statement &s) {
     if (s.at(2).empty()) bad(s, "missing value");
     else add(VoiceOp::dp_target, s, s.at(2));
 }
 
-void VoiceReader::dp_protocol(const Words &s) {
+void VoiceReader::dp_protocol(const Statement &s) {
     if (s.at(2).empty()) bad(s, "missing value");
     else add(VoiceOp::dp_protocol, s, s.at(2));
 }
 
-void VoiceReader::dp_port(const Words &s) {
+void VoiceReader::dp_port(const Statement &s) {
     if (s.at(1).empty()) bad(s, "missing value");
     else add(VoiceOp::dp_target, s, s.at(1));
 }
 
-void VoiceReader::dp_codec(const Words &s) {
+void VoiceReader::dp_codec(const Statement &s) {
     if (s.at(1).empty()) {
         bad(s, "missing value");
         return;
@@ -491,41 +491,41 @@ void VoiceReader::dp_codec(const Words &s) {
     add(VoiceOp::dp_codec, s, s.at(1)).number = bytes;
 }
 
-void VoiceReader::dp_voice_class(const Words &s) {
+void VoiceReader::dp_voice_class(const Statement &s) {
     if (s.at(2).empty()) bad(s, "missing voice class");
     else add(VoiceOp::dp_voice_class, s, s.at(1)).text2 = s.rest(2);
 }
 
-void VoiceReader::dp_preference(const Words &s) {
+void VoiceReader::dp_preference(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(1), 0, 10, n)) add(VoiceOp::dp_preference, s, n);
     else bad(s, "bad preference", 1);
 }
 
-void VoiceReader::dp_max_conn(const Words &s) {
+void VoiceReader::dp_max_conn(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(1), 1, INT32_MAX, n)) add(VoiceOp::dp_max_conn, s, n);
     else bad(s, "bad connection count", 1);
 }
 
-void VoiceReader::dp_called_number(const Words &s) {
+void VoiceReader::dp_called_number(const Statement &s) {
     if (s.at(2).empty()) bad(s, "missing value");
     else add(VoiceOp::dp_called_number, s, s.at(2));
 }
 
-void VoiceReader::dp_prefix(const Words &s) {
+void VoiceReader::dp_prefix(const Statement &s) {
     if (s.at(1).empty()) bad(s, "missing value");
     else add(VoiceOp::dp_prefix, s, s.at(1));
 }
 
-void VoiceReader::dp_application(const Words &s) {
+void VoiceReader::dp_application(const Statement &s) {
     if (s.at(1).empty()) bad(s, "missing value");
     else add(VoiceOp::dp_application, s, s.at(1));
 }
 
 /* "translation-profile incoming NAME", "translate-outgoing called RULE": the rule is kept by its
  * number when it has one */
-void VoiceReader::dp_translation(const Words &s) {
+void VoiceReader::dp_translation(const Statement &s) {
     if (s.at(2).empty()) {
         bad(s, "missing rule");
         return;
@@ -535,7 +535,7 @@ void VoiceReader::dp_translation(const Words &s) {
     if (number(s.at(2), 0, INT32_MAX, rule)) st.value = rule;
 }
 
-void VoiceReader::dp_playout_delay(const Words &s) {
+void VoiceReader::dp_playout_delay(const Statement &s) {
     int32_t n = 0;
     if (s.is(1, "maximum") && number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_max, s, n);
     else if (s.is(1, "nominal") && number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_nominal, s, n);
@@ -549,7 +549,7 @@ void VoiceReader::dp_playout_delay(const Words &s) {
 
 /* ---- voice ports ----------------------------------------------------------------------------- */
 
-bool VoiceReader::voice_port_begin(const Words &s) {
+bool VoiceReader::voice_port_begin(const Statement &s) {
     if (s.at(1).empty()) return bad(s, "missing port", 1);
     /* "slot/subunit/port" is an analog port, "slot/port:group" a channel group of a digital trunk. */
     add(VoiceOp::voice_port, s, s.at(1)).text2 = s.at(1).find(':') != std::string_view::npos ? "digital" : "analog";
@@ -558,7 +558,7 @@ bool VoiceReader::voice_port_begin(const Words &s) {
 
 /* ---- the H.323 gateway ------------------------------------------------------------------------- */
 
-bool VoiceReader::gateway_begin(const Words &s) {
+bool VoiceReader::gateway_begin(const Statement &s) {
     if (s.w.size() != 1) return false;
     add(VoiceOp::gateway, s);
     return true;
@@ -566,7 +566,7 @@ bool VoiceReader::gateway_begin(const Words &s) {
 
 /* "security password PASSWORD level all|endpt|per-call": the password goes only into the
  * record's password cell, never into a message. */
-void VoiceReader::gw_security_password(const Words &s) {
+void VoiceReader::gw_security_password(const Statement &s) {
     int32_t level = s.is(4, "all") ? 1 : s.is(4, "endpt") ? 2 : s.is(4, "per-call") ? 3 : -1;
     if (s.at(2).empty() || !s.is(3, "level") || level < 0) {
         bad(s, "expected PASSWORD level all|endpt|per-call");
@@ -576,19 +576,19 @@ void VoiceReader::gw_security_password(const Words &s) {
 }
 
 /* "gw-accounting aaa|h323|syslog" with "method LIST" lines under it */
-bool VoiceReader::accounting_begin(const Words &s) {
+bool VoiceReader::accounting_begin(const Statement &s) {
     if (s.at(1).empty()) return bad(s, "missing method", 1);
     add(VoiceOp::gw_accounting, s, s.at(1));
     return true;
 }
 
-void VoiceReader::accounting_method(const Words &s) {
+void VoiceReader::accounting_method(const Statement &s) {
     if (!s.at(1).empty()) add(VoiceOp::gw_accounting_list, s, s.at(1));
 }
 
 /* ---- voice classes ----------------------------------------------------------------------------- */
 
-bool VoiceReader::voice_class_begin(const Words &s) {
+bool VoiceReader::voice_class_begin(const Statement &s) {
     if (!s.is(2, "codec") && !s.is(2, "h323")) return false;
     int32_t n = 0;
     if (!number(s.at(3), 1, INT32_MAX, n)) return bad(s, "bad voice class number", 3);
@@ -597,7 +597,7 @@ bool VoiceReader::voice_class_begin(const Words &s) {
     return true;
 }
 
-void VoiceReader::vc_codec(const Words &s) {
+void VoiceReader::vc_codec(const Statement &s) {
     int32_t preference = 0, bytes = 0;
     if (!number(s.at(2), 1, INT32_MAX, preference) || s.at(3).empty() ||
         (s.is(4, "bytes") && !number(s.at(5), 1, INT32_MAX, bytes))) {
@@ -609,13 +609,13 @@ void VoiceReader::vc_codec(const Words &s) {
     st.number2 = bytes;
 }
 
-void VoiceReader::vc_setup_timeout(const Words &s) {
+void VoiceReader::vc_setup_timeout(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(3), 1, INT32_MAX, n)) add(VoiceOp::vc_setup_timeout, s, n);
     else bad(s, "bad time-out", 3);
 }
 
-void VoiceReader::vc_call_start(const Words &s) {
+void VoiceReader::vc_call_start(const Statement &s) {
     if (s.at(2).empty()) bad(s, "missing mode");
     else add(VoiceOp::vc_call_start, s, s.at(2));
 }
@@ -623,7 +623,7 @@ void VoiceReader::vc_call_start(const Words &s) {
 /* ---- the call manager ------------------------------------------------------------------------- */
 
 /* One statement without lines under it. */
-bool VoiceReader::ccm_manager(const Words &s) {
+bool VoiceReader::ccm_manager(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::ccm_manager, s);
     if (s.is(1, "mgcp")) {
         st.number = 1;
@@ -647,17 +647,17 @@ bool VoiceReader::ccm_manager(const Words &s) {
 
 /* ---- voice service voip ---------------------------------------------------------------------- */
 
-bool VoiceReader::service_begin(const Words &) { return true; }
+bool VoiceReader::service_begin(const Statement &) { return true; }
 
 /* The first-level lines, and the lines under its "h323" and "sip" lines. */
-void VoiceReader::service_line(const Words &s) {
+void VoiceReader::service_line(const Statement &s) {
     if (!nested_) dispatch(kService, s);
     else if (sub_.is(0, "h323")) dispatch(kServiceH323, s);
     else if (sub_.is(0, "sip")) dispatch(kServiceSip, s);
 }
 
 /* "allow-connections h323 to sip": kept the way the IP-to-IP gateway records hold it */
-void VoiceReader::svc_allow_connections(const Words &s) {
+void VoiceReader::svc_allow_connections(const Statement &s) {
     if (s.at(1).empty() || !s.is(2, "to") || s.at(3).empty()) {
         bad(s, "expected PROTOCOL to PROTOCOL", 1);
         return;
@@ -666,7 +666,7 @@ void VoiceReader::svc_allow_connections(const Words &s) {
 }
 
 /* "h225 timeout tcp call-idle never|value N" */
-void VoiceReader::h323_call_idle(const Words &s) {
+void VoiceReader::h323_call_idle(const Statement &s) {
     int32_t n = 0;
     if (s.is(4, "never")) add(VoiceOp::h323_call_idle, s, 0);
     else if (s.is(4, "value") && number(s.at(5), 1, INT32_MAX, n)) add(VoiceOp::h323_call_idle, s, n);
@@ -674,7 +674,7 @@ void VoiceReader::h323_call_idle(const Words &s) {
 }
 
 /* "session transport tcp|udp [calls-per-connection N]": each part read on its own */
-void VoiceReader::h323_transport(const Words &s) {
+void VoiceReader::h323_transport(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::h323_transport, s);
     int32_t n = 0;
     if (s.is(2, "tcp") || s.is(2, "udp")) st.value = s.is(2, "tcp") ? 1 : 2;
@@ -686,7 +686,7 @@ void VoiceReader::h323_transport(const Words &s) {
 }
 
 /* "ras timeout|retry MESSAGE N" */
-void VoiceReader::h323_ras(const Words &s) {
+void VoiceReader::h323_ras(const Statement &s) {
     int32_t n = 0;
     if (s.at(2).empty() || !number(s.at(3), 1, INT32_MAX, n)) {
         bad(s, "bad RAS value");
@@ -698,7 +698,7 @@ void VoiceReader::h323_ras(const Words &s) {
 }
 
 /* "ras rrq ttl N [margin M]" */
-void VoiceReader::h323_ras_ttl(const Words &s) {
+void VoiceReader::h323_ras_ttl(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::h323_ras_ttl, s);
     int32_t n = 0;
     if (number(s.at(3), 1, INT32_MAX, n)) st.value = n;
@@ -707,7 +707,7 @@ void VoiceReader::h323_ras_ttl(const Words &s) {
 }
 
 /* "bind all|control|media source-interface NAME" */
-void VoiceReader::sip_bind(const Words &s) {
+void VoiceReader::sip_bind(const Statement &s) {
     if ((!s.is(1, "all") && !s.is(1, "control") && !s.is(1, "media")) || s.at(3).empty()) {
         bad(s, "bad binding");
         return;
@@ -716,7 +716,7 @@ void VoiceReader::sip_bind(const Words &s) {
 }
 
 /* "registrar server [expires max N min M]" */
-void VoiceReader::srst_registrar_server(const Words &s) {
+void VoiceReader::srst_registrar_server(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::srst_registrar_server, s);
     int32_t n = 0;
     for (std::size_t i = 2; i + 1 < s.w.size(); ++i) {
@@ -728,7 +728,7 @@ void VoiceReader::srst_registrar_server(const Words &s) {
 /* ---- voice register -------------------------------------------------------------------------- */
 
 /* "voice register global" (no lines read under it) or "voice register pool N" */
-bool VoiceReader::register_begin(const Words &s) {
+bool VoiceReader::register_begin(const Statement &s) {
     if (s.is(2, "global")) {
         add(VoiceOp::register_global, s);
         return false;
@@ -741,7 +741,7 @@ bool VoiceReader::register_begin(const Words &s) {
 }
 
 /* "id network|ip A mask M", "id mac M" */
-void VoiceReader::pool_id(const Words &s) {
+void VoiceReader::pool_id(const Statement &s) {
     if ((s.is(1, "network") || s.is(1, "ip")) && s.is(3, "mask") && !s.at(4).empty())
         add(VoiceOp::pool_id_network, s, s.at(2)).text2 = s.at(4);
     else if (s.is(1, "mac") && !s.at(2).empty()) add(VoiceOp::pool_id_mac, s, s.at(2));
@@ -749,7 +749,7 @@ void VoiceReader::pool_id(const Words &s) {
 }
 
 /* "proxy HOST [preference N] [monitor probe icmp-ping|rtr]" */
-void VoiceReader::pool_proxy(const Words &s) {
+void VoiceReader::pool_proxy(const Statement &s) {
     if (s.at(1).empty()) {
         bad(s, "missing proxy", 1);
         return;
@@ -763,29 +763,29 @@ void VoiceReader::pool_proxy(const Words &s) {
     }
 }
 
-void VoiceReader::pool_voice_class(const Words &s) {
+void VoiceReader::pool_voice_class(const Statement &s) {
     if (s.at(2).empty()) bad(s, "missing voice class");
     else add(VoiceOp::pool_voice_class, s, s.at(1)).text2 = s.rest(2);
 }
 
-void VoiceReader::pool_preference(const Words &s) {
+void VoiceReader::pool_preference(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(1), 0, INT32_MAX, n)) add(VoiceOp::pool_preference, s, n);
     else bad(s, "bad preference", 1);
 }
 
-void VoiceReader::pool_application(const Words &s) {
+void VoiceReader::pool_application(const Statement &s) {
     if (!s.at(1).empty()) add(VoiceOp::pool_application, s, s.at(1));
 }
 
-void VoiceReader::pool_max_registrations(const Words &s) {
+void VoiceReader::pool_max_registrations(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(1), 0, INT32_MAX, n)) add(VoiceOp::pool_max_registrations, s, n);
     else bad(s, "bad registration count", 1);
 }
 
 /* "translate-outgoing called|calling TAG" */
-void VoiceReader::pool_translation(const Words &s) {
+void VoiceReader::pool_translation(const Statement &s) {
     if ((!s.is(1, "called") && !s.is(1, "calling")) || s.at(2).empty()) {
         bad(s, "bad translation", 1);
         return;
@@ -794,7 +794,7 @@ void VoiceReader::pool_translation(const Words &s) {
 }
 
 /* "alias TAG PATTERN to TARGET [preference N]" */
-void VoiceReader::pool_alias(const Words &s) {
+void VoiceReader::pool_alias(const Statement &s) {
     int32_t tag = 0, n = 0;
     if (!number(s.at(1), 0, INT32_MAX, tag) || s.at(2).empty() || !s.is(3, "to") || s.at(4).empty()) {
         bad(s, "expected TAG PATTERN to TARGET", 1);
@@ -807,7 +807,7 @@ void VoiceReader::pool_alias(const Words &s) {
 }
 
 /* "cor incoming|outgoing LIST [N] [default | START - END]" */
-void VoiceReader::pool_cor(const Words &s) {
+void VoiceReader::pool_cor(const Statement &s) {
     if ((!s.is(1, "incoming") && !s.is(1, "outgoing")) || s.at(2).empty()) {
         bad(s, "bad class of restriction", 1);
         return;
@@ -831,7 +831,7 @@ void VoiceReader::pool_cor(const Words &s) {
 }
 
 /* "number TAG PATTERN [preference N] [huntstop]": a register-message handling rule */
-void VoiceReader::pool_number(const Words &s) {
+void VoiceReader::pool_number(const Statement &s) {
     if (s.at(1).empty() || s.at(2).empty()) {
         bad(s, "expected TAG PATTERN", 1);
         return;
@@ -854,14 +854,14 @@ void VoiceReader::pool_number(const Words &s) {
 
 /* ---- the gatekeeper -------------------------------------------------------------------------- */
 
-bool VoiceReader::gatekeeper_begin(const Words &s) {
+bool VoiceReader::gatekeeper_begin(const Statement &s) {
     if (s.w.size() != 1) return false;
     add(VoiceOp::gatekeeper, s);
     return true;
 }
 
 /* Every line under the gatekeeper is a statement of it, read or not. */
-void VoiceReader::gatekeeper_line(const Words &s) {
+void VoiceReader::gatekeeper_line(const Statement &s) {
     if (!nested_) {
         if (!dispatch(kGatekeeper, s)) add(VoiceOp::gk_line, s);
         return;
@@ -883,7 +883,7 @@ void VoiceReader::gatekeeper_line(const Words &s) {
 }
 
 /* The optional words that zones and clusters share, anywhere from `from` on. */
-void VoiceReader::zone_options(const Words &s, std::size_t from, VoiceZoneOptions &o) {
+void VoiceReader::zone_options(const Statement &s, std::size_t from, VoiceZoneOptions &o) {
     int32_t n = 0;
     for (std::size_t i = from; i < s.w.size(); ++i) {
         if (s.is(i, "cost") && number(s.at(i + 1), 1, 100, n)) o.cost = n;
@@ -894,7 +894,7 @@ void VoiceReader::zone_options(const Words &s, std::size_t from, VoiceZoneOption
 }
 
 /* "zone local NAME DOMAIN [ADDRESS [PORT]]", "zone remote NAME DOMAIN ADDRESS [PORT] [cost C [priority P]]" */
-void VoiceReader::gk_zone(const Words &s) {
+void VoiceReader::gk_zone(const Statement &s) {
     VoiceGkZone z;
     z.remote = s.is(1, "remote");
     bool has_addr = parse_ipv4(s.at(4), z.address);
@@ -911,7 +911,7 @@ void VoiceReader::gk_zone(const Words &s) {
 }
 
 /* "zone cluster local NAME ZONE", "zone cluster remote NAME DOMAIN [cost C] [priority P]" */
-void VoiceReader::gk_cluster(const Words &s) {
+void VoiceReader::gk_cluster(const Statement &s) {
     if ((!s.is(2, "local") && !s.is(2, "remote")) || s.at(3).empty() || s.at(4).empty()) {
         bad(s, "expected local|remote NAME ZONE", 2, VoiceOp::gk_line);
         return;
@@ -925,7 +925,7 @@ void VoiceReader::gk_cluster(const Words &s) {
 }
 
 /* "zone prefix GK PREFIX [gw-priority PRI GW...] [seq|blast]" */
-void VoiceReader::gk_zone_prefix(const Words &s) {
+void VoiceReader::gk_zone_prefix(const Statement &s) {
     if (s.at(2).empty() || s.at(3).empty()) {
         bad(s, "expected GATEKEEPER PREFIX", 2, VoiceOp::gk_line);
         return;
@@ -948,7 +948,7 @@ void VoiceReader::gk_zone_prefix(const Words &s) {
 
 /* "gw-type-prefix P [hopoff GK]... [seq|blast] [default-technology] [gw ipaddr A [PORT]]...":
  * read up to a bad gateway address */
-void VoiceReader::gk_tech_prefix(const Words &s) {
+void VoiceReader::gk_tech_prefix(const Statement &s) {
     if (s.at(1).empty()) {
         bad(s, "missing prefix", 1, VoiceOp::gk_line);
         return;
@@ -983,7 +983,7 @@ void VoiceReader::gk_tech_prefix(const Words &s) {
 }
 
 /* "alias static ADDRESS [PORT] gkid GK [ras ADDRESS [PORT]] [terminal|mcu|gateway KIND] [e164 N]... [h323id ID]..." */
-void VoiceReader::gk_static_alias(const Words &s) {
+void VoiceReader::gk_static_alias(const Statement &s) {
     uint32_t addr = 0;
     if (!parse_ipv4(s.at(2), addr) || s.w.size() < 5) {
         bad(s, "expected ADDRESS ... gkid GATEKEEPER", 2, VoiceOp::gk_line);
@@ -1024,7 +1024,7 @@ void VoiceReader::gk_static_alias(const Words &s) {
 }
 
 /* "endpoint max-calls h323id ID N" */
-void VoiceReader::gk_endpoint(const Words &s) {
+void VoiceReader::gk_endpoint(const Statement &s) {
     int32_t n = 0;
     if (!s.is(2, "h323id") || s.at(3).empty() || !number(s.at(4), 1, INT32_MAX, n)) {
         bad(s, "expected h323id ID CALLS", 2, VoiceOp::gk_line);
@@ -1034,7 +1034,7 @@ void VoiceReader::gk_endpoint(const Words &s) {
 }
 
 /* "bandwidth interzone|total|session default|zone NAME KBPS", "bandwidth remote KBPS" */
-void VoiceReader::gk_bandwidth(const Words &s) {
+void VoiceReader::gk_bandwidth(const Statement &s) {
     int32_t n = 0;
     int32_t type = s.is(1, "interzone") ? 1 : s.is(1, "total") ? 2 : s.is(1, "session") ? 3 : s.is(1, "remote") ? 4 : -1;
     std::size_t value_at = type == 4 ? 2 : s.is(2, "zone") ? 4 : 3;
@@ -1052,7 +1052,7 @@ void VoiceReader::gk_bandwidth(const Words &s) {
  * [receive-password [0|7] PASSWORD]": the passwords of location requests to and from the zones
  * mapped to the group. The group is kept with what was read before a fault; the words of a
  * password never reach a message. */
-void VoiceReader::gk_password_group(const Words &s) {
+void VoiceReader::gk_password_group(const Statement &s) {
     if (s.at(2).empty()) {
         bad(s, "missing group name", 2, VoiceOp::gk_line);
         return;
@@ -1081,7 +1081,7 @@ void VoiceReader::gk_password_group(const Words &s) {
 }
 
 /* "security remote-zone ZONE password-group NAME" */
-void VoiceReader::gk_zone_group(const Words &s) {
+void VoiceReader::gk_zone_group(const Statement &s) {
     if (s.at(2).empty() || !s.is(3, "password-group") || s.at(4).empty()) {
         bad(s, "expected ZONE password-group GROUP", 2, VoiceOp::gk_line);
         return;
@@ -1090,7 +1090,7 @@ void VoiceReader::gk_zone_group(const Words &s) {
 }
 
 /* The other "security ..." lines: the security record is made even for one not read. */
-void VoiceReader::gk_security(const Words &s) {
+void VoiceReader::gk_security(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::gk_security, s);
     if (s.is(1, "token") && s.is(2, "required-for")) {
         st.number = gk_security_token;
@@ -1112,7 +1112,7 @@ void VoiceReader::gk_security(const Words &s) {
 }
 
 /* "load-balance [endpoints N] [calls N] [cpu N] [memory N]" */
-void VoiceReader::gk_load_balance(const Words &s) {
+void VoiceReader::gk_load_balance(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::gk_load_balance, s);
     VoiceGkLoadBalance lb;
     int32_t n = 0;
@@ -1133,14 +1133,14 @@ void VoiceReader::gk_load_balance(const Words &s) {
 
 /* A top-level "mgcp ..." statement (no lines under it). "mgcp behavior ..." is a default IOS
  * lists on every router: alone it does not make a voice device. */
-bool VoiceReader::mgcp_statement(const Words &s) {
+bool VoiceReader::mgcp_statement(const Statement &s) {
     if (s.w.size() == 1) add(VoiceOp::mgcp_status, s);
     else if (!dispatch(kMgcp, s)) add(VoiceOp::mgcp_line, s).quiet = s.is(1, "behavior");
     return false;
 }
 
 /* Reads "HOST [PORT] [service-type T] [version V]" from word `at` (the port only right after the host). */
-VoiceCallAgent call_agent(const Words &s, std::size_t at) {
+VoiceCallAgent call_agent(const Statement &s, std::size_t at) {
     VoiceCallAgent agent;
     agent.host = s.at(at);
     int32_t n = 0;
@@ -1152,35 +1152,35 @@ VoiceCallAgent call_agent(const Words &s, std::size_t at) {
     return agent;
 }
 
-void VoiceReader::mgcp_call_agent(const Words &s) {
+void VoiceReader::mgcp_call_agent(const Statement &s) {
     if (s.at(2).empty()) bad(s, "missing call agent", 2, VoiceOp::mgcp_line);
     else add(VoiceOp::mgcp_call_agent, s).detail = call_agent(s, 2);
 }
 
-void VoiceReader::mgcp_restart_delay(const Words &s) {
+void VoiceReader::mgcp_restart_delay(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::mgcp_restart_delay, s, n);
     else bad(s, "bad delay", 2, VoiceOp::mgcp_line);
 }
 
-void VoiceReader::mgcp_package(const Words &s) {
+void VoiceReader::mgcp_package(const Statement &s) {
     if (s.at(2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
     else add(VoiceOp::mgcp_package, s, s.at(2));
 }
 
-void VoiceReader::mgcp_default_package(const Words &s) {
+void VoiceReader::mgcp_default_package(const Statement &s) {
     if (s.at(2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
     else add(VoiceOp::mgcp_default_package, s, s.at(2));
 }
 
 /* "mgcp bind control|media source-interface NAME" */
-void VoiceReader::mgcp_bind(const Words &s) {
+void VoiceReader::mgcp_bind(const Statement &s) {
     if ((!s.is(2, "control") && !s.is(2, "media")) || s.at(4).empty()) bad(s, "bad binding", 2, VoiceOp::mgcp_line);
     else add(VoiceOp::mgcp_bind, s, s.at(4)).number = s.is(2, "control") ? 2 : 3;
 }
 
 /* "mgcp codec NAME [packetization-period N]" */
-void VoiceReader::mgcp_codec(const Words &s) {
+void VoiceReader::mgcp_codec(const Statement &s) {
     if (s.at(2).empty()) {
         bad(s, "missing codec", 2, VoiceOp::mgcp_line);
         return;
@@ -1190,7 +1190,7 @@ void VoiceReader::mgcp_codec(const Words &s) {
     if (s.is(3, "packetization-period") && number(s.at(4), 1, INT32_MAX, n)) st.value = n;
 }
 
-void VoiceReader::mgcp_request_timeout(const Words &s) {
+void VoiceReader::mgcp_request_timeout(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(3), 1, INT32_MAX, n)) add(VoiceOp::mgcp_request_timeout, s, n);
     else bad(s, "bad time-out", 3, VoiceOp::mgcp_line);
@@ -1198,19 +1198,19 @@ void VoiceReader::mgcp_request_timeout(const Words &s) {
 
 /* "mgcp profile NAME": a profile of its own call agents and time-outs. IOS lists "mgcp profile
  * default" on every router, so a profile alone does not make a voice device. */
-bool VoiceReader::mgcp_profile_begin(const Words &s) {
+bool VoiceReader::mgcp_profile_begin(const Statement &s) {
     if (s.at(2).empty()) return bad(s, "missing profile name");
     add(VoiceOp::mgcp_profile, s, s.at(2));
     return true;
 }
 
-void VoiceReader::profile_call_agent(const Words &s) {
+void VoiceReader::profile_call_agent(const Statement &s) {
     if (s.at(1).empty()) bad(s, "missing call agent", 1, VoiceOp::mgcp_profile_line);
     else add(VoiceOp::mgcp_profile_agent, s).detail = call_agent(s, 1);
 }
 
 /* "timeout tcrit 4000", "timeout tone busy 30000": the kind is every word before the value */
-void VoiceReader::profile_timeout(const Words &s) {
+void VoiceReader::profile_timeout(const Statement &s) {
     int32_t n = 0;
     if (s.w.size() < 3 || !number(s.w.back(), 0, INT32_MAX, n)) {
         bad(s, "expected KIND VALUE", 1, VoiceOp::mgcp_profile_line);
@@ -1223,13 +1223,13 @@ void VoiceReader::profile_timeout(const Words &s) {
 
 /* ---- SIP user agent ------------------------------------------------------------------------ */
 
-bool VoiceReader::sip_ua_begin(const Words &s) {
+bool VoiceReader::sip_ua_begin(const Statement &s) {
     add(VoiceOp::sip_ua, s);
     return true;
 }
 
 /* "registrar [N] ipv4:A|dns:NAME [expires N] [tcp|udp] [secondary]" */
-void VoiceReader::sip_registrar(const Words &s) {
+void VoiceReader::sip_registrar(const Statement &s) {
     int32_t n = 0;
     std::size_t i = number(s.at(1), 0, INT32_MAX, n) ? 2 : 1;
     if (s.at(i).empty()) {
@@ -1245,20 +1245,20 @@ void VoiceReader::sip_registrar(const Words &s) {
     }
 }
 
-void VoiceReader::sip_retries(const Words &s) {
+void VoiceReader::sip_retries(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::sip_retries, s, n);
     else bad(s, "bad retry count");
 }
 
-void VoiceReader::sip_request_timeout(const Words &s) {
+void VoiceReader::sip_request_timeout(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::sip_request_timeout, s, n);
     else bad(s, "bad time-out");
 }
 
 /* "timers trying 500", "retry invite 4": kept as named timers */
-void VoiceReader::sip_timer(const Words &s) {
+void VoiceReader::sip_timer(const Statement &s) {
     int32_t n = 0;
     if (s.at(1).empty() || !number(s.at(2), 0, INT32_MAX, n)) {
         bad(s, "expected NAME VALUE", 1);
@@ -1268,7 +1268,7 @@ void VoiceReader::sip_timer(const Words &s) {
 }
 
 /* "sip-server ipv4:10.1.1.1[:5060]" or "dns:name[:port]": the host part and the port */
-void VoiceReader::sip_server(const Words &s) {
+void VoiceReader::sip_server(const Statement &s) {
     if (s.at(1).empty()) {
         bad(s, "missing server", 1);
         return;
@@ -1286,14 +1286,14 @@ void VoiceReader::sip_server(const Words &s) {
 
 /* ---- call admission control ------------------------------------------------------------------ */
 
-bool VoiceReader::call_statement(const Words &s) {
+bool VoiceReader::call_statement(const Statement &s) {
     dispatch(kCall, s);
     return false;
 }
 
 /* "call spike N [steps S size MS]": at most N incoming calls in a sliding window of S steps of
  * MS milliseconds (5 of 200 when not given) */
-void VoiceReader::call_spike(const Words &s) {
+void VoiceReader::call_spike(const Statement &s) {
     int32_t n = 0, steps = 5, size = 200;
     bool ok = number(s.at(2), 1, INT32_MAX, n);
     for (std::size_t i = 3; ok && i < s.w.size(); i += 2) {
@@ -1310,26 +1310,26 @@ void VoiceReader::call_spike(const Words &s) {
 }
 
 /* "call fallback jitter-probe num-packets|precedence N" */
-void VoiceReader::fallback_probe_value(const Words &s) {
+void VoiceReader::fallback_probe_value(const Statement &s) {
     int32_t n = 0;
     if (!number(s.at(4), 0, INT32_MAX, n)) bad(s, "bad jitter probe value", 4, VoiceOp::fallback_line);
     else add(s.is(3, "num-packets") ? VoiceOp::fallback_probe_packets : VoiceOp::fallback_probe_priority, s, n);
 }
 
-void VoiceReader::fallback_probe_timeout(const Words &s) {
+void VoiceReader::fallback_probe_timeout(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(3), 0, INT32_MAX, n)) add(VoiceOp::fallback_probe_timeout, s, n);
     else bad(s, "bad time-out", 3, VoiceOp::fallback_line);
 }
 
-void VoiceReader::fallback_weight(const Words &s) {
+void VoiceReader::fallback_weight(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(3), 0, 100, n)) add(VoiceOp::fallback_weight, s, n);
     else bad(s, "bad weight", 3, VoiceOp::fallback_line);
 }
 
 /* "call fallback threshold delay N loss M": read up to a bad value */
-void VoiceReader::fallback_threshold(const Words &s) {
+void VoiceReader::fallback_threshold(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::fallback_threshold, s);
     int32_t n = 0;
     for (std::size_t i = 3; i < s.w.size(); i += 2) {
@@ -1342,7 +1342,7 @@ void VoiceReader::fallback_threshold(const Words &s) {
     }
 }
 
-void VoiceReader::cac_poll_interval(const Words &s) {
+void VoiceReader::cac_poll_interval(const Statement &s) {
     int32_t n = 0;
     if (s.at(3).empty() || !number(s.at(4), 1, INT32_MAX, n)) bad(s, "expected TYPE SECONDS", 3, VoiceOp::cac_line);
     else add(VoiceOp::cac_poll_interval, s, s.at(3)).number = n;
@@ -1350,7 +1350,7 @@ void VoiceReader::cac_poll_interval(const Words &s) {
 
 /* "call threshold global TRIGGER low N high M [busyout] [treatment]",
  * "call threshold interface NAME int-calls low N high M" */
-void VoiceReader::cac_threshold(const Words &s) {
+void VoiceReader::cac_threshold(const Statement &s) {
     int32_t n = 0, m = 0;
     std::size_t low_at = s.is(2, "interface") ? 5 : 4;
     bool ok = (s.is(2, "global") || s.is(2, "interface")) && !s.at(3).empty() && s.is(low_at, "low") &&
@@ -1370,42 +1370,42 @@ void VoiceReader::cac_threshold(const Words &s) {
     if (action != 0) st.value = action;
 }
 
-void VoiceReader::treatment_cause(const Words &s) {
+void VoiceReader::treatment_cause(const Statement &s) {
     if (s.at(3).empty()) treatment_other(s);
     else add(VoiceOp::treatment_cause, s, s.at(3));
 }
 
-void VoiceReader::treatment_reject(const Words &s) {
+void VoiceReader::treatment_reject(const Statement &s) {
     int32_t n = 0;
     if (number(s.at(3), 0, INT32_MAX, n)) add(VoiceOp::treatment_reject, s, n);
     else bad(s, "bad cause", 3, VoiceOp::cac_line);
 }
 
-void VoiceReader::treatment_action(const Words &s) {
+void VoiceReader::treatment_action(const Statement &s) {
     if (s.at(3).empty()) treatment_other(s);
     else add(VoiceOp::treatment_action, s, s.at(3));
 }
 
 /* ---- interface "h323-gateway voip ..." lines -------------------------------------------------- */
 
-void VoiceReader::if_h323_id(const Words &s) {
+void VoiceReader::if_h323_id(const Statement &s) {
     if (s.at(3).empty()) bad(s, "missing identifier", 3, VoiceOp::if_gw_line);
     else add(VoiceOp::if_gw_h323_id, s, s.at(3));
 }
 
-void VoiceReader::if_tech_prefix(const Words &s) {
+void VoiceReader::if_tech_prefix(const Statement &s) {
     if (s.at(3).empty()) bad(s, "missing prefix", 3, VoiceOp::if_gw_line);
     else add(VoiceOp::if_gw_tech_prefix, s, s.at(3));
 }
 
-void VoiceReader::if_source(const Words &s) {
+void VoiceReader::if_source(const Statement &s) {
     uint32_t addr = 0;
     if (parse_ipv4(s.at(4), addr)) add(VoiceOp::if_gw_source, s).address = addr;
     else bad(s, "bad address", 4, VoiceOp::if_gw_line);
 }
 
 /* "id GK ipaddr A [PORT] [priority N]" or "id GK multicast [priority N]" */
-void VoiceReader::if_gatekeeper(const Words &s) {
+void VoiceReader::if_gatekeeper(const Statement &s) {
     uint32_t addr = 0;
     int32_t n = 0;
     bool ip = s.is(4, "ipaddr") && parse_ipv4(s.at(5), addr);

@@ -25,7 +25,7 @@ VpnInstance *VpnConfig::instance(const std::string &name, int32_t line) {
 namespace {
 
 using namespace vpnread;
-using Words = std::vector<std::string_view>;
+using text::Words;
 
 using text::word;
 
@@ -64,14 +64,14 @@ public:
     }
 
 private:
-    void issue(const KeptLine &l, const Words &w, std::size_t n, const char *reason) {
+    void issue(const KeptLine &l, Words w, std::size_t n, const char *reason) {
         text::add_issue(cfg_, text::join(std::span<const std::string_view>(w.data(), std::min(n, w.size())), 0), reason, l.line);
     }
 
     /* Calls fn(line, words, first word) for each line under the block's header. */
     template <typename Fn>
     static void each_line(const Block &b, Fn fn) {
-        Words w;
+        std::vector<std::string_view> w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
             const KeptLine &l = b.lines[k];
             text::split_words(l.text, w);
@@ -80,14 +80,14 @@ private:
     }
 
     /* The name at word `at` of the block's header, or empty after an issue. */
-    std::string_view block_name(const Block &b, const Words &hw, std::size_t at, const char *missing) {
+    std::string_view block_name(const Block &b, Words hw, std::size_t at, const char *missing) {
         if (word(hw, at).empty()) issue(b.lines[b.first], hw, at, missing);
         return word(hw, at);
     }
 
     void block(const Block &b) {
         const KeptLine &h = b.lines[b.first];
-        Words w;
+        std::vector<std::string_view> w;
         text::split_words(h.text, w);
         if (iequals(word(w, 0), "ip") && iequals(word(w, 1), "vrf")) return vrf(b, w, 2);
         if (iequals(word(w, 0), "vrf") && (iequals(word(w, 1), "definition") || iequals(word(w, 1), "context")))
@@ -103,7 +103,7 @@ private:
     }
 
     /* "ip vrf NAME", "vrf definition NAME", IOS-XR "vrf NAME". */
-    void vrf(const Block &b, const Words &hw, std::size_t name_at) {
+    void vrf(const Block &b, Words hw, std::size_t name_at) {
         const KeptLine &h = b.lines[b.first];
         if (word(hw, name_at).empty()) return issue(h, hw, name_at, "missing VRF name");
         VpnInstance &vrf = *vpn_.instance(std::string(word(hw, name_at)), h.line);
@@ -112,7 +112,7 @@ private:
         /* The settings of an address family other than IPv4 unicast ("address-family ipv6",
          * "address-family ipv4 multicast") are not the VRF row's: skipped with their block. */
         int32_t other_af_indent = -1;
-        Words w;
+        std::vector<std::string_view> w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
             const KeptLine &l = b.lines[k];
             text::split_words(l.text, w);
@@ -185,7 +185,7 @@ private:
         VpnPwNeighbor *nb = nullptr;
         VpnPwClass *pwc = nullptr;
         VpnVfi *vfi = nullptr;
-        Words w;
+        std::vector<std::string_view> w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
             const KeptLine &l = b.lines[k];
             while (stack.size() > 1 && l.indent <= stack.back().indent) stack.pop_back();
@@ -299,14 +299,14 @@ private:
 
     /* IOS "l2vpn xconnect context NAME" with "member INTERFACE [service-instance N]" and
      * "member ADDRESS VCID encapsulation mpls [pw-class C]": a cross-connect of its own group. */
-    void xconnect_context(const Block &b, const Words &hw) {
+    void xconnect_context(const Block &b, Words hw) {
         if (block_name(b, hw, 3, "missing context name").empty()) return;
         VpnXconnectGroup *group = xc_group(b.lines[b.first], hw, 3);
         if (!group) return;
         group->xconnects.push_back(VpnXconnect{});
         VpnXconnect &xc = group->xconnects.back();
         xc.name.assign(word(hw, 3));
-        each_line(b, [&](const KeptLine &l, const Words &w, std::string_view w0) {
+        each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
             if (!iequals(w0, "member")) return;
             uint32_t addr = 0;
             if (parse_ipv4(word(w, 1), addr)) {
@@ -322,7 +322,7 @@ private:
         });
     }
 
-    VpnXconnectGroup *xc_group(const KeptLine &l, const Words &w, std::size_t at) {
+    VpnXconnectGroup *xc_group(const KeptLine &l, Words w, std::size_t at) {
         if (word(w, at).empty()) {
             issue(l, w, at, "missing group name");
             return nullptr;
@@ -334,7 +334,7 @@ private:
     }
 
     /* "neighbor [ipv4] ADDRESS pw-id N [pw-class C]". */
-    bool pw_neighbor(const KeptLine &l, const Words &w, VpnPwNeighbor &n) {
+    bool pw_neighbor(const KeptLine &l, Words w, VpnPwNeighbor &n) {
         std::size_t i = 1;
         if (iequals(word(w, i), "ipv4")) ++i;
         uint32_t addr = 0;
@@ -353,11 +353,11 @@ private:
         return true;
     }
 
-    void pw_class(const Block &b, const Words &hw) {
+    void pw_class(const Block &b, Words hw) {
         if (block_name(b, hw, 1, "missing class name").empty()) return;
         VpnPwClass c;
         c.name.assign(word(hw, 1));
-        each_line(b, [&](const KeptLine &l, const Words &w, std::string_view w0) {
+        each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
             if (iequals(w0, "encapsulation")) {
                 c.encapsulation.assign(word(w, 1));
             } else if (iequals(w0, "sequencing")) {
@@ -390,11 +390,11 @@ private:
 
     /* "l2 vfi NAME manual|autodiscovery" with "vpn id N", "bridge-domain N" and
      * "neighbor ADDRESS [VCID] {encapsulation E | pw-class C} [no-split-horizon]". */
-    void vfi(const Block &b, const Words &hw) {
+    void vfi(const Block &b, Words hw) {
         if (!iequals(word(hw, 1), "vfi") || block_name(b, hw, 2, "missing VFI name").empty()) return;
         VpnVfi v;
         v.name.assign(word(hw, 2));
-        each_line(b, [&](const KeptLine &l, const Words &w, std::string_view w0) {
+        each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
             if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
                 /* Checked only: the model keeps no VPN id for a VFI (its VLAN is another number). */
                 if (!to_int(word(w, 2), 1, INT32_MAX, v.vpn_id)) issue(l, w, 2, "unreadable VPN id");
@@ -416,11 +416,11 @@ private:
         vpn_.vfis.push_back(std::move(v));
     }
 
-    void l2tp_class(const Block &b, const Words &hw) {
+    void l2tp_class(const Block &b, Words hw) {
         if (block_name(b, hw, 1, "missing class name").empty()) return;
         VpnL2tpClass c;
         c.name.assign(word(hw, 1));
-        each_line(b, [&](const KeptLine &l, const Words &w, std::string_view w0) {
+        each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
             bool ok = true;
             if (iequals(w0, "hello")) ok = to_int(word(w, 1), 0, INT32_MAX, c.hello);
             else if (iequals(w0, "receive-window")) ok = to_int(word(w, 1), 1, INT32_MAX, c.receive_window);
@@ -456,7 +456,7 @@ private:
         enum class F { none, vlan, farm, vserver };
         F at = F::none;
         int32_t top = -1, real_indent = -1;
-        Words w;
+        std::vector<std::string_view> w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
             const KeptLine &l = b.lines[k];
             text::split_words(l.text, w);
@@ -515,7 +515,7 @@ private:
 
     /* "xconnect PEER VCID {encapsulation E | pw-class C}" or "xconnect vfi NAME". */
     void intf_xconnect(const KeptLine &l) {
-        Words w;
+        std::vector<std::string_view> w;
         text::split_words(l.text, w);
         VpnIntfXconnect x;
         x.interface = l.interface;

@@ -12,6 +12,7 @@
 #include "common/acl_ir.h"
 #include "common/config_text.h"
 #include "common/mgmt_ir.h"
+#include "common/mpls_ir.h"
 #include "common/process_ir.h"
 #include "common/qos_ir.h"
 #include "common/voip_ir.h"
@@ -99,8 +100,9 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"voice", rtrcfg::voice_dispatch_tables(), Count::at_least, 11, true},
         {"access lists", rtrcfg::acl_dispatch_tables(), Count::at_least, 1, false},
         {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, false},
+        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, false},                /* the LDP settings */
         {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, true}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
-        {"QoS", qos_tables(), Count::at_least, 6, true},                                   /* IOS (5 or more) and JunOS */
+        {"QoS", qos_tables(), Count::at_least, 8, true},                                   /* IOS (7 or more) and JunOS */
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);

@@ -237,4 +237,27 @@ TEST(MgmtRead, SnmpCommunityAccessListPermits) {
     }
 }
 
+/* The lists that restrict communities as the SNMP server keeps them: a community named again
+ * takes its last list, each list counts once, extended lists and communities without one are
+ * left out; only the permits of those lists are kept. */
+TEST(MgmtRead, SnmpCommunityAccessListNumbers) {
+    const std::vector<KeptLine> lines = {
+        {"snmp-server community c1 RO 30", "", 1, 0},  {"snmp-server community c2 RO 12", "", 2, 0},
+        {"snmp-server community c1 RW 11", "", 3, 0},  {"snmp-server community c3 RO 12", "", 4, 0},
+        {"snmp-server community c4 RO 150", "", 5, 0}, {"snmp-server community c5 RO", "", 6, 0},
+    };
+    rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(lines, false);
+    const std::vector<rtrcfg::Setting> acls = {
+        {"access-list", "12 permit any", 7},
+        {"access-list", "30 permit any", 8},
+        {"access-list", "11 permit host 10.1.1.1", 9},
+    };
+    rtrcfg::mgmt_read_snmp_acls(ir, acls);
+    EXPECT_EQ(ir.snmp_acl_numbers, (std::vector<int32_t>{11, 12}));
+    ASSERT_EQ(ir.snmp_acl_permits.size(), 2u);
+    EXPECT_EQ(ir.snmp_acl_permits[0].number, 12);
+    EXPECT_EQ(ir.snmp_acl_permits[1].number, 11);
+    EXPECT_EQ(ir.snmp_acl_permits[1].address, "10.1.1.1");
+}
+
 } // namespace

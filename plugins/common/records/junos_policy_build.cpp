@@ -336,14 +336,8 @@ public:
         Term &t = terms_[l.name + '\0' + l.term];
         if (l.op == Op::accept) t.accept = true;
         else if (l.op == Op::reject || l.op == Op::next_term || l.op == Op::next_policy) t.accept = false;
-        else if (l.op == Op::match && l.match.kind == rtrcfg::RouteMapMatch::Kind::source_protocol) {
-            std::vector<std::string_view> words;
-            rtrcfg::text::split_words(l.match.text, words);
-            for (std::string_view w : words) {
-                const rtrcfg::RedistSource src = source(w);
-                if (src != rtrcfg::RedistSource::other) t.sources.push_back(src);
-            }
-        }
+        else if (l.op == Op::match && l.match.kind == rtrcfg::RouteMapMatch::Kind::source_protocol)
+            t.sources.insert(t.sources.end(), l.sources.begin(), l.sources.end());
         if (t.policy.empty()) {
             t.policy = l.name;
             order_.push_back(&t);
@@ -368,17 +362,6 @@ private:
         bool accept = false;
         std::vector<rtrcfg::RedistSource> sources;
     };
-
-    static rtrcfg::RedistSource source(std::string_view protocol) {
-        using rtrcfg::RedistSource;
-        if (protocol == "direct") return RedistSource::connected;
-        if (protocol == "static") return RedistSource::static_routes;
-        if (protocol == "bgp") return RedistSource::bgp;
-        if (protocol == "rip") return RedistSource::rip;
-        if (protocol == "ospf") return RedistSource::ospf;
-        if (protocol == "isis") return RedistSource::isis;
-        return RedistSource::other;
-    }
 
     void into(RtrT_Redistribution *r, PrgT_List *exports, rtrcfg::RedistSource own) {
         if (r == nullptr || exports == nullptr) return;
@@ -412,12 +395,12 @@ private:
 } // namespace
 
 void junos_policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
-    if (desc == nullptr || config.policy_lines.empty()) return;
+    if (desc == nullptr || config.junos_policy.empty()) return;
     if (!config.junos()) return;
     try {
         JunosPolicyBuilder b(desc);
         ExportRedistribution exports(desc, config);
-        for (const Line &l : rtrcfg::junos_policy_read(config.policy_lines)) {
+        for (const Line &l : config.junos_policy) {
             b.replay(l);
             exports.read(l);
         }

@@ -902,19 +902,8 @@ void MgmtBuilder::kerberos(const MgmtKerberos &v) {
  * become the SNMP server's access lists, one address entry per permitted source. Other access
  * lists are left to the filter records. */
 void snmp_access_lists(RtrT_Edm_Common *common, int32_t type, const MgmtIr &ir) {
-    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_access(common, type);
-    if (srv == nullptr) return;
-    std::vector<int32_t> numbers;
-    for (int32_t i = 0, n = prg_list_size(srv->communities); i < n; ++i) {
-        const auto *c = static_cast<const RtrT_Edm_Snmp_Server_Community *>(prg_list_access(srv->communities, i));
-        int32_t number_value = 0;
-        if (c == nullptr || c->acl == nullptr || !number(c->acl, 1, 1999, number_value)) continue;
-        if ((number_value > 99 && number_value < 1300) ||
-            std::find(numbers.begin(), numbers.end(), number_value) != numbers.end())
-            continue;
-        numbers.push_back(number_value);
-    }
-    for (int32_t acl_number : numbers) {
+    if (Rtr_Edm_snmp_server_access(common, type) == nullptr) return;
+    for (int32_t acl_number : ir.snmp_acl_numbers) {
         RtrT_Edm_Snmp_ACL *acl = nullptr;
         for (const rtrcfg::MgmtAclPermit &permit : ir.snmp_acl_permits) {
             if (permit.number != acl_number) continue;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/config_text.h"
-#include "common/policy_ir.h"
+#include "common/prefix_list_ir.h"
 #include "core/rtr_description.h"
 #include "plugin_records.h"
 #include "prg.h"

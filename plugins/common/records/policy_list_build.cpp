@@ -211,14 +211,11 @@ void policy_lists_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, cons
     const rtrcfg::GatewayRoute *backup = nullptr;
     for (const rtrcfg::GatewayRoute &gw : config.gateway_routes)
         if (config.junos() && !gw.has_destination && backup == nullptr) backup = &gw;
-    if (config.policy_lines.empty() && backup == nullptr) return;
+    if (config.policy_lists.empty() && backup == nullptr) return;
     try {
         PolicyListBuilder b(desc);
         b.file_name = file_name;
-        const std::vector<rtrcfg::PolicyListStatement> statements = config.junos()
-                                                                        ? rtrcfg::policy_lists_read_junos(config.policy_lines)
-                                                                        : rtrcfg::policy_lists_read_ios(config.policy_lines);
-        for (const rtrcfg::PolicyListStatement &st : statements) b.replay(st);
+        for (const rtrcfg::PolicyListStatement &st : config.policy_lists) b.replay(st);
         if (backup != nullptr) {
             rtrcfg::PolicyListStatement gateway;
             gateway.kind = Kind::default_gateway;

@@ -1,0 +1,35 @@
+/* Prefix lists as the policy reader types them (IOS "ip prefix-list", and the JunOS prefix-list
+ * entries the parser states that way): one entry per statement in file order, each with the
+ * problem found in it; the prefix-list builder replays them in order. */
+#ifndef PELLARIN_PLUGINS_COMMON_PREFIX_LIST_IR_H
+#define PELLARIN_PLUGINS_COMMON_PREFIX_LIST_IR_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config_ir.h"
+
+namespace rtrcfg {
+
+/* One prefix-list statement: a description, an entry, or an entry that cannot be read. */
+struct PrefixListStatement {
+    enum class Kind : uint8_t { description, entry, issue };
+    Kind kind = Kind::entry;
+    bool deny = false;
+    std::string name;
+    std::string description;
+    Address prefix;  /* the value masked to its length */
+    int32_t ge = -1; /* -1 = not given; "eq N" is kept as ge N le N */
+    int32_t le = -1;
+    int64_t sequence = -1; /* -1 = none written: the next free number */
+    const char *reason = nullptr;
+    int32_t line = 0;
+};
+
+/* The prefix-list statements among the configuration's filter statements, in file order. */
+std::vector<PrefixListStatement> prefix_lists_read(const std::vector<Setting> &statements);
+
+} // namespace rtrcfg
+
+#endif
