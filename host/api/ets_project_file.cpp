@@ -243,8 +243,8 @@ private:
 };
 
 bool has_rows(const Value &v) {
-    const Table *t = get_if<Table>(&v);
-    return t && t->symbol.empty() && t->size() > 0;
+    const TableRef t = table_of(&v);
+    return t && t.symbol().empty() && t.size() > 0;
 }
 
 // The columns a stretch of objects uses, in the order row writing first meets them (each at
@@ -326,8 +326,8 @@ private:
     }
 
     void rows(const Value &v) {
-        const Table *t = get_if<Table>(&v);
-        for (size_t i = 0; i < t->size(); ++i) row(*(*t->rows)[i], *t->def);
+        const TableRef t = table_of(&v);
+        for (size_t i = 0; i < t.size(); ++i) row(*t[i], *t.def());
     }
 
     std::unordered_map<const CompoundDef *, DefState> seen_;
@@ -348,21 +348,21 @@ private:
     // A cell value; `typed` is 0 under an undeclared column, whose values are read back by
     // their JSON type alone (so symbols stay numbers there).
     void value(const Value &v, const AttrDef *ad, bool typed) {
-        if (const Table *t = get_if<Table>(&v)) {
-            if (!t->symbol.empty()) {
-                json_escape(buf_, t->symbol.str());
+        if (const TableRef t = table_of(&v)) {
+            if (!t.symbol().empty()) {
+                json_escape(buf_, t.symbol().str());
                 return;
             }
-            if (t->size() == 0) {
+            if (t.size() == 0) {
                 buf_ += "[]";
                 return;
             }
             // One row per line: a row's plain cells stand on its line, a nested table's rows
             // each on a line of their own below it.
             buf_ += '[';
-            for (size_t i = 0; i < t->size(); ++i) {
+            for (size_t i = 0; i < t.size(); ++i) {
                 buf_ += i ? ",\n" : "\n";
-                row(*(*t->rows)[i], *t->def, typed && ad);
+                row(*t[i], *t.def(), typed && ad);
             }
             buf_ += ']';
             return;
