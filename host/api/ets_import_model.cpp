@@ -320,7 +320,7 @@ void node_aliases_and_port_types_keep(EtsT_Obj_Handle node, const EtsT_Nt_Import
         if (std::strncmp(c.name, "alias ", 6) != 0 || !c.value || !*c.value || !seen.insert(c.value).second) continue;
         aliases.emplace_back(c.value);
     }
-    n->aliases = std::move(aliases);
+    n->aliases() = std::move(aliases);
     std::vector<std::pair<const char *, const char *>> ports;
     ports.reserve(o.ports.size());
     for (const EtsT_Nt_Import_Port *p : o.ports) ports.emplace_back(p->name, p->type);
@@ -563,6 +563,7 @@ bool port_table_fill_direct(ets::Object &o, const PortTable &pt, const std::vect
     }
     // The attribute's table with that interface table in row 0, then the node's cell.
     Table table = parent.table();
+    table.rows = RowsP::copy_of(*table.rows); // the list may be shared: change a copy
     row_cell_set((*table.rows)[0], pt.intf_pos, Value(std::move(rows)));
     row_cell_set(o.attrs, pt.parent_pos, Value(std::move(table)));
     return true;

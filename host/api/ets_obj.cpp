@@ -111,7 +111,7 @@ Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t par
     o->parent = parent;
     Object *raw = o.get();
     m.objects.emplace(raw->id, std::move(o));
-    if (Object *p = parent ? m.get(parent) : nullptr) p->children.push_back(raw->id);
+    if (Object *p = parent ? m.get(parent) : nullptr) p->children().push_back(raw->id);
     switch (kind) {
     case ObjKind::Subnet:
         m.subnets.push_back(raw->id);
@@ -139,8 +139,8 @@ void link_connect(Model &, Object &link, Object &a, const std::string &pa, Objec
     link.port[0] = pa;
     link.port[1] = pb;
     link.duplex = duplex;
-    a.links.push_back(link.id);
-    if (b.id != a.id) b.links.push_back(link.id);
+    a.links().push_back(link.id);
+    if (b.id != a.id) b.links().push_back(link.id);
 }
 
 std::string format_double(double d) {
@@ -1137,7 +1137,7 @@ static EtsT_Obj_Handle child_get(EtsT_Obj_Handle parent, int32_t kind, int32_t i
     if (!o) return invalid_handle();
     Model *m = current_model();
     int32_t seen = 0;
-    for (uint64_t cid : o->children) {
+    for (uint64_t cid : o->children()) {
         Object *c = m->get(cid);
         if (c && kind_matches(kind, c->kind) && seen++ == index) return handle_of(HKind::Object, m->id, cid);
     }
@@ -1154,7 +1154,7 @@ static int32_t child_count(EtsT_Obj_Handle parent, int32_t kind) {
     if (!o) return 0;
     Model *m = current_model();
     int32_t n = 0;
-    for (uint64_t cid : o->children)
+    for (uint64_t cid : o->children())
         if (Object *c = m->get(cid); c && kind_matches(kind, c->kind)) ++n;
     return n;
 }

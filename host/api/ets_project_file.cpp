@@ -683,18 +683,18 @@ void write_extended(std::string &b, const NodeModel &nm) {
 }
 
 void write_aliases(std::string &b, const Object &o) {
-    if (o.aliases.empty()) return;
+    if (o.aliases().empty()) return;
     b += ",\"aliases\":[";
-    for (size_t k = 0; k < o.aliases.size(); ++k) {
+    for (size_t k = 0; k < o.aliases().size(); ++k) {
         if (k) b += ',';
-        json_escape(b, o.aliases[k]);
+        json_escape(b, o.aliases()[k]);
     }
     b += ']';
 }
 
 // A node's ports as [name, type] pairs, when it was made with any.
 void write_port_types(std::string &b, const Object &o) {
-    if (o.port_types.empty()) return;
+    if (o.port_types().empty()) return;
     b += ",\"ports\":[";
     bool first = true;
     for (const auto &[name, type] : node_port_types_get(o)) {
@@ -1744,7 +1744,7 @@ private:
         if (!e["aliases"].is_array()) throw json_error(where + ": \"aliases\" must be a list of texts");
         for (const json &a : e["aliases"]) {
             if (!a.is_string()) throw json_error(where + ": \"aliases\" must be a list of texts");
-            o.aliases.push_back(a.get<std::string>());
+            o.aliases().push_back(a.get<std::string>());
         }
     }
 

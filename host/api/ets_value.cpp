@@ -285,6 +285,7 @@ bool def_number_of(const std::shared_ptr<const CompoundDef> &def, uint32_t *out)
 const std::shared_ptr<const CompoundDef> &def_by_number(uint32_t n) noexcept { return def_numbers().defs[n]; }
 
 Table TableRef::table() const {
+    if (table_) return *table_;
     Table t;
     if (!def_) return t;
     t.def = *def_;

@@ -526,7 +526,7 @@ class TableRef {
 public:
     TableRef() = default;
     TableRef(const Table &t) noexcept
-        : def_(&t.def), rows_(t.rows ? t.rows->data() : nullptr), size_(t.size()), symbol_(&t.symbol) {}
+        : def_(&t.def), rows_(t.rows ? t.rows->data() : nullptr), size_(t.size()), symbol_(&t.symbol), table_(&t) {}
     TableRef(const std::shared_ptr<const CompoundDef> &def, const RowP &row) noexcept
         : def_(&def), rows_(&row), size_(1), symbol_(&no_symbol()) {}
 
@@ -537,7 +537,7 @@ public:
     const RowP *begin() const noexcept { return rows_; }
     const RowP *end() const noexcept { return rows_ + size_; }
     const Symbol &symbol() const noexcept { return *symbol_; }
-    // The same table as a Table (sharing its rows).
+    // The same table as a Table (sharing its row list, or its one row).
     Table table() const;
 
 private:
@@ -549,6 +549,7 @@ private:
     const RowP *rows_ = nullptr;
     size_t size_ = 0;
     const Symbol *symbol_ = nullptr;
+    const Table *table_ = nullptr; // the table read, unless a one-row table held in its cell
 };
 
 // The definition numbered n by def_number_of (numbers are kept for the process, so a one-row
