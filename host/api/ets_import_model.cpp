@@ -320,7 +320,7 @@ void node_aliases_and_port_types_keep(EtsT_Obj_Handle node, const EtsT_Nt_Import
         if (std::strncmp(c.name, "alias ", 6) != 0 || !c.value || !*c.value || !seen.insert(c.value).second) continue;
         aliases.emplace_back(c.value);
     }
-    n->aliases = std::move(aliases);
+    n->aliases() = std::move(aliases);
     std::vector<std::pair<const char *, const char *>> ports;
     ports.reserve(o.ports.size());
     for (const EtsT_Nt_Import_Port *p : o.ports) ports.emplace_back(p->name, p->type);
@@ -510,21 +510,21 @@ bool port_table_fill_direct(ets::Object &o, const PortTable &pt, const std::vect
                             std::vector<const char *> &missing, std::vector<NameRows> &made) {
     using namespace ets;
     if (!pt.direct || !o.attrs || o.model->root->columns.size() <= static_cast<size_t>(pt.parent_pos)) return false;
-    const Table *parent = get_if<Table>(&cell_value(*o.attrs, *o.model->root, pt.parent_pos));
+    const TableRef parent = table_of(&cell_value(*o.attrs, *o.model->root, pt.parent_pos));
     if (!parent) return true; // a cell holding no table is left as it is
-    if (parent->def.get() != pt.parent_def) return false;
-    if (parent->size() == 0 || !(*parent->rows)[0]) return true; // no row 0 to hold the interface table
-    const Table *intf = get_if<Table>(&cell_value(*(*parent->rows)[0], *parent->def, pt.intf_pos));
+    if (parent.def().get() != pt.parent_def) return false;
+    if (parent.size() == 0 || !parent[0]) return true; // no row 0 to hold the interface table
+    const TableRef intf = table_of(&cell_value(*parent[0], *parent.def(), pt.intf_pos));
     if (!intf) return true;
-    if (intf->def.get() != pt.intf_def) return false;
-    const size_t count = intf->size();
+    if (intf.def().get() != pt.intf_def) return false;
+    const size_t count = intf.size();
     const std::vector<const char *> *add = &names;
     if (count > 0) {
         /* Rows already there (a node imported before): only the ports without one. */
         std::unordered_set<std::string> present;
-        for (const RowP &r : *intf->rows) {
+        for (const RowP &r : intf) {
             if (!r) return false;
-            const Value &v = cell_value(*r, *intf->def, pt.name_pos);
+            const Value &v = cell_value(*r, *intf.def(), pt.name_pos);
             if (!v.is_text()) return false;
             present.insert(folded(read_text(v.text())));
         }
@@ -536,9 +536,10 @@ bool port_table_fill_direct(ets::Object &o, const PortTable &pt, const std::vect
     // The interface table with its rows and one more per port, each the table's blank row with
     // the port's name.
     Table rows;
-    rows.def = intf->def;
-    rows.rows = intf->rows ? RowsP::copy_of(*intf->rows, count + add->size()) : RowsP::with_capacity(add->size());
-    const RowP &blank = intf->def->default_row;
+    rows.def = intf.def();
+    rows.rows = RowsP::with_capacity(count + add->size());
+    for (const RowP &r : intf) rows.rows.push_back(r);
+    const RowP &blank = intf.def()->default_row;
     std::vector<RowP> *same = nullptr; // rows of an earlier table to take, or to keep for later
     if (add == &names && (!blank || (blank->cells.empty() && blank->extra.empty()))) {
         auto m = std::find_if(made.begin(), made.end(), [&](const NameRows &r) { return r.pos == pt.name_pos; });
@@ -561,8 +562,8 @@ bool port_table_fill_direct(ets::Object &o, const PortTable &pt, const std::vect
         rows.rows.push_back(std::move(row));
     }
     // The attribute's table with that interface table in row 0, then the node's cell.
-    Table table = *parent;
-    table.rows = RowsP::copy_of(*parent->rows);
+    Table table = parent.table();
+    table.rows = RowsP::copy_of(*table.rows); // the list may be shared: change a copy
     row_cell_set((*table.rows)[0], pt.intf_pos, Value(std::move(rows)));
     row_cell_set(o.attrs, pt.parent_pos, Value(std::move(table)));
     return true;

@@ -23,7 +23,7 @@ void insert_id(std::vector<uint64_t> &v, uint64_t id) { v.insert(std::upper_boun
 
 void link_detach(Model &m, const Object &link) {
     for (uint64_t end : link.end)
-        if (Object *n = m.get(end)) erase_id(n->links, link.id);
+        if (Object *n = m.get(end)) erase_id(n->links(), link.id);
 }
 
 void path_detach(Model &m, const Object &path) {
@@ -67,10 +67,10 @@ void unlist(Model &m, const Object &o) {
     case ObjKind::Top:
         return;
     }
-    if (Object *p = m.get(o.parent)) erase_id(p->children, o.id);
+    if (Object *p = m.get(o.parent)) erase_id(p->children(), o.id);
 }
 
-bool removable(const Object &o) { return o.kind != ObjKind::Top && (o.kind != ObjKind::Subnet || o.children.empty()); }
+bool removable(const Object &o) { return o.kind != ObjKind::Top && (o.kind != ObjKind::Subnet || o.children().empty()); }
 
 // The port the link names at node `node`, "" when the node is at neither end.
 std::string port_at(const Object &link, uint64_t node) {
@@ -111,8 +111,8 @@ int32_t install_connect(const EtsT_Obj_Handle &link, const EtsT_Obj_Handle &end_
     l->end[1] = b->id;
     l->port[0] = pa;
     l->port[1] = pb;
-    insert_id(a->links, l->id);
-    if (b != a) insert_id(b->links, l->id);
+    insert_id(a->links(), l->id);
+    if (b != a) insert_id(b->links(), l->id);
     l->parent = a->parent == b->parent ? a->parent : m->top;
     return 1;
 }
@@ -150,8 +150,8 @@ bool object_take_out(Model &m, Object &o) {
     if (!o.installed || !removable(o)) return false;
     if (o.kind == ObjKind::Node) {
         paths_over_node_take_out(m, o);
-        const std::vector<uint64_t> links = std::move(o.links);
-        o.links.clear();
+        const std::vector<uint64_t> links = std::move(o.links());
+        o.links().clear();
         for (uint64_t lid : links)
             if (Object *l = m.get(lid); l && l->installed) {
                 unlist(m, *l);
@@ -169,7 +169,7 @@ bool object_erase(Model &m, Object &o) {
     if (o.installed) {
         if (o.kind == ObjKind::Node) {
             paths_over_node_take_out(m, o, true);
-            const std::vector<uint64_t> links = o.links;
+            const std::vector<uint64_t> links = o.links();
             for (uint64_t lid : links)
                 if (Object *l = m.get(lid)) {
                     unlist(m, *l);
@@ -210,8 +210,8 @@ int32_t Ets_Obj_Reinstall(EtsT_Obj_Handle handle, EtsT_Obj_Handle parent) noexce
         for (const Object *up = p; up; up = up->parent ? m->get(up->parent) : nullptr)
             if (up == o) return 0;
         if (o->parent == p->id) return 1;
-        if (Object *old = m->get(o->parent)) erase_id(old->children, o->id);
-        insert_id(p->children, o->id);
+        if (Object *old = m->get(o->parent)) erase_id(old->children(), o->id);
+        insert_id(p->children(), o->id);
         o->parent = p->id;
         return 1;
     } catch (...) {

@@ -179,26 +179,53 @@ private:
     const std::string *text_ = nullptr;
 };
 
-struct Object {
-    uint64_t id = 0;
-    ObjKind kind = ObjKind::Node;
-    std::string name;
-    std::shared_ptr<const NodeModel> model;
-    RowP attrs;
-    uint64_t parent = 0;
-    std::vector<uint64_t> children; // subnets and nodes below a top object or subnet
-    uint64_t end[2] = {0, 0};       // link ends
-    PortName port[2];               // the port at each end
-    bool duplex = true;
+// The members of an object that links never use: a model holds several links per node, so
+// these sit behind one pointer that a link leaves NULL.
+struct ObjectMore {
+    std::vector<uint64_t> children;   // subnets and nodes below a top object or subnet
     std::vector<uint64_t> links;      // links attached to a node
     std::vector<std::string> aliases; // other names of a node (the host name as configured)
     // The ports a node was made with, "name\ttype\n" each, in order (one text: a node of many
     // ports holds one allocation for them).
     std::string port_types;
+};
+
+struct Object {
+    uint64_t id = 0;
+    ObjKind kind = ObjKind::Node;
+    bool duplex = true;
     // false while the object is taken out of its model (Ets_Obj_Uninstall): it stays alive and
     // addressable but no model list, container or node names it; a taken-out link keeps its
     // former ends and ports only to give them back when it is installed again.
     bool installed = true;
+    std::string name;
+    std::shared_ptr<const NodeModel> model;
+    RowP attrs;
+    uint64_t parent = 0;
+    uint64_t end[2] = {0, 0}; // link ends
+    PortName port[2];         // the port at each end
+
+    // The node members (see ObjectMore): read as empty where the object has none, made on the
+    // first change.
+    const std::vector<uint64_t> &children() const { return more().children; }
+    std::vector<uint64_t> &children() { return more_mut().children; }
+    const std::vector<uint64_t> &links() const { return more().links; }
+    std::vector<uint64_t> &links() { return more_mut().links; }
+    const std::vector<std::string> &aliases() const { return more().aliases; }
+    std::vector<std::string> &aliases() { return more_mut().aliases; }
+    const std::string &port_types() const { return more().port_types; }
+    std::string &port_types() { return more_mut().port_types; }
+
+private:
+    const ObjectMore &more() const {
+        static const ObjectMore none;
+        return more_ ? *more_ : none;
+    }
+    ObjectMore &more_mut() {
+        if (!more_) more_ = std::make_unique<ObjectMore>();
+        return *more_;
+    }
+    std::unique_ptr<ObjectMore> more_;
 };
 
 // The objects of a model by id, owning them: an open-addressing table of (id, object) pairs,

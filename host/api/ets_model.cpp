@@ -253,7 +253,7 @@ json model_source(const std::string &name) {
 }
 
 // The table a compound's value from JSON holds.
-Table table_in(const Value &v) { return *get_if<Table>(&v); }
+Table table_in(const Value &v) { return table_of(&v).table(); }
 
 // Builds definitions while the shared and inherited definitions are in scope.
 class Builder {

@@ -15,10 +15,10 @@ Object *node_of(const EtsT_Obj_Handle &h) {
 
 PrgT_List *aliases_get(const EtsT_Obj_Handle &h) {
     Object *o = node_of(h);
-    if (!o || o->aliases.empty()) return nullptr;
+    if (!o || o->aliases().empty()) return nullptr;
     PrgT_List *list = prg_list_create();
     if (!list) return nullptr;
-    for (const std::string &a : o->aliases) prg_list_insert(list, prg_string_copy(a.c_str()), PRGC_LISTPOS_TAIL);
+    for (const std::string &a : o->aliases()) prg_list_insert(list, prg_string_copy(a.c_str()), PRGC_LISTPOS_TAIL);
     return list;
 }
 
@@ -29,7 +29,7 @@ int32_t aliases_set(const EtsT_Obj_Handle &h, PrgT_List *list) {
     const int32_t n = list ? prg_list_size(list) : 0;
     for (int32_t i = 0; i < n; ++i)
         if (const char *a = static_cast<const char *>(prg_list_access(list, i))) aliases.emplace_back(a);
-    o->aliases = std::move(aliases);
+    o->aliases() = std::move(aliases);
     return 1;
 }
 
@@ -40,7 +40,7 @@ EtsT_Obj_Handle by_alias_find(const EtsT_Obj_Handle &h, const char *alias) {
     for (uint64_t id : m->nodes) {
         const Object *o = m->get(id);
         if (!o || !o->installed) continue;
-        for (const std::string &a : o->aliases)
+        for (const std::string &a : o->aliases())
             if (a == alias) return handle_of(HKind::Object, m->id, id);
     }
     return invalid_handle();
@@ -61,12 +61,12 @@ void node_port_types_set(Object &node, const std::pair<const char *, const char 
         packed += '\n';
     }
     packed.shrink_to_fit();
-    node.port_types = std::move(packed);
+    node.port_types() = std::move(packed);
 }
 
 std::vector<std::pair<std::string, std::string>> node_port_types_get(const Object &node) {
     std::vector<std::pair<std::string, std::string>> out;
-    const std::string &p = node.port_types;
+    const std::string &p = node.port_types();
     for (size_t at = 0; at < p.size();) {
         const size_t tab = p.find('\t', at), end = p.find('\n', at);
         if (tab == std::string::npos || end == std::string::npos || tab > end) break;

@@ -111,7 +111,7 @@ Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t par
     o->parent = parent;
     Object *raw = o.get();
     m.objects.emplace(raw->id, std::move(o));
-    if (Object *p = parent ? m.get(parent) : nullptr) p->children.push_back(raw->id);
+    if (Object *p = parent ? m.get(parent) : nullptr) p->children().push_back(raw->id);
     switch (kind) {
     case ObjKind::Subnet:
         m.subnets.push_back(raw->id);
@@ -139,8 +139,8 @@ void link_connect(Model &, Object &link, Object &a, const std::string &pa, Objec
     link.port[0] = pa;
     link.port[1] = pb;
     link.duplex = duplex;
-    a.links.push_back(link.id);
-    if (b.id != a.id) b.links.push_back(link.id);
+    a.links().push_back(link.id);
+    if (b.id != a.id) b.links().push_back(link.id);
 }
 
 std::string format_double(double d) {
@@ -504,15 +504,15 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
             return res;
         }
     }
-    const Table *tab = st.table;
+    TableRef tab = st.table ? TableRef(*st.table) : TableRef();
     const Row *row = nullptr;
     const CompoundDef *def = nullptr;
     if (st.object) {
         row = st.object->attrs.get();
         def = st.object->model->root.get();
     } else if (st.row >= 0) {
-        row = (*tab->rows)[static_cast<size_t>(st.row)].get();
-        def = tab->def.get();
+        row = tab[static_cast<size_t>(st.row)].get();
+        def = tab.def().get();
     }
     size_t k = 0;
     while (k < segs.size()) {
@@ -520,12 +520,12 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
             if (segs[k].name == "count" && segs[k].index < 0 && k + 1 == segs.size()) {
                 res.found = Found::Yes;
                 res.is_count = true;
-                res.count = static_cast<int32_t>(tab->size());
+                res.count = static_cast<int32_t>(tab.size());
                 return res;
             }
-            if (tab->size() == 0) return res;
-            row = (*tab->rows)[0].get();
-            def = tab->def.get();
+            if (tab.size() == 0) return res;
+            row = tab[0].get();
+            def = tab.def().get();
         }
         ColumnHit hit;
         if (!find_column(*row, *def, segs, k, &hit)) {
@@ -544,14 +544,14 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
             res.ad = hit.ad;
             return res;
         }
-        const Table *t = get_if<Table>(v);
+        const TableRef t = table_of(v);
         if (!t) return res;
         tab = t;
         row = nullptr;
         if (hit.index >= 0) {
-            if (static_cast<size_t>(hit.index) >= t->size()) return res;
-            row = (*t->rows)[static_cast<size_t>(hit.index)].get();
-            def = t->def.get();
+            if (static_cast<size_t>(hit.index) >= t.size()) return res;
+            row = t[static_cast<size_t>(hit.index)].get();
+            def = t.def().get();
         }
         k = hit.j + 1;
     }
@@ -624,6 +624,14 @@ bool apply(Start st, const Hops &hops, Write &w) {
             if (!h.ad) return false; // NEVER: resolved before
             *cell = h.ad->default_value;
         }
+        // Row 0 of a one-row table (named, or taken by the next step) is changed in its cell,
+        // which stays a one-row table; a count written to the table needs a table of its own.
+        if (h.index == 0 || (h.index < 0 && i + 1 < hops.size()))
+            if (RowP *one = cell->one_row_slot()) {
+                tab = nullptr;
+                slot = one;
+                continue;
+            }
         Table *t = get_if_mut(cell);
         if (!t) return false; // NEVER: resolved before
         tab = t;
@@ -770,7 +778,7 @@ bool convert(const Input &in, const AttrDef *ad, Value *out) {
         case In::Symbol:
         case In::FromString: {
             if (std::strcmp(in.s, "None") != 0 && !ad->symbol_code(in.s)) return false;
-            if (const Table *same = get_if<Table>(&ad->symbol_table); same && same->symbol == in.s) {
+            if (const TableRef same = table_of(&ad->symbol_table); same && same.symbol() == in.s) {
                 *out = ad->symbol_table;
                 return true;
             }
@@ -896,7 +904,7 @@ void copy_text(char *buf, size_t size, std::string_view text) {
 // value (or the definition).
 bool symbol_of(const Value &v, const AttrDef *ad, std::string_view *out) {
     const std::string *s = nullptr;
-    if (const Table *t = get_if<Table>(&v)) s = t->symbol.empty() ? nullptr : &t->symbol.str();
+    if (const TableRef t = table_of(&v)) s = t.symbol().empty() ? nullptr : &t.symbol().str();
     else if (v.is_text()) {
         *out = v.text();
         return true;
@@ -936,9 +944,9 @@ static int32_t get_int(EtsT_Obj_Handle h, const char *path, int32_t *out) {
         return 1;
     }
     std::string_view sym;
-    const Table *t = get_if<Table>(&v);
+    const TableRef t = table_of(&v);
     if (v.is_text()) sym = v.text();
-    else if (t && !t->symbol.empty()) sym = t->symbol.str();
+    else if (t && !t.symbol().empty()) sym = t.symbol().str();
     else return 0;
     if (res.ad) {
         if (const int32_t *c = res.ad->symbol_code(sym)) {
@@ -1008,7 +1016,7 @@ static int32_t get_text(EtsT_Obj_Handle h, const char *path, char *buf, size_t s
 static int32_t get_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle *out) {
     Resolved res;
     if (!out || !read(h, path, &res) || res.special != Special::None || res.is_count) return 0;
-    const Table *t = get_if<Table>(res.value);
+    const TableRef t = table_of(res.value);
     if (!t) return 0;
     Host &hs = host();
     const uint64_t id = next_id();
@@ -1021,7 +1029,7 @@ static int32_t get_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle
         slot = static_cast<uint32_t>(hs.copies.size());
         hs.copies.emplace_back();
     }
-    hs.copies[slot].table = *t;
+    hs.copies[slot].table = t.table();
     hs.copies[slot].id = id;
     ++hs.live_copies;
     *out = copy_handle(HKind::Table, id, slot);
@@ -1129,7 +1137,7 @@ static EtsT_Obj_Handle child_get(EtsT_Obj_Handle parent, int32_t kind, int32_t i
     if (!o) return invalid_handle();
     Model *m = current_model();
     int32_t seen = 0;
-    for (uint64_t cid : o->children) {
+    for (uint64_t cid : o->children()) {
         Object *c = m->get(cid);
         if (c && kind_matches(kind, c->kind) && seen++ == index) return handle_of(HKind::Object, m->id, cid);
     }
@@ -1146,7 +1154,7 @@ static int32_t child_count(EtsT_Obj_Handle parent, int32_t kind) {
     if (!o) return 0;
     Model *m = current_model();
     int32_t n = 0;
-    for (uint64_t cid : o->children)
+    for (uint64_t cid : o->children())
         if (Object *c = m->get(cid); c && kind_matches(kind, c->kind)) ++n;
     return n;
 }
@@ -1216,10 +1224,10 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         if (v.unset()) continue;
         const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
         const Cell c{&ad.name, &v, &ad};
-        (get_if<Table>(&v) && get_if<Table>(&v)->symbol.empty() ? nested : plain).push_back(c);
+        (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(c);
     }
     for (const auto &[name, v] : row.extra)
-        (get_if<Table>(&v) && get_if<Table>(&v)->symbol.empty() ? nested : plain).push_back(Cell{&name, &v, nullptr});
+        (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(Cell{&name, &v, nullptr});
     auto rank = [](const std::string &name) {
         if (name == "Name" || name == "Interface Name") return 0;
         if (name == "Status") return 1;
@@ -1239,7 +1247,7 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         if (&c == mask) continue; // shown with the address
         line += line.empty() ? " " : ", ";
         line += *c.name + " = ";
-        if (const Table *t = get_if<Table>(c.value)) line += t->symbol.str();
+        if (const TableRef t = table_of(c.value)) line += t.symbol().str();
         else line += shown_text(*c.value, c.ad, *c.name);
         if (rank(*c.name) == 2 && mask) line += "/" + plain_text(*mask->value, mask->ad);
     }
@@ -1251,13 +1259,13 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
 }
 
 static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent) {
-    if (const Table *t = get_if<Table>(&v)) {
-        if (!t->symbol.empty()) {
-            std::fprintf(f, " = %s\n", t->symbol.c_str());
+    if (const TableRef t = table_of(&v)) {
+        if (!t.symbol().empty()) {
+            std::fprintf(f, " = %s\n", t.symbol().c_str());
             return;
         }
-        std::fprintf(f, " (%zu row%s)\n", t->size(), t->size() == 1 ? "" : "s");
-        for (size_t i = 0; i < t->size(); ++i) print_table_row(f, *(*t->rows)[i], *t->def, i, indent + 2);
+        std::fprintf(f, " (%zu row%s)\n", t.size(), t.size() == 1 ? "" : "s");
+        for (size_t i = 0; i < t.size(); ++i) print_table_row(f, *t[i], *t.def(), i, indent + 2);
         return;
     }
     std::fprintf(f, " = %s\n", plain_text(v, ad).c_str());

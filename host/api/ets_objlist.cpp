@@ -53,7 +53,7 @@ bool connections(const EtsT_Obj_Handle &ha, const EtsT_Obj_Handle &hb, int32_t k
     if (!a || !b || !m || model_of(rb) != m || a->kind != ObjKind::Node || b->kind != ObjKind::Node) return false;
     const bool directed_only = kind == 7;
     if (!directed_only && kind != 1 && !object_kind_matches(kind, ObjKind::Link)) return false;
-    for (uint64_t lid : a->links) {
+    for (uint64_t lid : a->links()) {
         const Object *l = m->get(lid);
         if (!l) continue;
         const bool joins = (l->end[0] == a->id && l->end[1] == b->id) || (l->end[0] == b->id && l->end[1] == a->id);
@@ -132,7 +132,7 @@ int32_t Ets_Topo_Child_List_Get(EtsT_Obj_Handle parent, int32_t kind, EtsT_Obj_L
     Model *m = model_of(r);
     if (!o || !m || !list || (o->kind != ObjKind::Top && o->kind != ObjKind::Subnet)) return 0;
     try {
-        for (uint64_t cid : o->children)
+        for (uint64_t cid : o->children())
             if (const Object *c = m->get(cid); c && object_kind_matches(kind, c->kind))
                 list->items.push_back(object_handle(*m, cid));
         return 1;
@@ -217,9 +217,9 @@ int32_t Ets_Topo_Subnet_Move_First(EtsT_Obj_Handle subnet) noexcept {
     if (!o || !m || o->kind != ObjKind::Subnet) return 0;
     Object *p = m->get(o->parent);
     if (!p) return 0;
-    auto it = std::find(p->children.begin(), p->children.end(), o->id);
-    if (it == p->children.end()) return 0;
-    std::rotate(p->children.begin(), it, it + 1);
+    auto it = std::find(p->children().begin(), p->children().end(), o->id);
+    if (it == p->children().end()) return 0;
+    std::rotate(p->children().begin(), it, it + 1);
     return 1;
 }
 

@@ -243,8 +243,8 @@ private:
 };
 
 bool has_rows(const Value &v) {
-    const Table *t = get_if<Table>(&v);
-    return t && t->symbol.empty() && t->size() > 0;
+    const TableRef t = table_of(&v);
+    return t && t.symbol().empty() && t.size() > 0;
 }
 
 // The columns a stretch of objects uses, in the order row writing first meets them (each at
@@ -326,8 +326,8 @@ private:
     }
 
     void rows(const Value &v) {
-        const Table *t = get_if<Table>(&v);
-        for (size_t i = 0; i < t->size(); ++i) row(*(*t->rows)[i], *t->def);
+        const TableRef t = table_of(&v);
+        for (size_t i = 0; i < t.size(); ++i) row(*t[i], *t.def());
     }
 
     std::unordered_map<const CompoundDef *, DefState> seen_;
@@ -348,21 +348,21 @@ private:
     // A cell value; `typed` is 0 under an undeclared column, whose values are read back by
     // their JSON type alone (so symbols stay numbers there).
     void value(const Value &v, const AttrDef *ad, bool typed) {
-        if (const Table *t = get_if<Table>(&v)) {
-            if (!t->symbol.empty()) {
-                json_escape(buf_, t->symbol.str());
+        if (const TableRef t = table_of(&v)) {
+            if (!t.symbol().empty()) {
+                json_escape(buf_, t.symbol().str());
                 return;
             }
-            if (t->size() == 0) {
+            if (t.size() == 0) {
                 buf_ += "[]";
                 return;
             }
             // One row per line: a row's plain cells stand on its line, a nested table's rows
             // each on a line of their own below it.
             buf_ += '[';
-            for (size_t i = 0; i < t->size(); ++i) {
+            for (size_t i = 0; i < t.size(); ++i) {
                 buf_ += i ? ",\n" : "\n";
-                row(*(*t->rows)[i], *t->def, typed && ad);
+                row(*t[i], *t.def(), typed && ad);
             }
             buf_ += ']';
             return;
@@ -683,18 +683,18 @@ void write_extended(std::string &b, const NodeModel &nm) {
 }
 
 void write_aliases(std::string &b, const Object &o) {
-    if (o.aliases.empty()) return;
+    if (o.aliases().empty()) return;
     b += ",\"aliases\":[";
-    for (size_t k = 0; k < o.aliases.size(); ++k) {
+    for (size_t k = 0; k < o.aliases().size(); ++k) {
         if (k) b += ',';
-        json_escape(b, o.aliases[k]);
+        json_escape(b, o.aliases()[k]);
     }
     b += ']';
 }
 
 // A node's ports as [name, type] pairs, when it was made with any.
 void write_port_types(std::string &b, const Object &o) {
-    if (o.port_types.empty()) return;
+    if (o.port_types().empty()) return;
     b += ",\"ports\":[";
     bool first = true;
     for (const auto &[name, type] : node_port_types_get(o)) {
@@ -1744,7 +1744,7 @@ private:
         if (!e["aliases"].is_array()) throw json_error(where + ": \"aliases\" must be a list of texts");
         for (const json &a : e["aliases"]) {
             if (!a.is_string()) throw json_error(where + ": \"aliases\" must be a list of texts");
-            o.aliases.push_back(a.get<std::string>());
+            o.aliases().push_back(a.get<std::string>());
         }
     }
 

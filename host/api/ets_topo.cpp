@@ -61,7 +61,7 @@ std::vector<uint64_t> associated(const Model &m, const Object &o, int32_t assoc,
         return out;
     }
     if (o.kind != ObjKind::Node) return out;
-    for (uint64_t lid : o.links) {
+    for (uint64_t lid : o.links()) {
         const Object *link = m.get(lid);
         if (!link) continue;
         // A node is associated with a directed link only on the side it stands.
@@ -89,7 +89,7 @@ const std::vector<uint64_t> *objects_of_kind(const Model &m, int32_t kind) {
 // Finds the object below `from` whose hierarchical name is `rest`; child names may hold dots,
 // so every child whose name is a prefix of `rest` up to a dot is tried.
 Object *hname_find(const Model &m, const Object &from, std::string_view rest) {
-    for (uint64_t cid : from.children) {
+    for (uint64_t cid : from.children()) {
         Object *c = m.get(cid);
         if (!c || rest.compare(0, c->name.size(), c->name) != 0) continue;
         if (rest.size() == c->name.size()) return c;

@@ -42,8 +42,8 @@ bool value_text(const Value &v, const AttrDef *ad, bool symbol_only, std::string
     std::string_view sym;
     bool has_symbol = false;
     const std::string *s = nullptr;
-    if (const Table *t = get_if<Table>(&v)) {
-        if (!t->symbol.empty()) s = &t->symbol.str();
+    if (const TableRef t = table_of(&v)) {
+        if (!t.symbol().empty()) s = &t.symbol().str();
     } else if (v.is_text()) {
         sym = v.text();
         has_symbol = true;
@@ -180,11 +180,16 @@ TableView TableView::of_object(const EtsT_Obj_Handle &object, std::string_view c
     const Object *o = object_of(rep_of(object));
     if (!o || !o->attrs || !o->model || !o->model->root) return TableView();
     const AttrDef *ad = nullptr;
-    const Value *v = cell_of(*o->attrs, *o->model->root, column, &ad);
-    return TableView(v ? get_if<Table>(v) : nullptr);
+    return of_value(cell_of(*o->attrs, *o->model->root, column, &ad));
 }
 
-int32_t TableView::rows() const { return table_ ? static_cast<int32_t>(table_->size()) : 0; }
+TableView TableView::of_value(const Value *v) {
+    TableView view;
+    if (table_of(v)) view.table_ = v;
+    return view;
+}
+
+int32_t TableView::rows() const { return static_cast<int32_t>(table_of(table_).size()); }
 
 TableView TableView::table_at(int32_t row, std::string_view column) const {
     Column c(column);
@@ -198,14 +203,15 @@ bool TableView::text_at(int32_t row, std::string_view column, bool symbol_only, 
 
 const Value *TableView::cell_at(int32_t row, Column &column, const AttrDef **ad) const {
     *ad = nullptr;
-    if (!table_ || row < 0 || static_cast<size_t>(row) >= table_->size() || !table_->def) return nullptr;
-    const CompoundDef &def = *table_->def;
+    const TableRef t = table_of(table_);
+    if (!t || row < 0 || static_cast<size_t>(row) >= t.size() || !t.def()) return nullptr;
+    const CompoundDef &def = *t.def();
     if (column.def_ != &def) {
         column.def_ = &def;
         column.pos_ = -1;
         column.ad_ = def.find(column.name_, &column.pos_);
     }
-    const Row &r = *(*table_->rows)[static_cast<size_t>(row)];
+    const Row &r = *t[static_cast<size_t>(row)];
     *ad = column.ad_;
     if (column.ad_) return &cell_value(r, def, column.pos_);
     if (!def.open) return nullptr;
@@ -216,8 +222,7 @@ const Value *TableView::cell_at(int32_t row, Column &column, const AttrDef **ad)
 
 TableView TableView::table_at(int32_t row, Column &column) const {
     const AttrDef *ad = nullptr;
-    const Value *v = cell_at(row, column, &ad);
-    return TableView(v ? get_if<Table>(v) : nullptr);
+    return of_value(cell_at(row, column, &ad));
 }
 
 bool TableView::text_at(int32_t row, Column &column, bool symbol_only, std::string &out) const {

@@ -15,7 +15,7 @@ namespace ets {
 
 struct AttrDef;
 struct CompoundDef;
-struct Table;
+class Value;
 class Value;
 struct Object;
 
@@ -81,9 +81,10 @@ public:
     bool text_at(int32_t row, Column &column, bool symbol_only, std::string &out) const;
 
 private:
-    explicit TableView(const Table *t) : table_(t) {}
+    // The view of the table value `v` holds (empty when it holds none).
+    static TableView of_value(const Value *v);
     const Value *cell_at(int32_t row, Column &column, const AttrDef **ad) const;
-    const Table *table_ = nullptr;
+    const Value *table_ = nullptr; // a value holding a table (a one-row table may sit in its cell)
 };
 
 } // namespace ets

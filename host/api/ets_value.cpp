@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace ets {
@@ -244,11 +246,85 @@ Interner &interner() {
 
 // ---- values ------------------------------------------------------------------------------------
 
+// ---- definitions of one-row tables held in their cells ------------------------------------------
+
+namespace {
+// The definitions by number, kept for the process: a cell names its table's definition by a
+// 32-bit number (a cell has no room for a pointer beside its row). Few distinct definitions
+// hold one-row tables, so the list stays short; a deque keeps each entry in place as it grows.
+struct DefNumbers {
+    std::deque<std::shared_ptr<const CompoundDef>> defs;
+    std::unordered_map<const CompoundDef *, uint32_t> numbers;
+};
+DefNumbers &def_numbers() {
+    // Never destroyed: cells in static definitions may read their definitions during exit.
+    static auto *d = new DefNumbers;
+    return *d;
+}
+// The number of a definition, given on first use.
+bool def_number_of(const std::shared_ptr<const CompoundDef> &def, uint32_t *out) {
+    DefNumbers &d = def_numbers();
+    auto [it, made] = d.numbers.try_emplace(def.get(), static_cast<uint32_t>(d.defs.size()));
+    if (made) {
+        if (d.defs.size() >= UINT32_MAX) {
+            d.numbers.erase(it);
+            return false;
+        }
+        try {
+            d.defs.push_back(def);
+        } catch (...) {
+            d.numbers.erase(it);
+            throw;
+        }
+    }
+    *out = it->second;
+    return true;
+}
+} // namespace
+
+const std::shared_ptr<const CompoundDef> &def_by_number(uint32_t n) noexcept { return def_numbers().defs[n]; }
+
+Table TableRef::table() const {
+    if (table_) return *table_;
+    Table t;
+    if (!def_) return t;
+    t.def = *def_;
+    if (rows_) {
+        t.rows = RowsP::with_capacity(size_);
+        for (size_t i = 0; i < size_; ++i) t.rows.push_back(rows_[i]);
+    }
+    t.symbol = symbol_->str();
+    return t;
+}
+
 Value::Value(Table t) : Value() {
+    uint32_t n = 0;
+    if (t.def && t.symbol.empty() && t.size() == 1 && (*t.rows)[0] && def_number_of(t.def, &n)) {
+        std::memcpy(pad_, &n, sizeof n);
+        new (&u_.row) RowP((*t.rows)[0]); // the list may be shared: the row is shared too
+        tag_ = kRowTable;
+        return;
+    }
     void *b = block_alloc(sizeof(TableBox));
     u_.table = new (b) TableBox{1, std::move(t)};
     tag_ = kTable;
 }
+
+RowP *Value::one_row_slot() {
+    if (tag_ == kTable) {
+        const Table &t = u_.table->t;
+        uint32_t n = 0;
+        if (!t.def || !t.symbol.empty() || t.size() != 1 || !(*t.rows)[0] || !def_number_of(t.def, &n)) return nullptr;
+        RowP row = (*t.rows)[0];
+        release_shared();
+        std::memcpy(pad_, &n, sizeof n);
+        new (&u_.row) RowP(std::move(row));
+        tag_ = kRowTable;
+    }
+    return tag_ == kRowTable ? &row_ref() : nullptr;
+}
+
+void Value::share_one_row() { Row::share_common(row_ref()); }
 
 void Value::set_text(std::string_view text) {
     if (text.size() <= kShortMax) {
@@ -263,6 +339,7 @@ void Value::set_text(std::string_view text) {
 void Value::release_shared() noexcept {
     if (tag_ == kLong) interner().release(u_.text);
     else if (tag_ == kTable && --u_.table->refs_ == 0) TableBox::destroy(u_.table);
+    else if (tag_ == kRowTable) row_ref().~RowP();
 }
 
 void Value::assign_from(const Value &o) noexcept {
@@ -271,9 +348,29 @@ void Value::assign_from(const Value &o) noexcept {
     slot_ = slot;
     if (tag_ == kLong) ++u_.text->refs_;
     else if (tag_ == kTable) ++u_.table->refs_;
+    else if (tag_ == kRowTable) ++u_.row->refs_;
 }
 
 Table *Value::if_table_mut() {
+    if (tag_ == kRowTable) {
+        // The table becomes one of its own: its rows may change in number.
+        void *b = block_alloc(sizeof(TableBox));
+        TableBox *box;
+        try {
+            Table t;
+            t.def = def_by_number(def_number());
+            t.rows = RowsP::with_capacity(1);
+            t.rows.push_back(row_ref());
+            box = new (b) TableBox{1, std::move(t)};
+        } catch (...) {
+            block_free(b, sizeof(TableBox));
+            throw;
+        }
+        row_ref().~RowP();
+        u_.table = box;
+        tag_ = kTable;
+        return &box->t;
+    }
     if (tag_ != kTable) return nullptr;
     if (u_.table->refs_ > 1) {
         void *b = block_alloc(sizeof(TableBox));

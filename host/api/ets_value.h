@@ -6,6 +6,9 @@
 // - a `Value` is 16 bytes: a type tag and an 8-byte payload (an integer, a double, a pointer to
 //   a shared text or table), or a text of up to 13 bytes held inline; the first two bytes hold
 //   the cell's column position when the value sits in a row;
+// - a table of one row and no symbol (most "rows": 1 compounds, an access-list entry's address)
+//   is held in its cell: the cell points at the row and names the table's definition by a
+//   number, instead of pointing at a table block that points at a row list;
 // - texts longer than that are interned: one refcounted copy of each distinct text, shared by
 //   every cell that holds it;
 // - a row is one block: a refcount, its cell count and its cells, in column order;
@@ -61,11 +64,16 @@ struct Table;
 struct Row;
 struct TextRep;
 struct TableBox;
+template <class T>
+class Ref;
+using RowP = Ref<Row>;
 
 // ---- values ------------------------------------------------------------------------------------
 
 // A cell value: unset (reads as its column's default), a 32-bit integer, a double, a text or a
 // table. Copying shares a long text or a table; assignment keeps the target's column position.
+class TableRef;
+
 class Value {
 public:
     enum class Kind : uint8_t { Unset, Int, Double, Text, Table };
@@ -115,6 +123,7 @@ public:
         case kLong:
             return Kind::Text;
         case kTable:
+        case kRowTable:
             return Kind::Table;
         default:
             return Kind::Unset;
@@ -127,30 +136,47 @@ public:
     const double *if_double() const noexcept { return tag_ == kDouble ? &u_.d : nullptr; }
     // The text ("" for a value that is none; check is_text()).
     std::string_view text() const noexcept;
-    const Table *if_table() const noexcept;
-    // The table to change: a shared one is copied first, so no other holder sees the change.
+    // The table this value holds, read in place (false when it holds none).
+    TableRef if_table() const noexcept;
+    // The table to change: a shared one is copied first, so no other holder sees the change; a
+    // one-row table held in the cell becomes a table of its own.
     Table *if_table_mut();
+    // The row of a one-row table held in the cell (the value's own holder of it), after turning
+    // a table of one row and no symbol into that form; NULL for any other value. Changes go
+    // through the returned RowP like through a row of a table's list.
+    RowP *one_row_slot();
     // Offers a table this value holds alone for sharing with an equal one seen before (same
     // definition, symbol and row blocks, as rows equal in content share their blocks once offered
     // to Row::share_common): many tables of a model are a few default or common rows.
     void share_common_table() {
         if (tag_ == kTable) share_table_slow();
+        else if (tag_ == kRowTable) share_one_row();
     }
 
 private:
     friend struct Row;
-    static constexpr uint8_t kUnset = 0, kInt = 1, kDouble = 2, kTable = 3, kLong = 4, kShort = 5;
+    static constexpr uint8_t kUnset = 0, kInt = 1, kDouble = 2, kTable = 3, kRowTable = 4, kLong = 5, kShort = 6;
     static constexpr size_t kShortMax = 13; // bytes 3..15
 
     void clear_bits() noexcept { std::memset(static_cast<void *>(this), 0, sizeof *this); }
     void set_text(std::string_view text);
     // Lets go of a shared text or table; most values hold neither, so that test stays inline.
     void release() noexcept {
-        if (tag_ == kLong || tag_ == kTable) release_shared();
+        if (tag_ == kLong || tag_ == kTable || tag_ == kRowTable) release_shared();
         tag_ = kUnset;
     }
     void release_shared() noexcept;
     void share_table_slow();
+    void share_one_row();
+    // A one-row table: its definition's number (see def_number) in the inline text bytes 0..3
+    // and its row in the payload.
+    uint32_t def_number() const noexcept {
+        uint32_t n;
+        std::memcpy(&n, pad_, sizeof n);
+        return n;
+    }
+    RowP &row_ref() noexcept;
+    const RowP &row_ref() const noexcept;
     void assign_from(const Value &o) noexcept;
     // Takes o's value (not its column position) and leaves o unset.
     void steal(Value &o) noexcept {
@@ -170,6 +196,7 @@ private:
         double d;
         TextRep *text;
         TableBox *table;
+        Row *row;
         char chars[8]; // inline text bytes 5..12
     } u_;
 };
@@ -186,10 +213,8 @@ template <>
 inline const double *get_if<double>(const Value *v) noexcept {
     return v ? v->if_double() : nullptr;
 }
-template <>
-inline const Table *get_if<Table>(const Value *v) noexcept {
-    return v ? v->if_table() : nullptr;
-}
+// The table a value holds, read in place (false when it holds none).
+inline TableRef table_of(const Value *v) noexcept;
 // The table of a value to change (copied first when shared).
 inline Table *get_if_mut(Value *v) { return v ? v->if_table_mut() : nullptr; }
 
@@ -261,8 +286,6 @@ public:
 private:
     T *p_ = nullptr;
 };
-
-using RowP = Ref<Row>;
 
 // The name of an undeclared column: one shared copy of each distinct name for the process
 // (names come from the callers' column names, so the set stays small).
@@ -497,6 +520,52 @@ struct TableBox {
     static void destroy(TableBox *b) noexcept;
 };
 
-inline const Table *Value::if_table() const noexcept { return tag_ == kTable ? &u_.table->t : nullptr; }
+// A table value read in place: a table of its own, a fetched copy, or a one-row table held in
+// its cell. Valid while the value it reads stays unchanged.
+class TableRef {
+public:
+    TableRef() = default;
+    TableRef(const Table &t) noexcept
+        : def_(&t.def), rows_(t.rows ? t.rows->data() : nullptr), size_(t.size()), symbol_(&t.symbol), table_(&t) {}
+    TableRef(const std::shared_ptr<const CompoundDef> &def, const RowP &row) noexcept
+        : def_(&def), rows_(&row), size_(1), symbol_(&no_symbol()) {}
+
+    explicit operator bool() const noexcept { return def_ != nullptr; }
+    const std::shared_ptr<const CompoundDef> &def() const noexcept { return *def_; }
+    size_t size() const noexcept { return size_; }
+    const RowP &operator[](size_t i) const noexcept { return rows_[i]; }
+    const RowP *begin() const noexcept { return rows_; }
+    const RowP *end() const noexcept { return rows_ + size_; }
+    const Symbol &symbol() const noexcept { return *symbol_; }
+    // The same table as a Table (sharing its row list, or its one row).
+    Table table() const;
+
+private:
+    static const Symbol &no_symbol() noexcept {
+        static const Symbol none;
+        return none;
+    }
+    const std::shared_ptr<const CompoundDef> *def_ = nullptr;
+    const RowP *rows_ = nullptr;
+    size_t size_ = 0;
+    const Symbol *symbol_ = nullptr;
+    const Table *table_ = nullptr; // the table read, unless a one-row table held in its cell
+};
+
+// The definition numbered n by def_number_of (numbers are kept for the process, so a one-row
+// table's definition lives as long as the process).
+const std::shared_ptr<const CompoundDef> &def_by_number(uint32_t n) noexcept;
+
+static_assert(sizeof(RowP) == sizeof(Row *));
+inline RowP &Value::row_ref() noexcept { return *reinterpret_cast<RowP *>(&u_.row); }
+inline const RowP &Value::row_ref() const noexcept { return *reinterpret_cast<const RowP *>(&u_.row); }
+
+inline TableRef Value::if_table() const noexcept {
+    if (tag_ == kTable) return TableRef(u_.table->t);
+    if (tag_ == kRowTable) return TableRef(def_by_number(def_number()), row_ref());
+    return TableRef();
+}
+
+inline TableRef table_of(const Value *v) noexcept { return v ? v->if_table() : TableRef(); }
 
 } // namespace ets

@@ -51,15 +51,13 @@ std::string value_difference(const ets::Value &a, const ets::Value &b, const std
         return a.text() == b.text() ? "" : at + ": \"" + std::string(a.text()) + "\" != \"" + std::string(b.text()) + "\"";
     if (const int32_t *i = a.if_int()) return *i == *b.if_int() ? "" : at + ": integers differ";
     if (const double *d = a.if_double()) return *d == *b.if_double() ? "" : at + ": doubles differ";
-    const ets::Table *ta = a.if_table(), *tb = b.if_table();
+    const ets::TableRef ta = a.if_table(), tb = b.if_table();
     if (!ta) return "";
-    if (ta->def != tb->def) return at + ": table definitions differ";
-    if (ta->symbol.str() != tb->symbol.str()) return at + ": symbols differ";
-    if (ta->size() != tb->size()) return at + ": " + std::to_string(ta->size()) + " rows != " + std::to_string(tb->size());
-    for (size_t i = 0; i < ta->size(); ++i)
-        if (std::string d = row_difference((*ta->rows)[i].get(), (*tb->rows)[i].get(), at + "[" + std::to_string(i) + "]");
-            !d.empty())
-            return d;
+    if (ta.def() != tb.def()) return at + ": table definitions differ";
+    if (ta.symbol().str() != tb.symbol().str()) return at + ": symbols differ";
+    if (ta.size() != tb.size()) return at + ": " + std::to_string(ta.size()) + " rows != " + std::to_string(tb.size());
+    for (size_t i = 0; i < ta.size(); ++i)
+        if (std::string d = row_difference(ta[i].get(), tb[i].get(), at + "[" + std::to_string(i) + "]"); !d.empty()) return d;
     return "";
 }
 

@@ -1,5 +1,6 @@
 // Host object model storage: texts held inline or shared, equal small rows and symbol-only
-// tables shared between cells, rows grown cell by cell in any column order, undeclared columns.
+// tables shared between cells, rows grown cell by cell in any column order, undeclared columns,
+// one-row tables held in their cells.
 // Whatever is shared, a write changes only the place it names.
 #include <gtest/gtest.h>
 
@@ -45,7 +46,9 @@ const char *kValueRouter = R"({
     },
     "OSPF": {
       "type": "compound", "rows": 1,
-      "columns": {"Interface Information": {"type": "compound", "rows": 0, "columns": {"Name": "text", "Cost": "integer"}}}
+      "columns": {"Interface Information": {"type": "compound", "rows": 0, "columns": {
+        "Name": "text", "Cost": "integer",
+        "Timers": {"type": "compound", "rows": 1, "columns": {"Hello": {"type": "integer", "default": 10}, "Dead": "integer"}}}}}
     }
   }
 })";
@@ -320,6 +323,50 @@ TEST_F(EtsValueTest, NestedTablesFilledThroughRowHandlesAreSetBackLevelByLevel) 
         EXPECT_EQ(cell_text(node, sub + " [1].Subnet Mask"), "255.255.255.0") << r;
         EXPECT_EQ(cell_text(node, row_path("Ports", r, "Name")), "Gi0/0") << r;
     }
+}
+
+TEST_F(EtsValueTest, OneRowTablesReadAndChangeLikeTablesOfTheirOwn) {
+    // A one-row table sits in its cell, shared by every row that holds the column's default:
+    // written by path (its row named or not), through a fetched copy, grown by a count, each
+    // write changes only the place it names.
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "OSPF.Interface Information.count", 4), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 0, "Timers.Hello").c_str(), 5), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 1, "Timers [0].Dead").c_str(), 40), 1);
+    EtsT_Obj_Handle timers;
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, row_path("OSPF", 2, "Timers").c_str(), &timers), 1);
+    EXPECT_EQ(Ets_Topo_Child_Count_Get(timers, ETSC_OBJTYPE_ROW), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, timers, ETSC_OBJTYPE_ROW, 0), "Dead", 120), 1);
+    EXPECT_EQ(integer(node, row_path("OSPF", 2, "Timers.Dead")), 0); // not set back yet
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 2, "Timers").c_str(), timers), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 3, "Timers").c_str(), timers), 1);
+    Ets_Obj_Destroy(timers);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 3, "Timers.count").c_str(), 2), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 3, "Timers [1].Hello").c_str(), 1), 1);
+
+    struct Expect {
+        int hello, dead, count;
+    };
+    const Expect want[] = {{5, 0, 1}, {10, 40, 1}, {10, 120, 1}, {10, 120, 2}};
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(integer(node, row_path("OSPF", r, "Timers.Hello")), want[r].hello);
+        EXPECT_EQ(integer(node, row_path("OSPF", r, "Timers [0].Dead")), want[r].dead);
+        EXPECT_EQ(integer(node, row_path("OSPF", r, "Timers.count")), want[r].count);
+    }
+    EXPECT_EQ(integer(node, row_path("OSPF", 3, "Timers [1].Hello")), 1);
+    EXPECT_EQ(integer(node, row_path("OSPF", 2, "Timers [1].Hello")), -999);
+
+    // Through a fetched copy of the outer table, a row's one-row table changes in the copy only
+    // until the copy is set back.
+    EtsT_Obj_Handle copy;
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, "OSPF.Interface Information", &copy), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, 1), "Timers.Hello", 7), 1);
+    EXPECT_EQ(integer(node, row_path("OSPF", 1, "Timers.Hello")), 10);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "OSPF.Interface Information", copy), 1);
+    Ets_Obj_Destroy(copy);
+    EXPECT_EQ(integer(node, row_path("OSPF", 1, "Timers.Hello")), 7);
+    EXPECT_EQ(integer(node, row_path("OSPF", 1, "Timers.Dead")), 40);
+    EXPECT_EQ(integer(node, row_path("OSPF", 0, "Timers.Hello")), 5);
 }
 
 } // namespace
