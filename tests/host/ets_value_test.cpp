@@ -336,7 +336,7 @@ TEST_F(EtsValueTest, OneRowTablesReadAndChangeLikeTablesOfTheirOwn) {
     ASSERT_EQ(Ets_Obj_Attr_Get(node, row_path("OSPF", 2, "Timers").c_str(), &timers), 1);
     EXPECT_EQ(Ets_Topo_Child_Count_Get(timers, ETSC_OBJTYPE_ROW), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, timers, ETSC_OBJTYPE_ROW, 0), "Dead", 120), 1);
-    EXPECT_EQ(integer(node, row_path("OSPF", 2, "Timers.Dead")), 0); // not set back yet
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 2, "Timers.Dead")), 0); // not set back yet
     ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 2, "Timers").c_str(), timers), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 3, "Timers").c_str(), timers), 1);
     Ets_Obj_Destroy(timers);
@@ -349,24 +349,24 @@ TEST_F(EtsValueTest, OneRowTablesReadAndChangeLikeTablesOfTheirOwn) {
     const Expect want[] = {{5, 0, 1}, {10, 40, 1}, {10, 120, 1}, {10, 120, 2}};
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(integer(node, row_path("OSPF", r, "Timers.Hello")), want[r].hello);
-        EXPECT_EQ(integer(node, row_path("OSPF", r, "Timers [0].Dead")), want[r].dead);
-        EXPECT_EQ(integer(node, row_path("OSPF", r, "Timers.count")), want[r].count);
+        EXPECT_EQ(cell_integer(node, row_path("OSPF", r, "Timers.Hello")), want[r].hello);
+        EXPECT_EQ(cell_integer(node, row_path("OSPF", r, "Timers [0].Dead")), want[r].dead);
+        EXPECT_EQ(cell_integer(node, row_path("OSPF", r, "Timers.count")), want[r].count);
     }
-    EXPECT_EQ(integer(node, row_path("OSPF", 3, "Timers [1].Hello")), 1);
-    EXPECT_EQ(integer(node, row_path("OSPF", 2, "Timers [1].Hello")), -999);
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 3, "Timers [1].Hello")), 1);
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 2, "Timers [1].Hello")), -999);
 
     // Through a fetched copy of the outer table, a row's one-row table changes in the copy only
     // until the copy is set back.
     EtsT_Obj_Handle copy;
     ASSERT_EQ(Ets_Obj_Attr_Get(node, "OSPF.Interface Information", &copy), 1);
     ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, 1), "Timers.Hello", 7), 1);
-    EXPECT_EQ(integer(node, row_path("OSPF", 1, "Timers.Hello")), 10);
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 1, "Timers.Hello")), 10);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, "OSPF.Interface Information", copy), 1);
     Ets_Obj_Destroy(copy);
-    EXPECT_EQ(integer(node, row_path("OSPF", 1, "Timers.Hello")), 7);
-    EXPECT_EQ(integer(node, row_path("OSPF", 1, "Timers.Dead")), 40);
-    EXPECT_EQ(integer(node, row_path("OSPF", 0, "Timers.Hello")), 5);
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 1, "Timers.Hello")), 7);
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 1, "Timers.Dead")), 40);
+    EXPECT_EQ(cell_integer(node, row_path("OSPF", 0, "Timers.Hello")), 5);
 }
 
 } // namespace
