@@ -185,7 +185,9 @@ TEST_F(TopoBuild, NoGraphWhenAnAllocationFails) {
         "topology", 20, [&] { return rtr_network_topo_build(descs, states); },
         [&](const RtrtopoT_Topology *topo) { return topo == nullptr && prg_list_size(states) == 0; },
         [&](RtrtopoT_Topology *topo) {
-            if (topo) EXPECT_EQ(links(topo, states).size(), 5u);
+            if (topo) {
+                EXPECT_EQ(links(topo, states).size(), 5u);
+            }
             rtr_IP_topo_destroy(topo);
             prg_list_clear(states, nullptr);
         });
