@@ -3,6 +3,7 @@
 // count of its live blocks for leak checks. Blocks up to 4 KB are carved from chunks by size
 // class instead of one malloc each (but in a sanitised build).
 #include "prg.h"
+#include "prg_mem_chunks.h"
 #include "prg_mem_fail.h"
 #include "prg_mem_internal.h"
 
@@ -15,7 +16,7 @@
 #include <mutex>
 #include <new>
 #include <string>
-#include <vector>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PRG_MEM_ASAN 1
@@ -36,19 +37,11 @@ struct PrgT_Mem_Pool {
 
 namespace {
 
+using prgmem::Header;
+
 constexpr uint32_t kMagic = 0x31475250u; // "PRG1"
 
-// The header of every block: 16 bytes, so that the many small records of an import do not pay
-// more for their header than for themselves. A block carved from a chunk (at most 4 KB) keeps
-// its size here; a larger one, malloc'd, keeps it in a Large prefix before the header.
-struct alignas(16) Header {
-    PrgT_Mem_Pool *pool; // NULL for general blocks
-    uint32_t magic;
-    uint16_t small_size; // the size of a carved block
-    uint16_t slot_class; // size class + 1 of a block carved from a chunk, 0 for a malloc'd one
-};
-static_assert(sizeof(Header) == 16);
-
+// A block larger than the largest class, malloc'd, keeps its size before its header.
 struct alignas(16) Large {
     size_t size;
 };
@@ -74,11 +67,10 @@ Header *header_of(const void *ptr) {
 
 // ---- small blocks carved from chunks -------------------------------------------------------
 // Records, category strings and general blocks up to 4 KB are many and small, so they come from
-// size classes: each class keeps a free list of slots carved from chunks of many slots, and a
-// freed block goes back to its class's list. Chunks are never returned: their slots are reused,
-// and they stay reachable from the chunk list. Free lists are per thread (a block freed on
-// another thread simply joins that thread's list; the slots left on the list of a thread that
-// ends are not reused), so no lock is taken but for a new chunk.
+// the size classes of prg_mem_chunks.h: a freed block goes back to its chunk, and a chunk whose
+// blocks are all free goes back to the C library, so that what an import releases (the records
+// of a device once written, the pre-parse states) serves the rest of the process. One lock
+// guards the chunks, so a block may be freed on any thread.
 
 #ifdef PRG_MEM_ASAN
 // A free slot and the unused tail of a block are poisoned, and a poisoned gap parts two
@@ -92,8 +84,10 @@ void unpoison(const void *, size_t) {}
 constexpr size_t kGap = 0;
 #endif
 
-constexpr size_t kClasses = 40;
-constexpr size_t kLargest = 4096;
+using prgmem::class_capacity;
+using prgmem::class_of;
+using prgmem::kLargest;
+
 // The sanitised build gives every block its own allocation instead (PRG_MEM_BLOCK_EACH_MALLOC):
 // a carved block stays reachable from its chunk, so LeakSanitizer would never see one that
 // nothing released.
@@ -103,63 +97,41 @@ constexpr bool kCarve = false;
 constexpr bool kCarve = true;
 #endif
 
-// Classes: 16..256 bytes by 16, ..1024 by 64, ..4096 by 256.
-size_t class_of(size_t size) {
-    if (size <= 256) return size == 0 ? 0 : (size + 15) / 16 - 1;
-    if (size <= 1024) return 16 + (size - 256 + 63) / 64 - 1;
-    return 28 + (size - 1024 + 255) / 256 - 1;
-}
+// A lock held for a few instructions: spins, and yields the processor when the holder does not
+// let go at once.
+class SpinLock {
+public:
+    void lock() noexcept {
+        while (held_.exchange(true, std::memory_order_acquire)) {
+            while (held_.load(std::memory_order_relaxed)) std::this_thread::yield();
+        }
+    }
+    void unlock() noexcept { held_.store(false, std::memory_order_release); }
 
-size_t class_capacity(size_t c) {
-    if (c < 16) return (c + 1) * 16;
-    if (c < 28) return 256 + (c - 15) * 64;
-    return 1024 + (c - 27) * 256;
-}
-
-struct Chunks {
-    std::mutex lock;
-    std::vector<void *> all; // every chunk, kept reachable
+private:
+    std::atomic<bool> held_{false};
 };
 
-Chunks &chunks() {
-    static Chunks *c = new Chunks; // never destroyed, like the registry
+struct Carved {
+    SpinLock lock;
+    prgmem::Chunks chunks{kGap};
+};
+
+Carved &carved() {
+    static Carved *c = new Carved; // never destroyed, like the registry
     return *c;
 }
 
-// A free slot's `pool` links the next one. Every pooled record's allocation and release reads
-// this; the default TLS model, so that a program may load the host library late (see vos.cpp).
-thread_local Header *free_slots[kClasses];
-
-// A slot of class c off the thread's free list, carving a new chunk when the list is empty.
 Header *slot_take(size_t c) {
-    Header *h = free_slots[c];
-    if (!h) {
-        const size_t stride = sizeof(Header) + class_capacity(c) + kGap;
-        const size_t n = std::max<size_t>(4, (8 * 1024) / stride);
-        char *chunk = static_cast<char *>(std::malloc(n * stride));
-        if (!chunk) return nullptr;
-        {
-            std::lock_guard<std::mutex> guard(chunks().lock);
-            chunks().all.push_back(chunk);
-        }
-        for (size_t i = n; i-- > 0;) {
-            auto *s = reinterpret_cast<Header *>(chunk + i * stride);
-            s->pool = reinterpret_cast<PrgT_Mem_Pool *>(h);
-            s->slot_class = static_cast<uint16_t>(c + 1);
-            s->magic = 0;
-            poison(s + 1, class_capacity(c) + kGap);
-            h = s;
-        }
-    }
-    free_slots[c] = reinterpret_cast<Header *>(h->pool);
-    return h;
+    Carved &k = carved();
+    std::lock_guard<SpinLock> guard(k.lock);
+    return k.chunks.take(c);
 }
 
 void slot_give(Header *h) {
-    const size_t c = h->slot_class - 1;
-    poison(h + 1, class_capacity(c));
-    h->pool = reinterpret_cast<PrgT_Mem_Pool *>(free_slots[c]);
-    free_slots[c] = h;
+    Carved &k = carved();
+    std::lock_guard<SpinLock> guard(k.lock);
+    k.chunks.give(h);
 }
 
 void *block_alloc(PrgT_Mem_Pool *pool, size_t size) {
@@ -178,6 +150,7 @@ void *block_alloc(PrgT_Mem_Pool *pool, size_t size) {
         l->size = size;
         h = reinterpret_cast<Header *>(l + 1);
         h->slot_class = 0;
+        h->slot_index = 0;
         h->small_size = 0;
     }
     h->pool = pool;
@@ -261,7 +234,10 @@ void *prg_mem_realloc(void *ptr, size_t size) {
 void prg_mem_free(void *ptr) {
     if (!ptr) return;
     Header *h = header_of(ptr);
-    if (h->magic != kMagic) std::abort(); // double free or foreign block: fail loudly
+    // A double free or a foreign block fails loudly (a carved block freed twice after its chunk
+    // went back reads released memory: the sanitised build, where every block is its own
+    // allocation, catches that one).
+    if (h->magic != kMagic) std::abort();
     block_release(h);
 }
 
@@ -294,6 +270,13 @@ int64_t prg_mem_pools_live_total(void) {
 }
 
 int64_t prg_mem_general_live_count(void) { return registry().general_live; }
+
+void prg_mem_chunk_bytes(int64_t *held, int64_t *free_slots) {
+    Carved &k = carved();
+    std::lock_guard<SpinLock> guard(k.lock);
+    if (held) *held = static_cast<int64_t>(k.chunks.held_bytes());
+    if (free_slots) *free_slots = static_cast<int64_t>(k.chunks.free_bytes());
+}
 
 int32_t prg_mem_pools_live_report(PrgT_Mem_Pool_Report_Proc proc, void *data) {
     int32_t n = 0;

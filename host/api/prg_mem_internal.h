@@ -4,6 +4,7 @@
 #define PELLARIN_HOST_PRG_MEM_INTERNAL_H
 
 #include <stddef.h>
+#include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -11,6 +12,10 @@ extern "C" {
 
 /* As prg_mem_alloc, but an armed test failure passes it by. */
 void *prg_mem_alloc_unfailing(size_t size);
+
+/* Bytes held from the C library in chunks of small blocks, and how many of them are in free
+ * slots (0 and 0 where every block is its own allocation, as in a sanitised build). */
+void prg_mem_chunk_bytes(int64_t *held, int64_t *free_slots);
 
 #ifdef __cplusplus
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "prg_mem_internal.h"
+
 namespace {
 
 // A "kB" field of /proc/self/status ("VmRSS", "VmHWM") in MB; -1 when it cannot be read.
@@ -32,8 +34,13 @@ void rtr_run_memory_note(const char *phase) noexcept {
     static const bool timings = std::getenv("PELLARIN_TIMINGS") != nullptr;
     if (!timings) return;
     const struct mallinfo2 heap = mallinfo2();
-    std::fprintf(stderr, "Memory after %s: resident %.1f MB (at most %.1f MB so far), heap in use %.1f MB (%.1f MB mapped)\n",
+    int64_t chunks = 0, chunks_free = 0;
+    prg_mem_chunk_bytes(&chunks, &chunks_free);
+    std::fprintf(stderr,
+                 "Memory after %s: resident %.1f MB (at most %.1f MB so far), heap in use %.1f MB (%.1f MB mapped), "
+                 "memory package chunks %.1f MB (%.1f MB of them free)\n",
                  phase ? phase : "", rtr_status_mb("VmRSS"), rtr_status_mb("VmHWM"),
                  static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
-                 static_cast<double>(heap.arena + heap.hblkhd) / 1048576.0);
+                 static_cast<double>(heap.arena + heap.hblkhd) / 1048576.0, static_cast<double>(chunks) / 1048576.0,
+                 static_cast<double>(chunks_free) / 1048576.0);
 }
