@@ -33,7 +33,8 @@ const json *row_named(const json &rows, const std::string &column, const std::st
 TEST(CatosE2E, MixedFolderWithCatosSwitches) {
     const ImportRun r =
         import_run(PELLARIN_E2E_BIN, "catos",
-                   "--both " + quoted((test_support::source_dir() / "examples" / "catos-campus").string()) + " --subfolders");
+                   "--both " + quoted((test_support::source_dir() / "examples" / "catos-campus").string()) + " --subfolders",
+                   {.shared = true});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;

@@ -33,7 +33,8 @@ fs::path source_dir() {
 
 const ImportRun &perimeter() {
     static const ImportRun r = import_run(
-        PELLARIN_E2E_BIN, "cp", "--cisco " + quoted((source_dir() / "examples" / "checkpoint-perimeter" / "cisco").string()));
+        PELLARIN_E2E_BIN, "cp", "--cisco " + quoted((source_dir() / "examples" / "checkpoint-perimeter" / "cisco").string()),
+        {.shared = true});
     return r;
 }
 

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/e2e_import.h"
 #include "support/project_file.h"
 #include "support/shared_data.h"
 #include "support/shell_text.h"
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -86,6 +88,17 @@ RunResult run_import(const fs::path &dir, const fs::path &project, const fs::pat
     r.out = read_file(work / "stdout.txt");
     r.err = read_file(work / "stderr.txt");
     return r;
+}
+
+/* `pellarin import --both DIR --subfolders OPTIONS`, run once for all the tests that ask for it
+ * (support/shared_run.h); `read` is given the run and the folder it left, which it only reads. */
+void shared_import(const fs::path &dir, const std::string &options,
+                   const std::function<void(const RunResult &, const fs::path &)> &read) {
+    test_support::ImportSteps steps;
+    steps.shared = true;
+    steps.after = [&read](const fs::path &work, test_support::ImportRun &r) { read(RunResult{r.status, r.out, r.err}, work); };
+    const std::string args = "--both " + quoted(dir.string()) + " --subfolders" + (options.empty() ? "" : " " + options);
+    test_support::import_run(PELLARIN_E2E_BIN, "shared", args, steps);
 }
 
 /* Sum of the integers captured by `re`'s first group over the whole text. */
@@ -454,10 +467,10 @@ const Import &imported(const fs::path &dir, const std::string &name) {
         ++imp.files;
         imp.devices.push_back(read_config(file));
     }
-    TempDir work(name);
-    const fs::path project = work.path() / (name + ".json");
-    imp.run = run_import(dir, project, work.path());
-    read_outcome(imp, work.path(), project);
+    shared_import(dir, "", [&imp](const RunResult &run, const fs::path &work) {
+        imp.run = run;
+        read_outcome(imp, work, work / "project.json");
+    });
     return imp;
 }
 
@@ -1058,108 +1071,108 @@ std::map<std::string, OtTable> ot_tables(const fs::path &file) {
  * log, hq-gw's JunOS "show route", and branch1's CDP listing naming hq-core by an old name and
  * its serial number. */
 TEST(ImportE2E, BranchWanSavedListings) {
-    TempDir work("branch-wan-listings");
-    const fs::path project = work.path() / "bw.json";
-    const RunResult run = run_import(source_dir() / "examples" / "branch-wan", project, work.path());
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("listing"), std::string::npos) << "the example's listings read cleanly:\n" << run.err;
-    const json model = test_support::project_json_file(project);
-    ASSERT_TRUE(model.contains("nodes"));
+    shared_import(source_dir() / "examples" / "branch-wan", "", [](const RunResult &run, const fs::path &work) {
+        const fs::path project = work / "project.json";
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("listing"), std::string::npos) << "the example's listings read cleanly:\n" << run.err;
+        const json model = test_support::project_json_file(project);
+        ASSERT_TRUE(model.contains("nodes"));
 
-    /* Route output tables, one per router with a listing, and the "Forwarding Table" rows. */
-    const fs::path ot = work.path() / "dci_ot_files";
-    for (const char *host : {"hq-core", "hq-edge", "hq-gw"}) {
-        SCOPED_TRACE(host);
-        const auto tables = ot_tables(ot / (std::string(host) + " Show IP Route.ot"));
-        ASSERT_EQ(tables.count("Operational Data.Table Info"), 1u);
-        const OtTable &main = tables.at("Operational Data.Table Info");
-        EXPECT_EQ(main.site, host);
-        ASSERT_GE(main.rows.size(), 3u);
-        EXPECT_EQ(main.rows.back()[0], "* indicates candidate default");
-        const json *node = node_named(model, host);
-        ASSERT_NE(node, nullptr);
-        const json &files = (*node)["attributes"]["Import Information"][0]["Files"];
-        bool forwarding = false;
-        for (const json &f : files)
-            if (f.value("Type", "") == "Forwarding Table") {
-                forwarding = true;
-                EXPECT_NE(f.value("File", "").find(host), std::string::npos) << f.dump();
-                EXPECT_EQ(f.value("Description", ""), "Forwarding Table Information File");
-            }
-        EXPECT_TRUE(forwarding) << files.dump();
-    }
-    const auto core = ot_tables(ot / "hq-core Show IP Route.ot").at("Operational Data.Table Info").rows;
-    const std::vector<std::string> ospf_ia = {"172.16.1.0/24", "Yes", "OSPF", "110", "65", "10.1.12.2", "Serial0/0"};
-    const std::vector<std::string> loopback = {"192.168.255.1/32", "Yes", "Direct", "", "", "", "Loopback0"};
-    EXPECT_NE(std::find(core.begin(), core.end(), ospf_ia), core.end());
-    EXPECT_NE(std::find(core.begin(), core.end(), loopback), core.end()) << "a classful header gives the length";
-    EXPECT_EQ(core[core.size() - 2][0], "Gateway of last resort is 10.0.0.2 to network 0.0.0.0");
-    const auto gw = ot_tables(ot / "hq-gw Show IP Route.ot").at("Operational Data.Table Info").rows;
-    const std::vector<std::string> inactive = {"0.0.0.0/0", "No", "OSPF", "150", "1", "10.0.0.2", "ge-0/0/0.0"};
-    EXPECT_NE(std::find(gw.begin(), gw.end(), inactive), gw.end());
-    EXPECT_TRUE(node_named(model, "branch1")->at("attributes")["Import Information"][0]["Files"].size() == 1u)
-        << "no forwarding table without a listing";
+        /* Route output tables, one per router with a listing, and the "Forwarding Table" rows. */
+        const fs::path ot = work / "dci_ot_files";
+        for (const char *host : {"hq-core", "hq-edge", "hq-gw"}) {
+            SCOPED_TRACE(host);
+            const auto tables = ot_tables(ot / (std::string(host) + " Show IP Route.ot"));
+            ASSERT_EQ(tables.count("Operational Data.Table Info"), 1u);
+            const OtTable &main = tables.at("Operational Data.Table Info");
+            EXPECT_EQ(main.site, host);
+            ASSERT_GE(main.rows.size(), 3u);
+            EXPECT_EQ(main.rows.back()[0], "* indicates candidate default");
+            const json *node = node_named(model, host);
+            ASSERT_NE(node, nullptr);
+            const json &files = (*node)["attributes"]["Import Information"][0]["Files"];
+            bool forwarding = false;
+            for (const json &f : files)
+                if (f.value("Type", "") == "Forwarding Table") {
+                    forwarding = true;
+                    EXPECT_NE(f.value("File", "").find(host), std::string::npos) << f.dump();
+                    EXPECT_EQ(f.value("Description", ""), "Forwarding Table Information File");
+                }
+            EXPECT_TRUE(forwarding) << files.dump();
+        }
+        const auto core = ot_tables(ot / "hq-core Show IP Route.ot").at("Operational Data.Table Info").rows;
+        const std::vector<std::string> ospf_ia = {"172.16.1.0/24", "Yes", "OSPF", "110", "65", "10.1.12.2", "Serial0/0"};
+        const std::vector<std::string> loopback = {"192.168.255.1/32", "Yes", "Direct", "", "", "", "Loopback0"};
+        EXPECT_NE(std::find(core.begin(), core.end(), ospf_ia), core.end());
+        EXPECT_NE(std::find(core.begin(), core.end(), loopback), core.end()) << "a classful header gives the length";
+        EXPECT_EQ(core[core.size() - 2][0], "Gateway of last resort is 10.0.0.2 to network 0.0.0.0");
+        const auto gw = ot_tables(ot / "hq-gw Show IP Route.ot").at("Operational Data.Table Info").rows;
+        const std::vector<std::string> inactive = {"0.0.0.0/0", "No", "OSPF", "150", "1", "10.0.0.2", "ge-0/0/0.0"};
+        EXPECT_NE(std::find(gw.begin(), gw.end(), inactive), gw.end());
+        EXPECT_TRUE(node_named(model, "branch1")->at("attributes")["Import Information"][0]["Files"].size() == 1u)
+            << "no forwarding table without a listing";
 
-    /* The ARP table of hq-core. */
-    const auto arp = ot_tables(work.path() / "dci_arp_files" / "hq-core Show ARP.ot");
-    ASSERT_EQ(arp.count("Operational Data.Table Info"), 1u);
-    EXPECT_EQ(arp.at("Operational Data.Table Info").site, "Imported Network.hq-core");
-    const std::vector<std::string> edge_arp = {"10.0.0.2", "5254.0012.3402", "GigabitEthernet0/0"};
-    const auto &arp_rows = arp.at("Operational Data.Table Info").rows;
-    EXPECT_EQ(arp_rows.size(), 4u);
-    EXPECT_NE(std::find(arp_rows.begin(), arp_rows.end(), edge_arp), arp_rows.end());
+        /* The ARP table of hq-core. */
+        const auto arp = ot_tables(work / "dci_arp_files" / "hq-core Show ARP.ot");
+        ASSERT_EQ(arp.count("Operational Data.Table Info"), 1u);
+        EXPECT_EQ(arp.at("Operational Data.Table Info").site, "Imported Network.hq-core");
+        const std::vector<std::string> edge_arp = {"10.0.0.2", "5254.0012.3402", "GigabitEthernet0/0"};
+        const auto &arp_rows = arp.at("Operational Data.Table Info").rows;
+        EXPECT_EQ(arp_rows.size(), 4u);
+        EXPECT_NE(std::find(arp_rows.begin(), arp_rows.end(), edge_arp), arp_rows.end());
 
-    /* HSRP status: hq-core active, hq-edge standby, each naming the other. */
-    struct HsrpCase {
-        const char *node, *state, *active, *standby;
-        int current;
-    };
-    for (const HsrpCase &c : {HsrpCase{"hq-core", "Active", "10.0.0.1", "10.0.0.2", 110},
-                              HsrpCase{"hq-edge", "Standby", "10.0.0.1", "10.0.0.2", 100}}) {
-        SCOPED_TRACE(c.node);
-        const json &oper = (*node_named(model, c.node))["attributes"]["HSRP Operational Data"];
-        ASSERT_EQ(oper.size(), 1u);
-        EXPECT_EQ(oper[0].value("Interface Name", ""), "GigabitEthernet0/0");
-        ASSERT_EQ(oper[0]["Group Information"].size(), 1u);
-        const json &g = oper[0]["Group Information"][0];
-        EXPECT_EQ(g.value("Number", -1), 1);
-        EXPECT_EQ(g.value("State", ""), c.state);
-        EXPECT_EQ(g["Active Router"][0].value("Address", ""), c.active);
-        EXPECT_EQ(g["Active Router"][0].value("Priority", -1), 110);
-        EXPECT_EQ(g["Standby Router"][0].value("Address", ""), c.standby);
-        EXPECT_EQ(g["Standby Router"][0].value("Priority", -1), 100);
-        EXPECT_EQ(g["Priority"][0].value("Current", -1), c.current);
-        EXPECT_EQ(g["Virtual Address Information"][0].value("Primary IP Address", ""), "10.0.0.254");
-        EXPECT_EQ(g["Timers"][0].value("Hello Interval", -1.0), 3.0);
-    }
-    const json &tracked =
-        (*node_named(model, "hq-core"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]["Tracking Information"];
-    ASSERT_EQ(tracked.size(), 1u);
-    EXPECT_EQ(tracked[0].value("Interface Name", ""), "Serial0/0");
-    EXPECT_EQ(tracked[0].value("State", ""), "Up");
-    EXPECT_EQ(tracked[0].value("Priority Decrement", -1), 20);
-    EXPECT_EQ(
-        (*node_named(model, "hq-edge"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]["Active Router"][0]
-            .value("MAC Address", ""),
-        "5254.0012.3401");
-    const json &branch1 = (*node_named(model, "branch1"))["attributes"];
-    EXPECT_TRUE(!branch1.contains("HSRP Operational Data") || branch1["HSRP Operational Data"].empty());
+        /* HSRP status: hq-core active, hq-edge standby, each naming the other. */
+        struct HsrpCase {
+            const char *node, *state, *active, *standby;
+            int current;
+        };
+        for (const HsrpCase &c : {HsrpCase{"hq-core", "Active", "10.0.0.1", "10.0.0.2", 110},
+                                  HsrpCase{"hq-edge", "Standby", "10.0.0.1", "10.0.0.2", 100}}) {
+            SCOPED_TRACE(c.node);
+            const json &oper = (*node_named(model, c.node))["attributes"]["HSRP Operational Data"];
+            ASSERT_EQ(oper.size(), 1u);
+            EXPECT_EQ(oper[0].value("Interface Name", ""), "GigabitEthernet0/0");
+            ASSERT_EQ(oper[0]["Group Information"].size(), 1u);
+            const json &g = oper[0]["Group Information"][0];
+            EXPECT_EQ(g.value("Number", -1), 1);
+            EXPECT_EQ(g.value("State", ""), c.state);
+            EXPECT_EQ(g["Active Router"][0].value("Address", ""), c.active);
+            EXPECT_EQ(g["Active Router"][0].value("Priority", -1), 110);
+            EXPECT_EQ(g["Standby Router"][0].value("Address", ""), c.standby);
+            EXPECT_EQ(g["Standby Router"][0].value("Priority", -1), 100);
+            EXPECT_EQ(g["Priority"][0].value("Current", -1), c.current);
+            EXPECT_EQ(g["Virtual Address Information"][0].value("Primary IP Address", ""), "10.0.0.254");
+            EXPECT_EQ(g["Timers"][0].value("Hello Interval", -1.0), 3.0);
+        }
+        const json &tracked = (*node_named(
+            model, "hq-core"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]["Tracking Information"];
+        ASSERT_EQ(tracked.size(), 1u);
+        EXPECT_EQ(tracked[0].value("Interface Name", ""), "Serial0/0");
+        EXPECT_EQ(tracked[0].value("State", ""), "Up");
+        EXPECT_EQ(tracked[0].value("Priority Decrement", -1), 20);
+        EXPECT_EQ(
+            (*node_named(model, "hq-edge"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]["Active Router"][0]
+                .value("MAC Address", ""),
+            "5254.0012.3401");
+        const json &branch1 = (*node_named(model, "branch1"))["attributes"];
+        EXPECT_TRUE(!branch1.contains("HSRP Operational Data") || branch1["HSRP Operational Data"].empty());
 
-    /* System information from "show version". */
-    const json &sys = (*node_named(model, "hq-core"))["attributes"]["System Information"];
-    ASSERT_EQ(sys.size(), 1u);
-    EXPECT_EQ(sys[0].value("Serial Number", ""), "FTX1840A0B1");
-    EXPECT_EQ(sys[0].value("OS Version", ""), "15.4(3)M2");
-    EXPECT_EQ(sys[0].value("DRAM", -1), 487424);
-    EXPECT_EQ(sys[0].value("Flash RAM", -1), 250880);
-    EXPECT_EQ(sys[0].value("NVRAM", -1), 255);
+        /* System information from "show version". */
+        const json &sys = (*node_named(model, "hq-core"))["attributes"]["System Information"];
+        ASSERT_EQ(sys.size(), 1u);
+        EXPECT_EQ(sys[0].value("Serial Number", ""), "FTX1840A0B1");
+        EXPECT_EQ(sys[0].value("OS Version", ""), "15.4(3)M2");
+        EXPECT_EQ(sys[0].value("DRAM", -1), 487424);
+        EXPECT_EQ(sys[0].value("Flash RAM", -1), 250880);
+        EXPECT_EQ(sys[0].value("NVRAM", -1), 255);
 
-    /* branch1's CDP neighbour "core-01(FTX1840A0B1)" is hq-core by its serial number. */
-    std::string cdp;
-    for (const auto &entry : fs::directory_iterator(work.path()))
-        if (entry.path().filename().string().find("cdp_neighbors") != std::string::npos) cdp = read_file(entry.path());
-    EXPECT_NE(cdp.find("branch1|Serial0/0|hq-core|Serial0/0|"), std::string::npos) << cdp;
-    EXPECT_EQ(cdp.find("core-01"), std::string::npos) << cdp;
+        /* branch1's CDP neighbour "core-01(FTX1840A0B1)" is hq-core by its serial number. */
+        std::string cdp;
+        for (const auto &entry : fs::directory_iterator(work))
+            if (entry.path().filename().string().find("cdp_neighbors") != std::string::npos) cdp = read_file(entry.path());
+        EXPECT_NE(cdp.find("branch1|Serial0/0|hq-core|Serial0/0|"), std::string::npos) << cdp;
+        EXPECT_EQ(cdp.find("core-01"), std::string::npos) << cdp;
+    });
 }
 
 /* Listings that cannot be used are reported with their file and line, and the import goes on: a
@@ -1671,12 +1684,13 @@ std::vector<FolderBatch> batches_of(const std::vector<std::pair<fs::path, std::s
 /* One import of every folder of `batch` (each with its subfolders). */
 Import import_batch(const FolderBatch &batch) {
     Import imp;
-    TempDir work(batch.name);
-    const fs::path project = work.path() / (batch.name + ".json");
     std::string more;
-    for (std::size_t i = 1; i < batch.dirs.size(); ++i) more += " --both " + quoted(batch.dirs[i].string());
-    imp.run = run_import(batch.dirs[0], project, work.path(), more);
-    read_outcome(imp, work.path(), project);
+    for (std::size_t i = 1; i < batch.dirs.size(); ++i)
+        more += (more.empty() ? "--both " : " --both ") + quoted(batch.dirs[i].string());
+    shared_import(batch.dirs[0], more, [&imp](const RunResult &run, const fs::path &work) {
+        imp.run = run;
+        read_outcome(imp, work, work / "project.json");
+    });
     return imp;
 }
 
@@ -2712,12 +2726,13 @@ const Import &example_with(const std::string &network, const std::string &option
         ++imp.files;
         imp.devices.push_back(read_config(file));
     }
-    TempDir work(network + "-opts");
-    const fs::path project = work.path() / (network + ".json");
-    imp.run = run_import(dir, project, work.path(), options);
-    const bool saved = fs::exists(project);
-    if (saved) imp.model = test_support::project_json_file(project);
-    imp.ok = imp.run.status == 0 && saved && !imp.model.is_discarded() && imp.model.contains("nodes");
+    shared_import(dir, options, [&imp](const RunResult &run, const fs::path &work) {
+        imp.run = run;
+        const fs::path project = work / "project.json";
+        const bool saved = fs::exists(project);
+        if (saved) imp.model = test_support::project_json_file(project);
+        imp.ok = imp.run.status == 0 && saved && !imp.model.is_discarded() && imp.model.contains("nodes");
+    });
     return imp;
 }
 

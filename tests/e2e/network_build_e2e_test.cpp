@@ -106,12 +106,12 @@ ImportSteps config_file(const std::string &name, const std::string &text) {
     return steps;
 }
 
-/* `pellarin show p.json ARGS` in the run's folder, into the run's `saved`. */
+/* `pellarin show project.json ARGS` in the run's folder, into the run's `saved`. */
 ImportSteps show_after(const std::string &args) {
     ImportSteps steps;
     steps.after = [args](const fs::path &work, ImportRun &r) {
         const std::string cmd =
-            "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json " + args + " >show.txt 2>&1";
+            "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show project.json " + args + " >show.txt 2>&1";
         if (std::system(cmd.c_str()) != 0) r.saved = "show failed";
         else r.saved = read_file(work / "show.txt");
     };
@@ -294,7 +294,7 @@ TEST(NetworkBuildE2E, NodeIsFoundByItsOtherNames) {
     steps.after = [](const fs::path &work, ImportRun &r) {
         const std::vector<std::string> names = {"core-r1", "core.r1", "AS_65001", "10.77.1.1/24", "10.77.255.1"};
         auto show = [&work](const std::vector<std::string> &asked, int &rc) {
-            std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json";
+            std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show project.json";
             for (const std::string &name : asked) cmd += " --node " + quoted(name);
             rc = std::system((cmd + " >show.txt 2>&1").c_str());
             return read_file(work / "show.txt");

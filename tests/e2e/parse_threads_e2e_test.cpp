@@ -61,7 +61,7 @@ Outcome import_with_threads(const std::string &threads, const std::string &args)
         for (std::string line; std::getline(lines, line);)
             if (line.find(" took ") == std::string::npos && line.find("Completed Import in") == std::string::npos)
                 out.messages += line + "\n";
-        out.project = read_file(work / "p.json");
+        out.project = read_file(work / "project.json");
         /* The times files were written (the backup copies' times stamped in the project). */
         static const std::regex dates(
             R"(((Mon|Tue|Wed|Thu|Fri|Sat|Sun) +)?((Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) +\d+ +)?\d{1,2}:\d\d:\d\d( +\d{4})?|\d{4}-\d\d-\d\d[ T]\d\d:\d\d(:\d\d)?)");

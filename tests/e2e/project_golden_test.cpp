@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/e2e_import.h"
 #include "support/project_file.h"
 #include "support/shared_data.h"
 #include "support/shell_text.h"
@@ -153,25 +154,21 @@ TEST_P(ProjectGolden, SavedProjectMatchesItsCanonicalDump) {
     if (!net.shared.empty()) {
         SHARED_DATA_DIR(sample, net.shared);
     }
-    const fs::path work = fs::temp_directory_path() / ("pellarin-golden-" + std::to_string(::getpid()) + "-" + net.name);
-    fs::remove_all(work);
-    fs::create_directories(work);
-    const fs::path project = work / "project.json";
-    const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_GOLDEN_BIN) + " import --both " +
-                            quoted(net.dir.string()) + " --subfolders --project " + quoted(project.string()) + " >" +
-                            quoted((work / "out.txt").string()) + " 2>&1";
-    const int rc = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(work / "out.txt");
-
-    const std::vector<std::pair<std::string, std::string>> marks = {
-        {fs::weakly_canonical(net.dir).string(), "<NETWORK>"},
-        {net.dir.string(), "<NETWORK>"},
-        {fs::weakly_canonical(work).string(), "<RUN>"},
-        {work.string(), "<RUN>"},
-    };
-    const std::string got = canonical_dump(read_file(project), marks);
-    std::error_code ec;
-    fs::remove_all(work, ec);
+    // The import the other end-to-end tests of this network read too, when they share one.
+    std::string got;
+    const test_support::ImportRun run = test_support::import_run(
+        PELLARIN_GOLDEN_BIN, "golden-" + net.name, "--both " + quoted(net.dir.string()) + " --subfolders",
+        {.show = false, .shared = true, .after = [&](const fs::path &work, test_support::ImportRun &r) {
+             if (r.status != 0) return;
+             const std::vector<std::pair<std::string, std::string>> marks = {
+                 {fs::weakly_canonical(net.dir).string(), "<NETWORK>"},
+                 {net.dir.string(), "<NETWORK>"},
+                 {fs::weakly_canonical(work).string(), "<RUN>"},
+                 {work.string(), "<RUN>"},
+             };
+             got = canonical_dump(read_file(work / "project.json"), marks);
+         }});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
 
     const fs::path golden = golden_dir() / (net.name + ".json");
     if (std::getenv("PELLARIN_GOLDEN_UPDATE") != nullptr) {

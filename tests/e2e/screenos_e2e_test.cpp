@@ -28,7 +28,9 @@ fs::path source_dir() {
     return env && *env ? fs::path(env) : fs::path(PELLARIN_SCREENOS_E2E_SOURCE_DIR);
 }
 
-ImportRun import_juniper(const fs::path &dir) { return import_run(PELLARIN_E2E_BIN, "ns", "--juniper " + quoted(dir.string())); }
+ImportRun import_juniper(const fs::path &dir) {
+    return import_run(PELLARIN_E2E_BIN, "ns", "--juniper " + quoted(dir.string()), {.shared = true});
+}
 
 const json *row_named(const json &rows, const std::string &column, const std::string &name) {
     for (const json &r : rows)

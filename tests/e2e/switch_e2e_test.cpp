@@ -41,6 +41,7 @@ fs::path source_dir() {
 ImportRun import_folder(const fs::path &dir, const std::string &name, const std::string &options = "") {
     test_support::ImportSteps steps;
     steps.show = true;
+    steps.shared = true;
     steps.after = [](const fs::path &work, ImportRun &r) {
         for (const auto &entry : fs::directory_iterator(work))
             if (entry.path().filename().string().find("-dci_summary-") != std::string::npos)
@@ -695,11 +696,11 @@ TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
         std::ofstream(copy, std::ios::binary | std::ios::trunc) << text;
         fs::last_write_time(copy, fs::file_time_type::clock::now() + std::chrono::hours(1));
         const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
-                                " import --mode modified --project p.json >out2.txt 2>err2.txt";
+                                " import --mode modified --project project.json >out2.txt 2>err2.txt";
         const int rc = std::system(cmd.c_str());
         r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
         r.err += test_support::read_file(work / "err2.txt");
-        r.model = test_support::project_json_file(work / "p.json");
+        r.model = test_support::project_json_file(work / "project.json");
     };
     const ImportRun r =
         import_run(PELLARIN_E2E_BIN, "sw-msfc-modified", "--both " + quoted(dir.string()) + " --subfolders", steps);

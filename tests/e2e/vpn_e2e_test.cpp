@@ -32,7 +32,7 @@ fs::path source_dir() {
 }
 
 ImportRun import_folder(const fs::path &dir, const std::string &name) {
-    return import_run(PELLARIN_E2E_BIN, "vpn-" + name, "--both " + quoted(dir.string()) + " --subfolders");
+    return import_run(PELLARIN_E2E_BIN, "vpn-" + name, "--both " + quoted(dir.string()) + " --subfolders", {.shared = true});
 }
 
 void run_ok(const ImportRun &r) {
@@ -73,7 +73,7 @@ std::string text(const json &row, const std::string &column) {
 test_support::ImportSteps show_steps(const std::string &node) {
     test_support::ImportSteps steps;
     steps.after = [node](const fs::path &work, ImportRun &run) {
-        const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json --node " +
+        const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show project.json --node " +
                                 quoted(node) + " >node.txt 2>&1";
         if (std::system(cmd.c_str()) == 0) {
             std::ifstream in(work / "node.txt");

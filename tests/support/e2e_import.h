@@ -1,6 +1,7 @@
 // One run of the built `pellarin import` for the end-to-end tests: a fresh folder, the command
 // with the sanitizers reporting leaks through its exit status, then its stderr, the saved
-// project and, when asked, `pellarin show`'s output.
+// project and, when asked, `pellarin show`'s output. A run asked for as shared is made once for
+// all the tests of a ctest run that ask for it (support/shared_run.h).
 #pragma once
 
 #include <sys/wait.h>
@@ -15,47 +16,76 @@
 #include <nlohmann/json.hpp>
 
 #include "support/project_file.h"
+#include "support/shared_run.h"
 #include "support/shell_text.h"
 
 namespace test_support {
 
 struct ImportRun {
     int status = -1;
+    std::string out; /* the command's stdout */
     std::string err;
-    std::string show;     /* `pellarin show p.json`, when asked for */
+    std::string show;     /* `pellarin show project.json`, when asked for */
     nlohmann::json model; /* the saved project; discarded when unreadable */
     std::string saved;    /* what `after` read from the folder */
 };
 
 struct ImportSteps {
     bool show = false;
+    /* The run (and `show`) may be the one another test made of the same command: `after` only
+     * reads the folder, and there is no `before`. */
+    bool shared = false;
     /* Called with the folder before the command runs (to write its inputs) and after it (to read
      * more of what it left), before the folder is removed. */
     std::function<void(const std::filesystem::path &)> before{};
     std::function<void(const std::filesystem::path &, ImportRun &)> after{};
 };
 
-/* `pellarin import ARGS --project p.json` in a folder of the temporary directory named after
- * `tag` (and this process). */
+/* `pellarin import ARGS --project project.json` in a folder of the temporary directory named after
+ * `tag` (and this process), or in the folder of the same run shared by the tests. */
 inline ImportRun import_run(const std::string &bin, const std::string &tag, const std::string &args,
                             const ImportSteps &steps = {}) {
     namespace fs = std::filesystem;
-    const fs::path work = fs::temp_directory_path() / ("pellarin-e2e-" + std::to_string(::getpid()) + "-" + tag);
-    fs::remove_all(work);
-    fs::create_directories(work);
-    if (steps.before) steps.before(work);
-    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
-    std::string cmd =
-        "cd " + quoted(work.string()) + " && " + env + quoted(bin) + " import " + args + " --project p.json >out.txt 2>err.txt";
-    if (steps.show) cmd += " && " + quoted(bin) + " show p.json >show.txt 2>>err.txt";
+    /* Sanitizer reports of the command go to its stderr whatever the caller's options say, and a
+     * leak or overrun also fails its exit status. */
+    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" "
+                            "UBSAN_OPTIONS=\"${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=stderr:print_stacktrace=1\" ";
+    const fs::path own = fs::temp_directory_path() / ("pellarin-e2e-" + std::to_string(::getpid()) + "-" + tag);
+    auto status_of = [](int rc) { return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1; };
+    const bool shared = steps.shared && !steps.before;
+    const std::string key = bin + "\nimport " + args + "\n" + run_environment();
+    const SharedRun imported = shared_run(
+        shared ? key : std::string(), own,
+        [&](const fs::path &work) {
+            if (steps.before) steps.before(work);
+            const std::string cmd = "cd " + quoted(work.string()) + " && " + env + quoted(bin) + " import " + args +
+                                    " --project project.json >out.txt 2>err.txt";
+            return status_of(std::system(cmd.c_str()));
+        },
+        shared);
+    const fs::path &work = imported.work;
     ImportRun r;
-    const int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.status = imported.status;
+    r.out = read_file(work / "out.txt");
     r.err = read_file(work / "err.txt");
-    if (steps.show) r.show = read_file(work / "show.txt");
-    if (std::filesystem::exists(work / "p.json")) r.model = project_json_file(work / "p.json");
+    if (steps.show && r.status == 0) {
+        /* `show` reads the project in place and writes in a folder of its own. */
+        const SharedRun shown = shared_run(
+            shared ? key + "show\n" : std::string(), own.string() + "-show",
+            [&](const fs::path &dir) {
+                const std::string cmd = "cd " + quoted(dir.string()) + " && " + env + quoted(bin) + " show " +
+                                        quoted((work / "project.json").string()) + " >show.txt 2>err.txt";
+                return status_of(std::system(cmd.c_str()));
+            },
+            shared);
+        r.status = shown.status;
+        r.show = read_file(shown.work / "show.txt");
+        r.err += read_file(shown.work / "err.txt");
+        if (!shown.shared) fs::remove_all(shown.work);
+    }
+    if (fs::exists(work / "project.json")) r.model = project_json_file(work / "project.json");
     if (steps.after) steps.after(work, r);
-    fs::remove_all(work);
+    if (!imported.shared) fs::remove_all(work);
     return r;
 }
 
