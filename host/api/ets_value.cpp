@@ -29,7 +29,7 @@ namespace {
 
 constexpr size_t kStep = 8;
 constexpr size_t kPoolMax = 2048;
-constexpr size_t kSlab = 256 * 1024;
+[[maybe_unused]] constexpr size_t kSlab = 256 * 1024; // not used where blocks come from new
 
 // Free lists by size class, refilled from slabs. Blocks freed go back to their list and are
 // reused by the next block of their size, or split for a smaller one: a model's writers free

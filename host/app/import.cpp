@@ -21,6 +21,7 @@
 #include "ets_project.h"
 #include "ets_swiz.h"
 #include "ets_topo.h"
+#include "import/rtr_summary.h"
 #include "module_start.h"
 #include "prg.h"
 #include "prg_pref.h"
@@ -323,11 +324,12 @@ int pellarin_cmd_import(int argc, char **argv) {
         std::fprintf(stderr, "Saving the project took %.3f s\n",
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - save_start).count());
     std::printf("Project saved: %s (%d nodes)\n", project_path.c_str(), Ets_Topo_Object_Count_Get(model, 11));
-    using SummaryAccess = void *(*)();
+    // Called through a pointer of the function's own type (the module is loaded at run time).
+    using SummaryAccess = decltype(&Rtr_Summary_Access);
     if (auto access = reinterpret_cast<SummaryAccess>(pellarin_module_symbol("Rtr_Summary_Access")))
-        if (auto *summary = static_cast<char **>(access()); summary && summary[0]) {
-            skipped_files_print(summary[0]);
-            std::printf("Import summary: %s\n", summary[0]);
+        if (const RtrT_Summary *summary = access(); summary && summary->file_path) {
+            skipped_files_print(summary->file_path);
+            std::printf("Import summary: %s\n", summary->file_path);
         }
     return exit_ok;
 }

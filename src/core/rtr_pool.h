@@ -20,12 +20,13 @@
 template <typename T>
 struct rtr_pool_info; /* specialised by RTR_POOL */
 
-/* RTR_POOL(Type, per_block): declares Type's pool and string category. */
+/* RTR_POOL(Type, per_block): declares Type's pool and string category (a type may use only the
+ * category, and never its pool's block size). */
 #define RTR_POOL(Type, per_block_count)                                                                                          \
     template <>                                                                                                                  \
     struct rtr_pool_info<Type> {                                                                                                 \
         static constexpr const char *type_name = #Type;                                                                          \
-        static constexpr int32_t per_block = (per_block_count);                                                                  \
+        [[maybe_unused]] static constexpr int32_t per_block = (per_block_count);                                                 \
     }
 
 /* The pool of T, defined on first use. */

@@ -254,7 +254,14 @@ TEST(NetworkBuildE2E, FrameRelayLinesMakeFrameRelayPorts) {
         ASSERT_NE(n, nullptr) << node;
         EXPECT_EQ(ports_of(*n)["se-0/0/0"], "frame relay:T1") << node;
     }
-    EXPECT_TRUE(std::regex_search(run.saved, std::regex("Node jfr-hub [^]*  ports:\n(    .*\n)*    se-0/0/0 +frame relay:T1\n")))
+    // The hub's ports listing (found first: a pattern spanning the listing up to it would recurse
+    // once a character in the regex engine and overflow the stack).
+    const size_t hub = run.saved.find("Node jfr-hub ");
+    ASSERT_NE(hub, std::string::npos) << run.saved;
+    const size_t hub_ports = run.saved.find("  ports:\n", hub);
+    ASSERT_NE(hub_ports, std::string::npos) << run.saved;
+    EXPECT_TRUE(
+        std::regex_search(run.saved.substr(hub_ports), std::regex("^  ports:\n(    .*\n)*    se-0/0/0 +frame relay:T1\n")))
         << run.saved;
 
     ImportSteps steps = config_file("j1.conf", "set system host-name jfr-set\n"
