@@ -102,8 +102,8 @@ PRG_API void prg_list_insert_sorted(PrgT_List *list, void *elem, PrgT_List_Compa
 PRG_API void *prg_list_elem_find(const PrgT_List *list, const void *key, PrgT_List_Compare_Proc proc, int32_t *pos);
 /* Appends `elem` unless proc(e, elem) reports an equal element; returns 1 when appended. */
 PRG_API int32_t prg_list_insert_tail_unique(PrgT_List *list, void *elem, PrgT_List_Equal_Proc proc);
-/* Appends to `dst` a copy of each element of `src` (a block of the same size from the general
- * allocator), so both lists own their elements independently. */
+/* Appends to `dst` a copy of each element of `src` (blocks of the same sizes, general allocator;
+ * both lists own their elements); all or none: a failed copy leaves `dst` as it was. */
 PRG_API void prg_list_elems_copy(const PrgT_List *src, PrgT_List *dst);
 /* Appends copies of the texts up to the terminating NULL. */
 PRG_API void prg_list_strings_append(PrgT_List *list, const char *text, ...);
@@ -145,8 +145,8 @@ PRG_API const char *prg_string_const(const char *text);
 PRG_API int32_t prg_string_order(const char *a, const char *b);
 /* As prg_string_order, ignoring ASCII case; 0 when equal ignoring case. */
 PRG_API int32_t prg_string_order_case_insensitive(const char *a, const char *b);
-/* Splits `text` at every character found in `separators` into a new list of texts (empty
- * fields kept); NULL when text is NULL. Free with prg_list_destroy(list, 1). */
+/* Splits `text` at every character of `separators` into a new list of texts (empty fields kept);
+ * NULL when text is NULL or an allocation failed. Free with prg_list_destroy(list, 1). */
 PRG_API PrgT_List *prg_str_decomp(const char *text, const char *separators);
 /* Copies at most size-1 bytes of src into dst and terminates it; returns dst. */
 PRG_API char *prg_string_copy_to_buffer(char *dst, size_t size, const char *src);

@@ -151,14 +151,20 @@ int32_t prg_list_insert_tail_unique(PrgT_List *list, void *elem, PrgT_List_Equal
 }
 
 void prg_list_elems_copy(const PrgT_List *src, PrgT_List *dst) {
-    if (!src || !dst) return;
-    for (int32_t i = 0; i < src->size; ++i) {
+    if (!src || !dst || src == dst) return;
+    const int32_t n = src->size;
+    for (int32_t i = 0; i < n; ++i) {
         const void *e = *slot(src, i);
         void *copy = nullptr;
         if (e) {
-            size_t n = prg_mem_size(e);
-            copy = prg_mem_alloc(n);
-            std::memcpy(copy, e, n);
+            size_t size = prg_mem_size(e);
+            copy = prg_mem_alloc(size);
+            if (!copy) {
+                // All or nothing: the copies appended so far are taken back, `dst` stays as it was.
+                for (int32_t k = 0; k < i; ++k) prg_mem_free(prg_list_remove(dst, PRGC_LISTPOS_TAIL));
+                return;
+            }
+            std::memcpy(copy, e, size);
         }
         prg_list_insert(dst, copy, PRGC_LISTPOS_TAIL);
     }

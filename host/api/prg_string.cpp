@@ -48,11 +48,18 @@ PrgT_List *prg_str_decomp(const char *text, const char *separators) {
     if (!text) return nullptr;
     if (!separators) separators = "";
     PrgT_List *l = prg_list_create();
+    if (!l) return nullptr;
     const char *start = text;
     for (const char *p = text;; ++p) {
         if (*p == '\0' || std::strchr(separators, *p)) {
-            std::string part(start, static_cast<size_t>(p - start));
-            prg_list_insert(l, prg_string_copy(part.c_str()), PRGC_LISTPOS_TAIL);
+            const size_t n = static_cast<size_t>(p - start);
+            auto *part = static_cast<char *>(prg_mem_alloc(n + 1)); // zeroed: terminated
+            if (!part) {
+                prg_list_destroy(l, 1);
+                return nullptr;
+            }
+            std::memcpy(part, start, n);
+            prg_list_insert(l, part, PRGC_LISTPOS_TAIL);
             if (*p == '\0') break;
             start = p + 1;
         }

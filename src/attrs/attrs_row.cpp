@@ -3,6 +3,7 @@
 #include "attrs/attrs_row.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "attrs/attrs_messages.h"
@@ -103,22 +104,72 @@ rtr_row &rtr_row::dotted(const char *column, uint32_t address) noexcept {
     return note(column, Ets_Obj_Attr_Set(row_h_, column, text));
 }
 
-rtr_row &rtr_row::texts_joined(const char *column, const PrgT_List *list, size_t limit) noexcept {
+namespace {
+
+/* rtr_texts_join with a failure told apart: 1 write, 0 nothing to write, -1 the text could not
+ * be made. */
+int32_t texts_join(const PrgT_List *list, const rtr_join &how, std::string *joined) noexcept {
+    if (!list) return 0;
     const int32_t n = prg_list_size(list);
-    if (n <= 0) return *this;
+    const size_t sep_len = std::strlen(how.separator);
+    const bool stop = how.limit > 0 && how.past_limit == rtr_join::overflow::stop;
+    const bool drop = how.limit > 0 && how.past_limit == rtr_join::overflow::drop;
+    /* Whether `extra` more characters are left out (with the warning) by the drop rule. */
+    auto dropped = [&](size_t extra) {
+        if (!drop || joined->size() + extra <= how.limit) return false;
+        if (how.overflow_warning) rtr_attrs_warn_1line(how.warn_desc, how.overflow_warning);
+        return true;
+    };
+    bool taken = false;
     try {
-        std::string joined;
+        joined->clear();
         for (int32_t i = 0; i < n; ++i) {
-            const auto *t = static_cast<const char *>(prg_list_access(list, i));
-            if (!t) continue;
-            if (!joined.empty()) joined += ',';
-            joined += t;
+            void *element = prg_list_access(list, i);
+            char buffer[64];
+            const char *text =
+                element && how.text_of ? how.text_of(element, buffer, sizeof buffer) : static_cast<char *>(element);
+            if (!text && how.null_elements == rtr_join::nulls::skip) continue;
+            const size_t len = text ? std::strlen(text) : 0;
+            const bool separated = how.separators == rtr_join::placing::between ? taken : !joined->empty();
+            taken = true;
+            if (stop && joined->size() + len + (separated ? sep_len : 0) > how.limit) break;
+            if (separated && !dropped(sep_len)) *joined += how.separator;
+            if (!dropped(len) && text) *joined += text;
         }
-        if (limit > 0 && joined.size() > limit) joined.resize(limit);
-        return note(column, Ets_Obj_Attr_Set(row_h_, column, joined.c_str()));
+        if (how.limit > 0 && how.past_limit == rtr_join::overflow::cut && joined->size() > how.limit) joined->resize(how.limit);
     } catch (...) {
-        return note(column, 0);
+        return -1;
     }
+    switch (how.write) {
+    case rtr_join::written::elements:
+        return n > 0;
+    case rtr_join::written::taken:
+        return taken;
+    case rtr_join::written::not_empty:
+        return !joined->empty();
+    case rtr_join::written::list:
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool rtr_texts_join(const PrgT_List *list, const rtr_join &how, std::string *joined) noexcept {
+    return texts_join(list, how, joined) == 1;
+}
+
+rtr_row &rtr_row::texts_joined(const char *column, const PrgT_List *list, const rtr_join &how) noexcept {
+    std::string joined;
+    const int32_t result = texts_join(list, how, &joined);
+    if (result == 0) return *this;
+    return note(column, result == 1 ? Ets_Obj_Attr_Set(row_h_, column, joined.c_str()) : 0);
+}
+
+rtr_row &rtr_row::texts_joined(const char *column, const PrgT_List *list, size_t limit) noexcept {
+    rtr_join how;
+    how.limit = limit;
+    return texts_joined(column, list, how);
 }
 
 rtr_row &rtr_row::table(const char *column, EtsT_Obj_Handle table_h) noexcept {

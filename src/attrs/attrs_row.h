@@ -14,6 +14,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <string>
+
 #include "ets_obj.h"
 
 struct RtrT_Router_Desc;
@@ -25,6 +27,36 @@ struct PrgT_List;
 struct rtr_flag_cell {
     const char *column;
     int32_t value;
+};
+
+/* How the texts of a list are joined into one text (rtr_texts_join, rtr_row::texts_joined). The
+ * defaults join by "," leaving NULL elements out, cut the text after `limit` characters when
+ * `limit` is not 0, and write a list with elements (a list of NULLs writes the empty text). */
+struct rtr_join {
+    /* A NULL element is left out, or taken as the empty text (its separator kept). */
+    enum class nulls { skip, empty };
+    /* The separator goes only where the text joined so far is not empty, or between every two
+     * elements taken (also around empty ones). */
+    enum class placing { after_text, between };
+    /* The joined text is written when the list has elements, when an element was taken, when
+     * the text is not empty, or whenever the list exists (an empty list writes the empty text). */
+    enum class written { elements, taken, not_empty, list };
+    /* Past `limit` characters: the text is cut; the joining stops before the text (and its
+     * separator) that would pass it; or that text or separator alone is left out, with
+     * `overflow_warning` under the router headline each time. */
+    enum class overflow { cut, stop, drop };
+
+    const char *separator = ",";
+    nulls null_elements = nulls::skip;
+    placing separators = placing::after_text;
+    written write = written::elements;
+    size_t limit = 0;
+    overflow past_limit = overflow::cut;
+    const char *overflow_warning = nullptr;
+    const struct RtrT_Router_Desc *warn_desc = nullptr;
+    /* The text of a non-NULL element (`buffer` holds `size` bytes for a text made from it);
+     * NULL takes the element as a text. A NULL result counts as a NULL element. */
+    const char *(*text_of)(void *element, char *buffer, size_t size) = nullptr;
 };
 
 class rtr_row {
@@ -87,6 +119,8 @@ public:
      * characters when `limit` is not 0. A NULL or empty list leaves the cell; a list of NULLs
      * writes the empty text. */
     rtr_row &texts_joined(const char *column, const PrgT_List *list, size_t limit = 0) noexcept;
+    /* Text cell of the texts of `list` joined as `how` says; a NULL list leaves the cell. */
+    rtr_row &texts_joined(const char *column, const PrgT_List *list, const rtr_join &how) noexcept;
     /* Sets the table `column` of the row back from a fetched table handle. */
     rtr_row &table(const char *column, EtsT_Obj_Handle table_h) noexcept;
     /* The cell only when the model has the column (probed with Ets_Obj_Attr_Exists), set as the
@@ -117,5 +151,10 @@ private:
     const char *failed_column_ = nullptr;
     bool valid_;
 };
+
+/* Joins the texts of `list` into *joined as `how` says. Returns whether the text is to be
+ * written: false for a NULL list, when `how.write` says nothing is written, or when the text
+ * could not be made. */
+bool rtr_texts_join(const PrgT_List *list, const rtr_join &how, std::string *joined) noexcept;
 
 #endif

@@ -360,7 +360,7 @@ void Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(PrgT_String_Hash_Tabl
     if (!addr) return;
     *addr->address_ptr = ip_address;
     addr->broadcast = static_cast<int32_t>(broadcast);
-    rtr_list_append(&entry->address_lptr, addr);
+    rtr_list_append(&entry->address_lptr, addr, rtr_layer2_pvc_mapping_address_destroy);
 }
 
 void Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str,

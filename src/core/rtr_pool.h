@@ -3,11 +3,11 @@
  * category "(RTR) <type> string"; both are defined with the host on first use. Records and
  * strings from them are released with the host's general free (prg_mem_free).
  *
- * Failed allocations: every record `Create` (and every helper that builds a record or list)
- * returns NULL when an allocation fails, after releasing what it had built so far; it never
- * hands back a half-made record nor writes through a pointer it did not check. Callers treat
- * NULL as "not made": setters and appends given NULL do nothing, and a family's get-or-create
- * (rtr_record_get_or_create, core/rtr_record.h) leaves the field empty for a later call. */
+ * Failed allocations: every record `Create` (and every helper that builds a record or list) returns NULL when an
+ * allocation fails, after releasing what it had built so far; it never hands back a half-made record nor writes through
+ * a pointer it did not check. Callers treat NULL as "not made": setters and appends given NULL do nothing, and a family's
+ * get-or-create (rtr_record_get_or_create, core/rtr_record.h) leaves the field empty for a later call. An entry made for
+ * a list is appended or released (rtr_list_append_new, rtr_list_append with a destroy); a deep copy says if it was whole. */
 #ifndef PELLARIN_RTR_POOL_H
 #define PELLARIN_RTR_POOL_H
 

@@ -114,6 +114,34 @@ T *rtr_list_append(PrgT_List **list, T *entry) noexcept {
     return entry;
 }
 
+/* As rtr_list_append, but an entry that cannot be appended because the list cannot be made is
+ * passed to `destroy`: the entry appended, or NULL with nothing kept. */
+template <typename T, typename DestroyFn>
+T *rtr_list_append(PrgT_List **list, T *entry, DestroyFn destroy) noexcept {
+    if (rtr_list_append(list, entry)) return entry;
+    if (entry) destroy(entry);
+    return nullptr;
+}
+
+/* Appends what `create(args...)` makes to *list, making the list first so that a made entry is
+ * never left without one; a list made for an entry that could not be made is released again.
+ * The entry, or NULL with nothing kept. */
+template <typename CreateFn, typename... Args>
+auto rtr_list_append_new(PrgT_List **list, CreateFn create, Args... args) noexcept -> decltype(create(args...)) {
+    const bool made_list = !*list;
+    if (made_list && !(*list = prg_list_create())) return nullptr;
+    auto *entry = create(args...);
+    if (!entry) {
+        if (made_list) {
+            prg_list_destroy(*list, 0);
+            *list = nullptr;
+        }
+        return nullptr;
+    }
+    prg_list_insert(*list, entry, PRGC_LISTPOS_TAIL);
+    return entry;
+}
+
 /* Appends a private copy of `text` to *list, creating the list first; the copy, or NULL (with
  * nothing kept) when `text` is NULL or the copy or the list cannot be made. */
 inline char *rtr_text_list_append(PrgT_List **list, const char *text) noexcept {
@@ -149,7 +177,7 @@ void rtr_list_clear(PrgT_List *list, DestroyFn destroy) noexcept {
 template <typename T, typename CreateFn>
 T *rtr_list_current_or_append(PrgT_List **list, CreateFn create) noexcept {
     if (T *e = rtr_list_tail<T>(*list)) return e;
-    return rtr_list_append(list, create());
+    return rtr_list_append_new(list, create);
 }
 
 /* Appends what `create(args...)` makes to the list `slot` of `owner` (made on the first
@@ -157,7 +185,7 @@ T *rtr_list_current_or_append(PrgT_List **list, CreateFn create) noexcept {
 template <typename Owner, typename CreateFn, typename... Args>
 auto rtr_owner_list_append(Owner *owner, PrgT_List *Owner::*slot, CreateFn create, Args... args) noexcept
     -> decltype(create(args...)) {
-    return owner ? rtr_list_append(&(owner->*slot), create(args...)) : nullptr;
+    return owner ? rtr_list_append_new(&(owner->*slot), create, args...) : nullptr;
 }
 
 /* The current (last) entry of the list `slot` of `owner`; when the list does not exist yet,

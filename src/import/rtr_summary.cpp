@@ -24,14 +24,14 @@ RtrT_Summary *rtr_summary_hold = nullptr;
 RtrT_Summary *rtr_summary_shown = nullptr;
 
 // Appends a copy of `text` to *list, creating the list on first use.
-void rtr_summary_text_append(PrgT_List **list, const char *text) noexcept { rtr_list_append(list, prg_string_copy(text)); }
+void rtr_summary_text_append(PrgT_List **list, const char *text) noexcept { rtr_text_list_append(list, text); }
 
 // A new skipped entry named by a copy of `name`, appended to *list.
 RtrT_Summary_Skipped_File *rtr_summary_entry_new(PrgT_List **list, const char *name) noexcept {
     RtrT_Summary_Skipped_File *entry = Rtr_Summary_Skipped_File_Create();
     if (!entry) return nullptr;
     entry->name = prg_string_copy(name);
-    return rtr_list_append(list, entry);
+    return rtr_list_append(list, entry, Rtr_Summary_Skipped_File_Destroy);
 }
 
 // The skipped-file entry whose name equals `name` exactly, or a new one appended.

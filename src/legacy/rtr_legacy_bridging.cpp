@@ -58,9 +58,7 @@ RtrT_Legacy_TB_Bridge_Group *Rtr_Legacy_TB_Bridge_Group_Get(RtrT_Legacy_TB_Insta
     for (RtrT_Legacy_TB_Bridge_Group *g : rtr_list_of<RtrT_Legacy_TB_Bridge_Group>(instance->bridge_group_lptr))
         if (g && g->group_id == group_id) return g;
     RtrT_Legacy_TB_Bridge_Group *g = Rtr_Legacy_TB_Bridge_Group_Create(group_id);
-    if (rtr_list_append(&instance->bridge_group_lptr, g)) return g;
-    Rtr_Legacy_TB_Bridge_Group_Destroy(g);
-    return nullptr;
+    return rtr_list_append(&instance->bridge_group_lptr, g, Rtr_Legacy_TB_Bridge_Group_Destroy);
 }
 void Rtr_Legacy_TB_Bridge_Group_Append(RtrT_Legacy_TB_Instance *instance, RtrT_Legacy_TB_Bridge_Group *group) noexcept {
     if (instance) rtr_list_append(&instance->bridge_group_lptr, group);

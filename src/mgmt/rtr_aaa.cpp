@@ -43,7 +43,7 @@ T *rtr_aaa_slot_access(RtrT_Edm_Common *common, int32_t device_type, T *RtrT_Edm
 
 PreAuthEntry *rtr_aaa_pre_auth_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     PreAuth *pa = rtr_aaa_slot_get(common, device_type, &RtrT_Edm_Security::aaa_pre_auth, Rtr_AAA_Pre_Auth_Create);
-    return pa ? rtr_list_append(&pa->group_config_list, Rtr_AAA_Pre_Auth_Group_Config_Create()) : nullptr;
+    return pa ? rtr_list_append_new(&pa->group_config_list, Rtr_AAA_Pre_Auth_Group_Config_Create) : nullptr;
 }
 
 PreAuthEntry *rtr_aaa_pre_auth_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -68,7 +68,7 @@ char *rtr_aaa_bypass_by_name(PreAuth *pa, const char *name) noexcept {
 MapEntry *rtr_aaa_map_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Mapping *m =
         rtr_aaa_slot_get(common, device_type, &RtrT_Edm_Security::aaa_dnis_server_mapping, Rtr_AAA_DNIS_Server_Mapping_Create);
-    return m ? rtr_list_append(&m->parameter_list, Rtr_AAA_DNIS_Server_Map_Parameters_Create()) : nullptr;
+    return m ? rtr_list_append_new(&m->parameter_list, Rtr_AAA_DNIS_Server_Map_Parameters_Create) : nullptr;
 }
 
 MapEntry *rtr_aaa_map_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {

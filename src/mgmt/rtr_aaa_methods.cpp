@@ -28,7 +28,7 @@ using IntfConfig = RtrT_Edm_AAA_Methods_Per_Interface_Configuration;
 
 Session *rtr_aaa_session_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_list_append(&sec->aaa_session_information, Rtr_Edm_AAA_Session_Information_Create()) : nullptr;
+    return sec ? rtr_list_append_new(&sec->aaa_session_information, Rtr_Edm_AAA_Session_Information_Create) : nullptr;
 }
 
 Session *rtr_aaa_session_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -39,7 +39,7 @@ Session *rtr_aaa_session_get(RtrT_Edm_Common *common, int32_t device_type) noexc
 
 MethodList *rtr_aaa_method_list_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Session *s = rtr_aaa_session_get(common, device_type);
-    return s ? rtr_list_append(&s->method_lists, Rtr_Edm_AAA_Session_Method_Lists_Create()) : nullptr;
+    return s ? rtr_list_append_new(&s->method_lists, Rtr_Edm_AAA_Session_Method_Lists_Create) : nullptr;
 }
 
 MethodList *rtr_aaa_method_list_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -92,8 +92,8 @@ void rtr_aaa_set_auth_methods(RtrT_Edm_Common *common, int32_t device_type, RtrT
             return;
         }
         s->functionality = functionality;
-        rtr_list_append(&ml->methods, m);
-        rtr_list_append(&s->method_lists, ml);
+        rtr_list_append(&ml->methods, m, RtrT_Edm_AAA_Session_Methods_Destroy);
+        rtr_list_append(&s->method_lists, ml, Rtr_Edm_AAA_Session_Method_Lists_Destroy);
         return;
     }
     MethodList *hit = nullptr;
@@ -102,7 +102,9 @@ void rtr_aaa_set_auth_methods(RtrT_Edm_Common *common, int32_t device_type, RtrT
         MethodList *ml = static_cast<MethodList *>(prg_list_access(s->method_lists, i));
         if (ml && ml->session_type == session_type && rtr_text_exact(ml->type, type)) hit = ml;
     }
-    if (!hit) hit = rtr_list_append(&s->method_lists, rtr_aaa_new_method_list(type, session_type));
+    if (!hit)
+        hit = rtr_list_append(&s->method_lists, rtr_aaa_new_method_list(type, session_type),
+                              Rtr_Edm_AAA_Session_Method_Lists_Destroy);
     if (!hit) {
         RtrT_Edm_AAA_Session_Methods_Destroy(m);
         return;
@@ -129,15 +131,17 @@ void rtr_aaa_set_author_acct_methods(RtrT_Edm_Common *common, int32_t device_typ
         MethodList *ml = static_cast<MethodList *>(prg_list_access(s->method_lists, i));
         if (ml && ml->type && std::strcmp(ml->type, type) == 0 && ml->session_type == session_type) hit = ml;
     }
-    if (!hit) hit = rtr_list_append(&s->method_lists, rtr_aaa_new_method_list(type, session_type));
+    if (!hit)
+        hit = rtr_list_append(&s->method_lists, rtr_aaa_new_method_list(type, session_type),
+                              Rtr_Edm_AAA_Session_Method_Lists_Destroy);
     if (!hit) return;
     hit->status = status != 0 ? 1 : 0;
     if (options) {
         rtr_text_set(&hit->options, options);
     }
     if (!hit->methods) hit->methods = prg_list_create();
-    if (method1 && *method1) rtr_list_append(&hit->methods, rtr_aaa_new_method(method1, 0));
-    if (method2 && *method2) rtr_list_append(&hit->methods, rtr_aaa_new_method(method2, 0));
+    if (method1 && *method1) rtr_list_append(&hit->methods, rtr_aaa_new_method(method1, 0), RtrT_Edm_AAA_Session_Methods_Destroy);
+    if (method2 && *method2) rtr_list_append(&hit->methods, rtr_aaa_new_method(method2, 0), RtrT_Edm_AAA_Session_Methods_Destroy);
 }
 
 SessionConfig *rtr_aaa_session_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -148,7 +152,7 @@ SessionConfig *rtr_aaa_session_config_get(RtrT_Edm_Common *common, int32_t devic
 
 NamedList *rtr_aaa_named_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_list_append(&sec->aaa_method_lists, Rtr_AAA_Method_List_Configuration_Create()) : nullptr;
+    return sec ? rtr_list_append_new(&sec->aaa_method_lists, Rtr_AAA_Method_List_Configuration_Create) : nullptr;
 }
 
 NamedList *rtr_aaa_named_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -168,7 +172,7 @@ NamedList *rtr_aaa_named_by_type(RtrT_Edm_Security *sec, RtrT_Edm_AAA_Functional
 
 IntfEntry *rtr_aaa_intf_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_list_append(&sec->aaa_interface_table, Rtr_AAA_Interface_Table_Entry_Create()) : nullptr;
+    return sec ? rtr_list_append_new(&sec->aaa_interface_table, Rtr_AAA_Interface_Table_Entry_Create) : nullptr;
 }
 
 IntfEntry *rtr_aaa_intf_current(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -178,7 +182,7 @@ IntfEntry *rtr_aaa_intf_current(RtrT_Edm_Common *common, int32_t device_type) no
 
 IntfConfig *rtr_aaa_intf_config_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     IntfEntry *e = rtr_aaa_intf_current(common, device_type);
-    return e ? rtr_list_append(&e->method_config_list, Rtr_AAA_Methods_Per_Interface_Configuration_Create()) : nullptr;
+    return e ? rtr_list_append_new(&e->method_config_list, Rtr_AAA_Methods_Per_Interface_Configuration_Create) : nullptr;
 }
 
 IntfConfig *rtr_aaa_intf_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {

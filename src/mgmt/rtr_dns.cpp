@@ -25,7 +25,7 @@ void rtr_dns_server_add(RtrT_DNS *dns, const char *address_str) noexcept {
     auto *cell = static_cast<uint32_t *>(prg_mem_alloc(sizeof(uint32_t)));
     if (!cell) return;
     *cell = address_str && address_str[0] ? Rtr_Address_String_To_Value(address_str) : 0;
-    rtr_list_append(&dns->name_server_lptr, cell);
+    rtr_list_append(&dns->name_server_lptr, cell, prg_mem_free);
 }
 
 void rtr_dns_domain_add(RtrT_DNS *dns, const char *domain_str) noexcept {

@@ -29,7 +29,7 @@ Config *rtr_kerberos_config_get(RtrT_Edm_Common *common, int32_t device_type) no
 template <typename T>
 T *rtr_kerberos_create_add(RtrT_Edm_Common *common, int32_t device_type, PrgT_List *Config::*list, T *(*create)()) noexcept {
     Config *cfg = rtr_kerberos_config_get(common, device_type);
-    return cfg ? rtr_list_append(&(cfg->*list), create()) : nullptr;
+    return cfg ? rtr_list_append_new(&(cfg->*list), create) : nullptr;
 }
 
 Server *rtr_kerberos_server_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {

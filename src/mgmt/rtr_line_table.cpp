@@ -18,7 +18,7 @@ using Pool = RtrT_Edm_Line_VTY_Pool_Config;
 
 Entry *rtr_line_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_list_append(&sec->line_table, Rtr_Line_Table_Entry_Create()) : nullptr;
+    return sec ? rtr_list_append_new(&sec->line_table, Rtr_Line_Table_Entry_Create) : nullptr;
 }
 
 Entry *rtr_line_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -28,7 +28,7 @@ Entry *rtr_line_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
 
 LineMethod *rtr_line_method_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Entry *e = rtr_line_get(common, device_type);
-    return e ? rtr_list_append(&e->line_methods, Rtr_AAA_Methods_Per_Line_Configuration_Create()) : nullptr;
+    return e ? rtr_list_append_new(&e->line_methods, Rtr_AAA_Methods_Per_Line_Configuration_Create) : nullptr;
 }
 
 LineMethod *rtr_line_method_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {

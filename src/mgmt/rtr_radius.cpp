@@ -28,7 +28,7 @@ Config *rtr_radius_config_get(RtrT_Edm_Common *common, int32_t device_type) noex
 
 Host *rtr_radius_host_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_radius_config_get(common, device_type);
-    return cfg ? rtr_list_append(&cfg->host_list, Rtr_Radius_Host_Information_Create()) : nullptr;
+    return cfg ? rtr_list_append_new(&cfg->host_list, Rtr_Radius_Host_Information_Create) : nullptr;
 }
 
 Host *rtr_radius_host_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -51,7 +51,7 @@ Host *rtr_radius_host_by_name(RtrT_Edm_Common *common, int32_t device_type, cons
 
 Group *rtr_radius_group_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_radius_config_get(common, device_type);
-    return cfg ? rtr_list_append(&cfg->group_list, Rtr_Radius_Group_Table_Create()) : nullptr;
+    return cfg ? rtr_list_append_new(&cfg->group_list, Rtr_Radius_Group_Table_Create) : nullptr;
 }
 
 Group *rtr_radius_group_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -69,7 +69,7 @@ Group *rtr_radius_current_group(RtrT_Edm_Common *common, int32_t device_type) no
 
 Server *rtr_radius_server_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Group *g = rtr_radius_current_group(common, device_type);
-    return g ? rtr_list_append(&g->server_list, Rtr_Radius_Server_Information_Create()) : nullptr;
+    return g ? rtr_list_append_new(&g->server_list, Rtr_Radius_Server_Information_Create) : nullptr;
 }
 
 Server *rtr_radius_server_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {

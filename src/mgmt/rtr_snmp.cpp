@@ -44,7 +44,7 @@ RtrT_Edm_Snmp_Server_Community *rtr_snmp_community_verify_add(PrgT_List **list, 
         c = Rtr_Snmp_Server_Community_Create();
         if (!c) return nullptr;
         Rtr_Snmp_Server_Community_String_Set(c, text);
-        rtr_list_append(list, c);
+        if (!rtr_list_append(list, c, Rtr_Snmp_Server_Community_Destroy)) return nullptr;
     } else if (!*list) {
         *list = prg_list_create();
     }
@@ -68,7 +68,7 @@ RtrT_Edm_Snmp_ACL *rtr_snmp_acl_unique(RtrT_Edm_Common *common, int32_t device_t
     if (!s->acls) s->acls = prg_list_create();
     RtrT_Edm_Snmp_ACL *a =
         rtr_list_find<RtrT_Edm_Snmp_ACL>(s->acls, [&](const RtrT_Edm_Snmp_ACL *e) { return e->number == number; });
-    return a ? a : rtr_list_append(&s->acls, Rtr_Snmp_ACL_Create());
+    return a ? a : rtr_list_append_new(&s->acls, Rtr_Snmp_ACL_Create);
 }
 
 RtrT_Edm_Snmp_Server_View *rtr_snmp_view_find(RtrT_Edm_Snmp_Server *server, const char *name, bool move) noexcept {
@@ -82,7 +82,7 @@ RtrT_Edm_Snmp_Server_View *rtr_snmp_view_get(RtrT_Edm_Snmp_Server *server, const
     if (RtrT_Edm_Snmp_Server_View *v = rtr_snmp_view_find(server, name, false)) return v;
     RtrT_Edm_Snmp_Server_View *v = Rtr_Snmp_Server_View_Create();
     Rtr_Snmp_Server_View_Name_Set(v, name);
-    return rtr_list_append(&server->views, v);
+    return rtr_list_append(&server->views, v, Rtr_Snmp_Server_View_Destroy);
 }
 
 void rtr_snmp_entry_list_destroy(PrgT_List **addresses) noexcept {
@@ -239,7 +239,7 @@ RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_access(RtrT_Edm_Common *common, int32_
 
 RtrT_Edm_Snmp_Server_Community *Rtr_Edm_snmp_server_community_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
-    return s ? rtr_list_append(&s->communities, Rtr_Snmp_Server_Community_Create()) : nullptr;
+    return s ? rtr_list_append_new(&s->communities, Rtr_Snmp_Server_Community_Create) : nullptr;
 }
 RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_By_Name_Access(RtrT_Edm_Common *common, int32_t device_type,
                                                                          const char *community_str) noexcept {
@@ -270,7 +270,7 @@ void Rtr_Snmp_Server_Community_Destroy(RtrT_Edm_Snmp_Server_Community *community
 
 RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
-    RtrT_Edm_Snmp_Server_Host *h = s ? rtr_list_append(&s->hosts, Rtr_Snmp_Server_Host_Create()) : nullptr;
+    RtrT_Edm_Snmp_Server_Host *h = s ? rtr_list_append_new(&s->hosts, Rtr_Snmp_Server_Host_Create) : nullptr;
     if (h) h->udp_port = 162;
     return h;
 }
@@ -313,7 +313,7 @@ void Rtr_Snmp_Server_Host_Destroy(RtrT_Edm_Snmp_Server_Host *host) noexcept {
 
 RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
-    return s ? rtr_list_append(&s->acls, Rtr_Snmp_ACL_Create()) : nullptr;
+    return s ? rtr_list_append_new(&s->acls, Rtr_Snmp_ACL_Create) : nullptr;
 }
 RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add_Unique(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept {
     return rtr_snmp_acl_unique(common, device_type, number);

@@ -46,8 +46,7 @@ RtrT_Edm_Switch_Management_Routing *rtr_switch_mgmt_route_add(RtrT_Edm_Common *c
     RtrT_Edm_Switch_IP_Management *m = rtr_switch_mgmt_get(common, device_type);
     RtrT_Edm_Switch_Management_Routing *r = m ? Rtr_Switch_Management_Routing_Create() : nullptr;
     if (!r) return nullptr;
-    rtr_list_append(&m->routes, r);
-    return r;
+    return rtr_list_append(&m->routes, r, Rtr_Switch_Management_Routing_Destroy);
 }
 
 RtrT_Edm_Switch_Management_Routing *rtr_switch_mgmt_route_by_addr(RtrT_Edm_Sys_Mgt *mgt, const char *destination,

@@ -23,7 +23,7 @@ Config *rtr_tacacs_config_get(RtrT_Edm_Common *common, int32_t device_type) noex
 
 Host *rtr_tacacs_host_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_tacacs_config_get(common, device_type);
-    return cfg ? rtr_list_append(&cfg->host_list, Rtr_TACACS_Host_Information_Create()) : nullptr;
+    return cfg ? rtr_list_append_new(&cfg->host_list, Rtr_TACACS_Host_Information_Create) : nullptr;
 }
 
 Host *rtr_tacacs_host_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -35,7 +35,7 @@ Host *rtr_tacacs_host_get(RtrT_Edm_Common *common, int32_t device_type) noexcept
 
 Group *rtr_tacacs_group_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_tacacs_config_get(common, device_type);
-    return cfg ? rtr_list_append(&cfg->group_list, Rtr_TACACS_Group_Table_Create()) : nullptr;
+    return cfg ? rtr_list_append_new(&cfg->group_list, Rtr_TACACS_Group_Table_Create) : nullptr;
 }
 
 Group *rtr_tacacs_group_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {

@@ -16,7 +16,7 @@ namespace {
 RtrT_Edm_UAC_Username_Database_Entry *rtr_uac_user_named(PrgT_List **list, const char *username) noexcept {
     RtrT_Edm_UAC_Username_Database_Entry *e = Rtr_UAC_Username_Database_Entry_Create();
     if (e) e->username = prg_string_copy(username);
-    return rtr_list_append(list, e);
+    return rtr_list_append(list, e, Rtr_UAC_Username_Database_Entry_Destroy);
 }
 
 RtrT_Edm_UAC_Username_Database_Entry *rtr_uac_user_verify_add(RtrT_Edm_Common *common, int32_t device_type,
@@ -57,7 +57,7 @@ void Rtr_UAC_Username_Database_All_Destroy(PrgT_List *list) noexcept {
 RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_create_add(RtrT_Edm_Common *common,
                                                                                      int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_list_append(&sec->uac_username_database, Rtr_UAC_Username_Database_Entry_Create()) : nullptr;
+    return sec ? rtr_list_append_new(&sec->uac_username_database, Rtr_UAC_Username_Database_Entry_Create) : nullptr;
 }
 RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     return rtr_owner_list_current(Rtr_Edm_Security_get(common, device_type), &RtrT_Edm_Security::uac_username_database,
@@ -89,7 +89,7 @@ void Rtr_UAC_Cisco_Enable_Password_Secret_All_Destroy(PrgT_List *list) noexcept 
 RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(RtrT_Edm_Common *common,
                                                                                               int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_list_append(&sec->uac_enable_password_secret, Rtr_UAC_Cisco_Enable_Password_Secret_Create()) : nullptr;
+    return sec ? rtr_list_append_new(&sec->uac_enable_password_secret, Rtr_UAC_Cisco_Enable_Password_Secret_Create) : nullptr;
 }
 RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_password_secret_get(RtrT_Edm_Common *common,
                                                                                         int32_t device_type) noexcept {

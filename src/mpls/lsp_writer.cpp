@@ -105,12 +105,7 @@ extern "C" {
 
 char *rtr_attrs_config_lsp_te_params_rsrc_class_str(const PrgT_List *rsrc_classes_lptr) noexcept {
     std::string joined;
-    for (int32_t i = 0, n = prg_list_size(rsrc_classes_lptr); i < n; ++i) {
-        const auto *name = static_cast<const char *>(prg_list_access(rsrc_classes_lptr, i));
-        if (!name) continue;
-        if (!joined.empty()) joined += ',';
-        joined += name;
-    }
+    if (!rtr_texts_join(rsrc_classes_lptr, rtr_join{}, &joined)) return nullptr;
     return joined.empty() ? nullptr : prg_string_copy(joined.c_str());
 }
 

@@ -3,7 +3,6 @@
  * TE router id), with the explicit routes, the traffic mapping and the TE flooding tables. */
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_warn.h"
@@ -21,15 +20,13 @@ namespace {
 
 const char *const k_class_types[] = {"ct0", "ct1", "ct2", "ct3"};
 
-/* Fetches compound `column` of `owner`, hands its row 0 (or the compound itself) to `fill`,
- * sets it back and releases it. Returns false when the fetch failed (nothing was written). */
-template <typename Fn>
-bool mpls_compound_edit(EtsT_Obj_Handle owner, const char *column, bool use_row, Fn fill) {
-    rtr_handle_guard comp;
-    if (Ets_Obj_Attr_Get(owner, column, comp.out()) != 1) return false;
-    fill(use_row ? rtr_attrs_row_at(comp.get(), 0) : comp.get());
-    Ets_Obj_Attr_Set(owner, column, comp.get());
-    return true;
+/* When `part` is set, hands it and compound `column` of `owner` to `fill(part, table)`; the
+ * compound is set back afterwards. Nothing when the owner lacks the compound. */
+template <typename T, typename FillFn>
+void mpls_compound_fill(EtsT_Obj_Handle owner, const char *column, const T *part, FillFn fill) noexcept {
+    if (!part) return;
+    rtr_attrs_compound compound(owner, column);
+    if (compound.ok()) fill(part, compound.table());
 }
 
 void mpls_resource_classes(EtsT_Obj_Handle row, const PrgT_List *classes) {
@@ -124,22 +121,20 @@ void rtr_attrs_config_mpls_explicit_routes(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
         rtr_row(row).text("Name", path->path_name);
         const int32_t n = prg_list_size(path->next_hops);
         if (n < 1) continue;
-        rtr_handle_guard details;
-        Ets_Obj_Attr_Get(row, "Path Details", details.out());
-        Ets_Obj_Attr_Set(details.get(), "count", n);
+        rtr_attrs_compound details(row, "Path Details");
+        details.count(n);
         prg_list_sort(path->next_hops, explicit_route_sort);
         for (int32_t k = 0; k < n; ++k) {
             const auto *hop = static_cast<const RtrT_MPLS_Named_Path_Next_Hop *>(prg_list_access(path->next_hops, k));
             if (!hop) continue;
-            rtr_row(details.get(), k)
+            rtr_row(details.table(), k)
                 .text("Node Name/IP Address", hop->next_hop_name)
                 .symbol("Used Link Name", "Undefined")
                 .symbol_of("Hop Type", hop->hop_type, 0, hop_types)
                 .integer("Index", hop->index);
         }
-        Ets_Obj_Attr_Set(row, "Path Details", details.get());
     }
-    if (rows > 0) Ets_Obj_Attr_Set(h->mpls_row_h, "Explicit Routes", h->mpls_explicit_routes_h);
+    if (rows > 0) rtr_row(h->mpls_row_h).table("Explicit Routes", h->mpls_explicit_routes_h);
 }
 
 void rtr_attrs_config_mpls_traffic_mapping(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *h) noexcept {
@@ -157,16 +152,17 @@ void rtr_attrs_config_mpls_traffic_mapping(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
             const EtsT_Obj_Handle row = rtr_attrs_row_at(table, rows - 1);
             if (Ets_Obj_Attr_Exists(row, "FEC/Destination Prefix") != 1) continue;
             char text[64] = "";
-            if (prefix && Rtr_Address_Format(*prefix, text, nullptr) == 1) Ets_Obj_Attr_Set(row, "FEC/Destination Prefix", text);
-            mpls_compound_edit(row, "LSP", true, [&](EtsT_Obj_Handle lsp_row) {
-                mpls_compound_edit(lsp_row, "Primary LSPs", false, [&](EtsT_Obj_Handle primaries) {
-                    Ets_Obj_Attr_Set(primaries, "count", 1);
-                    Ets_Obj_Attr_Set(rtr_attrs_row_at(primaries, 0), "LSP Name", lsp->tag ? lsp->tag : lsp->name);
-                });
-            });
+            const bool formatted = prefix && Rtr_Address_Format(*prefix, text, nullptr) == 1;
+            rtr_row(row).text("FEC/Destination Prefix", formatted ? text : nullptr);
+            rtr_attrs_compound lsp_comp(row, "LSP");
+            if (!lsp_comp.ok()) continue;
+            rtr_attrs_compound primaries(lsp_comp.row(), "Primary LSPs");
+            if (!primaries.ok()) continue;
+            primaries.count(1);
+            rtr_row(primaries.row(0)).text("LSP Name", lsp->tag ? lsp->tag : lsp->name);
         }
     }
-    if (rows > 0) Ets_Obj_Attr_Set(h->mpls_row_h, "Traffic Mapping Configuration", table);
+    if (rows > 0) rtr_row(h->mpls_row_h).table("Traffic Mapping Configuration", table);
 }
 
 /* ---- TE flooding ---------------------------------------------------------------------------- */
@@ -197,19 +193,14 @@ void rtr_attrs_config_mpls_te_ospf_flooding(const PrgT_List *entries, EtsT_Obj_H
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i);
         if (!e) continue;
         rtr_attrs_ospf_process_tag_set(row, e->process_id);
-        if (e->areas) {
-            /* Joined in full: a long area list is not cut short. */
-            std::string areas;
-            for (int32_t a = 0; a < prg_list_size(e->areas); ++a) {
-                const auto *cell = static_cast<const RtrT_Address_Value *>(prg_list_access(e->areas, a));
-                if (!cell) continue;
-                char dotted[20] = "";
-                Rtr_Address_Value_To_String(*cell, dotted);
-                if (!areas.empty()) areas += ',';
-                areas += dotted;
-            }
-            Ets_Obj_Attr_Set(row, "Area ID", areas.c_str());
-        }
+        /* Joined in full: a long area list is not cut short. */
+        rtr_join areas;
+        areas.write = rtr_join::written::list;
+        areas.text_of = [](void *cell, char *dotted, size_t) -> const char * {
+            Rtr_Address_Value_To_String(*static_cast<const RtrT_Address_Value *>(cell), dotted);
+            return dotted;
+        };
+        rtr_row(row).texts_joined("Area ID", e->areas, areas);
         rtr_attrs_config_mpls_te_lsp_flooding(e->lsp_flooding, row);
     }
 }
@@ -217,12 +208,8 @@ void rtr_attrs_config_mpls_te_ospf_flooding(const PrgT_List *entries, EtsT_Obj_H
 void rtr_attrs_config_mpls_te_flooding(const RtrT_MPLS_TE_Flooding_Info *info, EtsT_Obj_Handle comp) noexcept {
     if (!info) return;
     const EtsT_Obj_Handle row = rtr_attrs_row_at(comp, 0);
-    if (info->isis_entries)
-        mpls_compound_edit(row, "IS-IS", false,
-                           [&](EtsT_Obj_Handle t) { rtr_attrs_config_mpls_te_isis_flooding(info->isis_entries, t); });
-    if (info->ospf_entries)
-        mpls_compound_edit(row, "OSPF", false,
-                           [&](EtsT_Obj_Handle t) { rtr_attrs_config_mpls_te_ospf_flooding(info->ospf_entries, t); });
+    mpls_compound_fill(row, "IS-IS", info->isis_entries, rtr_attrs_config_mpls_te_isis_flooding);
+    mpls_compound_fill(row, "OSPF", info->ospf_entries, rtr_attrs_config_mpls_te_ospf_flooding);
 }
 
 /* ---- the MPLS row --------------------------------------------------------------------------- */
@@ -235,9 +222,9 @@ void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexc
     r.symbol("Status", "Enabled");
     rtr_attrs_config_mpls_explicit_routes(rtr_desc, h);
     mpls_resource_classes(row, mpls->resource_classes);
-    Ets_Obj_Attr_Symbol_Set(row, "Traffic Assignment Mode", mpls->traffic_assignment_mode == 1 ? "IGP Shortcuts" : "Egress");
+    r.symbol("Traffic Assignment Mode", mpls->traffic_assignment_mode == 1 ? "IGP Shortcuts" : "Egress");
     rtr_attrs_config_mpls_traffic_mapping(rtr_desc, h);
-    if (mpls->propagate_ttl_disabled == 1) Ets_Obj_Attr_Symbol_Set(row, "Propagate TTL", "Disabled");
+    r.symbol("Propagate TTL", mpls->propagate_ttl_disabled == 1 ? "Disabled" : nullptr);
     static const char *const srlg[] = {"Force", "Preferred"};
     r.symbol_of("SRLG Exclude Status", mpls->srlg_exclude_mode, 0, srlg);
     if (mpls->cspf_params)
@@ -245,28 +232,24 @@ void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexc
             static const char *const metrics[] = {"TE Link Cost", "IGP Cost"};
             cspf.symbol_of("Optimization Metric", mpls->cspf_params->optimization_metric, 1, metrics);
         });
-    if (mpls->te_flooding)
-        mpls_compound_edit(row, "TE Flooding", false,
-                           [&](EtsT_Obj_Handle c) { rtr_attrs_config_mpls_te_flooding(mpls->te_flooding, c); });
-    if (mpls->te_auto_bw)
-        mpls_compound_edit(row, "Auto-Bandwidth", false,
-                           [&](EtsT_Obj_Handle c) { rtr_attrs_config_mpls_te_auto_bw(mpls->te_auto_bw, c); });
+    mpls_compound_fill(row, "TE Flooding", mpls->te_flooding, rtr_attrs_config_mpls_te_flooding);
+    mpls_compound_fill(row, "Auto-Bandwidth", mpls->te_auto_bw, rtr_attrs_config_mpls_te_auto_bw);
     if (mpls->auto_policing) mpls_auto_policing(row, mpls->auto_policing);
-    if (mpls->revert_timer == 0) Ets_Obj_Attr_Symbol_Set(row, "Revert Timer", "Indefinite");
+    if (mpls->revert_timer == 0) r.symbol("Revert Timer", "Indefinite");
     else r.integer("Revert Timer", mpls->revert_timer);
     if (mpls->traffic_engineering_mode != 0) {
         static const char *const te_modes[] = {"bgp-igp", "bgp-igp-both-ribs", "mpls-forwarding"};
         const int32_t m = mpls->traffic_engineering_mode;
-        Ets_Obj_Attr_Symbol_Set(row, "Traffic Engineering", m >= 1 && m <= 3 ? te_modes[m - 1] : "bgp");
+        r.symbol("Traffic Engineering", m >= 1 && m <= 3 ? te_modes[m - 1] : "bgp");
     }
     rtr_attrs_class_based_bw_attr_set(row, mpls->class_based_bw);
     if (rtr_desc->vendor_name && std::strcmp(rtr_desc->vendor_name, "Juniper Networks") == 0)
-        Ets_Obj_Attr_Symbol_Set(row, "DiffServ TE Parameters [0].Mode", "IETF");
+        r.symbol("DiffServ TE Parameters [0].Mode", "IETF");
     if (mpls->dste_params) mpls_dste(row, mpls->dste_params);
     r.real("Reoptimization Parameters.Reoptimization Time", mpls->reoptimization_time)
         .real("Reoptimization Parameters.Delay.Cleanup Delay", mpls->cleanup_delay)
         .real("Reoptimization Parameters.Delay.Installation Delay", mpls->installation_delay);
-    if (mpls->retry_timer > 0) r.integer_always("Retry Timer", mpls->retry_timer);
+    r.integer_in("Retry Timer", mpls->retry_timer, 1);
     r.text("TE Router ID.Interface Name", mpls->te_router_id_intf);
     rtr_attrs_text_table_fill(row, "TE Router ID.Seconadry IDs", mpls->te_router_secondary_ids, "IP Address");
 }

@@ -142,7 +142,7 @@ void Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(RtrT_MPLS_TE_Flooding_Info *
             return;
         }
     }
-    rtr_list_append(&e->areas, cell);
+    rtr_list_append(&e->areas, cell, prg_mem_free);
     if (tag) lsp_flooding_set(&e->lsp_flooding, tag, metric);
 }
 

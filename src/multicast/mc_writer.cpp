@@ -2,7 +2,6 @@
 // "IP Multicast Parameters", "IGMP Parameters", "DVMRP Parameters" and
 // "PIM-DVMRP Interoperability Parameters" writers with the shared IGMP timer and policy-list
 // writers. PIM and MSDP have their own files.
-#include <string>
 
 #include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"
@@ -130,16 +129,11 @@ void rtr_attrs_config_mc_pim_dvmrp(RtrT_MC_PIM_DVMRP *d, EtsT_Obj_Handle obj_h) 
 
 /* A list that exists but holds no names writes nothing: there is no joined text to give. */
 void rtr_attrs_config_mc_policies(PrgT_List *list, const char *attr, EtsT_Obj_Handle obj_h) noexcept {
-    if (!list || prg_list_size(list) == 0 || !attr) return;
-    std::string joined;
-    bool first = true;
-    for (const char *name : rtr_list_of<const char>(list)) {
-        if (!name) continue;
-        if (!first) joined.push_back(',');
-        joined.append(name);
-        first = false;
-    }
-    if (!first) Ets_Obj_Attr_Set(obj_h, attr, joined.c_str());
+    if (!attr) return;
+    rtr_join names;
+    names.separators = rtr_join::placing::between;
+    names.write = rtr_join::written::taken;
+    rtr_row(obj_h).texts_joined(attr, list, names);
 }
 
 extern "C" void Rtr_Attrs_Config_Multicast(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle rtr_obj_h) noexcept {

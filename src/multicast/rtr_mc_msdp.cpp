@@ -72,8 +72,8 @@ RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Get_By_Name(RtrT_MC_MSDP *msdp_ptr, const ch
     RtrT_MC_MSDP_Peer *p = Rtr_MC_MSDP_Peer_Create(vendor);
     if (!p) return nullptr;
     p->name_address_str = prg_string_copy(name);
-    rtr_list_append(&msdp_ptr->peer_lptr, p);
-    return p;
+    p = rtr_create_done(p, Rtr_MC_MSDP_Peer_Destroy, p->name_address_str);
+    return rtr_list_append(&msdp_ptr->peer_lptr, p, Rtr_MC_MSDP_Peer_Destroy);
 }
 
 RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Create(DciT_Vendor vendor) noexcept {

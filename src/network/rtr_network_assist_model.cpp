@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "attrs/attrs_row.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
@@ -244,7 +246,7 @@ int32_t rtr_network_link_in_model_build(RtrT_Topo_Link_State *link_state) noexce
     Ets_Obj_Attr_Set(
         link, "model",
         rtr_network_xml_link_model_name_from_intf_media_type(Rtr_Interface_Media_Type_Get(link_state->intf_a), rate, link_state));
-    if (rate > 0) Ets_Obj_Attr_Set(link, "data rate", rate);
+    rtr_row(link).real_in("data rate", rate, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity());
     Ets_Obj_Attr_Set(link, "transmitter a", tx_a);
     Ets_Obj_Attr_Set(link, "receiver a", rx_a);
     Ets_Obj_Attr_Set(link, "transmitter b", tx_b);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "attrs/attrs_row.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_handle_guard.h"
@@ -30,10 +31,9 @@ void vlan_rows_size(EtsT_Obj_Handle table_h, int32_t n) noexcept {
 EtsT_Obj_Handle vlan_row_write(EtsT_Obj_Handle table_h, int32_t index, int32_t id) noexcept {
     EtsT_Obj_Handle row{};
     Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, index);
-    if (id >= 1 && id <= 4095) Ets_Obj_Attr_Set(row, "Identifier (VID)", id);
     char name[32] = "VLAN ";
     *std::to_chars(name + 5, name + sizeof name - 1, id).ptr = '\0';
-    Ets_Obj_Attr_Set(row, "Name", name);
+    rtr_row(row).integer_in("Identifier (VID)", id, 1, 4095).text("Name", name);
     return row;
 }
 

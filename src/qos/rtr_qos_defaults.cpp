@@ -106,7 +106,7 @@ RtrT_QoS_DWRR_Profile *default_dwrr(RtrT_QoS *qos, const char *name, int32_t sha
     p->priority = 0;
     RtrT_QoS_DWRR_Profile_Drop_Profile_Map *map = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
     if (map) map->drop_profile = terminal;
-    rtr_list_append(&p->drop_profile_maps, map);
+    rtr_list_append(&p->drop_profile_maps, map, Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy);
     return p;
 }
 

@@ -197,8 +197,7 @@ RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_By_Name_Get(RtrT_QoS *qos, const cha
     if (RtrT_QoS_WRED_Profile *hit = Rtr_QoS_WRED_Profile_By_Name_Access(qos, name)) return hit;
     RtrT_QoS_WRED_Profile *p = Rtr_QoS_WRED_Profile_Create();
     Rtr_QoS_WRED_Profile_Name_Set(p, name);
-    rtr_list_append(&qos->wred_profiles, p);
-    return p;
+    return rtr_list_append(&qos->wred_profiles, p, Rtr_QoS_WRED_Profile_Destroy);
 }
 void Rtr_QoS_WRED_Profile_Curr_Remove(RtrT_QoS *qos) noexcept {
     if (qos) rtr_list_tail_destroy<RtrT_QoS_WRED_Profile>(qos->wred_profiles, Rtr_QoS_WRED_Profile_Destroy);

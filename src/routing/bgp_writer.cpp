@@ -240,16 +240,10 @@ void rtr_attrs_config_bgp_confederation(EtsT_Obj_Handle row_h, const RtrT_BGP_Gl
     table.count(1);
     rtr_row r(table.row(0));
     if (p->confederation.id > 0) r.integer_always("Confederation ID", p->confederation.id);
-    if (prg_list_size(p->confederation.peer_lptr) > 0) {
-        std::string peers;
-        bool first = true;
-        for (const char *peer : rtr_list_of<const char>(p->confederation.peer_lptr)) {
-            if (!first) peers += ',';
-            first = false;
-            if (peer) peers += peer;
-        }
-        r.text("Confederation Peers", peers.c_str());
-    }
+    rtr_join peers;
+    peers.null_elements = rtr_join::nulls::empty;
+    peers.separators = rtr_join::placing::between;
+    r.texts_joined("Confederation Peers", p->confederation.peer_lptr, peers);
 }
 
 void rtr_attrs_config_bgp_global_props(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle inst_props_h,

@@ -7,7 +7,6 @@
 #include "routing/policy_list_writer.h"
 
 #include <cstring>
-#include <string>
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
@@ -39,39 +38,32 @@ void rtr_community_well_known_upper(char *text) noexcept {
     rtr_community_name_upper(text, "no-export", "NO_EXPORT");
 }
 
-/* The values of a community group, upper-cased and joined by "," (no blank); a value that
- * would push the text past its space is left out with the ones after it. */
-std::string rtr_community_group_joined(const PrgT_List *values) noexcept {
-    std::string joined;
-    const int32_t n = prg_list_size(values);
-    for (int32_t i = 0; i < n; ++i) {
-        char *value = static_cast<char *>(prg_list_access(values, i));
-        if (!value) continue;
-        rtr_community_well_known_upper(value);
-        const std::size_t extra = std::strlen(value) + (joined.empty() ? 0 : 1);
-        if (joined.size() + extra > kCommunityNumberMax) break;
-        if (!joined.empty()) joined += ',';
-        joined += value;
-    }
-    return joined;
+/* The values of a community group, upper-cased as they are reached and joined by "," (no
+ * blank); a value that would push the text past its space is left out with the ones after it. */
+rtr_join rtr_community_group_join() noexcept {
+    rtr_join how;
+    how.limit = kCommunityNumberMax;
+    how.past_limit = rtr_join::overflow::stop;
+    how.text_of = [](void *value, char *, size_t) -> const char * {
+        rtr_community_well_known_upper(static_cast<char *>(value));
+        return static_cast<char *>(value);
+    };
+    return how;
 }
 
-/* Route targets or sites of origin joined by ", "; a value or separator that would bring the
- * text to the limit is left out with a warning, the rest is still joined. */
-std::string rtr_ext_community_joined(const PrgT_List *values, RtrT_Router_Desc *rtr_desc, const char *too_long) noexcept {
-    std::string joined;
-    const int32_t n = prg_list_size(values);
-    for (int32_t i = 0; i < n; ++i) {
-        const char *value = static_cast<const char *>(prg_list_access(values, i));
-        const std::size_t len = value ? std::strlen(value) : 0;
-        if (joined.size() + len >= kExtCommunityJoinLimit) rtr_attrs_warn_1line(rtr_desc, too_long);
-        else if (value) joined += value;
-        if (i + 1 < n) {
-            if (joined.size() + 2 >= kExtCommunityJoinLimit) rtr_attrs_warn_1line(rtr_desc, too_long);
-            else joined += ", ";
-        }
-    }
-    return joined;
+/* Route targets or sites of origin joined by ", " (a NULL value an empty one); a value or
+ * separator that would bring the text to the limit is left out with the warning `too_long`,
+ * the rest is still joined. */
+rtr_join rtr_ext_community_join(const RtrT_Router_Desc *rtr_desc, const char *too_long) noexcept {
+    rtr_join how;
+    how.separator = ", ";
+    how.null_elements = rtr_join::nulls::empty;
+    how.separators = rtr_join::placing::between;
+    how.limit = kExtCommunityJoinLimit - 1;
+    how.past_limit = rtr_join::overflow::drop;
+    how.overflow_warning = too_long;
+    how.warn_desc = rtr_desc;
+    return how;
 }
 
 /* The common scheme of the three list writers: rows for the selected lists of `list`, or the
@@ -138,7 +130,7 @@ void rtr_attrs_config_bgp_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Commun
         table.table(), list_ptr->entry_lptr, rtr_bad_row::skip, [](RtrT_Community_List_Entry *e, rtr_row &row) {
             const RtrT_Community_Group *g = e->community_group_ptr;
             if (g && prg_list_size(g->communities_lptr) > 0)
-                row.text("Community Number", rtr_community_group_joined(g->communities_lptr).c_str());
+                row.texts_joined("Community Number", g->communities_lptr, rtr_community_group_join());
             else row.text("Community Number", e->regular_expression);
             row.symbol_of("Permit/Deny", e->action, 1, kPermitDeny);
         });
@@ -162,12 +154,10 @@ void rtr_attrs_config_ext_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Ext_Co
     rtr_attrs_rows_fill<const RtrT_Ext_Community_List_Entry>(
         table.table(), list_ptr->entry_lptr, rtr_bad_row::skip, [rtr_desc](const RtrT_Ext_Community_List_Entry *e, rtr_row &row) {
             if (const RtrT_Ext_Community_Group *g = e->community_group_ptr) {
-                if (prg_list_size(g->route_target_lptr) > 0)
-                    row.text("Route Target",
-                             rtr_ext_community_joined(g->route_target_lptr, rtr_desc, RTR_MSG_ROUTE_TARGET_TOO_LONG).c_str());
-                if (prg_list_size(g->site_of_origin_lptr) > 0)
-                    row.text("Site of Origin",
-                             rtr_ext_community_joined(g->site_of_origin_lptr, rtr_desc, RTR_MSG_SITE_OF_ORIGIN_TOO_LONG).c_str());
+                row.texts_joined("Route Target", g->route_target_lptr,
+                                 rtr_ext_community_join(rtr_desc, RTR_MSG_ROUTE_TARGET_TOO_LONG))
+                    .texts_joined("Site of Origin", g->site_of_origin_lptr,
+                                  rtr_ext_community_join(rtr_desc, RTR_MSG_SITE_OF_ORIGIN_TOO_LONG));
             }
             row.text("Match Expression", e->regular_expression).symbol_of("Permit/Deny", e->action, 1, kPermitDeny);
         });

@@ -304,8 +304,8 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_By_Name_Get(RtrT_BGP_Instance *in, const 
     RtrT_BGP_Peer_Group *pg = Rtr_BGP_Peergroup_Create(p);
     if (!pg) return nullptr;
     if (name) Rtr_BGP_Peergroup_Name_Set(pg, name);
-    rtr_list_append(&in->peer_group_lptr, pg);
-    return pg;
+    pg = rtr_create_done(pg, Rtr_BGP_Peergroup_Destroy, rtr_copied(name, pg->name));
+    return rtr_list_append(&in->peer_group_lptr, pg, Rtr_BGP_Peergroup_Destroy);
 }
 
 RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peergroup_by_name_access(RtrT_BGP_Instance *in, const char *name) noexcept {

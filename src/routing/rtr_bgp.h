@@ -569,11 +569,15 @@ RtrT_BGP_AF_Properties *rtr_BGP_neighbor_af_props_access(RtrT_BGP_Neighbor_Prope
 extern "C" RTR_API void Rtr_BGP_Network_Copy(RtrT_BGP_Network *dst_ptr, const RtrT_BGP_Network *src_ptr) noexcept;
 extern "C" RTR_API void Rtr_BGP_Addr_Aggregation_Copy(RtrT_BGP_Addr_Aggregation *dst_ptr,
                                                       const RtrT_BGP_Addr_Aggregation *src_ptr) noexcept;
-void rtr_BGP_neighbor_properties_copy(RtrT_BGP_Neighbor_Properties *dst_ptr,
+/* Deep copies of neighbour, session and address-family properties: the destination's fields
+ * are overwritten by the source's. False when an allocation failed; the destination then holds
+ * what was copied (a field whose copy failed is empty) and stays the caller's to release. */
+bool rtr_BGP_neighbor_properties_copy(RtrT_BGP_Neighbor_Properties *dst_ptr,
                                       const RtrT_BGP_Neighbor_Properties *src_ptr) noexcept;
+/* A new copy of the properties; NULL when an allocation failed (nothing is kept). */
 RtrT_BGP_Neighbor_Properties *rtr_BGP_neighbor_properties_copy_get(const RtrT_BGP_Neighbor_Properties *src_ptr) noexcept;
-void rtr_BGP_session_properties_copy(RtrT_BGP_Session_Properties *dst_ptr, const RtrT_BGP_Session_Properties *src_ptr) noexcept;
-void rtr_BGP_af_props_copy(RtrT_BGP_AF_Properties *dst_ptr, const RtrT_BGP_AF_Properties *src_ptr) noexcept;
+bool rtr_BGP_session_properties_copy(RtrT_BGP_Session_Properties *dst_ptr, const RtrT_BGP_Session_Properties *src_ptr) noexcept;
+bool rtr_BGP_af_props_copy(RtrT_BGP_AF_Properties *dst_ptr, const RtrT_BGP_AF_Properties *src_ptr) noexcept;
 void rtr_BGP_neighbor_properties_merge(RtrT_BGP_Neighbor_Properties *member_ptr, const RtrT_BGP_Neighbor_Properties *group_ptr,
                                        RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 void rtr_BGP_session_properties_merge(RtrT_BGP_Session_Properties *member_ptr, const RtrT_BGP_Session_Properties *group_ptr,

@@ -18,9 +18,11 @@ inline void inherit(T &member, const T &group, B birth) noexcept {
     if (member == static_cast<T>(birth)) member = group;
 }
 
-/* A copy of the source's name when it has one; otherwise the destination keeps its own. */
-inline void name_copy_if(char **dst, const char *src) noexcept {
+/* A copy of the source's name when it has one; otherwise the destination keeps its own. False
+ * when the copy could not be made (the field is then empty). */
+inline bool name_copy_if(char **dst, const char *src) noexcept {
     if (src) rtr_text_set(dst, src);
+    return rtr_copied(src, *dst);
 }
 
 /* The member gets a copy of the group's name when it has none. */
@@ -35,10 +37,11 @@ RtrT_BGP_Family_Route_Target *route_target_dup(const RtrT_BGP_Family_Route_Targe
 }
 
 /* A new copy of the source's filter when it has one (the destination's older one released). */
-void route_target_copy_if(RtrT_BGP_Family_Route_Target **dst, const RtrT_BGP_Family_Route_Target *src) noexcept {
-    if (!src) return;
+bool route_target_copy_if(RtrT_BGP_Family_Route_Target **dst, const RtrT_BGP_Family_Route_Target *src) noexcept {
+    if (!src) return true;
     prg_mem_free(*dst);
     *dst = route_target_dup(src);
+    return *dst != nullptr;
 }
 
 void route_target_inherit(RtrT_BGP_Family_Route_Target **member, const RtrT_BGP_Family_Route_Target *group) noexcept {
@@ -56,11 +59,13 @@ PrgT_List *name_list_copy_get(const PrgT_List *src) noexcept {
     return copy;
 }
 
-/* Replaces `*dst` (released with its names) by a copy of `src` (NULL when missing or empty). */
-void name_list_replace(PrgT_List **dst, const PrgT_List *src) noexcept {
+/* Replaces `*dst` (released with its names) by a copy of `src` (NULL when missing or empty).
+ * False when the copy could not be made (the field is then empty). */
+bool name_list_replace(PrgT_List **dst, const PrgT_List *src) noexcept {
     PrgT_List *copy = name_list_copy_get(src);
     prg_list_destroy(*dst, 1);
     *dst = copy;
+    return prg_list_size(src) <= 0 || copy;
 }
 
 void af_props_list_release(PrgT_List **list) noexcept {
@@ -82,20 +87,20 @@ PrgT_List *rtr_BGP_af_props_list_copy_get(const PrgT_List *af_lptr) noexcept {
         auto *src = static_cast<const RtrT_BGP_AF_Properties *>(prg_list_access(af_lptr, i));
         if (!src) continue;
         RtrT_BGP_AF_Properties *af = Rtr_BGP_AF_Properties_Create(kNoVendor);
-        if (!af) {
+        const bool copied = af && rtr_BGP_af_props_copy(af, src);
+        if (af) prg_list_insert(copy, af, PRGC_LISTPOS_TAIL);
+        if (!copied) {
             af_props_list_release(&copy);
             return nullptr;
         }
-        rtr_BGP_af_props_copy(af, src);
-        prg_list_insert(copy, af, PRGC_LISTPOS_TAIL);
     }
     return copy;
 }
 
 /* ---- property copies ---- */
 
-void rtr_BGP_session_properties_copy(RtrT_BGP_Session_Properties *d, const RtrT_BGP_Session_Properties *s) noexcept {
-    if (!d || !s || d == s) return;
+bool rtr_BGP_session_properties_copy(RtrT_BGP_Session_Properties *d, const RtrT_BGP_Session_Properties *s) noexcept {
+    if (!d || !s || d == s) return true;
     d->min_route_adv_interval = s->min_route_adv_interval;
     d->hold_time = s->hold_time;
     d->connect_retry = s->connect_retry;
@@ -111,18 +116,19 @@ void rtr_BGP_session_properties_copy(RtrT_BGP_Session_Properties *d, const RtrT_
     d->uses_templates = s->uses_templates;
     d->dscp = s->dscp;
     d->precedence = s->precedence;
-    name_copy_if(&d->password, s->password);
-    name_copy_if(&d->update_source, s->update_source);
-    name_copy_if(&d->description, s->description);
-    name_copy_if(&d->cluster_id, s->cluster_id);
-    name_copy_if(&d->ipsec_assoc, s->ipsec_assoc);
-    name_copy_if(&d->key_chain, s->key_chain);
-    route_target_copy_if(&d->route_target_ptr, s->route_target_ptr);
-    name_list_replace(&d->use_lptr, s->use_lptr);
+    bool ok = name_copy_if(&d->password, s->password);
+    ok &= name_copy_if(&d->update_source, s->update_source);
+    ok &= name_copy_if(&d->description, s->description);
+    ok &= name_copy_if(&d->cluster_id, s->cluster_id);
+    ok &= name_copy_if(&d->ipsec_assoc, s->ipsec_assoc);
+    ok &= name_copy_if(&d->key_chain, s->key_chain);
+    ok &= route_target_copy_if(&d->route_target_ptr, s->route_target_ptr);
+    ok &= name_list_replace(&d->use_lptr, s->use_lptr);
+    return ok;
 }
 
-void rtr_BGP_af_props_copy(RtrT_BGP_AF_Properties *d, const RtrT_BGP_AF_Properties *s) noexcept {
-    if (!d || !s || d == s) return;
+bool rtr_BGP_af_props_copy(RtrT_BGP_AF_Properties *d, const RtrT_BGP_AF_Properties *s) noexcept {
+    if (!d || !s || d == s) return true;
     d->af = s->af;
     d->af_type = s->af_type;
     d->default_originate = s->default_originate;
@@ -138,21 +144,23 @@ void rtr_BGP_af_props_copy(RtrT_BGP_AF_Properties *d, const RtrT_BGP_AF_Properti
     d->weight = s->weight;
     d->advertisement_interval = s->advertisement_interval;
     d->config_bitmap = s->config_bitmap;
-    name_copy_if(&d->vrf_name, s->vrf_name);
-    name_copy_if(&d->default_originate_route_map, s->default_originate_route_map);
-    name_copy_if(&d->prefix_list_in, s->prefix_list_in);
-    name_copy_if(&d->send_prefix_list, s->send_prefix_list);
-    name_copy_if(&d->receive_prefix_list, s->receive_prefix_list);
-    name_copy_if(&d->further_filter_name, s->further_filter_name);
+    bool ok = name_copy_if(&d->vrf_name, s->vrf_name);
+    ok &= name_copy_if(&d->default_originate_route_map, s->default_originate_route_map);
+    ok &= name_copy_if(&d->prefix_list_in, s->prefix_list_in);
+    ok &= name_copy_if(&d->send_prefix_list, s->send_prefix_list);
+    ok &= name_copy_if(&d->receive_prefix_list, s->receive_prefix_list);
+    ok &= name_copy_if(&d->further_filter_name, s->further_filter_name);
     rtr_text_set(&d->receive_path_list, s->receive_path_list);
     rtr_text_set(&d->send_path_list, s->send_path_list);
-    name_list_replace(&d->in_policy_lptr, s->in_policy_lptr);
-    name_list_replace(&d->out_policy_lptr, s->out_policy_lptr);
-    name_list_replace(&d->use_lptr, s->use_lptr);
+    ok &= rtr_copied(s->receive_path_list, d->receive_path_list) && rtr_copied(s->send_path_list, d->send_path_list);
+    ok &= name_list_replace(&d->in_policy_lptr, s->in_policy_lptr);
+    ok &= name_list_replace(&d->out_policy_lptr, s->out_policy_lptr);
+    ok &= name_list_replace(&d->use_lptr, s->use_lptr);
+    return ok;
 }
 
-void rtr_BGP_neighbor_properties_copy(RtrT_BGP_Neighbor_Properties *d, const RtrT_BGP_Neighbor_Properties *s) noexcept {
-    if (!d || !s || d == s) return;
+bool rtr_BGP_neighbor_properties_copy(RtrT_BGP_Neighbor_Properties *d, const RtrT_BGP_Neighbor_Properties *s) noexcept {
+    if (!d || !s || d == s) return true;
     d->ebgp_multihop = s->ebgp_multihop;
     d->next_hop_self = s->next_hop_self;
     d->export_policies_to_vpns = s->export_policies_to_vpns;
@@ -172,29 +180,35 @@ void rtr_BGP_neighbor_properties_copy(RtrT_BGP_Neighbor_Properties *d, const Rtr
     d->default_metric_value = s->default_metric_value;
     d->default_metric_offset = s->default_metric_offset;
     d->uses_templates = s->uses_templates;
-    name_copy_if(&d->update_source, s->update_source);
-    name_copy_if(&d->ipsec_assoc, s->ipsec_assoc);
-    name_copy_if(&d->description, s->description);
-    route_target_copy_if(&d->route_target_ptr, s->route_target_ptr);
+    bool ok = name_copy_if(&d->update_source, s->update_source);
+    ok &= name_copy_if(&d->ipsec_assoc, s->ipsec_assoc);
+    ok &= name_copy_if(&d->description, s->description);
+    ok &= route_target_copy_if(&d->route_target_ptr, s->route_target_ptr);
     if (s->session_props_ptr) {
         RtrT_BGP_Session_Properties *session = Rtr_BGP_Session_Properties_Create(kNoVendor);
-        rtr_BGP_session_properties_copy(session, s->session_props_ptr);
+        ok &= session && rtr_BGP_session_properties_copy(session, s->session_props_ptr);
         Rtr_BGP_Session_Properties_Destroy(d->session_props_ptr);
         d->session_props_ptr = session;
     }
     PrgT_List *af_copy = rtr_BGP_af_props_list_copy_get(s->af_props_lptr);
+    ok &= prg_list_size(s->af_props_lptr) == 0 || af_copy;
     af_props_list_release(&d->af_props_lptr);
     d->af_props_lptr = af_copy;
-    name_list_replace(&d->use_lptr, s->use_lptr);
+    ok &= name_list_replace(&d->use_lptr, s->use_lptr);
     if (s->netscreen_props_ptr) {
         rtr_record_get_or_create(&d->netscreen_props_ptr, Rtr_Netscreen_BGP_Props_Create);
-        Rtr_Netscreen_BGP_Props_Copy(s->netscreen_props_ptr, d->netscreen_props_ptr);
+        ok &= d->netscreen_props_ptr && rtr_netscreen_bgp_props_copy(s->netscreen_props_ptr, d->netscreen_props_ptr);
     }
+    return ok;
 }
 
 RtrT_BGP_Neighbor_Properties *rtr_BGP_neighbor_properties_copy_get(const RtrT_BGP_Neighbor_Properties *src_ptr) noexcept {
     RtrT_BGP_Neighbor_Properties *p = rtr_BGP_neighbor_properties_create(kNoVendor);
-    rtr_BGP_neighbor_properties_copy(p, src_ptr);
+    if (p && !rtr_BGP_neighbor_properties_copy(p, src_ptr)) {
+        rtr_BGP_neighbor_properties_contents_free(p);
+        prg_mem_free(p);
+        return nullptr;
+    }
     return p;
 }
 
@@ -289,7 +303,10 @@ void rtr_BGP_neighbor_properties_merge(RtrT_BGP_Neighbor_Properties *m, const Rt
     if (g->session_props_ptr) {
         if (!m->session_props_ptr) {
             m->session_props_ptr = Rtr_BGP_Session_Properties_Create(kNoVendor);
-            rtr_BGP_session_properties_copy(m->session_props_ptr, g->session_props_ptr);
+            if (!rtr_BGP_session_properties_copy(m->session_props_ptr, g->session_props_ptr)) {
+                Rtr_BGP_Session_Properties_Destroy(m->session_props_ptr);
+                m->session_props_ptr = nullptr;
+            }
         } else {
             rtr_BGP_session_properties_merge(m->session_props_ptr, g->session_props_ptr, p);
         }
@@ -341,8 +358,8 @@ RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_Copy_Get(const RtrT_BGP_Neighbor *src) noexc
     nb->address = src->address;
     nb->remote_as = src->remote_as;
     nb->peer_group_name = prg_string_copy(src->peer_group_name);
-    rtr_BGP_neighbor_properties_copy(&nb->props, &src->props);
-    return rtr_create_done(nb, Rtr_BGP_Neighbor_Destroy, rtr_copied(src->peer_group_name, nb->peer_group_name));
+    const bool props = rtr_BGP_neighbor_properties_copy(&nb->props, &src->props);
+    return rtr_create_done(nb, Rtr_BGP_Neighbor_Destroy, rtr_copied(src->peer_group_name, nb->peer_group_name), props);
 }
 
 void Rtr_BGP_Peergroup_Copy(RtrT_BGP_Peer_Group *dst, const RtrT_BGP_Peer_Group *src, int32_t copy_neighbors,
@@ -364,8 +381,12 @@ void Rtr_BGP_Peergroup_Copy(RtrT_BGP_Peer_Group *dst, const RtrT_BGP_Peer_Group 
         nb->address = s->address;
         nb->remote_as = s->remote_as;
         if (s->props.description) Rtr_BGP_Neighbor_Description_Set(nb, s->props.description);
-        rtr_BGP_neighbor_properties_copy(&nb->props, &s->props);
-        rtr_list_append(&dst->neighbor_lptr, nb);
+        /* A neighbour whose copy could not be made whole is left out rather than kept half-made. */
+        if (!rtr_BGP_neighbor_properties_copy(&nb->props, &s->props)) {
+            Rtr_BGP_Neighbor_Destroy(nb);
+            continue;
+        }
+        rtr_list_append(&dst->neighbor_lptr, nb, Rtr_BGP_Neighbor_Destroy);
     }
 }
 
@@ -382,7 +403,7 @@ void Rtr_BGP_Instance_Copy(RtrT_BGP_Instance *dst, const RtrT_BGP_Instance *src,
         RtrT_BGP_Peer_Group *pg = Rtr_BGP_Peergroup_Create(p);
         if (!pg) continue;
         Rtr_BGP_Peergroup_Copy(pg, s, 1, p);
-        rtr_list_append(&dst->peer_group_lptr, pg);
+        rtr_list_append(&dst->peer_group_lptr, pg, Rtr_BGP_Peergroup_Destroy);
     }
 }
 
@@ -418,7 +439,7 @@ void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_I
             RtrT_BGP_Network *net = Rtr_BGP_Network_Create(p);
             if (!net) continue;
             Rtr_BGP_Network_Copy(net, static_cast<const RtrT_BGP_Network *>(prg_list_access(src->network_lptr, i)));
-            rtr_list_append(&dst->network_lptr, net);
+            rtr_list_append(&dst->network_lptr, net, Rtr_BGP_Network_Destroy);
         }
     }
     int32_t n = prg_list_size(src->aggregate_lptr);
@@ -427,7 +448,7 @@ void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_I
         if (!aggr) continue;
         Rtr_BGP_Addr_Aggregation_Copy(aggr,
                                       static_cast<const RtrT_BGP_Addr_Aggregation *>(prg_list_access(src->aggregate_lptr, i)));
-        rtr_list_append(&dst->aggregate_lptr, aggr);
+        rtr_list_append(&dst->aggregate_lptr, aggr, Rtr_BGP_Addr_Aggregation_Destroy);
     }
     if (dst->admin_weight_lptr) {
         n = prg_list_size(src->admin_weight_lptr);
@@ -442,7 +463,7 @@ void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_I
         RtrT_BGP_Route_Reflector *rr = Rtr_BGP_Route_Reflector_Copy_Create(
             static_cast<const RtrT_BGP_Route_Reflector *>(prg_list_access(src->route_reflector_lptr, i)), p);
         if (!rr) continue;
-        rtr_list_append(&dst->route_reflector_lptr, rr);
+        rtr_list_append(&dst->route_reflector_lptr, rr, Rtr_BGP_Route_Reflector_Destroy);
     }
     Rtr_BGP_Properties_Copy(&dst->props, &src->props);
 }

@@ -29,6 +29,9 @@ RTR_POOL(RtrT_BGP_AF_Group, 16);
 RTR_POOL(RtrT_BGP_Session_Group, 16);
 RTR_POOL(RtrT_BGP_Neighbor_Group, 16);
 
+/* Rtr_Netscreen_BGP_Props_Copy telling whether every text of the source was copied. */
+bool rtr_netscreen_bgp_props_copy(const RtrT_Netscreen_BGP_Props *src_ptr, RtrT_Netscreen_BGP_Props *dst_ptr) noexcept;
+
 /* A zeroed buffer of length + 1 from T's string category. */
 template <typename T>
 char *rtr_bgp_category_alloc(size_t length) noexcept {

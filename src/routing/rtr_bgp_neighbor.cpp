@@ -69,8 +69,7 @@ RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_By_Address_Get(RtrT_BGP_Peer_Group *pg_ptr, 
     RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(vendor_os);
     if (!nb) return nullptr;
     nb->address = address;
-    rtr_list_append(&pg_ptr->neighbor_lptr, nb);
-    return nb;
+    return rtr_list_append(&pg_ptr->neighbor_lptr, nb, Rtr_BGP_Neighbor_Destroy);
 }
 
 RtrT_BGP_Neighbor *Rtr_BGP_Peergroup_Neighbor_by_address_access(RtrT_BGP_Peer_Group *pg_ptr, const char *addr_str) noexcept {

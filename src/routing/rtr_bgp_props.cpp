@@ -238,7 +238,11 @@ RtrT_Netscreen_BGP_Props *Rtr_Netscreen_BGP_Props_Create(void) noexcept {
 
 void Rtr_Netscreen_BGP_Props_Copy(const RtrT_Netscreen_BGP_Props *src, RtrT_Netscreen_BGP_Props *dst) noexcept {
     FIN("Rtr_Netscreen_BGP_Props_Copy (src_ptr, dst_ptr)");
-    if (!src || !dst || src == dst) return;
+    rtr_netscreen_bgp_props_copy(src, dst);
+}
+
+bool rtr_netscreen_bgp_props_copy(const RtrT_Netscreen_BGP_Props *src, RtrT_Netscreen_BGP_Props *dst) noexcept {
+    if (!src || !dst || src == dst) return true;
     dst->weight = src->weight;
     dst->med = src->med;
     dst->advertise_default_route = src->advertise_default_route;
@@ -255,6 +259,10 @@ void Rtr_Netscreen_BGP_Props_Copy(const RtrT_Netscreen_BGP_Props *src, RtrT_Nets
     rtr_bgp_name_copy(&dst->peer_group_name, src->peer_group_name);
     rtr_bgp_name_copy(&dst->md5_auth, src->md5_auth);
     dst->further_int = src->further_int;
+    return rtr_copied(src->local_ip, dst->local_ip) && rtr_copied(src->outgoing_intf, dst->outgoing_intf) &&
+           rtr_copied(src->source_intf, dst->source_intf) && rtr_copied(src->in_route_map, dst->in_route_map) &&
+           rtr_copied(src->out_route_map, dst->out_route_map) && rtr_copied(src->peer_group_name, dst->peer_group_name) &&
+           rtr_copied(src->md5_auth, dst->md5_auth);
 }
 
 void Rtr_Netscreen_BGP_Props_Destroy(RtrT_Netscreen_BGP_Props *ns) noexcept {

@@ -129,7 +129,7 @@ RtrT_VRRP_Group *Rtr_VRRP_Group_For_ID_Get(RtrT_Interface_VRRP *vrrp_intf_ptr, i
     RtrT_VRRP_Group *g = Rtr_VRRP_Group_Create(vendor_os);
     if (!g) return nullptr;
     g->group_number = group_id;
-    return rtr_list_append(&vrrp_intf_ptr->group_lptr, g);
+    return rtr_list_append(&vrrp_intf_ptr->group_lptr, g, Rtr_VRRP_Group_Destroy);
 }
 
 int32_t Rtr_VRRP_Virtual_Address_Remove(RtrT_VRRP_Group *group_ptr, const char *address) noexcept {

@@ -40,13 +40,10 @@ void rtr_attrs_config_router_id(rtr_row &row, RtrT_Address_Value router_id) noex
 
 /* "Forwarding Table Policies": the names joined by "," without blanks. */
 void rtr_attrs_config_forwarding_policies(rtr_row &row, const PrgT_List *policy_lptr) noexcept {
-    if (!policy_lptr) return;
-    std::string joined;
-    for (const char *name : rtr_list_of<const char>(policy_lptr)) {
-        if (!joined.empty()) joined += ',';
-        if (name) joined += name;
-    }
-    row.text("Forwarding Table Policies", joined.c_str());
+    rtr_join names;
+    names.null_elements = rtr_join::nulls::empty;
+    names.write = rtr_join::written::list;
+    row.texts_joined("Forwarding Table Policies", policy_lptr, names);
 }
 
 /* "Fate Sharing" rows with their address ranges. */

@@ -331,7 +331,7 @@ xmlNodePtr rtr_network_xml_switch_between_routers_export(xmlNodePtr parent, Rtrt
             if (RtrT_Summary_Inferred_Device *entry = Rtr_Summary_Inferred_Device_Create()) {
                 entry->name = prg_string_copy(name);
                 entry->kind = v->switch_kind == 0 ? 1 : v->switch_kind == 1 ? 2 : v->switch_kind == 3 ? 3 : 0;
-                rtr_list_append(&summary->inferred_devices, entry);
+                rtr_list_append(&summary->inferred_devices, entry, Rtr_Summary_Inferred_Device_Destroy);
             }
         }
     }

@@ -235,7 +235,7 @@ RtrT_VoIP_GK_Password_Groups *Rtr_VoIP_GK_Security_Password_Group_Create_Add(Dci
             if (group && group->group_name && std::strcmp(group->group_name, group_name) == 0) return group;
         }
     }
-    return rtr_list_append(&security->password_groups_lptr, Rtr_VoIP_GK_Password_Groups_Create(vendor));
+    return rtr_list_append_new(&security->password_groups_lptr, Rtr_VoIP_GK_Password_Groups_Create, vendor);
 }
 
 /* ---- destroys ------------------------------------------------------------------------------ */

@@ -25,14 +25,9 @@ void rtr_vpn_route_targets(EtsT_Obj_Handle row_h, const PrgT_List *route_targets
 
 /* The names joined with "," (no blanks); an empty list hands the host a null text. */
 void rtr_vpn_policies(EtsT_Obj_Handle row_h, const char *column, const PrgT_List *policies) noexcept {
-    if (!policies) return;
-    std::string joined;
-    for (const char *name : rtr_list_of<const char>(policies)) {
-        if (!name) continue;
-        if (!joined.empty()) joined.push_back(',');
-        joined.append(name);
-    }
-    Ets_Obj_Attr_Set(row_h, column, joined.empty() ? static_cast<const char *>(nullptr) : joined.c_str());
+    rtr_join names;
+    names.write = rtr_join::written::not_empty;
+    rtr_row(row_h).texts_joined(column, policies, names);
 }
 
 void rtr_vpn_sites(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Instance *instance) noexcept {

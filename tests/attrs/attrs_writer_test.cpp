@@ -2,6 +2,7 @@
  * missing tables, the skip and stop behaviours, rows handed as row helpers, the hook before the
  * set-back), the scoped compound and the compound left unset without row 0, and the cell
  * setters of the row helper, the optional ones and the joined texts included. */
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -207,6 +208,76 @@ TEST_F(AttrsWriterTest, JoinedTextsLeaveNullElementsOutAndCutAtTheLimit) {
     rtr_row r(row_);
     r.texts_joined("Cell", nullptr);
     EXPECT_TRUE(r.ok());
+}
+
+/* The joining options the writers need, each case the edge the writer keeps: {the writer's
+ * options, texts of the list (NULL: a NULL element; no list at all for `no_list`), the cell
+ * afterwards; "left" = not written}. */
+TEST_F(AttrsWriterTest, JoinedTextsOptionsKeepEachWritersEdgeCases) {
+    rtr_join peers; /* BGP confederation peers */
+    peers.null_elements = rtr_join::nulls::empty;
+    peers.separators = rtr_join::placing::between;
+    rtr_join policies; /* forwarding-table policies */
+    policies.null_elements = rtr_join::nulls::empty;
+    policies.write = rtr_join::written::list;
+    rtr_join vpn; /* VPN import and export policies */
+    vpn.write = rtr_join::written::not_empty;
+    rtr_join multicast; /* multicast policies */
+    multicast.separators = rtr_join::placing::between;
+    multicast.write = rtr_join::written::taken;
+    rtr_join community; /* community numbers: stop before the text that would pass the limit */
+    community.limit = 5;
+    community.past_limit = rtr_join::overflow::stop;
+    rtr_join targets; /* route targets: ", ", and a text or separator past the limit left out */
+    targets.separator = ", ";
+    targets.null_elements = rtr_join::nulls::empty;
+    targets.separators = rtr_join::placing::between;
+    targets.limit = 6;
+    targets.past_limit = rtr_join::overflow::drop;
+    targets.overflow_warning = "too long";
+    rtr_join marked; /* a text made from each element */
+    marked.text_of = [](void *e, char *buffer, size_t size) -> const char * {
+        std::snprintf(buffer, size, "<%s>", static_cast<const char *>(e));
+        return buffer;
+    };
+    struct Case {
+        const char *name;
+        const rtr_join &how;
+        std::vector<const char *> texts;
+        const char *expected;
+        bool no_list = false;
+    } cases[] = {
+        {"peers: a NULL keeps its place", peers, {"a", nullptr, "b"}, "a,,b"},
+        {"peers: a leading NULL keeps its separator", peers, {nullptr, "a"}, ",a"},
+        {"peers: empty list", peers, {}, "left"},
+        {"policies: a NULL inside keeps its separator", policies, {"a", nullptr, "b"}, "a,,b"},
+        {"policies: a leading NULL does not", policies, {nullptr, "a"}, "a"},
+        {"policies: an empty list writes the empty text", policies, {}, ""},
+        {"policies: no list", policies, {}, "left", true},
+        {"vpn: only NULLs", vpn, {nullptr}, "left"},
+        {"vpn: only an empty text", vpn, {""}, "left"},
+        {"vpn: NULLs left out", vpn, {nullptr, "a", "b"}, "a,b"},
+        {"multicast: only NULLs", multicast, {nullptr, nullptr}, "left"},
+        {"multicast: an empty text keeps its separator", multicast, {"", "a"}, ",a"},
+        {"multicast: an empty text taken", multicast, {""}, ""},
+        {"community: stops before passing the limit", community, {"abc", "de", "f"}, "abc"},
+        {"community: up to the limit", community, {"abc", "d"}, "abc,d"},
+        {"targets: long text and separator left out", targets, {"abc", "defg", "h"}, "abc, h"},
+        {"targets: a NULL as an empty text", targets, {nullptr, "a"}, ", a"},
+        {"made texts", marked, {"a", nullptr, "b"}, "<a>,<b>"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        PrgT_List *texts = k.no_list ? nullptr : prg_list_create();
+        for (const char *t : k.texts) prg_list_insert(texts, t ? prg_string_copy(t) : nullptr, PRGC_LISTPOS_TAIL);
+        Ets_Obj_Attr_Set(row_, "Cell", "left");
+        rtr_row r(row_);
+        r.texts_joined("Cell", texts, k.how);
+        EXPECT_TRUE(r.ok());
+        commit();
+        EXPECT_EQ(text(node_, "Fill.Cell"), k.expected);
+        prg_list_destroy(texts, 1);
+    }
 }
 
 TEST_F(AttrsWriterTest, FlagTableWritesOnOffAndLeavesOtherValues) {

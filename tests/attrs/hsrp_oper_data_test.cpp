@@ -69,9 +69,7 @@ TEST_F(HsrpOperDataTest, InterfacesAndGroupsWithTheirState) {
                     });
     EXPECT_EQ(real_at(n, g + "Timers [0].Hello Interval"), 3.0);
     EXPECT_EQ(real_at(n, g + "Timers [0].Hold Time"), 10.0);
-    char state[64] = "";
-    EXPECT_EQ(Ets_Obj_Attr_Get_Text(n, (h + "State").c_str(), state, sizeof state), 1);
-    EXPECT_STREQ(state, "Init or Disabled") << "state 6 leaves the model's default";
+    EXPECT_EQ(text(n, h + "State"), "Init or Disabled") << "state 6 leaves the model's default";
     EXPECT_EQ(text(n, g + "Tracking Information [0].State"), "Down") << "state -1 leaves the model's default";
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }

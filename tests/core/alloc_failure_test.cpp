@@ -18,6 +18,7 @@
 #include "mgmt/rtr_snmp.h"
 #include "mpls/rtr_ldp_instance.h"
 #include "mpls/rtr_mpls_instance.h"
+#include "multicast/rtr_mc_msdp.h"
 #include "network/rtr_cdp.h"
 #include "network/rtr_ma_file_state.h"
 #include "qos/rtr_qos.h"
@@ -34,6 +35,7 @@
 #include "security/rtr_firewall_filter.h"
 #include "security/rtr_pix_fwsm.h"
 #include "support/alloc_failure.h"
+#include "voip/rtr_voip_config.h"
 #include "voip/rtr_voip_mgcp.h"
 #include "vpn/rtr_l2vpn.h"
 #include "vpn/rtr_services.h"
@@ -176,4 +178,62 @@ TEST(AllocFailure, FamilyCreates) {
             "CDP neighbour", +[]() noexcept { return Rtr_CDP_Neighbor_Create(); }, Rtr_CDP_Neighbor_Destroy),
     };
     for (const FamilyCase &c : cases) alloc_failure_walk_create(c.what, 1, c.make, c.destroy);
+}
+
+/* A lookup that makes its entry and appends it to its owner's list, the list itself made on the
+ * first append: failing at any allocation, no entry is handed out and none is left behind
+ * (before, a made entry was lost when its list could not be made). The owner is made in the
+ * same run and released with everything it holds. */
+struct FirstAppendCase {
+    const char *what;
+    std::function<void *()> make_owner;
+    std::function<void *(void *owner)> append;
+    std::function<void(void *owner)> destroy_owner;
+};
+
+struct OwnedEntry {
+    void *owner;
+    void *entry;
+};
+
+TEST(AllocFailure, FirstAppendLeavesNoEntryBehind) {
+    const FirstAppendCase cases[] = {
+        {"BGP peer group", [] { return static_cast<void *>(Rtr_BGP_Instance_Create(kIos)); },
+         [](void *in) {
+             return static_cast<void *>(Rtr_BGP_Peergroup_By_Name_Get(static_cast<RtrT_BGP_Instance *>(in), "core", kIos));
+         },
+         [](void *in) { Rtr_BGP_Instance_Destroy(static_cast<RtrT_BGP_Instance *>(in)); }},
+        {"BGP neighbour", [] { return static_cast<void *>(Rtr_BGP_Peergroup_Create(kIos)); },
+         [](void *pg) {
+             return static_cast<void *>(
+                 Rtr_BGP_Neighbor_By_Address_Get(static_cast<RtrT_BGP_Peer_Group *>(pg), "10.0.0.1", kIos));
+         },
+         [](void *pg) { Rtr_BGP_Peergroup_Destroy(static_cast<RtrT_BGP_Peer_Group *>(pg)); }},
+        {"bridge group", [] { return static_cast<void *>(Rtr_Legacy_TB_Instance_Create()); },
+         [](void *tb) {
+             return static_cast<void *>(Rtr_Legacy_TB_Bridge_Group_Get(static_cast<RtrT_Legacy_TB_Instance *>(tb), 1));
+         },
+         [](void *tb) { Rtr_Legacy_TB_Instance_Destroy(static_cast<RtrT_Legacy_TB_Instance *>(tb)); }},
+        {"voice port", [] { return static_cast<void *>(Rtr_Description_Create()); },
+         [](void *d) {
+             return static_cast<void *>(Rtr_VoIP_Voice_Ports_Create_Add(DCIC_VENDOR_CISCO, static_cast<RtrT_Router_Desc *>(d)));
+         },
+         [](void *d) { Rtr_Description_Destroy(static_cast<RtrT_Router_Desc *>(d)); }},
+        {"MSDP peer", [] { return static_cast<void *>(Rtr_MC_MSDP_Create(DCIC_VENDOR_CISCO)); },
+         [](void *m) {
+             return static_cast<void *>(
+                 Rtr_MC_MSDP_Peer_Get_By_Name(static_cast<RtrT_MC_MSDP *>(m), "10.0.0.2", DCIC_VENDOR_CISCO));
+         },
+         [](void *m) { Rtr_MC_MSDP_Destroy(static_cast<RtrT_MC_MSDP *>(m)); }},
+    };
+    for (const FirstAppendCase &c : cases) {
+        alloc_failure_walk(
+            c.what, 2,
+            [&c] {
+                void *owner = c.make_owner();
+                return OwnedEntry{owner, owner ? c.append(owner) : nullptr};
+            },
+            [](const OwnedEntry &made) { return made.entry == nullptr; },
+            [&c](const OwnedEntry &made) { c.destroy_owner(made.owner); });
+    }
 }

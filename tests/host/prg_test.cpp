@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "prg.h"
+#include "prg_mem_fail.h"
 
 namespace {
 
@@ -170,4 +171,45 @@ TEST(PrgString, DecompOrdersAndBoundedCopy) {
     EXPECT_EQ(prg_string_const("x"), prg_string_const("x"));
     char buf[4];
     EXPECT_STREQ(prg_string_copy_to_buffer(buf, sizeof buf, "abcdef"), "abc");
+}
+
+/* Out of memory, the list copy and the splitter keep nothing half-made: the copy appends all or
+ * none of the elements, the split gives NULL; no block is left behind (before, a failed copy
+ * wrote through NULL and a failed split handed out a list with holes). */
+TEST(PrgList, FailedAllocationsInCopyAndSplitKeepNothing) {
+    PrgT_List *src = prg_list_create();
+    prg_list_strings_append(src, "one", "two", "three", nullptr);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("element copy " + std::to_string(n) + " fails");
+        PrgT_List *dst = prg_list_create();
+        prg_list_strings_append(dst, "kept", nullptr);
+        const int64_t general = prg_mem_general_live_count();
+        prg_mem_fail_nth_set(n);
+        prg_list_elems_copy(src, dst);
+        EXPECT_EQ(prg_mem_fail_pending(), 0);
+        prg_mem_fail_nth_set(0);
+        ASSERT_EQ(prg_list_size(dst), 1);
+        EXPECT_STREQ(static_cast<char *>(prg_list_access(dst, 0)), "kept");
+        EXPECT_EQ(prg_mem_general_live_count(), general);
+        prg_list_destroy(dst, 1);
+    }
+    prg_list_destroy(src, 1);
+
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("split allocation " + std::to_string(n) + " fails");
+        const int64_t general = prg_mem_general_live_count();
+        prg_mem_fail_nth_set(n);
+        PrgT_List *parts = prg_str_decomp("a,b,,c", ",");
+        const bool failed = prg_mem_fail_pending() == 0;
+        prg_mem_fail_nth_set(0);
+        if (!failed) {
+            EXPECT_EQ(prg_list_size(parts), 4);
+            prg_list_destroy(parts, 1);
+            EXPECT_GE(n, 6); // the list and its four parts
+            break;
+        }
+        EXPECT_EQ(parts, nullptr);
+        EXPECT_EQ(prg_mem_general_live_count(), general);
+        prg_list_destroy(parts, 1);
+    }
 }

@@ -167,10 +167,8 @@ TEST_F(MsfcWritersTest, RedundancyParametersAndSupervisorType) {
         EXPECT_EQ(text("Redundancy Parameters.Status"), "Enabled");
         EXPECT_EQ(text("Redundancy Parameters.High Availability"), "Disabled");
         EXPECT_EQ(text("Redundancy Parameters.Supervisor Type"), c.sup);
-        int32_t code = -1;
-        Ets_Obj_Attr_Get_Int(node_, "Redundancy Parameters.Supervisor Type", &code);
         if (c.symbol) {
-            EXPECT_EQ(code, 2);
+            EXPECT_EQ(test_support::cell_integer(node_, "Redundancy Parameters.Supervisor Type"), 2);
         }
     }
 }

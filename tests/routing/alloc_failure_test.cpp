@@ -52,3 +52,55 @@ TEST(RoutingAllocFailure, Copies) {
         "next-hop match", 4, [match] { return Rtr_Policy_Match_Copy(match); }, Rtr_Policy_Match_Destroy);
     Rtr_Policy_Match_Destroy(match);
 }
+
+/* A neighbour copy is whole or not made: every name, session, address-family and NetScreen part
+ * of its properties is copied, and a failed part makes the copy NULL with nothing left behind
+ * (before, the copy was handed out with that part empty). */
+TEST(RoutingAllocFailure, NeighborCopyIsWholeOrNotMade) {
+    RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(kIos);
+    ASSERT_NE(nb, nullptr);
+    nb->peer_group_name = prg_string_copy("core");
+    RtrT_BGP_Neighbor_Properties &props = nb->props;
+    props.update_source = prg_string_copy("Loopback0");
+    props.description = prg_string_copy("to the core");
+    props.use_lptr = prg_list_create();
+    prg_list_strings_append(props.use_lptr, "tmpl-a", nullptr);
+    props.session_props_ptr = Rtr_BGP_Session_Properties_Create(kIos);
+    ASSERT_NE(props.session_props_ptr, nullptr);
+    props.session_props_ptr->password = prg_string_copy("secret");
+    props.session_props_ptr->key_chain = prg_string_copy("chain");
+    props.af_props_lptr = prg_list_create();
+    RtrT_BGP_AF_Properties *af = Rtr_BGP_AF_Properties_Create(kIos);
+    ASSERT_NE(af, nullptr);
+    af->vrf_name = prg_string_copy("blue");
+    af->send_path_list = prg_string_copy("out-paths");
+    af->in_policy_lptr = prg_list_create();
+    prg_list_strings_append(af->in_policy_lptr, "in-a", "in-b", nullptr);
+    prg_list_insert(props.af_props_lptr, af, PRGC_LISTPOS_TAIL);
+    props.netscreen_props_ptr = Rtr_Netscreen_BGP_Props_Create();
+    ASSERT_NE(props.netscreen_props_ptr, nullptr);
+    props.netscreen_props_ptr->md5_auth = prg_string_copy("md5");
+
+    alloc_failure_walk_create(
+        "neighbour", 17, [nb] { return Rtr_BGP_Neighbor_Copy_Get(nb); }, Rtr_BGP_Neighbor_Destroy);
+    alloc_failure_walk(
+        "neighbour properties", 16, [nb] { return rtr_BGP_neighbor_properties_copy_get(&nb->props); },
+        [](const RtrT_BGP_Neighbor_Properties *made) { return made == nullptr; },
+        [](RtrT_BGP_Neighbor_Properties *made) {
+            rtr_BGP_neighbor_properties_contents_free(made);
+            prg_mem_free(made);
+        });
+
+    RtrT_BGP_Neighbor *copy = Rtr_BGP_Neighbor_Copy_Get(nb);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->props.session_props_ptr, nullptr);
+    EXPECT_STREQ(copy->props.session_props_ptr->key_chain, "chain");
+    ASSERT_EQ(prg_list_size(copy->props.af_props_lptr), 1);
+    const auto *af_copy = static_cast<const RtrT_BGP_AF_Properties *>(prg_list_access(copy->props.af_props_lptr, 0));
+    EXPECT_STREQ(af_copy->send_path_list, "out-paths");
+    EXPECT_EQ(prg_list_size(af_copy->in_policy_lptr), 2);
+    ASSERT_NE(copy->props.netscreen_props_ptr, nullptr);
+    EXPECT_STREQ(copy->props.netscreen_props_ptr->md5_auth, "md5");
+    Rtr_BGP_Neighbor_Destroy(copy);
+    Rtr_BGP_Neighbor_Destroy(nb);
+}

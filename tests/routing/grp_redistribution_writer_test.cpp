@@ -32,11 +32,7 @@ protected:
         return m;
     }
     std::string at(const std::string &path) { return text(node_, path); }
-    double real(const std::string &path) {
-        double v = -99;
-        Ets_Obj_Attr_Get_Double(node_, path.c_str(), &v);
-        return v;
-    }
+    double real(const std::string &path) { return real_at(node_, path); }
 
     EtsT_Obj_Handle node_{};
     RtrT_Router_Desc *desc_ = nullptr;

@@ -21,11 +21,7 @@ protected:
         prg_list_insert(desc_->igrp_instance_lptr, in, -1);
         return in;
     }
-    double real(const std::string &path) {
-        double v = -99;
-        Ets_Obj_Attr_Get_Double(node_, path.c_str(), &v);
-        return v;
-    }
+    double real(const std::string &path) { return real_at(node_, path); }
     EtsT_Obj_Handle node_{};
     RtrT_Router_Desc *desc_ = nullptr;
 };

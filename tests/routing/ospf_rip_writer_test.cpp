@@ -259,13 +259,9 @@ TEST_F(OspfRipWriterTest, RipProcessRowsFromInstances) {
                         {"RIP Parameters.Process Parameters [1].Routing Instance / VRF Name", "blue"},
                         {"RIP Parameters.Process Parameters [1].Address Family", "VPNv4 - Unicast"},
                     });
-    double update = -1, flush = -1, zero = -1;
-    Ets_Obj_Attr_Get_Double(n, (p + ".Timers.Update Interval").c_str(), &update);
-    Ets_Obj_Attr_Get_Double(n, (p + ".Timers.Flush").c_str(), &flush);
-    Ets_Obj_Attr_Get_Double(n, "RIP Parameters.Process Parameters [1].Process Parameters.Timers.Update Interval", &zero);
-    EXPECT_EQ(update, 30.0);
-    EXPECT_EQ(flush, 240.0);
-    EXPECT_EQ(zero, 0.0);
+    EXPECT_EQ(real_at(n, p + ".Timers.Update Interval"), 30.0);
+    EXPECT_EQ(real_at(n, p + ".Timers.Flush"), 240.0);
+    EXPECT_EQ(real_at(n, "RIP Parameters.Process Parameters [1].Process Parameters.Timers.Update Interval"), 0.0);
     EXPECT_EQ(count(n, "RIP Parameters.Process Parameters"), 3);
     EXPECT_EQ(count(n, "RIP Parameters.Process Parameters [1].Process Parameters.Network Information"), 0);
     for (const std::string &m : messages()) EXPECT_EQ(m.find("RIP"), std::string::npos) << m;

@@ -166,9 +166,7 @@ TEST_F(VoipWritersTest, GatewayParameters) {
                          {"VoIP Parameters.Voice Class Information [0].Call Start Mode", "slow"},
                          {"VoIP Parameters.Voice Class Information [0].Codec [0].Codec", "g711ulaw"}});
     EXPECT_EQ(count(node_, g + "RAS Timers.Retry Information"), 0);
-    double period = 0;
-    Ets_Obj_Attr_Get_Double(node_, (g + "Maximum Calls Allowed.Period Of Time").c_str(), &period);
-    EXPECT_EQ(period, 1000.0);
+    EXPECT_EQ(real_at(node_, g + "Maximum Calls Allowed.Period Of Time"), 1000.0);
     gw->h225_tcp_call_idle_timeout = 30;
     EXPECT_EQ(rtr_attrs_config_voip_h323_gateway(gw, node_), 1);
     EXPECT_EQ(text(node_, g + "H225 TCP Call Idle Timeout"), "30");
@@ -188,9 +186,7 @@ TEST_F(VoipWritersTest, GatewayMissingFromTheNodeIsReportedByTheEntryOnly) {
     Rtr_VoIP_Gateway_Voice_Class_Create_Add(1, d_)->number = 7;
     Ets_Msg_Entries_Clear();
     EXPECT_EQ(rtr_attrs_config_voip_h323_gateway(d_->h323_gateway_ptr, bare), 0);
-    int32_t n = -1;
-    Ets_Obj_Attr_Get_Int(bare, "VoIP Parameters.Voice Class Information.count", &n);
-    EXPECT_EQ(n, 0);
+    EXPECT_EQ(count(bare, "VoIP Parameters.Voice Class Information"), 0);
     Rtr_VoIP_Dial_Peers_Create_Add(1, d_);
     rtr_attrs_config_voip_attrs(d_, bare); /* no table: skipped without a message */
     EXPECT_EQ(Ets_Msg_Entries_Count(), 0);

@@ -36,7 +36,7 @@ using rtrcfg::text::lower;
 
 void zones_build(RtrT_Netscreen_Parameters *params, const rtrcfg::ScreenosConfig &cfg) {
     for (const rtrcfg::ScreenosZone &z : cfg.zones) {
-        RtrT_Zone *zone = rtr_list_append(&params->zones, Rtr_Zone_Create());
+        RtrT_Zone *zone = rtr_list_append_new(&params->zones, Rtr_Zone_Create);
         if (zone == nullptr) continue;
         zone->name = dup(z.name);
         zone->zone_type = z.tunnel ? 1 : 0;
