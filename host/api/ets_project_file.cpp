@@ -800,7 +800,7 @@ void write_model(Writer &w, const Model &m) {
         entry_tail(t, s, keys);
     });
     b += "],\n\"nodes\":[";
-    w.entries(crew, m.nodes.size(), 8, [&](size_t i, std::string &t) {
+    w.entries(crew, m.nodes.size(), 4, [&](size_t i, std::string &t) {
         const Object &n = *nodes[i];
         entry_head(t, i, n, true);
         t += ",\"subnet\":";
