@@ -604,7 +604,11 @@ public:
             flush();
             if (text.size() >= (1 << 16)) {
                 put(text.data(), text.size());
-                text.clear();
+                // A stretch's text keeps its room for the next stretch made in its slot, unless
+                // it grew large (a stretch of big devices): a slot per stretch in hand, each
+                // holding the largest text it ever made, would add tens of MB to the save.
+                if (text.capacity() > (1 << 18)) std::string().swap(text);
+                else text.clear();
                 return;
             }
         }
@@ -796,7 +800,7 @@ void write_model(Writer &w, const Model &m) {
         entry_tail(t, s, keys);
     });
     b += "],\n\"nodes\":[";
-    w.entries(crew, m.nodes.size(), 16, [&](size_t i, std::string &t) {
+    w.entries(crew, m.nodes.size(), 4, [&](size_t i, std::string &t) {
         const Object &n = *nodes[i];
         entry_head(t, i, n, true);
         t += ",\"subnet\":";

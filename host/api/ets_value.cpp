@@ -30,12 +30,15 @@ namespace {
 constexpr size_t kStep = 8;
 constexpr size_t kPoolMax = 2048;
 [[maybe_unused]] constexpr size_t kSlab = 256 * 1024; // not used where blocks come from new
+[[maybe_unused]] constexpr size_t kMinRest = 32;
 
 // Free lists by size class, refilled from slabs. Blocks freed go back to their list and are
 // reused by the next block of their size, or split for a smaller one: a model's writers free
 // blocks of sizes that are not asked for again (a table's rows copied into a bigger list, a row
-// moved as it grows), so a class with an empty list takes the smallest free block of a larger
-// class before new slab memory, and the rest of that block joins the list of its own size. The
+// moved as it grows), so a class with an empty list takes the smallest free block at least
+// kMinRest bytes larger before new slab memory, and the rest of that block joins the list of its
+// own size. A rest of 8 to 24 bytes would be a block of a size (almost) nobody asks for: split off
+// every time, such pieces held a tenth of the block memory at the end of a large import. The
 // slabs stay with the process (reachable from here).
 constexpr size_t kClasses = kPoolMax / kStep + 1;
 constexpr size_t kWords = (kClasses + 63) / 64;
@@ -88,7 +91,7 @@ void *block_alloc(size_t bytes) {
     const size_t c = bytes ? (bytes + kStep - 1) / kStep : 1;
     Pool &p = pool();
     if (p.free[c]) return p.pop(c);
-    if (const size_t big = p.larger_nonempty(c)) {
+    if (const size_t big = p.larger_nonempty(c + kMinRest / kStep - 1)) {
         char *b = static_cast<char *>(p.pop(big));
         p.push(big - c, b + c * kStep);
         return b;

@@ -54,7 +54,28 @@ TEST_P(EtsBlockPool, FreedBlocksServeSmallerSizesWithoutNewSlabs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EtsBlockPool,
-                         ::testing::Values(Case{400, 64, 192, 128},  // two pieces from each freed block
+                         ::testing::Values(Case{416, 64, 192, 128},  // two pieces from each freed block
                                            Case{2048, 16, 24, 1300}, // many small pieces from a few large
-                                           Case{72, 100, 64, 100})); // one piece each, the rest too small to use
+                                           Case{96, 100, 64, 100})); // one piece each, a rest of 32 bytes
+
+// A block only a little larger than asked (a rest of 8 to 24 bytes, a size hardly anything asks
+// for) is not split: it stays whole on its list for a block of its own size. (Sizes no other
+// test frees, so no free block of the asked size serves the request first.)
+TEST(EtsBlockPoolRest, BlocksBarelyLargerStayForTheirOwnSize) {
+    std::vector<void *> freed;
+    for (int i = 0; i < 100; ++i) freed.push_back(ets::block_alloc(1000));
+    for (void *b : freed) ets::block_free(b, 1000);
+    if (ets::block_memory_idle() == 0) GTEST_SKIP() << "blocks come from operator new in this build";
+
+    std::vector<void *> small;
+    for (int i = 0; i < 100; ++i) small.push_back(ets::block_alloc(984));
+    for (void *b : small) {
+        const auto at = reinterpret_cast<uintptr_t>(b);
+        for (void *f : freed) {
+            const auto from = reinterpret_cast<uintptr_t>(f);
+            EXPECT_FALSE(at >= from && at < from + 1000) << "a 984-byte block lies in a freed 1000-byte one";
+        }
+    }
+    for (void *b : small) ets::block_free(b, 984);
+}
 } // namespace
