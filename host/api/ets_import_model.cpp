@@ -92,7 +92,7 @@ struct Characteristic {
 
 // A port's texts and characteristic pairs live in the ports' arena.
 struct EtsT_Nt_Import_Port {
-    TextStore *store; // the ports' arena of its model
+    EtsT_Nt_Import_Object *object; // its object (the ports' arena is its model's)
     const char *name;
     const char *type;
     const char *ifclass; // NULL when none was given
@@ -108,6 +108,8 @@ struct EtsT_Nt_Import_Object {
     double cutoff = 0.0;
     ArenaList<EtsT_Nt_Import_Port *> ports; // in the model's lists
     bool converted = false;
+    const uint32_t *kept = nullptr; // the block of the node's ports kept from this object
+    EtsT_Obj_Handle node{};         // the node it was converted into
     bool replaced = false;
 };
 
@@ -245,10 +247,10 @@ struct NodePorts {
     }
 
     // The node's ports from the import object's, replacing any it had.
-    void keep(const NodeKey &node, const PortList &ports);
+    const uint32_t *keep(const NodeKey &node, const PortList &ports);
 };
 
-void NodePorts::keep(const NodeKey &node, const PortList &ports) {
+const uint32_t *NodePorts::keep(const NodeKey &node, const PortList &ports) {
     size_t words = 2 + ports.size();
     for (const EtsT_Nt_Import_Port *p : ports) words += 1 + 2 * size_t{p->count};
     if (words > 0xffffffffu) throw std::length_error("kept ports");
@@ -268,11 +270,23 @@ void NodePorts::keep(const NodeKey &node, const PortList &ports) {
     }
     block[1 + ports.size()] = at;
     by_node[node] = block;
+    return block;
 }
 
 NodePorts &node_ports() {
     static NodePorts p;
     return p;
+}
+
+// A characteristic added to a port of a converted object shows on the node's ports too, while
+// the node keeps this object's ports: they are kept again (a caller adds characteristics before
+// conversion, so this is rare).
+void kept_ports_refresh(EtsT_Nt_Import_Object &o) {
+    if (!o.kept) return;
+    NodePorts &np = node_ports();
+    auto it = np.by_node.find(node_key(o.node));
+    if (it == np.by_node.end() || it->second != o.kept) return;
+    o.kept = np.keep(it->first, o.ports);
 }
 
 // The ports of the current model's node, NULL when it kept none.
@@ -786,7 +800,7 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object
         p->ifclass = ifclass ? store.shared(ifclass) : nullptr;
         p->chars = nullptr;
         p->count = p->capacity = 0;
-        p->store = &store;
+        p->object = object;
         object->ports.push_back(object->model->lists, p, kFirstPorts);
         return p;
     } catch (...) {
@@ -797,7 +811,7 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object
 int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const char *name, const char *value) noexcept {
     if (!port || !name || !value) return 0;
     try {
-        TextStore &store = *port->store;
+        TextStore &store = port->object->model->ports;
         if (port->count == port->capacity) {
             // A port has a few (address, mask, name); a full array is copied into a larger one.
             const uint32_t capacity = port->capacity ? 2 * port->capacity : 3;
@@ -810,6 +824,7 @@ int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const c
         // The interface name a port carries is mostly its own name.
         port->chars[2 * port->count + 1] = std::strcmp(value, port->name) == 0 ? port->name : store.value(value);
         ++port->count;
+        if (port->object->converted) kept_ports_refresh(*port->object);
         return 1;
     } catch (...) {
         return 0;
@@ -837,7 +852,8 @@ EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj
                 np = NodePorts();
                 np.model = current_model;
             }
-            np.keep(node_key(node), o.ports);
+            o.kept = np.keep(node_key(node), o.ports);
+            o.node = node;
             node_aliases_and_port_types_keep(node, o);
             port_rows_add(node, o.ports);
         }
