@@ -23,6 +23,7 @@
 
 #include "dci_import.h"
 #include "dci_ma.h"
+#include "ets_arena.h"
 #include "ets_import_model.h"
 #include "ets_layout.h"
 #include "ets_topo.h"
@@ -83,7 +84,7 @@ struct End {
 
 struct Group {
     uint32_t network = 0, mask = 0;
-    std::vector<End> ends;
+    ets::ArenaList<End> ends; // in the inference's arena of ends
 };
 
 // The interface names the ends point at, each held once.
@@ -111,79 +112,133 @@ std::vector<Slot> slots_renew(std::vector<Slot> &slots, size_t want) {
     return old;
 }
 
-// The set of the ports links end on, each a node's name and a port's, keyed by the text
-// "node\tport". The keys lie one after another in one text, each ended by a NUL, and an
-// open-addressing table of 8-byte slots holds the upper half of each key's hash and its place:
-// a lookup reads one slot and, when the hash matches, one key; a port costs no allocation.
-class EndSet {
+// The home slot of a 64-bit key in a table of mask + 1 slots: splitmix64's finaliser, so that
+// every bit of the key reaches the low bits.
+size_t home_of_key(uint64_t key, size_t mask) {
+    uint64_t h = key;
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+    return static_cast<size_t>(h ^ (h >> 31)) & mask;
+}
+
+// Texts, each stored once and numbered by its place: the texts lie one after another in one
+// text, each ended by a NUL, and an open-addressing table of 8-byte slots holds the upper half
+// of each text's hash and its place, so a lookup reads one slot and, when the hash matches, one
+// text; a text costs no allocation of its own.
+class TextIndex {
 public:
-    bool empty() const { return used_ == 0; }
-    size_t size() const { return used_; }
+    static constexpr uint32_t kNone = 0xffffffffu;
 
-    // Room for `n` keys without growing.
-    void reserve(size_t n) {
-        if ((n + 1) * 2 > slots_.size()) rehash((n + 1) * 2);
+    // The number of `text`, kNone when it is not held.
+    uint32_t find(std::string_view text) const {
+        if (used_ == 0) return kNone;
+        return slots_[slot_of(hash_of(text), text)].at;
     }
 
-    bool contains(std::string_view node, std::string_view port) const {
-        if (used_ == 0) return false;
-        return slots_[slot_of(hash_of(node, port), node, port)].at != kFree;
-    }
-
-    void insert(std::string_view node, std::string_view port) {
-        reserve(used_ + 1);
-        const uint64_t h = hash_of(node, port);
-        Slot &slot = slots_[slot_of(h, node, port)];
-        if (slot.at != kFree) return;
-        if (keys_.size() + node.size() + port.size() + 2 >= kFree) throw std::length_error("EndSet keys");
-        slot = Slot{static_cast<uint32_t>(h >> 32), static_cast<uint32_t>(keys_.size())};
-        keys_.append(node).append(1, '\t').append(port).append(1, '\0');
+    // The number of `text`, held from now on.
+    uint32_t add(std::string_view text) {
+        if ((used_ + 1) * 2 > slots_.size()) rehash((used_ + 1) * 2);
+        const uint64_t h = hash_of(text);
+        Slot &slot = slots_[slot_of(h, text)];
+        if (slot.at != kNone) return slot.at;
+        if (texts_.size() + text.size() + 1 >= kNone) throw std::length_error("TextIndex texts");
+        slot = Slot{static_cast<uint32_t>(h >> 32), static_cast<uint32_t>(texts_.size())};
+        texts_.append(text).append(1, '\0');
         ++used_;
+        return slot.at;
     }
 
 private:
-    static constexpr uint32_t kFree = 0xffffffffu;
     struct Slot {
-        uint32_t hash = 0;   // the upper half of the key's hash
-        uint32_t at = kFree; // the key's place in keys_; kFree: a free slot
+        uint32_t hash = 0;   // the upper half of the text's hash
+        uint32_t at = kNone; // the text's place in texts_; kNone: a free slot
     };
     std::vector<Slot> slots_;
-    std::string keys_;
+    std::string texts_;
     size_t used_ = 0;
 
-    static uint64_t mix(uint64_t h, std::string_view text) {
+    static uint64_t hash_of(std::string_view text) {
+        uint64_t h = 14695981039346656037ull;
         for (unsigned char c : text) h = (h ^ c) * 1099511628211ull; // FNV-1a
         return h;
     }
-    static uint64_t hash_of(std::string_view node, std::string_view port) {
-        return mix(mix(mix(14695981039346656037ull, node), "\t"), port);
-    }
     static size_t home_of(uint64_t h, size_t mask) { return static_cast<size_t>(h ^ (h >> 29)) & mask; }
-    bool key_is(const Slot &slot, std::string_view node, std::string_view port) const {
-        // A key of the same length lies inside keys_; reads past a shorter key stay inside too.
-        if (slot.at + node.size() + port.size() + 2 > keys_.size()) return false;
-        const char *key = keys_.data() + slot.at;
-        return std::memcmp(key, node.data(), node.size()) == 0 && key[node.size()] == '\t' &&
-               std::memcmp(key + node.size() + 1, port.data(), port.size()) == 0 && key[node.size() + 1 + port.size()] == '\0';
+    bool text_is(const Slot &slot, std::string_view text) const {
+        // A text of the same length lies inside texts_; reads past a shorter text stay inside too.
+        if (slot.at + text.size() + 1 > texts_.size()) return false;
+        const char *held = texts_.data() + slot.at;
+        return std::memcmp(held, text.data(), text.size()) == 0 && held[text.size()] == '\0';
     }
-    // The slot holding the key, else the free slot where it would go.
-    size_t slot_of(uint64_t h, std::string_view node, std::string_view port) const {
+    // The slot holding the text, else the free slot where it would go.
+    size_t slot_of(uint64_t h, std::string_view text) const {
         const size_t mask = slots_.size() - 1;
         const auto upper = static_cast<uint32_t>(h >> 32);
         size_t at = home_of(h, mask);
-        while (slots_[at].at != kFree && !(slots_[at].hash == upper && key_is(slots_[at], node, port))) at = (at + 1) & mask;
+        while (slots_[at].at != kNone && !(slots_[at].hash == upper && text_is(slots_[at], text))) at = (at + 1) & mask;
         return at;
     }
     void rehash(size_t want) {
         const std::vector<Slot> old = slots_renew(slots_, want);
         const size_t mask = slots_.size() - 1;
         for (const Slot &slot : old) {
-            if (slot.at == kFree) continue;
-            const uint64_t h = mix(14695981039346656037ull, keys_.c_str() + slot.at);
-            size_t at = home_of(h, mask);
-            while (slots_[at].at != kFree) at = (at + 1) & mask;
+            if (slot.at == kNone) continue;
+            size_t at = home_of(hash_of(texts_.c_str() + slot.at), mask);
+            while (slots_[at].at != kNone) at = (at + 1) & mask;
             slots_[at] = slot;
         }
+    }
+};
+
+// The set of the ports links end on, each a node's name and a port's. The names are held once
+// each (a network has many ports and few port names, and each node name serves all the node's
+// ports), and the set holds pairs of their numbers: 8-byte slots of an open-addressing table.
+class EndSet {
+public:
+    bool empty() const { return used_ == 0; }
+    size_t size() const { return used_; }
+
+    // Room for `n` ports without growing.
+    void reserve(size_t n) {
+        if ((n + 1) * 2 > slots_.size()) rehash((n + 1) * 2);
+    }
+
+    bool contains(std::string_view node, std::string_view port) const {
+        if (used_ == 0) return false;
+        const uint32_t n = names_.find(node), p = n == TextIndex::kNone ? n : names_.find(port);
+        return p != TextIndex::kNone && slots_[slot_of(key_of(n, p))] != kFree;
+    }
+
+    void insert(std::string_view node, std::string_view port) {
+        reserve(used_ + 1);
+        const uint32_t n = names_.add(node);
+        const uint64_t key = key_of(n, names_.add(port));
+        uint64_t &slot = slots_[slot_of(key)];
+        if (slot != kFree) return;
+        slot = key;
+        ++used_;
+    }
+
+private:
+    static constexpr uint64_t kFree = ~uint64_t{0}; // no pair: numbers are places in a text below 4 GB
+    TextIndex names_;
+    std::vector<uint64_t> slots_;
+    size_t used_ = 0;
+
+    static uint64_t key_of(uint32_t node, uint32_t port) { return static_cast<uint64_t>(node) << 32 | port; }
+    // The slot holding the key, else the free slot where it would go.
+    size_t slot_of(uint64_t key) const {
+        const size_t mask = slots_.size() - 1;
+        size_t at = home_of_key(key, mask);
+        while (slots_[at] != kFree && slots_[at] != key) at = (at + 1) & mask;
+        return at;
+    }
+    void rehash(size_t want) {
+        size_t size = 16;
+        while (size < want) size *= 2;
+        std::vector<uint64_t> old = std::move(slots_);
+        slots_.assign(size, kFree);
+        for (uint64_t key : old)
+            if (key != kFree) slots_[slot_of(key)] = key;
     }
 };
 
@@ -194,6 +249,9 @@ bool parse_dotted(const char *text, uint32_t *out);
 struct Inference {
     std::deque<NodeRef> nodes; // stable: ends point into it
     std::vector<Group> groups;
+    // The groups' ends, in chunks that go back to the system with the inference: most groups
+    // join two ends, which lie together without a heap block of their own.
+    ets::Arena end_arena;
     PortNames port_names;
     std::string intf_name;                      // an interface name while interface rows are read
     std::unordered_set<std::string> pvc_pairs;  // "a\tia\nb\tib" of PVCs made, both orders
@@ -271,10 +329,7 @@ private:
 
     size_t slot_of(uint64_t key) const {
         const size_t mask = slots_.size() - 1;
-        uint64_t h = key; // splitmix64's finaliser: every bit of the key reaches the low bits
-        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
-        h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
-        size_t at = static_cast<size_t>(h ^ (h >> 31)) & mask;
+        size_t at = home_of_key(key, mask);
         while (slots_[at].key != 0 && slots_[at].key != key) at = (at + 1) & mask;
         return at;
     }
@@ -570,9 +625,8 @@ void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet
     const size_t at = by_subnet.find_or_add(k, inf.groups.size(), &added);
     if (added) {
         inf.groups.push_back(Group{e.address & e.mask, e.mask, {}});
-        inf.groups.back().ends.reserve(2); // most subnets join two interfaces
     }
-    inf.groups[at].ends.push_back(std::move(e));
+    inf.groups[at].ends.push_back(inf.end_arena, e, 2); // most subnets join two interfaces
     ++inf.total_ends;
 }
 
@@ -1255,6 +1309,7 @@ void tunnel_clouds_create(Inference &inf) {
     Ets_Topo_Object_List_Get(current_model(), ETSC_OBJTYPE_NODE, nodes);
     std::deque<NodeRef> refs;
     PortNames names;
+    ets::Arena arena;                 // the groups' ends
     std::map<uint64_t, Group> groups; // ordered: clouds come out in address order
     // Most nodes have no tunnel row: their tunnel table is looked at in place (the row count
     // "IP Routing Parameters [0].Tunnel Interfaces.count" reads), the column found once.
@@ -1280,7 +1335,7 @@ void tunnel_clouds_create(Inference &inf) {
             Group &g = groups[(static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask];
             g.network = e.address & e.mask;
             g.mask = e.mask;
-            g.ends.push_back(std::move(e));
+            g.ends.push_back(arena, e, 2);
         }
     }
     Ets_Obj_List_Destroy(nodes);
@@ -1498,6 +1553,21 @@ void ext_as_create(int32_t core) {
         }
 }
 
+// The most objects the groups of `inf` make: links, inferred switches and edge LANs.
+size_t objects_to_add(const Inference &inf) {
+    size_t n = 0;
+    for (const Group &g : inf.groups) {
+        if (g.ends.size() <= 2) {
+            n += g.ends.size() == 1 ? 2 : 1;
+            continue;
+        }
+        n += g.ends.size() + 1;
+        for (const End &e : g.ends)
+            if (e.aggregate) n += e.n->members.size();
+    }
+    return n;
+}
+
 } // namespace
 
 extern "C" {
@@ -1512,18 +1582,24 @@ int32_t Dci_Link_Infer(VosT_Boolean full_mesh_pvc, PrgT_String_Hash_Table *pvc_m
         existing_links(model, *inf);
         EtsT_Obj_List *nodes = Ets_Obj_List_Create();
         Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_NODE, nodes);
-        // About ten addressed interfaces a node, most of them sharing a subnet with another.
-        const auto node_count = static_cast<size_t>(std::max(0, Ets_Obj_List_Count_Get(nodes)));
-        SubnetIndex by_subnet(node_count * 8);
-        inf->groups.reserve(node_count * 8);
-        for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i)
-            collect_node(Ets_Obj_List_Object_Get(nullptr, nodes, i), by_subnet, *inf, pvc_mapping_hptr);
+        {
+            // About ten addressed interfaces a node, most of them sharing a subnet with another.
+            // The subnet index serves the reading of the interfaces only: it goes before the
+            // links are made.
+            const auto node_count = static_cast<size_t>(std::max(0, Ets_Obj_List_Count_Get(nodes)));
+            SubnetIndex by_subnet(node_count * 8);
+            inf->groups.reserve(node_count * 8);
+            for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i)
+                collect_node(Ets_Obj_List_Object_Get(nullptr, nodes, i), by_subnet, *inf, pvc_mapping_hptr);
+        }
         int32_t made = layer2_links(nodes, inf->linked, inf->l2_covered);
         Ets_Obj_List_Destroy(nodes);
         // Every end may be linked: size the set once instead of rehashing it as links are made,
-        // and the model's object index too.
+        // and the model's object index too, for the objects the groups may add (a link for two
+        // ends; a link per end or aggregate member and a switch for more; an edge LAN and its
+        // link for one).
         inf->linked.reserve(inf->linked.size() + inf->total_ends);
-        ets::objects_reserve(inf->total_ends);
+        ets::objects_reserve(objects_to_add(*inf));
         std::vector<bool> in_pvc; // reused from group to group
         for (Group &g : inf->groups) {
             in_pvc.assign(g.ends.size(), false);

@@ -3,12 +3,11 @@
 // converted once.
 //
 // An import holds an object per device with a few dozen characteristics and a port per
-// interface, and a converted node keeps its object's ports until the current model changes, so
-// the texts and port records are carved from chunks (an arena) instead of one allocation per
-// text: the names that repeat (characteristic names, port types) are stored once, and the nodes
-// share the object's port records instead of copying them. The ports' arena is shared by the
-// import model and the node ports that refer to it, so it outlives the import model when nodes
-// took its ports.
+// interface, so the texts and port records are carved from chunks (an arena) instead of one
+// allocation per text: the names that repeat (characteristic names, port types) are stored once.
+// A converted node keeps its object's ports until the current model changes (the network build
+// reads them after the import model is gone): they are copied at conversion into a compact
+// store of their own (NodePorts), so that the import model's records go with it.
 #include "ets_import_model.h"
 
 #include <strings.h>
@@ -17,13 +16,16 @@
 #include <cctype>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "ets_arena.h"
 #include "ets_import_model_internal.h"
 #include "ets_internal.h"
 #include "ets_topo.h"
@@ -31,39 +33,9 @@
 
 namespace {
 
-// Blocks carved from chunks that never move, so every pointer handed out stays valid until the
-// arena goes; chunks grow from 1 KB to 64 KB, so a small model stays small.
-class Arena {
-public:
-    void *alloc(size_t size, size_t align) {
-        size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
-        if (size + pad > left_) {
-            size_t chunk = std::max(next_, size + align);
-            chunks_.push_back(std::unique_ptr<char[]>(new char[chunk]));
-            cur_ = chunks_.back().get();
-            left_ = chunk;
-            next_ = std::min<size_t>(next_ * 2, kLargest);
-            pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
-        }
-        char *p = cur_ + pad;
-        cur_ = p + size;
-        left_ -= size + pad;
-        return p;
-    }
-    const char *text(std::string_view s) {
-        char *p = static_cast<char *>(alloc(s.size() + 1, 1));
-        std::memcpy(p, s.data(), s.size());
-        p[s.size()] = '\0';
-        return p;
-    }
-
-private:
-    static constexpr size_t kLargest = 64 * 1024;
-    std::vector<std::unique_ptr<char[]>> chunks_;
-    char *cur_ = nullptr;
-    size_t left_ = 0;
-    size_t next_ = 1024;
-};
+using ets::Arena;
+using ets::ArenaList;
+using PortList = ArenaList<EtsT_Nt_Import_Port *>;
 
 // An arena whose repeated texts (names, types, comparisons) are stored once. Values are mostly
 // distinct (addresses, names), so they are not indexed; a small cache of recent values catches
@@ -120,7 +92,7 @@ struct Characteristic {
 
 // A port's texts and characteristic pairs live in the ports' arena.
 struct EtsT_Nt_Import_Port {
-    TextStore *store; // the ports' arena of its model
+    EtsT_Nt_Import_Object *object; // its object (the ports' arena is its model's)
     const char *name;
     const char *type;
     const char *ifclass; // NULL when none was given
@@ -132,32 +104,34 @@ struct EtsT_Nt_Import_Port {
 struct EtsT_Nt_Import_Object {
     EtsT_Nt_Import_Model *model = nullptr;
     const char *hname = nullptr;
-    std::vector<Characteristic> chars;
+    ArenaList<Characteristic> chars; // in the model's lists
     double cutoff = 0.0;
-    std::vector<EtsT_Nt_Import_Port *> ports;
+    ArenaList<EtsT_Nt_Import_Port *> ports; // in the model's lists
     bool converted = false;
+    const uint32_t *kept = nullptr; // the block of the node's ports kept from this object
+    EtsT_Obj_Handle node{};         // the node it was converted into
     bool replaced = false;
 };
 
 struct EtsT_Nt_Import_Model {
     std::deque<EtsT_Nt_Import_Object> objects;
-    std::unordered_map<std::string_view, size_t> by_hname;            // keys are the objects' names
-    size_t converted = 0;                                             // objects before this index are converted (or replaced)
-    TextStore texts;                                                  // names and characteristics of the objects
-    std::shared_ptr<TextStore> ports = std::make_shared<TextStore>(); // port records and texts
-    std::unordered_set<uint64_t> nodes;                               // ids of the nodes made or rebuilt by this model
+    std::unordered_map<std::string_view, size_t> by_hname; // keys are the objects' names
+    size_t converted = 0;                                  // objects before this index are converted (or replaced)
+    TextStore texts;                                       // names and characteristics of the objects
+    TextStore ports;                                       // port records and texts
+    Arena lists;                                           // the objects' lists of characteristics and ports
+    std::unordered_set<uint64_t> nodes;                    // ids of the nodes made or rebuilt by this model
 };
 
 namespace {
 
 // A device's object gets a characteristic per alias (its addresses) and a port per interface,
 // some twenty of each: the lists start at that size instead of growing through 1, 2, 4, 8.
-constexpr size_t kFirstCharacteristics = 16;
-constexpr size_t kFirstPorts = 16;
+constexpr uint32_t kFirstCharacteristics = 16;
+constexpr uint32_t kFirstPorts = 16;
 
 void chars_push(EtsT_Nt_Import_Object &object, const Characteristic &c) {
-    if (object.chars.empty()) object.chars.reserve(kFirstCharacteristics);
-    object.chars.push_back(c);
+    object.chars.push_back(object.model->lists, c, kFirstCharacteristics);
 }
 
 // The node handle's bytes, the key of a converted node's ports.
@@ -181,37 +155,170 @@ NodeKey node_key(const EtsT_Obj_Handle &h) {
     return k;
 }
 
-// The ports of converted nodes, for the current model only: node -> the object's port records,
-// with the arenas that hold them.
+// Texts of the kept ports, each named by a 32-bit reference (the chunk's number above the
+// offset in it) instead of an 8-byte pointer. Chunks never move and grow from 4 KB to 1 MB; a
+// text longer than a chunk gets one of its own. Names (port and characteristic names, which
+// repeat from node to node) are stored once; a value is stored once per run of equal values
+// that a small cache of recent values catches (masks, "Auto Assigned"), and a value equal to
+// its port's name is the name.
+class KeptTexts {
+public:
+    static constexpr uint32_t kNone = 0xffffffffu;
+
+    KeptTexts() { std::fill(std::begin(recent_), std::end(recent_), kNone); }
+
+    const char *at(uint32_t ref) const { return chunks_[ref >> kOffsetBits].get() + (ref & kOffsetMask); }
+
+    uint32_t name(const char *s) {
+        const std::string_view text(s);
+        auto it = names_.find(text);
+        if (it != names_.end()) return it->second;
+        const uint32_t ref = add(text);
+        names_.emplace(std::string_view(at(ref), text.size()), ref);
+        return ref;
+    }
+    uint32_t value(const char *s) {
+        const std::string_view text(s);
+        uint32_t &hit = recent_[std::hash<std::string_view>()(text) % kRecent];
+        if (hit != kNone && text == at(hit)) return hit;
+        hit = add(text);
+        return hit;
+    }
+
+private:
+    static constexpr uint32_t kOffsetBits = 20;
+    static constexpr uint32_t kOffsetMask = (1u << kOffsetBits) - 1;
+    static constexpr size_t kLargest = size_t{1} << kOffsetBits;
+    static constexpr size_t kRecent = 64;
+
+    uint32_t add(std::string_view s) {
+        if (s.size() + 1 > left_) {
+            if (chunks_.size() >= (size_t{1} << (32 - kOffsetBits))) throw std::length_error("kept port texts");
+            size_t size = std::min(kLargest, size_t{4096} << std::min<size_t>(chunks_.size(), 8));
+            size = std::max(size, s.size() + 1);
+            chunks_.push_back(std::unique_ptr<char[]>(new char[size]));
+            used_ = 0;
+            left_ = size;
+        }
+        const auto ref = static_cast<uint32_t>(((chunks_.size() - 1) << kOffsetBits) | used_);
+        char *p = chunks_.back().get() + used_;
+        std::memcpy(p, s.data(), s.size());
+        p[s.size()] = '\0';
+        used_ += s.size() + 1;
+        left_ -= s.size() + 1;
+        // A chunk whose offsets are used up takes no more texts.
+        if (used_ > kOffsetMask) left_ = 0;
+        return ref;
+    }
+
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    size_t used_ = 0, left_ = 0;
+    std::unordered_map<std::string_view, uint32_t> names_;
+    uint32_t recent_[kRecent];
+};
+
+// The ports of converted nodes, for the current model only. They are copied from the import
+// object at conversion, so that the import model's port records go with it: per node one block
+// of 32-bit words,
+//   [port count P] [P + 1 offsets of the ports from the block's start] then per port
+//   [name] [characteristic name] [value] ...
+// with the texts as KeptTexts references: 32 bytes for a port of three characteristics, beside
+// the texts that are its own (mostly its address).
 struct NodePorts {
     EtsT_Obj_Handle model{};
-    std::unordered_map<NodeKey, std::vector<const EtsT_Nt_Import_Port *>, NodeKeyHash> by_node;
-    std::vector<std::shared_ptr<const TextStore>> stores;
+    std::unordered_map<NodeKey, const uint32_t *, NodeKeyHash> by_node;
+    KeptTexts texts;
+    std::vector<std::unique_ptr<uint32_t[]>> chunks; // the blocks are carved from these
+    uint32_t *next = nullptr;                        // the free words of the last chunk
+    size_t left = 0;
+
+    uint32_t *alloc(size_t words) {
+        constexpr size_t kChunkWords = 16 * 1024;
+        if (words > left) {
+            const size_t size = std::max(kChunkWords, words);
+            chunks.push_back(std::unique_ptr<uint32_t[]>(new uint32_t[size]));
+            next = chunks.back().get();
+            left = size;
+        }
+        uint32_t *p = next;
+        next += words;
+        left -= words;
+        return p;
+    }
+
+    // The node's ports from the import object's, replacing any it had.
+    const uint32_t *keep(const NodeKey &node, const PortList &ports);
 };
+
+const uint32_t *NodePorts::keep(const NodeKey &node, const PortList &ports) {
+    size_t words = 2 + ports.size();
+    for (const EtsT_Nt_Import_Port *p : ports) words += 1 + 2 * size_t{p->count};
+    if (words > 0xffffffffu) throw std::length_error("kept ports");
+    uint32_t *block = alloc(words);
+    block[0] = static_cast<uint32_t>(ports.size());
+    uint32_t at = static_cast<uint32_t>(2 + ports.size());
+    for (size_t i = 0; i < ports.size(); ++i) {
+        const EtsT_Nt_Import_Port &p = *ports[i];
+        block[1 + i] = at;
+        const uint32_t name = texts.name(p.name);
+        block[at++] = name;
+        for (uint32_t k = 0; k < p.count; ++k) {
+            block[at++] = texts.name(p.chars[2 * k]);
+            const char *value = p.chars[2 * k + 1];
+            block[at++] = value == p.name ? name : texts.value(value);
+        }
+    }
+    block[1 + ports.size()] = at;
+    by_node[node] = block;
+    return block;
+}
 
 NodePorts &node_ports() {
     static NodePorts p;
     return p;
 }
 
-const std::vector<const EtsT_Nt_Import_Port *> *node_port_list(EtsT_Obj_Handle node) {
+// A characteristic added to a port of a converted object shows on the node's ports too, while
+// the node keeps this object's ports: they are kept again (a caller adds characteristics before
+// conversion, so this is rare).
+void kept_ports_refresh(EtsT_Nt_Import_Object &o) {
+    if (!o.kept) return;
+    NodePorts &np = node_ports();
+    auto it = np.by_node.find(node_key(o.node));
+    if (it == np.by_node.end() || it->second != o.kept) return;
+    o.kept = np.keep(it->first, o.ports);
+}
+
+// The ports of the current model's node, NULL when it kept none.
+const NodePorts *node_ports_of(EtsT_Obj_Handle node, const uint32_t **block) {
     NodePorts &np = node_ports();
     EtsT_Obj_Handle model;
     Ets_Model_Current_Get(&model, 0);
     if (!Ets_Obj_Equal(model, np.model)) return nullptr;
     auto it = np.by_node.find(node_key(node));
-    return it == np.by_node.end() ? nullptr : &it->second;
+    if (it == np.by_node.end()) return nullptr;
+    *block = it->second;
+    return &np;
 }
 
-const EtsT_Nt_Import_Port *node_port(EtsT_Obj_Handle node, int32_t i) {
-    const std::vector<const EtsT_Nt_Import_Port *> *ports = node_port_list(node);
-    if (!ports || i < 0 || static_cast<size_t>(i) >= ports->size()) return nullptr;
-    return (*ports)[static_cast<size_t>(i)];
+// A kept port: its name's reference and its characteristics' pairs.
+struct KeptPort {
+    const NodePorts *np = nullptr;
+    const uint32_t *words = nullptr; // name, then name and value of each characteristic
+    uint32_t count = 0;              // characteristics
+};
+
+KeptPort node_port(EtsT_Obj_Handle node, int32_t i) {
+    const uint32_t *block = nullptr;
+    const NodePorts *np = node_ports_of(node, &block);
+    if (!np || i < 0 || static_cast<uint32_t>(i) >= block[0]) return {};
+    const uint32_t *offsets = block + 1;
+    return KeptPort{np, block + offsets[i], (offsets[i + 1] - offsets[i] - 1) / 2};
 }
 
-const char *port_characteristic(const EtsT_Nt_Import_Port *p, const char *name) {
-    for (uint32_t k = 0; k < p->count; ++k)
-        if (std::strcmp(p->chars[2 * k], name) == 0) return p->chars[2 * k + 1];
+const char *port_characteristic(const KeptPort &p, const char *name) {
+    for (uint32_t k = 0; k < p.count; ++k)
+        if (std::strcmp(p.np->texts.at(p.words[1 + 2 * k]), name) == 0) return p.np->texts.at(p.words[2 + 2 * k]);
     return nullptr;
 }
 
@@ -413,7 +520,7 @@ std::string_view read_text(std::string_view text) {
 
 // The ports that get interface rows: switch ports (interface class "switch") have theirs in the
 // switch tables; of ports named alike ignoring case the first one. In port order.
-std::vector<const char *> row_port_names(const std::vector<EtsT_Nt_Import_Port *> &ports) {
+std::vector<const char *> row_port_names(const PortList &ports) {
     std::vector<const char *> names;
     names.reserve(ports.size());
     for (const EtsT_Nt_Import_Port *p : ports)
@@ -572,7 +679,7 @@ bool port_table_fill_direct(ets::Object &o, const PortTable &pt, const std::vect
 // Gives each port table of the node a row per port that has none yet ("Name" or "Interface
 // Name" = the port's name), in port order, appended after the rows already there; switch ports
 // get none. `direct` false fills every table through the attribute calls.
-void port_rows_add(EtsT_Obj_Handle node, const std::vector<EtsT_Nt_Import_Port *> &ports, bool direct = true) {
+void port_rows_add(EtsT_Obj_Handle node, const PortList &ports, bool direct = true) {
     if (ports.empty()) return;
     ets::Object *o = ets::object_of(ets::rep_of(node));
     if (!o) return;
@@ -628,6 +735,11 @@ EtsT_Nt_Import_Object *Ets_Nt_Import_Object_Create_From_Hname(const char *hname,
         auto it = model->by_hname.find(std::string_view(hname));
         if (it != model->by_hname.end() && !model->objects[it->second].converted) model->objects[it->second].replaced = true;
         const char *name = it != model->by_hname.end() ? model->objects[it->second].hname : model->texts.text(hname);
+        if (!model->objects.empty()) {
+            // The object before is mostly complete: its lists give their unused room back.
+            model->objects.back().ports.shrink(model->lists);
+            model->objects.back().chars.shrink(model->lists);
+        }
         model->objects.emplace_back();
         model->objects.back().model = model;
         model->objects.back().hname = name;
@@ -680,7 +792,7 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object
                                                    const char *ifclass) noexcept {
     if (!object || !name) return nullptr;
     try {
-        TextStore &store = *object->model->ports;
+        TextStore &store = object->model->ports;
         auto *p =
             static_cast<EtsT_Nt_Import_Port *>(store.arena().alloc(sizeof(EtsT_Nt_Import_Port), alignof(EtsT_Nt_Import_Port)));
         p->name = store.text(name);
@@ -688,9 +800,8 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object
         p->ifclass = ifclass ? store.shared(ifclass) : nullptr;
         p->chars = nullptr;
         p->count = p->capacity = 0;
-        p->store = &store;
-        if (object->ports.empty()) object->ports.reserve(kFirstPorts);
-        object->ports.push_back(p);
+        p->object = object;
+        object->ports.push_back(object->model->lists, p, kFirstPorts);
         return p;
     } catch (...) {
         return nullptr;
@@ -700,7 +811,7 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object
 int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const char *name, const char *value) noexcept {
     if (!port || !name || !value) return 0;
     try {
-        TextStore &store = *port->store;
+        TextStore &store = port->object->model->ports;
         if (port->count == port->capacity) {
             // A port has a few (address, mask, name); a full array is copied into a larger one.
             const uint32_t capacity = port->capacity ? 2 * port->capacity : 3;
@@ -713,6 +824,7 @@ int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const c
         // The interface name a port carries is mostly its own name.
         port->chars[2 * port->count + 1] = std::strcmp(value, port->name) == 0 ? port->name : store.value(value);
         ++port->count;
+        if (port->object->converted) kept_ports_refresh(*port->object);
         return 1;
     } catch (...) {
         return 0;
@@ -737,13 +849,12 @@ EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj
             Ets_Obj_List_Insert(out, node, -1);
             NodePorts &np = node_ports();
             if (!Ets_Obj_Equal(np.model, current_model)) {
-                np.by_node.clear();
-                np.stores.clear();
+                np = NodePorts();
                 np.model = current_model;
             }
-            np.by_node[node_key(node)].assign(o.ports.begin(), o.ports.end());
+            o.kept = np.keep(node_key(node), o.ports);
+            o.node = node;
             node_aliases_and_port_types_keep(node, o);
-            if (std::find(np.stores.begin(), np.stores.end(), model->ports) == np.stores.end()) np.stores.push_back(model->ports);
             port_rows_add(node, o.ports);
         }
     } catch (...) {}
@@ -821,18 +932,18 @@ const char *Ets_Nt_Import_Port_Characteristic_Nth_Get(const EtsT_Nt_Import_Port 
 }
 
 int32_t Ets_Nt_Node_Port_Count_Get(EtsT_Obj_Handle node) noexcept {
-    const std::vector<const EtsT_Nt_Import_Port *> *ports = node_port_list(node);
-    return ports ? static_cast<int32_t>(ports->size()) : 0;
+    const uint32_t *block = nullptr;
+    return node_ports_of(node, &block) ? static_cast<int32_t>(block[0]) : 0;
 }
 
 const char *Ets_Nt_Node_Port_Name_Get(EtsT_Obj_Handle node, int32_t i) noexcept {
-    const EtsT_Nt_Import_Port *p = node_port(node, i);
-    return p ? p->name : nullptr;
+    const KeptPort p = node_port(node, i);
+    return p.words ? p.np->texts.at(p.words[0]) : nullptr;
 }
 
 const char *Ets_Nt_Node_Port_Characteristic_Get(EtsT_Obj_Handle node, int32_t i, const char *name) noexcept {
-    const EtsT_Nt_Import_Port *p = node_port(node, i);
-    return p && name ? port_characteristic(p, name) : nullptr;
+    const KeptPort p = node_port(node, i);
+    return p.words && name ? port_characteristic(p, name) : nullptr;
 }
 
 const char *Ets_Nt_Import_Node_Model_For_Machine_Type(const char *machine_type) noexcept {

@@ -233,4 +233,66 @@ TEST(ImportModelStore, NodeKeepsItsAliasesAndPortTypesInTheProject) {
     EXPECT_EQ(lists_of(again), (std::vector<std::string>{"Serial0/1=serial:E1", "alias r1.lab"}));
 }
 
+// The nodes' ports are kept apart from the import model, their texts in chunks: many nodes
+// whose texts fill several chunks, a value longer than a chunk, values repeated from port to
+// port and a node imported again (which reads its new ports) all read back as given, from
+// every node, after the import models are gone.
+TEST(ImportModelStore, NodePortsOfManyNodesReadBackAfterTheImportModels) {
+    EtsT_Obj_Handle model{};
+    Ets_Model_New(&model, "many");
+    auto value_of = [](int node, int port) {
+        if (port % 3 == 0) return std::string("Auto Assigned");
+        if (node == 7 && port == 1) return std::string(3 << 20, 'v'); // longer than a chunk
+        return "10." + std::to_string(node / 256) + "." + std::to_string(node % 256) + "." + std::to_string(port) +
+               std::string(static_cast<size_t>(port * 20), 'x');
+    };
+    auto name_of = [](int port) { return "GigabitEthernet0/" + std::to_string(port); };
+    constexpr int kNodes = 300, kPorts = 12;
+    std::vector<EtsT_Obj_Handle> nodes;
+    auto import = [&](int from, int to, int ports, const char *name_suffix) {
+        EtsT_Nt_Import_Model *imp = Ets_Nt_Import_Model_Create();
+        for (int n = from; n < to; ++n) {
+            EtsT_Nt_Import_Object *o =
+                Ets_Nt_Import_Object_Create_From_Hname(("Imported Network.r" + std::to_string(n)).c_str(), 0, imp);
+            for (int k = 0; k < ports; ++k) {
+                const std::string name = name_of(k) + name_suffix;
+                EtsT_Nt_Import_Port *p = Ets_Nt_Import_Object_Port_Add(o, name.c_str(), "ethernet:1000BaseX", "ip");
+                Ets_Nt_Import_Port_Characteristic_Add(p, "IP Address", value_of(n, k).c_str());
+                Ets_Nt_Import_Port_Characteristic_Add(p, "Interface Name", name.c_str());
+            }
+        }
+        EtsT_Obj_List *made = Ets_Nt_Import_Model_Convert(imp, model, 0);
+        std::vector<EtsT_Obj_Handle> out;
+        for (int32_t i = 0; i < Ets_Obj_List_Count_Get(made); ++i) out.push_back(Ets_Obj_List_Object_Get(nullptr, made, i));
+        Ets_Obj_List_Destroy(made);
+        Ets_Nt_Import_Model_Destroy(imp);
+        return out;
+    };
+    nodes = import(0, kNodes / 2, kPorts, "");
+    for (EtsT_Obj_Handle h : import(kNodes / 2, kNodes, kPorts, "")) nodes.push_back(h);
+    ASSERT_EQ(nodes.size(), static_cast<size_t>(kNodes));
+    const std::vector<EtsT_Obj_Handle> again = import(5, 6, 2, ".1"); // r5 again, with two other ports
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_TRUE(Ets_Obj_Equal(again[0], nodes[5]));
+    for (int n = 0; n < kNodes; ++n) {
+        SCOPED_TRACE("r" + std::to_string(n));
+        const int ports = n == 5 ? 2 : kPorts;
+        const std::string suffix = n == 5 ? ".1" : "";
+        ASSERT_EQ(Ets_Nt_Node_Port_Count_Get(nodes[static_cast<size_t>(n)]), ports);
+        for (int k = 0; k < ports; ++k) {
+            EXPECT_EQ(text(Ets_Nt_Node_Port_Name_Get(nodes[static_cast<size_t>(n)], k)), name_of(k) + suffix);
+            EXPECT_EQ(text(Ets_Nt_Node_Port_Characteristic_Get(nodes[static_cast<size_t>(n)], k, "IP Address")), value_of(n, k));
+            EXPECT_EQ(text(Ets_Nt_Node_Port_Characteristic_Get(nodes[static_cast<size_t>(n)], k, "Interface Name")),
+                      name_of(k) + suffix);
+            EXPECT_EQ(Ets_Nt_Node_Port_Characteristic_Get(nodes[static_cast<size_t>(n)], k, "IP Subnet Mask"), nullptr);
+        }
+        EXPECT_EQ(Ets_Nt_Node_Port_Name_Get(nodes[static_cast<size_t>(n)], ports), nullptr);
+        EXPECT_EQ(Ets_Nt_Node_Port_Name_Get(nodes[static_cast<size_t>(n)], -1), nullptr);
+    }
+    // Another current model keeps none of them.
+    EtsT_Obj_Handle other{};
+    Ets_Model_New(&other, "other");
+    EXPECT_EQ(Ets_Nt_Node_Port_Count_Get(nodes[0]), 0);
+}
+
 } // namespace

@@ -1,0 +1,113 @@
+// Blocks for large, short-lived tables (an import model, the link inference's groups) carved
+// from chunks mapped from the system and given back to it when the arena goes, and lists held
+// in such an arena.
+#ifndef PELLARIN_HOST_ETS_ARENA_H
+#define PELLARIN_HOST_ETS_ARENA_H
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace ets {
+
+// Blocks carved from chunks that never move, so every pointer handed out stays valid until the
+// arena goes; chunks grow from 64 KB to 1 MB. The chunks are mapped from the system and given
+// back to it when the arena goes: an import model of a large network holds hundreds of MB
+// until the last device is imported, and memory freed into the C library's heap would mostly
+// lie in holes between blocks that stay, where the link inference after the import could not
+// use all of it.
+class Arena {
+public:
+    Arena() = default;
+    Arena(const Arena &) = delete;
+    Arena &operator=(const Arena &) = delete;
+    ~Arena() {
+        for (const Chunk &c : chunks_) munmap(c.at, c.size);
+    }
+
+    void *alloc(size_t size, size_t align) {
+        size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
+        if (size + pad > left_) {
+            const size_t page = 4096;
+            const size_t chunk = (std::max(next_, size + align) + page - 1) / page * page;
+            void *at = mmap(nullptr, chunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (at == MAP_FAILED) throw std::bad_alloc();
+            chunks_.push_back(Chunk{static_cast<char *>(at), chunk});
+            cur_ = static_cast<char *>(at);
+            left_ = chunk;
+            next_ = std::min<size_t>(next_ * 2, kLargest);
+            pad = 0;
+        }
+        char *p = cur_ + pad;
+        cur_ = p + size;
+        left_ -= size + pad;
+        return p;
+    }
+    // Grows or shrinks the last block carved, `p` of `size` bytes, to `want` bytes in place;
+    // false (nothing changed) when `p` is not the last block or the chunk has no room.
+    bool resize_last(void *p, size_t size, size_t want) {
+        if (static_cast<char *>(p) + size != cur_ || (want > size && want - size > left_)) return false;
+        cur_ = static_cast<char *>(p) + want;
+        left_ = left_ + size - want;
+        return true;
+    }
+    const char *text(std::string_view s) {
+        char *p = static_cast<char *>(alloc(s.size() + 1, 1));
+        std::memcpy(p, s.data(), s.size());
+        p[s.size()] = '\0';
+        return p;
+    }
+
+private:
+    static constexpr size_t kLargest = 1024 * 1024;
+    struct Chunk {
+        char *at;
+        size_t size;
+    };
+    std::vector<Chunk> chunks_;
+    char *cur_ = nullptr;
+    size_t left_ = 0;
+    size_t next_ = 64 * 1024;
+};
+
+// A list held in an arena of lists. An object's lists are filled one after the other, so the
+// list that grows is mostly the arena's last block and grows in place; else it moves into a new
+// array twice the size (the old one stays in the arena until it goes). `shrink` gives the
+// unused room of a last block back.
+template <typename T>
+class ArenaList {
+public:
+    void push_back(Arena &arena, const T &v, uint32_t first) {
+        if (size_ == capacity_) {
+            const uint32_t capacity = capacity_ ? 2 * capacity_ : first;
+            if (!data_ || !arena.resize_last(data_, size_t{capacity_} * sizeof(T), size_t{capacity} * sizeof(T))) {
+                T *grown = static_cast<T *>(arena.alloc(size_t{capacity} * sizeof(T), alignof(T)));
+                if (size_) std::memcpy(static_cast<void *>(grown), data_, size_ * sizeof(T));
+                data_ = grown;
+            }
+            capacity_ = capacity;
+        }
+        data_[size_++] = v;
+    }
+    void shrink(Arena &arena) {
+        if (data_ && arena.resize_last(data_, size_t{capacity_} * sizeof(T), size_t{size_} * sizeof(T))) capacity_ = size_;
+    }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const T &operator[](size_t i) const { return data_[i]; }
+    const T *begin() const { return data_; }
+    const T *end() const { return data_ + size_; }
+
+private:
+    T *data_ = nullptr;
+    uint32_t size_ = 0, capacity_ = 0;
+};
+
+} // namespace ets
+
+#endif
