@@ -1,6 +1,7 @@
 /* Text helpers shared by the configuration parsers (see config_text.h), the interface-name
  * classification, the address helpers of config_ir.h and the bounded file reader. */
 #include "config_text.h"
+#include "shared_api.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,7 +19,7 @@
 
 namespace rtrcfg::text {
 
-bool LineReader::next(Line &line) {
+PLUGIN_SHARED_API bool LineReader::next(Line &line) {
     if (pos_ >= text_.size()) return false;
     /* The line ends at the first "\n" or "\r": found with memchr, which reads whole vectors. */
     const char *from = text_.data() + pos_;
@@ -45,11 +46,11 @@ bool iequals(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool istarts_with(std::string_view text, std::string_view prefix) {
+PLUGIN_SHARED_API bool istarts_with(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && iequals(text.substr(0, prefix.size()), prefix);
 }
 
-std::string_view trim(std::string_view s) {
+PLUGIN_SHARED_API std::string_view trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && is_blank(s[b])) ++b;
     while (e > b && is_blank(s[e - 1])) --e;
@@ -61,7 +62,7 @@ std::string_view unquote(std::string_view s) {
     return s;
 }
 
-void split_words(std::string_view s, std::vector<std::string_view> &words) {
+PLUGIN_SHARED_API void split_words(std::string_view s, std::vector<std::string_view> &words) {
     words.clear();
     std::size_t i = 0;
     while (i < s.size()) {
@@ -167,7 +168,7 @@ std::vector<std::string> words_unquoted(std::string_view line) {
     return out;
 }
 
-bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out) {
+PLUGIN_SHARED_API bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out) {
     if (s.empty() || s.size() > 18) return false;
     bool neg = false;
     std::size_t i = 0;
@@ -643,7 +644,7 @@ uint32_t prefix_mask(int len) noexcept {
     return ~((1u << (32 - len)) - 1u);
 }
 
-bool parse_ipv4(std::string_view s, uint32_t &value) noexcept {
+PLUGIN_SHARED_API bool parse_ipv4(std::string_view s, uint32_t &value) noexcept {
     uint32_t v = 0;
     int parts = 0;
     std::size_t i = 0;

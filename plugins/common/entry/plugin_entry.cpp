@@ -20,6 +20,7 @@
 #include "common/records/intf_layer2.h"
 #include "common/records/pix_build.h"
 #include "common/records/show_listing.h"
+#include "common/shared_api.h"
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
@@ -473,7 +474,7 @@ void serial_modules_pair(PrgT_String_Hash_Table *table) {
 
 } // namespace
 
-void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept {
+PLUGIN_SHARED_API void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept {
     if (plugin == nullptr) return;
     dir_table_release(plugin);
     if (dir_table == nullptr) return;
@@ -489,7 +490,8 @@ void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept
     kept_dir_table(plugin) = copy;
 }
 
-PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor, int32_t *cancel) noexcept {
+PLUGIN_SHARED_API PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor,
+                                                          int32_t *cancel) noexcept {
     (void)cancel; /* the pre-parse pass has no progress bar of its own, so nothing cancels it */
     /* Files still read ahead are of no use now, whichever plugin's they are: the module runs one
      * plugin's file loop after the other, so they are left from a loop that ended early, and
@@ -513,7 +515,9 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
         for (const FileToRead &file : files)
             if (seen.insert(file.path).second) unique.push_back(&file);
         PreparseRun run;
-        listings_start(vendor);
+        /* The listings kept for devices the other plugin did not parse are of no use now either:
+         * both plugins keep theirs in the one shared library. */
+        for (PluginVendor v : {PluginVendor::cisco, PluginVendor::juniper}) listings_start(v);
         files_preparse(table, vendor, unique, run);
         context_files_drop(table, run);
         companions_report(vendor, run);
@@ -533,7 +537,7 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
     return table;
 }
 
-RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
+PLUGIN_SHARED_API RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
     if (state == nullptr) return nullptr;
     RtrT_Device *device = file_parse(state->file_name);
     /* A switch whose routing module was attached to it (CDP saw the module on a VLAN
