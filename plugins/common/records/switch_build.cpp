@@ -179,7 +179,7 @@ private:
         plan.allowed_given = true;
     }
 
-    void settings_read(const rtrcfg::Interface &intf, PortPlan &plan) {
+    void settings_replay(const rtrcfg::Interface &intf, PortPlan &plan) {
         for (const rtrcfg::SwitchPortStatement &st : intf.switch_port.statements) {
             plan.configured = true;
             statement_apply(st, plan);
@@ -194,13 +194,13 @@ private:
             if (!intf.switchport) return;
             PortPlan &plan = plans_[intf.parent];
             plan.configured = true;
-            settings_read(intf, plan);
+            settings_replay(intf, plan);
             return;
         }
         if (!junos && !intf.switchport) return;
         PortPlan &plan = plans_[intf.name];
         if (!junos) plan.configured = true;
-        settings_read(intf, plan);
+        settings_replay(intf, plan);
     }
 
     /* The plan a port follows: its own, else its channel's. */
