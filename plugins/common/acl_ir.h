@@ -1,8 +1,8 @@
 /* The IP access lists and object groups of an IOS-style router as the access-list reader types
- * them from the kept filter statements: the object-group statements and the list statements,
- * each in file order and each with the problem found in it. The access-list builder replays the
- * groups first (an entry may name a group defined further on), then the lists, so records and
- * reported problems keep the order of the file. */
+ * them from the kept filter statements once the file is through: the object-group statements and
+ * the list statements, each in file order and each with the problem found in it. The access-list
+ * builder replays the groups first (an entry may name a group defined further on), then the
+ * lists, so records and reported problems keep the order of the file. */
 #ifndef PELLARIN_PLUGINS_COMMON_ACL_IR_H
 #define PELLARIN_PLUGINS_COMMON_ACL_IR_H
 
@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
+#include "base_ir.h"
 
 namespace rtrcfg {
 
@@ -89,9 +88,13 @@ struct AclIr {
 };
 
 /* The object groups and the numbered and named IP access lists among `statements` (the
- * configuration's filter statements), in file order. */
+ * configuration's filter statements), in file order; the parsers store them in
+ * DeviceConfig::acl. */
 AclIr acl_read_ios(const std::vector<Setting> &statements);
 
+namespace text {
+struct DispatchTable;
+}
 /* The reader's keyword tables, for the check of statement tables. */
 std::vector<text::DispatchTable> acl_dispatch_tables();
 

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "acl_ir.h"
+#include "base_ir.h"
 #include "bgp_ir.h"
 #include "catos_ir.h"
 #include "checkpoint_ir.h"
@@ -26,12 +28,14 @@
 #include "ospf_area_ir.h"
 #include "pix_ir.h"
 #include "policy_ir.h"
+#include "prefix_list_ir.h"
 #include "process_ir.h"
 #include "protocol_ir.h"
 #include "qos_ir.h"
 #include "routemap_ir.h"
 #include "screenos_ir.h"
 #include "sros_ir.h"
+#include "switch_ir.h"
 #include "tunnel_ir.h"
 #include "voip_ir.h"
 #include "vpn_ir.h"
@@ -88,20 +92,6 @@ enum class Media : uint8_t {
     etherchannel = 14,
     tunnel = 15,
     management = 16,
-};
-
-/* An IPv4 address and mask in host byte order. */
-struct Address {
-    uint32_t value = 0;
-    uint32_t mask = 0;
-};
-
-/* A statement kept in generic form for the writers that later learn it: `key` is the statement
- * keyword as matched ("ip ospf", "standby", "redistribute"...), `args` the rest of the line. */
-struct Setting {
-    std::string key;
-    std::string args;
-    int32_t line = 0; /* where the statement stands; 0 = not recorded */
 };
 
 /* An IPv4 address mapped over a PVC ("frame-relay map ip A DLCI [broadcast]", ATM "protocol ip A
@@ -169,6 +159,7 @@ struct Interface {
     bool null_interface = false; /* IOS "Null0": the discard interface, named "null..." in any case */
     std::string fr_class;        /* "frame-relay class NAME": map class of the PVCs without their own */
     TunnelIr tunnel;             /* tunnel parameters and NHRP settings, read from `settings` */
+    SwitchPortIr switch_port;    /* the switch statements, duplex mode and VLAN number, read from `settings` */
     IntfNatIpsec nat_ipsec;      /* "ip nat", "crypto map", tunnel destination and protection */
 };
 
@@ -314,8 +305,10 @@ struct DeviceConfig {
     int32_t as_number_line = 0;
     std::vector<Interface> interfaces;
     std::vector<StaticRoute> static_routes;
-    std::vector<Setting> filter_statements; /* global filter statements in generic form ("ip prefix-list",
+    std::vector<Setting> filter_statements;        /* global filter statements in generic form ("ip prefix-list",
                                                * "access-list", "ip access-list standard|extended") */
+    AclIr acl;                                     /* the access lists and object groups read from filter_statements */
+    std::vector<PrefixListStatement> prefix_lists; /* the prefix lists read from filter_statements */
     std::vector<RoutingProcess> processes;
     std::vector<Vlan> vlans;
     /* IOS "redundancy" block: "mode sso|rpr|rpr-plus" as the routing-module modes 7, 8 and 9,

@@ -778,7 +778,9 @@ bool catos_detect(std::string_view source) noexcept {
 DeviceConfig parse_catos(std::string_view source) noexcept {
     try {
         if (!catos_detect(source)) return DeviceConfig{};
-        return CatosParser().run(text::strip_bom(source));
+        DeviceConfig cfg = CatosParser().run(text::strip_bom(source));
+        switch_ports_read(cfg);
+        return cfg;
     } catch (...) {
         return DeviceConfig{};
     }

@@ -886,6 +886,7 @@ DeviceConfig parse_checkpoint(std::string_view text) noexcept {
         cfg.checkpoint.rulebase_only = !cfg.checkpoint.objects;
         for (char c : text) cfg.lines += c == '\n' ? 1 : 0;
         device_finish(cfg);
+        switch_ports_read(cfg);
     } catch (...) {
         /* out of memory: what was read so far */
     }
@@ -929,6 +930,7 @@ void checkpoint_complete(DeviceConfig &config, const char *file_name) noexcept {
             cp.companion_files.push_back(p.string());
         }
         device_finish(config);
+        switch_ports_read(config);
     } catch (...) {
         /* out of memory or a folder that cannot be listed: the database alone */
     }

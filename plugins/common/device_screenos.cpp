@@ -815,7 +815,9 @@ bool screenos_detect(std::string_view source) noexcept {
 DeviceConfig parse_screenos(std::string_view source) noexcept {
     try {
         if (!screenos_detect(source)) return DeviceConfig{};
-        return ScreenosParser().run(text::strip_bom(source));
+        DeviceConfig cfg = ScreenosParser().run(text::strip_bom(source));
+        switch_ports_read(cfg);
+        return cfg;
     } catch (...) {
         return DeviceConfig{};
     }

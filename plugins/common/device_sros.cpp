@@ -1144,6 +1144,7 @@ DeviceConfig parse_sros(std::string_view source) noexcept {
         SrosReader(cfg).read(*root);
         bgp_read(cfg.processes, false);
         read_process_statements(cfg);
+        switch_ports_read(cfg);
     } catch (...) {
         /* Out of memory: what was read so far. */
     }

@@ -2434,6 +2434,9 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
         mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
         cfg.policy_lists = policy_lists_read_ios(cfg.policy_lines);
+        cfg.acl = acl_read_ios(cfg.filter_statements);
+        cfg.prefix_lists = prefix_lists_read(cfg.filter_statements);
+        switch_ports_read(cfg);
         read_process_statements(cfg);
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */

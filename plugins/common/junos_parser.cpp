@@ -1577,6 +1577,8 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
         cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines);
         cfg.junos_policy = junos_policy_read(cfg.policy_lines);
+        cfg.prefix_lists = prefix_lists_read(cfg.filter_statements);
+        switch_ports_read(cfg);
         read_process_statements(cfg);
     } catch (...) {
         cfg = DeviceConfig{};

@@ -15,7 +15,7 @@
 
 namespace rtrcfg {
 
-struct Setting; /* config_ir.h */
+struct Setting; /* base_ir.h */
 namespace text {
 struct DispatchTable; /* config_text.h */
 }

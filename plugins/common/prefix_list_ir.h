@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "config_ir.h"
+#include "base_ir.h"
 
 namespace rtrcfg {
 
@@ -27,7 +27,8 @@ struct PrefixListStatement {
     int32_t line = 0;
 };
 
-/* The prefix-list statements among the configuration's filter statements, in file order. */
+/* The prefix-list statements among the configuration's filter statements, in file order; the
+ * parsers store them in DeviceConfig::prefix_lists. */
 std::vector<PrefixListStatement> prefix_lists_read(const std::vector<Setting> &statements);
 
 } // namespace rtrcfg

@@ -1,5 +1,5 @@
-/* Finding show-command captures in a text and reading "show standby", "show version" and "show
- * module". */
+/* Finding show-command captures in a text and reading "show standby", "show version", "show
+ * module" and "show cdp neighbors detail". */
 #include "show_capture.h"
 
 #include <algorithm>
@@ -160,6 +160,17 @@ bool content_classify(std::string_view text, Family family, Command &command) {
 
 bool pager_prompt(std::string_view line) { return line.find("--More--") != std::string_view::npos; }
 
+/* "show cdp neighbors detail": the text after `label` on a line that holds it, up to a ',' for
+ * fields sharing a line. */
+bool cdp_field(std::string_view line, std::string_view label, std::string_view &out, bool stop_at_comma) {
+    const std::size_t at = line.find(label);
+    if (at == std::string_view::npos) return false;
+    std::string_view rest = line.substr(at + label.size());
+    if (stop_at_comma) rest = rest.substr(0, rest.find(','));
+    out = trim(rest);
+    return true;
+}
+
 } // namespace
 
 const char *command_name(Command command) {
@@ -204,7 +215,9 @@ std::vector<std::string> device_names_from_file_base(std::string_view base) {
     return names;
 }
 
-std::vector<Capture> captures_find(std::string_view text, const char *file_name, Family family, bool config) {
+namespace {
+
+std::vector<Capture> captures_of(std::string_view text, const char *file_name, Family family, bool config) {
     std::vector<Capture> found;
     /* Cheap test first: a configuration without a show command after a prompt is the rule. */
     const bool may_hold_prompts = text.find("#sh") != std::string_view::npos || text.find("# sh") != std::string_view::npos ||
@@ -253,6 +266,35 @@ std::vector<Capture> captures_find(std::string_view text, const char *file_name,
     if (!c.output.empty() && c.output.back() != '\n') c.output.push_back('\n');
     c.more_prompt = c.output.find("--More--") != std::string::npos;
     found.push_back(std::move(c));
+    return found;
+}
+
+} // namespace
+
+std::vector<Capture> captures_find(std::string_view text, const char *file_name, Family family, bool config) {
+    std::vector<Capture> found = captures_of(text, file_name, family, config);
+    for (Capture &c : found) {
+        c.blank = c.output.find_first_not_of(" \t\r\n") == std::string::npos;
+        switch (c.command) {
+        case Command::standby:
+            c.read = standby_read(c);
+            break;
+        case Command::version:
+            c.read = version_read(c);
+            break;
+        case Command::module:
+            c.read = module_read(c);
+            break;
+        case Command::cdp:
+            c.read = cdp_read(c);
+            break;
+        case Command::ip_route:
+        case Command::junos_route:
+        case Command::arp:
+        case Command::unread:
+            break;
+        }
+    }
     return found;
 }
 
@@ -621,6 +663,37 @@ ModuleListing module_read(const Capture &capture) {
     }
     out.empty = !any_line;
     out.truncated = capture.more_prompt;
+    return out;
+}
+
+/* ---- show cdp neighbors detail ---- */
+
+CdpListing cdp_read(const Capture &capture) {
+    CdpListing out;
+    text::LineReader reader(capture.output);
+    text::Line line;
+    CdpNeighbor *open = nullptr;
+    while (reader.next(line)) {
+        std::string_view v;
+        if (cdp_field(line.text, "Device ID:", v, false)) {
+            open = &out.neighbors.emplace_back();
+            open->device.assign(v);
+            /* "sw1(FOC1234X)" chassis: the name before the serial ("SEP001122334455" phones have none). */
+            if (const std::size_t paren = v.find('('); paren != std::string_view::npos && paren > 0) {
+                std::string_view serial = v.substr(paren + 1);
+                if (!serial.empty() && serial.back() == ')') serial.remove_suffix(1);
+                open->serial.assign(serial);
+                open->device.resize(paren);
+            }
+        } else if (open == nullptr) {
+            continue;
+        } else if (cdp_field(line.text, "Platform:", v, true)) {
+            open->platform.assign(v);
+        } else if (cdp_field(line.text, "Interface:", v, true)) {
+            open->interface.assign(v);
+            if (cdp_field(line.text, "Port ID (outgoing port):", v, false)) open->port.assign(v);
+        }
+    }
     return out;
 }
 

@@ -1,14 +1,16 @@
 /* Saved show-command listings: finding the command captures in a text (a session log holds the
  * captures of several commands one after the other, each after its prompt line "r1#show ip
  * route"; a file without prompts holds the output of one command, told by its content), and
- * reading the outputs of "show standby" and "show version" into plain values. Pure text work:
- * nothing here calls the module or the host, so the pre-parse threads run it. */
+ * reading the outputs of "show standby", "show version", "show module" and "show cdp neighbors
+ * detail" into plain values as the captures are found. Pure text work: nothing here calls the
+ * module or the host, so the pre-parse threads run it. */
 #ifndef PELLARIN_PLUGINS_COMMON_SHOW_CAPTURE_H
 #define PELLARIN_PLUGINS_COMMON_SHOW_CAPTURE_H
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace rtrcfg::show {
@@ -27,34 +29,6 @@ enum class Command {
 
 /* A name of the command for messages ("show ip route"). */
 const char *command_name(Command command);
-
-/* One command and its output. */
-struct Capture {
-    Command command = Command::unread;
-    std::string device;    /* as the prompt names it, else the file's base name */
-    std::string file_base; /* without a prompt: the file's name without folder, for other readings of it */
-    std::string typed;     /* the command as typed ("sh ip ro vrf red"); empty without a prompt */
-    std::string vrf;       /* "show ip route vrf NAME" */
-    std::string protocol;  /* "show ip route ospf 1": "OSPF" */
-    int32_t protocol_id = -1;
-    int32_t line = 0;         /* the line of the command, or of the first output line without one */
-    int32_t output_line = 0;  /* the line of the first output line */
-    std::string output;       /* the output lines, each ending in '\n' */
-    bool more_prompt = false; /* the output holds a pager prompt ("--More--"): it was cut */
-};
-
-/* Which listings a plugin takes: the IOS commands or the JunOS ones. */
-enum class Family { ios, junos };
-
-/* The captures of `text`, read from `file_name`. `config` says the text is a configuration: then
- * only captures after a prompt count, never a text told by its content. */
-std::vector<Capture> captures_find(std::string_view text, const char *file_name, Family family, bool config);
-
-/* The device a listing without prompt belongs to: the file's name without folder and extension. */
-std::string device_from_file_name(const char *file_name);
-/* The names a file name may give its device, longest first: "core.lab.routes.txt" gives
- * "core.lab.routes", "core.lab" and "core". */
-std::vector<std::string> device_names_from_file_base(std::string_view file_base);
 
 /* ---- show standby ---- */
 
@@ -106,8 +80,6 @@ struct StandbyListing : ListingRead {
     std::vector<StandbyGroup> groups;
 };
 
-StandbyListing standby_read(const Capture &capture);
-
 /* ---- show version ---- */
 
 struct VersionListing {
@@ -122,8 +94,6 @@ struct VersionListing {
     bool truncated = false;  /* no memory line after the software line */
 };
 
-VersionListing version_read(const Capture &capture);
-
 /* ---- show module ---- */
 
 /* A switch's modules: the serial numbers of its routing modules (MSFC), in listing order, and the
@@ -133,7 +103,66 @@ struct ModuleListing : ListingRead {
     std::string supervisor;
 };
 
+/* ---- show cdp neighbors detail ---- */
+
+/* One neighbour entry:
+ *
+ *   Device ID: acc-sw1.corp.example
+ *   Platform: cisco WS-C2960-24TT-L,  Capabilities: Switch IGMP
+ *   Interface: GigabitEthernet1/0/1,  Port ID (outgoing port): GigabitEthernet0/1
+ *
+ * its fields as listed; an entry without its interface line has `interface` or `port` empty. */
+struct CdpNeighbor {
+    std::string device; /* the name before a serial number in parentheses ("sw1(FOC1234X)") */
+    std::string serial; /* that serial number; empty when none */
+    std::string platform;
+    std::string interface; /* the local interface */
+    std::string port;      /* the neighbour's port */
+};
+
+struct CdpListing {
+    std::vector<CdpNeighbor> neighbors; /* in listing order */
+};
+
+/* One command and its output. */
+struct Capture {
+    Command command = Command::unread;
+    std::string device;    /* as the prompt names it, else the file's base name */
+    std::string file_base; /* without a prompt: the file's name without folder, for other readings of it */
+    std::string typed;     /* the command as typed ("sh ip ro vrf red"); empty without a prompt */
+    std::string vrf;       /* "show ip route vrf NAME" */
+    std::string protocol;  /* "show ip route ospf 1": "OSPF" */
+    int32_t protocol_id = -1;
+    int32_t line = 0;         /* the line of the command, or of the first output line without one */
+    int32_t output_line = 0;  /* the line of the first output line */
+    std::string output;       /* the output lines, each ending in '\n' */
+    bool more_prompt = false; /* the output holds a pager prompt ("--More--"): it was cut */
+    bool blank = false;       /* the output holds nothing but blanks and line ends */
+    /* The output read, as its command gives it (captures_find() reads it): "show standby",
+     * "show version", "show module" and "show cdp neighbors detail"; nothing for the listings
+     * the route and ARP tables take as they are. */
+    std::variant<std::monostate, StandbyListing, VersionListing, ModuleListing, CdpListing> read;
+};
+
+/* Which listings a plugin takes: the IOS commands or the JunOS ones. */
+enum class Family { ios, junos };
+
+/* The captures of `text`, read from `file_name`, each with its output read. `config` says the
+ * text is a configuration: then only captures after a prompt count, never a text told by its
+ * content. */
+std::vector<Capture> captures_find(std::string_view text, const char *file_name, Family family, bool config);
+
+/* The device a listing without prompt belongs to: the file's name without folder and extension. */
+std::string device_from_file_name(const char *file_name);
+/* The names a file name may give its device, longest first: "core.lab.routes.txt" gives
+ * "core.lab.routes", "core.lab" and "core". */
+std::vector<std::string> device_names_from_file_base(std::string_view file_base);
+
+/* The readers of the outputs, each of its command's capture. */
+StandbyListing standby_read(const Capture &capture);
+VersionListing version_read(const Capture &capture);
 ModuleListing module_read(const Capture &capture);
+CdpListing cdp_read(const Capture &capture);
 
 } // namespace rtrcfg::show
 

@@ -1,5 +1,6 @@
-/* Reading the IOS "switchport" statements of a port into switch statements (switch_ir.h), and
- * the port facts both syntaxes share: the duplex mode and the VLAN of a routed VLAN interface. */
+/* Reading the IOS "switchport" statements of a port into switch statements (switch_ir.h), the
+ * port facts both syntaxes share (the duplex mode and the VLAN of a routed VLAN interface), and
+ * every interface's switch settings once the file is through. */
 #include <string_view>
 #include <vector>
 
@@ -57,7 +58,9 @@ std::vector<SwitchPortStatement> switch_port_read_ios(const Interface &intf) {
     return out;
 }
 
-int32_t switch_duplex_mode(const Interface &intf) {
+namespace {
+
+int32_t duplex_mode(const Interface &intf) {
     int32_t mode = 0;
     for (const Setting &s : intf.settings) {
         std::string_view value = s.args;
@@ -74,13 +77,25 @@ int32_t switch_duplex_mode(const Interface &intf) {
     return mode;
 }
 
-int32_t switch_vlan_interface_number(const Interface &intf) {
+int32_t vlan_interface_number(const Interface &intf) {
     if (intf.vlan_id > 0) return intf.vlan_id;
     if (intf.unit > 0 && intf.unit <= 4094) return intf.unit;
     const std::size_t digits = intf.name.find_last_not_of("0123456789");
     int32_t n = 0;
     if (digits != std::string::npos && vlan_number(std::string_view(intf.name).substr(digits + 1), n)) return n;
     return 0;
+}
+
+} // namespace
+
+void switch_ports_read(DeviceConfig &config) {
+    const bool junos = config.junos();
+    for (Interface &intf : config.interfaces) {
+        SwitchPortIr &ir = intf.switch_port;
+        ir.statements = junos ? switch_port_read_junos(intf) : switch_port_read_ios(intf);
+        ir.duplex = duplex_mode(intf);
+        ir.vlan_number = vlan_interface_number(intf);
+    }
 }
 
 } // namespace rtrcfg

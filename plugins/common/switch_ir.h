@@ -1,6 +1,7 @@
 /* The switch statements of one port as the switch readers type them: IOS "switchport ..." and
  * JunOS "family ethernet-switching" / "native-vlan-id" statements, one entry per statement in
- * configuration order. The switch model builder replays them into the port's plan. */
+ * configuration order, read once the file is through. The switch model builder replays them into
+ * the port's plan. */
 #ifndef PELLARIN_PLUGINS_COMMON_SWITCH_IR_H
 #define PELLARIN_PLUGINS_COMMON_SWITCH_IR_H
 
@@ -9,9 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "config_ir.h"
-
 namespace rtrcfg {
+
+struct DeviceConfig;
+struct Interface;
 
 /* A JunOS "vlan members" word: a VLAN name, or a VLAN number or range (`spans`, empty when the
  * word is no list). */
@@ -42,19 +44,26 @@ struct SwitchPortStatement {
     std::vector<SwitchMember> members;
 };
 
-/* The switch statements of an interface ("switchport" settings on IOS; "ethernet-switching" and
- * "native-vlan-id" settings on JunOS), in configuration order. */
+/* What the switch readers take from one interface's settings. */
+struct SwitchPortIr {
+    std::vector<SwitchPortStatement> statements; /* in configuration order */
+    /* The duplex mode (0 auto, 1 half, 2 full): IOS "duplex full|half|auto", JunOS "ether-options
+     * link-mode full-duplex|half-duplex|automatic" (or "link-mode" on the interface); the last
+     * statement counts. */
+    int32_t duplex = 0;
+    /* The VLAN a routed VLAN interface stands for: its "vlan-id", else the number of "Vlan10" or
+     * the unit of "irb.10"; 0 when none. */
+    int32_t vlan_number = 0;
+};
+
+/* Reads the switch statements ("switchport" settings on IOS and the IOS form the CatOS reader
+ * gives; "ethernet-switching" and "native-vlan-id" settings on JunOS), the duplex mode and the
+ * VLAN number of every interface of `config` into its `switch_port`; the parsers run it once the
+ * file is through and its syntax is known. */
+void switch_ports_read(DeviceConfig &config);
+/* The switch statements of one interface, by syntax. */
 std::vector<SwitchPortStatement> switch_port_read_ios(const Interface &intf);
 std::vector<SwitchPortStatement> switch_port_read_junos(const Interface &intf);
-
-/* The duplex mode of a port (0 auto, 1 half, 2 full): IOS "duplex full|half|auto", JunOS
- * "ether-options link-mode full-duplex|half-duplex|automatic" (or "link-mode" on the interface);
- * the last statement counts. */
-int32_t switch_duplex_mode(const Interface &intf);
-
-/* The VLAN a routed VLAN interface stands for: its "vlan-id", else the number of "Vlan10" or the
- * unit of "irb.10"; 0 when none. */
-int32_t switch_vlan_interface_number(const Interface &intf);
 
 } // namespace rtrcfg
 

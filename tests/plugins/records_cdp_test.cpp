@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "common/records/cdp_build.h"
+#include "common/show_capture.h"
 #include "network/rtr_cdp.h"
 #include "support/pool_balance.h"
 
@@ -26,6 +30,22 @@ protected:
     }
 };
 
+/* The CDP listings the reader finds in `text` of `file`, recorded as the plugin records them;
+ * the relations given to the table. */
+int32_t record(std::string_view text, const char *file) {
+    int32_t recorded = 0;
+    for (const rtrcfg::show::Capture &c : rtrcfg::show::captures_find(text, file, rtrcfg::show::Family::ios, false))
+        if (const auto *cdp = std::get_if<rtrcfg::show::CdpListing>(&c.read))
+            recorded += rtrrec::cdp_entries_record(cdp->neighbors, c.device);
+    return recorded;
+}
+
+/* Whether the reader takes `text` for a CDP listing. */
+bool is_cdp(std::string_view text) {
+    const std::vector<rtrcfg::show::Capture> found = rtrcfg::show::captures_find(text, "f.txt", rtrcfg::show::Family::ios, false);
+    return found.size() == 1 && found[0].command == rtrcfg::show::Command::cdp;
+}
+
 const char *kListing = R"(core.lab#show cdp neighbors detail
 -------------------------
 Device ID: acc1.corp.example
@@ -41,9 +61,10 @@ Platform: cisco AIR-AP,  Capabilities: Trans-Bridge
 )";
 
 TEST_F(CdpListingTest, ListingSidesPlatformsAndSerials) {
-    EXPECT_TRUE(rtrrec::cdp_listing_detect(kListing));
-    EXPECT_FALSE(rtrrec::cdp_listing_detect("hostname r1\ninterface Gi0/0\n"));
-    EXPECT_EQ(rtrrec::cdp_listing_record(kListing, "/x/whatever.txt"), 2) << "the entry without interface passed over";
+    EXPECT_TRUE(is_cdp(kListing));
+    EXPECT_TRUE(is_cdp(std::string(kListing).substr(std::string(kListing).find('\n') + 1))) << "told by its content";
+    EXPECT_FALSE(is_cdp("hostname r1\ninterface Gi0/0\n"));
+    EXPECT_EQ(record(kListing, "/x/whatever.txt"), 2) << "the entry without interface passed over";
 
     // The prompt names the local device, formatted as device keys are.
     const RtrT_CDP_Neighbor *acc = neighbour("core_lab;GigabitEthernet1/0/1");
@@ -62,7 +83,7 @@ TEST_F(CdpListingTest, ListingSidesPlatformsAndSerials) {
 
 TEST_F(CdpListingTest, FileNameNamesTheDeviceWithoutAPrompt) {
     const std::string text = std::string(kListing).substr(std::string(kListing).find('\n') + 1);
-    EXPECT_EQ(rtrrec::cdp_listing_record(text, "/configs/dist-l3.cdp.txt"), 2);
+    EXPECT_EQ(record(text, "/configs/dist-l3.cdp.txt"), 2);
     EXPECT_NE(neighbour("dist-l3;GigabitEthernet1/0/1"), nullptr);
 }
 

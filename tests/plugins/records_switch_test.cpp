@@ -300,6 +300,14 @@ TEST(SwitchParse, BadVlanNumbersAreReportedWithTheirLine) {
     EXPECT_EQ(cfg.issues[0].reason, "bad VLAN");
     EXPECT_EQ(cfg.issues[0].line, 3);
     EXPECT_EQ(cfg.issues[0].count, 3) << "VLAN 5000, the list with x and the native VLAN 0";
+    // The statements are read once the file is through; those that could not be read take nothing.
+    using Kind = rtrcfg::SwitchPortStatement::Kind;
+    ASSERT_EQ(cfg.interfaces.size(), 1u);
+    const std::vector<rtrcfg::SwitchPortStatement> &read = cfg.interfaces[0].switch_port.statements;
+    ASSERT_EQ(read.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(read[i].kind, Kind::other) << i;
+    EXPECT_TRUE(read[1].spans.empty());
+    EXPECT_EQ(read[3].kind, Kind::allowed_none);
     const rtrcfg::DeviceConfig junos =
         rtrcfg::parse_any("set system host-name ex\nset interfaces ge-0/0/0 native-vlan-id 9999\n");
     ASSERT_EQ(junos.issues.size(), 1u);

@@ -306,7 +306,7 @@ void list_statement(AclCache &acls, const rtrcfg::AclListStatement &st) {
 void acls_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
     if (desc == nullptr) return;
     try {
-        const rtrcfg::AclIr ir = rtrcfg::acl_read_ios(config.filter_statements);
+        const rtrcfg::AclIr &ir = config.acl;
         AclCache acls(desc);
         /* The object groups first: an entry may name a group defined further on. */
         for (const rtrcfg::AclGroupStatement &g : ir.groups) group_statement(acls, g);

@@ -7,24 +7,18 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+#include <vector>
+
+#include "common/show_capture.h"
 
 namespace rtrrec {
 
-/* True when `text` is the output of "show cdp neighbors detail": entries of "Device ID:" lines
- * with their "Interface: ..., Port ID (outgoing port): ..." line. */
-bool cdp_listing_detect(std::string_view text) noexcept;
-
-/* Records every neighbour of the listing `text`, read from `file_name`, in the CDP neighbour
- * table: the local device is the host name of the listing's prompt ("dist-l3#show cdp ...")
- * or, without one, the file's name without folder and extension; the neighbour is the entry's
- * device (a serial number in parentheses dropped) and port, with its platform. Entries without
- * an interface line are passed over. Returns the relations given to the table. */
-int32_t cdp_listing_record(std::string_view text, const char *file_name) noexcept;
-
-/* The same for the entries of `text` seen from the device `local` (as its prompt or file names
- * it). A neighbour given as "name(SERIAL)" is also resolved through the serial-number table. */
-int32_t cdp_entries_record(std::string_view text, std::string local) noexcept;
+/* Records the neighbours of a listing seen from the device `local` (as its prompt or file names
+ * it; formatted as the device keys are) in the CDP neighbour table: the neighbour is the entry's
+ * device (a serial number in parentheses dropped, and kept to resolve the neighbour through the
+ * serial-number table) and port, with its platform. Entries without an interface line are passed
+ * over. Returns the relations given to the table. */
+int32_t cdp_entries_record(const std::vector<rtrcfg::show::CdpNeighbor> &neighbors, std::string local) noexcept;
 
 } // namespace rtrrec
 

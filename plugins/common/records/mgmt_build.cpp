@@ -32,7 +32,6 @@
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
-using rtrcfg::KeptLine;
 using rtrcfg::MgmtAaa;
 using rtrcfg::MgmtAaaFunc;
 using rtrcfg::MgmtAaaKind;

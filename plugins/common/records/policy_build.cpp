@@ -146,7 +146,7 @@ void policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const ch
         IssueList issues;
         static_routes_apply(desc, config, issues);
         FilterCache filters(desc);
-        for (const rtrcfg::PrefixListStatement &st : rtrcfg::prefix_lists_read(config.filter_statements)) {
+        for (const rtrcfg::PrefixListStatement &st : config.prefix_lists) {
             switch (st.kind) {
             case rtrcfg::PrefixListStatement::Kind::description:
                 Rtr_Prefix_Filter_Description_Set(filters.get(st.name), st.description.c_str());

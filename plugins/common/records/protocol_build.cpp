@@ -41,7 +41,6 @@ using rtrcfg::ProcKind;
 using rtrcfg::ProcStatement;
 using rtrcfg::RoutingProcess;
 using rtrcfg::text::iequals;
-using rtrcfg::text::parse_int32;
 
 namespace {
 

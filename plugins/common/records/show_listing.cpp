@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <variant>
 
 #include "cdp_build.h"
 #include "common/config_ir.h"
@@ -90,7 +91,13 @@ std::string device_key(const std::string &name) {
 
 const char *file_of(const Kept &k) { return k.file->c_str(); }
 
-bool blank(const std::string &output) { return output.find_first_not_of(" \t\r\n") == std::string::npos; }
+/* What the reader made of a capture's output; an empty listing for a capture it did not read. */
+template <typename T>
+const T &read_of(const Kept &k) {
+    static const T kNone{};
+    const T *read = std::get_if<T>(&k.capture.read);
+    return read != nullptr ? *read : kNone;
+}
 
 void post(const std::string &l1, const std::string &l2) { listing_report::post(l1, l2); }
 
@@ -209,7 +216,7 @@ void router_set(const rtrcfg::show::StandbyRouter &r, const std::string &local, 
 }
 
 void standby_apply(RtrT_Router_Desc *desc, const std::string &shown, const Kept &k) {
-    const rtrcfg::show::StandbyListing listing = rtrcfg::show::standby_read(k.capture);
+    const rtrcfg::show::StandbyListing &listing = read_of<rtrcfg::show::StandbyListing>(k);
     listing_report::problems("show standby", file_of(k), k.capture.line, listing);
     for (const rtrcfg::show::StandbyGroup &g : listing.groups) {
         const std::string name = rtrcfg::canonical_intf_name(g.interface, rtrcfg::Vendor::cisco);
@@ -259,7 +266,7 @@ void standby_apply(RtrT_Router_Desc *desc, const std::string &shown, const Kept 
 }
 
 void version_apply(RtrT_Device *device, const Kept &k) {
-    const rtrcfg::show::VersionListing v = rtrcfg::show::version_read(k.capture);
+    const rtrcfg::show::VersionListing &v = read_of<rtrcfg::show::VersionListing>(k);
     if (v.truncated) listing_report::truncated("show version", file_of(k), k.capture.line);
     if (!v.serial.empty()) Rtr_Edm_System_Info_Serial_Number_Set(device, v.serial.c_str());
     if (!v.os_version.empty()) Rtr_Edm_System_Info_OS_Version_Set(device, v.os_version.c_str());
@@ -272,7 +279,7 @@ void version_apply(RtrT_Device *device, const Kept &k) {
 /* False when a "show version" listing names another device than its prompt or file does (a
  * listing named by its file takes the name its content gives, when the file name allows it). */
 bool version_keep(Kept &k) {
-    const rtrcfg::show::VersionListing v = rtrcfg::show::version_read(k.capture);
+    const rtrcfg::show::VersionListing &v = read_of<rtrcfg::show::VersionListing>(k);
     if (v.uptime_host.empty() || device_key(v.uptime_host) == device_key(k.capture.device)) return true;
     for (const std::string &name : rtrcfg::show::device_names_from_file_base(k.capture.file_base))
         if (device_key(name) == device_key(v.uptime_host)) {
@@ -295,11 +302,11 @@ void modules_record(const std::vector<Kept> &kept, RtrT_Preparser_State *state) 
     std::vector<std::string> serials;
     for (const Kept &k : kept) {
         if (k.capture.command == Command::version) {
-            if (version_supervisor.empty()) version_supervisor = rtrcfg::show::version_read(k.capture).supervisor;
+            if (version_supervisor.empty()) version_supervisor = read_of<rtrcfg::show::VersionListing>(k).supervisor;
             continue;
         }
         if (k.capture.command != Command::module) continue;
-        const rtrcfg::show::ModuleListing m = rtrcfg::show::module_read(k.capture);
+        const rtrcfg::show::ModuleListing &m = read_of<rtrcfg::show::ModuleListing>(k);
         listing_report::problems("show module", file_of(k), k.capture.line, m);
         if (supervisor.empty()) supervisor = m.supervisor;
         for (const std::string &serial : m.routing_module_serials)
@@ -324,7 +331,7 @@ void modules_record(const std::vector<Kept> &kept, RtrT_Preparser_State *state) 
 
 /* The serial number of a device's "show version" listing, for the CDP neighbours reported by it. */
 void serial_record(const Kept &k, const std::string &device) {
-    const rtrcfg::show::VersionListing v = rtrcfg::show::version_read(k.capture);
+    const rtrcfg::show::VersionListing &v = read_of<rtrcfg::show::VersionListing>(k);
     if (v.serial.empty()) return;
     PrgT_String_Hash_Table *serials = Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Get();
     if (serials == nullptr) return;
@@ -356,12 +363,12 @@ void listings_keep(PluginVendor vendor, std::vector<Capture> &&captures, const c
                      at_line(k.capture.line) + "the output of this form of the command is not read.");
                 continue;
             }
-            if (blank(k.capture.output)) {
+            if (k.capture.blank) {
                 listing_report::empty(rtrcfg::show::command_name(k.capture.command), file_of(k), k.capture.line);
                 continue;
             }
             if (k.capture.command == Command::cdp) {
-                cdp_entries_record(k.capture.output, k.capture.device);
+                cdp_entries_record(read_of<rtrcfg::show::CdpListing>(k).neighbors, k.capture.device);
                 continue;
             }
             if (k.capture.command == Command::version && !version_keep(k)) continue;

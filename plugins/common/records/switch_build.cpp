@@ -179,9 +179,8 @@ private:
         plan.allowed_given = true;
     }
 
-    void settings_read(const rtrcfg::Interface &intf, PortPlan &plan, bool junos) {
-        for (const rtrcfg::SwitchPortStatement &st :
-             junos ? rtrcfg::switch_port_read_junos(intf) : rtrcfg::switch_port_read_ios(intf)) {
+    void settings_replay(const rtrcfg::Interface &intf, PortPlan &plan) {
+        for (const rtrcfg::SwitchPortStatement &st : intf.switch_port.statements) {
             plan.configured = true;
             statement_apply(st, plan);
         }
@@ -195,13 +194,13 @@ private:
             if (!intf.switchport) return;
             PortPlan &plan = plans_[intf.parent];
             plan.configured = true;
-            settings_read(intf, plan, true);
+            settings_replay(intf, plan);
             return;
         }
         if (!junos && !intf.switchport) return;
         PortPlan &plan = plans_[intf.name];
         if (!junos) plan.configured = true;
-        settings_read(intf, plan, junos);
+        settings_replay(intf, plan);
     }
 
     /* The plan a port follows: its own, else its channel's. */
@@ -228,7 +227,7 @@ private:
         const double speed = intf.speed_bps > 0.0 ? intf.speed_bps : intf.name_speed_bps;
         if (speed > 0.0) port->set_port_speed(speed);
         port->set_active(!intf.shutdown);
-        port->set_duplex_mode(rtrcfg::switch_duplex_mode(intf));
+        port->set_duplex_mode(intf.switch_port.duplex);
         port->set_port_mode(plan->trunk ? 1 : 0);
         if (plan->trunk) trunk_fill(port, *plan);
         else access_fill(port, *plan);
@@ -453,7 +452,7 @@ void management_plane_apply(RtrT_Device *device, const DeviceConfig &config) {
             management_interface_add(device, half, name, intf, 0);
         } else if (type == RTRC_DEVICE_SWITCH && intf.kind == IntfKind::vlan && intf.has_address && intf.primary.value != 0) {
             /* A layer-2 switch is managed in band through its addressed VLAN interfaces. */
-            management_interface_add(device, half, intf.name, intf, rtrcfg::switch_vlan_interface_number(intf));
+            management_interface_add(device, half, intf.name, intf, intf.switch_port.vlan_number);
         }
     }
 }
