@@ -402,6 +402,11 @@ DeviceConfig parse_checkpoint(std::string_view text) noexcept;
  * same folder (found by their content): their rules and translations join it, and the gateway
  * the device stands for is chosen again. Nothing for any other configuration. */
 void checkpoint_complete(DeviceConfig &config, const char *file_name) noexcept;
+/* Completes a configuration parsed from the file `file_name` with the files read with it: a
+ * Check Point object database's rule bases (checkpoint_complete), a PIX/ASA system
+ * configuration's security contexts (pix_contexts_read). Every device is built from a
+ * configuration completed so. */
+void config_complete(DeviceConfig &config, const char *file_name) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 /* Parses `text` as the language `detect_syntax(text)` gave: the same as parse_any() for a caller

@@ -7,6 +7,7 @@
  * system options, idle durations, fragment settings, anti-spoof checks and Ethertype lists. */
 #include <climits>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -1193,6 +1194,34 @@ void pix_read(DeviceConfig &cfg) {
     PixReader reader(cfg);
     reader.run();
     interface_settings_read(cfg);
+}
+
+std::string pix_context_path(const char *file_name, const std::string &config_url) {
+    std::string_view url = config_url;
+    if (url.empty() || url.find("://") != std::string_view::npos || url.find("..") != std::string_view::npos)
+        return std::string();
+    if (const auto colon = url.find(':'); colon != std::string_view::npos) url.remove_prefix(colon + 1);
+    while (!url.empty() && (url.front() == '/' || url.front() == '\\')) url.remove_prefix(1);
+    if (url.empty()) return std::string();
+    const std::string_view path = file_name != nullptr ? std::string_view(file_name) : std::string_view();
+    const auto slash = path.find_last_of("/\\");
+    const std::string_view folder = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+    return std::string(folder) + std::string(url);
+}
+
+void pix_contexts_read(DeviceConfig &cfg, const char *file_name) noexcept {
+    if (!cfg.pix.present) return;
+    try {
+        for (PixContext &c : cfg.pix.contexts) {
+            std::string path = pix_context_path(file_name, c.config_url);
+            std::string text, error;
+            if (path.empty() || !read_config_file(path.c_str(), kMaxConfigBytes, text, error)) continue;
+            c.config = std::make_shared<const DeviceConfig>(parse_any(text));
+            c.file = std::move(path);
+        }
+    } catch (...) {
+        /* out of memory: the contexts read so far */
+    }
 }
 
 } // namespace rtrcfg

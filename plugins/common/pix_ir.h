@@ -6,6 +6,7 @@
 #define PELLARIN_PLUGINS_COMMON_PIX_IR_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,10 +88,17 @@ struct PixResourceClass {
     std::vector<PixResourceLimit> limits;
 };
 
+struct DeviceConfig;
+
 struct PixContext {
     std::string name, description, config_url;
     std::string resource_class;          /* "member CLASS" */
     std::vector<std::string> interfaces; /* allocate-interface, as written */
+    /* The context's own configuration, parsed when the system configuration's parsing ends
+     * (pix_contexts_read) from `file`, the file its "config-url" names; null when it names none
+     * or the file cannot be read. */
+    std::string file;
+    std::shared_ptr<const DeviceConfig> config;
 };
 
 /* "filter activex|ftp|java|https|url ..." (PIX content filters). */
@@ -183,10 +191,18 @@ struct PixConfig {
                            * sip_media, uauth inactivity, uauth absolute */
 };
 
-struct DeviceConfig;
 /* Reads the kept firewall statements (pix_lines, and "inspect" lines of the QoS blocks) into
  * `pix`, the static routes and the NAT rules; unreadable statements become issues. */
 void pix_read(DeviceConfig &cfg);
+
+/* The file a context's "config-url" names, in the folder of the system configuration read from
+ * `file_name` ("disk0:/ctx/a.cfg" -> "FOLDER/ctx/a.cfg"); empty when it names none, or names
+ * another host or a file outside that folder (".."). */
+std::string pix_context_path(const char *file_name, const std::string &config_url);
+/* Reads and parses the files of the security contexts of a system configuration read from
+ * `file_name` into their `file` and `config`. The contexts of a context's own configuration are
+ * not followed. Nothing for any other configuration. */
+void pix_contexts_read(DeviceConfig &cfg, const char *file_name) noexcept;
 
 } // namespace rtrcfg
 

@@ -105,7 +105,9 @@ protected:
     }
     /* A device the plugins build from the text; kept until teardown. */
     RtrT_Device *device(const std::string &text, const char *file) {
-        RtrT_Device *d = rtrrec::build_device(rtrcfg::parse_any(text), file);
+        rtrcfg::DeviceConfig config = rtrcfg::parse_any(text);
+        rtrcfg::config_complete(config, file);
+        RtrT_Device *d = rtrrec::build_device(config, file);
         EXPECT_NE(d, nullptr);
         if (!d) return nullptr;
         prg_list_insert(devices_, d, PRGC_LISTPOS_TAIL);

@@ -39,7 +39,9 @@ protected:
     /* The router description built from `text` as the file `file_name`; NULL (and a failure)
      * when the builder gives no device. */
     RtrT_Router_Desc *make(const std::string &text, const char *file_name = "r.cfg") {
-        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), file_name);
+        rtrcfg::DeviceConfig config = rtrcfg::parse_any(text);
+        rtrcfg::config_complete(config, file_name);
+        RtrT_Device *device = rtrrec::build_device(config, file_name);
         EXPECT_NE(device, nullptr);
         if (device == nullptr) return nullptr;
         devices_.push_back(device);

@@ -358,6 +358,7 @@ TEST(RecordsBuild, SampleNetworks) {
         ASSERT_TRUE(read_config_file(entry.path().c_str(), kMaxConfigBytes, text, error)) << error;
         DeviceConfig cfg = parse_any(text);
         ASSERT_NE(cfg.syntax, Syntax::none);
+        config_complete(cfg, entry.path().c_str());
         RtrT_Device *device = rtrrec::build_device(cfg, entry.path().c_str());
         ASSERT_NE(device, nullptr);
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);

@@ -5,12 +5,18 @@
 // and the statements it cannot read reported with their lines.
 #include "records_build_fixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "routing/rtr_packet_filter.h"
 #include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_pix.h"
+#include "security/rtr_pix_fwsm.h"
 
 namespace {
 
@@ -288,6 +294,54 @@ object network SRV
     /* the interface keeps its own address; the failover peer's is only reported */
     ASSERT_FALSE(cfg.interfaces.empty());
     EXPECT_EQ(cfg.interfaces.back().primary.value, 0x0A010001u);
+}
+
+/* A system configuration's contexts are read from the files their "config-url" names when its
+ * parsing ends, not by the record builder: a context's device comes with the completed
+ * configuration only, a context's unreadable statement is reported against its own file and line,
+ * and a context whose file is missing or names another host keeps its name without a device. */
+TEST_F(RecordsPixTest, SecurityContextsAreReadWhenParsingEnds) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("pix_contexts_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "ctx");
+    const std::string system = "ASA Version 9.8(4) <system>\nhostname sys\n"
+                               "context a\n config-url disk0:/ctx/a.cfg\n"
+                               "context b\n config-url disk0:/ctx/missing.cfg\n"
+                               "context c\n config-url ftp://host/c.cfg\n";
+    std::ofstream(dir / "ctx" / "a.cfg") << "ASA Version 9.8(4) <context>\nhostname tenant-a\n"
+                                            "interface GigabitEthernet0/1\n nameif inside\n"
+                                            "access-list L2 ethertype permit bpdu\nfailover lan unit primary\n";
+    const std::string file = (dir / "sys.cfg").string();
+    const std::string ctx_file = (dir / "ctx" / "a.cfg").string();
+
+    /* the builder alone reads no file */
+    RtrT_Device *bare = rtrrec::build_device(rtrcfg::parse_any(system), file.c_str());
+    ASSERT_NE(bare, nullptr);
+    const RtrT_PIX_FWSM_Instance *bare_fwsm = Rtr_Device_Router_Get(bare)->pix_fwsm_ptr;
+    ASSERT_NE(bare_fwsm, nullptr);
+    ASSERT_EQ(prg_list_size(bare_fwsm->contexts), 3);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(at<RtrT_PIX_FWSM_Context>(bare_fwsm->contexts, i)->device, nullptr);
+    rtrrec::release_device(bare);
+    EXPECT_TRUE(messages().empty());
+
+    RtrT_Router_Desc *desc = make(system, file.c_str());
+    ASSERT_NE(desc, nullptr);
+    const RtrT_PIX_FWSM_Instance *fwsm = desc->pix_fwsm_ptr;
+    ASSERT_NE(fwsm, nullptr);
+    ASSERT_EQ(prg_list_size(fwsm->contexts), 3);
+    const RtrT_PIX_FWSM_Context *a = at<RtrT_PIX_FWSM_Context>(fwsm->contexts, 0);
+    ASSERT_NE(a->device, nullptr);
+    EXPECT_STREQ(a->hostname, "tenant-a");
+    ASSERT_EQ(prg_list_size(a->ethertype_filters), 1);
+    EXPECT_EQ(at<RtrT_PIX_FWSM_Context>(fwsm->contexts, 1)->device, nullptr);
+    EXPECT_EQ(at<RtrT_PIX_FWSM_Context>(fwsm->contexts, 2)->device, nullptr);
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("(" + ctx_file + ")"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("line 6: failover lan: failover not read"), std::string::npos) << m[0];
+
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 TEST_F(RecordsPixTest, RouterConfigurationsGetNoFirewallRecords) {

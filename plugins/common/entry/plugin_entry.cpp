@@ -333,7 +333,7 @@ std::unique_ptr<ParseRead> parse_read(const std::string &path) {
     date.date = when;
     r.date = date;
     r.config = rtrcfg::parse_any(text);
-    rtrcfg::checkpoint_complete(r.config, path.c_str());
+    rtrcfg::config_complete(r.config, path.c_str());
     return read;
 }
 
@@ -626,7 +626,7 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
             configlets_append(file_name, text);
             read->readable = true;
             read->config = rtrcfg::parse_any(text);
-            rtrcfg::checkpoint_complete(read->config, file_name);
+            rtrcfg::config_complete(read->config, file_name);
         }
         if (!read->readable) return nullptr;
         const DeviceConfig &config = read->config;

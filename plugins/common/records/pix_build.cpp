@@ -3,7 +3,6 @@
 #include "pix_build.h"
 
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 #include "common/config_text.h"
@@ -332,33 +331,11 @@ void ethertypes_build(RtrT_PIX_FWSM_Context *ctx, const rtrcfg::PixConfig &cfg) 
     }
 }
 
-/* The folder part of a path, with its separator; empty for a bare file name. */
-std::string folder_of(const char *file_name) {
-    const std::string_view path = file_name != nullptr ? std::string_view(file_name) : std::string_view();
-    const auto slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
-}
-
-/* The file a "config-url" names, relative to the system configuration's folder: the part after
- * the device name ("disk0:/ctx/a.cfg" -> "ctx/a.cfg"). Empty for a URL that names another host
- * or would leave the folder (".."). */
-std::string context_file(std::string_view url) {
-    if (url.find("://") != std::string_view::npos || url.find("..") != std::string_view::npos) return std::string();
-    if (const auto colon = url.find(':'); colon != std::string_view::npos) url.remove_prefix(colon + 1);
-    while (!url.empty() && (url.front() == '/' || url.front() == '\\')) url.remove_prefix(1);
-    return std::string(url);
-}
-
-/* The file of one context in the system configuration's folder; empty when it names none. */
-std::string context_path(const std::string &folder, const std::string &url) {
-    const std::string file = url.empty() ? std::string() : context_file(url);
-    return file.empty() ? std::string() : folder + file;
-}
-
-/* Security contexts of a system configuration: each context's own configuration is read from the
- * file its "config-url" names, in the folder of the system configuration; a context whose file is
- * missing keeps its name and description without a device. */
-void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const char *file_name) {
+/* Security contexts of a system configuration: each context's own configuration, parsed from the
+ * file its "config-url" names when the system configuration's parsing ended, is built into the
+ * context's device; a context whose file is missing keeps its name and description without a
+ * device. */
+void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
     /* Contexts of a context are not followed. Records are built on the plugin's calling thread
      * only, so a plain counter does (a thread-local one in a loaded plugin upsets the leak
      * checker at exit). */
@@ -380,27 +357,24 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const 
             lim->rated = l.rated ? 1 : 0;
         }
     }
-    const std::string folder = folder_of(file_name);
     for (const rtrcfg::PixContext &c : cfg.contexts) {
         RtrT_PIX_FWSM_Context *ctx = Rtr_PIX_FWSM_Context_By_Name_Get(fwsm, c.name.c_str());
         if (ctx == nullptr) continue;
         if (!c.description.empty()) Rtr_PIX_FWSM_Context_Description_Set(ctx, c.description.c_str());
         if (!c.resource_class.empty()) Rtr_PIX_FWSM_Context_Resource_Class_Name_Set(ctx, c.resource_class.c_str());
-        const std::string path = context_path(folder, c.config_url);
-        if (path.empty() || ctx->device != nullptr) continue;
-        std::string text, error;
-        if (!rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) continue;
-        const DeviceConfig ctx_config = rtrcfg::parse_any(text);
+        if (c.config == nullptr || ctx->device != nullptr) continue;
+        const DeviceConfig &ctx_config = *c.config;
+        const char *path = c.file.c_str();
         ++depth;
-        RtrT_Device *device = build_device(ctx_config, path.c_str());
+        RtrT_Device *device = build_device(ctx_config, path);
         --depth;
         if (device == nullptr) continue;
-        post_parse_issues(ctx_config, path.c_str());
+        post_parse_issues(ctx_config, path);
         layer2_release(Rtr_Device_Router_Get(device));
         if (!ctx_config.hostname.empty()) Rtr_PIX_FWSM_Context_Hostname_Set(ctx, ctx_config.hostname.c_str());
         ctx->device = device;
         ethertypes_build(ctx, ctx_config.pix);
-        Rtr_Description_FWSM_Config_Info_Add(desc, 0, path.c_str());
+        Rtr_Description_FWSM_Config_Info_Add(desc, 0, path);
     }
 }
 
@@ -409,14 +383,12 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const 
 std::vector<std::string> pix_context_files(const DeviceConfig &config, const char *file_name) {
     std::vector<std::string> files;
     if (!config.pix.present) return files;
-    const std::string folder = folder_of(file_name);
     for (const rtrcfg::PixContext &c : config.pix.contexts)
-        if (std::string path = context_path(folder, c.config_url); !path.empty()) files.push_back(std::move(path));
+        if (std::string path = rtrcfg::pix_context_path(file_name, c.config_url); !path.empty()) files.push_back(std::move(path));
     return files;
 }
 
-void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
-               const char *file_name) noexcept {
+void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept {
     if (desc == nullptr || !config.pix.present) return;
     try {
         const rtrcfg::PixConfig &cfg = config.pix;
@@ -433,7 +405,7 @@ void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         acls_build(desc, cfg);
         access_groups_build(cfg, by_nameif);
         fixups_build(desc, cfg);
-        contexts_build(desc, cfg, file_name);
+        contexts_build(desc, cfg);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */
     }

@@ -16,10 +16,9 @@ struct RtrT_Interface;
 
 namespace rtrrec {
 
-/* Nothing for a configuration that is no firewall's. `file_name` locates the files of the
- * security contexts ("config-url"): they are read from the folder of the system configuration. */
-void pix_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
-               const char *file_name) noexcept;
+/* Nothing for a configuration that is no firewall's. The security contexts' own configurations
+ * are those config_complete() read from their files when parsing ended. */
+void pix_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept;
 
 /* The files of the security contexts a system configuration names ("config-url"), in the
  * folder of the system configuration; empty for any other configuration. */
