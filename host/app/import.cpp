@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "commands.h"
 #include "dci_import.h"
 #include "ets_dbox.h"
@@ -315,6 +319,11 @@ int pellarin_cmd_import(int argc, char **argv) {
     }
 
     EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+#ifdef __GLIBC__
+    // The import has released its run state; its freed heap lies in pieces between live blocks.
+    // Giving those pages back before the save keeps the save's buffers from adding to the peak.
+    malloc_trim(0);
+#endif
     const auto save_start = std::chrono::steady_clock::now();
     if (!Ets_Project_Save(model, project_path.c_str(), err, sizeof err)) {
         std::fprintf(stderr, "pellarin import: cannot save the project %s: %s\n", project_path.c_str(), err);
