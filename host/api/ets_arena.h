@@ -13,6 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ETS_ARENA_BLOCKS_FROM_NEW 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ETS_ARENA_BLOCKS_FROM_NEW 1
+#endif
+#endif
+
 namespace ets {
 
 // Blocks carved from chunks that never move, so every pointer handed out stays valid until the
@@ -27,10 +35,20 @@ public:
     Arena(const Arena &) = delete;
     Arena &operator=(const Arena &) = delete;
     ~Arena() {
+#ifdef ETS_ARENA_BLOCKS_FROM_NEW
+        for (void *b : blocks_) ::operator delete(b);
+#endif
         for (const Chunk &c : chunks_) munmap(c.at, c.size);
     }
 
     void *alloc(size_t size, size_t align) {
+#ifdef ETS_ARENA_BLOCKS_FROM_NEW
+        // Under AddressSanitizer every block is an allocation of its own, so that a read or
+        // write past a block is caught as it is in the model's other blocks.
+        (void)align;
+        blocks_.push_back(::operator new(size == 0 ? 1 : size));
+        return blocks_.back();
+#endif
         size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
         if (size + pad > left_) {
             const size_t page = 4096;
@@ -51,6 +69,9 @@ public:
     // Grows or shrinks the last block carved, `p` of `size` bytes, to `want` bytes in place;
     // false (nothing changed) when `p` is not the last block or the chunk has no room.
     bool resize_last(void *p, size_t size, size_t want) {
+#ifdef ETS_ARENA_BLOCKS_FROM_NEW
+        return false; // blocks of their own never grow in place
+#endif
         if (static_cast<char *>(p) + size != cur_ || (want > size && want - size > left_)) return false;
         cur_ = static_cast<char *>(p) + want;
         left_ = left_ + size - want;
@@ -70,6 +91,9 @@ private:
         size_t size;
     };
     std::vector<Chunk> chunks_;
+#ifdef ETS_ARENA_BLOCKS_FROM_NEW
+    std::vector<void *> blocks_;
+#endif
     char *cur_ = nullptr;
     size_t left_ = 0;
     size_t next_ = 64 * 1024;
