@@ -134,25 +134,15 @@ void chars_push(EtsT_Nt_Import_Object &object, const Characteristic &c) {
     object.chars.push_back(object.model->lists, c, kFirstCharacteristics);
 }
 
-// The node handle's bytes, the key of a converted node's ports.
-struct NodeKey {
-    uint64_t words[sizeof(EtsT_Obj_Handle) / sizeof(uint64_t)];
-    bool operator==(const NodeKey &o) const { return std::memcmp(words, o.words, sizeof words) == 0; }
-};
-static_assert(sizeof(NodeKey) == sizeof(EtsT_Obj_Handle));
-
-struct NodeKeyHash {
-    size_t operator()(const NodeKey &k) const {
-        uint64_t h = 0x9e3779b97f4a7c15ull;
-        for (uint64_t w : k.words) h = (h ^ w) * 0xff51afd7ed558ccdull;
-        return static_cast<size_t>(h ^ (h >> 32));
-    }
-};
+// The key of a converted node's ports: its object id when `h` is the handle of a node object as
+// the model hands it out, else 0 (no id is 0). The model it names is checked apart.
+using NodeKey = uint64_t;
 
 NodeKey node_key(const EtsT_Obj_Handle &h) {
-    NodeKey k;
-    std::memcpy(k.words, &h, sizeof k.words);
-    return k;
+    const ets::HandleRep r = ets::rep_of(h);
+    if (r.kind != ets::HKind::Object) return 0;
+    const EtsT_Obj_Handle canonical = ets::handle_of(ets::HKind::Object, r.model, r.id);
+    return std::memcmp(&canonical, &h, sizeof h) == 0 ? r.id : 0;
 }
 
 // Texts of the kept ports, each named by a 32-bit reference (the chunk's number above the
@@ -226,7 +216,7 @@ private:
 // the texts that are its own (mostly its address).
 struct NodePorts {
     EtsT_Obj_Handle model{};
-    std::unordered_map<NodeKey, const uint32_t *, NodeKeyHash> by_node;
+    std::unordered_map<NodeKey, const uint32_t *> by_node;
     KeptTexts texts;
     std::vector<std::unique_ptr<uint32_t[]>> chunks; // the blocks are carved from these
     uint32_t *next = nullptr;                        // the free words of the last chunk
@@ -273,6 +263,11 @@ const uint32_t *NodePorts::keep(const NodeKey &node, const PortList &ports) {
     return block;
 }
 
+// 1 when the node handle names an object of that model.
+bool same_model(const EtsT_Obj_Handle &node, const EtsT_Obj_Handle &model) {
+    return ets::rep_of(node).model == ets::rep_of(model).model;
+}
+
 NodePorts &node_ports() {
     static NodePorts p;
     return p;
@@ -285,7 +280,7 @@ void kept_ports_refresh(EtsT_Nt_Import_Object &o) {
     if (!o.kept) return;
     NodePorts &np = node_ports();
     auto it = np.by_node.find(node_key(o.node));
-    if (it == np.by_node.end() || it->second != o.kept) return;
+    if (it == np.by_node.end() || it->second != o.kept || !same_model(o.node, np.model)) return;
     o.kept = np.keep(it->first, o.ports);
 }
 
@@ -296,7 +291,7 @@ const NodePorts *node_ports_of(EtsT_Obj_Handle node, const uint32_t **block) {
     Ets_Model_Current_Get(&model, 0);
     if (!Ets_Obj_Equal(model, np.model)) return nullptr;
     auto it = np.by_node.find(node_key(node));
-    if (it == np.by_node.end()) return nullptr;
+    if (it == np.by_node.end() || !same_model(node, model)) return nullptr;
     *block = it->second;
     return &np;
 }
@@ -421,12 +416,13 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
 void node_aliases_and_port_types_keep(EtsT_Obj_Handle node, const EtsT_Nt_Import_Object &o) {
     ets::Object *n = ets::object_of(ets::rep_of(node));
     if (!n || n->kind != ets::ObjKind::Node) return;
-    std::vector<std::string> aliases;
+    ets::AliasList aliases;
     std::unordered_set<std::string_view> seen;
     for (const Characteristic &c : o.chars) {
         if (std::strncmp(c.name, "alias ", 6) != 0 || !c.value || !*c.value || !seen.insert(c.value).second) continue;
-        aliases.emplace_back(c.value);
+        aliases.push_back(c.value);
     }
+    aliases.shrink_to_fit();
     n->aliases() = std::move(aliases);
     std::vector<std::pair<const char *, const char *>> ports;
     ports.reserve(o.ports.size());

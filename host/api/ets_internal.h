@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -179,15 +180,88 @@ private:
     const std::string *text_ = nullptr;
 };
 
+// The other names of an object, packed into one text: per name its length (4 bytes), its bytes
+// and a terminating zero, so that each reads in place as a C string. A device known by twenty
+// addresses holds one allocation of a few hundred bytes instead of a vector of twenty strings.
+// Names read in order (a loop over the indexes, or begin/end) cost one step each.
+class AliasList {
+public:
+    class iterator {
+    public:
+        explicit iterator(const char *p) : p_(p) {}
+        std::string_view operator*() const { return std::string_view(p_ + sizeof(uint32_t), length(p_)); }
+        iterator &operator++() {
+            p_ += sizeof(uint32_t) + length(p_) + 1;
+            return *this;
+        }
+        bool operator==(const iterator &o) const { return p_ == o.p_; }
+        bool operator!=(const iterator &o) const { return p_ != o.p_; }
+
+    private:
+        const char *p_;
+    };
+
+    bool empty() const { return count_ == 0; }
+    size_t size() const { return count_; }
+    iterator begin() const { return iterator(packed_.data()); }
+    iterator end() const { return iterator(packed_.data() + packed_.size()); }
+    // Name k (a NUL-terminated view), k < size().
+    std::string_view operator[](size_t k) const {
+        if (k < cursor_index_) cursor_index_ = 0, cursor_at_ = 0;
+        while (cursor_index_ < k) {
+            cursor_at_ += static_cast<uint32_t>(sizeof(uint32_t) + length(packed_.data() + cursor_at_) + 1);
+            ++cursor_index_;
+        }
+        const char *p = packed_.data() + cursor_at_;
+        return std::string_view(p + sizeof(uint32_t), length(p));
+    }
+    void push_back(std::string_view name) {
+        if (name.size() > UINT32_MAX - 5 || packed_.size() > UINT32_MAX - 5 - name.size()) throw std::length_error("aliases");
+        const auto n = static_cast<uint32_t>(name.size());
+        packed_.append(reinterpret_cast<const char *>(&n), sizeof n);
+        packed_.append(name);
+        packed_ += '\0';
+        ++count_;
+    }
+    void emplace_back(std::string_view name) { push_back(name); }
+    void shrink_to_fit() { packed_.shrink_to_fit(); }
+
+private:
+    static uint32_t length(const char *p) {
+        uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        return n;
+    }
+    std::string packed_;
+    uint32_t count_ = 0;
+    mutable uint32_t cursor_index_ = 0, cursor_at_ = 0; // where name cursor_index_ starts
+};
+
+// The ports a node was made with, in order: per port the numbers of its name and its type among
+// the port texts kept once for the process (ports of one name and type recur from node to node),
+// so a port takes 8 bytes of the node's one allocation.
+class PortTypes {
+public:
+    bool empty() const { return count_ == 0; }
+    size_t size() const { return count_; }
+    const std::string &name(size_t i) const { return port_text(ids_[2 * i]); }
+    const std::string &type(size_t i) const { return port_text(ids_[2 * i + 1]); }
+    // The ports' texts, as (name, type) pairs.
+    void assign(const std::pair<const char *, const char *> *ports, size_t count);
+
+private:
+    static const std::string &port_text(uint32_t id);
+    std::unique_ptr<uint32_t[]> ids_;
+    uint32_t count_ = 0;
+};
+
 // The members of an object that links never use: a model holds several links per node, so
 // these sit behind one pointer that a link leaves NULL.
 struct ObjectMore {
-    std::vector<uint64_t> children;   // subnets and nodes below a top object or subnet
-    std::vector<uint64_t> links;      // links attached to a node
-    std::vector<std::string> aliases; // other names of a node (the host name as configured)
-    // The ports a node was made with, "name\ttype\n" each, in order (one text: a node of many
-    // ports holds one allocation for them).
-    std::string port_types;
+    std::vector<uint64_t> children; // subnets and nodes below a top object or subnet
+    std::vector<uint64_t> links;    // links attached to a node
+    AliasList aliases;              // other names of a node (the host name as configured)
+    PortTypes port_types;
 };
 
 struct Object {
@@ -205,16 +279,21 @@ struct Object {
     uint64_t end[2] = {0, 0}; // link ends
     PortName port[2];         // the port at each end
 
+    // Objects come from slots of slabs of their own (a model holds a million links), each slot
+    // taking the object's bytes without an allocation's own overhead; see ets_obj.cpp.
+    static void *operator new(size_t size);
+    static void operator delete(void *p, size_t size) noexcept;
+
     // The node members (see ObjectMore): read as empty where the object has none, made on the
     // first change.
     const std::vector<uint64_t> &children() const { return more().children; }
     std::vector<uint64_t> &children() { return more_mut().children; }
     const std::vector<uint64_t> &links() const { return more().links; }
     std::vector<uint64_t> &links() { return more_mut().links; }
-    const std::vector<std::string> &aliases() const { return more().aliases; }
-    std::vector<std::string> &aliases() { return more_mut().aliases; }
-    const std::string &port_types() const { return more().port_types; }
-    std::string &port_types() { return more_mut().port_types; }
+    const AliasList &aliases() const { return more().aliases; }
+    AliasList &aliases() { return more_mut().aliases; }
+    const PortTypes &port_types() const { return more().port_types; }
+    PortTypes &port_types() { return more_mut().port_types; }
 
 private:
     const ObjectMore &more() const {
@@ -252,12 +331,12 @@ public:
     }
     // Room for n objects without growing.
     void reserve(size_t n) {
-        if (n * 2 > cap()) rehash(n);
+        if (n > max_count()) rehash(n);
     }
     // Adds `o` under `id`; an id already present keeps its object (and `o` is freed).
     void emplace(uint64_t id, std::unique_ptr<Object> o) {
         if (id == 0 || find(id)) return;
-        if ((count_ + 1) * 2 > cap()) rehash(count_ + 1);
+        if (count_ + 1 > max_count()) rehash(count_ + 1);
         size_t i = home(id);
         while (slots_[i].id != 0) i = (i + 1) & mask_;
         slots_[i] = Slot{id, o.release()};
@@ -293,11 +372,16 @@ private:
         Object *object = nullptr;
     };
     size_t cap() const noexcept { return slots_ ? mask_ + 1 : 0; }
+    // The table is filled up to three quarters: the multiplicative hash spreads ids handed out
+    // in sequence evenly, so runs stay short, and the slots take 21 to 43 bytes per object
+    // instead of 32 to 64 at half.
+    static size_t max_count_of(size_t cap) noexcept { return cap - cap / 4; }
+    size_t max_count() const noexcept { return max_count_of(cap()); }
     // Ids are handed out in sequence (with gaps): a multiplicative hash spreads them.
     size_t home(uint64_t id) const noexcept { return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> shift_); }
     void rehash(size_t n) {
         size_t bits = 4;
-        while ((size_t{1} << bits) < n * 2) ++bits;
+        while (max_count_of(size_t{1} << bits) < n) ++bits;
         const size_t fresh_cap = size_t{1} << bits;
         Slot *fresh = static_cast<Slot *>(::operator new(fresh_cap * sizeof(Slot)));
         for (size_t i = 0; i < fresh_cap; ++i) new (fresh + i) Slot{};

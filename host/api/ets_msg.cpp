@@ -2,26 +2,56 @@
 // scripted answers of confirmations.
 #include "ets_msg.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <string>
+#include <memory>
+#include <vector>
 
 #include "ets_dbox.h"
 
 namespace {
 
-// One kept entry: the owned texts and the public view that points into them. Entries live in a
-// deque so that views handed out stay valid while later entries are added.
-struct Entry {
-    std::string title, dbox_name;
-    std::string lines[3];
-    EtsT_Msg_Entry view{};
+// The texts of the kept entries, carved from chunks: an import logs a message or more per
+// device, so each text costs its bytes instead of a string of its own (with its allocation) per
+// line. Texts stay where they are until the window is cleared.
+class TextChunks {
+public:
+    const char *copy(const char *text) {
+        if (!text || !*text) return "";
+        const size_t n = std::strlen(text) + 1;
+        if (n > left_) {
+            const size_t size = std::max(kChunk, n);
+            chunks_.push_back(std::make_unique<char[]>(size));
+            next_ = chunks_.back().get();
+            left_ = size;
+        }
+        char *p = next_;
+        std::memcpy(p, text, n);
+        next_ += n;
+        left_ -= n;
+        return p;
+    }
+    void clear() {
+        chunks_.clear();
+        next_ = nullptr;
+        left_ = 0;
+    }
+
+private:
+    static constexpr size_t kChunk = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    char *next_ = nullptr;
+    size_t left_ = 0;
 };
 
+// Entries live in a deque so that views handed out stay valid while later entries are added;
+// their texts are in the window's chunks.
 struct Window {
-    std::deque<Entry> entries;
+    std::deque<EtsT_Msg_Entry> entries;
+    TextChunks texts;
     std::deque<int32_t> answers;
     int32_t default_answer = 1;
     bool echo = false;
@@ -71,24 +101,22 @@ const EtsT_Msg_Entry *post(int32_t kind, int32_t level, EtsT_Dbox *dbox, const c
                            const char *l3, int32_t answer) noexcept {
     try {
         Window &w = window();
-        Entry &e = w.entries.emplace_back();
         const char *given[3] = {l1, l2, l3};
         int32_t count = 0;
         for (int32_t i = 0; i < 3; ++i)
             if (given[i]) count = i + 1;
-        for (int32_t i = 0; i < count; ++i) e.lines[i] = given[i] ? given[i] : "";
-        e.title = title ? title : "";
+        EtsT_Msg_Entry view{};
+        view.kind = kind;
+        view.level = level;
+        view.line_count = count;
+        view.answer = answer;
+        view.title = w.texts.copy(title);
         const char *dname = dbox ? Ets_Dbox_Name_Get(dbox) : nullptr;
-        e.dbox_name = dname ? dname : "";
-        e.view.kind = kind;
-        e.view.level = level;
-        e.view.line_count = count;
-        e.view.answer = answer;
-        e.view.title = e.title.c_str();
-        e.view.dbox_name = e.dbox_name.c_str();
-        for (int32_t i = 0; i < 3; ++i) e.view.lines[i] = i < count ? e.lines[i].c_str() : nullptr;
-        if (w.echo) print_entry(stderr, e.view);
-        return &e.view;
+        view.dbox_name = w.texts.copy(dname);
+        for (int32_t i = 0; i < 3; ++i) view.lines[i] = i < count ? w.texts.copy(given[i]) : nullptr;
+        EtsT_Msg_Entry &e = w.entries.emplace_back(view);
+        if (w.echo) print_entry(stderr, e);
+        return &e;
     } catch (...) {
         return nullptr; // out of memory: the message is lost, the caller goes on
     }
@@ -135,15 +163,15 @@ int32_t Ets_Msg_Entries_Count(void) noexcept { return static_cast<int32_t>(windo
 
 const EtsT_Msg_Entry *Ets_Msg_Entries_Get(int32_t i) noexcept {
     auto &v = window().entries;
-    return i < 0 || i >= static_cast<int32_t>(v.size()) ? nullptr : &v[static_cast<size_t>(i)].view;
+    return i < 0 || i >= static_cast<int32_t>(v.size()) ? nullptr : &v[static_cast<size_t>(i)];
 }
 
 int32_t Ets_Msg_Entries_Count_Containing(const char *text) noexcept {
     if (!text) return 0;
     int32_t n = 0;
-    for (const Entry &e : window().entries) {
-        bool hit = e.title.find(text) != std::string::npos;
-        for (int32_t i = 0; i < e.view.line_count && !hit; ++i) hit = e.lines[i].find(text) != std::string::npos;
+    for (const EtsT_Msg_Entry &e : window().entries) {
+        bool hit = std::strstr(e.title, text) != nullptr;
+        for (int32_t i = 0; i < e.line_count && !hit; ++i) hit = std::strstr(e.lines[i], text) != nullptr;
         n += hit;
     }
     return n;
@@ -152,6 +180,7 @@ int32_t Ets_Msg_Entries_Count_Containing(const char *text) noexcept {
 void Ets_Msg_Entries_Clear(void) noexcept {
     Window &w = window();
     w.entries.clear();
+    w.texts.clear();
     w.answers.clear();
     w.default_answer = 1;
 }
@@ -159,8 +188,8 @@ void Ets_Msg_Entries_Clear(void) noexcept {
 int32_t Ets_Msg_Window_Print(FILE *out) noexcept {
     if (!out) return 0;
     int32_t n = 0;
-    for (const Entry &e : window().entries) {
-        print_entry(out, e.view);
+    for (const EtsT_Msg_Entry &e : window().entries) {
+        print_entry(out, e);
         ++n;
     }
     return n;

@@ -18,17 +18,18 @@ PrgT_List *aliases_get(const EtsT_Obj_Handle &h) {
     if (!o || o->aliases().empty()) return nullptr;
     PrgT_List *list = prg_list_create();
     if (!list) return nullptr;
-    for (const std::string &a : o->aliases()) prg_list_insert(list, prg_string_copy(a.c_str()), PRGC_LISTPOS_TAIL);
+    for (std::string_view a : o->aliases()) prg_list_insert(list, prg_string_copy(a.data()), PRGC_LISTPOS_TAIL);
     return list;
 }
 
 int32_t aliases_set(const EtsT_Obj_Handle &h, PrgT_List *list) {
     Object *o = node_of(h);
     if (!o) return 0;
-    std::vector<std::string> aliases;
+    AliasList aliases;
     const int32_t n = list ? prg_list_size(list) : 0;
     for (int32_t i = 0; i < n; ++i)
-        if (const char *a = static_cast<const char *>(prg_list_access(list, i))) aliases.emplace_back(a);
+        if (const char *a = static_cast<const char *>(prg_list_access(list, i))) aliases.push_back(a);
+    aliases.shrink_to_fit();
     o->aliases() = std::move(aliases);
     return 1;
 }
@@ -40,39 +41,67 @@ EtsT_Obj_Handle by_alias_find(const EtsT_Obj_Handle &h, const char *alias) {
     for (uint64_t id : m->nodes) {
         const Object *o = m->get(id);
         if (!o || !o->installed) continue;
-        for (const std::string &a : o->aliases())
+        for (std::string_view a : o->aliases())
             if (a == alias) return handle_of(HKind::Object, m->id, id);
     }
     return invalid_handle();
 }
 
-void port_text_append(std::string &out, const char *text) {
-    for (const char *c = text ? text : ""; *c; ++c) out += *c == '\t' || *c == '\n' ? ' ' : *c;
+// A port's text as kept: a tab or line break becomes a blank.
+std::string port_text_clean(const char *text) {
+    std::string out = text ? text : "";
+    for (char &c : out)
+        if (c == '\t' || c == '\n') c = ' ';
+    return out;
+}
+
+// The port texts kept for the process, by number; never destroyed, as nodes may let go of
+// theirs during exit.
+struct PortTexts {
+    std::unordered_map<std::string, uint32_t> ids;
+    std::vector<const std::string *> texts;
+
+    uint32_t id(std::string text) {
+        auto it = ids.find(text);
+        if (it != ids.end()) return it->second;
+        if (texts.size() >= UINT32_MAX) throw std::length_error("port texts");
+        const auto id = static_cast<uint32_t>(texts.size());
+        it = ids.emplace(std::move(text), id).first;
+        texts.push_back(&it->first);
+        return id;
+    }
+};
+
+PortTexts &port_texts() {
+    static auto *texts = new PortTexts;
+    return *texts;
 }
 
 } // namespace
 
-void node_port_types_set(Object &node, const std::pair<const char *, const char *> *ports, size_t count) {
-    std::string packed;
+const std::string &PortTypes::port_text(uint32_t id) { return *port_texts().texts[id]; }
+
+void PortTypes::assign(const std::pair<const char *, const char *> *ports, size_t count) {
+    if (count > UINT32_MAX / 2) throw std::length_error("ports");
+    std::unique_ptr<uint32_t[]> ids(count ? new uint32_t[2 * count] : nullptr);
+    PortTexts &texts = port_texts();
     for (size_t i = 0; i < count; ++i) {
-        port_text_append(packed, ports[i].first);
-        packed += '\t';
-        port_text_append(packed, ports[i].second);
-        packed += '\n';
+        ids[2 * i] = texts.id(port_text_clean(ports[i].first));
+        ids[2 * i + 1] = texts.id(port_text_clean(ports[i].second));
     }
-    packed.shrink_to_fit();
-    node.port_types() = std::move(packed);
+    ids_ = std::move(ids);
+    count_ = static_cast<uint32_t>(count);
+}
+
+void node_port_types_set(Object &node, const std::pair<const char *, const char *> *ports, size_t count) {
+    node.port_types().assign(ports, count);
 }
 
 std::vector<std::pair<std::string, std::string>> node_port_types_get(const Object &node) {
     std::vector<std::pair<std::string, std::string>> out;
-    const std::string &p = node.port_types();
-    for (size_t at = 0; at < p.size();) {
-        const size_t tab = p.find('\t', at), end = p.find('\n', at);
-        if (tab == std::string::npos || end == std::string::npos || tab > end) break;
-        out.emplace_back(p.substr(at, tab - at), p.substr(tab + 1, end - tab - 1));
-        at = end + 1;
-    }
+    const PortTypes &p = node.port_types();
+    out.reserve(p.size());
+    for (size_t i = 0; i < p.size(); ++i) out.emplace_back(p.name(i), p.type(i));
     return out;
 }
 

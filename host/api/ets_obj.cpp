@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ets_arena.h"
 #include "ets_internal.h"
 #include "ets_topo.h"
 #include "vos.h"
@@ -90,6 +91,76 @@ static inline Table *copy_lookup(const HandleRep &r) {
 }
 
 Table *copy_of(const HandleRep &r) { return copy_lookup(r); }
+
+namespace {
+
+// The slots objects are made in: slabs of 64 KB carved in turn, and the slots of freed objects on
+// a list for the next ones (an import replaced by another one reuses them). Never destroyed:
+// models may let go of their objects during exit. Under AddressSanitizer each object is an
+// allocation of its own, so that a stray read or write is caught.
+class ObjectSlots {
+public:
+    void *take() {
+        if (free_) {
+            Free *f = free_;
+            free_ = f->next;
+            return f;
+        }
+        if (left_ == 0) {
+            slabs_.push_back(std::make_unique<Slot[]>(kSlabSlots));
+            next_ = slabs_.back().get();
+            left_ = kSlabSlots;
+        }
+        --left_;
+        return next_++;
+    }
+    void give_back(void *p) noexcept {
+        Free *f = static_cast<Free *>(p);
+        f->next = free_;
+        free_ = f;
+    }
+
+private:
+    struct Free {
+        Free *next;
+    };
+    struct alignas(Object) Slot {
+        unsigned char bytes[sizeof(Object)];
+    };
+    static constexpr size_t kSlabSlots = 64 * 1024 / sizeof(Slot);
+    std::vector<std::unique_ptr<Slot[]>> slabs_;
+    Slot *next_ = nullptr;
+    size_t left_ = 0;
+    Free *free_ = nullptr;
+};
+
+#ifndef ETS_ARENA_BLOCKS_FROM_NEW
+ObjectSlots &object_slots() {
+    static auto *slots = new ObjectSlots;
+    return *slots;
+}
+#endif
+
+} // namespace
+
+void *Object::operator new(size_t size) {
+#ifdef ETS_ARENA_BLOCKS_FROM_NEW
+    return ::operator new(size);
+#else
+    if (size != sizeof(Object)) return ::operator new(size);
+    return object_slots().take();
+#endif
+}
+
+void Object::operator delete(void *p, size_t size) noexcept {
+#ifdef ETS_ARENA_BLOCKS_FROM_NEW
+    (void)size;
+    ::operator delete(p);
+#else
+    if (size != sizeof(Object)) ::operator delete(p);
+    else if (p) object_slots().give_back(p);
+#endif
+}
 
 std::unique_ptr<Model> make_model(const std::string &name) {
     auto m = std::make_unique<Model>();

@@ -76,14 +76,14 @@ int32_t Ets_Obj_Alias_Count_Get(EtsT_Obj_Handle handle) noexcept {
 const char *Ets_Obj_Alias_Get(EtsT_Obj_Handle handle, int32_t index) noexcept {
     const Object *o = object_of(rep_of(handle));
     if (!o || index < 0 || static_cast<size_t>(index) >= o->aliases().size()) return nullptr;
-    return o->aliases()[static_cast<size_t>(index)].c_str();
+    return o->aliases()[static_cast<size_t>(index)].data(); // NUL-terminated in place
 }
 
 void dci_gen_link_aliases_for_one_endpoint_set(EtsT_Obj_Handle object, int32_t, const char *alias, void *, void *) noexcept {
     try {
         Object *o = object_of(rep_of(object));
         if (!o || !alias || !*alias || (o->kind != ObjKind::Path && o->kind != ObjKind::Link)) return;
-        for (const std::string &a : o->aliases())
+        for (std::string_view a : o->aliases())
             if (a == alias) return;
         o->aliases().emplace_back(alias);
     } catch (...) {}

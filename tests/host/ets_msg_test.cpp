@@ -68,6 +68,31 @@ TEST_F(EtsMsg, EntriesKeepKindAndLinesAsGiven) {
     EXPECT_EQ(Ets_Msg_Entries_Count(), 0);
 }
 
+// The window keeps its own copy of every text, and earlier entries' texts stay as they were
+// while many more entries (and one longer than the window's text chunks) are added.
+TEST_F(EtsMsg, EntriesKeepTheirTextsAsMoreAreAdded) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "first device");
+    Ets_Msg_Info_Logged(0, buf, nullptr, nullptr);
+    std::snprintf(buf, sizeof buf, "changed by the caller");
+    const EtsT_Msg_Entry *first = Ets_Msg_Entries_Get(0);
+    const std::string longer(100 * 1024, 'x');
+    for (int i = 0; i < 5000; ++i) {
+        const std::string line = "Router Config Import: device " + std::to_string(i);
+        Ets_Msg_Info_Logged(0, line.c_str(), i == 2500 ? longer.c_str() : nullptr, nullptr);
+    }
+    ASSERT_EQ(Ets_Msg_Entries_Count(), 5001);
+    EXPECT_EQ(Ets_Msg_Entries_Get(0), first);
+    EXPECT_STREQ(first->lines[0], "first device");
+    EXPECT_STREQ(Ets_Msg_Entries_Get(1)->lines[0], "Router Config Import: device 0");
+    EXPECT_EQ(Ets_Msg_Entries_Get(2501)->lines[1], longer);
+    EXPECT_STREQ(Ets_Msg_Entries_Get(5000)->lines[0], "Router Config Import: device 4999");
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("device 4999"), 1);
+    Ets_Msg_Entries_Clear();
+    Ets_Msg_Info_Logged(0, "after the clear", nullptr, nullptr);
+    EXPECT_STREQ(Ets_Msg_Entries_Get(0)->lines[0], "after the clear");
+}
+
 TEST_F(EtsMsg, ConfirmAnswersComeFromTheQueueThenTheDefault) {
     Ets_Msg_Confirm_Answer_Push(0);
     Ets_Msg_Confirm_Answer_Push(1);

@@ -141,6 +141,25 @@ TEST_F(EtsPathTest, ProjectFileKeepsPathsAndStaysAsItWasWithout) {
     for (const std::string &f : {plain, with, again}) std::filesystem::remove(f);
 }
 
+// A path's aliases read by index in any order, each once and never empty; the names are
+// kept packed, so reading back and forth must land on the right one every time.
+TEST_F(EtsPathTest, AliasesReadByIndexInAnyOrder) {
+    EtsT_Obj_Handle p = path("to-r2");
+    for (const char *alias : {"Tunnel1", "", "Tunnel22", "Tunnel1", "Tunnel333"})
+        dci_gen_link_aliases_for_one_endpoint_set(p, 1, alias, nullptr, nullptr);
+    ASSERT_EQ(Ets_Obj_Alias_Count_Get(p), 3);
+    EXPECT_STREQ(Ets_Obj_Alias_Get(p, 2), "Tunnel333");
+    EXPECT_STREQ(Ets_Obj_Alias_Get(p, 0), "Tunnel1");
+    EXPECT_STREQ(Ets_Obj_Alias_Get(p, 1), "Tunnel22");
+    EXPECT_STREQ(Ets_Obj_Alias_Get(p, 1), "Tunnel22");
+    EXPECT_EQ(Ets_Obj_Alias_Get(p, 3), nullptr);
+    EXPECT_EQ(Ets_Obj_Alias_Get(p, -1), nullptr);
+    dci_gen_link_aliases_for_one_endpoint_set(p, 1, "Tunnel4", nullptr, nullptr);
+    EXPECT_STREQ(Ets_Obj_Alias_Get(p, 3), "Tunnel4");
+    EXPECT_STREQ(Ets_Obj_Alias_Get(p, 0), "Tunnel1");
+    Ets_Obj_Destroy(p);
+}
+
 TEST_F(EtsPathTest, IpNetworkViewFindsRoutersAndInterfaces) {
     address(r1, "Interface Information", 0, "Gi0/0", "10.0.0.1");
     address(r1, "Loopback Interfaces", 0, "Loopback0", "10.255.0.1");
