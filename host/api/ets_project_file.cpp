@@ -558,9 +558,10 @@ private:
 // Runs work(i, state) for the items [0, n) in stretches of `per_chunk` items, on the crew's
 // threads (on the calling thread when it has none), and hands each stretch's state to
 // done(state) in item order on the calling thread. A few stretches are in hand at a time, so
-// what they hold stays small. `work` only reads what the threads share.
-template <class State, class Work, class Done>
-void in_chunks(Crew &crew, size_t n, size_t per_chunk, Work &&work, Done &&done) {
+// what they hold stays small; prepare(state) readies each one's state on the calling thread
+// first. `work` only reads what the threads share.
+template <class State, class Work, class Done, class Prepare>
+void in_chunks(Crew &crew, size_t n, size_t per_chunk, Work &&work, Done &&done, Prepare &&prepare) {
     if (crew.idle() || n < 2 * per_chunk) {
         State s;
         for (size_t i = 0; i < n; ++i) {
@@ -577,6 +578,7 @@ void in_chunks(Crew &crew, size_t n, size_t per_chunk, Work &&work, Done &&done)
     // Stretches in hand: two per thread keep them busy and hold little memory.
     const size_t window = std::max<size_t>(8, 2 * crew.size());
     std::vector<Slot> slots(window);
+    for (Slot &slot : slots) prepare(slot.s);
     const std::function<void(size_t)> job = [&](size_t c) {
         const size_t first = c * per_chunk, last = std::min(n, first + per_chunk);
         for (size_t i = first; i < last; ++i) work(i, slots[c % window].s);
@@ -606,11 +608,15 @@ public:
             flush();
             if (text.size() >= (1 << 16)) {
                 put(text.data(), text.size());
-                // A stretch's text keeps its room for the next stretch made in its slot, unless
-                // it grew large (a stretch of big devices): a slot per stretch in hand, each
-                // holding the largest text it ever made, would add tens of MB to the save.
-                if (text.capacity() > (1 << 18)) std::string().swap(text);
-                else text.clear();
+                // A stretch's text keeps its room for the next stretch made in its slot; one
+                // that outgrew it (a stretch of big devices) goes back to it: a slot per stretch
+                // in hand, each holding the largest text it ever made, would add tens of MB.
+                if (text.capacity() > kStretchRoom) {
+                    std::string().swap(text);
+                    room(text);
+                } else {
+                    text.clear();
+                }
                 return;
             }
         }
@@ -628,7 +634,8 @@ public:
                     else keys_.named(*u.name);
                 }
                 s.clear();
-            });
+            },
+            [](FirstUses &) {});
     }
 
     // The entries [0, n) of a section, each written by entry(i, text) (after numbering), in
@@ -636,10 +643,17 @@ public:
     // more in hand-overs than they gain).
     template <class Entry>
     void entries(Crew &crew, size_t n, size_t per_stretch, Entry &&entry) {
-        in_chunks<std::string>(crew, n, per_stretch, entry, [&](std::string &text) { append(text); });
+        in_chunks<std::string>(
+            crew, n, per_stretch, entry, [&](std::string &text) { append(text); }, room);
     }
 
 private:
+    // The room of a stretch's text. It is taken on the calling thread, which joins the texts,
+    // before a stretch is made in it: a save thread that grew its own texts would take that
+    // memory from its own heap, where it stays once the thread is done (a few MB per thread).
+    static constexpr size_t kStretchRoom = 1 << 19;
+    static void room(std::string &text) { text.reserve(kStretchRoom); }
+
     // Writes to the file, and every few MB asks the kernel to start writing what the file has so
     // far out to the disk: the sync that must precede replacing the project then waits for the
     // last stretch only, instead of the whole file after the last byte (a third of a second for
