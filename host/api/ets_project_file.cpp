@@ -55,10 +55,12 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "ets_json_internal.h"
@@ -556,9 +558,10 @@ private:
 // Runs work(i, state) for the items [0, n) in stretches of `per_chunk` items, on the crew's
 // threads (on the calling thread when it has none), and hands each stretch's state to
 // done(state) in item order on the calling thread. A few stretches are in hand at a time, so
-// what they hold stays small. `work` only reads what the threads share.
-template <class State, class Work, class Done>
-void in_chunks(Crew &crew, size_t n, size_t per_chunk, Work &&work, Done &&done) {
+// what they hold stays small; prepare(state) readies each one's state on the calling thread
+// first. `work` only reads what the threads share.
+template <class State, class Work, class Done, class Prepare>
+void in_chunks(Crew &crew, size_t n, size_t per_chunk, Work &&work, Done &&done, Prepare &&prepare) {
     if (crew.idle() || n < 2 * per_chunk) {
         State s;
         for (size_t i = 0; i < n; ++i) {
@@ -575,6 +578,7 @@ void in_chunks(Crew &crew, size_t n, size_t per_chunk, Work &&work, Done &&done)
     // Stretches in hand: two per thread keep them busy and hold little memory.
     const size_t window = std::max<size_t>(8, 2 * crew.size());
     std::vector<Slot> slots(window);
+    for (Slot &slot : slots) prepare(slot.s);
     const std::function<void(size_t)> job = [&](size_t c) {
         const size_t first = c * per_chunk, last = std::min(n, first + per_chunk);
         for (size_t i = first; i < last; ++i) work(i, slots[c % window].s);
@@ -604,11 +608,15 @@ public:
             flush();
             if (text.size() >= (1 << 16)) {
                 put(text.data(), text.size());
-                // A stretch's text keeps its room for the next stretch made in its slot, unless
-                // it grew large (a stretch of big devices): a slot per stretch in hand, each
-                // holding the largest text it ever made, would add tens of MB to the save.
-                if (text.capacity() > (1 << 18)) std::string().swap(text);
-                else text.clear();
+                // A stretch's text keeps its room for the next stretch made in its slot; one
+                // that outgrew it (a stretch of big devices) goes back to it: a slot per stretch
+                // in hand, each holding the largest text it ever made, would add tens of MB.
+                if (text.capacity() > kStretchRoom) {
+                    std::string().swap(text);
+                    room(text);
+                } else {
+                    text.clear();
+                }
                 return;
             }
         }
@@ -626,7 +634,8 @@ public:
                     else keys_.named(*u.name);
                 }
                 s.clear();
-            });
+            },
+            [](FirstUses &) {});
     }
 
     // The entries [0, n) of a section, each written by entry(i, text) (after numbering), in
@@ -634,10 +643,17 @@ public:
     // more in hand-overs than they gain).
     template <class Entry>
     void entries(Crew &crew, size_t n, size_t per_stretch, Entry &&entry) {
-        in_chunks<std::string>(crew, n, per_stretch, entry, [&](std::string &text) { append(text); });
+        in_chunks<std::string>(
+            crew, n, per_stretch, entry, [&](std::string &text) { append(text); }, room);
     }
 
 private:
+    // The room of a stretch's text. It is taken on the calling thread, which joins the texts,
+    // before a stretch is made in it: a save thread that grew its own texts would take that
+    // memory from its own heap, where it stays once the thread is done (a few MB per thread).
+    static constexpr size_t kStretchRoom = 1 << 19;
+    static void room(std::string &text) { text.reserve(kStretchRoom); }
+
     // Writes to the file, and every few MB asks the kernel to start writing what the file has so
     // far out to the disk: the sync that must precede replacing the project then waits for the
     // last stretch only, instead of the whole file after the last byte (a third of a second for
@@ -732,25 +748,58 @@ void entry_tail(std::string &t, const Object &o, const ColumnKeys &keys) {
     t += '}';
 }
 
+// The position of each object of a list (the model's subnets or nodes) by its id. Lists hold
+// their objects in creation order and ids grow with every object made, so a list is sorted by id
+// and is searched as it is; a list that is not gets a sorted copy of (id, position) pairs, one
+// block, instead of a hash table of small nodes scattered over the heap.
+class IdIndex {
+public:
+    explicit IdIndex(const std::vector<uint64_t> &ids) : ids_(ids) {
+        if (std::is_sorted(ids.begin(), ids.end())) return;
+        pairs_.reserve(ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) pairs_.emplace_back(ids[i], static_cast<int64_t>(i));
+        std::sort(pairs_.begin(), pairs_.end());
+    }
+    // The position of `id`, -1 when the list does not hold it.
+    int64_t find(uint64_t id) const {
+        if (pairs_.empty()) {
+            const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+            return it != ids_.end() && *it == id ? it - ids_.begin() : -1;
+        }
+        const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair<uint64_t, int64_t>(id, INT64_MIN));
+        return it != pairs_.end() && it->first == id ? it->second : -1;
+    }
+    // The same for an object that must be in the list (a link's end, a path's hop).
+    int64_t at(uint64_t id) const {
+        const int64_t i = find(id);
+        if (i < 0) throw std::out_of_range("an object names node " + std::to_string(id) + ", which the model does not hold");
+        return i;
+    }
+
+private:
+    const std::vector<uint64_t> &ids_;
+    std::vector<std::pair<uint64_t, int64_t>> pairs_; // only when ids_ is not sorted
+};
+
 // The model as the file's text. The column table is numbered first; then the entries of each
 // section are written in stretches on a few threads and joined in order, so the text is the
 // same on any number of threads.
 // The editor's view of the model's nodes; nothing when no node is selected or zoomed to.
-void write_view(std::string &b, const Model &m, const std::unordered_map<uint64_t, int64_t> &node_index) {
+void write_view(std::string &b, const Model &m, const IdIndex &node_index) {
     std::vector<int64_t> selected;
     for (uint64_t oid : m.selected)
-        if (auto it = node_index.find(oid); it != node_index.end()) selected.push_back(it->second);
-    const auto zoom = node_index.find(m.zoom_target);
-    if (selected.empty() && zoom == node_index.end()) return;
+        if (const int64_t i = node_index.find(oid); i >= 0) selected.push_back(i);
+    const int64_t zoom = node_index.find(m.zoom_target);
+    if (selected.empty() && zoom < 0) return;
     b += ",\n\"view\":{\"selected\":[";
     for (size_t k = 0; k < selected.size(); ++k) {
         if (k) b += ',';
         append_index(b, selected[k]);
     }
     b += ']';
-    if (zoom != node_index.end()) {
+    if (zoom >= 0) {
         b += ",\"zoom\":";
-        append_index(b, zoom->second);
+        append_index(b, zoom);
     }
     b += '}';
 }
@@ -758,13 +807,8 @@ void write_view(std::string &b, const Model &m, const std::unordered_map<uint64_
 void write_model(Writer &w, const Model &m) {
     const size_t threads = save_threads();
     Crew crew(threads > 1 && m.nodes.size() + m.links.size() >= 64 ? threads : 0);
-    std::unordered_map<uint64_t, int64_t> subnet_index, node_index;
-    for (size_t i = 0; i < m.subnets.size(); ++i) subnet_index[m.subnets[i]] = static_cast<int64_t>(i);
-    for (size_t i = 0; i < m.nodes.size(); ++i) node_index[m.nodes[i]] = static_cast<int64_t>(i);
-    auto parent_of = [&](const Object &o) -> int64_t {
-        auto it = subnet_index.find(o.parent);
-        return it == subnet_index.end() ? -1 : it->second;
-    };
+    const IdIndex subnet_index(m.subnets), node_index(m.nodes);
+    auto parent_of = [&](const Object &o) { return subnet_index.find(o.parent); };
     // Every object of the model in the order the file lists them.
     std::vector<const Object *> all;
     all.reserve(1 + m.subnets.size() + m.nodes.size() + m.links.size() + m.utilities.size() + m.paths.size());
@@ -1833,6 +1877,20 @@ bool load(const std::string &path, std::string *err) {
     return true;
 }
 
+// The process's resident memory ("VmRSS") or its highest so far ("VmHWM") in MB of 1,048,576
+// bytes like the other memory lines, for the timing lines; -1 when the system does not tell.
+double status_mb(std::string_view field) {
+    double mb = -1.0;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (mb < 0 && std::fgets(line, sizeof line, f))
+            if (std::string_view(line).substr(0, field.size()) == field && line[field.size()] == ':')
+                mb = std::strtod(line + field.size() + 1, nullptr) / 1024.0;
+        std::fclose(f);
+    }
+    return mb;
+}
+
 void error_out(char *err, size_t size, const std::string &text) {
     if (err && size) prg_string_copy_to_buffer(err, size, text.c_str());
 }
@@ -1853,12 +1911,13 @@ int32_t Ets_Project_Save(EtsT_Obj_Handle model, const char *path, char *err, siz
             error_out(err, err_size, m ? "no project file name" : "no model to save");
             return 0;
         }
-        if (std::getenv("PELLARIN_TIMINGS") != nullptr) {
+        const bool timings = std::getenv("PELLARIN_TIMINGS") != nullptr;
+        if (timings) {
             const struct mallinfo2 heap = mallinfo2();
             std::fprintf(stderr,
-                         "Memory before the save: model blocks %.1f MB (%.1f MB of them free), heap in use %.1f MB "
-                         "(%.1f MB mapped)\n",
-                         static_cast<double>(slab_memory_taken()) / 1048576.0,
+                         "Memory before the save: resident %.1f MB (at most %.1f MB so far), model blocks %.1f MB "
+                         "(%.1f MB of them free), heap in use %.1f MB (%.1f MB mapped)\n",
+                         status_mb("VmRSS"), status_mb("VmHWM"), static_cast<double>(slab_memory_taken()) / 1048576.0,
                          static_cast<double>(block_memory_idle()) / 1048576.0,
                          static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
                          static_cast<double>(heap.arena + heap.hblkhd) / 1048576.0);
@@ -1868,6 +1927,9 @@ int32_t Ets_Project_Save(EtsT_Obj_Handle model, const char *path, char *err, siz
             error_out(err, err_size, why);
             return 0;
         }
+        if (timings)
+            std::fprintf(stderr, "Memory after the save: resident %.1f MB (at most %.1f MB so far)\n", status_mb("VmRSS"),
+                         status_mb("VmHWM"));
         return 1;
     } catch (const std::exception &e) {
         error_out(err, err_size, e.what());

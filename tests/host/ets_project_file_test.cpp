@@ -666,12 +666,17 @@ TEST_F(EtsProjectFileTest, LargeProjectsAreWrittenWholeAndInOrder) {
     const auto text_of_node = [](int i) {
         return std::string(static_cast<size_t>(100000 + 3001 * i), static_cast<char>('a' + i % 26)) + std::to_string(i);
     };
+    // Linked in a chain, so that the save runs on its threads: a stretch of four such nodes
+    // outgrows the room its text is given and is grown on a save thread.
+    EtsT_Obj_Handle prev{};
     for (int i = 0; i < 60; ++i) {
         EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, net, ("R" + std::to_string(i)).c_str(), "pf_router");
         const std::string text = text_of_node(i);
         texts += text.size();
         Ets_Obj_Attr_Set(n, "IP Routing Parameters.Interface Information.count", 1);
         ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, "IP Routing Parameters.Interface Information [0].Name", text.c_str()), 1);
+        if (i) Ets_Topo_Link_Create(nullptr, prev, "Gi0/1", n, "Gi0/0", nullptr, 1);
+        prev = n;
     }
     ASSERT_EQ(save(dir / "large.json"), 1);
     const std::string saved = slurp(dir / "large.json");
