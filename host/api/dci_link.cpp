@@ -78,9 +78,12 @@ struct End {
     // another table (aggregate, VLAN, BVI or service interfaces), whose port text then names it,
     // so that no reader takes it for a row of "Interface Information".
     int32_t row = 0;
-    bool aggregate = false; // a row of "Aggregate Interfaces"
-    const PvcMapEntry *pvc = nullptr;
+    // Its PVC mapping entry: its place + 1 in the inference's list of them (Inference::pvc_of),
+    // 0 for none. A large network has millions of ends: an end is 32 bytes.
+    uint32_t pvc_at : 31 = 0;
+    uint32_t aggregate : 1 = 0; // a row of "Aggregate Interfaces"
 };
+static_assert(sizeof(End) == 32, "an end is 32 bytes");
 
 struct Group {
     uint32_t network = 0, mask = 0;
@@ -112,14 +115,17 @@ std::vector<Slot> slots_renew(std::vector<Slot> &slots, size_t want) {
     return old;
 }
 
-// The home slot of a 64-bit key in a table of mask + 1 slots: splitmix64's finaliser, so that
-// every bit of the key reaches the low bits.
-size_t home_of_key(uint64_t key, size_t mask) {
+// The hash of a 64-bit key: splitmix64's finaliser, so that every bit of the key reaches every
+// bit of the hash.
+uint64_t hash_of_key(uint64_t key) {
     uint64_t h = key;
     h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
     h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
-    return static_cast<size_t>(h ^ (h >> 31)) & mask;
+    return h ^ (h >> 31);
 }
+
+// The home slot of a 64-bit key in a table of mask + 1 slots.
+size_t home_of_key(uint64_t key, size_t mask) { return static_cast<size_t>(hash_of_key(key)) & mask; }
 
 // Texts, each stored once and numbered by its place: the texts lie one after another in one
 // text, each ended by a NUL, and an open-addressing table of 8-byte slots holds the upper half
@@ -191,7 +197,9 @@ private:
 
 // The set of the ports links end on, each a node's name and a port's. The names are held once
 // each (a network has many ports and few port names, and each node name serves all the node's
-// ports), and the set holds pairs of their numbers: 8-byte slots of an open-addressing table.
+// ports), and the set holds pairs of their numbers: 8-byte slots of an open-addressing table at
+// most three quarters full, of any size (a large network's set is sized once for millions of
+// ports, and a power of two would nearly double it).
 class EndSet {
 public:
     bool empty() const { return used_ == 0; }
@@ -199,7 +207,7 @@ public:
 
     // Room for `n` ports without growing.
     void reserve(size_t n) {
-        if ((n + 1) * 2 > slots_.size()) rehash((n + 1) * 2);
+        if (n > room()) rehash(n);
     }
 
     bool contains(std::string_view node, std::string_view port) const {
@@ -209,7 +217,7 @@ public:
     }
 
     void insert(std::string_view node, std::string_view port) {
-        reserve(used_ + 1);
+        if (used_ + 1 > room()) rehash(2 * (used_ + 1));
         const uint32_t n = names_.add(node);
         const uint64_t key = key_of(n, names_.add(port));
         uint64_t &slot = slots_[slot_of(key)];
@@ -225,16 +233,20 @@ private:
     size_t used_ = 0;
 
     static uint64_t key_of(uint32_t node, uint32_t port) { return static_cast<uint64_t>(node) << 32 | port; }
-    // The slot holding the key, else the free slot where it would go.
+    // How many ports the slots hold at most.
+    size_t room() const { return slots_.size() / 4 * 3; }
+    // The slot holding the key, else the free slot where it would go. The key's home is its
+    // hash scaled to the table's size.
     size_t slot_of(uint64_t key) const {
-        const size_t mask = slots_.size() - 1;
-        size_t at = home_of_key(key, mask);
-        while (slots_[at] != kFree && slots_[at] != key) at = (at + 1) & mask;
+        const size_t size = slots_.size();
+        size_t at = static_cast<size_t>((static_cast<unsigned __int128>(hash_of_key(key)) * size) >> 64);
+        while (slots_[at] != kFree && slots_[at] != key)
+            if (++at == size) at = 0;
         return at;
     }
-    void rehash(size_t want) {
-        size_t size = 16;
-        while (size < want) size *= 2;
+    // Slots for `n` ports (at least 16), the ports held placed again.
+    void rehash(size_t n) {
+        const size_t size = std::max<size_t>(16, (n + 2) / 3 * 4);
         std::vector<uint64_t> old = std::move(slots_);
         slots_.assign(size, kFree);
         for (uint64_t key : old)
@@ -248,7 +260,8 @@ bool parse_dotted(const char *text, uint32_t *out);
 
 struct Inference {
     std::deque<NodeRef> nodes; // stable: ends point into it
-    std::vector<Group> groups;
+    // One group per subnet, in pages mapped for the inference (a large network has a million).
+    ets::MappedArray<Group> groups;
     // The groups' ends, in chunks that go back to the system with the inference: most groups
     // join two ends, which lie together without a heap block of their own.
     ets::Arena end_arena;
@@ -281,6 +294,9 @@ struct Inference {
         }
     };
     MaskMemo masks;
+    // The mapping entries of ends, by End::pvc_at - 1.
+    std::vector<const PvcMapEntry *> pvc_entries;
+    const PvcMapEntry *pvc_of(const End &e) const { return e.pvc_at ? pvc_entries[e.pvc_at - 1] : nullptr; }
     // The columns read in interface rows ([0]) and subinterface rows ([1]), each found once per
     // table definition, and the interface tables of the routing parameters.
     struct RowColumns {
@@ -618,7 +634,10 @@ void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet
     if (pvc_hptr) {
         std::string &key = inf.scratch; // reused: the lookup keeps no pointer to it
         key.assign(e.node_name()).append(1, '\t').append(e.intf());
-        e.pvc = static_cast<const PvcMapEntry *>(prg_string_hash_table_item_get(pvc_hptr, key.c_str()));
+        if (const auto *entry = static_cast<const PvcMapEntry *>(prg_string_hash_table_item_get(pvc_hptr, key.c_str()))) {
+            inf.pvc_entries.push_back(entry);
+            e.pvc_at = static_cast<uint32_t>(inf.pvc_entries.size());
+        }
     }
     const uint64_t k = (static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask;
     bool added = false;
@@ -692,15 +711,16 @@ void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf, 
 int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc, bool create = true, EtsT_Obj_List *made_list = nullptr) {
     int32_t made = 0;
     /* Most groups have no end with a mapping entry: nothing to index then. */
-    if (std::none_of(g.ends.begin(), g.ends.end(), [](const End &e) { return e.pvc != nullptr; })) return 0;
+    if (std::none_of(g.ends.begin(), g.ends.end(), [](const End &e) { return e.pvc_at != 0; })) return 0;
     std::unordered_map<uint32_t, size_t> by_address;
     for (size_t i = 0; i < g.ends.size(); ++i) by_address.emplace(g.ends[i].address, i);
     for (size_t i = 0; i < g.ends.size(); ++i) {
         const End &a = g.ends[i];
-        if (!a.pvc) continue;
+        const PvcMapEntry *entry = inf.pvc_of(a);
+        if (!entry) continue;
         in_pvc[i] = true;
-        for (int32_t k = 0, n = prg_list_size(a.pvc->address_lptr); k < n; ++k) {
-            auto *addr = static_cast<const PvcMapAddress *>(prg_list_access(a.pvc->address_lptr, k));
+        for (int32_t k = 0, n = prg_list_size(entry->address_lptr); k < n; ++k) {
+            auto *addr = static_cast<const PvcMapAddress *>(prg_list_access(entry->address_lptr, k));
             if (!addr || !addr->address_ptr) continue;
             auto hit = by_address.find(*addr->address_ptr);
             if (hit == by_address.end()) continue;
@@ -976,20 +996,26 @@ void ma_links_apply(const char *file, bool layer2_only) {
 // ends on are left alone. Work is linear in the ports, plus a scan of one far node's ports per
 // named description.
 
+// A port of the pass. A large network has hundreds of thousands of ports: a port holds no heap
+// block of its own; its texts and VLANs lie in the pass's arena (see L2Pass).
 struct L2Port {
-    std::string name;
-    std::vector<std::string> named; // normalised node names its description holds
-    std::vector<std::string> ports; // words of its description that may name a port ("Gi0/1")
-    std::vector<int32_t> vlans;     // sorted; empty: not known
+    const char *name = "";
+    const char *description = "";    // read once more to find the node it names, then unused
+    const char *port_words = "";     // words of its description that may name a port ("gi0/1"), each
+                                     // ended by a NUL, the list by an empty word
+    const uint16_t *vlans = nullptr; // sorted; none: not known
+    uint32_t vlan_count = 0;
     bool switch_port = false;
     int32_t named_node = -1; // the one other node the description names, -1 none, -2 several
 };
 
 struct L2Node {
-    EtsT_Obj_Handle handle;
-    std::string name;
+    int32_t item = 0; // its place in the node list
+    const char *name = "";
     bool has_switch_ports = false;
-    std::vector<L2Port> ports;
+    // Its switch ports, then its router ports, each a run of the pass's ports.
+    uint32_t switch_first = 0, switch_count = 0, router_first = 0, router_count = 0;
+    uint32_t port_count() const { return switch_count + router_count; }
 };
 
 std::string l2_norm(std::string s) {
@@ -1035,7 +1061,7 @@ std::vector<std::string> l2_port_words(const std::string &text) {
 // Whether a description word names the port `name`: the same numbers after a type that is the
 // port type or an abbreviation of it ("gi1/0/1" names GigabitEthernet1/0/1, not
 // GigabitEthernet1/0/10).
-bool l2_word_names_port(const std::string &word, const std::string &name) {
+bool l2_word_names_port(std::string_view word, const std::string &name) {
     const std::string port = l2_norm(name);
     const size_t wd = word.find_first_of("0123456789"), pd = port.find_first_of("0123456789");
     if (wd == std::string::npos || pd == std::string::npos || wd > pd) return false;
@@ -1044,7 +1070,7 @@ bool l2_word_names_port(const std::string &word, const std::string &name) {
 
 // Whether port `p`'s description names port `name`.
 bool l2_names_port(const L2Port &p, const std::string &name) {
-    for (const std::string &w : p.ports)
+    for (const char *w = p.port_words; *w; w += std::strlen(w) + 1)
         if (l2_word_names_port(w, name)) return true;
     return false;
 }
@@ -1071,9 +1097,9 @@ std::vector<int32_t> l2_vlan_list(const std::string &text) {
 }
 
 bool l2_vlans_compatible(const L2Port &a, const L2Port &b) {
-    if (a.vlans.empty() || b.vlans.empty()) return true;
+    if (a.vlan_count == 0 || b.vlan_count == 0) return true;
     size_t i = 0, j = 0;
-    while (i < a.vlans.size() && j < b.vlans.size()) {
+    while (i < a.vlan_count && j < b.vlan_count) {
         if (a.vlans[i] == b.vlans[j]) return true;
         a.vlans[i] < b.vlans[j] ? ++i : ++j;
     }
@@ -1116,51 +1142,95 @@ void l2_rows(EtsT_Obj_Handle node, const char *path, Fn row_fn) {
     Ets_Obj_Destroy(table);
 }
 
-// A router's physical interfaces that may face a switch (loopbacks and tunnels do not).
-void l2_router_ports(L2Node &node) {
-    l2_rows(node.handle, "IP Routing Parameters [0].Interface Information", [&](EtsT_Obj_Handle row) {
+// The nodes and ports of the pass. The texts and VLANs of the ports lie in chunks mapped for the
+// pass and given back to the system when it ends, the ports in an arena of their own (so that
+// their list grows in place): memory freed into the C library's heap would mostly stay there,
+// in holes that the links made next fill only in part.
+class L2Pass {
+public:
+    explicit L2Pass(EtsT_Obj_List *node_list) : list_(node_list) {}
+
+    std::vector<L2Node> nodes;
+
+    EtsT_Obj_Handle handle(const L2Node &n) const { return Ets_Obj_List_Object_Get(nullptr, list_, n.item); }
+    // Port `k` of a node: its switch ports, then its router ports.
+    const L2Port &port(const L2Node &n, uint32_t k) const {
+        return ports_[k < n.switch_count ? n.switch_first + k : n.router_first + (k - n.switch_count)];
+    }
+    L2Port &port(const L2Node &n, uint32_t k) {
+        return ports_[k < n.switch_count ? n.switch_first + k : n.router_first + (k - n.switch_count)];
+    }
+    uint32_t port_total() const { return static_cast<uint32_t>(ports_.size()); }
+
+    const char *text(std::string_view s) { return s.empty() ? "" : texts_.text(s); }
+    // A port with `name`, `description` and `vlans`; the run of ports it joins is the caller's.
+    void port_add(const std::string &name, const std::string &description, const std::vector<int32_t> &vlans, bool switch_port) {
         L2Port p;
-        p.name = text_attr(row, "Name");
-        const std::string lower = l2_norm(p.name);
-        if (p.name.empty() || l2_row_shut(row) || lower.rfind("loopback", 0) == 0 || lower.rfind("lo0", 0) == 0 ||
-            lower.rfind("tunnel", 0) == 0 || is_wan_name(p.name) || l2_is_channel(p.name))
+        p.name = text(name);
+        p.description = text(description);
+        words_.clear();
+        for (const std::string &w : l2_port_words(description)) words_.append(w).append(1, '\0');
+        p.port_words = text(words_);
+        if (!vlans.empty()) {
+            auto *v = static_cast<uint16_t *>(texts_.alloc(vlans.size() * sizeof(uint16_t), alignof(uint16_t)));
+            for (size_t i = 0; i < vlans.size(); ++i) v[i] = static_cast<uint16_t>(vlans[i]); // 1..4094
+            p.vlans = v;
+            p.vlan_count = static_cast<uint32_t>(vlans.size());
+        }
+        p.switch_port = switch_port;
+        ports_.push_back(port_arena_, p, 1024);
+    }
+
+private:
+    EtsT_Obj_List *list_;
+    ets::Arena texts_, port_arena_;
+    ets::ArenaList<L2Port> ports_;
+    std::string words_; // the port words of a description while it is read
+};
+
+// A router's physical interfaces that may face a switch (loopbacks and tunnels do not).
+void l2_router_ports(L2Pass &pass, L2Node &node) {
+    node.router_first = pass.port_total();
+    std::vector<int32_t> vlans; // of one interface
+    l2_rows(pass.handle(node), "IP Routing Parameters [0].Interface Information", [&](EtsT_Obj_Handle row) {
+        const std::string name = text_attr(row, "Name");
+        const std::string lower = l2_norm(name);
+        if (name.empty() || l2_row_shut(row) || lower.rfind("loopback", 0) == 0 || lower.rfind("lo0", 0) == 0 ||
+            lower.rfind("tunnel", 0) == 0 || is_wan_name(name) || l2_is_channel(name))
             return;
         const std::string description = text_attr(row, "Description");
-        p.named = l2_words(description);
-        p.ports = l2_port_words(description);
-        if (int32_t v = l2_row_vlan(row)) p.vlans.push_back(v);
+        vlans.clear();
+        if (int32_t v = l2_row_vlan(row)) vlans.push_back(v);
         l2_rows(row, "Subinterface Information", [&](EtsT_Obj_Handle sub) {
-            if (int32_t v = l2_row_vlan(sub); v && !l2_row_shut(sub)) p.vlans.push_back(v);
+            if (int32_t v = l2_row_vlan(sub); v && !l2_row_shut(sub)) vlans.push_back(v);
         });
-        std::sort(p.vlans.begin(), p.vlans.end());
-        p.vlans.erase(std::unique(p.vlans.begin(), p.vlans.end()), p.vlans.end());
-        node.ports.push_back(std::move(p));
+        std::sort(vlans.begin(), vlans.end());
+        vlans.erase(std::unique(vlans.begin(), vlans.end()), vlans.end());
+        pass.port_add(name, description, vlans, false);
     });
+    node.router_count = pass.port_total() - node.router_first;
 }
 
 // An imported switch's ports ("Switch Port Information"), shut-down ones left out.
-void l2_switch_ports(L2Node &node) {
-    l2_rows(node.handle, "Switch Port Information", [&](EtsT_Obj_Handle row) {
-        L2Port p;
-        p.name = text_attr(row, "Port Name");
-        if (p.name.empty() || l2_row_shut(row) || l2_is_channel(p.name)) return;
-        p.switch_port = true;
-        const std::string description = text_attr(row, "Description");
-        p.named = l2_words(description);
-        p.ports = l2_port_words(description);
-        p.vlans = l2_vlan_list(text_attr(row, "VLANs"));
-        node.ports.push_back(std::move(p));
+void l2_switch_ports(L2Pass &pass, L2Node &node) {
+    node.switch_first = pass.port_total();
+    l2_rows(pass.handle(node), "Switch Port Information", [&](EtsT_Obj_Handle row) {
+        const std::string name = text_attr(row, "Port Name");
+        if (name.empty() || l2_row_shut(row) || l2_is_channel(name)) return;
+        pass.port_add(name, text_attr(row, "Description"), l2_vlan_list(text_attr(row, "VLANs")), true);
         node.has_switch_ports = true;
     });
+    node.switch_count = pass.port_total() - node.switch_first;
 }
 
 // The far port for `p` of node `a` on node `b`; -1 when none is certain.
-int32_t l2_far_port(const std::vector<L2Node> &nodes, int32_t a, const L2Port &p, int32_t b,
-                    const std::function<bool(int32_t, const std::string &)> &linked) {
+int32_t l2_far_port(const L2Pass &pass, int32_t a, const L2Port &p, int32_t b,
+                    const std::function<bool(int32_t, std::string_view)> &linked) {
+    const std::vector<L2Node> &nodes = pass.nodes;
     const L2Node &far = nodes[static_cast<size_t>(b)];
     std::vector<int32_t> naming, open;
-    for (size_t k = 0; k < far.ports.size(); ++k) {
-        const L2Port &q = far.ports[k];
+    for (uint32_t k = 0; k < far.port_count(); ++k) {
+        const L2Port &q = pass.port(far, k);
         if (!(p.switch_port || q.switch_port) || linked(b, q.name)) continue;
         if (q.named_node == a) {
             naming.push_back(static_cast<int32_t>(k));
@@ -1171,7 +1241,7 @@ int32_t l2_far_port(const std::vector<L2Node> &nodes, int32_t a, const L2Port &p
     auto one_compatible = [&](const std::vector<int32_t> &ks) -> int32_t {
         int32_t hit = -1;
         for (int32_t k : ks)
-            if (l2_vlans_compatible(p, far.ports[static_cast<size_t>(k)])) {
+            if (l2_vlans_compatible(p, pass.port(far, static_cast<uint32_t>(k)))) {
                 if (hit >= 0) return -1;
                 hit = k;
             }
@@ -1182,7 +1252,7 @@ int32_t l2_far_port(const std::vector<L2Node> &nodes, int32_t a, const L2Port &p
     auto one_named = [&](const std::vector<int32_t> &ks) -> int32_t {
         int32_t hit = -1;
         for (int32_t k : ks) {
-            const L2Port &q = far.ports[static_cast<size_t>(k)];
+            const L2Port &q = pass.port(far, static_cast<uint32_t>(k));
             if (!l2_vlans_compatible(p, q) || (!l2_names_port(p, q.name) && !l2_names_port(q, p.name))) continue;
             if (hit >= 0) return -1;
             hit = k;
@@ -1202,57 +1272,65 @@ int32_t l2_far_port(const std::vector<L2Node> &nodes, int32_t a, const L2Port &p
 // `linked` holds "node\tport" of every port a link ends on; each physical interface a link made
 // here ends on is added to `l2_covered` too, so that its subnets make no second link.
 int32_t layer2_links(EtsT_Obj_List *node_list, EndSet &linked, EndSet &l2_covered) {
-    std::vector<L2Node> nodes;
-    std::unordered_map<std::string, int32_t> by_name; // -2: two nodes share the name
+    L2Pass pass(node_list);
+    std::vector<L2Node> &nodes = pass.nodes;
+    const int32_t count = Ets_Obj_List_Count_Get(node_list);
+    nodes.reserve(static_cast<size_t>(std::max(0, count)));
     bool any_switch = false;
-    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(node_list); i < n; ++i) {
-        L2Node node{Ets_Obj_List_Object_Get(nullptr, node_list, i), "", false, {}};
-        node.name = text_attr(node.handle, "name");
-        if (node.name.empty()) continue;
-        l2_switch_ports(node);
+    for (int32_t i = 0; i < count; ++i) {
+        L2Node node;
+        node.item = i;
+        node.name = pass.text(text_attr(pass.handle(node), "name"));
+        if (!*node.name) continue;
+        l2_switch_ports(pass, node);
         any_switch = any_switch || node.has_switch_ports;
-        nodes.push_back(std::move(node));
+        nodes.push_back(node);
     }
     /* Without a switch port nothing links here: the routers' ports are not read at all. */
     if (!any_switch) return 0;
+    std::unordered_map<std::string, int32_t> by_name; // -2: two nodes share the name
+    by_name.reserve(nodes.size() * 2);
     for (size_t i = 0; i < nodes.size(); ++i) {
         L2Node &node = nodes[i];
-        l2_router_ports(node);
+        l2_router_ports(pass, node);
         const auto index = static_cast<int32_t>(i);
-        for (const std::string &key : {l2_norm(node.name), l2_norm(text_attr(node.handle, "hostname"))}) {
+        for (const std::string &key : {l2_norm(node.name), l2_norm(text_attr(pass.handle(node), "hostname"))}) {
             if (key.empty()) continue;
             auto [it, fresh] = by_name.emplace(key, index);
             if (!fresh && it->second != index) it->second = -2;
         }
     }
     for (size_t a = 0; a < nodes.size(); ++a)
-        for (L2Port &p : nodes[a].ports)
-            for (const std::string &word : p.named) {
+        for (uint32_t k = 0; k < nodes[a].port_count(); ++k) {
+            L2Port &p = pass.port(nodes[a], k);
+            for (const std::string &word : l2_words(p.description)) {
                 auto it = by_name.find(word);
                 if (it == by_name.end() || it->second == -2 || it->second == static_cast<int32_t>(a)) continue;
                 p.named_node = p.named_node == -1 || p.named_node == it->second ? it->second : -2;
             }
-    auto linked_at = [&](int32_t n, const std::string &port) {
-        return has_end(linked, nodes[static_cast<size_t>(n)].name, port);
-    };
+        }
+    auto linked_at = [&](int32_t n, std::string_view port) { return has_end(linked, nodes[static_cast<size_t>(n)].name, port); };
     int32_t made = 0;
     for (size_t ai = 0; ai < nodes.size(); ++ai) {
         const auto a = static_cast<int32_t>(ai);
-        for (const L2Port &p : nodes[ai].ports) {
+        for (uint32_t pk = 0; pk < nodes[ai].port_count(); ++pk) {
+            const L2Port &p = pass.port(nodes[ai], pk);
             if (p.named_node < 0 || linked_at(a, p.name)) continue;
             const int32_t b = p.named_node;
-            const int32_t k = l2_far_port(nodes, a, p, b, linked_at);
+            const int32_t k = l2_far_port(pass, a, p, b, linked_at);
             if (k < 0) continue;
             const L2Node &na = nodes[ai], &nb = nodes[static_cast<size_t>(b)];
-            const L2Port &q = nb.ports[static_cast<size_t>(k)];
-            const std::string name = dots_to_underscores(na.name + " / " + p.name + " <-> " + nb.name + " / " + q.name);
+            const L2Port &q = pass.port(nb, static_cast<uint32_t>(k));
+            const std::string a_name = na.name, b_name = nb.name, a_port = p.name, b_port = q.name;
+            const std::string name = dots_to_underscores(a_name + " / " + a_port + " <-> " + b_name + " / " + b_port);
+            const EtsT_Obj_Handle a_node = pass.handle(na), b_node = pass.handle(nb);
             EtsT_Obj_Handle link;
-            Ets_Topo_Link_Create(&link, na.handle, p.name.c_str(), nb.handle, q.name.c_str(), name.c_str(), 1);
+            Ets_Topo_Link_Create(&link, a_node, p.name, b_node, q.name, name.c_str(), 1);
             if (Ets_Obj_Invalid(link)) continue;
             mark_inferred(link);
-            Ets_Obj_Attr_Set(link, "model", link_model_for(p.switch_port ? p.name : q.name));
-            Ets_Obj_Attr_Set(link, "transmitter a", (na.name + "." + ma_port_text(na.handle, p.name)).c_str());
-            Ets_Obj_Attr_Set(link, "transmitter b", (nb.name + "." + ma_port_text(nb.handle, q.name)).c_str());
+            Ets_Obj_Attr_Set(link, "model", link_model_for(p.switch_port ? a_port : b_port));
+            Ets_Obj_Attr_Set(link, "transmitter a", (a_name + "." + ma_port_text(a_node, a_port)).c_str());
+            Ets_Obj_Attr_Set(link, "transmitter b", (b_name + "." + ma_port_text(b_node, b_port)).c_str());
             for (const auto &[node, port] : {std::pair(na.name, p.name), std::pair(nb.name, q.name)}) {
                 linked.insert(node, port);
                 l2_covered.insert(node, port);
@@ -1358,10 +1436,15 @@ void tunnel_clouds_create(Inference &inf) {
 void edge_lans_create() {
     Inference *inf = services().inference.get();
     if (!inf) return;
+    // An edge LAN and its link for each interface alone in its subnet at most.
+    size_t alone = 0;
+    for (const Group &g : inf->groups) alone += g.ends.size() == 1 ? 1 : 0;
+    ets::objects_reserve(2 * alone);
+    inf->linked.reserve(inf->linked.size() + alone);
     for (const Group &g : inf->groups) {
         if (g.ends.size() != 1) continue;
         const End &e = g.ends[0];
-        if (has_end(inf->linked, e.node_name(), e.intf()) || e.pvc) continue;
+        if (has_end(inf->linked, e.node_name(), e.intf()) || e.pvc_at) continue;
         const std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
         EtsT_Obj_Handle node = post_node(lan, "lan", e.node(), "DCI.Post Import");
         if (Ets_Obj_Invalid(node)) continue;
@@ -1553,19 +1636,29 @@ void ext_as_create(int32_t core) {
         }
 }
 
-// The most objects the groups of `inf` make: links, inferred switches and edge LANs.
-size_t objects_to_add(const Inference &inf) {
-    size_t n = 0;
+// The most objects the links of the groups make (a link for two ends; a link per end or
+// aggregate member and a switch for more), and the most ports they end on.
+struct GroupLinksBound {
+    size_t objects = 0, ports = 0;
+};
+GroupLinksBound group_links_bound(const Inference &inf) {
+    GroupLinksBound bound;
     for (const Group &g : inf.groups) {
-        if (g.ends.size() <= 2) {
-            n += g.ends.size() == 1 ? 2 : 1;
+        if (g.ends.size() < 2) continue;
+        if (g.ends.size() == 2) {
+            bound.objects += 1;
+            bound.ports += 2;
             continue;
         }
-        n += g.ends.size() + 1;
+        bound.objects += g.ends.size() + 1;
+        bound.ports += g.ends.size();
         for (const End &e : g.ends)
-            if (e.aggregate) n += e.n->members.size();
+            if (e.aggregate) {
+                bound.objects += e.n->members.size();
+                bound.ports += e.n->members.size();
+            }
     }
-    return n;
+    return bound;
 }
 
 } // namespace
@@ -1588,18 +1681,18 @@ int32_t Dci_Link_Infer(VosT_Boolean full_mesh_pvc, PrgT_String_Hash_Table *pvc_m
             // links are made.
             const auto node_count = static_cast<size_t>(std::max(0, Ets_Obj_List_Count_Get(nodes)));
             SubnetIndex by_subnet(node_count * 8);
-            inf->groups.reserve(node_count * 8);
             for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i)
                 collect_node(Ets_Obj_List_Object_Get(nullptr, nodes, i), by_subnet, *inf, pvc_mapping_hptr);
         }
         int32_t made = layer2_links(nodes, inf->linked, inf->l2_covered);
         Ets_Obj_List_Destroy(nodes);
-        // Every end may be linked: size the set once instead of rehashing it as links are made,
-        // and the model's object index too, for the objects the groups may add (a link for two
-        // ends; a link per end or aggregate member and a switch for more; an edge LAN and its
-        // link for one).
-        inf->linked.reserve(inf->linked.size() + inf->total_ends);
-        ets::objects_reserve(objects_to_add(*inf));
+        // Size the set of linked ports once for the ports the links may end on, instead of
+        // rehashing it as links are made, and the model's object index for the objects they may
+        // add. The index stays with the model: it is not sized for the edge LANs, which that pass
+        // makes only when asked.
+        const GroupLinksBound bound = group_links_bound(*inf);
+        inf->linked.reserve(inf->linked.size() + bound.ports);
+        ets::objects_reserve(bound.objects);
         std::vector<bool> in_pvc; // reused from group to group
         for (Group &g : inf->groups) {
             in_pvc.assign(g.ends.size(), false);
@@ -1627,7 +1720,7 @@ EtsT_Obj_List *Dci_PVC_Infer(PrgT_String_Hash_Table *imported_hptr, PrgT_String_
             group_pvcs(*inf, g, in_pvc, true, made);
             std::vector<const End *> ends;
             for (const End &e : g.ends)
-                if (e.pvc && (!imported_hptr || prg_string_hash_table_item_get(imported_hptr, e.node_name().c_str())))
+                if (e.pvc_at && (!imported_hptr || prg_string_hash_table_item_get(imported_hptr, e.node_name().c_str())))
                     ends.push_back(&e);
             // A full mesh is quadratic in the PVC interfaces of one subnet only, as asked.
             for (size_t i = 0; i < ends.size(); ++i)

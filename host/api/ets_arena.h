@@ -1,6 +1,6 @@
 // Blocks for large, short-lived tables (an import model, the link inference's groups) carved
-// from chunks mapped from the system and given back to it when the arena goes, and lists held
-// in such an arena.
+// from chunks mapped from the system and given back to it when the arena goes, lists held in
+// such an arena, and growing arrays mapped from the system.
 #ifndef PELLARIN_HOST_ETS_ARENA_H
 #define PELLARIN_HOST_ETS_ARENA_H
 
@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -124,12 +125,70 @@ public:
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     const T &operator[](size_t i) const { return data_[i]; }
+    T &operator[](size_t i) { return data_[i]; }
     const T *begin() const { return data_; }
     const T *end() const { return data_ + size_; }
 
 private:
     T *data_ = nullptr;
     uint32_t size_ = 0, capacity_ = 0;
+};
+
+// A growing array of plain values in memory mapped from the system, for large, short-lived
+// tables whose size is not known in advance: it grows by remapping its pages (no copy into a
+// new block, no old block left behind in the heap), only the pages written take memory, and
+// they go back to the system with the array.
+template <typename T>
+class MappedArray {
+    static_assert(std::is_trivially_copyable_v<T>, "a mapped array moves its values as bytes");
+
+public:
+    MappedArray() = default;
+    MappedArray(const MappedArray &) = delete;
+    MappedArray &operator=(const MappedArray &) = delete;
+    ~MappedArray() {
+#ifdef ETS_ARENA_BLOCKS_FROM_NEW
+        ::operator delete(data_);
+#else
+        if (data_) munmap(data_, capacity_ * sizeof(T));
+#endif
+    }
+
+    void push_back(const T &v) {
+        if (size_ == capacity_) grow();
+        data_[size_++] = v;
+    }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T &operator[](size_t i) { return data_[i]; }
+    const T &operator[](size_t i) const { return data_[i]; }
+    T *begin() { return data_; }
+    T *end() { return data_ + size_; }
+    const T *begin() const { return data_; }
+    const T *end() const { return data_ + size_; }
+
+private:
+    T *data_ = nullptr;
+    size_t size_ = 0, capacity_ = 0;
+
+    void grow() {
+        // Pages of 4 KB whole: a capacity that is a multiple of 4096 values always is.
+        const size_t capacity = capacity_ ? 2 * capacity_ : 4096;
+        const size_t bytes = capacity * sizeof(T);
+#ifdef ETS_ARENA_BLOCKS_FROM_NEW
+        // Under AddressSanitizer a block of its own, so that a read past the values is caught.
+        T *fresh = static_cast<T *>(::operator new(bytes));
+        if (size_) std::memcpy(static_cast<void *>(fresh), data_, size_ * sizeof(T));
+        ::operator delete(data_);
+        data_ = fresh;
+#else
+        void *at = data_ ? mremap(data_, capacity_ * sizeof(T), bytes, MREMAP_MAYMOVE)
+                         : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (at == MAP_FAILED) throw std::bad_alloc();
+        data_ = static_cast<T *>(at);
+#endif
+        capacity_ = capacity;
+    }
 };
 
 } // namespace ets

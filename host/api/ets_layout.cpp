@@ -58,21 +58,24 @@ int32_t Ets_Layout_Subnet(EtsT_Obj_Handle model, EtsT_Obj_Handle subnet, EtsT_La
             children = own;
         }
         // A given list may name objects of other subnets (the objects of a whole model): only
-        // this subnet's own children are placed in it.
-        std::vector<EtsT_Obj_Handle> placed;
-        for (int32_t i = 0, m = Ets_Obj_List_Count_Get(children); i < m; ++i) {
-            EtsT_Obj_Handle c, parent;
-            Ets_Obj_List_Object_Get(&c, children, i);
-            if (!own && !Ets_Obj_Equal(Ets_Obj_Parent_Get(&parent, c), subnet)) continue;
-            placed.push_back(c);
+        // this subnet's own children are placed in it, kept by their places in the list (the
+        // subnet's own list holds its children only and is placed whole).
+        const int32_t listed = Ets_Obj_List_Count_Get(children);
+        std::vector<int32_t> placed;
+        if (!own) {
+            for (int32_t i = 0; i < listed; ++i) {
+                EtsT_Obj_Handle c, parent;
+                Ets_Obj_List_Object_Get(&c, children, i);
+                if (Ets_Obj_Equal(Ets_Obj_Parent_Get(&parent, c), subnet)) placed.push_back(i);
+            }
         }
-        const auto n = static_cast<int32_t>(placed.size());
+        const int32_t n = own ? listed : static_cast<int32_t>(placed.size());
         const double xc = attr_or(subnet, "x position", 0.0), yc = attr_or(subnet, "y position", 0.0);
         const double w = attr_or(subnet, "x span", 2.0), h = attr_or(subnet, "y span", 2.0);
         const int32_t cols = n > 0 ? static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(n)))) : 1;
         const int32_t rows = n > 0 ? (n + cols - 1) / cols : 1;
         for (int32_t i = 0; i < n; ++i) {
-            const EtsT_Obj_Handle c = placed[static_cast<size_t>(i)];
+            const EtsT_Obj_Handle c = Ets_Obj_List_Object_Get(nullptr, children, own ? i : placed[static_cast<size_t>(i)]);
             const double x = xc - w / 2 + w * (0.5 + i % cols) / cols;
             const double y = yc + h / 2 - h * (0.5 + i / cols) / rows;
             Ets_Obj_Attr_Set(c, "x position", x);

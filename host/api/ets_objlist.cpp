@@ -25,6 +25,13 @@ EtsT_Obj_Handle store(EtsT_Obj_Handle *out, const EtsT_Obj_Handle &h) {
     return h;
 }
 
+// Room for `more` handles in a list: an empty list gets exactly that, a list being appended to
+// at least twice its room, so that lists filled by many calls still grow in linear time.
+void room_for(EtsT_Obj_List &list, size_t more) {
+    const size_t want = list.items.size() + more;
+    if (want > list.items.capacity()) list.items.reserve(std::max(want, list.items.empty() ? 0 : 2 * list.items.capacity()));
+}
+
 EtsT_Obj_Handle object_handle(const Model &m, uint64_t id) { return handle_of(HKind::Object, m.id, id); }
 
 int32_t type_code(ObjKind k) {
@@ -102,7 +109,10 @@ int32_t Ets_Topo_Object_List_Get(EtsT_Obj_Handle model, int32_t kind, EtsT_Obj_L
     Model *m = model_of(r);
     if (!m || !list) return 0;
     try {
+        // A list of a large model's objects is large (a handle is 64 bytes): it is sized once
+        // instead of growing by doubling.
         auto add_all = [&](const std::vector<uint64_t> &ids) {
+            room_for(*list, ids.size());
             for (uint64_t id : ids)
                 if (const Object *o = m->get(id); o && object_kind_matches(kind, o->kind))
                     list->items.push_back(object_handle(*m, id));
@@ -132,6 +142,11 @@ int32_t Ets_Topo_Child_List_Get(EtsT_Obj_Handle parent, int32_t kind, EtsT_Obj_L
     Model *m = model_of(r);
     if (!o || !m || !list || (o->kind != ObjKind::Top && o->kind != ObjKind::Subnet)) return 0;
     try {
+        // Sized once: a subnet of a large network has hundreds of thousands of children.
+        size_t count = 0;
+        for (uint64_t cid : o->children())
+            if (const Object *c = m->get(cid); c && object_kind_matches(kind, c->kind)) ++count;
+        room_for(*list, count);
         for (uint64_t cid : o->children())
             if (const Object *c = m->get(cid); c && object_kind_matches(kind, c->kind))
                 list->items.push_back(object_handle(*m, cid));
