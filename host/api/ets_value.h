@@ -383,7 +383,9 @@ public:
     ExtraCell &operator[](size_t i) { return p_->cell(i); }
     const ExtraCell &operator[](size_t i) const { return p_->cell(i); }
     ExtraCell &back() { return p_->cell(p_->size - 1); }
-    ExtraCell &emplace_back(std::string_view name, Value v) { return emplace_back_numbered(column_name_number(name), std::move(v)); }
+    ExtraCell &emplace_back(std::string_view name, Value v) {
+        return emplace_back_numbered(column_name_number(name), std::move(v));
+    }
     // The same with a number column_name_number gave (no lookup of the name).
     ExtraCell &emplace_back_numbered(uint32_t name, Value v);
     // True when every cell is 16 bytes, one after the other (no name numbered kWideName or more):

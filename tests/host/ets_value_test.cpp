@@ -274,7 +274,8 @@ TEST_F(EtsValueTest, UndeclaredColumnNamesReadBackPastTheNarrowNumbers) {
     // Narrow cells first, then a wide one turns the row's cells wide, then more of both.
     RowP row = Row::make();
     std::vector<std::string> want;
-    for (const std::string *name : std::initializer_list<const std::string *>{&many[1], &narrow, &wide, &many[2], &many[many.size() - 2]}) {
+    for (const std::string *name :
+         std::initializer_list<const std::string *>{&many[1], &narrow, &wide, &many[2], &many[many.size() - 2]}) {
         row->extra.emplace_back(*name, Value("v " + *name));
         want.push_back(*name + "=v " + *name);
     }
@@ -310,7 +311,8 @@ TEST_F(EtsValueTest, UndeclaredColumnNamesReadBackPastTheNarrowNumbers) {
 // wide-numbered ones among them, are found by name and saved and loaded in their order.
 TEST_F(EtsValueTest, WideNumberedUndeclaredColumnsSaveAndLoad) {
     for (uint32_t i = 0; i <= ets::ExtraCell::kWideName; ++i) ets::column_name_number("Filler column " + std::to_string(i));
-    const std::vector<std::string> names = {"Extra early", "Wide late " + std::to_string(ets::ExtraCell::kWideName), "Extra early 2"};
+    const std::vector<std::string> names = {"Extra early", "Wide late " + std::to_string(ets::ExtraCell::kWideName),
+                                            "Extra early 2"};
     for (size_t i = 0; i < names.size(); ++i)
         ASSERT_EQ(Ets_Obj_Attr_Set(node, ("Ports." + names[i]).c_str(), ("value " + std::to_string(i)).c_str()), 1);
     ASSERT_GE(ets::column_name_number(names[1]), ets::ExtraCell::kWideName);
