@@ -241,8 +241,9 @@ struct Seg {
     std::string_view raw;  // the text between dots
     std::string_view name; // without its row index
     int32_t index = -1;
-    // `name` as an undeclared column's name (column_name_intern), once a write added one.
-    mutable const std::string *interned = nullptr;
+    // The number of `name` as an undeclared column's name (column_name_number), once a write
+    // added one; -1 before.
+    mutable int64_t name_number = -1;
 };
 
 bool parse_index(std::string_view piece, std::string_view *name, int32_t *index) {
@@ -466,7 +467,7 @@ bool find_column(const Row &row, const CompoundDef &def, const ParsedPath &segs,
             if (j > k && segs[j - 1].index >= 0) break;
             const std::string_view candidate = joined_name(segs, k, j);
             for (size_t e = 0; e < row.extra.size(); ++e)
-                if (row.extra[e].first == candidate) {
+                if (row.extra[e].name() == candidate) {
                     *hit = ColumnHit{j, -1, nullptr, static_cast<int32_t>(e), segs[j].index};
                     return true;
                 }
@@ -607,7 +608,7 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
             return res;
         }
         if (hops) hops->push_back(Hop{hit.ad, hit.pos, hit.extra, hit.index, nullptr});
-        const Value *v = hit.ad ? &cell_value(*row, *def, hit.pos) : &row->extra[static_cast<size_t>(hit.extra)].second;
+        const Value *v = hit.ad ? &cell_value(*row, *def, hit.pos) : &row->extra[static_cast<size_t>(hit.extra)].value();
         if (hit.j + 1 == segs.size()) {
             if (hit.index >= 0) return res;
             res.found = Found::Yes;
@@ -675,11 +676,10 @@ bool apply(Start st, const Hops &hops, Write &w) {
         if (h.ad) {
             cell = &Row::cell_slot(*slot, h.pos);
         } else if (h.extra >= 0) {
-            cell = &(*slot)->extra[static_cast<size_t>(h.extra)].second;
+            cell = &(*slot)->extra[static_cast<size_t>(h.extra)].value();
         } else {
-            if (!h.add->interned) h.add->interned = &column_name_intern(h.add->name);
-            (*slot)->extra.emplace_back_interned(*h.add->interned, Value());
-            cell = &(*slot)->extra.back().second;
+            if (h.add->name_number < 0) h.add->name_number = column_name_number(h.add->name);
+            cell = &(*slot)->extra.emplace_back_numbered(static_cast<uint32_t>(h.add->name_number), Value()).value();
         }
         if (i + 1 == hops.size() && !w.is_count) {
             *cell = std::move(w.value);
@@ -1274,7 +1274,9 @@ static void print_row(FILE *f, const Row &row, const CompoundDef &def, int inden
         if (v.is_text() && secret_column(ad.name)) std::fprintf(f, " = %s\n", shown_text(v, &ad, ad.name).c_str());
         else print_value(f, v, &ad, indent);
     }
-    for (const auto &[name, v] : row.extra) {
+    for (const ExtraCell &e : row.extra) {
+        const std::string &name = e.name();
+        const Value &v = e.value();
         std::fprintf(f, "%*s%s", indent, "", name.c_str());
         if (v.is_text() && secret_column(name)) std::fprintf(f, " = %s\n", shown_text(v, nullptr, name).c_str());
         else print_value(f, v, nullptr, indent);
@@ -1297,8 +1299,10 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         const Cell c{&ad.name, &v, &ad};
         (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(c);
     }
-    for (const auto &[name, v] : row.extra)
-        (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(Cell{&name, &v, nullptr});
+    for (const ExtraCell &e : row.extra) {
+        const Value &v = e.value();
+        (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(Cell{&e.name(), &v, nullptr});
+    }
     auto rank = [](const std::string &name) {
         if (name == "Name" || name == "Interface Name") return 0;
         if (name == "Status") return 1;

@@ -267,16 +267,15 @@ int32_t Ets_Obj_Attr_Open_Compound_Add(EtsT_Obj_Handle handle, const char *path)
             else if (slot->use_count() > 1) *slot = Row::copy_of(**slot);
             Row &row = **slot;
             Table *t = nullptr;
-            for (auto &[col, value] : row.extra)
-                if (col == name) t = get_if_mut(&value);
+            for (ExtraCell &e : row.extra)
+                if (e.name() == name) t = get_if_mut(&e.value());
             if (!t) {
-                for (auto &[col, value] : row.extra)
-                    if (col == name) return 0; // a plain value stands there
+                for (const ExtraCell &e : row.extra)
+                    if (e.name() == name) return 0; // a plain value stands there
                 Table fresh;
                 fresh.def = open_def();
                 fresh.rows = RowsP::make(1, Row::make());
-                row.extra.emplace_back(name, Value(std::move(fresh)));
-                t = get_if_mut(&row.extra.back().second);
+                t = get_if_mut(&row.extra.emplace_back(name, Value(std::move(fresh))).value());
             }
             if (!t->rows || t->rows->empty()) t->rows = RowsP::make(1, Row::make());
             else if (t->rows.use_count() > 1) t->rows = RowsP::copy_of(*t->rows);

@@ -284,9 +284,10 @@ public:
                 }
                 if (pass == 1) rows(v);
             }
-            for (const auto &[name, v] : r.extra) {
+            for (const ExtraCell &e : r.extra) {
+                const Value &v = e.value();
                 if (v.unset() || has_rows(v) != (pass == 1)) continue;
-                if (names_.insert(&name).second) uses.push_back({nullptr, 0, &name});
+                if (names_.insert(&e.name()).second) uses.push_back({nullptr, 0, &e.name()});
                 if (pass == 1) rows(v);
             }
         }
@@ -402,9 +403,10 @@ private:
                 any = true;
                 value(v, &ad, typed);
             }
-            for (const auto &[name, v] : r.extra) {
+            for (const ExtraCell &e : r.extra) {
+                const Value &v = e.value();
                 if (v.unset() || has_rows(v) != (pass == 1)) continue;
-                buf_ += keys_.text(keys_.known_named(name), !any);
+                buf_ += keys_.text(keys_.known_named(e.name()), !any);
                 any = true;
                 value(v, nullptr, false);
             }

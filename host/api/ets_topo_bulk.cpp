@@ -28,7 +28,7 @@ const Value *cell_of(const Row &row, const CompoundDef &def, std::string_view co
     if (*ad) return &cell_value(row, def, pos);
     if (!def.open) return nullptr;
     for (const ExtraCell &e : row.extra)
-        if (e.first == column) return &e.second;
+        if (e.name() == column) return &e.value();
     return nullptr;
 }
 
@@ -115,8 +115,8 @@ const LinkRowShape *link_row_shape(std::initializer_list<AttrText> texts) {
     shape.row = Row::make();
     for (const std::string *name : shape.names) {
         uint32_t at = 0;
-        while (at < shape.row->extra.size() && &shape.row->extra[at].first != name) ++at;
-        if (at == shape.row->extra.size()) shape.row->extra.emplace_back_interned(*name, Value());
+        while (at < shape.row->extra.size() && &shape.row->extra[at].name() != name) ++at;
+        if (at == shape.row->extra.size()) shape.row->extra.emplace_back(*name, Value());
         shape.cell.push_back(at);
     }
     shapes->push_back(std::move(shape));
@@ -151,7 +151,7 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
         if (const LinkRowShape *shape = link_row_shape(texts)) {
             RowP row = Row::copy_of(*shape->row);
             size_t i = 0;
-            for (const AttrText &t : texts) row->extra[shape->cell[i++]].second = Value(t.value);
+            for (const AttrText &t : texts) row->extra[shape->cell[i++]].value() = Value(t.value);
             o->attrs = std::move(row);
             return link;
         }
@@ -167,8 +167,8 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
             }
             ExtraCell *same = nullptr;
             for (ExtraCell &e : row->extra)
-                if (e.first == t.name) same = &e;
-            if (same) same->second = Value(t.value);
+                if (e.name() == t.name) same = &e;
+            if (same) same->value() = Value(t.value);
             else row->extra.emplace_back(t.name, Value(t.value));
         }
         o->attrs = std::move(row);
@@ -216,7 +216,7 @@ const Value *TableView::cell_at(int32_t row, Column &column, const AttrDef **ad)
     if (column.ad_) return &cell_value(r, def, column.pos_);
     if (!def.open) return nullptr;
     for (const ExtraCell &e : r.extra)
-        if (e.first == column.name_) return &e.second;
+        if (e.name() == column.name_) return &e.value();
     return nullptr;
 }
 

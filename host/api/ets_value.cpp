@@ -473,75 +473,118 @@ Value &Row::cell_slot(RowP &p, int32_t pos) {
 // ---- cells of undeclared columns ----------------------------------------------------------------
 
 namespace {
-size_t extra_bytes(size_t cap) { return sizeof(uint32_t) * 2 + cap * sizeof(ExtraCell); }
-} // namespace
-
-namespace {
 struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
-const std::string &intern_in(NameSet &names, std::string_view name) {
-    auto it = names.find(name);
-    if (it == names.end()) it = names.emplace(name).first;
-    return *it;
+
+// The numbered names of undeclared columns: the names (never moved once made), a map from name
+// to number, and a table from number to name in chunks that stay in place as it grows (so a
+// lookup by number is two loads and never reads a block that was moved).
+class ColumnNames {
+public:
+    uint32_t number(std::string_view name) {
+        if (auto it = numbers_.find(name); it != numbers_.end()) return it->second;
+        const size_t n = texts_.size();
+        if (n >= kMaxColumnNames) throw std::length_error("too many distinct column names");
+        if (!by_number_[n / kChunk]) by_number_[n / kChunk] = new const std::string *[kChunk];
+        const std::string &text = texts_.emplace_back(name);
+        by_number_[n / kChunk][n % kChunk] = &text;
+        numbers_.emplace(std::string_view(text), static_cast<uint32_t>(n));
+        return static_cast<uint32_t>(n);
+    }
+    const std::string &of(uint32_t n) const noexcept { return *by_number_[n / kChunk][n % kChunk]; }
+
+private:
+    static constexpr size_t kChunk = 4096;
+    std::deque<std::string> texts_;
+    std::unordered_map<std::string_view, uint32_t> numbers_;
+    const std::string **by_number_[kMaxColumnNames / kChunk] = {};
+};
+
+// Never destroyed: rows in static definitions may name these during exit.
+ColumnNames &column_names() {
+    static auto *names = new ColumnNames;
+    return *names;
 }
 } // namespace
 
-const std::string &column_name_intern(std::string_view name) {
-    // Never destroyed: rows in static definitions may name these during exit.
-    static auto *names = new NameSet;
-    return intern_in(*names, name);
-}
+uint32_t column_name_number(std::string_view name) { return column_names().number(name); }
+
+const std::string &column_name_of(uint32_t n) noexcept { return column_names().of(n); }
 
 const std::string &port_name_intern(std::string_view name) {
     // Never destroyed, like the column names: links may let go of them during exit.
     static auto *names = new NameSet;
-    return intern_in(*names, name);
+    auto it = names->find(name);
+    if (it == names->end()) it = names->emplace(name).first;
+    return *it;
+}
+
+ExtraCell &ExtraCells::place(Block *b, size_t i, uint32_t name, Value &&v) {
+    unsigned char *at = b->bytes() + i * b->stride();
+    ExtraCell *c = new (at) ExtraCell;
+    c->v_ = std::move(v); // keeps the name bytes
+    if (b->wide) {
+        // Every cell of a wide block carries its full number after it (zero-padded, so that the
+        // bytes of equal cells are equal).
+        const uint64_t wide = name;
+        std::memcpy(at + sizeof(ExtraCell), &wide, sizeof wide);
+    }
+    c->v_.slot_ = static_cast<uint16_t>(std::min<uint32_t>(name, ExtraCell::kWideName));
+    return *c;
+}
+
+ExtraCells::Block *ExtraCells::grown(const Block *from, uint32_t cap, bool wide, bool copy) {
+    wide = wide || (from && from->wide);
+    Block *b = static_cast<Block *>(block_alloc(block_bytes(cap, wide)));
+    b->size = 0;
+    b->cap = cap;
+    b->wide = wide;
+    if (!from) return b;
+    if (!copy && from->wide == wide) {
+        // Cells hold no pointers into themselves: moving their bytes moves them.
+        std::memcpy(static_cast<void *>(b->bytes()), from->bytes(), from->size * from->stride());
+        b->size = from->size;
+        return b;
+    }
+    for (uint32_t i = 0; i < from->size; ++i) {
+        const ExtraCell &c = from->cell(i);
+        Value v;
+        if (copy) v = c.v_;
+        else std::memcpy(static_cast<void *>(&v), &c.v_, sizeof v); // moved: the old bytes are freed unread
+        v.slot_ = 0;
+        place(b, i, c.name_number(), std::move(v));
+        ++b->size;
+    }
+    return b;
 }
 
 ExtraCells::ExtraCells(const ExtraCells &o) {
-    if (!o.p_) return;
-    const uint32_t n = o.p_->size;
-    p_ = static_cast<Block *>(block_alloc(extra_bytes(n)));
-    p_->size = 0;
-    p_->cap = n;
-    for (uint32_t i = 0; i < n; ++i) {
-        new (p_->cells() + i) ExtraCell{o.p_->cells()[i].first, o.p_->cells()[i].second};
-        ++p_->size;
-    }
+    if (o.p_) p_ = grown(o.p_, o.p_->size, false, true);
 }
 
 ExtraCells::~ExtraCells() { release(p_); }
 
 void ExtraCells::release(Block *b) noexcept {
     if (!b) return;
-    for (uint32_t i = 0; i < b->size; ++i) b->cells()[i].~ExtraCell();
-    block_free(b, extra_bytes(b->cap));
+    for (uint32_t i = 0; i < b->size; ++i) b->cell(i).~ExtraCell();
+    block_free(b, block_bytes(b->cap, b->wide));
 }
 
-ExtraCell &ExtraCells::emplace_back(std::string_view name, Value v) {
-    return emplace_back_interned(column_name_intern(name), std::move(v));
-}
-
-ExtraCell &ExtraCells::emplace_back_interned(const std::string &interned, Value v) {
+ExtraCell &ExtraCells::emplace_back_numbered(uint32_t name, Value v) {
     const uint32_t n = p_ ? p_->size : 0;
-    if (!p_ || n == p_->cap) {
-        const uint32_t cap = n < 4 ? (n ? n * 2 : 1) : n + n / 2;
-        Block *fresh = static_cast<Block *>(block_alloc(extra_bytes(cap)));
-        fresh->size = n;
-        fresh->cap = cap;
-        // Cells hold no pointers into themselves: moving their bytes moves them.
-        if (p_) {
-            std::memcpy(static_cast<void *>(fresh->cells()), p_->cells(), n * sizeof(ExtraCell));
-            block_free(p_, extra_bytes(p_->cap));
-        }
+    const bool wide = name >= ExtraCell::kWideName;
+    if (!p_ || n == p_->cap || (wide && !p_->wide)) {
+        const uint32_t cap = p_ && n < p_->cap ? p_->cap : n < 4 ? (n ? n * 2 : 1) : n + n / 2;
+        Block *fresh = grown(p_, cap, wide, false);
+        if (p_) block_free(p_, block_bytes(p_->cap, p_->wide)); // its cells moved
         p_ = fresh;
     }
-    ExtraCell *c = new (p_->cells() + n) ExtraCell{interned, std::move(v)};
+    ExtraCell &c = place(p_, n, name, std::move(v));
     ++p_->size;
-    return *c;
+    return c;
 }
 
 namespace {
@@ -587,14 +630,14 @@ void Row::share_common(RowP &p) {
     const Row &r = *p;
     const size_t n = r.cells.size(), e = r.extra.size();
     const size_t size = n * sizeof(Value) + e * sizeof(ExtraCell);
-    if (n + e == 0 || size > kCommonRowBytes || p.use_count() != 1) return;
+    if (n + e == 0 || size > kCommonRowBytes || p.use_count() != 1 || !r.extra.packed()) return;
     // A cell's bytes say all of its value: inline texts are zero-padded, long texts and tables
     // are compared by their shared block (equal interned texts have one block), and the name of
-    // an undeclared column by its one interned copy.
+    // an undeclared column by its number.
     uint64_t w[kCommonRowBytes / 8] = {};
     std::memcpy(w, r.cells.data(), n * sizeof(Value));
     if (e > 0)
-        std::memcpy(reinterpret_cast<char *>(w) + n * sizeof(Value), static_cast<const void *>(r.extra.begin()),
+        std::memcpy(reinterpret_cast<char *>(w) + n * sizeof(Value), static_cast<const void *>(&r.extra[0]),
                     e * sizeof(ExtraCell));
     uint64_t h = size;
     for (size_t i = 0; i < size / 8; ++i) h = (h ^ w[i]) * 0x9E3779B97F4A7C15ull;

@@ -5,7 +5,8 @@
 // small and in as few heap blocks as possible:
 // - a `Value` is 16 bytes: a type tag and an 8-byte payload (an integer, a double, a pointer to
 //   a shared text or table), or a text of up to 13 bytes held inline; the first two bytes hold
-//   the cell's column position when the value sits in a row;
+//   the cell's column position when the value sits in a row, and the number of its column's name
+//   in a cell of an undeclared column;
 // - a table of one row and no symbol (most "rows": 1 compounds, an access-list entry's address)
 //   is held in its cell: the cell points at the row and names the table's definition by a
 //   number, instead of pointing at a table block that points at a row list;
@@ -155,6 +156,8 @@ public:
 
 private:
     friend struct Row;
+    friend class ExtraCell;
+    friend class ExtraCells;
     static constexpr uint8_t kUnset = 0, kInt = 1, kDouble = 2, kTable = 3, kRowTable = 4, kLong = 5, kShort = 6;
     static constexpr size_t kShortMax = 13; // bytes 3..15
 
@@ -287,23 +290,73 @@ private:
     T *p_ = nullptr;
 };
 
-// The name of an undeclared column: one shared copy of each distinct name for the process
-// (names come from the callers' column names, so the set stays small).
-const std::string &column_name_intern(std::string_view name);
+// The names of undeclared columns: one shared copy of each distinct name for the process, each
+// with a number (given in the order names are first met, never reused), so that a cell names its
+// column in two bytes of its value. Names come from the callers' column names, so the set stays
+// small; past kMaxColumnNames distinct names column_name_number throws std::length_error.
+constexpr uint32_t kMaxColumnNames = 1u << 24;
+uint32_t column_name_number(std::string_view name);
+// The name numbered n (a number column_name_number gave).
+const std::string &column_name_of(uint32_t n) noexcept;
+inline const std::string &column_name_intern(std::string_view name) { return column_name_of(column_name_number(name)); }
 // The same for the names of links' ports.
 const std::string &port_name_intern(std::string_view name);
 
-// A cell of an undeclared column: its name and value.
-struct ExtraCell {
-    const std::string &first;
-    Value second;
+// A cell of an undeclared column: its value, and its column's name number in the two bytes a
+// value in a row uses for its column position. Numbers from kWideName up live in the eight bytes
+// after the cell: the cells of a row that holds one are 24 bytes apart instead of 16 (see
+// ExtraCells). Cells are made, copied and moved only by ExtraCells.
+class ExtraCell {
+public:
+    static constexpr uint16_t kWideName = UINT16_MAX;
+
+    ExtraCell(const ExtraCell &) = delete;
+    ExtraCell &operator=(const ExtraCell &) = delete;
+
+    uint32_t name_number() const noexcept {
+        if (v_.slot_ != kWideName) return v_.slot_;
+        uint32_t n;
+        std::memcpy(&n, reinterpret_cast<const unsigned char *>(this) + sizeof(ExtraCell), sizeof n);
+        return n;
+    }
+    const std::string &name() const noexcept { return column_name_of(name_number()); }
+    // The value; assigning to it keeps the cell's name.
+    Value &value() noexcept { return v_; }
+    const Value &value() const noexcept { return v_; }
+
+private:
+    friend class ExtraCells;
+    ExtraCell() = default;
+    ~ExtraCell() = default;
+    Value v_;
 };
-static_assert(sizeof(ExtraCell) == 24);
+static_assert(sizeof(ExtraCell) == 16, "undeclared cells are many: keep one the size of a value");
 
 // The cells of undeclared ("open") columns of a row, in the order they were first set: rare in
 // most tables, so held behind one pointer that stays NULL until the first is added.
 class ExtraCells {
+    template <class Cell, class Byte>
+    class Iter {
+    public:
+        Iter(Byte *p, size_t stride) noexcept : p_(p), stride_(stride) {}
+        Cell &operator*() const noexcept { return *reinterpret_cast<Cell *>(p_); }
+        Cell *operator->() const noexcept { return reinterpret_cast<Cell *>(p_); }
+        Iter &operator++() noexcept {
+            p_ += stride_;
+            return *this;
+        }
+        bool operator==(const Iter &o) const noexcept { return p_ == o.p_; }
+        bool operator!=(const Iter &o) const noexcept { return p_ != o.p_; }
+
+    private:
+        Byte *p_;
+        size_t stride_;
+    };
+
 public:
+    using iterator = Iter<ExtraCell, unsigned char>;
+    using const_iterator = Iter<const ExtraCell, const unsigned char>;
+
     ExtraCells() = default;
     ExtraCells(const ExtraCells &o);
     ExtraCells(ExtraCells &&o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -323,24 +376,42 @@ public:
 
     size_t size() const { return p_ ? p_->size : 0; }
     bool empty() const { return size() == 0; }
-    ExtraCell *begin() { return p_ ? p_->cells() : nullptr; }
-    ExtraCell *end() { return p_ ? p_->cells() + p_->size : nullptr; }
-    const ExtraCell *begin() const { return p_ ? p_->cells() : nullptr; }
-    const ExtraCell *end() const { return p_ ? p_->cells() + p_->size : nullptr; }
-    ExtraCell &operator[](size_t i) { return p_->cells()[i]; }
-    const ExtraCell &operator[](size_t i) const { return p_->cells()[i]; }
-    ExtraCell &back() { return p_->cells()[p_->size - 1]; }
-    ExtraCell &emplace_back(std::string_view name, Value v);
-    // The same with a name column_name_intern gave (no lookup of the name).
-    ExtraCell &emplace_back_interned(const std::string &interned, Value v);
+    iterator begin() { return iterator(p_ ? p_->bytes() : nullptr, stride()); }
+    iterator end() { return iterator(p_ ? p_->bytes() + p_->size * stride() : nullptr, stride()); }
+    const_iterator begin() const { return const_iterator(p_ ? p_->bytes() : nullptr, stride()); }
+    const_iterator end() const { return const_iterator(p_ ? p_->bytes() + p_->size * stride() : nullptr, stride()); }
+    ExtraCell &operator[](size_t i) { return p_->cell(i); }
+    const ExtraCell &operator[](size_t i) const { return p_->cell(i); }
+    ExtraCell &back() { return p_->cell(p_->size - 1); }
+    ExtraCell &emplace_back(std::string_view name, Value v) {
+        return emplace_back_numbered(column_name_number(name), std::move(v));
+    }
+    // The same with a number column_name_number gave (no lookup of the name).
+    ExtraCell &emplace_back_numbered(uint32_t name, Value v);
+    // True when every cell is 16 bytes, one after the other (no name numbered kWideName or more):
+    // then the cells' bytes, from &(*this)[0], say all of them (names included).
+    bool packed() const { return !p_ || !p_->wide; }
 
 private:
     struct Block {
-        uint32_t size, cap;
-        ExtraCell *cells() { return reinterpret_cast<ExtraCell *>(this + 1); }
-        const ExtraCell *cells() const { return reinterpret_cast<const ExtraCell *>(this + 1); }
+        uint32_t size;
+        uint32_t cap : 31;
+        uint32_t wide : 1; // cells 24 bytes apart: a name number follows each
+        unsigned char *bytes() { return reinterpret_cast<unsigned char *>(this + 1); }
+        const unsigned char *bytes() const { return reinterpret_cast<const unsigned char *>(this + 1); }
+        size_t stride() const { return wide ? kWideStride : sizeof(ExtraCell); }
+        ExtraCell &cell(size_t i) { return *reinterpret_cast<ExtraCell *>(bytes() + i * stride()); }
+        const ExtraCell &cell(size_t i) const { return *reinterpret_cast<const ExtraCell *>(bytes() + i * stride()); }
     };
+    static constexpr size_t kWideStride = sizeof(ExtraCell) + 8;
+    static size_t block_bytes(size_t cap, bool wide) { return sizeof(Block) + cap * (wide ? kWideStride : sizeof(ExtraCell)); }
+    // A block of room for `cap` cells holding copies (copy) or the moved bytes of the cells of
+    // `from` (NULL: none), wide when `from` is or `wide` says.
+    static Block *grown(const Block *from, uint32_t cap, bool wide, bool copy);
+    // Places cell i of b (its bytes unset) with name `name` and value v.
+    static ExtraCell &place(Block *b, size_t i, uint32_t name, Value &&v);
     static void release(Block *b) noexcept;
+    size_t stride() const { return p_ && p_->wide ? kWideStride : sizeof(ExtraCell); }
     Block *p_ = nullptr;
 };
 

@@ -3,10 +3,15 @@
 // one-row tables held in their cells.
 // Whatever is shared, a write changes only the place it names.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "ets_internal.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
 #include "support/cell_text.h"
@@ -237,6 +242,110 @@ TEST_F(EtsValueTest, UndeclaredColumnsKeepTheirOrderAndCopies) {
     EXPECT_EQ(cell_integer(node, "Ports.Extra new"), 5);
     EXPECT_EQ(cell_text(node, "Ports.Extra 6"), "value 6");
     Ets_Obj_Destroy(ports);
+}
+
+// Undeclared columns' names are numbered for the process; past the numbers a cell holds in its
+// two spare bytes, a row's cells carry the full number beside them. Either way every name reads
+// back after rows are grown, copied and shared, in the order the cells were first set, and
+// rows that differ only in a name are never shared.
+TEST_F(EtsValueTest, UndeclaredColumnNamesReadBackPastTheNarrowNumbers) {
+    using namespace ets;
+    // Enough distinct names that the later ones are wide, whatever other tests numbered before.
+    std::vector<std::string> many;
+    for (uint32_t i = 0; i < ExtraCell::kWideName + 100u; ++i) many.push_back("Numbered column " + std::to_string(i));
+    std::vector<uint32_t> numbers;
+    for (const std::string &name : many) numbers.push_back(column_name_number(name));
+    for (size_t i = 0; i < many.size(); ++i) {
+        ASSERT_EQ(column_name_of(numbers[i]), many[i]);
+        ASSERT_EQ(column_name_number(many[i]), numbers[i]);
+        if (i) {
+            ASSERT_GT(numbers[i], numbers[i - 1]);
+        }
+    }
+    const std::string &narrow = many.front(), &wide = many.back();
+    ASSERT_LT(column_name_number(narrow), ExtraCell::kWideName);
+    ASSERT_GE(column_name_number(wide), ExtraCell::kWideName);
+
+    const auto names_of = [](const Row &r) {
+        std::vector<std::string> out;
+        for (const ExtraCell &e : r.extra) out.push_back(e.name() + "=" + std::string(e.value().text()));
+        return out;
+    };
+    // Narrow cells first, then a wide one turns the row's cells wide, then more of both.
+    RowP row = Row::make();
+    std::vector<std::string> want;
+    for (const std::string *name :
+         std::initializer_list<const std::string *>{&many[1], &narrow, &wide, &many[2], &many[many.size() - 2]}) {
+        row->extra.emplace_back(*name, Value("v " + *name));
+        want.push_back(*name + "=v " + *name);
+    }
+    Row::cell_slot(row, 0) = Value(int32_t{7}); // a declared cell beside them
+    EXPECT_EQ(names_of(*row), want);
+    row->extra[2].value() = Value("changed"); // assignment keeps the name
+    want[2] = wide + "=changed";
+    EXPECT_EQ(names_of(*row), want);
+
+    RowP copy = Row::copy_of(*row);
+    copy->extra.emplace_back("Numbered column 3", Value("added"));
+    EXPECT_EQ(names_of(*row), want);
+    want.push_back("Numbered column 3=added");
+    EXPECT_EQ(names_of(*copy), want);
+    Row::share_common(copy); // wide rows are kept apart, never mixed up
+    EXPECT_EQ(names_of(*copy), want);
+
+    // Narrow rows equal in every byte share a block; a row differing only in a name does not.
+    const auto narrow_row = [](const std::string &name) {
+        RowP r = Row::make();
+        r->extra.emplace_back(name, Value("same"));
+        r->extra.emplace_back("Numbered column 4", Value("same"));
+        Row::share_common(r);
+        return r;
+    };
+    RowP a = narrow_row(many[5]), b = narrow_row(many[5]), c = narrow_row(many[6]);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_NE(a.get(), c.get());
+    EXPECT_EQ(names_of(*c), (std::vector<std::string>{many[6] + "=same", "Numbered column 4=same"}));
+}
+
+// The same through the attribute calls and a saved project: a node's undeclared columns, the
+// wide-numbered ones among them, are found by name and saved and loaded in their order.
+TEST_F(EtsValueTest, WideNumberedUndeclaredColumnsSaveAndLoad) {
+    for (uint32_t i = 0; i <= ets::ExtraCell::kWideName; ++i) ets::column_name_number("Filler column " + std::to_string(i));
+    const std::vector<std::string> names = {"Extra early", "Wide late " + std::to_string(ets::ExtraCell::kWideName),
+                                            "Extra early 2"};
+    for (size_t i = 0; i < names.size(); ++i)
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, ("Ports." + names[i]).c_str(), ("value " + std::to_string(i)).c_str()), 1);
+    ASSERT_GE(ets::column_name_number(names[1]), ets::ExtraCell::kWideName);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, ("Ports." + names[1]).c_str(), "rewritten"), 1);
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ets_wide_names_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto save = [&](const std::string &name) {
+        char err[512] = "";
+        EXPECT_EQ(Ets_Project_Save(model, (dir / name).c_str(), err, sizeof err), 1) << err;
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string saved = save("a.json");
+    // The column table lists the names in the order rows first meet them.
+    size_t last = 0;
+    for (const std::string &n : names) {
+        const size_t at = saved.find("\"" + n + "\"");
+        ASSERT_NE(at, std::string::npos) << n;
+        EXPECT_GT(at, last) << n;
+        last = at;
+    }
+    char err[512] = "";
+    EtsT_Obj_Handle loaded{};
+    ASSERT_EQ(Ets_Project_Load((dir / "a.json").c_str(), &loaded, err, sizeof err), 1) << err;
+    model = loaded;
+    EXPECT_EQ(save("b.json"), saved);
+    std::filesystem::remove_all(dir);
+    EtsT_Obj_Handle r1 = Ets_Topo_Node_Find(nullptr, model, "R1");
+    ASSERT_EQ(Ets_Obj_Invalid(r1), 0);
+    EXPECT_EQ(cell_text(r1, "Ports." + names[0]), "value 0");
+    EXPECT_EQ(cell_text(r1, "Ports." + names[1]), "rewritten");
+    EXPECT_EQ(cell_text(r1, "Ports." + names[2]), "value 2");
 }
 
 TEST_F(EtsValueTest, FetchedRowsFilledCellByCellAreSetBackWhole) {
