@@ -389,13 +389,13 @@ inline DeclaredHit find_declared(const CompoundDef &def, const ParsedPath &segs,
 // declared column or, in an open table, one of the row's undeclared columns.
 bool find_column(const Row &row, const CompoundDef &def, const ParsedPath &segs, size_t k, ColumnHit *hit) {
     const DeclaredHit d = find_declared(def, segs, k);
-    if (def.open && !row.extra.empty()) {
+    if (def.open && !row.extra().empty()) {
         // An undeclared column named by fewer segments than the declared one comes first.
         for (size_t j = k; j < segs.size() && (d.pos < 0 || j < d.j); ++j) {
             if (j > k && segs[j - 1].index >= 0) break;
             const std::string_view candidate = joined_name(segs, k, j);
-            for (size_t e = 0; e < row.extra.size(); ++e)
-                if (row.extra[e].first == candidate) {
+            for (size_t e = 0; e < row.extra().size(); ++e)
+                if (row.extra()[e].first == candidate) {
                     *hit = ColumnHit{j, -1, nullptr, static_cast<int32_t>(e), segs[j].index};
                     return true;
                 }
@@ -482,7 +482,7 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
         // A declared column of the start row, found at once; anything else takes the walk below.
         const Row *row = st.object ? st.object->attrs.get() : (*st.table->rows)[static_cast<size_t>(st.row)].get();
         const CompoundDef *def = st.object ? st.object->model->root.get() : st.table->def.get();
-        if (!def->open || row->extra.empty()) {
+        if (!def->open || row->extra().empty()) {
             if (const DeclaredHit d = find_declared(*def, segs, 0); d.pos >= 0) {
                 const AttrDef *ad = &def->columns[static_cast<size_t>(d.pos)];
                 if (hops) hops->push_back(Hop{ad, d.pos, -1, -1, nullptr});
@@ -536,7 +536,7 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
             return res;
         }
         if (hops) hops->push_back(Hop{hit.ad, hit.pos, hit.extra, hit.index, nullptr});
-        const Value *v = hit.ad ? &cell_value(*row, *def, hit.pos) : &row->extra[static_cast<size_t>(hit.extra)].second;
+        const Value *v = hit.ad ? &cell_value(*row, *def, hit.pos) : &row->extra()[static_cast<size_t>(hit.extra)].second;
         if (hit.j + 1 == segs.size()) {
             if (hit.index >= 0) return res;
             res.found = Found::Yes;
@@ -604,11 +604,12 @@ bool apply(Start st, const Hops &hops, Write &w) {
         if (h.ad) {
             cell = &Row::cell_slot(*slot, h.pos);
         } else if (h.extra >= 0) {
-            cell = &(*slot)->extra[static_cast<size_t>(h.extra)].second;
+            cell = &Row::extra_mut(*slot)[static_cast<size_t>(h.extra)].second;
         } else {
             if (!h.add->interned) h.add->interned = &column_name_intern(h.add->name);
-            (*slot)->extra.emplace_back_interned(*h.add->interned, Value());
-            cell = &(*slot)->extra.back().second;
+            ExtraCells &extra = Row::extra_mut(*slot);
+            extra.emplace_back_interned(*h.add->interned, Value());
+            cell = &extra.back().second;
         }
         if (i + 1 == hops.size() && !w.is_count) {
             *cell = std::move(w.value);
@@ -826,7 +827,7 @@ int32_t write_plain(const Start &st, const ParsedPath &segs, const Input &in) {
     } else {
         return -1;
     }
-    if (def->open && !(*slot)->extra.empty()) return -1;
+    if (def->open && !(*slot)->extra().empty()) return -1;
     const DeclaredHit d = find_declared(*def, segs, 0);
     if (d.pos < 0) return -1;
     const AttrDef *ad = &def->columns[static_cast<size_t>(d.pos)];
@@ -1203,7 +1204,7 @@ static void print_row(FILE *f, const Row &row, const CompoundDef &def, int inden
         if (v.is_text() && secret_column(ad.name)) std::fprintf(f, " = %s\n", shown_text(v, &ad, ad.name).c_str());
         else print_value(f, v, &ad, indent);
     }
-    for (const auto &[name, v] : row.extra) {
+    for (const auto &[name, v] : row.extra()) {
         std::fprintf(f, "%*s%s", indent, "", name.c_str());
         if (v.is_text() && secret_column(name)) std::fprintf(f, " = %s\n", shown_text(v, nullptr, name).c_str());
         else print_value(f, v, nullptr, indent);
@@ -1226,7 +1227,7 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         const Cell c{&ad.name, &v, &ad};
         (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(c);
     }
-    for (const auto &[name, v] : row.extra)
+    for (const auto &[name, v] : row.extra())
         (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(Cell{&name, &v, nullptr});
     auto rank = [](const std::string &name) {
         if (name == "Name" || name == "Interface Name") return 0;
