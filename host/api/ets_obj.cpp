@@ -560,9 +560,9 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
 
 // Makes the row p holds p's own (a copy when shared, with room for `more` cells to be added);
 // changes go through p, since adding a cell may move the row.
-void own(RowP &p, size_t more = 0) {
-    if (!p) p = Row::make(more);
-    else if (p.use_count() > 1) p = Row::copy_of(*p, p->cells.size() + more);
+void own(RowP &p, size_t more = 0, bool extra = false) {
+    if (!p) p = Row::make(more, extra);
+    else if (p.use_count() > 1) p = Row::copy_of(*p, p->cells.size() + more, extra);
 }
 
 Rows &own_rows(Table &t) {
@@ -599,7 +599,7 @@ bool apply(Start st, const Hops &hops, Write &w) {
             slot = &own_rows(*tab)[0];
         }
         // A declared cell not stored yet is added: a copy made now gets room for it at once.
-        own(*slot, h.ad && !(*slot && (*slot)->cell(h.pos)) ? 1 : 0);
+        own(*slot, h.ad && !(*slot && (*slot)->cell(h.pos)) ? 1 : 0, !h.ad);
         Value *cell = nullptr;
         if (h.ad) {
             cell = &Row::cell_slot(*slot, h.pos);

@@ -112,7 +112,7 @@ const LinkRowShape *link_row_shape(std::initializer_list<AttrText> texts) {
     if (shapes->size() >= 8) return nullptr;
     LinkRowShape shape;
     shape.names.assign(names, names + n);
-    shape.row = Row::make();
+    shape.row = Row::make(0, true);
     for (const std::string *name : shape.names) {
         uint32_t at = 0;
         ExtraCells &extra = Row::extra_mut(shape.row);
@@ -157,7 +157,7 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
             o->attrs = std::move(row);
             return link;
         }
-        RowP row = Row::make();
+        RowP row = Row::make(0, true);
         for (const AttrText &t : texts) {
             if (!plain_name(t.name)) {
                 o->attrs = std::move(row);

@@ -447,13 +447,13 @@ ExtraCells &Row::extra_mut(RowP &p) {
     return *p->extra_slot();
 }
 
-RowP Row::make(size_t cap) { return RowP::adopt(alloc(cap, false)); }
+RowP Row::make(size_t cap, bool extra) { return RowP::adopt(alloc(cap, extra)); }
 
-RowP Row::copy_of(const Row &src, size_t cap) {
-    const bool extra = !src.extra().empty();
-    RowP p = RowP::adopt(alloc(std::max(cap, src.cells.size()), extra));
+RowP Row::copy_of(const Row &src, size_t cap, bool extra) {
+    const bool has_extra = !src.extra().empty();
+    RowP p = RowP::adopt(alloc(std::max(cap, src.cells.size()), extra || has_extra));
     Row &r = *p;
-    if (extra) *r.extra_slot() = src.extra();
+    if (has_extra) *r.extra_slot() = src.extra();
     Value *to = r.cells.data();
     const Value *from = src.cells.data();
     for (size_t i = 0; i < src.cells.size(); ++i) {

@@ -391,10 +391,12 @@ struct Row {
     // into a block with room for their holder (p is updated).
     static ExtraCells &extra_mut(RowP &p);
 
-    // A new empty row with room for `cap` cells.
-    static RowP make(size_t cap = 0);
-    // A copy of `r` (its own cells and extra cells) with room for at least `cap` cells.
-    static RowP copy_of(const Row &r, size_t cap = 0);
+    // A new empty row with room for `cap` cells (and for undeclared ones when `extra`: a row
+    // made to get one is not moved for it).
+    static RowP make(size_t cap = 0, bool extra = false);
+    // A copy of `r` (its own cells and extra cells) with room for at least `cap` cells (and for
+    // undeclared ones when `extra`).
+    static RowP copy_of(const Row &r, size_t cap = 0, bool extra = false);
     static void destroy(Row *r) noexcept;
 
     // The stored cell at column pos, or NULL when it is unset.
