@@ -1,4 +1,4 @@
-// The memory line of a run's phase for benchmarks (PELLARIN_TIMINGS).
+// The memory line of a run's phase for benchmarks (PELLARIN_TIMINGS), and the heap given back between phases.
 #include "import/rtr_run_memory.h"
 
 #include <malloc.h>
@@ -43,4 +43,10 @@ void rtr_run_memory_note(const char *phase) noexcept {
                  static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
                  static_cast<double>(heap.arena + heap.hblkhd) / 1048576.0, static_cast<double>(chunks) / 1048576.0,
                  static_cast<double>(chunks_free) / 1048576.0);
+}
+
+void rtr_run_heap_release() noexcept {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

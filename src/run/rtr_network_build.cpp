@@ -195,6 +195,7 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
         }
     }
     rtr_network_timing_log(RTR_MSG_SETTING_ATTRS_TIME, nullptr, rtr_now() - start);
+    rtr_run_heap_release();
     rtr_run_memory_note("link inference");
 
     Ets_Nt_Subnet_Current_Set(network);

@@ -363,6 +363,7 @@ void rtr_network_import_new(RtrT_Start_Dbox_State *state) noexcept {
     rtr_network_state_init(run_state, state);
     Rtr_State_Registration_Init(run_state);
     const int32_t cancelled = Rtr_State_Import(run_state);
+    rtr_run_heap_release();
     rtr_run_memory_note("parsing");
     if (cancelled == 1) {
         Rtr_State_Destroy(run_state);

@@ -41,8 +41,9 @@ class OrderedAhead;
 enum class AheadCaller { follows, helps };
 
 /* A pool that runs `job` over `count` items ahead of the caller, with `parse_thread_count()`
- * workers (`helped_thread_count()` for a caller that helps; at most one per item) and eight times
- * as many results in flight; NULL when the files are to be read on the calling thread (one thread
+ * workers (`helped_thread_count()` for a caller that helps; at most one per item) and twice as
+ * many results in flight (the caller writes each device far slower than a worker parses it, so
+ * a longer window only holds more parsed files in memory); NULL when the files are to be read on the calling thread (one thread
  * asked for, a single item, or no thread could be started). */
 template <class Result>
 std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std::function<Result(std::size_t)> job,
@@ -225,7 +226,7 @@ std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std
     if (threads <= 1 || count <= 1) return nullptr;
     try {
         const unsigned workers = count < threads ? static_cast<unsigned>(count) : threads;
-        return std::make_unique<OrderedAhead<Result>>(count, workers, 8 * std::size_t{threads}, std::move(job), caller);
+        return std::make_unique<OrderedAhead<Result>>(count, workers, 2 * std::size_t{threads}, std::move(job), caller);
     } catch (...) {
         return nullptr;
     }
