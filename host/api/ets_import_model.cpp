@@ -644,7 +644,7 @@ bool port_table_fill_direct(ets::Object &o, const PortTable &pt, const std::vect
     for (const RowP &r : intf) rows.rows.push_back(r);
     const RowP &blank = intf.def()->default_row;
     std::vector<RowP> *same = nullptr; // rows of an earlier table to take, or to keep for later
-    if (add == &names && (!blank || (blank->cells.empty() && blank->extra.empty()))) {
+    if (add == &names && (!blank || (blank->cells.empty() && blank->extra().empty()))) {
         auto m = std::find_if(made.begin(), made.end(), [&](const NameRows &r) { return r.pos == pt.name_pos; });
         if (m == made.end()) m = std::find_if(made.begin(), made.end(), [](const NameRows &r) { return r.pos < 0; });
         if (m == made.end()) m = made.insert(made.end(), NameRows{-1, {}});

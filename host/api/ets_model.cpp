@@ -182,7 +182,7 @@ RowP row_from_json(const std::shared_ptr<const CompoundDef> &def, const json &j,
             if (!v.unset()) Row::cell_slot(row, pos) = std::move(v); // null: unset
         } else if (def->open) {
             Value v = value_from_json(nullptr, val, here);
-            if (!v.unset()) row->extra.emplace_back(key, std::move(v));
+            if (!v.unset()) Row::extra_mut(row).emplace_back(key, std::move(v));
         } else {
             throw json_error(where + ": no attribute \"" + key + "\" in " + def->name);
         }

@@ -461,13 +461,13 @@ inline DeclaredHit find_declared(const CompoundDef &def, const ParsedPath &segs,
 // declared column or, in an open table, one of the row's undeclared columns.
 bool find_column(const Row &row, const CompoundDef &def, const ParsedPath &segs, size_t k, ColumnHit *hit) {
     const DeclaredHit d = find_declared(def, segs, k);
-    if (def.open && !row.extra.empty()) {
+    if (def.open && !row.extra().empty()) {
         // An undeclared column named by fewer segments than the declared one comes first.
         for (size_t j = k; j < segs.size() && (d.pos < 0 || j < d.j); ++j) {
             if (j > k && segs[j - 1].index >= 0) break;
             const std::string_view candidate = joined_name(segs, k, j);
-            for (size_t e = 0; e < row.extra.size(); ++e)
-                if (row.extra[e].name() == candidate) {
+            for (size_t e = 0; e < row.extra().size(); ++e)
+                if (row.extra()[e].name() == candidate) {
                     *hit = ColumnHit{j, -1, nullptr, static_cast<int32_t>(e), segs[j].index};
                     return true;
                 }
@@ -554,7 +554,7 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
         // A declared column of the start row, found at once; anything else takes the walk below.
         const Row *row = st.object ? st.object->attrs.get() : (*st.table->rows)[static_cast<size_t>(st.row)].get();
         const CompoundDef *def = st.object ? st.object->model->root.get() : st.table->def.get();
-        if (!def->open || row->extra.empty()) {
+        if (!def->open || row->extra().empty()) {
             if (const DeclaredHit d = find_declared(*def, segs, 0); d.pos >= 0) {
                 const AttrDef *ad = &def->columns[static_cast<size_t>(d.pos)];
                 if (hops) hops->push_back(Hop{ad, d.pos, -1, -1, nullptr});
@@ -608,7 +608,7 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
             return res;
         }
         if (hops) hops->push_back(Hop{hit.ad, hit.pos, hit.extra, hit.index, nullptr});
-        const Value *v = hit.ad ? &cell_value(*row, *def, hit.pos) : &row->extra[static_cast<size_t>(hit.extra)].value();
+        const Value *v = hit.ad ? &cell_value(*row, *def, hit.pos) : &row->extra()[static_cast<size_t>(hit.extra)].value();
         if (hit.j + 1 == segs.size()) {
             if (hit.index >= 0) return res;
             res.found = Found::Yes;
@@ -632,9 +632,9 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
 
 // Makes the row p holds p's own (a copy when shared, with room for `more` cells to be added);
 // changes go through p, since adding a cell may move the row.
-void own(RowP &p, size_t more = 0) {
-    if (!p) p = Row::make(more);
-    else if (p.use_count() > 1) p = Row::copy_of(*p, p->cells.size() + more);
+void own(RowP &p, size_t more = 0, bool extra = false) {
+    if (!p) p = Row::make(more, extra);
+    else if (p.use_count() > 1) p = Row::copy_of(*p, p->cells.size() + more, extra);
 }
 
 Rows &own_rows(Table &t) {
@@ -671,15 +671,15 @@ bool apply(Start st, const Hops &hops, Write &w) {
             slot = &own_rows(*tab)[0];
         }
         // A declared cell not stored yet is added: a copy made now gets room for it at once.
-        own(*slot, h.ad && !(*slot && (*slot)->cell(h.pos)) ? 1 : 0);
+        own(*slot, h.ad && !(*slot && (*slot)->cell(h.pos)) ? 1 : 0, !h.ad);
         Value *cell = nullptr;
         if (h.ad) {
             cell = &Row::cell_slot(*slot, h.pos);
         } else if (h.extra >= 0) {
-            cell = &(*slot)->extra[static_cast<size_t>(h.extra)].value();
+            cell = &Row::extra_mut(*slot)[static_cast<size_t>(h.extra)].value();
         } else {
             if (h.add->name_number < 0) h.add->name_number = column_name_number(h.add->name);
-            cell = &(*slot)->extra.emplace_back_numbered(static_cast<uint32_t>(h.add->name_number), Value()).value();
+            cell = &Row::extra_mut(*slot).emplace_back_numbered(static_cast<uint32_t>(h.add->name_number), Value()).value();
         }
         if (i + 1 == hops.size() && !w.is_count) {
             *cell = std::move(w.value);
@@ -897,7 +897,7 @@ int32_t write_plain(const Start &st, const ParsedPath &segs, const Input &in) {
     } else {
         return -1;
     }
-    if (def->open && !(*slot)->extra.empty()) return -1;
+    if (def->open && !(*slot)->extra().empty()) return -1;
     const DeclaredHit d = find_declared(*def, segs, 0);
     if (d.pos < 0) return -1;
     const AttrDef *ad = &def->columns[static_cast<size_t>(d.pos)];
@@ -1274,7 +1274,7 @@ static void print_row(FILE *f, const Row &row, const CompoundDef &def, int inden
         if (v.is_text() && secret_column(ad.name)) std::fprintf(f, " = %s\n", shown_text(v, &ad, ad.name).c_str());
         else print_value(f, v, &ad, indent);
     }
-    for (const ExtraCell &e : row.extra) {
+    for (const ExtraCell &e : row.extra()) {
         const std::string &name = e.name();
         const Value &v = e.value();
         std::fprintf(f, "%*s%s", indent, "", name.c_str());
@@ -1299,7 +1299,7 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         const Cell c{&ad.name, &v, &ad};
         (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(c);
     }
-    for (const ExtraCell &e : row.extra) {
+    for (const ExtraCell &e : row.extra()) {
         const Value &v = e.value();
         (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(Cell{&e.name(), &v, nullptr});
     }

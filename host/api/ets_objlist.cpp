@@ -265,17 +265,17 @@ int32_t Ets_Obj_Attr_Open_Compound_Add(EtsT_Obj_Handle handle, const char *path)
             rest = dot == std::string::npos ? std::string() : rest.substr(dot + 1);
             if (!*slot) *slot = Row::make();
             else if (slot->use_count() > 1) *slot = Row::copy_of(**slot);
-            Row &row = **slot;
+            ExtraCells &extra = Row::extra_mut(*slot);
             Table *t = nullptr;
-            for (ExtraCell &e : row.extra)
+            for (ExtraCell &e : extra)
                 if (e.name() == name) t = get_if_mut(&e.value());
             if (!t) {
-                for (const ExtraCell &e : row.extra)
+                for (const ExtraCell &e : extra)
                     if (e.name() == name) return 0; // a plain value stands there
                 Table fresh;
                 fresh.def = open_def();
                 fresh.rows = RowsP::make(1, Row::make());
-                t = get_if_mut(&row.extra.emplace_back(name, Value(std::move(fresh))).value());
+                t = get_if_mut(&extra.emplace_back(name, Value(std::move(fresh))).value());
             }
             if (!t->rows || t->rows->empty()) t->rows = RowsP::make(1, Row::make());
             else if (t->rows.use_count() > 1) t->rows = RowsP::copy_of(*t->rows);

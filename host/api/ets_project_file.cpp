@@ -265,7 +265,7 @@ public:
         DefState &st = state_of(def);
         // Every declared column met already and no undeclared one: the row can only lead to
         // columns of the tables under it.
-        if (st.unseen == 0 && r.extra.empty()) {
+        if (st.unseen == 0 && r.extra().empty()) {
             if (!st.nests) return;
             for (const auto &[pos, v] : r.cells) {
                 if (static_cast<size_t>(pos) >= def.columns.size()) break;
@@ -284,7 +284,7 @@ public:
                 }
                 if (pass == 1) rows(v);
             }
-            for (const ExtraCell &e : r.extra) {
+            for (const ExtraCell &e : r.extra()) {
                 const Value &v = e.value();
                 if (v.unset() || has_rows(v) != (pass == 1)) continue;
                 if (names_.insert(&e.name()).second) uses.push_back({nullptr, 0, &e.name()});
@@ -403,7 +403,7 @@ private:
                 any = true;
                 value(v, &ad, typed);
             }
-            for (const ExtraCell &e : r.extra) {
+            for (const ExtraCell &e : r.extra()) {
                 const Value &v = e.value();
                 if (v.unset() || has_rows(v) != (pass == 1)) continue;
                 buf_ += keys_.text(keys_.known_named(e.name()), !any);
@@ -1521,8 +1521,11 @@ private:
         }
         RowP row = Row::make(std::min<size_t>(keys, def.columns.size()));
         for (size_t i = first_cell; i < cells_.size(); ++i) Row::cell_slot(row, cells_[i].first) = std::move(cells_[i].second);
-        for (size_t i = first_extra; i < extras_.size(); ++i)
-            row->extra.emplace_back(*extras_[i].first, std::move(extras_[i].second));
+        if (first_extra < extras_.size()) {
+            ExtraCells &extra = Row::extra_mut(row);
+            for (size_t i = first_extra; i < extras_.size(); ++i)
+                extra.emplace_back(*extras_[i].first, std::move(extras_[i].second));
+        }
         cells_.resize(first_cell);
         extras_.resize(first_extra);
         Row::share_common(row);
@@ -1570,7 +1573,7 @@ private:
                 if (!v.unset()) Row::cell_slot(row, pos) = std::move(v);
             } else if (def->open) {
                 Value v = value_from_json(nullptr, u.value, where + "." + *u.name);
-                if (!v.unset()) row->extra.emplace_back(*u.name, std::move(v));
+                if (!v.unset()) Row::extra_mut(row).emplace_back(*u.name, std::move(v));
             } else {
                 throw json_error(where + ": no attribute \"" + *u.name + "\" in " + def->name);
             }

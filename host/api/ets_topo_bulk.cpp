@@ -27,7 +27,7 @@ const Value *cell_of(const Row &row, const CompoundDef &def, std::string_view co
     *ad = def.find(column, &pos);
     if (*ad) return &cell_value(row, def, pos);
     if (!def.open) return nullptr;
-    for (const ExtraCell &e : row.extra)
+    for (const ExtraCell &e : row.extra())
         if (e.name() == column) return &e.value();
     return nullptr;
 }
@@ -112,11 +112,12 @@ const LinkRowShape *link_row_shape(std::initializer_list<AttrText> texts) {
     if (shapes->size() >= 8) return nullptr;
     LinkRowShape shape;
     shape.names.assign(names, names + n);
-    shape.row = Row::make();
+    shape.row = Row::make(0, true);
     for (const std::string *name : shape.names) {
         uint32_t at = 0;
-        while (at < shape.row->extra.size() && &shape.row->extra[at].name() != name) ++at;
-        if (at == shape.row->extra.size()) shape.row->extra.emplace_back(*name, Value());
+        ExtraCells &extra = Row::extra_mut(shape.row);
+        while (at < extra.size() && &extra[at].name() != name) ++at;
+        if (at == extra.size()) extra.emplace_back(*name, Value());
         shape.cell.push_back(at);
     }
     shapes->push_back(std::move(shape));
@@ -151,11 +152,12 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
         if (const LinkRowShape *shape = link_row_shape(texts)) {
             RowP row = Row::copy_of(*shape->row);
             size_t i = 0;
-            for (const AttrText &t : texts) row->extra[shape->cell[i++]].value() = Value(t.value);
+            ExtraCells &extra = Row::extra_mut(row);
+            for (const AttrText &t : texts) extra[shape->cell[i++]].value() = Value(t.value);
             o->attrs = std::move(row);
             return link;
         }
-        RowP row = Row::make();
+        RowP row = Row::make(0, true);
         for (const AttrText &t : texts) {
             if (!plain_name(t.name)) {
                 o->attrs = std::move(row);
@@ -165,11 +167,12 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
                 }
                 return link;
             }
+            ExtraCells &extra = Row::extra_mut(row);
             ExtraCell *same = nullptr;
-            for (ExtraCell &e : row->extra)
+            for (ExtraCell &e : extra)
                 if (e.name() == t.name) same = &e;
             if (same) same->value() = Value(t.value);
-            else row->extra.emplace_back(t.name, Value(t.value));
+            else extra.emplace_back(t.name, Value(t.value));
         }
         o->attrs = std::move(row);
     } catch (...) {}
@@ -215,7 +218,7 @@ const Value *TableView::cell_at(int32_t row, Column &column, const AttrDef **ad)
     *ad = column.ad_;
     if (column.ad_) return &cell_value(r, def, column.pos_);
     if (!def.open) return nullptr;
-    for (const ExtraCell &e : r.extra)
+    for (const ExtraCell &e : r.extra())
         if (e.name() == column.name_) return &e.value();
     return nullptr;
 }

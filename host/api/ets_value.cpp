@@ -30,15 +30,16 @@ namespace {
 constexpr size_t kStep = 8;
 constexpr size_t kPoolMax = 2048;
 [[maybe_unused]] constexpr size_t kSlab = 256 * 1024; // not used where blocks come from new
-[[maybe_unused]] constexpr size_t kMinRest = 32;
+[[maybe_unused]] constexpr size_t kMinRest = 24;
 
 // Free lists by size class, refilled from slabs. Blocks freed go back to their list and are
 // reused by the next block of their size, or split for a smaller one: a model's writers free
 // blocks of sizes that are not asked for again (a table's rows copied into a bigger list, a row
 // moved as it grows), so a class with an empty list takes the smallest free block at least
 // kMinRest bytes larger before new slab memory, and the rest of that block joins the list of its
-// own size. A rest of 8 to 24 bytes would be a block of a size (almost) nobody asks for: split off
-// every time, such pieces held a tenth of the block memory at the end of a large import. The
+// own size. A rest of 8 or 16 bytes would be a block of a size (almost) nobody asks for: split off
+// every time, such pieces held a tenth of the block memory at the end of a large import. A rest
+// of 24 bytes is a row of one cell or a block of one undeclared cell, both common. The
 // slabs stay with the process (reachable from here).
 constexpr size_t kClasses = kPoolMax / kStep + 1;
 constexpr size_t kWords = (kClasses + 63) / 64;
@@ -400,20 +401,60 @@ void TableBox::destroy(TableBox *b) noexcept {
 namespace {
 size_t row_bytes(size_t cap) { return sizeof(Row) + cap * sizeof(Value); }
 size_t list_bytes(size_t cap) { return sizeof(RowList) + cap * sizeof(RowP); }
-constexpr size_t kMaxCells = UINT16_MAX;
+constexpr size_t kMaxCells = 0x7FFF; // the row keeps its capacity in 15 bits
 } // namespace
 
-RowP Row::make(size_t cap) {
+Row *Row::alloc(size_t cap, bool extra) {
     if (cap > kMaxCells) throw std::length_error("too many cells in a row");
-    Row *r = new (block_alloc(row_bytes(cap))) Row;
-    r->cells.cap_ = static_cast<uint16_t>(cap);
-    return RowP::adopt(r);
+    const size_t pre = extra ? sizeof(ExtraCells) : 0;
+    auto *base = static_cast<unsigned char *>(block_alloc(pre + row_bytes(cap)));
+    if (extra) new (base) ExtraCells();
+    Row *r = new (base + pre) Row;
+    r->cells.cap_ = static_cast<uint16_t>(cap) & kMaxCells;
+    r->cells.has_extra_ = extra ? 1 : 0;
+    return r;
 }
 
-RowP Row::copy_of(const Row &src, size_t cap) {
-    RowP p = make(std::max(cap, src.cells.size()));
+void Row::free_block(Row *r) noexcept {
+    const bool extra = r->cells.has_extra_;
+    const size_t cap = r->cells.cap_;
+    if (extra) r->extra_slot()->~ExtraCells();
+    r->~Row();
+    const size_t pre = extra ? sizeof(ExtraCells) : 0;
+    block_free(reinterpret_cast<unsigned char *>(r) - pre, pre + row_bytes(cap));
+}
+
+const ExtraCells &Row::no_extra() noexcept {
+    static const ExtraCells none;
+    return none;
+}
+
+void Row::move_to(RowP &p, size_t cap, bool extra) {
+    Row *r = p.get();
+    const size_t n = r->cells.size_;
+    Row *fresh = alloc(std::max(cap, n), extra || r->cells.has_extra_);
+    fresh->refs_ = r->refs_;
+    fresh->cells.size_ = static_cast<uint16_t>(n);
+    if (r->cells.has_extra_) *fresh->extra_slot() = std::move(*r->extra_slot());
+    // Values hold no pointers into themselves: moving their bytes moves them.
+    std::memcpy(static_cast<void *>(fresh->cells.data()), r->cells.data(), n * sizeof(Value));
+    r->cells.size_ = 0; // the values now belong to the fresh row
+    free_block(r);
+    p.reseat(fresh);
+}
+
+ExtraCells &Row::extra_mut(RowP &p) {
+    if (!p->cells.has_extra_) move_to(p, p->cells.cap_, true);
+    return *p->extra_slot();
+}
+
+RowP Row::make(size_t cap, bool extra) { return RowP::adopt(alloc(cap, extra)); }
+
+RowP Row::copy_of(const Row &src, size_t cap, bool extra) {
+    const bool has_extra = !src.extra().empty();
+    RowP p = RowP::adopt(alloc(std::max(cap, src.cells.size()), extra || has_extra));
     Row &r = *p;
-    r.extra = src.extra;
+    if (has_extra) *r.extra_slot() = src.extra();
     Value *to = r.cells.data();
     const Value *from = src.cells.data();
     for (size_t i = 0; i < src.cells.size(); ++i) {
@@ -425,20 +466,18 @@ RowP Row::copy_of(const Row &src, size_t cap) {
 }
 
 void Row::destroy(Row *r) noexcept {
-    const size_t cap = r->cells.cap_;
     Value *v = r->cells.data();
     for (size_t i = 0; i < r->cells.size_; ++i) v[i].~Value();
-    r->~Row();
-    block_free(r, row_bytes(cap));
+    r->cells.size_ = 0;
+    free_block(r);
 }
 
 Value &Row::cell_slot(RowP &p, int32_t pos) {
     Row *r = p.get();
-    Value *it = const_cast<Value *>(r->lower(pos));
-    Value *data = r->cells.data();
+    const Value *it = r->lower(pos);
     const size_t n = r->cells.size_;
-    const size_t at = static_cast<size_t>(it - data);
-    if (at < n && it->slot_ == pos) return *it;
+    const size_t at = static_cast<size_t>(it - r->cells.data());
+    if (at < n && it->slot_ == pos) return *const_cast<Value *>(it);
     if (pos < 0 || pos > static_cast<int32_t>(kMaxCells)) throw std::length_error("column position out of range");
     if (n == r->cells.cap_) {
         // 1, 2, 4, 6, 9, 13, ...: a row that gets its cells one write at a time is not moved for
@@ -446,24 +485,12 @@ Value &Row::cell_slot(RowP &p, int32_t pos) {
         size_t cap = n < 4 ? (n ? n * 2 : 1) : n + n / 2;
         if (cap > kMaxCells) cap = kMaxCells;
         if (cap <= n) throw std::length_error("too many cells in a row");
-        Row *fresh = new (block_alloc(row_bytes(cap))) Row;
-        fresh->refs_ = r->refs_;
-        fresh->cells.cap_ = static_cast<uint16_t>(cap);
-        fresh->cells.size_ = static_cast<uint16_t>(n);
-        fresh->extra = std::move(r->extra);
-        // Values hold no pointers into themselves: moving their bytes moves them.
-        Value *to = fresh->cells.data();
-        std::memcpy(static_cast<void *>(to), data, at * sizeof(Value));
-        std::memcpy(static_cast<void *>(to + at + 1), data + at, (n - at) * sizeof(Value));
-        const size_t old_cap = r->cells.cap_;
-        r->~Row();
-        block_free(r, row_bytes(old_cap));
-        p.reseat(fresh);
-        r = fresh;
-    } else {
-        std::memmove(static_cast<void *>(data + at + 1), data + at, (n - at) * sizeof(Value));
+        move_to(p, cap, false);
+        r = p.get();
     }
-    Value *slot = r->cells.data() + at;
+    Value *data = r->cells.data();
+    std::memmove(static_cast<void *>(data + at + 1), data + at, (n - at) * sizeof(Value));
+    Value *slot = data + at;
     new (slot) Value();
     slot->slot_ = static_cast<uint16_t>(pos);
     ++r->cells.size_;
@@ -613,31 +640,19 @@ void Row::share_common(RowP &p) {
         // A row offered here is written for now: the room it grew for further cells goes back
         // (rows grow by half again as they fill, and most are filled once). A later write that
         // adds a cell grows it again.
-        Row *r = p.get();
-        const size_t n = r->cells.size_;
-        Row *fit = new (block_alloc(row_bytes(n))) Row;
-        fit->refs_ = r->refs_;
-        fit->cells.cap_ = static_cast<uint16_t>(n);
-        fit->cells.size_ = static_cast<uint16_t>(n);
-        fit->extra = std::move(r->extra);
-        // Values hold no pointers into themselves: moving their bytes moves them.
-        std::memcpy(static_cast<void *>(fit->cells.data()), r->cells.data(), n * sizeof(Value));
-        const size_t old_cap = r->cells.cap_;
-        r->~Row();
-        block_free(r, row_bytes(old_cap));
-        p.reseat(fit);
+        move_to(p, p->cells.size_, false);
     }
     const Row &r = *p;
-    const size_t n = r.cells.size(), e = r.extra.size();
+    const size_t n = r.cells.size(), e = r.extra().size();
     const size_t size = n * sizeof(Value) + e * sizeof(ExtraCell);
-    if (n + e == 0 || size > kCommonRowBytes || p.use_count() != 1 || !r.extra.packed()) return;
+    if (n + e == 0 || size > kCommonRowBytes || p.use_count() != 1 || !r.extra().packed()) return;
     // A cell's bytes say all of its value: inline texts are zero-padded, long texts and tables
     // are compared by their shared block (equal interned texts have one block), and the name of
     // an undeclared column by its number.
     uint64_t w[kCommonRowBytes / 8] = {};
     std::memcpy(w, r.cells.data(), n * sizeof(Value));
     if (e > 0)
-        std::memcpy(reinterpret_cast<char *>(w) + n * sizeof(Value), static_cast<const void *>(&r.extra[0]),
+        std::memcpy(reinterpret_cast<char *>(w) + n * sizeof(Value), static_cast<const void *>(&r.extra()[0]),
                     e * sizeof(ExtraCell));
     uint64_t h = size;
     for (size_t i = 0; i < size / 8; ++i) h = (h ^ w[i]) * 0x9E3779B97F4A7C15ull;

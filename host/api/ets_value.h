@@ -419,8 +419,10 @@ private:
 
 // A row: only the cells that are set, by ascending column position (a row of a wide table with a
 // few cells set costs those few), held in the same block as the row, and, in an open table, the
-// undeclared columns in the order they were first set. Rows are made by Row::make and held by
-// RowP; a row is changed only through its sole holder's RowP, since adding a cell may move it.
+// undeclared columns in the order they were first set. The holder of those (one pointer) sits in
+// the 8 bytes before the row, in the rows that have any: most rows have none and pay nothing for
+// it. Rows are made by Row::make and held by RowP; a row is changed only through its sole
+// holder's RowP, since adding a cell may move it.
 struct Row {
     // The set cells in column order, iterated as (column position, value) pairs.
     class Cells {
@@ -444,17 +446,28 @@ struct Row {
 
     private:
         friend struct Row;
-        uint16_t size_ = 0, cap_ = 0;
+        uint16_t size_ = 0;
+        uint16_t cap_ : 15 = 0;
+        uint16_t has_extra_ : 1 = 0; // the block starts with the undeclared cells' holder
     };
 
     uint32_t refs_ = 1; // holders (RowP)
     Cells cells;
-    ExtraCells extra;
 
-    // A new empty row with room for `cap` cells.
-    static RowP make(size_t cap = 0);
-    // A copy of `r` (its own cells and extra cells) with room for at least `cap` cells.
-    static RowP copy_of(const Row &r, size_t cap = 0);
+    // The cells of undeclared columns (none in most rows).
+    const ExtraCells &extra() const noexcept { return cells.has_extra_ ? *extra_slot() : no_extra(); }
+    // The same, to change values in place: NULL when the row has none.
+    ExtraCells *extra_if() noexcept { return cells.has_extra_ ? extra_slot() : nullptr; }
+    // The undeclared cells of the row `p` holds alone, to add to: a row that has none yet is moved
+    // into a block with room for their holder (p is updated).
+    static ExtraCells &extra_mut(RowP &p);
+
+    // A new empty row with room for `cap` cells (and for undeclared ones when `extra`: a row
+    // made to get one is not moved for it).
+    static RowP make(size_t cap = 0, bool extra = false);
+    // A copy of `r` (its own cells and extra cells) with room for at least `cap` cells (and for
+    // undeclared ones when `extra`).
+    static RowP copy_of(const Row &r, size_t cap = 0, bool extra = false);
     static void destroy(Row *r) noexcept;
 
     // The stored cell at column pos, or NULL when it is unset.
@@ -473,6 +486,19 @@ struct Row {
     static void share_common(RowP &p);
 
 private:
+    ExtraCells *extra_slot() const noexcept {
+        return reinterpret_cast<ExtraCells *>(const_cast<unsigned char *>(reinterpret_cast<const unsigned char *>(this)) -
+                                              sizeof(ExtraCells));
+    }
+    static const ExtraCells &no_extra() noexcept;
+    // A row block of room for `cap` cells, with the undeclared cells' holder before it when
+    // `extra` (an empty one), and the same row's block given back.
+    static Row *alloc(size_t cap, bool extra);
+    static void free_block(Row *r) noexcept;
+    // Moves the row `p` holds alone into a new block of room for `cap` cells (at least its
+    // size), with the holder of undeclared cells when `extra` or when it has one.
+    static void move_to(RowP &p, size_t cap, bool extra);
+
     const Value *lower(int32_t pos) const {
         const Value *b = cells.data(), *e = b + cells.size_;
         if (cells.size_ <= 8) { // the common case: a short linear scan
@@ -487,7 +513,8 @@ private:
         return b;
     }
 };
-static_assert(sizeof(Row) == 16, "rows are many: keep a row's header small");
+static_assert(sizeof(Row) == 8, "rows are many: keep a row's header small");
+static_assert(sizeof(ExtraCells) == 8, "the holder of undeclared cells is one pointer before the row");
 
 inline const Value *Row::Cells::data() const {
     return reinterpret_cast<const Value *>(reinterpret_cast<const unsigned char *>(this) - offsetof(Row, cells) + sizeof(Row));

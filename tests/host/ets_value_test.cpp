@@ -268,7 +268,7 @@ TEST_F(EtsValueTest, UndeclaredColumnNamesReadBackPastTheNarrowNumbers) {
 
     const auto names_of = [](const Row &r) {
         std::vector<std::string> out;
-        for (const ExtraCell &e : r.extra) out.push_back(e.name() + "=" + std::string(e.value().text()));
+        for (const ExtraCell &e : r.extra()) out.push_back(e.name() + "=" + std::string(e.value().text()));
         return out;
     };
     // Narrow cells first, then a wide one turns the row's cells wide, then more of both.
@@ -276,17 +276,17 @@ TEST_F(EtsValueTest, UndeclaredColumnNamesReadBackPastTheNarrowNumbers) {
     std::vector<std::string> want;
     for (const std::string *name :
          std::initializer_list<const std::string *>{&many[1], &narrow, &wide, &many[2], &many[many.size() - 2]}) {
-        row->extra.emplace_back(*name, Value("v " + *name));
+        Row::extra_mut(row).emplace_back(*name, Value("v " + *name));
         want.push_back(*name + "=v " + *name);
     }
     Row::cell_slot(row, 0) = Value(int32_t{7}); // a declared cell beside them
     EXPECT_EQ(names_of(*row), want);
-    row->extra[2].value() = Value("changed"); // assignment keeps the name
+    Row::extra_mut(row)[2].value() = Value("changed"); // assignment keeps the name
     want[2] = wide + "=changed";
     EXPECT_EQ(names_of(*row), want);
 
     RowP copy = Row::copy_of(*row);
-    copy->extra.emplace_back("Numbered column 3", Value("added"));
+    Row::extra_mut(copy).emplace_back("Numbered column 3", Value("added"));
     EXPECT_EQ(names_of(*row), want);
     want.push_back("Numbered column 3=added");
     EXPECT_EQ(names_of(*copy), want);
@@ -296,8 +296,8 @@ TEST_F(EtsValueTest, UndeclaredColumnNamesReadBackPastTheNarrowNumbers) {
     // Narrow rows equal in every byte share a block; a row differing only in a name does not.
     const auto narrow_row = [](const std::string &name) {
         RowP r = Row::make();
-        r->extra.emplace_back(name, Value("same"));
-        r->extra.emplace_back("Numbered column 4", Value("same"));
+        Row::extra_mut(r).emplace_back(name, Value("same"));
+        Row::extra_mut(r).emplace_back("Numbered column 4", Value("same"));
         Row::share_common(r);
         return r;
     };
