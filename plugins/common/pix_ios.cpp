@@ -300,7 +300,9 @@ private:
 
     const char *context_header(Words w) {
         if (w.size() < 2) return "missing name";
-        pix_.contexts.push_back(PixContext{std::string(w[1]), {}, {}, {}, {}});
+        PixContext added;
+        added.name = std::string(w[1]);
+        pix_.contexts.push_back(std::move(added));
         current_ = pix_.contexts.size() - 1;
         block_ = context;
         header_ = 1;
