@@ -72,7 +72,8 @@ std::string row_difference(const ets::Row *a, const ets::Row *b, const std::stri
     if (a->extra().size() != b->extra().size()) return at + ": undeclared cells differ in number";
     for (size_t i = 0; i < a->extra().size(); ++i) {
         if (a->extra()[i].name() != b->extra()[i].name()) return at + ": undeclared cells differ";
-        if (std::string d = value_difference(a->extra()[i].value(), b->extra()[i].value(), at + "." + a->extra()[i].name()); !d.empty())
+        if (std::string d = value_difference(a->extra()[i].value(), b->extra()[i].value(), at + "." + a->extra()[i].name());
+            !d.empty())
             return d;
     }
     return "";
