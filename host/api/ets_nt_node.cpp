@@ -142,10 +142,10 @@ int32_t Ets_Nt_Node_Port_Types_Get(EtsT_Obj_Handle node, PrgT_List *names, PrgT_
     try {
         Object *o = node_of(node);
         if (!o || !names || !types) return 0;
-        const auto ports = node_port_types_get(*o);
-        for (const auto &[name, type] : ports) {
-            prg_list_insert(names, prg_string_copy(name.c_str()), PRGC_LISTPOS_TAIL);
-            prg_list_insert(types, prg_string_copy(type.c_str()), PRGC_LISTPOS_TAIL);
+        const PortTypes &ports = o->port_types();
+        for (size_t i = 0; i < ports.size(); ++i) {
+            prg_list_insert(names, prg_string_copy(ports.name(i).c_str()), PRGC_LISTPOS_TAIL);
+            prg_list_insert(types, prg_string_copy(ports.type(i).c_str()), PRGC_LISTPOS_TAIL);
         }
         return static_cast<int32_t>(ports.size());
     } catch (...) {

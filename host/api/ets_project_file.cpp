@@ -66,6 +66,7 @@
 #include "ets_json_internal.h"
 #include "ets_slab_source.h"
 #include "ets_topo.h"
+#include "prg_mem_internal.h"
 #include "vos.h"
 #include "vos_file_replace.h"
 
@@ -707,9 +708,11 @@ void write_extended(std::string &b, const NodeModel &nm) {
 void write_aliases(std::string &b, const Object &o) {
     if (o.aliases().empty()) return;
     b += ",\"aliases\":[";
-    for (size_t k = 0; k < o.aliases().size(); ++k) {
-        if (k) b += ',';
-        json_escape(b, o.aliases()[k]);
+    bool first = true;
+    for (std::string_view a : o.aliases()) {
+        if (!first) b += ',';
+        first = false;
+        json_escape(b, a);
     }
     b += ']';
 }
@@ -718,13 +721,12 @@ void write_aliases(std::string &b, const Object &o) {
 void write_port_types(std::string &b, const Object &o) {
     if (o.port_types().empty()) return;
     b += ",\"ports\":[";
-    bool first = true;
-    for (const auto &[name, type] : node_port_types_get(o)) {
-        b += first ? "[" : ",[";
-        first = false;
-        json_escape(b, name);
+    const PortTypes &ports = o.port_types();
+    for (size_t i = 0; i < ports.size(); ++i) {
+        b += i ? ",[" : "[";
+        json_escape(b, ports.name(i));
         b += ',';
-        json_escape(b, type);
+        json_escape(b, ports.type(i));
         b += ']';
     }
     b += ']';
@@ -1882,20 +1884,6 @@ bool load(const std::string &path, std::string *err) {
     return true;
 }
 
-// The process's resident memory ("VmRSS") or its highest so far ("VmHWM") in MB of 1,048,576
-// bytes like the other memory lines, for the timing lines; -1 when the system does not tell.
-double status_mb(std::string_view field) {
-    double mb = -1.0;
-    if (FILE *f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (mb < 0 && std::fgets(line, sizeof line, f))
-            if (std::string_view(line).substr(0, field.size()) == field && line[field.size()] == ':')
-                mb = std::strtod(line + field.size() + 1, nullptr) / 1024.0;
-        std::fclose(f);
-    }
-    return mb;
-}
-
 void error_out(char *err, size_t size, const std::string &text) {
     if (err && size) prg_string_copy_to_buffer(err, size, text.c_str());
 }
@@ -1922,7 +1910,8 @@ int32_t Ets_Project_Save(EtsT_Obj_Handle model, const char *path, char *err, siz
             std::fprintf(stderr,
                          "Memory before the save: resident %.1f MB (at most %.1f MB so far), model blocks %.1f MB "
                          "(%.1f MB of them free), heap in use %.1f MB (%.1f MB mapped)\n",
-                         status_mb("VmRSS"), status_mb("VmHWM"), static_cast<double>(slab_memory_taken()) / 1048576.0,
+                         prg_mem_process_mb("VmRSS"), prg_mem_process_mb("VmHWM"),
+                         static_cast<double>(slab_memory_taken()) / 1048576.0,
                          static_cast<double>(block_memory_idle()) / 1048576.0,
                          static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
                          static_cast<double>(heap.arena + heap.hblkhd) / 1048576.0);
@@ -1933,8 +1922,8 @@ int32_t Ets_Project_Save(EtsT_Obj_Handle model, const char *path, char *err, siz
             return 0;
         }
         if (timings)
-            std::fprintf(stderr, "Memory after the save: resident %.1f MB (at most %.1f MB so far)\n", status_mb("VmRSS"),
-                         status_mb("VmHWM"));
+            std::fprintf(stderr, "Memory after the save: resident %.1f MB (at most %.1f MB so far)\n",
+                         prg_mem_process_mb("VmRSS"), prg_mem_process_mb("VmHWM"));
         return 1;
     } catch (const std::exception &e) {
         error_out(err, err_size, e.what());

@@ -113,9 +113,9 @@ const LinkRowShape *link_row_shape(std::initializer_list<AttrText> texts) {
     LinkRowShape shape;
     shape.names.assign(names, names + n);
     shape.row = Row::make(0, true);
+    ExtraCells &extra = Row::extra_mut(shape.row);
     for (const std::string *name : shape.names) {
         uint32_t at = 0;
-        ExtraCells &extra = Row::extra_mut(shape.row);
         while (at < extra.size() && &extra[at].name() != name) ++at;
         if (at == extra.size()) extra.emplace_back(*name, Value());
         shape.cell.push_back(at);
@@ -158,6 +158,7 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
             return link;
         }
         RowP row = Row::make(0, true);
+        ExtraCells &extra = Row::extra_mut(row);
         for (const AttrText &t : texts) {
             if (!plain_name(t.name)) {
                 o->attrs = std::move(row);
@@ -167,7 +168,6 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
                 }
                 return link;
             }
-            ExtraCells &extra = Row::extra_mut(row);
             ExtraCell *same = nullptr;
             for (ExtraCell &e : extra)
                 if (e.name() == t.name) same = &e;

@@ -456,8 +456,6 @@ struct Row {
 
     // The cells of undeclared columns (none in most rows).
     const ExtraCells &extra() const noexcept { return cells.has_extra_ ? *extra_slot() : no_extra(); }
-    // The same, to change values in place: NULL when the row has none.
-    ExtraCells *extra_if() noexcept { return cells.has_extra_ ? extra_slot() : nullptr; }
     // The undeclared cells of the row `p` holds alone, to add to: a row that has none yet is moved
     // into a block with room for their holder (p is updated).
     static ExtraCells &extra_mut(RowP &p);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -276,6 +277,21 @@ void prg_mem_chunk_bytes(int64_t *held, int64_t *free_slots) {
     std::lock_guard<SpinLock> guard(k.lock);
     if (held) *held = static_cast<int64_t>(k.chunks.held_bytes());
     if (free_slots) *free_slots = static_cast<int64_t>(k.chunks.free_bytes());
+}
+
+double prg_mem_process_mb(const char *field) {
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f || !field) {
+        if (f) std::fclose(f);
+        return -1.0;
+    }
+    char line[256];
+    double mb = -1.0;
+    const size_t n = std::strlen(field);
+    while (mb < 0 && std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, field, n) == 0 && line[n] == ':') mb = std::strtod(line + n + 1, nullptr) / 1024.0;
+    std::fclose(f);
+    return mb;
 }
 
 int32_t prg_mem_pools_live_report(PrgT_Mem_Pool_Report_Proc proc, void *data) {

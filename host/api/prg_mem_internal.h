@@ -17,6 +17,10 @@ void *prg_mem_alloc_unfailing(size_t size);
  * slots (0 and 0 where every block is its own allocation, as in a sanitised build). */
 void prg_mem_chunk_bytes(int64_t *held, int64_t *free_slots);
 
+/* A "kB" field of the process's status ("VmRSS": resident now, "VmHWM": the highest so far) in
+ * MB of 1,048,576 bytes, for the timing lines; -1 when the system does not tell. */
+double prg_mem_process_mb(const char *field);
+
 #ifdef __cplusplus
 }
 #endif

@@ -5,30 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "prg_mem_internal.h"
-
-namespace {
-
-// A "kB" field of /proc/self/status ("VmRSS", "VmHWM") in MB; -1 when it cannot be read.
-double rtr_status_mb(const char *field) noexcept {
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1.0;
-    char line[256];
-    double mb = -1.0;
-    const size_t n = std::strlen(field);
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, field, n) == 0 && line[n] == ':') {
-            mb = std::strtod(line + n + 1, nullptr) / 1024.0;
-            break;
-        }
-    }
-    std::fclose(f);
-    return mb;
-}
-
-} // namespace
 
 void rtr_run_memory_note(const char *phase) noexcept {
     static const bool timings = std::getenv("PELLARIN_TIMINGS") != nullptr;
@@ -39,7 +17,7 @@ void rtr_run_memory_note(const char *phase) noexcept {
     std::fprintf(stderr,
                  "Memory after %s: resident %.1f MB (at most %.1f MB so far), heap in use %.1f MB (%.1f MB mapped), "
                  "memory package chunks %.1f MB (%.1f MB of them free)\n",
-                 phase ? phase : "", rtr_status_mb("VmRSS"), rtr_status_mb("VmHWM"),
+                 phase ? phase : "", prg_mem_process_mb("VmRSS"), prg_mem_process_mb("VmHWM"),
                  static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
                  static_cast<double>(heap.arena + heap.hblkhd) / 1048576.0, static_cast<double>(chunks) / 1048576.0,
                  static_cast<double>(chunks_free) / 1048576.0);
