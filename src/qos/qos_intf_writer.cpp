@@ -138,14 +138,19 @@ void tables_write_back(EtsT_Obj_Handle node, Qos_Intf_Tables &t) noexcept {
     rtr_attrs_safe_Ets_Obj_Destroy(t.qos);
 }
 
+/* A member of a channel with QoS that has no record of its own still gets a row: its "QoS Scheme"
+ * lists the channel's mechanisms, but the channel's reserved bandwidth and hold queues are the
+ * channel's own settings, not the member's, and stay off the member's row. */
 void physical_qos(RtrT_Interface *intf, EtsT_Obj_Handle node) noexcept {
     const RtrT_Interface_QoS *q = Rtr_Interface_Settings_QoS_Access(intf);
-    if (!q) q = channel_qos(intf);
-    if (!q) return;
+    if (!q && !channel_qos(intf)) return;
     Qos_Intf_Tables t;
     if (!tables_fetch(node, t)) return;
     EtsT_Obj_Handle row = rtr_attrs_row_append(t.intf_info);
-    if (!Ets_Obj_Invalid(row)) {
+    if (!Ets_Obj_Invalid(row) && !q) {
+        if (const char *name = Rtr_Interface_Name_Get(intf)) Ets_Obj_Attr_Set(row, "Name", name);
+        interface_qos_scheme(row, intf);
+    } else if (!Ets_Obj_Invalid(row)) {
         if (const char *name = Rtr_Interface_Name_Get(intf)) Ets_Obj_Attr_Set(row, "Name", name);
         if (q->max_reserved_bandwidth == -1) Ets_Obj_Attr_Symbol_Set(row, "Maximum Reserved Bandwidth", "N/A");
         else Ets_Obj_Attr_Set(row, "Maximum Reserved Bandwidth", q->max_reserved_bandwidth);

@@ -110,9 +110,11 @@ void policer_details(const RtrT_QoS_Policer *p, EtsT_Obj_Handle policer_row) noe
         Ets_Obj_Attr_Set(row.handle(), "Average Rate", d->average_rate);
         if (d->peak_rate == d->average_rate) row.symbol("Peak Information Rate", "Average Rate");
         else Ets_Obj_Attr_Set(row.handle(), "Peak Information Rate", d->peak_rate);
-        row.integer_always("Conform Burst Size", d->conform_burst);
-        if (d->excess_burst == d->conform_burst) row.symbol("Excess Burst Size", "Conform Burst Size");
-        else row.integer_always("Excess Burst Size", d->excess_burst);
+        // A burst the configuration left out (-1) is not written: the device derives it from
+        // the rate, and no size we could write would be the one it uses.
+        row.integer("Conform Burst Size", d->conform_burst);
+        if (d->excess_burst == d->conform_burst && d->conform_burst != -1) row.symbol("Excess Burst Size", "Conform Burst Size");
+        else row.integer("Excess Burst Size", d->excess_burst);
         policer_actions(d, row.handle());
     }
     Ets_Obj_Attr_Set(policer_row, "Policer Details", details.get());

@@ -7,6 +7,7 @@
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "mpls/rtr_mpls_instance.h"
+#include "qos/qos_writers.h"
 #include "routing/ospf_writer.h"
 #include "routing/rip_writer.h"
 #include "run/intf_kind_writers.h"
@@ -170,6 +171,11 @@ void rtr_run_intf_config_aggregate_interface(H *cache, D *rtr_desc, I *intf_ptr,
     if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_run_intf_config_interface_sec_address_and_mask(row, intf_ptr);
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
     rtr_run_intf_config_aggregate_interface_routing_protocols(cache, row, rtr_desc, intf_ptr, sub);
+    /* A port channel's QoS (policies, queues, reserved bandwidth) is its own row, as a physical
+     * interface's is; its members list the same mechanisms when they configure none. */
+    const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(rtr_desc);
+    if (sub) Rtr_Attrs_Config_Subinterface_QoS(intf_ptr, node);
+    else Rtr_Attrs_Config_Physical_Interface_QoS(intf_ptr, node);
     /* A firewall's port channel, and each of its subinterfaces, named with "nameif" is a
      * firewall interface as a physical interface is: a row of its own, the subinterfaces' rows
      * under their port channel's. */

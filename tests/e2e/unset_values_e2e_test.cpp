@@ -1,7 +1,8 @@
 // End to end for values a file does not configure: `pellarin import` of one IOS router written
 // by the test, then the saved project. What the file leaves out is shown as the device has it
 // (a PIM interface elects with DR priority 1) or not at all (a sham link's cost, a real server's
-// port); a VFI's VPN id is no VLAN.
+// port); a VFI's VPN id is no VLAN; a policer without a burst shows none; a channel member
+// without QoS of its own lists the channel's mechanisms but not the channel's queues.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,14 @@ const char kRouter[] = "hostname pe-u\n"
                        " network 10.72.2.0 0.0.0.255 area 0\n!\n"
                        "module ContentSwitchingModule 3\n"
                        " serverfarm WEB\n  real 10.80.0.11\n   inservice\n  real 10.80.0.12 8080\n   inservice\n"
-                       "!\n";
+                       "!\n"
+                       "policy-map LIMIT\n class class-default\n"
+                       "  police 64000 conform-action transmit exceed-action drop\n!\n"
+                       "interface Port-channel1\n ip address 10.72.9.1 255.255.255.0\n hold-queue 200 out\n"
+                       " max-reserved-bandwidth 80\n service-policy output LIMIT\n!\n"
+                       "interface Port-channel1.20\n encapsulation dot1Q 20\n ip address 10.72.10.1 255.255.255.0\n"
+                       " service-policy input LIMIT\n!\n"
+                       "interface GigabitEthernet0/3\n no ip address\n channel-group 1 mode active\n!\n";
 
 const ImportRun &router_import() {
     static const ImportRun run = [] {
@@ -131,4 +139,38 @@ TEST(UnsetValuesE2E, VfiVpnIdIsNoVlan) {
         if (p->value("Profile Name", "") == "CUST-LAN") vfi = p;
     ASSERT_NE(vfi, nullptr);
     EXPECT_TRUE(rows(*vfi, "VLAN IDs").empty()) << *vfi;
+}
+
+/* A policer whose line gives no burst shows no burst size: the router derives one from the rate. */
+TEST(UnsetValuesE2E, PolicerWithoutBurstShowsNone) {
+    std::vector<const json *> details;
+    collect(attrs(), "Policer Details", details);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0]->value("Average Rate", -1.0), 64000.0) << *details[0];
+    EXPECT_FALSE(details[0]->contains("Conform Burst Size")) << *details[0];
+    EXPECT_FALSE(details[0]->contains("Excess Burst Size")) << *details[0];
+}
+
+/* A channel member without QoS of its own applies the channel's policies, but the channel's hold
+ * queue and reserved bandwidth are the channel's settings, not the member's. */
+TEST(UnsetValuesE2E, ChannelMemberTakesOnlyTheChannelsMechanisms) {
+    const json &qos = rows(attrs(), "IP QoS Parameters");
+    ASSERT_FALSE(qos.empty());
+    const json &info = rows(qos[0], "Interface Information");
+    const json *channel = row_named(info, "Name", "Port-channel1");
+    const json *member = row_named(info, "Name", "GigabitEthernet0/3");
+    ASSERT_NE(channel, nullptr) << info;
+    ASSERT_NE(member, nullptr) << info;
+    EXPECT_EQ(channel->value("Maximum Reserved Bandwidth", -1), 80);
+    EXPECT_EQ(rows(*channel, "Hold Queue Capacity").at(0).value("Outbound", -1), 200);
+    const json &subs = rows(*channel, "Subinterface Information");
+    ASSERT_EQ(subs.size(), 1u) << *channel;
+    EXPECT_EQ(subs[0].value("Name", ""), "Port-channel1.20");
+    EXPECT_EQ(rows(subs[0], "QoS Scheme").at(0).value("Type", ""), "Inbound Traffic Policy");
+    const json &scheme = rows(*member, "QoS Scheme");
+    ASSERT_EQ(scheme.size(), 1u) << *member;
+    EXPECT_EQ(scheme[0].value("Type", ""), "Outbound Traffic Policy");
+    EXPECT_EQ(scheme[0].value("Name", ""), "LIMIT");
+    EXPECT_FALSE(member->contains("Maximum Reserved Bandwidth")) << *member;
+    for (const json &hold : rows(*member, "Hold Queue Capacity")) EXPECT_FALSE(hold.contains("Outbound")) << *member;
 }

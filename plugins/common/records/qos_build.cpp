@@ -314,7 +314,7 @@ private:
         }
         case K::class_police: {
             RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), profile_name().c_str());
-            police_ = rule_new(p, s.rate, s.value >= 0 ? s.value : 1500, s.value2, s.rate2);
+            police_ = rule_new(p, s.rate, s.value, s.value2, s.rate2);
             police_->bandwidth_relative = s.given ? 1 : 0;
             police_actions(police_, s.actions);
             if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, RTR_QOS_SET_POLICER) == nullptr)
