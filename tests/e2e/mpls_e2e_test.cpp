@@ -526,7 +526,7 @@ TEST(MplsE2E, IosXeVfiContextIsAVplsProfile) {
     ASSERT_EQ(peers.size(), 2u) << profiles[0];
     EXPECT_EQ(peers[0].value("IP Address", ""), "10.63.255.2");
     EXPECT_EQ(peers[1].value("Split Horizon", ""), "Disabled");
-    EXPECT_NE(profiles[0].dump().find("100"), std::string::npos) << "its bridge domain: " << profiles[0];
+    EXPECT_EQ(profiles[0].value("Bridge Domain ID", -1), 100) << profiles[0];
     EXPECT_TRUE(reported_unread(r.err, "line 13: vpn id: the VPN id of a VFI has no place in the model")) << r.err;
     EXPECT_TRUE(reported_unread(r.err, "line 18: member: a bridge-domain member other than a VFI")) << r.err;
 }
