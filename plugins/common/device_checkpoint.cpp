@@ -556,7 +556,12 @@ bool properties_read(const Node &n, DeviceConfig &cfg) {
     };
     flags(kStateful, p.stateful);
     flags(kNat, p.nat);
-    for (std::size_t k = 0; k < std::size(kLog); ++k) text_of(kLog[k], p.log[k]);
+    /* A log key holds the tracking option of its events; some databases write a flag instead
+     * ("log_implied_rules (true)"): logged events are tracked as "Log", unlogged ones as "None". */
+    for (std::size_t k = 0; k < std::size(kLog); ++k) {
+        text_of(kLog[k], p.log[k]);
+        if (const int32_t f = flag(p.log[k]); f >= 0) p.log[k] = f == 1 ? "Log" : "None";
+    }
     flags(kVpn, p.vpn);
     if (const Node *e = child(n, "vpnnet_security_policy")) {
         const std::string v = lower(value_of(e));
@@ -582,12 +587,40 @@ bool properties_read(const Node &n, DeviceConfig &cfg) {
     return any;
 }
 
+/* Whether a key is one of the global properties the reader takes (or reports itself). */
+bool property_known(std::string_view key) {
+    auto in = [key](const auto &keys) {
+        for (std::string_view k : keys)
+            if (iequals(k, key)) return true;
+        return false;
+    };
+    for (const ImpliedKey &k : kImplied)
+        if (iequals(k.flag, key) || iequals(k.placement, key)) return true;
+    constexpr std::string_view kOther[] = {
+        "established",       "established_p",         "established_position", "vpnnet_security_policy",
+        "vpnnet_nat_policy", "vpnnet_track_accepted", "vpnnet_track_dropped", "firewall_properties",
+        "AdminInfo"};
+    return in(kStateful) || in(kNat) || in(kLog) || in(kVpn) || in(kOther);
+}
+
+/* The keys of one properties entry the reader does not know, each reported with its line. */
+void unknown_properties_report(const Node &n, DeviceConfig &cfg) {
+    for (const Node &k : n.kids)
+        if (k.named && !k.key.empty() && !property_known(k.key))
+            text::add_issue(cfg, ":" + k.key, "a global property this reader does not know; not read", k.line);
+}
+
 /* A global-properties section: its keys directly, in a ":firewall_properties (...)" entry or
- * in elements ("(firewall_properties ...)"). A section of which nothing was read is reported. */
+ * in elements ("(firewall_properties ...)"). A section of which nothing was read is reported, and
+ * so is every key the reader does not know, whatever else the section gives. */
 void properties_section_read(const Node &section, DeviceConfig &cfg) {
     bool any = properties_read(section, cfg);
+    unknown_properties_report(section, cfg);
     for (const Node &p : section.kids)
-        if (!p.named || p.key.empty() || iequals(p.key, "firewall_properties")) any = properties_read(p, cfg) || any;
+        if (!p.named || p.key.empty() || iequals(p.key, "firewall_properties")) {
+            any = properties_read(p, cfg) || any;
+            unknown_properties_report(p, cfg);
+        }
     if (!any)
         text::add_issue(cfg, ":" + section.key, "no global property this reader knows; the section is not read", section.line);
 }

@@ -609,10 +609,44 @@ private:
         }
     }
 
+    /* Administrative groups of an LSP or a path: "include G..." (any of them), "exclude G...". */
+    static bool admin_groups(const Node &o, std::vector<std::string> &include, std::vector<std::string> &exclude) {
+        if (!o.is(0, "include") && !o.is(0, "exclude")) return false;
+        std::vector<std::string> &list = o.is(0, "include") ? include : exclude;
+        for (std::size_t k = 1; k < o.w.size(); ++k)
+            if (std::find(list.begin(), list.end(), o.w[k]) == list.end()) list.push_back(o.w[k]);
+        return true;
+    }
+
+    /* A primary or secondary path of an LSP: its own bandwidth (Mbps), hop limit and groups;
+     * the priorities are the LSP's. */
+    void lsp_path(const Node &s, MplsLsp &l, MplsLspPath &p) {
+        for (const Node &o : s.kids) {
+            if (o.is(0, "standby")) p.standby = true;
+            else if (o.is(0, "bandwidth")) {
+                int32_t mbps = 0;
+                if (int_at(o, 1, 0, 100000000, mbps)) p.bandwidth = mbps * 1e6;
+            } else if (o.is(0, "hop-limit")) {
+                int_at(o, 1, 2, 255, p.hop_limit);
+            } else if (o.is(0, "setup-priority")) {
+                int_at(o, 1, 0, 7, l.setup_priority);
+            } else if (o.is(0, "hold-priority")) {
+                int_at(o, 1, 0, 7, l.hold_priority);
+            } else if (admin_groups(o, p.include_any, p.exclude)) {
+            } else if (o.is(0, "adaptive")) {
+                p.adaptive = true;
+            } else if (!(o.is(0, "no") && (o.is(1, "shutdown") || o.is(1, "adaptive")))) {
+                issue(o, 1, "LSP path setting not read");
+            }
+        }
+    }
+
+    /* An LSP. It computes its path with CSPF only when "cspf" says so. */
     void lsp(const Node &n) {
         MplsLsp l;
         l.name = n.w[1];
         l.te_tunnel = true;
+        l.no_cspf = true;
         int32_t secondary = 2;
         for (const Node &s : n.kids) {
             if (s.is(0, "to")) {
@@ -627,26 +661,33 @@ private:
                 int_at(s, 1, 2, 255, l.hop_limit);
             } else if (s.is(0, "cspf")) {
                 l.no_cspf = false;
+            } else if (s.is(0, "no") && s.is(1, "cspf")) {
+                l.no_cspf = true;
+            } else if (s.is(0, "adaptive")) {
+                l.adaptive = true;
+            } else if (s.is(0, "no") && s.is(1, "adaptive")) {
+                l.adaptive = false;
+            } else if (s.is(0, "retry-timer")) {
+                int32_t seconds = 0;
+                if (int_at(s, 1, 1, 600, seconds)) l.retry_timer = seconds;
+            } else if (s.is(0, "retry-limit")) {
+                int_at(s, 1, 0, 10000, l.retry_limit);
+            } else if (admin_groups(s, l.include_any, l.exclude)) {
             } else if ((s.is(0, "primary") || s.is(0, "secondary")) && s.w.size() >= 2) {
                 MplsLspPath p;
                 p.name = s.w[1];
                 p.priority = s.is(0, "primary") ? 1 : secondary++;
-                for (const Node &o : s.kids) {
-                    if (o.is(0, "standby")) p.standby = true;
-                    else if (o.is(0, "bandwidth") && s.is(0, "primary")) {
-                        int32_t mbps = 0;
-                        if (int_at(o, 1, 0, 100000000, mbps)) l.bandwidth = mbps * 1e6;
-                    } else if (o.is(0, "setup-priority")) {
-                        int_at(o, 1, 0, 7, l.setup_priority);
-                    } else if (o.is(0, "hold-priority")) {
-                        int_at(o, 1, 0, 7, l.hold_priority);
-                    }
-                }
+                lsp_path(s, l, p);
                 l.paths.push_back(std::move(p));
+            } else if (!(s.is(0, "no") && s.is(1, "shutdown"))) {
+                issue(s, 1, "LSP setting not read");
             }
         }
         if (l.setup_priority != -1 && l.hold_priority == -1) l.hold_priority = l.setup_priority;
         if (l.hold_priority != -1 && l.setup_priority == -1) l.setup_priority = 7;
+        /* A path's own TE parameters compute it as its LSP does. */
+        for (MplsLspPath &p : l.paths)
+            if (p.own_te()) p.no_cspf = l.no_cspf;
         cfg_.mpls.lsps.push_back(std::move(l));
     }
 

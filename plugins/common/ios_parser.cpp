@@ -571,6 +571,11 @@ const char *top_mpls(IosParser &p, const Stmt &st) {
      * with lines under it) are skipped whole. */
     if (st.words.size() == 2 && iequals(st.words[1], "ldp")) {
         p.cfg().mpls.ldp_block_indent = -1;
+        p.cfg().mpls.ldp_label_block = false;
+        p.push(Ctx::mpls_ldp, st.line.indent);
+    } else if (st.words.size() == 3 && iequals(st.words[1], "ldp") && iequals(st.words[2], "label")) {
+        /* IOS: "mpls ldp label" with its "allocate" lines under it */
+        p.cfg().mpls.ldp_label_block = true;
         p.push(Ctx::mpls_ldp, st.line.indent);
     } else if (st.words.size() == 2 && iequals(st.words[1], "traffic-eng")) {
         /* IOS-XR: traffic engineering is on, its settings follow in the block */
@@ -588,6 +593,7 @@ const char *top_mpls(IosParser &p, const Stmt &st) {
 }
 
 const char *mpls_ldp_child(IosParser &p, const Stmt &st) {
+    if (p.cfg().mpls.ldp_label_block) return mpls_ios_ldp_label_line(p.cfg().mpls, std::span<const std::string_view>(st.words));
     p.cfg().ios_xr = true; /* only IOS-XR writes LDP settings as a block */
     return mpls_ios_ldp_block(p.cfg().mpls, std::span<const std::string_view>(st.words), st.line.indent);
 }
@@ -920,6 +926,14 @@ const char *intf_mpls(IosParser &p, const Stmt &st) {
     if (const char *err = mpls_ios_interface(p.cfg().mpls, p.intf().name, std::span<const std::string_view>(st.words)))
         return err;
     p.intf().settings.push_back(make_setting(st, KeyWords));
+    return nullptr;
+}
+
+/* The lines of an IOS-XR "interface tunnel-te N": its LSP's settings, kept in generic form too.
+ * On any other interface they are kept in generic form only. */
+const char *intf_xr_tunnel_te(IosParser &p, const Stmt &st) {
+    if (const char *err = mpls_xr_tunnel_te(p.cfg().mpls, p.intf().name, std::span<const std::string_view>(st.words))) return err;
+    p.intf().settings.push_back(make_setting(st, 1));
     return nullptr;
 }
 
@@ -1858,6 +1872,7 @@ constexpr Row kTopRows[] = {
     {"l2vpn", top_vpn},
     {"pseudowire-class", top_vpn},
     {"l2 vfi", top_vpn},
+    {"bridge-domain", top_vpn},
     {"l2tp-class", top_vpn},
     {"module ContentSwitchingModule", top_vpn},
     {"ip local policy", top_policy_line},
@@ -1934,6 +1949,20 @@ constexpr Row kInterfaceRows[] = {
     {"tunnel mode", intf_mpls<2>},
     {"tunnel destination", intf_nat_ipsec<intf_mpls<2>>},
     {"tunnel mpls", intf_mpls<2>},
+    {"destination", intf_xr_tunnel_te},
+    {"signalled-bandwidth", intf_xr_tunnel_te},
+    {"signalled-name", intf_xr_tunnel_te},
+    {"priority", intf_xr_tunnel_te},
+    {"path-option", intf_xr_tunnel_te},
+    {"path-selection", intf_xr_tunnel_te},
+    {"autoroute", intf_xr_tunnel_te},
+    {"record-route", intf_xr_tunnel_te},
+    {"fast-reroute", intf_xr_tunnel_te},
+    {"affinity", intf_xr_tunnel_te},
+    {"auto-bw", intf_xr_tunnel_te},
+    {"forwarding-adjacency", intf_xr_tunnel_te},
+    {"load-share", intf_xr_tunnel_te},
+    {"backup-bw", intf_xr_tunnel_te},
     {"crypto map", intf_nat_ipsec<intf_generic<2>>},
     {"service-policy", intf_qos},
     {"frame-relay", intf_generic<1>},

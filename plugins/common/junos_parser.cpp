@@ -1021,6 +1021,7 @@ constexpr Row kProtocolRows[] = {
     {"protocols isis", proto_generic},
     {"protocols isis interface *", isis_interface},
     {"protocols isis label-switched-path", isis_lsp},
+    {"protocols isis traffic-engineering", isis_lsp},
     {"protocols rip", proto_generic},
     {"protocols rip group * neighbor *", rip_group_neighbor},
     {"protocols pim", proto_multicast},

@@ -283,7 +283,20 @@ const char *ios_tunnel_te(MplsLsp &lsp, text::Words w) {
         lsp.affinity_mask = std::string(after(w, 3, "mask"));
         return nullptr;
     }
-    return nullptr; /* other tunnel TE options are not modelled */
+    if (iequals(what, "record-route")) return "recording the route of an LSP has no place in the model; not read";
+    return "TE tunnel setting not read";
+}
+
+/* The IOS-XR words of a "tunnel-te" interface line as the IOS "tunnel mpls traffic-eng" words
+ * from "traffic-eng" on. */
+std::vector<std::string_view> xr_tunnel_te_words(text::Words w) {
+    std::vector<std::string_view> ios{"traffic-eng"};
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "signalled-bandwidth")) ios.push_back("bandwidth");
+    else if (iequals(what, "autoroute") && iequals(word(w, 1), "announce")) return {"traffic-eng", "autoroute", "announce"};
+    else ios.push_back(what);
+    ios.insert(ios.end(), w.begin() + 1, w.end());
+    return ios;
 }
 
 } // namespace
@@ -304,6 +317,7 @@ const char *mpls_ios_global(MplsConfig &mpls, text::Words w) {
         else if (word(w, 3).empty()) return "label protocol not given";
     } else if (iequals(what, "ldp")) {
         mpls.ldp = true;
+        if (w.size() == 3 && iequals(word(w, 2), "label")) return nullptr; /* the "mpls ldp label" block header */
         return ios_ldp(mpls, w.subspan(2));
     } else if (iequals(what, "traffic-eng")) {
         const std::string_view key = word(w, 2);
@@ -512,6 +526,22 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, text::Wo
     return nullptr;
 }
 
+const char *mpls_xr_tunnel_te(MplsConfig &mpls, std::string_view intf, text::Words w) {
+    /* "destination A", "signalled-bandwidth [sub-pool] N", "priority S H", "path-option N explicit
+     * name P | dynamic", "autoroute announce", "fast-reroute", "affinity ..", "record-route" ... */
+    if (!text::istarts_with(intf, "tunnel-te")) return nullptr;
+    MplsLsp &lsp = named(mpls.lsps, intf);
+    lsp.te_tunnel = true;
+    if (iequals(word(w, 0), "destination")) {
+        if (!read_address(word(w, 1), lsp.to)) return "bad tunnel destination";
+        return nullptr;
+    }
+    if (iequals(word(w, 0), "signalled-name")) return "the signalled name of an LSP has no place in the model; not read";
+    if (iequals(word(w, 0), "auto-bw")) return "TE tunnel auto-bandwidth block not read";
+    const std::vector<std::string_view> ios = xr_tunnel_te_words(w);
+    return ios_tunnel_te(lsp, ios);
+}
+
 const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, text::Words w) {
     /* "mpls traffic-eng router-id IF", "mpls traffic-eng area N" (OSPF), "mpls traffic-eng level-1|level-2" (IS-IS) */
     if (!iequals(word(w, 1), "traffic-eng")) return nullptr;
@@ -534,6 +564,14 @@ const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::st
     }
     mpls.flooding.push_back(std::move(f));
     return nullptr;
+}
+
+const char *mpls_ios_ldp_label_line(MplsConfig &mpls, text::Words w) {
+    /* IOS "mpls ldp label" then, indented, "allocate global prefix-list NAME | host-routes" */
+    if (!iequals(word(w, 0), "allocate")) return "LDP label setting not read";
+    std::vector<std::string_view> ios{"label"};
+    ios.insert(ios.end(), w.begin(), w.end());
+    return ldp_label_allocate(mpls, ios);
 }
 
 const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words w, int32_t indent) {
@@ -643,7 +681,26 @@ const char *mpls_ios_rsvp_block(MplsConfig &mpls, text::Words w, int32_t indent)
         }
         if (iequals(word(w, 0), "bandwidth")) {
             std::size_t at = 1;
-            if (iequals(word(w, at), "rdm") || iequals(word(w, at), "mam")) ++at;
+            if (iequals(word(w, at), "rdm") || iequals(word(w, at), "mam")) {
+                /* DiffServ-TE: "bandwidth mam [max-reservable-bw] N [bc0 N [bc1 N]]", "bandwidth rdm
+                 * [total] N [bc0 N] [bc1 N]" */
+                const bool mam = iequals(word(w, at), "mam");
+                ++at;
+                if (iequals(word(w, at), "max-reservable-bw") || iequals(word(w, at), "total") ||
+                    (!mam && iequals(word(w, at), "bc0")))
+                    ++at;
+                int64_t v = 0;
+                if (!text::parse_int(word(w, at), 0, 4294967295LL, v)) return "bad RSVP bandwidth";
+                r.bandwidth = std::string(word(w, at));
+                r.total = static_cast<double>(v);
+                for (std::size_t k = at + 1; k < w.size(); k += 2) {
+                    const int32_t pool = iequals(w[k], "bc0") ? 2 : iequals(w[k], "bc1") ? 3 : -1;
+                    if (pool < 0) return "RSVP bandwidth constraint is neither bc0 nor bc1";
+                    if (!text::parse_int(word(w, k + 1), 0, 4294967295LL, v)) return "bad RSVP bandwidth constraint";
+                    r.pools.emplace_back(pool, std::string(word(w, k + 1)));
+                }
+                return nullptr;
+            }
             if (iequals(word(w, at), "percentage")) {
                 r.percent = true;
                 ++at;
@@ -664,7 +721,7 @@ const char *mpls_ios_rsvp_block(MplsConfig &mpls, text::Words w, int32_t indent)
             return nullptr;
         }
         if (iequals(word(w, 0), "signalling") || iequals(word(w, 0), "signaling")) return rsvp_signalling(mpls, w.subspan(1));
-        return nullptr;
+        return "RSVP interface setting not read";
     }
     if (text::istarts_with(outer, "neighbor ")) {
         MplsRsvpNeighbor &n = rsvp_neighbor(mpls.rsvp, outer.substr(9));
@@ -690,6 +747,8 @@ const char *mpls_ios_rsvp_block(MplsConfig &mpls, text::Words w, int32_t indent)
         mpls.block_path.emplace_back(indent, "authentication");
     } else if (iequals(what, "signalling") || iequals(what, "signaling")) {
         return rsvp_signalling(mpls, w.subspan(1));
+    } else {
+        return "RSVP setting not read";
     }
     return nullptr;
 }

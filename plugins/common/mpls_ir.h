@@ -65,6 +65,9 @@ struct MplsLsp {
     bool ldp_tunneling = false;
     bool adaptive = false;
     bool no_cspf = false;
+    bool standby = false;          /* JunOS LSP "standby": its secondary paths are hot standbys */
+    int32_t path_selection = -1;   /* CSPF choice among equal-cost paths: 0 random, 1 least fill, 2 most fill */
+    int32_t class_of_service = -1; /* JunOS "class-of-service N" */
     int32_t hop_limit = -1;
     double retry_timer = -1.0; /* seconds */
     int32_t retry_limit = -1;
@@ -102,10 +105,13 @@ struct MplsFlooding {
 
 struct MplsRsvpInterface {
     std::string name;
-    std::string bandwidth;       /* as configured; empty = not given */
-    std::string per_flow;        /* IOS second value; empty = not given */
-    double total = -1.0;         /* IOS: `bandwidth` read as a number; -1 not given */
-    double flow = -1.0;          /* IOS: `per_flow` read as a number; -1 not given */
+    std::string bandwidth; /* as configured; empty = not given */
+    std::string per_flow;  /* IOS second value; empty = not given */
+    double total = -1.0;   /* IOS: `bandwidth` read as a number; -1 not given */
+    double flow = -1.0;    /* IOS: `per_flow` read as a number; -1 not given */
+    /* IOS-XR DiffServ-TE bandwidth constraints ("bc0 N", "bc1 N"): pool type (2 BC0, 3 BC1) and
+     * the value as configured. */
+    std::vector<std::pair<int32_t, std::string>> pools;
     bool percent = false;        /* IOS "percent": the values are percentages */
     bool authentication = false; /* "ip rsvp authentication" / JunOS "authentication-key" (the key is not kept) */
     std::string key_chain;       /* IOS "ip rsvp authentication key-chain NAME" */
@@ -183,6 +189,8 @@ struct MplsRsvp {
     std::string key_chain;
     int32_t auth_lifetime = -1, auth_window = -1;
     std::vector<MplsRsvpNeighbor> neighbors;
+    std::string prefix_filter_acl;    /* "signalling prefix-filtering access-list ACL" */
+    int32_t default_deny_action = -1; /* "... default-deny-action drop": 1; -1 not given */
 };
 
 /* One DiffServ-TE class: TE class 0..7, its class type 0..3 and priority 0..7. */
@@ -228,11 +236,17 @@ struct MplsConfig {
     /* Instance timers, as configured; -1 not given. */
     double reoptimize = -1.0, cleanup_delay = -1.0, installation_delay = -1.0;
     int32_t revert_timer = -1;
-    int32_t te_mode = 0;     /* JunOS "traffic-engineering bgp-igp|...": 1..3 */
+    int32_t te_mode = 0;           /* JunOS "traffic-engineering bgp-igp|...": 1..3 */
+    bool igp_shortcuts = false;    /* JunOS OSPF/IS-IS "traffic-engineering shortcuts": LSPs are IGP shortcuts */
+    bool no_propagate_ttl = false; /* JunOS "protocols mpls no-propagate-ttl" */
+    /* JunOS "auto-policing class all|ctN drop|loss-priority-low|-high": class type (0..3, 5 all)
+     * and action (0 drop, 1 PLP low, 2 PLP high). */
+    std::vector<std::pair<int32_t, int32_t>> auto_policing;
     int32_t cspf_metric = 0; /* IOS device-wide path-selection metric: 1 te, 2 igp */
     bool auto_bw = false;    /* IOS "mpls traffic-eng auto-bw timers" */
     int32_t auto_bw_frequency = -1;
-    std::string ldp_block; /* IOS-XR: the "mpls ldp" block header's sub-block being read */
+    std::string ldp_block;        /* IOS-XR: the "mpls ldp" block header's sub-block being read */
+    bool ldp_label_block = false; /* IOS: the "mpls ldp label" block is the one open */
     int32_t ldp_block_indent = -1;
     /* DiffServ-TE: mode 0 prestandard, 1 IETF; bandwidth model 1 MAM, 2 RDM; -1 not given */
     int32_t dste_mode = -1, dste_model = -1;
@@ -265,6 +279,10 @@ const char *mpls_ios_path_line(MplsConfig &mpls, text::Words words);
 const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, text::Words words);
 /* "mpls traffic-eng router-id|area ..." inside "router ospf|isis". */
 const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, text::Words words);
+/* A line of an IOS-XR "interface tunnel-te N" (nullptr for any other interface). */
+const char *mpls_xr_tunnel_te(MplsConfig &mpls, std::string_view intf, text::Words words);
+/* A line under the IOS "mpls ldp label" block. */
+const char *mpls_ios_ldp_label_line(MplsConfig &mpls, text::Words words);
 /* JunOS "protocols mpls|ldp|rsvp ..." paths of the main instance, with the IGP LSP metrics under
  * "protocols ospf|isis" and "routing-options srlg". */
 const char *mpls_junos(MplsConfig &mpls, text::Words path);

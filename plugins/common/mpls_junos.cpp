@@ -173,7 +173,33 @@ const char *junos_lsp(MplsConfig &mpls, text::Words w) {
             for (std::size_t i = 3; i < w.size(); ++i)
                 if (word(w, i) != "[" && word(w, i) != "]") add_unique(list, word(w, i));
         }
+    } else if (iequals(what, "standby")) {
+        lsp.standby = true;
+    } else if (iequals(what, "random") || iequals(what, "least-fill") || iequals(what, "most-fill")) {
+        lsp.path_selection = iequals(what, "least-fill") ? 1 : iequals(what, "most-fill") ? 2 : 0;
+    } else if (iequals(what, "class-of-service")) {
+        if (!number(word(w, 2), 0, 7, lsp.class_of_service)) return "bad LSP class of service";
+    } else if (!what.empty()) {
+        return "LSP setting not read";
     }
+    return nullptr;
+}
+
+/* "auto-policing class all|ct0..ct3 drop|loss-priority-low|loss-priority-high" from "class" on. */
+const char *auto_policing(MplsConfig &mpls, text::Words w) {
+    if (w.empty()) return nullptr; /* the block header */
+    if (!iequals(word(w, 0), "class")) return "auto-policing setting not read";
+    const std::string_view cls = word(w, 1), action = word(w, 2);
+    int32_t class_type = -1;
+    if (iequals(cls, "all")) class_type = 5;
+    else if (cls.size() == 3 && text::istarts_with(cls, "ct") && cls[2] >= '0' && cls[2] <= '3') class_type = cls[2] - '0';
+    else return "auto-policing class is neither all nor ct0..ct3";
+    const int32_t kind = iequals(action, "drop")                 ? 0
+                         : iequals(action, "loss-priority-low")  ? 1
+                         : iequals(action, "loss-priority-high") ? 2
+                                                                 : -1;
+    if (kind < 0) return "auto-policing action is neither drop nor a loss priority";
+    mpls.auto_policing.emplace_back(class_type, kind);
     return nullptr;
 }
 
@@ -361,6 +387,11 @@ const char *mpls_junos(MplsConfig &mpls, text::Words p) {
             else it->bit = bit;
             return nullptr;
         }
+        if (iequals(what, "no-propagate-ttl")) {
+            mpls.no_propagate_ttl = true;
+            return nullptr;
+        }
+        if (iequals(what, "auto-policing")) return auto_policing(mpls, p.subspan(3));
         if (iequals(what, "optimize-timer")) {
             if (!seconds(word(p, 3), 0, 65535, mpls.reoptimize)) return "bad optimize timer";
             return nullptr;
@@ -386,6 +417,10 @@ const char *mpls_junos(MplsConfig &mpls, text::Words p) {
         return junos_ldp(mpls, p.subspan(2));
     }
     if (iequals(proto, "rsvp")) return junos_rsvp(mpls, p.subspan(2));
+    if ((iequals(proto, "ospf") || iequals(proto, "isis")) && iequals(word(p, 2), "traffic-engineering") &&
+        std::any_of(p.begin() + 3, p.end(), [](std::string_view x) { return iequals(x, "shortcuts"); }))
+        mpls.igp_shortcuts = true; /* "traffic-engineering [family inet] shortcuts": LSPs are IGP shortcuts */
+    if (iequals(proto, "isis") && iequals(word(p, 2), "traffic-engineering")) return nullptr;
     if (iequals(proto, "ospf") && iequals(word(p, 2), "traffic-engineering")) {
         MplsFlooding f; /* JunOS OSPF has no process number */
         f.area = AreaId{0, true, false};

@@ -206,6 +206,20 @@ inline const char *rsvp_signalling(MplsConfig &mpls, text::Words w) {
             return "bad RSVP restart time";
     } else if (iequals(what, "hello") && iequals(word(w, 1), "graceful-restart")) {
         return rsvp_hello(rsvp, w.subspan(2));
+    } else if (iequals(what, "prefix-filtering")) {
+        /* "prefix-filtering access-list|acl ACL", "prefix-filtering default-deny-action drop" */
+        const std::string_view key = word(w, 1);
+        if (iequals(key, "access-list") || iequals(key, "acl")) {
+            if (word(w, 2).empty()) return "prefix-filtering access list not given";
+            rsvp.prefix_filter_acl = std::string(word(w, 2));
+        } else if (iequals(key, "default-deny-action")) {
+            if (!iequals(word(w, 2), "drop")) return "prefix-filtering default deny action is not drop";
+            rsvp.default_deny_action = 1;
+        } else {
+            return "RSVP prefix-filtering setting not read";
+        }
+    } else {
+        return "RSVP signalling setting not read";
     }
     return nullptr;
 }

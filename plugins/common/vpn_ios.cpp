@@ -53,6 +53,10 @@ public:
             block(Block{lines, i, end});
             i = end;
         }
+        /* "member vfi NAME" under "bridge-domain N" puts the VFI in bridge domain N. */
+        for (const auto &[name, domain] : bridge_domains_)
+            for (VpnVfi &vfi : vpn_.vfis)
+                if (vfi.name == name && vfi.bridge_domain < 0) vfi.bridge_domain = domain;
         /* "xconnect vfi NAME" under interface VlanN binds the VFI to VLAN N. */
         for (const VpnIntfXconnect &x : vpn_.intf_xconnects) {
             if (x.vfi.empty() || !text::istarts_with(x.interface, "Vlan")) continue;
@@ -95,7 +99,10 @@ private:
         if (iequals(word(w, 0), "vrf")) return vrf(b, w, 1);
         if (iequals(word(w, 0), "l2vpn") && iequals(word(w, 1), "xconnect") && iequals(word(w, 2), "context"))
             return xconnect_context(b, w);
+        if (iequals(word(w, 0), "l2vpn") && iequals(word(w, 1), "vfi") && iequals(word(w, 2), "context"))
+            return vfi_context(b, w);
         if (iequals(word(w, 0), "l2vpn")) return l2vpn(b);
+        if (iequals(word(w, 0), "bridge-domain")) return bridge_domain(b, w);
         if (iequals(word(w, 0), "pseudowire-class")) return pw_class(b, w);
         if (iequals(word(w, 0), "l2")) return vfi(b, w);
         if (iequals(word(w, 0), "l2tp-class")) return l2tp_class(b, w);
@@ -396,8 +403,7 @@ private:
         v.name.assign(word(hw, 2));
         each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
             if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
-                /* Checked only: the model keeps no VPN id for a VFI (its VLAN is another number). */
-                if (!to_int(word(w, 2), 1, INT32_MAX, v.vpn_id)) issue(l, w, 2, "unreadable VPN id");
+                vfi_vpn_id(l, w, v);
             } else if (iequals(w0, "bridge-domain")) {
                 if (!to_int(word(w, 1), 1, INT32_MAX, v.bridge_domain)) issue(l, w, 1, "unreadable bridge domain");
             } else if (iequals(w0, "neighbor")) {
@@ -414,6 +420,48 @@ private:
             }
         });
         vpn_.vfis.push_back(std::move(v));
+    }
+
+    /* "vpn id N": checked, then reported; the model keeps no VPN id for a VFI (its VLAN is
+     * another number). */
+    void vfi_vpn_id(const KeptLine &l, Words w, VpnVfi &v) {
+        if (!to_int(word(w, 2), 1, INT32_MAX, v.vpn_id)) return issue(l, w, 2, "unreadable VPN id");
+        issue(l, w, 2, "the VPN id of a VFI has no place in the model; not read");
+    }
+
+    /* IOS-XE "l2vpn vfi context NAME" with "vpn id N" and "member ADDRESS [VCID] encapsulation
+     * mpls [no-split-horizon]": a VFI as "l2 vfi NAME manual" gives it. */
+    void vfi_context(const Block &b, Words hw) {
+        if (block_name(b, hw, 3, "missing VFI name").empty()) return;
+        VpnVfi v;
+        v.name.assign(word(hw, 3));
+        each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
+            if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) return vfi_vpn_id(l, w, v);
+            uint32_t addr = 0;
+            if (!iequals(w0, "member")) return issue(l, w, 1, "VFI setting not read");
+            if (!parse_ipv4(word(w, 1), addr)) return issue(l, w, 1, "a VFI member other than a neighbor address; not read");
+            VpnVfiNeighbor n;
+            n.address.assign(word(w, 1));
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                if (iequals(w[i], "encapsulation")) n.encapsulation.assign(word(w, i + 1));
+                if (iequals(w[i], "no-split-horizon")) n.no_split_horizon = true;
+            }
+            v.neighbors.push_back(std::move(n));
+        });
+        vpn_.vfis.push_back(std::move(v));
+    }
+
+    /* IOS-XE "bridge-domain N" with "member vfi NAME": the VFI's bridge domain. Its interface
+     * members have no place in a VFI's row. */
+    void bridge_domain(const Block &b, Words hw) {
+        int32_t domain = -1;
+        if (!to_int(word(hw, 1), 1, INT32_MAX, domain)) return issue(b.lines[b.first], hw, 1, "unreadable bridge domain");
+        each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
+            if (iequals(w0, "member") && iequals(word(w, 1), "vfi") && !word(w, 2).empty())
+                bridge_domains_.emplace_back(std::string(word(w, 2)), domain);
+            else if (iequals(w0, "member")) issue(l, w, 1, "a bridge-domain member other than a VFI; not read");
+            else issue(l, w, 1, "bridge-domain setting not read");
+        });
     }
 
     void l2tp_class(const Block &b, Words hw) {
@@ -539,6 +587,7 @@ private:
 
     DeviceConfig &cfg_;
     VpnConfig &vpn_;
+    std::vector<std::pair<std::string, int32_t>> bridge_domains_; /* "member vfi NAME" of "bridge-domain N" */
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "support/e2e_import.h"
 
@@ -297,4 +298,57 @@ TEST(CheckpointE2E, ImpliedRulesInTheFormsObjectDatabasesWriteThem) {
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("line 7: :props: no global property this reader knows"), std::string::npos) << r.err;
+}
+
+// Every global property the reader does not know is reported with its line, also when other
+// keys of the section are read; a log key written as a flag reads as the tracking option it
+// stands for, never as the flag's text.
+TEST(CheckpointE2E, UnknownGlobalPropertiesAreReportedBesideTheKnownOnes) {
+    struct Case {
+        const char *gateway, *props, *implied_log;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"fw-flat",
+         ":log_implied_rules (true)\n\t\t:accept_fw1_connections (true)\n\t\t:accept_icmp (false)\n\t\t:fw_rip (true)\n"
+         "\t\t:fw_rip_position (first)\n\t\t:accept_rip (true)\n",
+         "Log",
+         {"line 9: :accept_fw1_connections: a global property this reader does not know; not read",
+          "line 10: :accept_icmp: a global property", "line 13: :accept_rip: a global property"}},
+        {"fw-element",
+         ": (firewall_properties\n\t\t\t:log_implied_rules (false)\n\t\t\t:accept_ips1_mgmt (true)\n\t\t\t:log_sla_violation "
+         "(Alert)\n\t\t)\n",
+         "None",
+         {"line 10: :accept_ips1_mgmt: a global property this reader does not know; not read"}},
+    };
+    ImportSteps steps;
+    steps.before = [&cases](const fs::path &work) {
+        for (const Case &c : cases) {
+            fs::create_directories(work / "in" / c.gateway);
+            std::ofstream(work / "in" / c.gateway / "objects_5_0.C") << "(\n\t:netobj (netobj\n\t\t: (" << c.gateway
+                                                                     << " :type (gateway)\n\t\t\t:interfaces ( : ( :officialname "
+                                                                        "(eth0) :ipaddr (10.9.0.1) :netmask (255.255.255.0) ) )\n"
+                                                                        "\t\t)\n\t)\n\t:props (\n\t\t"
+                                                                     << c.props << "\t)\n)\n";
+        }
+    };
+    const ImportRun r = import_run(PELLARIN_E2E_BIN, "cp-unknown-props", "--cisco in --subfolders", steps);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.gateway);
+        const json *fw = node_named(r.model, c.gateway);
+        ASSERT_NE(fw, nullptr);
+        const json &log = at((*fw)["attributes"], {"Firewall Parameters", std::size_t{0}, "CheckPoint Global Properties",
+                                                   std::size_t{0}, "Log and Alert", std::size_t{0}});
+        EXPECT_EQ(log.value("Implied Rules", ""), c.implied_log) << (*fw)["attributes"].dump();
+        const std::string file = (fs::path(c.gateway) / "objects_5_0.C").string();
+        /* the first report of the file, under the headline of a statement not read */
+        const std::size_t from = r.err.find(file + ")");
+        ASSERT_NE(from, std::string::npos) << r.err;
+        EXPECT_NE(r.err.rfind("A statement not read in file (", from), std::string::npos) << r.err;
+        for (const std::string &report : c.reports)
+            EXPECT_NE(r.err.find(report, from), std::string::npos) << report << "\n" << r.err;
+        EXPECT_EQ(r.err.find(":props: no global property this reader knows", from), std::string::npos) << r.err;
+    }
 }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "support/e2e_import.h"
 
@@ -251,4 +252,281 @@ TEST(MplsE2E, IosL2vpnContextIsNoIosXrFile) {
     EXPECT_FALSE(ios_ldp.contains("Signalling DSCP")) << ios_ldp;
     const json &xr_ldp = row0(attrs_of(r.model, "pe-x"), "LDP Parameters");
     EXPECT_EQ(xr_ldp.value("Maximum Interfaces", -1), 100) << xr_ldp;
+}
+
+namespace {
+
+/* True when the log reports "line N: STATEMENT: REASON" under the headline of a statement not
+ * read (not under that of a malformed one). */
+bool reported_unread(const std::string &err, const std::string &line) {
+    const std::size_t at = err.find(line);
+    if (at == std::string::npos) return false;
+    const std::size_t unread = err.rfind("A statement not read in file", at);
+    const std::size_t malformed = err.rfind("Skipped a malformed statement", at);
+    return unread != std::string::npos && (malformed == std::string::npos || malformed < unread);
+}
+
+} // namespace
+
+/* A head end whose tail is not imported shows its LSP in its MPLS parameters, mapped to the
+ * egress address, whatever the reader: IOS, an IOS-XR "tunnel-te" interface, a service router.
+ * Recording the route of an LSP has no place in the model: reported in both IOS forms. */
+TEST(MplsE2E, HeadEndAloneShowsItsLspInEveryReader) {
+    struct Case {
+        const char *tag, *file, *text, *node, *mapping, *report;
+    };
+    const Case cases[] = {
+        {"ios", "cisco/head.cfg",
+         "hostname head\n"
+         "mpls traffic-eng tunnels\n"
+         "interface Loopback0\n ip address 10.255.9.1 255.255.255.255\n!\n"
+         "interface Tunnel5\n ip unnumbered Loopback0\n tunnel mode mpls traffic-eng\n tunnel destination 10.255.9.9\n"
+         " tunnel mpls traffic-eng bandwidth 20000\n tunnel mpls traffic-eng priority 3 3\n"
+         " tunnel mpls traffic-eng record-route\n!\n",
+         "head", "10.255.9.9/32 -> Tunnel5;", "line 12: tunnel mpls: recording the route of an LSP has no place"},
+        {"xr", "cisco/xr-head.cfg",
+         "hostname xr-head\n"
+         "interface Loopback0\n ipv4 address 10.255.8.1 255.255.255.255\n!\n"
+         "interface tunnel-te1\n ipv4 unnumbered Loopback0\n signalled-bandwidth 20000\n destination 10.255.8.8\n"
+         " record-route\n path-option 10 dynamic\n!\n"
+         "mpls traffic-eng\n interface GigabitEthernet0/0/0/0\n !\n!\n",
+         "xr-head", "10.255.8.8/32 -> tunnel-te1;", "line 9: record-route: recording the route of an LSP has no place"},
+        {"sros", "cisco/sr-head.cfg",
+         "exit all\nconfigure\n    system\n        name \"sr-head\"\n    exit\n    router Base\n"
+         "        interface \"system\"\n            address 10.0.7.1/32\n        exit\n"
+         "        mpls\n            lsp \"to-far\"\n                to 10.0.7.7\n                no shutdown\n            exit\n"
+         "            no shutdown\n        exit\n    exit\nexit all\n",
+         "sr-head", "10.0.7.7/32 -> to-far;", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const ImportRun r = import_files(std::string("alone-") + c.tag, {{c.file, c.text}});
+        run_ok(r);
+        const json &head = attrs_of(r.model, c.node);
+        EXPECT_EQ(row0(head, "MPLS Parameters").value("Status", ""), "Enabled");
+        EXPECT_EQ(traffic_mapping(head), c.mapping);
+        if (c.report != nullptr) EXPECT_TRUE(reported_unread(r.err, c.report)) << r.err;
+    }
+}
+
+/* An IOS-XR "tunnel-te" interface is an LSP as an IOS TE tunnel is: with the tail imported it is
+ * an LSP object with its bandwidth, priorities, path options and IGP announcement. */
+TEST(MplsE2E, IosXrTunnelTeIsAnLsp) {
+    const std::string head = "hostname xr-a\n"
+                             "interface Loopback0\n ipv4 address 10.255.8.1 255.255.255.255\n!\n"
+                             "interface GigabitEthernet0/0/0/0\n ipv4 address 10.8.0.1 255.255.255.252\n!\n"
+                             "interface tunnel-te1\n ipv4 unnumbered Loopback0\n signalled-bandwidth 20000\n"
+                             " destination 10.255.8.2\n priority 3 4\n path-option 10 explicit name via-b\n"
+                             " path-option 20 dynamic\n autoroute announce\n!\n"
+                             "explicit-path name via-b\n index 1 next-address strict ipv4 unicast 10.8.0.2\n!\n"
+                             "mpls traffic-eng\n interface GigabitEthernet0/0/0/0\n !\n!\n";
+    const std::string tail = "hostname xr-b\n"
+                             "interface Loopback0\n ipv4 address 10.255.8.2 255.255.255.255\n!\n"
+                             "interface GigabitEthernet0/0/0/0\n ipv4 address 10.8.0.2 255.255.255.252\n!\n";
+    const ImportRun r = import_files("xr-te", {{"cisco/xr-a.cfg", head}, {"cisco/xr-b.cfg", tail}});
+    run_ok(r);
+    const json *lsp = lsp_named(r.model, "tunnel-te1");
+    ASSERT_NE(lsp, nullptr) << "the tunnel-te interface is an LSP object";
+    const json &a = (*lsp)["attributes"];
+    EXPECT_EQ(a.value("Address - Destination", ""), "10.255.8.2");
+    EXPECT_EQ(a.value("Announce IGP Shortcuts", ""), "Enabled");
+    const json &te = row0(a, "TE Parameters");
+    EXPECT_EQ(row0(te, "Min Bandwidth").value("Bandwidth", -1.0), 20000.0);
+    EXPECT_EQ(row0(te, "Priorities").value("Setup Priority", ""), "3");
+    EXPECT_EQ(row0(te, "Priorities").value("Holding Priority", ""), "4");
+    const json &paths = rows(a, "Configured Paths");
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0].value("Name", ""), "via-b");
+    EXPECT_EQ(paths[0].value("Type", ""), "Explicit Route");
+    EXPECT_EQ(paths[1].value("Type", ""), "Dynamic Route");
+    EXPECT_EQ(paths[1].value("Priority", -1), 20);
+}
+
+/* A service router's LSP: adaptive, retry timer and limit, included and excluded groups and
+ * CSPF (an LSP without "cspf" computes no CSPF path) are the LSP's; a path's bandwidth and hop
+ * limit are the path's, the primary's as well as a secondary's. */
+TEST(MplsE2E, ServiceRouterLspSettingsReachTheLspAndItsPaths) {
+    const std::string head = "exit all\nconfigure\n    system\n        name \"sr-a\"\n    exit\n    router Base\n"
+                             "        interface \"system\"\n            address 10.0.6.1/32\n        exit\n"
+                             "        mpls\n"
+                             "            path \"direct\"\n                no shutdown\n            exit\n"
+                             "            path \"around\"\n                no shutdown\n            exit\n"
+                             "            lsp \"to-b\"\n"
+                             "                to 10.0.6.2\n"
+                             "                adaptive\n"
+                             "                retry-timer 30\n"
+                             "                retry-limit 5\n"
+                             "                include \"gold\"\n"
+                             "                exclude \"red\"\n"
+                             "                primary \"direct\"\n"
+                             "                    bandwidth 100\n"
+                             "                    hop-limit 9\n"
+                             "                exit\n"
+                             "                secondary \"around\"\n"
+                             "                    standby\n"
+                             "                    bandwidth 40\n"
+                             "                exit\n"
+                             "                no shutdown\n"
+                             "            exit\n"
+                             "            lsp \"to-b-cspf\"\n"
+                             "                to 10.0.6.2\n"
+                             "                cspf\n"
+                             "                shutdown\n"
+                             "            exit\n"
+                             "            no shutdown\n"
+                             "        exit\n    exit\nexit all\n";
+    const std::string tail = "hostname b\ninterface Loopback0\n ip address 10.0.6.2 255.255.255.255\n!\n";
+    const ImportRun r = import_files("sros-lsp", {{"cisco/sr-a.cfg", head}, {"cisco/b.cfg", tail}});
+    run_ok(r);
+    const json *lsp = lsp_named(r.model, "to-b");
+    ASSERT_NE(lsp, nullptr);
+    const json &a = (*lsp)["attributes"];
+    EXPECT_EQ(a.value("Adaptive", ""), "Enabled");
+    const json &recovery = row0(a, "Recovery Parameters");
+    EXPECT_EQ(recovery.value("Retry Timer", -1.0), 30.0);
+    EXPECT_EQ(recovery.value("Number of Attempts", -1), 5);
+    const json &te = row0(a, "TE Parameters");
+    EXPECT_FALSE(te.contains("Min Bandwidth")) << "the primary's bandwidth is its path's: " << te;
+    EXPECT_EQ(te.value("CSPF Computation", ""), "Disabled");
+    const json &classes = row0(te, "Resource Class Strings");
+    EXPECT_EQ(classes.value("Resource Class String A", ""), "gold");
+    EXPECT_EQ(classes.value("Resource Class String B", ""), "red");
+    EXPECT_EQ(classes.value("Resource Class Type", ""), "Include-Any");
+
+    const json &paths = rows(a, "Configured Paths");
+    ASSERT_EQ(paths.size(), 2u);
+    const json &primary = row0(paths[0], "TE Parameters");
+    EXPECT_EQ(row0(primary, "Min Bandwidth").value("Bandwidth", -1.0), 1e8);
+    EXPECT_EQ(primary.value("Hop Limit", -1), 9);
+    EXPECT_EQ(primary.value("CSPF Computation", ""), "Disabled") << "as its LSP";
+    EXPECT_EQ(paths[1].value("Hot Standby", ""), "Enabled");
+    EXPECT_EQ(row0(row0(paths[1], "TE Parameters"), "Min Bandwidth").value("Bandwidth", -1.0), 4e7);
+
+    const json *cspf = lsp_named(r.model, "to-b-cspf");
+    ASSERT_NE(cspf, nullptr);
+    EXPECT_NE(row0((*cspf)["attributes"], "TE Parameters").value("CSPF Computation", ""), "Disabled");
+    EXPECT_TRUE(reported_unread(r.err, "line 37: shutdown: LSP setting not read")) << r.err;
+}
+
+/* JunOS LSP and instance settings, both forms: a standby LSP, its fill choice and class of
+ * service; TTL propagation, auto-policing and the OSPF shortcuts of the instance, which make the
+ * LSP an IGP shortcut. A statement of an LSP the reader does not take is reported. */
+TEST(MplsE2E, JunosLspAndInstanceSettingsReachTheirRows) {
+    const std::string braces = "system { host-name pe-j; }\n"
+                               "interfaces { lo0 { unit 0 { family inet { address 10.255.1.1/32; } } } }\n"
+                               "protocols {\n"
+                               "    mpls {\n"
+                               "        no-propagate-ttl;\n"
+                               "        auto-policing { class all drop; }\n"
+                               "        label-switched-path to-pe2 {\n"
+                               "            to 10.255.1.2;\n"
+                               "            standby;\n"
+                               "            least-fill;\n"
+                               "            class-of-service 5;\n"
+                               "            soft-preemption;\n"
+                               "        }\n"
+                               "    }\n"
+                               "    ospf { traffic-engineering { shortcuts; } area 0.0.0.0 { interface lo0.0; } }\n"
+                               "}\n";
+    const std::string set = "set system host-name pe-j\n"
+                            "set interfaces lo0 unit 0 family inet address 10.255.1.1/32\n"
+                            "set protocols mpls no-propagate-ttl\n"
+                            "set protocols mpls auto-policing class all drop\n"
+                            "set protocols mpls label-switched-path to-pe2 to 10.255.1.2\n"
+                            "set protocols mpls label-switched-path to-pe2 standby\n"
+                            "set protocols mpls label-switched-path to-pe2 least-fill\n"
+                            "set protocols mpls label-switched-path to-pe2 class-of-service 5\n"
+                            "set protocols mpls label-switched-path to-pe2 soft-preemption\n"
+                            "set protocols ospf traffic-engineering shortcuts\n"
+                            "set protocols ospf area 0.0.0.0 interface lo0.0\n";
+    const std::string tail = "set system host-name pe2\nset interfaces lo0 unit 0 family inet address 10.255.1.2/32\n";
+    for (const auto &[form, text, line] :
+         {std::tuple<const char *, std::string, const char *>{"braces", braces, "line 12: "}, {"set", set, "line 9: "}}) {
+        SCOPED_TRACE(form);
+        const ImportRun r =
+            import_files(std::string("junos-lsp-") + form, {{"juniper/pe-j.conf", text}, {"juniper/pe2.conf", tail}});
+        run_ok(r);
+        const json &mpls = row0(attrs_of(r.model, "pe-j"), "MPLS Parameters");
+        EXPECT_EQ(mpls.value("Propagate TTL", ""), "Disabled");
+        EXPECT_EQ(mpls.value("Traffic Assignment Mode", ""), "IGP Shortcuts");
+        const json &policing = rows(mpls, "Auto Policing");
+        ASSERT_EQ(policing.size(), 1u) << mpls;
+        EXPECT_EQ(policing[0].value("Class Type", ""), "All");
+        EXPECT_EQ(policing[0].value("Policer Action", ""), "Drop");
+        const json *lsp = lsp_named(r.model, "to-pe2");
+        ASSERT_NE(lsp, nullptr);
+        const json &a = (*lsp)["attributes"];
+        EXPECT_EQ(a.value("Hot Standby", ""), "Enabled");
+        EXPECT_EQ(a.value("CSPF Equal Cost Path Selection", ""), "Least Fill");
+        EXPECT_EQ(a.value("Announce IGP Shortcuts", ""), "Enabled");
+        EXPECT_EQ(row0(a, "TE Parameters").value("Class of Service", -1), 5);
+        EXPECT_TRUE(reported_unread(r.err, std::string(line) + "protocols mpls: LSP setting not read")) << r.err;
+    }
+}
+
+/* IOS "mpls ldp label" block: its allocation rule is the LDP label configuration's. IOS-XR
+ * "rsvp": prefix filtering, and a DiffServ-TE bandwidth with its maximum reservable bandwidth
+ * and constraints; an RSVP line the reader does not take is reported. */
+TEST(MplsE2E, IosLdpLabelBlockAndIosXrRsvpSettings) {
+    const std::string ios = "hostname pe-i\n"
+                            "mpls label protocol ldp\n"
+                            "mpls ldp label\n allocate global prefix-list LBL\n!\n"
+                            "interface GigabitEthernet0/0\n ip address 10.61.0.1 255.255.255.252\n mpls ip\n!\n";
+    const std::string xr = "hostname pe-x\n"
+                           "interface GigabitEthernet0/0/0/0\n ipv4 address 10.62.0.1 255.255.255.252\n!\n"
+                           "rsvp\n"
+                           " signalling prefix-filtering access-list PF\n"
+                           " signalling prefix-filtering default-deny-action drop\n"
+                           " logging events nsr\n"
+                           " interface GigabitEthernet0/0/0/0\n"
+                           "  bandwidth mam max-reservable-bw 1000 bc0 800 bc1 200\n"
+                           " !\n!\n"
+                           "mpls traffic-eng\n interface GigabitEthernet0/0/0/0\n !\n!\n";
+    const ImportRun r = import_files("ldp-rsvp", {{"cisco/pe-i.cfg", ios}, {"cisco/pe-x.cfg", xr}});
+    run_ok(r);
+    const json &ldp = row0(attrs_of(r.model, "pe-i"), "LDP Parameters");
+    EXPECT_NE(ldp.dump().find("LBL"), std::string::npos) << ldp;
+    EXPECT_EQ(r.err.find("pe-i.cfg"), std::string::npos) << r.err;
+
+    const json &rsvp = row0(attrs_of(r.model, "pe-x"), "RSVP Protocol Parameters");
+    EXPECT_EQ(row0(rsvp, "Prefix Filtering").value("Access List Name", ""), "PF") << rsvp;
+    EXPECT_EQ(row0(rsvp, "Prefix Filtering").value("Default Deny Action", ""), "Drop") << rsvp;
+    const json &intf = rows(rsvp, "Interface Information");
+    ASSERT_EQ(intf.size(), 1u) << rsvp;
+    EXPECT_EQ(intf[0].value("Maximum Reservable BW", ""), "1000000") << "1000 kbps: " << intf[0];
+    const json &pools = rows(intf[0], "Bandwidth");
+    ASSERT_EQ(pools.size(), 3u) << intf[0];
+    EXPECT_EQ(pools[1].value("Pool Type", ""), "BC0 Pool");
+    EXPECT_EQ(pools[1].value("Value", ""), "800");
+    EXPECT_EQ(pools[2].value("Pool Type", ""), "BC1 Pool");
+    EXPECT_EQ(pools[2].value("Value", ""), "200");
+    EXPECT_TRUE(reported_unread(r.err, "line 8: logging: RSVP setting not read")) << r.err;
+    EXPECT_EQ(r.err.find("bad RSVP bandwidth"), std::string::npos) << r.err;
+}
+
+/* The IOS-XE VFI form: "l2vpn vfi context" with its members is a VPLS profile, in the bridge
+ * domain that names it; its VPN id and the bridge domain's interface members have no place and
+ * are reported. */
+TEST(MplsE2E, IosXeVfiContextIsAVplsProfile) {
+    const std::string ios = "hostname pe-v\n"
+                            "mpls label protocol ldp\n"
+                            "interface GigabitEthernet0/0\n ip address 10.63.0.1 255.255.255.252\n mpls ip\n!\n"
+                            "interface GigabitEthernet0/1\n no ip address\n service instance 100 ethernet\n"
+                            "  encapsulation dot1q 100\n!\n"
+                            "l2vpn vfi context CORE\n vpn id 100\n member 10.63.255.2 encapsulation mpls\n"
+                            " member 10.63.255.3 encapsulation mpls no-split-horizon\n!\n"
+                            "bridge-domain 100\n member GigabitEthernet0/1 service-instance 100\n member vfi CORE\n!\n";
+    const ImportRun r = import_files("vfi-context", {{"cisco/pe-v.cfg", ios}});
+    run_ok(r);
+    const json &pe = attrs_of(r.model, "pe-v");
+    const json &profiles = rows(row0(pe, "LDP Based"), "VPLS Profiles");
+    ASSERT_EQ(profiles.size(), 1u) << pe.dump();
+    EXPECT_EQ(profiles[0].value("Profile Name", ""), "CORE");
+    const json &peers = rows(profiles[0], "Remote Peer Configurations");
+    ASSERT_EQ(peers.size(), 2u) << profiles[0];
+    EXPECT_EQ(peers[0].value("IP Address", ""), "10.63.255.2");
+    EXPECT_EQ(peers[1].value("Split Horizon", ""), "Disabled");
+    EXPECT_EQ(profiles[0].value("Bridge Domain ID", -1), 100) << profiles[0];
+    EXPECT_TRUE(reported_unread(r.err, "line 13: vpn id: the VPN id of a VFI has no place in the model")) << r.err;
+    EXPECT_TRUE(reported_unread(r.err, "line 18: member: a bridge-domain member other than a VFI")) << r.err;
 }

@@ -174,7 +174,7 @@ TEST(VpnE2E, VpnPeExample) {
     const json *line_port = row_where(rows(ldp_based[0], "Interface Information"), "Name", "GigabitEthernet0/3");
     ASSERT_NE(line_port, nullptr);
     EXPECT_EQ(text(*line_port, "VC ID"), "100");
-    EXPECT_EQ(text(*line_port, "VC Type"), "mpls");
+    EXPECT_FALSE(line_port->contains("VC Type")) << "encapsulation mpls carries the pseudowire; it is no VC type";
     EXPECT_EQ(text(rows(*line_port, "Remote Peers").at(0), "IP Address"), "10.70.255.2");
     const json *vlan_port = row_where(rows(ldp_based[0], "Interface Information"), "Name", "Vlan300");
     ASSERT_NE(vlan_port, nullptr);

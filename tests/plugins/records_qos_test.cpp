@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rtr_default_values.h"
@@ -122,7 +123,11 @@ TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
                             "line 12: hold-queue: bad hold queue"};
     ASSERT_EQ(m.size(), std::size(expect));
     for (std::size_t i = 0; i < m.size(); ++i) {
-        EXPECT_NE(m[i].find("Skipped a malformed statement in file (r.cfg)"), std::string::npos) << m[i];
+        /* A well-formed statement that is not read is not called malformed. */
+        const bool unread = std::string_view(expect[i]).ends_with("not read");
+        EXPECT_NE(m[i].find(unread ? "A statement not read in file (r.cfg)" : "Skipped a malformed statement in file (r.cfg)"),
+                  std::string::npos)
+            << m[i];
         EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
     }
     /* The import goes on: what could be read is there. */

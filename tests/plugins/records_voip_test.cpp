@@ -320,8 +320,8 @@ TEST_F(VoiceRecordsBuildTest, RegisterPoolNumberRules) {
     }
     EXPECT_EQ(prg_list_size(at<RtrT_VoIP_SIP_SRST_Registration>(pools, 1)->msg_handling_lptr), 1);
     const std::vector<std::string> expected = {
-        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 5: dtmf-relay: not read",
-        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 7: number: option not read",
+        "Device Configuration Import : A statement not read in file (gw.cfg)|line 5: dtmf-relay: not read",
+        "Device Configuration Import : A statement not read in file (gw.cfg)|line 7: number: option not read",
         "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 8: number: expected TAG PATTERN"};
     EXPECT_EQ(messages(), expected);
 }

@@ -14,12 +14,26 @@ void message_post(const std::string &l1, const std::string &l2, const std::strin
     Ets_Msg_Info_Logged(0, l1.c_str(), l2.empty() ? nullptr : l2.c_str(), l3.empty() ? nullptr : l3.c_str());
 }
 
+namespace {
+
+/* A report of a statement that is well formed but not read (the model has no place for it, or the
+ * reader does not take it), rather than of a malformed one: its reason says so. */
+bool unread(const std::string &reason) {
+    for (const char *mark : {"not read", "no place", "not modelled", "does not know"})
+        if (reason.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
 int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noexcept {
     try {
         const std::string file = text_cut(file_name != nullptr ? file_name : "", 900);
         int32_t posted = 0;
         for (const rtrcfg::Issue &issue : config.issues) {
-            message_post("Device Configuration Import : Skipped a malformed statement in file (" + file + ")",
+            message_post("Device Configuration Import : " +
+                             std::string(unread(issue.reason) ? "A statement not read" : "Skipped a malformed statement") +
+                             " in file (" + file + ")",
                          "line " + std::to_string(issue.line) + ": " + text_cut(issue.statement, 200) + ": " +
                              text_cut(issue.reason, 200),
                          issue.count > 1 ? "The statement occurs " + std::to_string(issue.count) + " times." : "");
@@ -27,7 +41,7 @@ int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noe
         }
         if (config.issues_dropped > 0) {
             message_post("Device Configuration Import : Skipped " + std::to_string(config.issues_dropped) +
-                             " more malformed statements in file (" + file + ")",
+                             " more statements, malformed or not read, in file (" + file + ")",
                          "", "");
             ++posted;
         }

@@ -88,6 +88,8 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     }
     if (l.ldp_tunneling) lsp->ldp_tunneling = 1;
     if (l.adaptive) lsp->adaptive = 1;
+    if (l.standby) lsp->hot_standby = 1;
+    if (l.path_selection != -1) lsp->cspf_path_selection = l.path_selection;
     if (l.retry_timer >= 0.0) lsp->retry_timer = l.retry_timer;
     if (l.retry_limit != -1) lsp->retry_attempts = l.retry_limit;
     if (l.protection != -1) {
@@ -105,6 +107,7 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     if (l.no_cspf) te->cspf_disabled = 1;
     if (l.hop_limit != -1) te->hop_limit = l.hop_limit;
     if (l.preference != -1) te->preference = l.preference;
+    if (l.class_of_service != -1) te->class_of_service = l.class_of_service;
     if (l.cspf_metric) te->cspf_metric = l.cspf_metric;
     admin_groups(te->resource_classes_a, te->resource_classes_b, te->resource_class_type, l.include_any, l.include_all,
                  l.exclude);
@@ -151,8 +154,9 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
  * Juniper's, only what the configuration gives. */
 enum class LspVendor { cisco, juniper, other };
 
-/* A JunOS LSP carries its egress address (as a host route) besides the prefixes `install` adds:
- * the head end resolves traffic for the egress router onto it, unless told not to. */
+/* An LSP carries its egress address (as a host route) besides the prefixes a JunOS `install`
+ * adds: the head end resolves traffic for the egress router onto it, unless told not to. The
+ * head end thus shows its LSP whether or not the tail end is imported. */
 void egress_prefix(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     if (!l.to || l.no_install_to_address) return;
     char dotted[16];
@@ -206,7 +210,9 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, LspVendor vendor) {
             lsp->te_params->holding_priority = l.hold_priority;
         }
         if (l.bandwidth >= 0.0) append(&lsp->te_params->class_based_bw, rtr_default_class_bw_create(l.bandwidth));
+        /* A JunOS LSP is an IGP shortcut when the IGP takes LSPs as shortcuts. */
         if (l.autoroute) lsp->announce_igp_shortcuts = 1;
+        else if (junos) lsp->announce_igp_shortcuts = 2;
         if (l.fast_reroute) {
             if (junos) {
                 /* JunOS fast reroute protects the LSP with one-to-one detours. */
@@ -218,7 +224,7 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, LspVendor vendor) {
                 lsp->many_to_one_scheme = 0;
             }
         }
-        if (junos) egress_prefix(lsp, l);
+        egress_prefix(lsp, l);
         lsp_settings(lsp, l);
         for (const rtrcfg::MplsLspPath &p : l.paths) {
             RtrT_MPLS_LSP_Path *path = Rtr_MPLS_LSP_Path_Create();
@@ -261,6 +267,10 @@ void instance_settings(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos
     if (mpls.installation_delay >= 0.0) m->installation_delay = mpls.installation_delay;
     if (mpls.revert_timer != -1) m->revert_timer = mpls.revert_timer;
     if (mpls.te_mode) m->traffic_engineering_mode = mpls.te_mode;
+    if (mpls.igp_shortcuts) m->traffic_assignment_mode = 1;
+    if (mpls.no_propagate_ttl) m->propagate_ttl_disabled = 1;
+    for (const auto &[class_type, action] : mpls.auto_policing)
+        append(&m->auto_policing, Rtr_MPLS_Auto_Policing_Create(class_type, action));
     if (mpls.cspf_metric) {
         m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create();
         m->cspf_params->optimization_metric = mpls.cspf_metric;
@@ -378,6 +388,8 @@ void rsvp_settings(RtrT_Router_Desc *desc, const rtrcfg::MplsRsvp &r, int32_t ve
         if (r.hello_interface_based != -1) gr->interface_based = r.hello_interface_based;
     }
     if (r.authentication && !rsvp->auth_params) rsvp->auth_params = rsvp_auth(r, vendor_os);
+    if (!r.prefix_filter_acl.empty() && !rsvp->prefix_filter_acl) rsvp->prefix_filter_acl = copy_or_null(r.prefix_filter_acl);
+    if (r.default_deny_action != -1) rsvp->default_deny_action = r.default_deny_action;
     for (const rtrcfg::MplsRsvpNeighbor &n : r.neighbors) {
         RtrT_RSVP_Neighbor *rec = Rtr_RSVP_Neighbor_Create();
         if (rec == nullptr) return;
@@ -455,6 +467,12 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int3
         bw->value_str = prg_string_copy(r.bandwidth.c_str());
         bw->pool_type = 0;
         append(&intf->rsvp_ptr->bw_constraint_lptr, bw);
+        for (const auto &[pool, value] : r.pools) {
+            RtrT_RSVP_Bandwidth_Params *c = Rtr_RSVP_Bandwidth_Params_Create();
+            c->value_str = prg_string_copy(value.c_str());
+            c->pool_type = pool;
+            append(&intf->rsvp_ptr->bw_constraint_lptr, c);
+        }
         if (!junos) {
             intf->rsvp_ptr->percent = r.percent ? 1 : 0;
             intf->rsvp_ptr->max_reservable_bw = r.total;

@@ -248,11 +248,9 @@ void xconnects_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
             v->vfi_name = copy(x.vfi);
             continue;
         }
+        /* The xconnect's "encapsulation mpls|l2tpv3" is how the pseudowire is carried, not a
+         * virtual-circuit type: the VC type is the interface's own encapsulation. */
         v->vc_id = x.vc_id;
-        if (!x.encapsulation.empty()) {
-            prg_mem_free(v->vc_type);
-            v->vc_type = copy(x.encapsulation);
-        }
         append(&v->remote_peers, prg_string_copy(x.peer.c_str()));
     }
 }
