@@ -20,8 +20,7 @@ bool bgp_junos_peer_read(std::string_view key, std::string_view args, BgpPeerSta
         /* "export [ A B ]" names several policies. */
         out.kind = BgpPeerKind::junos_policy;
         out.inbound = key == "import";
-        for (std::string_view name : w)
-            if (name != "[" && name != "]") out.names.emplace_back(name);
+        text::list_items_append(w, 0, out.names);
         return true;
     }
     if (key == "cluster" && !a0.empty()) {

@@ -121,6 +121,26 @@ std::string join_quoted(std::span<const std::string_view> words, std::size_t fro
     return out;
 }
 
+std::vector<std::string_view> list_items(std::span<const std::string_view> words, std::size_t from) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = from; i < words.size(); ++i)
+        if (words[i] != "[" && words[i] != "]") out.push_back(words[i]);
+    return out;
+}
+
+void list_items_append(std::span<const std::string_view> words, std::size_t from, std::vector<std::string> &out) {
+    for (std::string_view item : list_items(words, from)) out.emplace_back(item);
+}
+
+std::string list_items_joined(std::span<const std::string_view> words, std::size_t from) {
+    std::string out;
+    for (std::string_view item : list_items(words, from)) {
+        if (!out.empty()) out.push_back(',');
+        out.append(item);
+    }
+    return out;
+}
+
 std::string join(std::span<const std::string_view> words, std::size_t from) {
     std::string out;
     for (std::size_t i = from; i < words.size(); ++i) {

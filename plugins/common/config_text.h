@@ -8,6 +8,7 @@
 #include "config_ir.h"
 #include "prg.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -87,6 +88,13 @@ void split_words_keep_quotes(std::string_view s, std::vector<std::string_view> &
 /* The text from the start of words[k] to the end of `line`, trimmed; empty when k is past the end. */
 std::string_view rest_from(std::string_view line, Words words, std::size_t k);
 std::string join(std::span<const std::string_view> words, std::size_t from);
+/* A JunOS list's items from words[from] on: "[ A B ]" (both forms) or a single word gives A, B
+ * without the brackets. */
+std::vector<std::string_view> list_items(std::span<const std::string_view> words, std::size_t from);
+/* list_items() appended to `out` as copies. */
+void list_items_append(std::span<const std::string_view> words, std::size_t from, std::vector<std::string> &out);
+/* list_items() joined with ",", as a single text cell shows a list. */
+std::string list_items_joined(std::span<const std::string_view> words, std::size_t from);
 /* The words of a line as copies (see split_words_keep_quotes above for the difference). */
 std::vector<std::string> words_unquoted(std::string_view line);
 /* join(), with a word that holds blanks (or none at all) in double quotes, so that
@@ -99,10 +107,11 @@ void split_space_tab(std::string_view s, std::vector<std::string_view> &words);
 
 /* Decimal integer in [min, max]; false on anything else. */
 bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out);
-/* parse_int() into an int32; false (`out` unchanged) on anything else. */
+/* parse_int() into an int32; false (`out` unchanged) on anything else, a number an int32 cannot
+ * hold included (whatever `lo` and `hi` allow). */
 inline bool number(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
     int64_t v = 0;
-    if (!parse_int(s, lo, hi, v)) return false;
+    if (!parse_int(s, std::max<int64_t>(lo, INT32_MIN), std::min<int64_t>(hi, INT32_MAX), v)) return false;
     out = static_cast<int32_t>(v);
     return true;
 }

@@ -282,7 +282,9 @@ const char *top_ip_route(IosParser &p, const Stmt &st) {
         } else if (iequals(w, "tag")) {
             int64_t tag = 0;
             if (!text::parse_int(st.arg(i + 1), 0, 4294967295LL, tag)) return "bad tag";
-            route.tag = static_cast<int32_t>(std::min<int64_t>(tag, INT32_MAX));
+            /* the route is kept; a tag the records cannot hold is reported, not cut down */
+            if (tag <= INT32_MAX) route.tag = static_cast<int32_t>(tag);
+            else add_issue(p.cfg(), "ip route", "tag above 2147483647 not read", st.line.number);
             ++i;
         } else if (iequals(w, "permanent")) {
             route.permanent = true;
@@ -439,10 +441,14 @@ std::vector<std::string_view> route_map_words(const Stmt &st) {
     return out;
 }
 
-bool route_map_number(std::string_view w) {
+/* A number of a route-map statement, "+N" and "-N" too: nullptr when it reads, else why not
+ * (the records hold numbers up to 2147483647). */
+const char *route_map_number(std::string_view w) {
     int64_t v = 0;
     if (!w.empty() && (w.front() == '+' || w.front() == '-')) w.remove_prefix(1);
-    return text::parse_int(w, 0, 4294967295LL, v);
+    if (w.empty() || w.find_first_not_of("0123456789") != std::string_view::npos) return "expected a number";
+    if (!text::parse_int(w, 0, INT32_MAX, v)) return "number out of range (0..2147483647)";
+    return nullptr;
 }
 
 /* "match WHAT ARGS": the forms the route-map records hold. */
@@ -456,7 +462,7 @@ const char *route_map_match(IosParser &p, const Stmt &st) {
         if (w.size() < 3 || (w.size() < 4 && iequals(w[2], "prefix-list"))) return "missing list name";
     } else if (what == "metric" || what == "tag" || what == "length") {
         for (std::size_t i = 1; i < w.size(); ++i)
-            if (!route_map_number(w[i])) return "expected a number";
+            if (const char *why = route_map_number(w[i])) return why;
     } else if (what != "community" && what != "as-path" && what != "interface" && what != "route-type" &&
                what != "extcommunity" && what != "source-protocol") {
         return "unsupported match";
@@ -472,11 +478,11 @@ const char *route_map_set(IosParser &p, const Stmt &st) {
     const std::string what = lower(w[0]);
     if (what == "metric" || what == "local-preference" || what == "weight" || what == "tag") {
         for (std::size_t i = 1; i < w.size(); ++i)
-            if (!route_map_number(w[i])) return "expected a number";
+            if (const char *why = route_map_number(w[i])) return why;
     } else if (what == "dampening") {
         if (w.size() != 5) return "expected dampening HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS";
         for (std::size_t i = 1; i < w.size(); ++i)
-            if (!route_map_number(w[i])) return "expected a number";
+            if (const char *why = route_map_number(w[i])) return why;
     } else if (what == "as-path") {
         if (!iequals(w[1], "prepend") || w.size() < 3) return "expected as-path prepend AS...";
     } else if (what == "ip") {

@@ -671,12 +671,16 @@ const char *ro_static_route(JunosParser &p, const Stmt &st) {
         } else if (what == "preference") {
             int64_t pref = 0;
             if (!text::parse_int(st.arg(at + 1), 0, 4294967295LL, pref)) return "bad preference";
-            p.cfg().static_routes[idx].distance = static_cast<int32_t>(std::min<int64_t>(pref, 255));
+            /* a route's distance in the records is 0..255 */
+            if (pref <= 255) p.cfg().static_routes[idx].distance = static_cast<int32_t>(pref);
+            else add_issue(p.cfg(), "routing-options static route", "preference above 255 not read", st.line);
             at += 2;
         } else if (what == "tag") {
             int64_t tag = 0;
             if (!text::parse_int(st.arg(at + 1), 0, 4294967295LL, tag)) return "bad tag";
-            p.cfg().static_routes[idx].tag = static_cast<int32_t>(std::min<int64_t>(tag, INT32_MAX));
+            /* the route is kept; a tag the records cannot hold is reported, not cut down */
+            if (tag <= INT32_MAX) p.cfg().static_routes[idx].tag = static_cast<int32_t>(tag);
+            else add_issue(p.cfg(), "routing-options static route", "tag above 2147483647 not read", st.line);
             at += 2;
         } else if (what == "no-readvertise" || what == "readvertise") {
             p.cfg().static_routes[idx].no_readvertise = what == "no-readvertise";
@@ -868,10 +872,12 @@ const char *isis_interface(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "protocols rip group G neighbor IF ...": the interface runs RIP; its statements are read with
+ * the process's ("group G neighbor IF import P"). */
 const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("rip", st.vrf, st.line);
-    ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3));
-    if (st.nargs() > 0) pi.settings.push_back(setting_from(st, st.first_arg));
+    p.process_interface(proc, st.at(5), st.at(3));
+    if (st.nargs() > 0) proc.settings.push_back(setting_from(st, 2));
     return nullptr;
 }
 

@@ -105,8 +105,7 @@ void name_server(MgmtStatement &st, const Statement &s) {
 void domain_search(MgmtStatement &st, const Statement &s) {
     MgmtDns &v = st.form.emplace<MgmtDns>();
     v.kind = MgmtDnsKind::domain_search;
-    for (std::size_t i = 2; i < s.size(); ++i)
-        if (!s.is(i, "[") && !s.is(i, "]")) v.words.push_back(s.str(i));
+    for (std::string_view domain : text::list_items(s.w, 2)) v.words.emplace_back(text::unquote(domain));
 }
 
 /* "system login user NAME class C|uid N|authentication encrypted-password TEXT". The model has no
@@ -213,6 +212,19 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
         s.w.clear();
         text::split_words_keep_quotes(line.text, s.w);
         if (s.size() < 2) continue;
+        if (s.is(0, "system") && s.is(1, "name-server") && s.is(2, "[")) {
+            /* "system name-server [ A B ]": one statement per server */
+            const std::vector<std::string_view> servers = text::list_items(s.w, 2);
+            for (std::string_view server : servers) {
+                s.w.resize(2);
+                s.w.push_back(server);
+                MgmtStatement &st = ir.statements.emplace_back();
+                st.src = &line;
+                st.header = true;
+                name_server(st, s);
+            }
+            continue;
+        }
         MgmtStatement &st = ir.statements.emplace_back();
         st.src = &line;
         st.header = true;

@@ -5,7 +5,6 @@
 #define PELLARIN_PLUGINS_COMMON_MPLS_READ_H
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,9 +78,12 @@ inline T &named(std::vector<T> &list, std::string_view name) {
 
 /* "HH:MM:SS" as seconds; false when the text is not of that form. */
 inline bool hms_seconds(std::string_view text, int32_t &out) {
+    const std::size_t a = text.find(':'), b = a == std::string_view::npos ? a : text.find(':', a + 1);
+    if (b == std::string_view::npos) return false;
     int32_t h = 0, m = 0, sec = 0;
-    const std::string t(text);
-    if (std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &sec) != 3 || h < 0 || m < 0 || sec < 0 || h > 99999) return false;
+    if (!text::parse_int32(text.substr(0, a), 0, 99999, h) || !text::parse_int32(text.substr(a + 1, b - a - 1), 0, 59, m) ||
+        !text::parse_int32(text.substr(b + 1), 0, 59, sec))
+        return false;
     out = h * 3600 + m * 60 + sec;
     return true;
 }

@@ -76,6 +76,14 @@ struct McMsdpPeer {
     bool shutdown = false;
 };
 
+/* A JunOS MSDP peer group's settings, which its peers take unless they set their own. */
+struct McMsdpGroup {
+    std::string name, local;
+    std::vector<std::string> import_policies, export_policies;
+    double sa_limit = -1.0;
+    bool shutdown = false;
+};
+
 struct McDefaultPeer {
     std::string name, prefix_list;
 };
@@ -186,6 +194,7 @@ struct McConfig {
     std::vector<McDefaultPeer> msdp_default_peers;
     std::vector<std::string> msdp_import, msdp_export;
     std::vector<std::string> msdp_mesh_groups; /* JunOS peer groups in "mode mesh-group" */
+    std::vector<McMsdpGroup> msdp_groups;      /* JunOS peer groups with settings of their own */
     std::string msdp_local_address, msdp_originator, msdp_border, msdp_redist_acl, msdp_redist_as_path, msdp_redist_route_map;
     double msdp_sa_limit = -1.0, msdp_sa_threshold = -1.0;
     bool msdp = false, msdp_disabled = false, msdp_redistribute = false, msdp_cache_sa_state = false;

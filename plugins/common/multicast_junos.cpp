@@ -18,6 +18,9 @@ std::size_t find(Words p, std::string_view word, std::size_t from = 0) {
     return p.size();
 }
 
+using text::list_items;
+using text::list_items_append;
+using text::list_items_joined;
 using text::word;
 
 /* "group-ranges P" anywhere after `from` adds P to the groups. */
@@ -47,7 +50,7 @@ const char *junos_pim_interface(McConfig &mc, Words p) {
     } else if (what == "version") {
         if (!number(word(p, 5), 1, 2, m.pim_version)) return "bad version";
     } else if (what == "neighbor-policy") {
-        m.pim_neighbor_filter.assign(word(p, 5));
+        m.pim_neighbor_filter = list_items_joined(p, 5);
     } else if (what == "disable") {
         m.pim_mode = 0;
     }
@@ -85,14 +88,11 @@ const char *junos_pim_rp(McConfig &mc, Words p) {
         if (what == "bootstrap-priority") i = 3;
         if (i < p.size() && !number(word(p, i + 1), 0, 255, mc.bsr_priority)) return "bad priority";
         std::size_t imp = find(p, "import", 4), exp = find(p, "export", 4);
-        if (imp < p.size())
-            for (std::size_t k = imp + 1; k < p.size(); ++k) mc.bsr_import.emplace_back(p[k]);
-        if (exp < p.size())
-            for (std::size_t k = exp + 1; k < p.size(); ++k) mc.bsr_export.emplace_back(p[k]);
+        if (imp < p.size()) list_items_append(p, imp + 1, mc.bsr_import);
+        if (exp < p.size()) list_items_append(p, exp + 1, mc.bsr_export);
     } else if (what == "bootstrap-import" || what == "bootstrap-export") {
         mc.bsr = true;
-        for (std::size_t k = 4; k < p.size(); ++k)
-            (what == "bootstrap-import" ? mc.bsr_import : mc.bsr_export).emplace_back(p[k]);
+        list_items_append(p, 4, what == "bootstrap-import" ? mc.bsr_import : mc.bsr_export);
     } else if (what == "auto-rp") {
         std::string_view mode = word(p, 4);
         if (mode == "discovery") mc.autorp_discovery = true;
@@ -109,12 +109,10 @@ const char *junos_pim(McConfig &mc, Words p) {
     if (what == "interface") return junos_pim_interface(mc, p);
     if (what == "rp") return junos_pim_rp(mc, p);
     if (what == "disable") mc.pim_disabled = true;
-    else if (what == "import")
-        for (std::size_t k = 3; k < p.size(); ++k) mc.pim_import.emplace_back(p[k]);
-    else if (what == "dense-groups")
-        for (std::size_t k = 3; k < p.size(); ++k) mc.dense_groups.emplace_back(p[k]);
+    else if (what == "import") list_items_append(p, 3, mc.pim_import);
+    else if (what == "dense-groups") list_items_append(p, 3, mc.dense_groups);
     else if (what == "spt-threshold" && word(p, 3) == "infinity")
-        for (std::size_t k = 4; k < p.size(); ++k) mc.spt_thresholds.push_back(McSptThreshold{std::string(p[k]), -2.0});
+        for (std::string_view policy : list_items(p, 4)) mc.spt_thresholds.push_back(McSptThreshold{std::string(policy), -2.0});
     else if (what == "join-prune-timeout" && !number(word(p, 3), 0, 65535, mc.join_prune_interval)) return "bad timeout";
     return nullptr;
 }
@@ -147,10 +145,47 @@ const char *junos_igmp(McConfig &mc, Words p) {
     } else if (item == "disable") {
         m.igmp_disabled = true;
     } else if (item == "group-policy") {
-        m.igmp_access_group.assign(word(p, 5));
+        m.igmp_access_group = list_items_joined(p, 5);
     } else if (item == "explicit-tracking") {
         m.igmp_explicit_tracking = true;
     }
+    return nullptr;
+}
+
+/* "active-source-limit maximum N | threshold N" of MSDP, a group or a peer: `limit` takes the
+ * maximum; a threshold is kept only where the model has one (`threshold` not null). */
+const char *msdp_source_limit(Words p, std::size_t at, double &limit, double *threshold) {
+    for (std::size_t i = at; i < p.size(); i += 2) {
+        if (p[i] == "threshold" && threshold == nullptr)
+            return "an MSDP peer's active-source threshold has no place in the model; not read";
+        double *out = p[i] == "maximum" ? &limit : p[i] == "threshold" ? threshold : nullptr;
+        if (out != nullptr && !real_arg(word(p, i + 1), *out)) return "bad limit";
+    }
+    return nullptr;
+}
+
+/* The group of that name, added at the end when missing. */
+McMsdpGroup &msdp_group(McConfig &mc, std::string_view name) {
+    for (McMsdpGroup &g : mc.msdp_groups)
+        if (g.name == name) return g;
+    mc.msdp_groups.emplace_back();
+    mc.msdp_groups.back().name.assign(name);
+    return mc.msdp_groups.back();
+}
+
+/* A statement of "protocols msdp group G ..." that is not about a peer. */
+const char *junos_msdp_group(McConfig &mc, std::string_view name, Words p, std::size_t base) {
+    std::string_view what = word(p, base);
+    if (what == "mode") {
+        if (word(p, base + 1) == "mesh-group") mc.msdp_mesh_groups.emplace_back(name);
+        return nullptr;
+    }
+    McMsdpGroup &g = msdp_group(mc, name);
+    if (what == "disable") g.shutdown = true;
+    else if (what == "local-address") g.local.assign(word(p, base + 1));
+    else if (what == "import") list_items_append(p, base + 1, g.import_policies);
+    else if (what == "export") list_items_append(p, base + 1, g.export_policies);
+    else if (what == "active-source-limit") return msdp_source_limit(p, base + 1, g.sa_limit, nullptr);
     return nullptr;
 }
 
@@ -159,23 +194,20 @@ const char *junos_msdp(McConfig &mc, Words p) {
     std::size_t base = 2;
     std::string group;
     if (word(p, 2) == "group") {
+        if (word(p, 3).empty()) return "missing group name";
         group.assign(word(p, 3));
         base = 4;
+        if (word(p, base) != "peer") return junos_msdp_group(mc, group, p, base);
     }
     std::string_view what = word(p, base);
-    if (what == "disable" && group.empty()) {
+    if (what == "disable") {
         mc.msdp_disabled = true;
-    } else if (what == "local-address" && group.empty()) {
+    } else if (what == "local-address") {
         mc.msdp_local_address.assign(word(p, base + 1));
-    } else if (what == "active-source-limit" && group.empty()) {
-        for (std::size_t i = base + 1; i + 1 < p.size(); i += 2) {
-            double v = 0.0;
-            if (!real_arg(p[i + 1], v)) return "bad limit";
-            if (p[i] == "maximum") mc.msdp_sa_limit = v;
-            else if (p[i] == "threshold") mc.msdp_sa_threshold = v;
-        }
-    } else if ((what == "import" || what == "export") && group.empty()) {
-        for (std::size_t k = base + 1; k < p.size(); ++k) (what == "import" ? mc.msdp_import : mc.msdp_export).emplace_back(p[k]);
+    } else if (what == "active-source-limit") {
+        return msdp_source_limit(p, base + 1, mc.msdp_sa_limit, &mc.msdp_sa_threshold);
+    } else if (what == "import" || what == "export") {
+        list_items_append(p, base + 1, what == "import" ? mc.msdp_import : mc.msdp_export);
     } else if (what == "peer") {
         McMsdpPeer *peer = msdp_peer(mc, p, base + 1);
         if (!peer) return "missing peer";
@@ -183,13 +215,9 @@ const char *junos_msdp(McConfig &mc, Words p) {
         std::string_view item = word(p, base + 2);
         if (item == "local-address") peer->local.assign(word(p, base + 3));
         else if (item == "import" || item == "export")
-            for (std::size_t k = base + 3; k < p.size(); ++k)
-                (item == "import" ? peer->import_policies : peer->export_policies).emplace_back(p[k]);
+            list_items_append(p, base + 3, item == "import" ? peer->import_policies : peer->export_policies);
         else if (item == "disable") peer->shutdown = true;
-        else if (item == "active-source-limit" && word(p, base + 3) == "maximum" && !real_arg(word(p, base + 4), peer->sa_limit))
-            return "bad limit";
-    } else if (what == "mode" && word(p, base + 1) == "mesh-group" && !group.empty()) {
-        mc.msdp_mesh_groups.push_back(std::move(group));
+        else if (item == "active-source-limit") return msdp_source_limit(p, base + 3, peer->sa_limit, nullptr);
     }
     return nullptr;
 }
@@ -200,7 +228,7 @@ const char *junos_dvmrp(McConfig &mc, Words p) {
     if (what == "disable") {
         mc.dvmrp_disabled = true;
     } else if (what == "import" || what == "export") {
-        for (std::size_t k = 3; k < p.size(); ++k) (what == "import" ? mc.dvmrp_import : mc.dvmrp_export).emplace_back(p[k]);
+        list_items_append(p, 3, what == "import" ? mc.dvmrp_import : mc.dvmrp_export);
     } else if (what == "interface") {
         if (p.size() < 4) return "missing interface";
         McInterface &m = mc.interface(p[3]);
@@ -218,13 +246,13 @@ const char *junos_routing_options(McConfig &mc, Words p) {
     /* routing-options multicast ... */
     std::string_view what = word(p, 2);
     if (what == "ssm-groups") {
-        for (std::size_t k = 3; k < p.size(); ++k) {
-            if (!group_prefix(p[k])) return "bad group range";
-            mc.ssm.ranges.emplace_back(p[k]);
+        for (std::string_view range : list_items(p, 3)) {
+            if (!group_prefix(range)) return "bad group range";
+            mc.ssm.ranges.emplace_back(range);
         }
         mc.ssm_set = mc.pim = true;
     } else if (what == "scope-policy") {
-        mc.scope_policy.assign(word(p, 3));
+        mc.scope_policy = list_items_joined(p, 3);
     } else if (what == "scope") {
         /* scope NAME prefix P | interface I */
         McScope *scope = nullptr;
@@ -236,10 +264,10 @@ const char *junos_routing_options(McConfig &mc, Words p) {
             scope->name.assign(word(p, 3));
         }
         std::string_view item = word(p, 4);
-        for (std::size_t k = 5; k < p.size(); ++k) {
-            if (item == "prefix" && !group_prefix(p[k])) return "bad scope prefix";
-            if (item == "prefix") scope->ranges.emplace_back(p[k]);
-            else if (item == "interface") scope->interfaces.emplace_back(p[k]);
+        for (std::string_view v : list_items(p, 5)) {
+            if (item == "prefix" && !group_prefix(v)) return "bad scope prefix";
+            if (item == "prefix") scope->ranges.emplace_back(v);
+            else if (item == "interface") scope->interfaces.emplace_back(v);
         }
     }
     mc.routing = true;

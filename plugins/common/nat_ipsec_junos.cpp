@@ -29,8 +29,7 @@ T &named(std::vector<T> &list, std::string T::*key, std::string_view name) {
 /* The words of a value or of a "[ a b ]" list from position i on. */
 std::vector<std::string> values(Path p, std::size_t i) {
     std::vector<std::string> out;
-    for (; i < p.size(); ++i)
-        if (p[i] != "[" && p[i] != "]") out.emplace_back(p[i]);
+    text::list_items_append(p, i, out);
     return out;
 }
 

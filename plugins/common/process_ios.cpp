@@ -144,13 +144,70 @@ bool metric_weights(const Reader &, const Setting &, Words w, ProcStatement &e) 
 
 /* ---- OSPF ---- */
 
+/* Milliseconds as the whole seconds the SPF columns hold, rounded up: a wait shorter than a
+ * second shows as 1, not as none (JunOS's 200 ms default delay is 1 in its profile too). */
+int32_t ms_to_seconds(int32_t ms) { return ms / 1000 + (ms % 1000 != 0 ? 1 : 0); }
+
 bool ospf_timers(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    /* "timers throttle spf START HOLD MAX" / "timers spf DELAY HOLD"; other timers are not modelled */
-    const std::size_t at = iequals(word(w, 0), "throttle") ? 1 : 0;
+    /* "timers throttle spf START HOLD MAX" (milliseconds) / "timers spf DELAY HOLD" (seconds);
+     * other timers are not modelled */
+    const bool throttle = iequals(word(w, 0), "throttle");
+    const std::size_t at = throttle ? 1 : 0;
     if (!iequals(word(w, at), "spf")) return true;
     if (!parse_int32(word(w, at + 1), 0, 600000, e.number[0]) || !parse_int32(word(w, at + 2), 0, 600000, e.number[1]))
         return false;
+    if (throttle) {
+        e.number[0] = ms_to_seconds(e.number[0]);
+        e.number[1] = ms_to_seconds(e.number[1]);
+    }
     e.kind = ProcKind::ospf_spf_timers;
+    return true;
+}
+
+/* IOS "auto-cost reference-bandwidth MBPS". */
+bool ospf_auto_cost(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    if (!parse_int32(word(w, 1), 1, 4294967, e.number[0])) return false;
+    e.kind = ProcKind::ospf_reference_bandwidth;
+    e.seconds[0] = static_cast<double>(e.number[0]) * 1000000.0;
+    return true;
+}
+
+/* JunOS "reference-bandwidth RATE" (bits/s, "10g", "100m", "1000000000"). */
+bool junos_reference_bandwidth(const Reader &r, const Setting &, Words w, ProcStatement &e) {
+    if (!r.junos) return true;
+    double bps = 0.0;
+    if (w.size() != 1 || !text::parse_rate(w[0], 1.0, bps) || bps < 9600.0 || bps > 1e12) return false;
+    e.kind = ProcKind::ospf_reference_bandwidth;
+    e.seconds[0] = bps;
+    return true;
+}
+
+/* JunOS "preference N" (internal routes: intra- and inter-area) and "external-preference N". */
+bool junos_preference(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
+    if (!r.junos) return true;
+    int32_t v = 0;
+    if (w.size() != 1 || !parse_int32(w[0], 1, INT32_MAX, v)) return false;
+    e.kind = ProcKind::ospf_distance;
+    if (s.key == "external-preference") e.number[2] = v;
+    else e.number[0] = e.number[1] = v;
+    return true;
+}
+
+/* JunOS "spf-options delay MS | holddown MS" (each its own statement in both forms), the waits
+ * in milliseconds; "rapid-runs N" and "no-ignore-our-externals" have no place in the model. */
+bool junos_spf_options(const Reader &r, const Setting &, Words w, ProcStatement &e) {
+    if (!r.junos || w.empty()) return true;
+    const std::string_view what = w[0];
+    if (what == "rapid-runs" || what == "no-ignore-our-externals") {
+        e.reason = "this SPF option has no place in the model; not read";
+        return true;
+    }
+    const bool delay = what == "delay";
+    int32_t ms = 0;
+    if ((!delay && what != "holddown") || w.size() != 2 || !parse_int32(w[1], delay ? 50 : 2000, delay ? 8000 : 20000, ms))
+        return false;
+    e.kind = ProcKind::ospf_spf_timers;
+    e.number[delay ? 0 : 1] = ms_to_seconds(ms);
     return true;
 }
 
@@ -275,7 +332,11 @@ bool junos_policy_row(const Reader &r, const Setting &s, Words w, ProcStatement 
 
 constexpr Row kOspfRows[] = {
     {"redistribute", "", true, redistribute},
-    {"auto-cost", "reference-bandwidth", false, number_value<ProcKind::ospf_reference_bandwidth, 1, 1, 4294967>},
+    {"auto-cost", "reference-bandwidth", false, ospf_auto_cost},
+    {"reference-bandwidth", "", true, junos_reference_bandwidth},
+    {"preference", "", true, junos_preference},
+    {"external-preference", "", true, junos_preference},
+    {"spf-options", "", true, junos_spf_options},
     {"timers", "", false, ospf_timers},
     {"default-information", "originate", false, ospf_default_originate},
     {"maximum-paths", "", false, number_value<ProcKind::maximum_paths, 0, 1, 64>},
@@ -385,6 +446,18 @@ bool single_or_prefix_distance(const Reader &r, const Setting &s, Words w, ProcS
     return true;
 }
 
+/* IOS-XR "route-policy P in|out" of RIP (written under "interface X", whose lines are the
+ * process's): the instance keeps one inbound and one outbound list for all its interfaces. */
+bool xr_route_policy(const Reader &r, const Setting &, Words w, ProcStatement &e) {
+    if (r.junos) return true;
+    const std::string_view direction = word(w, 1);
+    e.flag = iequals(direction, "out");
+    if (word(w, 0).empty() || (!e.flag && !iequals(direction, "in")) || w.size() > 2) return false;
+    e.kind = ProcKind::route_policies;
+    e.names.emplace_back(w[0]);
+    return true;
+}
+
 constexpr Row kRipRows[] = {
     {"version", "", true, number_value<ProcKind::rip_version, 0, 1, 2>},
     {"auto-summary", "", false, auto_summary<true>},
@@ -398,6 +471,7 @@ constexpr Row kRipRows[] = {
     {"distribute-list", "", false, distribute_list},
     {"offset-list", "", false, offset_list<16>},
     {"no passive-interface", "", false, no_passive},
+    {"route-policy", "", false, xr_route_policy},
 };
 
 /* ---- IGRP ---- */

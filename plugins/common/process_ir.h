@@ -40,8 +40,8 @@ enum class ProcKind : uint8_t {
     default_originate,    /* OSPF: `flag` always, `number[0]` metric, `number[1]` metric type;
                            * RIP: `flag` always, `name` route map (`flag_2` given) */
     /* OSPF */
-    ospf_reference_bandwidth, /* `number[0]` Mbit/s */
-    ospf_spf_timers,          /* `number[0]` delay, `number[1]` hold */
+    ospf_reference_bandwidth, /* `seconds[0]` bits/s (the field holds a rate here); IOS: `number[0]` Mbit/s */
+    ospf_spf_timers,          /* `number[0]` delay, `number[1]` hold, whole seconds; -1 not given */
     ospf_distance,            /* "distance ospf ...": `number[0]` intra, [1] inter, [2] external */
     ospf_summary,             /* "summary-address A M [tag T]": `text` "A/M" as written, `name` tag */
     area,                     /* "area X ...": the area `area` is named and made, nothing else */

@@ -8,8 +8,7 @@ bool junos_policies(std::string_view key, Words w, std::size_t at, ProcStatement
     if (key != "import" && key != "export") return false;
     e.kind = ProcKind::route_policies;
     e.flag = key == "export";
-    for (std::size_t i = at; i < w.size(); ++i)
-        if (w[i] != "[" && w[i] != "]") e.names.emplace_back(text::unquote(w[i]));
+    for (std::string_view name : text::list_items(w, at)) e.names.emplace_back(text::unquote(name));
     return true;
 }
 
@@ -25,6 +24,7 @@ bool junos_rip_option(const Reader &, const Setting &s, Words w, ProcStatement &
             at = 4;
         }
     }
+    if (key.empty()) return true; /* the "group G {" or "neighbor IF {" that opens a block */
     if (junos_policies(key, w, at, e)) return !e.names.empty();
     if (key == "preference") {
         if (!parse_int32(word(w, at), 0, 255, e.number[0])) return false;
@@ -32,9 +32,14 @@ bool junos_rip_option(const Reader &, const Setting &s, Words w, ProcStatement &
         return true;
     }
     const int32_t which = key == "update-interval" ? 0 : key == "route-timeout" ? 1 : key == "holddown" ? 2 : -1;
-    if (which < 0) return true;
+    if (which < 0) {
+        e.reason = "RIP statement not read";
+        return true;
+    }
+    /* JunOS's ranges: updates every 10..60 s, routes time out after 30..360 s, held 10..180 s */
+    static constexpr double kLow[] = {10.0, 30.0, 10.0}, kHigh[] = {60.0, 360.0, 180.0};
     double d = 0.0;
-    if (!parse_whole_seconds(word(w, at), d) || d < 1.0) return false;
+    if (!parse_whole_seconds(word(w, at), d) || d < kLow[which] || d > kHigh[which]) return false;
     e.kind = ProcKind::rip_junos_timer;
     e.number[0] = which;
     e.seconds[0] = d;

@@ -1,7 +1,7 @@
 /* Reading IOS route-map "match" and "set" statements into the route-map IR (routemap_ir.h):
  * the words after the keyword, as the parser keeps them, into the form the policy records hold. */
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +37,11 @@ std::string joined(Words w, std::size_t from, bool skip_keywords = false) {
     return out;
 }
 
-/* The leading decimal number of a word (0 when there is none), as the records take it. */
-int32_t to_int(std::string_view s) { return static_cast<int32_t>(std::strtoll(std::string(s).c_str(), nullptr, 10)); }
+/* A decimal number the statement readers checked (0..2147483647); 0 for any other text. */
+int32_t to_int(std::string_view s) {
+    int32_t v = 0;
+    return text::parse_int32(s, 0, INT32_MAX, v) ? v : 0;
+}
 
 /* "metric [+|-]N" and the other number settings. */
 void number_operation(RouteMapSet &s, std::string_view value) {
@@ -121,7 +124,7 @@ RouteMapSet route_map_set_read(Words w) {
     if (iequals(what, "metric")) {
         if (w.size() >= 6) { /* EIGRP metric: bandwidth delay reliability load MTU */
             s.kind = Kind::eigrp_metric;
-            for (int32_t i = 0; i < 5; ++i) s.reals[i] = std::strtod(std::string(w[1 + i]).c_str(), nullptr);
+            for (int32_t i = 0; i < 5; ++i) s.reals[i] = to_int(w[1 + i]);
         } else {
             s.kind = Kind::metric;
             number_operation(s, w[1]);

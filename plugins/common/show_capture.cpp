@@ -3,6 +3,7 @@
 #include "show_capture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "config_ir.h"
@@ -313,7 +314,7 @@ bool seconds(const std::vector<std::string_view> &w, std::size_t k, double &out)
     char *end = nullptr;
     const std::string number(w[k]);
     const double v = std::strtod(number.c_str(), &end);
-    if (end == number.c_str() || *end != '\0' || v < 0.0) return false;
+    if (end == number.c_str() || *end != '\0' || !std::isfinite(v) || v < 0.0) return false;
     std::string_view unit = w[k + 1];
     while (!unit.empty() && unit.back() == ',') unit.remove_suffix(1);
     if (unit == "msec" || unit == "msecs") out = v / 1000.0;

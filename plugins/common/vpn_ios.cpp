@@ -4,7 +4,7 @@
 #include "vpn_read.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 
 namespace rtrcfg {
 
@@ -242,10 +242,12 @@ private:
                     auto cookie = [&](std::string_view t, int32_t &out) {
                         int64_t x = 0;
                         if (text::istarts_with(t, "0x")) {
-                            const std::string hex(t.substr(2));
-                            char *end = nullptr;
-                            x = static_cast<int64_t>(std::strtoull(hex.c_str(), &end, 16));
-                            if (hex.empty() || *end) return false;
+                            /* at most 8 hex digits: a 32-bit cookie */
+                            const std::string_view hex = t.substr(2);
+                            uint32_t h = 0;
+                            const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), h, 16);
+                            if (hex.empty() || ec != std::errc() || end != hex.data() + hex.size()) return false;
+                            x = h;
                         } else if (!text::parse_int(t, 0, 4294967295LL, x)) {
                             return false;
                         }

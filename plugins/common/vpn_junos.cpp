@@ -86,12 +86,7 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
     const std::string_view what = path[2];
     auto arg = [&](std::size_t i) { return 3 + i < path.size() ? path[3 + i] : std::string_view{}; };
     /* The values of a statement, list brackets left out. */
-    auto values = [&](std::size_t from) {
-        std::vector<std::string_view> out;
-        for (std::size_t i = 3 + from; i < path.size(); ++i)
-            if (path[i] != "[" && path[i] != "]") out.push_back(path[i]);
-        return out;
-    };
+    auto values = [&](std::size_t from) { return text::list_items(path, 3 + from); };
     /* Every routing instance is one of the device's VRFs, whatever statement names it first:
      * a virtual router, a forwarding instance or an instance without a type is a VRF without
      * route distinguisher, with its interfaces, static routes and protocols. */

@@ -117,7 +117,8 @@ void rtr_attrs_config_mc_pim_auto_rp_candidate_rp(RtrT_MC_PIM_Auto_RP_Candidate_
         .integer_always("Hello Interval", c->hello_interval)
         .integer_always("Hold Time", c->hold_time);
     rtr_attrs_config_mc_group_filter(c->group_filter_ptr, obj_h);
-    rtr_row(obj_h).integer_always("Scope", c->scope).enabled_disabled("Bidirectional", c->bidirectional);
+    /* A scope of -1 is one the vendor does not set: left unwritten. */
+    rtr_row(obj_h).integer("Scope", c->scope).enabled_disabled("Bidirectional", c->bidirectional);
 }
 
 /* Auto-RP row -> "Map Configuration": set back even without announce filters or mapping agent. */
@@ -132,7 +133,7 @@ void rtr_attrs_config_mc_pim_auto_rp_map(RtrT_MC_PIM_Auto_RP *a, EtsT_Obj_Handle
         rtr_row(map.row())
             .enabled_disabled("Status", m->status)
             .text("Local Interface", m->local_intf_str)
-            .integer_always("Scope", m->scope);
+            .integer("Scope", m->scope);
 }
 
 /* A row of "Announce Filter Configuration". */

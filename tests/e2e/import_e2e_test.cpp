@@ -2492,8 +2492,9 @@ TEST(ImportE2E, IgpSiteRipAndOspfProcessRows) {
     for (const json &r : op["Network Information"]) networks.push_back(r.value("Network", ""));
     EXPECT_EQ(networks, (std::vector<std::string>{"10.20.1.0 0.0.0.255 area 0.0.0.0", "10.21.0.0 0.0.255.255 area 0.0.0.1",
                                                   "10.255.0.2 0.0.0.0 area 0.0.0.0"}));
-    EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Delay", -1), 10);
-    EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Hold Time", -1), 100);
+    /* "timers throttle spf 10 100 5000" waits milliseconds: the columns hold whole seconds, rounded up */
+    EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Delay", -1), 1);
+    EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Hold Time", -1), 1);
     EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Style", ""), "LSA Driven");
     EXPECT_EQ(op.value("Reference Bandwidth", -1.0), 1e9);
     EXPECT_EQ(op["Area Summarization"][0].value("Address", ""), "10.21.0.0");

@@ -152,4 +152,47 @@ TEST(ProcessRead, JunosFormsTakeWhatTheProcessSaysElsewhere) {
     EXPECT_EQ(isis->statements.list[0].name, "k1");
 }
 
+TEST(ProcessRead, JunosOspfOptionsAndRipStatementsReadOrReported) {
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_junos("set system host-name j1\n"                                 // 1
+                                                         "set protocols ospf reference-bandwidth 40g\n"              // 2
+                                                         "set protocols ospf reference-bandwidth lots\n"             // 3
+                                                         "set protocols ospf preference 12\n"                        // 4
+                                                         "set protocols ospf external-preference 170\n"              // 5
+                                                         "set protocols ospf spf-options delay 1500\n"               // 6
+                                                         "set protocols ospf spf-options holddown 20000\n"           // 7
+                                                         "set protocols ospf spf-options delay 10\n"                 // 8
+                                                         "set protocols ospf spf-options rapid-runs 5\n"             // 9
+                                                         "set protocols rip group G neighbor ge-0/0/0.0 import NI\n" // 10
+                                                         "set protocols rip group G neighbor ge-0/0/0.0 send none\n" // 11
+                                                         "set protocols rip holddown 200\n"                          // 12
+                                                         "set protocols rip traceoptions file rip.log\n");           // 13
+    const rtrcfg::RoutingProcess *ospf = process(cfg, "ospf");
+    ASSERT_NE(ospf, nullptr);
+    /* preferences: intra- and inter-area, then external; SPF waits in whole seconds, rounded up */
+    expect_statements(ospf->statements.list, {
+                                                 {ProcKind::ospf_reference_bandwidth, 2, -1, -1, false},
+                                                 {ProcKind::problem, 3, -1, -1, true},
+                                                 {ProcKind::ospf_distance, 4, 12, 12, false},
+                                                 {ProcKind::ospf_distance, 5, -1, -1, false},
+                                                 {ProcKind::ospf_spf_timers, 6, 2, -1, false},
+                                                 {ProcKind::ospf_spf_timers, 7, -1, 20, false},
+                                                 {ProcKind::problem, 8, -1, -1, true},
+                                                 {ProcKind::ignored, 9, -1, -1, true},
+                                             });
+    EXPECT_EQ(ospf->statements.list[0].seconds[0], 40e9);
+    EXPECT_EQ(ospf->statements.list[3].number[2], 170);
+    const rtrcfg::RoutingProcess *rip = process(cfg, "rip");
+    ASSERT_NE(rip, nullptr);
+    /* a neighbour's import policy is the instance's; a holddown above JunOS's 180 s and the
+     * statements the model has no place for are reported */
+    expect_statements(rip->statements.list, {
+                                                {ProcKind::route_policies, 10, -1, -1, false},
+                                                {ProcKind::ignored, 11, -1, -1, true},
+                                                {ProcKind::problem, 12, -1, -1, true},
+                                                {ProcKind::ignored, 13, -1, -1, true},
+                                            });
+    EXPECT_EQ(rip->statements.list[0].names, std::vector<std::string>{"NI"});
+    EXPECT_FALSE(rip->statements.list[0].flag);
+}
+
 } // namespace

@@ -531,6 +531,7 @@ TEST_F(IgpFeedsTest, JunosRipTimersFateSharingAndBgpAboveGroupLevel) {
     EXPECT_EQ(rip->timers->update_interval, 20.0);
     EXPECT_EQ(rip->timers->holddown_interval, 100.0);
     EXPECT_EQ(rip->timers->invalid_interval, 150.0);
+    EXPECT_EQ(rip->timers->flush_interval, 250.0) << "JunOS drops a route once its timeout and holddown have run";
     EXPECT_EQ(rip->admin_distance, 110);
 
     ASSERT_EQ(prg_list_size(d->bgp_ptr->neighbor_lptr), 2);

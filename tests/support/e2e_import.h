@@ -12,6 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -87,6 +89,19 @@ inline ImportRun import_run(const std::string &bin, const std::string &tag, cons
     if (steps.after) steps.after(work, r);
     if (!imported.shared) fs::remove_all(work);
     return r;
+}
+
+/* `pellarin import --cisco cisco --juniper juniper` of the given files (path in the folder, such
+ * as "juniper/r1.conf", to its text), written into a fresh folder. */
+inline ImportRun import_files(const std::string &bin, const std::string &tag,
+                              const std::vector<std::pair<std::string, std::string>> &files) {
+    ImportSteps steps;
+    steps.before = [&files](const std::filesystem::path &work) {
+        std::filesystem::create_directories(work / "cisco");
+        std::filesystem::create_directories(work / "juniper");
+        for (const auto &[name, text] : files) std::ofstream(work / name, std::ios::binary) << text;
+    };
+    return import_run(bin, tag, "--cisco cisco --juniper juniper", steps);
 }
 
 /* The source tree: PELLARIN_SOURCE_DIR when set, else the one the tests were built from. */

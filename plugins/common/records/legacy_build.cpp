@@ -313,7 +313,9 @@ private:
         if (!li.sap_out.empty()) Rtr_IPX_Interface_SAP_Output_Filter_Set(sap, li.sap_out.c_str());
         if (!li.ggs_filter.empty()) Rtr_IPX_Interface_SAP_Output_GGS_Filter_Set(sap, li.ggs_filter.c_str());
         if (!li.gns_filter.empty()) Rtr_IPX_Interface_SAP_Output_GNS_Filter_Set(sap, li.gns_filter.c_str());
-        if (li.gns_response_delay >= 0) Rtr_IPX_Interface_SAP_GNS_Response_Delay_Set(sap, li.gns_response_delay);
+        /* The record starts with a delay of 1; an interface that sets none takes the router's
+         * value, written once for the router, so its own stays unset (0, not written). */
+        Rtr_IPX_Interface_SAP_GNS_Response_Delay_Set(sap, li.gns_response_delay >= 0 ? li.gns_response_delay : 0);
         if (li.sap_multiplier > 0) Rtr_IPX_Interface_SAP_Multiplier_Set(sap, li.sap_multiplier);
         if (li.sap_interval != -99) Rtr_IPX_Interface_SAP_Update_Interval_Set(sap, li.sap_interval);
         if (li.sap_split_horizon) Rtr_IPX_Interface_SAP_Split_Horizon_Set(sap, 1);

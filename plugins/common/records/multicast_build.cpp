@@ -29,6 +29,10 @@ namespace {
 /* The vendor profiles the multicast records know. */
 constexpr DciT_Vendor kMcCisco = RTRC_FIXED_DEFAULTS_IOS;
 constexpr DciT_Vendor kMcJuniper = RTRC_FIXED_DEFAULTS_JUNOS;
+/* What JunOS uses where a file says nothing: a local RP's hold time (s) and the BSR hash mask
+ * length of IPv4 (JunOS has no statement for it). */
+constexpr int32_t kJunosRpHoldTime = 150;
+constexpr int32_t kJunosBsrHashMaskLength = 30;
 
 char *copy(const std::string &s) { return s.empty() ? nullptr : prg_string_copy(s.c_str()); }
 
@@ -161,6 +165,7 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
             if (c.interval >= 0) rec->hello_interval = c.interval;
             if (c.hold_time >= 0) rec->hold_time = c.hold_time;
             if (c.scope >= 0) rec->scope = c.scope;
+            else if (v == kMcJuniper) rec->scope = -1; /* JunOS sets no TTL scope on announcements */
             rec->bidirectional = c.bidir ? 1 : 0;
             Rtr_MC_Group_Filter_Destroy(rec->group_filter_ptr);
             rec->group_filter_ptr = group_filter(c.groups);
@@ -175,6 +180,7 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
             RtrT_MC_PIM_Auto_RP_Mapping_Agent *m = Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(desc, v);
             text_set(&m->local_intf_str, mc.mapping_agent_interface);
             if (mc.mapping_agent_scope >= 0) m->scope = mc.mapping_agent_scope;
+            else if (v == kMcJuniper) m->scope = -1;
         }
     }
     if (mc.bsr) {
@@ -183,6 +189,7 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
             RtrT_MC_PIM_Bootstrap_Candidate_BSR *bsr = Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(desc, v);
             text_set(&bsr->local_intf_str, mc.bsr_interface);
             if (mc.bsr_hash_length >= 0) bsr->hash_mask_length = mc.bsr_hash_length;
+            else if (v == kMcJuniper) bsr->hash_mask_length = kJunosBsrHashMaskLength;
             if (mc.bsr_priority >= 0) bsr->priority = mc.bsr_priority;
         }
         std::vector<rtrcfg::McCandidateRp> candidates = mc.bsr_candidates;
@@ -201,6 +208,7 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
             if (c.priority >= 0) rec->priority = c.priority;
             if (c.interval >= 0) rec->hello_interval = c.interval;
             if (c.hold_time >= 0) rec->hold_time = c.hold_time;
+            else if (v == kMcJuniper) rec->hold_time = kJunosRpHoldTime;
             rec->group_filter_ptr = group_filter(c.groups);
             rec->bidirectional = c.bidir ? 1 : 0;
             append(&b->candidate_rp_lptr, rec);
@@ -232,6 +240,22 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     if (mc.bidir) p->bidirectional = 1;
 }
 
+/* A JunOS peer with what its group sets and the peer does not: the local address, the import
+ * and export policies, the source limit; a disabled group disables its peers. */
+rtrcfg::McMsdpPeer with_group_settings(const rtrcfg::McMsdpPeer &peer, const std::vector<rtrcfg::McMsdpGroup> &groups) {
+    rtrcfg::McMsdpPeer out = peer;
+    if (peer.peer_group.empty()) return out;
+    for (const rtrcfg::McMsdpGroup &g : groups) {
+        if (g.name != peer.peer_group) continue;
+        if (out.local.empty()) out.local = g.local;
+        if (out.import_policies.empty()) out.import_policies = g.import_policies;
+        if (out.export_policies.empty()) out.export_policies = g.export_policies;
+        if (out.sa_limit < 0.0) out.sa_limit = g.sa_limit;
+        out.shutdown = out.shutdown || g.shutdown;
+    }
+    return out;
+}
+
 void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     RtrT_MC_MSDP *m = Rtr_MC_MSDP_Get(desc, v);
     if (mc.msdp_disabled) m->status = 0;
@@ -242,7 +266,8 @@ void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
         text_set(&f->source_as_path_str, mc.msdp_redist_as_path);
         text_set(&f->source_route_map_str, mc.msdp_redist_route_map);
     }
-    for (const rtrcfg::McMsdpPeer &src : mc.msdp_peers) {
+    for (const rtrcfg::McMsdpPeer &own : mc.msdp_peers) {
+        const rtrcfg::McMsdpPeer src = with_group_settings(own, mc.msdp_groups);
         RtrT_MC_MSDP_Peer *p = Rtr_MC_MSDP_Peer_Get_By_Name(m, src.name.c_str(), v);
         if (src.shutdown) p->status = 0;
         text_set(&p->local_address_str, src.local);

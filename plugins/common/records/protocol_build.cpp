@@ -208,6 +208,12 @@ private:
         return ospf;
     }
 
+    static bool junos_ospf_option(std::string_view key) {
+        static constexpr std::string_view kRead[] = {
+            "import", "export", "reference-bandwidth", "preference", "external-preference", "spf-options"};
+        return std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead);
+    }
+
     void ospf_process(const RoutingProcess &proc) {
         RtrT_OSPF_Instance *instance = Rtr_OSPF_Instance_Create(vendor_os_);
         set_text_or_null(&instance->process_id, proc.id);
@@ -219,8 +225,9 @@ private:
         prg_list_insert(desc_->ospf_instance_lptr, instance, PRGC_LISTPOS_TAIL);
         for (const ProcStatement &e : proc.statements.list) {
             if (ospf_area_statement(e.kind)) continue; /* read with the areas */
-            /* Of the JunOS process options only the import and export policies are read here. */
-            if (junos_ && e.key != "import" && e.key != "export") continue;
+            /* Of the JunOS process options only the policies, the reference bandwidth, the
+             * preferences and the SPF options are read here. */
+            if (junos_ && !junos_ospf_option(e.key)) continue;
             ospf_option(instance, e);
             unreadable(e);
         }
@@ -279,7 +286,8 @@ private:
     }
 
     /* IOS process options: "auto-cost reference-bandwidth MBPS", "timers throttle spf START
-     * HOLD MAX" / "timers spf DELAY HOLD", "default-information originate [always] [metric N]
+     * HOLD MAX" / "timers spf DELAY HOLD" (JunOS "reference-bandwidth", "spf-options", "preference",
+     * "external-preference" come as the same kinds), "default-information originate [always] [metric N]
      * [metric-type 1|2]", "maximum-paths N", "default-metric N", "distance ospf intra-area N
      * inter-area N external N", "distance N A W [ACL]", "summary-address A M [tag T]",
      * "distribute-list", "redistribute". */
@@ -289,11 +297,11 @@ private:
             redistribute_statement(instance->redistribution, e.redistribute, maps_, DCIC_VENDOR_CISCO);
             break;
         case ProcKind::ospf_reference_bandwidth:
-            instance->reference_bandwidth = static_cast<double>(e.number[0]) * 1000000.0;
+            instance->reference_bandwidth = e.seconds[0];
             break;
         case ProcKind::ospf_spf_timers:
-            instance->spf_delay = e.number[0];
-            instance->spf_hold_time = e.number[1];
+            if (e.number[0] >= 0) instance->spf_delay = e.number[0];
+            if (e.number[1] >= 0) instance->spf_hold_time = e.number[1];
             break;
         case ProcKind::default_originate:
             instance->default_info_originate = e.flag ? 2 : 1;
@@ -740,6 +748,9 @@ private:
             unreadable(e);
         }
         instance->version = version;
+        /* JunOS has no flush timer: a route is gone once it timed out and its holddown ended. */
+        if (RtrT_RIP_Timers *t = instance->timers; junos_ && t != nullptr)
+            t->flush_interval = t->invalid_interval + t->holddown_interval;
         auto member = [&](RtrT_Interface *rec, bool passive) {
             RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Get(rec);
             if (rip == nullptr) return;
@@ -755,13 +766,14 @@ private:
 
     /* What a RIP process leaves unconfigured, so that it is not written as 0: updates every
      * 30 s, routes invalid after 180 s, held down 180 s and flushed after 240 s, distance 120
-     * (JunOS: held down 120 s and gone once that ends, preference 100). */
+     * (JunOS: preference 100, and a route is flushed once its timeout and holddown have run,
+     * 360 s by default, set when the statements are read). */
     void rip_vendor_defaults(RtrT_RIP_Instance *instance) const {
         if (RtrT_RIP_Timers *t = instance->timers) {
             t->update_interval = 30.0;
             t->invalid_interval = 180.0;
-            t->holddown_interval = junos_ ? 120.0 : 180.0;
-            t->flush_interval = junos_ ? 300.0 : 240.0;
+            t->holddown_interval = 180.0;
+            t->flush_interval = 240.0;
         }
         instance->admin_distance = junos_ ? 100 : 120;
     }

@@ -1,0 +1,500 @@
+// End to end for values a file configures that used to vanish or come out mangled: `pellarin
+// import` of small configurations written into a fresh folder, then the saved project. JunOS
+// lists in brackets (both forms) are read as their names; JunOS MSDP group settings reach the
+// group's peers; values no file configured are not written as configured (an IPX interface's GNS
+// delay, JunOS creation zeros); JunOS OSPF and RIP process options and IOS-XR RIP policies reach
+// their rows; SPF waits are written in the column's seconds; numbers the model cannot hold are
+// reported with their file and line, not cut down.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/e2e_import.h"
+
+using nlohmann::json;
+using test_support::ImportRun;
+using test_support::node_named;
+
+namespace {
+
+ImportRun import_files(const std::string &tag, const std::vector<std::pair<std::string, std::string>> &files) {
+    return test_support::import_files(PELLARIN_E2E_BIN, "values-" + tag, files);
+}
+
+void run_ok(const ImportRun &r) {
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(r.model.contains("nodes")) << r.err;
+}
+
+/* One step of a path into the saved project: an object's member or an array's element. */
+struct Step {
+    Step(const char *k) : key(k) {}
+    Step(int i) : index(static_cast<std::size_t>(i)) {}
+    const char *key = nullptr;
+    std::size_t index = 0;
+};
+
+/* `j` walked along `path`; null when a step is missing (the const operator[] would assert). */
+const json &at(const json &j, std::initializer_list<Step> path) {
+    static const json none;
+    const json *cur = &j;
+    for (const Step &step : path) {
+        if (step.key != nullptr ? !cur->is_object() || !cur->contains(step.key) : !cur->is_array() || cur->size() <= step.index)
+            return none;
+        cur = step.key != nullptr ? &(*cur)[step.key] : &(*cur)[step.index];
+    }
+    return *cur;
+}
+
+const json &attrs_of(const ImportRun &r, const std::string &host) {
+    static const json none = json::object();
+    const json *node = node_named(r.model, host);
+    EXPECT_NE(node, nullptr) << host << "\n" << r.err;
+    return node != nullptr ? (*node)["attributes"] : none;
+}
+
+/* A cell as text: a number in decimal, a text as it is, "" when missing. */
+std::string text_of(const json &v) {
+    if (v.is_null()) return "";
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+/* The row of `rows` whose `column` is `value`; null when none. */
+const json &row_where(const json &rows, const char *column, const std::string &value) {
+    static const json none;
+    if (rows.is_array())
+        for (const json &row : rows)
+            if (row.value(column, "") == value) return row;
+    return none;
+}
+
+/* The "Destination Address/Mask" cells of a group filter's "Groups". */
+std::vector<std::string> groups_of(const json &filter) {
+    std::vector<std::string> out;
+    for (const json &g : at(filter, {"Groups"})) out.push_back(g.value("Destination Address/Mask", ""));
+    return out;
+}
+
+/* The routing-policy rows of a process as "NAME In|Out". */
+std::set<std::string> policies_of(const json &process) {
+    std::set<std::string> out;
+    for (const json &row : at(process, {"Routing Policies"}))
+        out.insert(row.value("Route Map / Route Policy", "") + " " + row.value("Applicable Direction", ""));
+    return out;
+}
+
+/* One JunOS multicast router, written in both forms. */
+const char *const kMulticastBraces = R"(system {
+    host-name mc-j;
+}
+interfaces {
+    ge-0/0/0 {
+        unit 0 {
+            family inet {
+                address 10.1.1.1/24;
+            }
+        }
+    }
+}
+protocols {
+    dvmrp {
+        import [ DI1 DI2 ];
+        export DE1;
+    }
+    pim {
+        import [ PI1 PI2 ];
+        rp {
+            bootstrap-import [ BSR-A BSR-B ];
+            bootstrap-export [ BX1 BX2 ];
+            bootstrap-priority 5;
+            local {
+                address 10.0.0.1;
+            }
+            auto-rp mapping;
+        }
+    }
+    msdp {
+        import [ MI1 MI2 ];
+        export [ ME1 ME2 ];
+        peer 10.9.9.9 {
+            import [ PA PB ];
+        }
+        group MESH {
+            mode mesh-group;
+            export SA-OUT;
+            import [ GI1 GI2 ];
+            local-address 10.0.0.1;
+            active-source-limit {
+                maximum 500;
+            }
+            peer 10.9.9.1;
+            peer 10.9.9.2 {
+                export OWN;
+            }
+        }
+    }
+}
+routing-options {
+    multicast {
+        ssm-groups [ 232.0.0.0/8 239.232.0.0/16 ];
+    }
+}
+)";
+
+const char *const kMulticastSet = R"(set system host-name mc-j
+set interfaces ge-0/0/0 unit 0 family inet address 10.1.1.1/24
+set protocols dvmrp import [ DI1 DI2 ]
+set protocols dvmrp export DE1
+set protocols pim import [ PI1 PI2 ]
+set protocols pim rp bootstrap-import [ BSR-A BSR-B ]
+set protocols pim rp bootstrap-export [ BX1 BX2 ]
+set protocols pim rp bootstrap-priority 5
+set protocols pim rp local address 10.0.0.1
+set protocols pim rp auto-rp mapping
+set protocols msdp import [ MI1 MI2 ]
+set protocols msdp export [ ME1 ME2 ]
+set protocols msdp peer 10.9.9.9 import [ PA PB ]
+set protocols msdp group MESH mode mesh-group
+set protocols msdp group MESH export SA-OUT
+set protocols msdp group MESH import [ GI1 GI2 ]
+set protocols msdp group MESH local-address 10.0.0.1
+set protocols msdp group MESH active-source-limit maximum 500
+set protocols msdp group MESH peer 10.9.9.1
+set protocols msdp group MESH peer 10.9.9.2 export OWN
+set routing-options multicast ssm-groups [ 232.0.0.0/8 239.232.0.0/16 ]
+)";
+
+} // namespace
+
+TEST(ConfiguredValuesE2E, JunosMulticastListsAndGroupSettingsReachTheirRows) {
+    const struct {
+        const char *form;
+        const char *text;
+    } forms[] = {{"braces", kMulticastBraces}, {"set", kMulticastSet}};
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        const ImportRun r = import_files(std::string("mc-") + f.form, {{"juniper/mc-j.conf", f.text}});
+        run_ok(r);
+        EXPECT_EQ(r.err.find("mc-j.conf"), std::string::npos) << "nothing in the file is reported:\n" << r.err;
+        const json &a = attrs_of(r, "mc-j");
+        const json &pim = at(a, {"PIM Parameters", 0});
+        const json &msdp = at(a, {"MSDP Parameters", 0});
+        /* Lists of names, never "[,A,B,]". */
+        const struct {
+            const char *what;
+            const json &cell;
+            const char *names;
+        } lists[] = {
+            {"DVMRP import", at(a, {"DVMRP Parameters", 0, "Import Policies"}), "DI1,DI2"},
+            {"DVMRP export", at(a, {"DVMRP Parameters", 0, "Export Policies"}), "DE1"},
+            {"PIM import", at(pim, {"Import Policies"}), "PI1,PI2"},
+            {"bootstrap import", at(pim, {"Bootstrap Configuration", 0, "Import Policies"}), "BSR-A,BSR-B"},
+            {"bootstrap export", at(pim, {"Bootstrap Configuration", 0, "Export Policies"}), "BX1,BX2"},
+            {"MSDP import", at(msdp, {"Import Policies"}), "MI1,MI2"},
+            {"MSDP export", at(msdp, {"Export Policies"}), "ME1,ME2"},
+        };
+        for (const auto &l : lists) EXPECT_EQ(text_of(l.cell), l.names) << l.what;
+        EXPECT_EQ(groups_of(at(pim, {"SSM Address Range", 0})), (std::vector<std::string>{"232.0.0.0/8", "239.232.0.0/16"}));
+
+        /* A plain peer keeps its own list; the group's peers take the group's settings unless
+         * they set their own. */
+        const json &peers = at(msdp, {"Peer Configuration"});
+        const struct {
+            const char *peer, *local, *import, *exported, *limit, *mesh;
+        } rows[] = {
+            {"10.9.9.9", "", "PA,PB", "", "", ""},
+            {"10.9.9.1", "10.0.0.1", "GI1,GI2", "SA-OUT", "500.0", "MESH"},
+            {"10.9.9.2", "10.0.0.1", "GI1,GI2", "OWN", "500.0", "MESH"},
+        };
+        for (const auto &p : rows) {
+            SCOPED_TRACE(p.peer);
+            const json &row = row_where(peers, "Hostname/Address", p.peer);
+            ASSERT_TRUE(row.is_object());
+            EXPECT_EQ(text_of(at(row, {"Local Interface/Address"})), p.local);
+            EXPECT_EQ(text_of(at(row, {"Import Policies"})), p.import);
+            EXPECT_EQ(text_of(at(row, {"Export Policies"})), p.exported);
+            if (*p.limit) EXPECT_EQ(text_of(at(row, {"Active Source Limit"})), p.limit);
+            EXPECT_EQ(text_of(at(row, {"Mesh Group"})), p.mesh);
+        }
+
+        /* What JunOS does not configure: its RP hold time and the IPv4 hash mask length; no
+         * Auto-RP scope at all. */
+        const json &local_rp =
+            row_where(at(pim, {"Bootstrap Configuration", 0, "Candidate RP Configuration"}), "Address/Interface", "10.0.0.1");
+        EXPECT_EQ(text_of(at(local_rp, {"Hold Time"})), "150");
+        EXPECT_EQ(text_of(at(pim, {"Bootstrap Configuration", 0, "Candidate BSR Configuration", 0, "Hash Mask Length"})), "30");
+        const json &map = at(pim, {"Auto-RP Configuration", 0, "Map Configuration", 0});
+        EXPECT_EQ(text_of(at(map, {"Status"})), "Enabled");
+        EXPECT_FALSE(map.contains("Scope")) << map.dump();
+    }
+}
+
+namespace {
+
+/* One JunOS router with OSPF and RIP process options, in the main instance and a VRF. */
+const char *const kIgpBraces = R"(system {
+    host-name igp-j;
+}
+interfaces {
+    ge-0/0/0 {
+        unit 0 {
+            family inet {
+                address 10.1.1.1/24;
+            }
+        }
+    }
+    ge-0/0/1 {
+        unit 0 {
+            family inet {
+                address 10.5.5.1/24;
+            }
+        }
+    }
+}
+protocols {
+    ospf {
+        reference-bandwidth 10g;
+        preference 20;
+        external-preference 160;
+        spf-options {
+            delay 300;
+            holddown 4000;
+            rapid-runs 3;
+        }
+        area 0.0.0.0 {
+            interface ge-0/0/0.0;
+        }
+    }
+    rip {
+        update-interval 20;
+        holddown 100;
+        metric-out 3;
+        group R {
+            export RIP-OUT;
+            neighbor ge-0/0/0.0 {
+                import RIP-NBR-IN;
+            }
+        }
+    }
+}
+routing-instances {
+    CUST {
+        instance-type vrf;
+        interface ge-0/0/1.0;
+        route-distinguisher 65000:1;
+        vrf-target target:65000:1;
+        protocols {
+            ospf {
+                reference-bandwidth 1g;
+                external-preference 170;
+                area 0.0.0.0 {
+                    interface ge-0/0/1.0;
+                }
+            }
+        }
+    }
+}
+)";
+
+const char *const kIgpSet = R"(set system host-name igp-j
+set interfaces ge-0/0/0 unit 0 family inet address 10.1.1.1/24
+set interfaces ge-0/0/1 unit 0 family inet address 10.5.5.1/24
+set protocols ospf reference-bandwidth 10g
+set protocols ospf preference 20
+set protocols ospf external-preference 160
+set protocols ospf spf-options delay 300
+set protocols ospf spf-options holddown 4000
+set protocols ospf spf-options rapid-runs 3
+set protocols ospf area 0.0.0.0 interface ge-0/0/0.0
+set protocols rip update-interval 20
+set protocols rip holddown 100
+set protocols rip metric-out 3
+set protocols rip group R export RIP-OUT
+set protocols rip group R neighbor ge-0/0/0.0 import RIP-NBR-IN
+set routing-instances CUST instance-type vrf
+set routing-instances CUST interface ge-0/0/1.0
+set routing-instances CUST route-distinguisher 65000:1
+set routing-instances CUST vrf-target target:65000:1
+set routing-instances CUST protocols ospf reference-bandwidth 1g
+set routing-instances CUST protocols ospf external-preference 170
+set routing-instances CUST protocols ospf area 0.0.0.0 interface ge-0/0/1.0
+)";
+
+/* The "Process Parameters" row of the OSPF process of `vrf` ("" the main instance). */
+const json &ospf_process(const json &attrs, const std::string &vrf) {
+    static const json none;
+    for (const json &p : at(attrs, {"OSPF Parameters", 0, "Processes"}))
+        if (p.value("VRF Name", "") == vrf) return at(p, {"Process Parameters", 0});
+    return none;
+}
+
+/* The line of `file`'s text that holds `what` (1-based), as the messages give it. */
+std::string line_of(const std::string &text, const std::string &what) {
+    const std::size_t at = text.find(what);
+    if (at == std::string::npos) return "?";
+    return std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+} // namespace
+
+TEST(ConfiguredValuesE2E, JunosOspfAndRipProcessOptionsReachTheirRows) {
+    const struct {
+        const char *form;
+        const char *text;
+    } forms[] = {{"braces", kIgpBraces}, {"set", kIgpSet}};
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        const ImportRun r = import_files(std::string("igp-") + f.form, {{"juniper/igp-j.conf", f.text}});
+        run_ok(r);
+        const json &a = attrs_of(r, "igp-j");
+        const struct {
+            const char *vrf, *bandwidth, *intra, *inter, *external, *delay, *hold;
+        } processes[] = {
+            /* SPF waits in milliseconds, written in the column's whole seconds, rounded up */
+            {"", "10000000000.0", "20", "20", "160", "1", "4"},
+            /* JunOS's own preferences (10, 150) and SPF profile (1 s, 5 s) where the VRF sets none */
+            {"CUST", "1000000000.0", "10", "10", "170", "1", "5"},
+        };
+        for (const auto &p : processes) {
+            SCOPED_TRACE(p.vrf);
+            const json &row = ospf_process(a, p.vrf);
+            ASSERT_TRUE(row.is_object()) << at(a, {"OSPF Parameters"}).dump();
+            EXPECT_EQ(text_of(at(row, {"Reference Bandwidth"})), p.bandwidth);
+            EXPECT_EQ(text_of(at(row, {"Administrative Weight (Intra-Area)"})), p.intra);
+            EXPECT_EQ(text_of(at(row, {"Administrative Weight (Inter-Area)"})), p.inter);
+            EXPECT_EQ(text_of(at(row, {"Administrative Weight (External)"})), p.external);
+            EXPECT_EQ(text_of(at(row, {"SPF Calculation Parameters", 0, "Delay"})), p.delay);
+            EXPECT_EQ(text_of(at(row, {"SPF Calculation Parameters", 0, "Hold Time"})), p.hold);
+        }
+
+        const json &rip = at(a, {"RIP Parameters", 0, "Process Parameters", 0, "Process Parameters", 0});
+        EXPECT_EQ(policies_of(rip), (std::set<std::string>{"RIP-NBR-IN In", "RIP-OUT Out"}));
+        /* JunOS's timers: what the file sets, 180 s timeout, and the route flushed once its
+         * timeout and holddown have run */
+        const json &timers = at(rip, {"Timers", 0});
+        EXPECT_EQ(text_of(at(timers, {"Update Interval"})), "20.0");
+        EXPECT_EQ(text_of(at(timers, {"Route Invalid"})), "180.0");
+        EXPECT_EQ(text_of(at(timers, {"Holddown"})), "100.0");
+        EXPECT_EQ(text_of(at(timers, {"Flush"})), "280.0");
+
+        /* What has no place in the model is reported with its line. */
+        for (const char *what : {"rapid-runs 3", "metric-out 3"}) {
+            const std::string line = "line " + line_of(f.text, what);
+            EXPECT_NE(r.err.find(line), std::string::npos) << what << " at " << line << ":\n" << r.err;
+        }
+    }
+}
+
+TEST(ConfiguredValuesE2E, IosSpfThrottleAndXrRipPoliciesReachTheirRows) {
+    const ImportRun r = import_files("ios-igp", {{"cisco/xr1.cfg", "hostname xr1\n"
+                                                                   "interface GigabitEthernet0/0/0/0\n"
+                                                                   " ipv4 address 10.2.2.1 255.255.255.0\n"
+                                                                   "!\n"
+                                                                   "router rip\n"
+                                                                   " interface GigabitEthernet0/0/0/0\n"
+                                                                   "  route-policy RIP-IN in\n"
+                                                                   "  route-policy RIP-OUT out\n"
+                                                                   " !\n"
+                                                                   "!\n"},
+                                                 {"cisco/r1.cfg", "hostname r1\n"
+                                                                  "interface FastEthernet0/0\n"
+                                                                  " ip address 10.3.3.1 255.255.255.0\n"
+                                                                  "!\n"
+                                                                  "router ospf 1\n"
+                                                                  " timers throttle spf 10 100 5000\n"
+                                                                  " network 10.3.3.0 0.0.0.255 area 0\n"
+                                                                  "router ospf 2\n"
+                                                                  " timers throttle spf 2500 7000 10000\n"
+                                                                  " network 10.4.4.0 0.0.0.255 area 0\n"
+                                                                  "router ospf 3\n"
+                                                                  " timers spf 3 8\n"
+                                                                  " network 10.5.5.0 0.0.0.255 area 0\n"}});
+    run_ok(r);
+    const json &xr_rip = at(attrs_of(r, "xr1"), {"RIP Parameters", 0, "Process Parameters", 0, "Process Parameters", 0});
+    EXPECT_EQ(policies_of(xr_rip), (std::set<std::string>{"RIP-IN In", "RIP-OUT Out"}));
+
+    /* "timers throttle spf" waits are milliseconds, "timers spf" ones seconds: the columns hold
+     * whole seconds, a part of a second rounded up. */
+    const struct { const char *process, *delay, *hold; } spf[] = {{"1", "1", "1"}, {"2", "3", "7"}, {"3", "3", "8"}};
+    const json &processes = at(attrs_of(r, "r1"), {"OSPF Parameters", 0, "Processes"});
+    for (const auto &c : spf) {
+        SCOPED_TRACE(c.process);
+        const json &row = row_where(processes, "Process Tag", c.process);
+        EXPECT_EQ(text_of(at(row, {"Process Parameters", 0, "SPF Calculation Parameters", 0, "Delay"})), c.delay);
+        EXPECT_EQ(text_of(at(row, {"Process Parameters", 0, "SPF Calculation Parameters", 0, "Hold Time"})), c.hold);
+    }
+}
+
+TEST(ConfiguredValuesE2E, NumbersTheModelCannotHoldAreReportedNotCutDown) {
+    const std::string rm = "hostname rm1\n"
+                           "interface FastEthernet0/0\n"
+                           " ip address 10.3.3.1 255.255.255.0\n"
+                           "!\n"
+                           "ip route 10.8.0.0 255.255.0.0 10.3.3.2 tag 3000000000\n"
+                           "route-map BIG permit 10\n"
+                           " set metric 99999999999\n"
+                           "route-map BIG permit 20\n"
+                           " set metric 3000000000\n"
+                           "route-map BIG permit 30\n"
+                           " set metric 2147483647\n"
+                           " match tag 4294967295\n"
+                           "!\n"
+                           "interface FastEthernet0/1\n"
+                           " ip address 10.4.4.1 255.255.255.0\n"
+                           " ip pim sparse-mode\n"
+                           " ip pim dr-priority 4294967295\n";
+    const ImportRun r = import_files("numbers", {{"cisco/rm1.cfg", rm}});
+    run_ok(r);
+    /* Each statement with a number above 2147483647 is reported with its line (the two "set
+     * metric" lines as one message that counts them). */
+    const struct {
+        const char *statement, *message;
+    } reports[] = {
+        {"tag 3000000000", "ip route: tag above 2147483647 not read"},
+        {"metric 99999999999", "set: number out of range (0..2147483647)\n    The statement occurs 2 times."},
+        {"tag 4294967295", "match: number out of range (0..2147483647)"},
+        {"dr-priority", "ip pim: bad priority"},
+    };
+    for (const auto &c : reports) {
+        const std::string message = "line " + line_of(rm, c.statement) + ": " + c.message;
+        EXPECT_NE(r.err.find(message), std::string::npos) << message << "\n" << r.err;
+    }
+    /* No number was cut down to 32 bits (99999999999 would be 1215752191, 3000000000 negative). */
+    const std::string saved = r.model.dump();
+    for (const char *cut : {"1215752191", "-1294967296", ":-1,"}) EXPECT_EQ(saved.find(cut), std::string::npos) << cut;
+    EXPECT_NE(saved.find("2147483647"), std::string::npos) << "the largest number the model holds is kept";
+}
+
+TEST(ConfiguredValuesE2E, IpxInterfaceGnsDelayOnlyWhereConfigured) {
+    const ImportRun r = import_files("gns", {{"cisco/nw1.cfg", "hostname nw1\n"
+                                                               "ipx routing 0000.0c12.3456\n"
+                                                               "ipx gns-response-delay 20\n"
+                                                               "interface Ethernet0\n"
+                                                               " ip address 10.6.6.1 255.255.255.0\n"
+                                                               " ipx network AA1\n"
+                                                               "interface Ethernet1\n"
+                                                               " ip address 10.7.7.1 255.255.255.0\n"
+                                                               " ipx network AA2\n"
+                                                               " ipx gns-response-delay 300\n"
+                                                               "ipx router rip\n"}});
+    run_ok(r);
+    const json &sap = at(attrs_of(r, "nw1"), {"IPX Parameters", 0, "SAP Configuration", 0});
+    /* The router's delay is written once for the router; an interface shows only its own. */
+    EXPECT_EQ(text_of(at(sap, {"Timer", 0, "GNS Response Delay"})), "20");
+    const struct { const char *intf, *delay; } cases[] = {{"Ethernet0", ""}, {"Ethernet1", "300"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.intf);
+        /* an interface with nothing of its own to write may have no row at all */
+        const json &row = row_where(at(sap, {"Interface Configuration"}), "Name", c.intf);
+        EXPECT_EQ(text_of(at(row, {"Timer", 0, "GNS Response Delay"})), c.delay) << sap.dump();
+    }
+}
