@@ -772,6 +772,57 @@ TEST(SwitchE2E, SynchronisedRoutingModulesShowTheSecondModulesConfiguration) {
     EXPECT_EQ(nd["OSPF Parameters"][0].value("Router ID", ""), "10.65.255.1");
 }
 
+// A synchronised pair whose both files are the same text, host names included ("hostname A alt
+// hostname B"): the second file is the second module's, the pair keeps both names, and the
+// second module's own IPX network ("ipx network 40 ... alt ipx network 41 ...") is its row of
+// the non-designated configuration while the first module keeps network 40 ARPA. A statement
+// whose second half is not read is reported, and its first half read.
+TEST(SwitchE2E, SynchronisedModulesSharingOneTextKeepBothNamesAndTheirIpxNetworks) {
+    const std::string shared = "hostname msfc-a alt hostname msfc-b\n"
+                               "ipx routing\n"
+                               "redundancy\n"
+                               " high-availability\n"
+                               "  config-sync\n"
+                               "interface Vlan10\n"
+                               " ip address 10.65.10.2 255.255.255.0 alt ip address 10.65.10.3 255.255.255.0\n"
+                               " ipx network 40 encapsulation arpa alt ipx network 41 encapsulation snap\n"
+                               " ip ospf cost 10 alt ip ospf cost 20\n"
+                               "end\n";
+    std::map<std::string, std::string> files = cat65_files();
+    files["msfc-a.cfg"] = shared;
+    files["msfc-b.cfg"] = shared;
+    const fs::path dir = write_configs("msfc-one-text", files);
+    const ImportRun r = import_folder(dir, "msfc-one-text");
+    fs::remove_all(dir);
+    run_ok(r);
+    EXPECT_EQ(r.saved.find("same hostname"), std::string::npos) << r.saved;
+    EXPECT_NE(r.err.find("line 9: ip ospf alt: the second routing module's half not read"), std::string::npos) << r.err;
+    const json *sw = node_named(r.model, "cat65");
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(node_named(r.model, "msfc-a"), nullptr);
+    EXPECT_EQ(node_named(r.model, "msfc-b"), nullptr);
+    const json &attrs = (*sw)["attributes"];
+    const json &msfc = attrs["MSFC Parameters"][0];
+    EXPECT_EQ(msfc.value("Designated MSFC", ""), "msfc-a");
+    EXPECT_EQ(msfc.value("Non-Designated MSFC", ""), "msfc-b");
+    EXPECT_EQ(msfc.value("MSFC Mode", ""), "Hybrid-DRM");
+    EXPECT_EQ(attrs["Redundancy Parameters"][0].value("Supervisor Type", ""), "Sup 720");
+
+    const json &ipx = attrs["IPX Parameters"][0]["Interface Information"];
+    ASSERT_EQ(ipx.size(), 1u) << ipx.dump();
+    const json &first = ipx[0]["Primary Network Configuration"][0];
+    EXPECT_EQ(first.value("Address", ""), "40");
+    EXPECT_EQ(first.value("IPX Encapsulation", ""), "ARPA");
+    ASSERT_TRUE(attrs.contains("Non-Designated MSFC Configuration")) << attrs.dump();
+    const json &nd = attrs["Non-Designated MSFC Configuration"][0];
+    ASSERT_EQ(nd["IPX Interface Information"].size(), 1u) << nd.dump();
+    const json &second = nd["IPX Interface Information"][0];
+    EXPECT_EQ(second.value("Name", ""), "Vlan10");
+    EXPECT_EQ(second["Primary Network Configuration"][0].value("Address", ""), "41");
+    EXPECT_EQ(second["Primary Network Configuration"][0].value("IPX Encapsulation", ""), "Snap");
+    EXPECT_FALSE(second["Primary Network Configuration"][0].contains("Status")) << second.dump();
+}
+
 // A reimport of modified devices after the designated module's stored copy changed: the node is
 // read again from its files and stays one router-switch with both modules, their mode, the
 // second module's file and the supervisor type; the second module is no router of its own.
