@@ -319,6 +319,7 @@ struct DeviceConfig {
     int32_t redundancy_line = 0;
     /* The second routing module's halves of "ip default-gateway A alt ip default-gateway B" and
      * "bgp router-id A alt bgp router-id B"; 0 = not given */
+    std::string alt_hostname; /* "hostname A alt hostname B": B, the second routing module's name */
     uint32_t alt_default_gateway = 0;
     uint32_t alt_bgp_router_id = 0;
     std::vector<GatewayRoute> gateway_routes; /* in configuration order */

@@ -198,8 +198,15 @@ Setting make_setting(const Stmt &st, std::size_t key_words) {
 
 const char *top_hostname(IosParser &p, const Stmt &st) {
     std::string_view name = text::unquote(st.arg(0));
-    if (name.empty()) return "missing name";
+    if (name.empty() || iequals(name, "alt")) return "missing name";
     p.cfg().hostname.assign(name);
+    /* "hostname A alt hostname B": B is the second routing module's name. */
+    const std::size_t alt = alt_at(st);
+    if (alt == std::string_view::npos) return nullptr;
+    std::size_t first = 0;
+    const std::string_view second = alt_half(st, alt, 1, first) ? text::unquote(Stmt{st.line, st.words, first}.arg(0)) : "";
+    if (second.empty()) return "the second routing module's name not read";
+    p.cfg().alt_hostname.assign(second);
     return nullptr;
 }
 
@@ -2246,6 +2253,23 @@ bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_
  * fewest letters the device takes for it. */
 constexpr std::pair<std::string_view, std::size_t> kInterfaceAbbreviations[] = {{"encapsulation", 4}};
 
+/* The statements whose handlers read the second routing module's half of a shared
+ * configuration ("KEYWORDS A alt KEYWORDS B") themselves, or report it. */
+bool reads_alt_half(const Row &row, std::span<const std::string_view> words) {
+    if (row.handler == top_hostname || row.handler == top_default_gateway || row.handler == intf_ip_address ||
+        row.handler == router_router_id)
+        return true;
+    return iequals(words[0], "standby") || (iequals(words[0], "ipx") && words.size() > 1 && text::kw(words[1], "network", 3));
+}
+
+/* Where the second routing module's half of a shared configuration's statement starts: an "alt"
+ * after the matched keywords followed by the statement's first word again; npos without one. */
+std::size_t alt_half_at(std::span<const std::string_view> words, std::size_t matched) {
+    for (std::size_t i = std::max<std::size_t>(matched, 1); i + 1 < words.size(); ++i)
+        if (iequals(words[i], "alt") && iequals(words[i + 1], words[0])) return i;
+    return std::string_view::npos;
+}
+
 void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words) {
     if (frame().ctx == Ctx::interface)
         for (const auto &[full, fewest] : kInterfaceAbbreviations)
@@ -2257,7 +2281,17 @@ void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
         push(Ctx::ignored, line.indent);
         return;
     }
-    Stmt st{line, words, matched};
+    /* The second routing module's half of a statement that only the designated module's half is
+     * read of: the handler sees the first half alone, and the second is reported. */
+    Line first = line;
+    if (const std::size_t alt = alt_half_at(words, matched); alt != std::string_view::npos && !reads_alt_half(*row, words)) {
+        const std::string statement =
+            text::join(std::span<const std::string_view>(words.data(), std::min(matched, words.size())), 0);
+        add_issue(cfg_, statement + " alt", "the second routing module's half not read", line.number);
+        first.body = text::trim(line.body.substr(0, static_cast<std::size_t>(words[alt].data() - line.body.data())));
+        words.resize(alt);
+    }
+    Stmt st{first, words, matched};
     std::size_t depth = stack_.size();
     if (const char *reason = row->handler(*this, st)) {
         std::string statement = text::join(std::span<const std::string_view>(words.data(), std::min(matched, words.size())), 0);

@@ -553,6 +553,30 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
     return nullptr;
 }
 
+namespace {
+
+/* "ipx network N [encapsulation E] [secondary]" into `out` (`alt`: the second routing module's). */
+const char *ipx_network_read(Words v, bool alt, std::vector<IpxNetwork> &out) {
+    IpxNetwork n;
+    const std::string_view network = v.size() > 2 ? v[2] : std::string_view{};
+    if (!ipx_address_word(network) || network == "-1") return "bad IPX network";
+    n.network.assign(network);
+    n.alt = alt;
+    for (std::size_t i = 3; i < v.size(); ++i) {
+        if (kw(v[i], "encapsulation", 5)) {
+            bool known = false;
+            n.encapsulation = encapsulation_code(i + 1 < v.size() ? v[++i] : std::string_view{}, known);
+            if (!known) return "unknown encapsulation";
+        } else if (kw(v[i], "secondary", kAbbrev)) {
+            n.secondary = true;
+        }
+    }
+    out.push_back(std::move(n));
+    return nullptr;
+}
+
+} // namespace
+
 const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index, Words w) {
     if (w.empty()) return nullptr;
     const bool negated = iequals(w[0], "no");
@@ -605,19 +629,17 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
         return nullptr;
     };
     if (kw(k, "network", kAbbrev)) {
-        IpxNetwork n;
-        if (!ipx_address_word(arg(2)) || arg(2) == "-1") return "bad IPX network";
-        n.network.assign(arg(2));
-        for (std::size_t i = 3; i < v.size(); ++i) {
-            if (kw(v[i], "encapsulation", 5)) {
-                bool known = false;
-                n.encapsulation = encapsulation_code(arg(++i), known);
-                if (!known) return "unknown encapsulation";
-            } else if (kw(v[i], "secondary", kAbbrev)) {
-                n.secondary = true;
-            }
-        }
-        li.networks.push_back(std::move(n));
+        /* A shared routing-module configuration gives both modules' networks on one line: "ipx
+         * network N [encapsulation E] [secondary] alt ipx network M [...]"; M is the second
+         * module's own network. */
+        std::size_t alt = 2;
+        while (alt < v.size() && !iequals(v[alt], "alt")) ++alt;
+        if (const char *reason = ipx_network_read(v.first(alt), false, li.networks)) return reason;
+        if (alt == v.size()) return nullptr;
+        const Words second = v.subspan(alt + 1);
+        if (second.size() < 2 || !iequals(second[0], "ipx") || !kw(second[1], "network", kAbbrev) ||
+            ipx_network_read(second, true, li.networks) != nullptr)
+            return "the second routing module's network not read";
         return nullptr;
     }
     if (kw(k, "down", kAbbrev)) return text(li.down_networks.emplace_back());

@@ -63,6 +63,7 @@ struct IpxNetwork {
     std::string network;
     int32_t encapsulation = 0; /* module codes; 0 = not given */
     bool secondary = false;
+    bool alt = false; /* the second routing module's network ("... alt ipx network M") */
 };
 
 /* A per-AS EIGRP value of an interface: kind 0 hello, 1 hold time, 2 holddown, 3 bandwidth

@@ -142,10 +142,15 @@ struct QosStatement {
                                 priority, `value2` protocol, `name2` profile); problem */
         jn_scheduler_map,    /* map `name`, forwarding class `name2`, scheduler `name3` */
         jn_classifier,       /* classifier `name` of kind `type`, forwarding class `name2`, `flag`
-                                high loss priority, `points` (names: aliases of the kind); `text` */
-        jn_rewrite,          /* rule `name` of kind `type`, entry `name2`, `point`; `text` */
+                                high loss priority, `points` (names: aliases of the kind); `text`;
+                                with `given`: "import default" (no entry) */
+        jn_rewrite,          /* rule `name` of kind `type`, entry `name2`, `point`; `text`; with
+                                `given`: "import default" (no entry) */
         jn_cos_interface,    /* interface `scope`: `type` 0 nothing more, 1 outbound policy `name`,
-                                2 inbound policy `name`, 3 shaper `shaper`; problem */
+                                2 inbound policy `name`, 3 shaper `shaper`; for a policy: `value2`
+                                what it names (0 scheduler map, 1 classifier, 2 rewrite rule),
+                                `value` the code-point kind of a classifier or rewrite rule (-1
+                                another, or a scheduler map), `text`; problem */
         jn_next_hop_map,     /* map `name`, class `name2`, `flag` LSP next hops, `texts` the hops;
                                 problem (after the hops before it) */
         table_map,           /* "table-map NAME": `name` */

@@ -240,11 +240,16 @@ private:
         s.name3 = std::string(w[6]);
     }
 
-    /* "classifiers KIND C forwarding-class F loss-priority L code-points [ ... ]". */
+    /* "classifiers KIND C forwarding-class F loss-priority low|high code-points [ ... ]",
+     * "classifiers KIND C import default". */
     void classifier(const Words &w, QosStatement &s) {
-        if (w.size() < 9 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-points")) return;
+        if (w.size() < 5) return; /* the classifier's name alone */
         s.type = code_point_kind(w[2]);
         if (s.type < 0) return problem(s, w, 3, "classifier kind not read");
+        if (kw(w, 4, "import")) return import_default(w, s, K::jn_classifier, "import of another classifier not read");
+        if (!entry_form(w, "code-points")) return problem(s, w, 5, "form not read");
+        if (w.size() < 9) return; /* the header of an entry's block */
+        if (!kw(w, 7, "low") && !kw(w, 7, "high")) return problem(s, w, 8, "loss priority not read");
         for (std::size_t k = 9; k < w.size(); ++k)
             if (w[k] != "[" && w[k] != "]") s.points.push_back(code_point(w[k]));
         if (s.points.empty()) return;
@@ -255,16 +260,37 @@ private:
         s.text = leading(w, 9);
     }
 
-    /* "rewrite-rules KIND R forwarding-class F loss-priority L code-point CP". */
+    /* "rewrite-rules KIND R forwarding-class F loss-priority L code-point CP", "rewrite-rules
+     * KIND R import default". */
     void rewrite(const Words &w, QosStatement &s) {
-        if (w.size() < 10 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-point")) return;
+        if (w.size() < 5) return; /* the rule's name alone */
         s.type = code_point_kind(w[2]);
-        if (s.type < 0) return problem(s, w, 9, "bad code point");
+        if (s.type < 0) return problem(s, w, 3, "rewrite rule kind not read");
+        if (kw(w, 4, "import")) return import_default(w, s, K::jn_rewrite, "import of another rewrite rule not read");
+        if (!entry_form(w, "code-point")) return problem(s, w, 5, "form not read");
+        if (w.size() < 10) return; /* the header of an entry's block */
         s.kind = K::jn_rewrite;
         s.name = std::string(w[3]);
         s.name2 = std::string(w[5]) + " " + std::string(w[7]);
         s.point = code_point(w[9]);
         s.text = leading(w, 9);
+    }
+
+    /* An entry "... KIND NAME forwarding-class F loss-priority L CODE-POINTS ..." of a classifier
+     * or rewrite rule, or the header of one of its blocks (braces give a path for each). */
+    static bool entry_form(const Words &w, std::string_view code_points) {
+        return kw(w, 4, "forwarding-class") && (w.size() <= 6 || kw(w, 6, "loss-priority")) &&
+               (w.size() <= 8 || kw(w, 8, code_points));
+    }
+
+    /* "... KIND NAME import default": the default table of the kind fills the classifier or rule
+     * (`given`); importing another one of the file's is not read. */
+    static void import_default(const Words &w, QosStatement &s, K kind, const char *other) {
+        if (w.size() != 6 || !kw(w, 5, "default")) return problem(s, w, 5, other);
+        s.kind = kind;
+        s.name = std::string(w[3]);
+        s.given = true;
+        s.text = leading(w, 6);
     }
 
     /* "interfaces IF scheduler-map M", "interfaces IF unit U classifiers KIND C", "interfaces IF
@@ -279,15 +305,24 @@ private:
             s.scope += "." + std::string(w[4]);
             k = 5;
         }
+        s.value = -1;
         if (kw(w, k, "scheduler-map") && k + 1 < w.size()) {
             s.type = 1;
+            s.value2 = 0;
             s.name = std::string(w[k + 1]);
+            s.text = leading(w, k + 2);
         } else if (kw(w, k, "classifiers") && k + 2 < w.size()) {
             s.type = 2;
+            s.value = code_point_kind(w[k + 1]);
+            s.value2 = 1;
             s.name = std::string(w[k + 2]);
+            s.text = leading(w, k + 3);
         } else if (kw(w, k, "rewrite-rules") && k + 2 < w.size()) {
             s.type = 1;
+            s.value = code_point_kind(w[k + 1]);
+            s.value2 = 2;
             s.name = std::string(w[k + 2]);
+            s.text = leading(w, k + 3);
         } else if (kw(w, k, "shaping-rate") && k + 1 < w.size()) {
             const Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
             if (shaper(rest, 1, s)) s.type = 3;

@@ -33,8 +33,9 @@ bool hostname_char(char c) {
            c == '@' || c == ':' || c == '(' || c == ')' || c == '/';
 }
 
-/* A prompt line "r1#show ip route", "r1(config)#do sh ver", "ops@mx1> show route": the device
- * and the command typed (maybe empty). Prompts stand at the start of their line. */
+/* A prompt line "r1#show ip route", "r1(config)#do sh ver", "ops@mx1> show route", the CatOS
+ * "cat6509> (enable) show module": the device and the command typed (maybe empty). Prompts stand
+ * at the start of their line. */
 bool prompt_split(std::string_view line, std::string &device, std::string_view &command, bool &junos) {
     if (line.empty() ||
         !((line[0] >= 'a' && line[0] <= 'z') || (line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= '0' && line[0] <= '9')))
@@ -44,6 +45,7 @@ bool prompt_split(std::string_view line, std::string &device, std::string_view &
     if (i >= line.size() || (line[i] != '#' && line[i] != '>')) return false;
     std::string_view name = line.substr(0, i);
     command = trim(line.substr(i + 1));
+    if (line[i] == '>' && istarts_with(command, "(enable)")) command = trim(command.substr(8));
     if (!command.empty() && !((command[0] >= 'a' && command[0] <= 'z') || (command[0] >= 'A' && command[0] <= 'Z'))) return false;
     /* JunOS prompts name the user too: "ops@mx1>". */
     junos = name.find('@') != std::string_view::npos;
@@ -149,9 +151,10 @@ bool content_classify(std::string_view text, Family family, Command &command) {
         }
         return false;
     }
-    if (has("Device ID:") && has("Port ID (outgoing port):")) command = Command::cdp;
+    if ((has("Device ID:") && has("Port ID (outgoing port):")) || (has("Device-ID:") && has("Port-ID (Port on Neighbors")))
+        command = Command::cdp;
     else if (has("Mod ") && has("Model") && has("Serial") && (has("Card Type") || has("Module-Type"))) command = Command::module;
-    else if (has("Processor board ID") || (has(" uptime is ") && has("Cisco IOS"))) command = Command::version;
+    else if (has("Processor board ID") || (has(" uptime is ") && has("Cisco IOS")) || has("NmpSW")) command = Command::version;
     else if (has(" - Group ") && (has("State is ") || has("Local state is "))) command = Command::standby;
     else if (has("Protocol  Address") && has("Hardware Addr")) command = Command::arp;
     else if (has("Gateway of last resort") || (has("Codes: ") && has("is directly connected"))) command = Command::ip_route;
@@ -223,7 +226,8 @@ std::vector<Capture> captures_of(std::string_view text, const char *file_name, F
     /* Cheap test first: a configuration without a show command after a prompt is the rule. */
     const bool may_hold_prompts = text.find("#sh") != std::string_view::npos || text.find("# sh") != std::string_view::npos ||
                                   text.find(">sh") != std::string_view::npos || text.find("> sh") != std::string_view::npos ||
-                                  text.find("#do sh") != std::string_view::npos;
+                                  text.find("#do sh") != std::string_view::npos ||
+                                  text.find("(enable) sh") != std::string_view::npos;
     std::string first_prompt; /* the device of the first prompt, for a listing told by its content */
     if (may_hold_prompts) {
         text::LineReader reader(text);
@@ -511,18 +515,57 @@ std::string supervisor_named(std::string_view text) {
 
 } // namespace
 
+/* CatOS lists the memory of its modules in a table:
+ *
+ *          DRAM                    FLASH                   NVRAM
+ *   Module Total   Used    Free    Total   Used    Free    Total Used  Free
+ *   ------ ------- ------- ------- ------- ------- ------- ----- ----- -----
+ *   1      131072K  70583K  60489K  16384K  14083K   2301K  512K  271K  241K
+ *
+ * the first module's row (the supervisor) gives the switch's sizes. */
+namespace {
+bool catos_memory_row(const std::vector<std::string_view> &w, VersionListing &out) {
+    if (w.size() < 10 || w[0].find_first_not_of("0123456789") != std::string_view::npos) return false;
+    out.dram = kilobytes(w[1]);
+    out.flash = kilobytes(w[4]);
+    out.nvram = kilobytes(w[7]);
+    return true;
+}
+} // namespace
+
 VersionListing version_read(const Capture &capture) {
     VersionListing out;
     text::LineReader reader(capture.output);
     text::Line line;
     bool software = false, memory = false;
+    bool catos_memory = false; /* inside the CatOS memory table, before its first row */
     while (reader.next(line)) {
         const std::string_view body = line.body;
         if (body.empty()) continue;
         const std::vector<std::string_view> w = words_of(body);
         if (out.supervisor.empty()) out.supervisor = supervisor_named(body);
+        if (catos_memory) {
+            if (iequals(w[0], "Module") || body.find_first_not_of("- ") == std::string_view::npos) continue;
+            catos_memory = false;
+            if (catos_memory_row(w, out)) {
+                memory = true;
+                continue;
+            }
+        }
         if (out.uptime_host.empty() && w.size() >= 3 && w[1] == "uptime" && w[2] == "is") {
             out.uptime_host.assign(w[0]);
+        } else if (out.os_version.empty() && body.find("NmpSW:") != std::string_view::npos) {
+            /* CatOS: "WS-C6509 Software, Version NmpSW: 8.4(11)" */
+            software = true;
+            const std::vector<std::string_view> v = words_of(body.substr(body.find("NmpSW:") + 6));
+            if (!v.empty()) out.os_version.assign(v.front());
+        } else if (out.serial.empty() && istarts_with(body, "Hardware Version:") &&
+                   body.find("Serial #:") != std::string_view::npos) {
+            /* CatOS: "Hardware Version: 2.0  Model: WS-C6509  Serial #: SCA0412345A" */
+            const std::vector<std::string_view> v = words_of(body.substr(body.find("Serial #:") + 9));
+            if (!v.empty()) out.serial.assign(v.front());
+        } else if (w.size() == 3 && w[0] == "DRAM" && w[1] == "FLASH" && w[2] == "NVRAM") {
+            catos_memory = true;
         } else if (out.os_version.empty() && (body.find("IOS") != std::string_view::npos) &&
                    (body.find("Software") != std::string_view::npos) && body.find("Version ") != std::string_view::npos) {
             software = true;
@@ -669,15 +712,28 @@ ModuleListing module_read(const Capture &capture) {
 
 /* ---- show cdp neighbors detail ---- */
 
+/* IOS lists an entry as above; CatOS names the local port first:
+ *
+ *   Port (Our Port): 3/1
+ *   Device-ID: edge1
+ *   Platform: cisco 2811
+ *   Port-ID (Port on Neighbors's Device): GigabitEthernet0/0
+ */
 CdpListing cdp_read(const Capture &capture) {
     CdpListing out;
     text::LineReader reader(capture.output);
     text::Line line;
     CdpNeighbor *open = nullptr;
+    std::string our_port; /* CatOS: the local port of the entry that follows */
     while (reader.next(line)) {
         std::string_view v;
-        if (cdp_field(line.text, "Device ID:", v, false)) {
+        if (cdp_field(line.text, "Port (Our Port):", v, false)) {
+            our_port.assign(v);
+            open = nullptr;
+        } else if (cdp_field(line.text, "Device ID:", v, false) || cdp_field(line.text, "Device-ID:", v, false)) {
             open = &out.neighbors.emplace_back();
+            open->interface = std::move(our_port);
+            our_port.clear();
             open->device.assign(v);
             /* "sw1(FOC1234X)" chassis: the name before the serial ("SEP001122334455" phones have none). */
             if (const std::size_t paren = v.find('('); paren != std::string_view::npos && paren > 0) {
@@ -693,6 +749,8 @@ CdpListing cdp_read(const Capture &capture) {
         } else if (cdp_field(line.text, "Interface:", v, true)) {
             open->interface.assign(v);
             if (cdp_field(line.text, "Port ID (outgoing port):", v, false)) open->port.assign(v);
+        } else if (cdp_field(line.text, "Port-ID (Port on Neighbors's Device):", v, false)) {
+            open->port.assign(v);
         }
     }
     return out;

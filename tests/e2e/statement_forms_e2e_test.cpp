@@ -6,11 +6,12 @@
 // "ae-" interfaces); OSPF membership by process name and JunOS "disable"; and what cannot be
 // read (an AS number the model cannot hold) is reported with its file and line; router access
 // lists that name object groups (IOS network and service groups, NX-OS address and port groups)
-// get one row per member.
+// get one row per member; JunOS classifiers and rewrite rules that import the default ones.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -81,7 +82,7 @@ TEST(StatementFormsE2E, ImportRunsCleanly) {
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
     ASSERT_TRUE(r.model.contains("nodes"));
-    EXPECT_EQ(r.model["nodes"].size(), 8u) << "one node per configuration";
+    EXPECT_EQ(r.model["nodes"].size(), 9u) << "one node per configuration";
 }
 
 TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure) {
@@ -344,4 +345,68 @@ TEST(StatementFormsE2E, IosBgpFamilyDefaultMetricRedistributeInternalAndRouteMap
                   cell(damping, "Max Supress Time"),
               "15 750 2000 60");
     EXPECT_EQ(forms_import().err.find("bgp-family-r3.cfg"), std::string::npos) << forms_import().err;
+}
+
+// JunOS classifiers and rewrite rules with "import default" hold the default entries of their
+// kind beside their own (an explicit code point or forwarding class wins), an interface naming a
+// default one gets it, and every policy an interface names is one of "Traffic Policies"; what
+// cannot be read (importing another classifier, an undefined rule) is reported with its line.
+TEST(StatementFormsE2E, JunosClassifiersAndRewriteRulesImportTheDefaults) {
+    const json &attrs = attrs_of("j-cos");
+    ASSERT_TRUE(attrs.contains("IP QoS Parameters")) << attrs.dump();
+    const json &qos = attrs["IP QoS Parameters"][0];
+    // policy -> class -> its set values, joined
+    std::map<std::string, std::map<std::string, std::string>> policies;
+    for (const json &p : qos["Traffic Policies"])
+        for (const json &c : p.value("Configuration", json::array())) {
+            std::string sets;
+            for (const json &s : c.value("Set Info", json::array())) sets += (sets.empty() ? "" : ", ") + cell(s, "Set Value");
+            policies[cell(p, "Policy Name")][cell(c, "Class Name")] = sets;
+        }
+    std::map<std::string, std::string> matches;
+    for (const json &c : qos["Traffic Classes"]) matches[cell(c, "Class Name")] = cell(c["Match Info"][0], "Match Value");
+
+    // DSCP-IN: its own high-loss EF, the rest of the default DSCP table (EF is not repeated).
+    const auto &dscp = policies["DSCP-IN"];
+    EXPECT_EQ(dscp.size(), 4u);
+    EXPECT_EQ(dscp.at("DSCP-IN-expedited-forwarding"), "expedited-forwarding, High");
+    EXPECT_EQ(dscp.at("DSCP-IN-assured-forwarding"), "assured-forwarding, Low");
+    EXPECT_EQ(dscp.at("DSCP-IN-assured-forwarding-high"), "assured-forwarding, High");
+    EXPECT_EQ(matches["DSCP-IN-expedited-forwarding"], "EF");
+    EXPECT_EQ(matches["DSCP-IN-assured-forwarding-high"], "AF12,AF13");
+    EXPECT_EQ(matches["DSCP-IN-network-control"], "CS6/NC1,CS7/NC2");
+    // EXP-IN, only the import: eight code points, two loss priorities per forwarding class.
+    EXPECT_EQ(policies["EXP-IN"].size(), 8u);
+    EXPECT_EQ(matches["EXP-IN-expedited-forwarding-high"], "3");
+    // The rewrite rules: the own best-effort low code point, the defaults elsewhere.
+    const auto &rw = policies["RW-OUT"];
+    EXPECT_EQ(rw.size(), 8u);
+    EXPECT_EQ(rw.at("best-effort low"), "1");
+    EXPECT_EQ(rw.at("best-effort high"), "BE");
+    EXPECT_EQ(rw.at("assured-forwarding high"), "AF12");
+    EXPECT_EQ(rw.at("network-control high"), "CS7/NC2");
+    const auto &prec = policies["PREC-OUT"];
+    EXPECT_EQ(prec.at("expedited-forwarding low"), "5");
+    EXPECT_EQ(prec.at("assured-forwarding high"), "1");
+    EXPECT_EQ(prec.at("network-control high"), "7");
+    // "classifiers ieee-802.1 default" on an interface: the default classifier itself.
+    EXPECT_EQ(policies["ieee-802.1-default"].size(), 8u);
+
+    std::vector<std::string> schemes;
+    for (const json &intf : qos["Interface Information"])
+        for (const json &s : intf.value("QoS Scheme", json::array())) {
+            schemes.push_back(cell(intf, "Name") + " " + cell(s, "Name"));
+            EXPECT_EQ(policies.count(cell(s, "Name")), 1u) << cell(s, "Name") << " is no traffic policy";
+        }
+    std::sort(schemes.begin(), schemes.end());
+    EXPECT_EQ(schemes, (std::vector<std::string>{"ge-0/0/0 DSCP-IN", "ge-0/0/0 EXP-IN", "ge-0/0/0 RW-OUT", "ge-0/0/1 PREC-OUT",
+                                                 "ge-0/0/1 ieee-802.1-default"}));
+
+    const std::string &err = forms_import().err;
+    EXPECT_NE(err.find("line 32: class-of-service classifiers inet-precedence PREC-IN: import of another classifier not read"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("line 64: class-of-service interfaces ge-0/0/1 unit 0 rewrite-rules: undefined rewrite rule"),
+              std::string::npos)
+        << err;
 }

@@ -622,6 +622,101 @@ TEST(SwitchE2E, RoutingModulesNamedByTheSwitchModuleListingJoinIt) {
     EXPECT_NE(r.saved.find("with dual MSFC/RSFC/RSMs:\t     1"), std::string::npos) << r.saved;
 }
 
+namespace {
+
+// A CatOS switch with two routing modules, its listings saved from an enable-mode session.
+const char kCatosVersion[] = "WS-C6509 Software, Version NmpSW: 8.4(11)\n"
+                             "Copyright (c) 1995-2006 by Cisco Systems\n"
+                             "\n"
+                             "Hardware Version: 2.0  Model: WS-C6509  Serial #: SCA0412345A\n"
+                             "\n"
+                             "Mod Port Model               Serial #    Versions\n"
+                             "--- ---- ------------------- ----------- --------------------------------------\n"
+                             "1   2    WS-X6K-SUP2-2GE     SAD04250A8X Hw : 3.9\n"
+                             "15  1    WS-F6K-MSFC2        SAD04250AA1 Hw : 2.5\n"
+                             "\n"
+                             "       DRAM                    FLASH                   NVRAM\n"
+                             "Module Total   Used    Free    Total   Used    Free    Total Used  Free\n"
+                             "------ ------- ------- ------- ------- ------- ------- ----- ----- -----\n"
+                             "1      131072K  70583K  60489K  16384K  14083K   2301K  512K  271K  241K\n"
+                             "\n"
+                             "Uptime is 8 days, 1 hour, 5 minutes\n";
+const char kCatosCdpAndModules[] = "cat6509> (enable) show cdp neighbors detail\n"
+                                   "Port (Our Port): 3/1\n"
+                                   "Device-ID: edge1\n"
+                                   "Platform: cisco 2811\n"
+                                   "Port-ID (Port on Neighbors's Device): GigabitEthernet0/0\n"
+                                   "cat6509> (enable) show module\n"
+                                   "Mod Slot Ports Module-Type               Model               Sub Status\n"
+                                   "--- ---- ----- ------------------------- ------------------- --- --------\n"
+                                   "1   1    2     1000BaseX Supervisor      WS-X6K-SUP2-2GE     yes ok\n"
+                                   "15  1    1     Multilayer Switch Feature WS-F6K-MSFC2        no  ok\n"
+                                   "16  2    1     Multilayer Switch Feature WS-F6K-MSFC2        no  ok\n"
+                                   "\n"
+                                   "Mod Module-Name          Serial-Num\n"
+                                   "--- -------------------- -----------\n"
+                                   "1                        SAD04250A8X\n"
+                                   "15                       SAD04250AA1\n"
+                                   "16                       SAD04250AA2\n"
+                                   "cat6509> (enable)\n";
+
+std::map<std::string, std::string> cat6509_files() {
+    return {
+        {"cat6509.cfg", "begin\nset system name cat6509\nset interface sc0 1 10.70.1.2/255.255.255.0\nset vlan 10 3/1-4\nend\n"},
+        {"edge1.cfg", "hostname edge1\ninterface GigabitEthernet0/0\n ip address 10.70.10.9 255.255.255.0\nend\n"},
+        {"msfc-east.cfg", "hostname msfc-east\ninterface Vlan10\n ip address 10.70.10.2 255.255.255.0\nend\n"},
+        {"msfc-west.cfg", "hostname msfc-west\ninterface Vlan10\n ip address 10.70.10.3 255.255.255.0\nend\n"},
+        {"msfc-east.log", "msfc-east#show version\nmsfc-east uptime is 3 weeks\nProcessor board ID SAD04250AA1\n"},
+        {"msfc-west.log", "msfc-west#show version\nmsfc-west uptime is 3 weeks\nProcessor board ID SAD04250AA2\n"}};
+}
+
+} // namespace
+
+// A CatOS switch's enable-mode session ("cat6509> (enable) show module") saved under a name of
+// its own: its CDP and module listings are both read and pair the routing modules with the
+// switch, and its "show version", after a prompt or alone in a file named after the switch,
+// gives the switch's serial number, memory sizes and OS version.
+TEST(SwitchE2E, CatosEnableSessionPairsTheModulesAndGivesTheSystemInformation) {
+    struct Case {
+        const char *name;
+        std::map<std::string, std::string> listings;
+    } cases[] = {
+        {"prompted",
+         {{"session-0412.log", std::string("cat6509> (enable) show version\n") + kCatosVersion + kCatosCdpAndModules}}},
+        {"version-file", {{"session-0412.log", kCatosCdpAndModules}, {"cat6509.txt", kCatosVersion}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, std::string> files = cat6509_files();
+        files.insert(c.listings.begin(), c.listings.end());
+        const fs::path dir = write_configs(std::string("catos-") + c.name, files);
+        const ImportRun r = import_folder(dir, std::string("catos-") + c.name);
+        fs::remove_all(dir);
+        run_ok(r);
+        EXPECT_EQ(r.err.find("listing"), std::string::npos) << r.err;
+        EXPECT_EQ(node_named(r.model, "msfc-east"), nullptr);
+        EXPECT_EQ(node_named(r.model, "msfc-west"), nullptr);
+        const json *sw = node_named(r.model, "cat6509");
+        ASSERT_NE(sw, nullptr);
+        EXPECT_EQ(sw->value("model", ""), "router_switch");
+        const json &attrs = (*sw)["attributes"];
+        const json &msfc = attrs["MSFC Parameters"][0];
+        EXPECT_EQ(msfc.value("Designated MSFC", ""), "msfc-east");
+        EXPECT_EQ(msfc.value("Non-Designated MSFC", ""), "msfc-west");
+        EXPECT_EQ(attrs["Redundancy Parameters"][0].value("Supervisor Type", ""), "Sup 2");
+        const json &sys = attrs["System Information"][0];
+        EXPECT_EQ(sys.value("Module Name", ""), "cat6509");
+        EXPECT_EQ(sys.value("OS Type", ""), "CatOS");
+        EXPECT_EQ(sys.value("Serial Number", ""), "SCA0412345A");
+        EXPECT_EQ(sys.value("OS Version", ""), "8.4(11)");
+        EXPECT_EQ(sys.value("DRAM", -1), 131072);
+        EXPECT_EQ(sys.value("Flash RAM", -1), 16384);
+        EXPECT_EQ(sys.value("NVRAM", -1), 512);
+        // The CDP listing of the session is read too: the import makes its model-assistant file.
+        EXPECT_NE(r.saved.find("cdp_neighbors (created using CDP information)"), std::string::npos) << r.saved;
+    }
+}
+
 // Two routing modules sharing one configuration (configuration synchronisation): the "alt"
 // halves of its statements are the second module's own values. The node shows the pair's mode
 // and the second module's configuration: its VLAN and loopback addresses, its own HSRP values
@@ -675,6 +770,57 @@ TEST(SwitchE2E, SynchronisedRoutingModulesShowTheSecondModulesConfiguration) {
     EXPECT_EQ(group["Virtual Address Information"][0].value("Primary IP Address", ""), "10.65.10.1");
     ASSERT_EQ(nd["OSPF Parameters"].size(), 1u) << nd.dump();
     EXPECT_EQ(nd["OSPF Parameters"][0].value("Router ID", ""), "10.65.255.1");
+}
+
+// A synchronised pair whose both files are the same text, host names included ("hostname A alt
+// hostname B"): the second file is the second module's, the pair keeps both names, and the
+// second module's own IPX network ("ipx network 40 ... alt ipx network 41 ...") is its row of
+// the non-designated configuration while the first module keeps network 40 ARPA. A statement
+// whose second half is not read is reported, and its first half read.
+TEST(SwitchE2E, SynchronisedModulesSharingOneTextKeepBothNamesAndTheirIpxNetworks) {
+    const std::string shared = "hostname msfc-a alt hostname msfc-b\n"
+                               "ipx routing\n"
+                               "redundancy\n"
+                               " high-availability\n"
+                               "  config-sync\n"
+                               "interface Vlan10\n"
+                               " ip address 10.65.10.2 255.255.255.0 alt ip address 10.65.10.3 255.255.255.0\n"
+                               " ipx network 40 encapsulation arpa alt ipx network 41 encapsulation snap\n"
+                               " ip ospf cost 10 alt ip ospf cost 20\n"
+                               "end\n";
+    std::map<std::string, std::string> files = cat65_files();
+    files["msfc-a.cfg"] = shared;
+    files["msfc-b.cfg"] = shared;
+    const fs::path dir = write_configs("msfc-one-text", files);
+    const ImportRun r = import_folder(dir, "msfc-one-text");
+    fs::remove_all(dir);
+    run_ok(r);
+    EXPECT_EQ(r.saved.find("same hostname"), std::string::npos) << r.saved;
+    EXPECT_NE(r.err.find("line 9: ip ospf alt: the second routing module's half not read"), std::string::npos) << r.err;
+    const json *sw = node_named(r.model, "cat65");
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(node_named(r.model, "msfc-a"), nullptr);
+    EXPECT_EQ(node_named(r.model, "msfc-b"), nullptr);
+    const json &attrs = (*sw)["attributes"];
+    const json &msfc = attrs["MSFC Parameters"][0];
+    EXPECT_EQ(msfc.value("Designated MSFC", ""), "msfc-a");
+    EXPECT_EQ(msfc.value("Non-Designated MSFC", ""), "msfc-b");
+    EXPECT_EQ(msfc.value("MSFC Mode", ""), "Hybrid-DRM");
+    EXPECT_EQ(attrs["Redundancy Parameters"][0].value("Supervisor Type", ""), "Sup 720");
+
+    const json &ipx = attrs["IPX Parameters"][0]["Interface Information"];
+    ASSERT_EQ(ipx.size(), 1u) << ipx.dump();
+    const json &first = ipx[0]["Primary Network Configuration"][0];
+    EXPECT_EQ(first.value("Address", ""), "40");
+    EXPECT_EQ(first.value("IPX Encapsulation", ""), "ARPA");
+    ASSERT_TRUE(attrs.contains("Non-Designated MSFC Configuration")) << attrs.dump();
+    const json &nd = attrs["Non-Designated MSFC Configuration"][0];
+    ASSERT_EQ(nd["IPX Interface Information"].size(), 1u) << nd.dump();
+    const json &second = nd["IPX Interface Information"][0];
+    EXPECT_EQ(second.value("Name", ""), "Vlan10");
+    EXPECT_EQ(second["Primary Network Configuration"][0].value("Address", ""), "41");
+    EXPECT_EQ(second["Primary Network Configuration"][0].value("IPX Encapsulation", ""), "Snap");
+    EXPECT_FALSE(second["Primary Network Configuration"][0].contains("Status")) << second.dump();
 }
 
 // A reimport of modified devices after the designated module's stored copy changed: the node is

@@ -145,6 +145,18 @@ TEST(QosRead, JunosPathsBecomeCosPolicerAndInterfaceStatements) {
         {"class-of-service schedulers S3 transmit-rate exact", K::jn_scheduler, ""},
         {"class-of-service classifiers bogus C3 forwarding-class be loss-priority low code-points 000", K::jn_cos,
          "class-of-service classifiers bogus: classifier kind not read"},
+        {"class-of-service classifiers dscp C3 import default", K::jn_classifier, ""},
+        {"class-of-service classifiers dscp C3 forwarding-class be", K::jn_cos, ""}, /* a block's header */
+        {"class-of-service classifiers dscp C3 import C4", K::jn_cos,
+         "class-of-service classifiers dscp C3 import: import of another classifier not read"},
+        {"class-of-service classifiers dscp C3 forwarding-class be loss-priority medium-high code-points 000001", K::jn_cos,
+         "class-of-service classifiers dscp C3 forwarding-class be loss-priority medium-high: loss priority not read"},
+        {"class-of-service classifiers exp C3 bogus 1", K::jn_cos, "class-of-service classifiers exp C3 bogus: form not read"},
+        {"class-of-service rewrite-rules exp R3 import default", K::jn_rewrite, ""},
+        {"class-of-service rewrite-rules dscp-ipv6 R3 forwarding-class be loss-priority low code-point 000000", K::jn_cos,
+         "class-of-service rewrite-rules dscp-ipv6: rewrite rule kind not read"},
+        {"class-of-service rewrite-rules dscp R3 forwarding-class be code-point 000000", K::jn_cos,
+         "class-of-service rewrite-rules dscp R3 forwarding-class: form not read"},
         {"class-of-service interfaces ge-0/0/1 shaping-rate bogus", K::jn_cos_interface, "shaping-rate: bad shaping rate"},
         {"class-of-service forwarding-policy next-hop-map NH forwarding-class be next-hop [ 10.0.0.1 bad ]", K::jn_next_hop_map,
          "class-of-service forwarding-policy next-hop-map NH forwarding-class be next-hop [ 10.0.0.1: bad next-hop "

@@ -131,6 +131,49 @@ TEST_F(LegacyRecordsBuildTest, IpxRecordsFromAbbreviatedStatements) {
     EXPECT_STREQ(s->label, "1001");
 }
 
+/* A shared routing-module configuration: "ipx network N ... alt ipx network M ..." keeps N with
+ * its own encapsulation for the first module and gives M (primary or secondary) to the second;
+ * a second half that is no network, and the second half of another IPX statement, are reported
+ * while the first halves are read. */
+TEST_F(LegacyRecordsBuildTest, SecondRoutingModuleNetworksOfASharedConfiguration) {
+    const std::string text = "hostname msfc\n"                                                            // 1
+                             "ipx routing\n"                                                              // 2
+                             "interface Vlan40\n"                                                         // 3
+                             " ipx network 40 encapsulation arpa alt ipx network 41 encapsulation snap\n" // 4
+                             " ipx network 42 secondary alt ipx network 43 encapsulation sap secondary\n" // 5
+                             " ipx delay 5 alt ipx delay 6\n"                                             // 6
+                             "interface Vlan50\n"                                                         // 7
+                             " ipx network 50 encapsulation snap alt ipx delay 6\n";                      // 8
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+    ASSERT_EQ(cfg.issues.size(), 2u);
+    EXPECT_EQ(cfg.issues[0].line, 6);
+    EXPECT_EQ(cfg.issues[0].statement, "ipx alt");
+    EXPECT_EQ(cfg.issues[0].reason, "the second routing module's half not read");
+    EXPECT_EQ(cfg.issues[1].line, 8);
+    EXPECT_EQ(cfg.issues[1].reason, "the second routing module's network not read");
+    RtrT_Router_Desc *d = make(text);
+    ASSERT_NE(d, nullptr);
+    RtrT_IPX_Interface *v40 = Rtr_Description_IPX_Interface_By_Name_Get(d, "Vlan40");
+    ASSERT_NE(v40, nullptr);
+    EXPECT_STREQ(Rtr_IPX_Interface_Primary_Network_Address_String_Get(v40), "40");
+    EXPECT_EQ(Rtr_IPX_Interface_Primary_Network_Encap_Type_Get(v40), 1);
+    ASSERT_EQ(Rtr_IPX_Interface_Num_Secondary_Addresses_Get(v40), 1);
+    EXPECT_STREQ(Rtr_IPX_Interface_Secondary_Network_Address_String_Get(v40, 0), "42");
+    const RtrT_IPX_Interface_Network *alt = Rtr_IPX_Interface_DMSFC_Alt_Primary_Network_Get(v40);
+    ASSERT_NE(alt, nullptr);
+    EXPECT_STREQ(alt->address, "41");
+    EXPECT_EQ(alt->encapsulation, 6);
+    ASSERT_EQ(prg_list_size(v40->alt_secondary_network_lptr), 1);
+    const auto *alt2 = static_cast<const RtrT_IPX_Interface_Network *>(prg_list_access(v40->alt_secondary_network_lptr, 0));
+    EXPECT_STREQ(alt2->address, "43");
+    EXPECT_EQ(alt2->encapsulation, 5);
+    EXPECT_EQ(Rtr_IPX_Interface_Metric_Delay_Get(v40), 5);
+    RtrT_IPX_Interface *v50 = Rtr_Description_IPX_Interface_By_Name_Get(d, "Vlan50");
+    ASSERT_NE(v50, nullptr);
+    EXPECT_EQ(Rtr_IPX_Interface_Primary_Network_Encap_Type_Get(v50), 6);
+    EXPECT_EQ(Rtr_IPX_Interface_DMSFC_Alt_Primary_Network_Get(v50), nullptr);
+}
+
 TEST_F(LegacyRecordsBuildTest, SapProcessStaticRoutesTimersAndInterfaceFilters) {
     RtrT_Router_Desc *d = make("hostname r\n"
                                "ipx routing\n"

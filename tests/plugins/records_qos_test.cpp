@@ -21,6 +21,7 @@
 #include "plugins/records_build_fixture.h"
 #include "prg.h"
 #include "qos/rtr_qos_classes.h"
+#include "qos/rtr_qos_defaults.h"
 #include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
@@ -456,3 +457,63 @@ TEST_F(QosRecordsBuildTest, JunosNextHopMapsInBothForms) {
 }
 
 } // namespace
+
+/* "import default" in the set form: the default table's forwarding classes are the ones the file
+ * gives the queues, a code point the classifier maps itself keeps its own entry (and a second
+ * loss priority of one forwarding class gets a class of its own), and a scheduler map no
+ * statement defines is reported, not named by the interface. */
+TEST_F(QosRecordsBuildTest, JunosImportDefaultTakesTheFilesClassNames) {
+    RtrT_Router_Desc *d =
+        make("set system host-name j1\n"                                           // 1
+             "set interfaces ge-0/0/0 unit 0 family inet address 10.2.0.1/24\n"    // 2
+             "set class-of-service forwarding-classes queue 0 be-data\n"           // 3
+             "set class-of-service classifiers inet-precedence P import default\n" // 4
+             "set class-of-service classifiers inet-precedence P forwarding-class be-data loss-priority high code-points 101\n"
+             "set class-of-service rewrite-rules ieee-802.1 R import default\n"               // 6
+             "set class-of-service interfaces ge-0/0/0 scheduler-map NO-MAP\n"                // 7
+             "set class-of-service interfaces ge-0/0/0 unit 0 rewrite-rules ieee-802.1 R\n"); // 8
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    auto points = [&](const char *cls) {
+        std::vector<int32_t> out;
+        RtrT_QoS_Traffic_Class *c = Rtr_QoS_Traffic_Class_Find_By_Name(qos, cls);
+        if (c == nullptr) return out;
+        for (int32_t m = 0; m < prg_list_size(c->matches); ++m) {
+            PrgT_List *list = at<RtrT_QoS_Traffic_Class_Match>(c->matches, m)->value.list;
+            for (int32_t i = 0; i < prg_list_size(list); ++i) out.push_back(*at<int32_t>(list, i));
+        }
+        return out;
+    };
+    using V = std::vector<int32_t>;
+    EXPECT_EQ(points("P-be-data"), (V{5}));
+    EXPECT_EQ(points("P-be-data-low"), (V{0, 2, 3, 4}));
+    EXPECT_EQ(points("P-assured-forwarding"), (V{1}));
+    EXPECT_EQ(points("P-network-control-high"), (V{7}));
+    EXPECT_EQ(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "P-expedited-forwarding"), nullptr) << "5 is the file's own";
+
+    RtrT_QoS_Traffic_Policy *r = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, "R");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(prg_list_size(r->classes), 8);
+    auto rewritten = [&](const char *entry) {
+        RtrT_QoS_Traffic_Policy_Class *e = Rtr_QoS_Traffic_Policy_Class_By_Name_Access(r, entry);
+        return e != nullptr ? at<RtrT_QoS_Traffic_Policy_Class_Set>(e->sets, 0)->value.number : -1;
+    };
+    EXPECT_EQ(rewritten("be-data low"), 0);
+    EXPECT_EQ(rewritten("expedited-forwarding high"), 2);
+    EXPECT_EQ(rewritten("assured-forwarding high"), 5);
+    EXPECT_EQ(rewritten("network-control high"), 7);
+
+    RtrT_Interface *ge = Rtr_Description_Interface_By_Name_Access(d, "ge-0/0/0");
+    ASSERT_NE(ge, nullptr);
+    RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Access(ge);
+    ASSERT_NE(iq, nullptr);
+    ASSERT_EQ(prg_list_size(iq->outbound_policies), 1);
+    EXPECT_STREQ(at<char>(iq->outbound_policies, 0), "R");
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("line 7: class-of-service interfaces ge-0/0/0 scheduler-map: undefined scheduler map"), std::string::npos)
+        << m[0];
+    /* The default tables live across imports; the test's allocations are counted without them. */
+    Rtr_QoS_Def_Classifier_Prec_Destroy();
+}

@@ -1,6 +1,6 @@
 // Saved show-command listings as text: the captures of a session log (prompts, abbreviations,
 // forms that are not read, the other family's prompts), a listing told by its content and named
-// by its file, and the reading of "show standby" and "show version" output.
+// by its file, and the reading of "show standby" and "show version" output (IOS and CatOS).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -287,6 +287,60 @@ TEST(ShowCapture, ModuleListingsGiveRoutingModuleSerialsAndTheSupervisor) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].command, Command::module);
     EXPECT_EQ(found[0].device, "cat65");
+}
+
+/* CatOS: the enable prompt "name> (enable)", "show version" with the chassis serial number, the
+ * software version and the memory table, and CDP entries that name the local port first; a
+ * "show version" without prompt is told by its content. */
+TEST(ShowCapture, CatosEnablePromptVersionAndCdp) {
+    const std::string version = "WS-C6509 Software, Version NmpSW: 8.4(11)\n"
+                                "Hardware Version: 2.0  Model: WS-C6509  Serial #: SCA0412345A\n"
+                                "Mod Port Model               Serial #    Versions\n"
+                                "--- ---- ------------------- ----------- ------------\n"
+                                "1   2    WS-X6K-SUP2-2GE     SAD04250A8X Hw : 3.9\n"
+                                "       DRAM                    FLASH                   NVRAM\n"
+                                "Module Total   Used    Free    Total   Used    Free    Total Used  Free\n"
+                                "------ ------- ------- ------- ------- ------- ------- ----- ----- -----\n"
+                                "1      131072K  70583K  60489K  16384K  14083K   2301K  512K  271K  241K\n";
+    const std::string log = "cat6509> (enable) sh ver\n" + version +
+                            "cat6509> (enable) show cdp neighbors detail\n"
+                            "Port (Our Port): 3/1\n"
+                            "Device-ID: edge1\n"
+                            "Platform: cisco 2811\n"
+                            "Port-ID (Port on Neighbors's Device): GigabitEthernet0/0\n"
+                            "Port (Our Port): 3/2\n"
+                            "Device-ID: sw7(SAL123)\n"
+                            "Port-ID (Port on Neighbors's Device): 1/1\n"
+                            "cat6509> (enable)\n";
+    const std::vector<Capture> found = rtrcfg::show::captures_find(log, "session.log", Family::ios, false);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].device, "cat6509");
+    ASSERT_EQ(found[0].command, Command::version);
+    EXPECT_EQ(found[1].command, Command::cdp);
+    for (const Capture &c : {found[0], rtrcfg::show::captures_find(version, "cat6509.txt", Family::ios, false).at(0)}) {
+        ASSERT_EQ(c.command, Command::version);
+        EXPECT_EQ(c.device, "cat6509");
+        const rtrcfg::show::VersionListing v = rtrcfg::show::version_read(c);
+        EXPECT_EQ(v.serial, "SCA0412345A");
+        EXPECT_EQ(v.os_version, "8.4(11)");
+        EXPECT_EQ(v.supervisor, "Sup 2");
+        EXPECT_EQ(v.dram, 131072);
+        EXPECT_EQ(v.flash, 16384);
+        EXPECT_EQ(v.nvram, 512);
+        EXPECT_FALSE(v.truncated);
+    }
+    const rtrcfg::show::CdpListing cdp = rtrcfg::show::cdp_read(found[1]);
+    ASSERT_EQ(cdp.neighbors.size(), 2u);
+    EXPECT_EQ(cdp.neighbors[0].device, "edge1");
+    EXPECT_EQ(cdp.neighbors[0].interface, "3/1");
+    EXPECT_EQ(cdp.neighbors[0].port, "GigabitEthernet0/0");
+    EXPECT_EQ(cdp.neighbors[1].device, "sw7");
+    EXPECT_EQ(cdp.neighbors[1].serial, "SAL123");
+    EXPECT_EQ(cdp.neighbors[1].interface, "3/2");
+    /* A CatOS software line without its memory table is a listing cut short. */
+    Capture cut;
+    cut.output = "WS-C6509 Software, Version NmpSW: 8.4(11)\n";
+    EXPECT_TRUE(rtrcfg::show::version_read(cut).truncated);
 }
 
 /* Degenerate texts find nothing or little and never read past their end. */

@@ -260,6 +260,14 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
         file_skipped(vendor, file.path, kSkipNotConfig);
         return;
     }
+    if (prg_string_hash_table_item_get(table, state->device_key) != nullptr && state->non_designated_msfc != nullptr &&
+        prg_string_hash_table_item_get(table, state->non_designated_msfc) == nullptr) {
+        /* The second routing module's copy of a shared configuration ("hostname A alt hostname
+         * B" in both files): known by the second module's name, whose designated module it is. */
+        std::swap(state->designated_msfc, state->non_designated_msfc);
+        prg_mem_free(state->device_key);
+        state->device_key = prg_string_copy(state->designated_msfc);
+    }
     if (prg_string_hash_table_item_get(table, state->device_key) != nullptr) {
         /* Two files of one host name: the first one is imported. */
         Rtr_Summary_Skipped_File_Duplicate_Add(Rtr_Summary_Access(), file.path.c_str(), state->device_key);

@@ -40,6 +40,7 @@ struct PreparseFacts {
     };
     bool config = false; /* a configuration the plugin reads */
     std::string hostname;
+    std::string alt_hostname; /* the second routing module's, of a shared configuration */
     std::string domain_name;
     std::vector<Intf> interfaces; /* those with a record of their own, in configuration order */
     std::vector<rtrcfg::Vlan> vlans;

@@ -92,6 +92,7 @@ PreparseFacts preparse_facts(const DeviceConfig &config, const char *file_name) 
     }
     facts.vlans = config.vlans;
     facts.redundancy_mode = config.redundancy_mode;
+    facts.alt_hostname = config.alt_hostname;
     return facts;
 }
 
@@ -109,6 +110,14 @@ RtrT_Preparser_State *build_preparse_state(const PreparseFacts &facts, const cha
         vlans_add(state, facts);
         /* A configured mode is kept through the pairing of routing modules. */
         if (facts.redundancy_mode > 0) state->msfc_mode = facts.redundancy_mode;
+        /* A shared routing-module configuration names both modules: this file's is the
+         * designated one. */
+        if (!facts.alt_hostname.empty()) {
+            std::string other = facts.alt_hostname;
+            Rtr_Description_Hostname_Format(other.data());
+            state->designated_msfc = prg_string_copy(key.c_str());
+            state->non_designated_msfc = prg_string_copy(other.c_str());
+        }
         return state;
     } catch (...) {
         Rtr_Preparser_State_Destroy(state);

@@ -241,7 +241,7 @@ private:
             if (p.protocol != "rip") continue;
             for (const std::string &no : p.no_networks)
                 for (const rtrcfg::IpxNetwork &n : li.networks)
-                    if (same_ipx_network(no, n.network)) return true;
+                    if (!n.alt && same_ipx_network(no, n.network)) return true;
         }
         return false;
     }
@@ -262,7 +262,9 @@ private:
             Rtr_IPX_Interface_Network_Encap_Type_Set(net, n.encapsulation != 0 ? n.encapsulation : default_encap);
             for (const std::string &down : li.down_networks)
                 if (same_ipx_network(down, n.network)) net->status = 0;
-            if (n.secondary) Rtr_IPX_Interface_Secondary_Network_Append(x, net);
+            if (n.alt && n.secondary) Rtr_IPX_Interface_DMSFC_Alt_Secondary_Network_Append(x, net);
+            else if (n.alt) Rtr_IPX_Interface_DMSFC_Alt_Primary_Network_Set(x, net);
+            else if (n.secondary) Rtr_IPX_Interface_Secondary_Network_Append(x, net);
             else Rtr_IPX_Interface_Primary_Network_Set(x, net);
         }
         if (!li.helper_address.empty()) Rtr_IPX_Interface_Helper_Address_Set(x, li.helper_address.c_str());
@@ -329,7 +331,7 @@ private:
             if (p.protocol != "eigrp") continue;
             bool covered = p.all_networks && !li.networks.empty();
             for (const std::string &pn : p.networks)
-                for (const rtrcfg::IpxNetwork &n : li.networks) covered = covered || same_ipx_network(pn, n.network);
+                for (const rtrcfg::IpxNetwork &n : li.networks) covered = covered || (!n.alt && same_ipx_network(pn, n.network));
             if (covered) ases.push_back(p.as_number);
         }
         for (const rtrcfg::IpxEigrpValue &v : li.eigrp) ases.push_back(v.as_number);

@@ -6,9 +6,13 @@
  * are named after the interface. */
 #include "qos_build.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "common/config_text.h"
 #include "common/qos_ir.h"
@@ -56,7 +60,15 @@ public:
             if (junos) junos_replay(s);
             else ios_replay(s);
         }
-        if (junos && cos_seen_) Rtr_QoS_Jun_Default_DWRR_Profiles_Create(qos());
+        if (junos && cos_seen_) {
+            for (const DefaultImport &i : imports_) {
+                line_ = i.line;
+                if (i.rewrite) rewrite_defaults_fill(i.name, i.kind);
+                else classifier_defaults_fill(i.name, i.kind);
+            }
+            Rtr_QoS_Jun_Default_DWRR_Profiles_Create(qos());
+            junos_interface_policies();
+        }
         if (junos && qos_ != nullptr && aliases_ != nullptr && qos_->code_point_aliases == nullptr) {
             qos_->code_point_aliases = aliases_;
             aliases_ = nullptr;
@@ -660,20 +672,24 @@ private:
             break;
         }
         case K::jn_classifier:
-            junos_classifier(s);
+            if (s.given) imports_.push_back({s.name, s.type, false, s.line});
+            else junos_classifier(s);
             break;
         case K::jn_rewrite: {
+            if (s.given) {
+                imports_.push_back({s.name, s.type, true, s.line});
+                break;
+            }
             int32_t v = 0;
             if (!code_point(s.point, v, static_cast<uint32_t>(s.type))) return report_issue(s.text, "bad code point");
             RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
-            RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, s.name2);
-            static constexpr int32_t kSetKinds[] = {RTR_QOS_SET_DSCP, RTR_QOS_SET_MPLS_EXP_IMPOSITION, RTR_QOS_SET_PRECEDENCE,
-                                                    RTR_QOS_SET_COS};
-            entry_action(e, kSetKinds[s.type])->value.number = v;
+            entry_action(policy_entry(p, s.name2), kRewriteSets[s.type])->value.number = v;
             break;
         }
         case K::jn_cos_interface:
-            junos_cos_interface(s);
+            /* Policies are named before or after they are defined: taken once every statement is. */
+            if (s.type == 1 || s.type == 2) cos_policies_.push_back(&s);
+            else junos_cos_interface(s);
             break;
         case K::jn_next_hop_map:
             junos_next_hop_map(s);
@@ -800,7 +816,16 @@ private:
             }
             points = int_list_append(points, v);
         }
-        const std::string cls = s.name + "-" + s.name2;
+        /* One class per forwarding class; a second loss priority of the same forwarding class gets
+         * a class of its own, named with it. */
+        const int32_t plp = s.flag ? 2 : 1;
+        std::string cls = s.name + "-" + s.name2;
+        if (auto [it, fresh] = class_plp_.emplace(cls, plp); !fresh && it->second != plp) {
+            cls += s.flag ? "-high" : "-low";
+            class_plp_.emplace(cls, plp);
+        }
+        for (int32_t i = 0, n = prg_list_size(points); i < n; ++i)
+            classified_[s.name].insert(*static_cast<int32_t *>(prg_list_access(points, i)));
         RtrT_QoS_Traffic_Class *c = Rtr_QoS_Traffic_Class_Get(qos(), cls.c_str());
         c->match_mode = 0;
         RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
@@ -814,18 +839,125 @@ private:
         RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, cls);
         RtrT_QoS_Traffic_Policy_Class_Set *fc = entry_action(e, RTR_QOS_SET_FORWARDING_CLASS);
         if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
-        entry_action(e, RTR_QOS_SET_LOSS_PRIORITY)->value.number = s.flag ? 2 : 1;
+        entry_action(e, RTR_QOS_SET_LOSS_PRIORITY)->value.number = plp;
     }
 
-    /* An interface's scheduler map, classifier, rewrite rule or shaping rate. */
+    /* "import default" of a classifier: the module's default table of its kind, by code point,
+     * for the code points the classifier does not map itself; the forwarding classes are those
+     * of the table's queues, as the file names them. */
+    void classifier_defaults_fill(const std::string &name, int32_t kind) {
+        struct Table {
+            PrgT_List *(*keys)() noexcept;
+            int32_t (*queue)(const char *) noexcept;
+            int32_t (*plp)(const char *) noexcept;
+        };
+        static constexpr Table kTables[] = {
+            {Rtr_QoS_Def_Classifier_DSCP_Code_Points_Get, Rtr_QoS_Def_Classifier_DSCP_Get_Queue,
+             Rtr_QoS_Def_Classifier_DSCP_Get_PLP},
+            {Rtr_QoS_Def_Classifier_EXP_Code_Points_Get, Rtr_QoS_Def_Classifier_EXP_Get_Queue,
+             Rtr_QoS_Def_Classifier_EXP_Get_PLP},
+            {Rtr_QoS_Def_Classifier_Prec_Code_Points_Get, Rtr_QoS_Def_Classifier_Prec_Get_Queue,
+             Rtr_QoS_Def_Classifier_Prec_Get_PLP},
+            {Rtr_QoS_Def_Classifier_8021P_Code_Points_Get, Rtr_QoS_Def_Classifier_8021P_Get_Queue,
+             Rtr_QoS_Def_Classifier_8021P_Get_PLP},
+        };
+        if (kind < 0 || kind > 3) return;
+        const Table &t = kTables[kind];
+        PrgT_List *keys = t.keys();
+        std::vector<std::pair<int32_t, std::string>> points; /* in code-point order */
+        for (int32_t i = 0, n = prg_list_size(keys); i < n; ++i) {
+            const char *key = static_cast<const char *>(prg_list_access(keys, i));
+            points.emplace_back(static_cast<int32_t>(std::strtol(key, nullptr, 10)), key);
+        }
+        prg_list_destroy(keys, 1);
+        std::sort(points.begin(), points.end());
+        const auto own = classified_.find(name);
+        std::vector<QosStatement> entries; /* one per forwarding class and loss priority */
+        for (const auto &[value, key] : points) {
+            if (own != classified_.end() && own->second.count(value) != 0) continue;
+            char *fc = Rtr_QoS_Class_Queue_Lookup_Class(qos()->class_queues, static_cast<uint32_t>(t.queue(key.c_str())));
+            if (fc == nullptr) continue;
+            const bool high = t.plp(key.c_str()) == 1;
+            auto e = std::find_if(entries.begin(), entries.end(),
+                                  [&](const QosStatement &x) { return x.name2 == fc && x.flag == high; });
+            if (e == entries.end()) {
+                e = entries.emplace(entries.end());
+                e->type = kind;
+                e->name = name;
+                e->name2 = fc;
+                e->flag = high;
+            }
+            e->points.push_back({value, {}});
+            prg_mem_free(fc);
+        }
+        for (const QosStatement &e : entries) junos_classifier(e);
+    }
+
+    /* "import default" of a rewrite rule: the default code point of each forwarding class and
+     * loss priority the rule does not set itself. DSCP takes the module's default table; the
+     * three-bit kinds the vendor's default rewrite through the default aliases of the kind (best
+     * effort be, expedited forwarding ef, assured forwarding af11 and af12, network control nc1
+     * and nc2; IP precedence has no af12, so assured forwarding keeps af11 at both loss
+     * priorities). */
+    void rewrite_defaults_fill(const std::string &name, int32_t kind) {
+        static constexpr int32_t kThreeBit[3][4][2] = {
+            {{0, 0}, {2, 2}, {4, 5}, {6, 7}}, /* MPLS EXP, by queue and loss priority */
+            {{0, 0}, {5, 5}, {1, 1}, {6, 7}}, /* IP precedence */
+            {{0, 0}, {2, 2}, {4, 5}, {6, 7}}, /* IEEE 802.1p */
+        };
+        if (kind < 0 || kind > 3) return;
+        if (kind == 0) Rtr_QoS_Def_Rewrite_DSCP_Init();
+        RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), name.c_str());
+        for (int32_t queue = 0; queue < 4; ++queue) {
+            char *fc = Rtr_QoS_Class_Queue_Lookup_Class(qos()->class_queues, static_cast<uint32_t>(queue));
+            if (fc == nullptr) continue;
+            for (int32_t plp = 0; plp < 2; ++plp) {
+                const std::string entry = std::string(fc) + (plp == 1 ? " high" : " low");
+                if (Rtr_QoS_Traffic_Policy_Class_By_Name_Access(p, entry.c_str()) != nullptr) continue;
+                const int32_t v =
+                    kind == 0 ? Rtr_QoS_Def_Rewrite_DSCP_Get_Code_Point(queue, plp) : kThreeBit[kind - 1][queue][plp];
+                if (v >= 0) entry_action(policy_entry(p, entry), kRewriteSets[kind])->value.number = v;
+            }
+            prg_mem_free(fc);
+        }
+    }
+
+    /* The scheduler maps, classifiers and rewrite rules interfaces name, once every statement is
+     * read: an interface names only what the file defines, or a default classifier or rewrite
+     * rule ("classifiers dscp default"), which is made under the name "dscp-default" (a rewrite
+     * rule "dscp-default-rewrite"). */
+    void junos_interface_policies() {
+        static constexpr const char *kKinds[] = {"dscp", "exp", "inet-precedence", "ieee-802.1"};
+        static constexpr const char *kUndefined[] = {"undefined scheduler map", "undefined classifier", "undefined rewrite rule"};
+        for (const QosStatement *s : cos_policies_) {
+            line_ = s->line;
+            RtrT_Interface *rec = interface(s->scope);
+            if (rec == nullptr) continue;
+            std::string name = s->name;
+            if (Rtr_QoS_Traffic_Policy_Find_By_Name(qos(), name.c_str()) == nullptr) {
+                if (name != "default" || s->value < 0 || s->value2 == 0) {
+                    report_issue(s->text, kUndefined[s->value2]);
+                    continue;
+                }
+                const bool rewrite = s->value2 == 2;
+                name = std::string(kKinds[s->value]) + (rewrite ? "-default-rewrite" : "-default");
+                if (Rtr_QoS_Traffic_Policy_Find_By_Name(qos(), name.c_str()) == nullptr) {
+                    if (rewrite) rewrite_defaults_fill(name, s->value);
+                    else classifier_defaults_fill(name, s->value);
+                }
+            }
+            RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
+            prg_list_insert(s->type == 1 ? iq->outbound_policies : iq->inbound_policies, prg_string_copy(name.c_str()), -1);
+        }
+    }
+
+    /* An interface's shaping rate. */
     void junos_cos_interface(const QosStatement &s) {
         RtrT_Interface *rec = interface(s.scope);
         if (rec == nullptr) return;
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         if (s.problem()) return report_problem(s);
-        if (s.type == 1 || s.type == 2)
-            prg_list_insert(s.type == 1 ? iq->outbound_policies : iq->inbound_policies, prg_string_copy(s.name.c_str()), -1);
-        else if (s.type == 3) prg_list_insert(iq->traffic_shapers, shaper_new(s.shaper, s.scope), -1);
+        if (s.type == 3) prg_list_insert(iq->traffic_shapers, shaper_new(s.shaper, s.scope), -1);
     }
 
     /* A firewall policer: its one rule's rate, burst or what it does beyond them. */
@@ -887,6 +1019,19 @@ private:
     RtrT_QoS_WRED_Profile *wred_ = nullptr;
     RtrT_QoS_Policer_Details *police_ = nullptr;
     bool cos_seen_ = false;
+    /* JunOS: what a rewrite rule of each code-point kind sets */
+    static constexpr int32_t kRewriteSets[] = {RTR_QOS_SET_DSCP, RTR_QOS_SET_MPLS_EXP_IMPOSITION, RTR_QOS_SET_PRECEDENCE,
+                                               RTR_QOS_SET_COS};
+    struct DefaultImport {
+        std::string name;
+        int32_t kind;
+        bool rewrite;
+        int32_t line;
+    };
+    std::vector<DefaultImport> imports_;                                      /* "import default", in order */
+    std::unordered_map<std::string, std::unordered_set<int32_t>> classified_; /* classifier: its own code points */
+    std::unordered_map<std::string, int32_t> class_plp_;                      /* classifier class: its loss priority */
+    std::vector<const QosStatement *> cos_policies_;                          /* interface policies, in order */
 };
 
 } // namespace
