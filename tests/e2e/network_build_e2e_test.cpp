@@ -254,6 +254,39 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
     }
 }
 
+// A hub whose host name has a dot ("fr.hub", node "fr-hub"): a model-assistant link that names
+// it by either spelling is made, and the serial line it names takes the serial type of its rate.
+TEST(NetworkBuildE2E, AssistLinksNameADottedHostEitherWay) {
+    const fs::path example = examples() / "fr-hub-spoke" / "cisco";
+    std::string hub = read_file(example / "fr-hub.cfg");
+    const std::string name = "hostname fr-hub\n";
+    ASSERT_NE(hub.find(name), std::string::npos);
+    hub.replace(hub.find(name), name.size(), "hostname fr.hub\n");
+    for (const std::string spelling : {"fr-hub", "fr.hub"}) {
+        SCOPED_TRACE(spelling);
+        ImportSteps steps;
+        steps.before = [&](const fs::path &work) {
+            fs::create_directories(work / "cfg");
+            std::ofstream(work / "cfg" / "fr-hub.cfg") << hub;
+            for (const char *spoke : {"fr-spoke1.cfg", "fr-spoke2.cfg"}) fs::copy_file(example / spoke, work / "cfg" / spoke);
+            std::ofstream(work / "links.ma")
+                << "link_specifications\n\tlink = " << spelling << "|Serial0/0|fr-spoke2|Serial0/0|64000|0\n";
+        };
+        const ImportRun run = import_run(PELLARIN_E2E_BIN, "dotted-ma-" + spelling, "--cisco cfg --assist links.ma", steps);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const json *h = node_named(run.model, "fr-hub");
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(ports_of(*h)["Serial0/0"], "serial:DS1");
+        bool linked = false;
+        for (const json &link : run.model["links"]) {
+            std::set<std::string> ends;
+            for (const json &e : link["ends"]) ends.insert(e.value("name", "") + "/" + e.value("port", ""));
+            linked = linked || ends == std::set<std::string>{"fr-hub/Serial0/0", "fr-spoke2/Serial0/0"};
+        }
+        EXPECT_TRUE(linked) << run.model["links"].dump();
+    }
+}
+
 // A serial line is a frame-relay port when it carries frame relay: its JunOS encapsulation says
 // so in either form (the set form may name the units first), or its units carry DLCIs, as do
 // the subinterfaces of an IOS line the file names only through them; a line with another
