@@ -158,8 +158,11 @@ void Rtr_Device_Hostname_Set(RtrT_Device *device_ptr, const char *hostname_str) 
         Rtr_Description_Hostname_Set(device_ptr->rtr_desc_ptr, hostname_str);
         break;
     case rtr_side::model:
-        /* The switch model keeps the name as given, dots and all. */
+        /* The switch model keeps the name as given, dots and all. A firewall switch without one
+         * (read into its description alone) keeps it in its description, where it is read. */
         if (device_ptr->edm_device_ptr) device_ptr->edm_device_ptr->set_name(MtsString(hostname_str));
+        else if (device_ptr->device_type == RTRC_DEVICE_FIREWALL_SWITCH && device_ptr->rtr_desc_ptr)
+            Rtr_Description_Hostname_Set(device_ptr->rtr_desc_ptr, hostname_str);
         break;
     case rtr_side::none:
         break;

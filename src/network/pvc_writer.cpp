@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "attrs/attrs_intf.h"
 #include "attrs/rtr_attrs.h"
@@ -171,8 +173,8 @@ std::string rtr_pvc_kept_key(const PvcEnd &end, const PvcEnd &other) {
     return end.node_name + '\t' + end.intf + '\n' + other.node_name + '\t' + other.intf;
 }
 
-/* Keeps the row of `end`'s table that names the PVC, before it is removed. */
-void rtr_pvc_far_row_keep(const PvcEnd &end, const PvcEnd &other, const std::string &pvc_name, const char *field) {
+/* The row of `end`'s table that names the PVC; false when there is none. */
+bool rtr_pvc_row_read(const PvcEnd &end, const std::string &pvc_name, const char *field, KeptRow *out) {
     int32_t n = 0;
     Ets_Obj_Attr_Get(end.map_h, "count", &n);
     for (int32_t i = 0; i < n; ++i) {
@@ -180,14 +182,21 @@ void rtr_pvc_far_row_keep(const PvcEnd &end, const PvcEnd &other, const std::str
         if (Ets_Obj_Invalid(Ets_Topo_Child_Get(&row, end.map_h, ETSC_OBJTYPE_ROW, i))) continue;
         if (rtr_text_attr(row, field) != pvc_name) continue;
         char bcast[ETSC_ATTR_TEXT_MAX + 1] = "";
-        KeptRow kept{rtr_text_attr(row, "IP Address"), 0};
-        if (Ets_Obj_Attr_Symbol_Get(row, "Broadcast", bcast) == 1 && std::strcmp(bcast, "Enabled") == 0) kept.broadcast = 1;
-        try {
-            rtr_pvc_kept_rows()[rtr_pvc_kept_key(end, other)] = std::move(kept);
-        } catch (...) {
-            // Out of memory: the row is not put back.
-        }
-        return;
+        out->address = rtr_text_attr(row, "IP Address");
+        out->broadcast = Ets_Obj_Attr_Symbol_Get(row, "Broadcast", bcast) == 1 && std::strcmp(bcast, "Enabled") == 0 ? 1 : 0;
+        return true;
+    }
+    return false;
+}
+
+/* Keeps the row of `end`'s table that names the PVC, before it is removed. */
+void rtr_pvc_far_row_keep(const PvcEnd &end, const PvcEnd &other, const std::string &pvc_name, const char *field) {
+    KeptRow kept;
+    if (!rtr_pvc_row_read(end, pvc_name, field, &kept)) return;
+    try {
+        rtr_pvc_kept_rows()[rtr_pvc_kept_key(end, other)] = std::move(kept);
+    } catch (...) {
+        // Out of memory: the row is not put back.
     }
 }
 
@@ -201,6 +210,85 @@ bool rtr_pvc_far_row_restore(const PvcEnd &end, const PvcEnd &other, EtsT_Obj_Ha
                                       hit->second.broadcast);
     rows.erase(hit);
     return true;
+}
+
+/* The two ends of a PVC: their nodes (associations 3 and 4) and the interface names its name
+ * gives ("a : ia <-> b : ib"); false when the name is not of that form. */
+bool rtr_pvc_ends_read(EtsT_Obj_Handle pvc_h, const std::string &pvc_name, PvcEnd &a, PvcEnd &b) {
+    a.node = rtr_pvc_end_node(pvc_h, 3);
+    b.node = rtr_pvc_end_node(pvc_h, 4);
+    a.node_name = rtr_text_attr(a.node, "name");
+    b.node_name = rtr_text_attr(b.node, "name");
+    std::string work = pvc_name;
+    for (char &c : work)
+        if (c == '_') c = '.';
+    const size_t sep = work.find(" <-> ");
+    if (sep == std::string::npos) return false;
+    /* Each side skips its node name and three separator characters; an interface name is cut by
+     * its own side's length, never read past it. */
+    a.intf = rtr_pvc_side_intf(work.substr(0, sep), a.node_name.size() + 3);
+    b.intf = rtr_pvc_side_intf(work.substr(sep + 5), b.node_name.size() + 3);
+    return true;
+}
+
+/* Finds both ends' interface rows and their PVC mapping tables; false when a row is missing. */
+bool rtr_pvc_ends_tables(EtsT_Obj_Handle pvc_h, PvcEnd &a, PvcEnd &b, int *is_atm_src) {
+    if (!a.find_row()) return false;
+    *is_atm_src = dci_ma_node_port_type_from_name_get(a.node, a.port_name.c_str()) == 0 ? 1 : 0;
+    a.map_h = rtr_attrs_pvc_compound_handle_get(pvc_h, a.row_h, a.intf.c_str(), *is_atm_src);
+    if (!b.find_row()) return false;
+    b.map_h = rtr_attrs_pvc_compound_handle_get(pvc_h, b.row_h, b.intf.c_str(), *is_atm_src ? 0 : 1);
+    return true;
+}
+
+/* A PVC of a node that an incremental run reads again, held until the run knows which devices
+ * it read: the node's name and the row its interface had for the PVC. */
+struct HeldPvc {
+    EtsT_Obj_Handle link;
+    std::string node;
+    bool has_row = false;
+    KeptRow row;
+};
+
+std::vector<HeldPvc> &rtr_pvc_held() {
+    static std::vector<HeldPvc> held;
+    return held;
+}
+
+/* The PVCs an incremental run keeps as they were (by name): the passes that write PVC rows and
+ * contracts leave them alone. */
+std::unordered_set<std::string> &rtr_pvc_kept_whole() {
+    static std::unordered_set<std::string> names;
+    return names;
+}
+
+bool rtr_pvc_is_kept_whole(EtsT_Obj_Handle pvc_h) {
+    auto &names = rtr_pvc_kept_whole();
+    return !names.empty() && names.count(rtr_text_attr(pvc_h, "name")) > 0;
+}
+
+/* Removes one PVC link of a reimported node, its rows first when an import made it. */
+void rtr_pvc_uninstall(RtrT_State *state_ptr, EtsT_Obj_Handle link, const char *hname) {
+    char source[ETSC_ATTR_TEXT_MAX + 1] = "", data[ETSC_ATTR_TEXT_MAX + 1] = "";
+    Ets_Obj_Attr_Get(link, "creation source", source);
+    Ets_Obj_Attr_Get(link, "creation data", data);
+    if (std::strcmp(source, "DCI Import") == 0) {
+        if (std::strcmp(data, "DCI.Inferred") == 0) rtr_attrs_config_pvc(state_ptr, link, 1, 0, 1, hname);
+        else if (std::strcmp(data, "DCI.Configuration") == 0) rtr_attrs_config_pvc(state_ptr, link, 1, 0, 0, hname);
+    }
+    Ets_Obj_Uninstall(link);
+}
+
+/* Whether the run can make the PVC again: its far end was read in this run too, or the
+ * reimported end's new configuration maps addresses on the interface (its maps make the PVC), or
+ * that configuration no longer has a PVC there. Otherwise nothing this run read makes it. */
+bool rtr_pvc_remade_by_run(RtrT_State *state_ptr, const PvcEnd &own, const PvcEnd &far) {
+    const char *far_key = rtr_state_device_key_of_node(state_ptr, far.node_name.c_str());
+    if (state_ptr && Rtr_State_Device_By_Key_Access(state_ptr, far_key)) return true;
+    PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access();
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry =
+        table ? Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, own.node_name.c_str(), own.intf.c_str()) : nullptr;
+    return !entry || prg_list_size(entry->address_lptr) > 0;
 }
 
 } // namespace
@@ -307,26 +395,8 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
     const std::string pvc_name = rtr_text_attr(pvc_h, "name");
 
     PvcEnd a, b;
-    a.node = rtr_pvc_end_node(pvc_h, 3);
-    b.node = rtr_pvc_end_node(pvc_h, 4);
-    a.node_name = rtr_text_attr(a.node, "name");
-    b.node_name = rtr_text_attr(b.node, "name");
-
-    std::string work = pvc_name;
-    for (char &c : work)
-        if (c == '_') c = '.';
-    const size_t sep = work.find(" <-> ");
-    if (sep == std::string::npos) return;
-    /* Each side skips its node name and three separator characters; an interface name is cut by
-     * its own side's length, never read past it. */
-    a.intf = rtr_pvc_side_intf(work.substr(0, sep), a.node_name.size() + 3);
-    b.intf = rtr_pvc_side_intf(work.substr(sep + 5), b.node_name.size() + 3);
-
-    if (!a.find_row()) return;
-    const int is_atm_src = dci_ma_node_port_type_from_name_get(a.node, a.port_name.c_str()) == 0 ? 1 : 0;
-    a.map_h = rtr_attrs_pvc_compound_handle_get(pvc_h, a.row_h, a.intf.c_str(), is_atm_src);
-    if (!b.find_row()) return;
-    b.map_h = rtr_attrs_pvc_compound_handle_get(pvc_h, b.row_h, b.intf.c_str(), is_atm_src ? 0 : 1);
+    int is_atm_src = 0;
+    if (!rtr_pvc_ends_read(pvc_h, pvc_name, a, b) || !rtr_pvc_ends_tables(pvc_h, a, b, &is_atm_src)) return;
 
     const std::string model = rtr_model_of(pvc_h);
     /* The run's tables know a device by its key, which spells a host name's dots unlike its node. */
@@ -341,8 +411,12 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
             if (hname && end->node_name == hname) {
                 Ets_Obj_Attr_Set(end->map_h, "count", 0);
             } else {
-                rtr_pvc_far_row_keep(*end, end == &a ? b : a, pvc_name,
+                const PvcEnd &other = end == &a ? b : a;
+                rtr_pvc_far_row_keep(*end, other, pvc_name,
                                      rtr_pvc_end_is_atm(model, is_src, is_atm_src) ? "ATM PVC Name" : "Frame Relay PVC Name");
+                /* Its contract and aliases too, for a PVC made again while this end has no parse. */
+                rtr_pvc_far_contract_keep(pvc_h, end->node_name.c_str(), end->intf.c_str(), other.node_name.c_str(),
+                                          other.intf.c_str(), is_src);
                 int32_t n = 0;
                 Ets_Obj_Attr_Get(end->map_h, "count", &n);
                 rtr_attrs_check_pvc_mapping_on_interface(end->map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, is_src);
@@ -383,7 +457,7 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
     a.write_back();
     b.write_back();
     rtr_attrs_config_pvc_contract_parameters(state_ptr, pvc_h, a.node_name.c_str(), a.intf.c_str(), b.node_name.c_str(),
-                                             b.intf.c_str());
+                                             b.intf.c_str(), b.address.c_str());
 }
 
 extern "C" void rtr_attrs_config_pvcs(RtrT_State *state_ptr, EtsT_Obj_List *pvc_hlptr) noexcept {
@@ -391,7 +465,7 @@ extern "C" void rtr_attrs_config_pvcs(RtrT_State *state_ptr, EtsT_Obj_List *pvc_
     EtsT_Obj_Handle model;
     Ets_Model_Current_Get(&model, 0);
     auto configure = [&](EtsT_Obj_Handle link) {
-        if (rtr_pvc_model_is_pvc(rtr_model_of(link).c_str()))
+        if (rtr_pvc_model_is_pvc(rtr_model_of(link).c_str()) && !rtr_pvc_is_kept_whole(link))
             rtr_attrs_config_pvc(state_ptr, link, 0, pvc_hlptr ? 0 : 1, 1, nullptr);
     };
     if (pvc_hlptr) {
@@ -406,10 +480,83 @@ extern "C" void rtr_attrs_config_pvcs(RtrT_State *state_ptr, EtsT_Obj_List *pvc_
             configure(link);
         }
     }
-    /* Rows kept for PVCs that were not made again belong to no link. */
-    if (!pvc_hlptr) rtr_pvc_kept_rows().clear();
+    /* Rows and contracts kept for PVCs that were not made again belong to no link. */
+    if (!pvc_hlptr) {
+        rtr_pvc_kept_rows().clear();
+        rtr_pvc_kept_whole().clear();
+        rtr_pvc_far_contracts_clear();
+    }
     if (PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access()) {
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(table);
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Set(nullptr);
+    }
+}
+
+void rtr_network_incremental_device_connected_pvcs_hold(RtrT_State *state_ptr, EtsT_Obj_Handle obj_h) noexcept {
+    FIN("rtr_network_incremental_device_connected_pvcs_hold (state_ptr, obj_h)");
+    const std::string name = rtr_text_attr(obj_h, "name");
+    for (int32_t assoc : {3, 4}) {
+        PrgT_List *links = prg_list_create();
+        Ets_Topo_Assoc_List_Get(obj_h, assoc, ETSC_OBJTYPE_LINK, links);
+        for (int32_t i = 0, n = prg_list_size(links); i < n; ++i) {
+            auto *link = static_cast<EtsT_Obj_Handle *>(prg_list_access(links, i));
+            if (!link || !rtr_pvc_model_is_pvc(rtr_model_of(*link).c_str())) continue;
+            HeldPvc held{*link, name, false, {}};
+            /* The row the node's interface has for the PVC, before the node is rebuilt. */
+            const std::string pvc_name = rtr_text_attr(*link, "name");
+            PvcEnd a, b;
+            int is_atm_src = 0;
+            if (rtr_pvc_ends_read(*link, pvc_name, a, b) && rtr_pvc_ends_tables(*link, a, b, &is_atm_src)) {
+                const bool own_is_a = a.node_name == name;
+                const PvcEnd &own = own_is_a ? a : b;
+                const char *field = rtr_pvc_end_is_atm(rtr_model_of(*link), own_is_a ? 1 : 0, is_atm_src)
+                                        ? "ATM PVC Name"
+                                        : "Frame Relay PVC Name";
+                held.has_row = (own_is_a || b.node_name == name) && rtr_pvc_row_read(own, pvc_name, field, &held.row);
+            }
+            try {
+                rtr_pvc_held().push_back(std::move(held));
+            } catch (...) {
+                rtr_pvc_uninstall(state_ptr, *link, name.c_str()); // out of memory: removed at once
+            }
+        }
+        prg_list_destroy(links, 1);
+    }
+}
+
+void rtr_network_incremental_held_pvcs_settle(RtrT_State *state_ptr) noexcept {
+    FIN("rtr_network_incremental_held_pvcs_settle (state_ptr)");
+    std::vector<HeldPvc> held;
+    held.swap(rtr_pvc_held());
+    std::unordered_set<std::string> removed;
+    for (const HeldPvc &h : held) {
+        const std::string pvc_name = rtr_text_attr(h.link, "name");
+        /* A PVC both of whose ends were read again is held twice and removed once. */
+        if (removed.count(pvc_name) || rtr_pvc_kept_whole().count(pvc_name)) continue;
+        PvcEnd a, b;
+        int is_atm_src = 0;
+        const bool ends = rtr_pvc_ends_read(h.link, pvc_name, a, b);
+        PvcEnd *own = !ends ? nullptr : a.node_name == h.node ? &a : b.node_name == h.node ? &b : nullptr;
+        if (!own || rtr_pvc_remade_by_run(state_ptr, *own, own == &a ? b : a)) {
+            try {
+                removed.insert(pvc_name);
+            } catch (...) {
+                // Out of memory: a second hold of the PVC finds it uninstalled and does nothing.
+            }
+            rtr_pvc_uninstall(state_ptr, h.link, h.node.c_str());
+            continue;
+        }
+        /* Nothing this run read makes the PVC again: it stays with its far end's row, contract
+         * and aliases, and the rebuilt end gets its row back. */
+        try {
+            rtr_pvc_kept_whole().insert(pvc_name);
+        } catch (...) {
+            continue;
+        }
+        if (!h.has_row || !rtr_pvc_ends_tables(h.link, a, b, &is_atm_src)) continue;
+        const int is_src = own == &a ? 1 : 0;
+        rtr_attrs_config_pvc_on_interface(own->map_h, own->row_h, h.link, h.row.address.c_str(), is_src, is_atm_src,
+                                          h.row.broadcast);
+        own->write_back();
     }
 }

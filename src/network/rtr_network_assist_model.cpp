@@ -108,6 +108,40 @@ int media_from_name(const std::string &name) noexcept {
     return 0;
 }
 
+/* The media a node's port type tells for the two media a link decides; 0 for any other. */
+int linked_media_of_port_type(const std::string &type) noexcept {
+    if (type.rfind("frame relay", 0) == 0) return RTRC_MEDIA_FRAME_RELAY;
+    if (type.rfind("atm", 0) == 0) return RTRC_MEDIA_ATM;
+    return 0;
+}
+
+/* The media of a link's end: frame relay or ATM when the node's port of the interface (or of its
+ * parent) has that type, else what the interface's description gives. */
+int end_media(EtsT_Obj_Handle node, const RtrT_Interface *intf) noexcept {
+    const int described = Rtr_Interface_Media_Type_Get(intf);
+    const char *name = Rtr_Interface_Name_Get(intf);
+    const char *parent = Rtr_Interface_Name_Get(Rtr_Interface_Parent_Interface_Get(intf));
+    if (!name) return described;
+    PrgT_List *names = prg_list_create(), *types = prg_list_create();
+    int media = 0;
+    try {
+        Ets_Nt_Node_Port_Types_Get(node, names, types);
+        for (const char *want : {name, parent}) {
+            for (int32_t p = 0, np = prg_list_size(names); want && !media && p < np; ++p) {
+                const char *port = static_cast<const char *>(prg_list_access(names, p));
+                const char *type = static_cast<const char *>(prg_list_access(types, p));
+                if (port && type && std::strcmp(port, want) == 0) media = linked_media_of_port_type(type);
+            }
+            if (media) break;
+        }
+    } catch (...) {
+        media = 0;
+    }
+    prg_list_destroy(names, 1);
+    prg_list_destroy(types, 1);
+    return media ? media : described;
+}
+
 /* The interface of a row; NULL for a row without a name, and with `failed` set when the interface
  * could not be made. */
 RtrT_Interface *row_intf(EtsT_Obj_Handle node, const std::string &row, RtrT_Interface *parent, bool &failed) noexcept {
@@ -243,9 +277,17 @@ int32_t rtr_network_link_in_model_build(RtrT_Topo_Link_State *link_state) noexce
                          name, 1);
     if (Ets_Obj_Invalid(link)) return 0;
     const double rate = Rtr_Interface_Data_Rate_Get(link_state->intf_a);
-    Ets_Obj_Attr_Set(
-        link, "model",
-        rtr_network_xml_link_model_name_from_intf_media_type(Rtr_Interface_Media_Type_Get(link_state->intf_a), rate, link_state));
+    /* The rows name no media beyond what an interface's name tells: the link model takes the
+     * media the nodes' ports tell (a frame-relay line between two frame-relay ports is a
+     * frame-relay link), and the descriptions keep theirs. */
+    const int media_a = Rtr_Interface_Media_Type_Get(link_state->intf_a),
+              media_b = Rtr_Interface_Media_Type_Get(link_state->intf_b);
+    const int port_a = end_media(src, link_state->intf_a);
+    Rtr_Interface_Media_Type_Set(link_state->intf_a, port_a);
+    Rtr_Interface_Media_Type_Set(link_state->intf_b, end_media(dest, link_state->intf_b));
+    Ets_Obj_Attr_Set(link, "model", rtr_network_xml_link_model_name_from_intf_media_type(port_a, rate, link_state));
+    Rtr_Interface_Media_Type_Set(link_state->intf_a, media_a);
+    Rtr_Interface_Media_Type_Set(link_state->intf_b, media_b);
     rtr_row(link).real_in("data rate", rate, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity());
     Ets_Obj_Attr_Set(link, "transmitter a", tx_a);
     Ets_Obj_Attr_Set(link, "receiver a", rx_a);
@@ -355,7 +397,9 @@ std::string rtr_network_ma_spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle mo
         if (*rest) return rtr_network_ma_spec_host(topo, model, rest);
     }
     std::string dashed = host;
-    std::replace(dashed.begin(), dashed.end(), '_', '-');
+    // A node's name spells a host name's dots (and the run's keys' underscores) as dashes.
+    std::replace_if(
+        dashed.begin(), dashed.end(), [](char c) { return c == '_' || c == '.'; }, '-');
     if (rtr_IP_topo_router_find(topo, dashed.c_str())) return dashed;
     EtsT_Obj_Handle n = Ets_Obj_Invalid_Get(nullptr);
     Ets_Obj_From_Hname_Get(&n, model, host);
@@ -365,13 +409,6 @@ std::string rtr_network_ma_spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle mo
 }
 
 namespace {
-
-/* The media a node's port type tells for the two media a link decides; 0 for any other. */
-int linked_media_of_port_type(const std::string &type) noexcept {
-    if (type.rfind("frame relay", 0) == 0) return RTRC_MEDIA_FRAME_RELAY;
-    if (type.rfind("atm", 0) == 0) return RTRC_MEDIA_ATM;
-    return 0;
-}
 
 /* Whether the first edge naming the interface on the vertex is the link that joins `a` and `b`. */
 bool decided_by(RtrtopoT_Topology *topo, RtrtopoT_Vertex *v, const RtrT_Interface *intf, const RtrT_Interface *a,

@@ -134,9 +134,17 @@ extern "C" void Rtr_Router_Ports_Set(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
             /* Hostname and interface name come from the configuration: the key is cut to the
              * buffer rather than overrunning it. */
             char key[1024];
-            std::snprintf(key, sizeof key, "%s:%s", hostname ? hostname : "",
-                          Rtr_Interface_Name_Get(intf_ptr) ? Rtr_Interface_Name_Get(intf_ptr) : "");
+            const int host_len = std::snprintf(key, sizeof key, "%s:%s", hostname ? hostname : "",
+                                               Rtr_Interface_Name_Get(intf_ptr) ? Rtr_Interface_Name_Get(intf_ptr) : "");
+            /* The cache spells a host name's dots as underscores; a file may also name the
+             * device by its node's name, which spells them as dashes. */
+            const size_t host_end = hostname && host_len > 0 ? std::min(std::strlen(hostname), sizeof key - 1) : 0;
+            std::replace(key, key + host_end, '.', '_');
             in_cache = prg_string_hash_table_item_get(cache->intf_hptr, key) != nullptr;
+            if (!in_cache && std::memchr(key, '_', host_end)) {
+                std::replace(key, key + host_end, '_', '-');
+                in_cache = prg_string_hash_table_item_get(cache->intf_hptr, key) != nullptr;
+            }
         }
         if (in_cache) rtr_router_topo_node_serial_port_type_to_string(rate, port_type);
         else rtr_router_topo_node_port_type_to_string(Rtr_Interface_Media_Type_Get(intf_ptr), rate, port_type, nullptr);

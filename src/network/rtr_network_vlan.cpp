@@ -111,10 +111,14 @@ int32_t text_int(const char *text) noexcept {
     return static_cast<int32_t>(v);
 }
 
-/* Splits "<node>.<port>" at its last dot. The port is the tail of `tx`, so it stays a
- * terminated text for text_int. */
-bool split_transmitter(std::string_view tx, std::string_view *node, std::string_view *port) {
-    size_t dot = tx.rfind('.');
+/* Splits "<node>.<port>" after `known` when the text starts with that node name and a dot (a
+ * port name may hold dots: "R1.Port-channel1.10"), else at its last dot. The port is the tail of
+ * `tx`, so it stays a terminated text for text_int. */
+bool split_transmitter(std::string_view tx, const char *known, std::string_view *node, std::string_view *port) {
+    const std::string_view name = known ? known : "";
+    size_t dot = !name.empty() && tx.size() > name.size() && tx.compare(0, name.size(), name) == 0 && tx[name.size()] == '.'
+                     ? name.size()
+                     : tx.rfind('.');
     if (dot == std::string_view::npos) return false;
     *node = tx.substr(0, dot);
     *port = tx.substr(dot + 1);
@@ -198,7 +202,8 @@ void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
         if (!rec.far_has_switch_ports && !rec.far_is_router && !f->is_host) continue;
         /* A link whose ends cannot be placed on rows is left out: no row that does not face it
          * may be read or written. */
-        if (!rtr_core_link_conn_info_get(link_h, sw_name, &rec.far_intf_index, &rec.switch_port_index, &rec.far_port_name))
+        if (!rtr_core_link_conn_info_get(link_h, sw_name, &rec.far_intf_index, &rec.switch_port_index, &rec.far_port_name,
+                                         f->name.c_str()))
             continue;
         int32_t found = 0;
         if (l3_only) {
@@ -245,7 +250,19 @@ int32_t named_port_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexc
         }
     }
     if (!tables.aggr_get()) return 0;
-    const int32_t r = rtr_attrs_intf_name_match_row_num_get(tables.aggr.get(), name);
+    int32_t r = rtr_attrs_intf_name_match_row_num_get(tables.aggr.get(), name);
+    /* A subinterface of an aggregate ("Port-channel1.10") stands for the aggregate's row: its own
+     * VLAN and those of all its subinterfaces, the native one first. */
+    if (r < 0) {
+        const std::string_view full(name);
+        const size_t dot = full.rfind('.');
+        if (dot == std::string_view::npos || dot == 0) return 0;
+        try {
+            r = rtr_attrs_intf_name_match_row_num_get(tables.aggr.get(), std::string(full.substr(0, dot)).c_str());
+        } catch (...) {
+            return 0;
+        }
+    }
     if (r < 0) return 0;
     EtsT_Obj_Handle row{};
     Ets_Topo_Child_Get(&row, tables.aggr.get(), ETSC_OBJTYPE_ROW, r);
@@ -314,12 +331,17 @@ bool rtr_network_symbol_is(EtsT_Obj_Handle h, const char *path, const char *symb
 }
 
 int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a, const char *tx_b, int32_t *intf_num,
-                                      int32_t *port_num, std::string *far_port_name) noexcept {
+                                      int32_t *port_num, std::string *far_port_name, const char *far_node) noexcept {
     *intf_num = -1;
     *port_num = -1;
     if (!switch_name || !tx_a || !tx_b) return 0;
+    /* Each end is cut after the node name it is known to carry: the switch's at the end that
+     * starts with it, the far node's at the other. */
     std::string_view node_a, port_a, node_b, port_b;
-    if (!split_transmitter(tx_a, &node_a, &port_a) || !split_transmitter(tx_b, &node_b, &port_b)) return 0;
+    const bool a_named_switch = split_transmitter(tx_a, switch_name, &node_a, &port_a) && node_a == switch_name;
+    if (!split_transmitter(tx_a, a_named_switch ? switch_name : far_node, &node_a, &port_a) ||
+        !split_transmitter(tx_b, a_named_switch ? far_node : switch_name, &node_b, &port_b))
+        return 0;
     if (port_a == "NONE" || port_b == "NONE") return 0;
     const bool a_is_switch = node_a == switch_name;
     const std::string_view sw_port = a_is_switch ? port_a : port_b;
@@ -357,13 +379,13 @@ int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a,
 }
 
 int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_name, int32_t *intf_num, int32_t *port_num,
-                                    std::string *far_port_name) noexcept {
+                                    std::string *far_port_name, const char *far_node) noexcept {
     char tx_a[ETSC_ATTR_TEXT_MAX + 1] = "";
     char tx_b[ETSC_ATTR_TEXT_MAX + 1] = "";
     *intf_num = -1;
     *port_num = -1;
     if (!Ets_Obj_Attr_Get(link_h, "transmitter a", tx_a) || !Ets_Obj_Attr_Get(link_h, "transmitter b", tx_b)) return 0;
-    return rtr_core_link_conn_info_parse(switch_name, tx_a, tx_b, intf_num, port_num, far_port_name);
+    return rtr_core_link_conn_info_parse(switch_name, tx_a, tx_b, intf_num, port_num, far_port_name, far_node);
 }
 
 int32_t rtr_post_op_vlan_router_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {

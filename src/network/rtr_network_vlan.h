@@ -31,13 +31,16 @@ struct RtrT_Post_Op_Vlan_Switch {
 /* Row indexes of a link from its "transmitter a"/"transmitter b" texts: the switch's port row and
  * the far end's interface row. 0 (both left at -1) when a port text is "NONE", a transmitter is
  * not "<node>.<port>" or the switch's port text has no number. A far port text without "_" names
- * an interface (a VLAN, BVI or aggregate interface): its row index stays -1 and its name goes to
- * `far_port_name` when given. */
+ * an interface (a VLAN, BVI or aggregate interface, or a subinterface of one): its row index
+ * stays -1 and its name goes to `far_port_name` when given. Each transmitter is cut after its
+ * node's name (`far_node` for the far end, when given), since a port name may hold dots; a
+ * transmitter that does not start with the name is cut at its last dot. */
 int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_name, int32_t *intf_num, int32_t *port_num,
-                                    std::string *far_port_name = nullptr) noexcept;
+                                    std::string *far_port_name = nullptr, const char *far_node = nullptr) noexcept;
 /* Same, from the texts themselves. */
 int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a, const char *tx_b, int32_t *intf_num,
-                                      int32_t *port_num, std::string *far_port_name = nullptr) noexcept;
+                                      int32_t *port_num, std::string *far_port_name = nullptr,
+                                      const char *far_node = nullptr) noexcept;
 
 /* 1 when the symbol at `path` of the object or row reads exactly `symbol`. */
 bool rtr_network_symbol_is(EtsT_Obj_Handle h, const char *path, const char *symbol) noexcept;

@@ -48,9 +48,18 @@ int rtr_attrs_intf_is_physical(const char *intf_name) noexcept;
 void rtr_attrs_parent_intf_name_get(const char *intf_name, char *parent_intf_name, size_t size) noexcept;
 int rtr_attrs_intf_is_ima(const char *intf_name) noexcept;
 
-/* Contract parameters of one PVC from the pre-parse records of its two end interfaces. */
+/* Contract parameters of one PVC from the pre-parse records of its two end interfaces. When end
+ * B has no parse in this run, A's direction reaches `address_b` (B's interface address in the
+ * model) and B's direction is what B had before the PVC was removed, when that was kept. */
 void rtr_attrs_config_pvc_contract_parameters(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, const char *node_a,
-                                              const char *intf_a, const char *node_b, const char *intf_b) noexcept;
+                                              const char *intf_a, const char *node_b, const char *intf_b,
+                                              const char *address_b = nullptr) noexcept;
+/* Keeps the direction of end `node`/`intf` (the source end when `is_src`) of a PVC about to be
+ * removed: its rates and interface aliases, for the PVC made again between the same interfaces. */
+void rtr_pvc_far_contract_keep(EtsT_Obj_Handle pvc_h, const char *node, const char *intf, const char *other_node,
+                               const char *other_intf, int is_src) noexcept;
+/* Forgets the kept directions (the end of a run's PVC passes). */
+void rtr_pvc_far_contracts_clear(void) noexcept;
 void rtr_attrs_config_pvc_outgoing_contract_parameters_set(EtsT_Obj_Handle pvc_h, RtrT_Preparser_State *state,
                                                            RtrT_Preparser_State_Intf *intf,
                                                            RtrT_Preparser_State_Intf *far_intf) noexcept;
@@ -60,6 +69,15 @@ void rtr_attrs_config_pvc_incoming_contract_parameters_set(EtsT_Obj_Handle pvc_h
 void rtr_attrs_config_fr_pvc_default_outgoing_contract_parameters_set(EtsT_Obj_Handle pvc_h) noexcept;
 void rtr_attrs_config_fr_pvc_default_incoming_contract_parameters_set(EtsT_Obj_Handle pvc_h) noexcept;
 
+/* Holds the PVC links connected to an existing node that an incremental run reads again (both
+ * association kinds), with the rows the node's interfaces have for them, until the run knows
+ * which devices it read. */
+void rtr_network_incremental_device_connected_pvcs_hold(RtrT_State *state_ptr, EtsT_Obj_Handle obj_h) noexcept;
+/* Settles the held PVCs once the run's devices are read, before link inference: a PVC the run can
+ * make again (its far end was read too, or the reimported end's configuration maps addresses on
+ * the interface or has no PVC there any more) is removed; any other stays as it was, its
+ * reimported end given its row back, and the run's PVC passes leave it alone. */
+void rtr_network_incremental_held_pvcs_settle(RtrT_State *state_ptr) noexcept;
 /* Removes the PVC links connected to an existing node (both association kinds), after taking
  * their rows out of the end interfaces' tables. */
 void rtr_network_incremental_device_connected_pvcs_uninstall(RtrT_State *state_ptr, EtsT_Obj_Handle obj_h) noexcept;

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "attrs/attrs_row.h"
+#include "core/rtr_address.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_layer2.h"
 #include "ets_install.h"
@@ -86,17 +88,20 @@ void rtr_alias_list_set(EtsT_Obj_Handle pvc_h, const char *attr, const PrgT_List
     Ets_Obj_Attr_Set(pvc_h, attr, text.c_str());
 }
 
+/* One direction of a PVC from the end `intf`; the far address is `far_intf`'s, else (`far_intf`
+ * missing or `intf` itself) `far_value` when given, else the end's own. */
 void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser_State *state, RtrT_Preparser_State_Intf *intf,
-                       RtrT_Preparser_State_Intf *far_intf) {
+                       RtrT_Preparser_State_Intf *far_intf, const uint32_t *far_value = nullptr) {
     if (!intf) return;
     RtrT_Interface_Layer2_Mappings *l2 = intf->layer2_ptr;
     if (!l2) {
         if (Ets_Obj_Attr_Exists(pvc_h, "Contract Parameters") == 1) rtr_fr_defaults_set(pvc_h, d);
         return;
     }
-    const bool far_missing = far_intf == intf || !far_intf;
-    PrgT_Ip_Address far_address = Rtr_Preparser_State_Intf_Addr_Get(far_missing ? intf : far_intf);
-    const uint32_t far = prg_ip_address_value_get(&far_address);
+    const bool far_parsed = far_intf && far_intf != intf;
+    const bool far_missing = !far_parsed && !far_value;
+    PrgT_Ip_Address far_address = Rtr_Preparser_State_Intf_Addr_Get(far_parsed ? far_intf : intf);
+    const uint32_t far = far_parsed || far_missing ? prg_ip_address_value_get(&far_address) : *far_value;
     const int encapsulation = Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2);
     if (encapsulation == 1) {
         const RtrT_Frame_Relay_Map_Class *map_class = nullptr;
@@ -167,6 +172,46 @@ bool rtr_entry_has_addresses(const RtrT_Interface_Layer2_PVC_Mapping_Entry *entr
     return entry && prg_list_size(entry->address_lptr) > 0;
 }
 
+/* One end's direction of a removed PVC: its rates (FR CIR, Bc, Be, then ATM PCR, MCR, SCR, MBS;
+ * unset ones not kept) and its interface aliases. */
+struct KeptDirection {
+    double values[7] = {};
+    bool set[7] = {};
+    std::string aliases;
+};
+
+const char *const *rtr_direction_paths(const Direction &d, const char *(&paths)[7]) {
+    const char *all[7] = {d.cir_path, d.bc_path, d.be_path, d.pcr_path, d.mcr_path, d.scr_path, d.mbs_path};
+    for (int i = 0; i < 7; ++i) paths[i] = all[i];
+    return paths;
+}
+
+/* Kept directions by "<end node>\t<end interface>\n<other node>\t<other interface>", until the
+ * whole-model pass of the run. */
+std::unordered_map<std::string, KeptDirection> &rtr_kept_directions() {
+    static std::unordered_map<std::string, KeptDirection> kept;
+    return kept;
+}
+
+std::string rtr_kept_direction_key(const char *node, const char *intf, const char *other_node, const char *other_intf) {
+    return std::string(node ? node : "") + '\t' + (intf ? intf : "") + '\n' + (other_node ? other_node : "") + '\t' +
+           (other_intf ? other_intf : "");
+}
+
+/* Writes a kept direction into direction `d` of the PVC; false when none is kept for the ends. */
+bool rtr_kept_direction_restore(EtsT_Obj_Handle pvc_h, const Direction &d, const std::string &key) {
+    auto &kept = rtr_kept_directions();
+    if (kept.empty()) return false;
+    auto hit = kept.find(key);
+    if (hit == kept.end()) return false;
+    const char *paths[7];
+    rtr_direction_paths(d, paths);
+    for (int i = 0; i < 7; ++i)
+        if (hit->second.set[i]) Ets_Obj_Attr_Set(pvc_h, paths[i], hit->second.values[i]);
+    Ets_Obj_Attr_Set(pvc_h, d.alias_attr, hit->second.aliases.c_str());
+    return true;
+}
+
 } // namespace
 
 void rtr_attrs_config_fr_pvc_default_outgoing_contract_parameters_set(EtsT_Obj_Handle pvc_h) noexcept {
@@ -189,8 +234,28 @@ void rtr_attrs_config_pvc_incoming_contract_parameters_set(EtsT_Obj_Handle pvc_h
     rtr_direction_set(pvc_h, kIncoming, state, intf, far_intf);
 }
 
+void rtr_pvc_far_contract_keep(EtsT_Obj_Handle pvc_h, const char *node, const char *intf, const char *other_node,
+                               const char *other_intf, int is_src) noexcept {
+    const Direction &d = is_src ? kOutgoing : kIncoming;
+    const char *paths[7];
+    rtr_direction_paths(d, paths);
+    KeptDirection kept;
+    for (int i = 0; i < 7; ++i) kept.set[i] = Ets_Obj_Attr_Get(pvc_h, paths[i], &kept.values[i]) == 1;
+    char aliases[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (Ets_Obj_Attr_Get(pvc_h, d.alias_attr, aliases) != 1) return;
+    try {
+        kept.aliases = aliases;
+        rtr_kept_directions()[rtr_kept_direction_key(node, intf, other_node, other_intf)] = std::move(kept);
+    } catch (...) {
+        // Out of memory: a PVC made again takes this end's values from the other end.
+    }
+}
+
+void rtr_pvc_far_contracts_clear(void) noexcept { rtr_kept_directions().clear(); }
+
 void rtr_attrs_config_pvc_contract_parameters(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, const char *node_a,
-                                              const char *intf_a, const char *node_b, const char *intf_b) noexcept {
+                                              const char *intf_a, const char *node_b, const char *intf_b,
+                                              const char *address_b) noexcept {
     FIN("rtr_attrs_config_pvc_contract_parameters (state_ptr, pvc_h, node_a, intf_a, node_b, intf_b)");
     PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access();
     /* The run knows a device by its key, which spells a host name's dots unlike its node's name. */
@@ -211,8 +276,14 @@ void rtr_attrs_config_pvc_contract_parameters(RtrT_State *state_ptr, EtsT_Obj_Ha
         rtr_attrs_config_pvc_outgoing_contract_parameters_set(pvc_h, state_a, pre_a, pre_b);
         rtr_attrs_config_pvc_incoming_contract_parameters_set(pvc_h, state_b, pre_b, pre_a);
     } else {
-        rtr_attrs_config_pvc_outgoing_contract_parameters_set(pvc_h, state_a, pre_a, pre_a);
-        rtr_attrs_config_pvc_incoming_contract_parameters_set(pvc_h, state_a, pre_a, pre_a);
+        /* End B was not read in this run: A's direction reaches B's address in the model, and
+         * B's keeps what it had before its PVC was made again. */
+        RtrT_Address far{};
+        const bool far_known = address_b && Rtr_Address_Parse(address_b, nullptr, &far) != 0;
+        const uint32_t far_value = far_known ? Rtr_Address_String_To_Value(address_b) : 0;
+        rtr_direction_set(pvc_h, kOutgoing, state_a, pre_a, pre_a, far_known ? &far_value : nullptr);
+        if (!rtr_kept_direction_restore(pvc_h, kIncoming, rtr_kept_direction_key(node_b, intf_b, node_a, intf_a)))
+            rtr_attrs_config_pvc_incoming_contract_parameters_set(pvc_h, state_a, pre_a, pre_a);
     }
 }
 

@@ -4,6 +4,8 @@
  * left out. */
 #include "routing/bgp_peer_writer.h"
 
+#include <algorithm>
+
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
@@ -58,12 +60,26 @@ void session_table_write(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, const cha
                                                   });
 }
 
-/* The neighbour templates or groups. */
+/* The neighbour templates or groups. A router with templates keeps its peer groups at the
+ * list's tail: they are written as groups, the entries before them as templates. */
 void neighbor_table_write(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, const char *name_column, const char *props_column,
-                          void (*props_writer)(const RtrT_BGP_Neighbor_Group *, EtsT_Obj_Handle)) noexcept {
-    if (const RtrT_BGP_Groups *g = groups_of(d))
+                          void (*props_writer)(const RtrT_BGP_Neighbor_Group *, EtsT_Obj_Handle), bool as_templates) noexcept {
+    const RtrT_BGP_Groups *g = groups_of(d);
+    if (!g) return;
+    const int32_t n = prg_list_size(g->neighbor_group_lptr);
+    const int32_t peer_groups = g->templates != 0 ? std::clamp(g->peer_groups, 0, n) : n;
+    const int32_t first = as_templates ? 0 : n - peer_groups, end = as_templates ? n - peer_groups : n;
+    if (first == 0 && end == n) {
         group_table_write<RtrT_BGP_Neighbor_Group>(d, table_h, g->neighbor_group_lptr, name_column, props_column,
                                                    RTR_MSG_BGP_NO_NEIGHBOR_PROPERTIES, props_writer);
+        return;
+    }
+    PrgT_List *part = prg_list_create();
+    if (!part) return;
+    for (int32_t i = first; i < end; ++i) prg_list_insert(part, prg_list_access(g->neighbor_group_lptr, i), PRGC_LISTPOS_TAIL);
+    group_table_write<RtrT_BGP_Neighbor_Group>(d, table_h, part, name_column, props_column, RTR_MSG_BGP_NO_NEIGHBOR_PROPERTIES,
+                                               props_writer);
+    prg_list_destroy(part, 0);
 }
 
 void neighbor_group_props_write(const RtrT_BGP_Neighbor_Group *g, EtsT_Obj_Handle row_h, bool templates) noexcept {
@@ -235,12 +251,12 @@ void rtr_attrs_config_bgp_session_groups(RtrT_Router_Desc *d, EtsT_Obj_Handle ta
 
 void rtr_attrs_config_bgp_neighbor_templates(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h) noexcept {
     neighbor_table_write(d, table_h, "Neighbor Template Name", "Neighbor Template Properties",
-                         rtr_attrs_config_bgp_neighbor_template_properties);
+                         rtr_attrs_config_bgp_neighbor_template_properties, true);
 }
 
 void rtr_attrs_config_bgp_neighbor_groups(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h) noexcept {
     neighbor_table_write(d, table_h, "Neighbor Group Name", "Neighbor Group Properties",
-                         rtr_attrs_config_bgp_neighbor_group_properties);
+                         rtr_attrs_config_bgp_neighbor_group_properties, false);
 }
 
 void rtr_attrs_config_bgp_af_groups(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h) noexcept {
@@ -272,8 +288,15 @@ void rtr_attrs_config_bgp_templates(RtrT_Router_Desc *d, EtsT_Obj_Handle templat
 }
 
 void rtr_attrs_config_bgp_groups(RtrT_Router_Desc *d, EtsT_Obj_Handle groups_h) noexcept {
-    if (!groups_of(d)) return;
+    const RtrT_BGP_Groups *g = groups_of(d);
+    if (!g) return;
     const EtsT_Obj_Handle row0 = rtr_attrs_row_at(groups_h, 0);
+    /* Beside templates the session list holds session templates: only the peer groups are groups. */
+    if (g->templates != 0) {
+        rtr_attrs_config_bgp_table(d, row0, "Neighbor Groups", RTR_MSG_BGP_NO_NEIGHBOR_GROUPS,
+                                   rtr_attrs_config_bgp_neighbor_groups);
+        return;
+    }
     rtr_attrs_config_bgp_table(d, row0, "Address Family Groups", nullptr, rtr_attrs_config_bgp_af_groups);
     rtr_attrs_config_bgp_table(d, row0, "Session Groups", nullptr, rtr_attrs_config_bgp_session_groups);
     rtr_attrs_config_bgp_table(d, row0, "Neighbor Groups", RTR_MSG_BGP_NO_NEIGHBOR_GROUPS, rtr_attrs_config_bgp_neighbor_groups);

@@ -451,7 +451,9 @@ void rtr_attrs_config_bgp_core(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle bgp_h
     if (const RtrT_BGP_Groups *groups = bgp->groups_ptr) {
         if (groups->templates != 0)
             rtr_attrs_config_bgp_table(rtr_desc, bgp_h, "Templates", RTR_MSG_BGP_NO_TEMPLATES, rtr_attrs_config_bgp_templates);
-        else rtr_attrs_config_bgp_table(rtr_desc, bgp_h, "Groups", RTR_MSG_BGP_NO_GROUPS, rtr_attrs_config_bgp_groups);
+        /* A router with templates may have peer groups as well: they stay groups. */
+        if (groups->templates == 0 || groups->peer_groups > 0)
+            rtr_attrs_config_bgp_table(rtr_desc, bgp_h, "Groups", RTR_MSG_BGP_NO_GROUPS, rtr_attrs_config_bgp_groups);
     }
 }
 

@@ -297,6 +297,7 @@ typedef struct RtrT_BGP_Neighbor_Group {
 
 typedef struct RtrT_BGP_Groups {
     int32_t templates;              /* nonzero: session/neighbour templates; 0: groups */
+    int32_t peer_groups;            /* with templates: the last this many neighbour groups are peer groups */
     PrgT_List *af_group_lptr;       /* RtrT_BGP_AF_Group, owned; NULL until made */
     PrgT_List *session_group_lptr;  /* RtrT_BGP_Session_Group, owned */
     PrgT_List *neighbor_group_lptr; /* RtrT_BGP_Neighbor_Group, owned */

@@ -176,6 +176,8 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
     if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
         rtr_state_dci_over_tovisi_link_connect(model);
     } else {
+        /* The PVCs of reimported nodes: removed when this run makes them again, else kept. */
+        rtr_network_incremental_held_pvcs_settle(state_ptr);
         if (prg_list_size(state_ptr->assist_file_lptr) > 0)
             Ets_Ma_Files_Apply(state_ptr->assist_file_lptr, "link_specifications", Dci_Ma_Link_Apply_Layer2_Only, 0);
         Dci_Link_Infer(RtrE_Full_Mesh_PVC_Create, Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());

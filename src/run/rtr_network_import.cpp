@@ -178,11 +178,14 @@ extern "C" void rtr_network_incremental_single_device_add(RtrT_State *state_ptr,
             !RtrE_Configlet_Import)
             skip = true;
         /* The node is rebuilt with empty interface tables, so the PVCs that end on it would keep
-         * no mapping rows: they are removed, and link inference makes again those that the new
-         * configuration still maps. An unchanged device keeps its node and its PVCs. The PVCs of
-         * a network from an inventory server are not inferred and stay. */
-        if (from_state == 1 || (!skip && RtrE_Incremental_Import && !RtrE_Incremental_DCI_over_TOVISI))
-            rtr_network_incremental_device_connected_pvcs_uninstall(state_ptr, *existing);
+         * no mapping rows. A device list from an import state removes them at once. An ordinary
+         * incremental run holds them with the node's rows until it knows which devices it read:
+         * it then removes those it can make again and keeps the others whole (a spoke read again
+         * alone keeps the PVCs its hub's maps made). An unchanged device keeps its node and its
+         * PVCs. The PVCs of a network from an inventory server are not inferred and stay. */
+        if (from_state == 1) rtr_network_incremental_device_connected_pvcs_uninstall(state_ptr, *existing);
+        else if (!skip && RtrE_Incremental_Import && !RtrE_Incremental_DCI_over_TOVISI)
+            rtr_network_incremental_device_connected_pvcs_hold(state_ptr, *existing);
     }
     if (!hname) {
         std::string text = std::string(kImportedPrefix) + device_name;

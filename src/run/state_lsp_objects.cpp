@@ -22,6 +22,8 @@ namespace {
 // Host object kind of an LSP, and the association direction that links LSPs to their nodes.
 constexpr int32_t rtr_lsp_obj_kind = 18;
 constexpr int32_t rtr_lsp_assoc = 4;
+// The association from an LSP to its nodes, the head end first.
+constexpr int32_t rtr_lsp_head_assoc = 3;
 
 } // namespace
 
@@ -88,10 +90,15 @@ void Rtr_State_LSP_Import(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept
 
 void Rtr_State_Existing_Model_LSP_Remove(EtsT_Obj_Handle node) noexcept {
     if (Ets_Obj_Invalid(node)) return;
-    while (Ets_Topo_Assoc_Count_Get(node, rtr_lsp_assoc, rtr_lsp_obj_kind) > 0) {
-        EtsT_Obj_Handle lsp;
-        Ets_Topo_Assoc_Get(&lsp, node, rtr_lsp_assoc, rtr_lsp_obj_kind, 0);
-        // An object the host will not remove would be found again for ever: stop.
-        if (Ets_Obj_Delete(lsp) != 1) break;
+    // Only the LSPs the node configures (it is their head end, the first node of the path) are
+    // made again from its new configuration; those that merely end at the node belong to routers
+    // this run may not read again, and stay.
+    int32_t i = 0;
+    while (i < Ets_Topo_Assoc_Count_Get(node, rtr_lsp_assoc, rtr_lsp_obj_kind)) {
+        EtsT_Obj_Handle lsp, head;
+        Ets_Topo_Assoc_Get(&lsp, node, rtr_lsp_assoc, rtr_lsp_obj_kind, i);
+        Ets_Topo_Assoc_Get(&head, lsp, rtr_lsp_head_assoc, ETSC_OBJTYPE_NODE, 0);
+        // An object the host will not remove would be found again for ever: pass over it.
+        if (Ets_Obj_Equal(head, node) != 1 || Ets_Obj_Delete(lsp) != 1) ++i;
     }
 }

@@ -148,7 +148,9 @@ TEST(NetworkBuildE2E, XmlNetworkDescriptionOfTheRunsDevices) {
         const char *router;
         const char *router_port;
         const char *switch_node; // a switch of the example, or ""
-    } cases[] = {{"fr-hub-spoke", "fr-hub", "Serial0/0", ""}, {"switched-campus", "campus-rtr", "GigabitEthernet0/0", "acc-sw1"}};
+    } cases[] = {{"fr-hub-spoke", "fr-hub", "Serial0/0", ""},
+                 {"switched-campus", "campus-rtr", "GigabitEthernet0/0", "acc-sw1"},
+                 {"fw-site", "", "", ""}}; // firewalls, a firewall switch (fwsm-core) among them
     for (const Case &c : cases) {
         SCOPED_TRACE(c.example);
         const std::string dirs = "--both " + quoted((examples() / c.example).string()) + " --subfolders";
@@ -178,9 +180,11 @@ TEST(NetworkBuildE2E, XmlNetworkDescriptionOfTheRunsDevices) {
                 EXPECT_EQ(count_of(xml, "<node name=\"" + name + "\""), 1) << name;
             }
         EXPECT_EQ(count_of(xml, "<node name="), devices);
-        EXPECT_NE(node_element(xml, c.router).find(std::string("<port name=\"") + c.router_port + "\" type=\""),
-                  std::string::npos)
-            << c.router << " lists " << c.router_port;
+        if (*c.router) {
+            EXPECT_NE(node_element(xml, c.router).find(std::string("<port name=\"") + c.router_port + "\" type=\""),
+                      std::string::npos)
+                << c.router << " lists " << c.router_port;
+        }
         if (*c.switch_node) {
             EXPECT_TRUE(std::regex_search(
                 node_element(xml, c.switch_node),
@@ -216,7 +220,8 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
     struct Case {
         const char *serial_cloud; // the preference, or nullptr for its default
         bool serial;
-    } cases[] = {{nullptr, true}, {"FALSE", false}};
+        const char *line_model; // the model of the link between the two frame-relay lines
+    } cases[] = {{nullptr, true, "ppp_adv"}, {"FALSE", false, "FR_link_adv"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.serial_cloud ? c.serial_cloud : "default");
         TempRoot prefs("prefs");
@@ -238,6 +243,47 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
         EXPECT_EQ(typed,
                   (std::map<std::string, std::string>{{"GigabitEthernet0/0", c.serial ? "serial:DS0" : "ethernet:1000BaseX"},
                                                       {"Serial0/0", c.serial ? "serial:DS1" : "frame relay:T1"}}));
+        std::string line_model = "no link";
+        for (const json &link : with.model["links"]) {
+            std::set<std::string> ends;
+            for (const json &e : link["ends"]) ends.insert(e.value("name", "") + "/" + e.value("port", ""));
+            if (ends == std::set<std::string>{"fr-hub/Serial0/0", "fr-spoke2/Serial0/0"})
+                line_model = link["attributes"].value("model", "");
+        }
+        EXPECT_EQ(line_model, c.line_model);
+    }
+}
+
+// A hub whose host name has a dot ("fr.hub", node "fr-hub"): a model-assistant link that names
+// it by either spelling is made, and the serial line it names takes the serial type of its rate.
+TEST(NetworkBuildE2E, AssistLinksNameADottedHostEitherWay) {
+    const fs::path example = examples() / "fr-hub-spoke" / "cisco";
+    std::string hub = read_file(example / "fr-hub.cfg");
+    const std::string name = "hostname fr-hub\n";
+    ASSERT_NE(hub.find(name), std::string::npos);
+    hub.replace(hub.find(name), name.size(), "hostname fr.hub\n");
+    for (const std::string spelling : {"fr-hub", "fr.hub"}) {
+        SCOPED_TRACE(spelling);
+        ImportSteps steps;
+        steps.before = [&](const fs::path &work) {
+            fs::create_directories(work / "cfg");
+            std::ofstream(work / "cfg" / "fr-hub.cfg") << hub;
+            for (const char *spoke : {"fr-spoke1.cfg", "fr-spoke2.cfg"}) fs::copy_file(example / spoke, work / "cfg" / spoke);
+            std::ofstream(work / "links.ma")
+                << "link_specifications\n\tlink = " << spelling << "|Serial0/0|fr-spoke2|Serial0/0|64000|0\n";
+        };
+        const ImportRun run = import_run(PELLARIN_E2E_BIN, "dotted-ma-" + spelling, "--cisco cfg --assist links.ma", steps);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const json *h = node_named(run.model, "fr-hub");
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(ports_of(*h)["Serial0/0"], "serial:DS1");
+        bool linked = false;
+        for (const json &link : run.model["links"]) {
+            std::set<std::string> ends;
+            for (const json &e : link["ends"]) ends.insert(e.value("name", "") + "/" + e.value("port", ""));
+            linked = linked || ends == std::set<std::string>{"fr-hub/Serial0/0", "fr-spoke2/Serial0/0"};
+        }
+        EXPECT_TRUE(linked) << run.model["links"].dump();
     }
 }
 
@@ -464,4 +510,44 @@ TEST(NetworkBuildE2E, TemplateInheritorsTakeTheTemplatesSettings) {
             maps[p.value("Applicable Direction", "")] = p.value("Route Map / Route Policy", "");
         EXPECT_EQ(maps, (std::map<std::string, std::string>{{"In", c.route_map_in}, {"Out", "COMMON-OUT"}}));
     }
+}
+
+// A router with IOS templates and a peer group: the templates go under "Templates", the peer
+// group stays a group under "Groups", and the member's "Use Neighbor Group" names that group.
+TEST(NetworkBuildE2E, PeerGroupBesideTemplatesStaysAGroup) {
+    const BgpOfNode m1 = bgp_of("bgp-mixed", "m1",
+                                "hostname m1\n!\n"
+                                "interface Loopback0\n ip address 10.0.0.1 255.255.255.255\n!\n"
+                                "router bgp 65001\n"
+                                " template peer-session BASE\n"
+                                "  remote-as 65001\n"
+                                " exit-peer-session\n"
+                                " template peer-policy POL\n"
+                                "  send-community\n"
+                                " exit-peer-policy\n"
+                                " neighbor IBGP peer-group\n"
+                                " neighbor IBGP remote-as 65001\n"
+                                " neighbor IBGP update-source Loopback0\n"
+                                " neighbor 10.0.0.2 peer-group IBGP\n"
+                                " neighbor 10.0.0.3 inherit peer-session BASE\n"
+                                " address-family ipv4\n"
+                                "  neighbor 10.0.0.3 activate\n"
+                                "  neighbor 10.0.0.3 inherit peer-policy POL\n"
+                                " exit-address-family\n"
+                                "!\nend\n");
+    auto names = [](const json &table, const char *column) {
+        std::vector<std::string> out;
+        if (table.is_array())
+            for (const json &row : table) out.push_back(row.value(column, ""));
+        return out;
+    };
+    ASSERT_TRUE(m1.bgp.contains("Groups"));
+    const json &groups = m1.bgp["Groups"][0];
+    EXPECT_EQ(names(groups["Neighbor Groups"], "Neighbor Group Name"), std::vector<std::string>{"IBGP"});
+    EXPECT_EQ(groups["Neighbor Groups"][0]["Neighbor Group Properties"][0].value("Update Source", ""), "Loopback0");
+    const json &templates = m1.bgp["Templates"][0];
+    EXPECT_EQ(names(templates["Neighbor Templates"], "Neighbor Template Name"), std::vector<std::string>{"POL"});
+    EXPECT_EQ(names(templates["Session Templates"], "Session Template Name"), std::vector<std::string>{"BASE"});
+    ASSERT_EQ(m1.neighbors.count("10.0.0.2"), 1u);
+    EXPECT_EQ(m1.neighbors.at("10.0.0.2")["Neighbor Properties"][0]["Use Neighbor Group"][0].value("Group Name", ""), "IBGP");
 }

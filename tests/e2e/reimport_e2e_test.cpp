@@ -121,6 +121,52 @@ void expect_fr_rows(const json &model) {
     EXPECT_EQ(fr_rows(model, "fr-spoke2", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{"10.20.0.1", "10.20.0.2"}));
 }
 
+/* What the PVCs of a saved project hold, one line each: every PVC link's model, contract
+ * parameters and interface aliases, and every frame-relay or ATM mapping row of every interface
+ * and subinterface (node, interface, PVC name, address, broadcast). */
+std::multiset<std::string> pvc_state(const json &model) {
+    static const json none = json::array();
+    /* The table under `key`, or an empty one when the value is no table (an unset cell). */
+    auto table = [](const json &row, const char *key) -> const json & {
+        return row.is_object() && row.contains(key) && row[key].is_array() ? row[key] : none;
+    };
+    std::multiset<std::string> out;
+    for (const json &link : model["links"]) {
+        const json &a = link["attributes"];
+        const std::string kind = a.value("model", "");
+        if (kind != "fr_pvc" && kind != "atm_spvx" && kind != "atm_fr_pvc") continue;
+        out.insert(link.value("name", "") + " (" + kind + ") " + table(a, "Contract Parameters").dump() + " " +
+                   table(a, "Traffic Contract").dump() + " source " + a.value("Source Node Interface Aliases", "") +
+                   " destination " + a.value("Destination Node Interface Aliases", ""));
+    }
+    auto rows = [&](const std::string &where, const json &row) {
+        const json &l2 = table(row, "Layer 2 Mappings");
+        if (l2.empty()) return;
+        for (const char *name : {"Frame Relay PVC Mapping", "ATM PVC Mapping"})
+            for (const json &m : table(l2[0], name))
+                out.insert(where + " " + m.value("Frame Relay PVC Name", m.value("ATM PVC Name", "")) + " -> " +
+                           m.value("IP Address", "") + (m.value("Broadcast", "") == "Enabled" ? " broadcast" : ""));
+    };
+    for (const json &node : model["nodes"]) {
+        const json &ip = table(node["attributes"], "IP Routing Parameters");
+        if (ip.empty()) continue;
+        for (const json &row : table(ip[0], "Interface Information")) {
+            rows(node.value("name", "") + "/" + row.value("Name", ""), row);
+            for (const json &sub : table(row, "Subinterface Information"))
+                rows(node.value("name", "") + "/" + sub.value("Name", ""), sub);
+        }
+    }
+    return out;
+}
+
+/* A copy of an example's folder below the work folder. */
+fs::path example_copy(Work &work, const std::string &example, const std::string &folder) {
+    const fs::path dir = work.configs(example, {});
+    for (const auto &entry : fs::directory_iterator(source_dir() / "examples" / example / folder))
+        fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::recursive);
+    return dir;
+}
+
 } // namespace
 
 // The frame-relay example imported, then imported again into the same project: by a merge (twice),
@@ -389,4 +435,95 @@ TEST(ReimportE2E, InventoryServerPvcNameMapsBothEndsAfterAMerge) {
     };
     EXPECT_EQ(rows("r1-lab", "Serial0/0", "Serial0/0.1"), (std::vector<std::string>{name + " 10.0.0.1"}));
     EXPECT_EQ(rows("r2-lab", "Serial1/0", "Serial1/0.7"), (std::vector<std::string>{name + " 10.0.0.2"}));
+}
+
+// One spoke of a hub-and-spoke frame-relay network read again alone, by a merge of its file or
+// by a reimport of modified files after only its file changed: its PVCs come from the hub's maps
+// (the spoke's point-to-point subinterface maps no address), which this run did not read, so
+// every PVC stays with its contract and aliases, the hub's and the other spoke's rows stay, and
+// the spoke gets its rows back. IOS with and without fully meshed PVCs, and JunOS.
+TEST(ReimportE2E, SpokeReadAgainAloneKeepsEveryPvc) {
+    struct Case {
+        const char *example, *folder, *spoke, *options;
+    } cases[] = {{"fr-hub-spoke", "cisco", "fr-spoke1.cfg", "--option create_pvc=on"},
+                 {"fr-hub-spoke", "cisco", "fr-spoke1.cfg", "--option create_pvc=off"},
+                 {"fr-junos", "juniper", "jfr-spoke1.conf", ""}};
+    for (const Case &c : cases) {
+        for (const std::string mode : {"merge", "modified"}) {
+            SCOPED_TRACE(std::string(c.example) + " " + c.options + " " + mode);
+            Work work("spoke");
+            const fs::path dir = example_copy(work, c.example, c.folder);
+            const json full = work.import(dir, c.options);
+            const std::multiset<std::string> links = links_with_models(full);
+            const std::multiset<std::string> pvcs = pvc_state(full);
+            ASSERT_GE(links.size(), 2u);
+            json again;
+            if (mode == "merge") {
+                const std::string text = test_support::read_file(dir / c.spoke);
+                again = work.import(work.configs("one", {{c.spoke, text}}), std::string("--mode merge ") + c.options);
+            } else {
+                fs::last_write_time(dir / c.spoke, fs::last_write_time(dir / c.spoke) + std::chrono::hours(1));
+                again = work.import(dir, std::string("--mode modified ") + c.options);
+            }
+            EXPECT_EQ(links_with_models(again), links);
+            EXPECT_EQ(pvc_state(again), pvcs);
+        }
+    }
+}
+
+// The hub read again alone: its PVCs are made again from its maps, and each keeps the contract
+// and aliases the full import gave it. The spokes were not read, so the hub's direction reaches
+// each spoke's address in the model (its DLCI and map class), and the spoke's direction is the
+// one it had.
+TEST(ReimportE2E, HubAloneMergedKeepsThePvcContracts) {
+    for (const std::string mesh : {"--option create_pvc=on", "--option create_pvc=off"}) {
+        SCOPED_TRACE(mesh);
+        Work work("contract");
+        const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
+        const json full = work.import(example, mesh);
+        const std::string hub = test_support::read_file(example / "fr-hub.cfg");
+        const json merged = work.import(work.configs("hub", {{"fr-hub.cfg", hub}}), "--mode merge " + mesh);
+        EXPECT_EQ(pvc_state(merged), pvc_state(full));
+        const json *to_spoke2 = nullptr;
+        for (const json &link : merged["links"])
+            if (link.value("name", "") == "fr-hub : Serial0/0.1 <-> fr-spoke2 : Serial0/0.1") to_spoke2 = &link;
+        ASSERT_NE(to_spoke2, nullptr) << merged["links"].dump();
+        const json &a = (*to_spoke2)["attributes"];
+        const json &contract = a["Contract Parameters"][0];
+        EXPECT_EQ(contract.value("Outgoing CIR", 0.0), 128000.0);
+        EXPECT_EQ(contract.value("Outgoing Bc", 0.0), 7000.0);
+        EXPECT_EQ(contract.value("Outgoing Be", 0.0), 7000.0);
+        EXPECT_EQ(contract.value("Incoming CIR", 0.0), 64000.0);
+        EXPECT_EQ(contract.value("Incoming Bc", 0.0), 8000.0);
+        EXPECT_EQ(contract.value("Incoming Be", 0.0), 7000.0);
+        EXPECT_NE(a.value("Source Node Interface Aliases", "").find("DLCI:103"), std::string::npos);
+        EXPECT_NE(a.value("Destination Node Interface Aliases", "").find("DLCI:202"), std::string::npos);
+    }
+}
+
+// mpls-core read again in part: a merge of the JunOS folder alone, of the IOS folder alone, and
+// a reimport of modified files after one PE's file changed. An LSP is made again by its head end
+// only, so the LSPs that start on routers the run did not read stay.
+TEST(ReimportE2E, PartialReimportsKeepTheLspsOfRoutersNotReadAgain) {
+    Work work("lsp");
+    const fs::path dir = work.path() / "mpls-core";
+    fs::copy(source_dir() / "examples" / "mpls-core", dir, fs::copy_options::recursive);
+    auto routes = [](const json &model) {
+        std::set<std::string> out;
+        const json &nodes = model["nodes"];
+        for (const json &p : model.value("paths", json::array())) {
+            std::string route = p.value("name", "") + ":";
+            for (const json &n : p["nodes"])
+                route += (route.back() == ':' ? "" : "->") + nodes[n.get<size_t>()].value("name", "");
+            out.insert(route);
+        }
+        return out;
+    };
+    const std::set<std::string> all = {"Tunnel1:pe1->pe2", "Tunnel2:pe1->pe3", "to-pe1:pe2->pe1", "to-pe1:pe3->pe1"};
+    ASSERT_EQ(routes(work.import(dir)), all);
+    for (const char *vendor : {"juniper", "cisco"}) EXPECT_EQ(routes(work.import(dir / vendor, "--mode merge")), all) << vendor;
+    const fs::path pe1 = dir / "cisco" / "pe1.cfg";
+    std::ofstream(pe1, std::ios::app) << "!\n";
+    fs::last_write_time(pe1, fs::last_write_time(pe1) + std::chrono::hours(1));
+    EXPECT_EQ(routes(work.import(dir, "--mode modified")), all);
 }

@@ -345,6 +345,51 @@ fs::path write_configs(const std::string &name, const std::map<std::string, std:
 
 } // namespace
 
+// A router on a stick over a port channel: the inferred switch of the VLAN 10 subnet (shared with
+// two other routers) reaches it through a port named with dots ("Port-channel1.10"); that port
+// carries the channel's VLANs, the native one untagged, as a hybrid port, and the switch supports
+// them all. The port channel with member interfaces and without.
+TEST(SwitchE2E, InferredSwitchReachesAPortChannelSubinterface) {
+    const std::string subinterfaces = "interface Port-channel1\n no ip address\n!\n"
+                                      "interface Port-channel1.10\n encapsulation dot1Q 10\n"
+                                      " ip address 10.60.10.1 255.255.255.0\n!\n"
+                                      "interface Port-channel1.20\n encapsulation dot1Q 20 native\n"
+                                      " ip address 10.60.20.1 255.255.255.0\n!\n";
+    const std::string members = "interface GigabitEthernet0/1\n no ip address\n channel-group 1 mode active\n!\n"
+                                "interface GigabitEthernet0/2\n no ip address\n channel-group 1 mode active\n!\n";
+    for (const bool with_members : {false, true}) {
+        SCOPED_TRACE(with_members ? "with members" : "without members");
+        const std::string tag = with_members ? "stick-members" : "stick";
+        const fs::path dir = write_configs(
+            tag, {{"pa.cfg", "hostname pa\n!\n" + (with_members ? members : std::string()) + subinterfaces + "end\n"},
+                  {"pb.cfg", "hostname pb\n!\ninterface GigabitEthernet0/0\n"
+                             " ip address 10.60.10.2 255.255.255.0\n!\nend\n"},
+                  {"pc.cfg", "hostname pc\n!\ninterface GigabitEthernet0/0\n"
+                             " ip address 10.60.10.3 255.255.255.0\n!\nend\n"}});
+        const ImportRun r = import_folder(dir, tag);
+        fs::remove_all(dir);
+        run_ok(r);
+        const json *lan = node_named(r.model, "10_60_10_0/24");
+        ASSERT_NE(lan, nullptr) << r.model["links"].dump();
+        std::string port; // the switch's port facing pa's subinterface
+        for (const json &link : r.model["links"]) {
+            const std::string a = link["attributes"].value("transmitter a", ""),
+                              b = link["attributes"].value("transmitter b", "");
+            if (a == "pa.Port-channel1.10" && b.rfind("10_60_10_0/24.", 0) == 0) port = b.substr(b.find('.') + 1);
+            if (b == "pa.Port-channel1.10" && a.rfind("10_60_10_0/24.", 0) == 0) port = a.substr(a.find('.') + 1);
+        }
+        ASSERT_FALSE(port.empty()) << r.model["links"].dump();
+        const auto ports = port_configurations(*lan);
+        ASSERT_TRUE(ports.count(port)) << port;
+        EXPECT_EQ(ports.at(port)["VLAN Parameters"][0].value("Port Type", ""), "Hybrid");
+        EXPECT_EQ(supported_vlans(ports.at(port)), "1:Send Tagged,10:Send Tagged,20:Send Untagged");
+        std::vector<int> supported;
+        for (const json &v : (*lan)["attributes"]["VLAN Parameters"][0]["Supported VLANs"])
+            supported.push_back(v.value("Identifier (VID)", 0));
+        EXPECT_EQ(supported, (std::vector<int>{1, 10, 20}));
+    }
+}
+
 // Switch statements read into the switch model, names with dots, a router-switch's management in
 // both halves, and links from port descriptions.
 TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks) {

@@ -93,6 +93,7 @@ TEST(VlanConnInfo, RowIndexesFromTransmitters) {
         const char *tx_a, *tx_b;
         int32_t ok, intf, port;
         const char *far_name;
+        const char *far_node = nullptr; // the far node's own name, when the caller knows it
     } cases[] = {
         {"SW.pt_3", "R1.pt_2_1", 1, 2, 3, ""}, // far end b, further "_"
         {"R1.pt_2_1", "SW.pt_3", 1, 2, 3, ""}, // far end a, digit after further "_"
@@ -105,12 +106,16 @@ TEST(VlanConnInfo, RowIndexesFromTransmitters) {
         {"R1.Port-channel1", "SW.pt_4", 1, -1, 4, "Port-channel1"},
         {"SW.eth", "R1.pt_2_1", 0, -1, -1, ""}, // the switch's own port has no number
         {"SW.pt_1", "R1.", 0, -1, -1, ""},      // an empty far port
+        // A far port holding dots is cut after the far node's name, on either side.
+        {"SW.pt_1", "pa.Port-channel1.10", 1, -1, 1, "Port-channel1.10", "pa"},
+        {"pa.Port-channel1.10", "SW.pt_2", 1, -1, 2, "Port-channel1.10", "pa"},
+        {"SW.pt_1", "pa.Port-channel1.10", 1, -1, 1, "10", nullptr}, // without the name: at the last dot
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.tx_a) + " / " + c.tx_b);
         int32_t intf = 7, port = 7;
         std::string far_name = "x";
-        EXPECT_EQ(rtr_core_link_conn_info_parse("SW", c.tx_a, c.tx_b, &intf, &port, &far_name), c.ok);
+        EXPECT_EQ(rtr_core_link_conn_info_parse("SW", c.tx_a, c.tx_b, &intf, &port, &far_name, c.far_node), c.ok);
         EXPECT_EQ(intf, c.intf);
         EXPECT_EQ(port, c.port);
         if (c.ok) {

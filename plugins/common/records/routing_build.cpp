@@ -531,6 +531,11 @@ private:
         RtrT_BGP_Neighbor_Group *ng =
             item_add(g->neighbor_group_lptr, Rtr_BGP_Neighbor_Group_Create, Rtr_BGP_Neighbor_Group_Destroy);
         if (ng == nullptr) return;
+        /* The peer groups stay at the list's tail, after every policy template. */
+        if (g->peer_groups > 0) {
+            prg_list_remove(g->neighbor_group_lptr, PRGC_LISTPOS_TAIL);
+            prg_list_insert(g->neighbor_group_lptr, ng, prg_list_size(g->neighbor_group_lptr) - g->peer_groups);
+        }
         ng->name = copy_or_null(t.peer);
         /* A scratch session record: a policy template holds no session settings of its own. */
         RtrT_BGP_Session_Properties *scratch = Rtr_BGP_Session_Properties_Create(vendor_os_);
@@ -646,6 +651,8 @@ private:
         peer_statements(peer, g.bgp, who(g), true);
         xr_uses(peer, g);
         prg_list_insert(groups_rec->neighbor_group_lptr, ng, PRGC_LISTPOS_TAIL);
+        /* Counted, so that a router with IOS templates as well writes them as groups. */
+        ++groups_rec->peer_groups;
     }
 
     RtrT_Router_Desc *desc_;
