@@ -34,6 +34,10 @@ bool rtr_attrs_row_get(EtsT_Obj_Handle table_h, int32_t index, EtsT_Obj_Handle *
 /* Appends one row to a table ("count" n -> n + 1, the row as the model makes it) and returns
  * row n; the invalid handle when the table is invalid or its count cannot be read. */
 EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept;
+/* The rows of a table (or compound) handle; 0 when it is invalid or its count cannot be read. */
+int32_t rtr_attrs_rows_count(EtsT_Obj_Handle table_h) noexcept;
+/* Drops every row of a table ("count" 0), so that the rows appended after it are made afresh. */
+void rtr_attrs_rows_reset(EtsT_Obj_Handle table_h) noexcept;
 
 /* What a fill does with a row the table cannot give: leave it and go on with the next
  * element, or stop (the caller then leaves the table unwritten). */
