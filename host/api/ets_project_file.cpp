@@ -66,7 +66,7 @@
 #include "ets_json_internal.h"
 #include "ets_slab_source.h"
 #include "ets_topo.h"
-#include "prg_mem_internal.h"
+#include "prg_mem_stats.h"
 #include "vos.h"
 #include "vos_file_replace.h"
 

@@ -6,6 +6,7 @@
 #include "prg_mem_chunks.h"
 #include "prg_mem_fail.h"
 #include "prg_mem_internal.h"
+#include "prg_mem_stats.h"
 
 #include <algorithm>
 #include <atomic>

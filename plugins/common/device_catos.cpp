@@ -43,8 +43,9 @@ bool session_noise(std::string_view body) {
     return text::istarts_with(body, "This command shows") || text::istarts_with(body, "Use 'show config");
 }
 
-/* "10.1.1.5/255.255.255.0", "10.1.1.5/24" or (with `next`) "10.1.1.5 255.255.255.0"; `used` the
- * words taken (1 or 2). A lone address gets the mask `host_mask`. */
+/* "10.1.1.5/255.255.255.0", "10.1.1.5/24" or "10.1.1.5 255.255.255.0" (a contiguous mask in
+ * the next word); `used` the words taken (1 or 2). A lone address is read only when
+ * `mask_required` is false, and gets the host mask 255.255.255.255. */
 bool address_mask(Words w, std::size_t k, uint32_t &addr, uint32_t &mask, std::size_t &used, bool mask_required) {
     if (k >= w.size()) return false;
     std::string_view a = w[k];

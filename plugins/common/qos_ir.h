@@ -186,9 +186,10 @@ std::vector<QosStatement> read_ios_qos(const DeviceConfig &config);
  * policers) in configuration order, as read_ios_qos(). */
 std::vector<QosStatement> read_junos_qos(const DeviceConfig &config);
 
-/* The statement tables of the QoS readers, for checking: per IOS block, and the JunOS
- * class-of-service statements, the keywords in table order (the first that matches takes the
- * statement). */
+/* The statement tables of the QoS readers, for checking, the keywords in table order: per IOS
+ * block (searched with text::find_row, the row matching the most leading words takes the
+ * statement), and the JunOS class-of-service statements (one word each, the first equal one
+ * takes the statement). */
 struct QosTable {
     std::string_view name;
     std::vector<std::string_view> keywords;

@@ -3,6 +3,14 @@
  * first failed set is kept; the writer reports it once, in the message formats of
  * attrs_messages.h, through report_router or report_interface.
  *
+ * Cells: text, integer, real, symbol, enabled_if, enabled_disabled, switch_set, symbol_of,
+ * flags, dotted, number_text, texts_joined (an rtr_join for another separator, NULLs kept as
+ * empty texts, or a limit that stops or leaves out instead of cutting), real_always,
+ * real_or_symbol, integer_or_symbol; optional_text, optional_symbol, optional_integer,
+ * optional_integer_always and optional_switch for columns not every model has; integer_in /
+ * real_in write only a value in the column's range, integer_unless / real_unless leave the
+ * model's default too.
+ *
  *   rtr_row row(cache->rip_intf_info_h, index, "RIP Parameters");
  *   row.text("Interface", intf->name).integer("Metric Offset", rip->metric_offset);
  *   row.report_router(rtr_desc);   // nothing when every set succeeded

@@ -23,6 +23,13 @@ EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept {
     return rtr_attrs_row_at(table_h, count);
 }
 
+int32_t rtr_attrs_rows_count(EtsT_Obj_Handle table_h) noexcept {
+    int32_t count = 0;
+    return Ets_Obj_Attr_Get(table_h, "count", &count) == 1 && count > 0 ? count : 0;
+}
+
+void rtr_attrs_rows_reset(EtsT_Obj_Handle table_h) noexcept { Ets_Obj_Attr_Set(table_h, "count", 0); }
+
 rtr_attrs_compound::rtr_attrs_compound(EtsT_Obj_Handle owner_h, const char *column) noexcept
     : owner_h_(owner_h), column_(column) {
     ok_ = Ets_Obj_Attr_Get(owner_h, column, table_.out()) == 1;

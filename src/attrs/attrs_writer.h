@@ -2,9 +2,13 @@
  * attrs_row.h, which sets the cells. A row of a table by index; filling a table from a host
  * list, one row per element, with the two behaviours on a row the table cannot give (skip it,
  * or stop and leave the table unwritten), or one row per element a filter keeps; a compound held
- * for a scope. A writer that fills sub-tables from
- * its record's lists is src/mgmt/aaa_writer.cpp; one that also gathers rows from nested lists
- * into a held compound is src/routing/ospf_writer.cpp.
+ * for a scope: rtr_attrs_compound (fetched, its row 0 at hand, set back and released at the
+ * end), rtr_attrs_compound_row, rtr_attrs_compound_row_or_unset (a compound without row 0 left
+ * unset), rtr_attrs_sub_table_fill / rtr_attrs_rows_fill (rtr_bad_row::skip or ::stop; rows
+ * handed as rtr_row & or handles; a hook run before the set-back), their _if forms (rows of the
+ * elements a filter keeps, set back only when a row was written), rtr_attrs_text_table_fill and
+ * rtr_attrs_row_append. The model writers: src/voip/gk_writer.cpp (rows and compounds through
+ * the row helper) and src/mgmt/aaa_writer.cpp (sub-tables filled from a record's lists).
  *
  *   rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group>(row_h, "Groups.Task Group", g->task_group_list,
  *       rtr_bad_row::skip, [](const RtrT_Edm_AAA_Task_Group *e, EtsT_Obj_Handle r) { ... });
@@ -30,6 +34,10 @@ bool rtr_attrs_row_get(EtsT_Obj_Handle table_h, int32_t index, EtsT_Obj_Handle *
 /* Appends one row to a table ("count" n -> n + 1, the row as the model makes it) and returns
  * row n; the invalid handle when the table is invalid or its count cannot be read. */
 EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept;
+/* The rows of a table (or compound) handle; 0 when it is invalid or its count cannot be read. */
+int32_t rtr_attrs_rows_count(EtsT_Obj_Handle table_h) noexcept;
+/* Drops every row of a table ("count" 0), so that the rows appended after it are made afresh. */
+void rtr_attrs_rows_reset(EtsT_Obj_Handle table_h) noexcept;
 
 /* What a fill does with a row the table cannot give: leave it and go on with the next
  * element, or stop (the caller then leaves the table unwritten). */

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_string.h"
 
@@ -87,8 +88,7 @@ PrgT_List *rgc_cgt_import_last_import_configlets_for_config_get(const char *base
 
 void rgc_cgt_import_unique_cgts_get(RtrT_Cgt_Info *cgt_info_ptr, PrgT_List *lptr, int32_t type) noexcept {
     for (RtrT_Cgt_Info *info = cgt_info_ptr; info && lptr; info = info->last_import_ptr) {
-        for (int32_t i = 0; i < prg_list_size(info->cgt_lptr); ++i) {
-            auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(info->cgt_lptr, i));
+        for (RgcT_Config_Info *rec : rtr_list_of<RgcT_Config_Info>(info->cgt_lptr)) {
             if (!rec || !rec->config || rec->type != type || std::strcmp(rec->config, RGCC_CGT_NONE) == 0) continue;
             rtr_add_unique_str_to_list(rec->config, lptr);
         }
@@ -113,8 +113,7 @@ RgcT_Config_Info *rgc_cgt_config_info_create(const char *config, int32_t type) n
 
 int32_t rgc_cgt_config_info_exists(PrgT_List *lptr, const char *config, int32_t type) noexcept {
     if (!config) return 0;
-    for (int32_t i = 0; i < prg_list_size(lptr); ++i) {
-        auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(lptr, i));
+    for (RgcT_Config_Info *rec : rtr_list_of<RgcT_Config_Info>(lptr)) {
         if (rec && rec->type == type && rec->config && std::strcmp(rec->config, config) == 0) return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "configlet/rgc_cgt_table.h"
+#include "core/rtr_list.h"
 #include "dci_import.h"
 
 namespace {
@@ -124,10 +125,8 @@ int32_t Rgc_Device_Tree_Element_State::does_config_exist(const char *config) con
 
 const char *Rgc_Device_Tree_Element_State::get_config_file_for_type(int32_t kind) const noexcept {
     if (kind == 0) return full_path;
-    for (int32_t i = 0; i < prg_list_size(configs_lptr); ++i) {
-        auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(configs_lptr, i));
+    for (RgcT_Config_Info *rec : rtr_list_of<RgcT_Config_Info>(configs_lptr))
         if (rec && rec->type == kind) return rec->config;
-    }
     return nullptr;
 }
 

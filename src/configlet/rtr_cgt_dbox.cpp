@@ -8,6 +8,7 @@
 #include "configlet/rgc_cgt_auto.h"
 #include "configlet/rgc_cgt_table.h"
 #include "configlet/rtr_cgt_file.h"
+#include "core/rtr_list.h"
 #include "ets_msg.h"
 #include "ets_objlist.h"
 #include "vos.h"
@@ -100,8 +101,7 @@ void rtr_cgt_options_controls_init(RtrT_Cgt_Dbox_State *s) noexcept {
     Ets_Ctl_Hide(s->l3_button_ptr);
     Ets_Ctl_Hide(s->l3_sec_button_ptr);
     PrgT_List *configs = s->device_state_ptr ? s->device_state_ptr->configs_lptr : nullptr;
-    for (int32_t i = 0; i < prg_list_size(configs); ++i) {
-        auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(configs, i));
+    for (RgcT_Config_Info *rec : rtr_list_of<RgcT_Config_Info>(configs)) {
         if (!rec) continue;
         if (rec->type == 0) {
             Ets_Ctl_Show(s->l2_button_ptr);
@@ -149,8 +149,7 @@ int32_t rtr_cgt_write_config_file(RtrT_Cgt_Dbox_State *s, PrgT_List *cmd_lptr, P
     const char *others[3] = {nullptr, nullptr, nullptr};
     if (device->configs_lptr) {
         int32_t n_others = 0;
-        for (int32_t i = 0; i < prg_list_size(device->configs_lptr); ++i) {
-            auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(device->configs_lptr, i));
+        for (RgcT_Config_Info *rec : rtr_list_of<RgcT_Config_Info>(device->configs_lptr)) {
             if (!rec) continue;
             if (rec->type == kind) base = rec->config;
             else if (n_others < 3) others[n_others++] = rec->config;

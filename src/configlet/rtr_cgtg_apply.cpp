@@ -9,6 +9,7 @@
 #include "configlet/rgc_cgt_table.h"
 #include "configlet/rtr_cgt_file.h"
 #include "configlet/rtr_cgtg_dbox.h"
+#include "core/rtr_list.h"
 #include "dci_import.h"
 #include "dci_ma.h"
 #include "ets_auto.h"
@@ -38,8 +39,8 @@ bool is_config_elem(int32_t type) {
 
 void unique_append(PrgT_List *list, const char *text) {
     if (!list || !text) return;
-    for (int32_t i = 0; i < prg_list_size(list); ++i)
-        if (std::strcmp(static_cast<const char *>(prg_list_access(list, i)), text) == 0) return;
+    for (const char *entry : rtr_list_of<const char>(list))
+        if (std::strcmp(entry, text) == 0) return;
     prg_list_insert(list, prg_string_copy(text), PRGC_LISTPOS_TAIL);
 }
 
@@ -409,8 +410,7 @@ void rtr_cgtg_dbox_remove_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const c
     RtrT_Cgtg_Dbox_State *s = state_of(dbox_ptr);
     if (!s) return;
     PrgT_List *nodes = Ets_Ctl_Tree_Multiple_Selected_Get(s->network_tree_ptr);
-    for (int32_t n = 0; n < prg_list_size(nodes); ++n)
-        rtr_cgtg_dbox_remove_handler_core(s, static_cast<EtsT_Tree_Element *>(prg_list_access(nodes, n)));
+    for (EtsT_Tree_Element *node : rtr_list_of<EtsT_Tree_Element>(nodes)) rtr_cgtg_dbox_remove_handler_core(s, node);
     prg_list_destroy(nodes, 0);
 }
 

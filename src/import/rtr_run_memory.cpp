@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "prg_mem_internal.h"
+#include "prg_mem_stats.h"
 
 void rtr_run_memory_note(const char *phase) noexcept {
     static const bool timings = std::getenv("PELLARIN_TIMINGS") != nullptr;

@@ -10,6 +10,7 @@
 #include "attrs/attrs_writer.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_list.h"
 #include "legacy/legacy_writers.h"
 #include "vos.h"
 
@@ -93,9 +94,11 @@ void rtr_attrs_config_legacy_interfaces_rif_collection(const RtrT_Legacy_Source_
     rtr_attrs_compound t(row_h, "RIF Collection");
     const int32_t n = prg_list_size(s->rif_lptr);
     t.count(n);
-    for (int32_t i = 0; i < n; ++i)
-        if (const auto *rif = static_cast<const RtrT_DLSW_Intf_Rif *>(prg_list_access(s->rif_lptr, i)))
-            rtr_legacy_rif_row(rif, t.row(i));
+    int32_t i = 0;
+    for (const RtrT_DLSW_Intf_Rif *rif : rtr_list_of<const RtrT_DLSW_Intf_Rif>(s->rif_lptr)) {
+        if (rif) rtr_legacy_rif_row(rif, t.row(i));
+        ++i;
+    }
     t.set_back();
 }
 
@@ -127,9 +130,11 @@ void rtr_attr_config_legacy_mac_acl_entries(const RtrT_Legacy_SB_ACL *acl, EtsT_
     rtr_attrs_compound t(row_h, "List Configuration");
     const int32_t n = prg_list_size(acl->entry_lptr);
     t.count(n);
-    for (int32_t i = 0; i < n; ++i)
-        if (const auto *e = static_cast<const RtrT_Legacy_SB_ACL_Entry *>(prg_list_access(acl->entry_lptr, i)))
-            rtr_legacy_mac_acl_entry_row(e, t.row(i));
+    int32_t i = 0;
+    for (const RtrT_Legacy_SB_ACL_Entry *e : rtr_list_of<const RtrT_Legacy_SB_ACL_Entry>(acl->entry_lptr)) {
+        if (e) rtr_legacy_mac_acl_entry_row(e, t.row(i));
+        ++i;
+    }
     t.set_back();
 }
 
@@ -248,9 +253,11 @@ void rtr_attrs_config_legacy_TB_interfaces(RtrT_Legacy_TB_Instance *tb_ptr, EtsT
         if (ns < 1) continue;
         rtr_attrs_compound sub(row_h, "Subinterface Information");
         sub.count(ns);
-        for (int32_t j = 0; j < ns; ++j)
-            if (const auto *s = static_cast<const RtrT_Legacy_TB_Intf *>(prg_list_access(tb_intf->subintf_lptr, j)))
-                rtr_attrs_config_legacy_TB_interface_info(s, sub.row(j));
+        int32_t j = 0;
+        for (const RtrT_Legacy_TB_Intf *s : rtr_list_of<const RtrT_Legacy_TB_Intf>(tb_intf->subintf_lptr)) {
+            if (s) rtr_attrs_config_legacy_TB_interface_info(s, sub.row(j));
+            ++j;
+        }
         sub.set_back();
     }
     t.set_back();
@@ -262,10 +269,10 @@ void rtr_attrs_config_legacy_TB_groups(RtrT_Legacy_TB_Instance *tb_ptr, EtsT_Obj
     if (n == 0) return;
     rtr_attrs_compound t(tb_row_h, "Bridge Groups");
     t.count(n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *g = static_cast<const RtrT_Legacy_TB_Bridge_Group *>(prg_list_access(tb_ptr->bridge_group_lptr, i));
+    int32_t i = 0;
+    for (const RtrT_Legacy_TB_Bridge_Group *g : rtr_list_of<const RtrT_Legacy_TB_Bridge_Group>(tb_ptr->bridge_group_lptr)) {
+        const EtsT_Obj_Handle row_h = t.row(i++);
         if (!g) continue;
-        const EtsT_Obj_Handle row_h = t.row(i);
         rtr_row r(row_h);
         r.integer_always("Group ID", g->group_id).integer_always("Domain ID", g->domain_id);
         rtr_legacy_tb_protocols(r, "Bridged Protocols", g->bridged_lptr);

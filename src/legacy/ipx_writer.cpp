@@ -5,6 +5,7 @@
 
 #include "attrs/attrs_writer.h"
 #include "core/rtr_description_protocols.h"
+#include "core/rtr_list.h"
 #include "legacy/legacy_writers.h"
 #include "vos.h"
 
@@ -69,8 +70,11 @@ void rtr_ipx_acl_entries(EtsT_Obj_Handle list_row, const PrgT_List *entries, boo
     const int32_t m = prg_list_size(entries);
     if (m == 0 && !always) return;
     t.count(m);
-    for (int32_t k = 0; k < m; ++k)
-        if (const auto *e = static_cast<const Entry *>(prg_list_access(entries, k))) write(e, t.row(k));
+    int32_t k = 0;
+    for (const Entry *e : rtr_list_of<const Entry>(entries)) {
+        if (e) write(e, t.row(k));
+        ++k;
+    }
     t.set_back();
 }
 

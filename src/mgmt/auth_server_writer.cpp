@@ -9,6 +9,7 @@
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
+#include "core/rtr_record.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_kerberos.h"
@@ -67,8 +68,7 @@ bool rtr_radius_group_servers(const PrgT_List *servers, EtsT_Obj_Handle group_ro
     for (int32_t j = 0; j < n; ++j) {
         EtsT_Obj_Handle r;
         if (!rtr_attrs_row_get(table.get(), j, &r)) return false;
-        if (const auto *s = static_cast<const RtrT_Edm_Radius_Server_Information *>(prg_list_access(servers, j)))
-            rtr_radius_server_row(s, r);
+        if (const auto *s = rtr_list_at<const RtrT_Edm_Radius_Server_Information>(servers, j)) rtr_radius_server_row(s, r);
     }
     Ets_Obj_Attr_Set(group_row, "Server Information", table.get());
     return true;

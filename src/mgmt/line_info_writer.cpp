@@ -7,6 +7,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_record.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_line_table.h"
@@ -96,16 +97,14 @@ void rtr_line_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle aaa_h, EtsT_Ob
     const int32_t n = prg_list_size(table);
     if (aaa_ok) {
         int32_t with_methods = 0;
-        for (int32_t j = 0; j < n; ++j) {
-            const auto *e = static_cast<const RtrT_Edm_Line_Table_Entry *>(prg_list_access(table, j));
+        for (const RtrT_Edm_Line_Table_Entry *e : rtr_list_of<const RtrT_Edm_Line_Table_Entry>(table))
             if (e && e->has_line_methods == 1) ++with_methods;
-        }
         Ets_Obj_Attr_Set(aaa_h, "count", with_methods);
     }
     if (mgmt_ok) Ets_Obj_Attr_Set(mgmt_h, "count", n);
     int32_t next_aaa = 0;
     for (int32_t j = 0; j < n; ++j) {
-        const auto *e = static_cast<const RtrT_Edm_Line_Table_Entry *>(prg_list_access(table, j));
+        const auto *e = rtr_list_at<const RtrT_Edm_Line_Table_Entry>(table, j);
         if (!e) continue;
         if (mgmt_ok) {
             const EtsT_Obj_Handle r = rtr_attrs_row_at(mgmt_h, j);

@@ -3,6 +3,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_record.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
 
@@ -43,7 +44,7 @@ void rtr_logging_servers(const RtrT_Edm_Logging *lg, EtsT_Obj_Handle row) noexce
     if (Ets_Obj_Attr_Get(row, "Syslog Servers.Server(s)", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const char *host = static_cast<const char *>(prg_list_access(lg->syslog_hosts, i));
+        const char *host = rtr_list_at<const char>(lg->syslog_hosts, i);
         EtsT_Obj_Handle r;
         if (host && rtr_attrs_row_get(table.get(), i, &r)) Ets_Obj_Attr_Set(r, "Server Name", host);
     }

@@ -51,11 +51,8 @@ MethodList *rtr_aaa_method_list_get(RtrT_Edm_Common *common, int32_t device_type
 
 /* The first session entry of that functionality; the size is re-read at every step. */
 Session *rtr_aaa_session_find(const RtrT_Edm_Security *sec, RtrT_Edm_AAA_Functionality functionality) noexcept {
-    PrgT_List *list = sec->aaa_session_information;
-    for (int32_t i = 0; list && i < prg_list_size(list); ++i) {
-        Session *s = static_cast<Session *>(prg_list_access(list, i));
+    for (Session *s : rtr_list_of<Session>(sec->aaa_session_information))
         if (s && s->functionality == functionality) return s;
-    }
     return nullptr;
 }
 
@@ -97,11 +94,8 @@ void rtr_aaa_set_auth_methods(RtrT_Edm_Common *common, int32_t device_type, RtrT
         return;
     }
     MethodList *hit = nullptr;
-    const int32_t n = s->method_lists ? prg_list_size(s->method_lists) : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        MethodList *ml = static_cast<MethodList *>(prg_list_access(s->method_lists, i));
+    for (MethodList *ml : rtr_list_of<MethodList>(s->method_lists))
         if (ml && ml->session_type == session_type && rtr_text_exact(ml->type, type)) hit = ml;
-    }
     if (!hit)
         hit = rtr_list_append(&s->method_lists, rtr_aaa_new_method_list(type, session_type),
                               Rtr_Edm_AAA_Session_Method_Lists_Destroy);
@@ -126,9 +120,8 @@ void rtr_aaa_set_author_acct_methods(RtrT_Edm_Common *common, int32_t device_typ
     }
     if (!s->method_lists) s->method_lists = prg_list_create();
     MethodList *hit = nullptr;
-    const int32_t n = prg_list_size(s->method_lists);
-    for (int32_t i = 0; type && i < n && !hit; ++i) {
-        MethodList *ml = static_cast<MethodList *>(prg_list_access(s->method_lists, i));
+    for (MethodList *ml : rtr_list_of<MethodList>(s->method_lists)) {
+        if (!type || hit) break;
         if (ml && ml->type && std::strcmp(ml->type, type) == 0 && ml->session_type == session_type) hit = ml;
     }
     if (!hit)

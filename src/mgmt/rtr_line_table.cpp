@@ -55,9 +55,8 @@ void rtr_line_method_curr_remove(RtrT_Edm_Security *sec) noexcept {
 
 void rtr_line_unique_add(PrgT_List *list, char *text) noexcept {
     if (!list || !text) return;
-    const int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i)
-        if (rtr_text_ci(static_cast<const char *>(prg_list_access(list, i)), text)) {
+    for (const char *entry : rtr_list_of<const char>(list))
+        if (rtr_text_ci(entry, text)) {
             prg_mem_free(text);
             return;
         }

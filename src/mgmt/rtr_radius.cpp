@@ -43,7 +43,7 @@ Host *rtr_radius_host_by_name(RtrT_Edm_Common *common, int32_t device_type, cons
     Config *cfg = rtr_radius_config_get(common, device_type);
     PrgT_List *list = cfg ? cfg->host_list : nullptr;
     for (int32_t i = (list ? prg_list_size(list) : 0) - 1; i >= 0; --i) {
-        Host *h = static_cast<Host *>(prg_list_access(list, i));
+        Host *h = rtr_list_at<Host>(list, i);
         if (h && rtr_text_exact(h->name, name)) return h;
     }
     return nullptr;

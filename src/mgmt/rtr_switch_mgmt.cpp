@@ -28,11 +28,8 @@ RtrT_Edm_Switch_Management_Interface *rtr_switch_mgmt_intf_get(RtrT_Edm_Common *
     RtrT_Edm_Switch_IP_Management *m = name ? rtr_switch_mgmt_get(common, device_type) : nullptr;
     if (!m) return nullptr;
     RtrT_Edm_Switch_Management_Interface *hit = nullptr;
-    const int32_t n = m->interfaces ? prg_list_size(m->interfaces) : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        auto *e = static_cast<RtrT_Edm_Switch_Management_Interface *>(prg_list_access(m->interfaces, i));
+    for (RtrT_Edm_Switch_Management_Interface *e : rtr_list_of<RtrT_Edm_Switch_Management_Interface>(m->interfaces))
         if (e && e->name && std::strcmp(e->name, name) == 0) hit = e;
-    }
     if (hit) return hit;
     if (!m->interfaces) m->interfaces = prg_list_create();
     hit = Rtr_Switch_Management_Interface_Create();

@@ -7,6 +7,7 @@
 #include "attrs/attrs_row.h"
 #include "core/rtr_device.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "ets_obj.h"
 #include "mgmt/mgmt_writers.h"
@@ -271,7 +272,7 @@ void rtr_attrs_config_sys_info_set(PrgT_List *sys_info_lptr, EtsT_Obj_Handle sys
     if (n <= 0) return;
     Ets_Obj_Attr_Set(sys_info_table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *info = static_cast<const RtrT_Edm_System_Info *>(prg_list_access(sys_info_lptr, i));
+        const auto *info = rtr_list_at<const RtrT_Edm_System_Info>(sys_info_lptr, i);
         if (!info) continue;
         EtsT_Obj_Handle row;
         Ets_Topo_Child_Get(&row, sys_info_table_h, ETSC_OBJTYPE_ROW, i);

@@ -5,6 +5,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_record.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_snmp.h"
@@ -89,9 +90,8 @@ char *rtr_snmp_hosts_join(PrgT_List *hosts, const char *community) noexcept {
     if (!hosts || !community) return nullptr;
     char joined[rtr_snmp_hosts_text_max + 1] = "";
     size_t len = 0;
-    const int32_t n = prg_list_size(hosts);
-    for (int32_t i = 0; i < n && len < rtr_snmp_hosts_text_max; ++i) {
-        const auto *h = static_cast<const RtrT_Edm_Snmp_Server_Host *>(prg_list_access(hosts, i));
+    for (const RtrT_Edm_Snmp_Server_Host *h : rtr_list_of<const RtrT_Edm_Snmp_Server_Host>(hosts)) {
+        if (len >= rtr_snmp_hosts_text_max) break;
         if (!h || !h->community_str || std::strcmp(h->community_str, community) != 0 || !h->host_name) continue;
         if (len > 0) joined[len++] = ',';
         const size_t room = rtr_snmp_hosts_text_max - len;
@@ -122,7 +122,7 @@ void rtr_snmp_acl_list(RtrT_Edm_Snmp_Server *s, EtsT_Obj_Handle row) noexcept {
     if (Ets_Obj_Attr_Get(row, "Access List Information", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", acl_count + permit);
     for (int32_t i = 0; i < acl_count; ++i) {
-        const auto *acl = static_cast<const RtrT_Edm_Snmp_ACL *>(prg_list_access(s->acls, i));
+        const auto *acl = rtr_list_at<const RtrT_Edm_Snmp_ACL>(s->acls, i);
         EtsT_Obj_Handle r;
         if (!acl || !rtr_attrs_row_get(table.get(), i, &r)) continue;
         Ets_Obj_Attr_Set(r, "Number", acl->number);

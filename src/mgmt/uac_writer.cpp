@@ -5,6 +5,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_record.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_uac.h"
@@ -30,8 +31,7 @@ bool rtr_uac_users(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle r;
         if (!rtr_attrs_row_get(table.get(), i, &r)) return false;
-        if (const auto *e =
-                static_cast<const RtrT_Edm_UAC_Username_Database_Entry *>(prg_list_access(sec->uac_username_database, i)))
+        if (const auto *e = rtr_list_at<const RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, i))
             rtr_uac_user_row(e, r);
     }
     Ets_Obj_Attr_Set(row, "Username Database", table.get());
@@ -57,14 +57,13 @@ void rtr_uac_enables(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept
     Ets_Obj_Attr_Get(row, "Cisco Privilege Level Secret", sct.out());
     if (Ets_Obj_Invalid(pwd.get()) || Ets_Obj_Invalid(sct.get())) return;
     int32_t passwords = 0, secrets = 0;
-    for (int32_t i = 0; i < n; ++i)
-        if (const auto *e = static_cast<const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *>(prg_list_access(list, i)))
-            ++(e->enable_type == 0 ? passwords : secrets);
+    for (const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e : rtr_list_of<const RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(list))
+        if (e) ++(e->enable_type == 0 ? passwords : secrets);
     if (passwords > 0) Ets_Obj_Attr_Set(pwd.get(), "count", passwords);
     if (secrets > 0) Ets_Obj_Attr_Set(sct.get(), "count", secrets);
     int32_t next_pwd = 0, next_sct = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *e = static_cast<const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *>(prg_list_access(list, i));
+    for (const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e :
+         rtr_list_of<const RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(list)) {
         if (!e) continue;
         EtsT_Obj_Handle r;
         const bool secret = e->enable_type != 0;

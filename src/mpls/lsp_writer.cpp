@@ -21,8 +21,7 @@ namespace {
 const char *enabled_disabled(int32_t v) { return v ? "Enabled" : "Disabled"; }
 
 /* Fetches compound `column` of `owner` into a guard and gives its row 0 to `fill`; the compound
- * is set back on `owner` afterwards. Nothing when the fetch fails, unless `untested` (the
- * writer then goes on with whatever the fetch left, as the host ignores a failed set-back). */
+ * is set back on `owner` afterwards. Nothing when the fetch fails. */
 template <typename Fill>
 void compound_row0(EtsT_Obj_Handle owner, const char *column, Fill fill) {
     rtr_handle_guard comp;

@@ -169,19 +169,15 @@ void Rtr_MC_PIM_DVMRP_Route_Filter_Destroy(RtrT_MC_PIM_DVMRP_Route_Filter *f) no
 
 void Rtr_MC_Static_Route_Matching_Remove(RtrT_MC *mc_ptr, const RtrT_MC_Static_Route *key) noexcept {
     if (!mc_ptr || !key || !mc_ptr->static_route_lptr) return;
-    PrgT_List *list = mc_ptr->static_route_lptr;
-    const int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *r = static_cast<RtrT_MC_Static_Route *>(prg_list_access(list, i));
-        if (!r || !Rtr_Address_Compare(r->address, key->address) ||
-            !rtr_string_match_possible_empty(r->protocol_str, key->protocol_str) ||
-            !rtr_string_match_possible_empty(r->process_id_str, key->process_id_str) ||
-            !rtr_string_match_possible_empty(r->route_map_str, key->route_map_str))
-            continue;
-        prg_list_remove(list, i);
-        Rtr_MC_Static_Route_Destroy(r);
-        return;
-    }
+    rtr_list_remove_first<RtrT_MC_Static_Route>(
+        mc_ptr->static_route_lptr,
+        [key](const RtrT_MC_Static_Route *r) {
+            return Rtr_Address_Compare(r->address, key->address) &&
+                   rtr_string_match_possible_empty(r->protocol_str, key->protocol_str) &&
+                   rtr_string_match_possible_empty(r->process_id_str, key->process_id_str) &&
+                   rtr_string_match_possible_empty(r->route_map_str, key->route_map_str);
+        },
+        Rtr_MC_Static_Route_Destroy);
 }
 
 } // extern "C"

@@ -201,7 +201,7 @@ void Rtr_MC_IGMP_Member_Group_Destroy(RtrT_MC_IGMP_Member_Group *g) noexcept {
 RtrT_MC_IGMP_Member_Group *Rtr_MC_IGMP_Member_Group_Find_By_Address(const PrgT_List *group_lptr,
                                                                     RtrT_Address_Value address) noexcept {
     const int32_t pos = rtr_mc_group_pos(group_lptr, address);
-    return pos < 0 ? nullptr : static_cast<RtrT_MC_IGMP_Member_Group *>(prg_list_access(group_lptr, pos));
+    return rtr_list_at<RtrT_MC_IGMP_Member_Group>(group_lptr, pos);
 }
 
 RtrT_MC_IGMP_Member_Group *Rtr_MC_IGMP_Member_Group_Access(RtrT_Interface_MC_IGMP *igmp, RtrT_Address_Value address) noexcept {
@@ -209,7 +209,7 @@ RtrT_MC_IGMP_Member_Group *Rtr_MC_IGMP_Member_Group_Access(RtrT_Interface_MC_IGM
     const int32_t pos = rtr_mc_group_pos(igmp->member_group_lptr, address);
     if (pos < 0) return nullptr;
     rtr_list_move_to_tail(igmp->member_group_lptr, pos);
-    return static_cast<RtrT_MC_IGMP_Member_Group *>(prg_list_access(igmp->member_group_lptr, PRGC_LISTPOS_TAIL));
+    return rtr_list_tail<RtrT_MC_IGMP_Member_Group>(igmp->member_group_lptr);
 }
 
 void Rtr_MC_IGMP_Member_Group_Curr_Remove_Destroy(RtrT_Interface_MC_IGMP *igmp) noexcept {
@@ -223,7 +223,7 @@ void Rtr_MC_IGMP_Member_Static_Group_Or_Address_Remove_Destroy(RtrT_Interface_MC
     if (!igmp || !igmp->static_group_lptr) return;
     PrgT_List *list = igmp->static_group_lptr;
     for (int32_t i = 0; i < prg_list_size(list); ++i) {
-        auto *g = static_cast<RtrT_MC_IGMP_Member_Group *>(prg_list_access(list, i));
+        auto *g = rtr_list_at<RtrT_MC_IGMP_Member_Group>(list, i);
         if (!g || g->address != address) continue;
         const bool has_sources = prg_list_size(g->source_lptr) > 0;
         if (!src_addr) {

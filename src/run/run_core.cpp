@@ -220,33 +220,20 @@ static void rtr_import_start_core_finish(EtsT_Obj_Handle model) noexcept {
     Ets_Model_Draw_Unlock(model);
 }
 
-void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int32_t configlet) noexcept {
-    FIN("rtr_import_start_core (state, automated, configlet)");
-    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
-    // The editor does not redraw the model while the run changes it.
-    Ets_Model_Draw_Lock(model);
-    if (!state || !state->ok_pressed) {
-        rtr_import_start_core_finish(model);
-        return;
-    }
-    const VosT_Date start = rtr_now();
-    {
-        char proj_scen[1024] = "", line[1100];
-        Ets_Project_And_Scenario_Name_Get(proj_scen);
-        std::snprintf(line, sizeof line, rtr_msg_starting_import, proj_scen);
-        Ets_Msg_Info_Logged(0, line, nullptr, nullptr);
-    }
-    rtr_import_options_to_run_flags();
-    prg_string_hash_table_free(hash_convert_to_serial_ptr);
-    hash_convert_to_serial_ptr = prg_string_hash_table_create(100, 200);
-    RtrE_Configlet_Import = configlet ? 1 : 0;
+// The run's first message, naming the project and scenario.
+static void rtr_import_start_message() noexcept {
+    char proj_scen[1024] = "", line[1100];
+    Ets_Project_And_Scenario_Name_Get(proj_scen);
+    std::snprintf(line, sizeof line, rtr_msg_starting_import, proj_scen);
+    Ets_Msg_Info_Logged(0, line, nullptr, nullptr);
+}
 
-    auto abort_run = [model]() noexcept {
-        Ets_Model_Draw_Unlock(model);
-        rtr_gui_reset_incremental_import_flags();
-        rtr_gui_rtr_import_start_core_mem_cleanup();
-    };
-    RtrT_Summary *made_summary = nullptr;
+// The run flags of the options and the mode, and the summary a re-import of selected or modified
+// devices starts with (*made_summary, NULL for the other modes). False, with the model left to
+// the caller, when the mode cannot run on this model (reported).
+static bool rtr_import_mode_prepare(RtrT_Start_Dbox_State *state, EtsT_Obj_Handle model, int32_t configlet,
+                                    RtrT_Summary **made_summary) noexcept {
+    *made_summary = nullptr;
     if (state->mode == 0) {
         RtrE_Incremental_Import = RtrE_Incremental_Merge = RtrE_Incremental_DCI_over_TOVISI = 0;
         Dci_Utility_Set_Incremental_Import_Option(1);
@@ -254,49 +241,47 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
     } else {
         if (Ets_Model_Invalid(model)) {
             rtr_mode_check_report(rtr_msg_heading_merge, rtr_msg_no_model, "router_core_import_no_model");
-            abort_run();
-            return;
+            return false;
         }
         RtrE_Incremental_Import = 1;
         Dci_Utility_Set_Incremental_Import_Option(0);
         RtrE_Incremental_DCI_over_TOVISI = rtr_import_model_from_server ? 1 : 0;
         RtrE_Incremental_Merge = state->mode == 1 ? 1 : 0;
     }
-    if (RtrE_Incremental_DCI_over_TOVISI && !rtr_tovisi_model_check(model)) {
-        abort_run();
-        return;
-    }
+    if (RtrE_Incremental_DCI_over_TOVISI && !rtr_tovisi_model_check(model)) return false;
     if (state->mode == 2 || state->mode == 3) {
         if (state->mode == 2 && rtr_model_selected_count(model) == 0) {
             rtr_mode_check_report(rtr_msg_heading_reimport, rtr_msg_none_selected, "router_core_import_none_selected");
-            abort_run();
-            return;
+            return false;
         }
         if (state->mode == 3) RtrE_Incr_Mod_Date = 1;
         if (!configlet) {
-            made_summary = Rtr_Summary_Create();
-            Rtr_Summary_Set(made_summary);
+            *made_summary = Rtr_Summary_Create();
+            Rtr_Summary_Set(*made_summary);
             // The files and plugins of the run come from the model's "Import Information".
             rtr_import_incremental_selected_init(state, state->mode);
         }
     } else if (state->mode == 1) {
         rtr_store_serial_intfs_in_hash_for_incremental_merge();
     }
-    if (!automated && !configlet) rtr_import_store_env_options();
-    {
-        // The project file as last saved stays at hand until the run's result is saved.
-        EtsT_Obj_Handle current = Ets_Model_Current_Get(nullptr, 1);
-        Ets_Pj_Scenario_Files_Last_Saved_Preserve(current, Ets_Pj_Scenario_Current_Index_Get(), 0);
-    }
+    return true;
+}
 
-    DciT_Log_Handle *log = nullptr;
-    if (RtrE_Logging_Enabled) {
-        log = Dci_Log_File_Open(1, 1);
-        Dci_Utility_Log_File_Init();
-    } else {
+// The run's import log when logging is on (NULL otherwise).
+static DciT_Log_Handle *rtr_import_log_open() noexcept {
+    if (!RtrE_Logging_Enabled) {
         Dci_Log_Store_Handle_Set(nullptr);
+        return nullptr;
     }
+    DciT_Log_Handle *log = Dci_Log_File_Open(1, 1);
+    Dci_Utility_Log_File_Init();
+    return log;
+}
 
+// The summary the run fills: a configlet run's current one, else the one the mode made (or a new
+// one), started with the run's folders, start time, mode and model-assistant files.
+static void rtr_import_summary_prepare(RtrT_Start_Dbox_State *state, RtrT_Summary *made_summary, VosT_Date start,
+                                       int32_t automated, int32_t configlet) noexcept {
     RtrT_Summary *summary = nullptr;
     if (configlet) {
         summary = Rtr_Summary_Access();
@@ -305,18 +290,21 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
         summary = made_summary;
     }
     if (!summary) summary = Rtr_Summary_Create();
-    if (summary) {
-        rtr_summary_dir_table_copy(summary, state->dir_table);
-        Rtr_Summary_Init(summary, start, state->mode, rtr_import_assist_files);
-        Rtr_Summary_Set_Ma_Use(rtr_import_options.use_model_assistant);
-        summary->tunnel_cloud_create = RtrE_Tunnel_Cloud_Create;
-        if (configlet && automated) {
-            if (!summary->configlet_lines_external) prg_list_destroy(summary->configlet_lines, 1);
-            summary->configlet_lines = Dci_Brix_Configlet_Summary_List_Create();
-            summary->configlet_lines_external = 1;
-        }
+    if (!summary) return;
+    rtr_summary_dir_table_copy(summary, state->dir_table);
+    Rtr_Summary_Init(summary, start, state->mode, rtr_import_assist_files);
+    Rtr_Summary_Set_Ma_Use(rtr_import_options.use_model_assistant);
+    summary->tunnel_cloud_create = RtrE_Tunnel_Cloud_Create;
+    if (configlet && automated) {
+        if (!summary->configlet_lines_external) prg_list_destroy(summary->configlet_lines, 1);
+        summary->configlet_lines = Dci_Brix_Configlet_Summary_List_Create();
+        summary->configlet_lines_external = 1;
     }
+}
 
+// The import itself, under the "C" locale (numbers read and written with a '.'), the caller's
+// locale back afterwards; the default tables and the model assessment database made first.
+static void rtr_import_run_in_c_locale(RtrT_Start_Dbox_State *state) noexcept {
     char saved_locale[257] = "";
     if (const char *current = std::setlocale(LC_ALL, nullptr))
         prg_string_copy_to_buffer(saved_locale, sizeof saved_locale, current);
@@ -328,6 +316,11 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
     rtr_network_import_new(state);
 
     if (saved_locale[0]) std::setlocale(LC_ALL, saved_locale);
+}
+
+// After the import: the log closed, the options written back into the model, the completion
+// message with the run's time, the post-operations run and the assessment database released.
+static void rtr_import_run_end(DciT_Log_Handle *log, int32_t configlet, VosT_Date start) noexcept {
     rtr_gui_reset_incremental_import_flags();
     if (RtrE_Logging_Enabled) {
         if (Sa_Brix_Context_Get() == 1) Sa_Brix_Current_Request_Log_Add(log, "Import_Configlet_Validation_Run_Log");
@@ -338,6 +331,41 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
     rtr_completion_post(rtr_now() - start);
     Dci_Post_Op_Custom_Run_Dci();
     dci_destroy_model_assessment_database();
+}
+
+void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int32_t configlet) noexcept {
+    FIN("rtr_import_start_core (state, automated, configlet)");
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    // The editor does not redraw the model while the run changes it.
+    Ets_Model_Draw_Lock(model);
+    if (!state || !state->ok_pressed) {
+        rtr_import_start_core_finish(model);
+        return;
+    }
+    const VosT_Date start = rtr_now();
+    rtr_import_start_message();
+    rtr_import_options_to_run_flags();
+    prg_string_hash_table_free(hash_convert_to_serial_ptr);
+    hash_convert_to_serial_ptr = prg_string_hash_table_create(100, 200);
+    RtrE_Configlet_Import = configlet ? 1 : 0;
+
+    RtrT_Summary *made_summary = nullptr;
+    if (!rtr_import_mode_prepare(state, model, configlet, &made_summary)) {
+        Ets_Model_Draw_Unlock(model);
+        rtr_gui_reset_incremental_import_flags();
+        rtr_gui_rtr_import_start_core_mem_cleanup();
+        return;
+    }
+    if (!automated && !configlet) rtr_import_store_env_options();
+    {
+        // The project file as last saved stays at hand until the run's result is saved.
+        EtsT_Obj_Handle current = Ets_Model_Current_Get(nullptr, 1);
+        Ets_Pj_Scenario_Files_Last_Saved_Preserve(current, Ets_Pj_Scenario_Current_Index_Get(), 0);
+    }
+    DciT_Log_Handle *log = rtr_import_log_open();
+    rtr_import_summary_prepare(state, made_summary, start, automated, configlet);
+    rtr_import_run_in_c_locale(state);
+    rtr_import_run_end(log, configlet, start);
     rtr_import_start_core_finish(model);
 }
 

@@ -228,9 +228,8 @@ RtrT_VoIP_GK_Password_Groups *Rtr_VoIP_GK_Security_Password_Group_Create_Add(Dci
                                                                              const char *group_name) noexcept {
     RtrT_VoIP_GK_Security *security = Rtr_VoIP_Curr_GK_Security_Get(vendor, rtr_desc_ptr);
     if (!security) return nullptr;
-    if (security->password_groups_lptr && group_name) {
-        for (int32_t i = 0; i < prg_list_size(security->password_groups_lptr); ++i) {
-            auto *group = static_cast<RtrT_VoIP_GK_Password_Groups *>(prg_list_access(security->password_groups_lptr, i));
+    if (group_name) {
+        for (RtrT_VoIP_GK_Password_Groups *group : rtr_list_of<RtrT_VoIP_GK_Password_Groups>(security->password_groups_lptr)) {
             /* A group whose name the caller has not stored yet matches nothing. */
             if (group && group->group_name && std::strcmp(group->group_name, group_name) == 0) return group;
         }

@@ -11,7 +11,7 @@
 
 #include "prg.h"
 #include "prg_mem_chunks.h"
-#include "prg_mem_internal.h"
+#include "prg_mem_stats.h"
 
 namespace {
 

@@ -73,12 +73,14 @@ TEST(DispatchTables, CheckFindsDuplicateAndShadowedRows) {
     for (const Case &c : cases) EXPECT_EQ(dead_rows(c.table).size(), c.dead) << c.table.name;
 }
 
-/* The QoS readers' keyword tables: the first row whose keyword the statement begins with takes it. */
+/* The QoS readers' keyword tables: an IOS block's row matching the most leading words takes a
+ * statement (text::find_row); the JunOS class-of-service table takes the first row whose one
+ * word equals the statement's second. */
 std::vector<text::DispatchTable> qos_tables() {
-    std::vector<rtrcfg::QosTable> qos = rtrcfg::ios_qos_tables();
-    qos.push_back(rtrcfg::junos_qos_table());
     std::vector<text::DispatchTable> tables;
-    for (const rtrcfg::QosTable &t : qos) tables.push_back(text::DispatchTable{t.name, t.keywords, false});
+    for (const rtrcfg::QosTable &t : rtrcfg::ios_qos_tables()) tables.push_back(text::DispatchTable{t.name, t.keywords, true});
+    const rtrcfg::QosTable junos = rtrcfg::junos_qos_table();
+    tables.push_back(text::DispatchTable{junos.name, junos.keywords, false});
     return tables;
 }
 
@@ -102,7 +104,7 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, false},
         {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, false},                /* the LDP settings */
         {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, true}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
-        {"QoS", qos_tables(), Count::at_least, 8, true},                                   /* IOS (7 or more) and JunOS */
+        {"QoS", qos_tables(), Count::at_least, 8, false},                                  /* IOS (7 or more) and JunOS */
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);

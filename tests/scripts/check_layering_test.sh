@@ -2,7 +2,8 @@
 # scripts/check-layering on a made-up tree of two folders, core and run (which builds on core):
 # a core source including a run header is reported with its line and fails; so does one file
 # name used in both folders, printed with both files. run including core, and the folders'
-# CMakeLists.txt (one name in every folder), pass.
+# CMakeLists.txt (one name in every folder), pass. A source including one of the host's internal
+# headers fails.
 set -euo pipefail
 src_dir=$1
 . "$(dirname "$0")/fixture_tree.sh"
@@ -32,4 +33,17 @@ grep -qx 'core_helpers.h: src/core/core_helpers.h src/run/core_helpers.h' <<<"$o
   fail "the twin is not named with its two files"
 grep -q 'check-layering: 1 file names are used twice' <<<"$out" || fail "the twin count is not 1"
 ! grep -q 'includes go against' <<<"$out" || fail "an include was reported"
+
+# A host's internal header (no folder) fails; the module's own internal header (with its folder)
+# passes.
+rm "$tmp/src/run/core_helpers.h"
+printf '#include "core/core_internal.h"\n' >"$tmp/src/core/core_table.cpp"
+echo 'int core_table(int);' >"$tmp/src/core/core_internal.h"
+"$src_dir/scripts/check-layering" "$tmp" || fail "a folder's own internal header failed"
+printf '#include "core/core_internal.h"\n#include "prg_mem_internal.h"\n' >"$tmp/src/core/core_table.cpp"
+fixture_run check-layering "$tmp"
+[ "$status" -ne 0 ] || fail "an include of the host's internal header passed"
+grep -qx 'src/core/core_table.cpp:2:#include "prg_mem_internal.h"' <<<"$out" ||
+  fail "the host's internal header is not named with its line"
+grep -q "check-layering: 1 includes of the host's internal headers" <<<"$out" || fail "the internal-header count is not 1"
 echo "check_layering_test: passed"

@@ -46,13 +46,36 @@ public:
     void run(const VoiceIr &ir);
     bool has_voice() const { return has_voice_; }
 
+    /* The statements of one block of the reader (a block header and the lines under it), the
+     * range of their kinds in VoiceOp and the function that replays them. */
+    struct Block {
+        VoiceOp first, last;
+        void (VoiceBuilder::*apply)(const VoiceStatement &);
+    };
+    static const Block kBlocks[];
+
 private:
     void apply(const VoiceStatement &st);
     void dial_peer(const VoiceStatement &st);
     void dial_peer_setting(const VoiceStatement &st);
+    void jitter_buffer(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st);
+    void voice_port(const VoiceStatement &st);
+    void gateway(const VoiceStatement &st);
+    void accounting(const VoiceStatement &st);
+    void voice_class(const VoiceStatement &st);
+    void ccm_manager(const VoiceStatement &st);
     void service(const VoiceStatement &st);
     void pool(const VoiceStatement &st);
     void gatekeeper(const VoiceStatement &st);
+    void gk_zone(const VoiceStatement &st);
+    void gk_cluster(const VoiceStatement &st);
+    void gk_zone_prefix(const VoiceStatement &st);
+    void gk_tech_prefix(const VoiceStatement &st);
+    void gk_static_alias(const VoiceStatement &st);
+    void gk_bandwidth(RtrT_VoIP_GK *gk, const VoiceStatement &st);
+    void gk_password_group(const VoiceStatement &st);
+    void gk_security(const VoiceStatement &st);
+    void gk_load_balance(const VoiceStatement &st);
     void mgcp(const VoiceStatement &st);
     void mgcp_profile(const VoiceStatement &st);
     void sip_ua(const VoiceStatement &st);
@@ -71,6 +94,38 @@ private:
     bool pool_ok_ = false;        /* the last "voice register pool" made its record */
 };
 
+/* The first row whose range holds a statement's kind replays it. "bind ... source-interface"
+ * comes under "voice service voip / sip" as under "sip-ua", and sets the SIP record either way. */
+constexpr VoiceBuilder::Block VoiceBuilder::kBlocks[] = {
+    {VoiceOp::dial_peer, VoiceOp::dp_media_flow, &VoiceBuilder::dial_peer},
+    {VoiceOp::voice_port, VoiceOp::vp_status, &VoiceBuilder::voice_port},
+    {VoiceOp::gateway, VoiceOp::gw_security_password, &VoiceBuilder::gateway},
+    {VoiceOp::gw_accounting, VoiceOp::gw_accounting_list, &VoiceBuilder::accounting},
+    {VoiceOp::voice_class, VoiceOp::vc_media_flow, &VoiceBuilder::voice_class},
+    {VoiceOp::ccm_manager, VoiceOp::ccm_manager, &VoiceBuilder::ccm_manager},
+    {VoiceOp::sip_bind, VoiceOp::sip_bind, &VoiceBuilder::sip_ua},
+    {VoiceOp::svc_allow_connections, VoiceOp::srst_registrar_server, &VoiceBuilder::service},
+    {VoiceOp::register_global, VoiceOp::pool_number, &VoiceBuilder::pool},
+    {VoiceOp::gatekeeper, VoiceOp::gk_status, &VoiceBuilder::gatekeeper},
+    {VoiceOp::mgcp_line, VoiceOp::mgcp_request_timeout, &VoiceBuilder::mgcp},
+    {VoiceOp::mgcp_profile, VoiceOp::mgcp_profile_timeout, &VoiceBuilder::mgcp_profile},
+    {VoiceOp::sip_ua, VoiceOp::sip_server, &VoiceBuilder::sip_ua},
+    {VoiceOp::call_spike, VoiceOp::treatment_action, &VoiceBuilder::call_admission},
+    {VoiceOp::if_gw_line, VoiceOp::if_gw_gatekeeper, &VoiceBuilder::interface_line},
+};
+
+/* Every kind but `none` has its block, and the ranges follow one another without a gap. */
+constexpr bool blocks_cover_every_kind() {
+    int next = static_cast<int>(VoiceOp::none) + 1;
+    for (const VoiceBuilder::Block &b : VoiceBuilder::kBlocks) {
+        if (b.first == VoiceOp::sip_bind && b.last == VoiceOp::sip_bind) continue; /* inside the service range */
+        if (static_cast<int>(b.first) != next || b.last < b.first) return false;
+        next = static_cast<int>(b.last) + 1;
+    }
+    return next == static_cast<int>(VoiceOp::if_gw_gatekeeper) + 1;
+}
+static_assert(blocks_cover_every_kind(), "a voice statement kind without its block");
+
 void VoiceBuilder::run(const VoiceIr &ir) {
     for (const VoiceStatement &st : ir.statements) {
         for (const rtrcfg::VoiceProblem &p : st.problems) rtrcfg::text::add_issue(issues_, p.statement, p.reason, p.line);
@@ -78,200 +133,20 @@ void VoiceBuilder::run(const VoiceIr &ir) {
     }
 }
 
-/* ---- dial peers, voice ports, the gateway, voice classes, the call manager -------------------- */
-
 void VoiceBuilder::apply(const VoiceStatement &st) {
-    switch (st.op) {
-    case VoiceOp::dial_peer:
-        dial_peer(st);
-        return;
-    case VoiceOp::voice_port: {
-        RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(V, desc_);
-        voice_port_ok_ = port != nullptr;
-        if (port == nullptr) return;
-        set_text(port->name, st.text);
-        port->status = 1;
-        set_text(port->type, st.text2);
-        has_voice_ = true;
-        return;
-    }
-    case VoiceOp::vp_status: {
-        auto *port = static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
-        if (voice_port_ok_ && port != nullptr) port->status = st.number;
-        return;
-    }
-    case VoiceOp::gateway:
-        if (RtrT_VoIP_H323_Gateway *gw = Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_)) gw->status = 1;
-        has_voice_ = true;
-        return;
-    case VoiceOp::gw_security_password:
-        if (RtrT_VoIP_Gateway_Password_Validation *pv = Rtr_VoIP_Curr_Gateway_Password_Validation_Get(V, desc_)) {
-            pv->level = st.number;
-            set_text(pv->password, st.text);
+    for (const Block &b : kBlocks) {
+        if (st.op >= b.first && st.op <= b.last) {
+            (this->*b.apply)(st);
+            return;
         }
-        return;
-    case VoiceOp::ccm_manager: {
-        RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
-        if (mgcp == nullptr) return;
-        has_voice_ = true;
-        if (st.number == 1) {
-            mgcp->ccm_mgcp_communication = 1;
-        } else if (st.number == 2) {
-            mgcp->fallback = 1;
-        } else if (st.number == 3) {
-            for (const std::string &host : st.texts) push_text(mgcp->host_lptr, host);
-        } else if (st.number == 4) {
-            set_text(mgcp->switchback_mode, st.text);
-            if (!st.text2.empty()) set_text(mgcp->switchback_value, st.text2);
-        }
-        return;
-    }
-    case VoiceOp::gw_accounting:
-        if (RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)) {
-            accounting_ok_ = true;
-            acct->status = 1;
-            set_text(acct->method, st.text);
-            has_voice_ = true;
-        } else {
-            accounting_ok_ = false;
-        }
-        return;
-    case VoiceOp::gw_accounting_list:
-        if (accounting_ok_) push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, st.text);
-        return;
-    case VoiceOp::voice_class: {
-        RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(V, desc_);
-        voice_class_ok_ = vc != nullptr;
-        if (vc == nullptr) return;
-        vc->number = st.number;
-        has_voice_ = true;
-        return;
-    }
-    case VoiceOp::vc_codec:
-    case VoiceOp::vc_setup_timeout:
-    case VoiceOp::vc_call_start:
-    case VoiceOp::vc_media_flow: {
-        RtrT_VoIP_Gateway_Voice_Class *vc = voice_class_ok_ ? Rtr_VoIP_Curr_Gateway_Voice_Class_Get(V, desc_) : nullptr;
-        if (vc == nullptr) return;
-        if (st.op == VoiceOp::vc_codec) {
-            if (RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(V, desc_)) {
-                codec->preference = st.number;
-                set_text(codec->codec, st.text);
-                codec->payload = st.number2;
-            }
-        } else if (st.op == VoiceOp::vc_setup_timeout) {
-            vc->h225_setup_timeout = st.number;
-        } else if (st.op == VoiceOp::vc_call_start) {
-            set_text(vc->call_start_mode, st.text);
-        } else {
-            vc->media_flow_around = st.number;
-        }
-        return;
-    }
-    case VoiceOp::svc_allow_connections:
-    case VoiceOp::svc_h323:
-    case VoiceOp::svc_sip:
-    case VoiceOp::svc_redirect:
-    case VoiceOp::h323_call_idle:
-    case VoiceOp::h323_transport:
-    case VoiceOp::h323_ras:
-    case VoiceOp::h323_ras_ttl:
-    case VoiceOp::srst_registrar_server:
-        service(st);
-        return;
-    case VoiceOp::register_global:
-    case VoiceOp::register_pool:
-    case VoiceOp::pool_id_network:
-    case VoiceOp::pool_id_mac:
-    case VoiceOp::pool_proxy:
-    case VoiceOp::pool_voice_class:
-    case VoiceOp::pool_preference:
-    case VoiceOp::pool_application:
-    case VoiceOp::pool_max_registrations:
-    case VoiceOp::pool_translation:
-    case VoiceOp::pool_alias:
-    case VoiceOp::pool_cor:
-    case VoiceOp::pool_number:
-        pool(st);
-        return;
-    case VoiceOp::gatekeeper:
-    case VoiceOp::gk_line:
-    case VoiceOp::gk_element:
-    case VoiceOp::gk_zone:
-    case VoiceOp::gk_cluster:
-    case VoiceOp::gk_zone_prefix:
-    case VoiceOp::gk_tech_prefix:
-    case VoiceOp::gk_static_alias:
-    case VoiceOp::gk_endpoint:
-    case VoiceOp::gk_resource_low:
-    case VoiceOp::gk_bandwidth:
-    case VoiceOp::gk_password_group:
-    case VoiceOp::gk_zone_group:
-    case VoiceOp::gk_security:
-    case VoiceOp::gk_load_balance:
-    case VoiceOp::gk_status:
-        gatekeeper(st);
-        return;
-    case VoiceOp::mgcp_line:
-    case VoiceOp::mgcp_status:
-    case VoiceOp::mgcp_call_agent:
-    case VoiceOp::mgcp_restart_delay:
-    case VoiceOp::mgcp_package:
-    case VoiceOp::mgcp_default_package:
-    case VoiceOp::mgcp_bind:
-    case VoiceOp::mgcp_codec:
-    case VoiceOp::mgcp_request_timeout:
-        mgcp(st);
-        return;
-    case VoiceOp::mgcp_profile:
-    case VoiceOp::mgcp_profile_line:
-    case VoiceOp::mgcp_profile_agent:
-    case VoiceOp::mgcp_profile_timeout:
-        mgcp_profile(st);
-        return;
-    case VoiceOp::sip_bind:
-    case VoiceOp::sip_ua:
-    case VoiceOp::sip_registrar:
-    case VoiceOp::sip_retries:
-    case VoiceOp::sip_request_timeout:
-    case VoiceOp::sip_timer:
-    case VoiceOp::sip_server:
-        sip_ua(st);
-        return;
-    case VoiceOp::call_spike:
-    case VoiceOp::fallback_line:
-    case VoiceOp::fallback_active:
-    case VoiceOp::fallback_monitor:
-    case VoiceOp::fallback_priority_queue:
-    case VoiceOp::fallback_probe_packets:
-    case VoiceOp::fallback_probe_priority:
-    case VoiceOp::fallback_probe_timeout:
-    case VoiceOp::fallback_weight:
-    case VoiceOp::fallback_threshold:
-    case VoiceOp::cac_line:
-    case VoiceOp::cac_poll_interval:
-    case VoiceOp::cac_threshold:
-    case VoiceOp::treatment_on:
-    case VoiceOp::treatment_cause:
-    case VoiceOp::treatment_reject:
-    case VoiceOp::treatment_action:
-        call_admission(st);
-        return;
-    case VoiceOp::if_gw_line:
-    case VoiceOp::if_gw_interface:
-    case VoiceOp::if_gw_h323_id:
-    case VoiceOp::if_gw_tech_prefix:
-    case VoiceOp::if_gw_source:
-    case VoiceOp::if_gw_gatekeeper:
-        interface_line(st);
-        return;
-    default:
-        dial_peer_setting(st);
-        return;
     }
 }
 
+/* ---- dial peers, voice ports, the gateway, voice classes, the call manager -------------------- */
+
+/* "dial-peer voice N [TYPE]" and the settings under it. */
 void VoiceBuilder::dial_peer(const VoiceStatement &st) {
+    if (st.op != VoiceOp::dial_peer) return dial_peer_setting(st);
     RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(V, desc_);
     dial_peer_ok_ = peer != nullptr;
     if (peer == nullptr) return;
@@ -339,16 +214,9 @@ void VoiceBuilder::dial_peer_setting(const VoiceStatement &st) {
     case VoiceOp::dp_jitter_max:
     case VoiceOp::dp_jitter_nominal:
     case VoiceOp::dp_jitter_min:
-    case VoiceOp::dp_jitter_mode: {
-        if (peer->jitter_buffer_ptr == nullptr) peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(V);
-        RtrT_VoIP_Dial_Peer_Jitter_Buffer *jb = peer->jitter_buffer_ptr;
-        if (jb == nullptr) break;
-        if (st.op == VoiceOp::dp_jitter_max) jb->maximum = st.number;
-        else if (st.op == VoiceOp::dp_jitter_nominal) jb->nominal = st.number;
-        else if (st.op == VoiceOp::dp_jitter_min) jb->minimum = st.number;
-        else if (st.op == VoiceOp::dp_jitter_mode) set_text(jb->playout_mode, st.text);
+    case VoiceOp::dp_jitter_mode:
+        jitter_buffer(peer, st);
         break;
-    }
     case VoiceOp::dp_redirect:
         peer->redirection = 1;
         break;
@@ -357,6 +225,104 @@ void VoiceBuilder::dial_peer_setting(const VoiceStatement &st) {
         break;
     default:
         break;
+    }
+}
+
+/* "playout-delay ..." of a dial peer: its jitter buffer, made on the first. */
+void VoiceBuilder::jitter_buffer(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st) {
+    if (peer->jitter_buffer_ptr == nullptr) peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(V);
+    RtrT_VoIP_Dial_Peer_Jitter_Buffer *jb = peer->jitter_buffer_ptr;
+    if (jb == nullptr) return;
+    if (st.op == VoiceOp::dp_jitter_max) jb->maximum = st.number;
+    else if (st.op == VoiceOp::dp_jitter_nominal) jb->nominal = st.number;
+    else if (st.op == VoiceOp::dp_jitter_min) jb->minimum = st.number;
+    else if (st.op == VoiceOp::dp_jitter_mode) set_text(jb->playout_mode, st.text);
+}
+
+/* "voice-port NAME" and its shutdown state. */
+void VoiceBuilder::voice_port(const VoiceStatement &st) {
+    if (st.op == VoiceOp::vp_status) {
+        auto *port = static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
+        if (voice_port_ok_ && port != nullptr) port->status = st.number;
+        return;
+    }
+    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(V, desc_);
+    voice_port_ok_ = port != nullptr;
+    if (port == nullptr) return;
+    set_text(port->name, st.text);
+    port->status = 1;
+    set_text(port->type, st.text2);
+    has_voice_ = true;
+}
+
+/* "gateway" (the H.323 gateway on) and its "security password". */
+void VoiceBuilder::gateway(const VoiceStatement &st) {
+    if (st.op == VoiceOp::gateway) {
+        if (RtrT_VoIP_H323_Gateway *gw = Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_)) gw->status = 1;
+        has_voice_ = true;
+        return;
+    }
+    if (RtrT_VoIP_Gateway_Password_Validation *pv = Rtr_VoIP_Curr_Gateway_Password_Validation_Get(V, desc_)) {
+        pv->level = st.number;
+        set_text(pv->password, st.text);
+    }
+}
+
+/* "gw-accounting METHOD" and its method lists. */
+void VoiceBuilder::accounting(const VoiceStatement &st) {
+    if (st.op == VoiceOp::gw_accounting_list) {
+        if (accounting_ok_) push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, st.text);
+        return;
+    }
+    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_);
+    accounting_ok_ = acct != nullptr;
+    if (acct == nullptr) return;
+    acct->status = 1;
+    set_text(acct->method, st.text);
+    has_voice_ = true;
+}
+
+/* "voice class codec|h323 N" and the settings under it. */
+void VoiceBuilder::voice_class(const VoiceStatement &st) {
+    if (st.op == VoiceOp::voice_class) {
+        RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(V, desc_);
+        voice_class_ok_ = vc != nullptr;
+        if (vc == nullptr) return;
+        vc->number = st.number;
+        has_voice_ = true;
+        return;
+    }
+    RtrT_VoIP_Gateway_Voice_Class *vc = voice_class_ok_ ? Rtr_VoIP_Curr_Gateway_Voice_Class_Get(V, desc_) : nullptr;
+    if (vc == nullptr) return;
+    if (st.op == VoiceOp::vc_codec) {
+        if (RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(V, desc_)) {
+            codec->preference = st.number;
+            set_text(codec->codec, st.text);
+            codec->payload = st.number2;
+        }
+    } else if (st.op == VoiceOp::vc_setup_timeout) {
+        vc->h225_setup_timeout = st.number;
+    } else if (st.op == VoiceOp::vc_call_start) {
+        set_text(vc->call_start_mode, st.text);
+    } else {
+        vc->media_flow_around = st.number;
+    }
+}
+
+/* "ccm-manager ...": the call manager's MGCP settings. */
+void VoiceBuilder::ccm_manager(const VoiceStatement &st) {
+    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
+    if (mgcp == nullptr) return;
+    has_voice_ = true;
+    if (st.number == 1) {
+        mgcp->ccm_mgcp_communication = 1;
+    } else if (st.number == 2) {
+        mgcp->fallback = 1;
+    } else if (st.number == 3) {
+        for (const std::string &host : st.texts) push_text(mgcp->host_lptr, host);
+    } else if (st.number == 4) {
+        set_text(mgcp->switchback_mode, st.text);
+        if (!st.text2.empty()) set_text(mgcp->switchback_value, st.text2);
     }
 }
 
@@ -560,6 +526,7 @@ void set_zone_options(const rtrcfg::VoiceZoneOptions &o, int32_t &cost, int32_t 
     if (o.outbound) set_text(out, *o.outbound);
 }
 
+/* "gatekeeper" and the lines under it. */
 void VoiceBuilder::gatekeeper(const VoiceStatement &st) {
     /* IOS lists a gatekeeper block holding only " shutdown" on routers that carry no voice at
      * all: the block counts as voice configuration once it holds anything else. */
@@ -574,69 +541,16 @@ void VoiceBuilder::gatekeeper(const VoiceStatement &st) {
             if (st.value) e->port = *st.value;
         }
         break;
-    case VoiceOp::gk_zone: {
-        const auto &z = std::get<rtrcfg::VoiceGkZone>(st.detail);
-        RtrT_VoIP_GK_Zone *zone =
-            z.remote ? Rtr_VoIP_GK_Remote_Zone_Create_Add(V, desc_) : Rtr_VoIP_GK_Local_Zone_Create_Add(V, desc_);
-        if (zone == nullptr) break;
-        set_text(zone->name, z.name);
-        set_text(zone->domain_name, z.domain);
-        zone->ip_address = z.address;
-        if (z.port) zone->port = *z.port;
-        set_zone_options(z.options, zone->cost, zone->priority, zone->inbound_gatekeeper, zone->outbound_gatekeeper);
-        break;
-    }
-    case VoiceOp::gk_cluster: {
-        const auto &c = std::get<rtrcfg::VoiceGkCluster>(st.detail);
-        RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(V, desc_);
-        if (cluster == nullptr) break;
-        cluster->type = c.type;
-        set_text(cluster->name, c.name);
-        set_text(cluster->zone_or_domain_name, c.zone);
-        set_zone_options(c.options, cluster->cost, cluster->priority, cluster->inbound_gatekeeper, cluster->outbound_gatekeeper);
-        break;
-    }
-    case VoiceOp::gk_zone_prefix: {
-        const auto &p = std::get<rtrcfg::VoiceGkZonePrefix>(st.detail);
-        RtrT_VoIP_GK_Zone_Prefix *zp = Rtr_VoIP_GK_Zone_Prefix_Create_Add(V, desc_);
-        if (zp == nullptr) break;
-        set_text(zp->gatekeeper_name, p.gatekeeper);
-        set_text(zp->e164_prefix, p.prefix);
-        if (p.priority) zp->priority = *p.priority;
-        for (const std::string &alias : p.gateways) push_text(zp->gateway_alias_lptr, alias);
-        if (p.mode) set_text(zp->request_mode, *p.mode);
-        break;
-    }
-    case VoiceOp::gk_tech_prefix: {
-        const auto &p = std::get<rtrcfg::VoiceGkTechPrefix>(st.detail);
-        RtrT_VoIP_GK_Technology_Prefix *tp = Rtr_VoIP_GK_Technology_Prefix_Create_Add(V, desc_);
-        if (tp == nullptr) break;
-        set_text(tp->prefix, p.prefix);
-        for (const std::string &hop : p.hopoffs) push_text(tp->next_hop_lptr, hop);
-        if (p.mode) set_text(tp->request_mode, *p.mode);
-        if (p.default_technology) tp->default_technology = 1;
-        for (const rtrcfg::VoiceGkGateway &g : p.gateways) {
-            RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *gw = Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(V, desc_);
-            if (gw == nullptr) break;
-            gw->ip_address = g.address;
-            gw->port = g.port;
-        }
-        break;
-    }
-    case VoiceOp::gk_static_alias: {
-        const auto &a = std::get<rtrcfg::VoiceGkStaticAlias>(st.detail);
-        RtrT_VoIP_GK_Static_Alias_Mapping *m = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(V, desc_);
-        if (m == nullptr) break;
-        m->signaling_ip_address = a.address;
-        if (a.port) m->port = *a.port;
-        if (a.gatekeeper) set_text(m->local_gatekeeper, *a.gatekeeper);
-        if (a.ras_address) m->ras_ip_address = *a.ras_address;
-        if (a.ras_port) m->ras_port = *a.ras_port;
-        if (a.node_type) m->node_type = *a.node_type;
-        for (const std::string &e164 : a.e164) push_text(m->e164_address_lptr, e164);
-        for (const std::string &h323_id : a.h323_ids) push_text(m->h323_id_lptr, h323_id);
-        break;
-    }
+    case VoiceOp::gk_zone:
+        return gk_zone(st);
+    case VoiceOp::gk_cluster:
+        return gk_cluster(st);
+    case VoiceOp::gk_zone_prefix:
+        return gk_zone_prefix(st);
+    case VoiceOp::gk_tech_prefix:
+        return gk_tech_prefix(st);
+    case VoiceOp::gk_static_alias:
+        return gk_static_alias(st);
     case VoiceOp::gk_endpoint:
         if (RtrT_VoIP_GK_Endpoint *ep = Rtr_VoIP_GK_Endpoint_Create_Add(V, desc_)) {
             set_text(ep->endpoint_id, st.text);
@@ -646,84 +560,164 @@ void VoiceBuilder::gatekeeper(const VoiceStatement &st) {
     case VoiceOp::gk_resource_low:
         gk->resource_low_reject = 1;
         break;
-    case VoiceOp::gk_bandwidth: {
-        gk->bandwidth_management = 1;
-        RtrT_VoIP_GK_Bandwidth_Value *bw = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(V, desc_);
-        if (bw == nullptr) break;
-        bw->type = st.number;
-        bw->value = st.number2;
-        if (!st.text.empty()) set_text(bw->zone_name, st.text);
-        break;
-    }
-    case VoiceOp::gk_password_group: {
-        const auto &p = std::get<rtrcfg::VoiceGkPasswordGroup>(st.detail);
-        RtrT_VoIP_GK_Password_Groups *g = Rtr_VoIP_GK_Security_Password_Group_Create_Add(V, desc_, p.name.c_str());
-        if (g == nullptr) break;
-        if (g->group_name == nullptr) set_text(g->group_name, p.name);
-        if (p.expiry) set_text(g->password_expiry_time, *p.expiry);
-        if (p.send) {
-            g->send_password_type = p.send->type;
-            set_text(g->send_password, p.send->password);
-        }
-        if (p.receive) {
-            g->receive_password_type = p.receive->type;
-            set_text(g->receive_password, p.receive->password);
-        }
-        break;
-    }
+    case VoiceOp::gk_bandwidth:
+        return gk_bandwidth(gk, st);
+    case VoiceOp::gk_password_group:
+        return gk_password_group(st);
     case VoiceOp::gk_zone_group:
         if (RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *m = Rtr_VoIP_GK_Security_Pass_Group_Mapping_Create_Add(V, desc_)) {
             set_text(m->zone_name, st.text);
             set_text(m->password_group, st.text2);
         }
         break;
-    case VoiceOp::gk_security: {
-        RtrT_VoIP_GK_Security *sec = Rtr_VoIP_Curr_GK_Security_Get(V, desc_);
-        if (sec == nullptr) break;
-        switch (st.number) {
-        case rtrcfg::gk_security_token:
-            sec->status = 1;
-            set_text(sec->security_suite, "h235");
-            break;
-        case rtrcfg::gk_security_any:
-        case rtrcfg::gk_security_h323_id:
-        case rtrcfg::gk_security_e164:
-            sec->identification_means = st.number - rtrcfg::gk_security_any + 1;
-            break;
-        case rtrcfg::gk_security_default_password:
-            set_text(sec->default_password, st.text);
-            break;
-        case rtrcfg::gk_security_separator:
-            set_text(sec->password_separator, st.text);
-            break;
-        case rtrcfg::gk_security_izct_password:
-            set_text(sec->izct_password, st.text);
-            break;
-        case rtrcfg::gk_security_answer_acl:
-            push_text(sec->tokenless_acl_lptr, st.text);
-            break;
-        default:
-            break;
-        }
-        break;
-    }
-    case VoiceOp::gk_load_balance: {
-        const auto &l = std::get<rtrcfg::VoiceGkLoadBalance>(st.detail);
-        RtrT_VoIP_GK_Load_Balancing *lb = Rtr_VoIP_Curr_GK_Load_Balancing_Get(V, desc_);
-        if (lb == nullptr) break;
-        lb->status = 1;
-        if (l.endpoints) lb->max_endpoints = *l.endpoints;
-        if (l.calls) lb->max_calls = *l.calls;
-        if (l.cpu) lb->max_cpu = *l.cpu;
-        if (l.memory) lb->max_memory = *l.memory;
-        break;
-    }
+    case VoiceOp::gk_security:
+        return gk_security(st);
+    case VoiceOp::gk_load_balance:
+        return gk_load_balance(st);
     case VoiceOp::gk_status:
         gk->status = st.number;
         break;
     default:
         break;
     }
+}
+
+/* "zone local|remote NAME DOMAIN [ADDRESS [PORT]] [...]" */
+void VoiceBuilder::gk_zone(const VoiceStatement &st) {
+    const auto &z = std::get<rtrcfg::VoiceGkZone>(st.detail);
+    RtrT_VoIP_GK_Zone *zone =
+        z.remote ? Rtr_VoIP_GK_Remote_Zone_Create_Add(V, desc_) : Rtr_VoIP_GK_Local_Zone_Create_Add(V, desc_);
+    if (zone == nullptr) return;
+    set_text(zone->name, z.name);
+    set_text(zone->domain_name, z.domain);
+    zone->ip_address = z.address;
+    if (z.port) zone->port = *z.port;
+    set_zone_options(z.options, zone->cost, zone->priority, zone->inbound_gatekeeper, zone->outbound_gatekeeper);
+}
+
+/* "zone cluster local|remote NAME ZONE [...]" */
+void VoiceBuilder::gk_cluster(const VoiceStatement &st) {
+    const auto &c = std::get<rtrcfg::VoiceGkCluster>(st.detail);
+    RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(V, desc_);
+    if (cluster == nullptr) return;
+    cluster->type = c.type;
+    set_text(cluster->name, c.name);
+    set_text(cluster->zone_or_domain_name, c.zone);
+    set_zone_options(c.options, cluster->cost, cluster->priority, cluster->inbound_gatekeeper, cluster->outbound_gatekeeper);
+}
+
+/* "zone prefix GK PREFIX [gw-priority N GW...] [seq|blast]" */
+void VoiceBuilder::gk_zone_prefix(const VoiceStatement &st) {
+    const auto &p = std::get<rtrcfg::VoiceGkZonePrefix>(st.detail);
+    RtrT_VoIP_GK_Zone_Prefix *zp = Rtr_VoIP_GK_Zone_Prefix_Create_Add(V, desc_);
+    if (zp == nullptr) return;
+    set_text(zp->gatekeeper_name, p.gatekeeper);
+    set_text(zp->e164_prefix, p.prefix);
+    if (p.priority) zp->priority = *p.priority;
+    for (const std::string &alias : p.gateways) push_text(zp->gateway_alias_lptr, alias);
+    if (p.mode) set_text(zp->request_mode, *p.mode);
+}
+
+/* "gw-type-prefix PREFIX [hopoff GK...] [seq|blast] [default-technology] [gw ipaddr A [PORT]...]" */
+void VoiceBuilder::gk_tech_prefix(const VoiceStatement &st) {
+    const auto &p = std::get<rtrcfg::VoiceGkTechPrefix>(st.detail);
+    RtrT_VoIP_GK_Technology_Prefix *tp = Rtr_VoIP_GK_Technology_Prefix_Create_Add(V, desc_);
+    if (tp == nullptr) return;
+    set_text(tp->prefix, p.prefix);
+    for (const std::string &hop : p.hopoffs) push_text(tp->next_hop_lptr, hop);
+    if (p.mode) set_text(tp->request_mode, *p.mode);
+    if (p.default_technology) tp->default_technology = 1;
+    for (const rtrcfg::VoiceGkGateway &g : p.gateways) {
+        RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *gw = Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(V, desc_);
+        if (gw == nullptr) break;
+        gw->ip_address = g.address;
+        gw->port = g.port;
+    }
+}
+
+/* "alias static ADDRESS [PORT] ..." */
+void VoiceBuilder::gk_static_alias(const VoiceStatement &st) {
+    const auto &a = std::get<rtrcfg::VoiceGkStaticAlias>(st.detail);
+    RtrT_VoIP_GK_Static_Alias_Mapping *m = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(V, desc_);
+    if (m == nullptr) return;
+    m->signaling_ip_address = a.address;
+    if (a.port) m->port = *a.port;
+    if (a.gatekeeper) set_text(m->local_gatekeeper, *a.gatekeeper);
+    if (a.ras_address) m->ras_ip_address = *a.ras_address;
+    if (a.ras_port) m->ras_port = *a.ras_port;
+    if (a.node_type) m->node_type = *a.node_type;
+    for (const std::string &e164 : a.e164) push_text(m->e164_address_lptr, e164);
+    for (const std::string &h323_id : a.h323_ids) push_text(m->h323_id_lptr, h323_id);
+}
+
+/* "bandwidth ...": bandwidth management on, and one value. */
+void VoiceBuilder::gk_bandwidth(RtrT_VoIP_GK *gk, const VoiceStatement &st) {
+    gk->bandwidth_management = 1;
+    RtrT_VoIP_GK_Bandwidth_Value *bw = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(V, desc_);
+    if (bw == nullptr) return;
+    bw->type = st.number;
+    bw->value = st.number2;
+    if (!st.text.empty()) set_text(bw->zone_name, st.text);
+}
+
+/* "security password-group NAME ...": the group by its name, made on the first. */
+void VoiceBuilder::gk_password_group(const VoiceStatement &st) {
+    const auto &p = std::get<rtrcfg::VoiceGkPasswordGroup>(st.detail);
+    RtrT_VoIP_GK_Password_Groups *g = Rtr_VoIP_GK_Security_Password_Group_Create_Add(V, desc_, p.name.c_str());
+    if (g == nullptr) return;
+    if (g->group_name == nullptr) set_text(g->group_name, p.name);
+    if (p.expiry) set_text(g->password_expiry_time, *p.expiry);
+    if (p.send) {
+        g->send_password_type = p.send->type;
+        set_text(g->send_password, p.send->password);
+    }
+    if (p.receive) {
+        g->receive_password_type = p.receive->type;
+        set_text(g->receive_password, p.receive->password);
+    }
+}
+
+/* "security ..." lines other than password groups: st.number says which. */
+void VoiceBuilder::gk_security(const VoiceStatement &st) {
+    RtrT_VoIP_GK_Security *sec = Rtr_VoIP_Curr_GK_Security_Get(V, desc_);
+    if (sec == nullptr) return;
+    switch (st.number) {
+    case rtrcfg::gk_security_token:
+        sec->status = 1;
+        set_text(sec->security_suite, "h235");
+        break;
+    case rtrcfg::gk_security_any:
+    case rtrcfg::gk_security_h323_id:
+    case rtrcfg::gk_security_e164:
+        sec->identification_means = st.number - rtrcfg::gk_security_any + 1;
+        break;
+    case rtrcfg::gk_security_default_password:
+        set_text(sec->default_password, st.text);
+        break;
+    case rtrcfg::gk_security_separator:
+        set_text(sec->password_separator, st.text);
+        break;
+    case rtrcfg::gk_security_izct_password:
+        set_text(sec->izct_password, st.text);
+        break;
+    case rtrcfg::gk_security_answer_acl:
+        push_text(sec->tokenless_acl_lptr, st.text);
+        break;
+    default:
+        break;
+    }
+}
+
+/* "load-balance [endpoints N] [calls N] [cpu N] [memory N]" */
+void VoiceBuilder::gk_load_balance(const VoiceStatement &st) {
+    const auto &l = std::get<rtrcfg::VoiceGkLoadBalance>(st.detail);
+    RtrT_VoIP_GK_Load_Balancing *lb = Rtr_VoIP_Curr_GK_Load_Balancing_Get(V, desc_);
+    if (lb == nullptr) return;
+    lb->status = 1;
+    if (l.endpoints) lb->max_endpoints = *l.endpoints;
+    if (l.calls) lb->max_calls = *l.calls;
+    if (l.cpu) lb->max_cpu = *l.cpu;
+    if (l.memory) lb->max_memory = *l.memory;
 }
 
 /* ---- MGCP ---------------------------------------------------------------------------------------- */
