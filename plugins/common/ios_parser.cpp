@@ -1837,6 +1837,7 @@ constexpr Row kTopRows[] = {
     {"enable password", top_mgmt},
     {"radius-server", top_mgmt},
     {"tacacs-server", top_mgmt},
+    {"no tacacs-server directed-request", top_mgmt},
     {"kerberos", top_mgmt},
     {"key config-key", top_mgmt},
     {"ip radius source-interface", top_mgmt},

@@ -239,6 +239,7 @@ private:
     void enable(MgmtStatement &st, const Statement &s);
     void radius(MgmtStatement &st, const Statement &s);
     void tacacs(MgmtStatement &st, const Statement &s);
+    void no_directed_request(MgmtStatement &st, const Statement &s);
     void source_interface(MgmtStatement &st, const Statement &s);
     void dns(MgmtStatement &st, const Statement &s);
     void kerberos(MgmtStatement &st, const Statement &s);
@@ -289,6 +290,7 @@ const IosReader::Row IosReader::kRows[] = {
     {"enable", &IosReader::enable},
     {"radius-server", &IosReader::radius},
     {"tacacs-server", &IosReader::tacacs},
+    {"no tacacs-server directed-request", &IosReader::no_directed_request},
     {"ip radius source-interface", &IosReader::source_interface},
     {"ip tacacs source-interface", &IosReader::source_interface},
     {"ip", &IosReader::dns},
@@ -758,6 +760,22 @@ void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
     v.interface = s.src->interface;
 }
 
+/* "secret [0|5|8|9|10] TEXT" or "password [0|7] TEXT" from word `at`: the user's secret (an MD5
+ * digest for type 5) or password, the rest of the statement. */
+void user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::size_t at) {
+    int32_t enc = 0;
+    std::size_t t = at + 1;
+    if (t + 1 < s.size() && number(s.at(t), 0, 10, enc)) ++t;
+    if (t >= s.size()) return bad(st, s, "missing password", 1);
+    if (s.is(at, "secret")) {
+        u.md5 = enc == 5 ? 1 : 0;
+        u.secret = s.rest(t);
+    } else {
+        u.password_encryption = enc;
+        u.password = s.rest(t);
+    }
+}
+
 /* "username NAME [privilege N] [secret [0|5|8|9] TEXT | password [0|7] TEXT]"; IOS-XR writes the
  * secret, the password and the user's groups on lines of their own under "username NAME". */
 void IosReader::username(MgmtStatement &st, const Statement &s) {
@@ -774,19 +792,7 @@ void IosReader::username(MgmtStatement &st, const Statement &s) {
             u.privilege = n;
             ++i;
         } else if (s.is(i, "secret") || s.is(i, "password")) {
-            const bool secret = s.is(i, "secret");
-            int32_t enc = 0;
-            std::size_t t = i + 1;
-            if (t + 1 < s.size() && number(s.at(t), 0, 9, enc)) ++t;
-            if (t >= s.size()) return bad(st, s, "missing password", 1);
-            if (secret) {
-                u.md5 = enc == 5 ? 1 : 0;
-                u.secret = s.rest(t);
-            } else {
-                u.password_encryption = enc;
-                u.password = s.rest(t);
-            }
-            return;
+            return user_password(st, u, s, i);
         }
     }
 }
@@ -801,20 +807,9 @@ void IosReader::username_child(MgmtStatement &st, const Statement &s) {
         return bad(st, s, "user group not kept");
     }
     if (!s.is(0, "secret") && !s.is(0, "password")) return;
-    const bool secret = s.is(0, "secret");
-    int32_t enc = 0;
-    std::size_t t = 1;
-    if (t + 1 < s.size() && number(s.at(t), 0, 10, enc)) ++t;
-    if (t >= s.size()) return bad(st, s, "missing password", 1);
     u.make = true;
     u.name = block_user_;
-    if (secret) {
-        u.md5 = enc == 5 ? 1 : 0;
-        u.secret = s.rest(t);
-    } else {
-        u.password_encryption = enc;
-        u.password = s.rest(t);
-    }
+    user_password(st, u, s, 0);
 }
 
 /* "taskgroup NAME" / "usergroup NAME": an IOS-XR task or user group, filled by the lines under it. */
@@ -978,6 +973,14 @@ void IosReader::tacacs(MgmtStatement &st, const Statement &s) {
         block_ = Block::server_host; /* IOS-XR writes the host's key and timeout under it */
         block_proto_ = MgmtProto::tacacs;
     }
+}
+
+/* "no tacacs-server directed-request": the whole name goes to the first server */
+void IosReader::no_directed_request(MgmtStatement &st, const Statement &) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::directed_request;
+    v.proto = MgmtProto::tacacs;
+    v.number = 0;
 }
 
 /* "ip radius source-interface I", "ip tacacs source-interface I" */

@@ -53,6 +53,8 @@ const char kXr[] = "!! IOS XR Configuration 6.5.3\n"
                    "snmp-server community XR-RO RO SystemOwner\n"
                    "snmp-server community XR-ACL RO SDROwner IPv4 SNMP-IN\n"
                    "snmp-server traps bgp\n"
+                   "snmp-server traps bgp cbgp2\n"
+                   "snmp-server traps rf\n"
                    "logging source-interface MgmtEth0/RP0/CPU0/0 vrf MGMT\n"
                    "line console\n"
                    " transport input ssh\n"
@@ -98,6 +100,14 @@ const char kXe[] = "hostname xe-log\n"
                    " ip address 10.9.2.1 255.255.255.255\n"
                    "!\n"
                    "end\n";
+
+const char kXeNoDirected[] = "hostname xe-dr\n"
+                             "tacacs-server host 10.9.3.5\n"
+                             "no tacacs-server directed-request\n"
+                             "interface Loopback0\n"
+                             " ip address 10.9.3.1 255.255.255.255\n"
+                             "!\n"
+                             "end\n";
 
 const char kAsa[] = "ASA Version 9.8(2)\n"
                     "hostname asa-v\n"
@@ -150,6 +160,7 @@ const ImportRun &forms_import() {
             std::ofstream(work / "cisco" / "xr-aaa.cfg") << kXr;
             std::ofstream(work / "cisco" / "xr-m.cfg") << kXrLists;
             std::ofstream(work / "cisco" / "xe-log.cfg") << kXe;
+            std::ofstream(work / "cisco" / "xe-dr.cfg") << kXeNoDirected;
             std::ofstream(work / "cisco" / "asa-v.cfg") << kAsa;
             std::ofstream(work / "juniper" / "j-v.conf") << kJunos;
         };
@@ -351,7 +362,7 @@ TEST(MgmtFormsE2E, XrUsersServersSnmpLoggingAndDomain) {
     for (const json &c : communities) EXPECT_NE(c.value("Access Control List", ""), "SystemOwner") << c;
     EXPECT_FALSE(communities[0].contains("Access Control List")) << communities[0];
     EXPECT_EQ(communities[1].value("Access Control List", ""), "SNMP-IN");
-    EXPECT_NE(snmp.dump().find("Bgp"), std::string::npos) << snmp;
+    EXPECT_EQ(names(rows(snmp, "Enabled Traps"), "Trap"), "Bgp") << snmp; /* named twice, one row */
 
     EXPECT_EQ(text(a, "Logging.Logging Options.Syslog Servers.Syslog Source Interface"), "MgmtEth0/RP0/CPU0/0");
     EXPECT_EQ(text(attrs("xe-log"), "Logging.Logging Options.Syslog Servers.Syslog Source Interface"), "Loopback0");
@@ -363,16 +374,20 @@ TEST(MgmtFormsE2E, XrUsersServersSnmpLoggingAndDomain) {
     const std::string &err = forms_import().err;
     for (const char *said :
          {"line 20: group noc: user group not kept", "line 14: taskgroup netops: a user group's task group not shown",
-          "line 29: snmp-server community: owner access not kept"})
+          "line 29: snmp-server community: owner access not kept", "line 33: snmp-server traps rf: trap type not known"})
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
     for (const char *secret : {"0123456789abcdefghij", "0822455D0A16"}) EXPECT_EQ(err.find(secret), std::string::npos) << err;
 }
 
-/* TACACS+ without a directed-request statement shows none on IOS too (its default is on). */
-TEST(MgmtFormsE2E, IosTacacsWithoutDirectedRequestShowsNone) {
-    const json &tacacs = row0(attrs("xe-log"), "TACACS+ Parameters");
-    ASSERT_FALSE(tacacs.empty());
-    EXPECT_FALSE(tacacs.contains("Directed Request")) << tacacs;
+/* TACACS+ without a directed-request statement shows none on IOS too (its default is on); "no
+ * tacacs-server directed-request" turns it off. */
+TEST(MgmtFormsE2E, IosDirectedRequestOnlyWhenConfigured) {
+    for (const auto &[host, want] : {std::pair{"xe-log", ""}, std::pair{"xe-dr", "Disabled"}}) {
+        SCOPED_TRACE(host);
+        const json &tacacs = row0(attrs(host), "TACACS+ Parameters");
+        ASSERT_FALSE(tacacs.empty());
+        EXPECT_EQ(tacacs.value("Directed Request", ""), want) << tacacs;
+    }
 }
 
 /* A firewall logs to neither console nor terminal unless told, stamps its log messages with the

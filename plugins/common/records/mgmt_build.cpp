@@ -72,6 +72,15 @@ RtrT_Edm_AAA_Functionality functionality(MgmtAaaFunc func) {
 /* The system whose statements are replayed: each has values of its own for what a file leaves out. */
 enum class MgmtOs : uint8_t { ios, ios_xr, firewall, junos };
 
+/* `item` appended to `list` (made when missing); NULL when there is no item. */
+template <typename T>
+T *append_to(PrgT_List *&list, T *item) {
+    if (item == nullptr) return nullptr;
+    if (list == nullptr) list = prg_list_create();
+    prg_list_insert(list, item, PRGC_LISTPOS_TAIL);
+    return item;
+}
+
 class MgmtBuilder {
 public:
     /* `type` picks the half of the management records the statements fill (a router-switch's
@@ -236,14 +245,12 @@ void MgmtBuilder::finish_lines() {
             entry->range_last = *v.last;
             entry->line_number = v.first;
         }
-        RtrT_Edm_Line_VTY_Pool_Config *pool = Rtr_Edm_Line_VTY_Pool_Config_Create();
+        RtrT_Edm_Line_VTY_Pool_Config *pool = append_to(entry->vty_pools, Rtr_Edm_Line_VTY_Pool_Config_Create());
         if (pool == nullptr) return;
         set_text(pool->name, v.text);
         set_text(pool->line_template, tmpl);
         pool->first_vty = v.first;
         pool->last_vty = *v.last;
-        if (entry->vty_pools == nullptr) entry->vty_pools = prg_list_create();
-        prg_list_insert(entry->vty_pools, pool, PRGC_LISTPOS_TAIL);
     }
     for (std::size_t i = 0; i < templates_.size(); ++i) {
         RtrT_Edm_Line_Table_Entry *entry = templates_[i].entry;
@@ -261,8 +268,7 @@ void MgmtBuilder::finish_lines() {
         entry->range_first = span.first;
         entry->range_last = span.last;
         entry->line_number = span.first;
-        if (sec->line_table == nullptr) sec->line_table = prg_list_create();
-        prg_list_insert(sec->line_table, entry, PRGC_LISTPOS_TAIL);
+        append_to(sec->line_table, entry);
     }
     templates_.clear();
 }
@@ -545,16 +551,12 @@ void MgmtBuilder::group(const MgmtStatement &st, const MgmtAaa &v) {
         set_text(g->default_task_group, v.name);
         return;
     case MgmtAaaKind::task_group:
-        if ((task_group_ = Rtr_Edm_AAA_Task_Group_Create()) == nullptr) return;
-        if (g->task_group_list == nullptr) g->task_group_list = prg_list_create();
-        prg_list_insert(g->task_group_list, task_group_, PRGC_LISTPOS_TAIL);
-        set_text(task_group_->name, v.name);
+        if ((task_group_ = append_to(g->task_group_list, Rtr_Edm_AAA_Task_Group_Create())) != nullptr)
+            set_text(task_group_->name, v.name);
         return;
     case MgmtAaaKind::user_group:
-        if ((user_group_ = Rtr_Edm_AAA_User_Group_Create()) == nullptr) return;
-        if (g->user_group_list == nullptr) g->user_group_list = prg_list_create();
-        prg_list_insert(g->user_group_list, user_group_, PRGC_LISTPOS_TAIL);
-        set_text(user_group_->name, v.name);
+        if ((user_group_ = append_to(g->user_group_list, Rtr_Edm_AAA_User_Group_Create())) != nullptr)
+            set_text(user_group_->name, v.name);
         return;
     default:
         break;
@@ -569,18 +571,16 @@ void MgmtBuilder::task_group_line(const MgmtAaa &v) {
     if (v.kind == MgmtAaaKind::group_description) {
         set_text(tg->description, v.name);
     } else if (v.kind == MgmtAaaKind::group_task) {
-        RtrT_Edm_AAA_Task_Config *tc = Rtr_Edm_AAA_Task_Config_Create();
+        RtrT_Edm_AAA_Task_Config *tc = append_to(tg->task_config_list, Rtr_Edm_AAA_Task_Config_Create());
         if (tc == nullptr) return;
-        if (tg->task_config_list == nullptr) tg->task_config_list = prg_list_create();
-        prg_list_insert(tg->task_config_list, tc, PRGC_LISTPOS_TAIL);
         set_text(tc->task_id, v.name);
         tc->task_type = v.method;
     } else if (v.kind == MgmtAaaKind::group_inherit) {
-        auto *e = static_cast<RtrT_Edm_AAA_Task_Group_Inherit *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_Task_Group_Inherit)));
+        auto *e =
+            append_to(tg->inherit_list,
+                      static_cast<RtrT_Edm_AAA_Task_Group_Inherit *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_Task_Group_Inherit))));
         if (e == nullptr) return;
         *e = RtrT_Edm_AAA_Task_Group_Inherit{nullptr, -1, -1, -1, -1, -1, -1, -1};
-        if (tg->inherit_list == nullptr) tg->inherit_list = prg_list_create();
-        prg_list_insert(tg->inherit_list, e, PRGC_LISTPOS_TAIL);
         set_text(e->name, v.name);
         const struct {
             std::string_view name;
@@ -605,11 +605,10 @@ void MgmtBuilder::user_group_line(const MgmtStatement &st, const MgmtAaa &v) {
     } else if (v.kind == MgmtAaaKind::group_inherit) {
         push_text(ug->inherit_list, v.name);
     } else if (v.kind == MgmtAaaKind::group_task_group) {
-        auto *pair = static_cast<RtrT_Edm_AAA_User_Group_Pair *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_User_Group_Pair)));
+        auto *pair = append_to(ug->pair_list,
+                               static_cast<RtrT_Edm_AAA_User_Group_Pair *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_User_Group_Pair))));
         if (pair == nullptr) return;
         *pair = RtrT_Edm_AAA_User_Group_Pair{nullptr, nullptr};
-        if (ug->pair_list == nullptr) ug->pair_list = prg_list_create();
-        prg_list_insert(ug->pair_list, pair, PRGC_LISTPOS_TAIL);
         set_text(pair->first, "taskgroup");
         set_text(pair->second, v.name);
         if (first_pass_)
@@ -723,11 +722,17 @@ void MgmtBuilder::interface_ppp(const MgmtAaa &v) {
 }
 
 /* The trap keywords as notification types (unknown keywords are passed over; "version",
- * "udp-port" and their values are not keywords). */
+ * "udp-port" and their values are not keywords); a type listed already is kept once. */
 void MgmtBuilder::add_traps(PrgT_List *&list, const std::vector<std::string> &words) {
     for (const std::string &word : words) {
         RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str());
         if (t == 0) continue;
+        bool listed = false;
+        for (int32_t i = 0, n = list != nullptr ? prg_list_size(list) : 0; i < n && !listed; ++i) {
+            const auto *have = static_cast<const RtrT_Edm_Snmp_Server_Notification_Type *>(prg_list_access(list, i));
+            listed = have != nullptr && *have == t;
+        }
+        if (listed) continue;
         RtrT_Edm_Snmp_Server_Notification_Type *cell = Rtr_Edm_Snmp_Server_Notification_Type_Create();
         if (cell == nullptr) return;
         *cell = t;
@@ -784,6 +789,11 @@ void MgmtBuilder::snmp(const MgmtStatement &st) {
     case MgmtSnmpKind::enable_traps:
         if (v.all_traps) srv->all_traps_enabled = 1;
         else add_traps(srv->enabled_traps, v.traps);
+        /* IOS-XR names one type per statement: a type the model does not know is reported */
+        if (os_ == MgmtOs::ios_xr && !v.all_traps && !v.traps.empty() &&
+            Rtr_Snmp_Server_String_Id_To_Notification_Type(v.traps.front().c_str()) == 0 && first_pass_)
+            rtrcfg::text::add_issue(issues_.add_to(), "snmp-server traps " + v.traps.front(), "trap type not known",
+                                    st.src != nullptr ? st.src->line : 0);
         break;
     case MgmtSnmpKind::traps_off:
         /* Each type is disabled in the server's enabled list (an "all" setting becomes the list of
