@@ -22,7 +22,8 @@ void traps_from(MgmtSnmp &v, const Statement &s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) v.traps.push_back(s.str(i));
 }
 
-/* "snmp-server community STR [view V] [ro|rw] [ACL]" */
+/* "snmp-server community STR [view V] [ro|rw] [ACL]"; IOS-XR adds "SystemOwner|SDROwner" (whose
+ * objects the community reaches, which has no cell: reported) and "IPv4 ACL" / "IPv6 ACL". */
 void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
     if (s.size() < 3) return bad(st, s, "missing community");
     v.kind = MgmtSnmpKind::community;
@@ -31,7 +32,9 @@ void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
         if (s.is(i, "view") && i + 1 < s.size()) v.view_name = std::string(s.at(++i));
         else if (s.is(i, "ro")) v.privilege = 0;
         else if (s.is(i, "rw")) v.privilege = 1;
+        else if (s.is(i, "systemowner") || s.is(i, "sdrowner")) bad(st, s, "owner access not kept", 2);
         else if (s.is(i, "ipv6") && i + 1 < s.size()) ++i;
+        else if (s.is(i, "ipv4") && i + 1 < s.size()) v.acl = std::string(s.at(++i));
         else v.acl = std::string(s.at(i));
     }
 }
@@ -116,6 +119,14 @@ constexpr SnmpEntry snmp_table[] = {
      [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::trap_timeout); }},
     {"system-shutdown", [](MgmtStatement &, MgmtSnmp &v, const Statement &) { v.kind = MgmtSnmpKind::system_shutdown; }},
     {"manager", [](MgmtStatement &, MgmtSnmp &v, const Statement &) { v.kind = MgmtSnmpKind::manager; }},
+    /* IOS-XR "snmp-server traps [TYPE [OPTIONS]]": the type's notifications (the words after it
+     * choose among them), every type without one */
+    {"traps",
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
+         v.kind = MgmtSnmpKind::enable_traps;
+         if (s.size() == 2) v.all_traps = true;
+         else v.traps.push_back(s.str(2));
+     }},
 };
 
 /* "snmp-server ..." */
@@ -186,7 +197,7 @@ private:
     static const Row kRows[];
     static const Row kLineRows[];
     /* The block the lines under the current header belong to. */
-    enum class Block : uint8_t { none, line, aaa_group, preauth, firewall_host };
+    enum class Block : uint8_t { none, line, aaa_group, preauth, server_host, task_group, user_group, username };
 
     static bool dispatch(IosReader &r, std::span<const Row> rows, MgmtStatement &st, const Statement &s) {
         std::size_t matched = 0;
@@ -199,7 +210,7 @@ private:
     void snmp_statement(MgmtStatement &st, const Statement &s) { snmp(st, s); }
     void snmp_off(MgmtStatement &st, const Statement &s) { snmp_traps_off(st, s); }
     void timestamps(MgmtStatement &st, const Statement &s);
-    void logging(MgmtStatement &st, const Statement &s) { read_logging(st, s, false); }
+    void logging(MgmtStatement &st, const Statement &s);
     void no_logging(MgmtStatement &st, const Statement &s) {
         Statement rest = s;
         rest.w.erase(rest.w.begin());
@@ -208,7 +219,14 @@ private:
     void read_logging(MgmtStatement &st, const Statement &s, bool negated);
     void line_begin(MgmtStatement &st, const Statement &s);
     void line_login(MgmtStatement &st, const Statement &s);
+    void line_method(MgmtStatement &st, const Statement &s);
     void line_simple(MgmtStatement &st, const Statement &s);
+    void vty_pool(MgmtStatement &st, const Statement &s);
+    void group_begin(MgmtStatement &st, const Statement &s);
+    void group_child(MgmtStatement &st, const Statement &s);
+    void aaa_default_task_group(MgmtStatement &st, const Statement &s);
+    void username_child(MgmtStatement &st, const Statement &s);
+    void host_child(MgmtStatement &st, const Statement &s);
     void aaa_new_model(MgmtStatement &st, const Statement &s);
     void aaa_group_server(MgmtStatement &st, const Statement &s);
     void aaa_preauth(MgmtStatement &st, const Statement &s);
@@ -221,13 +239,13 @@ private:
     void enable(MgmtStatement &st, const Statement &s);
     void radius(MgmtStatement &st, const Statement &s);
     void tacacs(MgmtStatement &st, const Statement &s);
+    void no_directed_request(MgmtStatement &st, const Statement &s);
     void source_interface(MgmtStatement &st, const Statement &s);
     void dns(MgmtStatement &st, const Statement &s);
     void kerberos(MgmtStatement &st, const Statement &s);
     void des_key(MgmtStatement &st, const Statement &s);
 
     void fw_aaa_server(MgmtStatement &st, const Statement &s);
-    void fw_aaa_server_child(MgmtStatement &st, const Statement &s);
     void fw_aaa(MgmtStatement &st, const Statement &s);
     void fw_snmp_host(MgmtStatement &st, const Statement &s);
     void fw_username(MgmtStatement &st, const Statement &s);
@@ -237,6 +255,7 @@ private:
     bool firewall_;
     Block block_ = Block::none;
     MgmtProto block_proto_ = MgmtProto::other;                /* the protocol of the group or host block */
+    std::string block_user_;                                  /* the user of an IOS-XR "username NAME" block */
     std::vector<std::pair<std::string, bool>> aaa_protocols_; /* "aaa-server NAME protocol": name, RADIUS? */
 };
 
@@ -257,6 +276,10 @@ const IosReader::Row IosReader::kRows[] = {
     {"no logging", &IosReader::no_logging},
     {"line", &IosReader::line_begin},
     {"aaa new-model", &IosReader::aaa_new_model},
+    {"aaa default-taskgroup", &IosReader::aaa_default_task_group},
+    {"taskgroup", &IosReader::group_begin},
+    {"usergroup", &IosReader::group_begin},
+    {"vty-pool", &IosReader::vty_pool},
     {"aaa group server", &IosReader::aaa_group_server},
     {"aaa authentication", &IosReader::aaa_method_list},
     {"aaa authorization", &IosReader::aaa_method_list},
@@ -267,9 +290,11 @@ const IosReader::Row IosReader::kRows[] = {
     {"enable", &IosReader::enable},
     {"radius-server", &IosReader::radius},
     {"tacacs-server", &IosReader::tacacs},
+    {"no tacacs-server directed-request", &IosReader::no_directed_request},
     {"ip radius source-interface", &IosReader::source_interface},
     {"ip tacacs source-interface", &IosReader::source_interface},
     {"ip", &IosReader::dns},
+    {"domain", &IosReader::dns},
     {"kerberos", &IosReader::kerberos},
     {"key config-key 1", &IosReader::des_key},
 };
@@ -277,6 +302,8 @@ const IosReader::Row IosReader::kRows[] = {
 /* The lines of a "line" block. */
 const IosReader::Row IosReader::kLineRows[] = {
     {"login", &IosReader::line_login},
+    {"authorization", &IosReader::line_method},
+    {"accounting", &IosReader::line_method},
     {"no login", &IosReader::line_simple},
     {"password", &IosReader::line_simple},
     {"transport input", &IosReader::line_simple},
@@ -305,8 +332,15 @@ void IosReader::child(MgmtStatement &st, const Statement &s) {
     case Block::preauth:
         preauth_child(st, s);
         break;
-    case Block::firewall_host:
-        fw_aaa_server_child(st, s);
+    case Block::server_host:
+        host_child(st, s);
+        break;
+    case Block::task_group:
+    case Block::user_group:
+        group_child(st, s);
+        break;
+    case Block::username:
+        username_child(st, s);
         break;
     }
 }
@@ -330,6 +364,15 @@ void IosReader::timestamps(MgmtStatement &st, const Statement &s) {
         else if (s.is(i, "localtime")) v.localtime = true;
         else if (s.is(i, "show-timezone")) v.show_timezone = true;
     }
+}
+
+/* A firewall's "logging timestamp [rfc5424]" stamps the log messages with the date and time of
+ * its clock, which keeps local time; every other "logging" statement is read below. */
+void IosReader::logging(MgmtStatement &st, const Statement &s) {
+    if (!firewall_ || !s.is(1, "timestamp")) return read_logging(st, s, false);
+    MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
+    v.form = MgmtTimestamps::Form::datetime;
+    v.localtime = true;
 }
 
 /* "logging host A", "logging A.B.C.D", "logging buffered [size] [level]", "logging console|monitor|
@@ -374,9 +417,14 @@ void IosReader::read_logging(MgmtStatement &st, const Statement &s, bool negated
         v.kind = MgmtLogKind::facility;
         v.text = s.str(2);
     } else if (text::iequals(what, "source-interface")) {
-        if (s.size() < 3) return bad(st, s, "missing interface");
+        /* "logging source-interface I [vrf V]": the interface, whichever VRF it is in */
+        std::size_t end = 2;
+        while (end < s.size() && !s.is(end, "vrf")) ++end;
+        if (end == 2) return bad(st, s, "missing interface");
+        std::string name(s.at(2));
+        for (std::size_t i = 3; i < end; ++i) name.append(" ").append(s.at(i));
         v.kind = MgmtLogKind::source_interface;
-        v.text = canonical_intf_name(s.rest(2), Vendor::cisco);
+        v.text = canonical_intf_name(name, Vendor::cisco);
     } else if (text::iequals(what, "host") || text::iequals(what, "server")) {
         std::size_t i = 2;
         if (s.is(i, "ipv6") || s.is(i, "vrf")) i += s.is(i, "vrf") ? 2 : 1;
@@ -392,10 +440,18 @@ void IosReader::read_logging(MgmtStatement &st, const Statement &s, bool negated
     }
 }
 
-/* "line con 0", "line aux 0", "line vty 0 4", "line tty 1 8", "line 33 48" */
+/* "line con 0", "line aux 0", "line vty 0 4", "line tty 1 8", "line 33 48"; IOS-XR's "line
+ * console", "line default" and "line template NAME" (the templates of its VTY pools) */
 void IosReader::line_begin(MgmtStatement &st, const Statement &s) {
     block_ = Block::line;
     MgmtLine &v = st.form.emplace<MgmtLine>();
+    if (s.is(1, "default") || s.is(1, "template")) {
+        v.kind = MgmtLineKind::template_begin;
+        v.line_type = 0;
+        v.text = s.is(1, "default") ? std::string("default") : s.str(2);
+        if (v.text.empty()) return bad(st, s, "missing template name");
+        return;
+    }
     v.kind = MgmtLineKind::begin;
     std::size_t i = 1;
     if (s.is(1, "con") || s.is(1, "console")) v.line_type = 3;
@@ -421,8 +477,40 @@ void IosReader::line_login(MgmtStatement &st, const Statement &s) {
     else if (s.is(1, "tacacs")) v.login_type = 3;
     else if (s.is(1, "authentication")) {
         v.kind = MgmtLineKind::login_method;
+        v.number = 1;
+        v.words.emplace_back("login");
         v.text = s.at(2).empty() ? std::string("default") : std::string(s.at(2));
     }
+}
+
+/* "authorization exec|commands [LEVEL] LIST", "accounting exec|commands|connection [LEVEL] LIST"
+ * under a line: the method list applied on the line */
+void IosReader::line_method(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    v.kind = MgmtLineKind::touch;
+    if (s.size() < 3) return bad(st, s, "missing method list", 1);
+    std::size_t i = 2;
+    std::string type(s.at(1));
+    if (s.size() > 3 && s.at(2).find_first_not_of("0123456789") == std::string_view::npos) type.append(" ").append(s.at(i++));
+    v.kind = MgmtLineKind::login_method;
+    v.number = s.is(0, "authorization") ? 3 : 2;
+    v.words.push_back(std::move(type));
+    v.text = s.str(i);
+}
+
+/* "vty-pool NAME FIRST LAST [line-template T]": IOS-XR's pool of virtual terminal lines and the
+ * template they take (the default template when none is named) */
+void IosReader::vty_pool(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    v.kind = MgmtLineKind::touch;
+    int32_t first = 0, last = 0;
+    if (s.size() < 4 || !number(s.at(2), 0, 65535, first) || !number(s.at(3), 0, 65535, last) || last < first)
+        return bad(st, s, "bad line range");
+    v.kind = MgmtLineKind::vty_pool;
+    v.text = s.str(1);
+    v.first = first;
+    v.last = last;
+    v.words.push_back(s.is(4, "line-template") && s.size() > 5 ? s.str(5) : std::string("default"));
 }
 
 /* "no login", "password [0|7] TEXT", "transport input|output P...", "access-class ACL [in|out]",
@@ -442,10 +530,12 @@ void IosReader::line_simple(MgmtStatement &st, const Statement &s) {
         if (s.size() < 3) return bad(st, s, "missing protocol");
         for (std::size_t i = 2; i < s.size(); ++i) v.words.emplace_back(s.at(i));
     } else if (s.is(0, "access-class")) {
+        /* IOS-XR names the direction first: "access-class ingress|egress ACL" */
         v.kind = MgmtLineKind::access_class_in;
-        if (s.size() < 2) return bad(st, s, "missing access list", 1);
-        if (s.is(s.size() - 1, "out")) v.kind = MgmtLineKind::access_class_out;
-        v.text = s.at(1);
+        const bool xr = s.is(1, "ingress") || s.is(1, "egress");
+        if (s.size() < (xr ? 3u : 2u)) return bad(st, s, "missing access list", 1);
+        if (s.is(s.size() - 1, "out") || s.is(1, "egress")) v.kind = MgmtLineKind::access_class_out;
+        v.text = s.at(xr ? 2 : 1);
     } else if (s.is(0, "absolute-timeout")) {
         v.kind = MgmtLineKind::absolute_timeout;
         if (!number(s.at(1), 0, 10000, v.number)) return bad(st, s, "bad timeout", 1);
@@ -670,10 +760,29 @@ void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
     v.interface = s.src->interface;
 }
 
-/* "username NAME [privilege N] [secret [0|5|8|9] TEXT | password [0|7] TEXT]" */
+/* "secret [0|5|8|9|10] TEXT" or "password [0|7] TEXT" from word `at`: the user's secret (an MD5
+ * digest for type 5) or password, the rest of the statement. */
+void user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::size_t at) {
+    int32_t enc = 0;
+    std::size_t t = at + 1;
+    if (t + 1 < s.size() && number(s.at(t), 0, 10, enc)) ++t;
+    if (t >= s.size()) return bad(st, s, "missing password", 1);
+    if (s.is(at, "secret")) {
+        u.md5 = enc == 5 ? 1 : 0;
+        u.secret = s.rest(t);
+    } else {
+        u.password_encryption = enc;
+        u.password = s.rest(t);
+    }
+}
+
+/* "username NAME [privilege N] [secret [0|5|8|9] TEXT | password [0|7] TEXT]"; IOS-XR writes the
+ * secret, the password and the user's groups on lines of their own under "username NAME". */
 void IosReader::username(MgmtStatement &st, const Statement &s) {
     MgmtUser &u = st.form.emplace<MgmtUser>();
     if (s.size() < 2) return bad(st, s, "missing name", 1);
+    block_ = Block::username;
+    block_user_ = s.str(1);
     u.make = true;
     u.name = s.str(1);
     for (std::size_t i = 2; i < s.size(); ++i) {
@@ -683,21 +792,74 @@ void IosReader::username(MgmtStatement &st, const Statement &s) {
             u.privilege = n;
             ++i;
         } else if (s.is(i, "secret") || s.is(i, "password")) {
-            const bool secret = s.is(i, "secret");
-            int32_t enc = 0;
-            std::size_t t = i + 1;
-            if (t + 1 < s.size() && number(s.at(t), 0, 9, enc)) ++t;
-            if (t >= s.size()) return bad(st, s, "missing password", 1);
-            if (secret) {
-                u.md5 = enc == 5 ? 1 : 0;
-                u.secret = s.rest(t);
-            } else {
-                u.password_encryption = enc;
-                u.password = s.rest(t);
-            }
-            return;
+            return user_password(st, u, s, i);
         }
     }
+}
+
+/* " secret [0|5|8|9|10] TEXT", " password [0|7] TEXT", " group NAME" under an IOS-XR "username
+ * NAME": the secret and password go into the user's cells only; the user's groups have no cell
+ * (reported with the group's name). */
+void IosReader::username_child(MgmtStatement &st, const Statement &s) {
+    MgmtUser &u = st.form.emplace<MgmtUser>();
+    if (s.is(0, "group")) {
+        if (s.size() < 2) return bad(st, s, "missing group", 1);
+        return bad(st, s, "user group not kept");
+    }
+    if (!s.is(0, "secret") && !s.is(0, "password")) return;
+    u.make = true;
+    u.name = block_user_;
+    user_password(st, u, s, 0);
+}
+
+/* "taskgroup NAME" / "usergroup NAME": an IOS-XR task or user group, filled by the lines under it. */
+void IosReader::group_begin(MgmtStatement &st, const Statement &s) {
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    const bool task = s.is(0, "taskgroup");
+    if (s.size() < 2) return bad(st, s, "missing group name", 1);
+    block_ = task ? Block::task_group : Block::user_group;
+    v.kind = task ? MgmtAaaKind::task_group : MgmtAaaKind::user_group;
+    v.name = s.str(1);
+}
+
+/* Under a task group: " task read|write|execute|debug ID", " inherit taskgroup NAME",
+ * " description TEXT"; under a user group: " taskgroup NAME", " inherit usergroup NAME",
+ * " description TEXT". */
+void IosReader::group_child(MgmtStatement &st, const Statement &s) {
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    const bool task = block_ == Block::task_group;
+    if (s.is(0, "description")) {
+        if (s.size() < 2) return bad(st, s, "missing description", 1);
+        v.kind = MgmtAaaKind::group_description;
+        v.name = s.rest(1);
+    } else if (s.is(0, "inherit")) {
+        if (!s.is(1, task ? "taskgroup" : "usergroup") || s.size() < 3) return bad(st, s, "missing group name");
+        v.kind = MgmtAaaKind::group_inherit;
+        v.name = s.str(2);
+    } else if (task && s.is(0, "task")) {
+        static constexpr std::string_view types[] = {"read", "write", "execute", "debug"};
+        int32_t type = -1;
+        for (int32_t i = 0; i < 4; ++i)
+            if (s.is(1, types[i])) type = i;
+        if (type < 0 || s.size() < 3) return bad(st, s, "bad task");
+        v.kind = MgmtAaaKind::group_task;
+        v.method = type;
+        v.name = s.str(2);
+    } else if (!task && s.is(0, "taskgroup")) {
+        if (s.size() < 2) return bad(st, s, "missing group name", 1);
+        v.kind = MgmtAaaKind::group_task_group;
+        v.name = s.str(1);
+    } else {
+        bad(st, s, "not read", 1);
+    }
+}
+
+/* "aaa default-taskgroup NAME" */
+void IosReader::aaa_default_task_group(MgmtStatement &st, const Statement &s) {
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    if (s.size() < 3) return bad(st, s, "missing group name");
+    v.kind = MgmtAaaKind::default_task_group;
+    v.name = s.str(2);
 }
 
 /* "enable secret [level N] [0|5|8|9] TEXT", "enable password [level N] [0|7] TEXT" */
@@ -787,6 +949,10 @@ void IosReader::radius(MgmtStatement &st, const Statement &s) {
     } else {
         server_host_or_globals(st, v, s);
     }
+    if (v.kind == MgmtServerKind::host) {
+        block_ = Block::server_host; /* IOS-XR writes the host's key and timeout under it */
+        block_proto_ = MgmtProto::radius;
+    }
 }
 
 /* "tacacs-server host A [port N] [timeout N] [key [0|7] TEXT]", "tacacs-server key TEXT",
@@ -803,6 +969,18 @@ void IosReader::tacacs(MgmtStatement &st, const Statement &s) {
     } else {
         server_host_or_globals(st, v, s);
     }
+    if (v.kind == MgmtServerKind::host) {
+        block_ = Block::server_host; /* IOS-XR writes the host's key and timeout under it */
+        block_proto_ = MgmtProto::tacacs;
+    }
+}
+
+/* "no tacacs-server directed-request": the whole name goes to the first server */
+void IosReader::no_directed_request(MgmtStatement &st, const Statement &) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::directed_request;
+    v.proto = MgmtProto::tacacs;
+    v.number = 0;
 }
 
 /* "ip radius source-interface I", "ip tacacs source-interface I" */
@@ -814,9 +992,17 @@ void IosReader::source_interface(MgmtStatement &st, const Statement &s) {
     v.name = canonical_intf_name(s.rest(3), Vendor::cisco);
 }
 
-/* "ip domain list|domain-list NAME", "ip name-server [vrf V] A [B ...]" */
+/* "ip domain list|domain-list NAME", "ip name-server [vrf V] A [B ...]"; IOS-XR's "domain list
+ * NAME" and "domain name-server A" */
 void IosReader::dns(MgmtStatement &st, const Statement &s) {
     MgmtDns &v = st.form.emplace<MgmtDns>();
+    if (s.is(0, "domain") && !s.is(1, "name-server")) {
+        if (!s.is(1, "list")) return;
+        if (s.size() < 3) return bad(st, s, "missing name");
+        v.kind = MgmtDnsKind::domain;
+        v.name = s.str(2);
+        return;
+    }
     if (s.is(1, "name-server")) {
         std::size_t i = 2;
         if (s.is(i, "vrf")) i += 2;
@@ -947,7 +1133,7 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
     const auto group =
         std::find_if(aaa_protocols_.begin(), aaa_protocols_.end(), [&name](const auto &p) { return p.first == name; });
     if (group != aaa_protocols_.end()) {
-        block_ = Block::firewall_host;
+        block_ = Block::server_host;
         block_proto_ = group->second ? MgmtProto::radius : MgmtProto::tacacs;
     }
     if (!parse_ipv4(s.at(i + 1), v.address)) return bad(st, s, "bad host address");
@@ -966,28 +1152,29 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
     if (timeout > 0) v.timeout = timeout;
 }
 
-/* " key TEXT", " timeout N", " authentication-port N", " accounting-port N" under an
- * "aaa-server NAME host ADDR" header: settings of the host just made (a TACACS+ host has no
- * ports here). */
-void IosReader::fw_aaa_server_child(MgmtStatement &st, const Statement &s) {
+/* " key [0|7] TEXT", " timeout N", " authentication-port N", " accounting-port N" under a
+ * firewall's "aaa-server NAME host ADDR" header or an IOS-XR "radius-server|tacacs-server host A":
+ * settings of the host just made (a TACACS+ host has no ports here). The key goes into its cell
+ * only. */
+void IosReader::host_child(MgmtStatement &st, const Statement &s) {
     if (s.size() < 2) return;
     int32_t n = -1;
     const bool key = s.is(0, "key");
     if (!key && !number(s.at(1), 0, 65535, n)) return;
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.proto = block_proto_;
-    v.kind = MgmtServerKind::firewall_host_touch;
+    v.kind = MgmtServerKind::host_touch;
     v.number = n;
     const bool radius = block_proto_ == MgmtProto::radius;
     if (key) {
-        v.kind = MgmtServerKind::firewall_host_key;
-        v.key = s.rest(1);
+        v.kind = MgmtServerKind::host_key;
+        v.key = key_text(s, 1);
     } else if (s.is(0, "timeout")) {
-        v.kind = MgmtServerKind::firewall_host_timeout;
+        v.kind = MgmtServerKind::host_timeout;
     } else if (radius && s.is(0, "authentication-port")) {
-        v.kind = MgmtServerKind::firewall_host_auth_port;
+        v.kind = MgmtServerKind::host_auth_port;
     } else if (radius && s.is(0, "accounting-port")) {
-        v.kind = MgmtServerKind::firewall_host_acct_port;
+        v.kind = MgmtServerKind::host_acct_port;
     }
 }
 

@@ -109,19 +109,27 @@ struct MgmtLogging {
 };
 
 enum class MgmtLineKind : uint8_t {
-    begin,            /* "line [con|aux|vty|tty] N [M]": `line_type`, `first`, `last` (a range when set) */
-    login,            /* `login_type` */
-    login_method,     /* "login authentication [LIST]": `text` = list */
+    begin, /* "line [con|aux|vty|tty] N [M]": `line_type`, `first`, `last` (a range when set) */
+    login, /* `login_type` */
+    /* "login authentication [LIST]", "authorization|accounting TYPE [LEVEL] LIST": `text` = list,
+     * `number` = functionality (1 authentication, 2 accounting, 3 authorization), `words` = {TYPE} */
+    login_method,
     password,         /* `text` */
     transport_in,     /* `words`: protocols */
     transport_out,    /* `words` */
     access_class_in,  /* `text` = access list */
-    access_class_out, /* `text` */
+    access_class_out, /* `text` ("access-class ACL out", IOS-XR "access-class egress ACL") */
     absolute_timeout, /* `number` minutes */
     shutdown,
     junos_service, /* JunOS "system services ssh|telnet": `text` = protocol */
     remote_access, /* a firewall's "ssh|telnet ADDR MASK IF": `ssh`, `text` = "ADDR MASK IF" */
     touch,         /* nothing to store */
+    /* IOS-XR "line default" / "line template NAME": a template of virtual terminal lines,
+     * `text` = its name ("default" for the default template) */
+    template_begin,
+    /* IOS-XR "vty-pool NAME FIRST LAST [line-template T]": `text` = pool, `first`, `last`,
+     * `words` = {T} ("default" when not given) */
+    vty_pool,
 };
 
 struct MgmtLine {
@@ -162,6 +170,15 @@ enum class MgmtAaaKind : uint8_t {
     /* an interface's "ppp authentication|authorization|accounting": `interface`, `func`, `name`
      * = method list, `call_in`, `methods` = protocols */
     ppp,
+    /* IOS-XR task and user groups: "taskgroup NAME" / "usergroup NAME" open a group (`name`);
+     * the lines under it fill the group opened last */
+    task_group,
+    user_group,
+    group_task,         /* " task read|write|execute|debug ID": `method` = 0..3, `name` = ID */
+    group_inherit,      /* " inherit taskgroup|usergroup NAME": `name` */
+    group_description,  /* " description TEXT": `name` = TEXT */
+    group_task_group,   /* a user group's " taskgroup NAME": `name` */
+    default_task_group, /* "aaa default-taskgroup NAME": `name` */
 };
 
 enum class MgmtAaaFunc : uint8_t { authentication, authorization, accounting };
@@ -203,11 +220,13 @@ enum class MgmtServerKind : uint8_t {
     /* a firewall's "aaa-server NAME host ADDR [KEY] [timeout N]": `group`, `name` = host,
      * `address`, `key`, `timeout` */
     firewall_host,
-    firewall_host_touch, /* a line under it with nothing to store (the last host exists) */
-    firewall_host_key,   /* " key TEXT": `key` */
-    firewall_host_timeout,
-    firewall_host_auth_port,
-    firewall_host_acct_port,
+    /* the lines under a firewall's "aaa-server NAME host ADDR" and under IOS-XR's
+     * "radius-server|tacacs-server host A": settings of the host made last */
+    host_touch, /* a line with nothing to store (the last host exists) */
+    host_key,   /* " key [0|7] TEXT": `key` */
+    host_timeout,
+    host_auth_port,
+    host_acct_port,
 };
 
 struct MgmtServer {

@@ -149,6 +149,72 @@ TEST(MgmtRead, IosBlockLinesAreReadByTheirBlock) {
     EXPECT_EQ(ir.statements[8].issues[0].reason, "bad srvtab number");
 }
 
+/* IOS-XR blocks: the lines under a task group, a user group, a user and a server host belong to
+ * them; a line elsewhere with the same words does not. */
+TEST(MgmtRead, IosXrBlockLinesAreReadByTheirBlock) {
+    const std::vector<KeptLine> lines = {
+        {"taskgroup netops", "", 1, 0},
+        {"task write ospf", "", 2, 1},
+        {"task fly kites", "", 3, 1},
+        {"inherit usergroup x", "", 4, 1}, /* a task group inherits task groups only */
+        {"usergroup noc", "", 5, 0},
+        {"taskgroup netops", "", 6, 1},
+        {"username opuser", "", 7, 0},
+        {"secret 5 $1$ab$cd", "", 8, 1},
+        {"group root-lr", "", 9, 1},
+        {"tacacs-server host 10.0.0.5 port 49", "", 10, 0},
+        {"key 7 0822455D0A16", "", 11, 1},
+        {"vty-pool ops 10 5", "", 12, 0},
+        {"vty-pool ops 5 10", "", 13, 0},
+        {"line template OPS", "", 14, 0},
+        {"access-class egress OUT", "", 15, 1},
+        {"accounting commands 15 CMDS", "", 16, 1},
+        {"secret 5 $1$not$auser", "", 17, 1}, /* under a line: not a user's */
+    };
+    const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(lines, false);
+    ASSERT_EQ(ir.statements.size(), lines.size());
+    const auto aaa = [&ir](std::size_t i) { return ir.statements[i].get<MgmtAaa>(); };
+    ASSERT_TRUE(aaa(1));
+    EXPECT_EQ(aaa(1)->kind, MgmtAaaKind::group_task);
+    EXPECT_EQ(aaa(1)->method, 1);
+    EXPECT_EQ(aaa(1)->name, "ospf");
+    EXPECT_EQ(reasons(ir.statements[2]), std::vector<std::string>{"bad task"});
+    EXPECT_EQ(reasons(ir.statements[3]), std::vector<std::string>{"missing group name"});
+    ASSERT_TRUE(aaa(5));
+    EXPECT_EQ(aaa(5)->kind, MgmtAaaKind::group_task_group);
+
+    const MgmtUser *secret = ir.statements[7].get<MgmtUser>();
+    ASSERT_TRUE(secret);
+    EXPECT_TRUE(secret->make);
+    EXPECT_EQ(secret->name, "opuser");
+    EXPECT_EQ(secret->secret, "$1$ab$cd");
+    EXPECT_EQ(secret->md5, 1);
+    ASSERT_EQ(ir.statements[8].issues.size(), 1u);
+    EXPECT_EQ(ir.statements[8].issues[0].key, "group root-lr");
+
+    const MgmtServer *key = ir.statements[10].get<MgmtServer>();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->kind, MgmtServerKind::host_key);
+    EXPECT_EQ(key->proto, MgmtProto::tacacs);
+    EXPECT_EQ(key->key, "0822455D0A16");
+
+    EXPECT_EQ(reasons(ir.statements[11]), std::vector<std::string>{"bad line range"});
+    const MgmtLine *pool = ir.statements[12].get<MgmtLine>();
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->kind, MgmtLineKind::vty_pool);
+    EXPECT_EQ(pool->words, std::vector<std::string>{"default"});
+    EXPECT_EQ(ir.statements[13].get<MgmtLine>()->kind, MgmtLineKind::template_begin);
+    EXPECT_EQ(ir.statements[14].get<MgmtLine>()->kind, MgmtLineKind::access_class_out);
+    EXPECT_EQ(ir.statements[14].get<MgmtLine>()->text, "OUT");
+    const MgmtLine *acct = ir.statements[15].get<MgmtLine>();
+    ASSERT_TRUE(acct);
+    EXPECT_EQ(acct->kind, MgmtLineKind::login_method);
+    EXPECT_EQ(acct->number, 2);
+    EXPECT_EQ(acct->words, std::vector<std::string>{"commands 15"});
+    EXPECT_EQ(acct->text, "CMDS");
+    EXPECT_FALSE(ir.statements[16].get<MgmtUser>());
+}
+
 TEST(MgmtRead, FirewallFormsGoBeforeTheRouterForms) {
     const std::vector<KeptLine> lines = {
         {"aaa authentication ssh console LOCAL", "", 1, 0},
@@ -170,7 +236,7 @@ TEST(MgmtRead, FirewallFormsGoBeforeTheRouterForms) {
     EXPECT_EQ(host->group, "RAD");
     EXPECT_EQ(host->key, "k3y");
     EXPECT_EQ(host->timeout, 5);
-    EXPECT_EQ(fw.statements[3].get<MgmtServer>()->kind, MgmtServerKind::firewall_host_key);
+    EXPECT_EQ(fw.statements[3].get<MgmtServer>()->kind, MgmtServerKind::host_key);
     EXPECT_EQ(reasons(fw.statements[4]), std::vector<std::string>{"server group without protocol"});
 
     /* a router reads the same words as its own method list; "aaa-server" is no router statement */

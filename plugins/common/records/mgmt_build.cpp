@@ -69,12 +69,30 @@ RtrT_Edm_AAA_Functionality functionality(MgmtAaaFunc func) {
     return RTRC_AAA_ACCOUNTING;
 }
 
+/* The system whose statements are replayed: each has values of its own for what a file leaves out. */
+enum class MgmtOs : uint8_t { ios, ios_xr, firewall, junos };
+
+/* `item` appended to `list` (made when missing); NULL when there is no item. */
+template <typename T>
+T *append_to(PrgT_List *&list, T *item) {
+    if (item == nullptr) return nullptr;
+    if (list == nullptr) list = prg_list_create();
+    prg_list_insert(list, item, PRGC_LISTPOS_TAIL);
+    return item;
+}
+
 class MgmtBuilder {
 public:
     /* `type` picks the half of the management records the statements fill (a router-switch's
      * switch half, then its router half). */
-    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, IssueList &issues, int32_t type, bool first_pass)
-        : device_(device), common_(common), type_(type), first_pass_(first_pass), issues_(issues) {}
+    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, IssueList &issues, int32_t type, bool first_pass, MgmtOs os)
+        : device_(device), common_(common), type_(type), first_pass_(first_pass), issues_(issues), os_(os) {}
+    MgmtBuilder(const MgmtBuilder &) = delete;
+    MgmtBuilder &operator=(const MgmtBuilder &) = delete;
+    /* Templates that never joined the line table (the replay ended early) are released. */
+    ~MgmtBuilder() {
+        for (Template &t : templates_) Rtr_Line_Table_Entry_Destroy(t.entry);
+    }
     /* Replays the statements in file order. */
     void run(const MgmtIr &ir);
 
@@ -111,14 +129,29 @@ private:
     void tacacs(const MgmtServer &v);
     void server_group(const MgmtServer &v);
     void firewall_host(const MgmtServer &v);
-    void firewall_host_setting(const MgmtServer &v);
+    void host_setting(const MgmtServer &v);
     void kerberos(const MgmtKerberos &v);
+    void group(const MgmtStatement &st, const MgmtAaa &v);
+    void task_group_line(const MgmtAaa &v);
+    void user_group_line(const MgmtStatement &st, const MgmtAaa &v);
     void finish_ios();
+    void finish_lines();
+    void finish_servers();
 
     void junos_level(const MgmtLogging &v, int32_t *level);
     void junos_service(const MgmtLine &v);
 
-    RtrT_Edm_Logging *log() { return Rtr_Edm_logging_get(common_, type_, device_->device_os); }
+    /* The logging record; made with the system's own console and terminal levels: IOS logs every
+     * level to both, a firewall to neither unless told, and JunOS has no such default. */
+    RtrT_Edm_Logging *log() {
+        const bool made = Rtr_Edm_logging_access(common_, type_, device_->device_os) != nullptr;
+        RtrT_Edm_Logging *lg = Rtr_Edm_logging_get(common_, type_, device_->device_os);
+        if (lg == nullptr || made) return lg;
+        if (os_ == MgmtOs::firewall) lg->console_level = lg->terminal_level = -1;
+        else if (os_ == MgmtOs::junos) lg->console_level = lg->terminal_level = kLevelNotStated;
+        return lg;
+    }
+    static constexpr int32_t kLevelNotStated = -2; /* a level the logging writer leaves unwritten */
     RtrT_DNS *dns_record() {
         /* The description's DNS record is filled once, not again for a router-switch's router half. */
         if (!first_pass_) return nullptr;
@@ -137,16 +170,107 @@ private:
     RtrT_Edm_Line_Table_Entry *telnet_line_ = nullptr; /* and its Telnet sessions */
     RtrT_Edm_Line_Table_Entry *line_ = nullptr;        /* the line block being read */
     RtrT_Edm_Line_Table_Entry *junos_vty_ = nullptr;
-    std::string des_key_;         /* "key config-key 1 TEXT": the Kerberos private DES key, kept until the end */
-    std::vector<int32_t *> seen_; /* the JunOS syslog levels set so far (each replaces its default once) */
+    MgmtOs os_;
+    /* IOS-XR line templates, made apart from the line table: each joins it at the end with the
+     * lines of the VTY pools that take it; `src` is the template's line. */
+    struct Template {
+        std::string name;
+        RtrT_Edm_Line_Table_Entry *entry;
+        int32_t line;
+    };
+    std::vector<Template> templates_;
+    std::vector<const MgmtStatement *> pools_;      /* "vty-pool" statements, in file order */
+    RtrT_Edm_AAA_Task_Group *task_group_ = nullptr; /* the task or user group being read */
+    RtrT_Edm_AAA_User_Group *user_group_ = nullptr;
+    bool directed_request_set_ = false; /* the file sets the TACACS+ directed request */
+    bool radius_dead_set_ = false;      /* or the RADIUS deadtime or dead criteria */
+    std::string des_key_;               /* "key config-key 1 TEXT": the Kerberos private DES key, kept until the end */
+    std::vector<int32_t *> seen_;       /* the JunOS syslog levels set so far (each replaces its default once) */
 };
 
 void MgmtBuilder::run(const MgmtIr &ir) {
     for (const MgmtStatement &st : ir.statements) {
-        if (st.header) line_ = nullptr;
+        if (st.header) {
+            line_ = nullptr;
+            task_group_ = nullptr;
+            user_group_ = nullptr;
+        }
         std::visit([&](const auto &v) { apply(st, v); }, st.form);
     }
     finish_ios();
+    finish_lines();
+    finish_servers();
+}
+
+/* What the file leaves out of the server settings: a TACACS+ directed request not stated stays
+ * unwritten (IOS asks directed requests unless told not to; firewalls and JunOS have no such
+ * setting); a firewall's or JunOS' RADIUS settings have no deadtime nor dead criteria of IOS'. */
+void MgmtBuilder::finish_servers() {
+    if (RtrT_Edm_TACACS_Configuration *t = Rtr_Edm_tacacs_config_access(common_, type_); t && !directed_request_set_)
+        t->directed_request = 2;
+    RtrT_Edm_Radius_Configuration *r = Rtr_Edm_radius_config_access(common_, type_);
+    if (r == nullptr || radius_dead_set_ || (os_ != MgmtOs::firewall && os_ != MgmtOs::junos)) return;
+    r->deadtime = r->dead_criteria_time = r->dead_criteria_tries = -1;
+}
+
+/* IOS-XR line templates join the line table with the lines of the VTY pools that take them: a
+ * pool's row goes to its template, whose lines are those of its pools (the default template's
+ * without a pool: the default pool, lines 0-4). A pool whose template has no block gets a row
+ * of its own; a template no pool takes serves no line and is reported. */
+void MgmtBuilder::finish_lines() {
+    if (templates_.empty() && pools_.empty()) return;
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common_, type_);
+    if (sec == nullptr) return;
+    struct Span {
+        int32_t first = -1, last = -1;
+    };
+    std::vector<Span> spans(templates_.size());
+    for (const MgmtStatement *st : pools_) {
+        const MgmtLine &v = *st->get<MgmtLine>();
+        const std::string &tmpl = v.words.front();
+        std::size_t at = 0;
+        while (at < templates_.size() && templates_[at].name != tmpl) ++at;
+        RtrT_Edm_Line_Table_Entry *entry = nullptr;
+        if (at < templates_.size()) {
+            entry = templates_[at].entry;
+            Span &span = spans[at];
+            span.first = span.first < 0 ? v.first : std::min(span.first, v.first);
+            span.last = std::max(span.last, *v.last);
+        } else {
+            if ((entry = Rtr_Edm_line_table_entry_create_add(common_, type_)) == nullptr) return;
+            entry->line_type = 0;
+            entry->login_type = 1;
+            entry->is_range = *v.last != v.first ? 1 : 0;
+            entry->range_first = v.first;
+            entry->range_last = *v.last;
+            entry->line_number = v.first;
+        }
+        RtrT_Edm_Line_VTY_Pool_Config *pool = append_to(entry->vty_pools, Rtr_Edm_Line_VTY_Pool_Config_Create());
+        if (pool == nullptr) return;
+        set_text(pool->name, v.text);
+        set_text(pool->line_template, tmpl);
+        pool->first_vty = v.first;
+        pool->last_vty = *v.last;
+    }
+    for (std::size_t i = 0; i < templates_.size(); ++i) {
+        RtrT_Edm_Line_Table_Entry *entry = templates_[i].entry;
+        templates_[i].entry = nullptr;
+        Span span = spans[i];
+        if (span.first < 0 && templates_[i].name == "default") span = Span{0, 4};
+        if (span.first < 0) {
+            if (first_pass_)
+                rtrcfg::text::add_issue(issues_.add_to(), "line template " + templates_[i].name, "used by no vty-pool",
+                                        templates_[i].line);
+            Rtr_Line_Table_Entry_Destroy(entry);
+            continue;
+        }
+        entry->is_range = span.last != span.first ? 1 : 0;
+        entry->range_first = span.first;
+        entry->range_last = span.last;
+        entry->line_number = span.first;
+        append_to(sec->line_table, entry);
+    }
+    templates_.clear();
 }
 
 /* The private DES key belongs to the Kerberos settings: it is stored only when the device has them. */
@@ -269,6 +393,18 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLine &v) {
             line_->line_number = v.first;
         }
         return;
+    case MgmtLineKind::template_begin:
+        post(st);
+        if (!st.issues.empty()) return;
+        if ((line_ = Rtr_Line_Table_Entry_Create()) == nullptr) return;
+        line_->line_type = 0;
+        line_->login_type = 1;
+        templates_.push_back(Template{v.text, line_, st.src != nullptr ? st.src->line : 0});
+        return;
+    case MgmtLineKind::vty_pool:
+        post(st);
+        if (st.issues.empty()) pools_.push_back(&st);
+        return;
     case MgmtLineKind::remote_access:
         post(st);
         if (st.issues.empty()) remote_access(v);
@@ -298,8 +434,8 @@ void MgmtBuilder::line_child(const MgmtLine &v) {
         RtrT_Edm_AAA_Methods_Per_Line_Configuration *m = Rtr_AAA_Methods_Per_Line_Configuration_Create();
         if (m == nullptr) return;
         set_text(m->name, v.text);
-        set_text(m->type, "login");
-        m->functionality = RTRC_AAA_AUTHENTICATION;
+        if (!v.words.empty()) set_text(m->type, v.words.front());
+        m->functionality = v.number;
         if (e->line_methods == nullptr) e->line_methods = prg_list_create();
         prg_list_insert(e->line_methods, m, PRGC_LISTPOS_TAIL);
         e->has_line_methods = 1;
@@ -391,8 +527,94 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtAaa &v) {
     case MgmtAaaKind::ppp:
         interface_ppp(v);
         break;
+    case MgmtAaaKind::task_group:
+    case MgmtAaaKind::user_group:
+    case MgmtAaaKind::group_task:
+    case MgmtAaaKind::group_inherit:
+    case MgmtAaaKind::group_description:
+    case MgmtAaaKind::group_task_group:
+    case MgmtAaaKind::default_task_group:
+        return group(st, v);
     }
     post(st);
+}
+
+/* An IOS-XR task or user group, a line under the one read last, or the default task group. A
+ * user group's task groups have no cell: the group keeps them as ("taskgroup", NAME) pairs and
+ * they are reported. */
+void MgmtBuilder::group(const MgmtStatement &st, const MgmtAaa &v) {
+    post(st);
+    RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_);
+    if (g == nullptr || !st.issues.empty()) return;
+    switch (v.kind) {
+    case MgmtAaaKind::default_task_group:
+        set_text(g->default_task_group, v.name);
+        return;
+    case MgmtAaaKind::task_group:
+        if ((task_group_ = append_to(g->task_group_list, Rtr_Edm_AAA_Task_Group_Create())) != nullptr)
+            set_text(task_group_->name, v.name);
+        return;
+    case MgmtAaaKind::user_group:
+        if ((user_group_ = append_to(g->user_group_list, Rtr_Edm_AAA_User_Group_Create())) != nullptr)
+            set_text(user_group_->name, v.name);
+        return;
+    default:
+        break;
+    }
+    if (task_group_ != nullptr) task_group_line(v);
+    else if (user_group_ != nullptr) user_group_line(st, v);
+}
+
+/* A line under "taskgroup NAME". An inherited built-in group is also named by its flag. */
+void MgmtBuilder::task_group_line(const MgmtAaa &v) {
+    RtrT_Edm_AAA_Task_Group *tg = task_group_;
+    if (v.kind == MgmtAaaKind::group_description) {
+        set_text(tg->description, v.name);
+    } else if (v.kind == MgmtAaaKind::group_task) {
+        RtrT_Edm_AAA_Task_Config *tc = append_to(tg->task_config_list, Rtr_Edm_AAA_Task_Config_Create());
+        if (tc == nullptr) return;
+        set_text(tc->task_id, v.name);
+        tc->task_type = v.method;
+    } else if (v.kind == MgmtAaaKind::group_inherit) {
+        auto *e =
+            append_to(tg->inherit_list,
+                      static_cast<RtrT_Edm_AAA_Task_Group_Inherit *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_Task_Group_Inherit))));
+        if (e == nullptr) return;
+        *e = RtrT_Edm_AAA_Task_Group_Inherit{nullptr, -1, -1, -1, -1, -1, -1, -1};
+        set_text(e->name, v.name);
+        const struct {
+            std::string_view name;
+            int32_t RtrT_Edm_AAA_Task_Group_Inherit::*flag;
+        } builtin[] = {{"netadmin", &RtrT_Edm_AAA_Task_Group_Inherit::inherit_net_admin},
+                       {"operator", &RtrT_Edm_AAA_Task_Group_Inherit::inherit_operator},
+                       {"sysadmin", &RtrT_Edm_AAA_Task_Group_Inherit::inherit_sys_admin},
+                       {"cisco-support", &RtrT_Edm_AAA_Task_Group_Inherit::inherit_cisco_support},
+                       {"root-lr", &RtrT_Edm_AAA_Task_Group_Inherit::inherit_root_lr},
+                       {"root-system", &RtrT_Edm_AAA_Task_Group_Inherit::inherit_root_system},
+                       {"serviceadmin", &RtrT_Edm_AAA_Task_Group_Inherit::inherit_service_admin}};
+        for (const auto &b : builtin)
+            if (b.name == v.name) e->*b.flag = 1;
+    }
+}
+
+/* A line under "usergroup NAME". */
+void MgmtBuilder::user_group_line(const MgmtStatement &st, const MgmtAaa &v) {
+    RtrT_Edm_AAA_User_Group *ug = user_group_;
+    if (v.kind == MgmtAaaKind::group_description) {
+        set_text(ug->description, v.name);
+    } else if (v.kind == MgmtAaaKind::group_inherit) {
+        push_text(ug->inherit_list, v.name);
+    } else if (v.kind == MgmtAaaKind::group_task_group) {
+        auto *pair = append_to(ug->pair_list,
+                               static_cast<RtrT_Edm_AAA_User_Group_Pair *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_User_Group_Pair))));
+        if (pair == nullptr) return;
+        *pair = RtrT_Edm_AAA_User_Group_Pair{nullptr, nullptr};
+        set_text(pair->first, "taskgroup");
+        set_text(pair->second, v.name);
+        if (first_pass_)
+            rtrcfg::text::add_issue(issues_.add_to(), "taskgroup " + v.name, "a user group's task group not shown",
+                                    st.src != nullptr ? st.src->line : 0);
+    }
 }
 
 /* The accounting options go into the general AAA information (made by the first of them). */
@@ -500,11 +722,17 @@ void MgmtBuilder::interface_ppp(const MgmtAaa &v) {
 }
 
 /* The trap keywords as notification types (unknown keywords are passed over; "version",
- * "udp-port" and their values are not keywords). */
+ * "udp-port" and their values are not keywords); a type listed already is kept once. */
 void MgmtBuilder::add_traps(PrgT_List *&list, const std::vector<std::string> &words) {
     for (const std::string &word : words) {
         RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str());
         if (t == 0) continue;
+        bool listed = false;
+        for (int32_t i = 0, n = list != nullptr ? prg_list_size(list) : 0; i < n && !listed; ++i) {
+            const auto *have = static_cast<const RtrT_Edm_Snmp_Server_Notification_Type *>(prg_list_access(list, i));
+            listed = have != nullptr && *have == t;
+        }
+        if (listed) continue;
         RtrT_Edm_Snmp_Server_Notification_Type *cell = Rtr_Edm_Snmp_Server_Notification_Type_Create();
         if (cell == nullptr) return;
         *cell = t;
@@ -561,6 +789,11 @@ void MgmtBuilder::snmp(const MgmtStatement &st) {
     case MgmtSnmpKind::enable_traps:
         if (v.all_traps) srv->all_traps_enabled = 1;
         else add_traps(srv->enabled_traps, v.traps);
+        /* IOS-XR names one type per statement: a type the model does not know is reported */
+        if (os_ == MgmtOs::ios_xr && !v.all_traps && !v.traps.empty() &&
+            Rtr_Snmp_Server_String_Id_To_Notification_Type(v.traps.front().c_str()) == 0 && first_pass_)
+            rtrcfg::text::add_issue(issues_.add_to(), "snmp-server traps " + v.traps.front(), "trap type not known",
+                                    st.src != nullptr ? st.src->line : 0);
         break;
     case MgmtSnmpKind::traps_off:
         /* Each type is disabled in the server's enabled list (an "all" setting becomes the list of
@@ -678,12 +911,12 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtServer &v) {
     case MgmtServerKind::firewall_host:
         firewall_host(v);
         break;
-    case MgmtServerKind::firewall_host_touch:
-    case MgmtServerKind::firewall_host_key:
-    case MgmtServerKind::firewall_host_timeout:
-    case MgmtServerKind::firewall_host_auth_port:
-    case MgmtServerKind::firewall_host_acct_port:
-        firewall_host_setting(v);
+    case MgmtServerKind::host_touch:
+    case MgmtServerKind::host_key:
+    case MgmtServerKind::host_timeout:
+    case MgmtServerKind::host_auth_port:
+    case MgmtServerKind::host_acct_port:
+        host_setting(v);
         break;
     }
     post(st);
@@ -693,6 +926,7 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtServer &v) {
  * same host. */
 void MgmtBuilder::radius(const MgmtServer &v) {
     RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_get(common_, type_);
+    if (v.dead_time || v.dead_tries || v.deadtime) radius_dead_set_ = true;
     if (v.kind == MgmtServerKind::vsa) cfg->vsa_mode |= v.number;
     else if (v.kind == MgmtServerKind::optional_passwords) cfg->optional_password = 1;
     if (v.dead_time) cfg->dead_criteria_time = *v.dead_time;
@@ -721,7 +955,10 @@ void MgmtBuilder::radius(const MgmtServer &v) {
 /* A TACACS+ statement into the TACACS+ configuration (made). */
 void MgmtBuilder::tacacs(const MgmtServer &v) {
     RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_get(common_, type_);
-    if (v.kind == MgmtServerKind::directed_request) cfg->directed_request = v.number;
+    if (v.kind == MgmtServerKind::directed_request) {
+        cfg->directed_request = v.number;
+        directed_request_set_ = true;
+    }
     if (v.kind == MgmtServerKind::globals) {
         if (v.key) set_text(cfg->key, *v.key);
         if (v.timeout) cfg->timeout = *v.timeout;
@@ -789,20 +1026,21 @@ void MgmtBuilder::firewall_host(const MgmtServer &v) {
     }
 }
 
-/* A setting under a firewall's "aaa-server NAME host ADDR": of the host made last. */
-void MgmtBuilder::firewall_host_setting(const MgmtServer &v) {
+/* A setting under a firewall's "aaa-server NAME host ADDR" or under an IOS-XR "radius-server|
+ * tacacs-server host A": of the host made last. */
+void MgmtBuilder::host_setting(const MgmtServer &v) {
     if (v.proto == MgmtProto::radius) {
         RtrT_Edm_Radius_Host_Information *h = Rtr_Edm_radius_host_info_get(common_, type_);
         if (h == nullptr) return;
-        if (v.kind == MgmtServerKind::firewall_host_key) set_text(h->key, v.key.value_or(std::string()));
-        else if (v.kind == MgmtServerKind::firewall_host_timeout) h->timeout = v.number;
-        else if (v.kind == MgmtServerKind::firewall_host_auth_port) h->auth_port = v.number;
-        else if (v.kind == MgmtServerKind::firewall_host_acct_port) h->acct_port = v.number;
+        if (v.kind == MgmtServerKind::host_key) set_text(h->key, v.key.value_or(std::string()));
+        else if (v.kind == MgmtServerKind::host_timeout) h->timeout = v.number;
+        else if (v.kind == MgmtServerKind::host_auth_port) h->auth_port = v.number;
+        else if (v.kind == MgmtServerKind::host_acct_port) h->acct_port = v.number;
     } else {
         RtrT_Edm_TACACS_Host_Information *h = Rtr_Edm_tacacs_host_info_get(common_, type_);
         if (h == nullptr) return;
-        if (v.kind == MgmtServerKind::firewall_host_key) set_text(h->key, v.key.value_or(std::string()));
-        else if (v.kind == MgmtServerKind::firewall_host_timeout) h->timeout = v.number;
+        if (v.kind == MgmtServerKind::host_key) set_text(h->key, v.key.value_or(std::string()));
+        else if (v.kind == MgmtServerKind::host_timeout) h->timeout = v.number;
     }
 }
 
@@ -931,7 +1169,8 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
                 Rtr_DNS_Default_Domain_Name_Set(desc->dns_ptr, config.domain_name.c_str());
             }
         }
-        if (config.mgmt_lines.empty()) return;
+        /* IOS-XR has AAA on whatever the file says: its general information is made for every file. */
+        if (config.mgmt_lines.empty() && !config.ios_xr) return;
         RtrT_Edm_Common *common = Rtr_Device_Common_Get(device);
         if (common == nullptr) {
             common = Rtr_Edm_Common_Create();
@@ -948,11 +1187,16 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
         const int32_t first = firewall ? RTRC_DEVICE_ROUTER : dtype;
         /* Each half replays the statements the parser read. */
         const rtrcfg::MgmtIr &ir = config.mgmt;
+        const MgmtOs os = config.junos()  ? MgmtOs::junos
+                          : firewall      ? MgmtOs::firewall
+                          : config.ios_xr ? MgmtOs::ios_xr
+                                          : MgmtOs::ios;
         for (int32_t type : {first, both ? RTRC_DEVICE_ROUTER : 0}) {
             if (type == 0) continue;
             const bool first_pass = type == first;
+            if (os == MgmtOs::ios_xr) Rtr_Edm_aaa_gen_info_get(common, type);
             IssueList second_pass;
-            MgmtBuilder builder(device, common, first_pass ? issues : second_pass, type, first_pass);
+            MgmtBuilder builder(device, common, first_pass ? issues : second_pass, type, first_pass, os);
             builder.run(ir);
             if (!config.junos()) snmp_access_lists(common, type, ir);
         }

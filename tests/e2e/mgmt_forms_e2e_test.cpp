@@ -1,0 +1,420 @@
+// End to end for management statements of other systems than IOS: `pellarin import` of small
+// files written by the test, then the saved project. An IOS-XR router shows its task and user
+// groups, default task group and method lists under "AAA Parameters" (AAA is always on there),
+// its console, default and template lines with the VTY pools that take them, its users' secrets
+// given on lines of their own, the key under a TACACS+ host, its trap types and its domain name;
+// firewall and JunOS nodes show their own logging levels and server settings, not IOS'.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/e2e_import.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::import_run;
+using test_support::ImportRun;
+using test_support::node_named;
+
+namespace {
+
+const char kXr[] = "!! IOS XR Configuration 6.5.3\n"
+                   "hostname xr-aaa\n"
+                   "domain name example.net\n"
+                   "taskgroup netops\n"
+                   " task read bgp\n"
+                   " task write ospf\n"
+                   " task execute basic-services\n"
+                   " task debug sysmgr\n"
+                   " inherit taskgroup operator\n"
+                   " inherit taskgroup peering\n"
+                   " description Network operations\n"
+                   "!\n"
+                   "usergroup noc\n"
+                   " taskgroup netops\n"
+                   " inherit usergroup operator\n"
+                   " description NOC staff\n"
+                   "!\n"
+                   "aaa default-taskgroup netops\n"
+                   "username opuser\n"
+                   " group noc\n"
+                   " secret 5 $1$abcd$0123456789abcdefghij\n"
+                   "!\n"
+                   "aaa authentication login default group tacacs+ local\n"
+                   "aaa authorization exec default group tacacs+ local\n"
+                   "aaa accounting exec default start-stop group tacacs+\n"
+                   "tacacs-server host 10.9.0.5 port 49\n"
+                   " key 7 0822455D0A16\n"
+                   "!\n"
+                   "snmp-server community XR-RO RO SystemOwner\n"
+                   "snmp-server community XR-ACL RO SDROwner IPv4 SNMP-IN\n"
+                   "snmp-server traps bgp\n"
+                   "snmp-server traps bgp cbgp2\n"
+                   "snmp-server traps rf\n"
+                   "logging source-interface MgmtEth0/RP0/CPU0/0 vrf MGMT\n"
+                   "line console\n"
+                   " transport input ssh\n"
+                   " login authentication CONSOLE\n"
+                   "!\n"
+                   "line default\n"
+                   " access-class ingress VTY-IN\n"
+                   " access-class egress VTY-OUT\n"
+                   " transport input ssh\n"
+                   " login authentication default\n"
+                   " authorization exec default\n"
+                   "!\n"
+                   "line template OPS\n"
+                   " transport input ssh telnet\n"
+                   "!\n"
+                   "line template UNUSED\n"
+                   " transport input telnet\n"
+                   "!\n"
+                   "vty-pool default 0 4 line-template default\n"
+                   "vty-pool ops 5 10 line-template OPS\n"
+                   "vty-pool eem 100 105 line-template EEM\n"
+                   "interface MgmtEth0/RP0/CPU0/0\n"
+                   " ipv4 address 10.9.0.1 255.255.255.0\n"
+                   "!\n"
+                   "end\n";
+
+/* An IOS-XR file with method lists only: AAA is on all the same. */
+const char kXrLists[] = "!! IOS XR Configuration 6.5.3\n"
+                        "hostname xr-m\n"
+                        "aaa authentication login default group tacacs+ local\n"
+                        "aaa authorization exec default group tacacs+ local\n"
+                        "aaa accounting exec default start-stop group tacacs+\n"
+                        "interface GigabitEthernet0/0/0/0\n"
+                        " ipv4 address 10.9.1.1 255.255.255.0\n"
+                        "!\n"
+                        "end\n";
+
+/* IOS-XE names the VRF after the source interface too; TACACS+ without a directed-request statement. */
+const char kXe[] = "hostname xe-log\n"
+                   "logging source-interface Loopback0 vrf Mgmt-intf\n"
+                   "tacacs-server host 10.9.2.5 key 7 0822455D0A16\n"
+                   "interface Loopback0\n"
+                   " ip address 10.9.2.1 255.255.255.255\n"
+                   "!\n"
+                   "end\n";
+
+const char kXeNoDirected[] = "hostname xe-dr\n"
+                             "tacacs-server host 10.9.3.5\n"
+                             "no tacacs-server directed-request\n"
+                             "interface Loopback0\n"
+                             " ip address 10.9.3.1 255.255.255.255\n"
+                             "!\n"
+                             "end\n";
+
+const char kAsa[] = "ASA Version 9.8(2)\n"
+                    "hostname asa-v\n"
+                    "interface GigabitEthernet0/0\n"
+                    " nameif outside\n"
+                    " security-level 0\n"
+                    " ip address 198.51.100.2 255.255.255.0\n"
+                    "!\n"
+                    "logging enable\n"
+                    "logging timestamp\n"
+                    "logging buffered warnings\n"
+                    "aaa-server TACS protocol tacacs+\n"
+                    "aaa-server TACS (outside) host 198.51.100.10\n"
+                    " key tacskey\n"
+                    "aaa-server RAD protocol radius\n"
+                    "aaa-server RAD (outside) host 198.51.100.11\n"
+                    " key radkey\n"
+                    "aaa authentication ssh console TACS LOCAL\n";
+
+const char kJunos[] = "system {\n"
+                      "    host-name j-v;\n"
+                      "    radius-server {\n"
+                      "        192.0.2.10 secret \"$9$abc\";\n"
+                      "    }\n"
+                      "    tacplus-server {\n"
+                      "        192.0.2.11 secret \"$9$def\";\n"
+                      "    }\n"
+                      "    syslog {\n"
+                      "        file messages {\n"
+                      "            any notice;\n"
+                      "        }\n"
+                      "    }\n"
+                      "}\n"
+                      "interfaces {\n"
+                      "    ge-0/0/0 {\n"
+                      "        unit 0 {\n"
+                      "            family inet {\n"
+                      "                address 192.0.2.1/24;\n"
+                      "            }\n"
+                      "        }\n"
+                      "    }\n"
+                      "}\n";
+
+const ImportRun &forms_import() {
+    static const ImportRun run = [] {
+        test_support::ImportSteps steps;
+        steps.before = [](const fs::path &work) {
+            fs::create_directories(work / "cisco");
+            fs::create_directories(work / "juniper");
+            std::ofstream(work / "cisco" / "xr-aaa.cfg") << kXr;
+            std::ofstream(work / "cisco" / "xr-m.cfg") << kXrLists;
+            std::ofstream(work / "cisco" / "xe-log.cfg") << kXe;
+            std::ofstream(work / "cisco" / "xe-dr.cfg") << kXeNoDirected;
+            std::ofstream(work / "cisco" / "asa-v.cfg") << kAsa;
+            std::ofstream(work / "juniper" / "j-v.conf") << kJunos;
+        };
+        return import_run(PELLARIN_E2E_BIN, "mgmt-forms", "--cisco cisco --juniper juniper", steps);
+    }();
+    return run;
+}
+
+const json &node(const std::string &host) {
+    static const json none = json::object();
+    const json *n = node_named(forms_import().model, host);
+    EXPECT_NE(n, nullptr) << host << "\n" << forms_import().err;
+    return n != nullptr ? *n : none;
+}
+
+const json &attrs(const std::string &host) {
+    static const json none = json::object();
+    const json &n = node(host);
+    return n.contains("attributes") ? n["attributes"] : none;
+}
+
+/* The rows of `column` under `parent` (a row), or an empty table. */
+const json &rows(const json &parent, const std::string &column) {
+    static const json empty = json::array();
+    if (!parent.is_object() || !parent.contains(column) || !parent[column].is_array()) return empty;
+    return parent[column];
+}
+
+/* Row 0 of `column`, or an empty row; "A.B" is B in row 0 of A. */
+const json &row0(const json &parent, const std::string &column) {
+    static const json none = json::object();
+    const std::size_t dot = column.find('.');
+    if (dot != std::string::npos) return row0(row0(parent, column.substr(0, dot)), column.substr(dot + 1));
+    const json &t = rows(parent, column);
+    return t.empty() ? none : t[0];
+}
+
+/* The rows of a path "A.B.TABLE": TABLE in row 0 of B in row 0 of A. */
+const json &table(const json &parent, const std::string &path) {
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string::npos ? rows(parent, path) : rows(row0(parent, path.substr(0, dot)), path.substr(dot + 1));
+}
+
+/* The text of a cell "A.B.CELL", or "". */
+std::string text(const json &parent, const std::string &path) {
+    const std::size_t dot = path.rfind('.');
+    const json &row = dot == std::string::npos ? parent : row0(parent, path.substr(0, dot));
+    return row.value(path.substr(dot == std::string::npos ? 0 : dot + 1), std::string());
+}
+
+const json *row_named(const json &table, const std::string &column, const std::string &name) {
+    for (const json &r : table)
+        if (r.is_object() && r.value(column, "") == name) return &r;
+    return nullptr;
+}
+
+/* The "Name" cells of a table, joined by ",". */
+std::string names(const json &table, const char *column = "Name") {
+    std::string out;
+    for (const json &r : table) out += (out.empty() ? "" : ",") + r.value(column, std::string("-"));
+    return out;
+}
+
+} // namespace
+
+TEST(MgmtFormsE2E, ImportRunsCleanly) {
+    const ImportRun &r = forms_import();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+}
+
+/* Task groups with their tasks and inherited groups, user groups, the default task group and
+ * every method list reach "AAA Parameters". */
+TEST(MgmtFormsE2E, XrTaskAndUserGroupsAndMethodLists) {
+    const json &aaa = row0(attrs("xr-aaa"), "AAA Parameters");
+    EXPECT_EQ(aaa.value("Status", ""), "Enabled") << aaa;
+    EXPECT_EQ(text(aaa, "Authentication.Default Task Group"), "netops") << aaa;
+    const json &tg = table(aaa, "Groups.Task Group");
+    ASSERT_EQ(tg.size(), 1u) << aaa;
+    EXPECT_EQ(tg[0].value("Task Group Name", ""), "netops");
+    EXPECT_EQ(tg[0].value("Description", ""), "Network operations");
+    const json &tasks = rows(tg[0], "Task Configuration");
+    const struct {
+        const char *id, *type;
+    } want[] = {{"bgp", "Read"}, {"ospf", "Write"}, {"basic-services", "Execute"}, {"sysmgr", "Debug"}};
+    ASSERT_EQ(tasks.size(), std::size(want)) << tg[0];
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(tasks[i].value("Task ID", ""), want[i].id);
+        EXPECT_EQ(tasks[i].value("Task Type", ""), want[i].type);
+    }
+    /* A built-in group inherited is also named by its flag; a group of the file only by name. */
+    const json &inherit = rows(tg[0], "Inherit Task Group");
+    ASSERT_EQ(inherit.size(), 2u) << tg[0];
+    EXPECT_EQ(inherit[0].value("Task Group Name", ""), "operator");
+    EXPECT_EQ(inherit[0].value("Operator", ""), "Inherit");
+    EXPECT_FALSE(inherit[0].contains("Net Admin")) << inherit[0];
+    EXPECT_EQ(inherit[1].value("Task Group Name", ""), "peering");
+    EXPECT_FALSE(inherit[1].contains("Operator")) << inherit[1];
+
+    const json &ug = table(aaa, "Groups.User Group");
+    ASSERT_EQ(ug.size(), 1u) << aaa;
+    EXPECT_EQ(ug[0].value("User Group Name", ""), "noc");
+    EXPECT_EQ(ug[0].value("Description", ""), "NOC staff");
+    EXPECT_EQ(names(rows(ug[0], "Inherit User Group"), "User Group Name"), "operator");
+
+    const json &lists = row0(aaa, "Method List Configuration");
+    for (const char *table : {"Authentication Method Lists", "Authorization Method Lists", "Accounting Method Lists"}) {
+        SCOPED_TRACE(table);
+        ASSERT_EQ(rows(lists, table).size(), 1u) << lists;
+        EXPECT_EQ(rows(lists, table)[0].value("Name", ""), "default");
+    }
+    EXPECT_EQ(rows(lists, "Accounting Method Lists")[0].value("Accounting Notice", ""), "Start-Stop");
+}
+
+/* IOS-XR has no "aaa new-model": method lists alone are shown. */
+TEST(MgmtFormsE2E, XrMethodListsWithoutAnythingElse) {
+    const json &aaa = row0(attrs("xr-m"), "AAA Parameters");
+    EXPECT_EQ(aaa.value("Status", ""), "Enabled") << aaa;
+    const json &lists = row0(aaa, "Method List Configuration");
+    EXPECT_EQ(names(rows(lists, "Authentication Method Lists")), "default") << aaa;
+    EXPECT_EQ(names(rows(lists, "Authorization Method Lists")), "default") << aaa;
+    EXPECT_EQ(names(rows(lists, "Accounting Method Lists")), "default") << aaa;
+}
+
+/* The console, the default template with the default pool and the OPS template with its pool; a
+ * pool whose template has no block gets a row of its own; a template no pool takes has none. */
+TEST(MgmtFormsE2E, XrLinesAndVtyPools) {
+    const json &a = attrs("xr-aaa");
+    const json &lines = rows(a, "Line Information");
+    ASSERT_EQ(lines.size(), 4u) << lines;
+    EXPECT_EQ(lines[0].value("Line Type", ""), "Console");
+    EXPECT_EQ(lines[0].value("Line Number/Range", ""), "0");
+
+    const struct {
+        const char *range, *pool, *tmpl;
+        int first, last;
+        const char *transport;
+    } want[] = {{"0-4", "default", "default", 0, 4, "ssh"},
+                {"5-10", "ops", "OPS", 5, 10, "ssh,telnet"},
+                {"100-105", "eem", "EEM", 100, 105, ""}};
+    for (const auto &w : want) {
+        SCOPED_TRACE(w.pool);
+        const json *line = row_named(lines, "Line Number/Range", w.range);
+        ASSERT_NE(line, nullptr) << lines;
+        EXPECT_EQ(line->value("Line Type", ""), "VTY");
+        const json &pools = rows(*line, "VTY Pool");
+        ASSERT_EQ(pools.size(), 1u) << *line;
+        EXPECT_EQ(pools[0].value("Name", ""), w.pool);
+        EXPECT_EQ(pools[0].value("Line Template", ""), w.tmpl);
+        EXPECT_EQ(pools[0].value("First VTY", -1), w.first);
+        EXPECT_EQ(pools[0].value("Last VTY", -1), w.last);
+        EXPECT_EQ(names(rows(row0(*line, "Transport Services"), "Incoming"), "Protocols"), w.transport);
+    }
+    /* "access-class ingress|egress ACL" */
+    const json *vty = row_named(lines, "Line Number/Range", "0-4");
+    ASSERT_NE(vty, nullptr);
+    const json &acl = rows(*vty, "Access-Class");
+    ASSERT_EQ(acl.size(), 2u) << *vty;
+    EXPECT_EQ(acl[0].value("Name", ""), "VTY-IN");
+    EXPECT_FALSE(acl[0].contains("Direction"));
+    EXPECT_EQ(acl[1].value("Name", ""), "VTY-OUT");
+    EXPECT_EQ(acl[1].value("Direction", ""), "OUT");
+
+    /* The lines' method lists: the console's login list, the default template's login and exec
+     * authorization lists. */
+    const json &aaa_lines = rows(row0(a, "AAA Parameters"), "Line Information");
+    ASSERT_EQ(aaa_lines.size(), 2u) << aaa_lines;
+    EXPECT_EQ(aaa_lines[0].value("Line Type", ""), "Console");
+    EXPECT_EQ(names(rows(aaa_lines[0], "Method Lists")), "CONSOLE");
+    EXPECT_EQ(aaa_lines[1].value("Line Number/Range", ""), "0-4");
+    const json &methods = rows(aaa_lines[1], "Method Lists");
+    ASSERT_EQ(methods.size(), 2u) << aaa_lines[1];
+    EXPECT_EQ(methods[1].value("Type", ""), "exec");
+    EXPECT_EQ(methods[1].value("Functionality", ""), "Authorization");
+
+    const std::string &err = forms_import().err;
+    EXPECT_EQ(err.find("bad line number"), std::string::npos) << err;
+    EXPECT_NE(err.find("line template UNUSED: used by no vty-pool"), std::string::npos) << err;
+}
+
+/* The user's secret on a line of its own, the key under the TACACS+ host, the trap type, the
+ * owner keyword (no access list), the source interface before "vrf", the domain name as alias. */
+TEST(MgmtFormsE2E, XrUsersServersSnmpLoggingAndDomain) {
+    const json &a = attrs("xr-aaa");
+    const json *user = row_named(rows(row0(a, "User Access Control"), "Username Database"), "Username", "opuser");
+    ASSERT_NE(user, nullptr) << a.value("User Access Control", json());
+    EXPECT_NE(user->dump().find("$1$abcd$0123456789abcdefghij"), std::string::npos) << *user;
+
+    const json &tacacs = row0(a, "TACACS+ Parameters");
+    const json *host = row_named(rows(tacacs, "Server Information"), "Server Identifier", "10.9.0.5");
+    ASSERT_NE(host, nullptr) << tacacs;
+    EXPECT_EQ(host->value("Key", ""), "0822455D0A16");
+    EXPECT_FALSE(tacacs.contains("Directed Request")) << tacacs;
+
+    const json &snmp = row0(a, "SNMP Parameters");
+    const json &communities = rows(snmp, "Communities");
+    ASSERT_EQ(communities.size(), 2u) << snmp;
+    for (const json &c : communities) EXPECT_NE(c.value("Access Control List", ""), "SystemOwner") << c;
+    EXPECT_FALSE(communities[0].contains("Access Control List")) << communities[0];
+    EXPECT_EQ(communities[1].value("Access Control List", ""), "SNMP-IN");
+    EXPECT_EQ(names(rows(snmp, "Enabled Traps"), "Trap"), "Bgp") << snmp; /* named twice, one row */
+
+    EXPECT_EQ(text(a, "Logging.Logging Options.Syslog Servers.Syslog Source Interface"), "MgmtEth0/RP0/CPU0/0");
+    EXPECT_EQ(text(attrs("xe-log"), "Logging.Logging Options.Syslog Servers.Syslog Source Interface"), "Loopback0");
+
+    const json aliases = node("xr-aaa").value("aliases", json::array());
+    EXPECT_NE(std::find(aliases.begin(), aliases.end(), json("xr-aaa.example.net")), aliases.end()) << aliases;
+
+    /* What has no cell is named with its line; secrets never are. */
+    const std::string &err = forms_import().err;
+    for (const char *said :
+         {"line 20: group noc: user group not kept", "line 14: taskgroup netops: a user group's task group not shown",
+          "line 29: snmp-server community: owner access not kept", "line 33: snmp-server traps rf: trap type not known"})
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+    for (const char *secret : {"0123456789abcdefghij", "0822455D0A16"}) EXPECT_EQ(err.find(secret), std::string::npos) << err;
+}
+
+/* TACACS+ without a directed-request statement shows none on IOS too (its default is on); "no
+ * tacacs-server directed-request" turns it off. */
+TEST(MgmtFormsE2E, IosDirectedRequestOnlyWhenConfigured) {
+    for (const auto &[host, want] : {std::pair{"xe-log", ""}, std::pair{"xe-dr", "Disabled"}}) {
+        SCOPED_TRACE(host);
+        const json &tacacs = row0(attrs(host), "TACACS+ Parameters");
+        ASSERT_FALSE(tacacs.empty());
+        EXPECT_EQ(tacacs.value("Directed Request", ""), want) << tacacs;
+    }
+}
+
+/* A firewall logs to neither console nor terminal unless told, stamps its log messages with the
+ * date and time when told, and has no IOS deadtime, dead criteria or directed request; JunOS
+ * states no console or terminal level of its own. */
+TEST(MgmtFormsE2E, FirewallAndJunosTakeTheirOwnValues) {
+    const json &asa = attrs("asa-v");
+    const json &log = row0(asa, "Logging.Logging Options");
+    EXPECT_EQ(log.value("Console Logging", ""), "Disabled") << log;
+    EXPECT_EQ(log.value("Terminal Line Logging", ""), "Disabled") << log;
+    EXPECT_EQ(text(asa, "Logging.Timestamp Options.Log Message Timestamp Options.Timestamp Mode"), "Datetime");
+    EXPECT_EQ(text(asa, "Logging.Timestamp Options.Log Message Timestamp Options.Log Datetime as"), "Local Time");
+
+    const json &jlog = row0(attrs("j-v"), "Logging.Logging Options");
+    ASSERT_FALSE(jlog.empty());
+    EXPECT_FALSE(jlog.contains("Console Logging")) << jlog;
+    EXPECT_FALSE(jlog.contains("Terminal Line Logging")) << jlog;
+
+    for (const char *host : {"asa-v", "j-v"}) {
+        SCOPED_TRACE(host);
+        const json &a = attrs(host);
+        const json &radius = row0(a, "RADIUS Parameters");
+        const json &servers = rows(radius, "Server Information");
+        ASSERT_FALSE(servers.empty()) << radius;
+        for (const char *cell : {"Deadtime", "Dead Criteria"}) EXPECT_FALSE(servers[0].contains(cell)) << servers[0];
+        const json &tacacs = row0(a, "TACACS+ Parameters");
+        ASSERT_FALSE(tacacs.empty());
+        EXPECT_FALSE(tacacs.contains("Directed Request")) << tacacs;
+    }
+}
