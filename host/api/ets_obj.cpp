@@ -15,6 +15,7 @@
 
 #include "ets_arena.h"
 #include "ets_internal.h"
+#include "ets_obj_refused.h"
 #include "ets_topo.h"
 #include "vos.h"
 
@@ -1359,11 +1360,46 @@ static void print_handle(EtsT_Obj_Handle h, FILE *f, int indent) {
     }
 }
 
+// Refused attribute operations on live handles: a read of an attribute the model does not
+// declare, or a write the model does not take. They are counted, and with PELLARIN_REFUSED_ATTRS
+// set in the environment each one is printed on stderr, so that a run shows every write a node
+// model refuses.
+static std::atomic<int64_t> refused_attrs{0};
+
+static void note_refused(EtsT_Obj_Handle h, const char *path, const char *what) noexcept {
+    try {
+        Start st;
+        if (!path || !start_of(h, &st)) return;
+        refused_attrs.fetch_add(1, std::memory_order_relaxed);
+        static const bool trace = std::getenv("PELLARIN_REFUSED_ATTRS") != nullptr;
+        if (!trace) return;
+        std::string where = st.object ? "object '" + st.object->name + "'" : "table '" + st.table->def->name + "'";
+        std::fprintf(stderr, "refused attribute %s: %s '%s'\n", what, where.c_str(), path);
+    } catch (...) {}
+}
+
+// A failed read counts when the attribute does not exist; a failed write always does.
+static int32_t read_result(int32_t result, EtsT_Obj_Handle h, const char *path) noexcept {
+    if (result == 0) {
+        try {
+            if (exists(h, path) == 0) note_refused(h, path, "read");
+        } catch (...) {}
+    }
+    return result;
+}
+
+static int32_t write_result(int32_t result, EtsT_Obj_Handle h, const char *path) noexcept {
+    if (result == 0) note_refused(h, path, "write");
+    return result;
+}
+
 } // namespace ets
 
 using namespace ets;
 
 extern "C" {
+
+int64_t Ets_Obj_Refused_Attrs_Count(void) { return refused_attrs.load(std::memory_order_relaxed); }
 
 EtsT_Obj_Handle Ets_Obj_Invalid_Get(EtsT_Obj_Handle *out) noexcept { return store(out, invalid_handle()); }
 
@@ -1381,7 +1417,7 @@ int64_t Ets_Obj_Dead_Table_Sets_Count(void) noexcept { return dead_table_sets.lo
 
 int32_t Ets_Obj_Attr_Get_Int(EtsT_Obj_Handle handle, const char *path, int32_t *out) noexcept {
     try {
-        return get_int(handle, path, out);
+        return read_result(get_int(handle, path, out), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1389,7 +1425,7 @@ int32_t Ets_Obj_Attr_Get_Int(EtsT_Obj_Handle handle, const char *path, int32_t *
 
 int32_t Ets_Obj_Attr_Get_Double(EtsT_Obj_Handle handle, const char *path, double *out) noexcept {
     try {
-        return get_double(handle, path, out);
+        return read_result(get_double(handle, path, out), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1397,7 +1433,7 @@ int32_t Ets_Obj_Attr_Get_Double(EtsT_Obj_Handle handle, const char *path, double
 
 int32_t Ets_Obj_Attr_Get_Text(EtsT_Obj_Handle handle, const char *path, char *buf, size_t size) noexcept {
     try {
-        return get_text(handle, path, buf, size, false);
+        return read_result(get_text(handle, path, buf, size, false), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1405,7 +1441,7 @@ int32_t Ets_Obj_Attr_Get_Text(EtsT_Obj_Handle handle, const char *path, char *bu
 
 int32_t Ets_Obj_Attr_Get_Compound(EtsT_Obj_Handle handle, const char *path, EtsT_Obj_Handle *out) noexcept {
     try {
-        return get_compound(handle, path, out);
+        return read_result(get_compound(handle, path, out), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1413,7 +1449,7 @@ int32_t Ets_Obj_Attr_Get_Compound(EtsT_Obj_Handle handle, const char *path, EtsT
 
 int32_t Ets_Obj_Attr_Symbol_Get(EtsT_Obj_Handle handle, const char *path, char *buf, size_t size) noexcept {
     try {
-        return get_text(handle, path, buf, size, true);
+        return read_result(get_text(handle, path, buf, size, true), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1429,7 +1465,7 @@ int32_t Ets_Obj_Attr_Exists(EtsT_Obj_Handle handle, const char *path) noexcept {
 
 int32_t Ets_Obj_Attr_Set_Int(EtsT_Obj_Handle handle, const char *path, int32_t value) noexcept {
     try {
-        return write(handle, path, Input{In::Int, value});
+        return write_result(write(handle, path, Input{In::Int, value}), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1437,7 +1473,7 @@ int32_t Ets_Obj_Attr_Set_Int(EtsT_Obj_Handle handle, const char *path, int32_t v
 
 int32_t Ets_Obj_Attr_Set_Double(EtsT_Obj_Handle handle, const char *path, double value) noexcept {
     try {
-        return write(handle, path, Input{In::Double, 0, value});
+        return write_result(write(handle, path, Input{In::Double, 0, value}), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1446,7 +1482,7 @@ int32_t Ets_Obj_Attr_Set_Double(EtsT_Obj_Handle handle, const char *path, double
 int32_t Ets_Obj_Attr_Set_Text(EtsT_Obj_Handle handle, const char *path, const char *value) noexcept {
     if (!value) return 0;
     try {
-        return write(handle, path, Input{In::Text, 0, 0, value});
+        return write_result(write(handle, path, Input{In::Text, 0, 0, value}), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1454,7 +1490,7 @@ int32_t Ets_Obj_Attr_Set_Text(EtsT_Obj_Handle handle, const char *path, const ch
 
 int32_t Ets_Obj_Attr_Set_Compound(EtsT_Obj_Handle handle, const char *path, EtsT_Obj_Handle table) noexcept {
     try {
-        return set_compound(handle, path, table);
+        return write_result(set_compound(handle, path, table), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1463,7 +1499,7 @@ int32_t Ets_Obj_Attr_Set_Compound(EtsT_Obj_Handle handle, const char *path, EtsT
 int32_t Ets_Obj_Attr_Symbol_Set(EtsT_Obj_Handle handle, const char *path, const char *symbol) noexcept {
     if (!symbol) return 0;
     try {
-        return write(handle, path, Input{In::Symbol, 0, 0, symbol});
+        return write_result(write(handle, path, Input{In::Symbol, 0, 0, symbol}), handle, path);
     } catch (...) {
         return 0;
     }
@@ -1472,7 +1508,7 @@ int32_t Ets_Obj_Attr_Symbol_Set(EtsT_Obj_Handle handle, const char *path, const 
 int32_t Ets_Obj_Attr_Set_From_String(EtsT_Obj_Handle handle, const char *path, const char *text) noexcept {
     if (!text) return 0;
     try {
-        return write(handle, path, Input{In::FromString, 0, 0, text});
+        return write_result(write(handle, path, Input{In::FromString, 0, 0, text}), handle, path);
     } catch (...) {
         return 0;
     }

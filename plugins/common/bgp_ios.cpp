@@ -19,7 +19,7 @@ using text::word;
 
 bool is_redist_option(std::string_view w) noexcept {
     for (std::string_view o :
-         {"metric", "metric-type", "subnets", "route-map", "tag", "match", "level-1", "level-2", "level-1-2"})
+         {"metric", "metric-type", "subnets", "route-map", "route-policy", "tag", "match", "level-1", "level-2", "level-1-2"})
         if (iequals(w, o)) return true;
     return false;
 }
@@ -63,12 +63,15 @@ RedistSource source_of(std::string_view s) noexcept {
  * set when it cannot be read (a failed "match" clause is added still: it clears what an earlier
  * one matched). */
 bool map_or_match(Redistribute &r, RedistOption &o, Words w, std::size_t &i) {
-    if (iequals(w[i], "route-map")) {
+    if (iequals(w[i], "route-map") || iequals(w[i], "route-policy")) {
         if (word(w, i + 1).empty()) {
             r.issue = "missing route map";
             return true;
         }
         o.kind = RedistOptionKind::route_map;
+        /* An IOS-XR route policy is defined in its own language, not by route-map clauses: the
+         * reference is kept by its name. */
+        o.value = iequals(w[i], "route-policy") ? 1 : 0;
         o.name.assign(w[++i]);
     } else if (iequals(w[i], "match") && r.source == RedistSource::ospf) {
         o.kind = RedistOptionKind::match;
@@ -100,8 +103,10 @@ Redistribute read_redistribute(Words w) {
     int32_t number = 0;
     switch (r.source) {
     case RedistSource::bgp:
-        next = 2;
-        break; /* the AS number */
+        /* The AS number, kept for the source's "AS Number"; a dotted AS has no place there. */
+        if (text::parse_int32(id, 1, INT32_MAX, number)) r.process_number = number;
+        if (!id.empty() && !is_redist_option(id)) next = 2;
+        break;
     case RedistSource::ospf:
     case RedistSource::isis:
         /* "isis" may be followed by options instead of a tag. */
@@ -680,7 +685,10 @@ Redistribute read_redistribute_grp(Words w) {
     if (!source_read(w, r)) return r;
     std::size_t next = 1;
     if (r.source == RedistSource::bgp) {
-        next = 2; /* the AS number */
+        const std::string_view as = word(w, 1);
+        int32_t number = 0;
+        if (text::parse_int32(as, 1, INT32_MAX, number)) r.process_number = number;
+        if (!as.empty() && !is_redist_option(as)) next = 2;
     } else if (r.source == RedistSource::eigrp || r.source == RedistSource::igrp || r.source == RedistSource::ospf ||
                r.source == RedistSource::isis) {
         const std::string_view id = word(w, 1);

@@ -22,7 +22,7 @@ enum class RedistOptionKind : uint8_t {
     metric,      /* "metric N": `value` */
     metric_type, /* "metric-type 1|2": `value` */
     subnets,     /* "subnets" */
-    route_map,   /* "route-map R": `name` */
+    route_map,   /* "route-map R": `name`; `value` 1 for an IOS-XR "route-policy P" */
     match,       /* OSPF "match internal|external [1|2]|nssa-external [1|2]": the three kinds below
                   * (0 not matched, 2 all routes of the kind, 3 only type 1, 4 only type 2) */
     level,       /* "level-1|level-2|level-1-2": `value` 0, 1, 2 */
@@ -36,13 +36,13 @@ struct RedistOption {
     std::string name;
 };
 
-/* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] [route-map R] [match ...]
+/* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] [route-map R | route-policy P] [match ...]
  * [level-N]". `options` holds what was read before `issue`, the reason the statement cannot be
  * read further (NULL when it was read whole). */
 struct Redistribute {
     RedistSource source = RedistSource::none;
     std::string process_tag;    /* OSPF and IS-IS: the word after the source; empty = none */
-    int32_t process_number = 0; /* EIGRP, IGRP, OSPF, IS-IS: the process number; 0 = none */
+    int32_t process_number = 0; /* EIGRP, IGRP, OSPF, IS-IS: the process number, BGP: the AS; 0 = none */
     std::vector<RedistOption> options;
     const char *issue = nullptr;
 };

@@ -327,9 +327,20 @@ private:
                 intf.description = s.w[1];
             } else if (s.is(0, "shutdown")) {
                 intf.shutdown = true;
+            } else if (s.is(0, "no") && s.is(1, "shutdown")) {
             } else if (s.is(0, "mtu") || s.is(0, "ip-mtu")) {
                 int32_t v = 0;
                 if (int_at(s, 1, 64, 65535, v)) intf.ip_mtu = v;
+            } else if (s.is(0, "allow-directed-broadcasts")) {
+                IntfProtocol e;
+                e.kind = IntfProtoKind::ip_service;
+                e.value = IntfProtoValue::directed_broadcast;
+                e.flag = true;
+                intf.protocol.push_back(e);
+            } else if (!s.is(0, "sap") && !s.is(0, "spoke-sdp")) {
+                /* read by the service interface; anything else (VRRP, ARP and ICMP settings ...)
+                 * has no reader here */
+                not_read(s);
             }
         }
         if (intf.kind == IntfKind::subinterface && intf.parent.empty()) intf.kind = IntfKind::physical;

@@ -987,6 +987,9 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "l2protocol-tunnel [cdp|stp|vtp|...]": the model keeps no tunnelled layer-2 protocols. */
+const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return "layer-2 protocol tunnelling not read"; }
+
 const char *intf_no_switchport(IosParser &p, const Stmt &) {
     p.intf().switchport = false;
     p.intf().routed = true;
@@ -1931,6 +1934,7 @@ constexpr Row kInterfaceRows[] = {
     {"switchport", intf_switchport},
     {"no switchport", intf_no_switchport},
     {"spanning-tree", intf_spanning_tree},
+    {"l2protocol-tunnel", intf_l2protocol_tunnel},
     {"channel-group", intf_channel_group},
     {"member-interface", intf_member_interface},
     {"ip ospf", intf_protocol<2>},

@@ -330,6 +330,46 @@ bool junos_policy_row(const Reader &r, const Setting &s, Words w, ProcStatement 
     return !r.junos || (junos_policies(s.key, w, 0, e) && !e.names.empty());
 }
 
+/* "domain-id A.B.C.D [secondary]", "domain-id type T value V [secondary]", "domain-id disable";
+ * "domain-id null" names no identifier and is passed over. */
+bool ospf_domain_id(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    if (iequals(word(w, 0), "null")) return true;
+    e.kind = ProcKind::ospf_domain_id;
+    if (iequals(word(w, 0), "disable")) {
+        e.flag_2 = true;
+        return true;
+    }
+    std::size_t next = 1;
+    uint32_t address = 0;
+    if (iequals(word(w, 0), "type") && iequals(word(w, 2), "value") && !word(w, 3).empty()) {
+        e.text.assign(word(w, 1));
+        e.text_2.assign(word(w, 3));
+        next = 4;
+    } else if (parse_ipv4(word(w, 0), address)) {
+        e.text_2.assign(word(w, 0));
+    } else {
+        e.kind = ProcKind::ignored;
+        return false;
+    }
+    e.flag = iequals(word(w, next), "secondary");
+    return true;
+}
+
+/* "nsf [cisco|ietf]": Cisco's unless IETF is named. */
+bool ospf_nsf(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    if (!word(w, 0).empty() && !iequals(word(w, 0), "cisco") && !iequals(word(w, 0), "ietf")) return false;
+    e.kind = ProcKind::ospf_nsf;
+    e.number[0] = iequals(word(w, 0), "ietf") ? 1 : 0;
+    return true;
+}
+
+/* OSPF process statements the model has no place for: reported with their line. */
+bool not_modelled(const Reader &, const Setting &, Words, ProcStatement &e) {
+    e.kind = ProcKind::problem;
+    e.reason = "not read: the model has no place for it";
+    return true;
+}
+
 constexpr Row kOspfRows[] = {
     {"redistribute", "", true, redistribute},
     {"auto-cost", "reference-bandwidth", false, ospf_auto_cost},
@@ -349,6 +389,12 @@ constexpr Row kOspfRows[] = {
     {"no passive-interface", "", false, no_passive},
     {"import", "", true, junos_policy_row},
     {"export", "", true, junos_policy_row},
+    {"domain-id", "", true, ospf_domain_id},
+    {"nsf", "", true, ospf_nsf},
+    {"max-metric", "", true, not_modelled},
+    {"bfd", "", true, not_modelled},
+    {"capability", "", true, not_modelled},
+    {"log-adjacency-changes", "", true, not_modelled},
 };
 
 /* ---- EIGRP ---- */

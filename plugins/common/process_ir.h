@@ -44,6 +44,9 @@ enum class ProcKind : uint8_t {
     ospf_spf_timers,          /* `number[0]` delay, `number[1]` hold, whole seconds; -1 not given */
     ospf_distance,            /* "distance ospf ...": `number[0]` intra, [1] inter, [2] external */
     ospf_summary,             /* "summary-address A M [tag T]": `text` "A/M" as written, `name` tag */
+    ospf_domain_id,           /* "domain-id A.B.C.D | type T value V [secondary] | disable": `text` type
+                               * (empty: none), `text_2` value, `flag` secondary, `flag_2` disable */
+    ospf_nsf,                 /* "nsf [cisco|ietf]": `number` 0 Cisco, 1 IETF */
     area,                     /* "area X ...": the area `area` is named and made, nothing else */
     area_range,               /* `address`, `mask`, `flag` not advertised, `number[0]` cost */
     area_virtual_link,        /* `address` = neighbour router ID, in area `area` */

@@ -69,6 +69,13 @@ void rtr_attrs_intf_warn(const RtrT_Router_Desc *rtr_desc_ptr, const RtrT_Interf
     }
 }
 
+void rtr_attrs_intf_attr_warn(const RtrT_Router_Desc *rtr_desc_ptr, const RtrT_Interface *intf_ptr,
+                              const char *attribute) noexcept {
+    char line[ETSC_ATTR_TEXT_MAX + 64];
+    std::snprintf(line, sizeof line, RTR_MSG_INTF_ATTR_NOT_CONFIGURED, attribute ? attribute : "");
+    rtr_attrs_intf_warn(rtr_desc_ptr, intf_ptr, line, RTR_MSG_INTF_MODEL_ADVICE);
+}
+
 void rtr_attrs_safe_Ets_Obj_Destroy(EtsT_Obj_Handle obj_h) noexcept {
     /* The invalid handle is all-zero bytes: a guard whose fetch never happened (or failed)
      * costs no host call. */

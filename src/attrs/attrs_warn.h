@@ -21,6 +21,10 @@ void rtr_attrs_warn_1line(const struct RtrT_Router_Desc *rtr_desc_ptr, const cha
  * either name is missing or empty. Both pointers may be NULL. */
 void rtr_attrs_intf_warn(const struct RtrT_Router_Desc *rtr_desc_ptr, const struct RtrT_Interface *intf_ptr, const char *line1,
                          const char *line2) noexcept;
+/* Logs that an interface's row lacks `attribute` (a setting of the file cannot be written), in the
+ * interface form: "Attribute "<attribute>" is not configured correctly." with the model advice. */
+void rtr_attrs_intf_attr_warn(const struct RtrT_Router_Desc *rtr_desc_ptr, const struct RtrT_Interface *intf_ptr,
+                              const char *attribute) noexcept;
 /* Equality of two address values for prg_list_elem_find / prg_list_insert_sorted: the elements
  * point to 32-bit address values; 0 when equal, -1 otherwise (in both directions). */
 int32_t rtr_attrs_ip_addresses_compare(const void *elem_a, const void *elem_b) noexcept;

@@ -7,6 +7,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_record.h"
 #include "routing/redistribution_writer.h"
 
 namespace {
@@ -95,7 +96,8 @@ void rtr_attrs_config_grp_redist_from_protocol(EtsT_Obj_Handle protocols_h, cons
         return;
     }
     const EtsT_Obj_Handle src_h = compound.row();
-    rtr_attrs_config_redist_params(src_h, m->status, nullptr, -1, m->policy_ptr, -2, -2, nullptr, m->route_filter, 0, 0, 0,
+    const int32_t as_number = rtr_text_exact(source, "BGP") ? m->process_number : -1;
+    rtr_attrs_config_redist_params(src_h, m->status, nullptr, as_number, m->policy_ptr, -2, -2, nullptr, m->route_filter, 0, 0, 0,
                                    m->match_internal, m->match_external, m->match_nssa_external, kTarget, source);
     if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(src_h, *m)) {
         compound.keep_unset(); /* the source is left as the model gave it */

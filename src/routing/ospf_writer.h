@@ -61,8 +61,12 @@ void rtr_attrs_config_ospf_processes(const PrgT_List *instances, EtsT_Obj_Handle
  * the cache) and one row from OSPF interface settings. */
 void rtr_attrs_config_physical_interface_OSPF(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,
                                               RtrT_Interface *intf_ptr) noexcept;
-void rtr_attrs_config_physical_interface_OSPF_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle OSPF_intf_comp_h,
-                                                   RtrT_Interface *intf_ptr) noexcept;
+extern "C" {
+/* The row of the interface in a given OSPF interface table, written from its OSPF settings; the
+ * table is neither set back nor released. */
+RTR_API void rtr_attrs_config_physical_interface_OSPF_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle OSPF_intf_comp_h,
+                                                           RtrT_Interface *intf_ptr) noexcept;
+}
 /* Writes the row; de-duplicates the settings' process list in place. */
 void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
                                      RtrT_Interface_OSPF *OSPF_intf_ptr, const char *intf_name) noexcept;

@@ -39,7 +39,9 @@ void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const 
     }
     const EtsT_Obj_Handle src_h = compound.row();
     if (m.metric != -5) rtr_row(src_h).integer_always("Metric", m.metric);
-    rtr_attrs_config_redist_params(src_h, m.status, nullptr, -1, m.policy_ptr, -2, m.target_level, nullptr, m.route_filter,
+    /* Of the single sources only BGP names an AS: the one the file gave, or none. */
+    const int32_t as_number = rtr_text_exact(source, "BGP") ? m.process_number : -1;
+    rtr_attrs_config_redist_params(src_h, m.status, nullptr, as_number, m.policy_ptr, -2, m.target_level, nullptr, m.route_filter,
                                    m.subnets, m.metric_type, m.isis_metric_type, m.match_internal, m.match_external,
                                    m.match_nssa_external, target, source);
 }
@@ -172,7 +174,8 @@ void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const
         if (rtr_text_exact(process_tag, "All")) row.symbol("Process Tag", "All");
         else row.text("Process Tag", process_tag);
     } else {
-        row.optional_integer_always("AS Number", as_number);
+        /* An AS the file did not name is left out, never written as -1. */
+        if (as_number > 0) row.optional_integer_always("AS Number", as_number);
     }
     if (policy) row.text("Route Map / Route Policy", Rtr_Policy_Label_Get(policy));
     const bool has_source_level = Ets_Obj_Attr_Exists(src_h, "Source Level") == 1,

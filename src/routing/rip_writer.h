@@ -37,8 +37,12 @@ void rtr_attrs_config_rip_administrative_weight(EtsT_Obj_Handle RIP_params_obj_h
  * the cache), one row from RIP interface settings, and the receive version. */
 void rtr_attrs_config_physical_interface_RIP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,
                                              RtrT_Interface *intf_ptr) noexcept;
-void rtr_attrs_config_physical_interface_RIP_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle RIP_intf_comp_h,
-                                                  RtrT_Interface *intf_ptr) noexcept;
+extern "C" {
+/* The row of the interface in a given RIP interface table, written from its RIP settings; the
+ * table is neither set back nor released. */
+RTR_API void rtr_attrs_config_physical_interface_RIP_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle RIP_intf_comp_h,
+                                                          RtrT_Interface *intf_ptr) noexcept;
+}
 void rtr_attrs_config_interface_RIP(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
                                     const RtrT_Interface_RIP *RIP_intf_ptr, const char *intf_name) noexcept;
 void rtr_attrs_config_interface_rip_receive_version(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,

@@ -76,7 +76,12 @@ void rtr_redistribution_metrics_defaults_set(RtrT_Redist_Metrics *m, RtrT_Vendor
 }
 
 RtrT_Redist_Metrics *rtr_redistribution_metrics_from_BGP_get(RtrT_Redistribution *r, RtrT_Vendor vendor) noexcept {
-    return r ? rtr_redist_slot_get(&r->bgp_ptr, Rtr_Redistribution_Metrics_Create, vendor) : nullptr;
+    if (!r) return nullptr;
+    const bool made = !r->bgp_ptr;
+    RtrT_Redist_Metrics *m = rtr_redist_slot_get(&r->bgp_ptr, Rtr_Redistribution_Metrics_Create, vendor);
+    /* The BGP source's AS is unknown until its statement names one. */
+    if (made && m) m->process_number = -1;
+    return m;
 }
 RtrT_Redist_Metrics *rtr_redistribution_metrics_from_RIP_get(RtrT_Redistribution *r, RtrT_Vendor vendor) noexcept {
     return r ? rtr_redist_slot_get(&r->rip_ptr, Rtr_Redistribution_Metrics_Create, vendor) : nullptr;

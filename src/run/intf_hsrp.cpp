@@ -73,11 +73,11 @@ void rtr_attrs_hsrp_group(EtsT_Obj_Handle g, const RtrT_HSRP_Group *group, int32
 
 } // namespace
 
-void rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const RtrT_Interface_HSRP *HSRP_intf_ptr) noexcept {
+bool rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const RtrT_Interface_HSRP *HSRP_intf_ptr) noexcept {
     FIN("rtr_run_intf_config_interface_HSRP (HSRP_intf_obj_h, HSRP_intf_ptr)");
     const RtrT_Interface_HSRP *hsrp = HSRP_intf_ptr;
     const EtsT_Obj_Handle row = HSRP_intf_obj_h;
-    if (!hsrp) return;
+    if (!hsrp) return true;
     if (hsrp->active == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
     if (const RtrT_HSRP_ICMP_Redirects *icmp = hsrp->icmp_redirects_ptr) {
         if (icmp->redirect_to_hsrp == 0) Ets_Obj_Attr_Symbol_Set(row, "ICMP Redirects [0].Redirect to HSRP Router", "Disabled");
@@ -96,7 +96,7 @@ void rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const R
             .real_unless("Standby Delay [0].Router Reload Delay", delay->reload_delay, 5.0);
     }
     rtr_handle_guard groups;
-    if (Ets_Obj_Attr_Get(row, "Group Information", groups.out()) != 1) return;
+    if (Ets_Obj_Attr_Get(row, "Group Information", groups.out()) != 1) return prg_list_size(hsrp->group_lptr) <= 0;
     Ets_Obj_Attr_Set(groups.get(), "count", prg_list_size(hsrp->group_lptr));
     int32_t i = 0;
     for (const RtrT_HSRP_Group *group : rtr_list_of<const RtrT_HSRP_Group>(hsrp->group_lptr)) {
@@ -105,6 +105,7 @@ void rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const R
         rtr_attrs_hsrp_group(g, group, hsrp->use_intf_mac);
     }
     Ets_Obj_Attr_Set(row, "Group Information", groups.get());
+    return true;
 }
 
 void rtr_run_intf_config_physical_interface_HSRP(RtrT_Attrs_IP_H *ip_obj_h_info, RtrT_Interface *intf_ptr) noexcept {
@@ -118,5 +119,5 @@ void rtr_run_intf_config_physical_interface_HSRP(RtrT_Attrs_IP_H *ip_obj_h_info,
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, ip_obj_h_info->hsrp_comp_h, ETSC_OBJTYPE_ROW, n);
     if (intf_ptr->name) Ets_Obj_Attr_Set(row, "Interface Name", intf_ptr->name);
-    rtr_run_intf_config_interface_HSRP(row, hsrp);
+    if (!rtr_run_intf_config_interface_HSRP(row, hsrp)) rtr_attrs_intf_attr_warn(nullptr, intf_ptr, "Group Information");
 }

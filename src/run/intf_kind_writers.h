@@ -11,6 +11,7 @@
 #include "attrs/intf_kinds.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
+#include "core/rtr_export.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_mpls_intf.h"
 #include "ets_obj.h"
@@ -111,14 +112,17 @@ void rtr_run_intf_config_aggregate_subinterfaces(RtrT_Attrs_IP_H *cache, RtrT_Ro
 void rtr_run_intf_config_subinterface_IGRP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
 void rtr_run_intf_config_subinterface_EIGRP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
 void rtr_run_intf_config_subinterface_RIP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
-void rtr_run_intf_config_subinterface_RIP_core(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *i) noexcept;
+/* The subinterface's row under its parent's row of a given RIP or OSPF interface table. */
+extern "C" RTR_API void rtr_attrs_config_subinterface_RIP_core(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h,
+                                                               RtrT_Interface *i) noexcept;
 void rtr_run_intf_config_subinterface_OSPF(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
-void rtr_run_intf_config_subinterface_OSPF_core(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *i) noexcept;
+extern "C" RTR_API void rtr_attrs_config_subinterface_OSPF_core(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h,
+                                                                RtrT_Interface *i) noexcept;
 void rtr_run_intf_config_subinterface_ISIS(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i, int32_t running) noexcept;
-void rtr_run_intf_config_subinterface_MPLS(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
-void rtr_run_intf_config_subinterface_RSVP(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
-void rtr_run_intf_config_subinterface_LDP(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
-void rtr_run_intf_config_subinterface_HSRP(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
+void rtr_run_intf_config_subinterface_MPLS(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
+void rtr_run_intf_config_subinterface_RSVP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
+void rtr_run_intf_config_subinterface_LDP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
+void rtr_run_intf_config_subinterface_HSRP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
 void rtr_run_intf_config_subinterface_pix(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
 void rtr_run_intf_config_subinterface_nat(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;
 void rtr_run_intf_config_subinterface_netscreen(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept;

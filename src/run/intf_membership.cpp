@@ -20,6 +20,13 @@
 
 namespace {
 
+/* Two VRF names (NULL: the global table) name the same table. */
+bool same_vrf(const char *a, const char *b) noexcept {
+    const bool global_a = !a || !*a, global_b = !b || !*b;
+    if (global_a || global_b) return global_a && global_b;
+    return std::strcmp(a, b) == 0;
+}
+
 /* Bytes of the "Routing Protocol(s)" text, terminator included. */
 constexpr size_t kProtocolListLen = 256;
 
@@ -71,7 +78,8 @@ RtrT_Interface_EIGRP_AS *rtr_run_intf_EIGRP_intf_as_get(int32_t as_number, RtrT_
 int32_t rtr_run_intf_config_interface_running_IGRP_check(EtsT_Obj_Handle intf_obj_h, RtrT_Router_Desc *rtr_desc,
                                                          RtrT_Interface *intf_ptr, RtrT_Address_Value address) noexcept {
     FIN("rtr_run_intf_config_interface_running_IGRP_check (intf_obj_h, rtr_desc, intf_ptr, address)");
-    if (!rtr_desc || !intf_ptr) return 0;
+    /* IGRP runs in the global table only: an interface of a VRF is never a member. */
+    if (!rtr_desc || !intf_ptr || !same_vrf(intf_ptr->vrf_name, nullptr)) return 0;
     bool accepted = false;
     for (const RtrT_IGRP_Instance *igrp : rtr_list_of<const RtrT_IGRP_Instance>(rtr_desc->igrp_instance_lptr)) {
         bool this_one = false;
@@ -107,6 +115,8 @@ int32_t rtr_run_intf_config_interface_running_EIGRP_check(EtsT_Obj_Handle intf_o
     bool accepted = false;
     for (const RtrT_EIGRP_Process *process : rtr_list_of<const RtrT_EIGRP_Process>(rtr_desc->eigrp_process_lptr)) {
         for (const RtrT_EIGRP_Instance *instance : rtr_list_of<const RtrT_EIGRP_Instance>(process->instances)) {
+            /* An instance claims the interfaces of its own VRF only (the global one those of none). */
+            if (!same_vrf(instance->vrf_name, intf_ptr->vrf_name)) continue;
             for (const RtrT_EIGRP_Network *network : rtr_list_of<const RtrT_EIGRP_Network>(instance->networks)) {
                 const uint32_t mask = network->mask_text && network->mask_text[0]
                                           ? Rtr_Address_String_To_Value(network->mask_text)

@@ -71,7 +71,8 @@ void rtr_run_intf_config_interface_ISIS_timers(EtsT_Obj_Handle ISIS_intf_obj_h,
 void rtr_run_intf_config_interface_ISIS_authentication(EtsT_Obj_Handle ISIS_intf_obj_h,
                                                        const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept;
 void rtr_run_intf_config_physical_interface_HSRP(RtrT_Attrs_IP_H *ip_obj_h_info, RtrT_Interface *intf_ptr) noexcept;
-void rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const RtrT_Interface_HSRP *HSRP_intf_ptr) noexcept;
+/* False when the row cannot take the record's groups ("Group Information"). */
+bool rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const RtrT_Interface_HSRP *HSRP_intf_ptr) noexcept;
 
 /* ---- MPLS, firewall and L2VPN rows of a physical interface ----------------------------------- */
 

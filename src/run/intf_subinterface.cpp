@@ -25,7 +25,10 @@ void rtr_attrs_sub_lookup(EtsT_Obj_Handle table_h, RtrT_Router_Desc *d, RtrT_Int
     EtsT_Obj_Handle parent_row;
     Ets_Topo_Child_Get(&parent_row, table_h, ETSC_OBJTYPE_ROW, p);
     rtr_handle_guard subs;
-    if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) return;
+    if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) {
+        rtr_attrs_intf_attr_warn(d, intf, "Subinterface Information");
+        return;
+    }
     const int32_t s = rtr_attrs_intf_name_match_row_num_get(subs.get(), Rtr_Interface_Name_Get(intf));
     if (s == -1) return;
     EtsT_Obj_Handle row;
@@ -51,7 +54,10 @@ void rtr_attrs_sub_append(EtsT_Obj_Handle table_h, RtrT_Router_Desc *d, RtrT_Int
         Ets_Topo_Child_Get(&parent_row, table_h, ETSC_OBJTYPE_ROW, p);
     }
     rtr_handle_guard subs;
-    if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) return;
+    if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) {
+        rtr_attrs_intf_attr_warn(d, intf, "Subinterface Information");
+        return;
+    }
     const EtsT_Obj_Handle row = rtr_attrs_row_append(subs.get());
     if (!Ets_Obj_Invalid(row)) {
         if (sub_name) rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf));
@@ -84,8 +90,9 @@ void w_rsvp(EtsT_Obj_Handle r, RtrT_Router_Desc *, RtrT_Interface *i, int32_t) {
 void w_ldp(EtsT_Obj_Handle r, RtrT_Router_Desc *, RtrT_Interface *i, int32_t) {
     rtr_run_intf_config_interface_LDP(r, Rtr_Interface_Settings_LDP_Access(i));
 }
-void w_hsrp(EtsT_Obj_Handle r, RtrT_Router_Desc *, RtrT_Interface *i, int32_t) {
-    rtr_run_intf_config_interface_HSRP(r, Rtr_Interface_Settings_HSRP_Access(i));
+void w_hsrp(EtsT_Obj_Handle r, RtrT_Router_Desc *d, RtrT_Interface *i, int32_t) {
+    if (!rtr_run_intf_config_interface_HSRP(r, Rtr_Interface_Settings_HSRP_Access(i)))
+        rtr_attrs_intf_attr_warn(d, i, "Group Information");
 }
 void w_pix(EtsT_Obj_Handle r, RtrT_Router_Desc *, RtrT_Interface *i, int32_t) { rtr_run_intf_config_interface_pix(r, i); }
 void w_nat(EtsT_Obj_Handle r, RtrT_Router_Desc *, RtrT_Interface *i, int32_t) { rtr_run_intf_config_interface_nat(r, i); }
@@ -106,36 +113,36 @@ void rtr_run_intf_config_subinterface_EIGRP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H
     if (has(d->eigrp_process_lptr) && k->eigrp_flag && Rtr_Interface_Settings_EIGRP_Access(i))
         rtr_attrs_sub_lookup(k->eigrp_intf_info_h, d, i, 0, w_eigrp);
 }
-void rtr_run_intf_config_subinterface_RIP_core(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *i) noexcept {
+void rtr_attrs_config_subinterface_RIP_core(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *i) noexcept {
     rtr_attrs_sub_lookup(table_h, d, i, 0, w_rip);
 }
 void rtr_run_intf_config_subinterface_RIP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
-    if (has(d->rip_instance_lptr) && k->rip_flag) rtr_run_intf_config_subinterface_RIP_core(d, k->rip_intf_info_h, i);
+    if (has(d->rip_instance_lptr) && k->rip_flag) rtr_attrs_config_subinterface_RIP_core(d, k->rip_intf_info_h, i);
 }
-void rtr_run_intf_config_subinterface_OSPF_core(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *i) noexcept {
+void rtr_attrs_config_subinterface_OSPF_core(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *i) noexcept {
     rtr_attrs_sub_lookup(table_h, d, i, 0, w_ospf);
 }
 void rtr_run_intf_config_subinterface_OSPF(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
     if (has(d->ospf_instance_lptr) && k->ospf_flag && Rtr_Interface_Settings_OSPF_Access(i))
-        rtr_run_intf_config_subinterface_OSPF_core(d, k->ospf_intf_info_h, i);
+        rtr_attrs_config_subinterface_OSPF_core(d, k->ospf_intf_info_h, i);
 }
 void rtr_run_intf_config_subinterface_ISIS(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i, int32_t running) noexcept {
     if (has(d->isis_instance_lptr) && k->isis_flag) rtr_attrs_sub_lookup(k->isis_intf_info_h, d, i, running, w_isis);
 }
-void rtr_run_intf_config_subinterface_MPLS(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
-    if (k->mpls_flag && Rtr_Interface_Settings_MPLS_Access(i)) rtr_attrs_sub_lookup(k->mpls_intf_info_h, nullptr, i, 0, w_mpls);
+void rtr_run_intf_config_subinterface_MPLS(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
+    if (k->mpls_flag && Rtr_Interface_Settings_MPLS_Access(i)) rtr_attrs_sub_lookup(k->mpls_intf_info_h, d, i, 0, w_mpls);
 }
-void rtr_run_intf_config_subinterface_RSVP(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
-    if (k->rsvp_flag && Rtr_Interface_Settings_RSVP_Access(i)) rtr_attrs_sub_lookup(k->rsvp_intf_info_h, nullptr, i, 0, w_rsvp);
+void rtr_run_intf_config_subinterface_RSVP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
+    if (k->rsvp_flag && Rtr_Interface_Settings_RSVP_Access(i)) rtr_attrs_sub_lookup(k->rsvp_intf_info_h, d, i, 0, w_rsvp);
 }
-void rtr_run_intf_config_subinterface_LDP(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
+void rtr_run_intf_config_subinterface_LDP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
     /* Looked up like the other pre-built rows: a parent missing from the table gets no row of
      * its own here, since the subinterface could not be written under it anyway. */
-    if (k->ldp_flag && Rtr_Interface_Settings_LDP_Access(i)) rtr_attrs_sub_lookup(k->ldp_intf_info_h, nullptr, i, 0, w_ldp);
+    if (k->ldp_flag && Rtr_Interface_Settings_LDP_Access(i)) rtr_attrs_sub_lookup(k->ldp_intf_info_h, d, i, 0, w_ldp);
 }
-void rtr_run_intf_config_subinterface_HSRP(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
+void rtr_run_intf_config_subinterface_HSRP(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
     if (k->hsrp_flag && Rtr_Interface_Settings_HSRP_Access(i))
-        rtr_attrs_sub_append(k->hsrp_comp_h, nullptr, i, "Interface Name", true, w_hsrp);
+        rtr_attrs_sub_append(k->hsrp_comp_h, d, i, "Interface Name", true, w_hsrp);
 }
 void rtr_run_intf_config_subinterface_pix(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
     rtr_attrs_sub_append(k->firewall_intf_info_h, nullptr, i, "Name", false, w_pix);
@@ -163,10 +170,10 @@ void rtr_run_intf_config_subinterface_interface_routing_protocols(RtrT_Attrs_IP_
     }
     if (rtr_run_intf_config_interface_running_OSPF_check(row, i)) rtr_run_intf_config_subinterface_OSPF(d, k, i);
     rtr_run_intf_config_subinterface_ISIS(d, k, i, rtr_run_intf_config_interface_running_ISIS_check(row, d, i));
-    if (rtr_run_intf_config_interface_running_MPLS_check(i) == 1) rtr_run_intf_config_subinterface_MPLS(k, i);
-    if (rtr_run_intf_config_interface_running_RSVP_check(i) == 1) rtr_run_intf_config_subinterface_RSVP(k, i);
-    if (rtr_run_intf_config_interface_running_LDP_check(i) == 1) rtr_run_intf_config_subinterface_LDP(k, i);
-    if (rtr_run_intf_config_interface_running_HSRP_check(i) == 1) rtr_run_intf_config_subinterface_HSRP(k, i);
+    if (rtr_run_intf_config_interface_running_MPLS_check(i) == 1) rtr_run_intf_config_subinterface_MPLS(d, k, i);
+    if (rtr_run_intf_config_interface_running_RSVP_check(i) == 1) rtr_run_intf_config_subinterface_RSVP(d, k, i);
+    if (rtr_run_intf_config_interface_running_LDP_check(i) == 1) rtr_run_intf_config_subinterface_LDP(d, k, i);
+    if (rtr_run_intf_config_interface_running_HSRP_check(i) == 1) rtr_run_intf_config_subinterface_HSRP(d, k, i);
     if (rtr_run_intf_config_interface_running_VRRP_check(i) == 1)
         Rtr_Attrs_Config_Subinterface_VRRP(k->vrrp_flag, k->vrrp_intf_info_h, i);
     const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(d);
@@ -200,6 +207,19 @@ void rtr_run_intf_config_subinterface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *
     else Ets_Obj_Attr_Symbol_Set(row, "MTU", "Same as Parent");
     rtr_run_intf_config_interface_protocol_mtu(row, intf_ptr);
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
+    /* A row that cannot hold a setting the file gave is reported, never passed over. */
+    const int media = Rtr_Interface_Media_Type_Get(intf_ptr);
+    const struct {
+        bool configured;
+        const char *column;
+    } settings[] = {
+        {prg_list_size(intf_ptr->address_lptr) > 1, "Secondary Address Information"},
+        {prg_list_size(intf_ptr->protocol_mtu_lptr) > 0, "Protocol MTUs"},
+        {media != 0 && media != -1, "Metric Information"},
+    };
+    for (const auto &setting : settings)
+        if (setting.configured && Ets_Obj_Attr_Exists(row, setting.column) != 1)
+            rtr_attrs_intf_attr_warn(rtr_desc, intf_ptr, setting.column);
     rtr_run_intf_config_subinterface_interface_routing_protocols(cache, rtr_desc, row, intf_ptr);
     rtr_attrs_config_subinterface_security(cache, intf_ptr);
     rtr_run_intf_config_interface_layer2_mappings(row, intf_ptr);

@@ -5,13 +5,14 @@
 
 #include <stdint.h>
 
+#include "core/rtr_export.h"
 #include "ets_obj.h"
 #include "routing/rtr_packet_filter.h"
 
 /* One definition row ("List Name", "List Configuration") or, with `is_netscreen`, one policy
  * row ("Policy ID", "Policy Definitions") from one filter. */
-void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_Filter *packet_filter_ptr,
-                              int32_t is_netscreen) noexcept;
+extern "C" RTR_API void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_Filter *packet_filter_ptr,
+                                                 int32_t is_netscreen) noexcept;
 void rtr_attrs_config_acl_action_set(const RtrT_Packet_Filter_Entry *entry, EtsT_Obj_Handle row) noexcept;
 void rtr_attrs_config_pix_acl_protocol_set(EtsT_Obj_Handle acl_config_obj_h,
                                            const RtrT_Packet_Filter_Entry *packet_filter_entry_ptr) noexcept;

@@ -4,13 +4,16 @@
 #ifndef PELLARIN_PIX_WRITER_H
 #define PELLARIN_PIX_WRITER_H
 
+#include "core/rtr_export.h"
 #include "ets_obj.h"
 #include "prg.h"
 #include "security/rtr_pix.h"
 
-void rtr_attrs_config_pix_network_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept;
+extern "C" {
+RTR_API void rtr_attrs_config_pix_network_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept;
+RTR_API void rtr_attrs_config_pix_service_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept;
+}
 void rtr_attrs_config_pix_protocol_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept;
-void rtr_attrs_config_pix_service_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept;
 void rtr_attrs_config_pix_icmp_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept;
 void rtr_attrs_config_pix_names(const PrgT_List *addr_alias_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept;
 /* Pads one-digit hours with a leading "0" in place ("1:00:00" -> "01:00:00"); the text is

@@ -14,7 +14,8 @@
 /* Writes every BGP VPN instance of the description (the tables' counts are reset first); a table
  * left without rows is set to the symbol "None" on the node. Nothing without an instance list. */
 void rtr_attrs_config_vpn_instances(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
-void rtr_attrs_cc(RtrT_CC *cc_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
+/* The node's "Cross-Connects Parameters [0]" from the cross-connect record. */
+extern "C" RTR_API void rtr_attrs_cc(RtrT_CC *cc_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
 
 #ifdef __cplusplus
 extern "C" {

@@ -85,7 +85,7 @@ TEST(BgpRead, RedistributeStatementsReadInOrder) {
         {"connected", "connected:"},
         {"static subnets", "static: subnets"},
         {"rip route-map RIP-IN", "rip: map=RIP-IN"},
-        {"bgp 65001 metric 5", "bgp: metric=5"},
+        {"bgp 65001 metric 5", "bgp #65001: metric=5"}, // the AS is kept for "AS Number"
         {"eigrp 10 metric 100", "eigrp #10: metric=100"},
         {"eigrp metric 7", "eigrp: metric=7"},
         {"igrp 7", "igrp #7:"},

@@ -94,6 +94,7 @@ TEST_F(RedistributionWriterTest, SingleSourcesIntoOspf) {
     redist_->static_ptr->metrics.status = RTRC_REDIST_STATUS_NONE; // written for its VRF list, not enabled
     redist_->static_ptr->vrf_lptr = prg_list_create();
     redist_->bgp_ptr = metrics(RTRC_REDIST_STATUS_METRIC, 20);
+    redist_->bgp_ptr->process_number = 65002;                     // the AS of "redistribute bgp 65002"
     redist_->default_ptr = metrics(RTRC_REDIST_STATUS_METRIC, 7); // the default slot is never written
     RtrT_Router_Desc *d = desc(node_);
     d->bgp_redistribute_internal = 1;
@@ -115,13 +116,35 @@ TEST_F(RedistributionWriterTest, SingleSourcesIntoOspf) {
         {kSources + ".Static [0].Redistribution", "Disabled"},
         {kSources + ".Static [0].Subnet Redistribution", "Disabled"},
         {kSources + ".BGP [0].Metric", "20"},
-        {kSources + ".BGP [0].AS Number", "-1"}, // a single source has no process number
+        {kSources + ".BGP [0].AS Number", "65002"},
         {kSources + ".BGP [0].Redistribution Type", "IBGP and EBGP"},
         {kSources + ".Discovered [0].Redistribution", "Disabled"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(at(c.path), c.expected);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+/* "redistribute bgp N" gives the BGP source the AS the file named; a BGP source whose AS no file
+ * named leaves "AS Number" as the model made it, never -1. */
+TEST_F(RedistributionWriterTest, BgpSourceWritesTheAsItWasGivenOrNone) {
+    const std::string path = kSources + ".BGP [0].AS Number";
+    const std::string model_default = at(path);
+    const struct {
+        int32_t as_number;
+        std::string expected;
+    } cases[] = {{65002, "65002"}, {1, "1"}, {-1, model_default}, {0, model_default}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.as_number);
+        Rtr_Redistribution_Metrics_Destroy(redist_->bgp_ptr);
+        redist_->bgp_ptr = metrics(RTRC_REDIST_STATUS_DEFAULT_METRIC);
+        redist_->bgp_ptr->process_number = c.as_number;
+        ASSERT_EQ(Ets_Obj_Attr_Set_From_String(node_, path.c_str(), model_default.c_str()), 1);
+        EXPECT_EQ(write("OSPF"), 1);
+        EXPECT_EQ(at(path), c.expected);
+        EXPECT_EQ(at(kSources + ".BGP [0].Redistribution"), "Enabled");
     }
     EXPECT_TRUE(messages().empty());
 }

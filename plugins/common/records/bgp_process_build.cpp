@@ -75,6 +75,8 @@ const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistr
         break;
     case RedistSource::bgp:
         m = slot(r->bgp_ptr, vendor);
+        /* The source's AS, or none: no AS is written when the statement names none. */
+        if (m != nullptr) m->process_number = red.process_number > 0 ? red.process_number : -1;
         break;
     case RedistSource::eigrp:
         per_process = r->eigrp_lptr;
@@ -113,6 +115,7 @@ const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistr
             m->subnets = 1;
             break;
         case RedistOptionKind::route_map:
+            if (o.value == 1) maps.known(o.name);
             m->policy_ptr = maps.get(o.name);
             break;
         case RedistOptionKind::match:
@@ -170,6 +173,7 @@ const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg
     if (single != nullptr) {
         if (*single == nullptr) *single = Rtr_Redistribution_Metrics_IGRP_Create();
         m = *single;
+        if (m != nullptr && single == &r->bgp_ptr) m->process_number = red.process_number > 0 ? red.process_number : -1;
     } else if (per_process != nullptr) {
         m = Rtr_Redistribution_Metrics_IGRP_Create();
         if (m == nullptr) return nullptr;
@@ -193,6 +197,7 @@ const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg
             m->status = RTRC_REDIST_STATUS_METRIC;
             break;
         case RedistOptionKind::route_map:
+            if (o.value == 1) maps.known(o.name);
             m->policy_ptr = maps.get(o.name);
             break;
         case RedistOptionKind::match:

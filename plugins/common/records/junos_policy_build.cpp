@@ -375,6 +375,8 @@ private:
                     done.push_back(src);
                     rtrcfg::Redistribute red;
                     red.source = src;
+                    /* BGP routes come from the router's own AS, when the file names it. */
+                    if (src == rtrcfg::RedistSource::bgp) red.process_number = Rtr_Description_AS_Number_Get(desc_);
                     rtrcfg::RedistOption map;
                     map.kind = rtrcfg::RedistOptionKind::route_map;
                     map.name = policy;

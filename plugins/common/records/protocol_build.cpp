@@ -294,7 +294,29 @@ private:
     void ospf_option(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::redistribute:
-            redistribute_statement(instance->redistribution, e.redistribute, maps_, DCIC_VENDOR_CISCO);
+            if (config_.ios_xr) {
+                /* IOS-XR has no classful redistribution: every source gives its subnets. */
+                rtrcfg::Redistribute red = e.redistribute;
+                red.options.push_back(rtrcfg::RedistOption{});
+                red.options.back().kind = rtrcfg::RedistOptionKind::subnets;
+                redistribute_statement(instance->redistribution, red, maps_, DCIC_VENDOR_CISCO);
+            } else {
+                redistribute_statement(instance->redistribution, e.redistribute, maps_, DCIC_VENDOR_CISCO);
+            }
+            break;
+        case ProcKind::ospf_domain_id:
+            if (e.flag_2) {
+                instance->domain_id_disabled = 1;
+            } else if (RtrT_OSPF_VRF_Domain_Id *id = Rtr_OSPF_VRF_Domain_Id_Create()) {
+                id->secondary = e.flag ? 1 : 0;
+                if (!e.text.empty()) id->type = prg_string_copy(e.text.c_str());
+                id->value = prg_string_copy(e.text_2.c_str());
+                if (instance->vrf_domain_ids == nullptr) instance->vrf_domain_ids = prg_list_create();
+                prg_list_insert(instance->vrf_domain_ids, id, PRGC_LISTPOS_TAIL);
+            }
+            break;
+        case ProcKind::ospf_nsf:
+            instance->nsf_type = e.number[0];
             break;
         case ProcKind::ospf_reference_bandwidth:
             instance->reference_bandwidth = e.seconds[0];

@@ -1,0 +1,24 @@
+/* A diagnostic of the host object model for tests and runs that check node models against
+ * their writers. */
+#ifndef PELLARIN_HOST_ETS_OBJ_REFUSED_H
+#define PELLARIN_HOST_ETS_OBJ_REFUSED_H
+
+#include <stdint.h>
+
+#include "prg.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Number of attribute operations a live handle's model refused: reads of an attribute the model
+ * does not declare and writes it does not take. With PELLARIN_REFUSED_ATTRS set in the
+ * environment each one is also printed on stderr ("refused attribute write: object 'r1'
+ * 'Metric Information'"), so that a run lists every write a node model refuses. */
+PRG_API int64_t Ets_Obj_Refused_Attrs_Count(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

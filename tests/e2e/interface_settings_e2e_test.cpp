@@ -1,0 +1,316 @@
+// End to end for what subinterfaces and redistributions carry: `pellarin import` of the small
+// configurations in interface-settings/ (our own), then the saved project. A dot1Q or port-channel
+// subinterface keeps its secondary addresses, IP MTU, bandwidth and delay, HSRP group, IS-IS,
+// LDP and RSVP values as a physical interface does; "redistribute bgp N" names its AS in every
+// target (and a JunOS export of BGP routes the router's AS, or none); IOS-XR sources are subnets
+// and keep their route policy; an EIGRP or IGRP process claims only the interfaces of its own
+// VRF; OSPF domain IDs are read; service-router interfaces forward directed broadcasts when told.
+// The last test imports every configuration the project ships with the host reporting each write
+// a node model refuses, and fails on any.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/e2e_import.h"
+#include "support/shared_data.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::import_run;
+using test_support::ImportRun;
+using test_support::node_named;
+using test_support::quoted;
+
+namespace {
+
+fs::path source_root() {
+    const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
+    return env && *env ? fs::path(env) : fs::path(PELLARIN_SETTINGS_E2E_SOURCE_DIR);
+}
+
+fs::path settings_dir() { return source_root() / "tests" / "e2e" / "interface-settings"; }
+
+const ImportRun &settings_import() {
+    static const ImportRun run = import_run(PELLARIN_E2E_BIN, "intf-settings",
+                                            "--cisco " + quoted((settings_dir() / "cisco").string()) + " --juniper " +
+                                                quoted((settings_dir() / "juniper").string()) + " --both " +
+                                                quoted((settings_dir() / "service-router").string()));
+    return run;
+}
+
+const json &attrs_of(const std::string &host) {
+    static const json none = json::object();
+    const json *node = node_named(settings_import().model, host);
+    EXPECT_NE(node, nullptr) << host;
+    return node != nullptr ? (*node)["attributes"] : none;
+}
+
+/* A cell as text: a number in decimal, a text as it is, "" when the row has no such cell. */
+std::string cell(const json &row, const std::string &column) {
+    if (!row.is_object() || !row.contains(column)) return "";
+    const json &v = row[column];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+/* The row of `rows` whose "Name" (or "Interface Name") is `name`; NULL when none is. */
+const json *row_named(const json &rows, const std::string &name) {
+    if (!rows.is_array()) return nullptr;
+    for (const json &r : rows)
+        if (cell(r, "Name") == name || cell(r, "Interface Name") == name) return &r;
+    return nullptr;
+}
+
+/* The value at "A[0].B" below `row` ("" when a step is missing). */
+std::string value_at(const json &row, const std::string &path) {
+    const json *at = &row;
+    std::stringstream steps(path);
+    std::string step;
+    std::vector<std::string> parts;
+    while (std::getline(steps, step, '.')) parts.push_back(step);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string name = parts[i];
+        const size_t bracket = name.find('[');
+        if (bracket == std::string::npos) return i + 1 == parts.size() ? cell(*at, name) : "";
+        const int index = std::stoi(name.substr(bracket + 1));
+        name.resize(bracket);
+        if (!at->is_object() || !at->contains(name) || !(*at)[name].is_array() || (*at)[name].size() <= size_t(index)) return "";
+        at = &(*at)[name][size_t(index)];
+    }
+    return "";
+}
+
+/* Every row below `v` that a key named `source` holds (the redistribution sources of that name). */
+void source_rows(const json &v, const std::string &source, std::vector<const json *> &out) {
+    if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it.key() == source && it.value().is_array())
+                for (const json &r : it.value()) out.push_back(&r);
+            source_rows(it.value(), source, out);
+        }
+    } else if (v.is_array()) {
+        for (const json &e : v) source_rows(e, source, out);
+    }
+}
+
+/* Every "AS Number" below `v` with value -1, as the key path that holds it. */
+void minus_one_as_numbers(const json &v, const std::string &at, std::vector<std::string> &out) {
+    if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it.key() == "AS Number" && it.value().is_number() && it.value().get<double>() == -1) out.push_back(at);
+            minus_one_as_numbers(it.value(), at + "." + it.key(), out);
+        }
+    } else if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i) minus_one_as_numbers(v[i], at + "[" + std::to_string(i) + "]", out);
+    }
+}
+
+} // namespace
+
+TEST(InterfaceSettingsE2E, ImportRunsCleanly) {
+    const ImportRun &r = settings_import();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(r.model.contains("nodes"));
+    EXPECT_EQ(r.model["nodes"].size(), 7u) << "one node per configuration";
+    EXPECT_EQ(r.out.find("is not configured correctly"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find("is not configured correctly"), std::string::npos) << r.err;
+}
+
+/* Each value the files give a subinterface, found under the subinterface's row in the table of
+ * its parent, as on a physical interface. */
+TEST(InterfaceSettingsE2E, SubinterfacesKeepEverySetting) {
+    const struct {
+        const char *node, *parameters, *table, *parent, *sub, *path, *expected;
+    } cases[] = {
+        {"subs-r1", "IP Routing Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Secondary Address Information[0].Address", "10.131.0.1"},
+        {"subs-r1", "IP Routing Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Secondary Address Information[0].Subnet Mask", "255.255.255.0"},
+        {"subs-r1", "IP Routing Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Protocol MTUs[0].MTU", "1400"},
+        {"subs-r1", "IP Routing Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Metric Information[0].Bandwidth", "5000"},
+        {"subs-r1", "IP Routing Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Metric Information[0].Delay", "300.0"},
+        {"subs-r1", "IP Routing Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50", "MTU",
+         "Same as Parent"},
+        {"subs-r1", "HSRP Parameters", nullptr, "GigabitEthernet0/1", "GigabitEthernet0/1.50", "Status", "Enabled"},
+        {"subs-r1", "HSRP Parameters", nullptr, "GigabitEthernet0/1", "GigabitEthernet0/1.50", "Group Information[0].Number",
+         "20"},
+        {"subs-r1", "HSRP Parameters", nullptr, "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Group Information[0].Interface Priority", "120"},
+        {"subs-r1", "HSRP Parameters", nullptr, "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Group Information[0].Preemption Parameters[0].Status", "Enabled"},
+        {"subs-r1", "HSRP Parameters", nullptr, "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Group Information[0].Virtual Address Information[0].Primary IP Address", "10.131.50.254"},
+        {"subs-r1", "IS-IS Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Metrics[0].Level-2", "25"},
+        {"subs-r1", "IS-IS Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Priority[0].Level-1", "90"},
+        {"subs-r1", "LDP Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Discovery Configuration[0].Transport Address", "10.131.50.1"},
+        {"subs-r1", "RSVP Protocol Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50",
+         "Bandwidth[0].Value", "1000"},
+        {"subs-r1", "MPLS Parameters", "Interface Information", "GigabitEthernet0/1", "GigabitEthernet0/1.50", "Status",
+         "Enabled"},
+        {"subs-r1", "IP Routing Parameters", "Aggregate Interfaces", "Port-channel2", "Port-channel2.20",
+         "Secondary Address Information[0].Address", "10.151.0.1"},
+        {"subs-r1", "IP Routing Parameters", "Aggregate Interfaces", "Port-channel2", "Port-channel2.20",
+         "Metric Information[0].Bandwidth", "20000"},
+        {"subs-j1", "IS-IS Parameters", "Interface Information", "ge-0/0/2", "ge-0/0/2.10", "Metrics[0].Level-2", "40"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.node) + " " + c.parameters + " " + c.sub + " " + c.path);
+        const json &attrs = attrs_of(c.node);
+        ASSERT_TRUE(attrs.contains(c.parameters));
+        /* HSRP's table is the parameters themselves; the others hold it in their row 0. */
+        const json &table = c.table ? attrs[c.parameters][0][c.table] : attrs[c.parameters];
+        const json *parent = row_named(table, c.parent);
+        ASSERT_NE(parent, nullptr);
+        const json *sub = row_named((*parent)["Subinterface Information"], c.sub);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(value_at(*sub, c.path), c.expected);
+    }
+}
+
+/* "redistribute bgp N" into OSPF (global and VRF), RIP (global and VRF family), EIGRP, IGRP and
+ * IS-IS names AS N; a JunOS export of BGP routes names the router's AS, and none when the file
+ * gives no AS. */
+TEST(InterfaceSettingsE2E, BgpRedistributionNamesItsAs) {
+    const struct {
+        const char *node;
+        size_t sources;
+        const char *as_number; /* "" = no "AS Number" */
+    } cases[] = {
+        {"redist-r2", 7, "65002"},
+        {"xr-r3", 1, "65003"},
+        {"subs-j1", 1, "65010"},
+        {"noas-j2", 1, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.node);
+        std::vector<const json *> bgp;
+        source_rows(attrs_of(c.node), "BGP", bgp);
+        std::vector<const json *> enabled;
+        for (const json *r : bgp)
+            if (cell(*r, "Redistribution") == "Enabled") enabled.push_back(r);
+        EXPECT_EQ(enabled.size(), c.sources);
+        for (const json *r : enabled) EXPECT_EQ(cell(*r, "AS Number"), c.as_number) << r->dump();
+    }
+    std::vector<std::string> minus_one;
+    minus_one_as_numbers(settings_import().model, "", minus_one);
+    EXPECT_TRUE(minus_one.empty()) << minus_one.front();
+}
+
+TEST(InterfaceSettingsE2E, IosXrSourcesAreSubnetsAndKeepTheirRoutePolicy) {
+    std::vector<const json *> connected;
+    source_rows(attrs_of("xr-r3")["OSPF Parameters"], "Directly Connected", connected);
+    ASSERT_EQ(connected.size(), 1u);
+    EXPECT_EQ(cell(*connected[0], "Redistribution"), "Enabled");
+    EXPECT_EQ(cell(*connected[0], "Subnet Redistribution"), "Enabled");
+    EXPECT_EQ(cell(*connected[0], "Route Map / Route Policy"), "CONN-TO-OSPF");
+    std::vector<const json *> bgp;
+    source_rows(attrs_of("xr-r3")["OSPF Parameters"], "BGP", bgp);
+    ASSERT_EQ(bgp.size(), 1u);
+    EXPECT_EQ(cell(*bgp[0], "Subnet Redistribution"), "Enabled");
+}
+
+/* A global EIGRP process and an EIGRP VRF family both name 10.0.0.0: the VRF interface runs AS
+ * 200 only, the global one AS 100 only; the global IGRP process claims no VRF interface. */
+TEST(InterfaceSettingsE2E, EigrpAndIgrpClaimOnlyTheirOwnVrfsInterfaces) {
+    const json &r4 = attrs_of("vrf-r4");
+    const struct {
+        const char *parameters, *interface, *ases;
+    } cases[] = {
+        {"EIGRP Parameters", "GigabitEthernet0/0", "100"},
+        {"EIGRP Parameters", "GigabitEthernet0/1", "200"},
+        {"IGRP Parameters", "GigabitEthernet0/0", "7"},
+        {"IGRP Parameters", "GigabitEthernet0/1", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.parameters) + " " + c.interface);
+        const json *row = row_named(r4[c.parameters][0]["Interface Information"], c.interface);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(cell(*row, "AS(es)"), c.ases);
+    }
+    const json *vrf_intf = row_named(r4["IP Routing Parameters"][0]["Interface Information"], "GigabitEthernet0/1");
+    ASSERT_NE(vrf_intf, nullptr);
+    EXPECT_EQ(cell(*vrf_intf, "Routing Protocol(s)"), "EIGRP");
+}
+
+/* OSPF "domain-id" and "nsf" are read; "max-metric" and "l2protocol-tunnel" are reported with
+ * their lines; a service-router interface's "allow-directed-broadcasts" forwards directed
+ * broadcasts, and its "vrrp" and "arp-timeout" are reported. */
+TEST(InterfaceSettingsE2E, StatementsAreReadOrReported) {
+    const json &r2 = attrs_of("redist-r2");
+    const json &vrf_process = r2["OSPF Parameters"][0]["Processes"][1];
+    ASSERT_EQ(cell(vrf_process, "Process Tag"), "2");
+    EXPECT_EQ(value_at(vrf_process, "Process Parameters[0].VRF Domain ID[0].Value"), "0.0.0.7");
+    EXPECT_EQ(value_at(vrf_process, "Process Parameters[0].VRF Domain ID[0].Secondary"), "No");
+    EXPECT_EQ(value_at(vrf_process, "Process Parameters[0].Nonstop Forwarding[0].Type"), "Cisco");
+
+    const std::string &log = settings_import().err;
+    for (const char *report :
+         {"line 21: max-metric: not read", "line 38: l2protocol-tunnel: layer-2 protocol tunnelling not read",
+          "line 29: arp-timeout: not read", "line 40: vrrp: not read"})
+        EXPECT_NE(log.find(report), std::string::npos) << report << "\n" << log;
+    EXPECT_EQ(log.find("no: not read"), std::string::npos) << "\"no shutdown\" is read";
+
+    const json &sr = attrs_of("sr-ies");
+    const struct {
+        const char *table, *name;
+    } forwarding[] = {{"Interface Information", "to-core"}, {"Service Interfaces", "ies-lan"}};
+    for (const auto &f : forwarding) {
+        SCOPED_TRACE(f.name);
+        const json *row = nullptr;
+        for (const json &parent : sr["IP Routing Parameters"][0]["Interface Information"])
+            if (!row && parent.contains("Subinterface Information")) row = row_named(parent["Subinterface Information"], f.name);
+        if (!row) row = row_named(sr["IP Routing Parameters"][0][f.table], f.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(value_at(*row, "Interface Configurations[0].Directed Broadcast"), "Forward");
+    }
+}
+
+/* Every configuration the project ships (examples, our fixtures, the shared samples and device
+ * fixtures) imported with the host printing each write a node model refuses: a writer whose
+ * table or column the model lacks would lose what the file configured. No saved project holds an
+ * "AS Number" of -1. The host's own placement of nodes (their positions) is no writer's. */
+TEST(InterfaceSettingsE2E, NoNodeModelRefusesAWrite) {
+    std::vector<std::pair<std::string, fs::path>> folders = {
+        {"examples", source_root() / "examples"},
+        {"settings", settings_dir()},
+        {"forms", source_root() / "tests" / "e2e" / "statement-forms"},
+    };
+    for (const char *shared : {"samples", "fixtures"}) {
+        if (!test_support::shared_data_present(shared)) {
+            if (test_support::ci_run()) ADD_FAILURE() << test_support::shared_data_absent(shared);
+            continue;
+        }
+        folders.emplace_back(shared, test_support::shared_data_path(shared));
+    }
+    ::setenv("PELLARIN_REFUSED_ATTRS", "1", 1);
+    for (const auto &[tag, folder] : folders) {
+        SCOPED_TRACE(folder.string());
+        const ImportRun r = import_run(PELLARIN_E2E_BIN, "refused-" + tag, "--both " + quoted(folder.string()) + " --subfolders");
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::set<std::string> refused;
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("refused attribute write", 0) == 0 && line.find("position'") == std::string::npos)
+                refused.insert(line);
+        for (const std::string &line : refused) ADD_FAILURE() << line;
+        EXPECT_EQ(r.err.find("is not configured correctly"), std::string::npos) << r.err;
+        std::vector<std::string> minus_one;
+        minus_one_as_numbers(r.model, "", minus_one);
+        for (const std::string &at : minus_one) ADD_FAILURE() << "AS Number -1 at " << at;
+    }
+    ::unsetenv("PELLARIN_REFUSED_ATTRS");
+}
