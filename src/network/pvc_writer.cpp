@@ -14,6 +14,7 @@
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_layer2.h"
+#include "core/rtr_list.h"
 #include "dci_link.h"
 #include "ets_topo.h"
 #include "import/rtr_state.h"
@@ -498,8 +499,7 @@ void rtr_network_incremental_device_connected_pvcs_hold(RtrT_State *state_ptr, E
     for (int32_t assoc : {3, 4}) {
         PrgT_List *links = prg_list_create();
         Ets_Topo_Assoc_List_Get(obj_h, assoc, ETSC_OBJTYPE_LINK, links);
-        for (int32_t i = 0, n = prg_list_size(links); i < n; ++i) {
-            auto *link = static_cast<EtsT_Obj_Handle *>(prg_list_access(links, i));
+        for (EtsT_Obj_Handle *link : rtr_list_of<EtsT_Obj_Handle>(links)) {
             if (!link || !rtr_pvc_model_is_pvc(rtr_model_of(*link).c_str())) continue;
             HeldPvc held{*link, name, false, {}};
             /* The row the node's interface has for the PVC, before the node is rebuilt. */

@@ -15,6 +15,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "ets_nt_node.h"
 #include "ets_objlist.h"
@@ -128,8 +129,8 @@ int end_media(EtsT_Obj_Handle node, const RtrT_Interface *intf) noexcept {
         Ets_Nt_Node_Port_Types_Get(node, names, types);
         for (const char *want : {name, parent}) {
             for (int32_t p = 0, np = prg_list_size(names); want && !media && p < np; ++p) {
-                const char *port = static_cast<const char *>(prg_list_access(names, p));
-                const char *type = static_cast<const char *>(prg_list_access(types, p));
+                const char *port = rtr_list_at<const char>(names, p);
+                const char *type = rtr_list_at<const char>(types, p);
                 if (port && type && std::strcmp(port, want) == 0) media = linked_media_of_port_type(type);
             }
             if (media) break;
@@ -454,8 +455,8 @@ int32_t rtr_network_assist_port_types_carry(void *context_ptr, RtrT_Ma_File_Stat
             Ets_Nt_Node_Port_Types_Get(state->rtr_desc->obj_handle, names, types);
             std::unordered_map<std::string, int> port_media;
             for (int32_t p = 0, np = prg_list_size(names); p < np; ++p)
-                port_media.emplace(static_cast<const char *>(prg_list_access(names, p)),
-                                   linked_media_of_port_type(static_cast<const char *>(prg_list_access(types, p))));
+                port_media.emplace(rtr_list_at<const char>(names, p),
+                                   linked_media_of_port_type(rtr_list_at<const char>(types, p)));
             prg_list_destroy(names, 1);
             prg_list_destroy(types, 1);
             for (int k = 0, nk = Rtr_Description_Num_Interfaces_Get(state->rtr_desc); k < nk; ++k) {

@@ -147,17 +147,14 @@ void physical_qos(RtrT_Interface *intf, EtsT_Obj_Handle node) noexcept {
     Qos_Intf_Tables t;
     if (!tables_fetch(node, t)) return;
     EtsT_Obj_Handle row = rtr_attrs_row_append(t.intf_info);
-    if (!Ets_Obj_Invalid(row) && !q) {
+    if (!Ets_Obj_Invalid(row)) {
         if (const char *name = Rtr_Interface_Name_Get(intf)) Ets_Obj_Attr_Set(row, "Name", name);
-        interface_qos_scheme(row, intf);
-    } else if (!Ets_Obj_Invalid(row)) {
-        if (const char *name = Rtr_Interface_Name_Get(intf)) Ets_Obj_Attr_Set(row, "Name", name);
-        if (q->max_reserved_bandwidth == -1) Ets_Obj_Attr_Symbol_Set(row, "Maximum Reserved Bandwidth", "N/A");
-        else Ets_Obj_Attr_Set(row, "Maximum Reserved Bandwidth", q->max_reserved_bandwidth);
+        if (q && q->max_reserved_bandwidth == -1) Ets_Obj_Attr_Symbol_Set(row, "Maximum Reserved Bandwidth", "N/A");
+        else if (q) Ets_Obj_Attr_Set(row, "Maximum Reserved Bandwidth", q->max_reserved_bandwidth);
         interface_qos_scheme(row, intf);
         EtsT_Obj_Handle hold;
         Ets_Obj_Invalid_Get(&hold);
-        if (Ets_Obj_Attr_Get(row, "Hold Queue Capacity", &hold) == 1) {
+        if (q && Ets_Obj_Attr_Get(row, "Hold Queue Capacity", &hold) == 1) {
             const EtsT_Obj_Handle hold_row = rtr_attrs_row_at(hold, 0);
             rtr_row(hold_row).integer("Inbound", q->hold_queue_in).integer("Outbound", q->hold_queue_out);
             Ets_Obj_Attr_Set(row, "Hold Queue Capacity", hold);
