@@ -14,12 +14,9 @@
 #include <type_traits>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "prg_asan.h"
+#ifdef PRG_ASAN
 #define ETS_ARENA_BLOCKS_FROM_NEW 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ETS_ARENA_BLOCKS_FROM_NEW 1
-#endif
 #endif
 
 namespace ets {

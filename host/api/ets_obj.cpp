@@ -488,6 +488,7 @@ struct Resolved {
     bool is_count = false;
     int32_t count = 0;
     const Value *value = nullptr;
+    bool written = false; // the value is the cell's own, not its column's default
     const AttrDef *ad = nullptr;
     Special special = Special::None;
     Object *object = nullptr;
@@ -561,6 +562,7 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
                 if (hops) hops->push_back(Hop{ad, d.pos, -1, -1, nullptr});
                 res.found = Found::Yes;
                 res.value = &cell_value(*row, *def, d.pos);
+                res.written = res.value != &ad->default_value;
                 res.ad = ad;
                 return res;
             }
@@ -614,6 +616,7 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
             if (hit.index >= 0) return res;
             res.found = Found::Yes;
             res.value = v;
+            res.written = !hit.ad || v != &hit.ad->default_value;
             res.ad = hit.ad;
             return res;
         }
@@ -1450,6 +1453,15 @@ int32_t Ets_Obj_Attr_Get_Compound(EtsT_Obj_Handle handle, const char *path, EtsT
 int32_t Ets_Obj_Attr_Symbol_Get(EtsT_Obj_Handle handle, const char *path, char *buf, size_t size) noexcept {
     try {
         return read_result(get_text(handle, path, buf, size, true), handle, path);
+    } catch (...) {
+        return 0;
+    }
+}
+
+int32_t Ets_Obj_Attr_Written(EtsT_Obj_Handle handle, const char *path) noexcept {
+    try {
+        Resolved res;
+        return path && read(handle, path, &res) && res.special == Special::None && !res.is_count && res.written ? 1 : 0;
     } catch (...) {
         return 0;
     }

@@ -88,6 +88,10 @@ PRG_API int32_t Ets_Obj_Attr_Symbol_Get(EtsT_Obj_Handle handle, const char *path
 /* 1 when the object has the attribute (the whole path is resolved); 1 as well for any column of
  * a row of an open compound, which accepts every column. */
 PRG_API int32_t Ets_Obj_Attr_Exists(EtsT_Obj_Handle handle, const char *path) ETS_NOEXCEPT;
+/* 1 when the cell at `path` holds a value written into it, 0 when it shows its column's default
+ * (nothing was written there: a written value equal to the default counts as written) or the
+ * path cannot be read. */
+PRG_API int32_t Ets_Obj_Attr_Written(EtsT_Obj_Handle handle, const char *path) ETS_NOEXCEPT;
 
 /* ---- attribute writes -------------------------------------------------------------------- */
 

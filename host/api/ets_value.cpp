@@ -2,6 +2,7 @@
 // table of interned texts (see ets_value.h).
 #include "ets_value.h"
 #include "ets_slab_source.h"
+#include "prg_asan.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,12 +18,8 @@ namespace ets {
 
 // ---- small blocks ------------------------------------------------------------------------------
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef PRG_ASAN
 #define ETS_BLOCKS_FROM_NEW 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ETS_BLOCKS_FROM_NEW 1
-#endif
 #endif
 
 namespace {

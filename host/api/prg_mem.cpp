@@ -20,14 +20,8 @@
 #include <string>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PRG_MEM_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PRG_MEM_ASAN 1
-#endif
-#endif
-#ifdef PRG_MEM_ASAN
+#include "prg_asan.h"
+#ifdef PRG_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -74,7 +68,7 @@ Header *header_of(const void *ptr) {
 // of a device once written, the pre-parse states) serves the rest of the process. One lock
 // guards the chunks, so a block may be freed on any thread.
 
-#ifdef PRG_MEM_ASAN
+#ifdef PRG_ASAN
 // A free slot and the unused tail of a block are poisoned, and a poisoned gap parts two
 // slots, so that an overrun or a use after free is still caught.
 void poison(const void *p, size_t n) { ASAN_POISON_MEMORY_REGION(p, n); }

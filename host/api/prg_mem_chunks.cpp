@@ -4,14 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PRG_MEM_CHUNKS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PRG_MEM_CHUNKS_ASAN 1
-#endif
-#endif
-#ifdef PRG_MEM_CHUNKS_ASAN
+#include "prg_asan.h"
+#ifdef PRG_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -19,7 +13,7 @@ namespace prgmem {
 
 namespace {
 
-#ifdef PRG_MEM_CHUNKS_ASAN
+#ifdef PRG_ASAN
 void poison(const void *p, size_t n) { ASAN_POISON_MEMORY_REGION(p, n); }
 void unpoison(const void *p, size_t n) { ASAN_UNPOISON_MEMORY_REGION(p, n); }
 #else

@@ -11,6 +11,7 @@
 #include "ets_swiz.h"
 #include "import/rtr_plugin.h"
 #include "module_start.h"
+#include "prg_asan.h"
 #include "prg_dl.h"
 
 namespace {
@@ -74,7 +75,7 @@ int cmd_options(int argc, char **) {
 // starts, so the command starts itself once more with the setting added; the setting, then in
 // the environment, keeps it from doing so twice. Sanitizer builds have their own allocator.
 void heap_on_huge_pages(char **argv) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(PRG_ASAN)
     const char *tunables = std::getenv("GLIBC_TUNABLES");
     if (tunables != nullptr && std::strstr(tunables, "glibc.malloc.hugetlb") != nullptr) return;
     std::string value = "glibc.malloc.hugetlb=1";

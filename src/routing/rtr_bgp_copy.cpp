@@ -142,6 +142,9 @@ bool rtr_BGP_af_props_copy(RtrT_BGP_AF_Properties *d, const RtrT_BGP_AF_Properti
     d->max_prefix = s->max_prefix;
     d->threshold = s->threshold;
     d->weight = s->weight;
+    d->allow_own_as = s->allow_own_as;
+    d->as_override = s->as_override;
+    d->next_hop_unchanged = s->next_hop_unchanged;
     d->advertisement_interval = s->advertisement_interval;
     d->config_bitmap = s->config_bitmap;
     bool ok = name_copy_if(&d->vrf_name, s->vrf_name);
@@ -150,6 +153,8 @@ bool rtr_BGP_af_props_copy(RtrT_BGP_AF_Properties *d, const RtrT_BGP_AF_Properti
     ok &= name_copy_if(&d->send_prefix_list, s->send_prefix_list);
     ok &= name_copy_if(&d->receive_prefix_list, s->receive_prefix_list);
     ok &= name_copy_if(&d->further_filter_name, s->further_filter_name);
+    ok &= name_copy_if(&d->outbound_route_filter, s->outbound_route_filter);
+    ok &= name_copy_if(&d->site_of_origin, s->site_of_origin);
     rtr_text_set(&d->receive_path_list, s->receive_path_list);
     rtr_text_set(&d->send_path_list, s->send_path_list);
     ok &= rtr_copied(s->receive_path_list, d->receive_path_list) && rtr_copied(s->send_path_list, d->send_path_list);
@@ -259,6 +264,9 @@ void rtr_BGP_af_props_merge(RtrT_BGP_AF_Properties *m, const RtrT_BGP_AF_Propert
     inherit(m->max_prefix, g->max_prefix, static_cast<double>(rtr_default(p, RTR_BGP_INT_PREFIX_LIMIT)));
     inherit(m->threshold, g->threshold, rtr_default(p, RTR_BGP_INT_PREFIX_THRESHOLD));
     inherit(m->weight, g->weight, rtr_default(p, RTR_BGP_INT_WEIGHT));
+    inherit(m->allow_own_as, g->allow_own_as, rtr_default(p, RTR_BGP_INT_ALLOW_OWN_AS));
+    inherit(m->as_override, g->as_override, rtr_default(p, RTR_BGP_INT_AF_AS_OVERRIDE));
+    inherit(m->next_hop_unchanged, g->next_hop_unchanged, rtr_default(p, RTR_BGP_INT_NEXT_HOP_UNCHANGED));
     inherit(m->advertisement_interval, g->advertisement_interval, rtr_default(p, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL));
     inherit(m->config_bitmap, g->config_bitmap, 0);
     name_inherit(&m->vrf_name, g->vrf_name);
@@ -267,6 +275,8 @@ void rtr_BGP_af_props_merge(RtrT_BGP_AF_Properties *m, const RtrT_BGP_AF_Propert
     name_inherit(&m->send_prefix_list, g->send_prefix_list);
     name_inherit(&m->receive_prefix_list, g->receive_prefix_list);
     name_inherit(&m->further_filter_name, g->further_filter_name);
+    name_inherit(&m->outbound_route_filter, g->outbound_route_filter);
+    name_inherit(&m->site_of_origin, g->site_of_origin);
     name_inherit(&m->receive_path_list, g->receive_path_list);
     name_inherit(&m->send_path_list, g->send_path_list);
     if (!m->in_policy_lptr) m->in_policy_lptr = name_list_copy_get(g->in_policy_lptr);

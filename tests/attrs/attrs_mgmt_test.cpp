@@ -227,7 +227,8 @@ TEST_F(AttrsMgmtTest, SystemInformationTakesHostnameAndOsNameAndConsumesTheList)
     EXPECT_EQ(text(n, "System Information [0].OS Type"), "CatOS");
     EXPECT_EQ(text(n, "System Information [0].Serial Number"), "SN1");
     EXPECT_EQ(text(n, "System Information [0].NVRAM"), "512");
-    EXPECT_EQ(text(n, "System Information [0].DRAM"), "0") << "a size of 0 is not written";
+    EXPECT_EQ(test_support::cell_text_or_unset(n, "System Information [0].DRAM"), test_support::kNotWritten)
+        << "a size of 0 is not written";
     EXPECT_EQ(text(n, "System Information [1].Module Name"), "MSFC");
     EXPECT_EQ(text(n, "System Information [1].OS Type"), "Router IOS");
     EXPECT_EQ(text(n, "System Information [2].OS Type"), "native ios");

@@ -71,7 +71,8 @@ TEST_F(IntfNhrpRowsTest, ARowWithEveryColumnAndSubTable) {
                         {r + "Record", "Enabled"},
                     });
     EXPECT_EQ(real_at(n, r + "Network ID"), 1.0);
-    EXPECT_EQ(text(n, r + "NHRP Request Limit [0].Interval"), "0") << "an interval under 10 is not written";
+    EXPECT_EQ(test_support::cell_text_or_unset(n, r + "NHRP Request Limit [0].Interval"), test_support::kNotWritten)
+        << "an interval under 10 is not written";
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 

@@ -17,9 +17,9 @@ namespace attrs_test {
 class IntfProtocolRowsTest : public AttrsTest {
 protected:
     /* A node of the shipped router model with ports in the routing and protocol tables. */
-    EtsT_Obj_Handle router(std::initializer_list<const char *> names) {
+    EtsT_Obj_Handle router(std::initializer_list<const char *> names, const char *node_name = "R1") {
         EtsT_Obj_Handle n;
-        Ets_Topo_Node_Create(&n, top_, "R1", "router");
+        Ets_Topo_Node_Create(&n, top_, node_name, "router");
         EXPECT_EQ(Ets_Obj_Invalid(n), 0);
         ports(n, names);
         for (const char *proto :
@@ -268,6 +268,30 @@ TEST_F(IntfProtocolRowsTest, IsisRowWritesPerLevelCompounds) {
     EXPECT_EQ(messages(),
               std::vector<std::string>{"Router Config Import:|ISIS interface Gi0/0 on router R1 has one level that is active "
                                        "and another level that is passive.|Setting interface's Silent Mode to Disabled."});
+}
+
+// Per-level priorities: each level's own, 0 ("never the designated system") included; an unset
+// level is left to the model.
+TEST_F(IntfProtocolRowsTest, IsisPriorityPerLevel) {
+    const struct {
+        int32_t level1, level2;
+        const char *text1, *text2;
+    } cases[] = {{0, 90, "0", "90"}, {-1, 127, "<unreadable>", "127"}, {64, -1, "64", "<unreadable>"}};
+    int k = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.level1) + "/" + std::to_string(c.level2));
+        EtsT_Obj_Handle n = router({"Gi0/0"}, ("R" + std::to_string(++k)).c_str());
+        RtrT_Router_Desc *d = desc(n);
+        prg_list_insert(d->isis_instance_lptr, Rtr_ISIS_Instance_Create(0), -1);
+        RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Get(numbered(d, "Gi0/0", "10.0.0.1"));
+        isis->active = 1;
+        isis->level[0].priority = c.level1;
+        isis->level[1].priority = c.level2;
+        write(d);
+        const std::string row = "IS-IS Parameters.Interface Information [0].Priority.";
+        EXPECT_EQ(text(n, row + "Level-1"), c.text1);
+        EXPECT_EQ(text(n, row + "Level-2"), c.text2);
+    }
 }
 
 TEST_F(IntfProtocolRowsTest, HsrpRowsAreAppendedAndUnsetValuesLeftToTheModel) {

@@ -121,9 +121,8 @@ fs::path generated_network() {
 TEST(ParseThreads, ImportSameWithOneAndSeveralThreads) {
     const fs::path generated = generated_network();
     std::string args = "--both " + quoted(generated.string()) + " --both " + quoted((source_dir() / "examples").string());
-    std::error_code ec;
     // The sample networks widen the run when they are present; the generated network suffices.
-    if (fs::is_directory(test_support::shared_data_path("samples"), ec))
+    if (test_support::shared_data_widens("samples"))
         args += " --both " + quoted(test_support::shared_data_path("samples").string());
     args += " --subfolders";
     const Outcome one = import_with_threads("1", args);

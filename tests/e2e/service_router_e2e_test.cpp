@@ -90,8 +90,7 @@ ImportRun import_mixed() {
 } // namespace
 
 TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork) {
-    if (!fs::exists(source_dir() / "examples" / "metro-ring" / "juniper" / "metro-b.conf"))
-        GTEST_SKIP() << "metro-ring example absent";
+    ASSERT_TRUE(fs::exists(source_dir() / "examples" / "metro-ring" / "juniper" / "metro-b.conf"));
     const ImportRun r = import_mixed();
     ASSERT_TRUE(clean(r));
     ASSERT_TRUE(r.model.contains("nodes"));

@@ -343,3 +343,25 @@ TEST(VpnE2E, XrFixturesReachTheirRows) {
     ASSERT_NE(multiple, nullptr);
     EXPECT_EQ(targets(*multiple), "5:5 Export;6:6 Export;7:7 Import;0.0.0.8:9 Import;10.11:12 Import;");
 }
+
+// A VRF peer group's family settings reach its members: as-override, allowas-in and
+// next-hop-unchanged set on the group in "address-family ipv4 vrf", a member that sets its own
+// allowas-in keeps it.
+TEST(VpnE2E, VrfPeerGroupMembersTakeTheGroupsFamilySettings) {
+    const ImportRun r = import_folder(source_dir() / "tests" / "e2e" / "vrf-peer-group", "vrf-peer-group");
+    run_ok(r);
+    const json &bgp = rows(attrs_of(r.model, "pe-pg"), "BGP Parameters").at(0);
+    const struct { const char *address, *allow_own_as; } members[] = {{"10.1.1.2", "3"}, {"10.1.1.6", "5"}};
+    for (const auto &m : members) {
+        SCOPED_TRACE(m.address);
+        const json *nb = row_where(rows(bgp, "Neighbors"), "IP Address", m.address);
+        ASSERT_NE(nb, nullptr);
+        const json &props = rows(*nb, "Neighbor Properties").at(0);
+        const json *family = row_where(rows(props, "Address Family Parameters"), "VRF Name", "CUST");
+        ASSERT_NE(family, nullptr);
+        const json &f = rows(*family, "Address Family Properties").at(0);
+        EXPECT_EQ(text(f, "AS Override"), "Enabled");
+        EXPECT_EQ(text(f, "Allow Own AS Number"), m.allow_own_as);
+        EXPECT_EQ(text(f, "Next Hop Unchanged"), "Enabled");
+    }
+}

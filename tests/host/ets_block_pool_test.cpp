@@ -11,6 +11,7 @@
 
 #include "ets_slab_source.h"
 #include "ets_value.h"
+#include "support/build_kind.h"
 
 namespace {
 
@@ -24,11 +25,12 @@ struct Case {
 class EtsBlockPool : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EtsBlockPool, FreedBlocksServeSmallerSizesWithoutNewSlabs) {
+    SKIP_IN_SANITIZED_BUILD("blocks come from operator new there");
     const Case c = GetParam();
     std::vector<void *> blocks;
     for (size_t i = 0; i < c.freed_count; ++i) blocks.push_back(ets::block_alloc(c.freed_size));
     for (void *b : blocks) ets::block_free(b, c.freed_size);
-    if (ets::block_memory_idle() == 0) GTEST_SKIP() << "blocks come from operator new in this build";
+    ASSERT_GT(ets::block_memory_idle(), 0u) << "the freed blocks are idle in the pool";
 
     const size_t taken = ets::slab_memory_taken();
     const size_t idle = ets::block_memory_idle();
@@ -62,10 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EtsBlockPool,
 // for) is not split: it stays whole on its list for a block of its own size. (Sizes no other
 // test frees, so no free block of the asked size serves the request first.)
 TEST(EtsBlockPoolRest, BlocksBarelyLargerStayForTheirOwnSize) {
+    SKIP_IN_SANITIZED_BUILD("blocks come from operator new there");
     std::vector<void *> freed;
     for (int i = 0; i < 100; ++i) freed.push_back(ets::block_alloc(1000));
     for (void *b : freed) ets::block_free(b, 1000);
-    if (ets::block_memory_idle() == 0) GTEST_SKIP() << "blocks come from operator new in this build";
+    ASSERT_GT(ets::block_memory_idle(), 0u) << "the freed blocks are idle in the pool";
 
     std::vector<void *> small;
     for (int i = 0; i < 100; ++i) small.push_back(ets::block_alloc(984));

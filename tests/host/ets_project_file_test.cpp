@@ -618,6 +618,50 @@ TEST_F(EtsProjectFileTest, FaultsInRowsNameTheirPlace) {
     }
 }
 
+// Faults in the entries themselves, outside their rows: each names its entry and what is wrong.
+TEST_F(EtsProjectFileTest, FaultsInEntriesNameTheirPlace) {
+    build();
+    ASSERT_EQ(save(dir / "good.json"), 1);
+    using ojson = nlohmann::ordered_json;
+    const ojson file = test_support::project_json<ojson>(slurp(dir / "good.json"));
+    ASSERT_EQ(file["nodes"][0]["name"], "R1");
+    ASSERT_FALSE(file["links"].empty());
+    struct Case {
+        const char *name;
+        std::function<void(ojson &)> change; // of the whole file
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"a link end named otherwise", [](ojson &f) { f["links"][0]["ends"][0]["name"] = "R9"; },
+         "node 0 is not named as the end says"},
+        {"a link of one end", [](ojson &f) { f["links"][0]["ends"].erase(1); }, "\"ends\" must list two ends"},
+        {"a duplex that is no flag", [](ojson &f) { f["links"][0]["duplex"] = "yes"; }, "\"duplex\" must be true or false"},
+        {"aliases that are no list", [](ojson &f) { f["nodes"][0]["aliases"] = "R1"; }, "\"aliases\" must be a list of texts"},
+        {"an alias that is no text", [](ojson &f) { f["nodes"][0]["aliases"] = ojson::array({1}); },
+         "\"aliases\" must be a list of texts"},
+        {"ports that are no list", [](ojson &f) { f["nodes"][0]["ports"] = "Gi0/0"; },
+         "\"ports\" must be a list of [name, type] pairs of texts"},
+        {"a utility object of a node model",
+         [](ojson &f) {
+             f["objects"] = ojson::array({ojson{{"name", "u"}, {"model", "pf_router"}, {"subnet", -1}}});
+         },
+         "model \"pf_router\" is no utility model"},
+        {"a path over one node",
+         [](ojson &f) {
+             f["paths"] = ojson::array({ojson{{"name", "p"}, {"model", "pf_router"}, {"nodes", ojson::array({0})}}});
+         },
+         "\"nodes\" must list two nodes or more"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ojson changed = file;
+        c.change(changed);
+        const std::string err = load_error(changed.dump());
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_EQ(Ets_Obj_Invalid(Ets_Topo_Node_Find(nullptr, model, "R1")), 0) << "the current model must stay";
+    }
+}
+
 // Large models are saved on several threads; the file is the same as one thread writes it,
 // column table included (columns first used by later nodes number in file order).
 TEST_F(EtsProjectFileTest, SavesOnOneOrSeveralThreadsAreIdentical) {

@@ -4,6 +4,8 @@
 // the chunks of small blocks given back once all their blocks are free.
 #include <gtest/gtest.h>
 
+#include "support/build_kind.h"
+
 #include <algorithm>
 #include <cstring>
 #include <thread>
@@ -156,6 +158,7 @@ TEST(PrgMemChunks, ChunksGoBackWhateverOrderTheBlocksAreFreedIn) {
 // their chunks back, as the package's own count of bytes held shows. (A sanitised build gives
 // every block its own allocation and holds no chunks.)
 TEST(PrgMemChunks, ThePackageHoldsLessOnceItsBlocksAreFreed) {
+    SKIP_IN_SANITIZED_BUILD("every block is its own allocation there");
     PrgT_Mem_Pool *pool = prg_pmo_define("(RTR) Test_Chunk_Record_pmh", 72, 16);
     PrgT_Mem_Pool *cat = prg_cmo_define("(RTR) Test_Chunk string");
     int64_t held_before = 0;
@@ -171,7 +174,6 @@ TEST(PrgMemChunks, ThePackageHoldsLessOnceItsBlocksAreFreed) {
     for (void *p : blocks) prg_mem_free(p);
     int64_t held_after = 0, free_after = 0;
     prg_mem_chunk_bytes(&held_after, &free_after);
-    if (held_full == held_before) GTEST_SKIP() << "every block is its own allocation in this build";
     EXPECT_GT(held_full - held_before, 20000 * (16 + 72 + 5));
     EXPECT_LT(held_after, held_before + int64_t{prgmem::kClasses} * 17 * 1024) << "the chunks went back";
     EXPECT_LE(free_after, held_after);

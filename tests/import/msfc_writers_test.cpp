@@ -112,6 +112,7 @@ protected:
     }
     // The cells of the test's node, read as support/cell_text.h reads them.
     std::string text(const std::string &path) const { return test_support::cell_text(node_, path); }
+    std::string unset_or_text(const std::string &path) const { return test_support::cell_text_or_unset(node_, path); }
     int32_t count(const std::string &path) const { return test_support::cell_count(node_, path); }
     static std::string nd(const std::string &rest) { return "Non-Designated MSFC Configuration [0]." + rest; }
     static RtrT_Interface *add(RtrT_Router_Desc *d, RtrT_Interface *intf, const char *name) {
@@ -275,11 +276,11 @@ TEST_F(MsfcWritersTest, NonDesignatedHsrpGroups) {
     EXPECT_EQ(text(g + "[0].Interface Priority"), "110");
     EXPECT_EQ(text(g + "[0].Preemption Parameters [0].Status"), "Enabled");
     EXPECT_EQ(text(g + "[0].Preemption Parameters [0].Delay"), "2.5");
-    EXPECT_EQ(text(g + "[1].Number"), "0"); // model default: a zero number is not written
+    EXPECT_EQ(unset_or_text(g + "[1].Number"), test_support::kNotWritten) << "a zero number is not written";
     // A group with no priority, preemption or delay configured: none of them is written.
-    EXPECT_EQ(text(g + "[1].Interface Priority"), "100");
-    EXPECT_EQ(text(g + "[1].Preemption Parameters [0].Status"), "Disabled");
-    EXPECT_EQ(text(g + "[1].Preemption Parameters [0].Delay"), "0.0");
+    EXPECT_EQ(unset_or_text(g + "[1].Interface Priority"), test_support::kNotWritten);
+    EXPECT_EQ(unset_or_text(g + "[1].Preemption Parameters [0].Status"), test_support::kNotWritten);
+    EXPECT_EQ(unset_or_text(g + "[1].Preemption Parameters [0].Delay"), test_support::kNotWritten);
     EXPECT_EQ(text(g + "[1].Virtual Address Information [0].Primary IP Address"), "No IP Address");
     EXPECT_EQ(text(g + "[1].Virtual Address Information [0].Secondary IP Addresses"), "No IP Address");
     EXPECT_EQ(text(g + "[1].Virtual Address Information [0].MAC Address"), "0000.0c07.ac01");

@@ -37,7 +37,9 @@
 #include "vos.h"
 #include "vos_clock.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "prg_asan.h"
+#include "support/build_kind.h"
+#ifdef PRG_ASAN
 #include <sanitizer/lsan_interface.h>
 #define GUM_LEAK_CHECK 1
 #endif
@@ -247,7 +249,7 @@ TEST_F(ImportRun, PreparseCancelEndsThePluginLoopWithoutCountingAsCancelAndParse
 // pre-parse pass. The leak checker confirms nothing is left once the run state is destroyed.
 TEST_F(ImportRun, RunReleasesThePreparseTableAndEveryStateItDidNotImport) {
 #ifndef GUM_LEAK_CHECK
-    GTEST_SKIP() << "needs the leak checker";
+    GTEST_SKIP() << test_support::kSkipSanitizerOnly << "needs the leak checker";
 #else
     struct Case {
         const char *name;

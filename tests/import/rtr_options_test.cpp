@@ -128,6 +128,9 @@ TEST_F(RtrOptionsTest, DialogStartsWithTheReportOffAndStoresItBack) {
     EXPECT_EQ(rtr_import_options.show_import_summary, 1);
     EXPECT_EQ(rtr_import_options.use_model_assistant, 1);
     EXPECT_EQ(rtr_import_options.logging, 0);
+    EXPECT_EQ(rtr_import_options.create_edge_lans, 0);
+    EXPECT_EQ(rtr_import_options.create_ebgp_node, 0);
+    EXPECT_EQ(rtr_import_options.tunnel_cloud_import, 1);
     EXPECT_STREQ(prg_preference_description_get("DCI", "device_import.logging"),
                  "Enables logging of device description information and lines skipped during config file parsing");
     rtr_import_store_env_options();

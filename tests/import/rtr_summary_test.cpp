@@ -255,6 +255,23 @@ TEST_F(RtrSummaryTest, SkippedFilesFromEqualDirectoriesAreListedOnceWithBothReas
     EXPECT_EQ(text.find("cisco_only.cfg"), std::string::npos);
 }
 
+// A server import counts skipped devices, flows, LSPs and links, each on its own line (counts
+// that differ, so that one line printing another's count shows); a zero count has no line.
+TEST_F(RtrSummaryTest, ServerImportCountsEachKindOfSkip) {
+    s->server_import = 1;
+    Rtr_Summary_Skipped_File_Add(s, "r9.cfg", 4, 0);
+    s->skipped_flows = 0;
+    s->skipped_lsps = 3;
+    s->skipped_links = 5;
+    const std::string text = print();
+    EXPECT_NE(text.find("\nSkipped Devices\n---------------\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nTotal devices skipped:\t\t\t     1 (details below)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nTotal LSPs skipped:\t\t\t     3 (details below)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nTotal links skipped:\t\t\t     5 (details below)\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("flows skipped"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Total files skipped"), std::string::npos) << text;
+}
+
 TEST_F(RtrSummaryTest, PvcAndLspDetails) {
     Rtr_Summary_Skipped_Pvc_Add(s, "P22", "R1", "s0", "R2", "s1", 22);
     Rtr_Summary_Skipped_Pvc_Add(s, "P26", "R1", "s0", "R2", "s1", 26);

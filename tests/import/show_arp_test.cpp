@@ -20,10 +20,9 @@ TEST(ShowArp, EntriesTakeTheCurrentInterfaceAndAreReleased) {
     EXPECT_EQ(Rtr_Show_ARP_Num_Entries_Get(), 3);
     char path[1024] = "";
     OmaT_Ot_Writer *w = Rtr_Show_ARP_Create_Ot_Writer("core1", path);
-    Rtr_Show_ARP_Write_And_Destroy(w); // NULL without the folder: entries stay
-    if (!w) {
-        EXPECT_EQ(Rtr_Show_ARP_Num_Entries_Get(), 3);
-    }
+    EXPECT_EQ(w, nullptr) << "no output folder";
+    Rtr_Show_ARP_Write_And_Destroy(w); // NULL: the entries stay
+    EXPECT_EQ(Rtr_Show_ARP_Num_Entries_Get(), 3);
     Rtr_Show_ARP_Init(); // releases what the last device left (LeakSanitizer checks)
     EXPECT_EQ(Rtr_Show_ARP_Num_Entries_Get(), 0);
     Rtr_Show_ARP_Write_And_Destroy(nullptr);

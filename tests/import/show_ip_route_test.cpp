@@ -10,14 +10,17 @@
 #include "import/rtr_options.h"
 #include "import/rtr_show_ip_route.h"
 #include "oma_ot.h"
+#include "support/pool_balance.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class ShowIpRoute : public ::testing::Test {
+// Balanced: every route entry written is released whole, its VRF name with it.
+class ShowIpRoute : public PoolBalanceTest {
 protected:
     void SetUp() override {
+        PoolBalanceTest::SetUp();
         root_ = fs::temp_directory_path() / ("show_ip_route_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "dci_ot_files");
@@ -26,8 +29,10 @@ protected:
     }
     void TearDown() override {
         RtrE_Incremental_Import = 0;
+        Rtr_Show_Ip_Route_Close_And_Destroy(nullptr); // what the module keeps between devices
         Dci_Utility_Tfile_Root_Set(nullptr);
         fs::remove_all(root_);
+        PoolBalanceTest::TearDown();
     }
     // Route rows (column 0 and 2) of every table of a file, by table name.
     static std::vector<std::pair<std::string, std::vector<std::string>>> read(const std::string &ot_path, const char *site) {
@@ -55,8 +60,8 @@ protected:
         Oma_Ot_Reader_Close(r);
         return out;
     }
-    void route(const char *dest, const char *keyword, const char *metric) {
-        RtrT_Show_IP_Route_Entry *e = Rtr_Show_Ip_Route_Entry_Create(nullptr);
+    void route(const char *dest, const char *keyword, const char *metric, const char *vrf = nullptr) {
+        RtrT_Show_IP_Route_Entry *e = Rtr_Show_Ip_Route_Entry_Create(vrf);
         e->destination = prg_string_copy(dest);
         e->source_protocol = Rtr_Show_Ip_Route_Source_Protocol_Enum_Get(keyword);
         if (metric) e->metric = prg_string_copy(metric);
@@ -95,6 +100,27 @@ TEST_F(ShowIpRoute, SectionsGatewayRowsAndProtocolNames) {
     // Regression: the routes of a repeated section were dropped.
     EXPECT_EQ(tables[1].second, (std::vector<std::string>{"10.1.0.0/16|OSPF|20", "10.2.0.0/16|Unknown|-"}));
     EXPECT_EQ(Rtr_Show_Ip_Route_Source_Protocol_Enum_Get("CONNECTED"), 0); // after close
+}
+
+// A VRF's sections: the VRF alone is its main section, with the gateway rows; the routes, made
+// with the VRF's name, are written in their sections and released whole (the fixture's balance).
+TEST_F(ShowIpRoute, VrfSectionsTakeTheirRoutes) {
+    char path[1024] = "";
+    Rtr_Show_Ip_Route_Init();
+    OmaT_Ot_Writer *w = Rtr_Show_Ip_Route_Create_Ot_Writer("R7", path, 0);
+    ASSERT_NE(w, nullptr);
+    Rtr_Show_Ip_Route_Create_Ot_Table("CUST", nullptr, -1);
+    route("192.168.1.0/24", "CONNECTED", "0", "CUST");
+    Rtr_Show_Ip_Route_Create_Ot_Table("CUST", "OSPF", 3);
+    route("192.168.2.0/24", "OSPF", "11", "CUST");
+    Rtr_Show_Ip_Route_Close_And_Destroy(w);
+    const auto tables = read(path, "R7");
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0].first, "Operational Data VRF - CUST .Table Info");
+    EXPECT_EQ(tables[0].second, (std::vector<std::string>{"192.168.1.0/24|Direct|0", "Gateway of last resort is not set|-|-",
+                                                          "* indicates candidate default|-|-"}));
+    EXPECT_EQ(tables[1].first, "Operational Data VRF - CUST PROTO - OSPF ID - 3 .Table Info");
+    EXPECT_EQ(tables[1].second, (std::vector<std::string>{"192.168.2.0/24|OSPF|11"}));
 }
 
 // The same protocol section listed twice, each time with its gateway line: the table holds each

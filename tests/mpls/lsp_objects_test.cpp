@@ -54,8 +54,8 @@ TEST_F(LspObjectsTest, FreshLspWritesItsDefaultsAndDashedName) {
                         {"LDP Tunneling", "Disabled"},
                         /* not configured, so not written: the model's empty values (the saved
                          * project has neither, see the MPLS end-to-end tests) */
-                        {"Recovery Parameters.Retry Timer", "0.0"},
-                        {"Recovery Parameters.Number of Attempts", "0"},
+                        {"Recovery Parameters.Retry Timer", test_support::kNotWritten},
+                        {"Recovery Parameters.Number of Attempts", test_support::kNotWritten},
                         {"Recovery Parameters.Fast Reroute Configuration.Protection Scheme", "None"},
                         {"Operational Route", "Not Configured"},
                         {"Revert Timer", "Not Configured"},
@@ -187,7 +187,7 @@ TEST_F(LspObjectsTest, RecoveryProtectionSchemes) {
         rtr_attrs_set_path_attrs(obj, lsp_, nullptr);
         expect_texts(obj, {{"Recovery Parameters.Fast Reroute Configuration.Protection Scheme", c.protection},
                            {"Recovery Parameters.Fast Reroute Configuration.Many-to-one Backup Scheme", c.backup},
-                           {"Recovery Parameters.Retry Timer", "0.0"},
+                           {"Recovery Parameters.Retry Timer", test_support::kNotWritten},
                            {"Recovery Parameters.Number of Attempts", "3"}});
         Ets_Obj_Destroy(obj);
     }

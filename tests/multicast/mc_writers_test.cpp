@@ -189,7 +189,7 @@ TEST_F(McWriterTest, MsdpTables) {
                          {m + "Active Source Limit", "Infinity"},
                          {m + "Active Source Threshold", "Infinity"},
                          {m + "Peer Configuration [0].Hostname/Address", "10.0.0.2"},
-                         {m + "Peer Configuration [0].Remote AS", "0"}, /* -1 is not written */
+                         {m + "Peer Configuration [0].Remote AS", test_support::kNotWritten}, /* -1 */
                          {m + "Peer Configuration [0].Active Source Limit", "Infinity"},
                          {m + "Peer Configuration [0].Import Policies", "p1,p2"},
                          {m + "Peer Configuration [0].SA Message Filter Configuration [0].RP Filter ACL Out", "out"},

@@ -240,7 +240,7 @@ TEST_F(Build, NetworkBrowserThreshold) {
     Rtr_Network_Show_Network_Browser(100000); // no threshold set: stays closed
     EXPECT_EQ(Dci_Link_Service_Calls_Get("nt_network_browser_show"), 0);
     int32_t threshold = 10;
-    if (prg_preference_value_set(2, "DCI", "show_network_browser_threshold", "", 0, &threshold) == 0) GTEST_SKIP();
+    ASSERT_NE(prg_preference_value_set(2, "DCI", "show_network_browser_threshold", "", 0, &threshold), 0);
     Rtr_Network_Show_Network_Browser(10);
     EXPECT_EQ(Dci_Link_Service_Calls_Get("nt_network_browser_show"), 0);
     Rtr_Network_Show_Network_Browser(11);

@@ -218,10 +218,10 @@ protected:
         CdpTableTest::TearDown();
     }
     // Infers from the table into a fresh file "out" and reads it back.
-    RtrT_Ma_File_State *infer() {
-        rtr_CDP_neighbors_ia_file_create(state, "out", nullptr);
+    RtrT_Ma_File_State *infer(const char *file = "out") {
+        rtr_CDP_neighbors_ia_file_create(state, file, nullptr);
         PrgT_List *errors = prg_list_create();
-        RtrT_Ma_File_State *s = Rtr_Ma_File_State_Read("out", errors);
+        RtrT_Ma_File_State *s = Rtr_Ma_File_State_Read(file, errors);
         prg_list_destroy(errors, 1);
         return s;
     }
@@ -255,6 +255,26 @@ TEST_F(CdpInferTest, MutualReportGivesOneLinkAtTheLowerSpeed) {
     EXPECT_EQ(rtr_CDP_neighbors_inferred_links_count(), 1);
     EXPECT_EQ(rtr_CDP_neighbors_link_inferred(Rtr_Ma_File_State_Link_Nth_Get(s, 0)), 1);
     Rtr_Ma_File_State_Destroy(s);
+}
+
+// A layer-3-only run keeps CDP links out of a full import only: an incremental run links the
+// devices it adds to those already in the network, layer-3-only or not.
+TEST_F(CdpInferTest, LinksByRunKind) {
+    const struct { int incremental, l3_only, links; } cases[] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}};
+    device(state, "R1", 1, {{"Gi0/0", 1e9}}, 1);
+    device(state, "R2", 1, {{"Gi0/1", 1e9}}, 1);
+    Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "R1;Gi0/0", neighbour("R2;Gi0/1"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE("incremental " + std::to_string(c.incremental) + ", layer-3 only " + std::to_string(c.l3_only));
+        RtrE_Incremental_Import = c.incremental;
+        RtrE_L3_Only_Import = c.l3_only;
+        rtr_CDP_neighbors_inferred_links_destroy();
+        RtrT_Ma_File_State *s = infer(("out" + std::to_string(c.incremental) + std::to_string(c.l3_only)).c_str());
+        EXPECT_EQ(s ? Rtr_Ma_File_State_Link_Count_Get(s) : 0, c.links) << "a file with nothing to say may not be written";
+        if (!s) continue;
+        if (c.links == 1) EXPECT_EQ(link_text(s, 0), "R1 Gi0/0 -> R2 Gi0/1 @1000000000 cdp");
+        Rtr_Ma_File_State_Destroy(s);
+    }
 }
 
 TEST_F(CdpInferTest, DataRateRules) {

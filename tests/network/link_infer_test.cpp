@@ -64,19 +64,23 @@ TEST_F(LinkInfer, WhatMakesNoLink) {
     struct Case {
         const char *name;
         const char *addr_b, *mask_b, *status_b, *table_b;
+        const char *addr_a = "10.1.1.1", *mask_a = "255.255.255.252";
     } cases[] = {
         {"other subnet", "10.1.2.2", "255.255.255.252", nullptr, "Interface Information"},
         {"host mask", "10.1.1.2", "255.255.255.255", nullptr, "Interface Information"},
         {"shut down", "10.1.1.2", "255.255.255.252", "Shutdown", "Interface Information"},
         {"no address", "No IP Address", "Auto Assigned", nullptr, "Interface Information"},
         {"loopback", "10.1.1.2", "255.255.255.252", nullptr, "Loopback Interfaces"},
+        /* both ends alike but for the rule the row names */
+        {"non-contiguous mask", "10.1.1.2", "255.255.0.252", nullptr, "Interface Information", "10.1.1.1", "255.255.0.252"},
+        {"address 0", "0.0.0.1", "255.255.255.252", nullptr, "Interface Information", "0.0.0.0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Ets_Model_New(&model_, "case");
         Ets_Topo_Top_Get(&top_, model_);
         EtsT_Obj_Handle a = node("r1"), b = node("r2");
-        row(a, "Serial0/0", "10.1.1.1", "255.255.255.252");
+        row(a, "Serial0/0", c.addr_a, c.mask_a);
         row(b, "Serial1/0", c.addr_b, c.mask_b, c.table_b, c.status_b);
         EXPECT_EQ(Dci_Link_Infer(0, nullptr), 0);
         EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK), 0);

@@ -1,5 +1,6 @@
 /* The VLAN pass: link row indexes from transmitter texts, VLANs found at the far end of an
  * inferred switch's links, and the switch's port and VLAN tables written from them. */
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -419,6 +420,60 @@ TEST_F(VlanPassTest, CloudsCollapseIntoOneSubnetAndEmptySubnetsGo) {
         EXPECT_EQ(integer(cs, "outline color"), 0xC0C0C0);
     }
     prg_preference_remove("DCI", "device_import.collapse_clouds");
+}
+
+// "Collapse per Protocol": ATM clouds gather into an "ATM Cloud", frame-relay clouds and serial
+// switches into a "Serial Cloud", each in the subnet their clouds share.
+TEST_F(VlanPassTest, CloudsCollapsePerProtocol) {
+    char err[256] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("serial_switch_t", R"({"name": "serial_switch_t", "extends": "vlan_cloud",
+                                                              "machine_type": "serial switch"})",
+                                      err, sizeof err),
+              1)
+        << err;
+    prg_preference_value_set(0, "DCI", "device_import.collapse_clouds", "", 0, "Collapse per Protocol");
+    EtsT_Obj_Handle net{}, r{};
+    Ets_Topo_Subnet_Create(&net, top_, "N");
+    Ets_Topo_Node_Create(&r, net, "R1", "router");
+    const struct {
+        const char *subnet, *node, *model, *link_model;
+    } nodes[] = {{"A", "FR1", "vlan_cloud", "fr_pvc"},
+                 {"B", "FR2", "vlan_cloud", "fr_pvc"},
+                 {"C", "ATM1", "vlan_cloud", "atm_pvc"},
+                 {"D", "ATM2", "vlan_cloud", "atm_pvc"},
+                 {"E", "SW1", "serial_switch_t", "ppp"}};
+    for (const auto &n : nodes) {
+        EtsT_Obj_Handle holder{}, node{}, l{};
+        Ets_Topo_Subnet_Create(&holder, net, n.subnet);
+        Ets_Topo_Node_Create(&node, holder, n.node, n.model);
+        Ets_Obj_Attr_Set(node, "creation data", "DCI.Inferred");
+        Ets_Topo_Link_Create(&l, r, "Serial0/0", node, "pt_0", nullptr, 1);
+        Ets_Obj_Attr_Set(l, "model", n.link_model);
+    }
+    rtr_core_network_vlan_attrs_set();
+    prg_preference_remove("DCI", "device_import.collapse_clouds");
+    const struct {
+        const char *cloud, *icon;
+        std::vector<std::string> members;
+    } clouds[] = {{"top.N.Serial Cloud", "fr_cloud", {"FR1", "FR2", "SW1"}}, {"top.N.ATM Cloud", "atm_cloud", {"ATM1", "ATM2"}}};
+    for (const auto &c : clouds) {
+        SCOPED_TRACE(c.cloud);
+        EtsT_Obj_Handle cs{};
+        Ets_Obj_From_Hname_Get(&cs, model_, c.cloud);
+        ASSERT_FALSE(Ets_Obj_Invalid(cs));
+        EXPECT_EQ(cell_text(cs, "icon name"), c.icon);
+        std::vector<std::string> members;
+        EtsT_Obj_List *children = Ets_Obj_List_Create();
+        Ets_Topo_Child_List_Get(cs, ETSC_OBJTYPE_NODE, children);
+        for (int32_t i = 0, n = Ets_Obj_List_Count_Get(children); i < n; ++i)
+            members.push_back(cell_text(Ets_Obj_List_Object_Get(nullptr, children, i), "name"));
+        Ets_Obj_List_Destroy(children);
+        std::sort(members.begin(), members.end());
+        EXPECT_EQ(members, c.members);
+    }
+    EtsT_Obj_Handle network_cloud{};
+    Ets_Obj_From_Hname_Get(&network_cloud, model_, "top.N.Network Cloud");
+    EXPECT_TRUE(Ets_Obj_Invalid(network_cloud));
 }
 
 // The pass reads a router that several switches reach once and keeps its tables for the whole

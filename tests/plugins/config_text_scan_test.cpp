@@ -354,3 +354,30 @@ TEST(TextScan, LanguageWordsIgnoreCase) {
 }
 
 } // namespace
+
+// VLAN lists as trunks and ranges give them: single numbers and ranges 1..4094, a range of one
+// VLAN ("10-10") included; a reversed range, a number out of range or an empty item refuses the
+// list.
+TEST(TextScan, VlanLists) {
+    const struct {
+        const char *list;
+        bool ok;
+        const char *spans;
+    } cases[] = {
+        {"10", true, "10-10"},      {"10-10", true, "10-10"},
+        {"1-4094", true, "1-4094"}, {"10,20-30,4094", true, "10-10 20-30 4094-4094"},
+        {"11-10", false, ""},       {"0", false, ""},
+        {"4095", false, ""},        {"10-4095", false, ""},
+        {"10,,20", false, ""},      {"", false, ""},
+        {"x", false, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        std::vector<std::pair<int32_t, int32_t>> spans;
+        EXPECT_EQ(text::parse_vlan_list(c.list, spans), c.ok);
+        if (!c.ok) continue;
+        std::string got;
+        for (const auto &[lo, hi] : spans) got += (got.empty() ? "" : " ") + std::to_string(lo) + "-" + std::to_string(hi);
+        EXPECT_EQ(got, c.spans);
+    }
+}

@@ -50,7 +50,7 @@ std::vector<std::string> seed_texts() {
     {
         const fs::path dir = test_support::shared_data_path("samples");
         std::error_code ec;
-        if (fs::is_directory(dir, ec))
+        if (test_support::shared_data_widens("samples"))
             for (const auto &entry : fs::recursive_directory_iterator(dir, ec)) {
                 if (!entry.is_regular_file() || entry.path().parent_path().filename() != "configs") continue;
                 std::string text, error;

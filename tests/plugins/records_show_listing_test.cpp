@@ -52,17 +52,23 @@ protected:
     }
     /* Keeps the captures of `text` read from `file`, matches them with a pre-parse of core.lab
      * alone and builds core.lab's device with them. */
-    RtrT_Device *parse_with(const std::string &text, const char *file = "/saved/core.log") {
+    /* Or with a pre-parse of the devices `keys` and the configuration `config`. */
+    RtrT_Device *parse_with(const std::string &text, const char *file = "/saved/core.log",
+                            const std::vector<std::string> &keys = {"core_lab"}, const std::string &config = kConfig) {
         rtrrec::listings_keep(PluginVendor::cisco, rtrrec::listings_find(text, file, PluginVendor::cisco, false), file);
         PrgT_String_Hash_Table *table = prg_string_hash_table_create(8, 8);
-        RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
-        state->device_key = prg_string_copy("core_lab");
-        prg_string_hash_table_item_insert(table, "core_lab", state, nullptr);
+        for (const std::string &key : keys) {
+            RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
+            state->device_key = prg_string_copy(key.c_str());
+            prg_string_hash_table_item_insert(table, key.c_str(), state, nullptr);
+        }
         rtrrec::listings_match(PluginVendor::cisco, table);
-        prg_string_hash_table_item_remove(table, "core_lab");
-        Rtr_Preparser_State_Destroy(state);
+        for (const std::string &key : keys) {
+            auto *state = static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_remove(table, key.c_str()));
+            Rtr_Preparser_State_Destroy(state);
+        }
         prg_string_hash_table_free_proc(table, nullptr);
-        device_ = rtrrec::build_device(rtrcfg::parse_any(kConfig), "/cfg/core.cfg");
+        device_ = rtrrec::build_device(rtrcfg::parse_any(config), "/cfg/core.cfg");
         rtrrec::listings_apply(PluginVendor::cisco, device_);
         return device_;
     }
@@ -159,6 +165,27 @@ TEST_F(ShowListingTest, ListingsThatCannotBeUsedAreReported) {
         "line 6: no configuration of device r9 was imported.",
     };
     EXPECT_EQ(message_entries(), want);
+}
+
+/* A listing without a prompt is named by its file: "core.lab.net.txt" could name core,
+ * core.lab or core.lab.net, and goes to the longest name of a device imported. */
+TEST_F(ShowListingTest, AListingNamedByItsFileGoesToTheLongestKnownName) {
+    const struct {
+        const char *hostname;
+        bool gets_the_listing;
+    } cases[] = {{"core.lab.net", true}, {"core.lab", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hostname);
+        std::string config = kConfig;
+        config.replace(config.find("core.lab"), 8, c.hostname);
+        RtrT_Device *d = parse_with("GigabitEthernet0/0 - Group 1\n  State is Active\n", "/saved/core.lab.net.txt",
+                                    {"core_lab", "core_lab_net"}, config);
+        EXPECT_EQ(prg_list_size(Rtr_Device_Router_Get(d)->hsrp_oper_data_lptr), c.gets_the_listing ? 1 : 0);
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+        rtrrec::listings_release(PluginVendor::cisco);
+        rtrrec::listings_start(PluginVendor::cisco);
+    }
 }
 
 /* Routes reach the route-table support module (loaded from the module folder) and the

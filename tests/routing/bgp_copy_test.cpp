@@ -182,3 +182,207 @@ TEST_F(BgpCopy, InstanceCopyAndSubRecords) {
     Rtr_BGP_Instance_Destroy(vpn);
     Rtr_BGP_Instance_Destroy(src);
 }
+
+namespace {
+
+/* One field a neighbour copy carries and a merge inherits: where it lives (neighbour properties,
+ * their session properties or their one family entry, made on first use), how to set it to a
+ * value chosen by a number, and how to read it back as text. A name is "g<N>"; a filter carries
+ * N as its prefix limit. `always` marks a field the member takes from the group even when set. */
+struct CarriedField {
+    const char *name;
+    void (*set)(RtrT_BGP_Neighbor &, int);
+    std::string (*get)(RtrT_BGP_Neighbor &);
+    bool always = false;
+};
+
+RtrT_BGP_Neighbor &neighbor_of(RtrT_BGP_Neighbor &n) { return n; }
+RtrT_BGP_Neighbor_Properties &props_of(RtrT_BGP_Neighbor &n) { return n.props; }
+
+RtrT_BGP_Session_Properties &session_of(RtrT_BGP_Neighbor &n) {
+    if (!n.props.session_props_ptr) n.props.session_props_ptr = Rtr_BGP_Session_Properties_Create(kIos);
+    return *n.props.session_props_ptr;
+}
+
+/* The neighbour's VRF family entry (IPv4 unicast in VRF CE), the key a group's and a member's
+ * entries meet on. */
+RtrT_BGP_AF_Properties &family_of(RtrT_BGP_Neighbor &n) {
+    if (prg_list_size(n.props.af_props_lptr) == 0) {
+        RtrT_BGP_AF_Properties *e = af_entry(1, 1, rdv_int_value_get(kIos, 75));
+        e->vrf_name = prg_string_copy("CE");
+        if (!n.props.af_props_lptr) n.props.af_props_lptr = prg_list_create();
+        prg_list_insert(n.props.af_props_lptr, e, PRGC_LISTPOS_TAIL);
+    }
+    return *static_cast<RtrT_BGP_AF_Properties *>(prg_list_access(n.props.af_props_lptr, 0));
+}
+
+std::string text_of(const char *name) { return name ? name : "(none)"; }
+std::string list_text(const PrgT_List *list) {
+    std::string out;
+    for (int32_t i = 0; i < prg_list_size(list); ++i) out += text_of(static_cast<const char *>(prg_list_access(list, i))) + ";";
+    return out.empty() ? "(none)" : out;
+}
+std::string filter_text(const RtrT_BGP_Family_Route_Target *rt) {
+    return rt ? "limit " + std::to_string(rt->prefix_limit) : "(none)";
+}
+void set_name(char **field, int v) {
+    prg_mem_free(*field);
+    *field = prg_string_copy(("g" + std::to_string(v)).c_str());
+}
+void set_list(PrgT_List **list, int v) {
+    prg_list_destroy(*list, 1);
+    *list = names({("g" + std::to_string(v)).c_str()});
+}
+void set_filter(RtrT_BGP_Family_Route_Target **rt, int v) {
+    if (!*rt) *rt = Rtr_BGP_Properties_Family_Route_Target_Create();
+    (*rt)->prefix_limit = v;
+}
+
+#define NUMBER(where, field)                                                                                                     \
+    CarriedField {                                                                                                               \
+#where "." #field, [](RtrT_BGP_Neighbor & n,                                                                             \
+                              int v) { where(n).field = v; },                                                                    \
+                                                           [](RtrT_BGP_Neighbor & n) { return std::to_string(where(n).field); }  \
+    }
+#define NAME(where, field)                                                                                                       \
+    CarriedField {                                                                                                               \
+#where "." #field,                                                                                                       \
+            [](RtrT_BGP_Neighbor & n,                                                                                            \
+               int v) { set_name(&where(n).field, v); }, [](RtrT_BGP_Neighbor & n) { return text_of(where(n).field); }           \
+    }
+#define LIST(where, field)                                                                                                       \
+    CarriedField {                                                                                                               \
+#where "." #field,                                                                                                       \
+            [](RtrT_BGP_Neighbor & n,                                                                                            \
+               int v) { set_list(&where(n).field, v); }, [](RtrT_BGP_Neighbor & n) { return list_text(where(n).field); }         \
+    }
+#define FILTER(where)                                                                                                            \
+    CarriedField {                                                                                                               \
+#where ".route_target_ptr",                                                                                              \
+            [](RtrT_BGP_Neighbor & n,                                                                                            \
+               int v) { set_filter(&where(n).route_target_ptr, v); }, [](RtrT_BGP_Neighbor &                                     \
+                                                                         n) { return filter_text(where(n).route_target_ptr); }   \
+    }
+
+const CarriedField kCarried[] = {
+    NUMBER(neighbor_of, remote_as),
+    NUMBER(props_of, ebgp_multihop),
+    NUMBER(props_of, next_hop_self),
+    NUMBER(props_of, export_policies_to_vpns),
+    NUMBER(props_of, prefix_limit),
+    NUMBER(props_of, prefix_threshold),
+    NUMBER(props_of, warning_only),
+    NUMBER(props_of, hold_time),
+    NUMBER(props_of, keepalive),
+    NUMBER(props_of, default_metric_value),
+    NUMBER(props_of, default_metric_offset),
+    NUMBER(props_of, connect_retry),
+    NUMBER(props_of, scan_interval),
+    NUMBER(props_of, min_route_adv_interval),
+    NUMBER(props_of, as_override),
+    NUMBER(props_of, version),
+    NUMBER(props_of, speaker_id),
+    NUMBER(props_of, config_bitmap),
+    NUMBER(props_of, further_setting),
+    NAME(props_of, update_source),
+    NAME(props_of, ipsec_assoc),
+    NAME(props_of, description),
+    FILTER(props_of),
+    CarriedField{"props_of.uses_templates", [](RtrT_BGP_Neighbor &n, int v) { n.props.uses_templates = v; },
+                 [](RtrT_BGP_Neighbor &n) { return std::to_string(n.props.uses_templates); }, true},
+
+    NUMBER(session_of, min_route_adv_interval),
+    NUMBER(session_of, hold_time),
+    NUMBER(session_of, connect_retry),
+    NUMBER(session_of, keepalive),
+    NUMBER(session_of, ebgp_multihop),
+    NUMBER(session_of, local_as),
+    NUMBER(session_of, password_type),
+    NUMBER(session_of, shutdown),
+    NUMBER(session_of, default_metric_value),
+    NUMBER(session_of, default_metric_offset),
+    NUMBER(session_of, remote_as),
+    NUMBER(session_of, export_policies_to_vpns),
+    NUMBER(session_of, dscp),
+    NUMBER(session_of, precedence),
+    NAME(session_of, password),
+    NAME(session_of, update_source),
+    NAME(session_of, description),
+    NAME(session_of, cluster_id),
+    NAME(session_of, ipsec_assoc),
+    NAME(session_of, key_chain),
+    FILTER(session_of),
+    CarriedField{"session_of.use_lptr", [](RtrT_BGP_Neighbor &n, int v) { set_list(&session_of(n).use_lptr, v); },
+                 [](RtrT_BGP_Neighbor &n) { return list_text(session_of(n).use_lptr); }, true},
+    CarriedField{"session_of.uses_templates", [](RtrT_BGP_Neighbor &n, int v) { session_of(n).uses_templates = v; },
+                 [](RtrT_BGP_Neighbor &n) { return std::to_string(session_of(n).uses_templates); }, true},
+
+    NUMBER(family_of, default_originate),
+    NUMBER(family_of, next_hop_self),
+    NUMBER(family_of, route_reflector_client),
+    NUMBER(family_of, send_community),
+    NUMBER(family_of, send_community_ebgp),
+    NUMBER(family_of, send_ext_community_ebgp),
+    NUMBER(family_of, soft_reconfig_inbound),
+    NUMBER(family_of, warning_only),
+    NUMBER(family_of, max_prefix),
+    NUMBER(family_of, threshold),
+    NUMBER(family_of, weight),
+    NUMBER(family_of, allow_own_as),
+    NUMBER(family_of, as_override),
+    NUMBER(family_of, next_hop_unchanged),
+    NUMBER(family_of, advertisement_interval),
+    NUMBER(family_of, config_bitmap),
+    NAME(family_of, default_originate_route_map),
+    NAME(family_of, prefix_list_in),
+    NAME(family_of, outbound_route_filter),
+    NAME(family_of, site_of_origin),
+    NAME(family_of, send_prefix_list),
+    NAME(family_of, receive_prefix_list),
+    NAME(family_of, further_filter_name),
+    NAME(family_of, receive_path_list),
+    NAME(family_of, send_path_list),
+    LIST(family_of, in_policy_lptr),
+    LIST(family_of, out_policy_lptr),
+    LIST(family_of, use_lptr)};
+
+#undef NUMBER
+#undef NAME
+#undef LIST
+#undef FILTER
+
+} // namespace
+
+// Every field a group hands its members: a member still at its birth value takes the group's, a
+// member that set its own keeps it, and a copy carries the field. The member's session settings
+// and its VRF family entry exist before the merge (merged into) or not (copied whole).
+TEST_F(BgpCopy, EveryCarriedFieldIsCopiedAndInherited) {
+    for (const CarriedField &f : kCarried) {
+        for (bool member_has_record : {true, false}) {
+            SCOPED_TRACE(std::string(f.name) + (member_has_record ? ", member has the record" : ", member has none"));
+            RtrT_BGP_Neighbor *group = Rtr_BGP_Neighbor_Create(kIos);
+            RtrT_BGP_Neighbor *fresh = Rtr_BGP_Neighbor_Create(kIos);
+            RtrT_BGP_Neighbor *member = Rtr_BGP_Neighbor_Create(kIos);
+            RtrT_BGP_Neighbor *own = Rtr_BGP_Neighbor_Create(kIos);
+            RtrT_BGP_Neighbor *copy = Rtr_BGP_Neighbor_Create(kIos);
+            f.set(*group, 7);
+            f.set(*own, 9);
+            const std::string birth = f.get(*fresh), group_value = f.get(*group), own_value = f.get(*own);
+            ASSERT_NE(group_value, birth);
+            ASSERT_NE(own_value, birth);
+            if (member_has_record) {
+                session_of(*member);
+                family_of(*member);
+                session_of(*copy);
+                family_of(*copy);
+            }
+            Rtr_BGP_Neighbor_Copy(member, group, kIos, 0);
+            EXPECT_EQ(f.get(*member), group_value) << "inherited";
+            Rtr_BGP_Neighbor_Copy(own, group, kIos, 0);
+            EXPECT_EQ(f.get(*own), f.always ? group_value : own_value) << "kept";
+            Rtr_BGP_Neighbor_Copy(copy, group, kIos, 1);
+            EXPECT_EQ(f.get(*copy), group_value) << "copied";
+            for (RtrT_BGP_Neighbor *n : {group, fresh, member, own, copy}) Rtr_BGP_Neighbor_Destroy(n);
+        }
+    }
+}

@@ -1,6 +1,6 @@
 // What the writer tests read back of a cell: its text (or "<unreadable>"), its symbol, its integer
-// or real value (or -999), the row count of a table (or -99), and a table of {path, expected text}
-// checked cell by cell.
+// or real value (or -999), whether anything was written into it, the row count of a table (or
+// -99), and a table of {path, expected text} checked cell by cell.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,19 @@ inline double cell_real(EtsT_Obj_Handle h, const std::string &path) {
     return Ets_Obj_Attr_Get_Double(h, path.c_str(), &v) == 1 ? v : -999.0;
 }
 
+// True when a value was written into the cell. A cell nothing wrote reads as its column's
+// default, which cell_text cannot tell from the same value written: a writer that leaves an
+// unconfigured value to the model is checked with this (or kNotWritten in a table of texts).
+inline bool cell_is_set(EtsT_Obj_Handle h, const std::string &path) { return Ets_Obj_Attr_Written(h, path.c_str()) == 1; }
+
+// In a table of {path, expected text}: the cell must hold nothing written (cell_is_set false).
+inline constexpr const char *kNotWritten = "<not written>";
+
+// The cell's text (as cell_text), or kNotWritten when nothing was written into it.
+inline std::string cell_text_or_unset(EtsT_Obj_Handle h, const std::string &path) {
+    return cell_is_set(h, path) ? cell_text(h, path) : kNotWritten;
+}
+
 // "count" of `path` ("" for the object itself); -99 when it cannot be read.
 inline int32_t cell_count(EtsT_Obj_Handle h, const std::string &path) {
     int32_t n = -99;
@@ -48,7 +61,7 @@ inline int32_t cell_count(EtsT_Obj_Handle h, const std::string &path) {
 inline void expect_cell_texts(EtsT_Obj_Handle h, std::initializer_list<std::pair<std::string, std::string>> rows) {
     for (const auto &[path, expected] : rows) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(cell_text(h, path), expected);
+        EXPECT_EQ(expected == kNotWritten ? cell_text_or_unset(h, path) : cell_text(h, path), expected);
     }
 }
 

@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "support/skips.h"
 
 namespace test_support {
 
@@ -45,8 +48,18 @@ inline bool ci_run() {
 
 /* Why a test cannot run without `relative`. */
 inline std::string shared_data_absent(const std::string &relative) {
-    return "no shared test data " + shared_data_path(relative).lexically_normal().string() +
+    return std::string(kSkipNoSharedData) + shared_data_path(relative).lexically_normal().string() +
            (ci_run() ? " in a CI run (CI is set)" : " (absent beside the source tree; a CI run fails here)");
+}
+
+/* For a test that runs without the data and takes in more with it: true when `relative` is
+ * present. Absent, a CI run records a failure (the test goes on) and another run says on its
+ * output that the test ran narrower. */
+inline bool shared_data_widens(const std::string &relative) {
+    if (shared_data_present(relative)) return true;
+    if (ci_run()) ADD_FAILURE() << shared_data_absent(relative);
+    else std::printf("note: ran without %s\n", shared_data_absent(relative).c_str());
+    return false;
 }
 
 } // namespace test_support

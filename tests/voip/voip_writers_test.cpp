@@ -248,7 +248,7 @@ TEST_F(VoipWritersTest, GatekeeperParameters) {
                   {k + "Local Zone Configuration [0].Port Number", "1719"},
                   {k + "Remote Zone Configuration.Remote Gatekeeper Information [0].Gatekeeper Name", "GK2"},
                   {k + "Remote Zone Configuration.Remote Gatekeeper Information [0].Cost", "50"},
-                  {k + "Remote Zone Configuration.Remote Gatekeeper Information [0].Priority", "0"}, /* not written */
+                  {k + "Remote Zone Configuration.Remote Gatekeeper Information [0].Priority", test_support::kNotWritten},
                   {k + "Remote Zone Configuration.DNS Resolution", "Disabled"},
                   {k + "Local Zone Cluster [0].Cluster Name", "LOCAL"},
                   {k + "Remote Zone Cluster [1].Cluster Name", "REMOTE"},
@@ -338,7 +338,7 @@ TEST_F(VoipWritersTest, MgcpSipAndCallAdmission) {
          {"SIP Parameters.Registrar Information.Registrars [0].Transport Protocol", "UDP"},
          {"SIP Parameters.Registrar Information.Request Timeout", "500"},
          {"SIP Parameters.Registrar Information.Number of Retries", "10"},
-         {"SIP Parameters.Server Information [0].Port Number", "0"}, /* -1: not written */
+         {"SIP Parameters.Server Information [0].Port Number", test_support::kNotWritten}, /* -1 */
          {"SIP Parameters.Server Information [1].Port Number", "0"},
          {"SIP Parameters.Remote Site Survivability Information.Registrar Expiry Time", "60-3600"},
          {"SIP Parameters.Remote Site Survivability Information.Registration Information [0].Voice Register Pool ID", "1"},
