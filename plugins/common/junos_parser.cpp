@@ -557,6 +557,9 @@ const char *unit_generic(JunosParser &p, const Stmt &st) {
     s.line = st.line;
     if (s.key == "family" && (st.at(5) == "inet" || st.at(5) == "inet6") && st.path.size() == 6)
         return nullptr; /* the bare family block itself */
+    /* The model holds one packet filter per direction: a chain of filters has no place. */
+    if (s.key == "family" && st.at(6) == "filter" && (st.at(7) == "input-list" || st.at(7) == "output-list"))
+        return "filter list not read (one filter per direction)";
     protocol_junos_interface(u->protocol, s.key, s.args, s.line);
     u->settings.push_back(std::move(s));
     return nullptr;

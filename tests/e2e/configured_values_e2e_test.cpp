@@ -498,3 +498,31 @@ TEST(ConfiguredValuesE2E, IpxInterfaceGnsDelayOnlyWhereConfigured) {
         EXPECT_EQ(text_of(at(row, {"Timer", 0, "GNS Response Delay"})), c.delay) << sap.dump();
     }
 }
+
+/* A JunOS chain of packet filters on an interface has no place in the model (one filter per
+ * direction): it is reported with its line in both forms, never dropped without a word. */
+TEST(ConfiguredValuesE2E, JunosFilterListsAreReported) {
+    const struct {
+        const char *form, *text, *statement;
+    } forms[] = {
+        {"braces",
+         "system {\n    host-name fl-j;\n}\ninterfaces {\n    ge-0/0/0 {\n        unit 0 {\n"
+         "            family inet {\n                filter {\n                    input-list [ F1 F2 ];\n"
+         "                }\n                address 10.9.0.1/24;\n            }\n        }\n    }\n}\n",
+         "input-list"},
+        {"set",
+         "set system host-name fl-j\n"
+         "set interfaces ge-0/0/0 unit 0 family inet address 10.9.0.1/24\n"
+         "set interfaces ge-0/0/0 unit 0 family inet filter output-list [ F1 F2 ]\n",
+         "output-list"},
+    };
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        const ImportRun r = import_files(std::string("filter-list-") + f.form, {{"juniper/fl-j.conf", f.text}});
+        run_ok(r);
+        const std::string line = "line " + line_of(f.text, f.statement) + ": ";
+        const std::size_t at = r.err.find(line);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << r.err;
+        EXPECT_NE(r.err.find("filter list not read", at), std::string::npos) << r.err;
+    }
+}
