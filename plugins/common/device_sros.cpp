@@ -337,14 +337,68 @@ private:
                 e.value = IntfProtoValue::directed_broadcast;
                 e.flag = true;
                 intf.protocol.push_back(e);
+            } else if (s.is(0, "vrrp")) {
+                vrrp(intf, s);
             } else if (!s.is(0, "sap") && !s.is(0, "spoke-sdp")) {
-                /* read by the service interface; anything else (VRRP, ARP and ICMP settings ...)
-                 * has no reader here */
+                /* read by the service interface; anything else (ARP and ICMP settings ...) has no
+                 * reader here */
                 not_read(s);
             }
         }
         if (intf.kind == IntfKind::subinterface && intf.parent.empty()) intf.kind = IntfKind::physical;
         return intf;
+    }
+
+    /* "vrrp N [owner]" with its "backup A" addresses (the first the group's primary), "priority P",
+     * "[no] preempt", "message-interval S" and "ping-reply|ssh-reply|telnet-reply": a VRRP group
+     * of the interface. An owner holds the
+     * address itself and runs with priority 255. Other lines of the group are reported. */
+    void vrrp(Interface &intf, const Node &n) {
+        IntfProtocol group;
+        group.kind = IntfProtoKind::vrrp;
+        if (!int_at(n, 1, 1, 255, group.group)) return;
+        intf.protocol.push_back(group);
+        if (n.is(2, "owner")) {
+            IntfProtocol v = group;
+            v.group_value = GroupValue::priority;
+            v.number = 255;
+            intf.protocol.push_back(v);
+        }
+        bool secondary = false;
+        for (const Node &s : n.kids) {
+            IntfProtocol v = group;
+            int32_t x = 0;
+            uint32_t a = 0;
+            if (s.is(0, "backup")) {
+                if (!parse_ipv4(s.at(1), a)) {
+                    bad(s);
+                    continue;
+                }
+                v.group_value = GroupValue::address;
+                v.text = s.w[1];
+                v.flag = secondary;
+                secondary = true;
+            } else if (s.is(0, "priority")) {
+                if (!int_at(s, 1, 1, 254, x)) continue;
+                v.group_value = GroupValue::priority;
+                v.number = x;
+            } else if (s.is(0, "preempt")) {
+                v.group_value = GroupValue::preempt;
+            } else if (s.is(0, "no") && s.is(1, "preempt")) {
+                v.group_value = GroupValue::no_preempt;
+            } else if (s.is(0, "ping-reply") || s.is(0, "ssh-reply") || s.is(0, "telnet-reply")) {
+                v.group_value = GroupValue::reply;
+                v.number = s.is(0, "ping-reply") ? 0 : s.is(0, "ssh-reply") ? 1 : 2;
+            } else if (s.is(0, "message-interval")) {
+                if (!int_at(s, 1, 1, 255, x)) continue;
+                v.group_value = GroupValue::advertise;
+                v.seconds = x;
+            } else {
+                not_read(s);
+                continue;
+            }
+            intf.protocol.push_back(std::move(v));
+        }
     }
 
     /* "port 1/1/1[:TAG[.TAG]]" or "lag-1:TAG": the interface stands on that port, in that VLAN. */

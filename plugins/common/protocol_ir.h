@@ -86,6 +86,7 @@ enum class GroupValue : uint8_t {
     auth_key,        /* VRRP: `text` = key, `flag` = key given encrypted */
     shutdown,        /* VRRP "shutdown" */
     no_shutdown,     /* VRRP "no vrrp N shutdown" */
+    reply,           /* VRRP: the group answers `number` 0 pings, 1 SSH, 2 telnet to its address */
     /* HSRP, the "alt standby N ..." half a routing-module pair's shared configuration gives the
      * second (non-designated) module: */
     alt_priority, /* `number` */

@@ -7,6 +7,7 @@
 #include "core/rtr_layer2.h"
 #include "mpls/rtr_services_intf_params.h"
 #include "routing/rip_writer.h"
+#include "routing/routing_writers.h"
 #include "run/intf_kind_writers.h"
 #include "run/intf_writers.h"
 #include "vos.h"
@@ -77,6 +78,10 @@ void rtr_run_intf_config_service_interface_routing_protocols(RtrT_Attrs_IP_H *k,
                                                              RtrT_Interface *intf) noexcept {
     if (Rtr_Interface_Status_Get(intf) != 0 && rtr_run_intf_config_interface_running_RIP_check(row, intf))
         rtr_run_intf_config_service_interface_RIP(d, k->rip_service_h, intf);
+    /* A service interface's VRRP groups get their row by the interface's name, as a physical
+     * interface's do. */
+    if (rtr_run_intf_config_interface_running_VRRP_check(intf) == 1)
+        Rtr_Attrs_Config_Physical_Interface_VRRP(k->vrrp_flag, k->vrrp_intf_info_h, intf);
 }
 
 void rtr_run_intf_config_service_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,

@@ -248,7 +248,8 @@ TEST(InterfaceSettingsE2E, EigrpAndIgrpClaimOnlyTheirOwnVrfsInterfaces) {
 
 /* OSPF "domain-id" and "nsf" are read; "max-metric" and "l2protocol-tunnel" are reported with
  * their lines; a service-router interface's "allow-directed-broadcasts" forwards directed
- * broadcasts, and its "vrrp" and "arp-timeout" are reported. */
+ * broadcasts and its "vrrp" group gets its VRRP row; "arp-timeout" and a group line the model has
+ * no place for are reported. */
 TEST(InterfaceSettingsE2E, StatementsAreReadOrReported) {
     const json &r2 = attrs_of("redist-r2");
     const json &vrf_process = r2["OSPF Parameters"][0]["Processes"][1];
@@ -260,7 +261,7 @@ TEST(InterfaceSettingsE2E, StatementsAreReadOrReported) {
     const std::string &log = settings_import().err;
     for (const char *report :
          {"line 21: max-metric: not read", "line 38: l2protocol-tunnel: layer-2 protocol tunnelling not read",
-          "line 29: arp-timeout: not read", "line 40: vrrp: not read"})
+          "line 29: arp-timeout: not read", "line 44: init-delay: not read"})
         EXPECT_NE(log.find(report), std::string::npos) << report << "\n" << log;
     EXPECT_EQ(log.find("no: not read"), std::string::npos) << "\"no shutdown\" is read";
 
@@ -277,6 +278,16 @@ TEST(InterfaceSettingsE2E, StatementsAreReadOrReported) {
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(value_at(*row, "Interface Configurations[0].Directed Broadcast"), "Forward");
     }
+
+    ASSERT_TRUE(sr.contains("VRRP Parameters"));
+    const json *vrrp = row_named(sr["VRRP Parameters"][0]["Interface Information"], "ies-lan");
+    ASSERT_NE(vrrp, nullptr) << sr["VRRP Parameters"].dump();
+    for (const auto &[path, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"Group Information[0].Number", "1"},
+             {"Group Information[0].Interface Priority", "200"},
+             {"Group Information[0].Ping Reply", "Enabled"},
+             {"Group Information[0].Virtual Address Information[0].Primary IP Address", "172.16.90.254"}})
+        EXPECT_EQ(value_at(*vrrp, path), expected) << path;
 }
 
 /* Every configuration the project ships (examples, our fixtures, the shared samples and device

@@ -1415,6 +1415,9 @@ private:
         case GroupValue::no_shutdown:
             group->status = 1;
             break;
+        case GroupValue::reply:
+            (e.number == 0 ? group->ping_reply : e.number == 1 ? group->ssh_reply : group->telnet_reply) = 1;
+            break;
         default:
             break;
         }
