@@ -225,7 +225,9 @@ void rtr_attrs_config_qos_traffic_classes(RtrT_QoS *qos, EtsT_Obj_Handle table_h
         const auto *c = rtr_list_at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, i);
         rtr_row row(table_h, i);
         row.text("Class Name", c->name).text("Description", c->description);
-        row.symbol("Match Mode", c->match_mode == 0 ? "Any" : c->match_mode == 1 ? "All" : nullptr);
+        row.symbol("Match Mode", c->match_mode == RTR_QOS_CLASS_MATCH_ANY   ? "Any"
+                                 : c->match_mode == RTR_QOS_CLASS_MATCH_ALL ? "All"
+                                                                            : nullptr);
         traffic_class_match_info(c, row.handle());
     }
 }

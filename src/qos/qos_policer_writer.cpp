@@ -144,12 +144,12 @@ void rtr_attrs_config_qos_traffic_shaping_profiles(RtrT_QoS *qos, EtsT_Obj_Handl
         const auto *s = rtr_list_at<RtrT_QoS_Traffic_Shaper>(qos->traffic_shapers, i);
         rtr_row row(table_h, i);
         row.text("Name", s->name).integer("Match Access Control List", s->acl_number);
-        row.symbol("Mode", s->mode == 0   ? "Average"
-                           : s->mode == 1 ? "Peak"
-                                          : nullptr)
-            .symbol("Bandwidth Type", s->bandwidth_type == 0   ? "Absolute"
-                                      : s->bandwidth_type == 1 ? "Relative"
-                                                               : nullptr);
+        row.symbol("Mode", s->mode == RTR_QOS_SHAPE_AVERAGE ? "Average"
+                           : s->mode == RTR_QOS_SHAPE_PEAK  ? "Peak"
+                                                            : nullptr)
+            .symbol("Bandwidth Type", s->bandwidth_type == RTR_QOS_BANDWIDTH_ABSOLUTE   ? "Absolute"
+                                      : s->bandwidth_type == RTR_QOS_BANDWIDTH_RELATIVE ? "Relative"
+                                                                                        : nullptr);
         Ets_Obj_Attr_Set(row.handle(), "Committed Information Rate", static_cast<double>(s->committed_rate));
         row.integer_always("Committed Burst Size", s->committed_burst)
             .integer_always("Excess Burst Size", s->excess_burst)

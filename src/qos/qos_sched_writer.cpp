@@ -11,11 +11,11 @@ namespace {
 
 const char *bandwidth_type(int32_t t) noexcept {
     switch (t) {
-    case 0:
+    case RTR_QOS_BANDWIDTH_ABSOLUTE:
         return "Absolute";
-    case 1:
+    case RTR_QOS_BANDWIDTH_RELATIVE:
         return "Relative";
-    case 2:
+    case RTR_QOS_BANDWIDTH_REMAINING:
         return "Remaining Percentage";
     default:
         return nullptr;
@@ -104,15 +104,17 @@ void rtr_attrs_config_qos_dwrr_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
         const auto *p = rtr_list_at<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, i);
         rtr_row row(table_h, i);
         row.text("Name", p->name).symbol("Bandwidth Type", bandwidth_type(p->bandwidth_type));
-        if (p->bandwidth_type == 0 || p->bandwidth_type == 1) row.integer_always("Bandwidth Value", p->bandwidth_value);
+        if (p->bandwidth_type == RTR_QOS_BANDWIDTH_ABSOLUTE || p->bandwidth_type == RTR_QOS_BANDWIDTH_RELATIVE)
+            row.integer_always("Bandwidth Value", p->bandwidth_value);
         if (p->exact == 1) row.symbol("Enforce Exact Transmit Rate", "Enabled");
         switch (p->queue_limit_type) {
-        case 0:
-        case 2:
-            row.symbol("Queue Configuration.Queue Limit Type", p->queue_limit_type == 0 ? "Relative" : "Temporal Value")
+        case RTR_QOS_QUEUE_LIMIT_RELATIVE:
+        case RTR_QOS_QUEUE_LIMIT_TEMPORAL:
+            row.symbol("Queue Configuration.Queue Limit Type",
+                       p->queue_limit_type == RTR_QOS_QUEUE_LIMIT_RELATIVE ? "Relative" : "Temporal Value")
                 .integer_always("Queue Configuration.Queue Limit Value", p->queue_limit_value);
             break;
-        case 1:
+        case RTR_QOS_QUEUE_LIMIT_REMAINDER:
             row.symbol("Queue Configuration.Queue Limit Type", "Relative")
                 .symbol("Queue Configuration.Queue Limit Value", "Remainder");
             break;
@@ -135,8 +137,9 @@ void rtr_attrs_config_qos_mdrr_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
         row.text("Name", p->name).symbol("Bandwidth Type", bandwidth_type(p->bandwidth_type));
         /* A remaining percentage has its value too ("bandwidth remaining percent 40"); unlike a
          * DWRR remainder, an MDRR profile's value is -1 until something sets it. */
-        if (p->bandwidth_type == 0 || p->bandwidth_type == 1) row.integer_always("Bandwidth Value", p->bandwidth_value);
-        else if (p->bandwidth_type == 2) row.integer("Bandwidth Value", p->bandwidth_value);
+        if (p->bandwidth_type == RTR_QOS_BANDWIDTH_ABSOLUTE || p->bandwidth_type == RTR_QOS_BANDWIDTH_RELATIVE)
+            row.integer_always("Bandwidth Value", p->bandwidth_value);
+        else if (p->bandwidth_type == RTR_QOS_BANDWIDTH_REMAINING) row.integer("Bandwidth Value", p->bandwidth_value);
         row.symbol("Priority", p->priority == 1 ? "Enabled" : "Disabled").integer("Queue Limit", p->queue_limit);
     }
 }

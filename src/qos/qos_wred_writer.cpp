@@ -1,5 +1,7 @@
 // "RED/WRED Profiles", "Dropping Profiles" and the three tables of "WFQ/DWFQ Profiles" under
 // "IP QoS Parameters".
+#include <iterator>
+
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
@@ -52,7 +54,7 @@ void int_list_text(const PrgT_List *list, char (&buf)[kListTextLength]) noexcept
 void drop_profile_configuration(const RtrT_QoS_Drop_Profile *p, EtsT_Obj_Handle profile_row) noexcept {
     rtr_handle_guard config;
     Ets_Obj_Attr_Get(profile_row, "Configuration", config.out());
-    if (p->mode == 1) {
+    if (p->mode == RTR_QOS_DROP_MODE_SEGMENTED) {
         int32_t n = prg_list_size(p->values);
         Ets_Obj_Attr_Set(config.get(), "count", n);
         for (int32_t j = 0; j < n; ++j) {
@@ -60,7 +62,7 @@ void drop_profile_configuration(const RtrT_QoS_Drop_Profile *p, EtsT_Obj_Handle 
             rtr_row row(config.get(), j);
             row.number_text("Queue Fill Level Range", pt->fill_level).number_text("Drop Probability Range", pt->drop_probability);
         }
-    } else if (p->mode == 2) {
+    } else if (p->mode == RTR_QOS_DROP_MODE_INTERPOLATED) {
         Ets_Obj_Attr_Set(config.get(), "count", 1);
         char fill[kListTextLength], prob[kListTextLength];
         int_list_text(p->values, fill);
@@ -89,13 +91,13 @@ void dwfq_group_properties(const RtrT_QoS_DWFQ_Profile *p, EtsT_Obj_Handle profi
 
 const char *wfq_bandwidth_type(int32_t t) noexcept {
     switch (t) {
-    case 1:
-    case 4:
+    case RTR_QOS_WFQ_BANDWIDTH_ABSOLUTE:
+    case RTR_QOS_WFQ_BANDWIDTH_PRIORITY_ABSOLUTE:
         return "Absolute";
-    case 2:
-    case 5:
+    case RTR_QOS_WFQ_BANDWIDTH_RELATIVE:
+    case RTR_QOS_WFQ_BANDWIDTH_PRIORITY_RELATIVE:
         return "Relative";
-    case 3:
+    case RTR_QOS_WFQ_BANDWIDTH_REMAINING_PERCENT:
         return "Remaining Percentage";
     default:
         return nullptr;
@@ -113,8 +115,10 @@ void rtr_attrs_config_qos_wred_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
         const auto *p = rtr_list_at<RtrT_QoS_WRED_Profile>(qos->wred_profiles, i);
         rtr_row row(table_h, i);
         static constexpr const char *match[] = {"Precedence", "DSCP", "Discard Class"};
+        static_assert(std::size(match) == RTR_QOS_WRED_MATCH_LAST + 1, "one symbol per WRED match");
         row.text("Name", p->name)
-            .symbol("Match Property", p->match_type >= 0 && p->match_type <= 2 ? match[p->match_type] : nullptr);
+            .symbol("Match Property",
+                    p->match_type >= 0 && p->match_type <= RTR_QOS_WRED_MATCH_LAST ? match[p->match_type] : nullptr);
         wred_params(p, row.handle());
         positive(row, "Exponential Weighting Constant", p->exponential_weight);
         if (p->flow_based) wred_flow_based(p->flow_based, row.handle());
@@ -129,7 +133,10 @@ void rtr_attrs_config_qos_drop_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
     for (int32_t i = 0; i < n; ++i) {
         const auto *p = rtr_list_at<RtrT_QoS_Drop_Profile>(qos->drop_profiles, i);
         rtr_row row(table_h, i);
-        row.text("Name", p->name).symbol("Mode", p->mode == 1 ? "Segmented" : p->mode == 2 ? "Interpolated" : nullptr);
+        row.text("Name", p->name)
+            .symbol("Mode", p->mode == RTR_QOS_DROP_MODE_SEGMENTED      ? "Segmented"
+                            : p->mode == RTR_QOS_DROP_MODE_INTERPOLATED ? "Interpolated"
+                                                                        : nullptr);
         drop_profile_configuration(p, row.handle());
     }
 }
@@ -148,7 +155,7 @@ void rtr_attrs_config_qos_flow_based_wfq_dwfq_profiles(RtrT_QoS *qos, EtsT_Obj_H
     }
     for (int32_t i = 0; i < prg_list_size(qos->dwfq_profiles); ++i) {
         const auto *p = rtr_list_at<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, i);
-        if (p->type != 0) continue;
+        if (p->type != RTR_QOS_DWFQ_FLOW_BASED) continue;
         rtr_row row(rtr_attrs_row_append(table_h));
         row.text("Name", p->name)
             .integer("Individual Queue Limit", p->individual_limit)
@@ -161,12 +168,12 @@ void rtr_attrs_config_qos_class_based_dwfq_profiles(RtrT_QoS *qos, EtsT_Obj_Hand
     Ets_Obj_Attr_Set(table_h, "count", 0);
     for (int32_t i = 0; i < prg_list_size(qos->dwfq_profiles); ++i) {
         const auto *p = rtr_list_at<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, i);
-        if (p->type != 1 && p->type != 2) continue;
+        if (p->type != RTR_QOS_DWFQ_QOS_GROUP && p->type != RTR_QOS_DWFQ_TOS) continue;
         rtr_row row(rtr_attrs_row_append(table_h));
         row.text("Name", p->name)
             .integer_always("Aggregate Queue Limit", p->aggregate_limit)
             .integer_always("Individual Queue Limit", p->individual_limit)
-            .symbol("Match Property", p->type == 1 ? "QoS Group" : "ToS");
+            .symbol("Match Property", p->type == RTR_QOS_DWFQ_QOS_GROUP ? "QoS Group" : "ToS");
         dwfq_group_properties(p, row.handle());
     }
 }
@@ -180,7 +187,9 @@ void rtr_attrs_config_qos_class_based_wfq_profiles(RtrT_QoS *qos, EtsT_Obj_Handl
         const auto *p = rtr_list_at<RtrT_QoS_Class_Based_WFQ_Profile>(qos->class_based_wfq_profiles, i);
         rtr_row row(table_h, i);
         row.text("Name", p->name).symbol("Bandwidth Type", wfq_bandwidth_type(p->bandwidth_type));
-        if (p->bandwidth_type == 4 || p->bandwidth_type == 5) row.symbol("Priority", "Enabled");
+        if (p->bandwidth_type == RTR_QOS_WFQ_BANDWIDTH_PRIORITY_ABSOLUTE ||
+            p->bandwidth_type == RTR_QOS_WFQ_BANDWIDTH_PRIORITY_RELATIVE)
+            row.symbol("Priority", "Enabled");
         if (p->bandwidth_value != -1) {
             if (p->bandwidth_value >= 1) row.integer_always("Bandwidth Value", p->bandwidth_value);
             else row.symbol("Bandwidth Value", "Not Used");

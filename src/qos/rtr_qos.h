@@ -48,8 +48,10 @@ typedef struct RtrT_QoS {
     PrgT_List *next_hop_maps;
     RtrT_QoS_Code_Point_Alias *code_point_aliases;      /* owned; NULL = none */
     RtrT_Qos_Forward_Class_Queue_Mapping *class_queues; /* owned; the four default names at creation */
-    int32_t default_value_123;                          /* RTR_QOS_INT_CREATE_DEFAULT_FIRST: 0 for IOS XR, else -1 */
-    int32_t default_value_124;                          /* RTR_QOS_INT_CREATE_DEFAULT_SECOND: 1 for IOS XR, else -1 */
+    /* Creation defaults the vendor-OS tables give (qos/qos_default_indexes.h), kept for the
+     * plugins; no writer reads them. */
+    int32_t default_value_123; /* 0 for IOS XR, else -1 */
+    int32_t default_value_124; /* 1 for IOS XR, else -1 */
 } RtrT_QoS;
 
 /* A new record from its pool: sixteen empty lists, no alias table, the default class-queue

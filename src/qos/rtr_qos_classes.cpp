@@ -115,7 +115,7 @@ T *named_get(PrgT_List *&list, const char *name, Make make, Destroy destroy) noe
 
 RtrT_QoS_Traffic_Class *class_create() noexcept {
     auto *c = with_list<RtrT_QoS_Traffic_Class, &RtrT_QoS_Traffic_Class::matches>();
-    if (c) c->match_mode = 1;
+    if (c) c->match_mode = RTR_QOS_CLASS_MATCH_ALL;
     return c;
 }
 

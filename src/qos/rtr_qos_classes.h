@@ -36,7 +36,7 @@ typedef struct RtrT_QoS_Traffic_Class {
     char *name;         /* owned */
     char *description;  /* owned */
     PrgT_List *matches; /* RtrT_QoS_Traffic_Class_Match, owned */
-    int32_t match_mode; /* 1 all, 0 any */
+    int32_t match_mode; /* RTR_QOS_CLASS_MATCH_* */
 } RtrT_QoS_Traffic_Class;
 
 typedef struct RtrT_QoS_Traffic_Policy_Class_Set {

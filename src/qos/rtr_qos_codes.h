@@ -1,11 +1,15 @@
 /* The codes of the QoS records: what a class-map criterion matches, what a policy-map class
- * does, what a policer matches and does, and what a queue list or rate-limit list matches. The
- * values are stored in the records the plugins fill, so they never change. Constants only: the
- * plugins' statement readers use them too. */
+ * does, what a policer matches and does, what a queue list or rate-limit list matches, and how
+ * the WRED, dropping, DWFQ, WFQ, DWRR, MDRR and shaping profiles are given. The values are
+ * stored in the records the plugins fill, so they never change. Constants only: the plugins'
+ * statement readers use them too. */
 #ifndef PELLARIN_RTR_QOS_CODES_H
 #define PELLARIN_RTR_QOS_CODES_H
 
 #include <stdint.h>
+
+/* Whether a class-map needs all its criteria or any one (RtrT_QoS_Traffic_Class.match_mode). */
+enum : int32_t { RTR_QOS_CLASS_MATCH_ANY = 0, RTR_QOS_CLASS_MATCH_ALL = 1 };
 
 /* What a class-map criterion matches. The values are stored in the records the plugins fill,
  * so they never change; the comment names the field the kind uses. */
@@ -127,5 +131,59 @@ enum : int32_t {
     RTR_QOS_PACKET_TCP_PORT = 5,
     RTR_QOS_PACKET_UDP_PORT = 6
 };
+
+/* What a WRED profile's thresholds match (RtrT_QoS_WRED_Profile.match_type). */
+enum : int32_t {
+    RTR_QOS_WRED_MATCH_PRECEDENCE = 0,
+    RTR_QOS_WRED_MATCH_DSCP = 1,
+    RTR_QOS_WRED_MATCH_DISCARD_CLASS = 2,
+    RTR_QOS_WRED_MATCH_LAST = RTR_QOS_WRED_MATCH_DISCARD_CLASS
+};
+
+/* How a dropping profile gives its points (RtrT_QoS_Drop_Profile.mode); a profile keeps one. */
+enum : int32_t {
+    RTR_QOS_DROP_MODE_NONE = 0,
+    RTR_QOS_DROP_MODE_SEGMENTED = 1,   /* values: RtrT_QoS_Drop_Profile_Value_Discrete points */
+    RTR_QOS_DROP_MODE_INTERPOLATED = 2 /* values: fill levels, probabilities: drop probabilities */
+};
+
+/* What a DWFQ profile sorts traffic by (RtrT_QoS_DWFQ_Profile.type). */
+enum : int32_t {
+    RTR_QOS_DWFQ_FLOW_BASED = 0, /* aggregate_limit, individual_limit */
+    RTR_QOS_DWFQ_QOS_GROUP = 1,  /* class-based: groups by QoS group */
+    RTR_QOS_DWFQ_TOS = 2         /* class-based: groups by ToS */
+};
+
+/* How a DWRR, MDRR or shaping profile gives its bandwidth (their bandwidth_type fields; a shaper
+ * is absolute or relative). */
+enum : int32_t {
+    RTR_QOS_BANDWIDTH_UNSET = -1,   /* MDRR: no bandwidth statement */
+    RTR_QOS_BANDWIDTH_ABSOLUTE = 0, /* bandwidth_value: a rate */
+    RTR_QOS_BANDWIDTH_RELATIVE = 1, /* bandwidth_value: a percentage */
+    RTR_QOS_BANDWIDTH_REMAINING = 2 /* DWRR: the remainder, no value; MDRR: bandwidth_value a
+                                        percentage of what is left */
+};
+
+/* How a class-based WFQ profile gives its bandwidth
+ * (RtrT_QoS_Class_Based_WFQ_Profile.bandwidth_type); the priority forms also enable priority. */
+enum : int32_t {
+    RTR_QOS_WFQ_BANDWIDTH_NONE = 0,
+    RTR_QOS_WFQ_BANDWIDTH_ABSOLUTE = 1,          /* bandwidth_value: a rate */
+    RTR_QOS_WFQ_BANDWIDTH_RELATIVE = 2,          /* bandwidth_value: a percentage */
+    RTR_QOS_WFQ_BANDWIDTH_REMAINING_PERCENT = 3, /* bandwidth_value: a percentage of what is left */
+    RTR_QOS_WFQ_BANDWIDTH_PRIORITY_ABSOLUTE = 4, /* bandwidth_value: a rate, or none */
+    RTR_QOS_WFQ_BANDWIDTH_PRIORITY_RELATIVE = 5  /* bandwidth_value: a percentage, or none */
+};
+
+/* How a DWRR profile limits its queue (RtrT_QoS_DWRR_Profile.queue_limit_type). */
+enum : int32_t {
+    RTR_QOS_QUEUE_LIMIT_UNSET = -1,
+    RTR_QOS_QUEUE_LIMIT_RELATIVE = 0,  /* queue_limit_value: a percentage */
+    RTR_QOS_QUEUE_LIMIT_REMAINDER = 1, /* no value */
+    RTR_QOS_QUEUE_LIMIT_TEMPORAL = 2   /* queue_limit_value: microseconds */
+};
+
+/* How a traffic shaper measures its rate (RtrT_QoS_Traffic_Shaper.mode). */
+enum : int32_t { RTR_QOS_SHAPE_AVERAGE = 0, RTR_QOS_SHAPE_PEAK = 1 };
 
 #endif

@@ -99,9 +99,9 @@ int32_t rewrite_lookup(const char *key) noexcept {
 RtrT_QoS_DWRR_Profile *default_dwrr(RtrT_QoS *qos, const char *name, int32_t share, RtrT_QoS_Drop_Profile *terminal) noexcept {
     RtrT_QoS_DWRR_Profile *p = Rtr_QoS_DWRR_Profile_Get(qos, name);
     if (!p) return nullptr;
-    p->bandwidth_type = 1;
+    p->bandwidth_type = RTR_QOS_BANDWIDTH_RELATIVE;
     p->bandwidth_value = share;
-    p->queue_limit_type = 0;
+    p->queue_limit_type = RTR_QOS_QUEUE_LIMIT_RELATIVE;
     p->queue_limit_value = share;
     p->priority = 0;
     RtrT_QoS_DWRR_Profile_Drop_Profile_Map *map = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
@@ -114,7 +114,7 @@ void jun_defaults(RtrT_QoS *qos) noexcept {
     RtrT_QoS_Drop_Profile *terminal = Rtr_QoS_Drop_Profile_Create();
     if (!terminal) return;
     Rtr_QoS_Drop_Profile_Name_Set(terminal, "Default-Terminal");
-    terminal->mode = 1;
+    terminal->mode = RTR_QOS_DROP_MODE_SEGMENTED;
     terminal->values = prg_list_create();
     RtrT_QoS_Drop_Profile_Value_Discrete *point = Rtr_QoS_Drop_Profile_Value_Discrete_Create();
     if (!terminal->name || !terminal->values || !point || !rtr_list_append(&qos->drop_profiles, terminal)) {

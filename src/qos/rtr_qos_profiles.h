@@ -38,10 +38,10 @@ typedef struct RtrT_QoS_Policer_Details {
 } RtrT_QoS_Policer_Details;
 
 typedef struct RtrT_QoS_Traffic_Shaper {
-    char *name;         /* owned */
-    int32_t acl_number; /* -1 none */
-    int32_t mode;
-    int32_t bandwidth_type;
+    char *name;             /* owned */
+    int32_t acl_number;     /* -1 none */
+    int32_t mode;           /* RTR_QOS_SHAPE_* */
+    int32_t bandwidth_type; /* RTR_QOS_BANDWIDTH_ABSOLUTE or _RELATIVE */
     int32_t committed_rate;
     int32_t committed_burst;
     int32_t excess_burst;
@@ -61,7 +61,7 @@ typedef struct RtrT_QoS_WRED_Flow_Based_Params {
 
 typedef struct RtrT_QoS_WRED_Profile {
     char *name;
-    int32_t match_type; /* 0 precedence, 1 DSCP, 2 discard class */
+    int32_t match_type; /* RTR_QOS_WRED_MATCH_* */
     PrgT_List *params;  /* RtrT_QoS_WRED_Params, owned */
     int32_t exponential_weight;
     RtrT_QoS_WRED_Flow_Based_Params *flow_based; /* owned */
@@ -73,7 +73,7 @@ typedef struct RtrT_QoS_Drop_Profile_Value_Discrete {
 
 typedef struct RtrT_QoS_Drop_Profile {
     char *name;
-    int32_t mode;             /* 1 segmented, 2 interpolated; 0 none */
+    int32_t mode;             /* RTR_QOS_DROP_MODE_* */
     PrgT_List *values;        /* made by the plugin; owned as the mode says */
     PrgT_List *probabilities; /* interpolated only */
 } RtrT_QoS_Drop_Profile;
@@ -89,7 +89,7 @@ typedef struct RtrT_QoS_DWFQ_Profile_Group_Properties {
 
 typedef struct RtrT_QoS_DWFQ_Profile {
     char *name;
-    int32_t type; /* 0 flow-based, 1 class-based by QoS group, 2 by ToS */
+    int32_t type; /* RTR_QOS_DWFQ_* */
     int32_t aggregate_limit;
     int32_t individual_limit;
     PrgT_List *groups; /* RtrT_QoS_DWFQ_Profile_Group_Properties, owned */
@@ -98,7 +98,8 @@ typedef struct RtrT_QoS_DWFQ_Profile {
 typedef struct RtrT_QoS_Class_Based_WFQ_Profile {
     char *name;
     int32_t bandwidth_value, queue_limit, burst_size, default_dynamic_queues;
-    int32_t priority, bandwidth_type;
+    int32_t priority;
+    int32_t bandwidth_type; /* RTR_QOS_WFQ_BANDWIDTH_* */
 } RtrT_QoS_Class_Based_WFQ_Profile;
 
 RTR_API RtrT_QoS_Policer *Rtr_QoS_Policer_Create(void) noexcept;

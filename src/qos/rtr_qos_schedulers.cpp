@@ -37,7 +37,7 @@ T *named_find(const PrgT_List *list, const char *name) noexcept {
 RtrT_QoS_DWRR_Profile *dwrr_create() noexcept {
     auto *p = rtr_pool_alloc<RtrT_QoS_DWRR_Profile>();
     if (!p) return nullptr;
-    p->queue_limit_type = -1;
+    p->queue_limit_type = RTR_QOS_QUEUE_LIMIT_UNSET;
     p->drop_profile_maps = prg_list_create();
     return rtr_create_done(p, Rtr_QoS_DWRR_Profile_Destroy, p->drop_profile_maps);
 }

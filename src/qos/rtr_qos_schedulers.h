@@ -16,11 +16,11 @@ extern "C" {
 
 typedef struct RtrT_QoS_DWRR_Profile {
     char *name;
-    int32_t queue_limit_type; /* -1 unset, 0 relative, 1 remainder, 2 temporal */
+    int32_t queue_limit_type; /* RTR_QOS_QUEUE_LIMIT_* */
     int32_t queue_limit_value;
     PrgT_List *drop_profile_maps; /* RtrT_QoS_DWRR_Profile_Drop_Profile_Map, owned */
     int32_t priority;
-    int32_t bandwidth_type;
+    int32_t bandwidth_type; /* RTR_QOS_BANDWIDTH_* but _UNSET */
     int32_t exact;
     int32_t bandwidth_value;
 } RtrT_QoS_DWRR_Profile;
@@ -33,7 +33,7 @@ typedef struct RtrT_QoS_DWRR_Profile_Drop_Profile_Map {
 
 typedef struct RtrT_QoS_MDRR_Profile {
     char *name;
-    int32_t bandwidth_type;
+    int32_t bandwidth_type;  /* RTR_QOS_BANDWIDTH_* */
     int32_t bandwidth_value; /* -1 at creation */
     int32_t priority;
     int32_t queue_limit; /* -1 unset */

@@ -58,10 +58,10 @@ TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
     ASSERT_NE(qos, nullptr);
     ASSERT_EQ(prg_list_size(qos->traffic_classes), 1) << "an inspect class map is no QoS class";
     RtrT_QoS_Traffic_Class *gold = at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, 0);
-    EXPECT_EQ(gold->match_mode, 0);
+    EXPECT_EQ(gold->match_mode, RTR_QOS_CLASS_MATCH_ANY);
     ASSERT_EQ(prg_list_size(gold->matches), 2);
     RtrT_QoS_Traffic_Class_Match *dscp = at<RtrT_QoS_Traffic_Class_Match>(gold->matches, 0);
-    EXPECT_EQ(dscp->type, 11);
+    EXPECT_EQ(dscp->type, RTR_QOS_MATCH_DSCP);
     EXPECT_EQ(dscp->match_not, 1);
     ASSERT_EQ(prg_list_size(dscp->value.list), 3);
     EXPECT_EQ(*at<int32_t>(dscp->value.list, 0), 10);
@@ -76,7 +76,7 @@ TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
     RtrT_QoS_Traffic_Shaper *shaper =
         static_cast<RtrT_QoS_Traffic_Shaper *>(at<RtrT_QoS_Traffic_Policy_Class_Set>(entry->sets, 1)->value.profile);
     EXPECT_STREQ(shaper->name, "OUT/GOLD");
-    EXPECT_EQ(shaper->mode, 1);
+    EXPECT_EQ(shaper->mode, RTR_QOS_SHAPE_PEAK);
     RtrT_QoS_Policer *pol = Rtr_QoS_Policer_Find_By_Name(qos, "OUT/GOLD");
     ASSERT_NE(pol, nullptr);
     RtrT_QoS_Policer_Details *rule = at<RtrT_QoS_Policer_Details>(pol->details, 0);
@@ -215,14 +215,14 @@ TEST_F(QosRecordsBuildTest, JunosSetFormAndNoQos) {
     EXPECT_STREQ(qos->class_queues->class_names[2], "gold");
     RtrT_QoS_Drop_Profile *drop = Rtr_QoS_Drop_Profile_Find_by_Name(qos, "D");
     ASSERT_NE(drop, nullptr);
-    EXPECT_EQ(drop->mode, 2);
+    EXPECT_EQ(drop->mode, RTR_QOS_DROP_MODE_INTERPOLATED);
     EXPECT_EQ(prg_list_size(drop->values), 2);
     EXPECT_EQ(*at<int32_t>(drop->probabilities, 1), 100);
     RtrT_QoS_DWRR_Profile *s = Rtr_QoS_DWRR_Profile_Find_By_Name(qos, "S");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->bandwidth_type, 0);
+    EXPECT_EQ(s->bandwidth_type, RTR_QOS_BANDWIDTH_ABSOLUTE);
     EXPECT_EQ(s->bandwidth_value, 10000000);
-    EXPECT_EQ(s->queue_limit_type, 2);
+    EXPECT_EQ(s->queue_limit_type, RTR_QOS_QUEUE_LIMIT_TEMPORAL);
     EXPECT_EQ(s->queue_limit_value, 2000);
     ASSERT_EQ(prg_list_size(s->drop_profile_maps), 1);
     EXPECT_EQ(at<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>(s->drop_profile_maps, 0)->protocol, 2);
@@ -334,12 +334,12 @@ TEST_F(QosRecordsBuildTest, IosBlocksCloseAtTheNextTopLevelStatement) {
     ASSERT_EQ(prg_list_size(qos->traffic_classes), 2);
     const RtrT_QoS_Traffic_Class *a = at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, 0);
     EXPECT_STREQ(a->name, "A");
-    EXPECT_EQ(a->match_mode, 0);
+    EXPECT_EQ(a->match_mode, RTR_QOS_CLASS_MATCH_ANY);
     EXPECT_EQ(prg_list_size(a->matches), 1);
     EXPECT_EQ(a->description, nullptr);
     const RtrT_QoS_Traffic_Class *c = at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, 1);
     EXPECT_STREQ(c->name, "C");
-    EXPECT_EQ(c->match_mode, 1);
+    EXPECT_EQ(c->match_mode, RTR_QOS_CLASS_MATCH_ALL);
     EXPECT_STREQ(c->description, "two  words");
 
     ASSERT_EQ(prg_list_size(qos->table_maps), 1);
@@ -393,10 +393,10 @@ TEST_F(QosRecordsBuildTest, IosXrQueueingBecomesMdrrProfiles) {
         const char *name;
         int32_t bandwidth_type, bandwidth_value, priority, queue_limit;
     };
-    const Want want[] = {{"CORE/VOICE", -1, -1, 1, -1},
-                         {"CORE/DATA", 2, 40, 0, 500},
-                         {"CORE/VIDEO", 0, 20000, 0, -1},
-                         {"CORE/class-default", 1, 10, 0, -1}};
+    const Want want[] = {{"CORE/VOICE", RTR_QOS_BANDWIDTH_UNSET, -1, 1, -1},
+                         {"CORE/DATA", RTR_QOS_BANDWIDTH_REMAINING, 40, 0, 500},
+                         {"CORE/VIDEO", RTR_QOS_BANDWIDTH_ABSOLUTE, 20000, 0, -1},
+                         {"CORE/class-default", RTR_QOS_BANDWIDTH_RELATIVE, 10, 0, -1}};
     ASSERT_EQ(prg_list_size(qos->mdrr_profiles), 4);
     for (const Want &w : want) {
         SCOPED_TRACE(w.name);
@@ -411,7 +411,7 @@ TEST_F(QosRecordsBuildTest, IosXrQueueingBecomesMdrrProfiles) {
     RtrT_QoS_Traffic_Policy *policy = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, "CORE");
     const RtrT_QoS_Traffic_Policy_Class *data = at<RtrT_QoS_Traffic_Policy_Class>(policy->classes, 1);
     ASSERT_EQ(prg_list_size(data->sets), 1);
-    EXPECT_EQ(at<RtrT_QoS_Traffic_Policy_Class_Set>(data->sets, 0)->type, 30);
+    EXPECT_EQ(at<RtrT_QoS_Traffic_Policy_Class_Set>(data->sets, 0)->type, RTR_QOS_SET_MDRR_PROFILE);
     EXPECT_STREQ(at<RtrT_QoS_Traffic_Policy_Class_Set>(data->sets, 0)->value.text, "CORE/DATA");
     const std::vector<std::string> m = messages();
     ASSERT_EQ(m.size(), 1u);

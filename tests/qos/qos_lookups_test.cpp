@@ -37,13 +37,13 @@ protected:
     }
     static RtrT_QoS_Queue_Match *intf_match(RtrT_Interface *i) {
         RtrT_QoS_Queue_Match *m = Rtr_QoS_Queue_Match_Create();
-        m->match_type = 1;
+        m->match_type = RTR_QOS_QUEUE_MATCH_INTERFACE;
         m->interface = i;
         return m;
     }
     static RtrT_QoS_Queue_Match *proto_match(const char *name, int32_t prop, int32_t value) {
         RtrT_QoS_Queue_Match *m = Rtr_QoS_Queue_Match_Create();
-        m->match_type = 2;
+        m->match_type = RTR_QOS_QUEUE_MATCH_PROTOCOL;
         m->protocol = Rtr_QoS_Queue_Match_Protocol_Info_Create();
         Rtr_QoS_Queue_Match_Protocol_Name_Set(m->protocol, name);
         m->protocol->packet_property = prop;
@@ -315,7 +315,7 @@ TEST_F(QosLookups, DefaultTablesAndJunosSchedulers) {
     EXPECT_EQ(names<RtrT_QoS_Drop_Profile>(qos_->drop_profiles),
               (std::vector<std::string>{"Default-Terminal", "Default-Terminal"}));
     auto *be = Rtr_QoS_DWRR_Profile_Find_By_Name(qos_, "Default-Best Effort");
-    EXPECT_EQ(be->bandwidth_type, 1);
+    EXPECT_EQ(be->bandwidth_type, RTR_QOS_BANDWIDTH_RELATIVE);
     EXPECT_EQ(be->bandwidth_value, 95);
     EXPECT_EQ(be->queue_limit_value, 95);
     EXPECT_EQ(prg_list_size(be->drop_profile_maps), 2);

@@ -117,7 +117,7 @@ TEST_F(QosRecords, QueueListsLookupsAndTextSetters) {
     EXPECT_EQ(Rtr_QoS_PQ_List_Find(nullptr, 1), nullptr);
 
     RtrT_QoS_Queue_Match *m = Rtr_QoS_Queue_Match_Create();
-    m->match_type = 2;
+    m->match_type = RTR_QOS_QUEUE_MATCH_PROTOCOL;
     m->protocol = Rtr_QoS_Queue_Match_Protocol_Info_Create();
     Rtr_QoS_Queue_Match_Protocol_Name_Set(m->protocol, "ip");
     prg_list_insert(pq[0]->queues[0].matches, m, -1);
@@ -143,7 +143,7 @@ TEST_F(QosRecords, QueueListsLookupsAndTextSetters) {
 TEST_F(QosRecords, DestroyReleasesEveryFamily) {
     RtrT_QoS *qos = Rtr_QoS_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
     RtrT_QoS_Traffic_Class *tc = Rtr_QoS_Traffic_Class_Get(qos, "VOICE");
-    EXPECT_EQ(tc->match_mode, 1);
+    EXPECT_EQ(tc->match_mode, RTR_QOS_CLASS_MATCH_ALL);
     EXPECT_EQ(Rtr_QoS_Traffic_Class_Get(qos, "VOICE"), tc);
     EXPECT_EQ(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "voice"), nullptr);
     Rtr_QoS_Traffic_Class_Description_Set(tc, "rtp");
@@ -215,7 +215,7 @@ TEST_F(QosRecords, DestroyReleasesEveryFamily) {
     prg_list_insert(qos->class_based_wfq_profiles, cw, -1);
 
     RtrT_QoS_DWRR_Profile *dr = Rtr_QoS_DWRR_Profile_Get(qos, "be");
-    EXPECT_EQ(dr->queue_limit_type, -1);
+    EXPECT_EQ(dr->queue_limit_type, RTR_QOS_QUEUE_LIMIT_UNSET);
     EXPECT_EQ(Rtr_QoS_DWRR_Profile_Find_By_Name(qos, "be"), dr);
     RtrT_QoS_DWRR_Profile_Drop_Profile_Map *map = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
     map->drop_profile = static_cast<RtrT_QoS_Drop_Profile *>(prg_list_access(qos->drop_profiles, 0));

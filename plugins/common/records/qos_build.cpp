@@ -264,7 +264,7 @@ private:
         if (mdrr_ == nullptr) {
             const std::string name = profile_name();
             mdrr_ = Rtr_QoS_MDRR_Profile_Get(qos(), name.c_str());
-            mdrr_->bandwidth_type = -1;
+            mdrr_->bandwidth_type = RTR_QOS_BANDWIDTH_UNSET;
             action_new(RTR_QOS_SET_MDRR_PROFILE)->value.text = prg_string_copy(name.c_str());
         }
         return mdrr_;
@@ -747,16 +747,17 @@ private:
         RtrT_QoS_Drop_Profile *d = drop_profile(s.name);
         if (s.problem()) return report_problem(s);
         if (s.type == 1) {
-            if (d->mode == 2) return report_issue(s.text, "segmented point in an interpolated profile");
-            d->mode = 1;
+            if (d->mode == RTR_QOS_DROP_MODE_INTERPOLATED)
+                return report_issue(s.text, "segmented point in an interpolated profile");
+            d->mode = RTR_QOS_DROP_MODE_SEGMENTED;
             if (d->values == nullptr) d->values = prg_list_create();
             RtrT_QoS_Drop_Profile_Value_Discrete *pt = Rtr_QoS_Drop_Profile_Value_Discrete_Create();
             pt->fill_level = s.value;
             pt->drop_probability = s.value2;
             prg_list_insert(d->values, pt, -1);
         } else if (s.type == 2) {
-            if (d->mode == 1) return report_issue(s.text, "interpolation in a segmented profile");
-            d->mode = 2;
+            if (d->mode == RTR_QOS_DROP_MODE_SEGMENTED) return report_issue(s.text, "interpolation in a segmented profile");
+            d->mode = RTR_QOS_DROP_MODE_INTERPOLATED;
             PrgT_List *&list = s.flag ? d->values : d->probabilities;
             for (int32_t v : s.numbers) list = int_list_append(list, v);
         }
@@ -768,11 +769,11 @@ private:
         if (s.problem()) return report_problem(s);
         if (s.type == 1) {
             if (s.value2 >= 0) p->bandwidth_type = s.value2;
-            if (s.value2 == 0 || s.value2 == 1) p->bandwidth_value = s.value;
+            if (s.value2 == RTR_QOS_BANDWIDTH_ABSOLUTE || s.value2 == RTR_QOS_BANDWIDTH_RELATIVE) p->bandwidth_value = s.value;
             if (s.flag) p->exact = 1;
         } else if (s.type == 2) {
             p->queue_limit_type = s.value2;
-            if (s.value2 != 1) p->queue_limit_value = s.value;
+            if (s.value2 != RTR_QOS_QUEUE_LIMIT_REMAINDER) p->queue_limit_value = s.value;
         } else if (s.type == 3) {
             p->priority = s.value;
         } else if (s.type == 4) {
@@ -827,7 +828,7 @@ private:
         for (int32_t i = 0, n = prg_list_size(points); i < n; ++i)
             classified_[s.name].insert(*static_cast<int32_t *>(prg_list_access(points, i)));
         RtrT_QoS_Traffic_Class *c = Rtr_QoS_Traffic_Class_Get(qos(), cls.c_str());
-        c->match_mode = 0;
+        c->match_mode = RTR_QOS_CLASS_MATCH_ANY;
         RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
         static constexpr int32_t kMatchKinds[] = {RTR_QOS_MATCH_DSCP, RTR_QOS_MATCH_MPLS_EXP_ANY, RTR_QOS_MATCH_PRECEDENCE,
                                                   RTR_QOS_MATCH_COS_ANY};
