@@ -57,7 +57,9 @@ const char *rgc_cgt_device_vendor_get(EtsT_Obj_Handle obj_handle) noexcept {
     // The host's node models are not vendor specific: the vendor is the one that imported the node.
     int32_t code = -1;
     if (Ets_Obj_Attr_Get(obj_handle, "Import Information [0].Vendor", &code) != 1) return nullptr;
-    return code == 0 ? "Cisco Systems" : code == 1 ? "Juniper Networks" : "Generic";
+    return code == RTRC_IMPORT_INFO_VENDOR_CISCO     ? "Cisco Systems"
+           : code == RTRC_IMPORT_INFO_VENDOR_JUNIPER ? "Juniper Networks"
+                                                     : "Generic";
 }
 
 const char *rgc_cgt_device_chassis_get(EtsT_Obj_Handle obj_handle) noexcept {

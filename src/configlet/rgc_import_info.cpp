@@ -104,7 +104,9 @@ void rgc_import_info_file_type_check(EtsT_Obj_Handle obj_handle, EtsT_Boolean *i
 
 void rgc_import_info_vendor_int_to_str_convert(int vendor_int, char *vendor_str) noexcept {
     if (!vendor_str) return;
-    const char *name = vendor_int == 0 ? "Cisco Systems" : vendor_int == 1 ? "Juniper Networks" : "Generic";
+    const char *name = vendor_int == RTRC_IMPORT_INFO_VENDOR_CISCO     ? "Cisco Systems"
+                       : vendor_int == RTRC_IMPORT_INFO_VENDOR_JUNIPER ? "Juniper Networks"
+                                                                       : "Generic";
     std::strcpy(vendor_str, name);
 }
 
@@ -219,7 +221,7 @@ void rgc_cgt_configlet_info_to_attr_write(EtsT_Obj_Handle obj_handle, const char
     }
     std::snprintf(path, sizeof path, "%s [0].Vendor", attr_name);
     char vendor[32];
-    rgc_import_info_vendor_int_to_str_convert(attr_int(obj_handle, path, 2), vendor);
+    rgc_import_info_vendor_int_to_str_convert(attr_int(obj_handle, path, RTRC_IMPORT_INFO_VENDOR_GENERIC), vendor);
     rgc_cgt_configlet_info_write_r(obj_handle, head, attr_name, vendor, rows - 1);
 }
 

@@ -67,38 +67,38 @@ EdmCiscoDevice *rtr_device_cisco_model(const RtrT_Device *device_ptr) noexcept {
 constexpr const char *kSecondaryConfigPrefixes[8] = {"Configuration", "CiscoWorks", "CDP",  "IP Route",
                                                      "ARP",           "Version",    "VLAN", "Redundancy"};
 
-constexpr const char *kVendorNames[32] = {"3Com",
-                                          "Alcatel",
-                                          "AMD",
-                                          "Avici",
-                                          "Brocade",
-                                          "Cabletron",
-                                          "Cisco Systems",
-                                          "Cisco Systems",
-                                          "Cisco Systems",
-                                          "Dell",
-                                          "Equipe",
-                                          "Extreme Networks",
-                                          "Foundry Networks",
-                                          "HP",
-                                          "Unknown",
-                                          "IBM",
-                                          "Juniper Networks",
-                                          "Intel",
-                                          "Lucent",
-                                          "Ascend",
-                                          "Marconi Communications",
-                                          "NEC",
-                                          "Nortel",
-                                          "Nokia",
-                                          "Netscreen",
-                                          "N.E.T",
-                                          "Riverstone Networks",
-                                          "Sonus Networks",
-                                          "Sun Microsystems",
-                                          "Tellabs",
-                                          "Juniper Networks",
-                                          "Huawei"};
+constexpr const char *kVendorNames[DCIC_VENDOR_NONE] = {"3Com",
+                                                        "Alcatel",
+                                                        "AMD",
+                                                        "Avici",
+                                                        "Brocade",
+                                                        "Cabletron",
+                                                        "Cisco Systems",
+                                                        "Cisco Systems",
+                                                        "Cisco Systems",
+                                                        "Dell",
+                                                        "Equipe",
+                                                        "Extreme Networks",
+                                                        "Foundry Networks",
+                                                        "HP",
+                                                        "Unknown",
+                                                        "IBM",
+                                                        "Juniper Networks",
+                                                        "Intel",
+                                                        "Lucent",
+                                                        "Ascend",
+                                                        "Marconi Communications",
+                                                        "NEC",
+                                                        "Nortel",
+                                                        "Nokia",
+                                                        "Netscreen",
+                                                        "N.E.T",
+                                                        "Riverstone Networks",
+                                                        "Sonus Networks",
+                                                        "Sun Microsystems",
+                                                        "Tellabs",
+                                                        "Juniper Networks",
+                                                        "Huawei"};
 
 } // namespace
 
@@ -224,7 +224,7 @@ const char *Rtr_Device_Vendor_Name_Get(const RtrT_Device *device_ptr) noexcept {
 }
 
 const char *Rtr_Device_Vendor_To_String_Name_Get(DciT_Vendor vendor) noexcept {
-    return vendor >= 0 && vendor < 32 ? kVendorNames[vendor] : "Unknown";
+    return vendor >= 0 && vendor < DCIC_VENDOR_NONE ? kVendorNames[vendor] : "Unknown";
 }
 
 char *Rtr_Device_Source_File_Get(const RtrT_Device *device_ptr) noexcept {

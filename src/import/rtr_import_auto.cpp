@@ -211,12 +211,14 @@ void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t,
     for (int32_t i = 0; i < prg_list_size(files); ++i)
         rtr_import_incremental_file_into_plugin_load("Cisco Systems", static_cast<const char *>(prg_list_access(files, i)),
                                                      &cisco, &juniper);
-    rtr_config_dir_table_add_entry(state->dir_table, 0, 7, directory ? directory : "", 0);
+    rtr_config_dir_table_add_entry(state->dir_table, 0, RTRC_DIR_VENDOR_CISCO, directory ? directory : "", 0);
     rtr_gui_included_plugins_update(state->dir_table);
     for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
         auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
         if (!plugin) continue;
-        if (!((plugin->vendor_index == 0 && cisco) || (plugin->vendor_index == 1 && juniper))) continue;
+        if (!((plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO && cisco) ||
+              (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER && juniper)))
+            continue;
         if (plugin->selection_ptr) plugin->selection_ptr->explicit_files = 1;
         prg_list_insert(state->plugins, plugin, PRGC_LISTPOS_TAIL);
         if (plugin->dir_table_proc) plugin->dir_table_proc(plugin, state->dir_table);

@@ -30,8 +30,9 @@ void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char
     for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
         auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
         if (!plugin) continue;
-        const bool is_cisco = std::strcmp(vendor, "Cisco Systems") == 0 && plugin->vendor_index == 0;
-        const bool is_juniper = !is_cisco && std::strcmp(vendor, "Juniper Networks") == 0 && plugin->vendor_index == 1;
+        const bool is_cisco = std::strcmp(vendor, "Cisco Systems") == 0 && plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO;
+        const bool is_juniper =
+            !is_cisco && std::strcmp(vendor, "Juniper Networks") == 0 && plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER;
         if (is_cisco || is_juniper) {
             RtrT_Plugin_File_Selection *sel = plugin->selection_ptr;
             // A plugin without a selection record cannot take files: try the next one.

@@ -6,7 +6,9 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/rtr_device.h"
 #include "core/rtr_record.h"
+#include "dci_vendor.h"
 #include "prg.h"
 
 namespace {
@@ -14,9 +16,6 @@ namespace {
 using Type = RtrT_Edm_Snmp_Server_Notification_Type;
 
 constexpr Type kAllTypes = 90;
-constexpr int32_t kOsRouterIos = 0;
-constexpr int32_t kOsCatOs = 2;
-constexpr int32_t kVendorCisco = 7;
 
 /* Router IOS members of each parent and of 90, in the order they are appended. */
 constexpr Type kDirector[] = {17, 18};
@@ -32,8 +31,8 @@ constexpr Type kCatOsAll[] = {61, 11, 6, 70, 2, 86, 48, 84, 32, 13, 80, 81, 35, 
 static_assert(std::size(kIosAll) == 48 && std::size(kCatOsAll) == 19);
 
 std::span<const Type> members(Type type, int32_t device_os) noexcept {
-    if (device_os == kOsCatOs) return type == kAllTypes ? std::span<const Type>(kCatOsAll) : std::span<const Type>();
-    if (device_os != kOsRouterIos) return {};
+    if (device_os == RTRC_OS_CATOS) return type == kAllTypes ? std::span<const Type>(kCatOsAll) : std::span<const Type>();
+    if (device_os != RTRC_OS_IOS) return {};
     switch (type) {
     case 16:
         return kDirector;
@@ -126,16 +125,16 @@ void Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(RtrT_Edm_Snmp_Serv
             server->all_traps_enabled = 0;
             return;
         }
-        if (device_os == kOsRouterIos && Rtr_Edm_Snmp_Server_Notification_Is_Child_Type(e, type)) {
+        if (device_os == RTRC_OS_IOS && Rtr_Edm_Snmp_Server_Notification_Is_Child_Type(e, type)) {
             remove_at(list, pos);
             server->all_traps_enabled = 0;
             --n;
             continue;
         }
-        if (device_os == kOsRouterIos && Rtr_Edm_Snmp_Server_Notification_Is_Child_Type(type, e)) {
+        if (device_os == RTRC_OS_IOS && Rtr_Edm_Snmp_Server_Notification_Is_Child_Type(type, e)) {
             remove_at(list, pos);
             Rtr_Edm_Snmp_Server_Notification_Expand_Options(server, e, device_os);
-            Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server, type, kOsRouterIos);
+            Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server, type, RTRC_OS_IOS);
             server->all_traps_enabled = 0;
             return;
         }
@@ -144,7 +143,7 @@ void Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(RtrT_Edm_Snmp_Serv
 }
 
 void Rtr_Edm_Sys_Mgt_Default_Traps_Enable(RtrT_Edm_Snmp_Server *server, int32_t vendor) noexcept {
-    if (!server || vendor != kVendorCisco) return;
+    if (!server || vendor != DCIC_VENDOR_CISCO) return;
     if (!server->enabled_traps) server->enabled_traps = prg_list_create();
     for (Type t : {31, 58, 73, 76, 77, 88})
         if (!Rtr_Edm_Snmp_Server_Notification_Type_Exists(server, t)) Rtr_Edm_Snmp_Server_Notification_Type_Insert(server, t);

@@ -23,6 +23,13 @@ typedef enum RtrT_Import_Info_Type : int32_t {
     RTRC_IMPORT_INFO_ARP_TABLE = 5,
 } RtrT_Import_Info_Type;
 
+/* Codes of row 0's "Vendor" symbol. */
+enum : int32_t {
+    RTRC_IMPORT_INFO_VENDOR_CISCO = 0,   /* "Cisco Systems" */
+    RTRC_IMPORT_INFO_VENDOR_JUNIPER = 1, /* "Juniper Networks" */
+    RTRC_IMPORT_INFO_VENDOR_GENERIC = 2, /* "Generic" */
+};
+
 /* The attribute name. */
 #define RTRC_IMPORT_INFO_ATTR "Import Information"
 

@@ -17,9 +17,6 @@ RTR_POOL(RtrT_Redistribution_VRF, 4);
 
 namespace {
 
-constexpr RtrT_Vendor kVendorCisco = 7;
-constexpr RtrT_Vendor kVendorJuniper = 16;
-
 char *rtr_redist_metrics_string(const char *text) noexcept { return rtr_pool_string<RtrT_Redist_Metrics>(text); }
 char *rtr_redist_vrf_string(const char *text) noexcept { return rtr_pool_string<RtrT_Redistribution_VRF>(text); }
 
@@ -65,8 +62,8 @@ void rtr_redistribution_metrics_defaults_set(RtrT_Redist_Metrics *m, RtrT_Vendor
     m->inter_level_route_filter = nullptr;
     m->source_level = -2;
     m->target_level = -2;
-    int32_t v = vendor == kVendorJuniper ? 2 : 1;
-    m->subnets = vendor == kVendorJuniper ? 1 : 0;
+    int32_t v = vendor == DCIC_VENDOR_JUNIPER ? 2 : 1;
+    m->subnets = vendor == DCIC_VENDOR_JUNIPER ? 1 : 0;
     m->match_internal = v;
     m->match_external = v;
     m->match_nssa_external = v;
@@ -234,7 +231,7 @@ void rtr_redistribution_metrics_defaults_dist_list_set(RtrT_Redist_Metrics *m, R
     rtr_text_free(&m->inter_level_route_filter);
     m->source_level = -2;
     m->target_level = -2;
-    if (vendor == kVendorCisco) {
+    if (vendor == DCIC_VENDOR_CISCO) {
         m->subnets = 0;
         m->match_internal = 1;
         m->match_external = 1;
@@ -267,7 +264,7 @@ int32_t rtr_redistribution_metrics_is_default(RtrT_Redist_Metrics *m, RtrT_Vendo
     if (!m) return 0;
     if (m->metric != -5 || m->policy_ptr || m->inter_level_route_filter || m->source_level != -2 || m->target_level != -2)
         return 0;
-    if (vendor != kVendorCisco) return 0;
+    if (vendor != DCIC_VENDOR_CISCO) return 0;
     if (m->subnets != 0 || m->match_internal != 1 || m->match_external != 1 || m->match_nssa_external != 1 ||
         m->isis_metric_type != 0)
         return 0;

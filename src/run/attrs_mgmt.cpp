@@ -70,9 +70,9 @@ bool rtr_attrs_mgmt_logging(const RtrT_Device *device_ptr, RtrT_Edm_Sys_Mgt *sys
         Ets_Obj_Attr_Symbol_Set(mgmt_parent_h, "Logging.Status", sys_mgt->logging->status == 1 ? "Enabled" : "Disabled");
         return false;
     }
-    if (device_ptr->vendor != 7 && device_ptr->vendor != 8) return false;
+    if (device_ptr->vendor != DCIC_VENDOR_CISCO && device_ptr->vendor != DCIC_VENDOR_CISCO_CATALYST) return false;
     Ets_Obj_Attr_Symbol_Set(mgmt_parent_h, "Logging.Status", "Enabled");
-    if (device_ptr->vendor != 8) return false;
+    if (device_ptr->vendor != DCIC_VENDOR_CISCO_CATALYST) return false;
     Ets_Obj_Attr_Set(h.logging_row_h, "Internal Buffer Logging.Buffer Size", 500);
     return true;
 }

@@ -131,7 +131,9 @@ void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t m
     for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
         auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
         if (!plugin) continue;
-        if (!((plugin->vendor_index == 0 && cisco) || (plugin->vendor_index == 1 && juniper))) continue;
+        if (!((plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO && cisco) ||
+              (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER && juniper)))
+            continue;
         if (plugin->selection_ptr) plugin->selection_ptr->explicit_files = 1;
         if (state->plugins) prg_list_insert(state->plugins, plugin, PRGC_LISTPOS_TAIL);
     }
