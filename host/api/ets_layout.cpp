@@ -133,7 +133,7 @@ int32_t Ets_Nt_Subnet_Grid_Properties_Set(EtsT_Obj_Handle subnet, int32_t proper
 
 int32_t Ets_Nt_Subnet_Grid_Properties_Get(EtsT_Obj_Handle subnet, int32_t property, double *value) noexcept {
     if (!is_container(subnet) || !value) return 0;
-    *value = property == 1237 ? 1.0 : 0.0;
+    *value = property == ETSC_GRID_PROPERTY_UNIT ? 1.0 : 0.0;
     auto it = state().grid.find(key_of(subnet));
     if (it != state().grid.end()) {
         auto p = it->second.find(property);

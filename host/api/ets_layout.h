@@ -47,8 +47,17 @@ PRG_API void Ets_Layout_Reset(void) ETS_NOEXCEPT;
 /* The current subnet of the model (the top object when none was made current). */
 PRG_API EtsT_Obj_Handle Ets_Nt_Subnet_Current_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle model) ETS_NOEXCEPT;
 PRG_API int32_t Ets_Nt_Subnet_Current_Set(EtsT_Obj_Handle subnet) ETS_NOEXCEPT;
-/* Integer grid property `property` of a subnet; Get of a property never set gives 0. The real
- * form reads a property as a double (1237 is the grid unit: 1.0 unless set). */
+/* The grid properties of a subnet the importer sets and reads, and the values it sets; what
+ * they do to the editor's grid is the host's business. */
+#define ETSC_GRID_PROPERTY_SPAN 1235         /* set to ETSC_GRID_SPAN_SET around a resize */
+#define ETSC_GRID_PROPERTY_UNIT 1237         /* the grid unit, read as a double: 1.0 unless set */
+#define ETSC_GRID_PROPERTY_EXTENT 1238       /* how the subnet's extent was chosen */
+#define ETSC_GRID_SPAN_SET 2345              /* the subnet's span was set */
+#define ETSC_GRID_EXTENT_IMPORT_DEFAULT 4567 /* the default extent of a full import */
+#define ETSC_GRID_EXTENT_LOGICAL_SUBNET 4573 /* laid out as a logical subnet */
+
+/* Integer grid property `property` of a subnet; Get of a property never set gives 0 (the unit
+ * gives 1.0). The real form reads a property as a double. */
 PRG_API int32_t Ets_Nt_Subnet_Grid_Properties_Set(EtsT_Obj_Handle subnet, int32_t property, int32_t value) ETS_NOEXCEPT;
 PRG_API int32_t Ets_Nt_Subnet_Grid_Properties_Get(EtsT_Obj_Handle subnet, int32_t property, double *value) ETS_NOEXCEPT;
 /* The view rectangle of a subnet (left, top, right, bottom). Get gives 0 when none was set. */

@@ -178,7 +178,7 @@ void rtr_scale_subnet_span(EtsT_Obj_Handle subnet, EtsT_Layout_Options *options)
 extern "C" void rtr_resize_subnet_span(EtsT_Obj_Handle subnet, void *) noexcept {
     FIN("rtr_resize_subnet_span (subnet, construction_state)");
     if (Ets_Obj_Invalid(subnet)) return;
-    Ets_Nt_Subnet_Grid_Properties_Set(subnet, 1235, 2345);
+    Ets_Nt_Subnet_Grid_Properties_Set(subnet, ETSC_GRID_PROPERTY_SPAN, ETSC_GRID_SPAN_SET);
     int32_t a = 0, b = 0, c = 0;
     const int32_t import_type = Dci_Utility_Import_Type_Current_Get(&a, &b, &c);
     const int32_t option = import_type == 1 || import_type == 3 ? Dci_Utility_Get_Logical_Subnet_Import_Option() : 0;
@@ -192,7 +192,8 @@ extern "C" void rtr_resize_subnet_span(EtsT_Obj_Handle subnet, void *) noexcept 
             EtsT_Obj_Handle model;
             Ets_Model_Current_Get(&model, 0);
             if (summary) summary->logical_subnets_created = 1;
-            if (rtr_name_of(subnet) != "top") Ets_Nt_Subnet_Grid_Properties_Set(subnet, 1238, 4573);
+            if (rtr_name_of(subnet) != "top")
+                Ets_Nt_Subnet_Grid_Properties_Set(subnet, ETSC_GRID_PROPERTY_EXTENT, ETSC_GRID_EXTENT_LOGICAL_SUBNET);
             Ets_Layout_Subnet(model, subnet, &options);
             Dci_Utility_Set_Logical_Subnet_Import_Option(1);
         }
@@ -217,17 +218,17 @@ void rtr_network_build_model_layout(void *construction_state) noexcept {
                                      rtr_ma_file_loc_info_set || tovisi_Location_Info_Present)) {
         const int32_t count = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE);
         const double s = rtr_network_default_subnet_span_get(count);
-        Ets_Nt_Subnet_Grid_Properties_Set(imported, 1238, 4567);
+        Ets_Nt_Subnet_Grid_Properties_Set(imported, ETSC_GRID_PROPERTY_EXTENT, ETSC_GRID_EXTENT_IMPORT_DEFAULT);
         const double centre = -s + 0.5 * (s - (-s));
         Ets_Obj_Attr_Set(imported, "x position", centre);
         Ets_Obj_Attr_Set(imported, "y position", centre);
         Ets_Obj_Attr_Set(imported, "x span", 2 * s);
         Ets_Obj_Attr_Set(imported, "y span", 2 * s);
-        Ets_Nt_Subnet_Grid_Properties_Set(imported, 1235, 2345);
+        Ets_Nt_Subnet_Grid_Properties_Set(imported, ETSC_GRID_PROPERTY_SPAN, ETSC_GRID_SPAN_SET);
     }
     rtr_resize_subnet_span(imported, construction_state);
     double grid = 0.0;
-    Ets_Nt_Subnet_Grid_Properties_Get(imported, 1237, &grid);
+    Ets_Nt_Subnet_Grid_Properties_Get(imported, ETSC_GRID_PROPERTY_UNIT, &grid);
     double ratio = 2.0;
     if (prg_env_attr_value_get(3, "topology_import_threshold_ratio", &ratio) != 1) ratio = 2.0;
     EtsT_Obj_List *children = Ets_Obj_List_Create();

@@ -201,7 +201,7 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
     rtr_run_memory_note("link inference");
 
     Ets_Nt_Subnet_Current_Set(network);
-    Ets_Nt_Subnet_Grid_Properties_Set(network, 1238, 4567);
+    Ets_Nt_Subnet_Grid_Properties_Set(network, ETSC_GRID_PROPERTY_EXTENT, ETSC_GRID_EXTENT_IMPORT_DEFAULT);
     if (RtrE_Tunnel_Cloud_Create) {
         Dci_Post_Op_Tunnel_Clouds_Create(Dci_Link_Infer_Current_Graph_Get(), Dci_Link_Infer_Current_Graph_ID_Get());
         Dci_Tunnel_Cloud_Attrs_Set();
@@ -256,7 +256,7 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
         rtr_check_ma_for_logical_subnet_use(state_ptr->assist_file_lptr);
         rtr_network_build_model_layout(state_ptr->existing_obj_lptr);
     }
-    Ets_Nt_Subnet_Grid_Properties_Set(network, 1235, 2345);
+    Ets_Nt_Subnet_Grid_Properties_Set(network, ETSC_GRID_PROPERTY_SPAN, ETSC_GRID_SPAN_SET);
     rtr_network_build_ma_files_apply_after_layout(state_ptr);
     rtr_core_network_vlan_attrs_set();
     rtr_attrs_config_pvcs(state_ptr, nullptr);
