@@ -7,6 +7,7 @@
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_cfg_file.h"
+#include "core/rtr_fixed_defaults.h"
 #include "voip/rtr_voip_h323_gateway.h"
 
 namespace attrs_test {
@@ -199,7 +200,7 @@ TEST_F(AttrsEntryTest, MissingGatewayParametersIsReportedForVoiceRouters) {
     /* Without gateway settings there is nothing to write and nothing to report. */
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     EXPECT_EQ(messages(), std::vector<std::string>{});
-    Rtr_VoIP_Curr_H323_Gateway_Get(1, d);
+    Rtr_VoIP_Curr_H323_Gateway_Get(RTRC_FIXED_DEFAULTS_IOS, d);
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     EXPECT_EQ(messages(), std::vector<std::string>{
                               "Error while processing the router (R1).|Cannot access Gateway Attribute under VoIP H323 Group|"});

@@ -70,11 +70,11 @@ TEST_F(AttrsMgmtTest, RouterLoggingFollowsRecordOrVendor) {
         const char *buffer_size;
     } cases[] = {
         /* A record made by Rtr_Logging_Create keeps buffer size 0, which the logging writer writes. */
-        {"logging record on", 32, 1, "Enabled", "0"},
-        {"logging record off", 7, 0, "Disabled", "0"},
-        {"no record, vendor 7", 7, -1, "Enabled", "<unreadable>"},
-        {"no record, vendor 8", 8, -1, "Enabled", "500"},
-        {"no record, other vendor", 16, -1, "Disabled", "<unreadable>"},
+        {"logging record on", DCIC_VENDOR_NONE, 1, "Enabled", "0"},
+        {"logging record off", DCIC_VENDOR_CISCO, 0, "Disabled", "0"},
+        {"no record, Cisco", DCIC_VENDOR_CISCO, -1, "Enabled", "<unreadable>"},
+        {"no record, Catalyst", DCIC_VENDOR_CISCO_CATALYST, -1, "Enabled", "500"},
+        {"no record, other vendor", DCIC_VENDOR_JUNIPER, -1, "Disabled", "<unreadable>"},
     };
     int serial = 0;
     for (const auto &c : cases) {

@@ -31,7 +31,7 @@ protected:
         rdv_default_values_init();
         device = Rtr_Device_Create();
         device->device_type = RTRC_DEVICE_ROUTER;
-        device->vendor = 7;
+        device->vendor = DCIC_VENDOR_CISCO;
         desc = Rtr_Description_Create();
         Rtr_Device_Router_Set(device, desc);
         Rtr_Device_Vendor_Name_Set(device, "Cisco Systems");
@@ -69,7 +69,7 @@ protected:
         Rtr_Interface_Settings_OSPF_Get(gi, rtr_description_default_values_vendor_os_get(desc->vendor_name));
         Rtr_Interface_Settings_RIP_Get(gi);
         Rtr_Interface_Settings_QoS_Get(gi);
-        Rtr_Interface_Settings_MC_Get(gi, 7);
+        Rtr_Interface_Settings_MC_Get(gi, DCIC_VENDOR_CISCO);
         Rtr_Interface_Settings_VRRP_Get(gi, 0);
         Rtr_Interface_Settings_MPLS_Get(gi);
         Rtr_Interface_Settings_EtherChannel_Get(gi);

@@ -6,6 +6,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
+#include "core/rtr_fixed_defaults.h"
 #include "core/rtr_interface.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
@@ -59,10 +60,10 @@ TEST_F(DescriptionProtocolsTest, SingleRecordsAreMadeOnceAndStored) {
     EXPECT_EQ(mpls->revert_timer, -1);
     EXPECT_EQ(mpls->srlg_exclude_mode, 2);
 
-    RtrT_MC *mc = Rtr_Description_MC_Get(desc_, 2);
+    RtrT_MC *mc = Rtr_Description_MC_Get(desc_, RTRC_FIXED_DEFAULTS_JUNOS);
     EXPECT_EQ(mc->multicast_routing, 1);
     EXPECT_EQ(mc->route_limit_threshold, -2.0);
-    EXPECT_EQ(Rtr_Description_MC_Get(desc_, 1), mc) << "the vendor code only matters at creation";
+    EXPECT_EQ(Rtr_Description_MC_Get(desc_, RTRC_FIXED_DEFAULTS_IOS), mc) << "the vendor code only matters at creation";
     EXPECT_EQ(Rtr_Description_MC_Access(desc_), mc);
 
     RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(desc_);

@@ -11,7 +11,7 @@ TEST(RtrDevice, VendorHostnameChassisAndMachineType) {
     EXPECT_STREQ(Rtr_Device_Vendor_Name_Get(nullptr), "Cisco Systems");
     RtrT_Device *d = Rtr_Device_Create();
     EXPECT_STREQ(Rtr_Device_Vendor_Name_Get(d), "Unknown");
-    d->vendor = 16;
+    d->vendor = DCIC_VENDOR_JUNIPER;
     EXPECT_STREQ(Rtr_Device_Vendor_Name_Get(d), "Juniper Networks");
     RtrT_Router_Desc *desc = Rtr_Description_Create();
     Rtr_Device_Router_Set(d, desc);

@@ -111,7 +111,7 @@ RtrT_Device *test_parse(RtrT_Preparser_State *state, void *) {
     Rtr_Description_Hostname_Set(desc, host.c_str());
     Rtr_Description_Import_Source_Filename_Set(desc, state->file_name);
     Rtr_Device_Orig_Hostname_Set(device, host.c_str());
-    device->vendor = 7;
+    device->vendor = DCIC_VENDOR_CISCO;
     const std::string &kind = lines[1];
     device->device_type = kind == "switch" ? RTRC_DEVICE_SWITCH : kind == "firewall" ? RTRC_DEVICE_FIREWALL : RTRC_DEVICE_ROUTER;
     if (kind == "partial") {

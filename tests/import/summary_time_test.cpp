@@ -47,7 +47,7 @@ RtrT_Device *timed_parse(RtrT_Preparser_State *state, void *) {
     Rtr_Description_Hostname_Set(device->rtr_desc_ptr, "R1");
     Rtr_Description_Import_Source_Filename_Set(device->rtr_desc_ptr, state->file_name);
     Rtr_Device_Orig_Hostname_Set(device, "R1");
-    device->vendor = 7;
+    device->vendor = DCIC_VENDOR_CISCO;
     device->device_type = RTRC_DEVICE_ROUTER;
     return device;
 }

@@ -8,9 +8,12 @@
 #include "mgmt/rtr_aaa.h"
 #include "mgmt/rtr_edm_common.h"
 #include "prg.h"
+#include "support/list_append.h"
 #include "support/pool_balance.h"
 
 namespace {
+
+using test_support::list_append;
 
 class AaaRecordsTest : public PoolBalanceTest {
 protected:
@@ -25,10 +28,6 @@ protected:
     template <typename T>
     static T *at(PrgT_List *list, int32_t i) {
         return static_cast<T *>(prg_list_access(list, i));
-    }
-    static void append(PrgT_List **list, void *entry) {
-        if (!*list) *list = prg_list_create();
-        prg_list_insert(*list, entry, PRGC_LISTPOS_TAIL);
     }
     RtrT_Edm_Common *common_ = nullptr;
 };
@@ -67,9 +66,9 @@ TEST_F(AaaRecordsTest, TopRecordsDefaultsAccessAndSlots) {
     gen->banner = prg_string_copy("Authorized access only");
     gen->fail_message = prg_string_copy("Denied");
     gen->default_task_group = prg_string_copy("ops");
-    append(&gen->spare_list, prg_string_copy("spare"));
+    list_append(&gen->spare_list, prg_string_copy("spare"));
     pa->server_group = prg_string_copy("grp");
-    append(&pa->bypass_dnis_list, prg_string_copy("d1"));
+    list_append(&pa->bypass_dnis_list, prg_string_copy("d1"));
 
     /* Null destroys are ignored. */
     Rtr_AAA_Gen_Information_Destroy(nullptr);
@@ -95,32 +94,32 @@ TEST_F(AaaRecordsTest, GenInformationReleasesGroupsWithEverythingTheyOwn) {
         std::memset(inh, 0, sizeof *inh);
         inh->name = prg_string_copy("base");
         inh->inherit_operator = 1;
-        append(&tg->inherit_list, inh);
+        list_append(&tg->inherit_list, inh);
         RtrT_Edm_AAA_Task_Config *tc = Rtr_Edm_AAA_Task_Config_Create();
         ASSERT_NE(tc, nullptr);
         EXPECT_EQ(tc->task_type, -1); /* not stated until the plugin sets it */
         EXPECT_EQ(tc->task_id, nullptr);
         tc->task_id = prg_string_copy("bgp");
-        append(&tg->task_config_list, tc);
-        append(&tg->task_config_list, Rtr_Edm_AAA_Task_Config_Create());
-        append(&gen->task_group_list, tg);
+        list_append(&tg->task_config_list, tc);
+        list_append(&tg->task_config_list, Rtr_Edm_AAA_Task_Config_Create());
+        list_append(&gen->task_group_list, tg);
 
         RtrT_Edm_AAA_User_Group *ug = Rtr_Edm_AAA_User_Group_Create();
         ASSERT_NE(ug, nullptr);
         EXPECT_EQ(ug->pair_list, nullptr);
         ug->name = prg_string_copy("ug");
         ug->description = prg_string_copy("user group");
-        append(&ug->inherit_list, prg_string_copy("root"));
-        append(&ug->inherit_list, prg_string_copy("netadmin"));
+        list_append(&ug->inherit_list, prg_string_copy("root"));
+        list_append(&ug->inherit_list, prg_string_copy("netadmin"));
         auto *pair = static_cast<RtrT_Edm_AAA_User_Group_Pair *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_User_Group_Pair)));
         pair->first = prg_string_copy("a");
         pair->second = prg_string_copy("b");
-        append(&ug->pair_list, pair);
-        append(&gen->user_group_list, ug);
+        list_append(&ug->pair_list, pair);
+        list_append(&gen->user_group_list, ug);
     }
     /* An empty group record is released too. */
-    append(&gen->task_group_list, Rtr_Edm_AAA_Task_Group_Create());
-    append(&gen->user_group_list, Rtr_Edm_AAA_User_Group_Create());
+    list_append(&gen->task_group_list, Rtr_Edm_AAA_Task_Group_Create());
+    list_append(&gen->user_group_list, Rtr_Edm_AAA_User_Group_Create());
     /* TearDown checks that the set releases every text, entry, list and record. */
 }
 
@@ -187,8 +186,8 @@ TEST_F(AaaRecordsTest, PreAuthBypassNamesLookupAndRemoval) {
     Rtr_Edm_aaa_pre_auth_bypass_dnis_curr_remove(pa);                           /* no list: nothing */
     char *mixed = prg_string_copy("DnisGrp");
     char *other = prg_string_copy("other");
-    append(&pa->bypass_dnis_list, mixed);
-    append(&pa->bypass_dnis_list, other);
+    list_append(&pa->bypass_dnis_list, mixed);
+    list_append(&pa->bypass_dnis_list, other);
 
     EXPECT_EQ(Rtr_Edm_aaa_pre_auth_bypass_dnis_by_id_access(pa, "DNISGRP"), mixed);
     EXPECT_EQ(at<char>(pa->bypass_dnis_list, 1), mixed); /* moved to the tail */
@@ -197,7 +196,7 @@ TEST_F(AaaRecordsTest, PreAuthBypassNamesLookupAndRemoval) {
     EXPECT_EQ(Rtr_Edm_aaa_pre_auth_bypass_dnis_by_id_access(nullptr, "other"), nullptr);
 
     /* An absent name in the list is found by an absent name only. */
-    append(&pa->bypass_dnis_list, nullptr);
+    list_append(&pa->bypass_dnis_list, nullptr);
     EXPECT_EQ(Rtr_Edm_aaa_pre_auth_bypass_dnis_by_id_access(pa, "other"), other);
     EXPECT_EQ(prg_list_size(pa->bypass_dnis_list), 3);
     EXPECT_EQ(at<char>(pa->bypass_dnis_list, 1), nullptr);

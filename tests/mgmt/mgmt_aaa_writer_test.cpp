@@ -89,20 +89,20 @@ TEST_F(MgmtAaaWriterTest, GeneralInformationAndGroups) {
     tg->name = prg_string_copy("netops");
     auto *inh = static_cast<RtrT_Edm_AAA_Task_Group_Inherit *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_Task_Group_Inherit)));
     *inh = {prg_string_copy("base"), -1, 0, -1, -1, 1, -1, -1};
-    push(&tg->inherit_list, inh);
+    list_append(&tg->inherit_list, inh);
     RtrT_Edm_AAA_Task_Config *t1 = Rtr_Edm_AAA_Task_Config_Create();
     t1->task_id = prg_string_copy("bgp");
     RtrT_Edm_AAA_Task_Config *t2 = Rtr_Edm_AAA_Task_Config_Create();
     t2->task_id = prg_string_copy("ospf");
     t2->task_type = 2;
-    push(&tg->task_config_list, t1);
-    push(&tg->task_config_list, t2);
-    push(&g->task_group_list, tg);
+    list_append(&tg->task_config_list, t1);
+    list_append(&tg->task_config_list, t2);
+    list_append(&g->task_group_list, tg);
     g->user_group_list = prg_list_create(); /* existing but empty */
     RtrT_Edm_AAA_User_Group *ug = Rtr_Edm_AAA_User_Group_Create();
     ug->name = prg_string_copy("admins");
-    push(&ug->inherit_list, prg_string_copy("root-system"));
-    push(&g->user_group_list, ug);
+    list_append(&ug->inherit_list, prg_string_copy("root-system"));
+    list_append(&g->user_group_list, ug);
     const EtsT_Obj_Handle n = write();
 
     EXPECT_EQ(text(n, aaa + "Authentication.Banner"), std::string(511, 'b'));
@@ -147,7 +147,7 @@ TEST_F(MgmtAaaWriterTest, NamedListsPreauthDnisAndInterfaces) {
         m->type = prg_string_copy("exec");
         m->accounting_notice = 3;
         m->broadcast = 1;
-        push(&m->methods, prg_string_copy("group x"));
+        list_append(&m->methods, prg_string_copy("group x"));
     }
     Rtr_Edm_aaa_method_list_create_add(c, 1)->functionality = static_cast<RtrT_Edm_AAA_Functionality>(9); /* no row */
 
@@ -155,7 +155,7 @@ TEST_F(MgmtAaaWriterTest, NamedListsPreauthDnisAndInterfaces) {
     pa->status = 1;
     pa->call_guard_accept = 1; /* no timeout: neither is written */
     pa->server_group = prg_string_copy("pre");
-    push(&pa->bypass_dnis_list, prg_string_copy("dg1"));
+    list_append(&pa->bypass_dnis_list, prg_string_copy("dg1"));
     RtrT_Edm_AAA_Pre_Auth_Group_Config *pe = Rtr_Edm_aaa_pre_auth_group_create_add(c, 1);
     *pe = {2, 2, 1, prg_string_copy("pw"), 4};
 
@@ -172,7 +172,7 @@ TEST_F(MgmtAaaWriterTest, NamedListsPreauthDnisAndInterfaces) {
     RtrT_Edm_AAA_Methods_Per_Interface_Configuration *ic = Rtr_Edm_method_for_intf_config_get(c, 1);
     ic->functionality = RTRC_AAA_AUTHORIZATION;
     ic->call_in = 1;
-    push(&ic->protocol_list, prg_string_copy("ppp"));
+    list_append(&ic->protocol_list, prg_string_copy("ppp"));
     const EtsT_Obj_Handle n = write();
 
     EXPECT_EQ(text(n, aaa + "Status"), "<unreadable>");

@@ -21,7 +21,7 @@ protected:
         RtrT_Device *dev = Rtr_Device_Create();
         devices_.push_back(dev);
         dev->device_type = 1;
-        dev->vendor = 7;
+        dev->vendor = DCIC_VENDOR_CISCO;
         Rtr_Device_Common_Set(dev, Rtr_Edm_Common_Create());
         return dev;
     }

@@ -45,16 +45,16 @@ TEST_F(MgmtLineInfoWriterTest, LinesAndPerLineMethodLists) {
     m2->type = prg_string_copy("commands 15");
     m2->functionality = 3;
     m2->one_time_password = 7;
-    push(&vty->access_class_in, prg_string_copy("10"));
-    push(&vty->access_class_out, prg_string_copy("20"));
-    push(&vty->access_class_out, prg_string_copy("21"));
+    list_append(&vty->access_class_in, prg_string_copy("10"));
+    list_append(&vty->access_class_out, prg_string_copy("20"));
+    list_append(&vty->access_class_out, prg_string_copy("21"));
     vty->transport_in = prg_list_create();
     Rtr_Line_Table_Entry_Protocol_Services_Unique_Add(vty->transport_in, prg_string_copy("ssh"));
     Rtr_Line_Table_Entry_Protocol_Services_Unique_Add(vty->transport_in, prg_string_copy("telnet"));
     RtrT_Edm_Line_VTY_Pool_Config *pool = Rtr_Edm_Line_VTY_Pool_Config_Create();
     pool->name = prg_string_copy("pool1");
     pool->first_vty = -1;
-    push(&vty->vty_pools, pool);
+    list_append(&vty->vty_pools, pool);
 
     RtrT_Edm_Line_Table_Entry *aux = Rtr_Edm_line_table_entry_create_add(c, 1);
     aux->line_number = 5;

@@ -23,7 +23,7 @@ TEST_F(MgmtSwitchIpWriterTest, InterfacesAndGatewaysReachTheSwitch) {
     ASSERT_EQ(Ets_Obj_Invalid(n), 0);
     dev_ = Rtr_Device_Create();
     dev_->device_type = 2;
-    dev_->vendor = 7;
+    dev_->vendor = DCIC_VENDOR_CISCO;
     Rtr_Device_Common_Set(dev_, Rtr_Edm_Common_Create());
     RtrT_Edm_Common *c = dev_->edm_common_ptr;
     RtrT_Edm_Switch_Management_Interface *sc0 = Rtr_Edm_Switch_Management_Interface_get(c, 2, "sc0");

@@ -10,8 +10,11 @@
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_edm_common.h"
+#include "support/list_append.h"
 
 namespace attrs_test {
+
+using test_support::list_append;
 
 class MgmtWriterTest : public AttrsTest {
 protected:
@@ -24,7 +27,7 @@ protected:
         RtrT_Device *dev = Rtr_Device_Create();
         devices_.push_back(dev);
         dev->device_type = 1;
-        dev->vendor = 7;
+        dev->vendor = DCIC_VENDOR_CISCO;
         Rtr_Device_Common_Set(dev, Rtr_Edm_Common_Create());
         return dev->edm_common_ptr;
     }
@@ -35,10 +38,6 @@ protected:
         EXPECT_EQ(Ets_Obj_Invalid(n), 0);
         Rtr_Attrs_From_EDM_Common_Set(devices_.back(), nullptr, n, 1);
         return n;
-    }
-    static void push(PrgT_List **list, void *e) {
-        if (!*list) *list = prg_list_create();
-        prg_list_insert(*list, e, PRGC_LISTPOS_TAIL);
     }
     std::vector<RtrT_Device *> devices_;
 };

@@ -138,7 +138,7 @@ TEST_F(SysInfoRecordsTest, ListAddAppendGetAndRemoveByPosition) {
     EXPECT_EQ(RtrT_System_Info_List_Get(device_, 0), a);
     EXPECT_EQ(RtrT_System_Info_List_Get(device_, 1), c);
     /* OS information completes the entry at any position. */
-    device_->vendor = 16;
+    device_->vendor = DCIC_VENDOR_JUNIPER;
     device_->device_os = 7;
     RtrT_System_Info_OS_Info_Set(device_, 1);
     EXPECT_STREQ(RtrT_Edm_System_Info_OS_Type_Get(c), "JUNOS");
@@ -147,7 +147,7 @@ TEST_F(SysInfoRecordsTest, ListAddAppendGetAndRemoveByPosition) {
 
 TEST_F(SysInfoRecordsTest, CombinedRouterSwitchTakesTheRoutingModulesEntry) {
     RtrT_Device *router = Rtr_Device_Create();
-    router->vendor = 7;
+    router->vendor = DCIC_VENDOR_CISCO;
     router->device_os = 0;
     router->device_type = 1;
     Rtr_Edm_System_Info_Serial_Number_Set(router, "RSM-1");

@@ -16,9 +16,12 @@
 #include "mpls/rtr_mpls_path_hop.h"
 #include "mpls/rtr_mpls_te_flooding.h"
 #include "mpls/rtr_rsvp_instance.h"
+#include "support/list_append.h"
 #include "support/pool_balance.h"
 
 namespace {
+
+using test_support::list_append;
 
 class MplsRecordsTest : public PoolBalanceTest {
 protected:
@@ -31,11 +34,6 @@ protected:
 template <typename T>
 T *at(const PrgT_List *list, int32_t i) {
     return static_cast<T *>(prg_list_access(list, i));
-}
-
-void push(PrgT_List **list, void *e) {
-    if (!*list) *list = prg_list_create();
-    prg_list_insert(*list, e, PRGC_LISTPOS_TAIL);
 }
 
 RtrT_Address_Value addr(const char *dotted) {
@@ -61,24 +59,24 @@ TEST_F(MplsRecordsTest, FreshInstanceIsTheSameForEveryProfileAndReleasesAllItOwn
     RtrT_MPLS_Instance *m = Rtr_MPLS_Instance_Create(0);
     RtrT_MPLS_Resource_Class *rc = Rtr_MPLS_Resource_Class_Create();
     Rtr_MPLS_Resource_Class_Name_Set(rc, "gold");
-    push(&m->resource_classes, rc);
+    list_append(&m->resource_classes, rc);
     RtrT_MPLS_Named_Path *path = Rtr_MPLS_Named_Path_Create();
     Rtr_MPLS_Named_Path_Path_Name_Set(path, "via-p1");
     RtrT_MPLS_Named_Path_Next_Hop *hop = Rtr_MPLS_Named_Path_Next_Hop_Create();
     Rtr_MPLS_Named_Path_Next_Hop_Name_Set(hop, "10.0.0.1");
-    push(&path->next_hops, hop);
-    push(&m->named_paths, path);
+    list_append(&path->next_hops, hop);
+    list_append(&m->named_paths, path);
     m->ldp_instance = Rtr_LDP_Instance_Create(0);
     m->te_flooding = Rtr_MPLS_TE_Flooding_Create();
     Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, "1", 0, nullptr, -1);
     m->dste_params = Rtr_MPLS_DSTE_Param_Create();
-    push(&m->dste_params->te_classes, Rtr_MPLS_TE_Class_Create(1, 1, 7));
-    push(&m->auto_policing, Rtr_MPLS_Auto_Policing_Create(0, 0));
-    push(&m->class_based_bw, rtr_class_bw_create(1, 100.0));
+    list_append(&m->dste_params->te_classes, Rtr_MPLS_TE_Class_Create(1, 1, 7));
+    list_append(&m->auto_policing, Rtr_MPLS_Auto_Policing_Create(0, 0));
+    list_append(&m->class_based_bw, rtr_class_bw_create(1, 100.0));
     m->te_auto_bw = Rtr_MPLS_TE_Auto_BW_Create();
     m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create();
     m->te_router_id_intf = prg_string_copy("Loopback0");
-    push(&m->te_router_secondary_ids, prg_string_copy("10.9.9.9"));
+    list_append(&m->te_router_secondary_ids, prg_string_copy("10.9.9.9"));
     Rtr_MPLS_Instance_Destroy(m);
 }
 
@@ -86,8 +84,8 @@ TEST_F(MplsRecordsTest, HandedOverLspOutlivesItsInstance) {
     RtrT_MPLS_Instance *m = Rtr_MPLS_Instance_Create(3);
     RtrT_MPLS_LSP *kept = Rtr_MPLS_LSP_Create();
     kept->handed_over = 1;
-    push(&m->lsps, Rtr_MPLS_LSP_Create());
-    push(&m->lsps, kept);
+    list_append(&m->lsps, Rtr_MPLS_LSP_Create());
+    list_append(&m->lsps, kept);
     Rtr_MPLS_Instance_Destroy(m);
     Rtr_MPLS_LSP_Name_Set(kept, "still-alive");
     EXPECT_STREQ(kept->name, "still-alive");
@@ -142,7 +140,7 @@ TEST_F(MplsRecordsTest, SubRecordDefaultsAndSetters) {
     EXPECT_EQ(detour->resource_class_type, 1);
     EXPECT_EQ(detour->use_class_string_a, 1);
     EXPECT_EQ(detour->use_class_string_b, 1);
-    push(&detour->resource_classes_a, prg_string_copy("red"));
+    list_append(&detour->resource_classes_a, prg_string_copy("red"));
     lsp->detour_params = detour;
     lsp->backup_bw = Rtr_MPLS_LSP_Backup_BW_Create();
     EXPECT_EQ(lsp->backup_bw->subpool_backup_bw, -1);
@@ -150,9 +148,9 @@ TEST_F(MplsRecordsTest, SubRecordDefaultsAndSetters) {
     EXPECT_EQ(lsp->policing->auto_policing, 1);
     RtrT_LSP_Route_Data *route = Rtr_MPLS_LSP_Operational_Route_Data_Create();
     route->ip_address = prg_string_copy("10.1.1.1");
-    push(&lsp->operational_routes, route);
-    push(&lsp->operational_routes, nullptr);
-    push(&lsp->fec_prefixes, Rtr_Address_Create());
+    list_append(&lsp->operational_routes, route);
+    list_append(&lsp->operational_routes, nullptr);
+    list_append(&lsp->fec_prefixes, Rtr_Address_Create());
     Rtr_MPLS_LSP_Destroy(lsp);
 }
 
@@ -161,7 +159,7 @@ TEST_F(MplsRecordsTest, LookupsMoveTheirHitToTheTail) {
     for (const char *name : std::initializer_list<const char *>{"alpha", "beta", nullptr}) {
         RtrT_MPLS_Named_Path *p = Rtr_MPLS_Named_Path_Create();
         if (name) Rtr_MPLS_Named_Path_Path_Name_Set(p, name);
-        push(&m->named_paths, p);
+        list_append(&m->named_paths, p);
     }
     RtrT_MPLS_Named_Path *hit = Rtr_MPLS_Named_Path_By_Label_Access(m, "ALPHA");
     ASSERT_NE(hit, nullptr);
@@ -171,7 +169,7 @@ TEST_F(MplsRecordsTest, LookupsMoveTheirHitToTheTail) {
     for (const char *name : std::initializer_list<const char *>{"10.0.0.1", nullptr, "10.0.0.3"}) {
         RtrT_MPLS_Named_Path_Next_Hop *h = Rtr_MPLS_Named_Path_Next_Hop_Create();
         if (name) Rtr_MPLS_Named_Path_Next_Hop_Name_Set(h, name);
-        push(&hit->next_hops, h);
+        list_append(&hit->next_hops, h);
     }
     RtrT_MPLS_Named_Path_Next_Hop *nameless = Rtr_MPLS_Named_Path_Next_Hop_Access(hit, nullptr);
     ASSERT_NE(nameless, nullptr);
@@ -185,8 +183,8 @@ TEST_F(MplsRecordsTest, LookupsMoveTheirHitToTheTail) {
     RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
     RtrT_MPLS_LSP_Path *first = Rtr_MPLS_LSP_Path_Create(), *second = Rtr_MPLS_LSP_Path_Create();
     first->priority = second->priority = 1;
-    push(&lsp->paths, first);
-    push(&lsp->paths, second);
+    list_append(&lsp->paths, first);
+    list_append(&lsp->paths, second);
     EXPECT_EQ(Rtr_MPLS_LSP_Path_By_Priority_Access(lsp, 1), first);
     EXPECT_EQ(Rtr_MPLS_LSP_Path_By_Priority_Access(lsp, 1), second);
     EXPECT_EQ(Rtr_MPLS_LSP_Path_By_Priority_Access(lsp, 9), nullptr);
@@ -202,7 +200,7 @@ TEST_F(MplsRecordsTest, LspByTagRemoveLeavesTheLspToTheCaller) {
     RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(d);
     RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
     Rtr_MPLS_LSP_Tag_Set(lsp, "Tag-A");
-    push(&m->lsps, lsp);
+    list_append(&m->lsps, lsp);
     EXPECT_EQ(Rtr_MPLS_LSP_By_Tag_Remove(d, "tag-a"), lsp);
     EXPECT_EQ(prg_list_size(m->lsps), 0);
     Rtr_Description_Destroy(d);
@@ -233,13 +231,13 @@ TEST_F(MplsRecordsTest, TeParametersDefaultsAndJuniperInheritance) {
     lsp_te->holding_priority = 3;
     lsp_te->preference = 9;
     lsp_te->cspf_disabled = 1;
-    push(&lsp_te->resource_classes_a, prg_string_copy("red"));
-    push(&lsp_te->resource_classes_b, prg_string_copy("blue"));
-    push(&lsp_te->class_based_bw, rtr_class_bw_create(0, 10.0));
+    list_append(&lsp_te->resource_classes_a, prg_string_copy("red"));
+    list_append(&lsp_te->resource_classes_b, prg_string_copy("blue"));
+    list_append(&lsp_te->class_based_bw, rtr_class_bw_create(0, 10.0));
     RtrT_MPLS_TE_Params *path_te = Rtr_MPLS_TE_Parameters_Create();
     Rtr_MPLS_TE_Parameters_Juniper_Defaults_Set(path_te);
     path_te->setup_priority = 6;
-    push(&path_te->resource_classes_a, prg_string_copy("own"));
+    list_append(&path_te->resource_classes_a, prg_string_copy("own"));
     Rtr_MPLS_TE_Parameters_Juniper_LSP_To_Path_Apply(lsp_te, path_te);
     EXPECT_EQ(path_te->holding_priority, 3) << "holding priority 0 is the Juniper default";
     EXPECT_EQ(path_te->setup_priority, 6);
@@ -257,12 +255,12 @@ TEST_F(MplsRecordsTest, TeParametersDefaultsAndJuniperInheritance) {
     lsp->te_params = lsp_te;
     RtrT_MPLS_LSP_Path *path = Rtr_MPLS_LSP_Path_Create();
     path->te_params = path_te;
-    push(&lsp->paths, path);
+    list_append(&lsp->paths, path);
     /* A path given the Cisco defaults owns their two lists as well. */
     RtrT_MPLS_LSP_Path *cisco = Rtr_MPLS_LSP_Path_Create();
     cisco->te_params = Rtr_MPLS_TE_Parameters_Create();
     Rtr_MPLS_TE_Parameters_Cisco_Defaults_Set(cisco->te_params);
-    push(&lsp->paths, cisco);
+    list_append(&lsp->paths, cisco);
     Rtr_MPLS_LSP_Destroy(lsp);
 
     RtrT_MPLS_LSP_TE_Auto_BW *bw = RtrT_MPLS_LSP_TE_Auto_BW_Create();
@@ -364,8 +362,8 @@ TEST_F(MplsRecordsTest, LdpAndRsvpDefaultsFollowTheProfile) {
     EXPECT_EQ(n->password_type, -1);
     EXPECT_EQ(n->targeted_hellos, -1);
     n->neighbor = prg_string_copy("10.0.0.2");
-    push(&ldp->neighbor_configs, n);
-    push(&ldp->neighbor_configs, nullptr);
+    list_append(&ldp->neighbor_configs, n);
+    list_append(&ldp->neighbor_configs, nullptr);
     ldp->targeted_hello = Rtr_LDP_Targeted_Hello_Parameters_Create();
     EXPECT_EQ(ldp->targeted_hello->interval, -1.0);
     EXPECT_EQ(ldp->targeted_hello->hold_time, -1.0);
@@ -374,12 +372,12 @@ TEST_F(MplsRecordsTest, LdpAndRsvpDefaultsFollowTheProfile) {
     RtrT_MPLS_LDP_Label_Advertise_Configs *adv = Rtr_MPLS_LDP_Label_Advertise_Configs_Create();
     EXPECT_EQ(adv->status, -1);
     adv->interface = prg_string_copy("Gi0/0");
-    push(&ldp->label_configs->advertise, adv);
-    push(&ldp->label_configs->advertise, nullptr);
-    push(&ldp->label_configs->allocate, prg_string_copy("host-routes"));
-    push(&ldp->label_configs->explicit_null, Rtr_MPLS_LDP_Label_Exp_Null_Configs_Create());
-    push(&ldp->label_configs->accept, Rtr_MPLS_LDP_Label_Accepts_Configs_Create());
-    push(&ldp->import_policies, prg_string_copy("p1"));
+    list_append(&ldp->label_configs->advertise, adv);
+    list_append(&ldp->label_configs->advertise, nullptr);
+    list_append(&ldp->label_configs->allocate, prg_string_copy("host-routes"));
+    list_append(&ldp->label_configs->explicit_null, Rtr_MPLS_LDP_Label_Exp_Null_Configs_Create());
+    list_append(&ldp->label_configs->accept, Rtr_MPLS_LDP_Label_Accepts_Configs_Create());
+    list_append(&ldp->import_policies, prg_string_copy("p1"));
     Rtr_LDP_Instance_Destroy(ldp);
     Rtr_LDP_Instance_Destroy(nullptr);
 
@@ -401,8 +399,8 @@ TEST_F(MplsRecordsTest, LdpAndRsvpDefaultsFollowTheProfile) {
     nb->address = prg_string_copy("10.0.0.9");
     nb->auth_params = Rtr_RSVP_Auth_Params_Create(0);
     nb->auth_params->key_chain = prg_string_copy("kc");
-    push(&rsvp->neighbors, nullptr);
-    push(&rsvp->neighbors, nb);
+    list_append(&rsvp->neighbors, nullptr);
+    list_append(&rsvp->neighbors, nb);
     rsvp->prefix_filter_acl = prg_string_copy("acl");
     Rtr_Description_Destroy(d);
 }

@@ -14,9 +14,12 @@
 #include "mpls/rtr_mpls_te_flooding.h"
 #include "mpls/rtr_rsvp_instance.h"
 #include "run/node_cache_writeback.h"
+#include "support/list_append.h"
 
 namespace attrs_test {
 namespace {
+
+using test_support::list_append;
 
 class MplsWritersTest : public AttrsTest {
 protected:
@@ -35,10 +38,6 @@ protected:
         rtr_attrs_config_ldp(d_, &h);
         rtr_attrs_IP_H_reset(&h, d_, 0);
         rtr_attrs_IP_H_destroy(&h);
-    }
-    static void push(PrgT_List **list, void *e) {
-        if (!*list) *list = prg_list_create();
-        prg_list_insert(*list, e, PRGC_LISTPOS_TAIL);
     }
     static RtrT_MPLS_Named_Path_Next_Hop *hop(const char *name, int32_t type, int32_t index) {
         RtrT_MPLS_Named_Path_Next_Hop *h = Rtr_MPLS_Named_Path_Next_Hop_Create();
@@ -94,22 +93,22 @@ TEST_F(MplsWritersTest, InstanceSettingsExplicitRoutesAndTrafficMapping) {
     RtrT_MPLS_Resource_Class *rc = Rtr_MPLS_Resource_Class_Create();
     Rtr_MPLS_Resource_Class_Name_Set(rc, "gold");
     rc->bit_number = 5;
-    push(&m->resource_classes, rc);
-    push(&m->auto_policing, Rtr_MPLS_Auto_Policing_Create(4, 3));
+    list_append(&m->resource_classes, rc);
+    list_append(&m->auto_policing, Rtr_MPLS_Auto_Policing_Create(4, 3));
     m->dste_params = Rtr_MPLS_DSTE_Param_Create();
-    push(&m->dste_params->te_classes, Rtr_MPLS_TE_Class_Create(9, 7, 3));
-    push(&m->class_based_bw, rtr_class_bw_create(4, 50.0));
+    list_append(&m->dste_params->te_classes, Rtr_MPLS_TE_Class_Create(9, 7, 3));
+    list_append(&m->class_based_bw, rtr_class_bw_create(4, 50.0));
 
     for (const char *name : {"first", "no-hops", "third"}) {
         RtrT_MPLS_Named_Path *p = Rtr_MPLS_Named_Path_Create();
         Rtr_MPLS_Named_Path_Path_Name_Set(p, name);
-        push(&m->named_paths, p);
+        list_append(&m->named_paths, p);
     }
     RtrT_MPLS_Named_Path *first = static_cast<RtrT_MPLS_Named_Path *>(prg_list_access(m->named_paths, 0));
-    push(&first->next_hops, hop("10.0.0.30", 0, 30));
-    push(&first->next_hops, hop("10.0.0.10", 1, 10));
-    push(&first->next_hops, hop("10.0.0.20", 3, 20));
-    push(&first->next_hops, hop("p1", 2, -1));
+    list_append(&first->next_hops, hop("10.0.0.30", 0, 30));
+    list_append(&first->next_hops, hop("10.0.0.10", 1, 10));
+    list_append(&first->next_hops, hop("10.0.0.20", 3, 20));
+    list_append(&first->next_hops, hop("p1", 2, -1));
     static_cast<RtrT_MPLS_Named_Path *>(prg_list_access(m->named_paths, 2))->next_hops = prg_list_create();
 
     RtrT_MPLS_LSP *tagged = Rtr_MPLS_LSP_Create(), *plain = Rtr_MPLS_LSP_Create();
@@ -119,13 +118,13 @@ TEST_F(MplsWritersTest, InstanceSettingsExplicitRoutesAndTrafficMapping) {
     for (const char *prefix : {"10.1.0.0", "10.2.0.0"}) {
         RtrT_Address *a = Rtr_Address_Create();
         Rtr_Address_Parse(prefix, "255.255.0.0", a);
-        push(&tagged->fec_prefixes, a);
+        list_append(&tagged->fec_prefixes, a);
     }
     RtrT_Address *a = Rtr_Address_Create();
     Rtr_Address_Parse("10.3.0.0", "255.255.255.0", a);
-    push(&plain->fec_prefixes, a);
-    push(&m->lsps, tagged);
-    push(&m->lsps, plain);
+    list_append(&plain->fec_prefixes, a);
+    list_append(&m->lsps, tagged);
+    list_append(&m->lsps, plain);
     write();
 
     expect_texts(node_, {{"MPLS Parameters.Revert Timer", "Indefinite"},
@@ -183,10 +182,10 @@ TEST_F(MplsWritersTest, RsvpAndLdpTables) {
     rsvp->preemption = 3;
     rsvp->default_deny_action = 0;
     rsvp->graceful_restart = Rtr_RSVP_Graceful_Restart_Params_Create(4);
-    push(&rsvp->neighbors, nullptr);
+    list_append(&rsvp->neighbors, nullptr);
     RtrT_RSVP_Neighbor *nb = Rtr_RSVP_Neighbor_Create();
     nb->address = prg_string_copy("10.0.0.2");
-    push(&rsvp->neighbors, nb);
+    list_append(&rsvp->neighbors, nb);
 
     RtrT_MPLS_LDP_Instance *ldp = Rtr_LDP_Instance_Create(4);
     Rtr_Description_MPLS_Instance_Get(d_)->ldp_instance = ldp;
@@ -195,17 +194,17 @@ TEST_F(MplsWritersTest, RsvpAndLdpTables) {
     ldp->hold_time = -1.0;
     ldp->backoff_initial_delay = 4.9;
     ldp->signalling_dscp = 46;
-    for (const char *p : {"p1", "p2", "p3"}) push(&ldp->import_policies, prg_string_copy(p));
+    for (const char *p : {"p1", "p2", "p3"}) list_append(&ldp->import_policies, prg_string_copy(p));
     RtrT_MPLS_LDP_Neighbor_Configs *n = Rtr_MPLS_LDP_Neighbor_Configs_Create();
     n->neighbor = prg_string_copy("10.0.0.3");
     n->password_type = 7;
     n->targeted_hellos = 2;
-    push(&ldp->neighbor_configs, n);
+    list_append(&ldp->neighbor_configs, n);
     ldp->label_configs = Rtr_MPLS_LDP_Label_Configs_Create();
     RtrT_MPLS_LDP_Label_Advertise_Configs *adv = Rtr_MPLS_LDP_Label_Advertise_Configs_Create();
     adv->status = 5;
-    push(&ldp->label_configs->advertise, adv);
-    push(&ldp->label_configs->allocate, prg_string_copy("host-routes"));
+    list_append(&ldp->label_configs->advertise, adv);
+    list_append(&ldp->label_configs->allocate, prg_string_copy("host-routes"));
     write();
     expect_texts(node_, {{"RSVP Protocol Parameters.Preemption", "<unreadable>"},
                          {"RSVP Protocol Parameters.Prefix Filtering.Default Deny Action", "Do Not Drop"},

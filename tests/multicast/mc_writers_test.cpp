@@ -8,6 +8,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_protocols.h"
+#include "core/rtr_fixed_defaults.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_record.h"
 #include "ets_obj.h"
@@ -48,25 +49,25 @@ TEST_F(McWriterTest, NoMulticastRecordTouchesNothing) {
 }
 
 TEST_F(McWriterTest, RouterWideValuesAndSpecialValues) {
-    RtrT_MC *mc = Rtr_Description_MC_Get(desc_, 2);
-    RtrT_MC_Static_Route *r = Rtr_MC_Static_Route_Create(2);
+    RtrT_MC *mc = Rtr_Description_MC_Get(desc_, RTRC_FIXED_DEFAULTS_JUNOS);
+    RtrT_MC_Static_Route *r = Rtr_MC_Static_Route_Create(RTRC_FIXED_DEFAULTS_JUNOS);
     r->address = RtrT_Address{0x0a010000u, 0xffff0000u};
     r->next_hop_str = prg_string_copy("192.0.2.1");
     r->admin_distance = 5;
     rtr_list_append(&mc->static_route_lptr, r);
-    RtrT_MC_RPF_Timers_Interval *iv = Rtr_MC_RPF_Timers_Interval_Create(2);
+    RtrT_MC_RPF_Timers_Interval *iv = Rtr_MC_RPF_Timers_Interval_Create(RTRC_FIXED_DEFAULTS_JUNOS);
     iv->route_filter_acl_str = prg_string_copy("rpf");
     rtr_list_append(&mc->rpf_timers.interval_lptr, iv);
     mc->route_limit = 5000.0;
     mc->route_limit_threshold = 0.0;
     mc->load_splitting = 2;
-    RtrT_MC_IGMP *igmp = Rtr_MC_IGMP_Get(desc_, 2);
+    RtrT_MC_IGMP *igmp = Rtr_MC_IGMP_Get(desc_, RTRC_FIXED_DEFAULTS_JUNOS);
     igmp->timers.startup_query_count = 0;
-    RtrT_MC_DVMRP *dvmrp = Rtr_MC_DVMRP_Get(desc_, 2);
+    RtrT_MC_DVMRP *dvmrp = Rtr_MC_DVMRP_Get(desc_, RTRC_FIXED_DEFAULTS_JUNOS);
     dvmrp->import_into_table = 3;
     dvmrp->export_from_table = 1;
     for (const char *p : {"a", "b", "a"}) rtr_list_append(&dvmrp->import_policy_lptr, prg_string_copy(p));
-    Rtr_MC_PIM_DVMRP_Get(desc_, 1)->admin_distance = 7; /* made now, with the code 1 profile */
+    Rtr_MC_PIM_DVMRP_Get(desc_, RTRC_FIXED_DEFAULTS_IOS)->admin_distance = 7; /* made now, with the code 1 profile */
 
     Rtr_Attrs_Config_Multicast(desc_, node_);
     const std::string ip = "IP Multicast Parameters [0].";
@@ -98,10 +99,10 @@ TEST_F(McWriterTest, RouterWideValuesAndSpecialValues) {
 }
 
 TEST_F(McWriterTest, PimTables) {
-    RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(desc_, 1);
+    RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(desc_, RTRC_FIXED_DEFAULTS_IOS);
     const int32_t versions[] = {0, 1, 5};
     for (int32_t v : versions) {
-        RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(1);
+        RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(RTRC_FIXED_DEFAULTS_IOS);
         rp->address = 0x0a000001u + static_cast<uint32_t>(v);
         rp->version = v;
         rtr_list_append(&pim->static_rp_lptr, rp);
@@ -112,14 +113,14 @@ TEST_F(McWriterTest, PimTables) {
     rtr_list_append(&first->group_filter_ptr->range_lptr, prg_string_copy("239.1.0.0/16"));
     const double thresholds[] = {-2.0, 0.0, 16.0};
     for (double th : thresholds) {
-        RtrT_MC_PIM_SPT_Filter *f = Rtr_MC_PIM_SPT_Filter_Create(1);
+        RtrT_MC_PIM_SPT_Filter *f = Rtr_MC_PIM_SPT_Filter_Create(RTRC_FIXED_DEFAULTS_IOS);
         f->threshold = th;
         rtr_list_append(&pim->spt_filter_lptr, f);
     }
-    Rtr_MC_PIM_Auto_RP_Get(desc_, 1); /* no mapping agent, no filters */
-    RtrT_MC_PIM_Bootstrap *boot = Rtr_MC_PIM_Bootstrap_Get(desc_, 1);
+    Rtr_MC_PIM_Auto_RP_Get(desc_, RTRC_FIXED_DEFAULTS_IOS); /* no mapping agent, no filters */
+    RtrT_MC_PIM_Bootstrap *boot = Rtr_MC_PIM_Bootstrap_Get(desc_, RTRC_FIXED_DEFAULTS_IOS);
     rtr_list_append(&boot->export_policy_lptr, prg_string_copy("bsr-out"));
-    RtrT_MC_PIM_Bootstrap_Candidate_RP *c = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(1);
+    RtrT_MC_PIM_Bootstrap_Candidate_RP *c = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(RTRC_FIXED_DEFAULTS_IOS);
     c->intf_address_str = prg_string_copy("Loopback0");
     rtr_list_append(&boot->candidate_rp_lptr, c);
     pim->register_rate_limit = 0.0;
@@ -165,7 +166,7 @@ TEST_F(McWriterTest, JoinPruneIntervalIsHeldInRange) {
         SCOPED_TRACE(c.seconds);
         RtrT_Router_Desc *d = Rtr_Description_Create();
         d->obj_handle = node("router");
-        Rtr_MC_PIM_Get(d, 1)->join_prune_interval = c.seconds;
+        Rtr_MC_PIM_Get(d, RTRC_FIXED_DEFAULTS_IOS)->join_prune_interval = c.seconds;
         Rtr_Attrs_Config_Multicast(d, d->obj_handle);
         EXPECT_EQ(text(d->obj_handle, "PIM Parameters [0].Timers [0].Join/Prune Interval"), c.written);
         Rtr_Description_Destroy(d);
@@ -173,13 +174,13 @@ TEST_F(McWriterTest, JoinPruneIntervalIsHeldInRange) {
 }
 
 TEST_F(McWriterTest, MsdpTables) {
-    RtrT_MC_MSDP *msdp = Rtr_MC_MSDP_Get(desc_, 1);
-    RtrT_MC_MSDP_Peer *a = Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "10.0.0.2", 1);
+    RtrT_MC_MSDP *msdp = Rtr_MC_MSDP_Get(desc_, RTRC_FIXED_DEFAULTS_IOS);
+    RtrT_MC_MSDP_Peer *a = Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "10.0.0.2", RTRC_FIXED_DEFAULTS_IOS);
     a->message_filter_ptr = Rtr_MC_MSDP_Peer_Message_Filter_Create();
     a->message_filter_ptr->rp_acl_out_str = prg_string_copy("out");
     a->message_filter_ptr->group_acl_in_str = prg_string_copy("in");
     for (const char *n : {"p1", "p2"}) rtr_list_append(&a->import_policy_lptr, prg_string_copy(n));
-    Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "10.0.0.3", 7);
+    Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "10.0.0.3", DCIC_VENDOR_CISCO);
     Rtr_MC_MSDP_Redist_Filter_Get(msdp)->source_as_path_str = prg_string_copy("aspath");
 
     Rtr_Attrs_Config_Multicast(desc_, node_);
@@ -205,16 +206,16 @@ TEST_F(McWriterTest, InterfaceAndSubinterfaceRows) {
     RtrT_Interface *plain = physical("Gi0/9"); /* no multicast: no rows */
     (void)plain;
     RtrT_Interface *gi = physical("Gi0/0");
-    RtrT_Interface_MC_PIM *pim = Rtr_Interface_MC_PIM_Get(desc_, gi, 1);
+    RtrT_Interface_MC_PIM *pim = Rtr_Interface_MC_PIM_Get(desc_, gi, RTRC_FIXED_DEFAULTS_IOS);
     pim->mode = 2;
     pim->version = 0;
-    RtrT_Interface_MC_DVMRP *dvmrp = Rtr_Interface_MC_DVMRP_Get(gi, 2); /* enabled, but PIM decides */
+    RtrT_Interface_MC_DVMRP *dvmrp = Rtr_Interface_MC_DVMRP_Get(gi, RTRC_FIXED_DEFAULTS_JUNOS); /* enabled, but PIM decides */
     (void)dvmrp;
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Access(gi);
     mc->status = 2;
-    mc->rate_limit_filter_ptr = Rtr_MC_Rate_Limit_Filter_Create(1);
+    mc->rate_limit_filter_ptr = Rtr_MC_Rate_Limit_Filter_Create(RTRC_FIXED_DEFAULTS_IOS);
     mc->rate_limit_filter_ptr->rate_limit_out = 0.0;
-    RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Get(gi, 1);
+    RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Get(gi, RTRC_FIXED_DEFAULTS_IOS);
     RtrT_MC_IGMP_Member_Group *g = Rtr_MC_IGMP_Member_Group_Create();
     g->address = 0xef010101u;
     for (uint32_t v : {0x0a000001u, 0x0a000002u}) {
@@ -225,17 +226,17 @@ TEST_F(McWriterTest, InterfaceAndSubinterfaceRows) {
     rtr_list_append(&igmp->static_group_lptr, g);
 
     RtrT_Interface *loop = physical("Lo1"); /* only the multicast record */
-    Rtr_Interface_MC_Get(loop, 1)->status = 0;
+    Rtr_Interface_MC_Get(loop, RTRC_FIXED_DEFAULTS_IOS)->status = 0;
 
     RtrT_Interface *sub = Rtr_Interface_Logical_Subinterface_Create(gi);
     Rtr_Interface_Name_Set(sub, "Gi0/0.5");
     Rtr_Description_Interface_Append(desc_, sub);
-    Rtr_Interface_MC_Get(sub, 1)->status = 0;
+    Rtr_Interface_MC_Get(sub, RTRC_FIXED_DEFAULTS_IOS)->status = 0;
     RtrT_Interface *orphan_parent = physical("Gi0/7");
     RtrT_Interface *sub2 = Rtr_Interface_Logical_Subinterface_Create(orphan_parent);
     Rtr_Interface_Name_Set(sub2, "Gi0/7.1");
     Rtr_Description_Interface_Append(desc_, sub2);
-    Rtr_Interface_MC_Get(sub2, 1);
+    Rtr_Interface_MC_Get(sub2, RTRC_FIXED_DEFAULTS_IOS);
 
     for (RtrT_Interface *i : {plain, gi, loop}) Rtr_Attrs_Config_Non_Subinterface_Multicast(i, node_);
     /* The parent row is found ignoring letter case. */
@@ -278,11 +279,11 @@ TEST_F(McWriterTest, PortRowsTheHostMadeAreFilledNotRepeated) {
     Ets_Obj_Attr_Set(node_, "PIM Parameters [0].Interface Information [0].Name", "Gi0/0");
     Ets_Obj_Attr_Set(node_, "PIM Parameters [0].Interface Information [1].Name", "gi0/1");
     RtrT_Interface *gi = physical("Gi0/1");
-    Rtr_Interface_MC_PIM_Get(desc_, gi, 1)->mode = 1;
+    Rtr_Interface_MC_PIM_Get(desc_, gi, RTRC_FIXED_DEFAULTS_IOS)->mode = 1;
     RtrT_Interface *sub = Rtr_Interface_Logical_Subinterface_Create(gi);
     Rtr_Interface_Name_Set(sub, "Gi0/1.7");
     Rtr_Description_Interface_Append(desc_, sub);
-    Rtr_Interface_MC_PIM_Get(desc_, sub, 1)->mode = 2;
+    Rtr_Interface_MC_PIM_Get(desc_, sub, RTRC_FIXED_DEFAULTS_IOS)->mode = 2;
     Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
     Rtr_Attrs_Config_Subinterface_Multicast(sub, node_);
     expect_texts(node_, {{"PIM Parameters [0].Interface Information [1].Mode", "Sparse"},
@@ -294,18 +295,18 @@ TEST_F(McWriterTest, PortRowsTheHostMadeAreFilledNotRepeated) {
 
 TEST_F(McWriterTest, PimDvmrpRowsAndProtocolKeywords) {
     RtrT_Interface *gi = physical("Se0/0");
-    RtrT_Interface_MC_PIM_DVMRP *pd = Rtr_Interface_MC_PIM_DVMRP_Get(gi, 1);
+    RtrT_Interface_MC_PIM_DVMRP *pd = Rtr_Interface_MC_PIM_DVMRP_Get(gi, RTRC_FIXED_DEFAULTS_IOS);
     for (const char *p : {"OSPF", "ospfv3"}) {
-        RtrT_MC_PIM_DVMRP_Route *r = Rtr_MC_PIM_DVMRP_Route_Create(1);
+        RtrT_MC_PIM_DVMRP_Route *r = Rtr_MC_PIM_DVMRP_Route_Create(RTRC_FIXED_DEFAULTS_IOS);
         r->protocol_str = prg_string_copy(p);
         r->metric = 3;
         rtr_list_append(&pd->route_lptr, r);
     }
     pd->default_route_info = 3;
-    RtrT_MC_PIM_DVMRP_Summary_Route *s = Rtr_MC_PIM_DVMRP_Summary_Route_Create(1);
+    RtrT_MC_PIM_DVMRP_Summary_Route *s = Rtr_MC_PIM_DVMRP_Summary_Route_Create(RTRC_FIXED_DEFAULTS_IOS);
     s->address = RtrT_Address{0xac100000u, 0xfff00000u};
     rtr_list_append(&pd->summary_route_lptr, s);
-    RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Get(gi, 2);
+    RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Get(gi, RTRC_FIXED_DEFAULTS_JUNOS);
     igmp->fast_switch_all = 1;
     rtr_list_append(&igmp->static_group_lptr, Rtr_MC_IGMP_Member_Group_Create());
     Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
@@ -329,11 +330,11 @@ TEST_F(McWriterTest, MissingTablesAreSkippedSilently) {
     ASSERT_EQ(Ets_Node_Model_Register("mc_trimmed", json, err, sizeof err), 1) << err;
     node_ = node("mc_trimmed");
     desc_->obj_handle = node_;
-    RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(desc_, 1);
-    rtr_list_append(&pim->static_rp_lptr, Rtr_MC_PIM_Static_RP_Create(1));
-    Rtr_MC_MSDP_Get(desc_, 1);
+    RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(desc_, RTRC_FIXED_DEFAULTS_IOS);
+    rtr_list_append(&pim->static_rp_lptr, Rtr_MC_PIM_Static_RP_Create(RTRC_FIXED_DEFAULTS_IOS));
+    Rtr_MC_MSDP_Get(desc_, RTRC_FIXED_DEFAULTS_IOS);
     RtrT_Interface *gi = physical("Gi0/0");
-    Rtr_Interface_MC_PIM_Get(desc_, gi, 1);
+    Rtr_Interface_MC_PIM_Get(desc_, gi, RTRC_FIXED_DEFAULTS_IOS);
     Rtr_Attrs_Config_Multicast(desc_, node_);
     Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
     EXPECT_EQ(text(node_, "PIM Parameters [0].Status"), "Enabled");

@@ -136,7 +136,7 @@ TEST(RecordsBuild, IosDevice) {
         ASSERT_NE(desc, nullptr);
         EXPECT_EQ(device->device_type, RTRC_DEVICE_ROUTER);
         EXPECT_EQ(device->device_os, 0);
-        EXPECT_EQ(device->vendor, 7);
+        EXPECT_EQ(device->vendor, DCIC_VENDOR_CISCO);
         EXPECT_STREQ(Rtr_Device_Vendor_Name_Get(device), "Cisco Systems");
         EXPECT_STREQ(Rtr_Device_Hostname_Get(device), "edge_one");
         EXPECT_STREQ(Rtr_Device_Orig_Hostname_Get(device), "edge.one");
@@ -225,7 +225,7 @@ TEST(RecordsBuild, JunosDevice) {
         ASSERT_NE(device, nullptr);
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
         EXPECT_EQ(device->device_os, 7);
-        EXPECT_EQ(device->vendor, 16);
+        EXPECT_EQ(device->vendor, DCIC_VENDOR_JUNIPER);
         EXPECT_STREQ(Rtr_Device_Vendor_Name_Get(device), "Juniper Networks");
         EXPECT_STREQ(Rtr_Device_Hostname_Get(device), "j1");
         EXPECT_EQ(desc->router_id, ip("10.255.0.1"));

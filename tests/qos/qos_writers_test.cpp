@@ -41,12 +41,6 @@ protected:
         Ets_Topo_Node_Create(&n, top_, "R1", name.c_str());
         return n;
     }
-    static RtrT_Interface *physical(RtrT_Router_Desc *d, const char *name) {
-        RtrT_Interface *i = Rtr_Interface_Physical_Create();
-        Rtr_Interface_Name_Set(i, name);
-        Rtr_Description_Interface_Append(d, i);
-        return i;
-    }
     /* The "QoS Scheme" rows of an interface row as "Type=Name" texts. */
     static std::vector<std::string> scheme(EtsT_Obj_Handle n, const std::string &row) {
         std::vector<std::string> out;
@@ -120,7 +114,7 @@ TEST_F(QosWriterTest, PhysicalRowWithSchemeInOrder) {
     q->hold_queue_out = 100;
     RtrT_QoS_DWFQ_Profile *dw = Rtr_QoS_DWFQ_Profile_Create();
     Rtr_QoS_DWFQ_Profile_Name_Set(dw, "DW");
-    dw->type = 1;
+    dw->type = RTR_QOS_DWFQ_QOS_GROUP;
     prg_list_insert(qos->dwfq_profiles, dw, -1);
     q->dwfq_profile = dw;
     RtrT_QoS_Traffic_Shaper *s = Rtr_QoS_Traffic_Shaper_Create();
@@ -214,9 +208,9 @@ TEST_F(QosWriterTest, QueueingTables) {
     RtrT_Interface *e0 = physical(d, "Ethernet0");
     RtrT_QoS_Rate_Limit_ACL *prec = Rtr_QoS_Rate_Limit_ACL_Create(), *mac = Rtr_QoS_Rate_Limit_ACL_Create();
     prec->acl_number = 1;
-    prec->match_type = 1;
+    prec->match_type = RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE;
     mac->acl_number = 100;
-    mac->match_type = 2;
+    mac->match_type = RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS;
     Rtr_QoS_Rate_Limit_ACL_MAC_Address_Set(mac, "0000.0c00.1111");
     Rtr_QoS_Rate_Limit_ACL_Mask_Set(mac, "07");
     prg_list_insert(qos->rate_limit_acls, prec, -1);
@@ -227,11 +221,11 @@ TEST_F(QosWriterTest, QueueingTables) {
     pq->default_queue = 7;
     pq->queues[1].queue_limit = -1;
     RtrT_QoS_Queue_Match *im = Rtr_QoS_Queue_Match_Create();
-    im->match_type = 1;
+    im->match_type = RTR_QOS_QUEUE_MATCH_INTERFACE;
     im->interface = e0;
     prg_list_insert(pq->queues[0].matches, im, -1);
     RtrT_QoS_Queue_Match *pm = Rtr_QoS_Queue_Match_Create();
-    pm->match_type = 2;
+    pm->match_type = RTR_QOS_QUEUE_MATCH_PROTOCOL;
     pm->protocol = Rtr_QoS_Queue_Match_Protocol_Info_Create();
     Rtr_QoS_Queue_Match_Protocol_Name_Set(pm->protocol, "ip");
     pm->protocol->packet_property = 3;
@@ -286,7 +280,7 @@ TEST_F(QosWriterTest, TrafficClassMatchRows) {
     RtrT_Router_Desc *d = desc(n);
     RtrT_QoS *qos = Rtr_Description_QoS_Get(d);
     RtrT_QoS_Traffic_Class *c = Rtr_QoS_Traffic_Class_Get(qos, "VOICE");
-    c->match_mode = 0;
+    c->match_mode = RTR_QOS_CLASS_MATCH_ANY;
     auto add = [c](int32_t type, int32_t match_not = 0) {
         RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
         m->type = type;
@@ -313,7 +307,7 @@ TEST_F(QosWriterTest, TrafficClassMatchRows) {
     add(0);
     add(12)->value.list = int_list({}); /* regression: showed the CoS text of the row before */
     RtrT_QoS_Traffic_Class *plain = Rtr_QoS_Traffic_Class_Get(qos, "EMPTY");
-    plain->match_mode = 2;
+    plain->match_mode = 2; /* neither any nor all */
     Rtr_Attrs_Config_QoS(d, n);
 
     const std::string tc = "IP QoS Parameters.Traffic Classes [0]";
@@ -408,7 +402,7 @@ TEST_F(QosWriterTest, PolicerAndShaperRows) {
     RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos, "P");
     Rtr_QoS_Policer_Get(qos, "NO-RULES");
     RtrT_QoS_Policer_Details *r = Rtr_QoS_Policer_Details_Create();
-    r->match_type = 3;
+    r->match_type = RTR_QOS_POLICER_MATCH_DSCP;
     r->match_value = 46;
     r->average_rate = 8000;
     r->peak_rate = 8000;
@@ -456,13 +450,13 @@ TEST_F(QosWriterTest, CongestionAndFairQueueingRows) {
     RtrT_Router_Desc *d = desc(n);
     RtrT_QoS *qos = Rtr_Description_QoS_Get(d);
     RtrT_QoS_WRED_Profile *w = Rtr_QoS_WRED_Profile_By_Name_Get(qos, "W");
-    w->match_type = 1;
+    w->match_type = RTR_QOS_WRED_MATCH_DSCP;
     RtrT_QoS_WRED_Params *t = Rtr_QoS_WRED_Params_Create();
     t->value = 3;
     prg_list_insert(w->params, t, -1);
     RtrT_QoS_Drop_Profile *ip = Rtr_QoS_Drop_Profile_Create();
     Rtr_QoS_Drop_Profile_Name_Set(ip, "I");
-    ip->mode = 2;
+    ip->mode = RTR_QOS_DROP_MODE_INTERPOLATED;
     ip->values = int_list({20, 40, 60});
     ip->probabilities = int_list({});
     prg_list_insert(qos->drop_profiles, ip, -1);
@@ -514,15 +508,15 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
     Rtr_QoS_Jun_Default_DWRR_Profiles_Create(qos);
     RtrT_QoS_DWRR_Profile *plain = Rtr_QoS_DWRR_Profile_Get(qos, "plain");
     RtrT_QoS_DWRR_Profile *rem = Rtr_QoS_DWRR_Profile_Get(qos, "rem");
-    rem->queue_limit_type = 1;
+    rem->queue_limit_type = RTR_QOS_QUEUE_LIMIT_REMAINDER;
     /* regression: a map without its drop profile was read as a record */
     prg_list_insert(plain->drop_profile_maps, Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create(), -1);
     Rtr_QoS_MDRR_Profile_Get(qos, "M");
     /* regression: the percentage of a remaining-bandwidth share was dropped */
     RtrT_QoS_MDRR_Profile *share = Rtr_QoS_MDRR_Profile_Get(qos, "share");
-    share->bandwidth_type = 2;
+    share->bandwidth_type = RTR_QOS_BANDWIDTH_REMAINING;
     share->bandwidth_value = 40;
-    Rtr_QoS_MDRR_Profile_Get(qos, "remainder")->bandwidth_type = 2;
+    Rtr_QoS_MDRR_Profile_Get(qos, "remainder")->bandwidth_type = RTR_QOS_BANDWIDTH_REMAINING;
     RtrT_QoS_Table_Map *tm = Rtr_QoS_Table_Map_Get(qos, "T");
     tm->default_mapping = 7;
     Rtr_QoS_Class_Queue_Set_Class(qos->class_queues, 2, "gold");

@@ -64,7 +64,7 @@ TEST_F(Redistribution, VendorDefaultsAndDefaultTests) {
         RtrT_Vendor vendor;
         int32_t subnets, isis_type, match;
     };
-    for (const Case &k : {Case{16, 1, 2, 2}, Case{7, 0, 1, 1}, Case{0, 0, 1, 1}}) {
+    for (const Case &k : {Case{DCIC_VENDOR_JUNIPER, 1, 2, 2}, Case{DCIC_VENDOR_CISCO, 0, 1, 1}, Case{0, 0, 1, 1}}) {
         SCOPED_TRACE(k.vendor);
         RtrT_Redist_Metrics *m = Rtr_Redistribution_Metrics_Create(k.vendor);
         EXPECT_EQ(m->status, -4);
@@ -81,13 +81,13 @@ TEST_F(Redistribution, VendorDefaultsAndDefaultTests) {
         m->subnets = 0;
         m->match_internal = m->match_external = m->match_nssa_external = 1;
         m->status = -1;
-        if (k.vendor == 7) {
-            EXPECT_EQ(rtr_redistribution_metrics_is_default(m, 7, 0), 0); // metric type 2, not 0
+        if (k.vendor == DCIC_VENDOR_CISCO) {
+            EXPECT_EQ(rtr_redistribution_metrics_is_default(m, DCIC_VENDOR_CISCO, 0), 0); // metric type 2, not 0
             EXPECT_EQ(m->status, -1);
-            EXPECT_EQ(rtr_redistribution_metrics_is_default(m, 7, 1), 1);
+            EXPECT_EQ(rtr_redistribution_metrics_is_default(m, DCIC_VENDOR_CISCO, 1), 1);
             EXPECT_EQ(m->status, -4);
             m->metric_type = 0;
-            EXPECT_EQ(rtr_redistribution_metrics_is_default(m, 7, 0), 1);
+            EXPECT_EQ(rtr_redistribution_metrics_is_default(m, DCIC_VENDOR_CISCO, 0), 1);
         } else {
             EXPECT_EQ(rtr_redistribution_metrics_is_default(m, k.vendor, 1), 0);
         }

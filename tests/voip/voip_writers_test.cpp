@@ -6,12 +6,16 @@
 #include <string>
 
 #include "core/rtr_description.h"
+#include "core/rtr_fixed_defaults.h"
 #include "ets_obj.h"
 #include "ets_topo.h"
+#include "support/list_append.h"
 #include "voip/voip_writers.h"
 
 namespace attrs_test {
 namespace {
+
+using test_support::list_append;
 
 class VoipWritersTest : public AttrsTest {
 protected:
@@ -21,39 +25,35 @@ protected:
         d_ = desc(node_);
     }
     static char *copy(const char *s) { return prg_string_copy(s); }
-    static void push_text(PrgT_List **list, const char *s) {
-        if (!*list) *list = prg_list_create();
-        prg_list_insert(*list, copy(s), PRGC_LISTPOS_TAIL);
-    }
 
     EtsT_Obj_Handle node_{};
     RtrT_Router_Desc *d_ = nullptr;
 };
 
 TEST_F(VoipWritersTest, DialPeersAndVoicePorts) {
-    RtrT_VoIP_Dial_Peers *p = Rtr_VoIP_Dial_Peers_Create_Add(1, d_);
+    RtrT_VoIP_Dial_Peers *p = Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     p->number = 100;
     p->type = copy("voip");
     p->pattern = copy("2...");
     p->target_identifier = copy("ipv4:10.1.1.1");
     p->voice_activity_detection = 1;
-    RtrT_VoIP_Dial_Peer_Codec *c = Rtr_VoIP_Dial_Peer_Codec_Create_Add(1, d_);
+    RtrT_VoIP_Dial_Peer_Codec *c = Rtr_VoIP_Dial_Peer_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     c->codec_name = copy("g729r8");
     c->payload_size = 30;
-    RtrT_VoIP_Dial_Peer_Voice_Class *vc = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(1, d_);
+    RtrT_VoIP_Dial_Peer_Voice_Class *vc = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     vc->type = copy("codec");
     vc->tag = copy("1");
     p->translation_rule_lptr = prg_list_create();
     for (int i = 0; i < 3; ++i)
-        prg_list_insert(p->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(1), PRGC_LISTPOS_TAIL);
-    p->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(1);
+        prg_list_insert(p->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(RTRC_FIXED_DEFAULTS_IOS), PRGC_LISTPOS_TAIL);
+    p->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(RTRC_FIXED_DEFAULTS_IOS);
     p->jitter_buffer_ptr->maximum = 250;
     p->jitter_buffer_ptr->minimum = 5; /* outside the symbol table */
-    RtrT_VoIP_Dial_Peers *pots = Rtr_VoIP_Dial_Peers_Create_Add(2, d_);
+    RtrT_VoIP_Dial_Peers *pots = Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_JUNOS, d_);
     pots->number = 9;
     pots->max_connections = 4;
     pots->media_flow_around = 3;
-    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(1, d_);
+    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     port->name = copy("1/0/0");
     port->status = 2;
 
@@ -87,12 +87,12 @@ TEST_F(VoipWritersTest, DialPeersAndVoicePorts) {
 TEST_F(VoipWritersTest, EmptyListsLeaveTablesUntouched) {
     Ets_Obj_Attr_Set(node_, "VoIP Parameters.Dial Peers.count", 2);
     Ets_Obj_Attr_Set(node_, "Gatekeeper Parameters.Local Zone Configuration.count", 1);
-    d_->h323_gk_ptr = Rtr_VoIP_GK_Create(1);
+    d_->h323_gk_ptr = Rtr_VoIP_GK_Create(RTRC_FIXED_DEFAULTS_IOS);
     d_->h323_gk_ptr->local_zone_lptr = prg_list_create();
-    d_->mgcp_ptr = Rtr_VoIP_MGCP_Create(2);
+    d_->mgcp_ptr = Rtr_VoIP_MGCP_Create(RTRC_FIXED_DEFAULTS_JUNOS);
     d_->mgcp_ptr->call_agent_lptr = prg_list_create();
     d_->mgcp_ptr->bind_mode = 4;
-    d_->h323_gateway_ptr = Rtr_VoIP_H323_Gateway_Create(1);
+    d_->h323_gateway_ptr = Rtr_VoIP_H323_Gateway_Create(RTRC_FIXED_DEFAULTS_IOS);
     d_->h323_gateway_ptr->voice_class_lptr = prg_list_create();
     EXPECT_EQ(rtr_attrs_config_voip_h323_gateway(d_->h323_gateway_ptr, node_), 1);
     rtr_attrs_config_voip_attrs(d_, node_);
@@ -113,7 +113,7 @@ TEST_F(VoipWritersTest, EmptyListsLeaveTablesUntouched) {
 }
 
 TEST_F(VoipWritersTest, GatewayParameters) {
-    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk = Rtr_VoIP_Gateway_GK_Id_Create_Add(1, d_);
+    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk = Rtr_VoIP_Gateway_GK_Id_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     gk->h323_id = copy("GK1");
     gk->ip_address = 0x0A000001;
     RtrT_VoIP_H323_Gateway *gw = d_->h323_gateway_ptr;
@@ -121,20 +121,20 @@ TEST_F(VoipWritersTest, GatewayParameters) {
     gw->h225_tcp_call_idle_timeout = 0;
     gw->transport_protocol = 4;
     gw->gw_id_ptr->h323_gateway_id = copy("GW1");
-    push_text(&gw->gw_id_ptr->technology_prefix_lptr, "1#");
-    Rtr_VoIP_Curr_Gateway_Password_Validation_Get(1, d_)->password = copy("s3cret");
-    Rtr_VoIP_Curr_Gateway_Max_Calls_Get(1, d_)->call_type = 3;
-    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *t = Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(1, d_);
+    list_append(&gw->gw_id_ptr->technology_prefix_lptr, copy("1#"));
+    Rtr_VoIP_Curr_Gateway_Password_Validation_Get(RTRC_FIXED_DEFAULTS_IOS, d_)->password = copy("s3cret");
+    Rtr_VoIP_Curr_Gateway_Max_Calls_Get(RTRC_FIXED_DEFAULTS_IOS, d_)->call_type = 3;
+    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *t = Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     t->message = copy("arq");
     t->value = 5;
-    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(1, d_);
+    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(RTRC_FIXED_DEFAULTS_IOS, d_);
     acct->status = 1;
     acct->method = copy("h323");
-    RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(1, d_);
+    RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     vc->number = 1;
     vc->h225_setup_timeout = 3;
     vc->call_start_mode = copy("slow");
-    RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(1, d_);
+    RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     codec->preference = 1;
     codec->codec = copy("g711ulaw");
 
@@ -183,58 +183,58 @@ TEST_F(VoipWritersTest, GatewayMissingFromTheNodeIsReportedByTheEntryOnly) {
         << err;
     EtsT_Obj_Handle bare;
     Ets_Topo_Node_Create(&bare, top_, "GW2", "voip_no_gateway");
-    Rtr_VoIP_Gateway_Voice_Class_Create_Add(1, d_)->number = 7;
+    Rtr_VoIP_Gateway_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_)->number = 7;
     Ets_Msg_Entries_Clear();
     EXPECT_EQ(rtr_attrs_config_voip_h323_gateway(d_->h323_gateway_ptr, bare), 0);
     EXPECT_EQ(count(bare, "VoIP Parameters.Voice Class Information"), 0);
-    Rtr_VoIP_Dial_Peers_Create_Add(1, d_);
+    Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     rtr_attrs_config_voip_attrs(d_, bare); /* no table: skipped without a message */
     EXPECT_EQ(Ets_Msg_Entries_Count(), 0);
 }
 
 TEST_F(VoipWritersTest, GatekeeperParameters) {
-    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(1, d_);
+    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(RTRC_FIXED_DEFAULTS_IOS, d_);
     gk->status = 1;
-    RtrT_VoIP_GK_Zone *local = Rtr_VoIP_GK_Local_Zone_Create_Add(1, d_);
+    RtrT_VoIP_GK_Zone *local = Rtr_VoIP_GK_Local_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     local->name = copy("GK1");
     local->domain_name = copy("example.com");
     local->ip_address = 0x0A010101;
-    RtrT_VoIP_GK_Zone *remote = Rtr_VoIP_GK_Remote_Zone_Create_Add(1, d_);
+    RtrT_VoIP_GK_Zone *remote = Rtr_VoIP_GK_Remote_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     remote->name = copy("GK2");
     remote->priority = 0;
     const int32_t types[] = {0, 1, 0};
     for (int32_t type : types) {
-        RtrT_VoIP_GK_Zone_Cluster *cl = Rtr_VoIP_GK_Zone_Cluster_Create_Add(1, d_);
+        RtrT_VoIP_GK_Zone_Cluster *cl = Rtr_VoIP_GK_Zone_Cluster_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
         cl->type = type;
         cl->priority = 0;
         cl->name = copy(type == 1 ? "LOCAL" : "REMOTE");
     }
-    Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(1, d_)->gatekeeper_name = copy("GK9");
-    RtrT_VoIP_GK_Zone_Prefix *zp = Rtr_VoIP_GK_Zone_Prefix_Create_Add(1, d_);
+    Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_)->gatekeeper_name = copy("GK9");
+    RtrT_VoIP_GK_Zone_Prefix *zp = Rtr_VoIP_GK_Zone_Prefix_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     zp->e164_prefix = copy("2...");
-    push_text(&zp->gateway_alias_lptr, "GW1");
-    RtrT_VoIP_GK_Technology_Prefix *tp = Rtr_VoIP_GK_Technology_Prefix_Create_Add(1, d_);
+    list_append(&zp->gateway_alias_lptr, copy("GW1"));
+    RtrT_VoIP_GK_Technology_Prefix *tp = Rtr_VoIP_GK_Technology_Prefix_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     tp->prefix = copy("1#");
     tp->default_technology = 1;
-    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(1, d_)->port = 1720;
-    RtrT_VoIP_GK_Static_Alias_Mapping *alias = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(1, d_);
+    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_)->port = 1720;
+    RtrT_VoIP_GK_Static_Alias_Mapping *alias = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     alias->node_type = 3;
-    push_text(&alias->e164_address_lptr, "1001");
-    RtrT_VoIP_GK_Endpoint *ep = Rtr_VoIP_GK_Endpoint_Create_Add(1, d_);
+    list_append(&alias->e164_address_lptr, copy("1001"));
+    RtrT_VoIP_GK_Endpoint *ep = Rtr_VoIP_GK_Endpoint_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     ep->endpoint_id = copy("GW1");
     ep->max_calls = 10;
-    RtrT_VoIP_GK_Security *sec = Rtr_VoIP_Curr_GK_Security_Get(1, d_);
+    RtrT_VoIP_GK_Security *sec = Rtr_VoIP_Curr_GK_Security_Get(RTRC_FIXED_DEFAULTS_IOS, d_);
     sec->status = 1;
     sec->identification_means = 0;
-    push_text(&sec->tokenless_acl_lptr, "10");
-    push_text(&sec->tokenless_acl_lptr, "20");
-    RtrT_VoIP_GK_Password_Groups *pg = Rtr_VoIP_GK_Security_Password_Group_Create_Add(1, d_, "grp");
+    list_append(&sec->tokenless_acl_lptr, copy("10"));
+    list_append(&sec->tokenless_acl_lptr, copy("20"));
+    RtrT_VoIP_GK_Password_Groups *pg = Rtr_VoIP_GK_Security_Password_Group_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_, "grp");
     pg->group_name = copy("grp");
     pg->send_password_type = 2;
     pg->receive_password_type = 1;
-    Rtr_VoIP_Curr_GK_Load_Balancing_Get(1, d_)->max_calls = 50;
+    Rtr_VoIP_Curr_GK_Load_Balancing_Get(RTRC_FIXED_DEFAULTS_IOS, d_)->max_calls = 50;
     gk->bandwidth_management = 1;
-    RtrT_VoIP_GK_Bandwidth_Value *bw = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(1, d_);
+    RtrT_VoIP_GK_Bandwidth_Value *bw = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     bw->type = 7;
     bw->value = 1500.5;
     bw->zone_name = copy("GK1");
@@ -282,36 +282,36 @@ TEST_F(VoipWritersTest, GatekeeperParameters) {
 }
 
 TEST_F(VoipWritersTest, MgcpSipAndCallAdmission) {
-    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(1, d_);
+    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(RTRC_FIXED_DEFAULTS_IOS, d_);
     mgcp->status = 2;
     mgcp->bind_mode = 2;
-    RtrT_VoIP_MGCP_Call_Agent *agent = Rtr_VoIP_MGCP_Call_Agent_Create_Add(1, d_);
+    RtrT_VoIP_MGCP_Call_Agent *agent = Rtr_VoIP_MGCP_Call_Agent_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     agent->port = 2427;
-    push_text(&mgcp->package_lptr, "rtp-package");
-    RtrT_VoIP_MGCP_Profile *profile = Rtr_VoIP_MGCP_Profile_Create(1);
+    list_append(&mgcp->package_lptr, copy("rtp-package"));
+    RtrT_VoIP_MGCP_Profile *profile = Rtr_VoIP_MGCP_Profile_Create(RTRC_FIXED_DEFAULTS_IOS);
     profile->timeout_lptr = prg_list_create();
-    prg_list_insert(profile->timeout_lptr, Rtr_VoIP_MGCP_Profile_Timeout_Create(1), PRGC_LISTPOS_TAIL);
+    prg_list_insert(profile->timeout_lptr, Rtr_VoIP_MGCP_Profile_Timeout_Create(RTRC_FIXED_DEFAULTS_IOS), PRGC_LISTPOS_TAIL);
     mgcp->profile_lptr = prg_list_create();
     prg_list_insert(mgcp->profile_lptr, profile, PRGC_LISTPOS_TAIL);
 
-    RtrT_VoIP_SIP_Registrar *reg = Rtr_VoIP_SIP_Registrar_Create_Add(1, d_);
+    RtrT_VoIP_SIP_Registrar *reg = Rtr_VoIP_SIP_Registrar_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     reg->identifier = copy("ipv4:10.1.1.20");
-    Rtr_VoIP_SIP_Registrar_Create_Add(1, d_)->transport = 4;
-    Rtr_VoIP_SIP_Server_Create_Add(1, d_)->host_identifier = copy("dns:sip.example.com");
-    Rtr_VoIP_SIP_Server_Create_Add(1, d_)->port = 0;
-    RtrT_VoIP_SIP_SRST_Registration *pool = Rtr_VoIP_SIP_SRST_Registration_Create_Add(1, d_);
+    Rtr_VoIP_SIP_Registrar_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_)->transport = 4;
+    Rtr_VoIP_SIP_Server_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_)->host_identifier = copy("dns:sip.example.com");
+    Rtr_VoIP_SIP_Server_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_)->port = 0;
+    RtrT_VoIP_SIP_SRST_Registration *pool = Rtr_VoIP_SIP_SRST_Registration_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     pool->pool_id = 1;
-    Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(1, d_)->monitoring_method = 3;
-    Rtr_VoIP_SIP_SRST_Translations_Create_Add(1, d_)->target = 2;
-    RtrT_VoIP_SIP_SRST_Call_Restr *cor = Rtr_VoIP_SIP_SRST_COR_Create_Add(1, d_);
+    Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_)->monitoring_method = 3;
+    Rtr_VoIP_SIP_SRST_Translations_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_)->target = 2;
+    RtrT_VoIP_SIP_SRST_Call_Restr *cor = Rtr_VoIP_SIP_SRST_COR_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     cor->direction = 3;
     cor->list_number = 4;
 
-    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(1, d_);
-    Rtr_VoIP_Curr_CAC_Fallback_Get(1, d_);
+    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(RTRC_FIXED_DEFAULTS_IOS, d_);
+    Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d_);
     const int32_t actions[] = {0, 2, 3};
     for (int32_t a : actions) {
-        RtrT_VoIP_CAC_Call_Threshold *t = Rtr_VoIP_CAC_Threshold_Create_Add(1, d_);
+        RtrT_VoIP_CAC_Call_Threshold *t = Rtr_VoIP_CAC_Threshold_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
         t->action = a;
         t->low_value = 12.5;
     }

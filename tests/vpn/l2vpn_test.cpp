@@ -8,6 +8,7 @@
 #include "attrs/intf_protocols.h"
 #include "core/rtr_default_values.h"
 #include "mpls/rtr_mpls_records.h"
+#include "support/list_append.h"
 #include "vpn/rtr_l2vpn.h"
 #include "vpn/rtr_ldp_vpn.h"
 #include "vpn/vpn_test_support.h"
@@ -16,8 +17,8 @@
 namespace attrs_test {
 namespace {
 
+using test_support::list_append;
 using vpn_test::dup;
-using vpn_test::push;
 
 class L2vpnTest : public AttrsTest {
 protected:
@@ -33,15 +34,15 @@ protected:
 
 TEST_F(L2vpnTest, PseudowireClassRows) {
     PrgT_List *&l = d_->pwire_class_lptr;
-    push(&l, Rtr_Pwire_Class_Create("fresh", RTRC_DEFAULT_VALUES_CISCO_IOS));
-    RtrT_Pwire_Class *c = push(&l, Rtr_Pwire_Class_Create("set", RTRC_DEFAULT_VALUES_CISCO_IOS));
+    list_append(&l, Rtr_Pwire_Class_Create("fresh", RTRC_DEFAULT_VALUES_CISCO_IOS));
+    RtrT_Pwire_Class *c = list_append(&l, Rtr_Pwire_Class_Create("set", RTRC_DEFAULT_VALUES_CISCO_IOS));
     c->encapsulation = dup("Mpls");
     c->ttl = 64;
     c->tos = 0;
     c->sequencing = 4;
     c->preferred_interface = dup("Tunnel1");
     c->preferred_peer_1 = dup("10.0.0.1");
-    RtrT_Pwire_Class *odd = push(&l, Rtr_Pwire_Class_Create("odd", 5)); /* no-vendor profile */
+    RtrT_Pwire_Class *odd = list_append(&l, Rtr_Pwire_Class_Create("odd", 5)); /* no-vendor profile */
     odd->encapsulation = dup("l2tp");
     odd->ttl = -1;
     odd->preferred_peer_2 = dup("10.0.0.2");
@@ -83,18 +84,18 @@ TEST_F(L2vpnTest, VfisGoAfterTheVplsProfiles) {
     l = prg_list_create();
     Rtr_Vfi_Attr_Set(l, node_); /* set but empty: the profiles stay */
     EXPECT_EQ(count(node_, p), 3);
-    RtrT_Vfi *v = push(&l, Rtr_Vfi_Create("lan", RTRC_DEFAULT_VALUES_CISCO_IOS));
+    RtrT_Vfi *v = list_append(&l, Rtr_Vfi_Create("lan", RTRC_DEFAULT_VALUES_CISCO_IOS));
     EXPECT_EQ(v->vlan_id, 0);
     EXPECT_EQ(v->bridge_domain_id, 0);
     v->vlan_id = 300;
-    RtrT_Vfi_Neighbor *n1 = push(&v->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.2", RTRC_DEFAULT_VALUES_CISCO_IOS));
+    RtrT_Vfi_Neighbor *n1 = list_append(&v->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.2", RTRC_DEFAULT_VALUES_CISCO_IOS));
     n1->encapsulation_mpls = 1;
-    RtrT_Vfi_Neighbor *n2 = push(&v->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.3", RTRC_DEFAULT_VALUES_CISCO_IOS));
+    RtrT_Vfi_Neighbor *n2 = list_append(&v->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.3", RTRC_DEFAULT_VALUES_CISCO_IOS));
     n2->encapsulation = dup("l2tpv3");
     n2->split_horizon_disabled = 1;
-    RtrT_Vfi *odd = push(&l, Rtr_Vfi_Create("odd", 5));
+    RtrT_Vfi *odd = list_append(&l, Rtr_Vfi_Create("odd", 5));
     odd->bridge_domain_id = 20;
-    push(&odd->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.4", 5));
+    list_append(&odd->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.4", 5));
     EXPECT_EQ(Rtr_Vfi_Neighbor_Access("10.0.0.3", v->neighbors), n2);
     EXPECT_EQ(Rtr_Vfi_Access("LAN", l), nullptr);
     Rtr_Vfi_Attr_Set(l, node_);
@@ -122,19 +123,19 @@ TEST_F(L2vpnTest, CrossConnectGroupRows) {
     l = prg_list_create();
     Rtr_Cross_Connect_Groups_Attr_Set(l, node_); /* set but empty: untouched */
     EXPECT_EQ(count(node_, "Cross Connect Groups"), 0);
-    RtrT_VPN_Cross_Connect_Group *g = push(&l, Rtr_VPN_Cross_Connect_Group_Create());
+    RtrT_VPN_Cross_Connect_Group *g = list_append(&l, Rtr_VPN_Cross_Connect_Group_Create());
     g->name = dup("cust");
-    push(&l, static_cast<RtrT_VPN_Cross_Connect_Group *>(nullptr));
-    RtrT_L2VPN_Cross_Connect *xc = push(&g->cross_connects, Rtr_L2VPN_Cross_Connect_Create());
+    list_append(&l, static_cast<RtrT_VPN_Cross_Connect_Group *>(nullptr));
+    RtrT_L2VPN_Cross_Connect *xc = list_append(&g->cross_connects, Rtr_L2VPN_Cross_Connect_Create());
     xc->name = dup("line1");
-    push(&xc->interfaces, dup("Gi0/0/0/1.100"));
-    push(&xc->interfaces, static_cast<char *>(nullptr));
-    RtrT_L2VPN_Cross_Connect_Neighbor *fresh = push(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Create(0));
+    list_append(&xc->interfaces, dup("Gi0/0/0/1.100"));
+    list_append(&xc->interfaces, static_cast<char *>(nullptr));
+    RtrT_L2VPN_Cross_Connect_Neighbor *fresh = list_append(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Create(0));
     EXPECT_EQ(fresh->pw_id, -1);
     EXPECT_EQ(fresh->vccv, -1);
     fresh->address = dup("10.0.0.2");
     fresh->pw_class = dup("pw");
-    RtrT_L2VPN_Cross_Connect_Neighbor *m = push(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Create(0));
+    RtrT_L2VPN_Cross_Connect_Neighbor *m = list_append(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Create(0));
     m->manual_session = 1;
     m->local_session_id = 0;
     m->remote_session_id = 9;
@@ -145,7 +146,7 @@ TEST_F(L2vpnTest, CrossConnectGroupRows) {
     m->control_word = 0;
     m->vccv = -1;
     m->transport_mode = 1;
-    RtrT_L2VPN_Cross_Connect *empty = push(&g->cross_connects, Rtr_L2VPN_Cross_Connect_Create());
+    RtrT_L2VPN_Cross_Connect *empty = list_append(&g->cross_connects, Rtr_L2VPN_Cross_Connect_Create());
     empty->neighbors = prg_list_create();
     Rtr_Cross_Connect_Groups_Attr_Set(l, node_);
     const std::string x = "Cross Connect Groups [0].Cross Connects [0].";
@@ -176,8 +177,8 @@ TEST_F(L2vpnTest, CrossConnectGroupRows) {
 
 TEST_F(L2vpnTest, L2tpClassRowsAndCrossConnects) {
     PrgT_List *&l = d_->l2tp_cc_lptr;
-    push(&l, RtrT_L2TP_Control_Channel_Create());
-    RtrT_L2TP_Control_Channel *c = push(&l, RtrT_L2TP_Control_Channel_Create());
+    list_append(&l, RtrT_L2TP_Control_Channel_Create());
+    RtrT_L2TP_Control_Channel *c = list_append(&l, RtrT_L2TP_Control_Channel_Create());
     c->class_name = dup("cls");
     c->retransmit = 0;
     c->retransmit_retries = 99;
@@ -201,10 +202,10 @@ TEST_F(L2vpnTest, L2tpClassRowsAndCrossConnects) {
     RtrT_CC *cc = Rtr_CC_Create();
     d_->cc_ptr = cc;
     cc->lsp_stitch_ccs = prg_list_create();
-    RtrT_LSP_Tunnel_CC *t1 = push(&cc->lsp_tunnel_ccs, Rtr_LSP_Tunnel_CC_Create());
+    RtrT_LSP_Tunnel_CC *t1 = list_append(&cc->lsp_tunnel_ccs, Rtr_LSP_Tunnel_CC_Create());
     (void)t1;
-    push(&cc->lsp_tunnel_ccs, Rtr_LSP_Tunnel_CC_Create());
-    RtrT_LSP_Tunnel_CC *t3 = push(&cc->lsp_tunnel_ccs, Rtr_LSP_Tunnel_CC_Create());
+    list_append(&cc->lsp_tunnel_ccs, Rtr_LSP_Tunnel_CC_Create());
+    RtrT_LSP_Tunnel_CC *t3 = list_append(&cc->lsp_tunnel_ccs, Rtr_LSP_Tunnel_CC_Create());
     t3->name = dup("third");
     t3->receive_lsp = dup("in");
     rtr_attrs_cc(cc, node_);
@@ -222,16 +223,19 @@ TEST_F(L2vpnTest, ContentSwitchingModule) {
     *slb = RtrT_Server_Load_Balancing{};
     d_->slb_ptr = slb;
     slb->server_vlan_lptr = prg_list_create();
-    auto *farm = push(&slb->server_farm_lptr, static_cast<RtrT_SLB_Server_Farm *>(prg_mem_alloc(sizeof(RtrT_SLB_Server_Farm))));
+    auto *farm =
+        list_append(&slb->server_farm_lptr, static_cast<RtrT_SLB_Server_Farm *>(prg_mem_alloc(sizeof(RtrT_SLB_Server_Farm))));
     *farm = RtrT_SLB_Server_Farm{dup("web"), 0, nullptr};
     for (int32_t status : {1, 0, 2}) {
-        auto *r = push(&farm->real_server_lptr, static_cast<RtrT_SLB_Real_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Real_Server))));
+        auto *r = list_append(&farm->real_server_lptr,
+                              static_cast<RtrT_SLB_Real_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Real_Server))));
         *r = RtrT_SLB_Real_Server{dup("10.1.1.1"), status, 80 + status};
     }
-    auto *bare = push(&slb->server_farm_lptr, static_cast<RtrT_SLB_Server_Farm *>(prg_mem_alloc(sizeof(RtrT_SLB_Server_Farm))));
+    auto *bare =
+        list_append(&slb->server_farm_lptr, static_cast<RtrT_SLB_Server_Farm *>(prg_mem_alloc(sizeof(RtrT_SLB_Server_Farm))));
     *bare = RtrT_SLB_Server_Farm{dup("empty"), 0, nullptr};
-    auto *vs =
-        push(&slb->virtual_server_lptr, static_cast<RtrT_SLB_Virtual_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Virtual_Server))));
+    auto *vs = list_append(&slb->virtual_server_lptr,
+                           static_cast<RtrT_SLB_Virtual_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Virtual_Server))));
     *vs = RtrT_SLB_Virtual_Server{dup("vip1"), dup("web"), dup("10.9.9.9"), nullptr, 0, 1, 100};
     Rtr_Attrs_CSM_Set(d_, node_);
     const std::string c = "CSM Parameters.";
@@ -277,7 +281,7 @@ protected:
 TEST_F(LdpVpnTest, PeerRemovalsOnTheInterfaceRecord) {
     RtrT_Interface *i = with_record("Gi0/1", "Gi0/1");
     Rtr_LDP_VPN_Interface_Peer_Curr_Remove(i); /* no list: nothing */
-    for (const char *a : {"10.0.0.1", "10.0.0.2", "10.0.0.1"}) push(&i->ldp_vpn_ptr->remote_peers, dup(a));
+    for (const char *a : {"10.0.0.1", "10.0.0.2", "10.0.0.1"}) list_append(&i->ldp_vpn_ptr->remote_peers, dup(a));
     Rtr_LDP_VPN_Interface_Peer_By_Addr_Remove_Destroy(i, "10.0.0.1");
     ASSERT_EQ(prg_list_size(i->ldp_vpn_ptr->remote_peers), 2);
     EXPECT_STREQ(static_cast<const char *>(prg_list_access(i->ldp_vpn_ptr->remote_peers, 1)), "10.0.0.1");
@@ -285,7 +289,7 @@ TEST_F(LdpVpnTest, PeerRemovalsOnTheInterfaceRecord) {
     Rtr_LDP_VPN_Interface_Peer_Curr_Remove(i);
     EXPECT_EQ(prg_list_size(i->ldp_vpn_ptr->remote_peers), 1);
     RtrT_LDP_VPN *v = Rtr_LDP_VPN_Create();
-    push(&v->l2fecs, Rtr_LDP_VPN_L2FEC_Create()); /* a FEC without remote peer */
+    list_append(&v->l2fecs, Rtr_LDP_VPN_L2FEC_Create()); /* a FEC without remote peer */
     Rtr_LDP_VPN_Destroy(v);
 }
 
@@ -294,7 +298,7 @@ TEST_F(LdpVpnTest, InterfaceAndSubinterfaceRowsFecsAndProfiles) {
     a->ldp_vpn_ptr->vc_id = 100;
     a->ldp_vpn_ptr->vc_type = dup("mpls");
     a->encapsulation = dup("dot1Q"); /* wins over the record's VC type */
-    push(&a->ldp_vpn_ptr->remote_peers, dup("10.0.0.2"));
+    list_append(&a->ldp_vpn_ptr->remote_peers, dup("10.0.0.2"));
     RtrT_Interface *b = with_record("Gi0/2", "line-a");
     b->ldp_vpn_ptr->mtu = -1;
     RtrT_Interface *parent = physical(d_, "Gi0/3");
@@ -312,15 +316,15 @@ TEST_F(LdpVpnTest, InterfaceAndSubinterfaceRowsFecsAndProfiles) {
     for (RtrT_Interface *i : {s1, s2}) rtr_attrs_config_subinterface_LDP_VPN(i, node_);
     RtrT_LDP_VPN *v = Rtr_LDP_VPN_Create();
     d_->ldp_vpn_ptr = v;
-    RtrT_LDP_VPN_L2FEC *fec = push(&v->l2fecs, Rtr_LDP_VPN_L2FEC_Create());
+    RtrT_LDP_VPN_L2FEC *fec = list_append(&v->l2fecs, Rtr_LDP_VPN_L2FEC_Create());
     fec->customer_id = 9;
-    push(&fec->vlan_ids, dup("10-20"));
+    list_append(&fec->vlan_ids, dup("10-20"));
     fec->remote_peer = Rtr_LDP_VPN_Peer_Create();
     fec->remote_peer->ip_address = dup("10.0.0.5");
     fec->remote_peer->alternate_lsp_acceptable = 2;
-    RtrT_LDP_VPN_Customer_Profile *p = push(&v->customer_profiles, Rtr_LDP_VPN_Customer_Profile_Create());
+    RtrT_LDP_VPN_Customer_Profile *p = list_append(&v->customer_profiles, Rtr_LDP_VPN_Customer_Profile_Create());
     p->name = dup("prof");
-    push(&p->remote_peers, Rtr_LDP_VPN_Peer_Create())->no_switchback = 1;
+    list_append(&p->remote_peers, Rtr_LDP_VPN_Peer_Create())->no_switchback = 1;
     rtr_attrs_config_ldp_vpn(v, node_);
     const std::string t = "LDP Based [0].Interface Information";
     EXPECT_EQ(count(node_, t), 3);

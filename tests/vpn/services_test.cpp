@@ -5,6 +5,7 @@
 
 #include "attrs/attrs_fixture.h"
 #include "mpls/rtr_services_intf_params.h"
+#include "support/list_append.h"
 #include "support/pool_balance.h"
 #include "vpn/rtr_services.h"
 #include "vpn/vpn_test_support.h"
@@ -13,8 +14,8 @@
 namespace attrs_test {
 namespace {
 
+using test_support::list_append;
 using vpn_test::dup;
-using vpn_test::push;
 
 using ServicesRecords = PoolBalanceTest;
 
@@ -37,18 +38,18 @@ TEST_F(ServicesRecords, CreationValuesAndLookup) {
     EXPECT_EQ(ip->value_a, 2);
     EXPECT_EQ(ip->value_c, 3);
     EXPECT_EQ(ip->value_h, -1);
-    push(&ip->dhcp_servers, Rtr_Services_Iface_DHCP_Server_Create())->text = dup("10.0.0.9");
+    list_append(&ip->dhcp_servers, Rtr_Services_Iface_DHCP_Server_Create())->text = dup("10.0.0.9");
     ip->text_a = dup("a");
     Rtr_Services_Interface_Params_Destroy(ip);
 
     PrgT_List *ifaces = nullptr;
     EXPECT_EQ(Rtr_Services_Assoc_Iface_Access(ifaces, "a"), nullptr);
-    RtrT_Services_Assoc_Iface *a = push(&ifaces, Rtr_Services_Assoc_Iface_Create());
+    RtrT_Services_Assoc_Iface *a = list_append(&ifaces, Rtr_Services_Assoc_Iface_Create());
     a->name = dup("to-cust");
-    push(&ifaces, static_cast<RtrT_Services_Assoc_Iface *>(nullptr));
-    RtrT_Services_Assoc_Iface *b = push(&ifaces, Rtr_Services_Assoc_Iface_Create());
+    list_append(&ifaces, static_cast<RtrT_Services_Assoc_Iface *>(nullptr));
+    RtrT_Services_Assoc_Iface *b = list_append(&ifaces, Rtr_Services_Assoc_Iface_Create());
     b->name = dup("to-core");
-    RtrT_Services_Assoc_Iface *b2 = push(&ifaces, Rtr_Services_Assoc_Iface_Create());
+    RtrT_Services_Assoc_Iface *b2 = list_append(&ifaces, Rtr_Services_Assoc_Iface_Create());
     b2->name = dup("to-core");
     EXPECT_EQ(Rtr_Services_Assoc_Iface_Access(ifaces, "to-core"), b);
     EXPECT_EQ(Rtr_Services_Assoc_Iface_Access(ifaces, "TO-CORE"), nullptr);
@@ -56,10 +57,10 @@ TEST_F(ServicesRecords, CreationValuesAndLookup) {
     RtrT_Services_IES *ies = Rtr_Services_IES_Create();
     ies->interfaces = ifaces;
     RtrT_Services *root = Rtr_Services_Create();
-    push(&root->ies_services, ies);
+    list_append(&root->ies_services, ies);
     /* A VLL's SAPs with their STP and ATM records and its binding's STP record go with it. */
-    RtrT_Services_VLL *vll = push(&root->vll_services, Rtr_Services_VLL_Create());
-    RtrT_Services_SAP *sap = push(&vll->saps, Rtr_Services_SAP_Create());
+    RtrT_Services_VLL *vll = list_append(&root->vll_services, Rtr_Services_VLL_Create());
+    RtrT_Services_SAP *sap = list_append(&vll->saps, Rtr_Services_SAP_Create());
     sap->stp = Rtr_Services_STP_Params_Create();
     sap->atm = Rtr_Services_SAP_ATM_Params_Create();
     sap->atm->reserved_text = dup("kept");
@@ -102,22 +103,22 @@ TEST_F(ServicesWriterTest, NothingWithoutRecordsAndEmptyListsLeaveCounts) {
 }
 
 TEST_F(ServicesWriterTest, CustomersAndSdps) {
-    RtrT_Services_Customer *c = push(&s_->customers, Rtr_Services_Customer_Create());
+    RtrT_Services_Customer *c = list_append(&s_->customers, Rtr_Services_Customer_Create());
     c->customer_id = 7;
     c->name = dup("Acme");
     c->phone = dup("555");
-    push(&s_->customers, static_cast<RtrT_Services_Customer *>(nullptr));
-    push(&s_->customers, Rtr_Services_Customer_Create());
-    RtrT_Services_SDP *fresh = push(&s_->sdps, Rtr_Services_SDP_Create());
+    list_append(&s_->customers, static_cast<RtrT_Services_Customer *>(nullptr));
+    list_append(&s_->customers, Rtr_Services_Customer_Create());
+    RtrT_Services_SDP *fresh = list_append(&s_->sdps, Rtr_Services_SDP_Create());
     (void)fresh;
-    RtrT_Services_SDP *sdp = push(&s_->sdps, Rtr_Services_SDP_Create());
+    RtrT_Services_SDP *sdp = list_append(&s_->sdps, Rtr_Services_SDP_Create());
     sdp->sdp_id = 10;
     sdp->delivery_type = 1;
     sdp->far_end = dup("10.0.0.2");
     sdp->signaling = 0;
     sdp->keepalive_status = 1;
     sdp->keepalive_timeout = 5;
-    push(&sdp->lsp_names, dup("to-pe2"));
+    list_append(&sdp->lsp_names, dup("to-pe2"));
     sdp->description = dup("core");
     write();
     EXPECT_EQ(count(node_, "Customers"), 3);
@@ -143,10 +144,10 @@ TEST_F(ServicesWriterTest, CustomersAndSdps) {
 }
 
 TEST_F(ServicesWriterTest, VllWithSapAndFullBinding) {
-    RtrT_Services_VLL *vll = push(&s_->vll_services, Rtr_Services_VLL_Create());
+    RtrT_Services_VLL *vll = list_append(&s_->vll_services, Rtr_Services_VLL_Create());
     vll->service_id = 100;
     vll->vll_type = 0;
-    RtrT_Services_SAP *sap = push(&vll->saps, Rtr_Services_SAP_Create());
+    RtrT_Services_SAP *sap = list_append(&vll->saps, Rtr_Services_SAP_Create());
     sap->sap_id = dup("1/1/1:100");
     sap->filter_ingress = dup("10");
     sap->qinq_dot1p_match = 1;
@@ -159,7 +160,7 @@ TEST_F(ServicesWriterTest, VllWithSapAndFullBinding) {
     vll->assoc_sdp->vc_type = 2;
     vll->assoc_sdp->limit_mac_move = 2;
     vll->assoc_sdp->ingress_vc_label = 131000;
-    RtrT_Services_VLL *fresh = push(&s_->vll_services, Rtr_Services_VLL_Create());
+    RtrT_Services_VLL *fresh = list_append(&s_->vll_services, Rtr_Services_VLL_Create());
     (void)fresh;
     write();
     const std::string v = "Subscriber Services [0].Virtual Leased Line Services";
@@ -187,34 +188,34 @@ TEST_F(ServicesWriterTest, VllWithSapAndFullBinding) {
 }
 
 TEST_F(ServicesWriterTest, IesVprnAndVpls) {
-    RtrT_Services_IES *ies = push(&s_->ies_services, Rtr_Services_IES_Create());
+    RtrT_Services_IES *ies = list_append(&s_->ies_services, Rtr_Services_IES_Create());
     ies->service_id = 5;
-    push(&ies->interfaces, Rtr_Services_Assoc_Iface_Create())->name = dup("to-web");
-    RtrT_Services_VPRN *vprn = push(&s_->vprn_services, Rtr_Services_VPRN_Create());
+    list_append(&ies->interfaces, Rtr_Services_Assoc_Iface_Create())->name = dup("to-web");
+    RtrT_Services_VPRN *vprn = list_append(&s_->vprn_services, Rtr_Services_VPRN_Create());
     vprn->vrf_name = dup("blue");
     vprn->auto_binding = 2;
     vprn->assoc_sdp = Rtr_Services_Assoc_SDP_Create();
     vprn->assoc_sdp->binding_id = dup("20:5");
     vprn->assoc_sdp->vc_id = 55;
     vprn->assoc_sdp->filter_ingress = dup("9");
-    RtrT_Services_Assoc_Iface *pi = push(&vprn->interfaces, Rtr_Services_Assoc_Iface_Create());
+    RtrT_Services_Assoc_Iface *pi = list_append(&vprn->interfaces, Rtr_Services_Assoc_Iface_Create());
     pi->name = dup("cust");
     pi->sap = Rtr_Services_SAP_Create();
     pi->sap->sap_id = dup("2/1/1");
-    push(&s_->vprn_services, Rtr_Services_VPRN_Create());
-    RtrT_Services_VPLS *fresh = push(&s_->vpls_services, Rtr_Services_VPLS_Create());
+    list_append(&s_->vprn_services, Rtr_Services_VPRN_Create());
+    RtrT_Services_VPLS *fresh = list_append(&s_->vpls_services, Rtr_Services_VPLS_Create());
     (void)fresh;
-    RtrT_Services_VPLS *vpls = push(&s_->vpls_services, Rtr_Services_VPLS_Create());
+    RtrT_Services_VPLS *vpls = list_append(&s_->vpls_services, Rtr_Services_VPLS_Create());
     vpls->props->stp = Rtr_Services_STP_Params_Create();
     vpls->props->stp->max_age = 0.0;
     vpls->props->stp->mode = 1;
     vpls->props->stp->status = 0; /* service level: no port settings written */
-    push(&vpls->props->split_horizon_groups, dup("spokes"));
-    RtrT_Services_Assoc_SDP *mesh = push(&vpls->assoc_sdps, Rtr_Services_Assoc_SDP_Create());
+    list_append(&vpls->props->split_horizon_groups, dup("spokes"));
+    RtrT_Services_Assoc_SDP *mesh = list_append(&vpls->assoc_sdps, Rtr_Services_Assoc_SDP_Create());
     mesh->binding_id = dup("30:7");
     mesh->binding_type = 1;
     mesh->vc_id = 7;
-    RtrT_Services_VPLS *bare = push(&s_->vpls_services, Rtr_Services_VPLS_Create());
+    RtrT_Services_VPLS *bare = list_append(&s_->vpls_services, Rtr_Services_VPLS_Create());
     Rtr_Services_VPLS_Props_Destroy(bare->props);
     bare->props = nullptr;
     write();
