@@ -273,6 +273,43 @@ TEST_F(Build, DefaultSpanAndSubnetSpecificationsTurnOffLogicalSubnets) {
     std::remove(path);
 }
 
+// The grid properties the layout leaves on a subnet: a full import's default extent, the
+// logical-subnet extent on any subnet but "top", and the span marker on every subnet resized.
+TEST_F(Build, GridPropertiesOfTheLaidOutSubnets) {
+    struct Case {
+        const char *name;
+        bool logical;    /* RtrE_Use_Logical_Subnets */
+        bool whole;      /* the whole layout, else the resize step alone */
+        bool top_object; /* the subnet resized is the top object */
+        double extent;
+    } const cases[] = {
+        {"full import, default extent", false, true, false, ETSC_GRID_EXTENT_IMPORT_DEFAULT},
+        {"logical subnets", true, false, false, ETSC_GRID_EXTENT_LOGICAL_SUBNET},
+        {"logical subnets, top object", true, false, true, 0.0},
+        {"scaled without logical subnets", false, false, false, 0.0},
+    };
+    node("r1", net_);
+    const VosT_Boolean saved = RtrE_Use_Logical_Subnets;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Layout_Reset();
+        Dci_Utility_Set_Logical_Subnet_Import_Option(0);
+        RtrE_Use_Logical_Subnets = c.logical ? 1 : 0;
+        EtsT_Obj_Handle subnet = c.top_object ? top_ : net_;
+        if (c.whole) rtr_network_build_model_layout(nullptr);
+        else rtr_resize_subnet_span(subnet, nullptr);
+        double extent = -1, span = -1, unit = -1;
+        ASSERT_EQ(Ets_Nt_Subnet_Grid_Properties_Get(subnet, ETSC_GRID_PROPERTY_EXTENT, &extent), 1);
+        ASSERT_EQ(Ets_Nt_Subnet_Grid_Properties_Get(subnet, ETSC_GRID_PROPERTY_SPAN, &span), 1);
+        ASSERT_EQ(Ets_Nt_Subnet_Grid_Properties_Get(subnet, ETSC_GRID_PROPERTY_UNIT, &unit), 1);
+        EXPECT_EQ(extent, c.extent);
+        EXPECT_EQ(span, ETSC_GRID_SPAN_SET);
+        EXPECT_EQ(unit, 1.0);
+    }
+    RtrE_Use_Logical_Subnets = saved;
+    Dci_Utility_Set_Logical_Subnet_Import_Option(0);
+}
+
 TEST_F(Build, NoImportedNetworkStillLaysOutTheRest) {
     Ets_Model_New(&model_, "bare");
     Ets_Topo_Top_Get(&top_, model_);
