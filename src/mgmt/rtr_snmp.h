@@ -113,10 +113,10 @@ RTR_API void Rtr_Edm_Snmp_Server_Notification_Type_Destroy(RtrT_Edm_Snmp_Server_
  * the server has its list; Exists answers 1 while all traps are enabled or when the list holds
  * the type; Curr_Remove_Destroy removes the element at a list position (0 head, -1 tail).
  * Expand_Options appends the members of a parent type, or of 90 (every type of the device OS:
- * 0 Router IOS, 2 CatOS), without touching the expanded type itself. Matching_Remove_Destroy
- * disables one type, first turning "all" or a lone 90 into the OS's list and, for Router IOS,
- * a parent into its other children. Default_Traps_Enable adds the Cisco (vendor 7) defaults not
- * enabled yet. NULL servers and absent lists do nothing. */
+ * RTRC_OS_IOS or RTRC_OS_CATOS), without touching the expanded type itself.
+ * Matching_Remove_Destroy disables one type, first turning "all" or a lone 90 into the OS's list
+ * and, for RTRC_OS_IOS, a parent into its other children. Default_Traps_Enable adds the defaults
+ * of DCIC_VENDOR_CISCO not enabled yet. NULL servers and absent lists do nothing. */
 RTR_API void Rtr_Edm_Snmp_Server_Notification_Type_Insert(RtrT_Edm_Snmp_Server *server,
                                                           RtrT_Edm_Snmp_Server_Notification_Type type) noexcept;
 RTR_API int32_t Rtr_Edm_Snmp_Server_Notification_Type_Exists(const RtrT_Edm_Snmp_Server *server,

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/rtr_device.h"
+#include "dci_vendor.h"
 #include "mgmt/rtr_snmp.h"
 #include "prg.h"
 #include "support/pool_balance.h"
@@ -66,65 +68,65 @@ TEST_F(SnmpTrapsTest, ExistsInsertAndRemoveByPosition) {
 
 TEST_F(SnmpTrapsTest, ExpansionPerParentAndDeviceOs) {
     RtrT_Edm_Snmp_Server *s = server({});
-    Rtr_Edm_Snmp_Server_Notification_Expand_Options(s, 19, 0);
-    Rtr_Edm_Snmp_Server_Notification_Expand_Options(s, 19, 0);
+    Rtr_Edm_Snmp_Server_Notification_Expand_Options(s, 19, RTRC_OS_IOS);
+    Rtr_Edm_Snmp_Server_Notification_Expand_Options(s, 19, RTRC_OS_IOS);
     EXPECT_EQ(list(), (Types{24, 25, 22, 23, 20, 21, 24, 25, 22, 23, 20, 21}));
     server({});
-    Rtr_Edm_Snmp_Server_Notification_Expand_Options(server_, 90, 0);
+    Rtr_Edm_Snmp_Server_Notification_Expand_Options(server_, 90, RTRC_OS_IOS);
     EXPECT_EQ(list(), kIosAll);
     server({});
-    Rtr_Edm_Snmp_Server_Notification_Expand_Options(server_, 19, 2);
-    Rtr_Edm_Snmp_Server_Notification_Expand_Options(server_, 5, 0);
-    Rtr_Edm_Snmp_Server_Notification_Expand_Options(server_, 90, 1);
+    Rtr_Edm_Snmp_Server_Notification_Expand_Options(server_, 19, RTRC_OS_CATOS);
+    Rtr_Edm_Snmp_Server_Notification_Expand_Options(server_, 5, RTRC_OS_IOS);
+    Rtr_Edm_Snmp_Server_Notification_Expand_Options(server_, 90, RTRC_OS_IOS_XR);
     EXPECT_EQ(list(), Types{});
 }
 
 TEST_F(SnmpTrapsTest, DisablingOneType) {
     server({}, 1);
-    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 5, 0);
+    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 5, RTRC_OS_IOS);
     EXPECT_EQ(server_->all_traps_enabled, 0);
     EXPECT_EQ(list(), without(kIosAll, 5));
 
     server({}, 1);
-    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 5, 2);
+    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 5, RTRC_OS_CATOS);
     EXPECT_EQ(list().size(), 19u);
     server({}, 1);
-    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 5, 1);
+    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 5, RTRC_OS_IOS_XR);
     EXPECT_EQ(list(), Types{});
 
     server({90});
-    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 31, 0);
+    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 31, RTRC_OS_IOS);
     EXPECT_EQ(list(), without(kIosAll, 31));
 
     server({78, 5});
-    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 12, 0);
+    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 12, RTRC_OS_IOS);
     EXPECT_EQ(list(), (Types{5, 2, 56, 57, 87}));
 
     server({2, 12, 78});
-    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 78, 0);
+    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 78, RTRC_OS_IOS);
     EXPECT_EQ(list(), Types{});
     server({78, 2, 12});
-    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 78, 0);
+    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 78, RTRC_OS_IOS);
     EXPECT_EQ(list(), (Types{2, 12}));
     server({78, 2, 12});
-    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 12, 1);
+    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(server_, 12, RTRC_OS_IOS_XR);
     EXPECT_EQ(list(), (Types{78, 2}));
-    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(nullptr, 12, 0);
+    Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(nullptr, 12, RTRC_OS_IOS);
 }
 
 TEST_F(SnmpTrapsTest, CiscoDefaultTraps) {
     RtrT_Edm_Snmp_Server *s = server({58});
-    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(s, 7);
-    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(s, 7);
+    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(s, DCIC_VENDOR_CISCO);
+    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(s, DCIC_VENDOR_CISCO);
     EXPECT_EQ(list(), (Types{58, 31, 73, 76, 77, 88}));
     server({});
-    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(server_, 6);
-    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(server_, 8);
+    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(server_, DCIC_VENDOR_CISCO_PIX);
+    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(server_, DCIC_VENDOR_CISCO_CATALYST);
     EXPECT_EQ(list(), Types{});
     server({}, 1);
     prg_list_destroy(server_->enabled_traps, 1);
     server_->enabled_traps = nullptr;
-    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(server_, 7);
+    Rtr_Edm_Sys_Mgt_Default_Traps_Enable(server_, DCIC_VENDOR_CISCO);
     ASSERT_NE(server_->enabled_traps, nullptr) << "the list is made";
     EXPECT_EQ(list(), Types{}) << "nothing is added while all traps are enabled";
 }
