@@ -300,12 +300,52 @@ private:
     std::size_t count_ = 0;
 };
 
-Syntax detect_syntax(std::string_view text) noexcept {
-    text = text::strip_bom(text);
-    if (text.empty() || text::looks_binary(text)) return Syntax::none;
-    text = text.substr(0, std::min<std::size_t>(text.size(), 512 * 1024));
-    if (checkpoint_detect(text)) return Syntax::checkpoint;
+namespace {
 
+/* The statement part of a line: JunOS comments ("#", "## Last commit: ...", slash-star blocks)
+ * say nothing of the form. Empty for a line that is all comment. */
+std::string_view statement_part(std::string_view body, bool &in_comment) {
+    if (in_comment || body.starts_with("/*")) {
+        const std::size_t close = body.find("*/", in_comment ? 0 : 2);
+        in_comment = close == std::string_view::npos;
+        /* A comment closed in front of a statement on its line ("system {" after it): the
+         * statement tells the form. */
+        if (in_comment) return {};
+        body = text::trim(body.substr(close + 2));
+        if (body.empty()) return {};
+    }
+    if (body[0] == '#') return {};
+    /* A JunOS comment after a statement ("address 10.0.0.1/24; ## uplink"): the statement
+     * is what tells the form. */
+    if (const std::size_t hash = body.find(" #"); hash != std::string_view::npos && body.find('"') == std::string_view::npos)
+        body = text::trim(body.substr(0, hash));
+    return body;
+}
+
+/* An IOS banner's text says nothing of the form (ASCII art, prose): after the statement's line,
+ * its body up to the closing delimiter is passed over; without an end the lines that follow are
+ * read on as statements. */
+void banner_pass_over(text::LineReader &reader, std::string_view body, const HeadWords &words) {
+    const std::string_view tail = body.substr(static_cast<std::size_t>(words[2].data() - body.data()));
+    const std::string_view delim = tail.starts_with("^C") ? tail.substr(0, 2) : tail.substr(0, 1);
+    const char c = delim[0];
+    const bool text_delim = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (text_delim || tail.find(delim, delim.size()) != std::string_view::npos) return;
+    const std::size_t resume = reader.position();
+    const int32_t resume_number = reader.number();
+    text::Line b;
+    int skipped = 0;
+    bool closed = false;
+    while (!closed && skipped < 2000 && reader.next(b)) {
+        ++skipped;
+        closed = b.text.find(delim) != std::string_view::npos;
+    }
+    if (!closed) reader.rewind(resume, resume_number);
+}
+
+/* What the head of a text shows of each form: how many of its lines look like the form, and the
+ * strong signs of it. */
+struct FormCounts {
     int lines = 0; /* non-blank lines looked at */
     int ios_like = 0, ios_top = 0, ios_strong = 0, ios_indented = 0;
     int set_like = 0, set_strong = 0;
@@ -314,64 +354,9 @@ Syntax detect_syntax(std::string_view text) noexcept {
     int brace_like = 0, brace_strong = 0;
     int sros_hint = 0; /* "configure" or "exit all" alone on a line: a service router's saved file */
 
-    text::LineReader reader(text);
-    text::Line line;
-    HeadWords words;
-    int32_t base_indent = -1; /* some saved texts indent every line */
-    bool in_comment = false;  /* inside a multi-line slash-star comment */
-    while (lines < 4000 && reader.next(line)) {
-        if (line.body.empty()) continue;
-        std::string_view body = line.body;
-        /* JunOS comments ("#", "## Last commit: ...", slash-star blocks) say nothing of the form. */
-        if (in_comment || body.starts_with("/*")) {
-            const std::size_t close = body.find("*/", in_comment ? 0 : 2);
-            in_comment = close == std::string_view::npos;
-            /* A comment closed in front of a statement on its line ("system {" after it): the
-             * statement tells the form. */
-            if (in_comment || (body = text::trim(body.substr(close + 2))).empty()) continue;
-        }
-        if (body[0] == '#') continue;
-        /* A JunOS comment after a statement ("address 10.0.0.1/24; ## uplink"): the statement
-         * is what tells the form. */
-        if (const std::size_t hash = body.find(" #"); hash != std::string_view::npos && body.find('"') == std::string_view::npos)
-            body = text::trim(body.substr(0, hash));
-        ++lines;
-        /* The first statement sets the margin; a comment or listing header before it may stand
-         * further left than the (indented) statements. */
-        if (base_indent < 0 && !text::ios_margin_line(body)) base_indent = line.indent;
-        const int32_t base = base_indent < 0 ? line.indent : base_indent;
-        words.split(body);
-        if (body == "configure" || body == "exit all") ++sros_hint;
-        /* "inactive: interfaces {" is the section with an annotation in front. */
-        if (words.size() >= 2 && (words[0] == "inactive:" || words[0] == "protect:" || words[0] == "replace:"))
-            words.drop_first();
-        std::string_view first = words.empty() ? std::string_view{} : words[0];
-
-        /* An IOS banner's text says nothing of the form (ASCII art, prose): one line for the
-         * statement, then its body up to the closing delimiter is passed over. */
-        if (iequals(first, "banner") && words.size() >= 3 && line.indent <= base) {
-            const std::string_view tail = body.substr(static_cast<std::size_t>(words[2].data() - body.data()));
-            const std::string_view delim = tail.starts_with("^C") ? tail.substr(0, 2) : tail.substr(0, 1);
-            const char c = delim[0];
-            const bool text_delim = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-            if (!text_delim && tail.find(delim, delim.size()) == std::string_view::npos) {
-                const std::size_t resume = reader.position();
-                const int32_t resume_number = reader.number();
-                text::Line b;
-                int skipped = 0;
-                bool closed = false;
-                while (!closed && skipped < 2000 && reader.next(b)) {
-                    ++skipped;
-                    closed = b.text.find(delim) != std::string_view::npos;
-                }
-                if (!closed) reader.rewind(resume, resume_number); /* no end: read on as statements */
-            }
-            ++ios_like;
-            ++ios_top;
-            continue;
-        }
-
-        /* JunOS set form. */
+    /* JunOS set form, and the "set" and "clear" statements of CatOS and ScreenOS. */
+    void set_form(const HeadWords &words) {
+        const std::string_view first = words.empty() ? std::string_view{} : words[0];
         if (first == "set" || first == "deactivate" || first == "delete" || first == "activate") {
             ++set_like;
             if (words.size() >= 3 && junos_sections().contains(words[1])) ++set_strong;
@@ -385,52 +370,102 @@ Syntax detect_syntax(std::string_view text) noexcept {
                 (what == "ip" && arg == "permit"))
                 ++catos_hint;
         }
+    }
 
-        /* JunOS hierarchical form. */
-        char last = body.back();
+    /* JunOS hierarchical form. */
+    void brace_form(std::string_view body, const HeadWords &words) {
+        const std::string_view first = words.empty() ? std::string_view{} : words[0];
+        const char last = body.back();
         if (last == '{' || last == ';' || last == '}' || body.starts_with("/*") || body.starts_with("*")) ++brace_like;
         if (words.size() >= 2 && words[1].starts_with("{") && junos_sections().contains(words[0])) ++brace_strong;
         /* "version 12.1X46-D20;" wherever it stands. */
         if (words.size() == 2 && iequals(first, "version") && last == ';') ++brace_strong;
+    }
 
-        /* IOS style. */
-        if (line.indent > base) {
+    /* IOS style: an indented line belongs to the statement above it. */
+    void ios_form(std::string_view body, const HeadWords &words, bool indented) {
+        if (indented) {
             ++ios_indented;
             ++ios_like;
-        } else {
-            ++ios_top;
-            if (body[0] == '!' || ios_words().contains(first) ||
-                (keyword_shaped(first) && last != ';' && last != '{' && last != '}'))
-                ++ios_like;
-            if ((iequals(first, "hostname") && words.size() >= 2) || (iequals(first, "interface") && words.size() >= 2) ||
-                (iequals(first, "router") && words.size() >= 2) || istarts_with(body, "ip route ") ||
-                istarts_with(body, "Building configuration") || istarts_with(body, "Current configuration") ||
-                istarts_with(body, "ASA Version") || istarts_with(body, "PIX Version") ||
-                istarts_with(body, "!RANCID-CONTENT-TYPE: cisco") ||
-                (iequals(first, "version") && words.size() == 2 && last != ';'))
-                ++ios_strong;
+            return;
         }
+        const std::string_view first = words.empty() ? std::string_view{} : words[0];
+        const char last = body.back();
+        ++ios_top;
+        if (body[0] == '!' || ios_words().contains(first) || (keyword_shaped(first) && last != ';' && last != '{' && last != '}'))
+            ++ios_like;
+        if ((iequals(first, "hostname") && words.size() >= 2) || (iequals(first, "interface") && words.size() >= 2) ||
+            (iequals(first, "router") && words.size() >= 2) || istarts_with(body, "ip route ") ||
+            istarts_with(body, "Building configuration") || istarts_with(body, "Current configuration") ||
+            istarts_with(body, "ASA Version") || istarts_with(body, "PIX Version") ||
+            istarts_with(body, "!RANCID-CONTENT-TYPE: cisco") || (iequals(first, "version") && words.size() == 2 && last != ';'))
+            ++ios_strong;
     }
-    if (lines == 0) return Syntax::none;
-    if (sros_hint > 0 && sros_detect(text)) return Syntax::sros;
 
-    /* A form is taken when it has a strong sign and most lines look like it. */
-    bool set_ok = set_strong > 0 && set_like * 10 >= lines * 7;
-    bool brace_ok = brace_strong > 0 && brace_like * 10 >= lines * 6;
-    bool ios_ok = ios_strong > 0 && ios_top > 0 && ios_like * 10 >= lines * 7;
-    /* CatOS shares "set system", "set snmp" and "set interface" with the other "set" languages; its
-     * own statements (VLAN ports, trunks, the sc0 interface) tell it apart. */
-    if (catos_hint > 0 && catos_detect(text)) return Syntax::catos;
-    /* ScreenOS shares "set snmp", "set firewall" and the like with JunOS: a file with ScreenOS's own
-     * statements is ScreenOS even when those make it look like JunOS. */
-    if (set_like > 0 && (!set_ok || screenos_hint > 0) && screenos_detect(text)) return Syntax::screenos;
-    if (set_ok && (!brace_ok || set_like >= brace_like)) return Syntax::junos_set;
-    /* "set" lines and blocks in one file: the hierarchical reader takes the "set" lines too. */
-    if (!set_ok && !brace_ok && set_strong > 0 && brace_strong > 0 && (set_like + brace_like) * 10 >= lines * 7)
-        return Syntax::junos_braces;
-    if (brace_ok && !(ios_ok && ios_strong > brace_strong && brace_like < ios_like)) return Syntax::junos_braces;
-    if (ios_ok) return Syntax::ios;
-    return Syntax::none;
+    /* The form the counts tell, with the languages that share a form's look checked on the text. */
+    Syntax decide(std::string_view text) const {
+        if (lines == 0) return Syntax::none;
+        if (sros_hint > 0 && sros_detect(text)) return Syntax::sros;
+
+        /* A form is taken when it has a strong sign and most lines look like it. */
+        bool set_ok = set_strong > 0 && set_like * 10 >= lines * 7;
+        bool brace_ok = brace_strong > 0 && brace_like * 10 >= lines * 6;
+        bool ios_ok = ios_strong > 0 && ios_top > 0 && ios_like * 10 >= lines * 7;
+        /* CatOS shares "set system", "set snmp" and "set interface" with the other "set" languages; its
+         * own statements (VLAN ports, trunks, the sc0 interface) tell it apart. */
+        if (catos_hint > 0 && catos_detect(text)) return Syntax::catos;
+        /* ScreenOS shares "set snmp", "set firewall" and the like with JunOS: a file with ScreenOS's own
+         * statements is ScreenOS even when those make it look like JunOS. */
+        if (set_like > 0 && (!set_ok || screenos_hint > 0) && screenos_detect(text)) return Syntax::screenos;
+        if (set_ok && (!brace_ok || set_like >= brace_like)) return Syntax::junos_set;
+        /* "set" lines and blocks in one file: the hierarchical reader takes the "set" lines too. */
+        if (!set_ok && !brace_ok && set_strong > 0 && brace_strong > 0 && (set_like + brace_like) * 10 >= lines * 7)
+            return Syntax::junos_braces;
+        if (brace_ok && !(ios_ok && ios_strong > brace_strong && brace_like < ios_like)) return Syntax::junos_braces;
+        if (ios_ok) return Syntax::ios;
+        return Syntax::none;
+    }
+};
+
+} // namespace
+
+Syntax detect_syntax(std::string_view text) noexcept {
+    text = text::strip_bom(text);
+    if (text.empty() || text::looks_binary(text)) return Syntax::none;
+    text = text.substr(0, std::min<std::size_t>(text.size(), 512 * 1024));
+    if (checkpoint_detect(text)) return Syntax::checkpoint;
+
+    FormCounts counts;
+    text::LineReader reader(text);
+    text::Line line;
+    HeadWords words;
+    int32_t base_indent = -1; /* some saved texts indent every line */
+    bool in_comment = false;  /* inside a multi-line slash-star comment */
+    while (counts.lines < 4000 && reader.next(line)) {
+        if (line.body.empty()) continue;
+        const std::string_view body = statement_part(line.body, in_comment);
+        if (body.empty()) continue;
+        ++counts.lines;
+        /* The first statement sets the margin; a comment or listing header before it may stand
+         * further left than the (indented) statements. */
+        if (base_indent < 0 && !text::ios_margin_line(body)) base_indent = line.indent;
+        const int32_t base = base_indent < 0 ? line.indent : base_indent;
+        words.split(body);
+        if (body == "configure" || body == "exit all") ++counts.sros_hint;
+        /* "inactive: interfaces {" is the section with an annotation in front. */
+        if (words.size() >= 2 && (words[0] == "inactive:" || words[0] == "protect:" || words[0] == "replace:"))
+            words.drop_first();
+        if (!words.empty() && iequals(words[0], "banner") && words.size() >= 3 && line.indent <= base) {
+            banner_pass_over(reader, body, words);
+            ++counts.ios_like;
+            ++counts.ios_top;
+            continue;
+        }
+        counts.set_form(words);
+        counts.brace_form(body, words);
+        counts.ios_form(body, words, line.indent > base);
+    }
+    return counts.decide(text);
 }
 
 DeviceConfig parse_any(std::string_view text) noexcept { return parse_as(text, detect_syntax(text)); }

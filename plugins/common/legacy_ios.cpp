@@ -575,6 +575,152 @@ const char *ipx_network_read(Words v, bool alt, std::vector<IpxNetwork> &out) {
     return nullptr;
 }
 
+/* "ipx KEYWORD TEXT" statements of an interface: the keyword, the letters it needs and the text
+ * it sets. */
+struct IpxTextRow {
+    std::string_view keyword;
+    std::size_t min;
+    std::string LegacyIntf::*text;
+};
+constexpr IpxTextRow kIpxTexts[] = {
+    {"helper-address", 8, &LegacyIntf::helper_address},
+    {"helper-list", 8, &LegacyIntf::helper_list},
+    {"router-filter", 8, &LegacyIntf::router_filter},
+    {"router-sap-filter", 9, &LegacyIntf::router_sap_filter},
+    {"input-network-filter", 7, &LegacyIntf::network_in},
+    {"output-network-filter", 8, &LegacyIntf::network_out},
+    {"input-sap-filter", 7, &LegacyIntf::sap_in},
+    {"output-sap-filter", 8, &LegacyIntf::sap_out},
+    {"output-ggs-filter", 8, &LegacyIntf::ggs_filter},
+    {"output-gns-filter", 8, &LegacyIntf::gns_filter},
+    {"advertise-default-route-only", 9, &LegacyIntf::advertise_default_only},
+};
+
+/* "ipx KEYWORD N" and "ipx KEYWORD" statements of an interface, in the order they are matched (a
+ * short abbreviation goes to the first row it fits): the number in its range, or the flag, each
+ * sets. */
+struct IpxValueRow {
+    std::string_view keyword;
+    std::size_t min;
+    int32_t LegacyIntf::*number;
+    int64_t lo, hi;
+    bool LegacyIntf::*flag;
+};
+constexpr IpxValueRow kIpxValues[] = {
+    {"delay", kAbbrev, &LegacyIntf::delay, 0, 65535, nullptr},
+    {"link-delay", 5, &LegacyIntf::link_delay, 0, 2147483647, nullptr},
+    {"type-20-propagation", 9, nullptr, 0, 0, &LegacyIntf::type20},
+    {"gns-reply-disable", 9, nullptr, 0, 0, &LegacyIntf::gns_reply_disable},
+    {"gns-response-delay", 9, &LegacyIntf::gns_response_delay, 0, 5000, nullptr},
+    {"sap-multiplier", 5, &LegacyIntf::sap_multiplier, 1, 100, nullptr},
+    {"rip-max-packetsize", 5, &LegacyIntf::rip_max_packetsize, 432, 1518, nullptr},
+    {"rip-response-delay", 5, &LegacyIntf::rip_response_delay, 0, 5000, nullptr},
+    {"rip-multiplier", 5, &LegacyIntf::rip_multiplier, 1, 100, nullptr},
+    {"update-time", 8, &LegacyIntf::rip_interval, 10, 2147483647, nullptr},
+};
+
+const char *integer(std::string_view word, int64_t lo, int64_t hi, int32_t &out) {
+    return number(word, lo, hi, out) ? nullptr : "bad number";
+}
+
+/* "bridge-group N [path-cost C | priority P | spanning-disabled]". */
+const char *bridge_group_statement(LegacyIntf &li, Words v) {
+    if (!number(text::word(v, 1), 1, 255, li.bridge_group)) return "bad bridge group";
+    if (kw(v, 2, "path-cost", 5)) return integer(text::word(v, 3), 0, 65535, li.bridge_path_cost);
+    if (kw(v, 2, "priority", kAbbrev)) return integer(text::word(v, 3), 0, 255, li.bridge_priority);
+    if (kw(v, 2, "spanning-disabled", 8)) li.spanning_disabled = true;
+    return nullptr;
+}
+
+/* "source-bridge LOCAL BRIDGE TARGET", "source-bridge spanning", "source-bridge
+ * input-address-list|output-address-list N". */
+const char *source_bridge_statement(LegacyIntf &li, Words v) {
+    const std::string_view list = text::word(v, 2);
+    if (kw(v, 1, "spanning", kAbbrev)) return li.srb_spanning = true, nullptr;
+    if (kw(v, 1, "input-address-list", 7)) return list.empty() ? "missing list" : (li.srb_input_list.assign(list), nullptr);
+    if (kw(v, 1, "output-address-list", 7)) return list.empty() ? "missing list" : (li.srb_output_list.assign(list), nullptr);
+    if (!number(text::word(v, 1), 1, 4095, li.srb_local) || !number(text::word(v, 2), 1, 15, li.srb_bridge) ||
+        !number(text::word(v, 3), 1, 4095, li.srb_target))
+        return "expected local ring, bridge number and target ring";
+    return nullptr;
+}
+
+/* "ipx network N [encapsulation E] [secondary]": a shared routing-module configuration gives both
+ * modules' networks on one line, "... alt ipx network M [...]"; M is the second module's own
+ * network. */
+const char *ipx_network_statement(LegacyIntf &li, Words v) {
+    std::size_t alt = 2;
+    while (alt < v.size() && !iequals(v[alt], "alt")) ++alt;
+    if (const char *reason = ipx_network_read(v.first(alt), false, li.networks)) return reason;
+    if (alt == v.size()) return nullptr;
+    const Words second = v.subspan(alt + 1);
+    if (second.size() < 2 || !iequals(second[0], "ipx") || !kw(second[1], "network", kAbbrev) ||
+        ipx_network_read(second, true, li.networks) != nullptr)
+        return "the second routing module's network not read";
+    return nullptr;
+}
+
+/* "ipx update interval rip|sap N|changes-only", "ipx sap-incremental split-horizon|eigrp AS
+ * [rsup-only]", "ipx hello-interval|hold-time|hold-down|bandwidth-percent eigrp AS N": true with
+ * the statement's reason when `k` is one of them. */
+bool ipx_timer_or_eigrp_statement(LegacyIntf &li, Words v, std::string_view k, const char *&reason) {
+    reason = nullptr;
+    if (kw(k, "update", 6) && kw(v, 2, "interval", kAbbrev)) {
+        int32_t *target = kw(v, 3, "rip", kAbbrev) ? &li.rip_interval : kw(v, 3, "sap", kAbbrev) ? &li.sap_interval : nullptr;
+        if (!target) reason = "expected rip or sap";
+        else if (kw(v, 4, "changes-only", 6)) *target = -1;
+        else if (!number(text::word(v, 4), 10, 2147483647, *target)) reason = "bad interval";
+        return true;
+    }
+    if (kw(k, "sap-incremental", 8)) {
+        int32_t as = 0;
+        if (kw(v, 2, "split-horizon", 5)) li.sap_split_horizon = true;
+        else if (!kw(v, 2, "eigrp", kAbbrev) || !number(text::word(v, 3), 1, 65535, as)) reason = "bad AS number";
+        else li.eigrp.push_back({5, as, kw(v, 4, "rsup-only", 4) ? 1 : 0});
+        return true;
+    }
+    static constexpr std::string_view kEigrp[] = {"hello-interval", "hold-time", "hold-down", "bandwidth-percent"};
+    for (int kind = 0; kind < 4; ++kind)
+        if (kw(k, kEigrp[kind], 6)) {
+            IpxEigrpValue e{kind, 0, 0};
+            if (!kw(v, 2, "eigrp", kAbbrev) || !number(text::word(v, 3), 1, 65535, e.as_number)) reason = "bad AS number";
+            else if (!number(text::word(v, 4), 0, 2147483647, e.value)) reason = "bad value";
+            else li.eigrp.push_back(e);
+            return true;
+        }
+    return false;
+}
+
+/* One "ipx ..." statement of an interface (not negated). */
+const char *ipx_interface_statement(LegacyIntf &li, Words v) {
+    const std::string_view k = v[1];
+    const std::string_view value = text::word(v, 2);
+    auto set_text = [&](std::string &out) -> const char * {
+        if (value.empty()) return "missing argument";
+        out.assign(value);
+        return nullptr;
+    };
+    if (kw(k, "network", kAbbrev)) return ipx_network_statement(li, v);
+    if (kw(k, "down", kAbbrev)) return set_text(li.down_networks.emplace_back());
+    if (kw(k, "access-group", 8)) return set_text(kw(v, 3, "in", kAbbrev) ? li.access_in : li.access_out);
+    for (const IpxTextRow &row : kIpxTexts)
+        if (kw(k, row.keyword, row.min)) return set_text(li.*row.text);
+    for (const IpxValueRow &row : kIpxValues)
+        if (kw(k, row.keyword, row.min)) {
+            if (row.flag != nullptr) return li.*row.flag = true, nullptr;
+            return integer(value, row.lo, row.hi, li.*row.number);
+        }
+    if (kw(k, "sap-interval", 5)) {
+        int32_t minutes = 0;
+        if (!number(value, 0, 10000, minutes)) return "bad interval";
+        li.sap_interval = minutes == 0 ? -1 : minutes * 60;
+        return nullptr;
+    }
+    const char *reason = nullptr;
+    ipx_timer_or_eigrp_statement(li, v, k, reason);
+    return reason; /* other IPX interface statements are not modelled */
+}
+
 } // namespace
 
 const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index, Words w) {
@@ -583,117 +729,22 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
     Words v = negated ? w.subspan(1) : w;
     if (v.size() < 1) return nullptr;
     LegacyIntf &li = cfg.intf(intf_index);
-    auto arg = [&](std::size_t i) { return i < v.size() ? v[i] : std::string_view{}; };
-    auto integer = [&](std::size_t i, int64_t lo, int64_t hi, int32_t &out) -> const char * {
-        return number(arg(i), lo, hi, out) ? nullptr : "bad number";
-    };
-    if (iequals(v[0], "bridge-group")) {
-        if (negated) return nullptr;
-        if (!number(arg(1), 1, 255, li.bridge_group)) return "bad bridge group";
-        if (kw(arg(2), "path-cost", 5)) return integer(3, 0, 65535, li.bridge_path_cost);
-        if (kw(arg(2), "priority", kAbbrev)) return integer(3, 0, 255, li.bridge_priority);
-        if (kw(arg(2), "spanning-disabled", 8)) li.spanning_disabled = true;
-        return nullptr;
-    }
-    if (iequals(v[0], "source-bridge")) {
-        if (negated) return nullptr;
-        if (kw(arg(1), "spanning", kAbbrev)) return li.srb_spanning = true, nullptr;
-        if (kw(arg(1), "input-address-list", 7))
-            return arg(2).empty() ? "missing list" : (li.srb_input_list.assign(arg(2)), nullptr);
-        if (kw(arg(1), "output-address-list", 7))
-            return arg(2).empty() ? "missing list" : (li.srb_output_list.assign(arg(2)), nullptr);
-        if (!number(arg(1), 1, 4095, li.srb_local) || !number(arg(2), 1, 15, li.srb_bridge) ||
-            !number(arg(3), 1, 4095, li.srb_target))
-            return "expected local ring, bridge number and target ring";
-        return nullptr;
-    }
-    if (iequals(v[0], "ring-speed")) return negated ? nullptr : integer(1, 4, 16, li.ring_speed);
+    if (iequals(v[0], "bridge-group")) return negated ? nullptr : bridge_group_statement(li, v);
+    if (iequals(v[0], "source-bridge")) return negated ? nullptr : source_bridge_statement(li, v);
+    if (iequals(v[0], "ring-speed")) return negated ? nullptr : integer(text::word(v, 1), 4, 16, li.ring_speed);
     if (iequals(v[0], "multiring")) {
-        if (negated || arg(1).empty()) return negated ? nullptr : "missing protocol";
-        li.multiring.emplace_back(std::string(arg(1)), kw(arg(2), "spanning", kAbbrev));
+        if (negated || text::word(v, 1).empty()) return negated ? nullptr : "missing protocol";
+        li.multiring.emplace_back(std::string(v[1]), kw(v, 2, "spanning", kAbbrev));
         return nullptr;
     }
     if (!iequals(v[0], "ipx") || v.size() < 2) return nullptr;
-    std::string_view k = v[1];
-    if (negated) {
-        if (kw(k, "split-horizon", 5) && kw(arg(2), "eigrp", kAbbrev)) {
-            int32_t as = 0;
-            if (!number(arg(3), 1, 65535, as)) return "bad AS number";
-            li.eigrp.push_back({4, as, 0});
-        }
-        return nullptr;
-    }
-    auto text = [&](std::string &out) -> const char * {
-        if (arg(2).empty()) return "missing argument";
-        out.assign(arg(2));
-        return nullptr;
-    };
-    if (kw(k, "network", kAbbrev)) {
-        /* A shared routing-module configuration gives both modules' networks on one line: "ipx
-         * network N [encapsulation E] [secondary] alt ipx network M [...]"; M is the second
-         * module's own network. */
-        std::size_t alt = 2;
-        while (alt < v.size() && !iequals(v[alt], "alt")) ++alt;
-        if (const char *reason = ipx_network_read(v.first(alt), false, li.networks)) return reason;
-        if (alt == v.size()) return nullptr;
-        const Words second = v.subspan(alt + 1);
-        if (second.size() < 2 || !iequals(second[0], "ipx") || !kw(second[1], "network", kAbbrev) ||
-            ipx_network_read(second, true, li.networks) != nullptr)
-            return "the second routing module's network not read";
-        return nullptr;
-    }
-    if (kw(k, "down", kAbbrev)) return text(li.down_networks.emplace_back());
-    if (kw(k, "helper-address", 8)) return text(li.helper_address);
-    if (kw(k, "helper-list", 8)) return text(li.helper_list);
-    if (kw(k, "access-group", 8)) return text(kw(arg(3), "in", kAbbrev) ? li.access_in : li.access_out);
-    if (kw(k, "router-filter", 8)) return text(li.router_filter);
-    if (kw(k, "router-sap-filter", 9)) return text(li.router_sap_filter);
-    if (kw(k, "input-network-filter", 7)) return text(li.network_in);
-    if (kw(k, "output-network-filter", 8)) return text(li.network_out);
-    if (kw(k, "input-sap-filter", 7)) return text(li.sap_in);
-    if (kw(k, "output-sap-filter", 8)) return text(li.sap_out);
-    if (kw(k, "output-ggs-filter", 8)) return text(li.ggs_filter);
-    if (kw(k, "output-gns-filter", 8)) return text(li.gns_filter);
-    if (kw(k, "advertise-default-route-only", 9)) return text(li.advertise_default_only);
-    if (kw(k, "delay", kAbbrev)) return integer(2, 0, 65535, li.delay);
-    if (kw(k, "link-delay", 5)) return integer(2, 0, 2147483647, li.link_delay);
-    if (kw(k, "type-20-propagation", 9)) return li.type20 = true, nullptr;
-    if (kw(k, "gns-reply-disable", 9)) return li.gns_reply_disable = true, nullptr;
-    if (kw(k, "gns-response-delay", 9)) return integer(2, 0, 5000, li.gns_response_delay);
-    if (kw(k, "sap-multiplier", 5)) return integer(2, 1, 100, li.sap_multiplier);
-    if (kw(k, "rip-max-packetsize", 5)) return integer(2, 432, 1518, li.rip_max_packetsize);
-    if (kw(k, "rip-response-delay", 5)) return integer(2, 0, 5000, li.rip_response_delay);
-    if (kw(k, "rip-multiplier", 5)) return integer(2, 1, 100, li.rip_multiplier);
-    if (kw(k, "sap-interval", 5)) {
-        int32_t minutes = 0;
-        if (!number(arg(2), 0, 10000, minutes)) return "bad interval";
-        li.sap_interval = minutes == 0 ? -1 : minutes * 60;
-        return nullptr;
-    }
-    if (kw(k, "update-time", 8)) return integer(2, 10, 2147483647, li.rip_interval);
-    if (kw(k, "update", 6) && kw(arg(2), "interval", kAbbrev)) {
-        int32_t *target = kw(arg(3), "rip", kAbbrev) ? &li.rip_interval : kw(arg(3), "sap", kAbbrev) ? &li.sap_interval : nullptr;
-        if (!target) return "expected rip or sap";
-        if (kw(arg(4), "changes-only", 6)) return *target = -1, nullptr;
-        return number(arg(4), 10, 2147483647, *target) ? nullptr : "bad interval";
-    }
-    if (kw(k, "sap-incremental", 8)) {
-        if (kw(arg(2), "split-horizon", 5)) return li.sap_split_horizon = true, nullptr;
+    if (!negated) return ipx_interface_statement(li, v);
+    if (kw(v[1], "split-horizon", 5) && kw(v, 2, "eigrp", kAbbrev)) {
         int32_t as = 0;
-        if (!kw(arg(2), "eigrp", kAbbrev) || !number(arg(3), 1, 65535, as)) return "bad AS number";
-        li.eigrp.push_back({5, as, kw(arg(4), "rsup-only", 4) ? 1 : 0});
-        return nullptr;
+        if (!number(text::word(v, 3), 1, 65535, as)) return "bad AS number";
+        li.eigrp.push_back({4, as, 0});
     }
-    static constexpr std::string_view kEigrp[] = {"hello-interval", "hold-time", "hold-down", "bandwidth-percent"};
-    for (int kind = 0; kind < 4; ++kind)
-        if (kw(k, kEigrp[kind], 6)) {
-            IpxEigrpValue e{kind, 0, 0};
-            if (!kw(arg(2), "eigrp", kAbbrev) || !number(arg(3), 1, 65535, e.as_number)) return "bad AS number";
-            if (!number(arg(4), 0, 2147483647, e.value)) return "bad value";
-            li.eigrp.push_back(e);
-            return nullptr;
-        }
-    return nullptr; /* other IPX interface statements are not modelled */
+    return nullptr;
 }
 
 } // namespace rtrcfg

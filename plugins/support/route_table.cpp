@@ -139,99 +139,120 @@ bool ios_path_read(std::string_view rest, Route &r) {
     return true;
 }
 
-} // namespace
+/* One IOS listing's reading, line by line: the section it fills, the legend it skips, the last
+ * header's subnet count with the routes read below it, and the last destination, which the
+ * further paths below it share. */
+class IosReader {
+public:
+    explicit IosReader(const PellarinT_Listing &listing) : listing_(listing) {
+        if (listing.vrf != nullptr) section_.vrf = listing.vrf;
+        if (listing.protocol != nullptr) section_.protocol = listing.protocol;
+        section_.id = listing.protocol_id;
+    }
 
-Listing ios_read(const PellarinT_Listing &listing) {
-    Listing out;
-    const std::string_view text(listing.output != nullptr ? listing.output : "", listing.output_length);
-    Section section;
-    if (listing.vrf != nullptr) section.vrf = listing.vrf;
-    if (listing.protocol != nullptr) section.protocol = listing.protocol;
-    section.id = listing.protocol_id;
-    rtrcfg::text::LineReader reader(text);
-    rtrcfg::text::Line line;
-    bool in_codes = false, any_line = false;
-    int32_t classful_length = -1;                  /* "10.0.0.0/24 is subnetted": the length of its routes */
-    int32_t header_expected = -1, header_seen = 0; /* the last header's subnet count and routes below it */
-    std::string last_destination;
-    std::string last_keyword;
-    bool last_open = false; /* the last route line stopped after its destination (wrapped) */
-    auto issue = [&](const rtrcfg::text::Line &l, const char *reason) {
-        out.issues.push_back({listing.output_line + l.number - 1, std::string(l.body), reason});
-    };
-    while (reader.next(line)) {
+    void read(const rtrcfg::text::Line &line) {
         const std::string_view body = line.body;
         if (body.empty()) {
-            in_codes = false;
-            continue;
+            in_codes_ = false;
+            return;
         }
-        any_line = true;
-        if (body.find("--More--") != std::string_view::npos) continue;
-        if (istarts_with(body, "Codes:")) {
-            in_codes = true;
-            continue;
-        }
-        if (in_codes && line.indent > 0) continue;
-        in_codes = false;
-        if (istarts_with(body, "Routing Table:")) continue;
-        if (istarts_with(body, "Gateway of last resort")) {
-            section.gateway.assign(body);
-            continue;
-        }
+        any_line_ = true;
+        if (preamble(line)) return;
         if (body[0] == '%') {
             issue(line, "the device reported an error instead of routes");
-            continue;
+            return;
         }
         const std::vector<std::string_view> w = words_of(body);
-        /* "10.0.0.0/8 is variably subnetted, 7 subnets, 3 masks" / "10.0.0.0/24 is subnetted, 2 subnets" */
-        if (body.find(" subnetted, ") != std::string_view::npos) {
-            const bool variable = body.find("variably") != std::string_view::npos;
-            classful_length = -1;
-            const std::size_t slash = w[0].find('/');
-            int64_t len = 0;
-            if (!variable && slash != std::string_view::npos && rtrcfg::text::parse_int(w[0].substr(slash + 1), 0, 32, len))
-                classful_length = static_cast<int32_t>(len);
-            int32_t expected = -1;
-            for (std::size_t i = 1; i < w.size(); ++i)
-                if (strip_comma(w[i]) == "subnets" || strip_comma(w[i]) == "subnet") {
-                    int64_t n = 0;
-                    if (rtrcfg::text::parse_int(w[i - 1], 0, 1 << 24, n)) expected = static_cast<int32_t>(n);
-                }
-            header_expected = expected;
-            header_seen = 0;
-            last_open = false;
-            continue;
+        if (body.find(" subnetted, ") != std::string_view::npos) header(body, w);
+        else if (line.indent > 0 && body[0] == '[') further_path(line);
+        else if (line.indent == 0) route_line(line, w); /* indented: wrapped legends and the like */
+    }
+
+    /* Cut off: a pager prompt, a last line waiting for its path, or fewer routes under the last
+     * header than it counts. A listing of one protocol's routes keeps the headers of the whole
+     * table, whose counts take in the routes it leaves out. */
+    Listing finish() {
+        out_.empty = !any_line_;
+        const bool counted = listing_.protocol == nullptr;
+        out_.truncated = listing_.cut != 0 || last_open_ || (counted && header_expected_ >= 0 && header_seen_ < header_expected_);
+        if (last_open_) section_.routes.pop_back();
+        if (!section_.routes.empty() || !section_.gateway.empty()) out_.sections.push_back(std::move(section_));
+        return std::move(out_);
+    }
+
+private:
+    void issue(const rtrcfg::text::Line &l, const char *reason) {
+        out_.issues.push_back({listing_.output_line + l.number - 1, std::string(l.body), reason});
+    }
+
+    /* The legend ("Codes:" and its indented lines), pager prompts, "Routing Table:" and the
+     * gateway of last resort: true for such a line. */
+    bool preamble(const rtrcfg::text::Line &line) {
+        const std::string_view body = line.body;
+        if (body.find("--More--") != std::string_view::npos) return true;
+        if (istarts_with(body, "Codes:")) {
+            in_codes_ = true;
+            return true;
         }
-        /* A further path of the destination above, or the rest of a wrapped line. */
-        if (line.indent > 0 && body[0] == '[') {
-            if (last_destination.empty()) {
-                issue(line, "a path without its destination");
-                continue;
-            }
-            Route r;
-            if (!ios_path_read(body, r)) {
-                issue(line, "the path cannot be read");
-                continue;
-            }
-            r.keyword = last_keyword;
-            r.destination = last_destination;
-            if (last_open) {
-                section.routes.back() = std::move(r);
-                last_open = false;
-            } else {
-                section.routes.push_back(std::move(r));
-            }
-            continue;
+        if (in_codes_ && line.indent > 0) return true;
+        in_codes_ = false;
+        if (istarts_with(body, "Routing Table:")) return true;
+        if (istarts_with(body, "Gateway of last resort")) {
+            section_.gateway.assign(body);
+            return true;
         }
-        if (line.indent > 0) continue; /* wrapped legends and the like */
-        /* A route line: its code, maybe a sub code, the destination and its path. */
-        std::string_view code = w[0];
+        return false;
+    }
+
+    /* "10.0.0.0/8 is variably subnetted, 7 subnets, 3 masks" / "10.0.0.0/24 is subnetted, 2 subnets" */
+    void header(std::string_view body, const std::vector<std::string_view> &w) {
+        const bool variable = body.find("variably") != std::string_view::npos;
+        classful_length_ = -1;
+        const std::size_t slash = w[0].find('/');
+        int64_t len = 0;
+        if (!variable && slash != std::string_view::npos && rtrcfg::text::parse_int(w[0].substr(slash + 1), 0, 32, len))
+            classful_length_ = static_cast<int32_t>(len);
+        int32_t expected = -1;
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if (strip_comma(w[i]) == "subnets" || strip_comma(w[i]) == "subnet") {
+                int64_t n = 0;
+                if (rtrcfg::text::parse_int(w[i - 1], 0, 1 << 24, n)) expected = static_cast<int32_t>(n);
+            }
+        header_expected_ = expected;
+        header_seen_ = 0;
+        last_open_ = false;
+    }
+
+    /* A further path of the destination above, or the rest of a wrapped line. */
+    void further_path(const rtrcfg::text::Line &line) {
+        if (last_destination_.empty()) {
+            issue(line, "a path without its destination");
+            return;
+        }
+        Route r;
+        if (!ios_path_read(line.body, r)) {
+            issue(line, "the path cannot be read");
+            return;
+        }
+        r.keyword = last_keyword_;
+        r.destination = last_destination_;
+        if (last_open_) {
+            section_.routes.back() = std::move(r);
+            last_open_ = false;
+        } else {
+            section_.routes.push_back(std::move(r));
+        }
+    }
+
+    /* A route line: its code, maybe a sub code, the destination and its path. */
+    void route_line(const rtrcfg::text::Line &line, const std::vector<std::string_view> &w) {
+        const std::string_view body = line.body;
         std::string code_letters;
-        for (char c : code)
+        for (char c : w[0])
             if (c != '*' && c != '+' && c != '%' && c != '&') code_letters.push_back(c);
         if (code_letters.empty() || code_letters.size() > 3 || w.size() < 2) {
             issue(line, "neither a route nor a header");
-            continue;
+            return;
         }
         std::string_view sub = std::string_view(code_letters).substr(1);
         std::size_t k = 1;
@@ -242,38 +263,50 @@ Listing ios_read(const PellarinT_Listing &listing) {
         bool has_length = false;
         if (k >= w.size() || !destination_like(w[k], has_length)) {
             issue(line, "the destination cannot be read");
-            continue;
+            return;
         }
         Route r;
         r.keyword = ios_keyword(code_letters[0], sub);
         r.destination.assign(w[k]);
-        if (!has_length && classful_length >= 0) r.destination += "/" + std::to_string(classful_length);
+        if (!has_length && classful_length_ >= 0) r.destination += "/" + std::to_string(classful_length_);
         const std::size_t rest_at = static_cast<std::size_t>(w[k].data() + w[k].size() - body.data());
         const std::string_view rest = body.substr(rest_at);
-        last_destination = r.destination;
-        last_keyword = r.keyword;
-        ++header_seen;
+        last_destination_ = r.destination;
+        last_keyword_ = r.keyword;
+        ++header_seen_;
         if (rtrcfg::text::trim(rest).empty()) {
-            last_open = true; /* its path follows on the next line */
-            section.routes.push_back(std::move(r));
-            continue;
+            last_open_ = true; /* its path follows on the next line */
+            section_.routes.push_back(std::move(r));
+            return;
         }
-        last_open = false;
+        last_open_ = false;
         if (!ios_path_read(rest, r)) {
             issue(line, "the path cannot be read");
-            continue;
+            return;
         }
-        section.routes.push_back(std::move(r));
+        section_.routes.push_back(std::move(r));
     }
-    out.empty = !any_line;
-    /* Cut off: a pager prompt, a last line waiting for its path, or fewer routes under the last
-     * header than it counts. A listing of one protocol's routes keeps the headers of the whole
-     * table, whose counts take in the routes it leaves out. */
-    const bool counted = listing.protocol == nullptr;
-    out.truncated = listing.cut != 0 || last_open || (counted && header_expected >= 0 && header_seen < header_expected);
-    if (last_open) section.routes.pop_back();
-    if (!section.routes.empty() || !section.gateway.empty()) out.sections.push_back(std::move(section));
-    return out;
+
+    const PellarinT_Listing &listing_;
+    Listing out_;
+    Section section_;
+    bool in_codes_ = false, any_line_ = false;
+    int32_t classful_length_ = -1;                   /* "10.0.0.0/24 is subnetted": the length of its routes */
+    int32_t header_expected_ = -1, header_seen_ = 0; /* the last header's subnet count and routes below it */
+    std::string last_destination_;
+    std::string last_keyword_;
+    bool last_open_ = false; /* the last route line stopped after its destination (wrapped) */
+};
+
+} // namespace
+
+Listing ios_read(const PellarinT_Listing &listing) {
+    const std::string_view text(listing.output != nullptr ? listing.output : "", listing.output_length);
+    IosReader ios(listing);
+    rtrcfg::text::LineReader reader(text);
+    rtrcfg::text::Line line;
+    while (reader.next(line)) ios.read(line);
+    return ios.finish();
 }
 
 Listing junos_read(const PellarinT_Listing &listing) {

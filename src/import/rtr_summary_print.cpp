@@ -512,8 +512,48 @@ bool rtr_summary_all_ends(const Entry *e) noexcept {
     return e->end1_node && e->end1_interface && e->end2_node && e->end2_interface;
 }
 
-void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, const Entry *e,
-                                            rtr_summary_skip_flags &flags) noexcept {
+// The heading of the skipped files' part, before the first of them.
+void rtr_summary_files_details_heading(FILE *f, rtr_summary_skip_flags &flags) noexcept {
+    if (!flags.first_skipped) return;
+    rtr_summary_put(f, "\nSkipped Files Details\n");
+    rtr_summary_put(f, "---------------------\n");
+    flags.first_skipped = false;
+}
+
+// Why a link or cloud was skipped: its ends on one device, an end that could not be connected,
+// or ends of different technologies.
+void rtr_summary_link_reason(FILE *f, const Entry *e) noexcept {
+    switch (e->link_reason) {
+    case 23:
+        if (rtr_summary_all_ends(e)) {
+            std::fprintf(f, "\tLink skipped because the two link endpoints %s (%s) and\n", e->end1_node, e->end1_interface);
+            std::fprintf(f, "\t%s (%s) are the same device.\n", e->end2_node, e->end2_interface);
+        } else {
+            rtr_summary_put(f, "\tCloud skipped because endpoints are connected to the same device.\n");
+        }
+        break;
+    case 24:
+        rtr_summary_put(f, "\tLink is skipped because an interface could not be connected.\n");
+        rtr_summary_put(f, "\tPossible reasons can be that one of the interfaces is a logical\n");
+        rtr_summary_put(f, "\tinterface, or is already connected, or is not imported.\n");
+        break;
+    case 25:
+        rtr_summary_put(f, "\tCloud contains one or more endpoints that could not be connected.\n");
+        break;
+    default:
+        if (rtr_summary_all_ends(e)) {
+            std::fprintf(f, "\tLink skipped because the two link endpoints %s (%s) and\n", e->end1_node, e->end1_interface);
+            std::fprintf(f, "\t%s (%s) are different technologies.\n", e->end2_node, e->end2_interface);
+        } else {
+            rtr_summary_put(f, "\tCloud skipped because it has endpoints of different technologies.\n");
+        }
+        break;
+    }
+}
+
+// The lines of a skipped file or device: the reasons each parser gave, a duplicate host name, a
+// device an incremental run over a server's network cannot add, a switch without its layer-2 file.
+void rtr_summary_skipped_file_lines(const RtrT_Summary *s, FILE *f, const Entry *e, rtr_summary_skip_flags &flags) noexcept {
     const bool equal_dirs = rtr_summary_dirs_equal(s);
     const char *name = rtr_summary_name_or_empty(e->name);
     if (e->cisco_skipped && !(equal_dirs && e->juniper_skipped != 1)) {
@@ -522,11 +562,7 @@ void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, cons
         rtr_summary_cisco_reason(s, f, e->cisco_reason, flags);
     }
     if (e->juniper_skipped && !(equal_dirs && e->cisco_skipped != 1)) {
-        if (flags.first_skipped) {
-            rtr_summary_put(f, "\nSkipped Files Details\n");
-            rtr_summary_put(f, "---------------------\n");
-            flags.first_skipped = false;
-        }
+        rtr_summary_files_details_heading(f, flags);
         if (!e->cisco_skipped) std::fprintf(f, "\nFile name:\t%s\n", name);
         rtr_summary_juniper_reason(f, e);
     }
@@ -544,25 +580,22 @@ void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, cons
         }
     }
     if (e->new_device_over_server) {
-        if (flags.first_skipped) {
-            rtr_summary_put(f, "\nSkipped Files Details\n");
-            rtr_summary_put(f, "---------------------\n");
-            flags.first_skipped = false;
-        }
+        rtr_summary_files_details_heading(f, flags);
         std::fprintf(f, "\nFile name:\t%s\n", name);
         rtr_summary_put(f, "\tFile skipped because Incremental DCI on top of a Tovi Server Imported network does not "
                            "allow for addition of new devices.\n");
     }
     if (e->no_layer2_config) {
-        if (flags.first_skipped) {
-            rtr_summary_put(f, "\nSkipped Files Details\n");
-            rtr_summary_put(f, "---------------------\n");
-            flags.first_skipped = false;
-        }
+        rtr_summary_files_details_heading(f, flags);
         std::fprintf(f, "\nFile name:\t%s\n", name);
         rtr_summary_put(f, "\tFile skipped because layer 2 configuration file is not available for the\n");
         std::fprintf(f, "\tmulti-layer switch \"%s\".\n", rtr_summary_name_or_empty(e->other_name));
     }
+}
+
+// The lines of a skipped flow, link, PVC or LSP.
+void rtr_summary_skipped_object_lines(FILE *f, const Entry *e, rtr_summary_skip_flags &flags) noexcept {
+    const char *name = rtr_summary_name_or_empty(e->name);
     if (e->flow) {
         rtr_summary_objects_opening(f, flags);
         std::fprintf(f, "\nFlow name:\t%s\n", name);
@@ -576,32 +609,7 @@ void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, cons
     if (e->link) {
         rtr_summary_objects_opening(f, flags);
         std::fprintf(f, "\nLink name:\t%s\n", name);
-        switch (e->link_reason) {
-        case 23:
-            if (rtr_summary_all_ends(e)) {
-                std::fprintf(f, "\tLink skipped because the two link endpoints %s (%s) and\n", e->end1_node, e->end1_interface);
-                std::fprintf(f, "\t%s (%s) are the same device.\n", e->end2_node, e->end2_interface);
-            } else {
-                rtr_summary_put(f, "\tCloud skipped because endpoints are connected to the same device.\n");
-            }
-            break;
-        case 24:
-            rtr_summary_put(f, "\tLink is skipped because an interface could not be connected.\n");
-            rtr_summary_put(f, "\tPossible reasons can be that one of the interfaces is a logical\n");
-            rtr_summary_put(f, "\tinterface, or is already connected, or is not imported.\n");
-            break;
-        case 25:
-            rtr_summary_put(f, "\tCloud contains one or more endpoints that could not be connected.\n");
-            break;
-        default:
-            if (rtr_summary_all_ends(e)) {
-                std::fprintf(f, "\tLink skipped because the two link endpoints %s (%s) and\n", e->end1_node, e->end1_interface);
-                std::fprintf(f, "\t%s (%s) are different technologies.\n", e->end2_node, e->end2_interface);
-            } else {
-                rtr_summary_put(f, "\tCloud skipped because it has endpoints of different technologies.\n");
-            }
-            break;
-        }
+        rtr_summary_link_reason(f, e);
     }
     if (e->pvc) {
         rtr_summary_objects_opening(f, flags);
@@ -621,6 +629,12 @@ void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, cons
         std::fprintf(f, "\nLSP name:\t%s\n", name);
         rtr_summary_put(f, "\tLSP skipped because it already exists in the network.\n");
     }
+}
+
+void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, const Entry *e,
+                                            rtr_summary_skip_flags &flags) noexcept {
+    rtr_summary_skipped_file_lines(s, f, e, flags);
+    rtr_summary_skipped_object_lines(f, e, flags);
 }
 
 } // namespace

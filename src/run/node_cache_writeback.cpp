@@ -42,18 +42,9 @@ const char *rtr_attrs_local_policy_label_get(const RtrT_Router_Desc *desc) noexc
     return desc->local_policy_ptr ? Rtr_Policy_Label_Get(desc->local_policy_ptr) : nullptr;
 }
 
-} // namespace
-
-void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *rtr_desc_ptr, int32_t mode) noexcept {
-    FIN("rtr_attrs_IP_H_reset (ip_obj_h_info_ptr, rtr_desc_ptr, mode)");
-    if (!ip_obj_h_info_ptr || !rtr_desc_ptr) return;
-    const H &h = *ip_obj_h_info_ptr;
-    const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(rtr_desc_ptr);
-    const bool context = mode == RTRC_ATTRS_MODE_SECURITY_CONTEXT;
-    /* OSPF and RIP of a security context live in the device's "PIX Parameters" first row. */
-    const EtsT_Obj_Handle routing_target = context ? h.pix_row_h : node;
-
-    /* IP routing, always. */
+/* The interface tables of "IP Routing Parameters", its OS version (not of a security context)
+ * and the local policy's label. */
+void rtr_attrs_ip_tables_reset(const H &h, const RtrT_Router_Desc *rtr_desc_ptr, bool context) noexcept {
     rtr_attrs_set_back(h.ip_row_h, "Interface Information", h.ip_intf_info_h);
     rtr_attrs_set_back(h.ip_row_h, "Loopback Interfaces", h.ip_loopback_h);
     static const rtr_attrs_kind_table ip_tables[] = {
@@ -63,7 +54,11 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
     rtr_attrs_set_back_rows(h, h.ip_row_h, ip_tables);
     if (!context && rtr_desc_ptr->os_version) Ets_Obj_Attr_Set(h.ip_row_h, "OS Version", rtr_desc_ptr->os_version);
     if (const char *label = rtr_attrs_local_policy_label_get(rtr_desc_ptr)) Ets_Obj_Attr_Set(h.ip_row_h, "Local Policy", label);
+}
 
+/* The routing protocols' tables and compounds: OSPF and RIP onto `routing_target` (the node, or
+ * a security context's row), BGP, IGRP, EIGRP and IS-IS onto the node. */
+void rtr_attrs_routing_tables_reset(const H &h, EtsT_Obj_Handle node, EtsT_Obj_Handle routing_target) noexcept {
     if (h.ospf_flag) {
         rtr_attrs_set_back(h.ospf_comp_h, "Interface Information", h.ospf_intf_info_h);
         rtr_attrs_set_back(h.ospf_comp_h, "Loopback Interfaces", h.ospf_loopback_h);
@@ -117,6 +112,10 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
         rtr_attrs_set_back(h.isis_row_h, "Processes", h.isis_processes_h);
         rtr_attrs_set_back(node, "IS-IS Parameters", h.isis_comp_h);
     }
+}
+
+/* The label-switching protocols' tables and compounds: MPLS, RSVP, LDP. */
+void rtr_attrs_mpls_tables_reset(const H &h, EtsT_Obj_Handle node) noexcept {
     if (h.mpls_flag) {
         rtr_attrs_set_back(h.mpls_row_h, "Interface Information", h.mpls_intf_info_h);
         static const rtr_attrs_kind_table tables[] = {{"Tunnel Interfaces", &H::mpls_tunnel_h},
@@ -145,6 +144,11 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
         rtr_attrs_set_back_rows(h, h.ldp_comp_h, tables);
         rtr_attrs_set_back(node, "LDP Parameters", h.ldp_comp_h);
     }
+}
+
+/* The services' tables and compounds: NAT, firewall, PIX (not of a security context), HSRP, VRRP,
+ * VRF, BGP-based VPNs, IPSec, NHRP. */
+void rtr_attrs_service_tables_reset(const H &h, EtsT_Obj_Handle node, bool context) noexcept {
     if (h.nat_flag) {
         rtr_attrs_set_back(h.nat_row_h, "Interface Information", h.nat_intf_info_h);
         rtr_attrs_set_back(node, "NAT Parameters", h.nat_comp_h);
@@ -177,5 +181,22 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
         rtr_attrs_set_back(h.nhrp_row_h, "Tunnel Interfaces", h.nhrp_tunnel_h, true);
         rtr_attrs_set_back(node, "NHRP Parameters", h.nhrp_comp_h);
     }
+}
+
+} // namespace
+
+void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *rtr_desc_ptr, int32_t mode) noexcept {
+    FIN("rtr_attrs_IP_H_reset (ip_obj_h_info_ptr, rtr_desc_ptr, mode)");
+    if (!ip_obj_h_info_ptr || !rtr_desc_ptr) return;
+    const H &h = *ip_obj_h_info_ptr;
+    const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(rtr_desc_ptr);
+    const bool context = mode == RTRC_ATTRS_MODE_SECURITY_CONTEXT;
+    /* OSPF and RIP of a security context live in the device's "PIX Parameters" first row. */
+    const EtsT_Obj_Handle routing_target = context ? h.pix_row_h : node;
+
+    rtr_attrs_ip_tables_reset(h, rtr_desc_ptr, context);
+    rtr_attrs_routing_tables_reset(h, node, routing_target);
+    rtr_attrs_mpls_tables_reset(h, node);
+    rtr_attrs_service_tables_reset(h, node, context);
     rtr_attrs_set_back(node, "IP Routing Parameters", h.ip_comp_h);
 }

@@ -108,6 +108,132 @@ EtsT_Obj_List *rtr_network_run_nodes(RtrT_State *state_ptr, EtsT_Obj_Handle mode
     return nodes;
 }
 
+/* The devices this run imported come back from the held summary; the time it takes is logged. */
+void rtr_network_summary_restore() noexcept {
+    const VosT_Date start = rtr_now();
+    Rtr_Summary_Temp_Hold_Set();
+    Rtr_Summary_From_Hold_Retrive();
+    rtr_network_timing_log(RTR_MSG_NODE_IMPORT_TIME, RTR_MSG_NODE_IMPORT_LABEL, rtr_now() - start);
+}
+
+/* The subnet the run builds in (the imported network, or the top of an incremental run's model)
+ * and the count of nodes that decides whether the network browser opens. */
+EtsT_Obj_Handle rtr_network_of_run(EtsT_Obj_Handle model, EtsT_Obj_Handle top, int32_t &node_count) noexcept {
+    EtsT_Obj_Handle network = top;
+    if (!RtrE_Incremental_Import) {
+        Ets_Topo_Child_Get(&network, top, ETSC_OBJTYPE_SUBNET, 0);
+        node_count = Ets_Topo_Child_Count_Get(network, ETSC_OBJTYPE_NODE);
+    } else {
+        /* The nodes of the whole model stand for the network in an incremental run. */
+        node_count = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE);
+    }
+    return network;
+}
+
+/* The full mesh of PVCs between the run's devices, with their attributes. */
+void rtr_network_full_mesh_pvcs_create(RtrT_State *state_ptr) noexcept {
+    /* The host knows the run's devices by their nodes' names. */
+    PrgT_String_Hash_Table *by_node = rtr_state_devices_by_node_name_create(state_ptr);
+    EtsT_Obj_List *pvcs =
+        Dci_PVC_Infer(by_node ? by_node : state_ptr->imported_devices_hptr, Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
+    prg_string_hash_table_free(by_node);
+    /* A missing list must not turn the list pass into the whole-model pass. */
+    if (pvcs) rtr_attrs_config_pvcs(state_ptr, pvcs);
+    Ets_Obj_List_Destroy(pvcs);
+}
+
+/* The links between the nodes: over the server's links in an incremental run that keeps them,
+ * else inferred from the devices (layer-2 links of the model-assistant files first, PVCs), with
+ * the time it takes logged and the run's heap given back afterwards. */
+void rtr_network_links_infer(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept {
+    const VosT_Date start = rtr_now();
+    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
+        rtr_state_dci_over_tovisi_link_connect(model);
+    } else {
+        /* The PVCs of reimported nodes: removed when this run makes them again, else kept. */
+        rtr_network_incremental_held_pvcs_settle(state_ptr);
+        if (prg_list_size(state_ptr->assist_file_lptr) > 0)
+            Ets_Ma_Files_Apply(state_ptr->assist_file_lptr, "link_specifications", Dci_Ma_Link_Apply_Layer2_Only, 0);
+        Dci_Link_Infer(RtrE_Full_Mesh_PVC_Create, Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
+        if (RtrE_Full_Mesh_PVC_Create) rtr_network_full_mesh_pvcs_create(state_ptr);
+        if (PrgT_String_Hash_Table *aggr = Dci_Link_Infer_Gbl_Aggr_IMA_Intf_Hash_Get()) {
+            prg_string_hash_table_free_proc(aggr, Dci_Link_Infer_Node_Intf_Destroy_Void);
+            Dci_Link_Infer_Gbl_Aggr_IMA_Intf_Hash_Set(nullptr);
+        }
+    }
+    rtr_network_timing_log(RTR_MSG_SETTING_ATTRS_TIME, nullptr, rtr_now() - start);
+    rtr_run_heap_release();
+    rtr_run_memory_note("link inference");
+}
+
+/* An incremental run's edge objects go into its "Imported Network" subnet when the model has one. */
+void rtr_network_imported_subnet_enter(EtsT_Obj_Handle top) noexcept {
+    EtsT_Obj_List *subnets = Ets_Obj_List_Create();
+    Ets_Topo_Child_List_Get(top, ETSC_OBJTYPE_SUBNET, subnets);
+    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(subnets); i < n; ++i) {
+        EtsT_Obj_Handle s = Ets_Obj_List_Object_Get(nullptr, subnets, i);
+        if (Vos_String_Case_Insens_Equal(rtr_name_of(s).c_str(), "Imported Network")) {
+            Ets_Nt_Subnet_Current_Set(s);
+            break;
+        }
+    }
+    Ets_Obj_List_Destroy(subnets);
+}
+
+/* The external-AS nodes of the EBGP peers and the edge LANs the run's options ask for. */
+void rtr_network_edge_objects_create(EtsT_Obj_Handle model, EtsT_Obj_Handle top, EtsT_Obj_Handle network) noexcept {
+    if (!RtrE_EBGP_Node_Create && !RtrE_Edge_LAN_Create) return;
+    const VosT_Date start = rtr_now();
+    if (RtrE_Incremental_Import) rtr_network_imported_subnet_enter(top);
+    if (RtrE_EBGP_Node_Create) {
+        if (RtrE_DCI_Ebgp_Topo_Pref_Type == 0) Dci_Ext_As_Creation();
+        else Dci_Ext_As_Core_Topo_Creation(RtrE_DCI_Ebgp_Topo_Pref_Type == 1 ? 1 : 0);
+    }
+    if (RtrE_Edge_LAN_Create) Dci_Edge_Lan_Creation_All();
+    if (RtrE_Incremental_Import) {
+        Ets_Nt_Subnet_Current_Set(network);
+        rtr_state_remove_unconnected_inferred_devices(model);
+    }
+    rtr_network_timing_log(RTR_MSG_IMPORT_OPTIONS_TIME, nullptr, rtr_now() - start);
+}
+
+/* The nodes' places: an incremental run over the server's links lays out only the new edge
+ * objects among the existing ones and returns to the subnet the user was in; any other run lays
+ * out the model. */
+void rtr_network_lay_out(RtrT_State *state_ptr, EtsT_Obj_Handle model, EtsT_Obj_Handle top, EtsT_Obj_Handle remembered) noexcept {
+    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
+        if (RtrE_Edge_LAN_Create || RtrE_EBGP_Node_Create) {
+            EtsT_Obj_List *existing = rtr_obj_list_of(state_ptr->existing_obj_lptr);
+            tovisi_subnet_layout(model, top, existing);
+            Ets_Obj_List_Destroy(existing);
+        }
+        if (state_ptr->existing_obj_lptr) {
+            prg_list_destroy(state_ptr->existing_obj_lptr, 1);
+            state_ptr->existing_obj_lptr = nullptr;
+        }
+        Ets_Nt_Subnet_Current_Set(remembered);
+    } else {
+        tovisi_Location_Info_Present = 0;
+        rtr_check_ma_for_logical_subnet_use(state_ptr->assist_file_lptr);
+        rtr_network_build_model_layout(state_ptr->existing_obj_lptr);
+    }
+}
+
+/* What needs the laid-out model: the model-assistant files that place objects, the VLAN and PVC
+ * attributes, and an incremental run's mapping rows of the server's PVCs. */
+void rtr_network_after_layout(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept {
+    rtr_network_build_ma_files_apply_after_layout(state_ptr);
+    rtr_core_network_vlan_attrs_set();
+    rtr_attrs_config_pvcs(state_ptr, nullptr);
+    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
+        /* The server's PVCs end on nodes that this run rebuilt: their mapping rows come back
+         * from the PVCs' names. */
+        EtsT_Obj_List *run_nodes = rtr_network_run_nodes(state_ptr, model);
+        rtr_network_dci_over_tovisi_l2_map_configure(run_nodes);
+        Ets_Obj_List_Destroy(run_nodes);
+    }
+}
+
 } // namespace
 
 void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int32_t relayout) noexcept {
@@ -153,52 +279,13 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
     EtsT_Obj_Handle model, top, remembered = Ets_Obj_Invalid_Get(nullptr);
     Ets_Model_Current_Get(&model, 0);
     if (RtrE_Incremental_Import) Ets_Nt_Subnet_Current_Get(&remembered, model);
-
-    VosT_Date start = rtr_now();
-    Rtr_Summary_Temp_Hold_Set();
-    Rtr_Summary_From_Hold_Retrive();
-    rtr_network_timing_log(RTR_MSG_NODE_IMPORT_TIME, RTR_MSG_NODE_IMPORT_LABEL, rtr_now() - start);
+    rtr_network_summary_restore();
 
     Ets_Topo_Top_Get(&top, model);
     Dci_Object_Creation_Attributes_Set(top, "DCI Import", "DCI.Configuration");
-
-    EtsT_Obj_Handle network = top;
     int32_t node_count = 0;
-    if (!RtrE_Incremental_Import) {
-        Ets_Topo_Child_Get(&network, top, ETSC_OBJTYPE_SUBNET, 0);
-        node_count = Ets_Topo_Child_Count_Get(network, ETSC_OBJTYPE_NODE);
-    } else {
-        /* The nodes of the whole model stand for the network in an incremental run. */
-        node_count = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE);
-    }
-
-    start = rtr_now();
-    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
-        rtr_state_dci_over_tovisi_link_connect(model);
-    } else {
-        /* The PVCs of reimported nodes: removed when this run makes them again, else kept. */
-        rtr_network_incremental_held_pvcs_settle(state_ptr);
-        if (prg_list_size(state_ptr->assist_file_lptr) > 0)
-            Ets_Ma_Files_Apply(state_ptr->assist_file_lptr, "link_specifications", Dci_Ma_Link_Apply_Layer2_Only, 0);
-        Dci_Link_Infer(RtrE_Full_Mesh_PVC_Create, Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
-        if (RtrE_Full_Mesh_PVC_Create) {
-            /* The host knows the run's devices by their nodes' names. */
-            PrgT_String_Hash_Table *by_node = rtr_state_devices_by_node_name_create(state_ptr);
-            EtsT_Obj_List *pvcs = Dci_PVC_Infer(by_node ? by_node : state_ptr->imported_devices_hptr,
-                                                Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
-            prg_string_hash_table_free(by_node);
-            /* A missing list must not turn the list pass into the whole-model pass. */
-            if (pvcs) rtr_attrs_config_pvcs(state_ptr, pvcs);
-            Ets_Obj_List_Destroy(pvcs);
-        }
-        if (PrgT_String_Hash_Table *aggr = Dci_Link_Infer_Gbl_Aggr_IMA_Intf_Hash_Get()) {
-            prg_string_hash_table_free_proc(aggr, Dci_Link_Infer_Node_Intf_Destroy_Void);
-            Dci_Link_Infer_Gbl_Aggr_IMA_Intf_Hash_Set(nullptr);
-        }
-    }
-    rtr_network_timing_log(RTR_MSG_SETTING_ATTRS_TIME, nullptr, rtr_now() - start);
-    rtr_run_heap_release();
-    rtr_run_memory_note("link inference");
+    EtsT_Obj_Handle network = rtr_network_of_run(model, top, node_count);
+    rtr_network_links_infer(state_ptr, model);
 
     Ets_Nt_Subnet_Current_Set(network);
     Ets_Nt_Subnet_Grid_Properties_Set(network, ETSC_GRID_PROPERTY_EXTENT, ETSC_GRID_EXTENT_IMPORT_DEFAULT);
@@ -207,66 +294,16 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
         Dci_Tunnel_Cloud_Attrs_Set();
     }
     rtr_network_ma_files_apply(state_ptr);
-
-    if (RtrE_EBGP_Node_Create || RtrE_Edge_LAN_Create) {
-        start = rtr_now();
-        if (RtrE_Incremental_Import) {
-            EtsT_Obj_List *subnets = Ets_Obj_List_Create();
-            Ets_Topo_Child_List_Get(top, ETSC_OBJTYPE_SUBNET, subnets);
-            for (int32_t i = 0, n = Ets_Obj_List_Count_Get(subnets); i < n; ++i) {
-                EtsT_Obj_Handle s = Ets_Obj_List_Object_Get(nullptr, subnets, i);
-                if (Vos_String_Case_Insens_Equal(rtr_name_of(s).c_str(), "Imported Network")) {
-                    Ets_Nt_Subnet_Current_Set(s);
-                    break;
-                }
-            }
-            Ets_Obj_List_Destroy(subnets);
-        }
-        if (RtrE_EBGP_Node_Create) {
-            if (RtrE_DCI_Ebgp_Topo_Pref_Type == 0) Dci_Ext_As_Creation();
-            else Dci_Ext_As_Core_Topo_Creation(RtrE_DCI_Ebgp_Topo_Pref_Type == 1 ? 1 : 0);
-        }
-        if (RtrE_Edge_LAN_Create) Dci_Edge_Lan_Creation_All();
-        if (RtrE_Incremental_Import) {
-            Ets_Nt_Subnet_Current_Set(network);
-            rtr_state_remove_unconnected_inferred_devices(model);
-        }
-        rtr_network_timing_log(RTR_MSG_IMPORT_OPTIONS_TIME, nullptr, rtr_now() - start);
-    }
+    rtr_network_edge_objects_create(model, top, network);
 
     // The inference's tables serve the passes above and the dialog; without the dialog they go
     // before the layout and the passes below, which a large network's memory peaks in otherwise.
     if (!rtr_link_infer_dialog_follows()) Dci_Link_Infer_Mem_Cleanup();
 
     Rtr_Network_Show_Network_Browser(node_count);
-
-    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
-        if (RtrE_Edge_LAN_Create || RtrE_EBGP_Node_Create) {
-            EtsT_Obj_List *existing = rtr_obj_list_of(state_ptr->existing_obj_lptr);
-            tovisi_subnet_layout(model, top, existing);
-            Ets_Obj_List_Destroy(existing);
-        }
-        if (state_ptr->existing_obj_lptr) {
-            prg_list_destroy(state_ptr->existing_obj_lptr, 1);
-            state_ptr->existing_obj_lptr = nullptr;
-        }
-        Ets_Nt_Subnet_Current_Set(remembered);
-    } else {
-        tovisi_Location_Info_Present = 0;
-        rtr_check_ma_for_logical_subnet_use(state_ptr->assist_file_lptr);
-        rtr_network_build_model_layout(state_ptr->existing_obj_lptr);
-    }
+    rtr_network_lay_out(state_ptr, model, top, remembered);
     Ets_Nt_Subnet_Grid_Properties_Set(network, ETSC_GRID_PROPERTY_SPAN, ETSC_GRID_SPAN_SET);
-    rtr_network_build_ma_files_apply_after_layout(state_ptr);
-    rtr_core_network_vlan_attrs_set();
-    rtr_attrs_config_pvcs(state_ptr, nullptr);
-    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
-        /* The server's PVCs end on nodes that this run rebuilt: their mapping rows come back
-         * from the PVCs' names. */
-        EtsT_Obj_List *run_nodes = rtr_network_run_nodes(state_ptr, model);
-        rtr_network_dci_over_tovisi_l2_map_configure(run_nodes);
-        Ets_Obj_List_Destroy(run_nodes);
-    }
+    rtr_network_after_layout(state_ptr, model);
 
     EtsT_Obj_Handle focus = Dci_Get_Nonempty_Subnet_To_Focus(top);
     if (!Ets_Obj_Invalid(focus)) Ets_Nt_Subnet_Current_Set(focus);

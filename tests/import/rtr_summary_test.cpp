@@ -287,6 +287,53 @@ TEST_F(RtrSummaryTest, PvcAndLspDetails) {
         << "no separator before an LSP";
 }
 
+// Each reason of a skipped link gets its own text; a cloud (ends not all known) is named as such.
+TEST_F(RtrSummaryTest, SkippedLinkReasons) {
+    const struct {
+        const char *name;
+        int32_t reason;
+        bool ends;
+        const char *text;
+    } cases[] = {
+        {"L23", 23, true, "\tLink skipped because the two link endpoints R1 (e0) and\n\tR2 (e1) are the same device.\n"},
+        {"C23", 23, false, "\tCloud skipped because endpoints are connected to the same device.\n"},
+        {"L24", 24, true,
+         "\tLink is skipped because an interface could not be connected.\n\tPossible reasons can be that one of the "
+         "interfaces is a logical\n\tinterface, or is already connected, or is not imported.\n"},
+        {"C25", 25, false, "\tCloud contains one or more endpoints that could not be connected.\n"},
+        {"L22", 22, true, "\tLink skipped because the two link endpoints R1 (e0) and\n\tR2 (e1) are different technologies.\n"},
+        {"C22", 22, false, "\tCloud skipped because it has endpoints of different technologies.\n"},
+    };
+    for (const auto &c : cases) Rtr_Summary_Skipped_Link_Add(s, c.name, 1, "R1", "e0", "R2", c.ends ? "e1" : nullptr, c.reason);
+    const std::string text = print();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(text.find(std::string("\nLink name:\t") + c.name + "\n" + c.text), std::string::npos) << text;
+    }
+}
+
+// The skipped files' heading stands once, before the first of them, whatever made each skip.
+TEST_F(RtrSummaryTest, SkippedFilesHeadingStandsOnceBeforeEveryKindOfSkip) {
+    s->juniper_dir = prg_string_copy("/junos");
+    Rtr_Summary_Skipped_File_Add(s, "j.conf", 4, 1);
+    Rtr_Summary_Skipped_File_New_Dev_DCI_Over_TOVISI_Add(s, "new.cfg");
+    Rtr_Summary_Skipped_File_No_Layer2_Config_Add(s, "l3.cfg", "SW1");
+    const std::string text = print();
+    const std::string heading = "\nSkipped Files Details\n---------------------\n";
+    const std::size_t at = text.find(heading);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(heading, at + 1), std::string::npos) << text;
+    EXPECT_NE(text.find(heading + "\nFile name:\tj.conf\n"
+                                  "\tFile skipped by Juniper parser because it does not have a version statement.\n"
+                                  "\nFile name:\tnew.cfg\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nFile name:\tl3.cfg\n\tFile skipped because layer 2 configuration file is not available for "
+                        "the\n\tmulti-layer switch \"SW1\".\n"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(RtrSummaryTest, ConfigletSummaryEndsAfterTheTimeBlock) {
     s->import_mode = 3;
     s->configlet_lines = prg_list_create();

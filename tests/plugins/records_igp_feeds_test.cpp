@@ -295,6 +295,67 @@ TEST_F(IgpFeedsTest, IgrpProcessRunsWithTheVendorValuesUntilConfigured) {
     EXPECT_STREQ(at<char>(set->neighbors, 0), "10.1.1.2");
 }
 
+/* The statements EIGRP and IGRP share land in the same fields of either protocol's instance, the
+ * interface's filter in that protocol's interface settings. */
+template <typename Instance, typename Settings>
+void expect_shared_grp_statements(const Instance *in, const Settings *se) {
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->default_metric.bandwidth, 10000.0);
+    EXPECT_EQ(in->default_metric.mtu, 1500.0);
+    EXPECT_EQ(in->variance, 3);
+    EXPECT_EQ(in->maximum_paths, 6);
+    EXPECT_EQ(in->tos, 0);
+    EXPECT_EQ(in->k1, 2);
+    EXPECT_EQ(in->k3, 1);
+    ASSERT_EQ(prg_list_size(in->prefix_admin_weights), 1);
+    EXPECT_EQ(at<RtrT_Prefix_Admin_Weight>(in->prefix_admin_weights, 0)->distance, 95);
+    ASSERT_NE(in->redistribution->static_ptr, nullptr);
+    EXPECT_EQ(in->redistribution->static_ptr->bandwidth, 1000.0);
+    EXPECT_NE(in->redistribution->static_ptr->policy_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(in->redistribution->ospf_lptr), 1);
+    EXPECT_EQ(at<RtrT_Redist_Metrics_IGRP>(in->redistribution->ospf_lptr, 0)->match_internal, 2);
+    EXPECT_STREQ(in->send_filter, "21");
+    EXPECT_EQ(in->receive_filter, nullptr) << "the interface's filter is the interface's";
+    ASSERT_NE(se, nullptr);
+    EXPECT_STREQ(se->receive_filter_str, "20");
+    EXPECT_EQ(se->send_filter_str, nullptr);
+}
+
+TEST_F(IgpFeedsTest, EigrpAndIgrpReadTheStatementsTheyShareAlike) {
+    const std::string shared = " network 10.0.0.0\n"
+                               " redistribute static metric 1000 100 255 1 1500 route-map S2G\n"
+                               " redistribute ospf 5 match internal\n"
+                               " default-metric 10000 100 255 1 1500\n"
+                               " variance 3\n"
+                               " maximum-paths 6\n"
+                               " metric weights 0 2 0 1 0 0\n"
+                               " distance 95 10.2.0.0 0.0.0.3 15\n"
+                               " distribute-list 20 in Serial0/0\n"
+                               " distribute-list 21 out\n";
+    const std::string head = "hostname r1\n"
+                             "interface Serial0/0\n"
+                             " ip address 10.2.0.1 255.255.255.252\n";
+    const std::string tail = "route-map S2G permit 10\n";
+    {
+        SCOPED_TRACE("EIGRP");
+        RtrT_Router_Desc *d = make(head + "router eigrp 7\n" + shared + tail);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(prg_list_size(d->eigrp_process_lptr), 1);
+        expect_shared_grp_statements(at<RtrT_EIGRP_Instance>(at<RtrT_EIGRP_Process>(d->eigrp_process_lptr, 0)->instances, 0),
+                                     Rtr_Interface_Settings_EIGRP_Access(intf(d, "Serial0/0")));
+        EXPECT_EQ(Rtr_Interface_Settings_IGRP_Access(intf(d, "Serial0/0")), nullptr);
+    }
+    {
+        SCOPED_TRACE("IGRP");
+        RtrT_Router_Desc *d = make(head + "router igrp 7\n" + shared + tail);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(prg_list_size(d->igrp_instance_lptr), 1);
+        expect_shared_grp_statements(at<RtrT_IGRP_Instance>(d->igrp_instance_lptr, 0),
+                                     Rtr_Interface_Settings_IGRP_Access(intf(d, "Serial0/0")));
+        EXPECT_EQ(Rtr_Interface_Settings_EIGRP_Access(intf(d, "Serial0/0")), nullptr);
+    }
+}
+
 TEST_F(IgpFeedsTest, IsisProcessStatementsOfBothSyntaxes) {
     RtrT_Router_Desc *d = make("hostname r1\n"
                                "interface GigabitEthernet0/0\n"

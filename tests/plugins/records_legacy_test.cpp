@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,63 @@ TEST_F(LegacyRecordsBuildTest, IpxRecordsFromAbbreviatedStatements) {
     EXPECT_EQ(x->log, 1);
     const RtrT_IPX_ACL_SAP *s = Rtr_IPX_ACL_SAP_Access(ipx, 0);
     EXPECT_STREQ(s->label, "1001");
+}
+
+/* One interface statement each: the value it sets, or the reason it is reported for. An
+ * abbreviation that fits two keywords goes to the first of them the reader knows ("rip-m" is
+ * rip-max-packetsize, "sap-in" sap-interval). */
+TEST_F(LegacyRecordsBuildTest, InterfaceStatementsSetTheirValueOrGiveTheirReason) {
+    using rtrcfg::LegacyIntf;
+    const struct {
+        const char *statement;
+        std::function<bool(const LegacyIntf &)> set; /* the value the statement sets */
+        const char *reason;                          /* the issue, nullptr for none */
+    } cases[] = {
+        {" ipx helper-addr AA1.ffff.ffff.ffff", [](const LegacyIntf &i) { return i.helper_address == "AA1.ffff.ffff.ffff"; }},
+        {" ipx output-gns 1010", [](const LegacyIntf &i) { return i.gns_filter == "1010"; }},
+        {" ipx advertise-default 5", [](const LegacyIntf &i) { return i.advertise_default_only == "5"; }},
+        {" ipx access-group 801 in", [](const LegacyIntf &i) { return i.access_in == "801" && i.access_out.empty(); }},
+        {" ipx helper-list", [](const LegacyIntf &i) { return i.helper_list.empty(); }, "missing argument"},
+        {" ipx rip-m 500", [](const LegacyIntf &i) { return i.rip_max_packetsize == 500 && i.rip_multiplier == -1; }},
+        {" ipx rip-multiplier 5", [](const LegacyIntf &i) { return i.rip_multiplier == 5; }},
+        {" ipx rip-max-packetsize 2000", [](const LegacyIntf &i) { return i.rip_max_packetsize == -1; }, "bad number"},
+        {" ipx delay 70000", [](const LegacyIntf &i) { return i.delay == -1; }, "bad number"},
+        {" ipx link-delay 400", [](const LegacyIntf &i) { return i.link_delay == 400; }},
+        {" ipx type-20-propagation", [](const LegacyIntf &i) { return i.type20 && !i.gns_reply_disable; }},
+        {" ipx update-time 30", [](const LegacyIntf &i) { return i.rip_interval == 30; }},
+        {" ipx sap-in 2", [](const LegacyIntf &i) { return i.sap_interval == 120; }},
+        {" ipx sap-interval 0", [](const LegacyIntf &i) { return i.sap_interval == -1; }},
+        {" ipx update interval sap 60", [](const LegacyIntf &i) { return i.sap_interval == 60 && i.rip_interval == -99; }},
+        {" ipx update interval bgp 60", [](const LegacyIntf &i) { return i.sap_interval == -99; }, "expected rip or sap"},
+        {" ipx sap-incremental eigrp 9 rsup-only",
+         [](const LegacyIntf &i) { return i.eigrp.size() == 1 && i.eigrp[0].kind == 5 && i.eigrp[0].value == 1; }},
+        {" ipx sap-incremental split-horizon", [](const LegacyIntf &i) { return i.sap_split_horizon && i.eigrp.empty(); }},
+        {" ipx hold-down eigrp 9 30",
+         [](const LegacyIntf &i) { return i.eigrp.size() == 1 && i.eigrp[0].kind == 2 && i.eigrp[0].value == 30; }},
+        {" ipx bandwidth-percent eigrp x 5", [](const LegacyIntf &i) { return i.eigrp.empty(); }, "bad AS number"},
+        {" no ipx split-horizon eigrp 9",
+         [](const LegacyIntf &i) { return i.eigrp.size() == 1 && i.eigrp[0].kind == 4 && i.eigrp[0].as_number == 9; }},
+        {" bridge-group 5 path-cost 40", [](const LegacyIntf &i) { return i.bridge_group == 5 && i.bridge_path_cost == 40; }},
+        {" source-bridge 10 1 20",
+         [](const LegacyIntf &i) { return i.srb_local == 10 && i.srb_bridge == 1 && i.srb_target == 20; }},
+        {" source-bridge input-address-list", [](const LegacyIntf &i) { return i.srb_input_list.empty(); }, "missing list"},
+        {" multiring ip spanning",
+         [](const LegacyIntf &i) { return i.multiring.size() == 1 && i.multiring[0].first == "ip" && i.multiring[0].second; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const rtrcfg::DeviceConfig cfg =
+            rtrcfg::parse_any(std::string("hostname r1\nipx routing\ninterface Ethernet0\n") + c.statement + "\n");
+        ASSERT_EQ(cfg.legacy.intfs.size(), 1u);
+        EXPECT_TRUE(c.set(cfg.legacy.intfs[0]));
+        if (c.reason == nullptr) {
+            EXPECT_TRUE(cfg.issues.empty()) << cfg.issues[0].reason;
+        } else {
+            ASSERT_EQ(cfg.issues.size(), 1u);
+            EXPECT_EQ(cfg.issues[0].reason, c.reason);
+            EXPECT_EQ(cfg.issues[0].line, 4);
+        }
+    }
 }
 
 /* A shared routing-module configuration: "ipx network N ... alt ipx network M ..." keeps N with

@@ -41,6 +41,49 @@ RtrT_BGP_Addr_Aggregation *aggregate_get(RtrT_BGP_Global_AF_Properties *gaf, con
     return a;
 }
 
+/* The list of one metrics record per source process that a "redistribute" of an EIGRP, IGRP,
+ * OSPF or IS-IS process adds to; none for the other sources. */
+template <typename Redistribution>
+PrgT_List *process_list(Redistribution *r, rtrcfg::RedistSource source) noexcept {
+    using rtrcfg::RedistSource;
+    switch (source) {
+    case RedistSource::eigrp:
+        return r->eigrp_lptr;
+    case RedistSource::igrp:
+        return r->igrp_lptr;
+    case RedistSource::ospf:
+        return r->ospf_lptr;
+    case RedistSource::isis:
+        return r->isis_lptr;
+    default:
+        return nullptr;
+    }
+}
+
+/* The options of one "redistribute" into its metrics record: the route map and the match list
+ * mean the same for every record type; `own` reads the metric forms and the level of one. */
+template <typename Metrics, typename Own>
+void redistribution_options(Metrics *m, const rtrcfg::Redistribute &red, RouteMapRefs &maps, Own own) noexcept {
+    using rtrcfg::RedistOptionKind;
+    m->status = RTRC_REDIST_STATUS_DEFAULT_METRIC;
+    for (const rtrcfg::RedistOption &o : red.options) {
+        switch (o.kind) {
+        case RedistOptionKind::route_map:
+            if (o.value == 1) maps.known(o.name);
+            m->policy_ptr = maps.get(o.name);
+            break;
+        case RedistOptionKind::match:
+            m->match_internal = o.match_internal;
+            m->match_external = o.match_external;
+            m->match_nssa_external = o.match_nssa_external;
+            break;
+        default:
+            own(o);
+            break;
+        }
+    }
+}
+
 } // namespace
 
 RouteMapRefs::RouteMapRefs(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) : desc_(desc) {
@@ -59,7 +102,6 @@ const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistr
     using rtrcfg::RedistSource;
     if (r == nullptr) return nullptr;
     RtrT_Redist_Metrics *m = nullptr;
-    PrgT_List *per_process = nullptr;
     switch (red.source) {
     case RedistSource::none:
         return red.issue;
@@ -78,22 +120,12 @@ const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistr
         /* The source's AS, or none: no AS is written when the statement names none. */
         if (m != nullptr) m->process_number = red.process_number > 0 ? red.process_number : -1;
         break;
-    case RedistSource::eigrp:
-        per_process = r->eigrp_lptr;
-        break;
-    case RedistSource::igrp:
-        per_process = r->igrp_lptr;
-        break;
-    case RedistSource::ospf:
-        per_process = r->ospf_lptr;
-        break;
-    case RedistSource::isis:
-        per_process = r->isis_lptr;
-        break;
     case RedistSource::other:
         return nullptr;
+    default:
+        break;
     }
-    if (per_process != nullptr) {
+    if (PrgT_List *per_process = process_list(r, red.source)) {
         m = Rtr_Redistribution_Metrics_Create(vendor);
         if (m == nullptr) return nullptr;
         if (!red.process_tag.empty()) Rtr_Redistribution_Metrics_ISIS_Process_ID_Set(m, red.process_tag.c_str());
@@ -101,8 +133,7 @@ const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistr
         prg_list_insert(per_process, m, PRGC_LISTPOS_TAIL);
     }
     if (m == nullptr) return nullptr;
-    m->status = RTRC_REDIST_STATUS_DEFAULT_METRIC;
-    for (const rtrcfg::RedistOption &o : red.options) {
+    redistribution_options(m, red, maps, [&](const rtrcfg::RedistOption &o) {
         switch (o.kind) {
         case RedistOptionKind::metric:
             m->metric = o.value;
@@ -114,21 +145,14 @@ const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistr
         case RedistOptionKind::subnets:
             m->subnets = 1;
             break;
-        case RedistOptionKind::route_map:
-            if (o.value == 1) maps.known(o.name);
-            m->policy_ptr = maps.get(o.name);
-            break;
-        case RedistOptionKind::match:
-            m->match_internal = o.match_internal;
-            m->match_external = o.match_external;
-            m->match_nssa_external = o.match_nssa_external;
-            break;
         case RedistOptionKind::level:
             /* The levels of an IS-IS source, or the levels an IS-IS process takes the routes into. */
             (red.source == RedistSource::isis ? m->source_level : m->target_level) = o.value;
             break;
+        default:
+            break;
         }
-    }
+    });
     return red.issue;
 }
 
@@ -138,7 +162,6 @@ const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg
     using rtrcfg::RedistSource;
     if (r == nullptr) return nullptr;
     RtrT_Redist_Metrics_IGRP **single = nullptr;
-    PrgT_List *per_process = nullptr;
     switch (red.source) {
     case RedistSource::none:
         return red.issue;
@@ -154,27 +177,17 @@ const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg
     case RedistSource::bgp:
         single = &r->bgp_ptr;
         break;
-    case RedistSource::eigrp:
-        per_process = r->eigrp_lptr;
-        break;
-    case RedistSource::igrp:
-        per_process = r->igrp_lptr;
-        break;
-    case RedistSource::ospf:
-        per_process = r->ospf_lptr;
-        break;
-    case RedistSource::isis:
-        per_process = r->isis_lptr;
-        break;
     case RedistSource::other:
         return nullptr;
+    default:
+        break;
     }
     RtrT_Redist_Metrics_IGRP *m = nullptr;
     if (single != nullptr) {
         if (*single == nullptr) *single = Rtr_Redistribution_Metrics_IGRP_Create();
         m = *single;
         if (m != nullptr && single == &r->bgp_ptr) m->process_number = red.process_number > 0 ? red.process_number : -1;
-    } else if (per_process != nullptr) {
+    } else if (PrgT_List *per_process = process_list(r, red.source)) {
         m = Rtr_Redistribution_Metrics_IGRP_Create();
         if (m == nullptr) return nullptr;
         if (red.process_number > 0) m->process_number = red.process_number;
@@ -185,33 +198,18 @@ const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg
         prg_list_insert(per_process, m, PRGC_LISTPOS_TAIL);
     }
     if (m == nullptr) return nullptr;
-    m->status = RTRC_REDIST_STATUS_DEFAULT_METRIC;
-    for (const rtrcfg::RedistOption &o : red.options) {
-        switch (o.kind) {
-        case RedistOptionKind::metric:
+    redistribution_options(m, red, maps, [&](const rtrcfg::RedistOption &o) {
+        if (o.kind == RedistOptionKind::metric) {
             m->bandwidth = o.composite[0];
             m->delay = o.composite[1];
             m->reliability = o.composite[2];
             m->load = o.composite[3];
             m->mtu = o.composite[4];
             m->status = RTRC_REDIST_STATUS_METRIC;
-            break;
-        case RedistOptionKind::route_map:
-            if (o.value == 1) maps.known(o.name);
-            m->policy_ptr = maps.get(o.name);
-            break;
-        case RedistOptionKind::match:
-            m->match_internal = o.match_internal;
-            m->match_external = o.match_external;
-            m->match_nssa_external = o.match_nssa_external;
-            break;
-        case RedistOptionKind::level:
+        } else if (o.kind == RedistOptionKind::level) {
             m->source_level = o.value;
-            break;
-        default:
-            break;
         }
-    }
+    });
     return red.issue;
 }
 

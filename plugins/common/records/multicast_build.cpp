@@ -120,13 +120,10 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     }
 }
 
-void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
-    RtrT_MC_PIM *p = Rtr_MC_PIM_Get(desc, v);
-    if (mc.pim_disabled) p->status = 0;
-    if (mc.join_prune_interval >= 0) p->join_prune_interval = mc.join_prune_interval;
+/* The static RPs, one record each: a later statement for the same RP replaces the earlier one. */
+void pim_static_rps(RtrT_MC_PIM *p, const McConfig &mc, DciT_Vendor v) {
     std::unordered_set<uint32_t> rps_seen;
     for (const rtrcfg::McStaticRp &s : mc.static_rps) {
-        /* A later statement for the same RP replaces the earlier one. */
         if (!rps_seen.insert(s.address).second && Rtr_MC_PIM_Static_RP_Access(p, s.address))
             Rtr_MC_PIM_Static_RP_Curr_Remove_Destroy(p);
         RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(v);
@@ -137,85 +134,90 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
         rp->bidirectional = s.bidir ? 1 : 0;
         append(&p->static_rp_lptr, rp);
     }
-    if (mc.local_rp || !mc.accept_register_acl.empty() || !mc.accept_register_route_map.empty()) {
-        if (p->local_rp_ptr == nullptr) p->local_rp_ptr = Rtr_MC_PIM_Local_RP_Create(v);
-        text_set(&p->local_rp_ptr->source_filter_acl_str, mc.accept_register_acl);
-        text_set(&p->local_rp_ptr->source_filter_route_map_str, mc.accept_register_route_map);
-    }
-    char local_rp[16] = "";
-    if (mc.local_rp_address != 0) rtrcfg::format_ipv4(mc.local_rp_address, local_rp);
+}
+
+/* Auto-RP: the candidate RPs that announce themselves (the local RP among them when it announces),
+ * the announce filters and the mapping agent. */
+void pim_auto_rp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, const char *local_rp) {
     const bool auto_rp = !mc.autorp_candidates.empty() || !mc.announce_filters.empty() || mc.mapping_agent || mc.autorp_discovery;
-    if (auto_rp) {
-        RtrT_MC_PIM_Auto_RP *a = Rtr_MC_PIM_Auto_RP_Get(desc, v);
-        if (mc.autorp_discovery) a->discover = 1;
-        std::vector<rtrcfg::McCandidateRp> candidates = mc.autorp_candidates;
-        if (mc.autorp_announce && local_rp[0] != '\0') {
-            candidates.emplace_back();
-            candidates.back().interface = local_rp;
-            candidates.back().groups = mc.local_rp_groups;
-            candidates.back().hold_time = mc.local_rp_hold_time;
-        }
-        for (const rtrcfg::McCandidateRp &c : candidates) {
-            RtrT_MC_PIM_Auto_RP_Candidate_RP *rec = Rtr_MC_PIM_Auto_RP_Candidate_RP_By_Intf_Access(a, c.interface.c_str());
-            if (rec == nullptr) {
-                rec = Rtr_MC_PIM_Auto_RP_Candidate_RP_Create(v);
-                rec->intf_address_str = copy(c.interface);
-                append(&a->candidate_rp_lptr, rec);
-            }
-            if (c.interval >= 0) rec->hello_interval = c.interval;
-            if (c.hold_time >= 0) rec->hold_time = c.hold_time;
-            if (c.scope >= 0) rec->scope = c.scope;
-            else if (v == kMcJuniper) rec->scope = -1; /* JunOS sets no TTL scope on announcements */
-            rec->bidirectional = c.bidir ? 1 : 0;
-            Rtr_MC_Group_Filter_Destroy(rec->group_filter_ptr);
-            rec->group_filter_ptr = group_filter(c.groups);
-        }
-        for (const auto &[rp_acl, group_acl] : mc.announce_filters) {
-            RtrT_MC_PIM_Auto_RP_Announce_Filter *f = Rtr_MC_PIM_Auto_RP_Announce_Filter_Create();
-            f->rp_acl_str = copy(rp_acl);
-            f->group_acl_str = copy(group_acl);
-            append(&a->announce_filter_lptr, f);
-        }
-        if (mc.mapping_agent) {
-            RtrT_MC_PIM_Auto_RP_Mapping_Agent *m = Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(desc, v);
-            text_set(&m->local_intf_str, mc.mapping_agent_interface);
-            if (mc.mapping_agent_scope >= 0) m->scope = mc.mapping_agent_scope;
-            else if (v == kMcJuniper) m->scope = -1;
-        }
+    if (!auto_rp) return;
+    RtrT_MC_PIM_Auto_RP *a = Rtr_MC_PIM_Auto_RP_Get(desc, v);
+    if (mc.autorp_discovery) a->discover = 1;
+    std::vector<rtrcfg::McCandidateRp> candidates = mc.autorp_candidates;
+    if (mc.autorp_announce && local_rp[0] != '\0') {
+        candidates.emplace_back();
+        candidates.back().interface = local_rp;
+        candidates.back().groups = mc.local_rp_groups;
+        candidates.back().hold_time = mc.local_rp_hold_time;
     }
-    if (mc.bsr) {
-        RtrT_MC_PIM_Bootstrap *b = Rtr_MC_PIM_Bootstrap_Get(desc, v);
-        if (!mc.bsr_interface.empty() || mc.bsr_priority >= 0) {
-            RtrT_MC_PIM_Bootstrap_Candidate_BSR *bsr = Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(desc, v);
-            text_set(&bsr->local_intf_str, mc.bsr_interface);
-            if (mc.bsr_hash_length >= 0) bsr->hash_mask_length = mc.bsr_hash_length;
-            else if (v == kMcJuniper) bsr->hash_mask_length = kJunosBsrHashMaskLength;
-            if (mc.bsr_priority >= 0) bsr->priority = mc.bsr_priority;
-        }
-        std::vector<rtrcfg::McCandidateRp> candidates = mc.bsr_candidates;
-        if (mc.local_rp && local_rp[0] != '\0') {
-            candidates.emplace_back();
-            candidates.back().interface = local_rp;
-            candidates.back().groups = mc.local_rp_groups;
-            candidates.back().priority = mc.local_rp_priority;
-            candidates.back().hold_time = mc.local_rp_hold_time;
-        }
-        for (const rtrcfg::McCandidateRp &c : candidates) {
-            if (Rtr_MC_PIM_Bootstrap_Candidate_RP_Access(b, c.interface.c_str()))
-                Rtr_MC_PIM_Bootstrap_Candidate_RP_Curr_Remove_Destroy(b);
-            RtrT_MC_PIM_Bootstrap_Candidate_RP *rec = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(v);
+    for (const rtrcfg::McCandidateRp &c : candidates) {
+        RtrT_MC_PIM_Auto_RP_Candidate_RP *rec = Rtr_MC_PIM_Auto_RP_Candidate_RP_By_Intf_Access(a, c.interface.c_str());
+        if (rec == nullptr) {
+            rec = Rtr_MC_PIM_Auto_RP_Candidate_RP_Create(v);
             rec->intf_address_str = copy(c.interface);
-            if (c.priority >= 0) rec->priority = c.priority;
-            if (c.interval >= 0) rec->hello_interval = c.interval;
-            if (c.hold_time >= 0) rec->hold_time = c.hold_time;
-            else if (v == kMcJuniper) rec->hold_time = kJunosRpHoldTime;
-            rec->group_filter_ptr = group_filter(c.groups);
-            rec->bidirectional = c.bidir ? 1 : 0;
-            append(&b->candidate_rp_lptr, rec);
+            append(&a->candidate_rp_lptr, rec);
         }
-        texts_append(&b->import_policy_lptr, mc.bsr_import);
-        texts_append(&b->export_policy_lptr, mc.bsr_export);
+        if (c.interval >= 0) rec->hello_interval = c.interval;
+        if (c.hold_time >= 0) rec->hold_time = c.hold_time;
+        if (c.scope >= 0) rec->scope = c.scope;
+        else if (v == kMcJuniper) rec->scope = -1; /* JunOS sets no TTL scope on announcements */
+        rec->bidirectional = c.bidir ? 1 : 0;
+        Rtr_MC_Group_Filter_Destroy(rec->group_filter_ptr);
+        rec->group_filter_ptr = group_filter(c.groups);
     }
+    for (const auto &[rp_acl, group_acl] : mc.announce_filters) {
+        RtrT_MC_PIM_Auto_RP_Announce_Filter *f = Rtr_MC_PIM_Auto_RP_Announce_Filter_Create();
+        f->rp_acl_str = copy(rp_acl);
+        f->group_acl_str = copy(group_acl);
+        append(&a->announce_filter_lptr, f);
+    }
+    if (mc.mapping_agent) {
+        RtrT_MC_PIM_Auto_RP_Mapping_Agent *m = Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(desc, v);
+        text_set(&m->local_intf_str, mc.mapping_agent_interface);
+        if (mc.mapping_agent_scope >= 0) m->scope = mc.mapping_agent_scope;
+        else if (v == kMcJuniper) m->scope = -1;
+    }
+}
+
+/* The bootstrap router: the candidate BSR, the candidate RPs (the local RP among them) and the
+ * bootstrap import and export policies. */
+void pim_bootstrap(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, const char *local_rp) {
+    if (!mc.bsr) return;
+    RtrT_MC_PIM_Bootstrap *b = Rtr_MC_PIM_Bootstrap_Get(desc, v);
+    if (!mc.bsr_interface.empty() || mc.bsr_priority >= 0) {
+        RtrT_MC_PIM_Bootstrap_Candidate_BSR *bsr = Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(desc, v);
+        text_set(&bsr->local_intf_str, mc.bsr_interface);
+        if (mc.bsr_hash_length >= 0) bsr->hash_mask_length = mc.bsr_hash_length;
+        else if (v == kMcJuniper) bsr->hash_mask_length = kJunosBsrHashMaskLength;
+        if (mc.bsr_priority >= 0) bsr->priority = mc.bsr_priority;
+    }
+    std::vector<rtrcfg::McCandidateRp> candidates = mc.bsr_candidates;
+    if (mc.local_rp && local_rp[0] != '\0') {
+        candidates.emplace_back();
+        candidates.back().interface = local_rp;
+        candidates.back().groups = mc.local_rp_groups;
+        candidates.back().priority = mc.local_rp_priority;
+        candidates.back().hold_time = mc.local_rp_hold_time;
+    }
+    for (const rtrcfg::McCandidateRp &c : candidates) {
+        if (Rtr_MC_PIM_Bootstrap_Candidate_RP_Access(b, c.interface.c_str()))
+            Rtr_MC_PIM_Bootstrap_Candidate_RP_Curr_Remove_Destroy(b);
+        RtrT_MC_PIM_Bootstrap_Candidate_RP *rec = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(v);
+        rec->intf_address_str = copy(c.interface);
+        if (c.priority >= 0) rec->priority = c.priority;
+        if (c.interval >= 0) rec->hello_interval = c.interval;
+        if (c.hold_time >= 0) rec->hold_time = c.hold_time;
+        else if (v == kMcJuniper) rec->hold_time = kJunosRpHoldTime;
+        rec->group_filter_ptr = group_filter(c.groups);
+        rec->bidirectional = c.bidir ? 1 : 0;
+        append(&b->candidate_rp_lptr, rec);
+    }
+    texts_append(&b->import_policy_lptr, mc.bsr_import);
+    texts_append(&b->export_policy_lptr, mc.bsr_export);
+}
+
+/* The accepted RPs' group filters and the shortest-path-tree thresholds per group list. */
+void pim_group_filters(RtrT_MC_PIM *p, const McConfig &mc, DciT_Vendor v) {
     for (const rtrcfg::McAcceptRp &a : mc.accept_rps) {
         RtrT_MC_PIM_Accept_RP_Filter *f = Rtr_MC_PIM_Accept_RP_Filter_Create();
         f->spare_option = a.auto_rp ? 1 : 0; /* 1: the filter applies to Auto-RP learned RPs */
@@ -232,6 +234,23 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
         }
         f->threshold = t.kbps;
     }
+}
+
+void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
+    RtrT_MC_PIM *p = Rtr_MC_PIM_Get(desc, v);
+    if (mc.pim_disabled) p->status = 0;
+    if (mc.join_prune_interval >= 0) p->join_prune_interval = mc.join_prune_interval;
+    pim_static_rps(p, mc, v);
+    if (mc.local_rp || !mc.accept_register_acl.empty() || !mc.accept_register_route_map.empty()) {
+        if (p->local_rp_ptr == nullptr) p->local_rp_ptr = Rtr_MC_PIM_Local_RP_Create(v);
+        text_set(&p->local_rp_ptr->source_filter_acl_str, mc.accept_register_acl);
+        text_set(&p->local_rp_ptr->source_filter_route_map_str, mc.accept_register_route_map);
+    }
+    char local_rp[16] = "";
+    if (mc.local_rp_address != 0) rtrcfg::format_ipv4(mc.local_rp_address, local_rp);
+    pim_auto_rp(desc, mc, v, local_rp);
+    pim_bootstrap(desc, mc, v, local_rp);
+    pim_group_filters(p, mc, v);
     texts_append(&p->dense_group_lptr, mc.dense_groups);
     texts_append(&p->import_policy_lptr, mc.pim_import);
     if (mc.register_rate_limit >= 0.0) p->register_rate_limit = mc.register_rate_limit;

@@ -225,14 +225,8 @@ T *set_named(PrgT_List *&list, const std::string &name, T *(*create)(void) noexc
     return set;
 }
 
-void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
-    const rtrcfg::IpsecConfig &cfg = config.nat_ipsec.ipsec;
-    if (!cfg.any()) return;
-    RtrT_IPSec_Security *root = desc->ipsec_ptr = Rtr_IPSec_Security_Create();
-    root->keepalive_interval = cfg.keepalive;
-    if (cfg.identity_hostname) root->identity = 0;
-    root->sa_lifetime_timed = cfg.sa_lifetime_seconds;
-    root->sa_lifetime_volume = cfg.sa_lifetime_kilobytes;
+/* The IKE proposals, each as configured. */
+void ike_proposals_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &cfg) {
     for (const rtrcfg::IkeProposal &p : cfg.ike_proposals) {
         RtrT_IPSec_IKE_Proposal *rec = append(root->ike_proposals, Rtr_IPSec_IKE_Proposal_Create());
         rec->name = copy(p.name);
@@ -243,7 +237,11 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
         rec->dh_group = p.group;
         rec->lifetime = p.lifetime;
     }
-    /* JunOS: a policy per gateway, with the gateway's address as peer; unused policies alone. */
+}
+
+/* The IKE policies: the configured peers, then (JunOS) a policy per gateway with the gateway's
+ * address as peer, and the policies no gateway uses alone. */
+void ike_policies_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &cfg) {
     std::vector<rtrcfg::IkePeer> peers = cfg.peers;
     std::vector<bool> used(cfg.ike_policies.size(), false);
     for (const rtrcfg::IkeGateway &gw : cfg.gateways) {
@@ -272,6 +270,10 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
         rec->auth_key = copy(p.key);
         rec->proposal_names = text_list(p.proposals);
     }
+}
+
+/* The IPsec proposals (transform sets), each as configured. */
+void transform_sets_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &cfg) {
     for (const rtrcfg::TransformSet &t : cfg.transform_sets) {
         RtrT_IPSec_IPSec_Proposal *rec = append(root->ipsec_proposals, Rtr_IPSec_IPSec_Proposal_Create());
         rec->name = copy(t.name);
@@ -281,9 +283,15 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
         rec->auth_algo = t.auth;
         rec->lifetime = t.lifetime;
     }
+}
 
-    /* Tunnels protected by an IPsec profile: the profile's peers are their destinations. */
-    std::vector<std::pair<std::string, std::string>> protected_tunnels; /* (profile, destination) */
+/* Tunnels protected by an IPsec profile, as (profile, destination): the profile's peers are
+ * their destinations. */
+using ProtectedTunnels = std::vector<std::pair<std::string, std::string>>;
+
+/* The crypto map or IPsec profile each interface applies; the tunnels a profile protects. */
+ProtectedTunnels interface_security_apply(const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
+    ProtectedTunnels protected_tunnels;
     for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
         const rtrcfg::IntfNatIpsec &intf = config.interfaces[i].nat_ipsec;
         if (intf.crypto_map) security_set(records[i], *intf.crypto_map);
@@ -292,6 +300,13 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
             protected_tunnels.emplace_back(*intf.ipsec_profile, intf.tunnel_destination.value_or(std::string()));
         }
     }
+    return protected_tunnels;
+}
+
+/* The crypto maps and JunOS VPNs: each a map in its dynamic map set or security association,
+ * bound to the interface a VPN names. */
+void crypto_maps_apply(RtrT_Router_Desc *desc, RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &cfg,
+                       const ProtectedTunnels &protected_tunnels) {
     for (const rtrcfg::CryptoMap &vpn : cfg.maps) {
         rtrcfg::CryptoMap m = vpn;
         /* JunOS VPNs: the gateway's address is the peer, the IPsec policy gives proposals and PFS. */
@@ -320,12 +335,33 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
         }
         if (!m.bind_interface.empty()) security_set(interface_named(desc, m.bind_interface), m.set);
     }
+}
+
+/* "crypto map SET local-address INTERFACE": the security association's local address. */
+void local_addresses_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &cfg) {
     for (const auto &[set, intf] : cfg.local_addresses)
         for (int32_t i = 0; i < prg_list_size(root->sas); ++i) {
             auto *sa = static_cast<RtrT_IPSec_Security_Association *>(prg_list_access(root->sas, i));
             if (sa->name != nullptr && set == sa->name && sa->local_address == nullptr)
                 sa->local_address = prg_string_copy(intf.c_str());
         }
+}
+
+void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
+    const rtrcfg::IpsecConfig &cfg = config.nat_ipsec.ipsec;
+    if (!cfg.any()) return;
+    RtrT_IPSec_Security *root = desc->ipsec_ptr = Rtr_IPSec_Security_Create();
+    root->keepalive_interval = cfg.keepalive;
+    if (cfg.identity_hostname) root->identity = 0;
+    root->sa_lifetime_timed = cfg.sa_lifetime_seconds;
+    root->sa_lifetime_volume = cfg.sa_lifetime_kilobytes;
+    ike_proposals_apply(root, cfg);
+    ike_policies_apply(root, cfg);
+    transform_sets_apply(root, cfg);
+
+    const ProtectedTunnels protected_tunnels = interface_security_apply(config, records);
+    crypto_maps_apply(desc, root, cfg, protected_tunnels);
+    local_addresses_apply(root, cfg);
 }
 
 } // namespace

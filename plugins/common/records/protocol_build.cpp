@@ -607,6 +607,7 @@ private:
      * "distance N A W [ACL]", "distribute-list NAME in|out [INTERFACE]", "offset-list ACL in|out
      * N [INTERFACE]". */
     void eigrp_option(RtrT_EIGRP_Instance *instance, const ProcStatement &e) {
+        if (grp_option<Rtr_Interface_Settings_EIGRP_Get>(instance, e)) return;
         switch (e.kind) {
         case ProcKind::redistribution_limit: {
             RtrT_EIGRP_Redistribution_Limit &limit = instance->redistribution_limit;
@@ -618,29 +619,14 @@ private:
             if (e.number[3] >= 0) limit.reset_time = e.number[3];
             break;
         }
-        case ProcKind::redistribute_grp:
-            redistribute_grp_statement(instance->redistribution, e.redistribute, maps_);
-            break;
-        case ProcKind::variance:
-            instance->variance = e.number[0];
-            break;
-        case ProcKind::maximum_paths:
-            instance->maximum_paths = e.number[0];
-            break;
         case ProcKind::auto_summary:
             instance->auto_summary = e.flag ? 1 : 0;
-            break;
-        case ProcKind::grp_default_metric:
-            grp_default_metric(instance->default_metric, e);
             break;
         case ProcKind::eigrp_stub:
             instance->stub_receive_only = (e.number[0] & 1) ? 1 : 0;
             instance->stub_connected = (e.number[0] & 2) ? 1 : 0;
             instance->stub_static = (e.number[0] & 4) ? 1 : 0;
             instance->stub_summary = (e.number[0] & 8) ? 1 : 0;
-            break;
-        case ProcKind::metric_weights:
-            metric_weights(e, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
             break;
         case ProcKind::eigrp_active_time:
             instance->active_time = e.number[0];
@@ -649,20 +635,47 @@ private:
             instance->internal_admin_weight = e.number[0];
             instance->external_admin_weight = e.number[1];
             break;
-        case ProcKind::prefix_distance:
-            prefix_weight(instance->prefix_admin_weights, e);
-            break;
-        case ProcKind::distribute_list:
-            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
-                RtrT_Interface_EIGRP *eigrp = Rtr_Interface_Settings_EIGRP_Get(rec);
-                return eigrp == nullptr ? nullptr : out ? &eigrp->send_filter_str : &eigrp->receive_filter_str;
-            });
-            break;
         case ProcKind::offset_list:
             eigrp_offset_list(instance, e);
             break;
         default:
             break;
+        }
+    }
+
+    /* The statements EIGRP and IGRP processes share: "redistribute ...", "default-metric B D R L
+     * M", "variance N", "maximum-paths N", "metric weights TOS K1 K2 K3 K4 K5", "distance N A W
+     * [ACL]", "distribute-list NAME in|out [INTERFACE]" (`SettingsGet` finds an interface's
+     * settings of the protocol). False for a statement of one protocol only. */
+    template <auto SettingsGet, typename Instance>
+    bool grp_option(Instance *instance, const ProcStatement &e) {
+        switch (e.kind) {
+        case ProcKind::redistribute_grp:
+            redistribute_grp_statement(instance->redistribution, e.redistribute, maps_);
+            return true;
+        case ProcKind::grp_default_metric:
+            grp_default_metric(instance->default_metric, e);
+            return true;
+        case ProcKind::variance:
+            instance->variance = e.number[0];
+            return true;
+        case ProcKind::maximum_paths:
+            instance->maximum_paths = e.number[0];
+            return true;
+        case ProcKind::metric_weights:
+            metric_weights(e, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
+            return true;
+        case ProcKind::prefix_distance:
+            prefix_weight(instance->prefix_admin_weights, e);
+            return true;
+        case ProcKind::distribute_list:
+            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+                auto *settings = SettingsGet(rec);
+                return settings == nullptr ? nullptr : out ? &settings->send_filter_str : &settings->receive_filter_str;
+            });
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -918,28 +931,14 @@ private:
      * maximum-hops N", "variance N", "traffic-share balanced|min", "maximum-paths N", "distance N
      * [A W [ACL]]", "distribute-list NAME in|out [INTERFACE]". */
     void igrp_option(RtrT_IGRP_Instance *instance, const ProcStatement &e) {
+        if (grp_option<Rtr_Interface_Settings_IGRP_Get>(instance, e)) return;
         switch (e.kind) {
-        case ProcKind::redistribute_grp:
-            redistribute_grp_statement(instance->redistribution, e.redistribute, maps_);
-            break;
-        case ProcKind::grp_default_metric:
-            grp_default_metric(instance->default_metric, e);
-            break;
-        case ProcKind::variance:
-            instance->variance = e.number[0];
-            break;
-        case ProcKind::maximum_paths:
-            instance->maximum_paths = e.number[0];
-            break;
         case ProcKind::igrp_timers:
             instance->update_interval = e.seconds[0];
             instance->invalid_interval = e.seconds[1];
             instance->holddown_interval = e.seconds[2];
             instance->flush_interval = e.seconds[3];
             if (e.flag) instance->sleep_time = e.seconds[4] / 1000.0; /* milliseconds */
-            break;
-        case ProcKind::metric_weights:
-            metric_weights(e, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
             break;
         case ProcKind::igrp_metric_holddown:
             instance->metric_holddown = 1;
@@ -952,15 +951,6 @@ private:
             break;
         case ProcKind::admin_distance:
             instance->admin_weight = e.number[0];
-            break;
-        case ProcKind::prefix_distance:
-            prefix_weight(instance->prefix_admin_weights, e);
-            break;
-        case ProcKind::distribute_list:
-            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
-                RtrT_Interface_IGRP *igrp = Rtr_Interface_Settings_IGRP_Get(rec);
-                return igrp == nullptr ? nullptr : out ? &igrp->send_filter_str : &igrp->receive_filter_str;
-            });
             break;
         default:
             break;
