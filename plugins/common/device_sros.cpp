@@ -25,6 +25,7 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
+using text::number;
 
 /* One statement of the tree: its words (a double-quoted word loses its quotes), where it
  * stands and the statements of its block. */
@@ -116,13 +117,6 @@ void build_tree(std::string_view source, Node &root, DeviceConfig &cfg) {
     if (open.size() > 1) cfg.truncated = true;
 }
 
-bool to_int(const std::string &s, int64_t lo, int64_t hi, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, lo, hi, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
 /* "10.1.1.1/24" or "10.1.1.1 255.255.255.0" from word k. */
 bool address_at(const Node &n, std::size_t k, Address &out) {
     if (n.at(k).find('/') != std::string::npos) return text::parse_prefix(n.at(k), out);
@@ -178,7 +172,7 @@ private:
 
     /* An integer value in word k of `n`; reported when missing or out of range. */
     bool int_at(const Node &n, std::size_t k, int64_t lo, int64_t hi, int32_t &out) {
-        if (to_int(n.at(k), lo, hi, out)) return true;
+        if (number(n.at(k), lo, hi, out)) return true;
         bad(n, k);
         return false;
     }
@@ -410,7 +404,7 @@ private:
         if (colon != std::string::npos) {
             int32_t vlan = 0;
             const std::string tag = sap.substr(colon + 1, sap.find('.', colon + 1) - colon - 1);
-            if (to_int(tag, 1, 4094, vlan)) intf.vlan_id = vlan;
+            if (number(tag, 1, 4094, vlan)) intf.vlan_id = vlan;
         }
         port_add(sap, intf.line);
     }
@@ -473,8 +467,8 @@ private:
             for (; k < from.w.size(); ++k) {
                 if (from.is(k, "next-hop") && parse_ipv4(from.at(k + 1), route.next_hop)) ++k;
                 else if (from.is(k, "black-hole")) route.discard = true;
-                else if (from.is(k, "preference") && to_int(from.at(k + 1), 1, 255, route.distance)) ++k;
-                else if (from.is(k, "tag") && to_int(from.at(k + 1), 0, 2147483647, route.tag)) ++k;
+                else if (from.is(k, "preference") && number(from.at(k + 1), 1, 255, route.distance)) ++k;
+                else if (from.is(k, "tag") && number(from.at(k + 1), 0, 2147483647, route.tag)) ++k;
             }
         };
         if (n.is(0, "static-route")) {
@@ -659,7 +653,7 @@ private:
                     if (!h.is(0, "hop")) continue;
                     MplsHop hop;
                     uint32_t a = 0;
-                    if (!to_int(h.at(1), 1, 1024, hop.index) || !parse_ipv4(h.at(2), a)) {
+                    if (!number(h.at(1), 1, 1024, hop.index) || !parse_ipv4(h.at(2), a)) {
                         bad(h);
                         continue;
                     }
@@ -1117,8 +1111,8 @@ private:
         b.mesh = n.is(0, "mesh-sdp");
         b.id = n.at(1);
         const std::size_t colon = b.id.find(':');
-        if (!to_int(b.id.substr(0, colon), 1, 2147483647, b.sdp) ||
-            (colon != std::string::npos && !to_int(b.id.substr(colon + 1), 1, 2147483647, b.vc_id))) {
+        if (!number(b.id.substr(0, colon), 1, 2147483647, b.sdp) ||
+            (colon != std::string::npos && !number(b.id.substr(colon + 1), 1, 2147483647, b.vc_id))) {
             bad(n);
             return false;
         }
@@ -1248,9 +1242,7 @@ DeviceConfig parse_sros(std::string_view source) noexcept {
         root->indent = -1;
         build_tree(text::strip_bom(source), *root, cfg);
         SrosReader(cfg).read(*root);
-        bgp_read(cfg.processes, false);
-        read_process_statements(cfg);
-        switch_ports_read(cfg);
+        read_kept_statements(cfg, Syntax::sros);
     } catch (...) {
         /* Out of memory: what was read so far. */
     }

@@ -65,10 +65,7 @@ const char *damping(Words w, PolicyListStatement &st) {
 using Line = JunosPolicyLine;
 using Op = JunosPolicyLine::Op;
 
-struct Named {
-    std::string_view name;
-    int32_t value;
-};
+using text::Named;
 constexpr Named kProtocols[] = {{"icmp", 1},   {"igmp", 2},  {"ipip", 4},  {"tcp", 6},    {"egp", 8},
                                 {"udp", 17},   {"rsvp", 46}, {"gre", 47},  {"esp", 50},   {"ah", 51},
                                 {"icmp6", 58}, {"ospf", 89}, {"pim", 103}, {"vrrp", 112}, {"sctp", 132}};
@@ -79,14 +76,8 @@ constexpr Named kIcmpTypes[] = {
 constexpr Named kPrecedences[] = {{"routine", 0},        {"priority", 1},     {"immediate", 2},        {"flash", 3},
                                   {"flash-override", 4}, {"critical-ecp", 5}, {"internet-control", 6}, {"net-control", 7}};
 
-template <std::size_t N>
-bool named_or_number(const Named (&table)[N], std::string_view word, int32_t &out, int64_t hi = 255) {
-    for (const Named &n : table)
-        if (iequals(n.name, word)) {
-            out = n.value;
-            return true;
-        }
-    return text::number(word, 0, hi, out);
+bool named_or_number(std::span<const Named> table, std::string_view word, int32_t &out, int64_t hi = 255) {
+    return text::find_named(table, word, out) || text::number(word, 0, hi, out);
 }
 
 /* Words of a path value with the braces form's list brackets and quotes taken off. */
