@@ -242,7 +242,7 @@ private:
  * cannot be read is left for the next keyword. */
 using OptionHandler = void (*)(EntryReader &, AclEntry &);
 struct Option {
-    std::string_view keyword;
+    std::string_view pattern; /* one word */
     OptionHandler handler;
 };
 
@@ -273,6 +273,8 @@ void opt_precedence(EntryReader &r, AclEntry &e) {
 }
 void opt_time_range(EntryReader &r, AclEntry &) { r.take(); }
 
+/* The options are one word each: the first equal one takes it. */
+constexpr text::MatchRule kOptionRule = text::MatchRule::first;
 constexpr Option kEntryOptions[] = {
     {"established", opt_established},
     {"log", opt_log},
@@ -298,11 +300,10 @@ void options_read(EntryReader &r, AclEntry &e) {
     }
     while (!r.done()) {
         const std::string_view w = r.take();
-        for (const Option &o : kEntryOptions)
-            if (iequals(w, o.keyword)) {
-                o.handler(r, e);
-                break;
-            }
+        std::size_t matched = 0;
+        if (const Option *o = text::find_row(std::span<const Option>(kEntryOptions), std::span<const std::string_view>(&w, 1),
+                                             matched, kOptionRule))
+            o->handler(r, e);
     }
 }
 
@@ -515,9 +516,7 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
 }
 
 std::vector<text::DispatchTable> acl_dispatch_tables() {
-    text::DispatchTable options{"acl-entry-options", {}, text::MatchRule::first};
-    for (const Option &o : kEntryOptions) options.patterns.push_back(o.keyword);
-    return {options};
+    return {text::dispatch_table("acl-entry-options", kEntryOptions, kOptionRule)};
 }
 
 } // namespace rtrcfg

@@ -244,34 +244,30 @@ const char *filter_from(Line &l, std::string_view what, Words v) {
         return nullptr;
     }
     if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
-    struct Kinded {
-        std::string_view name;
-        int32_t kind;
-    };
-    static constexpr Kinded kAddresses[] = {
+    static constexpr Named kAddresses[] = {
         {"address", kFwAddress}, {"source-address", kFwSourceAddress}, {"destination-address", kFwDestAddress}};
-    for (const Kinded &a : kAddresses)
+    for (const Named &a : kAddresses)
         if (what == a.name) {
             Address prefix;
             if (!text::parse_prefix(v[0], prefix) && v[0].find(':') == std::string_view::npos)
                 return "expected an address prefix";
             l.op = Op::fw_address;
-            l.code = a.kind;
+            l.code = a.value;
             l.text = v[0];
             l.negated = v.size() > 1 && v[1] == "except";
             return nullptr;
         }
-    static constexpr Kinded kTexts[] = {{"port", kFwPort},
-                                        {"source-port", kFwSourcePort},
-                                        {"destination-port", kFwDestPort},
-                                        {"dscp", kFwDscp},
-                                        {"prefix-list", kFwPrefixList},
-                                        {"source-prefix-list", kFwSourcePrefixList},
-                                        {"destination-prefix-list", kFwDestPrefixList}};
-    for (const Kinded &a : kTexts)
+    static constexpr Named kTexts[] = {{"port", kFwPort},
+                                       {"source-port", kFwSourcePort},
+                                       {"destination-port", kFwDestPort},
+                                       {"dscp", kFwDscp},
+                                       {"prefix-list", kFwPrefixList},
+                                       {"source-prefix-list", kFwSourcePrefixList},
+                                       {"destination-prefix-list", kFwDestPrefixList}};
+    for (const Named &a : kTexts)
         if (what == a.name) {
             l.op = Op::fw_texts;
-            l.code = a.kind;
+            l.code = a.value;
             for (std::string_view x : v) l.texts.emplace_back(x);
             return nullptr;
         }
