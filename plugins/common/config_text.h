@@ -113,6 +113,9 @@ void list_items_append(std::span<const std::string_view> words, std::size_t from
 std::string list_items_joined(std::span<const std::string_view> words, std::size_t from);
 /* The words of a line as copies (see split_words_keep_quotes above for the difference). */
 std::vector<std::string> words_unquoted(std::string_view line);
+/* The same words as views into `line` (a quoted word without its quotes), into `words`
+ * (emptied first). */
+void split_words_unquoted(std::string_view line, std::vector<std::string_view> &words);
 /* join(), with a word that holds blanks (or none at all) in double quotes, so that
  * split_words_keep_quotes() gives the words back. */
 std::string join_quoted(std::span<const std::string_view> words, std::size_t from);
