@@ -18,20 +18,8 @@ namespace {
 using text::iequals;
 using text::Words;
 
-struct Named {
-    std::string_view name;
-    int32_t value;
-};
-
-template <std::size_t N>
-bool lookup(const Named (&table)[N], std::string_view word, int32_t &out) {
-    for (const Named &n : table)
-        if (iequals(n.name, word)) {
-            out = n.value;
-            return true;
-        }
-    return false;
-}
+using text::find_named;
+using text::Named;
 
 /* Protocols: the record family's codes (IP 135, OSPF 81), other names by their numbers. */
 constexpr Named kProtocols[] = {{"ip", 135}, {"ipv4", 135}, {"icmp", 1},  {"igmp", 2},   {"tcp", 6},   {"igrp", 9},
@@ -189,7 +177,7 @@ public:
     }
 
     bool port(int32_t &out) {
-        if (number(peek(), 0, 65535, out) || lookup(kPorts, peek(), out) || lookup(kMorePorts, peek(), out)) {
+        if (number(peek(), 0, 65535, out) || find_named(kPorts, peek(), out) || find_named(kMorePorts, peek(), out)) {
             ++i_;
             return true;
         }
@@ -254,7 +242,7 @@ private:
  * cannot be read is left for the next keyword. */
 using OptionHandler = void (*)(EntryReader &, AclEntry &);
 struct Option {
-    std::string_view keyword;
+    std::string_view pattern; /* one word */
     OptionHandler handler;
 };
 
@@ -264,13 +252,13 @@ void opt_log_input(EntryReader &, AclEntry &e) { e.log = 2; }
 void opt_fragments(EntryReader &, AclEntry &e) { e.fragments = true; }
 void opt_tos(EntryReader &r, AclEntry &e) {
     int32_t v = 0;
-    if (!number(r.peek(), 0, 15, v) && !lookup(kTos, r.peek(), v)) return;
+    if (!number(r.peek(), 0, 15, v) && !find_named(kTos, r.peek(), v)) return;
     r.take();
     e.tos = v;
 }
 void opt_dscp(EntryReader &r, AclEntry &e) {
     int32_t v = 0;
-    if (!number(r.peek(), 0, 63, v) && !lookup(kDscp, r.peek(), v)) return;
+    if (!number(r.peek(), 0, 63, v) && !find_named(kDscp, r.peek(), v)) return;
     r.take();
     e.dscp = v;
 }
@@ -285,6 +273,8 @@ void opt_precedence(EntryReader &r, AclEntry &e) {
 }
 void opt_time_range(EntryReader &r, AclEntry &) { r.take(); }
 
+/* The options are one word each: the first equal one takes it. */
+constexpr text::MatchRule kOptionRule = text::MatchRule::first;
 constexpr Option kEntryOptions[] = {
     {"established", opt_established},
     {"log", opt_log},
@@ -303,18 +293,17 @@ void options_read(EntryReader &r, AclEntry &e) {
         r.icmp(e.icmp_type, e.icmp_code);
     } else if (e.protocol == 2) {
         int32_t v = 0;
-        if (number(r.peek(), 0, 15, v) || lookup(kIgmpTypes, r.peek(), v)) {
+        if (number(r.peek(), 0, 15, v) || find_named(kIgmpTypes, r.peek(), v)) {
             r.take();
             e.igmp_type = v;
         }
     }
     while (!r.done()) {
         const std::string_view w = r.take();
-        for (const Option &o : kEntryOptions)
-            if (iequals(w, o.keyword)) {
-                o.handler(r, e);
-                break;
-            }
+        std::size_t matched = 0;
+        if (const Option *o = text::find_row(std::span<const Option>(kEntryOptions), std::span<const std::string_view>(&w, 1),
+                                             matched, kOptionRule))
+            o->handler(r, e);
     }
 }
 
@@ -356,7 +345,7 @@ bool entry_read(EntryReader &r, bool extended, AclEntry &e, const char **reason)
     if (iequals(word, "object-group")) { /* a service object group in the protocol's place */
         if (r.done()) *reason = "missing object-group name";
         else e.protocol_group = r.take();
-    } else if (!number(word, 0, 255, e.protocol) && !lookup(kProtocols, word, e.protocol)) {
+    } else if (!number(word, 0, 255, e.protocol) && !find_named(kProtocols, word, e.protocol)) {
         *reason = "unknown protocol";
     }
     if (*reason != nullptr) return false;
@@ -395,7 +384,7 @@ const char *service_member(EntryReader &r, std::vector<AclService> &out) {
     AclService svc;
     const bool both = iequals(word, "tcp-udp");
     if (both) svc.protocol = 6;
-    else if (!number(word, 0, 255, svc.protocol) && !lookup(kProtocols, word, svc.protocol)) return "unknown protocol";
+    else if (!number(word, 0, 255, svc.protocol) && !find_named(kProtocols, word, svc.protocol)) return "unknown protocol";
     if (svc.protocol == 6 || svc.protocol == 17) {
         if (r.take_if("source") && (!r.ports(svc.src) || svc.src.empty())) return "unreadable source port";
         if (!r.ports(svc.dst)) return "unreadable port";
@@ -527,9 +516,7 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
 }
 
 std::vector<text::DispatchTable> acl_dispatch_tables() {
-    text::DispatchTable options{"acl-entry-options", {}, false};
-    for (const Option &o : kEntryOptions) options.patterns.push_back(o.keyword);
-    return {options};
+    return {text::dispatch_table("acl-entry-options", kEntryOptions, kOptionRule)};
 }
 
 } // namespace rtrcfg

@@ -13,6 +13,7 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
+using text::parse_int32;
 using text::Words;
 
 using text::word;
@@ -200,9 +201,6 @@ uint64_t as_number_value(std::string_view text) noexcept {
     return value <= 4294967295ULL ? value : 0;
 }
 
-/* A whole decimal number within [lo, hi]. */
-bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out) noexcept { return text::parse_int32(text, lo, hi, out); }
-
 using K = BgpProcessKind;
 
 /* A router-wide statement; false when `w` is none. */
@@ -212,10 +210,10 @@ bool global_read(Words w, BgpProcessStatement &st) {
     bool bad = false;
     if (w0 == "timers" && w1 == "bgp") {
         st.kind = K::timers;
-        bad = !to_int(w2, 0, 65535, v[0]) || !to_int(word(w, 3), 0, 65535, v[1]);
+        bad = !parse_int32(w2, 0, 65535, v[0]) || !parse_int32(word(w, 3), 0, 65535, v[1]);
     } else if (w0 == "default-metric") {
         st.kind = K::default_metric;
-        bad = !to_int(w1, 0, INT32_MAX, v[0]);
+        bad = !parse_int32(w1, 0, INT32_MAX, v[0]);
     } else if (w0 == "no" && w1 == "bgp" && w2 == "fast-external-fallover") {
         st.kind = K::fast_fallover;
     } else if (w0 == "no" && w1 == "bgp" && w2 == "redistribute-internal") {
@@ -258,10 +256,10 @@ bool global_read(Words w, BgpProcessStatement &st) {
         } else return false;
     } else if (w1 == "scan-time") {
         st.kind = K::scan_time;
-        bad = !to_int(w2, 5, 60, v[0]);
+        bad = !parse_int32(w2, 5, 60, v[0]);
     } else if (w1 == "default" && w2 == "local-preference") {
         st.kind = K::default_local_pref;
-        bad = !to_int(word(w, 3), 0, INT32_MAX, v[0]);
+        bad = !parse_int32(word(w, 3), 0, INT32_MAX, v[0]);
     } else {
         return false;
     }
@@ -341,7 +339,7 @@ void dampening_read(Words w, std::size_t i, BgpProcessStatement &st) {
     }
     static constexpr int32_t kHigh[4] = {45, 20000, 20000, 255};
     for (std::size_t k = 0; k < given; ++k)
-        if (!to_int(w[i + k], 1, kHigh[k], v[k])) {
+        if (!parse_int32(w[i + k], 1, kHigh[k], v[k])) {
             st.issue = "bad dampening value";
             return;
         }
@@ -367,7 +365,7 @@ void family_read(Words w, BgpProcessStatement &st) {
         /* "maximum-paths [ibgp|eibgp|ebgp] N" */
         st.kind = K::maximum_paths;
         const std::string_view count = a1 == "ibgp" || a1 == "eibgp" || a1 == "ebgp" ? a2 : a1;
-        if (!to_int(count, 1, 256, v[0])) st.issue = "bad path count";
+        if (!parse_int32(count, 1, 256, v[0])) st.issue = "bad path count";
     } else if (what == "synchronization" || what == "auto-summary" ||
                (what == "bgp" && a1 == "client-to-client" && a2 == "reflection") ||
                (what == "default-information" && a1 == "originate")) {
@@ -386,7 +384,8 @@ void family_read(Words w, BgpProcessStatement &st) {
         st.issue = st.distance.issue;
     } else if (what == "distance" && a1 == "bgp" && !no) {
         st.kind = K::distance_bgp;
-        if (!to_int(a2, 1, 255, v[0]) || !to_int(word(w, k + 3), 1, 255, v[1]) || !to_int(word(w, k + 4), 1, 255, v[2]))
+        if (!parse_int32(a2, 1, 255, v[0]) || !parse_int32(word(w, k + 3), 1, 255, v[1]) ||
+            !parse_int32(word(w, k + 4), 1, 255, v[2]))
             st.issue = "bad distance";
     }
 }
@@ -477,7 +476,7 @@ bool session_read(Words w, BgpPeerStatement &st) {
         st.kind = P::password;
         int32_t type = 0;
         std::string_view secret = a1;
-        if (w.size() > 2 && to_int(a1, 0, 7, type)) secret = a2;
+        if (w.size() > 2 && parse_int32(a1, 0, 7, type)) secret = a2;
         else if (w.size() > 2 && (a1 == "clear" || a1 == "encrypted")) {
             secret = a2;
             type = a1 == "encrypted" ? 7 : 0;
@@ -487,15 +486,15 @@ bool session_read(Words w, BgpPeerStatement &st) {
         st.value = type == 0 ? 0 : 1;
     } else if (what == "timers") {
         st.kind = P::timers;
-        st.bad = !to_int(a1, 0, 65535, st.value) || !to_int(a2, 0, 65535, st.value_2);
+        st.bad = !parse_int32(a1, 0, 65535, st.value) || !parse_int32(a2, 0, 65535, st.value_2);
     } else if (what == "hold-time" || what == "keepalive") {
         /* the one-value forms of firewalls that set the two timers apart */
         st.kind = what == "keepalive" ? P::keepalive : P::hold_time;
-        st.bad = !to_int(a1, 0, 65535, st.value);
+        st.bad = !parse_int32(a1, 0, 65535, st.value);
     } else if (what == "ebgp-multihop") {
         st.kind = P::ebgp_multihop;
         st.value = 255;
-        st.bad = !a1.empty() && !to_int(a1, 1, 255, st.value);
+        st.bad = !a1.empty() && !parse_int32(a1, 1, 255, st.value);
     } else if (what == "send-community") {
         st.kind = P::send_community;
         st.value = community_code(a1);
@@ -503,10 +502,10 @@ bool session_read(Words w, BgpPeerStatement &st) {
         st.kind = what == "shutdown" ? P::shutdown : what == "next-hop-self" ? P::next_hop_self : P::route_reflector_client;
     } else if (what == "local-as") {
         st.kind = P::local_as;
-        st.bad = !to_int(a1, 1, INT32_MAX, st.value);
+        st.bad = !parse_int32(a1, 1, INT32_MAX, st.value);
     } else if (what == "advertisement-interval") {
         st.kind = P::advertisement_interval;
-        st.bad = !to_int(a1, 0, 600, st.value);
+        st.bad = !parse_int32(a1, 0, 600, st.value);
     } else if (what == "inherit" && a1 == "peer-session") {
         st.kind = P::inherit_session;
         st.bad = a2.empty();
@@ -553,18 +552,18 @@ bool family_statement_read(Words w, BgpPeerStatement &st) {
     } else if (what == "allowas-in") {
         st.kind = P::allowas_in;
         st.value = 3;
-        st.bad = !a1.empty() && !to_int(a1, 1, 10, st.value);
+        st.bad = !a1.empty() && !parse_int32(a1, 1, 10, st.value);
     } else if (what == "weight") {
         st.kind = P::weight;
-        st.bad = !to_int(a1, 0, 65535, st.value);
+        st.bad = !parse_int32(a1, 0, 65535, st.value);
     } else if (what == "maximum-prefix") {
         st.kind = P::maximum_prefix;
-        st.bad = !to_int(a1, 1, INT32_MAX, st.value);
+        st.bad = !parse_int32(a1, 1, INT32_MAX, st.value);
         st.inbound = false;
         for (std::size_t i = 2; i < w.size(); ++i) {
             int32_t t = 0;
             if (w[i] == "warning-only") st.inbound = true;
-            else if (to_int(w[i], 1, 100, t)) st.value_2 = t;
+            else if (parse_int32(w[i], 1, 100, t)) st.value_2 = t;
         }
     } else if (what == "default-originate") {
         st.kind = P::default_originate;
@@ -642,7 +641,7 @@ bool bgp_ios_peer_read(std::string_view family, std::string_view statement, BgpP
         out.bad = w.size() < 3;
         out.name.assign(word(w, 2));
         /* the sequence number orders the templates a policy template inherits */
-        if (w.size() > 3 && !to_int(word(w, 3), 1, 65535, out.value)) out.value = 0;
+        if (w.size() > 3 && !parse_int32(word(w, 3), 1, 65535, out.value)) out.value = 0;
         return true;
     }
     if (family_statement_read(w, out)) return true;

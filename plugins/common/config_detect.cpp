@@ -470,11 +470,6 @@ Syntax detect_syntax(std::string_view text) noexcept {
 
 DeviceConfig parse_any(std::string_view text) noexcept { return parse_as(text, detect_syntax(text)); }
 
-void config_complete(DeviceConfig &config, const char *file_name) noexcept {
-    checkpoint_complete(config, file_name);
-    pix_contexts_read(config, file_name);
-}
-
 DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
     switch (syntax) {
     case Syntax::ios:

@@ -408,6 +408,11 @@ void checkpoint_complete(DeviceConfig &config, const char *file_name) noexcept;
  * configuration's security contexts (pix_contexts_read). Every device is built from a
  * configuration completed so. */
 void config_complete(DeviceConfig &config, const char *file_name) noexcept;
+/* The readers that type what a parse kept (kept_readers.cpp, with config_complete()): the IOS
+ * readers the parser runs before it settles the device's kind (a firewall's interface settings
+ * count in it), and every reader of a parse of `syntax` once the parse is through. */
+void read_ios_statements_before_kind(DeviceConfig &config, bool firewall);
+void read_kept_statements(DeviceConfig &config, Syntax syntax);
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 /* Parses `text` as the language `detect_syntax(text)` gave: the same as parse_any() for a caller

@@ -166,26 +166,29 @@ bool parse_vlan_list(std::string_view list, std::vector<std::pair<int32_t, int32
     return true;
 }
 
-std::vector<std::string> words_unquoted(std::string_view line) {
-    std::vector<std::string> out;
+void split_words_unquoted(std::string_view line, std::vector<std::string_view> &words) {
+    words.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && text::is_blank(line[i])) ++i;
         if (i >= line.size()) break;
-        std::string w;
         if (line[i] == '"') {
             const std::size_t end = line.find('"', i + 1);
             const std::size_t stop = end == std::string_view::npos ? line.size() : end;
-            w.assign(line.substr(i + 1, stop - i - 1));
+            words.push_back(line.substr(i + 1, stop - i - 1));
             i = end == std::string_view::npos ? line.size() : end + 1;
         } else {
             const std::size_t start = i;
             while (i < line.size() && !text::is_blank(line[i])) ++i;
-            w.assign(line.substr(start, i - start));
+            words.push_back(line.substr(start, i - start));
         }
-        out.push_back(std::move(w));
     }
-    return out;
+}
+
+std::vector<std::string> words_unquoted(std::string_view line) {
+    std::vector<std::string_view> views;
+    split_words_unquoted(line, views);
+    return {views.begin(), views.end()};
 }
 
 PLUGIN_SHARED_API bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out) {

@@ -73,6 +73,22 @@ inline bool kw(Words w, std::size_t i, std::string_view keyword, std::size_t min
     return kw(word(w, i), keyword, min);
 }
 
+/* A keyword and the value it stands for, as the readers' keyword tables hold them. */
+struct Named {
+    std::string_view name;
+    int32_t value;
+};
+/* The value of the row of `table` named `w` (any case) into `out`; false, `out` unchanged, when
+ * no row is. */
+inline bool find_named(std::span<const Named> table, std::string_view w, int32_t &out) {
+    for (const Named &n : table)
+        if (iequals(n.name, w)) {
+            out = n.value;
+            return true;
+        }
+    return false;
+}
+
 /* Splits on blanks into `words` (views into `s`). */
 void split_words(std::string_view s, std::vector<std::string_view> &words);
 /* Two splitters for lines whose words may be double-quoted; they differ on purpose:
@@ -97,6 +113,9 @@ void list_items_append(std::span<const std::string_view> words, std::size_t from
 std::string list_items_joined(std::span<const std::string_view> words, std::size_t from);
 /* The words of a line as copies (see split_words_keep_quotes above for the difference). */
 std::vector<std::string> words_unquoted(std::string_view line);
+/* The same words as views into `line` (a quoted word without its quotes), into `words`
+ * (emptied first). */
+void split_words_unquoted(std::string_view line, std::vector<std::string_view> &words);
 /* join(), with a word that holds blanks (or none at all) in double quotes, so that
  * split_words_keep_quotes() gives the words back. */
 std::string join_quoted(std::span<const std::string_view> words, std::size_t from);
@@ -169,38 +188,62 @@ struct PatternTable {
 const PatternTable &pattern_table(const void *rows, std::size_t count,
                                   std::string_view (*pattern_of)(const void *rows, std::size_t i));
 
-/* Picks, among `rows` (each with a `pattern` member), the one whose pattern matches the most
- * leading words; nullptr when none matches (the first of several that match as many). */
-template <typename Row>
-const Row *find_row(std::span<const Row> rows, std::span<const std::string_view> words, std::size_t &matched) {
+/* How a statement table picks the row that takes a statement among the rows that match it:
+ * `longest`, the row matching the most leading words (the first of equal ones); `first`, the
+ * first row in table order (the table lists a specific row before a general one). Each table
+ * declares its rule beside its rows. */
+enum class MatchRule { longest, first };
+
+/* The row of `rows` that takes a statement under `rule`, nullptr when none matches:
+ * `match(r, n)` says whether row r matches, with n the words it matched. The one search behind
+ * every statement table, whatever its rows hold. */
+template <typename Row, typename Match>
+const Row *pick_row(std::span<const Row> rows, MatchRule rule, std::size_t &matched, Match &&match) {
     const Row *best = nullptr;
+    matched = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::size_t n = 0;
+        if (!match(r, n) || (best != nullptr && n <= matched)) continue;
+        best = &rows[r];
+        matched = n;
+        if (rule == MatchRule::first) break;
+    }
+    return best;
+}
+
+/* The row among `rows` (each with a `pattern` member) that takes the statement of `words`
+ * under `rule` (pick_row()); `matched` receives the number of its pattern's words. */
+template <typename Row>
+const Row *find_row(std::span<const Row> rows, std::span<const std::string_view> words, std::size_t &matched,
+                    MatchRule rule = MatchRule::longest) {
     matched = 0;
     if (words.empty()) return nullptr;
     const PatternTable &table = pattern_table(rows.data(), rows.size(), [](const void *all, std::size_t i) {
         return std::string_view(static_cast<const Row *>(all)[i].pattern);
     });
-    char first = ascii_lower(words[0].empty() ? '\0' : words[0][0]);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const Row &row = rows[r];
-        std::size_t n = 0;
+    const char first = ascii_lower(words[0].empty() ? '\0' : words[0][0]);
+    return pick_row(rows, rule, matched, [&](std::size_t r, std::size_t &n) {
         /* Cheap first-letter test before the word-by-word match. */
-        if (row.pattern[0] != '*' && ascii_lower(row.pattern[0]) != first) continue;
-        if (table.match(r, words, n) && (best == nullptr || n > matched)) {
-            best = &row;
-            matched = n;
-        }
-    }
-    return best;
+        const char p = rows[r].pattern[0];
+        return (p == '*' || ascii_lower(p) == first) && table.match(r, words, n);
+    });
 }
 
-/* The patterns of one statement table, in table order, for checking the tables: `longest`
- * when the table is searched with find_row() (the longest match wins, the first of equals),
- * else the first row that matches takes the statement. */
+/* The patterns of one statement table, in table order, and the rule it is searched with, for
+ * checking the tables. */
 struct DispatchTable {
     std::string_view name;
     std::vector<std::string_view> patterns;
-    bool longest = true;
+    MatchRule rule = MatchRule::longest;
 };
+
+/* The table of `rows` (each with a `pattern` member) as the checks see it. */
+template <typename Rows>
+DispatchTable dispatch_table(std::string_view name, const Rows &rows, MatchRule rule = MatchRule::longest) {
+    DispatchTable table{name, {}, rule};
+    for (const auto &row : rows) table.patterns.emplace_back(row.pattern);
+    return table;
+}
 
 /* Every statement table of the IOS parser (one per block kind), and of the JunOS parser (one
  * per top-level section, and the sections themselves by name). */

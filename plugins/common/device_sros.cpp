@@ -25,23 +25,24 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
+using text::kw;
+using text::number;
+using text::word;
 
 /* One statement of the tree: its words (a double-quoted word loses its quotes), where it
  * stands and the statements of its block. */
 struct Node {
-    std::vector<std::string> w;
+    std::vector<std::string_view> w; /* views into the text, which outlives the tree */
     int32_t line = 0;
     int32_t indent = 0;
     std::vector<Node> kids;
-
-    bool is(std::size_t k, std::string_view word) const { return k < w.size() && iequals(w[k], word); }
-    const std::string &at(std::size_t k) const {
-        static const std::string empty;
-        return k < w.size() ? w[k] : empty;
-    }
 };
 
-const auto words_of = text::words_unquoted;
+std::vector<std::string_view> words_of(std::string_view line) {
+    std::vector<std::string_view> w;
+    text::split_words_unquoted(line, w);
+    return w;
+}
 
 /* A line that carries no statement: blank, a comment, or an "echo" banner of the saved file. */
 bool ignorable(std::string_view body) {
@@ -49,7 +50,7 @@ bool ignorable(std::string_view body) {
 }
 
 struct RawLine {
-    std::vector<std::string> w;
+    std::vector<std::string_view> w;
     int32_t line = 0;
     int32_t indent = 0;
 };
@@ -116,18 +117,11 @@ void build_tree(std::string_view source, Node &root, DeviceConfig &cfg) {
     if (open.size() > 1) cfg.truncated = true;
 }
 
-bool to_int(const std::string &s, int64_t lo, int64_t hi, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, lo, hi, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
 /* "10.1.1.1/24" or "10.1.1.1 255.255.255.0" from word k. */
 bool address_at(const Node &n, std::size_t k, Address &out) {
-    if (n.at(k).find('/') != std::string::npos) return text::parse_prefix(n.at(k), out);
+    if (word(n.w, k).find('/') != std::string::npos) return text::parse_prefix(word(n.w, k), out);
     uint32_t value = 0, mask = 0;
-    if (!parse_ipv4(n.at(k), value) || !text::parse_mask(n.at(k + 1), mask)) return false;
+    if (!parse_ipv4(word(n.w, k), value) || !text::parse_mask(word(n.w, k + 1), mask)) return false;
     out = Address{value, mask};
     return true;
 }
@@ -144,7 +138,7 @@ public:
 
     void read(const Node &root) {
         for (const Node &top : root.kids) {
-            if (top.is(0, "configure")) {
+            if (kw(top.w, 0, "configure")) {
                 for (const Node &n : top.kids) section(n);
             } else {
                 /* Sections saved without their "configure" line read the same. */
@@ -158,7 +152,7 @@ public:
 private:
     void issue(const Node &n, std::size_t keywords, std::string_view reason) {
         std::string head;
-        for (std::size_t k = 0; k < n.w.size() && k < keywords; ++k) head += (k ? " " : "") + n.w[k];
+        for (std::size_t k = 0; k < n.w.size() && k < keywords; ++k) head.append(k ? " " : "").append(n.w[k]);
         text::add_issue(cfg_, head, reason, n.line);
     }
     void not_read(const Node &n, std::size_t keywords = 1) { issue(n, keywords, "not read"); }
@@ -167,35 +161,36 @@ private:
     /* An IPv4 address in word 1 of `s` into `out`; reported when it is none. */
     void address_value(const Node &s, std::string &out) {
         uint32_t a = 0;
-        if (parse_ipv4(s.at(1), a)) out = s.w[1];
+        if (parse_ipv4(word(s.w, 1), a)) out = s.w[1];
         else bad(s);
     }
     void address_value(const Node &s, std::optional<uint32_t> &out) {
         uint32_t a = 0;
-        if (parse_ipv4(s.at(1), a)) out = a;
+        if (parse_ipv4(word(s.w, 1), a)) out = a;
         else bad(s);
     }
 
     /* An integer value in word k of `n`; reported when missing or out of range. */
     bool int_at(const Node &n, std::size_t k, int64_t lo, int64_t hi, int32_t &out) {
-        if (to_int(n.at(k), lo, hi, out)) return true;
+        if (number(word(n.w, k), lo, hi, out)) return true;
         bad(n, k);
         return false;
     }
 
     void section(const Node &n) {
-        if (n.is(0, "system")) system(n);
-        else if (n.is(0, "port")) port(n);
-        else if (n.is(0, "lag")) lag(n);
-        else if (n.is(0, "router")) router(n);
-        else if (n.is(0, "service")) service(n);
-        else if (n.is(0, "filter") || n.is(0, "qos") || n.is(0, "mirror") || n.is(0, "eth-cfm") || n.is(0, "vrrp")) not_read(n);
+        if (kw(n.w, 0, "system")) system(n);
+        else if (kw(n.w, 0, "port")) port(n);
+        else if (kw(n.w, 0, "lag")) lag(n);
+        else if (kw(n.w, 0, "router")) router(n);
+        else if (kw(n.w, 0, "service")) service(n);
+        else if (kw(n.w, 0, "filter") || kw(n.w, 0, "qos") || kw(n.w, 0, "mirror") || kw(n.w, 0, "eth-cfm") || kw(n.w, 0, "vrrp"))
+            not_read(n);
     }
 
     void system(const Node &n) {
         for (const Node &s : n.kids) {
-            if (s.is(0, "name") && s.w.size() >= 2) cfg_.hostname = s.w[1];
-            else if (s.is(0, "name")) bad(s);
+            if (kw(s.w, 0, "name") && s.w.size() >= 2) cfg_.hostname = s.w[1];
+            else if (kw(s.w, 0, "name")) bad(s);
         }
     }
 
@@ -214,31 +209,31 @@ private:
 
     /* Description and shutdown of a port or lag block; true when taken. */
     static bool common_port_statement(Interface &intf, const Node &s) {
-        if (s.is(0, "description") && s.w.size() >= 2) intf.description = s.w[1];
-        else if (s.is(0, "shutdown")) intf.shutdown = true;
-        else if (s.is(0, "no") && s.is(1, "shutdown")) intf.shutdown = false;
+        if (kw(s.w, 0, "description") && s.w.size() >= 2) intf.description = s.w[1];
+        else if (kw(s.w, 0, "shutdown")) intf.shutdown = true;
+        else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) intf.shutdown = false;
         else return false;
         return true;
     }
 
     void port(const Node &n) {
         if (n.w.size() < 2) return bad(n);
-        Interface &intf = interface(n.w[1], n.line);
+        Interface &intf = interface(std::string(n.w[1]), n.line);
         intf.kind = IntfKind::physical;
         intf.shutdown = true; /* a port is down until "no shutdown" */
         for (const Node &s : n.kids) {
             if (common_port_statement(intf, s)) continue;
-            if (s.is(0, "ethernet")) {
+            if (kw(s.w, 0, "ethernet")) {
                 intf.media = Media::ethernet;
                 for (const Node &e : s.kids) {
                     int32_t v = 0;
-                    if (e.is(0, "mtu")) {
+                    if (kw(e.w, 0, "mtu")) {
                         if (int_at(e, 1, 64, 65535, v)) intf.mtu = v;
-                    } else if (e.is(0, "speed")) {
+                    } else if (kw(e.w, 0, "speed")) {
                         if (int_at(e, 1, 1, 1000000, v)) intf.speed_bps = v * 1e6;
                     }
                 }
-            } else if (s.is(0, "sonet-sdh") || s.is(0, "tdm")) {
+            } else if (kw(s.w, 0, "sonet-sdh") || kw(s.w, 0, "tdm")) {
                 intf.media = Media::serial;
             }
         }
@@ -254,7 +249,7 @@ private:
         std::vector<std::string> members;
         for (const Node &s : n.kids) {
             if (common_port_statement(intf, s)) continue;
-            if (s.is(0, "port") && s.w.size() >= 2) members.push_back(s.w[1]);
+            if (kw(s.w, 0, "port") && s.w.size() >= 2) members.emplace_back(s.w[1]);
         }
         for (const std::string &m : members) interface(m, n.line).aggregate = name;
     }
@@ -264,34 +259,35 @@ private:
     void router(const Node &n) {
         /* "router" and "router Base" are the device's own instance; other instances (a
          * management router) carry no services or network links. */
-        if (n.w.size() >= 2 && !n.is(1, "Base")) return not_read(n, 2);
+        if (n.w.size() >= 2 && !kw(n.w, 1, "Base")) return not_read(n, 2);
         for (const Node &s : n.kids) {
-            if (s.is(0, "interface")) router_interface(s, "");
-            else if (s.is(0, "autonomous-system")) {
+            if (kw(s.w, 0, "interface")) router_interface(s, "");
+            else if (kw(s.w, 0, "autonomous-system")) {
                 int64_t as = 0;
-                if (text::parse_int(s.at(1), 1, 4294967295LL, as)) {
+                if (text::parse_int(word(s.w, 1), 1, 4294967295LL, as)) {
                     cfg_.as_number = s.w[1];
                     cfg_.as_value = 0; /* the last statement holds, even when the records cannot */
                     text::parse_int32(s.w[1], 1, INT32_MAX, cfg_.as_value);
                 } else {
                     bad(s);
                 }
-            } else if (s.is(0, "router-id")) {
+            } else if (kw(s.w, 0, "router-id")) {
                 address_value(s, cfg_.router_id);
-            } else if (s.is(0, "static-route") || s.is(0, "static-route-entry")) {
+            } else if (kw(s.w, 0, "static-route") || kw(s.w, 0, "static-route-entry")) {
                 static_route(s, "");
-            } else if (s.is(0, "ospf")) {
+            } else if (kw(s.w, 0, "ospf")) {
                 ospf(s);
-            } else if (s.is(0, "bgp")) {
+            } else if (kw(s.w, 0, "bgp")) {
                 bgp(s);
-            } else if (s.is(0, "mpls")) {
+            } else if (kw(s.w, 0, "mpls")) {
                 mpls(s);
-            } else if (s.is(0, "rsvp")) {
+            } else if (kw(s.w, 0, "rsvp")) {
                 rsvp(s);
-            } else if (s.is(0, "ldp")) {
+            } else if (kw(s.w, 0, "ldp")) {
                 ldp(s);
-            } else if (s.is(0, "isis") || s.is(0, "rip") || s.is(0, "pim") || s.is(0, "igmp") || s.is(0, "ospf3") ||
-                       s.is(0, "policy-options") || s.is(0, "vrrp") || s.is(0, "multicast") || s.is(0, "msdp")) {
+            } else if (kw(s.w, 0, "isis") || kw(s.w, 0, "rip") || kw(s.w, 0, "pim") || kw(s.w, 0, "igmp") ||
+                       kw(s.w, 0, "ospf3") || kw(s.w, 0, "policy-options") || kw(s.w, 0, "vrrp") || kw(s.w, 0, "multicast") ||
+                       kw(s.w, 0, "msdp")) {
                 not_read(s, 2);
             }
         }
@@ -299,13 +295,13 @@ private:
 
     /* A router or service interface: its address, port binding and state. */
     Interface &router_interface(const Node &n, const std::string &vrf, const std::string &scope = {}) {
-        const std::string name = n.at(1);
+        const std::string name(word(n.w, 1));
         Interface &intf = interface(name, n.line, scope);
         intf.vrf = vrf;
         intf.kind = iequals(name, "system") ? IntfKind::loopback : IntfKind::subinterface;
         if (intf.kind == IntfKind::loopback) intf.media = Media::loopback;
         for (const Node &s : n.kids) {
-            if (s.is(0, "address")) {
+            if (kw(s.w, 0, "address")) {
                 Address a;
                 if (!address_at(s, 1, a)) {
                     bad(s);
@@ -313,33 +309,33 @@ private:
                 }
                 intf.primary = a;
                 intf.has_address = true;
-            } else if (s.is(0, "secondary")) {
+            } else if (kw(s.w, 0, "secondary")) {
                 Address a;
                 if (address_at(s, 1, a)) intf.secondary.push_back(a);
                 else bad(s);
-            } else if (s.is(0, "port") && s.w.size() >= 2) {
-                port_binding(intf, s.w[1]);
-            } else if (s.is(0, "loopback")) {
+            } else if (kw(s.w, 0, "port") && s.w.size() >= 2) {
+                port_binding(intf, std::string(s.w[1]));
+            } else if (kw(s.w, 0, "loopback")) {
                 intf.kind = IntfKind::loopback;
                 intf.media = Media::loopback;
                 intf.parent.clear();
-            } else if (s.is(0, "description") && s.w.size() >= 2) {
+            } else if (kw(s.w, 0, "description") && s.w.size() >= 2) {
                 intf.description = s.w[1];
-            } else if (s.is(0, "shutdown")) {
+            } else if (kw(s.w, 0, "shutdown")) {
                 intf.shutdown = true;
-            } else if (s.is(0, "no") && s.is(1, "shutdown")) {
-            } else if (s.is(0, "mtu") || s.is(0, "ip-mtu")) {
+            } else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) {
+            } else if (kw(s.w, 0, "mtu") || kw(s.w, 0, "ip-mtu")) {
                 int32_t v = 0;
                 if (int_at(s, 1, 64, 65535, v)) intf.ip_mtu = v;
-            } else if (s.is(0, "allow-directed-broadcasts")) {
+            } else if (kw(s.w, 0, "allow-directed-broadcasts")) {
                 IntfProtocol e;
                 e.kind = IntfProtoKind::ip_service;
                 e.value = IntfProtoValue::directed_broadcast;
                 e.flag = true;
                 intf.protocol.push_back(e);
-            } else if (s.is(0, "vrrp")) {
+            } else if (kw(s.w, 0, "vrrp")) {
                 vrrp(intf, s);
-            } else if (!s.is(0, "sap") && !s.is(0, "spoke-sdp")) {
+            } else if (!kw(s.w, 0, "sap") && !kw(s.w, 0, "spoke-sdp")) {
                 /* read by the service interface; anything else (ARP and ICMP settings ...) has no
                  * reader here */
                 not_read(s);
@@ -358,7 +354,7 @@ private:
         group.kind = IntfProtoKind::vrrp;
         if (!int_at(n, 1, 1, 255, group.group)) return;
         intf.protocol.push_back(group);
-        if (n.is(2, "owner")) {
+        if (kw(n.w, 2, "owner")) {
             IntfProtocol v = group;
             v.group_value = GroupValue::priority;
             v.number = 255;
@@ -369,8 +365,8 @@ private:
             IntfProtocol v = group;
             int32_t x = 0;
             uint32_t a = 0;
-            if (s.is(0, "backup")) {
-                if (!parse_ipv4(s.at(1), a)) {
+            if (kw(s.w, 0, "backup")) {
+                if (!parse_ipv4(word(s.w, 1), a)) {
                     bad(s);
                     continue;
                 }
@@ -378,18 +374,18 @@ private:
                 v.text = s.w[1];
                 v.flag = secondary;
                 secondary = true;
-            } else if (s.is(0, "priority")) {
+            } else if (kw(s.w, 0, "priority")) {
                 if (!int_at(s, 1, 1, 254, x)) continue;
                 v.group_value = GroupValue::priority;
                 v.number = x;
-            } else if (s.is(0, "preempt")) {
+            } else if (kw(s.w, 0, "preempt")) {
                 v.group_value = GroupValue::preempt;
-            } else if (s.is(0, "no") && s.is(1, "preempt")) {
+            } else if (kw(s.w, 0, "no") && kw(s.w, 1, "preempt")) {
                 v.group_value = GroupValue::no_preempt;
-            } else if (s.is(0, "ping-reply") || s.is(0, "ssh-reply") || s.is(0, "telnet-reply")) {
+            } else if (kw(s.w, 0, "ping-reply") || kw(s.w, 0, "ssh-reply") || kw(s.w, 0, "telnet-reply")) {
                 v.group_value = GroupValue::reply;
-                v.number = s.is(0, "ping-reply") ? 0 : s.is(0, "ssh-reply") ? 1 : 2;
-            } else if (s.is(0, "message-interval")) {
+                v.number = kw(s.w, 0, "ping-reply") ? 0 : kw(s.w, 0, "ssh-reply") ? 1 : 2;
+            } else if (kw(s.w, 0, "message-interval")) {
                 if (!int_at(s, 1, 1, 255, x)) continue;
                 v.group_value = GroupValue::advertise;
                 v.seconds = x;
@@ -410,7 +406,7 @@ private:
         if (colon != std::string::npos) {
             int32_t vlan = 0;
             const std::string tag = sap.substr(colon + 1, sap.find('.', colon + 1) - colon - 1);
-            if (to_int(tag, 1, 4094, vlan)) intf.vlan_id = vlan;
+            if (number(tag, 1, 4094, vlan)) intf.vlan_id = vlan;
         }
         port_add(sap, intf.line);
     }
@@ -468,16 +464,16 @@ private:
     void static_route(const Node &n, const std::string &vrf) {
         StaticRoute r;
         r.vrf = vrf;
-        if (!text::parse_prefix(n.at(1), r.destination)) return bad(n);
+        if (!text::parse_prefix(word(n.w, 1), r.destination)) return bad(n);
         auto options = [&](const Node &from, std::size_t k, StaticRoute &route) {
             for (; k < from.w.size(); ++k) {
-                if (from.is(k, "next-hop") && parse_ipv4(from.at(k + 1), route.next_hop)) ++k;
-                else if (from.is(k, "black-hole")) route.discard = true;
-                else if (from.is(k, "preference") && to_int(from.at(k + 1), 1, 255, route.distance)) ++k;
-                else if (from.is(k, "tag") && to_int(from.at(k + 1), 0, 2147483647, route.tag)) ++k;
+                if (kw(from.w, k, "next-hop") && parse_ipv4(word(from.w, k + 1), route.next_hop)) ++k;
+                else if (kw(from.w, k, "black-hole")) route.discard = true;
+                else if (kw(from.w, k, "preference") && number(word(from.w, k + 1), 1, 255, route.distance)) ++k;
+                else if (kw(from.w, k, "tag") && number(word(from.w, k + 1), 0, 2147483647, route.tag)) ++k;
             }
         };
-        if (n.is(0, "static-route")) {
+        if (kw(n.w, 0, "static-route")) {
             options(n, 2, r);
             if (r.next_hop == 0 && !r.discard) return bad(n);
             cfg_.static_routes.push_back(r);
@@ -485,19 +481,19 @@ private:
         }
         for (const Node &s : n.kids) {
             StaticRoute route = r;
-            if (s.is(0, "next-hop")) {
-                if (!parse_ipv4(s.at(1), route.next_hop)) {
+            if (kw(s.w, 0, "next-hop")) {
+                if (!parse_ipv4(word(s.w, 1), route.next_hop)) {
                     bad(s);
                     continue;
                 }
-            } else if (s.is(0, "black-hole")) {
+            } else if (kw(s.w, 0, "black-hole")) {
                 route.discard = true;
             } else {
                 continue;
             }
             bool down = false;
             for (const Node &o : s.kids) {
-                if (o.is(0, "shutdown")) down = true;
+                if (kw(o.w, 0, "shutdown")) down = true;
                 else options(o, 0, route);
             }
             if (!down) cfg_.static_routes.push_back(route);
@@ -509,27 +505,28 @@ private:
         RoutingProcess proc;
         proc.protocol = "ospf";
         proc.line = n.line;
-        if (n.w.size() >= 2 && !n.is(1, "0")) proc.id = n.w[1];
+        if (n.w.size() >= 2 && !kw(n.w, 1, "0")) proc.id = n.w[1];
         bool te = false;
         for (const Node &s : n.kids) {
-            if (s.is(0, "router-id")) {
+            if (kw(s.w, 0, "router-id")) {
                 address_value(s, proc.router_id);
-            } else if (s.is(0, "traffic-engineering")) {
+            } else if (kw(s.w, 0, "traffic-engineering")) {
                 te = true;
-            } else if (s.is(0, "area")) {
-                const std::string area = s.at(1);
+            } else if (kw(s.w, 0, "area")) {
+                const std::string area(word(s.w, 1));
                 AreaId id;
                 if (!text::read_area_id(area, id) || (!id.dotted && id.id > 2147483647u)) {
                     bad(s);
                     continue;
                 }
                 for (const Node &a : s.kids) {
-                    if (a.is(0, "interface") && a.w.size() >= 2) ospf_interface(proc, id, a);
-                    else if (a.is(0, "stub") || a.is(0, "nssa")) {
+                    if (kw(a.w, 0, "interface") && a.w.size() >= 2) ospf_interface(proc, id, a);
+                    else if (kw(a.w, 0, "stub") || kw(a.w, 0, "nssa")) {
                         bool no_summary = false;
-                        for (const Node &o : a.kids) no_summary = no_summary || (o.is(0, "no") && o.is(1, "summaries"));
-                        proc.settings.push_back(Setting{"area", area + " " + a.w[0] + (no_summary ? " no-summary" : ""), a.line});
-                    } else if (a.is(0, "virtual-link") || a.is(0, "area-range")) {
+                        for (const Node &o : a.kids) no_summary = no_summary || (kw(o.w, 0, "no") && kw(o.w, 1, "summaries"));
+                        proc.settings.push_back(
+                            Setting{"area", area + " " + std::string(a.w[0]) + (no_summary ? " no-summary" : ""), a.line});
+                    } else if (kw(a.w, 0, "virtual-link") || kw(a.w, 0, "area-range")) {
                         not_read(a);
                     }
                 }
@@ -554,20 +551,21 @@ private:
         pi.area = area;
         for (const Node &s : n.kids) {
             int32_t v = 0;
-            if (s.is(0, "passive")) pi.passive = true;
-            else if (s.is(0, "shutdown")) pi.settings.push_back(Setting{"disable", "", s.line});
-            else if (s.is(0, "interface-type")) {
-                if (s.is(1, "point-to-point")) pi.settings.push_back(Setting{"network", "point-to-point", s.line});
-                else if (s.is(1, "broadcast")) pi.settings.push_back(Setting{"network", "broadcast", s.line});
+            if (kw(s.w, 0, "passive")) pi.passive = true;
+            else if (kw(s.w, 0, "shutdown")) pi.settings.push_back(Setting{"disable", "", s.line});
+            else if (kw(s.w, 0, "interface-type")) {
+                if (kw(s.w, 1, "point-to-point")) pi.settings.push_back(Setting{"network", "point-to-point", s.line});
+                else if (kw(s.w, 1, "broadcast")) pi.settings.push_back(Setting{"network", "broadcast", s.line});
                 else bad(s);
-            } else if (s.is(0, "metric")) {
-                if (int_at(s, 1, 1, 65535, v)) pi.settings.push_back(Setting{"cost", s.w[1], s.line});
-            } else if (s.is(0, "hello-interval") || s.is(0, "dead-interval") || s.is(0, "retransmit-interval") ||
-                       s.is(0, "transit-delay")) {
-                if (int_at(s, 1, 1, 65535, v)) pi.settings.push_back(Setting{s.w[0], s.w[1], s.line});
-            } else if (s.is(0, "priority")) {
-                if (int_at(s, 1, 0, 255, v)) pi.settings.push_back(Setting{"priority", s.w[1], s.line});
-            } else if (s.is(0, "authentication-key") || s.is(0, "message-digest-key") || s.is(0, "authentication-type")) {
+            } else if (kw(s.w, 0, "metric")) {
+                if (int_at(s, 1, 1, 65535, v)) pi.settings.push_back(Setting{"cost", std::string(s.w[1]), s.line});
+            } else if (kw(s.w, 0, "hello-interval") || kw(s.w, 0, "dead-interval") || kw(s.w, 0, "retransmit-interval") ||
+                       kw(s.w, 0, "transit-delay")) {
+                if (int_at(s, 1, 1, 65535, v)) pi.settings.push_back(Setting{std::string(s.w[0]), std::string(s.w[1]), s.line});
+            } else if (kw(s.w, 0, "priority")) {
+                if (int_at(s, 1, 0, 255, v)) pi.settings.push_back(Setting{"priority", std::string(s.w[1]), s.line});
+            } else if (kw(s.w, 0, "authentication-key") || kw(s.w, 0, "message-digest-key") ||
+                       kw(s.w, 0, "authentication-type")) {
                 not_read(s);
             }
         }
@@ -583,11 +581,11 @@ private:
         proc.line = n.line;
         proc.id = cfg_.as_number;
         for (const Node &g : n.kids) {
-            if (g.is(0, "router-id")) {
+            if (kw(g.w, 0, "router-id")) {
                 address_value(g, proc.router_id);
                 continue;
             }
-            if (!g.is(0, "group")) continue;
+            if (!kw(g.w, 0, "group")) continue;
             if (g.w.size() < 2) {
                 bad(g);
                 continue;
@@ -597,9 +595,9 @@ private:
             group.is_group = true;
             for (const Node &s : g.kids) {
                 if (peer_statement(group, s)) continue;
-                if (!s.is(0, "neighbor")) continue;
+                if (!kw(s.w, 0, "neighbor")) continue;
                 Neighbor nb;
-                nb.peer = s.at(1);
+                nb.peer = word(s.w, 1);
                 uint32_t a = 0;
                 nb.is_address = parse_ipv4(nb.peer, a);
                 if (!nb.is_address) {
@@ -616,28 +614,28 @@ private:
     }
 
     bool peer_statement(Neighbor &peer, const Node &s) {
-        if (s.is(0, "peer-as")) {
+        if (kw(s.w, 0, "peer-as")) {
             int64_t as = 0;
-            if (text::parse_int(s.at(1), 1, 4294967295LL, as)) {
+            if (text::parse_int(word(s.w, 1), 1, 4294967295LL, as)) {
                 peer.remote_as = s.w[1];
                 peer.remote_as_line = s.line;
             } else {
                 bad(s);
             }
-        } else if (s.is(0, "description") && s.w.size() >= 2) {
+        } else if (kw(s.w, 0, "description") && s.w.size() >= 2) {
             peer.description = s.w[1];
-        } else if (s.is(0, "local-address") && s.w.size() >= 2) {
+        } else if (kw(s.w, 0, "local-address") && s.w.size() >= 2) {
             peer.update_source = s.w[1];
-        } else if (s.is(0, "type") && (s.is(1, "internal") || s.is(1, "external"))) {
-            peer.settings.push_back(Setting{"type", s.w[1], s.line});
-        } else if (s.is(0, "family")) {
+        } else if (kw(s.w, 0, "type") && (kw(s.w, 1, "internal") || kw(s.w, 1, "external"))) {
+            peer.settings.push_back(Setting{"type", std::string(s.w[1]), s.line});
+        } else if (kw(s.w, 0, "family")) {
             /* "family ipv4 vpn-ipv4": the address families the peers exchange. */
             for (std::size_t k = 1; k < s.w.size(); ++k) {
-                if (s.is(k, "ipv4")) peer.family_settings.push_back(Setting{"ipv4 unicast", "activate", s.line});
-                else if (s.is(k, "vpn-ipv4")) peer.family_settings.push_back(Setting{"vpnv4 unicast", "activate", s.line});
-                else text::add_issue(cfg_, "family " + s.w[k], "not read", s.line);
+                if (kw(s.w, k, "ipv4")) peer.family_settings.push_back(Setting{"ipv4 unicast", "activate", s.line});
+                else if (kw(s.w, k, "vpn-ipv4")) peer.family_settings.push_back(Setting{"vpnv4 unicast", "activate", s.line});
+                else text::add_issue(cfg_, "family " + std::string(s.w[k]), "not read", s.line);
             }
-        } else if (s.is(0, "import") || s.is(0, "export") || s.is(0, "authentication-key")) {
+        } else if (kw(s.w, 0, "import") || kw(s.w, 0, "export") || kw(s.w, 0, "authentication-key")) {
             not_read(s);
         } else {
             return false;
@@ -650,25 +648,25 @@ private:
         MplsConfig &m = cfg_.mpls;
         m.mpls = true;
         for (const Node &s : n.kids) {
-            if (s.is(0, "interface") && s.w.size() >= 2) {
-                if (!iequals(s.w[1], "system")) m.mpls_interfaces.push_back(s.w[1]);
-            } else if (s.is(0, "path") && s.w.size() >= 2) {
+            if (kw(s.w, 0, "interface") && s.w.size() >= 2) {
+                if (!iequals(s.w[1], "system")) m.mpls_interfaces.emplace_back(s.w[1]);
+            } else if (kw(s.w, 0, "path") && s.w.size() >= 2) {
                 MplsPath path;
                 path.name = s.w[1];
                 for (const Node &h : s.kids) {
-                    if (!h.is(0, "hop")) continue;
+                    if (!kw(h.w, 0, "hop")) continue;
                     MplsHop hop;
                     uint32_t a = 0;
-                    if (!to_int(h.at(1), 1, 1024, hop.index) || !parse_ipv4(h.at(2), a)) {
+                    if (!number(word(h.w, 1), 1, 1024, hop.index) || !parse_ipv4(word(h.w, 2), a)) {
                         bad(h);
                         continue;
                     }
                     hop.address = h.w[2];
-                    hop.type = h.is(3, "strict") ? 0 : 1;
+                    hop.type = kw(h.w, 3, "strict") ? 0 : 1;
                     path.hops.push_back(hop);
                 }
                 m.paths.push_back(std::move(path));
-            } else if (s.is(0, "lsp") && s.w.size() >= 2) {
+            } else if (kw(s.w, 0, "lsp") && s.w.size() >= 2) {
                 lsp(s);
             }
         }
@@ -676,10 +674,10 @@ private:
 
     /* Administrative groups of an LSP or a path: "include G..." (any of them), "exclude G...". */
     static bool admin_groups(const Node &o, std::vector<std::string> &include, std::vector<std::string> &exclude) {
-        if (!o.is(0, "include") && !o.is(0, "exclude")) return false;
-        std::vector<std::string> &list = o.is(0, "include") ? include : exclude;
+        if (!kw(o.w, 0, "include") && !kw(o.w, 0, "exclude")) return false;
+        std::vector<std::string> &list = kw(o.w, 0, "include") ? include : exclude;
         for (std::size_t k = 1; k < o.w.size(); ++k)
-            if (std::find(list.begin(), list.end(), o.w[k]) == list.end()) list.push_back(o.w[k]);
+            if (std::find(list.begin(), list.end(), o.w[k]) == list.end()) list.emplace_back(o.w[k]);
         return true;
     }
 
@@ -687,20 +685,20 @@ private:
      * the priorities are the LSP's. */
     void lsp_path(const Node &s, MplsLsp &l, MplsLspPath &p) {
         for (const Node &o : s.kids) {
-            if (o.is(0, "standby")) p.standby = true;
-            else if (o.is(0, "bandwidth")) {
+            if (kw(o.w, 0, "standby")) p.standby = true;
+            else if (kw(o.w, 0, "bandwidth")) {
                 int32_t mbps = 0;
                 if (int_at(o, 1, 0, 100000000, mbps)) p.bandwidth = mbps * 1e6;
-            } else if (o.is(0, "hop-limit")) {
+            } else if (kw(o.w, 0, "hop-limit")) {
                 int_at(o, 1, 2, 255, p.hop_limit);
-            } else if (o.is(0, "setup-priority")) {
+            } else if (kw(o.w, 0, "setup-priority")) {
                 int_at(o, 1, 0, 7, l.setup_priority);
-            } else if (o.is(0, "hold-priority")) {
+            } else if (kw(o.w, 0, "hold-priority")) {
                 int_at(o, 1, 0, 7, l.hold_priority);
             } else if (admin_groups(o, p.include_any, p.exclude)) {
-            } else if (o.is(0, "adaptive")) {
+            } else if (kw(o.w, 0, "adaptive")) {
                 p.adaptive = true;
-            } else if (!(o.is(0, "no") && (o.is(1, "shutdown") || o.is(1, "adaptive")))) {
+            } else if (!(kw(o.w, 0, "no") && (kw(o.w, 1, "shutdown") || kw(o.w, 1, "adaptive")))) {
                 issue(o, 1, "LSP path setting not read");
             }
         }
@@ -714,37 +712,37 @@ private:
         l.no_cspf = true;
         int32_t secondary = 2;
         for (const Node &s : n.kids) {
-            if (s.is(0, "to")) {
+            if (kw(s.w, 0, "to")) {
                 address_value(s, l.to);
-            } else if (s.is(0, "from")) {
+            } else if (kw(s.w, 0, "from")) {
                 address_value(s, l.from);
-            } else if (s.is(0, "fast-reroute")) {
+            } else if (kw(s.w, 0, "fast-reroute")) {
                 l.fast_reroute = true;
-            } else if (s.is(0, "metric")) {
+            } else if (kw(s.w, 0, "metric")) {
                 int_at(s, 1, 1, 16777215, l.metric);
-            } else if (s.is(0, "hop-limit")) {
+            } else if (kw(s.w, 0, "hop-limit")) {
                 int_at(s, 1, 2, 255, l.hop_limit);
-            } else if (s.is(0, "cspf")) {
+            } else if (kw(s.w, 0, "cspf")) {
                 l.no_cspf = false;
-            } else if (s.is(0, "no") && s.is(1, "cspf")) {
+            } else if (kw(s.w, 0, "no") && kw(s.w, 1, "cspf")) {
                 l.no_cspf = true;
-            } else if (s.is(0, "adaptive")) {
+            } else if (kw(s.w, 0, "adaptive")) {
                 l.adaptive = true;
-            } else if (s.is(0, "no") && s.is(1, "adaptive")) {
+            } else if (kw(s.w, 0, "no") && kw(s.w, 1, "adaptive")) {
                 l.adaptive = false;
-            } else if (s.is(0, "retry-timer")) {
+            } else if (kw(s.w, 0, "retry-timer")) {
                 int32_t seconds = 0;
                 if (int_at(s, 1, 1, 600, seconds)) l.retry_timer = seconds;
-            } else if (s.is(0, "retry-limit")) {
+            } else if (kw(s.w, 0, "retry-limit")) {
                 int_at(s, 1, 0, 10000, l.retry_limit);
             } else if (admin_groups(s, l.include_any, l.exclude)) {
-            } else if ((s.is(0, "primary") || s.is(0, "secondary")) && s.w.size() >= 2) {
+            } else if ((kw(s.w, 0, "primary") || kw(s.w, 0, "secondary")) && s.w.size() >= 2) {
                 MplsLspPath p;
                 p.name = s.w[1];
-                p.priority = s.is(0, "primary") ? 1 : secondary++;
+                p.priority = kw(s.w, 0, "primary") ? 1 : secondary++;
                 lsp_path(s, l, p);
                 l.paths.push_back(std::move(p));
-            } else if (!(s.is(0, "no") && s.is(1, "shutdown"))) {
+            } else if (!(kw(s.w, 0, "no") && kw(s.w, 1, "shutdown"))) {
                 issue(s, 1, "LSP setting not read");
             }
         }
@@ -759,11 +757,11 @@ private:
     void rsvp(const Node &n) {
         cfg_.mpls.rsvp_configured = true;
         for (const Node &s : n.kids) {
-            if (!s.is(0, "interface") || s.w.size() < 2 || iequals(s.w[1], "system")) continue;
+            if (!kw(s.w, 0, "interface") || s.w.size() < 2 || iequals(s.w[1], "system")) continue;
             MplsRsvpInterface r;
             r.name = s.w[1];
             for (const Node &o : s.kids)
-                if (o.is(0, "authentication-key")) r.authentication = true;
+                if (kw(o.w, 0, "authentication-key")) r.authentication = true;
             cfg_.mpls.rsvp_interfaces.push_back(std::move(r));
         }
     }
@@ -772,10 +770,10 @@ private:
         MplsConfig &m = cfg_.mpls;
         m.ldp = true;
         for (const Node &s : n.kids) {
-            if (s.is(0, "interface-parameters")) {
+            if (kw(s.w, 0, "interface-parameters")) {
                 for (const Node &i : s.kids)
-                    if (i.is(0, "interface") && i.w.size() >= 2) m.ldp_interfaces.push_back(i.w[1]);
-            } else if (s.is(0, "targeted-session")) {
+                    if (kw(i.w, 0, "interface") && i.w.size() >= 2) m.ldp_interfaces.emplace_back(i.w[1]);
+            } else if (kw(s.w, 0, "targeted-session")) {
                 m.ldp_settings.targeted = true;
             }
         }
@@ -785,17 +783,17 @@ private:
 
     void service(const Node &n) {
         for (const Node &s : n.kids) {
-            if (s.is(0, "customer")) customer(s);
-            else if (s.is(0, "sdp")) sdp(s);
-            else if (s.is(0, "epipe")) vll(s, SrosServiceKind::epipe);
-            else if (s.is(0, "apipe")) vll(s, SrosServiceKind::apipe);
-            else if (s.is(0, "fpipe")) vll(s, SrosServiceKind::fpipe);
-            else if (s.is(0, "ipipe")) vll(s, SrosServiceKind::ipipe);
-            else if (s.is(0, "ies")) routed_service(s, SrosServiceKind::ies);
-            else if (s.is(0, "vprn")) routed_service(s, SrosServiceKind::vprn);
-            else if (s.is(0, "vpls")) vpls(s);
-            else if (s.is(0, "cpipe") || s.is(0, "mirror-dest") || s.is(0, "pw-template") || s.is(0, "pw-port") ||
-                     s.is(0, "sdp-group") || s.is(0, "oper-group"))
+            if (kw(s.w, 0, "customer")) customer(s);
+            else if (kw(s.w, 0, "sdp")) sdp(s);
+            else if (kw(s.w, 0, "epipe")) vll(s, SrosServiceKind::epipe);
+            else if (kw(s.w, 0, "apipe")) vll(s, SrosServiceKind::apipe);
+            else if (kw(s.w, 0, "fpipe")) vll(s, SrosServiceKind::fpipe);
+            else if (kw(s.w, 0, "ipipe")) vll(s, SrosServiceKind::ipipe);
+            else if (kw(s.w, 0, "ies")) routed_service(s, SrosServiceKind::ies);
+            else if (kw(s.w, 0, "vprn")) routed_service(s, SrosServiceKind::vprn);
+            else if (kw(s.w, 0, "vpls")) vpls(s);
+            else if (kw(s.w, 0, "cpipe") || kw(s.w, 0, "mirror-dest") || kw(s.w, 0, "pw-template") || kw(s.w, 0, "pw-port") ||
+                     kw(s.w, 0, "sdp-group") || kw(s.w, 0, "oper-group"))
                 not_read(s);
         }
     }
@@ -804,13 +802,13 @@ private:
         SrosCustomer c;
         if (!int_at(n, 1, 1, 2147483647, c.id)) return;
         for (std::size_t k = 2; k + 1 < n.w.size(); ++k)
-            if (n.is(k, "name")) c.name = n.w[k + 1];
+            if (kw(n.w, k, "name")) c.name = n.w[k + 1];
         for (const Node &s : n.kids) {
             if (s.w.size() < 2) continue;
-            if (s.is(0, "description")) c.description = s.w[1];
-            else if (s.is(0, "contact")) c.contact = s.w[1];
-            else if (s.is(0, "phone")) c.phone = s.w[1];
-            else if (s.is(0, "name")) c.name = s.w[1];
+            if (kw(s.w, 0, "description")) c.description = s.w[1];
+            else if (kw(s.w, 0, "contact")) c.contact = s.w[1];
+            else if (kw(s.w, 0, "phone")) c.phone = s.w[1];
+            else if (kw(s.w, 0, "name")) c.name = s.w[1];
         }
         cfg_.sros.customers.push_back(std::move(c));
     }
@@ -819,44 +817,44 @@ private:
         SrosSdp d;
         d.line = n.line;
         if (!int_at(n, 1, 1, 2147483647, d.id)) return;
-        if (n.is(2, "mpls")) d.delivery = 1;
-        else if (n.is(2, "gre")) d.delivery = 0;
+        if (kw(n.w, 2, "mpls")) d.delivery = 1;
+        else if (kw(n.w, 2, "gre")) d.delivery = 0;
         for (const Node &s : n.kids) {
-            if (s.is(0, "far-end")) {
+            if (kw(s.w, 0, "far-end")) {
                 address_value(s, d.far_end);
-            } else if (s.is(0, "delivery-type")) {
-                if (s.is(1, "mpls")) d.delivery = 1;
-                else if (s.is(1, "gre")) d.delivery = 0;
+            } else if (kw(s.w, 0, "delivery-type")) {
+                if (kw(s.w, 1, "mpls")) d.delivery = 1;
+                else if (kw(s.w, 1, "gre")) d.delivery = 0;
                 else bad(s);
-            } else if (s.is(0, "description") && s.w.size() >= 2) {
+            } else if (kw(s.w, 0, "description") && s.w.size() >= 2) {
                 d.description = s.w[1];
-            } else if (s.is(0, "lsp") && s.w.size() >= 2) {
-                d.lsps.push_back(s.w[1]);
-            } else if (s.is(0, "ldp")) {
+            } else if (kw(s.w, 0, "lsp") && s.w.size() >= 2) {
+                d.lsps.emplace_back(s.w[1]);
+            } else if (kw(s.w, 0, "ldp")) {
                 d.ldp = true;
-            } else if (s.is(0, "adv-mtu-override")) {
+            } else if (kw(s.w, 0, "adv-mtu-override")) {
                 d.adv_mtu_override = true;
-            } else if (s.is(0, "path-mtu")) {
+            } else if (kw(s.w, 0, "path-mtu")) {
                 int_at(s, 1, 1, 65535, d.path_mtu);
-            } else if (s.is(0, "signaling")) {
-                if (s.is(1, "off")) d.signaling = 0;
-                else if (s.is(1, "tldp")) d.signaling = 1;
+            } else if (kw(s.w, 0, "signaling")) {
+                if (kw(s.w, 1, "off")) d.signaling = 0;
+                else if (kw(s.w, 1, "tldp")) d.signaling = 1;
                 else bad(s);
-            } else if (s.is(0, "vlan-vc-etype") && s.w.size() >= 2) {
+            } else if (kw(s.w, 0, "vlan-vc-etype") && s.w.size() >= 2) {
                 d.vlan_vc_etype = s.w[1];
-            } else if (s.is(0, "keep-alive")) {
+            } else if (kw(s.w, 0, "keep-alive")) {
                 for (const Node &k : s.kids) {
-                    if (k.is(0, "shutdown")) d.keepalive = false;
-                    else if (k.is(0, "no") && k.is(1, "shutdown")) d.keepalive = true;
-                    else if (k.is(0, "hello-time")) int_at(k, 1, 1, 3600, d.ka_hello);
-                    else if (k.is(0, "hold-down-time")) int_at(k, 1, 1, 3600, d.ka_hold_down);
-                    else if (k.is(0, "max-drop-count")) int_at(k, 1, 1, 255, d.ka_max_drop);
-                    else if (k.is(0, "message-length")) int_at(k, 1, 0, 65535, d.ka_message_length);
-                    else if (k.is(0, "timeout")) int_at(k, 1, 1, 3600, d.ka_timeout);
+                    if (kw(k.w, 0, "shutdown")) d.keepalive = false;
+                    else if (kw(k.w, 0, "no") && kw(k.w, 1, "shutdown")) d.keepalive = true;
+                    else if (kw(k.w, 0, "hello-time")) int_at(k, 1, 1, 3600, d.ka_hello);
+                    else if (kw(k.w, 0, "hold-down-time")) int_at(k, 1, 1, 3600, d.ka_hold_down);
+                    else if (kw(k.w, 0, "max-drop-count")) int_at(k, 1, 1, 255, d.ka_max_drop);
+                    else if (kw(k.w, 0, "message-length")) int_at(k, 1, 0, 65535, d.ka_message_length);
+                    else if (kw(k.w, 0, "timeout")) int_at(k, 1, 1, 3600, d.ka_timeout);
                 }
-            } else if (s.is(0, "shutdown")) {
+            } else if (kw(s.w, 0, "shutdown")) {
                 d.shutdown = true;
-            } else if (s.is(0, "no") && s.is(1, "shutdown")) {
+            } else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) {
                 d.shutdown = false;
             }
         }
@@ -868,10 +866,10 @@ private:
         svc.line = n.line;
         if (!int_at(n, 1, 1, 2147483647, svc.id)) return false;
         for (std::size_t k = 2; k < n.w.size(); ++k) {
-            if (n.is(k, "customer")) {
+            if (kw(n.w, k, "customer")) {
                 if (!int_at(n, k + 1, 1, 2147483647, svc.customer)) return false;
                 ++k;
-            } else if (n.is(k, "name") && k + 1 < n.w.size()) {
+            } else if (kw(n.w, k, "name") && k + 1 < n.w.size()) {
                 svc.name = n.w[++k];
             }
         }
@@ -880,15 +878,15 @@ private:
 
     /* Statements every service kind shares; true when taken. */
     bool service_common(SrosService &svc, const Node &s) {
-        if (s.is(0, "description") && s.w.size() >= 2) svc.description = s.w[1];
-        else if ((s.is(0, "service-name") || s.is(0, "name")) && s.w.size() >= 2) svc.name = s.w[1];
-        else if (s.is(0, "service-mtu")) int_at(s, 1, 1, 65535, svc.mtu);
-        else if (s.is(0, "shutdown")) svc.shutdown = true;
-        else if (s.is(0, "no") && s.is(1, "shutdown")) svc.shutdown = false;
-        else if (s.is(0, "sap")) {
+        if (kw(s.w, 0, "description") && s.w.size() >= 2) svc.description = s.w[1];
+        else if ((kw(s.w, 0, "service-name") || kw(s.w, 0, "name")) && s.w.size() >= 2) svc.name = s.w[1];
+        else if (kw(s.w, 0, "service-mtu")) int_at(s, 1, 1, 65535, svc.mtu);
+        else if (kw(s.w, 0, "shutdown")) svc.shutdown = true;
+        else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) svc.shutdown = false;
+        else if (kw(s.w, 0, "sap")) {
             SrosSap sap;
             if (this->sap(s, sap)) svc.saps.push_back(std::move(sap));
-        } else if (s.is(0, "spoke-sdp") || s.is(0, "mesh-sdp")) {
+        } else if (kw(s.w, 0, "spoke-sdp") || kw(s.w, 0, "mesh-sdp")) {
             SrosBinding b;
             if (binding(s, b)) svc.bindings.push_back(std::move(b));
         } else {
@@ -903,7 +901,7 @@ private:
         if (!service_header(n, svc)) return;
         for (const Node &s : n.kids) {
             if (service_common(svc, s)) continue;
-            if (s.is(0, "endpoint")) not_read(s);
+            if (kw(s.w, 0, "endpoint")) not_read(s);
         }
         /* One SDP binding per leased line; a second (redundant pseudowires) is not read. */
         if (svc.bindings.size() > 1) {
@@ -929,16 +927,17 @@ private:
         if (!service_header(n, svc)) return;
         for (const Node &s : n.kids) {
             if (service_common(svc, s)) continue;
-            if (s.is(0, "stp")) stp(s, svc.stp);
-            else if (s.is(0, "fdb-table-size")) int_at(s, 1, 1, 2147483647, svc.fdb_size);
-            else if (s.is(0, "local-age")) int_at(s, 1, 1, 2147483647, svc.local_age);
-            else if (s.is(0, "remote-age")) int_at(s, 1, 1, 2147483647, svc.remote_age);
-            else if (s.is(0, "def-mesh-vc-id")) int_at(s, 1, 1, 2147483647, svc.def_mesh_vc);
-            else if (s.is(0, "disable-aging")) svc.disable_aging = true;
-            else if (s.is(0, "disable-learning")) svc.disable_learning = true;
-            else if (s.is(0, "discard-unknown")) svc.discard_unknown = true;
-            else if (s.is(0, "split-horizon-group") && s.w.size() >= 2) svc.split_horizon_groups.push_back(s.w[1]);
-            else if (s.is(0, "mac-move") || s.is(0, "igmp-snooping") || s.is(0, "mvr") || s.is(0, "bgp-ad")) not_read(s);
+            if (kw(s.w, 0, "stp")) stp(s, svc.stp);
+            else if (kw(s.w, 0, "fdb-table-size")) int_at(s, 1, 1, 2147483647, svc.fdb_size);
+            else if (kw(s.w, 0, "local-age")) int_at(s, 1, 1, 2147483647, svc.local_age);
+            else if (kw(s.w, 0, "remote-age")) int_at(s, 1, 1, 2147483647, svc.remote_age);
+            else if (kw(s.w, 0, "def-mesh-vc-id")) int_at(s, 1, 1, 2147483647, svc.def_mesh_vc);
+            else if (kw(s.w, 0, "disable-aging")) svc.disable_aging = true;
+            else if (kw(s.w, 0, "disable-learning")) svc.disable_learning = true;
+            else if (kw(s.w, 0, "discard-unknown")) svc.discard_unknown = true;
+            else if (kw(s.w, 0, "split-horizon-group") && s.w.size() >= 2) svc.split_horizon_groups.emplace_back(s.w[1]);
+            else if (kw(s.w, 0, "mac-move") || kw(s.w, 0, "igmp-snooping") || kw(s.w, 0, "mvr") || kw(s.w, 0, "bgp-ad"))
+                not_read(s);
         }
         cfg_.sros.services.push_back(std::move(svc));
     }
@@ -952,41 +951,41 @@ private:
         const bool vprn = kind == SrosServiceKind::vprn;
         /* A VPRN is named in its header or by "service-name"; before its interfaces name it. */
         for (const Node &s : n.kids)
-            if ((s.is(0, "service-name") || s.is(0, "name")) && s.w.size() >= 2) svc.name = s.w[1];
+            if ((kw(s.w, 0, "service-name") || kw(s.w, 0, "name")) && s.w.size() >= 2) svc.name = s.w[1];
         if (vprn) svc.vrf = svc.name.empty() ? "vprn" + std::to_string(svc.id) : svc.name;
         const std::string &vrf = svc.vrf;
         for (const Node &s : n.kids) {
-            if (s.is(0, "interface") && s.w.size() >= 2) {
+            if (kw(s.w, 0, "interface") && s.w.size() >= 2) {
                 service_interface(svc, s, vrf);
             } else if (service_common(svc, s)) {
                 continue;
             } else if (!vprn) {
                 continue;
-            } else if (s.is(0, "route-distinguisher")) {
+            } else if (kw(s.w, 0, "route-distinguisher")) {
                 if (s.w.size() >= 2 && s.w[1].find(':') != std::string::npos) svc.rd = s.w[1];
                 else bad(s);
-            } else if (s.is(0, "vrf-target")) {
+            } else if (kw(s.w, 0, "vrf-target")) {
                 vrf_target(svc, s);
-            } else if (s.is(0, "vrf-import") && s.w.size() >= 2) {
-                svc.vrf_import.push_back(s.w[1]);
-            } else if (s.is(0, "vrf-export") && s.w.size() >= 2) {
-                svc.vrf_export.push_back(s.w[1]);
-            } else if (s.is(0, "auto-bind")) {
-                if (s.is(1, "ldp")) svc.auto_bind = 1;
-                else if (s.is(1, "gre")) svc.auto_bind = 2;
+            } else if (kw(s.w, 0, "vrf-import") && s.w.size() >= 2) {
+                svc.vrf_import.emplace_back(s.w[1]);
+            } else if (kw(s.w, 0, "vrf-export") && s.w.size() >= 2) {
+                svc.vrf_export.emplace_back(s.w[1]);
+            } else if (kw(s.w, 0, "auto-bind")) {
+                if (kw(s.w, 1, "ldp")) svc.auto_bind = 1;
+                else if (kw(s.w, 1, "gre")) svc.auto_bind = 2;
                 else not_read(s, 2);
-            } else if (s.is(0, "auto-bind-tunnel")) {
+            } else if (kw(s.w, 0, "auto-bind-tunnel")) {
                 for (const Node &o : s.kids) {
-                    if (!o.is(0, "resolution-filter")) continue;
+                    if (!kw(o.w, 0, "resolution-filter")) continue;
                     for (const Node &f : o.kids) {
-                        if (f.is(0, "ldp") && svc.auto_bind == 0) svc.auto_bind = 1;
-                        else if (f.is(0, "gre") && svc.auto_bind == 0) svc.auto_bind = 2;
+                        if (kw(f.w, 0, "ldp") && svc.auto_bind == 0) svc.auto_bind = 1;
+                        else if (kw(f.w, 0, "gre") && svc.auto_bind == 0) svc.auto_bind = 2;
                     }
                 }
-            } else if (s.is(0, "static-route") || s.is(0, "static-route-entry")) {
+            } else if (kw(s.w, 0, "static-route") || kw(s.w, 0, "static-route-entry")) {
                 static_route(s, vrf);
-            } else if (s.is(0, "bgp") || s.is(0, "ospf") || s.is(0, "rip") || s.is(0, "isis") || s.is(0, "pim") ||
-                       s.is(0, "igmp")) {
+            } else if (kw(s.w, 0, "bgp") || kw(s.w, 0, "ospf") || kw(s.w, 0, "rip") || kw(s.w, 0, "isis") || kw(s.w, 0, "pim") ||
+                       kw(s.w, 0, "igmp")) {
                 not_read(s, 1);
             }
         }
@@ -1008,15 +1007,15 @@ private:
             if (value.find(':') == std::string::npos) return bad(at);
             svc.targets.push_back(SrosService::Target{target_value(value), action});
         };
-        if (n.w.size() == 2) return add(n.w[1], 3, n);
+        if (n.w.size() == 2) return add(std::string(n.w[1]), 3, n);
         for (std::size_t k = 1; k + 1 < n.w.size(); k += 2) {
-            if (n.is(k, "import")) add(n.w[k + 1], 1, n);
-            else if (n.is(k, "export")) add(n.w[k + 1], 2, n);
+            if (kw(n.w, k, "import")) add(std::string(n.w[k + 1]), 1, n);
+            else if (kw(n.w, k, "export")) add(std::string(n.w[k + 1]), 2, n);
             else return bad(n);
         }
         for (const Node &s : n.kids) {
-            if (s.is(0, "import") && s.w.size() >= 2) add(s.w[1], 1, s);
-            else if (s.is(0, "export") && s.w.size() >= 2) add(s.w[1], 2, s);
+            if (kw(s.w, 0, "import") && s.w.size() >= 2) add(std::string(s.w[1]), 1, s);
+            else if (kw(s.w, 0, "export") && s.w.size() >= 2) add(std::string(s.w[1]), 2, s);
         }
     }
 
@@ -1025,15 +1024,15 @@ private:
         si.name = n.w[1];
         si.line = n.line;
         for (const Node &s : n.kids) {
-            if (s.is(0, "sap")) {
+            if (kw(s.w, 0, "sap")) {
                 si.has_sap = this->sap(s, si.sap);
-            } else if (s.is(0, "spoke-sdp") && s.w.size() >= 2) {
+            } else if (kw(s.w, 0, "spoke-sdp") && s.w.size() >= 2) {
                 si.spoke_sdp = s.w[1];
-            } else if (s.is(0, "description") && s.w.size() >= 2) {
+            } else if (kw(s.w, 0, "description") && s.w.size() >= 2) {
                 si.description = s.w[1];
-            } else if (s.is(0, "shutdown")) {
+            } else if (kw(s.w, 0, "shutdown")) {
                 si.shutdown = true;
-            } else if (s.is(0, "address")) {
+            } else if (kw(s.w, 0, "address")) {
                 Address a;
                 if (address_at(s, 1, a)) {
                     si.address = a.value;
@@ -1055,27 +1054,28 @@ private:
     }
 
     bool sap(const Node &n, SrosSap &sap) {
-        if (n.w.size() < 2 || n.is(1, "create")) {
+        if (n.w.size() < 2 || kw(n.w, 1, "create")) {
             bad(n);
             return false;
         }
         sap.id = n.w[1];
         sap.line = n.line;
         for (const Node &s : n.kids) {
-            if (s.is(0, "description") && s.w.size() >= 2) sap.description = s.w[1];
-            else if (s.is(0, "shutdown")) sap.shutdown = true;
-            else if (s.is(0, "accounting-policy") && s.w.size() >= 2) sap.accounting = s.w[1];
-            else if (s.is(0, "stp")) stp(s, sap.stp);
-            else if (s.is(0, "atm")) sap_atm(s, sap.atm);
-            else if (s.is(0, "ingress") || s.is(0, "egress")) {
-                const bool in = s.is(0, "ingress");
+            if (kw(s.w, 0, "description") && s.w.size() >= 2) sap.description = s.w[1];
+            else if (kw(s.w, 0, "shutdown")) sap.shutdown = true;
+            else if (kw(s.w, 0, "accounting-policy") && s.w.size() >= 2) sap.accounting = s.w[1];
+            else if (kw(s.w, 0, "stp")) stp(s, sap.stp);
+            else if (kw(s.w, 0, "atm")) sap_atm(s, sap.atm);
+            else if (kw(s.w, 0, "ingress") || kw(s.w, 0, "egress")) {
+                const bool in = kw(s.w, 0, "ingress");
                 for (const Node &o : s.kids) {
-                    if (o.is(0, "qos") && o.w.size() >= 2) (in ? sap.qos_in : sap.qos_out) = o.w[1];
-                    else if (o.is(0, "filter") && o.w.size() >= 3) (in ? sap.filter_in : sap.filter_out) = o.w[1] + " " + o.w[2];
-                    else if (o.is(0, "scheduler-policy") && o.w.size() >= 2) (in ? sap.sched_in : sap.sched_out) = o.w[1];
-                    else if (o.is(0, "match-qinq-dot1p") && in) {
-                        if (o.is(1, "top")) sap.qinq_dot1p = 0;
-                        else if (o.is(1, "bottom")) sap.qinq_dot1p = 1;
+                    if (kw(o.w, 0, "qos") && o.w.size() >= 2) (in ? sap.qos_in : sap.qos_out) = o.w[1];
+                    else if (kw(o.w, 0, "filter") && o.w.size() >= 3)
+                        (in ? sap.filter_in : sap.filter_out) = std::string(o.w[1]) + " " + std::string(o.w[2]);
+                    else if (kw(o.w, 0, "scheduler-policy") && o.w.size() >= 2) (in ? sap.sched_in : sap.sched_out) = o.w[1];
+                    else if (kw(o.w, 0, "match-qinq-dot1p") && in) {
+                        if (kw(o.w, 1, "top")) sap.qinq_dot1p = 0;
+                        else if (kw(o.w, 1, "bottom")) sap.qinq_dot1p = 1;
                         else bad(o);
                     }
                 }
@@ -1089,23 +1089,23 @@ private:
     void sap_atm(const Node &n, SrosSap::Atm &atm) {
         atm.present = true;
         for (const Node &s : n.kids) {
-            if (s.is(0, "encapsulation")) {
-                if (s.is(1, "aal5snap-routed")) atm.encapsulation = 0;
-                else if (s.is(1, "aal5mux-ip")) atm.encapsulation = 1;
+            if (kw(s.w, 0, "encapsulation")) {
+                if (kw(s.w, 1, "aal5snap-routed")) atm.encapsulation = 0;
+                else if (kw(s.w, 1, "aal5mux-ip")) atm.encapsulation = 1;
                 else not_read(s, 2);
-            } else if (s.is(0, "ingress") || s.is(0, "egress")) {
+            } else if (kw(s.w, 0, "ingress") || kw(s.w, 0, "egress")) {
                 for (const Node &o : s.kids) {
-                    if (o.is(0, "traffic-desc") && o.w.size() >= 2)
-                        (s.is(0, "ingress") ? atm.traffic_in : atm.traffic_out) = o.w[1];
+                    if (kw(o.w, 0, "traffic-desc") && o.w.size() >= 2)
+                        (kw(s.w, 0, "ingress") ? atm.traffic_in : atm.traffic_out) = o.w[1];
                     else not_read(o);
                 }
-            } else if (s.is(0, "oam")) {
+            } else if (kw(s.w, 0, "oam")) {
                 for (const Node &o : s.kids) {
-                    if (o.is(0, "alarm-cells")) atm.alarm_cells = 1;
-                    else if (o.is(0, "no") && o.is(1, "alarm-cells")) atm.alarm_cells = 0;
+                    if (kw(o.w, 0, "alarm-cells")) atm.alarm_cells = 1;
+                    else if (kw(o.w, 0, "no") && kw(o.w, 1, "alarm-cells")) atm.alarm_cells = 0;
                     else not_read(o);
                 }
-            } else if (!s.is(0, "exit")) {
+            } else if (!kw(s.w, 0, "exit")) {
                 not_read(s);
             }
         }
@@ -1114,38 +1114,39 @@ private:
     /* "spoke-sdp|mesh-sdp SDP[:VC] [vc-type ether|vlan] [split-horizon-group G] create". */
     bool binding(const Node &n, SrosBinding &b) {
         b.line = n.line;
-        b.mesh = n.is(0, "mesh-sdp");
-        b.id = n.at(1);
+        b.mesh = kw(n.w, 0, "mesh-sdp");
+        b.id = word(n.w, 1);
         const std::size_t colon = b.id.find(':');
-        if (!to_int(b.id.substr(0, colon), 1, 2147483647, b.sdp) ||
-            (colon != std::string::npos && !to_int(b.id.substr(colon + 1), 1, 2147483647, b.vc_id))) {
+        if (!number(b.id.substr(0, colon), 1, 2147483647, b.sdp) ||
+            (colon != std::string::npos && !number(b.id.substr(colon + 1), 1, 2147483647, b.vc_id))) {
             bad(n);
             return false;
         }
         for (std::size_t k = 2; k + 1 < n.w.size(); ++k) {
-            if (n.is(k, "vc-type")) {
-                if (n.is(k + 1, "ether")) b.vc_type = 1;
-                else if (n.is(k + 1, "vlan")) b.vc_type = 2;
-                else if (n.is(k + 1, "vpls")) b.vc_type = 3;
+            if (kw(n.w, k, "vc-type")) {
+                if (kw(n.w, k + 1, "ether")) b.vc_type = 1;
+                else if (kw(n.w, k + 1, "vlan")) b.vc_type = 2;
+                else if (kw(n.w, k + 1, "vpls")) b.vc_type = 3;
                 ++k;
-            } else if (n.is(k, "split-horizon-group")) {
+            } else if (kw(n.w, k, "split-horizon-group")) {
                 b.split_horizon_group = n.w[++k];
             }
         }
         for (const Node &s : n.kids) {
-            if (s.is(0, "shutdown")) b.shutdown = true;
-            else if (s.is(0, "vlan-vc-tag")) int_at(s, 1, 0, 4094, b.vlan);
-            else if (s.is(0, "stp")) stp(s, b.stp);
-            else if (s.is(0, "static-mac") && s.w.size() >= 2) b.static_mac = s.is(1, "mac") ? s.at(2) : s.w[1];
-            else if (s.is(0, "limit-mac-move")) {
-                if (s.is(1, "blockable")) b.limit_mac_move = 1;
-                else if (s.is(1, "non-blockable")) b.limit_mac_move = 2;
+            if (kw(s.w, 0, "shutdown")) b.shutdown = true;
+            else if (kw(s.w, 0, "vlan-vc-tag")) int_at(s, 1, 0, 4094, b.vlan);
+            else if (kw(s.w, 0, "stp")) stp(s, b.stp);
+            else if (kw(s.w, 0, "static-mac") && s.w.size() >= 2) b.static_mac = kw(s.w, 1, "mac") ? word(s.w, 2) : s.w[1];
+            else if (kw(s.w, 0, "limit-mac-move")) {
+                if (kw(s.w, 1, "blockable")) b.limit_mac_move = 1;
+                else if (kw(s.w, 1, "non-blockable")) b.limit_mac_move = 2;
                 else bad(s);
-            } else if (s.is(0, "ingress") || s.is(0, "egress")) {
-                const bool in = s.is(0, "ingress");
+            } else if (kw(s.w, 0, "ingress") || kw(s.w, 0, "egress")) {
+                const bool in = kw(s.w, 0, "ingress");
                 for (const Node &o : s.kids) {
-                    if (o.is(0, "vc-label")) int_at(o, 1, 16, 1048575, in ? b.in_label : b.out_label);
-                    else if (o.is(0, "filter") && o.w.size() >= 3) (in ? b.filter_in : b.filter_out) = o.w[1] + " " + o.w[2];
+                    if (kw(o.w, 0, "vc-label")) int_at(o, 1, 16, 1048575, in ? b.in_label : b.out_label);
+                    else if (kw(o.w, 0, "filter") && o.w.size() >= 3)
+                        (in ? b.filter_in : b.filter_out) = std::string(o.w[1]) + " " + std::string(o.w[2]);
                 }
             }
         }
@@ -1156,31 +1157,31 @@ private:
         stp.present = true;
         for (const Node &s : n.kids) {
             int32_t v = 0;
-            if (s.is(0, "shutdown")) stp.shutdown = true;
-            else if (s.is(0, "no") && s.is(1, "shutdown")) stp.shutdown = false;
-            else if (s.is(0, "priority")) int_at(s, 1, 0, 65535, stp.priority);
-            else if (s.is(0, "path-cost")) int_at(s, 1, 1, 200000000, stp.path_cost);
-            else if (s.is(0, "hold-count")) int_at(s, 1, 1, 20, stp.hold_count);
-            else if (s.is(0, "max-age")) {
+            if (kw(s.w, 0, "shutdown")) stp.shutdown = true;
+            else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) stp.shutdown = false;
+            else if (kw(s.w, 0, "priority")) int_at(s, 1, 0, 65535, stp.priority);
+            else if (kw(s.w, 0, "path-cost")) int_at(s, 1, 1, 200000000, stp.path_cost);
+            else if (kw(s.w, 0, "hold-count")) int_at(s, 1, 1, 20, stp.hold_count);
+            else if (kw(s.w, 0, "max-age")) {
                 if (int_at(s, 1, 6, 40, v)) stp.max_age = v;
-            } else if (s.is(0, "forward-delay")) {
+            } else if (kw(s.w, 0, "forward-delay")) {
                 if (int_at(s, 1, 4, 30, v)) stp.forward_delay = v;
-            } else if (s.is(0, "hello-time")) {
+            } else if (kw(s.w, 0, "hello-time")) {
                 if (int_at(s, 1, 1, 10, v)) stp.hello_time = v;
-            } else if (s.is(0, "mode")) {
-                if (s.is(1, "rstp")) stp.mode = 0;
-                else if (s.is(1, "dot1w")) stp.mode = 1;
-                else if (s.is(1, "comp-dot1w")) stp.mode = 2;
+            } else if (kw(s.w, 0, "mode")) {
+                if (kw(s.w, 1, "rstp")) stp.mode = 0;
+                else if (kw(s.w, 1, "dot1w")) stp.mode = 1;
+                else if (kw(s.w, 1, "comp-dot1w")) stp.mode = 2;
                 else not_read(s, 2);
-            } else if (s.is(0, "link-type")) {
-                if (s.is(1, "pt-pt")) stp.link_type = 0;
-                else if (s.is(1, "shared")) stp.link_type = 1;
+            } else if (kw(s.w, 0, "link-type")) {
+                if (kw(s.w, 1, "pt-pt")) stp.link_type = 0;
+                else if (kw(s.w, 1, "shared")) stp.link_type = 1;
                 else bad(s);
-            } else if (s.is(0, "auto-edge")) stp.auto_edge = 1;
-            else if (s.is(0, "no") && s.is(1, "auto-edge")) stp.auto_edge = 0;
-            else if (s.is(0, "edge-port")) stp.edge_port = 1;
-            else if (s.is(0, "no") && s.is(1, "edge-port")) stp.edge_port = 0;
-            else if (s.is(0, "rapid-start")) stp.rapid_start = 1;
+            } else if (kw(s.w, 0, "auto-edge")) stp.auto_edge = 1;
+            else if (kw(s.w, 0, "no") && kw(s.w, 1, "auto-edge")) stp.auto_edge = 0;
+            else if (kw(s.w, 0, "edge-port")) stp.edge_port = 1;
+            else if (kw(s.w, 0, "no") && kw(s.w, 1, "edge-port")) stp.edge_port = 0;
+            else if (kw(s.w, 0, "rapid-start")) stp.rapid_start = 1;
         }
     }
 
@@ -1214,7 +1215,7 @@ bool sros_detect(std::string_view text) noexcept {
                 ++fitting;
                 continue;
             }
-            const std::vector<std::string> w = words_of(line.body);
+            const std::vector<std::string_view> w = words_of(line.body);
             if (w.empty()) continue;
             if (iequals(w[0], "exit")) {
                 ++fitting;
@@ -1248,9 +1249,7 @@ DeviceConfig parse_sros(std::string_view source) noexcept {
         root->indent = -1;
         build_tree(text::strip_bom(source), *root, cfg);
         SrosReader(cfg).read(*root);
-        bgp_read(cfg.processes, false);
-        read_process_statements(cfg);
-        switch_ports_read(cfg);
+        read_kept_statements(cfg, Syntax::sros);
     } catch (...) {
         /* Out of memory: what was read so far. */
     }

@@ -2377,9 +2377,7 @@ void IosParser::run() {
     cfg_.syntax = Syntax::ios;
     cfg_.vendor = Vendor::cisco;
     resolve_bgp_groups();
-    bgp_read(cfg_.processes, false);
-    if (firewall) pix_read(cfg_);
-    if (!cfg_.vpn.lines.empty()) vpn_ios_read(cfg_);
+    read_ios_statements_before_kind(cfg_, firewall);
     guess_kind();
     text::frame_relay_media_settle(cfg_);
     text::report_router_vlans(cfg_);
@@ -2507,17 +2505,7 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         /* A firewall is known by its version line, or else by interfaces named with "nameif". */
         parser.firewall = text.find("\n nameif ") != std::string_view::npos || text.find("\nnameif ") != std::string_view::npos;
         parser.run();
-        for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
-        cfg.voice = read_ios_voice(cfg.voice_lines);
-        cfg.qos = read_ios_qos(cfg);
-        /* A firewall (PIX/ASA/FWSM) has forms of its own of some management statements. */
-        cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
-        mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
-        cfg.policy_lists = policy_lists_read_ios(cfg.policy_lines);
-        cfg.acl = acl_read_ios(cfg.filter_statements);
-        cfg.prefix_lists = prefix_lists_read(cfg.filter_statements);
-        switch_ports_read(cfg);
-        read_process_statements(cfg);
+        read_kept_statements(cfg, Syntax::ios);
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */
         cfg = DeviceConfig{};
@@ -2526,41 +2514,30 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
 }
 
 std::vector<text::DispatchTable> text::ios_dispatch_tables() {
-    struct Named {
-        std::string_view name;
-        std::span<const Row> rows;
+    return {
+        dispatch_table("top", kTopRows),
+        dispatch_table("interface", kInterfaceRows),
+        dispatch_table("router", kRouterRows),
+        dispatch_table("vlan", kVlanRows),
+        dispatch_table("pvc", kPvcRows),
+        dispatch_table("acl", kAclRows),
+        dispatch_table("route-map", kRouteMapRows),
+        dispatch_table("qos", kQosRows),
+        dispatch_table("crypto", kCryptoRows),
+        dispatch_table("ipx-router", kIpxRouterRows),
+        dispatch_table("ipx-acl", kIpxAclRows),
+        dispatch_table("voice", kVoiceRows),
+        dispatch_table("pix", kPixRows),
+        dispatch_table("mgmt", kMgmtRows),
+        dispatch_table("map-class", kMapClassRows),
+        dispatch_table("explicit-path", kExplicitPathRows),
+        dispatch_table("vpn", kVpnRows),
+        dispatch_table("mpls-ldp", kMplsLdpRows),
+        dispatch_table("mpls-te", kMplsTeRows),
+        dispatch_table("rsvp", kRsvpRows),
+        dispatch_table("redundancy", kRedundancyRows),
+        dispatch_table("redundancy-ha", kRedundancyHaRows),
     };
-    static constexpr Named kTables[] = {
-        {"top", kTopRows},
-        {"interface", kInterfaceRows},
-        {"router", kRouterRows},
-        {"vlan", kVlanRows},
-        {"pvc", kPvcRows},
-        {"acl", kAclRows},
-        {"route-map", kRouteMapRows},
-        {"qos", kQosRows},
-        {"crypto", kCryptoRows},
-        {"ipx-router", kIpxRouterRows},
-        {"ipx-acl", kIpxAclRows},
-        {"voice", kVoiceRows},
-        {"pix", kPixRows},
-        {"mgmt", kMgmtRows},
-        {"map-class", kMapClassRows},
-        {"explicit-path", kExplicitPathRows},
-        {"vpn", kVpnRows},
-        {"mpls-ldp", kMplsLdpRows},
-        {"mpls-te", kMplsTeRows},
-        {"rsvp", kRsvpRows},
-        {"redundancy", kRedundancyRows},
-        {"redundancy-ha", kRedundancyHaRows},
-    };
-    std::vector<text::DispatchTable> out;
-    for (const Named &t : kTables) {
-        text::DispatchTable table{t.name, {}, true};
-        for (const Row &r : t.rows) table.patterns.push_back(r.pattern);
-        out.push_back(std::move(table));
-    }
-    return out;
 }
 
 } // namespace rtrcfg

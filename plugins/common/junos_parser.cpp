@@ -1045,6 +1045,9 @@ constexpr Row kProtocolRows[] = {
     {"protocols connections", main_vpn},
 };
 
+/* A path's section is the one its first word names; the names are distinct. */
+constexpr text::MatchRule kSectionRule = text::MatchRule::first;
+
 constexpr Section kSections[] = {
     {"system", kSystemRows},
     {"groups", kGroupRows},
@@ -1182,11 +1185,10 @@ std::size_t JunosParser::static_route(std::string_view vrf, const Address &dest,
 
 void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf) {
     if (path.empty()) return;
-    const Section *section = nullptr;
-    for (const Section &s : kSections)
-        if (s.name == path[0]) section = &s;
-    if (section == nullptr) return;
     std::size_t matched = 0;
+    const Section *section = text::pick_row(std::span<const Section>(kSections), kSectionRule, matched,
+                                            [&](std::size_t r, std::size_t &) { return kSections[r].name == path[0]; });
+    if (section == nullptr) return;
     const Row *row = text::find_row(section->rows, path, matched);
     if (row == nullptr) return;
     Stmt st{path, matched, line, vrf};
@@ -1581,15 +1583,7 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         }
         cfg.syntax = syntax;
         cfg.vendor = Vendor::juniper;
-        bgp_read(cfg.processes, true);
-        for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
-        cfg.qos = read_junos_qos(cfg);
-        cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
-        cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines);
-        cfg.junos_policy = junos_policy_read(cfg.policy_lines);
-        cfg.prefix_lists = prefix_lists_read(cfg.filter_statements);
-        switch_ports_read(cfg);
-        read_process_statements(cfg);
+        read_kept_statements(cfg, syntax);
     } catch (...) {
         cfg = DeviceConfig{};
     }
@@ -1597,14 +1591,11 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
 }
 
 std::vector<text::DispatchTable> text::junos_dispatch_tables() {
-    /* The sections are picked by their name, the last of equal names. */
     std::vector<text::DispatchTable> out;
-    text::DispatchTable sections{"sections", {}, true};
+    text::DispatchTable sections{"sections", {}, kSectionRule};
     for (const Section &s : kSections) {
         sections.patterns.push_back(s.name);
-        text::DispatchTable table{s.name, {}, true};
-        for (const Row &r : s.rows) table.patterns.push_back(r.pattern);
-        out.push_back(std::move(table));
+        out.push_back(dispatch_table(s.name, s.rows));
     }
     out.push_back(std::move(sections));
     return out;

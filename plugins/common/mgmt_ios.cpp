@@ -16,7 +16,9 @@ namespace {
 
 using mgmtread::bad;
 using mgmtread::Statement;
+using text::kw;
 using text::number;
+using text::word;
 
 void traps_from(MgmtSnmp &v, const Statement &s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) v.traps.push_back(s.str(i));
@@ -29,13 +31,13 @@ void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
     v.kind = MgmtSnmpKind::community;
     v.name = s.str(2);
     for (std::size_t i = 3; i < s.size(); ++i) {
-        if (s.is(i, "view") && i + 1 < s.size()) v.view_name = std::string(s.at(++i));
-        else if (s.is(i, "ro")) v.privilege = 0;
-        else if (s.is(i, "rw")) v.privilege = 1;
-        else if (s.is(i, "systemowner") || s.is(i, "sdrowner")) bad(st, s, "owner access not kept", 2);
-        else if (s.is(i, "ipv6") && i + 1 < s.size()) ++i;
-        else if (s.is(i, "ipv4") && i + 1 < s.size()) v.acl = std::string(s.at(++i));
-        else v.acl = std::string(s.at(i));
+        if (kw(s.w, i, "view") && i + 1 < s.size()) v.view_name = std::string(word(s.w, ++i));
+        else if (kw(s.w, i, "ro")) v.privilege = 0;
+        else if (kw(s.w, i, "rw")) v.privilege = 1;
+        else if (kw(s.w, i, "systemowner") || kw(s.w, i, "sdrowner")) bad(st, s, "owner access not kept", 2);
+        else if (kw(s.w, i, "ipv6") && i + 1 < s.size()) ++i;
+        else if (kw(s.w, i, "ipv4") && i + 1 < s.size()) v.acl = std::string(word(s.w, ++i));
+        else v.acl = std::string(word(s.w, i));
     }
 }
 
@@ -47,24 +49,24 @@ void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
     v.make_host = true;
     v.name = s.str(2);
     std::size_t i = 3;
-    if (s.is(i, "informs")) v.informs = true, ++i;
-    else if (s.is(i, "traps")) ++i;
-    if (s.is(i, "version")) {
+    if (kw(s.w, i, "informs")) v.informs = true, ++i;
+    else if (kw(s.w, i, "traps")) ++i;
+    if (kw(s.w, i, "version")) {
         ++i;
-        if (s.is(i, "1")) v.version = 0;
-        else if (s.is(i, "2c")) v.version = 1;
-        else if (s.is(i, "3")) {
+        if (kw(s.w, i, "1")) v.version = 0;
+        else if (kw(s.w, i, "2c")) v.version = 1;
+        else if (kw(s.w, i, "3")) {
             ++i;
-            v.version = s.is(i, "auth") ? 2 : s.is(i, "priv") ? 4 : 3;
+            v.version = kw(s.w, i, "auth") ? 2 : kw(s.w, i, "priv") ? 4 : 3;
         }
         ++i;
     }
-    if (s.at(i).empty()) return bad(st, s, "missing community");
+    if (word(s.w, i).empty()) return bad(st, s, "missing community");
     v.community = s.str(i);
     ++i;
-    if (s.is(i, "udp-port")) {
+    if (kw(s.w, i, "udp-port")) {
         int32_t port = 0;
-        if (!number(s.at(i + 1), 0, 65535, port)) return bad(st, s, "bad udp port");
+        if (!number(word(s.w, i + 1), 0, 65535, port)) return bad(st, s, "bad udp port");
         v.udp_port = port;
         i += 2;
     }
@@ -79,7 +81,7 @@ void snmp_text(MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
 
 /* "snmp-server queue-length N", "snmp-server packetsize N", "snmp-server trap-timeout N" */
 void snmp_number(MgmtStatement &st, MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
-    if (!number(s.at(2), 1, 65535, v.number)) return bad(st, s, "bad number");
+    if (!number(word(s.w, 2), 1, 65535, v.number)) return bad(st, s, "bad number");
     v.kind = kind;
 }
 
@@ -106,7 +108,7 @@ constexpr SnmpEntry snmp_table[] = {
      }},
     {"enable",
      [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
-         if (!s.is(2, "traps")) return;
+         if (!kw(s.w, 2, "traps")) return;
          v.kind = MgmtSnmpKind::enable_traps;
          if (s.size() == 3) v.all_traps = true;
          else traps_from(v, s, 3);
@@ -133,7 +135,7 @@ constexpr SnmpEntry snmp_table[] = {
 void snmp(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     for (const SnmpEntry &e : snmp_table)
-        if (s.is(1, e.keyword)) return e.read(st, v, s);
+        if (kw(s.w, 1, e.keyword)) return e.read(st, v, s);
 }
 
 /* "no snmp-server enable traps TYPE...": the types to disable. */
@@ -157,7 +159,7 @@ int32_t severity(std::string_view word) {
 /* The key text from word i ("[0|7] TEXT"): the encryption digit is passed over. */
 std::string key_text(const Statement &s, std::size_t i) {
     int32_t enc = 0;
-    if (i + 1 < s.size() && number(s.at(i), 0, 7, enc)) ++i;
+    if (i + 1 < s.size() && number(word(s.w, i), 0, 7, enc)) ++i;
     return s.rest(i);
 }
 
@@ -171,9 +173,9 @@ bool unumber(std::string_view word, uint32_t &out) {
 
 MgmtAaaFunc aaa_func(const Statement &s, std::size_t i, bool &found) {
     found = true;
-    if (s.is(i, "authentication")) return MgmtAaaFunc::authentication;
-    if (s.is(i, "authorization")) return MgmtAaaFunc::authorization;
-    if (s.is(i, "accounting")) return MgmtAaaFunc::accounting;
+    if (kw(s.w, i, "authentication")) return MgmtAaaFunc::authentication;
+    if (kw(s.w, i, "authorization")) return MgmtAaaFunc::authorization;
+    if (kw(s.w, i, "accounting")) return MgmtAaaFunc::accounting;
     found = false;
     return MgmtAaaFunc::authentication;
 }
@@ -349,27 +351,27 @@ void IosReader::child(MgmtStatement &st, const Statement &s) {
 void IosReader::timestamps(MgmtStatement &st, const Statement &s) {
     MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
     std::size_t i = 2;
-    if (s.is(i, "log") || s.is(i, "debug")) {
-        v.debug = s.is(i, "debug");
+    if (kw(s.w, i, "log") || kw(s.w, i, "debug")) {
+        v.debug = kw(s.w, i, "debug");
         ++i;
     }
-    if (i >= s.size() || s.is(i, "uptime")) return;
-    if (!s.is(i, "datetime")) {
+    if (i >= s.size() || kw(s.w, i, "uptime")) return;
+    if (!kw(s.w, i, "datetime")) {
         v.form = MgmtTimestamps::Form::unknown;
         return bad(st, s, "unknown timestamp form");
     }
     v.form = MgmtTimestamps::Form::datetime;
     for (++i; i < s.size(); ++i) {
-        if (s.is(i, "msec")) v.msec = true;
-        else if (s.is(i, "localtime")) v.localtime = true;
-        else if (s.is(i, "show-timezone")) v.show_timezone = true;
+        if (kw(s.w, i, "msec")) v.msec = true;
+        else if (kw(s.w, i, "localtime")) v.localtime = true;
+        else if (kw(s.w, i, "show-timezone")) v.show_timezone = true;
     }
 }
 
 /* A firewall's "logging timestamp [rfc5424]" stamps the log messages with the date and time of
  * its clock, which keeps local time; every other "logging" statement is read below. */
 void IosReader::logging(MgmtStatement &st, const Statement &s) {
-    if (!firewall_ || !s.is(1, "timestamp")) return read_logging(st, s, false);
+    if (!firewall_ || !kw(s.w, 1, "timestamp")) return read_logging(st, s, false);
     MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
     v.form = MgmtTimestamps::Form::datetime;
     v.localtime = true;
@@ -380,7 +382,7 @@ void IosReader::logging(MgmtStatement &st, const Statement &s) {
  * destination is switched off. */
 void IosReader::read_logging(MgmtStatement &st, const Statement &s, bool negated) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
-    const std::string_view what = s.at(1);
+    const std::string_view what = word(s.w, 1);
     MgmtLogDest dest = MgmtLogDest::none;
     if (text::iequals(what, "console")) dest = MgmtLogDest::console;
     else if (text::iequals(what, "monitor")) dest = MgmtLogDest::terminal;
@@ -396,10 +398,10 @@ void IosReader::read_logging(MgmtStatement &st, const Statement &s, bool negated
         v.kind = MgmtLogKind::level;
         const bool buffer = dest == MgmtLogDest::buffer;
         for (std::size_t i = 2; i < s.size(); ++i) {
-            const int32_t n = severity(s.at(i));
+            const int32_t n = severity(word(s.w, i));
             int32_t size = 0;
-            if (buffer && n < 0 && number(s.at(i), 4096 / 1024, 2147483647, size)) v.buffer_size = size;
-            else if (buffer && number(s.at(i), 8, 2147483647, size)) v.buffer_size = size;
+            if (buffer && n < 0 && number(word(s.w, i), 4096 / 1024, 2147483647, size)) v.buffer_size = size;
+            else if (buffer && number(word(s.w, i), 8, 2147483647, size)) v.buffer_size = size;
             else if (n >= 0) v.level = n;
             else if (i == 2) return bad(st, s, "bad severity level");
         }
@@ -409,7 +411,7 @@ void IosReader::read_logging(MgmtStatement &st, const Statement &s, bool negated
         v.kind = MgmtLogKind::on;
     } else if (text::iequals(what, "buffer-size")) {
         int32_t size = 0;
-        if (!number(s.at(2), 4096, 2147483647, size)) return bad(st, s, "bad buffer size");
+        if (!number(word(s.w, 2), 4096, 2147483647, size)) return bad(st, s, "bad buffer size");
         v.kind = MgmtLogKind::buffer_size;
         v.buffer_size = size;
     } else if (text::iequals(what, "facility")) {
@@ -419,19 +421,19 @@ void IosReader::read_logging(MgmtStatement &st, const Statement &s, bool negated
     } else if (text::iequals(what, "source-interface")) {
         /* "logging source-interface I [vrf V]": the interface, whichever VRF it is in */
         std::size_t end = 2;
-        while (end < s.size() && !s.is(end, "vrf")) ++end;
+        while (end < s.size() && !kw(s.w, end, "vrf")) ++end;
         if (end == 2) return bad(st, s, "missing interface");
-        std::string name(s.at(2));
-        for (std::size_t i = 3; i < end; ++i) name.append(" ").append(s.at(i));
+        std::string name(word(s.w, 2));
+        for (std::size_t i = 3; i < end; ++i) name.append(" ").append(word(s.w, i));
         v.kind = MgmtLogKind::source_interface;
         v.text = canonical_intf_name(name, Vendor::cisco);
     } else if (text::iequals(what, "host") || text::iequals(what, "server")) {
         std::size_t i = 2;
-        if (s.is(i, "ipv6") || s.is(i, "vrf")) i += s.is(i, "vrf") ? 2 : 1;
+        if (kw(s.w, i, "ipv6") || kw(s.w, i, "vrf")) i += kw(s.w, i, "vrf") ? 2 : 1;
         /* A firewall names the interface the host is reached through first: "logging host IF ADDR". */
         uint32_t addr = 0;
-        if (firewall_ && !parse_ipv4(s.at(i), addr) && !s.at(i + 1).empty()) ++i;
-        if (s.at(i).empty()) return bad(st, s, "missing host");
+        if (firewall_ && !parse_ipv4(word(s.w, i), addr) && !word(s.w, i + 1).empty()) ++i;
+        if (word(s.w, i).empty()) return bad(st, s, "missing host");
         v.kind = MgmtLogKind::host;
         v.text = s.str(i);
     } else if (uint32_t addr = 0; parse_ipv4(what, addr)) {
@@ -445,25 +447,25 @@ void IosReader::read_logging(MgmtStatement &st, const Statement &s, bool negated
 void IosReader::line_begin(MgmtStatement &st, const Statement &s) {
     block_ = Block::line;
     MgmtLine &v = st.form.emplace<MgmtLine>();
-    if (s.is(1, "default") || s.is(1, "template")) {
+    if (kw(s.w, 1, "default") || kw(s.w, 1, "template")) {
         v.kind = MgmtLineKind::template_begin;
         v.line_type = 0;
-        v.text = s.is(1, "default") ? std::string("default") : s.str(2);
+        v.text = kw(s.w, 1, "default") ? std::string("default") : s.str(2);
         if (v.text.empty()) return bad(st, s, "missing template name");
         return;
     }
     v.kind = MgmtLineKind::begin;
     std::size_t i = 1;
-    if (s.is(1, "con") || s.is(1, "console")) v.line_type = 3;
-    else if (s.is(1, "aux")) v.line_type = 2;
-    else if (s.is(1, "vty")) v.line_type = 0;
-    else if (s.is(1, "tty")) v.line_type = 1;
+    if (kw(s.w, 1, "con") || kw(s.w, 1, "console")) v.line_type = 3;
+    else if (kw(s.w, 1, "aux")) v.line_type = 2;
+    else if (kw(s.w, 1, "vty")) v.line_type = 0;
+    else if (kw(s.w, 1, "tty")) v.line_type = 1;
     if (v.line_type != 4) ++i;
     int32_t first = 0, last = 0;
-    if (!number(s.at(i), 0, 65535, first)) {
-        if (v.line_type == 4 || !s.at(i).empty()) return bad(st, s, "bad line number");
+    if (!number(word(s.w, i), 0, 65535, first)) {
+        if (v.line_type == 4 || !word(s.w, i).empty()) return bad(st, s, "bad line number");
     }
-    const bool range = number(s.at(i + 1), 0, 65535, last);
+    const bool range = number(word(s.w, i + 1), 0, 65535, last);
     if (range && last < first) return bad(st, s, "bad line range");
     v.first = first;
     if (range && last != first) v.last = last;
@@ -473,13 +475,13 @@ void IosReader::line_begin(MgmtStatement &st, const Statement &s) {
 void IosReader::line_login(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::login;
-    if (s.is(1, "local")) v.login_type = 2;
-    else if (s.is(1, "tacacs")) v.login_type = 3;
-    else if (s.is(1, "authentication")) {
+    if (kw(s.w, 1, "local")) v.login_type = 2;
+    else if (kw(s.w, 1, "tacacs")) v.login_type = 3;
+    else if (kw(s.w, 1, "authentication")) {
         v.kind = MgmtLineKind::login_method;
         v.number = 1;
         v.words.emplace_back("login");
-        v.text = s.at(2).empty() ? std::string("default") : std::string(s.at(2));
+        v.text = word(s.w, 2).empty() ? std::string("default") : std::string(word(s.w, 2));
     }
 }
 
@@ -490,10 +492,11 @@ void IosReader::line_method(MgmtStatement &st, const Statement &s) {
     v.kind = MgmtLineKind::touch;
     if (s.size() < 3) return bad(st, s, "missing method list", 1);
     std::size_t i = 2;
-    std::string type(s.at(1));
-    if (s.size() > 3 && s.at(2).find_first_not_of("0123456789") == std::string_view::npos) type.append(" ").append(s.at(i++));
+    std::string type(word(s.w, 1));
+    if (s.size() > 3 && word(s.w, 2).find_first_not_of("0123456789") == std::string_view::npos)
+        type.append(" ").append(word(s.w, i++));
     v.kind = MgmtLineKind::login_method;
-    v.number = s.is(0, "authorization") ? 3 : 2;
+    v.number = kw(s.w, 0, "authorization") ? 3 : 2;
     v.words.push_back(std::move(type));
     v.text = s.str(i);
 }
@@ -504,41 +507,41 @@ void IosReader::vty_pool(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::touch;
     int32_t first = 0, last = 0;
-    if (s.size() < 4 || !number(s.at(2), 0, 65535, first) || !number(s.at(3), 0, 65535, last) || last < first)
+    if (s.size() < 4 || !number(word(s.w, 2), 0, 65535, first) || !number(word(s.w, 3), 0, 65535, last) || last < first)
         return bad(st, s, "bad line range");
     v.kind = MgmtLineKind::vty_pool;
     v.text = s.str(1);
     v.first = first;
     v.last = last;
-    v.words.push_back(s.is(4, "line-template") && s.size() > 5 ? s.str(5) : std::string("default"));
+    v.words.push_back(kw(s.w, 4, "line-template") && s.size() > 5 ? s.str(5) : std::string("default"));
 }
 
 /* "no login", "password [0|7] TEXT", "transport input|output P...", "access-class ACL [in|out]",
  * "absolute-timeout MINUTES", "shutdown" */
 void IosReader::line_simple(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
-    if (s.is(0, "no")) {
+    if (kw(s.w, 0, "no")) {
         v.kind = MgmtLineKind::login;
         v.login_type = 1;
-    } else if (s.is(0, "password")) {
+    } else if (kw(s.w, 0, "password")) {
         /* the text goes into the line's password cell only */
         v.kind = MgmtLineKind::password;
         if (s.size() < 2) return bad(st, s, "missing password", 1);
-        v.text = text::unquote(s.at(s.size() - 1));
-    } else if (s.is(0, "transport")) {
-        v.kind = s.is(1, "input") ? MgmtLineKind::transport_in : MgmtLineKind::transport_out;
+        v.text = text::unquote(word(s.w, s.size() - 1));
+    } else if (kw(s.w, 0, "transport")) {
+        v.kind = kw(s.w, 1, "input") ? MgmtLineKind::transport_in : MgmtLineKind::transport_out;
         if (s.size() < 3) return bad(st, s, "missing protocol");
-        for (std::size_t i = 2; i < s.size(); ++i) v.words.emplace_back(s.at(i));
-    } else if (s.is(0, "access-class")) {
+        for (std::size_t i = 2; i < s.size(); ++i) v.words.emplace_back(word(s.w, i));
+    } else if (kw(s.w, 0, "access-class")) {
         /* IOS-XR names the direction first: "access-class ingress|egress ACL" */
         v.kind = MgmtLineKind::access_class_in;
-        const bool xr = s.is(1, "ingress") || s.is(1, "egress");
+        const bool xr = kw(s.w, 1, "ingress") || kw(s.w, 1, "egress");
         if (s.size() < (xr ? 3u : 2u)) return bad(st, s, "missing access list", 1);
-        if (s.is(s.size() - 1, "out") || s.is(1, "egress")) v.kind = MgmtLineKind::access_class_out;
-        v.text = s.at(xr ? 2 : 1);
-    } else if (s.is(0, "absolute-timeout")) {
+        if (kw(s.w, s.size() - 1, "out") || kw(s.w, 1, "egress")) v.kind = MgmtLineKind::access_class_out;
+        v.text = word(s.w, xr ? 2 : 1);
+    } else if (kw(s.w, 0, "absolute-timeout")) {
         v.kind = MgmtLineKind::absolute_timeout;
-        if (!number(s.at(1), 0, 10000, v.number)) return bad(st, s, "bad timeout", 1);
+        if (!number(word(s.w, 1), 0, 10000, v.number)) return bad(st, s, "bad timeout", 1);
     } else {
         v.kind = MgmtLineKind::shutdown;
     }
@@ -547,11 +550,11 @@ void IosReader::line_simple(MgmtStatement &st, const Statement &s) {
 /* Method words of an aaa method list from word `from`: "group NAME" stays one method. */
 void methods_from(std::vector<std::string> &methods, const Statement &s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) {
-        if (s.is(i, "group") && i + 1 < s.size()) {
-            methods.push_back(std::string(s.at(i)) + " " + std::string(s.at(i + 1)));
+        if (kw(s.w, i, "group") && i + 1 < s.size()) {
+            methods.push_back(std::string(word(s.w, i)) + " " + std::string(word(s.w, i + 1)));
             ++i;
-        } else if (!s.is(i, "broadcast")) {
-            methods.emplace_back(s.at(i));
+        } else if (!kw(s.w, i, "broadcast")) {
+            methods.emplace_back(word(s.w, i));
         }
     }
 }
@@ -562,13 +565,13 @@ void IosReader::aaa_new_model(MgmtStatement &st, const Statement &) { st.form.em
 /* "aaa group server radius|tacacs+ NAME": a block of the group's servers. */
 void IosReader::aaa_group_server(MgmtStatement &st, const Statement &s) {
     block_ = Block::aaa_group;
-    block_proto_ = s.is(3, "radius") ? MgmtProto::radius : s.is(3, "tacacs+") ? MgmtProto::tacacs : MgmtProto::other;
+    block_proto_ = kw(s.w, 3, "radius") ? MgmtProto::radius : kw(s.w, 3, "tacacs+") ? MgmtProto::tacacs : MgmtProto::other;
     MgmtServer &v = st.form.emplace<MgmtServer>();
     if (s.size() < 5) return bad(st, s, "missing group name", 4);
     if (block_proto_ == MgmtProto::other) return;
     v.kind = MgmtServerKind::group;
     v.proto = block_proto_;
-    v.name = s.at(4);
+    v.name = word(s.w, 4);
 }
 
 /* "aaa preauth": a block of pre-authentication settings. */
@@ -585,22 +588,23 @@ void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
     bool found = false; /* the row names one of the three */
     v.func = aaa_func(s, 1, found);
     std::size_t i = 3;
-    std::string type(s.at(2));
+    std::string type(word(s.w, 2));
     if (type.empty()) return bad(st, s, "missing type");
-    if (text::iequals(type, "commands") && !s.at(3).empty() && s.at(3).find_first_not_of("0123456789") == std::string_view::npos)
-        type.append(" ").append(s.at(i++));
-    if (s.at(i).empty()) return bad(st, s, "missing method list");
+    if (text::iequals(type, "commands") && !word(s.w, 3).empty() &&
+        word(s.w, 3).find_first_not_of("0123456789") == std::string_view::npos)
+        type.append(" ").append(word(s.w, i++));
+    if (word(s.w, i).empty()) return bad(st, s, "missing method list");
     v.kind = MgmtAaaKind::method_list;
-    v.name = s.at(i++);
+    v.name = word(s.w, i++);
     v.type = std::move(type);
     if (v.func == MgmtAaaFunc::accounting) {
-        if (s.is(i, "broadcast")) {
+        if (kw(s.w, i, "broadcast")) {
             v.broadcast = true;
             ++i;
         }
-        if (s.is(i, "stop-only")) v.notice = 1, ++i;
-        else if (s.is(i, "start-stop")) v.notice = 2, ++i;
-        else if (s.is(i, "none")) v.notice = 0, ++i;
+        if (kw(s.w, i, "stop-only")) v.notice = 1, ++i;
+        else if (kw(s.w, i, "start-stop")) v.notice = 2, ++i;
+        else if (kw(s.w, i, "none")) v.notice = 0, ++i;
     }
     methods_from(v.methods, s, i);
 }
@@ -609,35 +613,35 @@ void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
  * general AAA information; prompts, banners, attempts and the other settings without a cell are
  * passed over. True when the statement was one of them. */
 bool IosReader::aaa_setting(MgmtStatement &st, const Statement &s) {
-    if (s.is(1, "authentication")) {
+    if (kw(s.w, 1, "authentication")) {
         static constexpr std::string_view settings[] = {"banner",   "fail-message", "password-prompt", "username-prompt",
                                                         "attempts", "rejected",     "suppress",        "password-maxlength"};
         for (std::string_view w : settings)
-            if (s.is(2, w)) return true;
-        return s.is(2, "login") && s.is(3, "privilege-mode");
+            if (kw(s.w, 2, w)) return true;
+        return kw(s.w, 2, "login") && kw(s.w, 3, "privilege-mode");
     }
-    if (s.is(1, "authorization"))
-        return s.size() == 3 && (s.is(2, "config-commands") || s.is(2, "console") || s.is(2, "reverse-access"));
-    if (!s.is(1, "accounting")) return false;
+    if (kw(s.w, 1, "authorization"))
+        return s.size() == 3 && (kw(s.w, 2, "config-commands") || kw(s.w, 2, "console") || kw(s.w, 2, "reverse-access"));
+    if (!kw(s.w, 1, "accounting")) return false;
     MgmtAaa v;
     v.kind = MgmtAaaKind::accounting;
     int32_t n = 0;
-    if (s.is(2, "delay-start")) {
+    if (kw(s.w, 2, "delay-start")) {
         v.delay_start = true;
-    } else if (s.is(2, "nested")) {
+    } else if (kw(s.w, 2, "nested")) {
         v.nested = true;
-    } else if (s.is(2, "suppress")) {
-        v.suppress_null_username = s.is(3, "null-username");
-    } else if (s.is(2, "send")) {
+    } else if (kw(s.w, 2, "suppress")) {
+        v.suppress_null_username = kw(s.w, 3, "null-username");
+    } else if (kw(s.w, 2, "send")) {
         /* "aaa accounting send stop-record authentication failure" */
-        v.record_failure = s.is(3, "stop-record") && s.is(4, "authentication") && s.is(5, "failure");
-    } else if (s.is(2, "update")) {
+        v.record_failure = kw(s.w, 3, "stop-record") && kw(s.w, 4, "authentication") && kw(s.w, 5, "failure");
+    } else if (kw(s.w, 2, "update")) {
         /* "aaa accounting update [newinfo] [periodic MINUTES]" */
         for (std::size_t i = 3; i < s.size(); ++i) {
-            if (s.is(i, "newinfo")) {
+            if (kw(s.w, i, "newinfo")) {
                 v.new_info = true;
-            } else if (s.is(i, "periodic")) {
-                if (!number(s.at(i + 1), 1, 71582, n)) {
+            } else if (kw(s.w, i, "periodic")) {
+                if (!number(word(s.w, i + 1), 1, 71582, n)) {
                     bad(st, s, "bad update interval");
                     break;
                 }
@@ -645,8 +649,8 @@ bool IosReader::aaa_setting(MgmtStatement &st, const Statement &s) {
                 ++i;
             }
         }
-    } else if (!((s.is(2, "system") && s.is(3, "guarantee-first")) || s.is(2, "session-duration") || s.is(2, "jitter") ||
-                 s.is(2, "redundancy") || s.is(2, "resource") || s.is(2, "gigawords"))) {
+    } else if (!((kw(s.w, 2, "system") && kw(s.w, 3, "guarantee-first")) || kw(s.w, 2, "session-duration") ||
+                 kw(s.w, 2, "jitter") || kw(s.w, 2, "redundancy") || kw(s.w, 2, "resource") || kw(s.w, 2, "gigawords"))) {
         return false; /* the others are settings without a cell */
     }
     st.form = std::move(v);
@@ -657,9 +661,9 @@ bool IosReader::aaa_setting(MgmtStatement &st, const Statement &s) {
  * accounting network [start-stop|stop-only|stop-failure|none] [broadcast] group G" */
 void IosReader::aaa_dnis(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
-    if (!s.is(2, "map")) return;
+    if (!kw(s.w, 2, "map")) return;
     v.kind = MgmtAaaKind::dnis_touch;
-    if (s.is(3, "enable")) {
+    if (kw(s.w, 3, "enable")) {
         v.kind = MgmtAaaKind::dnis_enable;
         return;
     }
@@ -667,26 +671,26 @@ void IosReader::aaa_dnis(MgmtStatement &st, const Statement &s) {
     v.func = aaa_func(s, 4, found);
     if (!found) return bad(st, s, "bad dnis mapping", 3);
     std::size_t g = 5;
-    while (g < s.size() && !s.is(g, "group")) ++g;
+    while (g < s.size() && !kw(s.w, g, "group")) ++g;
     if (s.size() < 7 || g + 1 >= s.size()) return bad(st, s, "missing server group", 3);
     v.kind = MgmtAaaKind::dnis_map;
-    v.name = s.at(3);
-    v.type = s.at(5);
-    v.group = s.at(g + 1);
+    v.name = word(s.w, 3);
+    v.type = word(s.w, 5);
+    v.group = word(s.w, g + 1);
     for (std::size_t i = 6; i < g; ++i) {
-        if (s.is(i, "broadcast")) v.broadcast = true;
-        else if (s.is(i, "stop-only")) v.notice = 1;
-        else if (s.is(i, "start-stop")) v.notice = 2;
-        else if (s.is(i, "stop-failure")) v.notice = 3;
+        if (kw(s.w, i, "broadcast")) v.broadcast = true;
+        else if (kw(s.w, i, "stop-only")) v.notice = 1;
+        else if (kw(s.w, i, "start-stop")) v.notice = 2;
+        else if (kw(s.w, i, "stop-failure")) v.notice = 3;
     }
 }
 
 /* " server A.B.C.D [auth-port N] [acct-port N]" / " server name NAME" under "aaa group server
  * radius|tacacs+ NAME". */
 void IosReader::aaa_group_child(MgmtStatement &st, const Statement &s) {
-    if (!s.is(0, "server") || s.size() < 2) return;
+    if (!kw(s.w, 0, "server") || s.size() < 2) return;
     MgmtServer &v = st.form.emplace<MgmtServer>();
-    const std::string addr = s.is(1, "name") ? s.str(2) : s.str(1);
+    const std::string addr = kw(s.w, 1, "name") ? s.str(2) : s.str(1);
     if (addr.empty()) return bad(st, s, "missing server", 1);
     if (block_proto_ == MgmtProto::other) return;
     v.kind = MgmtServerKind::group_member;
@@ -696,8 +700,8 @@ void IosReader::aaa_group_child(MgmtStatement &st, const Statement &s) {
     v.has_address = parse_ipv4(addr, v.address);
     int32_t port = 0;
     for (std::size_t i = 2; i + 1 < s.size(); ++i) {
-        if (s.is(i, "auth-port") && number(s.at(i + 1), 0, 65535, port)) v.auth_port = port;
-        else if (s.is(i, "acct-port") && number(s.at(i + 1), 0, 65535, port)) v.acct_port = port;
+        if (kw(s.w, i, "auth-port") && number(word(s.w, i + 1), 0, 65535, port)) v.auth_port = port;
+        else if (kw(s.w, i, "acct-port") && number(word(s.w, i + 1), 0, 65535, port)) v.acct_port = port;
     }
 }
 
@@ -706,29 +710,29 @@ void IosReader::aaa_group_child(MgmtStatement &st, const Statement &s) {
 void IosReader::preauth_child(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     v.kind = MgmtAaaKind::preauth_touch;
-    if (s.is(0, "group")) {
+    if (kw(s.w, 0, "group")) {
         if (s.size() < 2) return bad(st, s, "missing server group", 1);
         v.kind = MgmtAaaKind::preauth_group;
-        v.group = s.at(1);
+        v.group = word(s.w, 1);
         return;
     }
-    const int32_t method = s.is(0, "dnis") ? 1 : s.is(0, "clid") ? 2 : s.is(0, "ctype") ? 3 : 0;
+    const int32_t method = kw(s.w, 0, "dnis") ? 1 : kw(s.w, 0, "clid") ? 2 : kw(s.w, 0, "ctype") ? 3 : 0;
     if (method == 0) return;
-    if (method == 1 && s.is(1, "bypass")) {
+    if (method == 1 && kw(s.w, 1, "bypass")) {
         if (s.size() < 3) return bad(st, s, "missing dnis group", 2);
         v.kind = MgmtAaaKind::preauth_bypass;
-        v.name = s.at(2);
+        v.name = word(s.w, 2);
         return;
     }
     v.kind = MgmtAaaKind::preauth_method;
     v.method = method;
     for (std::size_t i = 1; i < s.size(); ++i) {
-        if (s.is(i, "if-avail")) v.condition = 1;
-        else if (s.is(i, "required")) v.condition = 2;
-        else if (s.is(i, "accept-stop")) v.accept_stop = true;
-        else if (s.is(i, "password")) {
+        if (kw(s.w, i, "if-avail")) v.condition = 1;
+        else if (kw(s.w, i, "required")) v.condition = 2;
+        else if (kw(s.w, i, "accept-stop")) v.accept_stop = true;
+        else if (kw(s.w, i, "password")) {
             if (i + 1 >= s.size()) return bad(st, s, "missing password", 1);
-            v.password = std::string(s.at(i + 1));
+            v.password = std::string(word(s.w, i + 1));
             ++i;
         }
     }
@@ -745,7 +749,7 @@ void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
     static constexpr std::string_view protocols[] = {"chap", "pap", "ms-chap", "ms-chap-v2", "eap"};
     std::string_view list_name = "default";
     for (std::size_t i = 2; i < s.size(); ++i) {
-        const std::string_view w = s.at(i);
+        const std::string_view w = word(s.w, i);
         bool proto = false;
         for (std::string_view p : protocols) proto = proto || text::iequals(w, p);
         if (proto && func == MgmtAaaFunc::authentication) v.methods.emplace_back(w);
@@ -765,9 +769,9 @@ void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
 void user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::size_t at) {
     int32_t enc = 0;
     std::size_t t = at + 1;
-    if (t + 1 < s.size() && number(s.at(t), 0, 10, enc)) ++t;
+    if (t + 1 < s.size() && number(word(s.w, t), 0, 10, enc)) ++t;
     if (t >= s.size()) return bad(st, s, "missing password", 1);
-    if (s.is(at, "secret")) {
+    if (kw(s.w, at, "secret")) {
         u.md5 = enc == 5 ? 1 : 0;
         u.secret = s.rest(t);
     } else {
@@ -787,11 +791,11 @@ void IosReader::username(MgmtStatement &st, const Statement &s) {
     u.name = s.str(1);
     for (std::size_t i = 2; i < s.size(); ++i) {
         int32_t n = 0;
-        if (s.is(i, "privilege")) {
-            if (!number(s.at(i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
+        if (kw(s.w, i, "privilege")) {
+            if (!number(word(s.w, i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
             u.privilege = n;
             ++i;
-        } else if (s.is(i, "secret") || s.is(i, "password")) {
+        } else if (kw(s.w, i, "secret") || kw(s.w, i, "password")) {
             return user_password(st, u, s, i);
         }
     }
@@ -802,11 +806,11 @@ void IosReader::username(MgmtStatement &st, const Statement &s) {
  * (reported with the group's name). */
 void IosReader::username_child(MgmtStatement &st, const Statement &s) {
     MgmtUser &u = st.form.emplace<MgmtUser>();
-    if (s.is(0, "group")) {
+    if (kw(s.w, 0, "group")) {
         if (s.size() < 2) return bad(st, s, "missing group", 1);
         return bad(st, s, "user group not kept");
     }
-    if (!s.is(0, "secret") && !s.is(0, "password")) return;
+    if (!kw(s.w, 0, "secret") && !kw(s.w, 0, "password")) return;
     u.make = true;
     u.name = block_user_;
     user_password(st, u, s, 0);
@@ -815,7 +819,7 @@ void IosReader::username_child(MgmtStatement &st, const Statement &s) {
 /* "taskgroup NAME" / "usergroup NAME": an IOS-XR task or user group, filled by the lines under it. */
 void IosReader::group_begin(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
-    const bool task = s.is(0, "taskgroup");
+    const bool task = kw(s.w, 0, "taskgroup");
     if (s.size() < 2) return bad(st, s, "missing group name", 1);
     block_ = task ? Block::task_group : Block::user_group;
     v.kind = task ? MgmtAaaKind::task_group : MgmtAaaKind::user_group;
@@ -828,24 +832,24 @@ void IosReader::group_begin(MgmtStatement &st, const Statement &s) {
 void IosReader::group_child(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     const bool task = block_ == Block::task_group;
-    if (s.is(0, "description")) {
+    if (kw(s.w, 0, "description")) {
         if (s.size() < 2) return bad(st, s, "missing description", 1);
         v.kind = MgmtAaaKind::group_description;
         v.name = s.rest(1);
-    } else if (s.is(0, "inherit")) {
-        if (!s.is(1, task ? "taskgroup" : "usergroup") || s.size() < 3) return bad(st, s, "missing group name");
+    } else if (kw(s.w, 0, "inherit")) {
+        if (!kw(s.w, 1, task ? "taskgroup" : "usergroup") || s.size() < 3) return bad(st, s, "missing group name");
         v.kind = MgmtAaaKind::group_inherit;
         v.name = s.str(2);
-    } else if (task && s.is(0, "task")) {
+    } else if (task && kw(s.w, 0, "task")) {
         static constexpr std::string_view types[] = {"read", "write", "execute", "debug"};
         int32_t type = -1;
         for (int32_t i = 0; i < 4; ++i)
-            if (s.is(1, types[i])) type = i;
+            if (kw(s.w, 1, types[i])) type = i;
         if (type < 0 || s.size() < 3) return bad(st, s, "bad task");
         v.kind = MgmtAaaKind::group_task;
         v.method = type;
         v.name = s.str(2);
-    } else if (!task && s.is(0, "taskgroup")) {
+    } else if (!task && kw(s.w, 0, "taskgroup")) {
         if (s.size() < 2) return bad(st, s, "missing group name", 1);
         v.kind = MgmtAaaKind::group_task_group;
         v.name = s.str(1);
@@ -866,14 +870,14 @@ void IosReader::aaa_default_task_group(MgmtStatement &st, const Statement &s) {
 void IosReader::enable(MgmtStatement &st, const Statement &s) {
     MgmtEnable &v = st.form.emplace<MgmtEnable>();
     std::size_t i = 2;
-    if (s.is(i, "level")) {
-        if (!number(s.at(i + 1), 0, 15, v.level)) return bad(st, s, "bad level");
+    if (kw(s.w, i, "level")) {
+        if (!number(word(s.w, i + 1), 0, 15, v.level)) return bad(st, s, "bad level");
         i += 2;
     }
-    if (i + 1 < s.size() && number(s.at(i), 0, 9, v.encryption)) ++i;
+    if (i + 1 < s.size() && number(word(s.w, i), 0, 9, v.encryption)) ++i;
     if (i >= s.size()) return bad(st, s, "missing password");
     v.make = true;
-    v.type = s.is(1, "secret") ? 1 : 0;
+    v.type = kw(s.w, 1, "secret") ? 1 : 0;
     v.encrypted = v.encryption != 0;
     v.text = s.rest(i);
 }
@@ -884,15 +888,15 @@ void host_options(MgmtServer &v, const Statement &s) {
     const bool radius = v.proto == MgmtProto::radius;
     int32_t n = 0;
     for (std::size_t i = 3; i < s.size(); ++i) {
-        if (s.is(i, "key")) {
+        if (kw(s.w, i, "key")) {
             v.key = key_text(s, i + 1);
             return;
         }
-        if (!number(s.at(i + 1), 0, 65535, n)) continue;
-        if (s.is(i, "auth-port") || s.is(i, "port")) v.auth_port = n;
-        else if (s.is(i, "acct-port") && radius) v.acct_port = n;
-        else if (s.is(i, "timeout")) v.timeout = n;
-        else if (s.is(i, "retransmit") && radius) v.retransmit = n;
+        if (!number(word(s.w, i + 1), 0, 65535, n)) continue;
+        if (kw(s.w, i, "auth-port") || kw(s.w, i, "port")) v.auth_port = n;
+        else if (kw(s.w, i, "acct-port") && radius) v.acct_port = n;
+        else if (kw(s.w, i, "timeout")) v.timeout = n;
+        else if (kw(s.w, i, "retransmit") && radius) v.retransmit = n;
         ++i;
     }
 }
@@ -902,22 +906,22 @@ void host_options(MgmtServer &v, const Statement &s) {
 void server_globals(MgmtStatement &st, MgmtServer &v, const Statement &s) {
     const bool radius = v.proto == MgmtProto::radius;
     int32_t n = 0;
-    if (s.is(1, "key")) {
+    if (kw(s.w, 1, "key")) {
         if (s.size() < 3) return bad(st, s, "missing key");
         v.kind = MgmtServerKind::globals;
         v.key = key_text(s, 2);
         return;
     }
     v.kind = MgmtServerKind::globals;
-    if (s.is(1, "timeout") && number(s.at(2), 1, 1000, n)) v.timeout = n;
-    else if (s.is(1, "retransmit") && radius && number(s.at(2), 0, 100, n)) v.retransmit = n;
-    else if (s.is(1, "deadtime") && radius && number(s.at(2), 0, 1440, n)) v.deadtime = n;
+    if (kw(s.w, 1, "timeout") && number(word(s.w, 2), 1, 1000, n)) v.timeout = n;
+    else if (kw(s.w, 1, "retransmit") && radius && number(word(s.w, 2), 0, 100, n)) v.retransmit = n;
+    else if (kw(s.w, 1, "deadtime") && radius && number(word(s.w, 2), 0, 1440, n)) v.deadtime = n;
     else v.kind = MgmtServerKind::touch;
 }
 
 /* "... host A ..." or a setting of the server configuration. */
 void server_host_or_globals(MgmtStatement &st, MgmtServer &v, const Statement &s) {
-    if (!s.is(1, "host")) return server_globals(st, v, s);
+    if (!kw(s.w, 1, "host")) return server_globals(st, v, s);
     if (s.size() < 3) return bad(st, s, "missing host");
     v.kind = MgmtServerKind::host;
     v.name = s.str(2);
@@ -932,19 +936,19 @@ void IosReader::radius(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::touch;
     v.proto = MgmtProto::radius;
-    if (s.is(1, "vsa") && s.is(2, "send")) {
+    if (kw(s.w, 1, "vsa") && kw(s.w, 2, "send")) {
         /* both modes when neither is named */
         v.kind = MgmtServerKind::vsa;
-        v.number = s.is(3, "accounting") ? 1 : s.is(3, "authentication") ? 2 : 3;
-    } else if (s.is(1, "optional-passwords")) {
+        v.number = kw(s.w, 3, "accounting") ? 1 : kw(s.w, 3, "authentication") ? 2 : 3;
+    } else if (kw(s.w, 1, "optional-passwords")) {
         v.kind = MgmtServerKind::optional_passwords;
-    } else if (s.is(1, "dead-criteria")) {
+    } else if (kw(s.w, 1, "dead-criteria")) {
         v.kind = MgmtServerKind::dead_criteria;
         int32_t n = 0;
         for (std::size_t i = 2; i < s.size(); i += 2) {
-            if (!number(s.at(i + 1), 1, 120, n)) return bad(st, s, "bad dead criteria");
-            if (s.is(i, "time")) v.dead_time = n;
-            else if (s.is(i, "tries")) v.dead_tries = n;
+            if (!number(word(s.w, i + 1), 1, 120, n)) return bad(st, s, "bad dead criteria");
+            if (kw(s.w, i, "time")) v.dead_time = n;
+            else if (kw(s.w, i, "tries")) v.dead_tries = n;
         }
     } else {
         server_host_or_globals(st, v, s);
@@ -961,11 +965,11 @@ void IosReader::tacacs(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::touch;
     v.proto = MgmtProto::tacacs;
-    if (s.is(1, "directed-request")) {
+    if (kw(s.w, 1, "directed-request")) {
         /* the plain form keeps the model's default */
-        const bool no_truncate = s.is(2, "no-truncate") || s.is(3, "no-truncate");
+        const bool no_truncate = kw(s.w, 2, "no-truncate") || kw(s.w, 3, "no-truncate");
         v.kind = MgmtServerKind::directed_request;
-        v.number = no_truncate ? (s.is(2, "restricted") ? 3 : 1) : 2;
+        v.number = no_truncate ? (kw(s.w, 2, "restricted") ? 3 : 1) : 2;
     } else {
         server_host_or_globals(st, v, s);
     }
@@ -988,7 +992,7 @@ void IosReader::source_interface(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     if (s.size() < 4) return bad(st, s, "missing interface", 3);
     v.kind = MgmtServerKind::source_interface;
-    v.proto = s.is(1, "radius") ? MgmtProto::radius : MgmtProto::tacacs;
+    v.proto = kw(s.w, 1, "radius") ? MgmtProto::radius : MgmtProto::tacacs;
     v.name = canonical_intf_name(s.rest(3), Vendor::cisco);
 }
 
@@ -996,24 +1000,24 @@ void IosReader::source_interface(MgmtStatement &st, const Statement &s) {
  * NAME" and "domain name-server A" */
 void IosReader::dns(MgmtStatement &st, const Statement &s) {
     MgmtDns &v = st.form.emplace<MgmtDns>();
-    if (s.is(0, "domain") && !s.is(1, "name-server")) {
-        if (!s.is(1, "list")) return;
+    if (kw(s.w, 0, "domain") && !kw(s.w, 1, "name-server")) {
+        if (!kw(s.w, 1, "list")) return;
         if (s.size() < 3) return bad(st, s, "missing name");
         v.kind = MgmtDnsKind::domain;
         v.name = s.str(2);
         return;
     }
-    if (s.is(1, "name-server")) {
+    if (kw(s.w, 1, "name-server")) {
         std::size_t i = 2;
-        if (s.is(i, "vrf")) i += 2;
+        if (kw(s.w, i, "vrf")) i += 2;
         if (i >= s.size()) return bad(st, s, "missing address");
         v.kind = MgmtDnsKind::name_servers;
         for (; i < s.size(); ++i)
-            if (uint32_t addr = 0; parse_ipv4(s.at(i), addr)) v.words.emplace_back(s.at(i));
+            if (uint32_t addr = 0; parse_ipv4(word(s.w, i), addr)) v.words.emplace_back(word(s.w, i));
         return;
     }
-    const std::size_t at = s.is(1, "domain-list") ? 2 : 3;
-    if (s.at(at).empty()) return bad(st, s, "missing name", at);
+    const std::size_t at = kw(s.w, 1, "domain-list") ? 2 : 3;
+    if (word(s.w, at).empty()) return bad(st, s, "missing name", at);
     v.kind = MgmtDnsKind::domain;
     v.name = s.str(at);
 }
@@ -1037,7 +1041,7 @@ constexpr KerberosEntry kerberos_table[] = {
      [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
          int32_t port = 0;
          if (s.size() < 4) return bad(st, s, "missing realm or host");
-         if (s.size() > 4 && !number(s.at(4), 1, 65535, port)) return bad(st, s, "bad port");
+         if (s.size() > 4 && !number(word(s.w, 4), 1, 65535, port)) return bad(st, s, "bad port");
          v.kind = MgmtKerberosKind::server;
          v.realm = s.str(2);
          v.host = s.str(3);
@@ -1052,31 +1056,31 @@ constexpr KerberosEntry kerberos_table[] = {
      }},
     {"credentials",
      [](MgmtStatement &, MgmtKerberos &v, const Statement &s) {
-         if (s.is(2, "forward")) v.kind = MgmtKerberosKind::credentials_forward;
+         if (kw(s.w, 2, "forward")) v.kind = MgmtKerberosKind::credentials_forward;
      }},
     {"clients",
      [](MgmtStatement &, MgmtKerberos &v, const Statement &s) {
-         if (s.is(2, "mandatory")) v.kind = MgmtKerberosKind::clients_mandatory;
+         if (kw(s.w, 2, "mandatory")) v.kind = MgmtKerberosKind::clients_mandatory;
      }},
     {"instance",
      [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (!s.is(2, "map")) return;
-         if (s.size() < 5 || !number(s.at(4), 0, 15, v.number)) return bad(st, s, "bad instance mapping", 3);
+         if (!kw(s.w, 2, "map")) return;
+         if (s.size() < 5 || !number(word(s.w, 4), 0, 15, v.number)) return bad(st, s, "bad instance mapping", 3);
          v.kind = MgmtKerberosKind::instance_map;
          v.host = s.str(3);
      }},
     {"preauth",
      [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (s.is(2, "encrypted-unix-timestamp")) v.number = 1;
-         else if (s.is(2, "encrypted-kerberos-timestamp")) v.number = 2;
-         else if (!s.is(2, "none") && s.size() != 2) return bad(st, s, "unknown preauthentication");
+         if (kw(s.w, 2, "encrypted-unix-timestamp")) v.number = 1;
+         else if (kw(s.w, 2, "encrypted-kerberos-timestamp")) v.number = 2;
+         else if (!kw(s.w, 2, "none") && s.size() != 2) return bad(st, s, "unknown preauthentication");
          v.kind = MgmtKerberosKind::preauth;
      }},
     {"srvtab",
      [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
          if (s.size() < 10) return bad(st, s, "missing srvtab fields", 3);
          for (std::size_t i = 0; i < 5; ++i)
-             if (!unumber(s.at(4 + i), v.fields[i])) return bad(st, s, "bad srvtab number", 3);
+             if (!unumber(word(s.w, 4 + i), v.fields[i])) return bad(st, s, "bad srvtab number", 3);
          v.kind = MgmtKerberosKind::srvtab;
          v.host = s.str(3);
          v.key = s.str(9);
@@ -1090,9 +1094,9 @@ constexpr KerberosEntry kerberos_table[] = {
  * a secret: it goes into its cell only, and a message names the statement's keywords only. */
 void IosReader::kerberos(MgmtStatement &st, const Statement &s) {
     MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
-    if (s.is(1, "srvtab") && !s.is(2, "entry")) return; /* "srvtab remote": fetched from a host, no cell */
+    if (kw(s.w, 1, "srvtab") && !kw(s.w, 2, "entry")) return; /* "srvtab remote": fetched from a host, no cell */
     for (const KerberosEntry &e : kerberos_table) {
-        if (!s.is(1, e.keyword)) continue;
+        if (!kw(s.w, 1, e.keyword)) continue;
         v.kind = MgmtKerberosKind::touch;
         return e.read(st, v, s);
     }
@@ -1116,9 +1120,9 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     if (s.size() < 3) return bad(st, s, "missing group name");
     const std::string name = s.str(1);
-    if (s.is(2, "protocol")) {
-        const bool radius = s.is(3, "radius");
-        if (!radius && !s.is(3, "tacacs+")) return bad(st, s, "protocol not read");
+    if (kw(s.w, 2, "protocol")) {
+        const bool radius = kw(s.w, 3, "radius");
+        if (!radius && !kw(s.w, 3, "tacacs+")) return bad(st, s, "protocol not read");
         for (const auto &[known, is_radius] : aaa_protocols_)
             if (known == name) return;
         aaa_protocols_.emplace_back(name, radius);
@@ -1128,15 +1132,15 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
         return;
     }
     std::size_t i = 2;
-    if (s.at(i).size() > 1 && s.at(i).front() == '(') ++i; /* "(inside)" */
-    if (!s.is(i, "host")) return;                          /* "max-failed-attempts", "deadtime", ... of the group */
+    if (word(s.w, i).size() > 1 && word(s.w, i).front() == '(') ++i; /* "(inside)" */
+    if (!kw(s.w, i, "host")) return;                                 /* "max-failed-attempts", "deadtime", ... of the group */
     const auto group =
         std::find_if(aaa_protocols_.begin(), aaa_protocols_.end(), [&name](const auto &p) { return p.first == name; });
     if (group != aaa_protocols_.end()) {
         block_ = Block::server_host;
         block_proto_ = group->second ? MgmtProto::radius : MgmtProto::tacacs;
     }
-    if (!parse_ipv4(s.at(i + 1), v.address)) return bad(st, s, "bad host address");
+    if (!parse_ipv4(word(s.w, i + 1), v.address)) return bad(st, s, "bad host address");
     if (group == aaa_protocols_.end()) return bad(st, s, "server group without protocol");
     v.kind = MgmtServerKind::firewall_host;
     v.proto = block_proto_;
@@ -1145,7 +1149,7 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
     v.has_address = true;
     int32_t timeout = -1;
     for (std::size_t k = i + 2; k < s.size(); ++k) {
-        if (s.is(k, "timeout")) number(s.at(++k), 1, 300, timeout);
+        if (kw(s.w, k, "timeout")) number(word(s.w, ++k), 1, 300, timeout);
         else if (!v.key) v.key = s.str(k);
         if (v.key && v.key->empty()) v.key.reset();
     }
@@ -1159,8 +1163,8 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
 void IosReader::host_child(MgmtStatement &st, const Statement &s) {
     if (s.size() < 2) return;
     int32_t n = -1;
-    const bool key = s.is(0, "key");
-    if (!key && !number(s.at(1), 0, 65535, n)) return;
+    const bool key = kw(s.w, 0, "key");
+    if (!key && !number(word(s.w, 1), 0, 65535, n)) return;
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.proto = block_proto_;
     v.kind = MgmtServerKind::host_touch;
@@ -1169,11 +1173,11 @@ void IosReader::host_child(MgmtStatement &st, const Statement &s) {
     if (key) {
         v.kind = MgmtServerKind::host_key;
         v.key = key_text(s, 1);
-    } else if (s.is(0, "timeout")) {
+    } else if (kw(s.w, 0, "timeout")) {
         v.kind = MgmtServerKind::host_timeout;
-    } else if (radius && s.is(0, "authentication-port")) {
+    } else if (radius && kw(s.w, 0, "authentication-port")) {
         v.kind = MgmtServerKind::host_auth_port;
-    } else if (radius && s.is(0, "accounting-port")) {
+    } else if (radius && kw(s.w, 0, "accounting-port")) {
         v.kind = MgmtServerKind::host_acct_port;
     }
 }
@@ -1188,16 +1192,16 @@ void IosReader::fw_aaa(MgmtStatement &st, const Statement &s) {
     v.func = aaa_func(s, 1, found);
     if (s.size() < 4) return bad(st, s, "missing server group");
     std::size_t i = 3;
-    const bool console = s.is(i, "console");
+    const bool console = kw(s.w, i, "console");
     if (console) ++i;
     if (i >= s.size()) return bad(st, s, "missing server group");
-    if (s.is(2, "match") || s.is(2, "include") || s.is(2, "exclude")) return bad(st, s, "traffic rule not read");
+    if (kw(s.w, 2, "match") || kw(s.w, 2, "include") || kw(s.w, 2, "exclude")) return bad(st, s, "traffic rule not read");
     v.kind = MgmtAaaKind::firewall_method_list;
     v.name = console ? "console" : "default";
-    v.type = s.at(2);
+    v.type = word(s.w, 2);
     for (; i < s.size(); ++i) {
-        if (s.is(i, "LOCAL")) v.methods.emplace_back("local");
-        else if (s.is(i, "authentication-server")) v.methods.emplace_back("group authentication-server");
+        if (kw(s.w, i, "LOCAL")) v.methods.emplace_back("local");
+        else if (kw(s.w, i, "authentication-server")) v.methods.emplace_back("group authentication-server");
         else v.methods.push_back("group " + s.str(i));
     }
 }
@@ -1207,24 +1211,24 @@ void IosReader::fw_snmp_host(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     v.kind = MgmtSnmpKind::firewall_host;
     uint32_t addr = 0;
-    if (s.size() < 4 || !parse_ipv4(s.at(3), addr)) return bad(st, s, "missing interface or host");
+    if (s.size() < 4 || !parse_ipv4(word(s.w, 3), addr)) return bad(st, s, "missing interface or host");
     v.make_host = true;
     v.name = s.str(3);
     bool poll_only = false;
     for (std::size_t i = 4; i < s.size(); ++i) {
         int32_t port = 0;
-        if (s.is(i, "community") && i + 1 < s.size()) {
+        if (kw(s.w, i, "community") && i + 1 < s.size()) {
             /* the digit says how the text is stored */
-            if (i + 2 < s.size() && (s.is(i + 1, "0") || s.is(i + 1, "8"))) ++i;
+            if (i + 2 < s.size() && (kw(s.w, i + 1, "0") || kw(s.w, i + 1, "8"))) ++i;
             v.community = s.str(++i);
-        } else if (s.is(i, "version") && i + 1 < s.size()) {
+        } else if (kw(s.w, i, "version") && i + 1 < s.size()) {
             ++i;
-            v.version = s.is(i, "1") ? 0 : s.is(i, "2c") ? 1 : 3;
-            if (s.is(i, "3") && i + 1 < s.size()) ++i; /* the SNMPv3 user name */
-        } else if (s.is(i, "udp-port") && number(s.at(i + 1), 0, 65535, port)) {
+            v.version = kw(s.w, i, "1") ? 0 : kw(s.w, i, "2c") ? 1 : 3;
+            if (kw(s.w, i, "3") && i + 1 < s.size()) ++i; /* the SNMPv3 user name */
+        } else if (kw(s.w, i, "udp-port") && number(word(s.w, i + 1), 0, 65535, port)) {
             v.udp_port = port;
             ++i;
-        } else if (s.is(i, "poll")) {
+        } else if (kw(s.w, i, "poll")) {
             poll_only = true;
         }
     }
@@ -1236,20 +1240,20 @@ void IosReader::fw_snmp_host(MgmtStatement &st, const Statement &s) {
 void IosReader::fw_username(MgmtStatement &st, const Statement &s) {
     MgmtUser &u = st.form.emplace<MgmtUser>();
     if (s.size() < 2) return bad(st, s, "missing name", 1);
-    if (s.is(2, "attributes")) return; /* a block of per-user settings */
+    if (kw(s.w, 2, "attributes")) return; /* a block of per-user settings */
     u.make = true;
     u.name = s.str(1);
     for (std::size_t i = 2; i < s.size(); ++i) {
         int32_t n = 0;
-        if (s.is(i, "privilege")) {
-            if (!number(s.at(i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
+        if (kw(s.w, i, "privilege")) {
+            if (!number(word(s.w, i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
             u.privilege = n;
             ++i;
-        } else if (s.is(i, "password") && i + 1 < s.size()) {
+        } else if (kw(s.w, i, "password") && i + 1 < s.size()) {
             std::string value = s.str(++i);
-            if (s.is(i + 1, "encrypted") || s.is(i + 1, "pbkdf2") || s.is(i + 1, "nt-encrypted")) {
+            if (kw(s.w, i + 1, "encrypted") || kw(s.w, i + 1, "pbkdf2") || kw(s.w, i + 1, "nt-encrypted")) {
                 /* the stored hash: the older "encrypted" form is an MD5 digest */
-                u.md5 = s.is(i + 1, "encrypted") ? 1 : 0;
+                u.md5 = kw(s.w, i + 1, "encrypted") ? 1 : 0;
                 u.secret = std::move(value);
                 ++i;
             } else {
@@ -1265,8 +1269,8 @@ void IosReader::fw_enable(MgmtStatement &st, const Statement &s) {
     if (s.size() < 3) return bad(st, s, "missing password");
     bool hashed = false;
     for (std::size_t i = 3; i < s.size(); ++i) {
-        if (s.is(i, "encrypted") || s.is(i, "pbkdf2")) hashed = true;
-        else if (s.is(i, "level") && !number(s.at(++i), 0, 15, v.level)) return bad(st, s, "bad level");
+        if (kw(s.w, i, "encrypted") || kw(s.w, i, "pbkdf2")) hashed = true;
+        else if (kw(s.w, i, "level") && !number(word(s.w, ++i), 0, 15, v.level)) return bad(st, s, "bad level");
     }
     v.make = true;
     v.encryption = hashed ? 5 : 0;
@@ -1278,11 +1282,11 @@ void IosReader::fw_enable(MgmtStatement &st, const Statement &s) {
  * "ssh|telnet timeout N", "ssh version N" and the key settings have no place in the records. */
 void IosReader::fw_remote_access(MgmtStatement &st, const Statement &s) {
     uint32_t addr = 0, mask = 0;
-    if (!parse_ipv4(s.at(1), addr)) return;
+    if (!parse_ipv4(word(s.w, 1), addr)) return;
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::remote_access;
-    if (s.size() < 4 || !parse_ipv4(s.at(2), mask)) return bad(st, s, "missing mask or interface", 1);
-    v.ssh = s.is(0, "ssh");
+    if (s.size() < 4 || !parse_ipv4(word(s.w, 2), mask)) return bad(st, s, "missing mask or interface", 1);
+    v.ssh = kw(s.w, 0, "ssh");
     v.text = s.str(1) + " " + s.str(2) + " " + s.str(3);
 }
 
@@ -1319,17 +1323,8 @@ MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall) {
 }
 
 std::vector<text::DispatchTable> mgmt_dispatch_tables() {
-    std::vector<text::DispatchTable> out;
-    auto add = [&out](std::string_view name, std::span<const IosReader::Row> rows) {
-        text::DispatchTable table{name, {}, true};
-        for (const IosReader::Row &r : rows) table.patterns.push_back(r.pattern);
-        out.push_back(std::move(table));
-    };
-    add("mgmt firewall", IosReader::kFirewallRows);
-    add("mgmt", IosReader::kRows);
-    add("mgmt line", IosReader::kLineRows);
-    out.push_back(mgmtread::junos_system_table());
-    return out;
+    return {text::dispatch_table("mgmt firewall", IosReader::kFirewallRows), text::dispatch_table("mgmt", IosReader::kRows),
+            text::dispatch_table("mgmt line", IosReader::kLineRows), mgmtread::junos_system_table()};
 }
 
 void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements) {

@@ -12,28 +12,30 @@ namespace {
 
 using mgmtread::bad;
 using mgmtread::Statement;
+using text::kw;
 using text::number;
+using text::word;
 
 /* "snmp community NAME authorization read-only|read-write", "snmp community NAME view V",
  * "snmp location|contact TEXT", "snmp view NAME oid OID [include|exclude]", "snmp trap-group G
  * targets A". */
 void snmp(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
-    if (s.is(1, "location") || s.is(1, "contact")) {
-        v.kind = s.is(1, "location") ? MgmtSnmpKind::location : MgmtSnmpKind::contact;
+    if (kw(s.w, 1, "location") || kw(s.w, 1, "contact")) {
+        v.kind = kw(s.w, 1, "location") ? MgmtSnmpKind::location : MgmtSnmpKind::contact;
         v.name = s.rest(2);
-    } else if (s.is(1, "community")) {
+    } else if (kw(s.w, 1, "community")) {
         if (s.size() < 3) return bad(st, s, "missing community");
         v.kind = MgmtSnmpKind::community;
         v.name = s.str(2);
-        if (s.is(3, "authorization")) v.privilege = s.is(4, "read-write") ? 1 : 0;
-        else if (s.is(3, "view") && s.size() > 4) v.view_name = s.str(4);
-    } else if (s.is(1, "view") && s.size() > 3) {
-        if (!s.is(3, "oid")) return;
+        if (kw(s.w, 3, "authorization")) v.privilege = kw(s.w, 4, "read-write") ? 1 : 0;
+        else if (kw(s.w, 3, "view") && s.size() > 4) v.view_name = s.str(4);
+    } else if (kw(s.w, 1, "view") && s.size() > 3) {
+        if (!kw(s.w, 3, "oid")) return;
         Statement without_oid = s;
         without_oid.w.erase(without_oid.w.begin() + 3);
         mgmtread::snmp_view(st, v, without_oid, 2);
-    } else if (s.is(1, "trap-group") && s.size() > 4 && s.is(3, "targets")) {
+    } else if (kw(s.w, 1, "trap-group") && s.size() > 4 && kw(s.w, 3, "targets")) {
         /* Each target is a receiver of every trap, with the group's name as its community. */
         v.kind = MgmtSnmpKind::host;
         v.make_host = true;
@@ -50,7 +52,7 @@ void snmp(MgmtStatement &st, const Statement &s) {
  * terminals of logged-in users and the console; of several files or hosts the most verbose counts. */
 void syslog(MgmtStatement &st, const Statement &s) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
-    const std::string_view where = s.at(2);
+    const std::string_view where = word(s.w, 2);
     if (text::iequals(where, "source-address")) {
         if (s.size() > 3) {
             v.kind = MgmtLogKind::source_interface;
@@ -63,7 +65,7 @@ void syslog(MgmtStatement &st, const Statement &s) {
         if (s.size() < 4) return;
         v.kind = MgmtLogKind::junos_host;
         v.text = s.str(3);
-        if (s.is(4, "facility-override")) {
+        if (kw(s.w, 4, "facility-override")) {
             if (s.size() < 6) return bad(st, s, "missing facility", 3);
             v.facility = s.str(5);
             return;
@@ -81,13 +83,13 @@ void syslog(MgmtStatement &st, const Statement &s) {
     } else {
         return;
     }
-    if (s.size() <= at || !s.is(at, "any")) return; /* block headers and single facilities */
+    if (s.size() <= at || !kw(s.w, at, "any")) return; /* block headers and single facilities */
     /* JunOS severity names; "any" is every level, "none" switches the destination off. */
     static constexpr std::string_view names[] = {"emergency", "alert", "critical", "error", "warning", "notice", "info", "any"};
-    const std::string_view word = s.at(at + 1);
-    int32_t n = text::iequals(word, "none") ? -1 : -2;
+    const std::string_view level = word(s.w, at + 1);
+    int32_t n = text::iequals(level, "none") ? -1 : -2;
     for (int32_t i = 0; i < 8; ++i)
-        if (text::iequals(word, names[i])) n = i;
+        if (text::iequals(level, names[i])) n = i;
     if (n == -2) return bad(st, s, "bad severity level", 2);
     if (v.kind != MgmtLogKind::junos_host) v.kind = MgmtLogKind::junos_level;
     v.level = n;
@@ -97,8 +99,8 @@ void syslog(MgmtStatement &st, const Statement &s) {
 void name_server(MgmtStatement &st, const Statement &s) {
     MgmtDns &v = st.form.emplace<MgmtDns>();
     v.kind = MgmtDnsKind::junos_name_server;
-    if (uint32_t addr = 0; !parse_ipv4(s.at(2), addr)) return bad(st, s, "bad address");
-    v.name = s.at(2);
+    if (uint32_t addr = 0; !parse_ipv4(word(s.w, 2), addr)) return bad(st, s, "bad address");
+    v.name = word(s.w, 2);
 }
 
 /* "system domain-search [ D ... ]" */
@@ -112,11 +114,11 @@ void domain_search(MgmtStatement &st, const Statement &s) {
  * place for a user's uid nor for a login class of the file's own ("system login class NAME
  * ..."): they are reported. */
 void login(MgmtStatement &st, const Statement &s) {
-    if (s.is(2, "class")) {
+    if (kw(s.w, 2, "class")) {
         st.form.emplace<MgmtUser>();
         return bad(st, s, "login class not read", 4);
     }
-    if (!s.is(2, "user")) return;
+    if (!kw(s.w, 2, "user")) return;
     MgmtUser &u = st.form.emplace<MgmtUser>();
     if (s.size() < 4) return bad(st, s, "missing user name", 3);
     u.make = true;
@@ -124,23 +126,23 @@ void login(MgmtStatement &st, const Statement &s) {
     /* One statement may set several of the user's values ("user NAME uid N class C"): each
      * keyword is looked for with its value after it. */
     std::size_t k = 4;
-    while (k + 1 < s.size() && (s.is(k, "uid") || s.is(k, "full-name") || s.is(k, "class"))) {
-        if (s.is(k, "class")) {
-            if (s.is(k + 1, "super-user")) u.privilege = 15;
-            else if (s.is(k + 1, "operator")) u.privilege = 5;
-            else if (s.is(k + 1, "read-only")) u.privilege = 1;
-            else if (s.is(k + 1, "unauthorized")) u.privilege = 0;
+    while (k + 1 < s.size() && (kw(s.w, k, "uid") || kw(s.w, k, "full-name") || kw(s.w, k, "class"))) {
+        if (kw(s.w, k, "class")) {
+            if (kw(s.w, k + 1, "super-user")) u.privilege = 15;
+            else if (kw(s.w, k + 1, "operator")) u.privilege = 5;
+            else if (kw(s.w, k + 1, "read-only")) u.privilege = 1;
+            else if (kw(s.w, k + 1, "unauthorized")) u.privilege = 0;
             else bad(st, s, "login class of the file's own not read", 4);
-        } else if (s.is(k, "uid")) {
+        } else if (kw(s.w, k, "uid")) {
             bad(st, s, "uid not read", 4);
         }
         k += 2;
     }
-    if (!s.is(k, "authentication") || s.size() <= k + 2) return;
-    if (s.is(k + 1, "encrypted-password")) {
+    if (!kw(s.w, k, "authentication") || s.size() <= k + 2) return;
+    if (kw(s.w, k + 1, "encrypted-password")) {
         u.md5 = s.str(k + 2).starts_with("$1$") ? 1 : 0;
         u.secret = s.str(k + 2);
-    } else if (s.is(k + 1, "plain-text-password-value")) {
+    } else if (kw(s.w, k + 1, "plain-text-password-value")) {
         u.password = s.str(k + 2);
     }
 }
@@ -150,15 +152,15 @@ void login(MgmtStatement &st, const Statement &s) {
 void server(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::junos_host;
-    v.proto = s.is(1, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
+    v.proto = kw(s.w, 1, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
     v.name = s.str(2);
     int32_t n = 0;
-    if (s.is(3, "secret") && s.size() > 4) v.key = s.str(4);
-    else if (s.is(3, "port") && number(s.at(4), 0, 65535, n)) v.auth_port = n;
-    else if (s.is(3, "timeout") && number(s.at(4), 1, 1000, n)) v.timeout = n;
+    if (kw(s.w, 3, "secret") && s.size() > 4) v.key = s.str(4);
+    else if (kw(s.w, 3, "port") && number(word(s.w, 4), 0, 65535, n)) v.auth_port = n;
+    else if (kw(s.w, 3, "timeout") && number(word(s.w, 4), 1, 1000, n)) v.timeout = n;
     else if (v.proto != MgmtProto::radius) return;
-    else if (s.is(3, "accounting-port") && number(s.at(4), 0, 65535, n)) v.acct_port = n;
-    else if (s.is(3, "retry") && number(s.at(4), 0, 100, n)) v.retransmit = n;
+    else if (kw(s.w, 3, "accounting-port") && number(word(s.w, 4), 0, 65535, n)) v.acct_port = n;
+    else if (kw(s.w, 3, "retry") && number(word(s.w, 4), 0, 100, n)) v.retransmit = n;
 }
 
 /* "system authentication-order [ radius password ]": the login method list. */
@@ -166,15 +168,15 @@ void authentication_order(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     v.kind = MgmtAaaKind::login_order;
     for (std::size_t i = 2; i < s.size(); ++i)
-        if (!s.is(i, "[") && !s.is(i, "]")) v.methods.emplace_back(s.at(i));
+        if (!kw(s.w, i, "[") && !kw(s.w, i, "]")) v.methods.emplace_back(word(s.w, i));
 }
 
 /* "system services ssh|telnet ...": what the virtual terminals accept. */
 void services(MgmtStatement &st, const Statement &s) {
-    if (!s.is(2, "ssh") && !s.is(2, "telnet")) return;
+    if (!kw(s.w, 2, "ssh") && !kw(s.w, 2, "telnet")) return;
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::junos_service;
-    v.text = s.at(2);
+    v.text = word(s.w, 2);
 }
 
 struct Row {
@@ -197,11 +199,7 @@ constexpr Row kSystemRows[] = {
 
 } // namespace
 
-text::DispatchTable mgmtread::junos_system_table() {
-    text::DispatchTable table{"mgmt junos system", {}, true};
-    for (const Row &r : kSystemRows) table.patterns.push_back(r.pattern);
-    return table;
-}
+text::DispatchTable mgmtread::junos_system_table() { return text::dispatch_table("mgmt junos system", kSystemRows); }
 
 MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
     MgmtIr ir;
@@ -212,7 +210,7 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
         s.w.clear();
         text::split_words_keep_quotes(line.text, s.w);
         if (s.size() < 2) continue;
-        if (s.is(0, "system") && s.is(1, "name-server") && s.is(2, "[")) {
+        if (kw(s.w, 0, "system") && kw(s.w, 1, "name-server") && kw(s.w, 2, "[")) {
             /* "system name-server [ A B ]": one statement per server */
             const std::vector<std::string_view> servers = text::list_items(s.w, 2);
             for (std::string_view server : servers) {
@@ -229,7 +227,7 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
         st.src = &line;
         st.header = true;
         std::size_t matched = 0;
-        if (s.is(0, "snmp")) snmp(st, s);
+        if (kw(s.w, 0, "snmp")) snmp(st, s);
         else if (const Row *row =
                      text::find_row(std::span<const Row>(kSystemRows), std::span<const std::string_view>(s.w), matched);
                  row != nullptr && s.size() >= 3)

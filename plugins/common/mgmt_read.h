@@ -18,10 +18,8 @@ struct Statement {
     const KeptLine *src = nullptr;
 
     std::size_t size() const { return w.size(); }
-    std::string_view at(std::size_t i) const { return i < w.size() ? w[i] : std::string_view{}; }
-    bool is(std::size_t i, std::string_view word) const { return text::iequals(at(i), word); }
     /* Word i without quotes, as an owned text. */
-    std::string str(std::size_t i) const { return std::string(text::unquote(at(i))); }
+    std::string str(std::size_t i) const { return std::string(text::unquote(text::word(w, i))); }
     /* The text from word i to the end, without surrounding quotes. */
     std::string rest(std::size_t i) const {
         return i < w.size() ? std::string(text::unquote(text::rest_from(src->text, w, i))) : std::string();
@@ -36,7 +34,7 @@ inline void bad(MgmtStatement &st, const Statement &s, const char *reason, std::
 /* A view subtree from word `name_at`: "NAME OID [included|excluded|include|exclude]". */
 inline void snmp_view(MgmtStatement &st, MgmtSnmp &v, const Statement &s, std::size_t name_at) {
     if (s.size() < name_at + 2) return bad(st, s, "missing view name or subtree");
-    const std::string_view mode = s.at(name_at + 2);
+    const std::string_view mode = text::word(s.w, name_at + 2);
     if (text::iequals(mode, "excluded") || text::iequals(mode, "exclude")) v.included = false;
     else if (!mode.empty() && !text::iequals(mode, "included") && !text::iequals(mode, "include"))
         return bad(st, s, "bad view mode");

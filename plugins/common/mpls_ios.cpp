@@ -301,11 +301,7 @@ std::vector<std::string_view> xr_tunnel_te_words(text::Words w) {
 
 } // namespace
 
-std::vector<text::DispatchTable> mpls_dispatch_tables() {
-    text::DispatchTable table{"mpls ldp settings", {}, true};
-    for (const LdpRow &r : kLdpRows) table.patterns.push_back(r.pattern);
-    return {table};
-}
+std::vector<text::DispatchTable> mpls_dispatch_tables() { return {text::dispatch_table("mpls ldp settings", kLdpRows)}; }
 
 const char *mpls_ios_global(MplsConfig &mpls, text::Words w) {
     /* "mpls ip", "mpls label protocol ldp", "mpls ldp router-id X [force]", "mpls traffic-eng tunnels" */

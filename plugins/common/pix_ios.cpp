@@ -20,12 +20,10 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
+using text::kw;
 using text::Words;
 
-struct Named {
-    std::string_view name;
-    int32_t value;
-};
+using text::Named;
 
 /* Protocol names of firewall access lists; "ip" takes the record family's IP code. */
 constexpr Named kPixProtocols[] = {{"ip", 135},  {"icmp", 1},  {"igmp", 2},   {"tcp", 6},    {"udp", 17},
@@ -108,17 +106,8 @@ constexpr Named kPixPorts[] = {{"aol", 5190},
                                {"www", 80},
                                {"xdmcp", 177}};
 
-template <std::size_t N>
-bool named_value(const Named (&table)[N], std::string_view word, int32_t &out) {
-    for (const Named &n : table)
-        if (iequals(n.name, word)) {
-            out = n.value;
-            return true;
-        }
-    int64_t v = 0;
-    if (!text::parse_int(word, 0, 65535, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
+bool named_value(std::span<const Named> table, std::string_view word, int32_t &out) {
+    return text::find_named(table, word, out) || text::number(word, 0, 65535, out);
 }
 
 class PixReader {
@@ -230,7 +219,7 @@ private:
         else if (iequals(k, "apply")) err = apply_line(w);
         else if (iequals(k, "established")) err = established_line(w);
         else if (iequals(k, "fragment")) err = fragment_line(w);
-        else if (iequals(k, "ip") && word_is(w, 1, "address")) err = pix6_address_line(w);
+        else if (iequals(k, "ip") && kw(w, 1, "address")) err = pix6_address_line(w);
         else if (iequals(k, "ip")) err = verify_line(w);
         else if (iequals(k, "nameif")) err = pix6_nameif_line(w);
         else if (iequals(k, "mtu")) err = mtu_line(w);
@@ -572,8 +561,6 @@ private:
         }
     }
 
-    static bool word_is(Words w, std::size_t i, std::string_view word) { return i < w.size() && iequals(w[i], word); }
-
     /* An address of a filter or outbound list: dotted, a name, or "0" for 0.0.0.0. */
     bool filter_address(std::string_view word) const {
         uint32_t a = 0;
@@ -587,25 +574,25 @@ private:
     const char *sysopt_line(Words w) {
         PixOptions &o = pix_.options;
         if (w.size() < 2) return "missing option";
-        if (word_is(w, 1, "connection")) {
-            if (word_is(w, 2, "tcpmss")) {
-                if (word_is(w, 3, "minimum")) return nullptr;
+        if (kw(w, 1, "connection")) {
+            if (kw(w, 2, "tcpmss")) {
+                if (kw(w, 3, "minimum")) return nullptr;
                 int64_t v = 0;
                 if (w.size() < 4 || !text::parse_int(w[3], 0, 65535, v)) return "bad TCP MSS";
                 o.tcp_mss = static_cast<int32_t>(v);
-            } else if (word_is(w, 2, "timewait")) o.timewait = true;
-            else if (word_is(w, 2, "permit-pptp")) o.permits.emplace_back("pptp");
-            else if (word_is(w, 2, "permit-l2tp")) o.permits.emplace_back("l2tp");
-            else if (word_is(w, 2, "permit-ipsec") || word_is(w, 2, "permit-vpn")) o.permits.emplace_back("ipsec");
-        } else if (word_is(w, 1, "ipsec") && word_is(w, 2, "pl-compatible")) o.ipsec_compatible = true;
-        else if (word_is(w, 1, "radius") && word_is(w, 2, "ignore-secret")) o.radius_ignore_secret = true;
-        else if (word_is(w, 1, "uauth") && word_is(w, 2, "allow-http-cache")) o.uauth_http_cache = true;
-        else if (word_is(w, 1, "noproxyarp")) {
+            } else if (kw(w, 2, "timewait")) o.timewait = true;
+            else if (kw(w, 2, "permit-pptp")) o.permits.emplace_back("pptp");
+            else if (kw(w, 2, "permit-l2tp")) o.permits.emplace_back("l2tp");
+            else if (kw(w, 2, "permit-ipsec") || kw(w, 2, "permit-vpn")) o.permits.emplace_back("ipsec");
+        } else if (kw(w, 1, "ipsec") && kw(w, 2, "pl-compatible")) o.ipsec_compatible = true;
+        else if (kw(w, 1, "radius") && kw(w, 2, "ignore-secret")) o.radius_ignore_secret = true;
+        else if (kw(w, 1, "uauth") && kw(w, 2, "allow-http-cache")) o.uauth_http_cache = true;
+        else if (kw(w, 1, "noproxyarp")) {
             if (w.size() < 3) return "missing interface";
             o.no_proxy_arp.emplace_back(w[2]);
-        } else if (word_is(w, 1, "nodnsalias")) {
-            if (word_is(w, 2, "inbound")) o.no_dns_alias = 1;
-            else if (word_is(w, 2, "outbound")) o.no_dns_alias = 2;
+        } else if (kw(w, 1, "nodnsalias")) {
+            if (kw(w, 2, "inbound")) o.no_dns_alias = 1;
+            else if (kw(w, 2, "outbound")) o.no_dns_alias = 2;
             else return "expected inbound or outbound";
         }
         return nullptr;
@@ -624,7 +611,7 @@ private:
             if (iequals(w[i], "sunrpc")) slot = 4;
             if (iequals(w[i], "uauth")) {
                 slot = 11; /* absolute unless said otherwise */
-                if (word_is(w, i + 2, "inactivity") || word_is(w, i + 2, "absolute")) {
+                if (kw(w, i + 2, "inactivity") || kw(w, i + 2, "absolute")) {
                     if (iequals(w[i + 2], "inactivity")) slot = 10;
                     pix_.idle[slot].assign(w[i + 1]);
                     ++i;
@@ -650,7 +637,7 @@ private:
         else if (iequals(kind, "url")) f.kind = PixFilter::url;
         else return "unknown filter kind";
         std::size_t i = 2;
-        if (word_is(w, i, "except")) {
+        if (kw(w, i, "except")) {
             f.except = true;
             ++i;
         } else if (i < w.size() && !filter_address(w[i])) {
@@ -706,8 +693,8 @@ private:
         int64_t id = 0;
         if (i >= w.size() || !text::parse_int(w[i], 0, INT32_MAX, id)) return "bad list number";
         a.id = static_cast<int32_t>(id);
-        if (word_is(w, i + 1, "outgoing_dest")) a.dest = true;
-        else if (!word_is(w, i + 1, "outgoing_src")) return "expected outgoing_src or outgoing_dest";
+        if (kw(w, i + 1, "outgoing_dest")) a.dest = true;
+        else if (!kw(w, i + 1, "outgoing_src")) return "expected outgoing_src or outgoing_dest";
         pix_.applies.push_back(std::move(a));
         return nullptr;
     }

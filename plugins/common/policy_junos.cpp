@@ -65,10 +65,7 @@ const char *damping(Words w, PolicyListStatement &st) {
 using Line = JunosPolicyLine;
 using Op = JunosPolicyLine::Op;
 
-struct Named {
-    std::string_view name;
-    int32_t value;
-};
+using text::Named;
 constexpr Named kProtocols[] = {{"icmp", 1},   {"igmp", 2},  {"ipip", 4},  {"tcp", 6},    {"egp", 8},
                                 {"udp", 17},   {"rsvp", 46}, {"gre", 47},  {"esp", 50},   {"ah", 51},
                                 {"icmp6", 58}, {"ospf", 89}, {"pim", 103}, {"vrrp", 112}, {"sctp", 132}};
@@ -79,14 +76,8 @@ constexpr Named kIcmpTypes[] = {
 constexpr Named kPrecedences[] = {{"routine", 0},        {"priority", 1},     {"immediate", 2},        {"flash", 3},
                                   {"flash-override", 4}, {"critical-ecp", 5}, {"internet-control", 6}, {"net-control", 7}};
 
-template <std::size_t N>
-bool named_or_number(const Named (&table)[N], std::string_view word, int32_t &out, int64_t hi = 255) {
-    for (const Named &n : table)
-        if (iequals(n.name, word)) {
-            out = n.value;
-            return true;
-        }
-    return text::number(word, 0, hi, out);
+bool named_or_number(std::span<const Named> table, std::string_view word, int32_t &out, int64_t hi = 255) {
+    return text::find_named(table, word, out) || text::number(word, 0, hi, out);
 }
 
 /* Words of a path value with the braces form's list brackets and quotes taken off. */
@@ -253,34 +244,30 @@ const char *filter_from(Line &l, std::string_view what, Words v) {
         return nullptr;
     }
     if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
-    struct Kinded {
-        std::string_view name;
-        int32_t kind;
-    };
-    static constexpr Kinded kAddresses[] = {
+    static constexpr Named kAddresses[] = {
         {"address", kFwAddress}, {"source-address", kFwSourceAddress}, {"destination-address", kFwDestAddress}};
-    for (const Kinded &a : kAddresses)
+    for (const Named &a : kAddresses)
         if (what == a.name) {
             Address prefix;
             if (!text::parse_prefix(v[0], prefix) && v[0].find(':') == std::string_view::npos)
                 return "expected an address prefix";
             l.op = Op::fw_address;
-            l.code = a.kind;
+            l.code = a.value;
             l.text = v[0];
             l.negated = v.size() > 1 && v[1] == "except";
             return nullptr;
         }
-    static constexpr Kinded kTexts[] = {{"port", kFwPort},
-                                        {"source-port", kFwSourcePort},
-                                        {"destination-port", kFwDestPort},
-                                        {"dscp", kFwDscp},
-                                        {"prefix-list", kFwPrefixList},
-                                        {"source-prefix-list", kFwSourcePrefixList},
-                                        {"destination-prefix-list", kFwDestPrefixList}};
-    for (const Kinded &a : kTexts)
+    static constexpr Named kTexts[] = {{"port", kFwPort},
+                                       {"source-port", kFwSourcePort},
+                                       {"destination-port", kFwDestPort},
+                                       {"dscp", kFwDscp},
+                                       {"prefix-list", kFwPrefixList},
+                                       {"source-prefix-list", kFwSourcePrefixList},
+                                       {"destination-prefix-list", kFwDestPrefixList}};
+    for (const Named &a : kTexts)
         if (what == a.name) {
             l.op = Op::fw_texts;
-            l.code = a.kind;
+            l.code = a.value;
             for (std::string_view x : v) l.texts.emplace_back(x);
             return nullptr;
         }

@@ -732,17 +732,16 @@ constexpr Row kIsisRows[] = {
     {"metric-style", "", true, isis_metric_style},
 };
 
+/* A protocol's rows. They list a specific row ("distance ospf") before a general one
+ * ("distance"): the first row that matches takes a statement. */
 struct Table {
     std::string_view name;
-    const Row *rows;
-    std::size_t size;
+    std::span<const Row> rows;
     const char *reason; /* of a statement that cannot be read */
+    static constexpr text::MatchRule kRule = text::MatchRule::first;
 };
 
-template <std::size_t N>
-constexpr Table table(std::string_view name, const Row (&rows)[N], const char *reason) {
-    return Table{name, rows, N, reason};
-}
+constexpr Table table(std::string_view name, std::span<const Row> rows, const char *reason) { return Table{name, rows, reason}; }
 
 constexpr Table kTables[] = {
     table("ospf", kOspfRows, "unreadable OSPF process value"),  table("eigrp", kEigrpRows, "unreadable EIGRP process value"),
@@ -762,9 +761,9 @@ void read_settings(const Table &table, const RoutingProcess &proc, bool junos, s
         ProcStatement e;
         e.key = s.key;
         e.line = s.line;
-        const Row *row = nullptr;
-        for (std::size_t i = 0; i < table.size && row == nullptr; ++i)
-            if (matches(table.rows[i], s, w)) row = &table.rows[i];
+        std::size_t matched = 0;
+        const Row *row = text::pick_row(table.rows, Table::kRule, matched,
+                                        [&](std::size_t r, std::size_t &) { return matches(table.rows[r], s, w); });
         bool read = true;
         if (row != nullptr) read = row->handle(r, s, w, e);
         else if (junos && proc.protocol == "rip") read = junos_rip_option(r, s, w, e);
@@ -818,8 +817,7 @@ std::vector<text::DispatchTable> process_dispatch_tables() {
     static const std::vector<std::string> patterns = [] {
         std::vector<std::string> all;
         for (const procread::Table &table : procread::kTables)
-            for (std::size_t i = 0; i < table.size; ++i) {
-                const procread::Row &row = table.rows[i];
+            for (const procread::Row &row : table.rows) {
                 all.push_back(std::string(row.key) + (row.word0.empty() ? "" : " ") + std::string(row.word0));
             }
         return all;
@@ -827,8 +825,8 @@ std::vector<text::DispatchTable> process_dispatch_tables() {
     std::vector<text::DispatchTable> out;
     std::size_t at = 0;
     for (const procread::Table &table : procread::kTables) {
-        text::DispatchTable t{table.name, {}, false};
-        for (std::size_t i = 0; i < table.size; ++i) t.patterns.emplace_back(patterns[at++]);
+        text::DispatchTable t{table.name, {}, procread::Table::kRule};
+        for (std::size_t i = 0; i < table.rows.size(); ++i) t.patterns.emplace_back(patterns[at++]);
         out.push_back(std::move(t));
     }
     return out;

@@ -20,22 +20,13 @@ namespace {
 
 using text::iequals;
 
-struct Named_Value {
-    std::string_view name;
-    int32_t value;
-};
+using text::Named;
 
 /* IOS keywords of the IP precedence values. */
 bool precedence_value(std::string_view s, int32_t &out) {
-    static constexpr Named_Value kNames[] = {{"routine", 0},        {"priority", 1}, {"immediate", 2}, {"flash", 3},
-                                             {"flash-override", 4}, {"critical", 5}, {"internet", 6},  {"network", 7}};
-    if (number(s, 0, 7, out)) return true;
-    for (const Named_Value &n : kNames)
-        if (iequals(s, n.name)) {
-            out = n.value;
-            return true;
-        }
-    return false;
+    static constexpr Named kNames[] = {{"routine", 0},        {"priority", 1}, {"immediate", 2}, {"flash", 3},
+                                       {"flash-override", 4}, {"critical", 5}, {"internet", 6},  {"network", 7}};
+    return number(s, 0, 7, out) || text::find_named(kNames, s, out);
 }
 
 /* A DSCP value: a number, "default", or a name (lowercased) for the module's alias table. */
@@ -104,21 +95,12 @@ private:
     static std::span<const Entry> interface_table();
 
 public:
-    static std::vector<QosTable> tables() {
-        const std::pair<std::string_view, std::span<const Entry>> named[] = {
-            {"qos top", top_level_table()},         {"qos class-map", class_map_table()},
-            {"qos policy-map", policy_map_table()}, {"qos policy class", policy_class_table()},
-            {"qos table-map", table_map_table()},   {"qos interface", interface_table()}};
-        std::vector<QosTable> out;
-        for (const auto &[name, table] : named) {
-            QosTable &t = out.emplace_back();
-            t.name = name;
-            for (const Entry &e : table) t.keywords.push_back(e.pattern);
-        }
-        QosTable &match = out.emplace_back();
-        match.name = "qos class-map match";
-        for (const MatchRow &r : match_table()) match.keywords.push_back(r.pattern);
-        return out;
+    static std::vector<text::DispatchTable> tables() {
+        using text::dispatch_table;
+        return {dispatch_table("qos top", top_level_table()),         dispatch_table("qos class-map", class_map_table()),
+                dispatch_table("qos policy-map", policy_map_table()), dispatch_table("qos policy class", policy_class_table()),
+                dispatch_table("qos table-map", table_map_table()),   dispatch_table("qos interface", interface_table()),
+                dispatch_table("qos class-map match", match_table())};
     }
 
 private:
@@ -411,9 +393,9 @@ private:
             s.type = remaining ? 2 : 1;
             s.value = v;
         } else {
-            static constexpr Named_Value kUnits[] = {{"kbps", 1}, {"mbps", 1000}, {"gbps", 1000000}};
+            static constexpr Named kUnits[] = {{"kbps", 1}, {"mbps", 1000}, {"gbps", 1000000}};
             int32_t scale = w.size() > 2 ? 0 : 1;
-            for (const Named_Value &u : kUnits)
+            for (const Named &u : kUnits)
                 if (kw(w, 2, u.name)) scale = u.value;
             if (scale == 0 || !number(word(w, 1), 1, INT32_MAX / scale, v)) return class_issue(w, 1, "bandwidth not read");
             QosStatement &s = emit(K::xr_bandwidth);
@@ -609,8 +591,12 @@ private:
         while (k < w.size()) {
             QosPoliceAction &a = out.emplace_back();
             a.text = leading(w, k + 1);
-            a.stage = kw(w, k, "conform-action") ? 0 : kw(w, k, "exceed-action") ? 1 : kw(w, k, "violate-action") ? 2 : -1;
-            std::size_t used = a.stage < 0 ? 0 : police_action(w, k + 1, a);
+            using A = QosPoliceAction;
+            a.stage = kw(w, k, "conform-action")   ? A::stage_conform
+                      : kw(w, k, "exceed-action")  ? A::stage_exceed
+                      : kw(w, k, "violate-action") ? A::stage_violate
+                                                   : A::stage_none;
+            std::size_t used = a.stage == A::stage_none ? 0 : police_action(w, k + 1, a);
             if (used == 0) break;
             k += used + 1;
         }
@@ -667,12 +653,12 @@ private:
         }
         m.name = std::string(word(w, 3));
         if (w.size() <= 5) return true;
-        static constexpr Named_Value kRefs[] = {{"gt", 2}, {"lt", 3}, {"list", 4}, {"tcp", 5}, {"udp", 6}};
+        static constexpr Named kRefs[] = {{"gt", 2}, {"lt", 3}, {"list", 4}, {"tcp", 5}, {"udp", 6}};
         if (kw(w, 5, "fragments")) {
             m.property = 1;
             return true;
         }
-        for (const Named_Value &r : kRefs)
+        for (const Named &r : kRefs)
             if (kw(w, 5, r.name)) {
                 if (!number(word(w, 6), 0, 65535, m.value)) break;
                 m.property = r.value;
@@ -699,12 +685,12 @@ private:
         if (!number(word(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
         QosStatement &s = emit(QosStatement::Kind::priority_list);
         s.value = n;
-        s.type = 3;
+        s.type = QosStatement::list_nothing_more;
         if (kw(w, 2, "default")) {
             if (!pq_queue(word(w, 3), s.value2)) return problem(s, w, 3, "bad queue");
-            s.type = 0;
+            s.type = QosStatement::list_default_queue;
         } else if (kw(w, 2, "queue-limit")) {
-            s.type = 1;
+            s.type = QosStatement::list_queue;
             for (std::size_t i = 0; i < 4 && 3 + i < w.size(); ++i)
                 if (!number(w[3 + i], 0, 32767, s.numbers.emplace_back())) {
                     s.numbers.pop_back();
@@ -712,7 +698,7 @@ private:
                 }
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
             if (!pq_queue(word(w, 4), s.value2)) return problem(s, w, 3, "bad queue");
-            if (queue_match(w, s)) s.type = 2;
+            if (queue_match(w, s)) s.type = QosStatement::list_match;
         } else {
             problem(s, w, 3, "form not read");
         }
@@ -725,13 +711,13 @@ private:
         if (!number(word(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
         QosStatement &s = emit(QosStatement::Kind::queue_list);
         s.value = n;
-        s.type = 3;
+        s.type = QosStatement::list_nothing_more;
         if (kw(w, 2, "default")) {
             if (!number(word(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
-            s.type = 0;
+            s.type = QosStatement::list_default_queue;
         } else if (kw(w, 2, "queue")) {
             if (!number(word(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
-            s.type = 1;
+            s.type = QosStatement::list_queue;
             for (std::size_t k = 4; k < w.size(); k += 2) {
                 if (!number(word(w, k + 1), 0, INT32_MAX, v)) return problem(s, w, 4, "bad value");
                 if (kw(w, k, "byte-count")) s.numbers.insert(s.numbers.end(), {0, v});
@@ -740,7 +726,7 @@ private:
             }
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
             if (!number(word(w, 4), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
-            if (queue_match(w, s)) s.type = 2;
+            if (queue_match(w, s)) s.type = QosStatement::list_match;
         } else {
             problem(s, w, 3, "form not read");
         }
@@ -757,13 +743,13 @@ private:
         s.kind = QosStatement::Kind::rate_limit_acl;
         s.value = n;
         if (kw(w, 3, "mask")) {
-            s.type = 0;
+            s.type = QosStatement::rate_limit_mask;
             s.name = std::string(word(w, 4));
         } else if (n >= 100 && n < 200) {
-            s.type = 1;
+            s.type = QosStatement::rate_limit_mac_address;
             s.name = std::string(w[3]);
         } else if (number(w[3], 0, 7, v)) {
-            s.type = 2;
+            s.type = QosStatement::rate_limit_value;
             s.value2 = v;
         } else {
             return issue(w, 3, "bad value");
@@ -844,7 +830,7 @@ private:
         s.text = leading(w, 2);
         if (kw(w, 1, "rate") || kw(w, 1, "group")) {
             const bool group = kw(w, 1, "group");
-            s.type = 0;
+            s.type = QosStatement::shape_rate;
             s.value = -1;
             if (group && !number(word(w, 2), 1, 2699, s.value)) return intf_issue(w, 2, "bad access list");
             s.name = group ? scope_ + " group " + std::string(w[2]) : scope_;
@@ -853,12 +839,12 @@ private:
                 return put(std::move(s));
             }
         } else if (kw(w, 1, "adaptive")) {
-            s.type = 1;
+            s.type = QosStatement::shape_adaptive;
             double bps = 0;
             if (!rate(word(w, 2), bps) || bps > INT32_MAX) s.reason = "bad rate";
             else s.value = static_cast<int32_t>(bps);
         } else if (kw(w, 1, "fecn-adapt")) {
-            s.type = 2;
+            s.type = QosStatement::shape_fecn_adapt;
         } else {
             return intf_issue(w, 2, "form not read");
         }
@@ -998,6 +984,6 @@ std::span<const Entry> QosReader::interface_table() {
 
 std::vector<QosStatement> read_ios_qos(const DeviceConfig &config) { return qosread::QosReader(config).run(); }
 
-std::vector<QosTable> ios_qos_tables() { return qosread::QosReader::tables(); }
+std::vector<text::DispatchTable> ios_qos_tables() { return qosread::QosReader::tables(); }
 
 } // namespace rtrcfg

@@ -23,12 +23,13 @@ struct QosCodePoint {
     std::string name;
 };
 
-/* One "conform-action|exceed-action|violate-action ACTION [VALUE]" of a policing statement.
- * `stage` 0 conform, 1 exceed, 2 violate, -1 not a stage keyword; `readable` false when the
+/* One "conform-action|exceed-action|violate-action ACTION [VALUE]" of a policing statement:
+ * its `stage` (stage_none: not a stage keyword); `readable` false when the
  * action is not one read (the stage's marking is cleared before it is reported). `text`: the
  * words to report when it cannot be applied. */
 struct QosPoliceAction {
-    int32_t stage = -1;
+    enum Stage : int32_t { stage_none = -1, stage_conform = 0, stage_exceed = 1, stage_violate = 2 };
+    Stage stage = stage_none;
     bool readable = false;
     int32_t action = 0, set_type = 0;
     QosCodePoint value; /* a name only for "set-dscp-transmit" */
@@ -96,13 +97,13 @@ struct QosStatement {
         xr_bandwidth,         /* `type` (0 rate, 1 percent, 2 remaining percent), `value` */
         police_actions,       /* a line nested under "police": `actions` */
         /* global lists: the list `value` is made first, then the form applied, then the problem */
-        priority_list,  /* `type` 0 default queue `value2`, 1 queue limits `numbers`, 2 `match` to
-                          queue `value2`, 3 nothing more */
-        queue_list,     /* `type` 0 default queue `value2`, 1 queue `value2` and its `numbers` (pairs:
-                          0 byte count, 1 limit; then the value), 2 `match` to queue `value2`, 3
-                          nothing more */
-        rate_limit_acl, /* "access-list rate-limit `value`": `type` 0 mask `name`, 1 MAC address
-                           `name`, 2 value `value2` */
+        priority_list,  /* `type` a ListForm: default queue `value2`, queue limits `numbers`, `match`
+                           to queue `value2`, or nothing more */
+        queue_list,     /* `type` a ListForm: default queue `value2`, queue `value2` and its
+                           `numbers` (pairs: 0 byte count, 1 limit; then the value), `match` to
+                           queue `value2`, or nothing more */
+        rate_limit_acl, /* "access-list rate-limit `value`": `type` a RateLimitAclForm: mask `name`,
+                           MAC address `name` or value `value2` */
         /* interface statements of the interface `scope` (dropped when it has no record) */
         intf_issue,          /* a problem only */
         intf_service_policy, /* `flag` input, `name` */
@@ -112,51 +113,94 @@ struct QosStatement {
         intf_rate_limit,     /* `flag` input, `type` match (0 none, 1 access group, 2 rate-limit
                                 list), `value` list or -1, `rate`, `value2` normal burst, `value3`
                                 maximum burst, `actions` */
-        intf_traffic_shape,  /* `type` 0 shaper `name` for access list `value` (-1 none) with `shaper`,
-                                1 adaptive rate `value`, 2 FECN adaptation; `text` reported with
-                                "form not read" when no shaper precedes 1 or 2 */
+        intf_traffic_shape,  /* `type` a ShapeForm: shaper `name` for access list `value` (-1 none)
+                                with `shaper`, adaptive rate `value`, or FECN adaptation; `text`
+                                reported with "form not read" when no shaper precedes the last
+                                two */
         intf_random_detect,  /* `red`; problem (after the interface's WRED profile exists) */
         intf_dwfq,           /* class-based: `value` 1 qos-group, 2 tos; when `given` the class `from`
                                 gets weight (`flag`) or limit `value2`; problem (after the profile) */
         intf_dwfq_limit,     /* `flag` aggregate (else individual), `value` */
         intf_fair_queue,     /* flow-based: `numbers` discard threshold, dynamic, reservable */
         /* JunOS */
-        jn_policer,      /* "firewall [family F] policer `name` ...": `type` 0 nothing more, 1 bandwidth
-                            limit `rate`, 2 bandwidth percent `value`, 3 burst size `value`, 4 then
-                            discard, 5 then loss priority `value`, 6 then forwarding class; problem
-                            (after the policer and its rule exist) */
-        jn_intf_policer, /* "... unit U family inet policer input|output `name`" of `scope`: `type` 0
-                            input, 1 output, 2 neither */
+        jn_policer,      /* "firewall [family F] policer `name` ...": `type` a PolicerForm (the
+                            values of the bandwidth limit `rate`, the bandwidth percent, burst size
+                            and loss priority in `value`); problem (after the policer and its rule
+                            exist) */
+        jn_intf_policer, /* "... unit U family inet policer input|output `name`" of `scope`: `type` a
+                            PolicerDirection */
         /* class-of-service statements (each one marks the device as configuring CoS; kept
            together from jn_cos to jn_next_hop_map) */
         jn_cos,              /* nothing more to build; problem */
         jn_forwarding_class, /* queue `value` (0-3) takes the class `name` */
         jn_alias,            /* alias `name` of code-point kind `type` is `point` (a name: an alias
                                 looked up among DSCP ones); `text` */
-        jn_drop_profile,     /* profile `name`; `type` 0 nothing more, 1 point (`value` fill level,
-                                `value2` probability), 2 interpolation of `numbers` (`flag` fill
-                                levels, else probabilities); problem; `text` for a mode clash */
-        jn_scheduler,        /* scheduler `name`; `type` 0 nothing more, 1 transmit rate (`value2`
-                                kind or -1, `value`, `flag` exact), 2 buffer size (`value2` kind,
-                                `value`), 3 priority `value`, 4 drop-profile map (`value` loss
-                                priority, `value2` protocol, `name2` profile); problem */
+        jn_drop_profile,     /* profile `name`; `type` a DropProfileForm: nothing more, a point
+                                (`value` fill level, `value2` probability), or an interpolation of
+                                `numbers` (`flag` fill levels, else probabilities); problem; `text`
+                                for a mode clash */
+        jn_scheduler,        /* scheduler `name`; `type` a SchedulerForm: nothing more, transmit
+                                rate (`value2` kind or -1, `value`, `flag` exact), buffer size
+                                (`value2` kind, `value`), priority `value`, or a drop-profile map
+                                (`value` loss priority, `value2` protocol, `name2` profile);
+                                problem */
         jn_scheduler_map,    /* map `name`, forwarding class `name2`, scheduler `name3` */
         jn_classifier,       /* classifier `name` of kind `type`, forwarding class `name2`, `flag`
                                 high loss priority, `points` (names: aliases of the kind); `text`;
                                 with `given`: "import default" (no entry) */
         jn_rewrite,          /* rule `name` of kind `type`, entry `name2`, `point`; `text`; with
                                 `given`: "import default" (no entry) */
-        jn_cos_interface,    /* interface `scope`: `type` 0 nothing more, 1 outbound policy `name`,
-                                2 inbound policy `name`, 3 shaper `shaper`; for a policy: `value2`
-                                what it names (0 scheduler map, 1 classifier, 2 rewrite rule),
-                                `value` the code-point kind of a classifier or rewrite rule (-1
-                                another, or a scheduler map), `text`; problem */
+        jn_cos_interface,    /* interface `scope`: `type` a CosInterfaceForm: nothing more, outbound
+                                or inbound policy `name`, or shaper `shaper`; for a policy: `value2`
+                                the CosPolicy it names, `value` the code-point kind of a classifier
+                                or rewrite rule (-1 another, or a scheduler map), `text`; problem */
         jn_next_hop_map,     /* map `name`, class `name2`, `flag` LSP next hops, `texts` the hops;
                                 problem (after the hops before it) */
         table_map,           /* "table-map NAME": `name` */
         table_map_mapping,   /* "map from `from` to `to`" */
         table_map_default,   /* "default copy|ignore|N": `to` is -2 copy, -1 ignore, else N */
     };
+
+    /* The forms of the statements that take one of several, in their `type` (a policy's kind in
+     * `value2`). Plain numbers in the shared slots, hence unscoped. */
+    /* priority_list, queue_list; `list_queue`: the queue limits of a priority list, one queue's
+     * settings of a custom list. */
+    enum ListForm : int32_t { list_default_queue = 0, list_queue = 1, list_match = 2, list_nothing_more = 3 };
+    /* rate_limit_acl */
+    enum RateLimitAclForm : int32_t { rate_limit_mask = 0, rate_limit_mac_address = 1, rate_limit_value = 2 };
+    /* intf_traffic_shape; `shape_rate`: "rate" or "group" */
+    enum ShapeForm : int32_t { shape_rate = 0, shape_adaptive = 1, shape_fecn_adapt = 2 };
+    /* jn_policer */
+    enum PolicerForm : int32_t {
+        policer_nothing_more = 0,
+        policer_bandwidth_limit = 1,
+        policer_bandwidth_percent = 2,
+        policer_burst_size = 3,
+        policer_then_discard = 4,
+        policer_then_loss_priority = 5,
+        policer_then_forwarding_class = 6,
+    };
+    /* jn_intf_policer */
+    enum PolicerDirection : int32_t { policer_input = 0, policer_output = 1, policer_neither = 2 };
+    /* jn_drop_profile */
+    enum DropProfileForm : int32_t { drop_profile_nothing_more = 0, drop_profile_point = 1, drop_profile_interpolate = 2 };
+    /* jn_scheduler */
+    enum SchedulerForm : int32_t {
+        scheduler_nothing_more = 0,
+        scheduler_transmit_rate = 1,
+        scheduler_buffer_size = 2,
+        scheduler_priority = 3,
+        scheduler_drop_profile_map = 4,
+    };
+    /* jn_cos_interface: its form, and in `value2` what a policy names */
+    enum CosInterfaceForm : int32_t {
+        cos_intf_nothing_more = 0,
+        cos_intf_output_policy = 1,
+        cos_intf_input_policy = 2,
+        cos_intf_shaper = 3,
+    };
+    enum CosPolicy : int32_t { cos_policy_scheduler_map = 0, cos_policy_classifier = 1, cos_policy_rewrite_rule = 2 };
+
     Kind kind = Kind::issue;
     int32_t line = 0;
     std::string name, name2, name3;
@@ -186,16 +230,13 @@ std::vector<QosStatement> read_ios_qos(const DeviceConfig &config);
  * policers) in configuration order, as read_ios_qos(). */
 std::vector<QosStatement> read_junos_qos(const DeviceConfig &config);
 
-/* The statement tables of the QoS readers, for checking, the keywords in table order: per IOS
- * block (searched with text::find_row, the row matching the most leading words takes the
- * statement), and the JunOS class-of-service statements (one word each, the first equal one
- * takes the statement). */
-struct QosTable {
-    std::string_view name;
-    std::vector<std::string_view> keywords;
-};
-std::vector<QosTable> ios_qos_tables();
-QosTable junos_qos_table();
+namespace text {
+struct DispatchTable; /* config_text.h */
+}
+/* The statement tables of the QoS readers, for checking: one per IOS block, and the JunOS
+ * class-of-service statements by their second word. */
+std::vector<text::DispatchTable> ios_qos_tables();
+text::DispatchTable junos_qos_table();
 
 } // namespace rtrcfg
 

@@ -54,7 +54,7 @@ class JunosQosReader;
 using Handler = void (JunosQosReader::*)(const Words &, QosStatement &);
 
 struct Entry {
-    std::string_view keyword;
+    std::string_view pattern;
     Handler handler;
 };
 
@@ -76,17 +76,18 @@ public:
                 policer(w, s);
             } else {
                 s.kind = K::jn_cos;
-                for (const Entry &e : cos_table())
-                    if (iequals(word(w, 1), e.keyword)) {
-                        (this->*e.handler)(w, s);
-                        break;
-                    }
+                std::size_t matched = 0;
+                if (const Entry *e =
+                        text::find_row(cos_table(), std::span<const std::string_view>(w).subspan(1), matched, kCosRule))
+                    (this->*e->handler)(w, s);
             }
         }
         return std::move(out_);
     }
 
     static std::span<const Entry> cos_table();
+    /* The class-of-service rows are one word each: the first equal one takes the statement. */
+    static constexpr text::MatchRule kCosRule = text::MatchRule::first;
 
 private:
     /* "interfaces IF unit U family inet policer input|output P". */
@@ -95,7 +96,9 @@ private:
         if (w.size() < 9) return;
         s.kind = K::jn_intf_policer;
         s.name = std::string(w[8]);
-        s.type = kw(w, 7, "input") ? 0 : kw(w, 7, "output") ? 1 : 2;
+        s.type = kw(w, 7, "input")    ? QosStatement::policer_input
+                 : kw(w, 7, "output") ? QosStatement::policer_output
+                                      : QosStatement::policer_neither;
     }
 
     /* "firewall [family inet] policer P if-exceeding bandwidth-limit B|bandwidth-percent
@@ -107,27 +110,27 @@ private:
         if (w.size() < k + 3) return;
         s.kind = K::jn_policer;
         s.name = std::string(w[k]);
-        s.type = 0;
+        s.type = QosStatement::policer_nothing_more;
         double bps = 0;
         if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-limit")) {
             if (!rate(word(w, k + 3), bps)) return problem(s, w, k + 3, "bad bandwidth limit");
-            s.type = 1;
+            s.type = QosStatement::policer_bandwidth_limit;
             s.rate = bps;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-percent")) {
             if (!number(word(w, k + 3), 1, 100, s.value)) return problem(s, w, k + 3, "bad bandwidth percentage");
-            s.type = 2;
+            s.type = QosStatement::policer_bandwidth_percent;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "burst-size-limit")) {
             if (!rate(word(w, k + 3), bps) || bps > INT32_MAX) return problem(s, w, k + 3, "bad burst size");
-            s.type = 3;
+            s.type = QosStatement::policer_burst_size;
             s.value = static_cast<int32_t>(bps);
         } else if (kw(w, k + 1, "then")) {
             if (kw(w, k + 2, "discard")) {
-                s.type = 4;
+                s.type = QosStatement::policer_then_discard;
             } else if (kw(w, k + 2, "loss-priority")) {
-                s.type = 5;
+                s.type = QosStatement::policer_then_loss_priority;
                 s.value = kw(w, k + 3, "high") ? 2 : 1;
             } else if (kw(w, k + 2, "forwarding-class")) {
-                s.type = 6;
+                s.type = QosStatement::policer_then_forwarding_class;
             }
         }
     }
@@ -167,15 +170,15 @@ private:
         if (w.size() < 3) return;
         s.kind = K::jn_drop_profile;
         s.name = std::string(w[2]);
-        s.type = 0;
+        s.type = QosStatement::drop_profile_nothing_more;
         s.text = leading(w, 4);
         if (kw(w, 3, "fill-level") && kw(w, 5, "drop-probability")) {
             if (!number(word(w, 4), 0, 100, s.value) || !number(word(w, 6), 0, 100, s.value2))
                 return problem(s, w, 4, "bad fill level or probability");
-            s.type = 1;
+            s.type = QosStatement::drop_profile_point;
         } else if (kw(w, 3, "interpolate") && (kw(w, 4, "fill-level") || kw(w, 4, "drop-probability"))) {
             if (!number_list(w, 5, s.numbers)) return problem(s, w, 5, "bad value list");
-            s.type = 2;
+            s.type = QosStatement::drop_profile_interpolate;
             s.flag = kw(w, 4, "fill-level");
         }
     }
@@ -187,12 +190,12 @@ private:
         if (w.size() < 3) return;
         s.kind = K::jn_scheduler;
         s.name = std::string(w[2]);
-        s.type = 0;
+        s.type = QosStatement::scheduler_nothing_more;
         if (w.size() <= 4) return;
         double bps = 0;
         std::string_view what = w[3];
         if (iequals(what, "transmit-rate")) {
-            s.type = 1;
+            s.type = QosStatement::scheduler_transmit_rate;
             s.value2 = -1;
             if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) {
                 s.value2 = 1;
@@ -206,7 +209,7 @@ private:
             }
             s.flag = iequals(w.back(), "exact");
         } else if (iequals(what, "buffer-size")) {
-            s.type = 2;
+            s.type = QosStatement::scheduler_buffer_size;
             if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) s.value2 = 0;
             else if (kw(w, 4, "remainder")) s.value2 = 1;
             else if (kw(w, 4, "temporal") && number(word(w, 5), 1, INT32_MAX, s.value)) s.value2 = 2;
@@ -215,7 +218,7 @@ private:
             static constexpr std::string_view kPriorities[] = {"low", "high", "strict-high"};
             for (int32_t i = 0; i < 3; ++i)
                 if (iequals(w[4], kPriorities[i])) {
-                    s.type = 3;
+                    s.type = QosStatement::scheduler_priority;
                     s.value = i;
                     return;
                 }
@@ -227,7 +230,7 @@ private:
                 else if (kw(w, k, "protocol")) s.value2 = iequals(val, "tcp") ? 1 : iequals(val, "non-tcp") ? 2 : 0;
                 else if (kw(w, k, "drop-profile")) s.name2 = std::string(val);
             }
-            if (!s.name2.empty()) s.type = 4;
+            if (!s.name2.empty()) s.type = QosStatement::scheduler_drop_profile_map;
         }
     }
 
@@ -299,7 +302,7 @@ private:
         if (w.size() < 5) return;
         s.kind = K::jn_cos_interface;
         s.scope = std::string(w[2]);
-        s.type = 0;
+        s.type = QosStatement::cos_intf_nothing_more;
         std::size_t k = 3;
         if (kw(w, 3, "unit") && w.size() >= 6) {
             s.scope += "." + std::string(w[4]);
@@ -307,25 +310,25 @@ private:
         }
         s.value = -1;
         if (kw(w, k, "scheduler-map") && k + 1 < w.size()) {
-            s.type = 1;
-            s.value2 = 0;
+            s.type = QosStatement::cos_intf_output_policy;
+            s.value2 = QosStatement::cos_policy_scheduler_map;
             s.name = std::string(w[k + 1]);
             s.text = leading(w, k + 2);
         } else if (kw(w, k, "classifiers") && k + 2 < w.size()) {
-            s.type = 2;
+            s.type = QosStatement::cos_intf_input_policy;
             s.value = code_point_kind(w[k + 1]);
-            s.value2 = 1;
+            s.value2 = QosStatement::cos_policy_classifier;
             s.name = std::string(w[k + 2]);
             s.text = leading(w, k + 3);
         } else if (kw(w, k, "rewrite-rules") && k + 2 < w.size()) {
-            s.type = 1;
+            s.type = QosStatement::cos_intf_output_policy;
             s.value = code_point_kind(w[k + 1]);
-            s.value2 = 2;
+            s.value2 = QosStatement::cos_policy_rewrite_rule;
             s.name = std::string(w[k + 2]);
             s.text = leading(w, k + 3);
         } else if (kw(w, k, "shaping-rate") && k + 1 < w.size()) {
             const Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
-            if (shaper(rest, 1, s)) s.type = 3;
+            if (shaper(rest, 1, s)) s.type = QosStatement::cos_intf_shaper;
         }
     }
 
@@ -370,10 +373,8 @@ std::span<const Entry> JunosQosReader::cos_table() {
 
 std::vector<QosStatement> read_junos_qos(const DeviceConfig &config) { return qosread::JunosQosReader(config).run(); }
 
-QosTable junos_qos_table() {
-    QosTable t{"qos class-of-service", {}};
-    for (const qosread::Entry &e : qosread::JunosQosReader::cos_table()) t.keywords.push_back(e.keyword);
-    return t;
+text::DispatchTable junos_qos_table() {
+    return text::dispatch_table("qos class-of-service", qosread::JunosQosReader::cos_table(), qosread::JunosQosReader::kCosRule);
 }
 
 } // namespace rtrcfg

@@ -15,12 +15,8 @@ namespace {
 
 using text::iequals;
 using text::istarts_with;
+using text::kw;
 using text::trim;
-
-/* `word` abbreviates `keyword` to at least `min` characters (ASCII case ignored). */
-bool abbrev(std::string_view word, std::string_view keyword, std::size_t min) {
-    return word.size() >= min && word.size() <= keyword.size() && istarts_with(keyword, word);
-}
 
 std::vector<std::string_view> words_of(std::string_view s) {
     std::vector<std::string_view> words;
@@ -72,14 +68,14 @@ bool command_classify(std::string_view typed, Family family, Capture &c) {
     std::vector<std::string_view> w = words_of(typed);
     /* "do show ..." from configuration mode. */
     if (!w.empty() && iequals(w[0], "do")) w.erase(w.begin());
-    if (w.size() < 2 || !abbrev(w[0], "show", 2)) return false;
+    if (w.size() < 2 || !kw(w[0], "show", 2)) return false;
     /* JunOS pipes that keep the whole output. */
-    while (w.size() >= 2 && w[w.size() - 2] == "|" && abbrev(w.back(), "no-more", 2)) w.resize(w.size() - 2);
+    while (w.size() >= 2 && w[w.size() - 2] == "|" && kw(w.back(), "no-more", 2)) w.resize(w.size() - 2);
     if (family == Family::junos) {
-        if (!abbrev(w[1], "route", 2)) return false;
+        if (!kw(w[1], "route", 2)) return false;
         c.command = Command::junos_route;
         if (w.size() == 2) return true;
-        if (w.size() == 4 && abbrev(w[2], "table", 2)) {
+        if (w.size() == 4 && kw(w[2], "table", 2)) {
             c.vrf.assign(w[3]);
             return true;
         }
@@ -87,54 +83,52 @@ bool command_classify(std::string_view typed, Family family, Capture &c) {
         return true;
     }
     std::size_t k = 2;
-    if (abbrev(w[1], "ip", 2) && w.size() >= 3 && abbrev(w[2], "route", 2)) {
+    if (kw(w[1], "ip", 2) && w.size() >= 3 && kw(w[2], "route", 2)) {
         c.command = Command::ip_route;
         k = 3;
-        if (k + 1 < w.size() && abbrev(w[k], "vrf", 1)) {
+        if (k + 1 < w.size() && kw(w[k], "vrf", 1)) {
             c.vrf.assign(w[k + 1]);
             k += 2;
         }
         if (k < w.size()) {
             for (const ProtocolWord &p : kRouteProtocols)
-                if (abbrev(w[k], p.word, p.min)) {
+                if (kw(w[k], p.word, p.min)) {
                     c.protocol = p.keyword;
                     ++k;
                     break;
                 }
             if (!c.protocol.empty() && k < w.size()) {
-                const long id = std::strtol(std::string(w[k]).c_str(), nullptr, 10);
-                if (id > 0 && id < 2147483647 && w[k].find_first_not_of("0123456789") == std::string_view::npos) {
-                    c.protocol_id = static_cast<int32_t>(id);
+                if (w[k].find_first_not_of("0123456789") == std::string_view::npos &&
+                    text::parse_int32(w[k], 1, 2147483646, c.protocol_id))
                     ++k;
-                }
             }
         }
         if (k != w.size()) c.command = Command::unread; /* one route, a summary, a filter */
         return true;
     }
-    if ((abbrev(w[1], "ip", 2) && w.size() >= 3 && abbrev(w[2], "arp", 2)) || abbrev(w[1], "arp", 2)) {
+    if ((kw(w[1], "ip", 2) && w.size() >= 3 && kw(w[2], "arp", 2)) || kw(w[1], "arp", 2)) {
         c.command = Command::arp;
-        k = abbrev(w[1], "arp", 2) ? 2 : 3;
-        if (k + 1 < w.size() && abbrev(w[k], "vrf", 1)) k += 2;
+        k = kw(w[1], "arp", 2) ? 2 : 3;
+        if (k + 1 < w.size() && kw(w[k], "vrf", 1)) k += 2;
         if (k != w.size()) c.command = Command::unread;
         return true;
     }
-    if (abbrev(w[1], "standby", 4)) {
+    if (kw(w[1], "standby", 4)) {
         c.command = Command::standby;
         for (std::size_t i = 2; i < w.size(); ++i)
-            if (abbrev(w[i], "brief", 1) || w[i] == "|") c.command = Command::unread;
+            if (kw(w[i], "brief", 1) || w[i] == "|") c.command = Command::unread;
         return true;
     }
-    if (abbrev(w[1], "module", 3)) {
+    if (kw(w[1], "module", 3)) {
         c.command = w.size() == 2 ? Command::module : Command::unread;
         return true;
     }
-    if (abbrev(w[1], "version", 3)) {
+    if (kw(w[1], "version", 3)) {
         c.command = w.size() == 2 ? Command::version : Command::unread;
         return true;
     }
-    if (abbrev(w[1], "cdp", 3) && w.size() >= 3 && abbrev(w[2], "neighbors", 2)) {
-        c.command = w.size() >= 4 && abbrev(w[3], "detail", 3) ? Command::cdp : Command::unread;
+    if (kw(w[1], "cdp", 3) && w.size() >= 3 && kw(w[2], "neighbors", 2)) {
+        c.command = w.size() >= 4 && kw(w[3], "detail", 3) ? Command::cdp : Command::unread;
         return true;
     }
     return false;

@@ -21,12 +21,12 @@ struct Statement {
     std::vector<std::string_view> w;
     const KeptLine *src = nullptr;
 
-    std::string_view at(std::size_t i) const { return i < w.size() ? w[i] : std::string_view{}; }
-    bool is(std::size_t i, std::string_view word) const { return iequals(at(i), word); }
     std::string rest(std::size_t i) const { return i < w.size() ? std::string(text::rest_from(src->text, w, i)) : std::string(); }
 };
 
+using text::kw;
 using text::number;
+using text::word;
 
 class VoiceReader;
 using HeaderHandler = bool (VoiceReader::*)(const Statement &);
@@ -55,15 +55,16 @@ public:
     static const std::span<const LineRow> kDialPeer, kVoicePort, kGateway, kAccounting, kCodecClass, kH323Class, kService,
         kServiceH323, kServiceSip, kPool, kGatekeeper, kMgcp, kMgcpProfile, kSipUa, kCall, kInterface;
 
-    /* Runs the handler of the first row whose pattern the statement starts with; false when none. */
+    /* The voice tables list a specific row before a general one: the first row that matches
+     * takes the statement. */
+    static constexpr text::MatchRule kRule = text::MatchRule::first;
+
+    /* Runs the handler of the row that takes the statement; false when none. */
     bool dispatch(std::span<const LineRow> rows, const Statement &s) {
-        for (const LineRow &row : rows) {
-            std::size_t matched = 0;
-            if (!text::pattern_match(row.pattern, s.w, matched)) continue;
-            (this->*row.handler)(s);
-            return true;
-        }
-        return false;
+        std::size_t matched = 0;
+        const LineRow *row = text::find_row(rows, s.w, matched, kRule);
+        if (row != nullptr) (this->*row->handler)(s);
+        return row != nullptr;
     }
 
     VoiceStatement &add(VoiceOp op, const Statement &s) {
@@ -143,7 +144,7 @@ public:
     void dp_translation(const Statement &s);
     void dp_playout_delay(const Statement &s);
     void dp_redirect(const Statement &s) { add(VoiceOp::dp_redirect, s); }
-    void dp_media_flow(const Statement &s) { add(VoiceOp::dp_media_flow, s, s.is(1, "flow-around") ? 1 : 2); }
+    void dp_media_flow(const Statement &s) { add(VoiceOp::dp_media_flow, s, kw(s.w, 1, "flow-around") ? 1 : 2); }
     /* voice ports, the gateway, accounting, voice classes */
     void vp_shutdown(const Statement &s) { add(VoiceOp::vp_status, s, 0); }
     void vp_no_shutdown(const Statement &s) { add(VoiceOp::vp_status, s, 1); }
@@ -152,7 +153,7 @@ public:
     void vc_codec(const Statement &s);
     void vc_setup_timeout(const Statement &s);
     void vc_call_start(const Statement &s);
-    void vc_media_flow(const Statement &s) { add(VoiceOp::vc_media_flow, s, s.is(1, "flow-around") ? 1 : 2); }
+    void vc_media_flow(const Statement &s) { add(VoiceOp::vc_media_flow, s, kw(s.w, 1, "flow-around") ? 1 : 2); }
     /* voice service */
     void svc_allow_connections(const Statement &s);
     void svc_h323(const Statement &s) { add(VoiceOp::svc_h323, s); }
@@ -420,12 +421,10 @@ VoiceIr VoiceReader::run() {
             sub_ = none;
             sub_indent = -1;
             line_handler = nullptr;
-            for (const BlockRow &b : kBlocks) {
-                std::size_t matched = 0;
-                if (!text::pattern_match(b.pattern, s.w, matched)) continue;
-                in_block = (this->*b.header)(s);
-                line_handler = b.line;
-                break;
+            std::size_t matched = 0;
+            if (const BlockRow *b = text::find_row(kBlocks, s.w, matched, kRule)) {
+                in_block = (this->*b->header)(s);
+                line_handler = b->line;
             }
             if (line_handler == nullptr) in_block = false;
             continue;
@@ -444,105 +443,105 @@ VoiceIr VoiceReader::run() {
 
 bool VoiceReader::dial_peer_begin(const Statement &s) {
     int32_t n = 0;
-    if (!s.is(1, "voice")) return false;
-    if (!number(s.at(2), 1, INT32_MAX, n)) return bad(s, "bad dial-peer number");
+    if (!kw(s.w, 1, "voice")) return false;
+    if (!number(word(s.w, 2), 1, INT32_MAX, n)) return bad(s, "bad dial-peer number");
     VoiceStatement &st = add(VoiceOp::dial_peer, s, n);
-    st.text.assign(s.at(3));
+    st.text.assign(word(s.w, 3));
     /* Voice activity detection is on by default for VoIP dial peers. */
-    st.number2 = s.is(3, "voip") ? 1 : 0;
+    st.number2 = kw(s.w, 3, "voip") ? 1 : 0;
     return true;
 }
 
 void VoiceReader::dp_description(const Statement &s) {
-    if (s.at(1).empty()) bad(s, "missing value");
+    if (word(s.w, 1).empty()) bad(s, "missing value");
     else add(VoiceOp::dp_description, s, text::unquote(s.rest(1)));
 }
 
 void VoiceReader::dp_pattern(const Statement &s) {
-    if (s.at(1).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_pattern, s, s.at(1));
+    if (word(s.w, 1).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_pattern, s, word(s.w, 1));
 }
 
 void VoiceReader::dp_target(const Statement &s) {
-    if (s.at(2).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_target, s, s.at(2));
+    if (word(s.w, 2).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_target, s, word(s.w, 2));
 }
 
 void VoiceReader::dp_protocol(const Statement &s) {
-    if (s.at(2).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_protocol, s, s.at(2));
+    if (word(s.w, 2).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_protocol, s, word(s.w, 2));
 }
 
 void VoiceReader::dp_port(const Statement &s) {
-    if (s.at(1).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_target, s, s.at(1));
+    if (word(s.w, 1).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_target, s, word(s.w, 1));
 }
 
 void VoiceReader::dp_codec(const Statement &s) {
-    if (s.at(1).empty()) {
+    if (word(s.w, 1).empty()) {
         bad(s, "missing value");
         return;
     }
     int32_t bytes = 0;
-    if (s.is(2, "bytes") && !number(s.at(3), 1, INT32_MAX, bytes)) {
+    if (kw(s.w, 2, "bytes") && !number(word(s.w, 3), 1, INT32_MAX, bytes)) {
         bad(s, "bad payload size", 1);
         return;
     }
-    add(VoiceOp::dp_codec, s, s.at(1)).number = bytes;
+    add(VoiceOp::dp_codec, s, word(s.w, 1)).number = bytes;
 }
 
 void VoiceReader::dp_voice_class(const Statement &s) {
-    if (s.at(2).empty()) bad(s, "missing voice class");
-    else add(VoiceOp::dp_voice_class, s, s.at(1)).text2 = s.rest(2);
+    if (word(s.w, 2).empty()) bad(s, "missing voice class");
+    else add(VoiceOp::dp_voice_class, s, word(s.w, 1)).text2 = s.rest(2);
 }
 
 void VoiceReader::dp_preference(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(1), 0, 10, n)) add(VoiceOp::dp_preference, s, n);
+    if (number(word(s.w, 1), 0, 10, n)) add(VoiceOp::dp_preference, s, n);
     else bad(s, "bad preference", 1);
 }
 
 void VoiceReader::dp_max_conn(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(1), 1, INT32_MAX, n)) add(VoiceOp::dp_max_conn, s, n);
+    if (number(word(s.w, 1), 1, INT32_MAX, n)) add(VoiceOp::dp_max_conn, s, n);
     else bad(s, "bad connection count", 1);
 }
 
 void VoiceReader::dp_called_number(const Statement &s) {
-    if (s.at(2).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_called_number, s, s.at(2));
+    if (word(s.w, 2).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_called_number, s, word(s.w, 2));
 }
 
 void VoiceReader::dp_prefix(const Statement &s) {
-    if (s.at(1).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_prefix, s, s.at(1));
+    if (word(s.w, 1).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_prefix, s, word(s.w, 1));
 }
 
 void VoiceReader::dp_application(const Statement &s) {
-    if (s.at(1).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_application, s, s.at(1));
+    if (word(s.w, 1).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_application, s, word(s.w, 1));
 }
 
 /* "translation-profile incoming NAME", "translate-outgoing called RULE": the rule is kept by its
  * number when it has one */
 void VoiceReader::dp_translation(const Statement &s) {
-    if (s.at(2).empty()) {
+    if (word(s.w, 2).empty()) {
         bad(s, "missing rule");
         return;
     }
-    VoiceStatement &st = add(VoiceOp::dp_translation, s, s.at(2));
+    VoiceStatement &st = add(VoiceOp::dp_translation, s, word(s.w, 2));
     int32_t rule = 0;
-    if (number(s.at(2), 0, INT32_MAX, rule)) st.value = rule;
+    if (number(word(s.w, 2), 0, INT32_MAX, rule)) st.value = rule;
 }
 
 void VoiceReader::dp_playout_delay(const Statement &s) {
     int32_t n = 0;
-    if (s.is(1, "maximum") && number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_max, s, n);
-    else if (s.is(1, "nominal") && number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_nominal, s, n);
-    else if (s.is(1, "minimum") && (s.is(2, "default") || s.is(2, "low") || s.is(2, "high")))
-        add(VoiceOp::dp_jitter_min, s, s.is(2, "default") ? 0 : s.is(2, "low") ? 1 : 2);
-    else if (s.is(1, "mode") && (s.is(2, "adaptive") || s.is(2, "fixed") || s.is(2, "passthrough")))
-        add(VoiceOp::dp_jitter_mode, s, s.is(2, "adaptive") ? "Adaptive" : s.is(2, "fixed") ? "Fixed" : "Passthrough");
+    if (kw(s.w, 1, "maximum") && number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_max, s, n);
+    else if (kw(s.w, 1, "nominal") && number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_nominal, s, n);
+    else if (kw(s.w, 1, "minimum") && (kw(s.w, 2, "default") || kw(s.w, 2, "low") || kw(s.w, 2, "high")))
+        add(VoiceOp::dp_jitter_min, s, kw(s.w, 2, "default") ? 0 : kw(s.w, 2, "low") ? 1 : 2);
+    else if (kw(s.w, 1, "mode") && (kw(s.w, 2, "adaptive") || kw(s.w, 2, "fixed") || kw(s.w, 2, "passthrough")))
+        add(VoiceOp::dp_jitter_mode, s, kw(s.w, 2, "adaptive") ? "Adaptive" : kw(s.w, 2, "fixed") ? "Fixed" : "Passthrough");
     else /* the buffer exists once the statement is seen, even when its value is bad */
         bad(s, "bad playout delay", 2, VoiceOp::dp_jitter);
 }
@@ -550,9 +549,9 @@ void VoiceReader::dp_playout_delay(const Statement &s) {
 /* ---- voice ports ----------------------------------------------------------------------------- */
 
 bool VoiceReader::voice_port_begin(const Statement &s) {
-    if (s.at(1).empty()) return bad(s, "missing port", 1);
+    if (word(s.w, 1).empty()) return bad(s, "missing port", 1);
     /* "slot/subunit/port" is an analog port, "slot/port:group" a channel group of a digital trunk. */
-    add(VoiceOp::voice_port, s, s.at(1)).text2 = s.at(1).find(':') != std::string_view::npos ? "digital" : "analog";
+    add(VoiceOp::voice_port, s, word(s.w, 1)).text2 = word(s.w, 1).find(':') != std::string_view::npos ? "digital" : "analog";
     return true;
 }
 
@@ -567,57 +566,57 @@ bool VoiceReader::gateway_begin(const Statement &s) {
 /* "security password PASSWORD level all|endpt|per-call": the password goes only into the
  * record's password cell, never into a message. */
 void VoiceReader::gw_security_password(const Statement &s) {
-    int32_t level = s.is(4, "all") ? 1 : s.is(4, "endpt") ? 2 : s.is(4, "per-call") ? 3 : -1;
-    if (s.at(2).empty() || !s.is(3, "level") || level < 0) {
+    int32_t level = kw(s.w, 4, "all") ? 1 : kw(s.w, 4, "endpt") ? 2 : kw(s.w, 4, "per-call") ? 3 : -1;
+    if (word(s.w, 2).empty() || !kw(s.w, 3, "level") || level < 0) {
         bad(s, "expected PASSWORD level all|endpt|per-call");
         return;
     }
-    add(VoiceOp::gw_security_password, s, s.at(2)).number = level;
+    add(VoiceOp::gw_security_password, s, word(s.w, 2)).number = level;
 }
 
 /* "gw-accounting aaa|h323|syslog" with "method LIST" lines under it */
 bool VoiceReader::accounting_begin(const Statement &s) {
-    if (s.at(1).empty()) return bad(s, "missing method", 1);
-    add(VoiceOp::gw_accounting, s, s.at(1));
+    if (word(s.w, 1).empty()) return bad(s, "missing method", 1);
+    add(VoiceOp::gw_accounting, s, word(s.w, 1));
     return true;
 }
 
 void VoiceReader::accounting_method(const Statement &s) {
-    if (!s.at(1).empty()) add(VoiceOp::gw_accounting_list, s, s.at(1));
+    if (!word(s.w, 1).empty()) add(VoiceOp::gw_accounting_list, s, word(s.w, 1));
 }
 
 /* ---- voice classes ----------------------------------------------------------------------------- */
 
 bool VoiceReader::voice_class_begin(const Statement &s) {
-    if (!s.is(2, "codec") && !s.is(2, "h323")) return false;
+    if (!kw(s.w, 2, "codec") && !kw(s.w, 2, "h323")) return false;
     int32_t n = 0;
-    if (!number(s.at(3), 1, INT32_MAX, n)) return bad(s, "bad voice class number", 3);
-    codec_class_ = s.is(2, "codec");
-    add(VoiceOp::voice_class, s, n).text.assign(s.at(2));
+    if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad voice class number", 3);
+    codec_class_ = kw(s.w, 2, "codec");
+    add(VoiceOp::voice_class, s, n).text.assign(word(s.w, 2));
     return true;
 }
 
 void VoiceReader::vc_codec(const Statement &s) {
     int32_t preference = 0, bytes = 0;
-    if (!number(s.at(2), 1, INT32_MAX, preference) || s.at(3).empty() ||
-        (s.is(4, "bytes") && !number(s.at(5), 1, INT32_MAX, bytes))) {
+    if (!number(word(s.w, 2), 1, INT32_MAX, preference) || word(s.w, 3).empty() ||
+        (kw(s.w, 4, "bytes") && !number(word(s.w, 5), 1, INT32_MAX, bytes))) {
         bad(s, "expected preference and codec");
         return;
     }
-    VoiceStatement &st = add(VoiceOp::vc_codec, s, s.at(3));
+    VoiceStatement &st = add(VoiceOp::vc_codec, s, word(s.w, 3));
     st.number = preference;
     st.number2 = bytes;
 }
 
 void VoiceReader::vc_setup_timeout(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(3), 1, INT32_MAX, n)) add(VoiceOp::vc_setup_timeout, s, n);
+    if (number(word(s.w, 3), 1, INT32_MAX, n)) add(VoiceOp::vc_setup_timeout, s, n);
     else bad(s, "bad time-out", 3);
 }
 
 void VoiceReader::vc_call_start(const Statement &s) {
-    if (s.at(2).empty()) bad(s, "missing mode");
-    else add(VoiceOp::vc_call_start, s, s.at(2));
+    if (word(s.w, 2).empty()) bad(s, "missing mode");
+    else add(VoiceOp::vc_call_start, s, word(s.w, 2));
 }
 
 /* ---- the call manager ------------------------------------------------------------------------- */
@@ -625,22 +624,22 @@ void VoiceReader::vc_call_start(const Statement &s) {
 /* One statement without lines under it. */
 bool VoiceReader::ccm_manager(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::ccm_manager, s);
-    if (s.is(1, "mgcp")) {
+    if (kw(s.w, 1, "mgcp")) {
         st.number = 1;
-    } else if (s.is(1, "fallback-mgcp")) {
+    } else if (kw(s.w, 1, "fallback-mgcp")) {
         st.number = 2;
-    } else if (s.is(1, "redundant-host")) {
+    } else if (kw(s.w, 1, "redundant-host")) {
         st.number = 3;
-        if (s.at(2).empty()) st.problems.push_back(problem(s, "missing host"));
-        for (std::size_t i = 2; i < s.w.size(); ++i) st.texts.emplace_back(s.at(i));
-    } else if (s.is(1, "switchback")) {
-        if (s.at(2).empty()) {
+        if (word(s.w, 2).empty()) st.problems.push_back(problem(s, "missing host"));
+        for (std::size_t i = 2; i < s.w.size(); ++i) st.texts.emplace_back(word(s.w, i));
+    } else if (kw(s.w, 1, "switchback")) {
+        if (word(s.w, 2).empty()) {
             st.problems.push_back(problem(s, "missing mode"));
             return false;
         }
         st.number = 4;
-        st.text.assign(s.at(2));
-        if (!s.at(3).empty()) st.text2 = s.rest(3);
+        st.text.assign(word(s.w, 2));
+        if (!word(s.w, 3).empty()) st.text2 = s.rest(3);
     }
     return false;
 }
@@ -652,24 +651,24 @@ bool VoiceReader::service_begin(const Statement &) { return true; }
 /* The first-level lines, and the lines under its "h323" and "sip" lines. */
 void VoiceReader::service_line(const Statement &s) {
     if (!nested_) dispatch(kService, s);
-    else if (sub_.is(0, "h323")) dispatch(kServiceH323, s);
-    else if (sub_.is(0, "sip")) dispatch(kServiceSip, s);
+    else if (kw(sub_.w, 0, "h323")) dispatch(kServiceH323, s);
+    else if (kw(sub_.w, 0, "sip")) dispatch(kServiceSip, s);
 }
 
 /* "allow-connections h323 to sip": kept the way the IP-to-IP gateway records hold it */
 void VoiceReader::svc_allow_connections(const Statement &s) {
-    if (s.at(1).empty() || !s.is(2, "to") || s.at(3).empty()) {
+    if (word(s.w, 1).empty() || !kw(s.w, 2, "to") || word(s.w, 3).empty()) {
         bad(s, "expected PROTOCOL to PROTOCOL", 1);
         return;
     }
-    add(VoiceOp::svc_allow_connections, s, s.at(1)).text2 = s.at(3);
+    add(VoiceOp::svc_allow_connections, s, word(s.w, 1)).text2 = word(s.w, 3);
 }
 
 /* "h225 timeout tcp call-idle never|value N" */
 void VoiceReader::h323_call_idle(const Statement &s) {
     int32_t n = 0;
-    if (s.is(4, "never")) add(VoiceOp::h323_call_idle, s, 0);
-    else if (s.is(4, "value") && number(s.at(5), 1, INT32_MAX, n)) add(VoiceOp::h323_call_idle, s, n);
+    if (kw(s.w, 4, "never")) add(VoiceOp::h323_call_idle, s, 0);
+    else if (kw(s.w, 4, "value") && number(word(s.w, 5), 1, INT32_MAX, n)) add(VoiceOp::h323_call_idle, s, n);
     else bad(s, "bad idle time-out", 4);
 }
 
@@ -677,10 +676,10 @@ void VoiceReader::h323_call_idle(const Statement &s) {
 void VoiceReader::h323_transport(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::h323_transport, s);
     int32_t n = 0;
-    if (s.is(2, "tcp") || s.is(2, "udp")) st.value = s.is(2, "tcp") ? 1 : 2;
+    if (kw(s.w, 2, "tcp") || kw(s.w, 2, "udp")) st.value = kw(s.w, 2, "tcp") ? 1 : 2;
     else st.problems.push_back(problem(s, "bad transport"));
-    if (s.is(3, "calls-per-connection")) {
-        if (number(s.at(4), 1, INT32_MAX, n)) st.value2 = n;
+    if (kw(s.w, 3, "calls-per-connection")) {
+        if (number(word(s.w, 4), 1, INT32_MAX, n)) st.value2 = n;
         else st.problems.push_back(problem(s, "bad call count"));
     }
 }
@@ -688,31 +687,31 @@ void VoiceReader::h323_transport(const Statement &s) {
 /* "ras timeout|retry MESSAGE N" */
 void VoiceReader::h323_ras(const Statement &s) {
     int32_t n = 0;
-    if (s.at(2).empty() || !number(s.at(3), 1, INT32_MAX, n)) {
+    if (word(s.w, 2).empty() || !number(word(s.w, 3), 1, INT32_MAX, n)) {
         bad(s, "bad RAS value");
         return;
     }
-    VoiceStatement &st = add(VoiceOp::h323_ras, s, s.at(2));
+    VoiceStatement &st = add(VoiceOp::h323_ras, s, word(s.w, 2));
     st.number = n;
-    st.number2 = s.is(1, "retry") ? 1 : 0;
+    st.number2 = kw(s.w, 1, "retry") ? 1 : 0;
 }
 
 /* "ras rrq ttl N [margin M]" */
 void VoiceReader::h323_ras_ttl(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::h323_ras_ttl, s);
     int32_t n = 0;
-    if (number(s.at(3), 1, INT32_MAX, n)) st.value = n;
+    if (number(word(s.w, 3), 1, INT32_MAX, n)) st.value = n;
     else st.problems.push_back(problem(s, "bad time-to-live"));
-    if (s.is(4, "margin") && number(s.at(5), 1, INT32_MAX, n)) st.value2 = n;
+    if (kw(s.w, 4, "margin") && number(word(s.w, 5), 1, INT32_MAX, n)) st.value2 = n;
 }
 
 /* "bind all|control|media source-interface NAME" */
 void VoiceReader::sip_bind(const Statement &s) {
-    if ((!s.is(1, "all") && !s.is(1, "control") && !s.is(1, "media")) || s.at(3).empty()) {
+    if ((!kw(s.w, 1, "all") && !kw(s.w, 1, "control") && !kw(s.w, 1, "media")) || word(s.w, 3).empty()) {
         bad(s, "bad binding");
         return;
     }
-    add(VoiceOp::sip_bind, s, s.at(3)).number = s.is(1, "all") ? 1 : s.is(1, "control") ? 2 : 3;
+    add(VoiceOp::sip_bind, s, word(s.w, 3)).number = kw(s.w, 1, "all") ? 1 : kw(s.w, 1, "control") ? 2 : 3;
 }
 
 /* "registrar server [expires max N min M]" */
@@ -720,8 +719,8 @@ void VoiceReader::srst_registrar_server(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::srst_registrar_server, s);
     int32_t n = 0;
     for (std::size_t i = 2; i + 1 < s.w.size(); ++i) {
-        if (s.is(i, "max") && number(s.at(i + 1), 1, INT32_MAX, n)) st.value = n;
-        else if (s.is(i, "min") && number(s.at(i + 1), 1, INT32_MAX, n)) st.value2 = n;
+        if (kw(s.w, i, "max") && number(word(s.w, i + 1), 1, INT32_MAX, n)) st.value = n;
+        else if (kw(s.w, i, "min") && number(word(s.w, i + 1), 1, INT32_MAX, n)) st.value2 = n;
     }
 }
 
@@ -729,121 +728,121 @@ void VoiceReader::srst_registrar_server(const Statement &s) {
 
 /* "voice register global" (no lines read under it) or "voice register pool N" */
 bool VoiceReader::register_begin(const Statement &s) {
-    if (s.is(2, "global")) {
+    if (kw(s.w, 2, "global")) {
         add(VoiceOp::register_global, s);
         return false;
     }
-    if (!s.is(2, "pool")) return false;
+    if (!kw(s.w, 2, "pool")) return false;
     int32_t n = 0;
-    if (!number(s.at(3), 1, INT32_MAX, n)) return bad(s, "bad pool number", 3);
+    if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad pool number", 3);
     add(VoiceOp::register_pool, s, n);
     return true;
 }
 
 /* "id network|ip A mask M", "id mac M" */
 void VoiceReader::pool_id(const Statement &s) {
-    if ((s.is(1, "network") || s.is(1, "ip")) && s.is(3, "mask") && !s.at(4).empty())
-        add(VoiceOp::pool_id_network, s, s.at(2)).text2 = s.at(4);
-    else if (s.is(1, "mac") && !s.at(2).empty()) add(VoiceOp::pool_id_mac, s, s.at(2));
+    if ((kw(s.w, 1, "network") || kw(s.w, 1, "ip")) && kw(s.w, 3, "mask") && !word(s.w, 4).empty())
+        add(VoiceOp::pool_id_network, s, word(s.w, 2)).text2 = word(s.w, 4);
+    else if (kw(s.w, 1, "mac") && !word(s.w, 2).empty()) add(VoiceOp::pool_id_mac, s, word(s.w, 2));
     else bad(s, "bad identification", 1);
 }
 
 /* "proxy HOST [preference N] [monitor probe icmp-ping|rtr]" */
 void VoiceReader::pool_proxy(const Statement &s) {
-    if (s.at(1).empty()) {
+    if (word(s.w, 1).empty()) {
         bad(s, "missing proxy", 1);
         return;
     }
-    VoiceStatement &st = add(VoiceOp::pool_proxy, s, s.at(1));
+    VoiceStatement &st = add(VoiceOp::pool_proxy, s, word(s.w, 1));
     int32_t n = 0;
     for (std::size_t i = 2; i < s.w.size(); ++i) {
-        if (s.is(i, "preference") && number(s.at(i + 1), 0, INT32_MAX, n)) st.value = n;
-        else if (s.is(i, "icmp-ping")) st.value2 = 1;
-        else if (s.is(i, "rtr")) st.value2 = 2;
+        if (kw(s.w, i, "preference") && number(word(s.w, i + 1), 0, INT32_MAX, n)) st.value = n;
+        else if (kw(s.w, i, "icmp-ping")) st.value2 = 1;
+        else if (kw(s.w, i, "rtr")) st.value2 = 2;
     }
 }
 
 void VoiceReader::pool_voice_class(const Statement &s) {
-    if (s.at(2).empty()) bad(s, "missing voice class");
-    else add(VoiceOp::pool_voice_class, s, s.at(1)).text2 = s.rest(2);
+    if (word(s.w, 2).empty()) bad(s, "missing voice class");
+    else add(VoiceOp::pool_voice_class, s, word(s.w, 1)).text2 = s.rest(2);
 }
 
 void VoiceReader::pool_preference(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(1), 0, INT32_MAX, n)) add(VoiceOp::pool_preference, s, n);
+    if (number(word(s.w, 1), 0, INT32_MAX, n)) add(VoiceOp::pool_preference, s, n);
     else bad(s, "bad preference", 1);
 }
 
 void VoiceReader::pool_application(const Statement &s) {
-    if (!s.at(1).empty()) add(VoiceOp::pool_application, s, s.at(1));
+    if (!word(s.w, 1).empty()) add(VoiceOp::pool_application, s, word(s.w, 1));
 }
 
 void VoiceReader::pool_max_registrations(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(1), 0, INT32_MAX, n)) add(VoiceOp::pool_max_registrations, s, n);
+    if (number(word(s.w, 1), 0, INT32_MAX, n)) add(VoiceOp::pool_max_registrations, s, n);
     else bad(s, "bad registration count", 1);
 }
 
 /* "translate-outgoing called|calling TAG" */
 void VoiceReader::pool_translation(const Statement &s) {
-    if ((!s.is(1, "called") && !s.is(1, "calling")) || s.at(2).empty()) {
+    if ((!kw(s.w, 1, "called") && !kw(s.w, 1, "calling")) || word(s.w, 2).empty()) {
         bad(s, "bad translation", 1);
         return;
     }
-    add(VoiceOp::pool_translation, s, s.at(2)).number = s.is(1, "called") ? 1 : 0;
+    add(VoiceOp::pool_translation, s, word(s.w, 2)).number = kw(s.w, 1, "called") ? 1 : 0;
 }
 
 /* "alias TAG PATTERN to TARGET [preference N]" */
 void VoiceReader::pool_alias(const Statement &s) {
     int32_t tag = 0, n = 0;
-    if (!number(s.at(1), 0, INT32_MAX, tag) || s.at(2).empty() || !s.is(3, "to") || s.at(4).empty()) {
+    if (!number(word(s.w, 1), 0, INT32_MAX, tag) || word(s.w, 2).empty() || !kw(s.w, 3, "to") || word(s.w, 4).empty()) {
         bad(s, "expected TAG PATTERN to TARGET", 1);
         return;
     }
-    VoiceStatement &st = add(VoiceOp::pool_alias, s, s.at(2));
+    VoiceStatement &st = add(VoiceOp::pool_alias, s, word(s.w, 2));
     st.number = tag;
-    st.text2 = s.at(4);
-    if (s.is(5, "preference") && number(s.at(6), 0, INT32_MAX, n)) st.value = n;
+    st.text2 = word(s.w, 4);
+    if (kw(s.w, 5, "preference") && number(word(s.w, 6), 0, INT32_MAX, n)) st.value = n;
 }
 
 /* "cor incoming|outgoing LIST [N] [default | START - END]" */
 void VoiceReader::pool_cor(const Statement &s) {
-    if ((!s.is(1, "incoming") && !s.is(1, "outgoing")) || s.at(2).empty()) {
+    if ((!kw(s.w, 1, "incoming") && !kw(s.w, 1, "outgoing")) || word(s.w, 2).empty()) {
         bad(s, "bad class of restriction", 1);
         return;
     }
     VoicePoolCor c;
-    c.direction = s.is(1, "incoming") ? 0 : 1;
-    c.list = s.at(2);
+    c.direction = kw(s.w, 1, "incoming") ? 0 : 1;
+    c.list = word(s.w, 2);
     std::size_t i = 3;
     int32_t n = 0;
-    if (number(s.at(i), 0, INT32_MAX, n)) {
+    if (number(word(s.w, i), 0, INT32_MAX, n)) {
         c.list_number = n;
         ++i;
     }
-    if (s.is(i, "default")) {
+    if (kw(s.w, i, "default")) {
         c.is_default = true;
-    } else if (!s.at(i).empty()) {
-        c.start = std::string(s.at(i));
-        if (s.is(i + 1, "-") && !s.at(i + 2).empty()) c.end = std::string(s.at(i + 2));
+    } else if (!word(s.w, i).empty()) {
+        c.start = std::string(word(s.w, i));
+        if (kw(s.w, i + 1, "-") && !word(s.w, i + 2).empty()) c.end = std::string(word(s.w, i + 2));
     }
     add(VoiceOp::pool_cor, s).detail = std::move(c);
 }
 
 /* "number TAG PATTERN [preference N] [huntstop]": a register-message handling rule */
 void VoiceReader::pool_number(const Statement &s) {
-    if (s.at(1).empty() || s.at(2).empty()) {
+    if (word(s.w, 1).empty() || word(s.w, 2).empty()) {
         bad(s, "expected TAG PATTERN", 1);
         return;
     }
-    VoiceStatement &st = add(VoiceOp::pool_number, s, s.at(1));
-    st.text2 = s.at(2);
+    VoiceStatement &st = add(VoiceOp::pool_number, s, word(s.w, 1));
+    st.text2 = word(s.w, 2);
     int32_t n = 0;
     for (std::size_t i = 3; i < s.w.size(); ++i) {
-        if (s.is(i, "preference") && number(s.at(i + 1), 0, INT32_MAX, n)) {
+        if (kw(s.w, i, "preference") && number(word(s.w, i + 1), 0, INT32_MAX, n)) {
             st.value = n;
             ++i;
-        } else if (s.is(i, "huntstop")) {
+        } else if (kw(s.w, i, "huntstop")) {
             st.number = 1;
         } else {
             st.problems.push_back(problem(s, "option not read", 1));
@@ -867,80 +866,81 @@ void VoiceReader::gatekeeper_line(const Statement &s) {
         return;
     }
     /* "element NAME ADDRESS [PORT]" under "zone cluster ..." */
-    if (!sub_.is(0, "zone") || !sub_.is(1, "cluster") || !s.is(0, "element")) {
+    if (!kw(sub_.w, 0, "zone") || !kw(sub_.w, 1, "cluster") || !kw(s.w, 0, "element")) {
         add(VoiceOp::gk_line, s);
         return;
     }
     uint32_t addr = 0;
     int32_t n = 0;
-    if (s.at(1).empty() || !parse_ipv4(s.at(2), addr)) {
+    if (word(s.w, 1).empty() || !parse_ipv4(word(s.w, 2), addr)) {
         bad(s, "expected NAME ADDRESS", 1, VoiceOp::gk_line);
         return;
     }
-    VoiceStatement &st = add(VoiceOp::gk_element, s, s.at(1));
+    VoiceStatement &st = add(VoiceOp::gk_element, s, word(s.w, 1));
     st.address = addr;
-    if (number(s.at(3), 1, 65535, n)) st.value = n;
+    if (number(word(s.w, 3), 1, 65535, n)) st.value = n;
 }
 
 /* The optional words that zones and clusters share, anywhere from `from` on. */
 void VoiceReader::zone_options(const Statement &s, std::size_t from, VoiceZoneOptions &o) {
     int32_t n = 0;
     for (std::size_t i = from; i < s.w.size(); ++i) {
-        if (s.is(i, "cost") && number(s.at(i + 1), 1, 100, n)) o.cost = n;
-        else if (s.is(i, "priority") && number(s.at(i + 1), 1, 100, n)) o.priority = n;
-        else if (s.is(i, "invia") && !s.at(i + 1).empty()) o.inbound = std::string(s.at(i + 1));
-        else if (s.is(i, "outvia") && !s.at(i + 1).empty()) o.outbound = std::string(s.at(i + 1));
+        if (kw(s.w, i, "cost") && number(word(s.w, i + 1), 1, 100, n)) o.cost = n;
+        else if (kw(s.w, i, "priority") && number(word(s.w, i + 1), 1, 100, n)) o.priority = n;
+        else if (kw(s.w, i, "invia") && !word(s.w, i + 1).empty()) o.inbound = std::string(word(s.w, i + 1));
+        else if (kw(s.w, i, "outvia") && !word(s.w, i + 1).empty()) o.outbound = std::string(word(s.w, i + 1));
     }
 }
 
 /* "zone local NAME DOMAIN [ADDRESS [PORT]]", "zone remote NAME DOMAIN ADDRESS [PORT] [cost C [priority P]]" */
 void VoiceReader::gk_zone(const Statement &s) {
     VoiceGkZone z;
-    z.remote = s.is(1, "remote");
-    bool has_addr = parse_ipv4(s.at(4), z.address);
-    if (s.at(2).empty() || s.at(3).empty() || (z.remote && !has_addr)) {
+    z.remote = kw(s.w, 1, "remote");
+    bool has_addr = parse_ipv4(word(s.w, 4), z.address);
+    if (word(s.w, 2).empty() || word(s.w, 3).empty() || (z.remote && !has_addr)) {
         bad(s, z.remote ? "expected NAME DOMAIN ADDRESS" : "expected NAME DOMAIN", 2, VoiceOp::gk_line);
         return;
     }
-    z.name = s.at(2);
-    z.domain = s.at(3);
+    z.name = word(s.w, 2);
+    z.domain = word(s.w, 3);
     int32_t n = 0;
-    if (has_addr && number(s.at(5), 1, 65535, n)) z.port = n;
+    if (has_addr && number(word(s.w, 5), 1, 65535, n)) z.port = n;
     zone_options(s, 4, z.options);
     add(VoiceOp::gk_zone, s).detail = std::move(z);
 }
 
 /* "zone cluster local NAME ZONE", "zone cluster remote NAME DOMAIN [cost C] [priority P]" */
 void VoiceReader::gk_cluster(const Statement &s) {
-    if ((!s.is(2, "local") && !s.is(2, "remote")) || s.at(3).empty() || s.at(4).empty()) {
+    if ((!kw(s.w, 2, "local") && !kw(s.w, 2, "remote")) || word(s.w, 3).empty() || word(s.w, 4).empty()) {
         bad(s, "expected local|remote NAME ZONE", 2, VoiceOp::gk_line);
         return;
     }
     VoiceGkCluster c;
-    c.type = s.is(2, "local") ? 1 : 0;
-    c.name = s.at(3);
-    c.zone = s.at(4);
+    c.type = kw(s.w, 2, "local") ? 1 : 0;
+    c.name = word(s.w, 3);
+    c.zone = word(s.w, 4);
     zone_options(s, 5, c.options);
     add(VoiceOp::gk_cluster, s).detail = std::move(c);
 }
 
 /* "zone prefix GK PREFIX [gw-priority PRI GW...] [seq|blast]" */
 void VoiceReader::gk_zone_prefix(const Statement &s) {
-    if (s.at(2).empty() || s.at(3).empty()) {
+    if (word(s.w, 2).empty() || word(s.w, 3).empty()) {
         bad(s, "expected GATEKEEPER PREFIX", 2, VoiceOp::gk_line);
         return;
     }
     VoiceGkZonePrefix zp;
-    zp.gatekeeper = s.at(2);
-    zp.prefix = s.at(3);
+    zp.gatekeeper = word(s.w, 2);
+    zp.prefix = word(s.w, 3);
     int32_t n = 0;
     for (std::size_t i = 4; i < s.w.size(); ++i) {
-        if (s.is(i, "gw-priority") && number(s.at(i + 1), 0, 10, n)) {
+        if (kw(s.w, i, "gw-priority") && number(word(s.w, i + 1), 0, 10, n)) {
             zp.priority = n;
-            for (i += 2; i < s.w.size() && !s.is(i, "seq") && !s.is(i, "blast"); ++i) zp.gateways.emplace_back(s.at(i));
+            for (i += 2; i < s.w.size() && !kw(s.w, i, "seq") && !kw(s.w, i, "blast"); ++i)
+                zp.gateways.emplace_back(word(s.w, i));
             --i;
-        } else if (s.is(i, "seq") || s.is(i, "blast")) {
-            zp.mode = s.is(i, "seq") ? "Sequential" : "Blast";
+        } else if (kw(s.w, i, "seq") || kw(s.w, i, "blast")) {
+            zp.mode = kw(s.w, i, "seq") ? "Sequential" : "Blast";
         }
     }
     add(VoiceOp::gk_zone_prefix, s).detail = std::move(zp);
@@ -949,31 +949,31 @@ void VoiceReader::gk_zone_prefix(const Statement &s) {
 /* "gw-type-prefix P [hopoff GK]... [seq|blast] [default-technology] [gw ipaddr A [PORT]]...":
  * read up to a bad gateway address */
 void VoiceReader::gk_tech_prefix(const Statement &s) {
-    if (s.at(1).empty()) {
+    if (word(s.w, 1).empty()) {
         bad(s, "missing prefix", 1, VoiceOp::gk_line);
         return;
     }
     VoiceStatement &st = add(VoiceOp::gk_tech_prefix, s);
     VoiceGkTechPrefix tp;
-    tp.prefix = s.at(1);
+    tp.prefix = word(s.w, 1);
     uint32_t addr = 0;
     int32_t n = 0;
     for (std::size_t i = 2; i < s.w.size(); ++i) {
-        if (s.is(i, "hopoff") && !s.at(i + 1).empty()) {
-            tp.hopoffs.emplace_back(s.at(++i));
-        } else if (s.is(i, "seq") || s.is(i, "blast")) {
-            tp.mode = s.is(i, "seq") ? "Sequential" : "Blast";
-        } else if (s.is(i, "default-technology")) {
+        if (kw(s.w, i, "hopoff") && !word(s.w, i + 1).empty()) {
+            tp.hopoffs.emplace_back(word(s.w, ++i));
+        } else if (kw(s.w, i, "seq") || kw(s.w, i, "blast")) {
+            tp.mode = kw(s.w, i, "seq") ? "Sequential" : "Blast";
+        } else if (kw(s.w, i, "default-technology")) {
             tp.default_technology = true;
-        } else if (s.is(i, "gw") && s.is(i + 1, "ipaddr")) {
-            if (!parse_ipv4(s.at(i + 2), addr)) {
+        } else if (kw(s.w, i, "gw") && kw(s.w, i + 1, "ipaddr")) {
+            if (!parse_ipv4(word(s.w, i + 2), addr)) {
                 st.problems.push_back(problem(s, "bad gateway address", 1));
                 break;
             }
             VoiceGkGateway &gw = tp.gateways.emplace_back();
             gw.address = addr;
             i += 2;
-            if (number(s.at(i + 1), 1, 65535, n)) {
+            if (number(word(s.w, i + 1), 1, 65535, n)) {
                 gw.port = n;
                 ++i;
             }
@@ -985,7 +985,7 @@ void VoiceReader::gk_tech_prefix(const Statement &s) {
 /* "alias static ADDRESS [PORT] gkid GK [ras ADDRESS [PORT]] [terminal|mcu|gateway KIND] [e164 N]... [h323id ID]..." */
 void VoiceReader::gk_static_alias(const Statement &s) {
     uint32_t addr = 0;
-    if (!parse_ipv4(s.at(2), addr) || s.w.size() < 5) {
+    if (!parse_ipv4(word(s.w, 2), addr) || s.w.size() < 5) {
         bad(s, "expected ADDRESS ... gkid GATEKEEPER", 2, VoiceOp::gk_line);
         return;
     }
@@ -993,31 +993,31 @@ void VoiceReader::gk_static_alias(const Statement &s) {
     m.address = addr;
     int32_t n = 0;
     std::size_t i = 3;
-    if (number(s.at(i), 1, 65535, n)) {
+    if (number(word(s.w, i), 1, 65535, n)) {
         m.port = n;
         ++i;
     }
     for (; i < s.w.size(); ++i) {
-        if (s.is(i, "gkid") && !s.at(i + 1).empty()) {
-            m.gatekeeper = std::string(s.at(++i));
-        } else if (s.is(i, "ras") && parse_ipv4(s.at(i + 1), addr)) {
+        if (kw(s.w, i, "gkid") && !word(s.w, i + 1).empty()) {
+            m.gatekeeper = std::string(word(s.w, ++i));
+        } else if (kw(s.w, i, "ras") && parse_ipv4(word(s.w, i + 1), addr)) {
             m.ras_address = addr;
             ++i;
-            if (number(s.at(i + 1), 1, 65535, n)) {
+            if (number(word(s.w, i + 1), 1, 65535, n)) {
                 m.ras_port = n;
                 ++i;
             }
-        } else if (s.is(i, "terminal")) {
+        } else if (kw(s.w, i, "terminal")) {
             m.node_type = 1;
-        } else if (s.is(i, "mcu")) {
+        } else if (kw(s.w, i, "mcu")) {
             m.node_type = 2;
-        } else if (s.is(i, "gateway")) {
-            m.node_type = s.is(i + 1, "h320") ? 4 : s.is(i + 1, "h323-proxy") ? 5 : s.is(i + 1, "voip") ? 6 : 3;
+        } else if (kw(s.w, i, "gateway")) {
+            m.node_type = kw(s.w, i + 1, "h320") ? 4 : kw(s.w, i + 1, "h323-proxy") ? 5 : kw(s.w, i + 1, "voip") ? 6 : 3;
             if (*m.node_type != 3) ++i;
-        } else if (s.is(i, "e164") && !s.at(i + 1).empty()) {
-            m.e164.emplace_back(s.at(++i));
-        } else if (s.is(i, "h323id") && !s.at(i + 1).empty()) {
-            m.h323_ids.emplace_back(s.at(++i));
+        } else if (kw(s.w, i, "e164") && !word(s.w, i + 1).empty()) {
+            m.e164.emplace_back(word(s.w, ++i));
+        } else if (kw(s.w, i, "h323id") && !word(s.w, i + 1).empty()) {
+            m.h323_ids.emplace_back(word(s.w, ++i));
         }
     }
     add(VoiceOp::gk_static_alias, s).detail = std::move(m);
@@ -1026,24 +1026,28 @@ void VoiceReader::gk_static_alias(const Statement &s) {
 /* "endpoint max-calls h323id ID N" */
 void VoiceReader::gk_endpoint(const Statement &s) {
     int32_t n = 0;
-    if (!s.is(2, "h323id") || s.at(3).empty() || !number(s.at(4), 1, INT32_MAX, n)) {
+    if (!kw(s.w, 2, "h323id") || word(s.w, 3).empty() || !number(word(s.w, 4), 1, INT32_MAX, n)) {
         bad(s, "expected h323id ID CALLS", 2, VoiceOp::gk_line);
         return;
     }
-    add(VoiceOp::gk_endpoint, s, s.at(3)).number = n;
+    add(VoiceOp::gk_endpoint, s, word(s.w, 3)).number = n;
 }
 
 /* "bandwidth interzone|total|session default|zone NAME KBPS", "bandwidth remote KBPS" */
 void VoiceReader::gk_bandwidth(const Statement &s) {
     int32_t n = 0;
-    int32_t type = s.is(1, "interzone") ? 1 : s.is(1, "total") ? 2 : s.is(1, "session") ? 3 : s.is(1, "remote") ? 4 : -1;
-    std::size_t value_at = type == 4 ? 2 : s.is(2, "zone") ? 4 : 3;
-    bool zone_ok = type == 4 || s.is(2, "default") || (s.is(2, "zone") && !s.at(3).empty());
-    if (type < 0 || !zone_ok || !number(s.at(value_at), 1, INT32_MAX, n)) {
+    int32_t type = kw(s.w, 1, "interzone") ? 1
+                   : kw(s.w, 1, "total")   ? 2
+                   : kw(s.w, 1, "session") ? 3
+                   : kw(s.w, 1, "remote")  ? 4
+                                           : -1;
+    std::size_t value_at = type == 4 ? 2 : kw(s.w, 2, "zone") ? 4 : 3;
+    bool zone_ok = type == 4 || kw(s.w, 2, "default") || (kw(s.w, 2, "zone") && !word(s.w, 3).empty());
+    if (type < 0 || !zone_ok || !number(word(s.w, value_at), 1, INT32_MAX, n)) {
         bad(s, "bad bandwidth", 2, VoiceOp::gk_line);
         return;
     }
-    VoiceStatement &st = add(VoiceOp::gk_bandwidth, s, s.is(2, "zone") ? s.at(3) : std::string_view{});
+    VoiceStatement &st = add(VoiceOp::gk_bandwidth, s, kw(s.w, 2, "zone") ? word(s.w, 3) : std::string_view{});
     st.number = type;
     st.number2 = n;
 }
@@ -1053,25 +1057,25 @@ void VoiceReader::gk_bandwidth(const Statement &s) {
  * mapped to the group. The group is kept with what was read before a fault; the words of a
  * password never reach a message. */
 void VoiceReader::gk_password_group(const Statement &s) {
-    if (s.at(2).empty()) {
+    if (word(s.w, 2).empty()) {
         bad(s, "missing group name", 2, VoiceOp::gk_line);
         return;
     }
     VoiceStatement &st = add(VoiceOp::gk_password_group, s);
     VoiceGkPasswordGroup g;
-    g.name = s.at(2);
+    g.name = word(s.w, 2);
     for (std::size_t i = 3; i < s.w.size(); ++i) {
-        const bool send = s.is(i, "send-password"), receive = s.is(i, "receive-password");
-        if (s.is(i, "expiry-time") && !s.at(i + 1).empty()) {
-            g.expiry = std::string(s.at(++i));
+        const bool send = kw(s.w, i, "send-password"), receive = kw(s.w, i, "receive-password");
+        if (kw(s.w, i, "expiry-time") && !word(s.w, i + 1).empty()) {
+            g.expiry = std::string(word(s.w, ++i));
         } else if (send || receive) {
             int32_t type = 0;
-            if ((s.is(i + 1, "0") || s.is(i + 1, "7")) && !s.at(i + 2).empty()) type = s.is(++i, "7") ? 1 : 0;
-            if (s.at(i + 1).empty()) {
+            if ((kw(s.w, i + 1, "0") || kw(s.w, i + 1, "7")) && !word(s.w, i + 2).empty()) type = kw(s.w, ++i, "7") ? 1 : 0;
+            if (word(s.w, i + 1).empty()) {
                 st.problems.push_back(problem(s, "missing password"));
                 break;
             }
-            (send ? g.send : g.receive) = VoicePassword{type, std::string(s.at(++i))};
+            (send ? g.send : g.receive) = VoicePassword{type, std::string(word(s.w, ++i))};
         } else {
             st.problems.push_back(problem(s, "bad password-group setting"));
             break;
@@ -1082,33 +1086,33 @@ void VoiceReader::gk_password_group(const Statement &s) {
 
 /* "security remote-zone ZONE password-group NAME" */
 void VoiceReader::gk_zone_group(const Statement &s) {
-    if (s.at(2).empty() || !s.is(3, "password-group") || s.at(4).empty()) {
+    if (word(s.w, 2).empty() || !kw(s.w, 3, "password-group") || word(s.w, 4).empty()) {
         bad(s, "expected ZONE password-group GROUP", 2, VoiceOp::gk_line);
         return;
     }
-    add(VoiceOp::gk_zone_group, s, s.at(2)).text2 = s.at(4);
+    add(VoiceOp::gk_zone_group, s, word(s.w, 2)).text2 = word(s.w, 4);
 }
 
 /* The other "security ..." lines: the security record is made even for one not read. */
 void VoiceReader::gk_security(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::gk_security, s);
-    if (s.is(1, "token") && s.is(2, "required-for")) {
+    if (kw(s.w, 1, "token") && kw(s.w, 2, "required-for")) {
         st.number = gk_security_token;
-    } else if (s.is(1, "any") || s.is(1, "h323-id") || s.is(1, "e164")) {
-        st.number = s.is(1, "any") ? gk_security_any : s.is(1, "h323-id") ? gk_security_h323_id : gk_security_e164;
-    } else if (s.is(1, "password") && s.is(2, "default") && !s.at(3).empty()) {
+    } else if (kw(s.w, 1, "any") || kw(s.w, 1, "h323-id") || kw(s.w, 1, "e164")) {
+        st.number = kw(s.w, 1, "any") ? gk_security_any : kw(s.w, 1, "h323-id") ? gk_security_h323_id : gk_security_e164;
+    } else if (kw(s.w, 1, "password") && kw(s.w, 2, "default") && !word(s.w, 3).empty()) {
         st.number = gk_security_default_password;
-    } else if (s.is(1, "password") && s.is(2, "separator") && !s.at(3).empty()) {
+    } else if (kw(s.w, 1, "password") && kw(s.w, 2, "separator") && !word(s.w, 3).empty()) {
         st.number = gk_security_separator;
-    } else if (s.is(1, "izct") && s.is(2, "password") && !s.at(3).empty()) {
+    } else if (kw(s.w, 1, "izct") && kw(s.w, 2, "password") && !word(s.w, 3).empty()) {
         st.number = gk_security_izct_password;
-    } else if (s.is(1, "acl") && s.is(2, "answerarq") && !s.at(3).empty()) {
+    } else if (kw(s.w, 1, "acl") && kw(s.w, 2, "answerarq") && !word(s.w, 3).empty()) {
         st.number = gk_security_answer_acl;
     } else {
         st.problems.push_back(problem(s, "bad security setting"));
         return;
     }
-    if (st.number >= gk_security_default_password) st.text.assign(s.at(3));
+    if (st.number >= gk_security_default_password) st.text.assign(word(s.w, 3));
 }
 
 /* "load-balance [endpoints N] [calls N] [cpu N] [memory N]" */
@@ -1117,14 +1121,14 @@ void VoiceReader::gk_load_balance(const Statement &s) {
     VoiceGkLoadBalance lb;
     int32_t n = 0;
     for (std::size_t i = 1; i + 1 < s.w.size(); i += 2) {
-        if (!number(s.at(i + 1), 0, INT32_MAX, n)) {
+        if (!number(word(s.w, i + 1), 0, INT32_MAX, n)) {
             st.problems.push_back(problem(s, "bad load-balance limit", 1));
             break;
         }
-        if (s.is(i, "endpoints")) lb.endpoints = n;
-        else if (s.is(i, "calls")) lb.calls = n;
-        else if (s.is(i, "cpu")) lb.cpu = n;
-        else if (s.is(i, "memory")) lb.memory = n;
+        if (kw(s.w, i, "endpoints")) lb.endpoints = n;
+        else if (kw(s.w, i, "calls")) lb.calls = n;
+        else if (kw(s.w, i, "cpu")) lb.cpu = n;
+        else if (kw(s.w, i, "memory")) lb.memory = n;
     }
     st.detail = lb;
 }
@@ -1135,77 +1139,77 @@ void VoiceReader::gk_load_balance(const Statement &s) {
  * lists on every router: alone it does not make a voice device. */
 bool VoiceReader::mgcp_statement(const Statement &s) {
     if (s.w.size() == 1) add(VoiceOp::mgcp_status, s);
-    else if (!dispatch(kMgcp, s)) add(VoiceOp::mgcp_line, s).quiet = s.is(1, "behavior");
+    else if (!dispatch(kMgcp, s)) add(VoiceOp::mgcp_line, s).quiet = kw(s.w, 1, "behavior");
     return false;
 }
 
 /* Reads "HOST [PORT] [service-type T] [version V]" from word `at` (the port only right after the host). */
 VoiceCallAgent call_agent(const Statement &s, std::size_t at) {
     VoiceCallAgent agent;
-    agent.host = s.at(at);
+    agent.host = word(s.w, at);
     int32_t n = 0;
     for (std::size_t i = at + 1; i < s.w.size(); ++i) {
-        if (i == at + 1 && number(s.at(i), 1, 65535, n)) agent.port = n;
-        else if (s.is(i, "service-type") && !s.at(i + 1).empty()) agent.service_type = std::string(s.at(++i));
-        else if (s.is(i, "version") && !s.at(i + 1).empty()) agent.version = std::string(s.at(++i));
+        if (i == at + 1 && number(word(s.w, i), 1, 65535, n)) agent.port = n;
+        else if (kw(s.w, i, "service-type") && !word(s.w, i + 1).empty()) agent.service_type = std::string(word(s.w, ++i));
+        else if (kw(s.w, i, "version") && !word(s.w, i + 1).empty()) agent.version = std::string(word(s.w, ++i));
     }
     return agent;
 }
 
 void VoiceReader::mgcp_call_agent(const Statement &s) {
-    if (s.at(2).empty()) bad(s, "missing call agent", 2, VoiceOp::mgcp_line);
+    if (word(s.w, 2).empty()) bad(s, "missing call agent", 2, VoiceOp::mgcp_line);
     else add(VoiceOp::mgcp_call_agent, s).detail = call_agent(s, 2);
 }
 
 void VoiceReader::mgcp_restart_delay(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::mgcp_restart_delay, s, n);
+    if (number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::mgcp_restart_delay, s, n);
     else bad(s, "bad delay", 2, VoiceOp::mgcp_line);
 }
 
 void VoiceReader::mgcp_package(const Statement &s) {
-    if (s.at(2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
-    else add(VoiceOp::mgcp_package, s, s.at(2));
+    if (word(s.w, 2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
+    else add(VoiceOp::mgcp_package, s, word(s.w, 2));
 }
 
 void VoiceReader::mgcp_default_package(const Statement &s) {
-    if (s.at(2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
-    else add(VoiceOp::mgcp_default_package, s, s.at(2));
+    if (word(s.w, 2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
+    else add(VoiceOp::mgcp_default_package, s, word(s.w, 2));
 }
 
 /* "mgcp bind control|media source-interface NAME" */
 void VoiceReader::mgcp_bind(const Statement &s) {
-    if ((!s.is(2, "control") && !s.is(2, "media")) || s.at(4).empty()) bad(s, "bad binding", 2, VoiceOp::mgcp_line);
-    else add(VoiceOp::mgcp_bind, s, s.at(4)).number = s.is(2, "control") ? 2 : 3;
+    if ((!kw(s.w, 2, "control") && !kw(s.w, 2, "media")) || word(s.w, 4).empty()) bad(s, "bad binding", 2, VoiceOp::mgcp_line);
+    else add(VoiceOp::mgcp_bind, s, word(s.w, 4)).number = kw(s.w, 2, "control") ? 2 : 3;
 }
 
 /* "mgcp codec NAME [packetization-period N]" */
 void VoiceReader::mgcp_codec(const Statement &s) {
-    if (s.at(2).empty()) {
+    if (word(s.w, 2).empty()) {
         bad(s, "missing codec", 2, VoiceOp::mgcp_line);
         return;
     }
-    VoiceStatement &st = add(VoiceOp::mgcp_codec, s, s.at(2));
+    VoiceStatement &st = add(VoiceOp::mgcp_codec, s, word(s.w, 2));
     int32_t n = 0;
-    if (s.is(3, "packetization-period") && number(s.at(4), 1, INT32_MAX, n)) st.value = n;
+    if (kw(s.w, 3, "packetization-period") && number(word(s.w, 4), 1, INT32_MAX, n)) st.value = n;
 }
 
 void VoiceReader::mgcp_request_timeout(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(3), 1, INT32_MAX, n)) add(VoiceOp::mgcp_request_timeout, s, n);
+    if (number(word(s.w, 3), 1, INT32_MAX, n)) add(VoiceOp::mgcp_request_timeout, s, n);
     else bad(s, "bad time-out", 3, VoiceOp::mgcp_line);
 }
 
 /* "mgcp profile NAME": a profile of its own call agents and time-outs. IOS lists "mgcp profile
  * default" on every router, so a profile alone does not make a voice device. */
 bool VoiceReader::mgcp_profile_begin(const Statement &s) {
-    if (s.at(2).empty()) return bad(s, "missing profile name");
-    add(VoiceOp::mgcp_profile, s, s.at(2));
+    if (word(s.w, 2).empty()) return bad(s, "missing profile name");
+    add(VoiceOp::mgcp_profile, s, word(s.w, 2));
     return true;
 }
 
 void VoiceReader::profile_call_agent(const Statement &s) {
-    if (s.at(1).empty()) bad(s, "missing call agent", 1, VoiceOp::mgcp_profile_line);
+    if (word(s.w, 1).empty()) bad(s, "missing call agent", 1, VoiceOp::mgcp_profile_line);
     else add(VoiceOp::mgcp_profile_agent, s).detail = call_agent(s, 1);
 }
 
@@ -1216,8 +1220,8 @@ void VoiceReader::profile_timeout(const Statement &s) {
         bad(s, "expected KIND VALUE", 1, VoiceOp::mgcp_profile_line);
         return;
     }
-    std::string kind(s.at(1));
-    for (std::size_t i = 2; i + 1 < s.w.size(); ++i) kind.append(" ").append(s.at(i));
+    std::string kind(word(s.w, 1));
+    for (std::size_t i = 2; i + 1 < s.w.size(); ++i) kind.append(" ").append(word(s.w, i));
     add(VoiceOp::mgcp_profile_timeout, s, kind).number = n;
 }
 
@@ -1231,49 +1235,49 @@ bool VoiceReader::sip_ua_begin(const Statement &s) {
 /* "registrar [N] ipv4:A|dns:NAME [expires N] [tcp|udp] [secondary]" */
 void VoiceReader::sip_registrar(const Statement &s) {
     int32_t n = 0;
-    std::size_t i = number(s.at(1), 0, INT32_MAX, n) ? 2 : 1;
-    if (s.at(i).empty()) {
+    std::size_t i = number(word(s.w, 1), 0, INT32_MAX, n) ? 2 : 1;
+    if (word(s.w, i).empty()) {
         bad(s, "missing registrar", 1);
         return;
     }
-    VoiceStatement &st = add(VoiceOp::sip_registrar, s, s.at(i));
+    VoiceStatement &st = add(VoiceOp::sip_registrar, s, word(s.w, i));
     for (++i; i < s.w.size(); ++i) {
-        if (s.is(i, "expires") && number(s.at(i + 1), 1, INT32_MAX, n)) st.value = n, ++i;
-        else if (s.is(i, "tcp")) st.value2 = 1;
-        else if (s.is(i, "udp")) st.value2 = 2;
-        else if (s.is(i, "secondary")) st.number = 1;
+        if (kw(s.w, i, "expires") && number(word(s.w, i + 1), 1, INT32_MAX, n)) st.value = n, ++i;
+        else if (kw(s.w, i, "tcp")) st.value2 = 1;
+        else if (kw(s.w, i, "udp")) st.value2 = 2;
+        else if (kw(s.w, i, "secondary")) st.number = 1;
     }
 }
 
 void VoiceReader::sip_retries(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::sip_retries, s, n);
+    if (number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::sip_retries, s, n);
     else bad(s, "bad retry count");
 }
 
 void VoiceReader::sip_request_timeout(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(2), 0, INT32_MAX, n)) add(VoiceOp::sip_request_timeout, s, n);
+    if (number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::sip_request_timeout, s, n);
     else bad(s, "bad time-out");
 }
 
 /* "timers trying 500", "retry invite 4": kept as named timers */
 void VoiceReader::sip_timer(const Statement &s) {
     int32_t n = 0;
-    if (s.at(1).empty() || !number(s.at(2), 0, INT32_MAX, n)) {
+    if (word(s.w, 1).empty() || !number(word(s.w, 2), 0, INT32_MAX, n)) {
         bad(s, "expected NAME VALUE", 1);
         return;
     }
-    add(VoiceOp::sip_timer, s, std::string(s.at(0)) + " " + std::string(s.at(1))).number = n;
+    add(VoiceOp::sip_timer, s, std::string(word(s.w, 0)) + " " + std::string(word(s.w, 1))).number = n;
 }
 
 /* "sip-server ipv4:10.1.1.1[:5060]" or "dns:name[:port]": the host part and the port */
 void VoiceReader::sip_server(const Statement &s) {
-    if (s.at(1).empty()) {
+    if (word(s.w, 1).empty()) {
         bad(s, "missing server", 1);
         return;
     }
-    const std::string_view target = s.at(1);
+    const std::string_view target = word(s.w, 1);
     VoiceStatement &st = add(VoiceOp::sip_server, s, target);
     st.number = -1;
     auto colon = target.rfind(':');
@@ -1295,10 +1299,10 @@ bool VoiceReader::call_statement(const Statement &s) {
  * MS milliseconds (5 of 200 when not given) */
 void VoiceReader::call_spike(const Statement &s) {
     int32_t n = 0, steps = 5, size = 200;
-    bool ok = number(s.at(2), 1, INT32_MAX, n);
+    bool ok = number(word(s.w, 2), 1, INT32_MAX, n);
     for (std::size_t i = 3; ok && i < s.w.size(); i += 2) {
-        if (s.is(i, "steps")) ok = number(s.at(i + 1), 1, 100, steps);
-        else if (s.is(i, "size")) ok = number(s.at(i + 1), 1, 100000, size);
+        if (kw(s.w, i, "steps")) ok = number(word(s.w, i + 1), 1, 100, steps);
+        else if (kw(s.w, i, "size")) ok = number(word(s.w, i + 1), 1, 100000, size);
         else ok = false;
     }
     if (!ok) {
@@ -1312,19 +1316,19 @@ void VoiceReader::call_spike(const Statement &s) {
 /* "call fallback jitter-probe num-packets|precedence N" */
 void VoiceReader::fallback_probe_value(const Statement &s) {
     int32_t n = 0;
-    if (!number(s.at(4), 0, INT32_MAX, n)) bad(s, "bad jitter probe value", 4, VoiceOp::fallback_line);
-    else add(s.is(3, "num-packets") ? VoiceOp::fallback_probe_packets : VoiceOp::fallback_probe_priority, s, n);
+    if (!number(word(s.w, 4), 0, INT32_MAX, n)) bad(s, "bad jitter probe value", 4, VoiceOp::fallback_line);
+    else add(kw(s.w, 3, "num-packets") ? VoiceOp::fallback_probe_packets : VoiceOp::fallback_probe_priority, s, n);
 }
 
 void VoiceReader::fallback_probe_timeout(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(3), 0, INT32_MAX, n)) add(VoiceOp::fallback_probe_timeout, s, n);
+    if (number(word(s.w, 3), 0, INT32_MAX, n)) add(VoiceOp::fallback_probe_timeout, s, n);
     else bad(s, "bad time-out", 3, VoiceOp::fallback_line);
 }
 
 void VoiceReader::fallback_weight(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(3), 0, 100, n)) add(VoiceOp::fallback_weight, s, n);
+    if (number(word(s.w, 3), 0, 100, n)) add(VoiceOp::fallback_weight, s, n);
     else bad(s, "bad weight", 3, VoiceOp::fallback_line);
 }
 
@@ -1333,74 +1337,75 @@ void VoiceReader::fallback_threshold(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::fallback_threshold, s);
     int32_t n = 0;
     for (std::size_t i = 3; i < s.w.size(); i += 2) {
-        if (!number(s.at(i + 1), 0, INT32_MAX, n)) {
+        if (!number(word(s.w, i + 1), 0, INT32_MAX, n)) {
             st.problems.push_back(problem(s, "bad threshold", 3));
             break;
         }
-        if (s.is(i, "delay")) st.value = n;
-        else if (s.is(i, "loss")) st.value2 = n;
+        if (kw(s.w, i, "delay")) st.value = n;
+        else if (kw(s.w, i, "loss")) st.value2 = n;
     }
 }
 
 void VoiceReader::cac_poll_interval(const Statement &s) {
     int32_t n = 0;
-    if (s.at(3).empty() || !number(s.at(4), 1, INT32_MAX, n)) bad(s, "expected TYPE SECONDS", 3, VoiceOp::cac_line);
-    else add(VoiceOp::cac_poll_interval, s, s.at(3)).number = n;
+    if (word(s.w, 3).empty() || !number(word(s.w, 4), 1, INT32_MAX, n)) bad(s, "expected TYPE SECONDS", 3, VoiceOp::cac_line);
+    else add(VoiceOp::cac_poll_interval, s, word(s.w, 3)).number = n;
 }
 
 /* "call threshold global TRIGGER low N high M [busyout] [treatment]",
  * "call threshold interface NAME int-calls low N high M" */
 void VoiceReader::cac_threshold(const Statement &s) {
     int32_t n = 0, m = 0;
-    std::size_t low_at = s.is(2, "interface") ? 5 : 4;
-    bool ok = (s.is(2, "global") || s.is(2, "interface")) && !s.at(3).empty() && s.is(low_at, "low") &&
-              number(s.at(low_at + 1), 0, INT32_MAX, n) && s.is(low_at + 2, "high") && number(s.at(low_at + 3), 0, INT32_MAX, m);
+    std::size_t low_at = kw(s.w, 2, "interface") ? 5 : 4;
+    bool ok = (kw(s.w, 2, "global") || kw(s.w, 2, "interface")) && !word(s.w, 3).empty() && kw(s.w, low_at, "low") &&
+              number(word(s.w, low_at + 1), 0, INT32_MAX, n) && kw(s.w, low_at + 2, "high") &&
+              number(word(s.w, low_at + 3), 0, INT32_MAX, m);
     if (!ok) {
         bad(s, "expected global|interface ... low N high M", 3, VoiceOp::cac_line);
         return;
     }
-    VoiceStatement &st = add(VoiceOp::cac_threshold, s, s.at(3));
+    VoiceStatement &st = add(VoiceOp::cac_threshold, s, word(s.w, 3));
     st.number = n;
     st.number2 = m;
     int32_t action = 0;
     for (std::size_t i = low_at + 4; i < s.w.size(); ++i) {
-        if (s.is(i, "busyout")) action = 2;
-        else if (s.is(i, "treatment") && action == 0) action = 1;
+        if (kw(s.w, i, "busyout")) action = 2;
+        else if (kw(s.w, i, "treatment") && action == 0) action = 1;
     }
     if (action != 0) st.value = action;
 }
 
 void VoiceReader::treatment_cause(const Statement &s) {
-    if (s.at(3).empty()) treatment_other(s);
-    else add(VoiceOp::treatment_cause, s, s.at(3));
+    if (word(s.w, 3).empty()) treatment_other(s);
+    else add(VoiceOp::treatment_cause, s, word(s.w, 3));
 }
 
 void VoiceReader::treatment_reject(const Statement &s) {
     int32_t n = 0;
-    if (number(s.at(3), 0, INT32_MAX, n)) add(VoiceOp::treatment_reject, s, n);
+    if (number(word(s.w, 3), 0, INT32_MAX, n)) add(VoiceOp::treatment_reject, s, n);
     else bad(s, "bad cause", 3, VoiceOp::cac_line);
 }
 
 void VoiceReader::treatment_action(const Statement &s) {
-    if (s.at(3).empty()) treatment_other(s);
-    else add(VoiceOp::treatment_action, s, s.at(3));
+    if (word(s.w, 3).empty()) treatment_other(s);
+    else add(VoiceOp::treatment_action, s, word(s.w, 3));
 }
 
 /* ---- interface "h323-gateway voip ..." lines -------------------------------------------------- */
 
 void VoiceReader::if_h323_id(const Statement &s) {
-    if (s.at(3).empty()) bad(s, "missing identifier", 3, VoiceOp::if_gw_line);
-    else add(VoiceOp::if_gw_h323_id, s, s.at(3));
+    if (word(s.w, 3).empty()) bad(s, "missing identifier", 3, VoiceOp::if_gw_line);
+    else add(VoiceOp::if_gw_h323_id, s, word(s.w, 3));
 }
 
 void VoiceReader::if_tech_prefix(const Statement &s) {
-    if (s.at(3).empty()) bad(s, "missing prefix", 3, VoiceOp::if_gw_line);
-    else add(VoiceOp::if_gw_tech_prefix, s, s.at(3));
+    if (word(s.w, 3).empty()) bad(s, "missing prefix", 3, VoiceOp::if_gw_line);
+    else add(VoiceOp::if_gw_tech_prefix, s, word(s.w, 3));
 }
 
 void VoiceReader::if_source(const Statement &s) {
     uint32_t addr = 0;
-    if (parse_ipv4(s.at(4), addr)) add(VoiceOp::if_gw_source, s).address = addr;
+    if (parse_ipv4(word(s.w, 4), addr)) add(VoiceOp::if_gw_source, s).address = addr;
     else bad(s, "bad address", 4, VoiceOp::if_gw_line);
 }
 
@@ -1408,23 +1413,23 @@ void VoiceReader::if_source(const Statement &s) {
 void VoiceReader::if_gatekeeper(const Statement &s) {
     uint32_t addr = 0;
     int32_t n = 0;
-    bool ip = s.is(4, "ipaddr") && parse_ipv4(s.at(5), addr);
-    if (s.at(3).empty() || (!ip && !s.is(4, "multicast"))) {
+    bool ip = kw(s.w, 4, "ipaddr") && parse_ipv4(word(s.w, 5), addr);
+    if (word(s.w, 3).empty() || (!ip && !kw(s.w, 4, "multicast"))) {
         bad(s, "expected GATEKEEPER ipaddr ADDRESS or multicast", 3, VoiceOp::if_gw_line);
         return;
     }
     VoiceGatewayGk gk;
-    gk.id = s.at(3);
+    gk.id = word(s.w, 3);
     std::size_t i = 5;
     if (ip) {
         gk.address = addr;
         i = 6;
-        if (number(s.at(i), 1, 65535, n)) {
+        if (number(word(s.w, i), 1, 65535, n)) {
             gk.port = n;
             ++i;
         }
     }
-    if (s.is(i, "priority") && number(s.at(i + 1), 1, 127, n)) gk.priority = n;
+    if (kw(s.w, i, "priority") && number(word(s.w, i + 1), 1, 127, n)) gk.priority = n;
     add(VoiceOp::if_gw_gatekeeper, s).detail = std::move(gk);
 }
 
@@ -1433,38 +1438,27 @@ void VoiceReader::if_gatekeeper(const Statement &s) {
 VoiceIr read_ios_voice(const std::vector<KeptLine> &lines) { return VoiceReader(lines).run(); }
 
 std::vector<text::DispatchTable> voice_dispatch_tables() {
-    struct Named {
-        std::string_view name;
-        std::span<const LineRow> rows;
+    using text::dispatch_table;
+    constexpr text::MatchRule rule = VoiceReader::kRule;
+    return {
+        dispatch_table("voice blocks", VoiceReader::kBlocks, rule),
+        dispatch_table("voice dial-peer", VoiceReader::kDialPeer, rule),
+        dispatch_table("voice-port", VoiceReader::kVoicePort, rule),
+        dispatch_table("voice gateway", VoiceReader::kGateway, rule),
+        dispatch_table("voice gw-accounting", VoiceReader::kAccounting, rule),
+        dispatch_table("voice class codec", VoiceReader::kCodecClass, rule),
+        dispatch_table("voice class h323", VoiceReader::kH323Class, rule),
+        dispatch_table("voice service", VoiceReader::kService, rule),
+        dispatch_table("voice service h323", VoiceReader::kServiceH323, rule),
+        dispatch_table("voice service sip", VoiceReader::kServiceSip, rule),
+        dispatch_table("voice register pool", VoiceReader::kPool, rule),
+        dispatch_table("gatekeeper", VoiceReader::kGatekeeper, rule),
+        dispatch_table("mgcp", VoiceReader::kMgcp, rule),
+        dispatch_table("mgcp profile", VoiceReader::kMgcpProfile, rule),
+        dispatch_table("sip-ua", VoiceReader::kSipUa, rule),
+        dispatch_table("call", VoiceReader::kCall, rule),
+        dispatch_table("h323-gateway voip", VoiceReader::kInterface, rule),
     };
-    const Named tables[] = {
-        {"voice dial-peer", VoiceReader::kDialPeer},
-        {"voice-port", VoiceReader::kVoicePort},
-        {"voice gateway", VoiceReader::kGateway},
-        {"voice gw-accounting", VoiceReader::kAccounting},
-        {"voice class codec", VoiceReader::kCodecClass},
-        {"voice class h323", VoiceReader::kH323Class},
-        {"voice service", VoiceReader::kService},
-        {"voice service h323", VoiceReader::kServiceH323},
-        {"voice service sip", VoiceReader::kServiceSip},
-        {"voice register pool", VoiceReader::kPool},
-        {"gatekeeper", VoiceReader::kGatekeeper},
-        {"mgcp", VoiceReader::kMgcp},
-        {"mgcp profile", VoiceReader::kMgcpProfile},
-        {"sip-ua", VoiceReader::kSipUa},
-        {"call", VoiceReader::kCall},
-        {"h323-gateway voip", VoiceReader::kInterface},
-    };
-    std::vector<text::DispatchTable> out;
-    text::DispatchTable blocks{"voice blocks", {}, false};
-    for (const BlockRow &b : VoiceReader::kBlocks) blocks.patterns.push_back(b.pattern);
-    out.push_back(std::move(blocks));
-    for (const Named &t : tables) {
-        text::DispatchTable table{t.name, {}, false};
-        for (const LineRow &r : t.rows) table.patterns.push_back(r.pattern);
-        out.push_back(std::move(table));
-    }
-    return out;
 }
 
 } // namespace rtrcfg

@@ -25,6 +25,7 @@ VpnInstance *VpnConfig::instance(const std::string &name, int32_t line) {
 namespace {
 
 using namespace vpnread;
+using text::number;
 using text::Words;
 
 using text::word;
@@ -61,7 +62,7 @@ public:
         for (const VpnIntfXconnect &x : vpn_.intf_xconnects) {
             if (x.vfi.empty() || !text::istarts_with(x.interface, "Vlan")) continue;
             for (VpnVfi &vfi : vpn_.vfis)
-                if (vfi.name == x.vfi) to_int(std::string_view(x.interface).substr(4), 1, 4094, vfi.vlan_id);
+                if (vfi.name == x.vfi) number(std::string_view(x.interface).substr(4), 1, 4094, vfi.vlan_id);
         }
         vpn_.lines.clear();
         vpn_.lines.shrink_to_fit();
@@ -166,12 +167,12 @@ private:
                 if (word(w, 2).empty()) issue(l, w, 2, "missing VPN id");
                 else vrf.vpn_id.assign(word(w, 2));
             } else if (iequals(w0, "maximum") && iequals(word(w, 1), "routes")) {
-                if (!to_int(word(w, 2), 1, INT32_MAX, vrf.max_routes)) {
+                if (!number(word(w, 2), 1, INT32_MAX, vrf.max_routes)) {
                     issue(l, w, 2, "unreadable route limit");
                     continue;
                 }
                 if (iequals(word(w, 3), "warn-only")) vrf.max_routes_warn_only = true;
-                else if (!word(w, 3).empty() && !to_int(word(w, 3), 1, 100, vrf.max_routes_threshold))
+                else if (!word(w, 3).empty() && !number(word(w, 3), 1, 100, vrf.max_routes_threshold))
                     issue(l, w, 2, "unreadable warning threshold");
             }
         }
@@ -223,7 +224,7 @@ private:
                     int32_t *slot = iequals(w[i], "local")    ? &nb->local_label
                                     : iequals(w[i], "remote") ? &nb->remote_label
                                                               : nullptr;
-                    if (slot && !to_int(w[i + 1], 0, 1048575, *slot)) issue(l, w, i + 1, "unreadable static label");
+                    if (slot && !number(w[i + 1], 0, 1048575, *slot)) issue(l, w, i + 1, "unreadable static label");
                 }
             } else if (at == F::neighbor && iequals(w0, "l2tp") && iequals(word(w, 1), "static")) {
                 nb->l2tp_static = true;
@@ -232,7 +233,7 @@ private:
                 /* "local|remote session N", "local|remote cookie size 4|8 value LOW [HIGH]" */
                 const bool local = iequals(w0, "local");
                 if (iequals(word(w, 1), "session")) {
-                    if (!to_int(word(w, 2), 1, INT32_MAX, local ? nb->local_session : nb->remote_session))
+                    if (!number(word(w, 2), 1, INT32_MAX, local ? nb->local_session : nb->remote_session))
                         issue(l, w, 2, "unreadable session id");
                 } else if (iequals(word(w, 1), "cookie")) {
                     std::size_t v = 2;
@@ -321,7 +322,7 @@ private:
             if (parse_ipv4(word(w, 1), addr)) {
                 VpnPwNeighbor n;
                 n.address.assign(word(w, 1));
-                if (!to_int(word(w, 2), 1, INT32_MAX, n.pw_id)) return issue(l, w, 2, "unreadable virtual circuit id");
+                if (!number(word(w, 2), 1, INT32_MAX, n.pw_id)) return issue(l, w, 2, "unreadable virtual circuit id");
                 for (std::size_t i = 3; i + 1 < w.size(); ++i)
                     if (iequals(w[i], "pw-class")) n.pw_class.assign(w[i + 1]);
                 xc.neighbors.push_back(std::move(n));
@@ -353,7 +354,7 @@ private:
         }
         n.address.assign(word(w, i));
         for (++i; i < w.size(); ++i) {
-            if (iequals(w[i], "pw-id") && !to_int(word(w, i + 1), 1, INT32_MAX, n.pw_id)) {
+            if (iequals(w[i], "pw-id") && !number(word(w, i + 1), 1, INT32_MAX, n.pw_id)) {
                 issue(l, w, 1, "unreadable pseudowire id");
                 return false;
             }
@@ -382,9 +383,9 @@ private:
             } else if (iequals(w0, "ip") && iequals(word(w, 1), "dfbit") && iequals(word(w, 2), "set")) {
                 c.df_bit = true;
             } else if (iequals(w0, "ip") && iequals(word(w, 1), "tos")) {
-                if (!to_int(word(w, 3), 0, 255, c.tos)) issue(l, w, 2, "unreadable type of service");
+                if (!number(word(w, 3), 0, 255, c.tos)) issue(l, w, 2, "unreadable type of service");
             } else if (iequals(w0, "ip") && iequals(word(w, 1), "ttl")) {
-                if (!to_int(word(w, 2), 1, 255, c.ttl)) issue(l, w, 2, "unreadable time to live");
+                if (!number(word(w, 2), 1, 255, c.ttl)) issue(l, w, 2, "unreadable time to live");
             } else if (iequals(w0, "preferred-path")) {
                 if (iequals(word(w, 1), "interface")) c.preferred_interface.assign(word(w, 2));
                 else if (iequals(word(w, 1), "peer")) c.preferred_peer.assign(word(w, 2));
@@ -407,7 +408,7 @@ private:
             if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
                 vfi_vpn_id(l, w, v);
             } else if (iequals(w0, "bridge-domain")) {
-                if (!to_int(word(w, 1), 1, INT32_MAX, v.bridge_domain)) issue(l, w, 1, "unreadable bridge domain");
+                if (!number(word(w, 1), 1, INT32_MAX, v.bridge_domain)) issue(l, w, 1, "unreadable bridge domain");
             } else if (iequals(w0, "neighbor")) {
                 uint32_t addr = 0;
                 if (!parse_ipv4(word(w, 1), addr)) return issue(l, w, 1, "unreadable neighbor address");
@@ -427,7 +428,7 @@ private:
     /* "vpn id N": checked, then reported; the model keeps no VPN id for a VFI (its VLAN is
      * another number). */
     void vfi_vpn_id(const KeptLine &l, Words w, VpnVfi &v) {
-        if (!to_int(word(w, 2), 1, INT32_MAX, v.vpn_id)) return issue(l, w, 2, "unreadable VPN id");
+        if (!number(word(w, 2), 1, INT32_MAX, v.vpn_id)) return issue(l, w, 2, "unreadable VPN id");
         issue(l, w, 2, "the VPN id of a VFI has no place in the model; not read");
     }
 
@@ -457,7 +458,7 @@ private:
      * members have no place in a VFI's row. */
     void bridge_domain(const Block &b, Words hw) {
         int32_t domain = -1;
-        if (!to_int(word(hw, 1), 1, INT32_MAX, domain)) return issue(b.lines[b.first], hw, 1, "unreadable bridge domain");
+        if (!number(word(hw, 1), 1, INT32_MAX, domain)) return issue(b.lines[b.first], hw, 1, "unreadable bridge domain");
         each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
             if (iequals(w0, "member") && iequals(word(w, 1), "vfi") && !word(w, 2).empty())
                 bridge_domains_.emplace_back(std::string(word(w, 2)), domain);
@@ -472,9 +473,9 @@ private:
         c.name.assign(word(hw, 1));
         each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
             bool ok = true;
-            if (iequals(w0, "hello")) ok = to_int(word(w, 1), 0, INT32_MAX, c.hello);
-            else if (iequals(w0, "receive-window")) ok = to_int(word(w, 1), 1, INT32_MAX, c.receive_window);
-            else if (iequals(w0, "timeout") && iequals(word(w, 1), "setup")) ok = to_int(word(w, 2), 0, INT32_MAX, c.timeout);
+            if (iequals(w0, "hello")) ok = number(word(w, 1), 0, INT32_MAX, c.hello);
+            else if (iequals(w0, "receive-window")) ok = number(word(w, 1), 1, INT32_MAX, c.receive_window);
+            else if (iequals(w0, "timeout") && iequals(word(w, 1), "setup")) ok = number(word(w, 2), 0, INT32_MAX, c.timeout);
             else if (iequals(w0, "hostname")) c.host_name.assign(word(w, 1));
             else if (iequals(w0, "authentication")) c.authentication = true;
             else if (iequals(w0, "hidden")) c.hidden = true;
@@ -486,13 +487,13 @@ private:
                 if (pw.empty()) issue(l, w, 1, "missing password");
                 else c.password.assign(pw);
             } else if (iequals(w0, "retransmit") && iequals(word(w, 1), "retries"))
-                ok = to_int(word(w, 2), 0, INT32_MAX, c.retransmit_retries);
+                ok = number(word(w, 2), 0, INT32_MAX, c.retransmit_retries);
             else if (iequals(w0, "retransmit") && iequals(word(w, 1), "initial") && iequals(word(w, 2), "retries"))
-                ok = to_int(word(w, 3), 0, INT32_MAX, c.retransmit_initial);
+                ok = number(word(w, 3), 0, INT32_MAX, c.retransmit_initial);
             else if (iequals(w0, "retransmit") && iequals(word(w, 1), "timeout") && iequals(word(w, 2), "max"))
-                ok = to_int(word(w, 3), 0, INT32_MAX, c.timeout_max);
+                ok = number(word(w, 3), 0, INT32_MAX, c.timeout_max);
             else if (iequals(w0, "retransmit") && iequals(word(w, 1), "timeout") && iequals(word(w, 2), "min"))
-                ok = to_int(word(w, 3), 0, INT32_MAX, c.timeout_min);
+                ok = number(word(w, 3), 0, INT32_MAX, c.timeout_min);
             if (!ok) issue(l, w, 1, "unreadable number");
         });
         vpn_.l2tp_classes.push_back(std::move(c));
@@ -517,7 +518,7 @@ private:
                 real_indent = -1;
                 if (iequals(w0, "vlan")) {
                     VpnCsmVlan v;
-                    if (!to_int(word(w, 1), 1, 4094, v.id)) {
+                    if (!number(word(w, 1), 1, 4094, v.id)) {
                         issue(l, w, 1, "unreadable VLAN");
                         continue;
                     }
@@ -549,7 +550,7 @@ private:
                 } else if (iequals(w0, "real")) {
                     VpnCsmRealServer r;
                     r.address.assign(word(w, 1));
-                    if (!word(w, 2).empty() && !to_int(word(w, 2), 0, 65535, r.port)) issue(l, w, 1, "unreadable port");
+                    if (!word(w, 2).empty() && !number(word(w, 2), 0, 65535, r.port)) issue(l, w, 1, "unreadable port");
                     reals.push_back(std::move(r));
                     real_indent = l.indent;
                 }
@@ -558,7 +559,7 @@ private:
                 if (iequals(w0, "virtual")) v.vip.assign(word(w, 1));
                 else if (iequals(w0, "serverfarm")) v.farm.assign(word(w, 1));
                 else if (iequals(w0, "inservice")) v.in_service = true;
-                else if (iequals(w0, "vlan") && !to_int(word(w, 1), 1, 4094, v.client_vlan)) issue(l, w, 1, "unreadable VLAN");
+                else if (iequals(w0, "vlan") && !number(word(w, 1), 1, 4094, v.client_vlan)) issue(l, w, 1, "unreadable VLAN");
             }
         }
     }
@@ -578,7 +579,7 @@ private:
         }
         uint32_t addr = 0;
         if (!parse_ipv4(word(w, 1), addr)) return issue(l, w, 1, "unreadable peer address");
-        if (!to_int(word(w, 2), 1, INT32_MAX, x.vc_id)) return issue(l, w, 1, "unreadable virtual circuit id");
+        if (!number(word(w, 2), 1, INT32_MAX, x.vc_id)) return issue(l, w, 1, "unreadable virtual circuit id");
         x.peer.assign(word(w, 1));
         for (std::size_t i = 3; i < w.size(); ++i) {
             if (iequals(w[i], "encapsulation")) x.encapsulation.assign(word(w, i + 1));

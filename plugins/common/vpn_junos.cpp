@@ -12,6 +12,7 @@ using text::iequals;
 namespace {
 
 using namespace vpnread;
+using text::number;
 
 /* A JunOS route target: "target:100:1" without its prefix. */
 std::string_view junos_target(std::string_view t) {
@@ -47,8 +48,8 @@ const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> 
             c->line = line;
         }
         const std::string_view key = at(6), value = at(7);
-        if (key == "virtual-circuit-id" && !to_int(value, 1, INT32_MAX, c->vc_id)) return "unreadable virtual circuit id";
-        if (key == "mtu" && !to_int(value, 1, 65535, c->mtu)) return "unreadable MTU";
+        if (key == "virtual-circuit-id" && !number(value, 1, INT32_MAX, c->vc_id)) return "unreadable virtual circuit id";
+        if (key == "mtu" && !number(value, 1, 65535, c->mtu)) return "unreadable MTU";
         if (key == "encapsulation-type") c->encapsulation.assign(value);
         if (key == "protect-interface") c->protect_interface.assign(value);
         if (key == "community") c->community.assign(value);
@@ -134,10 +135,10 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
     if (what == "protocols" && (arg(0) == "vpls" || arg(0) == "l2vpn")) {
         VpnInstance &ri = *cfg.vpn.instance(name, line);
         const std::string_view key = arg(1);
-        if (key == "site-range" && !to_int(arg(2), 1, INT32_MAX, ri.site_range)) return "unreadable site range";
-        if (key == "mac-table-size" && !to_int(arg(2), 1, INT32_MAX, ri.mac_table_size)) return "unreadable MAC table size";
+        if (key == "site-range" && !number(arg(2), 1, INT32_MAX, ri.site_range)) return "unreadable site range";
+        if (key == "mac-table-size" && !number(arg(2), 1, INT32_MAX, ri.mac_table_size)) return "unreadable MAC table size";
         if (key == "encapsulation-type") ri.encapsulation.assign(arg(2));
-        if (key == "vpls-id" && !to_int(arg(2), 1, INT32_MAX, ri.vpls_id)) return "unreadable VPLS id";
+        if (key == "vpls-id" && !number(arg(2), 1, INT32_MAX, ri.vpls_id)) return "unreadable VPLS id";
         if (key == "neighbor") {
             uint32_t addr = 0;
             if (!parse_ipv4(arg(2), addr)) return "unreadable VPLS neighbor";
@@ -151,7 +152,7 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
                 ri.sites.push_back(VpnInstance::Site{std::string(arg(2)), -1});
                 site = &ri.sites.back();
             }
-            if (arg(3) == "site-identifier" && !to_int(arg(4), 0, INT32_MAX, site->id)) return "unreadable site identifier";
+            if (arg(3) == "site-identifier" && !number(arg(4), 0, INT32_MAX, site->id)) return "unreadable site identifier";
         }
         return nullptr;
     }

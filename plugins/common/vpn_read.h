@@ -1,5 +1,4 @@
-/* The small readers the IOS and JunOS VPN readers share: bounded numbers, route targets, name
- * lists. Internal to vpn_ios.cpp and vpn_junos.cpp. */
+/* The small readers the IOS and JunOS VPN readers share: route targets, name lists. Internal to vpn_ios.cpp and vpn_junos.cpp. */
 #ifndef PELLARIN_PLUGINS_COMMON_VPN_READ_H
 #define PELLARIN_PLUGINS_COMMON_VPN_READ_H
 
@@ -11,13 +10,6 @@
 #include "config_text.h"
 
 namespace rtrcfg::vpnread {
-
-inline bool to_int(std::string_view s, int64_t min, int64_t max, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, min, max, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
 
 /* Adds a route target; the same value given for import and export becomes "both". */
 inline void add_target(VpnInstance &vrf, std::string_view value, int32_t action) {

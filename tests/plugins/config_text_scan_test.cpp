@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/config_ir.h"
@@ -110,9 +111,9 @@ constexpr TestRow kTestRows[] = {
     {" ip", 11}, /* leading space: never passes the letter test */
 };
 
-/* The row the table search must pick: of those whose pattern matches, the first of the ones
- * that match the most words. */
-const TestRow *reference_row(const std::vector<std::string_view> &words, std::size_t &matched) {
+/* The row the table search must pick among those whose pattern matches: the first of the ones
+ * that match the most words, or the first of all under the first-match rule. */
+const TestRow *reference_row(const std::vector<std::string_view> &words, std::size_t &matched, text::MatchRule rule) {
     const TestRow *best = nullptr;
     matched = 0;
     if (words.empty()) return nullptr;
@@ -123,36 +124,43 @@ const TestRow *reference_row(const std::vector<std::string_view> &words, std::si
         if (reference_match(row.pattern, words, n) && (best == nullptr || n > matched)) {
             best = &row;
             matched = n;
+            if (rule == text::MatchRule::first) break;
         }
     }
     return best;
 }
 
-TEST(TextScan, TableSearchPicksTheLongestFirstMatch) {
-    struct Case {
-        std::vector<std::string_view> words;
+TEST(TextScan, TableSearchPicksByTheTablesRule) {
+    struct Pick {
         int id; /* 0: none */
         std::size_t matched;
     };
+    struct Case {
+        std::vector<std::string_view> words;
+        Pick longest, first;
+    };
     const Case cases[] = {
-        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet", "address", "10.0.0.1/24"}, 1, 8},
-        {{"INTERFACES", "ge-0/0/0", "UNIT", "0", "family", "inet", "address", "10.0.0.1/24", "primary"}, 5, 9},
-        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet"}, 2, 6},
-        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet6"}, 3, 4},
-        {{"interfaces", "ge-0/0/0", "mtu", "9000"}, 6, 4},
-        {{"interfaces", "ge-0/0/0"}, 9, 2},
-        {{"ip", "route", "0.0.0.0/0", "10.0.0.1"}, 10, 4},
-        {{"version"}, 8, 1},
-        {{}, 0, 0},
+        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet", "address", "10.0.0.1/24"}, {1, 8}, {1, 8}},
+        {{"INTERFACES", "ge-0/0/0", "UNIT", "0", "family", "inet", "address", "10.0.0.1/24", "primary"}, {5, 9}, {1, 8}},
+        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet"}, {2, 6}, {2, 6}},
+        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet6"}, {3, 4}, {3, 4}},
+        {{"interfaces", "ge-0/0/0", "mtu", "9000"}, {6, 4}, {6, 4}},
+        {{"interfaces", "ge-0/0/0"}, {9, 2}, {8, 1}},
+        {{"ip", "route", "0.0.0.0/0", "10.0.0.1"}, {10, 4}, {8, 1}},
+        {{"version"}, {8, 1}, {8, 1}},
+        {{}, {0, 0}, {0, 0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.words));
-        std::size_t matched = 0;
-        const TestRow *row =
-            text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(c.words), matched);
-        EXPECT_EQ(row ? row->id : 0, c.id);
-        if (row) {
-            EXPECT_EQ(matched, c.matched);
+        for (const auto &[rule, want] :
+             {std::pair{text::MatchRule::longest, c.longest}, std::pair{text::MatchRule::first, c.first}}) {
+            std::size_t matched = 0;
+            const TestRow *row =
+                text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(c.words), matched, rule);
+            EXPECT_EQ(row ? row->id : 0, want.id) << (rule == text::MatchRule::first ? "first" : "longest");
+            if (row) {
+                EXPECT_EQ(matched, want.matched);
+            }
         }
     }
     /* Random statements, on this thread and on others (each keeps its own split table). */
@@ -165,10 +173,13 @@ TEST(TextScan, TableSearchPicksTheLongestFirstMatch) {
             std::vector<std::string_view> words;
             const int wn = static_cast<int>(rng() % 10);
             for (int i = 0; i < wn; ++i) words.push_back(pool[rng() % std::size(pool)]);
-            std::size_t got = 0, want = 0;
-            const TestRow *g = text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(words), got);
-            const TestRow *w = reference_row(words, want);
-            if (g != w || (g && got != want)) ++failures;
+            for (const text::MatchRule rule : {text::MatchRule::longest, text::MatchRule::first}) {
+                std::size_t got = 0, want = 0;
+                const TestRow *g =
+                    text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(words), got, rule);
+                const TestRow *w = reference_row(words, want, rule);
+                if (g != w || (g && got != want)) ++failures;
+            }
         }
         return failures;
     };
@@ -177,6 +188,26 @@ TEST(TextScan, TableSearchPicksTheLongestFirstMatch) {
     std::thread worker([&] { other = random_rounds(5, 5000); });
     worker.join();
     EXPECT_EQ(other, 0);
+}
+
+/* A keyword table gives a row's value for the whole name in any case; a part of a name, an
+ * empty word or an unknown one leave the value as it was. */
+TEST(TextScan, KeywordTableTakesWholeNamesOnly) {
+    static constexpr text::Named kTable[] = {{"tcp", 6}, {"udp", 17}, {"tcp-udp", 0}};
+    struct Case {
+        std::string_view word;
+        bool found;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"tcp", true, 6},    {"UDP", true, 17}, {"Tcp-Udp", true, 0}, {"tc", false, -1},
+        {"tcp-", false, -1}, {"", false, -1},   {"icmp", false, -1},
+    };
+    for (const Case &c : cases) {
+        int32_t value = -1;
+        EXPECT_EQ(text::find_named(kTable, c.word, value), c.found) << c.word;
+        EXPECT_EQ(value, c.value) << c.word;
+    }
 }
 
 struct ReadLine {

@@ -5,6 +5,7 @@
 // shorter prefix of it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,8 @@ std::vector<std::string_view> words_of(std::string_view pattern) {
 }
 
 /* Whether `earlier` takes every statement `later` matches before `later` gets it. */
-bool takes(const std::vector<std::string_view> &earlier, const std::vector<std::string_view> &later, bool longest) {
+bool takes(const std::vector<std::string_view> &earlier, const std::vector<std::string_view> &later, text::MatchRule rule) {
+    const bool longest = rule == text::MatchRule::longest;
     if (earlier.size() > later.size() || (longest && earlier.size() != later.size())) return false;
     for (std::size_t i = 0; i < earlier.size(); ++i)
         if (earlier[i] != "*" && !text::iequals(earlier[i], later[i])) return false;
@@ -42,8 +44,8 @@ std::vector<std::string> dead_rows(const text::DispatchTable &table) {
     for (std::string_view pattern : table.patterns) {
         std::vector<std::string_view> w = words_of(pattern);
         for (std::size_t j = 0; j < seen.size(); ++j) {
-            if (!takes(seen[j], w, table.longest)) continue;
-            const bool twice = seen[j].size() == w.size() && takes(w, seen[j], true);
+            if (!takes(seen[j], w, table.rule)) continue;
+            const bool twice = seen[j].size() == w.size() && takes(w, seen[j], text::MatchRule::longest);
             faults.push_back(std::string(table.name) + ": \"" + std::string(pattern) + "\" " +
                              (twice ? "listed twice" : "never matches, taken by \"" + std::string(table.patterns[j]) + "\""));
             break;
@@ -58,53 +60,45 @@ TEST(DispatchTables, CheckFindsDuplicateAndShadowedRows) {
         text::DispatchTable table;
         std::size_t dead;
     };
+    constexpr text::MatchRule longest = text::MatchRule::longest, first = text::MatchRule::first;
     const Case cases[] = {
-        {{"clean", {"ip route", "ip route vrf", "ip * static", "interface"}, true}, 0},
-        {{"twice", {"ip route", "IP Route"}, true}, 1},
+        {{"clean", {"ip route", "ip route vrf", "ip * static", "interface"}, longest}, 0},
+        {{"twice", {"ip route", "IP Route"}, longest}, 1},
         /* a literal row after a "*" row of as many words */
-        {{"star first", {"ip * static", "ip route static"}, true}, 1},
+        {{"star first", {"ip * static", "ip route static"}, longest}, 1},
         /* the literal row first leaves the "*" row its other statements */
-        {{"star last", {"ip route static", "ip * static"}, true}, 0},
+        {{"star last", {"ip route static", "ip * static"}, longest}, 0},
         /* longest match: a shorter earlier row takes nothing from a longer one */
-        {{"prefix longest", {"ip", "ip route"}, true}, 0},
-        {{"prefix first", {"ip", "ip route"}, false}, 1},
-        {{"prefix first ok", {"ip route", "ip"}, false}, 0},
+        {{"prefix longest", {"ip", "ip route"}, longest}, 0},
+        {{"prefix first", {"ip", "ip route"}, first}, 1},
+        {{"prefix first ok", {"ip route", "ip"}, first}, 0},
     };
     for (const Case &c : cases) EXPECT_EQ(dead_rows(c.table).size(), c.dead) << c.table.name;
 }
 
-/* The QoS readers' keyword tables: an IOS block's row matching the most leading words takes a
- * statement (text::find_row); the JunOS class-of-service table takes the first row whose one
- * word equals the statement's second. */
-std::vector<text::DispatchTable> qos_tables() {
-    std::vector<text::DispatchTable> tables;
-    for (const rtrcfg::QosTable &t : rtrcfg::ios_qos_tables()) tables.push_back(text::DispatchTable{t.name, t.keywords, true});
-    const rtrcfg::QosTable junos = rtrcfg::junos_qos_table();
-    tables.push_back(text::DispatchTable{junos.name, junos.keywords, false});
-    return tables;
-}
-
 /* Every family of statement tables: the parsers' and the feature readers' that type the
  * statements the parsers keep. Each family has its tables (exactly or at least so many), none
- * empty and none with a dead row; the readers that take the first row that matches say so. */
+ * empty and none with a dead row, each searched with the rule its reader follows. */
 TEST(DispatchTables, TablesHaveNoDeadRows) {
     enum class Count { exactly, at_least };
+    constexpr auto longest = text::MatchRule::longest, first = text::MatchRule::first;
     struct Family {
         const char *name;
         std::vector<text::DispatchTable> tables;
         Count count;
         std::size_t n;
-        bool first_match; /* every table of the family is read first-match */
+        std::optional<text::MatchRule> rule; /* of every table of the family, when they share one */
     };
     const Family families[] = {
-        {"IOS", text::ios_dispatch_tables(), Count::at_least, 11, false},
-        {"JunOS", text::junos_dispatch_tables(), Count::at_least, 6, false},
-        {"voice", rtrcfg::voice_dispatch_tables(), Count::at_least, 11, true},
-        {"access lists", rtrcfg::acl_dispatch_tables(), Count::at_least, 1, false},
-        {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, false},
-        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, false},                /* the LDP settings */
-        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, true}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
-        {"QoS", qos_tables(), Count::at_least, 8, false},                                  /* IOS (7 or more) and JunOS */
+        {"IOS", text::ios_dispatch_tables(), Count::at_least, 11, longest},
+        {"JunOS", text::junos_dispatch_tables(), Count::at_least, 6, std::nullopt}, /* sections first, their rows longest */
+        {"voice", rtrcfg::voice_dispatch_tables(), Count::at_least, 11, first},
+        {"access lists", rtrcfg::acl_dispatch_tables(), Count::at_least, 1, first},
+        {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, longest},
+        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, longest},               /* the LDP settings */
+        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
+        {"QoS IOS", rtrcfg::ios_qos_tables(), Count::at_least, 7, longest},
+        {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first}, /* class-of-service statements */
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);
@@ -112,9 +106,7 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         else EXPECT_GE(f.tables.size(), f.n);
         for (const text::DispatchTable &t : f.tables) {
             EXPECT_FALSE(t.patterns.empty()) << t.name;
-            if (f.first_match) {
-                EXPECT_FALSE(t.longest) << t.name << ": the reader takes the first row that matches";
-            }
+            if (f.rule) EXPECT_EQ(t.rule, *f.rule) << t.name;
             for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
         }
     }

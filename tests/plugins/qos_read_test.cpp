@@ -99,12 +99,12 @@ TEST(QosRead, DscpNamesAndPolicingActionsAreKeptForTheBuilder) {
     const QosStatement &police = out[4];
     ASSERT_EQ(police.kind, K::class_police);
     ASSERT_EQ(police.actions.size(), 2u); /* the reading stops at the action not read */
-    EXPECT_EQ(police.actions[0].stage, 0);
+    EXPECT_EQ(police.actions[0].stage, rtrcfg::QosPoliceAction::stage_conform);
     EXPECT_EQ(police.actions[0].value.name, "af11");
-    EXPECT_EQ(police.actions[1].stage, 1);
+    EXPECT_EQ(police.actions[1].stage, rtrcfg::QosPoliceAction::stage_exceed);
     EXPECT_FALSE(police.actions[1].readable);
     EXPECT_EQ(out[5].kind, K::police_actions);
-    EXPECT_EQ(out[5].actions.at(0).stage, 2);
+    EXPECT_EQ(out[5].actions.at(0).stage, rtrcfg::QosPoliceAction::stage_violate);
 }
 
 TEST(QosRead, GlobalsAndInterfaceStatementsKeepWhatComesBeforeTheirProblem) {

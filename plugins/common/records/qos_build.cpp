@@ -32,6 +32,7 @@
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
+using rtrcfg::QosPoliceAction;
 using rtrcfg::QosStatement;
 
 namespace {
@@ -366,10 +367,12 @@ private:
      * (reported; false). A stage whose action is not read loses its marking. */
     bool police_actions(RtrT_QoS_Policer_Details *d, const std::vector<rtrcfg::QosPoliceAction> &actions) {
         for (const rtrcfg::QosPoliceAction &a : actions) {
-            if (a.stage < 0) return report_issue(a.text, "policing action not read"), false;
-            int32_t &action = a.stage == 0 ? d->conform_action : a.stage == 1 ? d->exceed_action : d->violate_action;
-            int32_t &set_type = a.stage == 0 ? d->conform_set_type : a.stage == 1 ? d->exceed_set_type : d->violate_set_type;
-            int32_t &set_value = a.stage == 0 ? d->conform_set_value : a.stage == 1 ? d->exceed_set_value : d->violate_set_value;
+            using A = QosPoliceAction;
+            if (a.stage == A::stage_none) return report_issue(a.text, "policing action not read"), false;
+            const bool conform = a.stage == A::stage_conform, exceed = a.stage == A::stage_exceed;
+            int32_t &action = conform ? d->conform_action : exceed ? d->exceed_action : d->violate_action;
+            int32_t &set_type = conform ? d->conform_set_type : exceed ? d->exceed_set_type : d->violate_set_type;
+            int32_t &set_value = conform ? d->conform_set_value : exceed ? d->exceed_set_value : d->violate_set_value;
             set_type = RTR_QOS_POLICER_SET_NONE;
             set_value = 0;
             int32_t v = 0;
@@ -478,10 +481,11 @@ private:
             for (int32_t i = 0; i < 4; ++i) pq->queues[i].queue_limit = limits[i];
             prg_list_insert(qos()->pq_lists, pq, -1);
         }
-        if (s.type == 0) pq->default_queue = s.value2;
-        for (std::size_t i = 0; s.type == 1 && i < s.numbers.size() && i < 4; ++i) pq->queues[i].queue_limit = s.numbers[i];
+        if (s.type == QosStatement::list_default_queue) pq->default_queue = s.value2;
+        for (std::size_t i = 0; s.type == QosStatement::list_queue && i < s.numbers.size() && i < 4; ++i)
+            pq->queues[i].queue_limit = s.numbers[i];
         if (s.problem()) return report_problem(s);
-        if (s.type == 2)
+        if (s.type == QosStatement::list_match)
             if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) prg_list_insert(pq->queues[s.value2].matches, m, -1);
     }
 
@@ -504,14 +508,14 @@ private:
             }
             return c;
         };
-        if (s.type == 0) cq->default_queue = s.value2;
-        if (s.type == 1) {
+        if (s.type == QosStatement::list_default_queue) cq->default_queue = s.value2;
+        if (s.type == QosStatement::list_queue) {
             RtrT_QoS_CQ *c = queue(s.value2);
             for (std::size_t k = 0; k + 1 < s.numbers.size(); k += 2)
                 (s.numbers[k] == 0 ? c->byte_count : c->queue_limit) = s.numbers[k + 1];
         }
         if (s.problem()) return report_problem(s);
-        if (s.type == 2)
+        if (s.type == QosStatement::list_match)
             if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) prg_list_insert(queue(s.value2)->matches, m, -1);
     }
 
@@ -521,8 +525,8 @@ private:
         acl->match_type = s.value < 100   ? RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE
                           : s.value < 200 ? RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS
                                           : RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP;
-        if (s.type == 0) Rtr_QoS_Rate_Limit_ACL_Mask_Set(acl, s.name.c_str());
-        else if (s.type == 1) Rtr_QoS_Rate_Limit_ACL_MAC_Address_Set(acl, s.name.c_str());
+        if (s.type == QosStatement::rate_limit_mask) Rtr_QoS_Rate_Limit_ACL_Mask_Set(acl, s.name.c_str());
+        else if (s.type == QosStatement::rate_limit_mac_address) Rtr_QoS_Rate_Limit_ACL_MAC_Address_Set(acl, s.name.c_str());
         else (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE ? acl->precedence : acl->exp_value) = s.value2;
         prg_list_insert(qos()->rate_limit_acls, acl, -1);
     }
@@ -616,7 +620,7 @@ private:
         RtrT_QoS_Traffic_Shaper *last = prg_list_size(iq->traffic_shapers) > 0
                                             ? static_cast<RtrT_QoS_Traffic_Shaper *>(prg_list_access(iq->traffic_shapers, -1))
                                             : nullptr;
-        if (s.type == 0) {
+        if (s.type == QosStatement::shape_rate) {
             RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, s.name);
             sh->acl_number = s.value;
             prg_list_insert(iq->traffic_shapers, sh, -1);
@@ -624,7 +628,7 @@ private:
             report_issue(s.text, "form not read");
         } else if (s.problem()) {
             report_problem(s);
-        } else if (s.type == 1) {
+        } else if (s.type == QosStatement::shape_adaptive) {
             last->becn_rate = s.value;
         } else {
             last->fecn_adaptive = 1;
@@ -688,7 +692,8 @@ private:
         }
         case K::jn_cos_interface:
             /* Policies are named before or after they are defined: taken once every statement is. */
-            if (s.type == 1 || s.type == 2) cos_policies_.push_back(&s);
+            if (s.type == QosStatement::cos_intf_output_policy || s.type == QosStatement::cos_intf_input_policy)
+                cos_policies_.push_back(&s);
             else junos_cos_interface(s);
             break;
         case K::jn_next_hop_map:
@@ -746,7 +751,7 @@ private:
     void junos_drop_profile(const QosStatement &s) {
         RtrT_QoS_Drop_Profile *d = drop_profile(s.name);
         if (s.problem()) return report_problem(s);
-        if (s.type == 1) {
+        if (s.type == QosStatement::drop_profile_point) {
             if (d->mode == RTR_QOS_DROP_MODE_INTERPOLATED)
                 return report_issue(s.text, "segmented point in an interpolated profile");
             d->mode = RTR_QOS_DROP_MODE_SEGMENTED;
@@ -755,7 +760,7 @@ private:
             pt->fill_level = s.value;
             pt->drop_probability = s.value2;
             prg_list_insert(d->values, pt, -1);
-        } else if (s.type == 2) {
+        } else if (s.type == QosStatement::drop_profile_interpolate) {
             if (d->mode == RTR_QOS_DROP_MODE_SEGMENTED) return report_issue(s.text, "interpolation in a segmented profile");
             d->mode = RTR_QOS_DROP_MODE_INTERPOLATED;
             PrgT_List *&list = s.flag ? d->values : d->probabilities;
@@ -767,16 +772,16 @@ private:
     void junos_scheduler(const QosStatement &s) {
         RtrT_QoS_DWRR_Profile *p = Rtr_QoS_DWRR_Profile_Get(qos(), s.name.c_str());
         if (s.problem()) return report_problem(s);
-        if (s.type == 1) {
+        if (s.type == QosStatement::scheduler_transmit_rate) {
             if (s.value2 >= 0) p->bandwidth_type = s.value2;
             if (s.value2 == RTR_QOS_BANDWIDTH_ABSOLUTE || s.value2 == RTR_QOS_BANDWIDTH_RELATIVE) p->bandwidth_value = s.value;
             if (s.flag) p->exact = 1;
-        } else if (s.type == 2) {
+        } else if (s.type == QosStatement::scheduler_buffer_size) {
             p->queue_limit_type = s.value2;
             if (s.value2 != RTR_QOS_QUEUE_LIMIT_REMAINDER) p->queue_limit_value = s.value;
-        } else if (s.type == 3) {
+        } else if (s.type == QosStatement::scheduler_priority) {
             p->priority = s.value;
-        } else if (s.type == 4) {
+        } else if (s.type == QosStatement::scheduler_drop_profile_map) {
             RtrT_QoS_DWRR_Profile_Drop_Profile_Map *m = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
             m->drop_profile = drop_profile(s.name2);
             m->loss_priority = s.value;
@@ -930,17 +935,18 @@ private:
     void junos_interface_policies() {
         static constexpr const char *kKinds[] = {"dscp", "exp", "inet-precedence", "ieee-802.1"};
         static constexpr const char *kUndefined[] = {"undefined scheduler map", "undefined classifier", "undefined rewrite rule"};
+        static_assert(std::size(kUndefined) == QosStatement::cos_policy_rewrite_rule + 1, "a reason for each CosPolicy");
         for (const QosStatement *s : cos_policies_) {
             line_ = s->line;
             RtrT_Interface *rec = interface(s->scope);
             if (rec == nullptr) continue;
             std::string name = s->name;
             if (Rtr_QoS_Traffic_Policy_Find_By_Name(qos(), name.c_str()) == nullptr) {
-                if (name != "default" || s->value < 0 || s->value2 == 0) {
+                if (name != "default" || s->value < 0 || s->value2 == QosStatement::cos_policy_scheduler_map) {
                     report_issue(s->text, kUndefined[s->value2]);
                     continue;
                 }
-                const bool rewrite = s->value2 == 2;
+                const bool rewrite = s->value2 == QosStatement::cos_policy_rewrite_rule;
                 name = std::string(kKinds[s->value]) + (rewrite ? "-default-rewrite" : "-default");
                 if (Rtr_QoS_Traffic_Policy_Find_By_Name(qos(), name.c_str()) == nullptr) {
                     if (rewrite) rewrite_defaults_fill(name, s->value);
@@ -948,7 +954,8 @@ private:
                 }
             }
             RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
-            prg_list_insert(s->type == 1 ? iq->outbound_policies : iq->inbound_policies, prg_string_copy(name.c_str()), -1);
+            prg_list_insert(s->type == QosStatement::cos_intf_output_policy ? iq->outbound_policies : iq->inbound_policies,
+                            prg_string_copy(name.c_str()), -1);
         }
     }
 
@@ -958,7 +965,7 @@ private:
         if (rec == nullptr) return;
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         if (s.problem()) return report_problem(s);
-        if (s.type == 3) prg_list_insert(iq->traffic_shapers, shaper_new(s.shaper, s.scope), -1);
+        if (s.type == QosStatement::cos_intf_shaper) prg_list_insert(iq->traffic_shapers, shaper_new(s.shaper, s.scope), -1);
     }
 
     /* A firewall policer: its one rule's rate, burst or what it does beyond them. */
@@ -969,25 +976,25 @@ private:
                                           : rule_new(p, 0, 0, -1, -1);
         if (s.problem()) return report_problem(s);
         switch (s.type) {
-        case 1:
+        case QosStatement::policer_bandwidth_limit:
             d->average_rate = d->peak_rate = s.rate;
             break;
-        case 2:
+        case QosStatement::policer_bandwidth_percent:
             d->average_rate = d->peak_rate = s.value;
             d->bandwidth_relative = 1;
             break;
-        case 3:
+        case QosStatement::policer_burst_size:
             d->conform_burst = d->excess_burst = s.value;
             break;
-        case 4:
+        case QosStatement::policer_then_discard:
             d->exceed_action = RTR_QOS_POLICER_ACTION_DROP;
             break;
-        case 5:
+        case QosStatement::policer_then_loss_priority:
             d->exceed_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
             d->exceed_set_type = RTR_QOS_POLICER_SET_LOSS_PRIORITY;
             d->exceed_set_value = s.value;
             break;
-        case 6:
+        case QosStatement::policer_then_forwarding_class:
             d->exceed_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
             break;
         default:
@@ -1001,8 +1008,8 @@ private:
         if (rec == nullptr) return;
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), s.name.c_str());
-        if (s.type == 0) iq->inbound_policer = p;
-        else if (s.type == 1) iq->outbound_policer = p;
+        if (s.type == QosStatement::policer_input) iq->inbound_policer = p;
+        else if (s.type == QosStatement::policer_output) iq->outbound_policer = p;
     }
 
     RtrT_Router_Desc *desc_;
