@@ -765,10 +765,12 @@ const char *proto_multicast(JunosParser &p, const Stmt &st) {
 /* MPLS, LDP and RSVP statements of the main instance, read by the MPLS readers; those of routing
  * instances are not modelled (reported). */
 const char *proto_mpls(JunosParser &p, const Stmt &st) {
-    if (!st.vrf.empty())
-        return st.at(1) == "mpls" || st.at(1) == "ldp" || st.at(1) == "rsvp"
-                   ? "not read: the model keeps MPLS for the main instance only"
-                   : nullptr;
+    if (!st.vrf.empty()) {
+        if (st.at(1) == "mpls" || st.at(1) == "ldp" || st.at(1) == "rsvp")
+            add_issue(p.cfg(), "routing-instances " + std::string(st.vrf) + " protocols " + std::string(st.at(1)),
+                      "not read: the model keeps MPLS for the main instance only", st.line);
+        return nullptr;
+    }
     const char *reason = mpls_junos(p.cfg().mpls, st.path);
     if (reason != kMplsSettingNotRead && reason != kMplsInterfaceNotRead) return reason;
     /* reported by its leading words ("protocols mpls statistics", "protocols mpls interface X

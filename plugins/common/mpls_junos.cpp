@@ -1,5 +1,6 @@
 // Readers of the JunOS MPLS, traffic-engineering, LDP and RSVP statement paths into the MPLS IR.
-// Statements beyond what the records hold are taken and left.
+// Of "protocols mpls", statements beyond what the records hold are reported; of LDP and RSVP
+// they are taken and left.
 #include <algorithm>
 #include <cstdio>
 

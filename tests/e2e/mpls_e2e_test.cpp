@@ -479,48 +479,50 @@ TEST(MplsE2E, JunosLspAndInstanceSettingsReachTheirRows) {
 /* JunOS "protocols mpls" statements outside the LSPs, both forms: the LSP settings given there
  * hold for every LSP that does not set its own, named paths, admin groups and an interface's
  * groups are read, and what the model has no place for is reported with its line, each
- * statement by its own words. */
+ * statement by its own words, as is a routing instance's LDP. */
 TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
-    const std::string braces = "system { host-name pe-m; }\n"
-                               "interfaces {\n"
-                               "    lo0 { unit 0 { family inet { address 10.255.3.1/32; } } }\n"
-                               "    ge-0/0/0 { unit 0 { family inet { address 10.0.33.1/30; } family mpls; } }\n"
-                               "}\n"
-                               "protocols {\n"
-                               "    mpls {\n"
-                               "        statistics {\n"
-                               "            file mpls.stats;\n"
-                               "        }\n"
-                               "        traceoptions {\n"
-                               "            file mpls-log;\n"
-                               "        }\n"
-                               "        ipv6-tunneling;\n"
-                               "        icmp-tunneling;\n"
-                               "        explicit-null;\n"
-                               "        smart-optimize-timer 180;\n"
-                               "        priority 4 4;\n"
-                               "        hop-limit 12;\n"
-                               "        admin-groups {\n"
-                               "            gold 1;\n"
-                               "        }\n"
-                               "        label-switched-path to-pe4 {\n"
-                               "            to 10.255.3.2;\n"
-                               "        }\n"
-                               "        label-switched-path to-pe4-own {\n"
-                               "            to 10.255.3.2;\n"
-                               "            priority 2 2;\n"
-                               "        }\n"
-                               "        path via-q {\n"
-                               "            10.0.33.2 strict;\n"
-                               "        }\n"
-                               "        interface ge-0/0/0.0 {\n"
-                               "            admin-group gold;\n"
-                               "            label-map 1000001 {\n"
-                               "                pop;\n"
-                               "            }\n"
-                               "        }\n"
-                               "    }\n"
-                               "}\n";
+    const std::string braces =
+        "system { host-name pe-m; }\n"
+        "interfaces {\n"
+        "    lo0 { unit 0 { family inet { address 10.255.3.1/32; } } }\n"
+        "    ge-0/0/0 { unit 0 { family inet { address 10.0.33.1/30; } family mpls; } }\n"
+        "}\n"
+        "protocols {\n"
+        "    mpls {\n"
+        "        statistics {\n"
+        "            file mpls.stats;\n"
+        "        }\n"
+        "        traceoptions {\n"
+        "            file mpls-log;\n"
+        "        }\n"
+        "        ipv6-tunneling;\n"
+        "        icmp-tunneling;\n"
+        "        explicit-null;\n"
+        "        smart-optimize-timer 180;\n"
+        "        priority 4 4;\n"
+        "        hop-limit 12;\n"
+        "        admin-groups {\n"
+        "            gold 1;\n"
+        "        }\n"
+        "        label-switched-path to-pe4 {\n"
+        "            to 10.255.3.2;\n"
+        "        }\n"
+        "        label-switched-path to-pe4-own {\n"
+        "            to 10.255.3.2;\n"
+        "            priority 2 2;\n"
+        "        }\n"
+        "        path via-q {\n"
+        "            10.0.33.2 strict;\n"
+        "        }\n"
+        "        interface ge-0/0/0.0 {\n"
+        "            admin-group gold;\n"
+        "            label-map 1000001 {\n"
+        "                pop;\n"
+        "            }\n"
+        "        }\n"
+        "    }\n"
+        "}\n"
+        "routing-instances { VR { instance-type virtual-router; protocols { ldp { interface all; } } } }\n";
     const std::string set = "set system host-name pe-m\n"
                             "set interfaces lo0 unit 0 family inet address 10.255.3.1/32\n"
                             "set interfaces ge-0/0/0 unit 0 family inet address 10.0.33.1/30\n"
@@ -539,7 +541,9 @@ TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
                             "set protocols mpls label-switched-path to-pe4-own priority 2 2\n"
                             "set protocols mpls path via-q 10.0.33.2 strict\n"
                             "set protocols mpls interface ge-0/0/0.0 admin-group gold\n"
-                            "set protocols mpls interface ge-0/0/0.0 label-map 1000001 pop\n";
+                            "set protocols mpls interface ge-0/0/0.0 label-map 1000001 pop\n"
+                            "set routing-instances VR instance-type virtual-router\n"
+                            "set routing-instances VR protocols ldp interface all\n";
     const std::string tail = "set system host-name pe4\nset interfaces lo0 unit 0 family inet address 10.255.3.2/32\n";
     for (const auto &[form, text] : {std::pair<const char *, std::string>{"braces", braces}, {"set", set}}) {
         SCOPED_TRACE(form);
@@ -568,6 +572,9 @@ TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
             const std::string report = "line " + line_of(where) + ": protocols mpls " + words + ": MPLS";
             EXPECT_TRUE(reported_unread(r.err, report)) << report << "\n" << r.err;
         }
+        /* a routing instance's LDP: the model keeps MPLS for the main instance */
+        const std::string instance = "line " + line_of("interface all") + ": routing-instances VR protocols ldp: not read";
+        EXPECT_TRUE(reported_unread(r.err, instance)) << instance << "\n" << r.err;
         for (const char *read : {"priority", "hop-limit", "admin-group", "protocols mpls path", "protocols mpls:"})
             EXPECT_EQ(r.err.find(read), std::string::npos) << read << "\n" << r.err;
 
