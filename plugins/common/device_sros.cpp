@@ -681,9 +681,9 @@ private:
         return true;
     }
 
-    /* A primary or secondary path of an LSP: its own bandwidth (Mbps), hop limit and groups;
-     * the priorities are the LSP's. */
-    void lsp_path(const Node &s, MplsLsp &l, MplsLspPath &p) {
+    /* A primary or secondary path of an LSP: its own bandwidth (Mbps), hop limit, groups and
+     * priorities ("priority SETUP HOLD", or the two halves on lines of their own). */
+    void lsp_path(const Node &s, MplsLspPath &p) {
         for (const Node &o : s.kids) {
             if (kw(o.w, 0, "standby")) p.standby = true;
             else if (kw(o.w, 0, "bandwidth")) {
@@ -691,10 +691,13 @@ private:
                 if (int_at(o, 1, 0, 100000000, mbps)) p.bandwidth = mbps * 1e6;
             } else if (kw(o.w, 0, "hop-limit")) {
                 int_at(o, 1, 2, 255, p.hop_limit);
+            } else if (kw(o.w, 0, "priority")) {
+                int32_t setup = 0, hold = 0;
+                if (int_at(o, 1, 0, 7, setup) && int_at(o, 2, 0, 7, hold)) p.setup_priority = setup, p.hold_priority = hold;
             } else if (kw(o.w, 0, "setup-priority")) {
-                int_at(o, 1, 0, 7, l.setup_priority);
+                int_at(o, 1, 0, 7, p.setup_priority);
             } else if (kw(o.w, 0, "hold-priority")) {
-                int_at(o, 1, 0, 7, l.hold_priority);
+                int_at(o, 1, 0, 7, p.hold_priority);
             } else if (admin_groups(o, p.include_any, p.exclude)) {
             } else if (kw(o.w, 0, "adaptive")) {
                 p.adaptive = true;
@@ -740,17 +743,18 @@ private:
                 MplsLspPath p;
                 p.name = s.w[1];
                 p.priority = kw(s.w, 0, "primary") ? 1 : secondary++;
-                lsp_path(s, l, p);
+                lsp_path(s, p);
                 l.paths.push_back(std::move(p));
             } else if (!(kw(s.w, 0, "no") && kw(s.w, 1, "shutdown"))) {
                 issue(s, 1, "LSP setting not read");
             }
         }
-        if (l.setup_priority != -1 && l.hold_priority == -1) l.hold_priority = l.setup_priority;
-        if (l.hold_priority != -1 && l.setup_priority == -1) l.setup_priority = 7;
-        /* A path's own TE parameters compute it as its LSP does. */
-        for (MplsLspPath &p : l.paths)
+        for (MplsLspPath &p : l.paths) {
+            if (p.setup_priority != -1 && p.hold_priority == -1) p.hold_priority = p.setup_priority;
+            if (p.hold_priority != -1 && p.setup_priority == -1) p.setup_priority = 7;
+            /* A path's own TE parameters compute it as its LSP does. */
             if (p.own_te()) p.no_cspf = l.no_cspf;
+        }
         cfg_.mpls.lsps.push_back(std::move(l));
     }
 

@@ -763,11 +763,25 @@ const char *proto_multicast(JunosParser &p, const Stmt &st) {
 }
 
 /* MPLS, LDP and RSVP statements of the main instance, read by the MPLS readers; those of routing
- * instances are not modelled. */
+ * instances are not modelled (reported). */
 const char *proto_mpls(JunosParser &p, const Stmt &st) {
-    if (!st.vrf.empty()) return nullptr;
-    return mpls_junos(p.cfg().mpls, st.path);
+    if (!st.vrf.empty()) {
+        if (st.at(1) == "mpls" || st.at(1) == "ldp" || st.at(1) == "rsvp")
+            add_issue(p.cfg(), "routing-instances " + std::string(st.vrf) + " protocols " + std::string(st.at(1)),
+                      "not read: the model keeps MPLS for the main instance only", st.line);
+        return nullptr;
+    }
+    const char *reason = mpls_junos(p.cfg().mpls, st.path);
+    if (reason != kMplsSettingNotRead && reason != kMplsInterfaceNotRead) return reason;
+    /* reported by its leading words ("protocols mpls statistics", "protocols mpls interface X
+     * bandwidth"), so that each statement keeps its line */
+    const std::size_t words = reason == kMplsInterfaceNotRead ? 5 : 3;
+    add_issue(p.cfg(), text::join(st.path.first(std::min(st.path.size(), words)), 0), reason, st.line);
+    return nullptr;
 }
+
+/* A protocol the model has no place for ("protocols ospf3"): reported once per block. */
+const char *proto_not_modelled(JunosParser &, const Stmt &) { return "protocol not read: the model has no place for it"; }
 
 /* "protocols ospf traffic-engineering": read by the MPLS readers, kept in generic form as before. */
 const char *proto_ospf_te(JunosParser &p, const Stmt &st) {
@@ -794,12 +808,15 @@ const char *main_vpn(JunosParser &p, const Stmt &st) {
 const char *ro_srlg(JunosParser &p, const Stmt &st) { return proto_mpls(p, st); }
 
 /* A statement under an interface named in an OSPF area or the IS-IS protocol: read, and kept in
- * generic form too. */
-void process_interface_setting(ProcessInterface &pi, Setting s) {
-    protocol_junos_process_interface(pi.protocol, s.key, s.args);
+ * generic form too; false when it is no OSPF interface value. */
+bool process_interface_setting(ProcessInterface &pi, Setting s) {
+    const bool ospf = protocol_junos_process_interface(pi.protocol, s.key, s.args);
     pi.settings.push_back(std::move(s));
+    return ospf;
 }
 
+/* An OSPF area's interface: what the model has no place for ("authentication", "bfd-liveness-
+ * detection", "ldp-synchronization" ...) is reported by its keyword alone (it may hold a key). */
 const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     AreaId area;
@@ -807,7 +824,8 @@ const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
     ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3), area);
     if (st.nargs() == 0) return nullptr;
     if (st.arg(0) == "passive") pi.passive = true;
-    else process_interface_setting(pi, setting_from(st, st.first_arg));
+    else if (!process_interface_setting(pi, setting_from(st, st.first_arg)))
+        add_issue(p.cfg(), st.arg(0), "OSPF interface statement not read", st.line);
     return nullptr;
 }
 
@@ -1041,6 +1059,7 @@ constexpr Row kProtocolRows[] = {
     {"protocols ldp", proto_mpls},
     {"protocols rsvp", proto_mpls},
     {"protocols ospf traffic-engineering", proto_ospf_te},
+    {"protocols ospf3", proto_not_modelled},
     {"protocols l2circuit", main_vpn},
     {"protocols connections", main_vpn},
 };

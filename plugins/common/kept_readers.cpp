@@ -38,6 +38,7 @@ void read_junos(DeviceConfig &cfg) {
     cfg.prefix_lists = prefix_lists_read(cfg.filter_statements);
     switch_ports_read(cfg);
     read_process_statements(cfg);
+    mpls_junos_finish(cfg.mpls);
 }
 
 void read_sros(DeviceConfig &cfg) {

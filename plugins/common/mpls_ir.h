@@ -221,6 +221,7 @@ struct MplsConfig {
     std::string te_router_id;  /* IOS: the interface whose address is the TE router id */
     std::vector<MplsPath> paths;
     std::vector<MplsLsp> lsps;
+    MplsLsp lsp_defaults; /* JunOS: the LSP settings "protocols mpls" gives every LSP */
     std::vector<MplsFlooding> flooding;
     std::vector<std::string> mpls_interfaces; /* MPLS / TE enabled */
     std::vector<std::string> ldp_interfaces;
@@ -286,6 +287,13 @@ const char *mpls_ios_ldp_label_line(MplsConfig &mpls, text::Words words);
 /* JunOS "protocols mpls|ldp|rsvp ..." paths of the main instance, with the IGP LSP metrics under
  * "protocols ospf|isis" and "routing-options srlg". */
 const char *mpls_junos(MplsConfig &mpls, text::Words path);
+/* The reasons of "protocols mpls" statements the model has no place for: reported by their
+ * leading words, not as "protocols mpls" alone. */
+extern const char *const kMplsSettingNotRead;
+extern const char *const kMplsInterfaceNotRead;
+/* Once the file is read: every JunOS LSP takes what "protocols mpls" gives all LSPs where it
+ * sets nothing of its own. */
+void mpls_junos_finish(MplsConfig &mpls);
 /* A line under an IOS-XR "mpls ldp" block, with its indentation. */
 const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words words, int32_t indent);
 

@@ -1,5 +1,6 @@
 // Readers of the JunOS MPLS, traffic-engineering, LDP and RSVP statement paths into the MPLS IR.
-// Statements beyond what the records hold are taken and left.
+// Of "protocols mpls", statements beyond what the records hold are reported; of LDP and RSVP
+// they are taken and left.
 #include <algorithm>
 #include <cstdio>
 
@@ -78,11 +79,9 @@ const char *junos_lsp_path(MplsLspPath &path, text::Words w) {
     return nullptr;
 }
 
-/* JunOS "protocols mpls label-switched-path NAME ..." from NAME on. */
-const char *junos_lsp(MplsConfig &mpls, text::Words w) {
-    if (word(w, 0).empty()) return "label-switched-path without a name";
-    MplsLsp &lsp = named(mpls.lsps, word(w, 0));
-    lsp.te_tunnel = true;
+/* A setting of an LSP, from the word before it on ("NAME bandwidth 10m"; the settings all
+ * LSPs take from "protocols mpls" come as "mpls priority 3 3"). */
+const char *junos_lsp_setting(MplsLsp &lsp, text::Words w) {
     const std::string_view what = word(w, 1);
     if (iequals(what, "to") || iequals(what, "from")) {
         if (!read_address(word(w, 2), iequals(what, "to") ? lsp.to : lsp.from)) return "bad LSP end address";
@@ -185,6 +184,21 @@ const char *junos_lsp(MplsConfig &mpls, text::Words w) {
     return nullptr;
 }
 
+/* JunOS "protocols mpls label-switched-path NAME ..." from NAME on. */
+const char *junos_lsp(MplsConfig &mpls, text::Words w) {
+    if (word(w, 0).empty()) return "label-switched-path without a name";
+    MplsLsp &lsp = named(mpls.lsps, word(w, 0));
+    lsp.te_tunnel = true;
+    return junos_lsp_setting(lsp, w);
+}
+
+/* The LSP settings "protocols mpls" may give for every LSP that does not set its own. */
+bool lsp_default_setting(std::string_view what) {
+    static constexpr std::string_view kKeys[] = {"adaptive",   "admin-group", "class-of-service", "hop-limit",   "no-cspf",
+                                                 "preference", "priority",    "retry-limit",      "retry-timer", "standby"};
+    return std::any_of(std::begin(kKeys), std::end(kKeys), [&](std::string_view k) { return iequals(k, what); });
+}
+
 /* "auto-policing class all|ct0..ct3 drop|loss-priority-low|loss-priority-high" from "class" on. */
 const char *auto_policing(MplsConfig &mpls, text::Words w) {
     if (w.empty()) return nullptr; /* the block header */
@@ -207,17 +221,17 @@ const char *auto_policing(MplsConfig &mpls, text::Words w) {
 const char *junos_mpls_interface(MplsConfig &mpls, text::Words w) {
     const std::string_view name = word(w, 0);
     if (name.empty()) return "interface not given";
-    if (iequals(name, "all")) return nullptr;
     if (iequals(word(w, 1), "disable")) return nullptr;
-    add_unique(mpls.mpls_interfaces, name);
     const std::string_view key = word(w, 1);
-    if (iequals(key, "admin-group") || iequals(key, "srlg")) {
-        /* "admin-group [ a b ]" / "srlg [ s1 s2 ]"; a bare header opens a block of its own */
-        MplsTeInterface &te = named(mpls.te_interfaces, name);
-        for (std::size_t i = 2; i < w.size(); ++i)
-            if (word(w, i) != "[" && word(w, i) != "]")
-                add_unique(iequals(key, "srlg") ? te.srlg_names : te.admin_groups, word(w, i));
-    }
+    if (!iequals(name, "all")) add_unique(mpls.mpls_interfaces, name);
+    if (key.empty()) return nullptr;
+    if (!iequals(key, "admin-group") && !iequals(key, "srlg")) return kMplsInterfaceNotRead;
+    if (iequals(name, "all")) return nullptr;
+    /* "admin-group [ a b ]" / "srlg [ s1 s2 ]"; a bare header opens a block of its own */
+    MplsTeInterface &te = named(mpls.te_interfaces, name);
+    for (std::size_t i = 2; i < w.size(); ++i)
+        if (word(w, i) != "[" && word(w, i) != "]")
+            add_unique(iequals(key, "srlg") ? te.srlg_names : te.admin_groups, word(w, i));
     return nullptr;
 }
 
@@ -343,6 +357,29 @@ const char *junos_rsvp(MplsConfig &mpls, text::Words w) {
 
 } // namespace
 
+const char *const kMplsSettingNotRead = "MPLS setting not read: the model has no place for it";
+const char *const kMplsInterfaceNotRead = "MPLS interface setting not read: the model has no place for it";
+
+void mpls_junos_finish(MplsConfig &mpls) {
+    const MplsLsp &d = mpls.lsp_defaults;
+    for (MplsLsp &l : mpls.lsps) {
+        if (l.setup_priority == -1) l.setup_priority = d.setup_priority, l.hold_priority = d.hold_priority;
+        if (l.hop_limit == -1) l.hop_limit = d.hop_limit;
+        if (l.preference == -1) l.preference = d.preference;
+        if (l.class_of_service == -1) l.class_of_service = d.class_of_service;
+        if (l.retry_timer < 0.0) l.retry_timer = d.retry_timer;
+        if (l.retry_limit == -1) l.retry_limit = d.retry_limit;
+        l.adaptive = l.adaptive || d.adaptive;
+        l.no_cspf = l.no_cspf || d.no_cspf;
+        l.standby = l.standby || d.standby;
+        if (l.include_any.empty() && l.include_all.empty() && l.exclude.empty()) {
+            l.include_any = d.include_any;
+            l.include_all = d.include_all;
+            l.exclude = d.exclude;
+        }
+    }
+}
+
 const char *mpls_junos(MplsConfig &mpls, text::Words p) {
     if (p.size() >= 2 && iequals(p[0], "routing-options") && iequals(p[1], "srlg")) {
         /* "routing-options srlg NAME srlg-value N" */
@@ -410,7 +447,10 @@ const char *mpls_junos(MplsConfig &mpls, text::Words p) {
                                                                 : 4;
             return nullptr;
         }
-        return nullptr;
+        if (lsp_default_setting(what)) return junos_lsp_setting(mpls.lsp_defaults, p.subspan(1));
+        /* "statistics", "traceoptions", "icmp-tunneling", "ipv6-tunneling", "explicit-null",
+         * "smart-optimize-timer" ... have no place in the model */
+        return what.empty() ? nullptr : kMplsSettingNotRead;
     }
     if (iequals(proto, "ldp")) {
         mpls.ldp = true;

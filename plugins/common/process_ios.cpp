@@ -3,6 +3,7 @@
  * generic settings while they read the file; they are read here once the file is read, so that
  * a statement may use what the process says elsewhere ("sham-link local A" for the remote ends,
  * the AS an EIGRP address family names). */
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -194,18 +195,18 @@ bool junos_preference(const Reader &r, const Setting &s, Words w, ProcStatement 
 }
 
 /* JunOS "spf-options delay MS | holddown MS" (each its own statement in both forms), the waits
- * in milliseconds; "rapid-runs N" and "no-ignore-our-externals" have no place in the model. */
+ * in milliseconds; "rapid-runs N", "no-ignore-our-externals" and the other options have no place
+ * in the model. */
 bool junos_spf_options(const Reader &r, const Setting &, Words w, ProcStatement &e) {
     if (!r.junos || w.empty()) return true;
     const std::string_view what = w[0];
-    if (what == "rapid-runs" || what == "no-ignore-our-externals") {
+    const bool delay = what == "delay";
+    if (!delay && what != "holddown") {
         e.reason = "this SPF option has no place in the model; not read";
         return true;
     }
-    const bool delay = what == "delay";
     int32_t ms = 0;
-    if ((!delay && what != "holddown") || w.size() != 2 || !parse_int32(w[1], delay ? 50 : 2000, delay ? 8000 : 20000, ms))
-        return false;
+    if (w.size() != 2 || !parse_int32(w[1], delay ? 50 : 2000, delay ? 8000 : 20000, ms)) return false;
     e.kind = ProcKind::ospf_spf_timers;
     e.number[delay ? 0 : 1] = ms_to_seconds(ms);
     return true;
@@ -319,9 +320,15 @@ bool ospf_area(const Reader &r, const Setting &, Words w, ProcStatement &e) {
     } else if (iequals(kind, "nssa") || iequals(kind, "stub")) {
         e.kind = ProcKind::area_stub;
         e.flag = iequals(kind, "nssa");
-        for (std::size_t i = 2; !word(w, i).empty(); ++i)
+        if (r.junos && !junos_area_stub(w, e)) return false;
+        for (std::size_t i = 2; !r.junos && !word(w, i).empty(); ++i)
             if (iequals(word(w, i), "no-summary") || iequals(word(w, i), "no-summaries")) e.flag_2 = true;
+    } else if (r.junos && !kind.empty() && kind != "interface" && kind != "label-switched-path") {
+        /* the interfaces and the LSPs an area announces are read on their own */
+        e.reason = "OSPF area statement not read: the model has no place for it";
     }
+    /* a JunOS area statement is reported by its leading words, each with its own line */
+    if (e.reason != nullptr && r.junos) e.key = "area " + text::join(w.first(std::min<std::size_t>(w.size(), 4)), 0);
     return true;
 }
 
@@ -363,6 +370,17 @@ bool ospf_nsf(const Reader &, const Setting &, Words w, ProcStatement &e) {
     return true;
 }
 
+/* IOS "domain-tag N", JunOS "domain-vpn-tag N|none": the tag of the routes a VRF's OSPF
+ * redistributes ("none" sets no tag). */
+bool ospf_domain_tag(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    if (w.size() == 1 && iequals(w[0], "none")) return true;
+    int64_t tag = 0;
+    if (w.size() != 1 || !text::parse_int(w[0], 0, 4294967295LL, tag)) return false;
+    e.kind = ProcKind::ospf_domain_tag;
+    e.seconds[0] = static_cast<double>(tag);
+    return true;
+}
+
 /* OSPF process statements the model has no place for: reported with their line. */
 bool not_modelled(const Reader &, const Setting &, Words, ProcStatement &e) {
     e.kind = ProcKind::problem;
@@ -390,6 +408,8 @@ constexpr Row kOspfRows[] = {
     {"import", "", true, junos_policy_row},
     {"export", "", true, junos_policy_row},
     {"domain-id", "", true, ospf_domain_id},
+    {"domain-tag", "", true, ospf_domain_tag},
+    {"domain-vpn-tag", "", true, ospf_domain_tag},
     {"nsf", "", true, ospf_nsf},
     {"max-metric", "", true, not_modelled},
     {"bfd", "", true, not_modelled},
@@ -754,8 +774,17 @@ bool matches(const Row &row, const Setting &s, Words w) {
     return row.word0.empty() || iequals(word(w, 0), row.word0);
 }
 
+/* The rows of the OSPF table that JunOS statements take; the others are IOS forms. */
+bool junos_ospf_row(const Row &row) {
+    static constexpr std::string_view kJunos[] = {
+        "reference-bandwidth", "preference",    "external-preference", "spf-options", "area", "import", "export",
+        "domain-id",           "domain-vpn-tag"};
+    return std::find(std::begin(kJunos), std::end(kJunos), row.key) != std::end(kJunos);
+}
+
 void read_settings(const Table &table, const RoutingProcess &proc, bool junos, std::vector<ProcStatement> &out) {
     const Reader r{proc, junos, out};
+    const bool junos_ospf = junos && proc.protocol == "ospf";
     for (const Setting &s : proc.settings) {
         const std::vector<std::string_view> w = split(s.args);
         ProcStatement e;
@@ -764,9 +793,11 @@ void read_settings(const Table &table, const RoutingProcess &proc, bool junos, s
         std::size_t matched = 0;
         const Row *row = text::pick_row(table.rows, Table::kRule, matched,
                                         [&](std::size_t r, std::size_t &) { return matches(table.rows[r], s, w); });
+        if (row != nullptr && junos_ospf && !junos_ospf_row(*row)) row = nullptr;
         bool read = true;
         if (row != nullptr) read = row->handle(r, s, w, e);
         else if (junos && proc.protocol == "rip") read = junos_rip_option(r, s, w, e);
+        else if (junos_ospf) read = junos_ospf_option(r, s, w, e);
         if (!read) {
             if (e.kind == ProcKind::ignored) e.kind = ProcKind::problem;
             e.reason = table.reason;

@@ -1,5 +1,8 @@
 /* The JunOS forms of the routing-process statements: RIP timers and preference, OSPF virtual links
  * and area ranges, IS-IS policies and level keys. */
+#include <algorithm>
+#include <iterator>
+
 #include "process_read.h"
 
 namespace rtrcfg::procread {
@@ -46,16 +49,60 @@ bool junos_rip_option(const Reader &, const Setting &s, Words w, ProcStatement &
     return true;
 }
 
+bool junos_ospf_option(const Reader &, const Setting &s, Words w, ProcStatement &e) {
+    if (s.key == "traffic-engineering") return true;
+    if (s.key == "sham-link" && (w.empty() || word(w, 0) == "local")) return true;
+    e.reason = "OSPF statement not read: the model has no place for it";
+    return true;
+}
+
+bool junos_area_stub(Words w, ProcStatement &e) {
+    const std::string_view what = word(w, 2);
+    if (what.empty() || what == "summaries") return true;
+    if (what == "no-summaries") {
+        e.flag_2 = true;
+        return true;
+    }
+    e.number[2] = 0; /* says nothing of summaries */
+    if (e.flag && what == "default-lsa") {
+        const std::string_view key = word(w, 3);
+        int32_t v = 0;
+        if (key == "default-metric") {
+            if (!parse_int32(word(w, 4), 1, 16777214, v)) return false;
+            e.number[0] = v;
+        } else if (key == "metric-type") {
+            if (!parse_int32(word(w, 4), 1, 2, v)) return false;
+            e.number[1] = v;
+        } else if (!key.empty()) {
+            e.reason = "OSPF NSSA default route setting not read: the model has no place for it";
+        }
+        return true;
+    }
+    e.reason = "OSPF area statement not read: the model has no place for it";
+    return true;
+}
+
 void junos_virtual_link(const Reader &r, Words w, ProcStatement &e) {
+    static constexpr std::string_view kTimers[] = {"hello-interval", "dead-interval", "retransmit-interval", "transit-delay"};
     std::string_view rid, transit;
-    for (std::size_t i = 2; i + 1 < w.size(); ++i) {
-        if (iequals(w[i], "neighbor-id")) rid = w[i + 1];
-        else if (iequals(w[i], "transit-area")) transit = w[i + 1];
+    const char *problem = nullptr;
+    for (std::size_t i = 2; i < w.size() && problem == nullptr; ++i) {
+        const auto *timer = std::find(std::begin(kTimers), std::end(kTimers), w[i]);
+        int32_t seconds = 0;
+        if (iequals(w[i], "neighbor-id")) rid = word(w, ++i);
+        else if (iequals(w[i], "transit-area")) transit = word(w, ++i);
+        else if (timer != std::end(kTimers) && parse_int32(word(w, i + 1), 1, 65535, seconds))
+            e.number[timer - std::begin(kTimers)] = seconds, ++i;
+        else problem = "OSPF virtual link setting not read: the model has no place for it";
     }
     uint32_t transit_id = 0;
-    if (transit.empty() || !text::parse_area_id(transit, transit_id)) return; /* the area named first alone */
-    r.out.push_back(e);                                                       /* made before the transit area */
+    if (transit.empty() || !text::parse_area_id(transit, transit_id)) { /* the area named first alone */
+        e.reason = problem;
+        return;
+    }
+    r.out.push_back(e); /* made before the transit area */
     e.area = transit_id;
+    e.reason = problem;
     if (rid.empty() || !parse_ipv4(rid, e.address)) return;
     e.kind = ProcKind::area_virtual_link;
 }
@@ -69,7 +116,13 @@ void junos_area_range(Words w, ProcStatement &e) {
     e.kind = ProcKind::area_range;
     e.address = prefix.value;
     e.mask = prefix.mask;
-    e.flag = iequals(word(w, 3), "restrict");
+    /* "restrict" (not advertised), "override-metric N" (the range's metric); "exact" has no place */
+    for (std::size_t i = 3; i < w.size(); ++i) {
+        int32_t metric = 0;
+        if (iequals(w[i], "restrict")) e.flag = true;
+        else if (iequals(w[i], "override-metric") && parse_int32(word(w, i + 1), 1, 16777215, metric)) e.number[0] = metric, ++i;
+        else e.reason = "OSPF area range setting not read: the model has no place for it";
+    }
 }
 
 bool junos_isis_option(const Setting &s, Words w, ProcStatement &e) {

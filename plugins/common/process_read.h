@@ -39,11 +39,19 @@ bool junos_policies(std::string_view key, Words w, std::size_t at, ProcStatement
  * group neighbour's. */
 bool junos_rip_option(const Reader &r, const Setting &s, Words w, ProcStatement &e);
 
+/* A JunOS OSPF process statement no row reads: reported, but for those other readers take (the
+ * traffic-engineering statements, "sham-link local A" of the areas' sham links). */
+bool junos_ospf_option(const Reader &r, const Setting &s, Words w, ProcStatement &e);
+
+/* JunOS "area X stub|nssa ...": "no-summaries", "summaries", the NSSA's "default-lsa
+ * default-metric N | metric-type 1|2"; what has no place in the model is reported. */
+bool junos_area_stub(Words w, ProcStatement &e);
+
 /* JunOS "area X virtual-link neighbor-id RID transit-area T": the link belongs to the transit
  * area (the area named first is made too). */
 void junos_virtual_link(const Reader &r, Words w, ProcStatement &e);
 
-/* JunOS "area X area-range A/L [restrict]". */
+/* JunOS "area X area-range A/L [restrict] [override-metric N] [exact]". */
 void junos_area_range(Words w, ProcStatement &e);
 
 /* JunOS IS-IS "import|export P ..." and "level 1|2 authentication-key K"; false when they cannot

@@ -54,7 +54,8 @@ enum class IntfProtoValue : uint8_t {
     bandwidth_percent,   /* EIGRP */
     split_horizon,       /* EIGRP: `flag` = on */
     metric,              /* IS-IS */
-    te_metric,           /* IS-IS (per level) */
+    te_metric,           /* IS-IS (per level), JunOS OSPF */
+    ldp_sync,            /* JunOS OSPF "ldp-synchronization [disable]": `flag` = on */
     circuit_type,        /* IS-IS: `number` = 0 level-1, 1 level-2-only, 2 level-1-2 */
     point_to_point,      /* IS-IS */
     passive,             /* IS-IS (per level) */
@@ -151,7 +152,8 @@ void protocol_ios_process_interface(std::vector<IntfProtocol> &out, std::string_
  * "routing-options fate-sharing group G ..." (`args` the words after the group). */
 void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line);
 void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group, std::string_view args, int32_t line);
-void protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
+/* JunOS: true when the statement is read as an OSPF interface value (or is "disable"). */
+bool protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
 
 } // namespace rtrcfg
 

@@ -127,11 +127,12 @@ void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view
     out.push_back(std::move(f));
 }
 
-void protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args) {
+bool protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args) {
     std::vector<std::string_view> w;
     text::split_space_tab(args, w);
     /* OSPF: "metric N", "priority N", "hello-interval S", "dead-interval S", "retransmit-interval
-     * S", "transit-delay S", "interface-type p2p|nbma|p2mp". */
+     * S", "transit-delay S", "interface-type p2p|nbma|p2mp", "te-metric N", "ldp-synchronization
+     * [disable]" (its hold time has no place). */
     IntfProtocol e = entry(IntfProtoKind::ospf);
     int32_t v = 0;
     double d = 0.0;
@@ -153,9 +154,14 @@ void protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::strin
         else if (t == "nbma") e.number = 4;
         else if (t == "p2mp") e.number = 3;
         else read = false;
+    } else if (key == "te-metric" && parse_int32(word(w, 0), 1, 16777215, v)) {
+        e.value = IntfProtoValue::te_metric, e.number = v;
+    } else if (key == "ldp-synchronization" && (w.empty() || (w.size() == 1 && word(w, 0) == "disable"))) {
+        e.value = IntfProtoValue::ldp_sync, e.flag = w.empty();
     } else read = false;
     if (read) out.push_back(e);
     process_interface_isis(out, key, w);
+    return read || key == "disable";
 }
 
 } // namespace rtrcfg

@@ -526,3 +526,177 @@ TEST(ConfiguredValuesE2E, JunosFilterListsAreReported) {
         EXPECT_NE(r.err.find("filter list not read", at), std::string::npos) << r.err;
     }
 }
+
+namespace {
+
+/* A JunOS OSPF router with process, area and interface statements the model has a place for
+ * beside ones it has none for, and an OSPFv3 block, in both forms. */
+const char *const kOspfUnreadBraces = R"(system {
+    host-name ospf-j;
+}
+interfaces {
+    ge-0/0/0 { unit 0 { family inet { address 10.1.1.1/24; } } }
+    ge-0/0/1 { unit 0 { family inet { address 10.5.5.1/24; } } }
+}
+protocols {
+    ospf {
+        traceoptions {
+            file ospf-log;
+        }
+        overload;
+        no-rfc-1583;
+        graceful-restart {
+            restart-duration 60;
+        }
+        prefix-export-limit 500;
+        traffic-engineering {
+            shortcuts;
+        }
+        area 0.0.0.0 {
+            virtual-link neighbor-id 10.0.0.9 transit-area 0.0.0.1 {
+                hello-interval 20;
+                retransmit-interval 7;
+                ipsec-sa SA1;
+            }
+        }
+        area 0.0.0.1 {
+            nssa {
+                no-summaries;
+                default-lsa {
+                    default-metric 10;
+                    metric-type 1;
+                    type-7;
+                }
+            }
+            network-summary-export SUM-OUT;
+            area-range 10.1.0.0/16 override-metric 5;
+            area-range 10.2.0.0/16 exact;
+            interface ge-0/0/0.0 {
+                metric 20;
+                te-metric 30;
+                ldp-synchronization;
+                authentication {
+                    md5 1 key "$9$SeCrEtKeY";
+                }
+                bfd-liveness-detection {
+                    minimum-interval 300;
+                }
+            }
+        }
+    }
+    ospf3 {
+        area 0.0.0.0 {
+            interface ge-0/0/0.0;
+        }
+    }
+}
+routing-instances {
+    CUST {
+        instance-type vrf;
+        interface ge-0/0/1.0;
+        route-distinguisher 65000:1;
+        vrf-target target:65000:1;
+        protocols {
+            ospf {
+                domain-id 10.9.9.9;
+                domain-vpn-tag 12345;
+                rib-group RG;
+                area 0.0.0.0 { interface ge-0/0/1.0; }
+            }
+        }
+    }
+}
+)";
+
+const char *const kOspfUnreadSet = R"(set system host-name ospf-j
+set interfaces ge-0/0/0 unit 0 family inet address 10.1.1.1/24
+set interfaces ge-0/0/1 unit 0 family inet address 10.5.5.1/24
+set protocols ospf traceoptions file ospf-log
+set protocols ospf overload
+set protocols ospf no-rfc-1583
+set protocols ospf graceful-restart restart-duration 60
+set protocols ospf prefix-export-limit 500
+set protocols ospf traffic-engineering shortcuts
+set protocols ospf area 0.0.0.0 virtual-link neighbor-id 10.0.0.9 transit-area 0.0.0.1 hello-interval 20
+set protocols ospf area 0.0.0.0 virtual-link neighbor-id 10.0.0.9 transit-area 0.0.0.1 retransmit-interval 7
+set protocols ospf area 0.0.0.0 virtual-link neighbor-id 10.0.0.9 transit-area 0.0.0.1 ipsec-sa SA1
+set protocols ospf area 0.0.0.1 nssa no-summaries
+set protocols ospf area 0.0.0.1 nssa default-lsa default-metric 10
+set protocols ospf area 0.0.0.1 nssa default-lsa metric-type 1
+set protocols ospf area 0.0.0.1 nssa default-lsa type-7
+set protocols ospf area 0.0.0.1 network-summary-export SUM-OUT
+set protocols ospf area 0.0.0.1 area-range 10.1.0.0/16 override-metric 5
+set protocols ospf area 0.0.0.1 area-range 10.2.0.0/16 exact
+set protocols ospf area 0.0.0.1 interface ge-0/0/0.0 metric 20
+set protocols ospf area 0.0.0.1 interface ge-0/0/0.0 te-metric 30
+set protocols ospf area 0.0.0.1 interface ge-0/0/0.0 ldp-synchronization
+set protocols ospf area 0.0.0.1 interface ge-0/0/0.0 authentication md5 1 key "$9$SeCrEtKeY"
+set protocols ospf area 0.0.0.1 interface ge-0/0/0.0 bfd-liveness-detection minimum-interval 300
+set protocols ospf3 area 0.0.0.0 interface ge-0/0/0.0
+set routing-instances CUST instance-type vrf
+set routing-instances CUST interface ge-0/0/1.0
+set routing-instances CUST route-distinguisher 65000:1
+set routing-instances CUST vrf-target target:65000:1
+set routing-instances CUST protocols ospf domain-id 10.9.9.9
+set routing-instances CUST protocols ospf domain-vpn-tag 12345
+set routing-instances CUST protocols ospf rib-group RG
+set routing-instances CUST protocols ospf area 0.0.0.0 interface ge-0/0/1.0
+)";
+
+} // namespace
+
+/* JunOS OSPF statements of the process, an area and an interface that the model has no place for
+ * are reported with their line; what it has a place for (a range's metric, a virtual link's
+ * timers, an interface's TE metric and LDP synchronisation, a VRF's domain ID and tag) is read
+ * beside them, and an interface's key is never shown. */
+TEST(ConfiguredValuesE2E, JunosOspfStatementsWithoutAPlaceAreReported) {
+    const struct { const char *form, *text; } forms[] = {{"braces", kOspfUnreadBraces}, {"set", kOspfUnreadSet}};
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        const ImportRun r = import_files(std::string("ospf-unread-") + f.form, {{"juniper/ospf-j.conf", f.text}});
+        run_ok(r);
+        /* the statement as the file writes it, and the words the report names it by */
+        const struct {
+            const char *where, *report;
+        } unread[] = {
+            {"traceoptions", "traceoptions"},
+            {"overload", "overload"},
+            {"no-rfc-1583", "no-rfc-1583"},
+            {"graceful-restart", "graceful-restart"},
+            {"prefix-export-limit", "prefix-export-limit"},
+            {"type-7", "area 0.0.0.1 nssa default-lsa"},
+            {"network-summary-export", "area 0.0.0.1 network-summary-export"},
+            {"exact", "area 0.0.0.1 area-range 10.2.0.0/16"},
+            {"ipsec-sa", "area 0.0.0.0 virtual-link neighbor-id"},
+            {"authentication", "authentication"},
+            {"bfd-liveness-detection", "bfd-liveness-detection"},
+            {"ospf3", "protocols ospf3"},
+            {"rib-group", "rib-group"},
+        };
+        for (const auto &u : unread) {
+            const std::string report = "line " + line_of(f.text, u.where) + ": " + u.report;
+            const std::size_t at = r.err.find(report);
+            ASSERT_NE(at, std::string::npos) << report << "\n" << r.err;
+            EXPECT_NE(r.err.rfind("A statement not read in file", at), std::string::npos) << report;
+        }
+        EXPECT_EQ(r.err.find("shortcuts"), std::string::npos) << "read by the MPLS readers:\n" << r.err;
+        EXPECT_EQ(r.err.find("SeCrEtKeY"), std::string::npos) << r.err;
+
+        const json &a = attrs_of(r, "ospf-j");
+        const json &area = row_where(at(ospf_process(a, ""), {"Area Information"}), "Area ID", "0.0.0.1");
+        EXPECT_EQ(text_of(at(area, {"Area Type"})), "NSSA Totally Stub Area") << area.dump();
+        const json &intf = row_where(at(a, {"OSPF Parameters", 0, "Interface Information"}), "Name", "ge-0/0/0");
+        EXPECT_EQ(text_of(at(intf, {"Cost"})), "20") << intf.dump();
+        EXPECT_EQ(text_of(at(intf, {"TE Metric"})), "30") << intf.dump();
+        EXPECT_EQ(text_of(at(intf, {"MPLS LDP Sync"})), "Enabled") << intf.dump();
+        const json &link = at(ospf_process(a, ""), {"Virtual Links", 0});
+        EXPECT_EQ(text_of(at(link, {"Neighbor Router ID"})), "10.0.0.9") << link.dump();
+        EXPECT_EQ(text_of(at(link, {"Hello Interval"})), "20.0") << link.dump();
+        EXPECT_EQ(text_of(at(link, {"Retransmission Interval"})), "7.0") << link.dump();
+        const json &ranges = at(ospf_process(a, ""), {"Area Summarization"});
+        EXPECT_EQ(text_of(at(row_where(ranges, "Address", "10.1.0.0"), {"Metric"})), "5") << ranges.dump();
+        EXPECT_TRUE(row_where(ranges, "Address", "10.2.0.0").is_object()) << "the range is kept: " << ranges.dump();
+        EXPECT_EQ(text_of(at(ospf_process(a, "CUST"), {"VRF Domain ID", 0, "Value"})), "10.9.9.9");
+        EXPECT_EQ(text_of(at(ospf_process(a, "CUST"), {"Domain Tag"})), "12345.0");
+    }
+}

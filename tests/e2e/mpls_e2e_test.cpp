@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "support/e2e_import.h"
 
@@ -361,10 +363,12 @@ TEST(MplsE2E, ServiceRouterLspSettingsReachTheLspAndItsPaths) {
                              "                primary \"direct\"\n"
                              "                    bandwidth 100\n"
                              "                    hop-limit 9\n"
+                             "                    priority 4 3\n"
                              "                exit\n"
                              "                secondary \"around\"\n"
                              "                    standby\n"
                              "                    bandwidth 40\n"
+                             "                    priority 6 6\n"
                              "                exit\n"
                              "                no shutdown\n"
                              "            exit\n"
@@ -388,6 +392,7 @@ TEST(MplsE2E, ServiceRouterLspSettingsReachTheLspAndItsPaths) {
     const json &te = row0(a, "TE Parameters");
     EXPECT_FALSE(te.contains("Min Bandwidth")) << "the primary's bandwidth is its path's: " << te;
     EXPECT_EQ(te.value("CSPF Computation", ""), "Disabled");
+    EXPECT_FALSE(te.contains("Priorities")) << "the priorities are the paths': " << te;
     const json &classes = row0(te, "Resource Class Strings");
     EXPECT_EQ(classes.value("Resource Class String A", ""), "gold");
     EXPECT_EQ(classes.value("Resource Class String B", ""), "red");
@@ -401,11 +406,18 @@ TEST(MplsE2E, ServiceRouterLspSettingsReachTheLspAndItsPaths) {
     EXPECT_EQ(primary.value("CSPF Computation", ""), "Disabled") << "as its LSP";
     EXPECT_EQ(paths[1].value("Hot Standby", ""), "Enabled");
     EXPECT_EQ(row0(row0(paths[1], "TE Parameters"), "Min Bandwidth").value("Bandwidth", -1.0), 4e7);
+    /* "priority SETUP HOLD" of each path lands on that path */
+    const std::pair<const char *, const char *> priorities[] = {{"4", "3"}, {"6", "6"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const json &p = row0(row0(paths[i], "TE Parameters"), "Priorities");
+        EXPECT_EQ(p.value("Setup Priority", ""), priorities[i].first) << i << ": " << paths[i];
+        EXPECT_EQ(p.value("Holding Priority", ""), priorities[i].second) << i << ": " << paths[i];
+    }
 
     const json *cspf = lsp_named(r.model, "to-b-cspf");
     ASSERT_NE(cspf, nullptr);
     EXPECT_NE(row0((*cspf)["attributes"], "TE Parameters").value("CSPF Computation", ""), "Disabled");
-    EXPECT_TRUE(reported_unread(r.err, "line 37: shutdown: LSP setting not read")) << r.err;
+    EXPECT_TRUE(reported_unread(r.err, "line 39: shutdown: LSP setting not read")) << r.err;
 }
 
 /* JunOS LSP and instance settings, both forms: a standby LSP, its fill choice and class of
@@ -461,6 +473,123 @@ TEST(MplsE2E, JunosLspAndInstanceSettingsReachTheirRows) {
         EXPECT_EQ(a.value("Announce IGP Shortcuts", ""), "Enabled");
         EXPECT_EQ(row0(a, "TE Parameters").value("Class of Service", -1), 5);
         EXPECT_TRUE(reported_unread(r.err, std::string(line) + "protocols mpls: LSP setting not read")) << r.err;
+    }
+}
+
+/* JunOS "protocols mpls" statements outside the LSPs, both forms: the LSP settings given there
+ * hold for every LSP that does not set its own, named paths, admin groups and an interface's
+ * groups are read, and what the model has no place for is reported with its line, each
+ * statement by its own words, as is a routing instance's LDP. */
+TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
+    const std::string braces =
+        "system { host-name pe-m; }\n"
+        "interfaces {\n"
+        "    lo0 { unit 0 { family inet { address 10.255.3.1/32; } } }\n"
+        "    ge-0/0/0 { unit 0 { family inet { address 10.0.33.1/30; } family mpls; } }\n"
+        "}\n"
+        "protocols {\n"
+        "    mpls {\n"
+        "        statistics {\n"
+        "            file mpls.stats;\n"
+        "        }\n"
+        "        traceoptions {\n"
+        "            file mpls-log;\n"
+        "        }\n"
+        "        ipv6-tunneling;\n"
+        "        icmp-tunneling;\n"
+        "        explicit-null;\n"
+        "        smart-optimize-timer 180;\n"
+        "        priority 4 4;\n"
+        "        hop-limit 12;\n"
+        "        admin-groups {\n"
+        "            gold 1;\n"
+        "        }\n"
+        "        label-switched-path to-pe4 {\n"
+        "            to 10.255.3.2;\n"
+        "        }\n"
+        "        label-switched-path to-pe4-own {\n"
+        "            to 10.255.3.2;\n"
+        "            priority 2 2;\n"
+        "        }\n"
+        "        path via-q {\n"
+        "            10.0.33.2 strict;\n"
+        "        }\n"
+        "        interface ge-0/0/0.0 {\n"
+        "            admin-group gold;\n"
+        "            label-map 1000001 {\n"
+        "                pop;\n"
+        "            }\n"
+        "        }\n"
+        "    }\n"
+        "}\n"
+        "routing-instances { VR { instance-type virtual-router; protocols { ldp { interface all; } } } }\n";
+    const std::string set = "set system host-name pe-m\n"
+                            "set interfaces lo0 unit 0 family inet address 10.255.3.1/32\n"
+                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.33.1/30\n"
+                            "set interfaces ge-0/0/0 unit 0 family mpls\n"
+                            "set protocols mpls statistics file mpls.stats\n"
+                            "set protocols mpls traceoptions file mpls-log\n"
+                            "set protocols mpls ipv6-tunneling\n"
+                            "set protocols mpls icmp-tunneling\n"
+                            "set protocols mpls explicit-null\n"
+                            "set protocols mpls smart-optimize-timer 180\n"
+                            "set protocols mpls priority 4 4\n"
+                            "set protocols mpls hop-limit 12\n"
+                            "set protocols mpls admin-groups gold 1\n"
+                            "set protocols mpls label-switched-path to-pe4 to 10.255.3.2\n"
+                            "set protocols mpls label-switched-path to-pe4-own to 10.255.3.2\n"
+                            "set protocols mpls label-switched-path to-pe4-own priority 2 2\n"
+                            "set protocols mpls path via-q 10.0.33.2 strict\n"
+                            "set protocols mpls interface ge-0/0/0.0 admin-group gold\n"
+                            "set protocols mpls interface ge-0/0/0.0 label-map 1000001 pop\n"
+                            "set routing-instances VR instance-type virtual-router\n"
+                            "set routing-instances VR protocols ldp interface all\n";
+    const std::string tail = "set system host-name pe4\nset interfaces lo0 unit 0 family inet address 10.255.3.2/32\n";
+    for (const auto &[form, text] : {std::pair<const char *, std::string>{"braces", braces}, {"set", set}}) {
+        SCOPED_TRACE(form);
+        const ImportRun r =
+            import_files(std::string("junos-mpls-") + form, {{"juniper/pe-m.conf", text}, {"juniper/pe4.conf", tail}});
+        run_ok(r);
+        /* the line that first holds `what` */
+        const std::string &file = text;
+        auto line_of = [&file](const std::string &what) {
+            const std::size_t at = file.find(what);
+            return at == std::string::npos
+                       ? std::string("?")
+                       : std::to_string(1 + std::count(file.begin(), file.begin() + static_cast<long>(at), '\n'));
+        };
+        /* where the statement is, and the words its report names it by */
+        const std::pair<const char *, const char *> unread[] = {
+            {"statistics", "statistics"},
+            {"traceoptions", "traceoptions"},
+            {"ipv6-tunneling", "ipv6-tunneling"},
+            {"icmp-tunneling", "icmp-tunneling"},
+            {"explicit-null", "explicit-null"},
+            {"smart-optimize-timer", "smart-optimize-timer"},
+            {"label-map", "interface ge-0/0/0.0 label-map"},
+        };
+        for (const auto &[where, words] : unread) {
+            const std::string report = "line " + line_of(where) + ": protocols mpls " + words + ": MPLS";
+            EXPECT_TRUE(reported_unread(r.err, report)) << report << "\n" << r.err;
+        }
+        /* a routing instance's LDP: the model keeps MPLS for the main instance */
+        const std::string instance = "line " + line_of("interface all") + ": routing-instances VR protocols ldp: not read";
+        EXPECT_TRUE(reported_unread(r.err, instance)) << instance << "\n" << r.err;
+        for (const char *read : {"priority", "hop-limit", "admin-group", "protocols mpls path", "protocols mpls:"})
+            EXPECT_EQ(r.err.find(read), std::string::npos) << read << "\n" << r.err;
+
+        /* "priority" and "hop-limit" of the instance: every LSP's unless it sets its own */
+        const struct { const char *lsp, *setup, *hold; } lsps[] = {{"to-pe4", "4", "4"}, {"to-pe4-own", "2", "2"}};
+        for (const auto &l : lsps) {
+            SCOPED_TRACE(l.lsp);
+            const json *lsp = lsp_named(r.model, l.lsp);
+            ASSERT_NE(lsp, nullptr);
+            const json &te = row0((*lsp)["attributes"], "TE Parameters");
+            EXPECT_EQ(row0(te, "Priorities").value("Setup Priority", ""), l.setup) << te;
+            EXPECT_EQ(row0(te, "Priorities").value("Holding Priority", ""), l.hold) << te;
+            EXPECT_EQ(te.value("Hop Limit", -1), 12) << te;
+        }
+        EXPECT_EQ(row0(row0(attrs_of(r.model, "pe-m"), "MPLS Parameters"), "Explicit Routes").value("Name", ""), "via-q");
     }
 }
 

@@ -70,6 +70,52 @@ TEST(OspfAreaRecords, JunosAreaBlocks) {
                 {{0, 0, 0, 0}, {5, 0, 1, 0}});
 }
 
+// A JunOS NSSA's default route ("default-lsa default-metric N; metric-type 1|2") reaches its
+// area record, and the lines of the NSSA block that do not speak of summaries never turn a
+// "no-summaries" back on, in whichever order the block gives them.
+TEST(OspfAreaRecords, JunosNssaDefaultRouteKeepsNoSummaries) {
+    const struct {
+        const char *form, *text;
+        int32_t summaries, metric, type;
+    } cases[] = {
+        {"no-summaries first",
+         "system { host-name j1; }\n"
+         "protocols { ospf { area 0.0.0.7 { nssa { no-summaries; default-lsa { default-metric 15; metric-type 1; } } "
+         "interface ge-0/0/0.0; } } }\n",
+         0, 15, 0},
+        {"default-lsa first",
+         "set system host-name j1\n"
+         "set protocols ospf area 0.0.0.7 nssa default-lsa default-metric 25\n"
+         "set protocols ospf area 0.0.0.7 nssa default-lsa metric-type 2\n"
+         "set protocols ospf area 0.0.0.7 nssa no-summaries\n",
+         0, 25, 1},
+        {"summaries kept",
+         "set system host-name j1\n"
+         "set protocols ospf area 0.0.0.7 nssa\n"
+         "set protocols ospf area 0.0.0.7 nssa default-lsa default-metric 5\n",
+         1, 5, -2},
+    };
+    rdv_default_values_init();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        const pool_balance_check balance(pool_balance_scope::pools_only);
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(c.text), "j1.conf");
+        ASSERT_NE(device, nullptr);
+        RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+        ASSERT_EQ(prg_list_size(desc->ospf_instance_lptr), 1);
+        auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc->ospf_instance_lptr, 0));
+        ASSERT_EQ(prg_list_size(ospf->areas), 1);
+        auto *a = static_cast<RtrT_OSPF_Area *>(prg_list_access(ospf->areas, 0));
+        EXPECT_EQ(a->nssa, 1);
+        EXPECT_EQ(a->summaries, c.summaries);
+        EXPECT_EQ(a->nssa_default_originate, 1);
+        EXPECT_EQ(a->nssa_default_metric, c.metric);
+        if (c.type != -2) EXPECT_EQ(a->nssa_default_metric_type, c.type); /* -2: the file gives none */
+        rtrrec::release_device(device);
+        balance.check();
+    }
+}
+
 // Area texts of network statements: a number becomes the dotted area ID (up to 2^32-1), a
 // dotted quad stays; a statement naming anything else is reported and makes nothing (no area
 // record, no network record, no membership).

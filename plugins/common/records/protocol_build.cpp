@@ -210,7 +210,8 @@ private:
 
     static bool junos_ospf_option(std::string_view key) {
         static constexpr std::string_view kRead[] = {
-            "import", "export", "reference-bandwidth", "preference", "external-preference", "spf-options"};
+            "import",      "export",    "reference-bandwidth", "preference", "external-preference",
+            "spf-options", "domain-id", "domain-vpn-tag"};
         return std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead);
     }
 
@@ -226,8 +227,12 @@ private:
         for (const ProcStatement &e : proc.statements.list) {
             if (ospf_area_statement(e.kind)) continue; /* read with the areas */
             /* Of the JunOS process options only the policies, the reference bandwidth, the
-             * preferences and the SPF options are read here. */
-            if (junos_ && !junos_ospf_option(e.key)) continue;
+             * preferences, the SPF options and the domain ID are read here; the others are
+             * reported. */
+            if (junos_ && !junos_ospf_option(e.key)) {
+                unreadable(e);
+                continue;
+            }
             ospf_option(instance, e);
             unreadable(e);
         }
@@ -317,6 +322,9 @@ private:
             break;
         case ProcKind::ospf_nsf:
             instance->nsf_type = e.number[0];
+            break;
+        case ProcKind::ospf_domain_tag:
+            instance->domain_tag = e.seconds[0];
             break;
         case ProcKind::ospf_reference_bandwidth:
             instance->reference_bandwidth = e.seconds[0];
@@ -437,14 +445,20 @@ private:
                 ospf_range(area, e);
                 break;
             case ProcKind::area_virtual_link:
-                ospf_virtual_link(area, e.address);
+                ospf_virtual_link(area, e);
                 break;
             case ProcKind::area_sham_link:
                 if (e.reason == nullptr) ospf_sham_link(area, e);
                 break;
             case ProcKind::area_stub:
                 (e.flag ? area->nssa : area->stub) = 1;
-                area->summaries = e.flag_2 ? 0 : 1;
+                if (e.number[2] != 0) area->summaries = e.flag_2 ? 0 : 1; /* 0: a JunOS line that says nothing of them */
+                /* JunOS "nssa default-lsa default-metric N | metric-type 1|2" */
+                if (e.number[0] >= 0) {
+                    area->nssa_default_originate = 1;
+                    area->nssa_default_metric = e.number[0];
+                }
+                if (e.number[1] >= 0) area->nssa_default_metric_type = e.number[1] == 1 ? 0 : 1;
                 break;
             default:
                 break;
@@ -464,12 +478,19 @@ private:
     }
 
     /* A virtual link through the area to the router `rid`, once. */
-    void ospf_virtual_link(RtrT_OSPF_Area *area, uint32_t rid) {
-        if (Rtr_OSPF_Virtual_Link_Access(area->virtual_links, rid, area->area_id)) return;
-        RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Create(vendor_os_);
-        link->neighbor_router_id = rid;
-        Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, area->area_id);
-        prg_list_insert(area->virtual_links, link, PRGC_LISTPOS_TAIL);
+    void ospf_virtual_link(RtrT_OSPF_Area *area, const ProcStatement &e) {
+        RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Access(area->virtual_links, e.address, area->area_id);
+        if (link == nullptr) {
+            link = Rtr_OSPF_Virtual_Link_Create(vendor_os_);
+            link->neighbor_router_id = e.address;
+            Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, area->area_id);
+            prg_list_insert(area->virtual_links, link, PRGC_LISTPOS_TAIL);
+        }
+        /* JunOS "virtual-link ... hello-interval|dead-interval|retransmit-interval|transit-delay S" */
+        if (e.number[0] >= 0) link->hello_interval = e.number[0];
+        if (e.number[1] >= 0) link->dead_interval = e.number[1];
+        if (e.number[2] >= 0) link->retransmit_interval = e.number[2];
+        if (e.number[3] >= 0) link->transmit_delay = e.number[3];
     }
 
     /* A range of the area, made on its first statement: "not-advertise" and the cost. */
@@ -511,6 +532,12 @@ private:
             break;
         case IntfProtoValue::network_type:
             ospf->network_type = e.number;
+            break;
+        case IntfProtoValue::te_metric:
+            ospf->te_metric = e.number;
+            break;
+        case IntfProtoValue::ldp_sync:
+            ospf->mpls_ldp_sync = e.flag ? 1 : 0;
             break;
         default:
             break;
