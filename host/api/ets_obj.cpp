@@ -1368,6 +1368,8 @@ static void print_handle(EtsT_Obj_Handle h, FILE *f, int indent) {
 // set in the environment each one is printed on stderr, so that a run shows every write a node
 // model refuses.
 static std::atomic<int64_t> refused_attrs{0};
+static EtsT_Obj_Refused_Hook refused_hook = nullptr;
+static void *refused_hook_context = nullptr;
 
 static void note_refused(EtsT_Obj_Handle h, const char *path, const char *what) noexcept {
     try {
@@ -1375,9 +1377,10 @@ static void note_refused(EtsT_Obj_Handle h, const char *path, const char *what) 
         if (!path || !start_of(h, &st)) return;
         refused_attrs.fetch_add(1, std::memory_order_relaxed);
         static const bool trace = std::getenv("PELLARIN_REFUSED_ATTRS") != nullptr;
-        if (!trace) return;
+        if (!trace && !refused_hook) return;
         std::string where = st.object ? "object '" + st.object->name + "'" : "table '" + st.table->def->name + "'";
-        std::fprintf(stderr, "refused attribute %s: %s '%s'\n", what, where.c_str(), path);
+        if (trace) std::fprintf(stderr, "refused attribute %s: %s '%s'\n", what, where.c_str(), path);
+        if (refused_hook) refused_hook(where.c_str(), path, what, refused_hook_context);
     } catch (...) {}
 }
 
@@ -1403,6 +1406,11 @@ using namespace ets;
 extern "C" {
 
 int64_t Ets_Obj_Refused_Attrs_Count(void) { return refused_attrs.load(std::memory_order_relaxed); }
+
+void Ets_Obj_Refused_Attrs_Hook_Set(EtsT_Obj_Refused_Hook hook, void *context) {
+    refused_hook = hook;
+    refused_hook_context = context;
+}
 
 EtsT_Obj_Handle Ets_Obj_Invalid_Get(EtsT_Obj_Handle *out) noexcept { return store(out, invalid_handle()); }
 

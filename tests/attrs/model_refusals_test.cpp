@@ -1,0 +1,615 @@
+/* Every family's writers against the shipped node models: for each node kind a device can be
+ * written into, a device with an interface of every kind and one family's records filled (every
+ * field its writers read set to a configured value) goes through the import's node creation and
+ * device writer, with the host reporting each attribute operation the node model refuses. A
+ * refused write loses what the file configured; a refused read usually means the write after it
+ * never happened. A new family adds one row to kFamilies. */
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/rtr_address.h"
+#include "core/rtr_aggregation.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
+#include "core/rtr_interface_tunnel.h"
+#include "core/rtr_intf_protocols.h"
+#include "core/rtr_layer2.h"
+#include "core/rtr_mpls_intf.h"
+#include "core/rtr_srp.h"
+#include "edm_device.h"
+#include "ets_import_model.h"
+#include "ets_msg.h"
+#include "ets_obj.h"
+#include "ets_obj_refused.h"
+#include "ets_topo.h"
+#include "import/rtr_options.h"
+#include "mpls/rtr_services_intf_params.h"
+#include "multicast/rtr_mc_intf.h"
+#include "network/rtr_network_ports.h"
+#include "routing/rtr_bgp.h"
+#include "routing/rtr_igp_records.h"
+#include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_rip_records.h"
+#include "routing/rtr_static_route.h"
+#include "routing/rtr_vrrp.h"
+#include "run/rtr_device_attrs.h"
+#include "run/rtr_network_import.h"
+#include "run/state_import_filters.h"
+#include "security/rtr_netscreen.h"
+#include "security/rtr_pix.h"
+#include "support/messages.h"
+#include "support/plugin_records.h"
+#include "vos.h"
+
+namespace {
+
+/* One interface of every kind the interface walker places. */
+struct device_interfaces {
+    RtrT_Interface *physical = nullptr;      /* numbered Ethernet port with a secondary address */
+    RtrT_Interface *physical_sub = nullptr;  /* dot1Q subinterface of `physical` */
+    RtrT_Interface *member = nullptr;        /* Ethernet port bundled into `aggregate` */
+    RtrT_Interface *aggregate = nullptr;     /* port channel */
+    RtrT_Interface *aggregate_sub = nullptr; /* subinterface of the port channel */
+    RtrT_Interface *serial = nullptr;        /* point-to-point serial port */
+    RtrT_Interface *loopback = nullptr;
+    RtrT_Interface *tunnel = nullptr;
+    RtrT_Interface *vlan = nullptr; /* VLAN interface (a VLAN row on a router switch) */
+    RtrT_Interface *bvi = nullptr;
+    RtrT_Interface *service = nullptr; /* service-router IES interface */
+
+    std::vector<RtrT_Interface *> all() const {
+        return {physical, physical_sub, member, aggregate, aggregate_sub, serial, loopback, tunnel, vlan, bvi, service};
+    }
+    /* The interfaces that carry an address of their own (the member port carries none). */
+    std::vector<RtrT_Interface *> numbered() const {
+        return {physical, physical_sub, aggregate, aggregate_sub, serial, loopback, tunnel, vlan, bvi, service};
+    }
+};
+
+/* ---- interfaces ------------------------------------------------------------------------------ */
+
+RtrT_Interface *add_interface(RtrT_Router_Desc *d, RtrT_Interface *intf, const char *name, int media, const char *address,
+                              bool physical_view) {
+    Rtr_Interface_Name_Set(intf, name);
+    if (media != 0) Rtr_Interface_Media_Type_Set(intf, media);
+    if (address) {
+        Rtr_Interface_Primary_IP_Address_From_Strings_Set(intf, address, "255.255.255.0");
+        Rtr_Interface_Status_Set(intf, 1);
+    }
+    Rtr_Description_Interface_Append(d, intf);
+    if (physical_view) Rtr_Description_Physical_Interface_Append(d, intf);
+    return intf;
+}
+
+device_interfaces build_interfaces(RtrT_Router_Desc *d) {
+    device_interfaces i;
+    i.physical = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/0", RTRC_MEDIA_ETHERNET, "10.1.0.1", true);
+    i.physical_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.physical), "GigabitEthernet0/0.10",
+                                   RTRC_MEDIA_ETHERNET, "10.1.10.1", false);
+    i.member = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/1", RTRC_MEDIA_ETHERNET, nullptr, true);
+    i.aggregate = add_interface(d, Rtr_Interface_Aggregate_Create(), "Port-channel1", RTRC_MEDIA_ETHERCHANNEL, "10.2.0.1", false);
+    i.aggregate_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.aggregate), "Port-channel1.20",
+                                    RTRC_MEDIA_ETHERCHANNEL, "10.2.20.1", false);
+    i.serial = add_interface(d, Rtr_Interface_Physical_Create(), "Serial0/0/0", RTRC_MEDIA_SERIAL, "10.3.0.1", true);
+    Rtr_Interface_Scope_Set(i.serial, 1);
+    i.loopback = add_interface(d, Rtr_Interface_Loopback_Create(), "Loopback0", RTRC_MEDIA_LOOPBACK, "10.4.0.1", false);
+    i.tunnel = add_interface(d, Rtr_Interface_Tunnel_Create(), "Tunnel0", RTRC_MEDIA_TUNNEL, "10.5.0.1", false);
+    i.vlan = add_interface(d, Rtr_Interface_Physical_Create(), "Vlan30", RTRC_MEDIA_VLAN, "10.6.0.1", true);
+    i.bvi = add_interface(d, Rtr_Interface_BVI_Create(), "BVI1", 0, "10.7.0.1", false);
+    i.service = add_interface(d, Rtr_Interface_Physical_Create(), "ies-lan", RTRC_MEDIA_ETHERNET, "10.8.0.1", false);
+    i.service->kind = RTRC_INTF_SERVICE; /* no constructor makes a service interface */
+    i.service->service_ptr = Rtr_Services_Interface_Params_Create();
+    i.service->service_ptr->value_a = 1;
+    i.service->service_ptr->value_h = 300;
+
+    RtrT_Interface_EtherChannel *bundle = Rtr_Interface_EtherChannel_Get(i.member);
+    Rtr_Interface_EtherChannel_Eth_LACP_Get(Rtr_Interface_EtherChannel_Eth_Parms_Get(bundle, 0));
+    Rtr_Interface_Channel_Aggr_Parm_Get(Rtr_Interface_EtherChannel_Get(i.aggregate));
+
+    RtrT_Interface_Layer2_Mappings *dot1q = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical_sub);
+    Rtr_Interface_Layer2_Mappings_Encapsulation_Set(dot1q, RTRC_LAYER2_ENCAP_VLAN);
+    Rtr_Interface_Layer2_Mappings_VLAN_Add(dot1q, 10, 0);
+    RtrT_Interface_Layer2_Mappings *group = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical);
+    Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(group, 1);
+
+    RtrT_Interface_Tunnel_Params *tp = Rtr_Interface_Tunnel_Params_Create();
+    Rtr_Interface_Tunnel_Src_Intf_Name_Set(tp, "GigabitEthernet0/0");
+    i.tunnel->tunnel_params_ptr = tp;
+    return i;
+}
+
+/* ---- families -------------------------------------------------------------------------------- */
+
+/* Addressing and the settings every interface row carries. */
+void build_interface_settings(RtrT_Router_Desc *, const device_interfaces &i) {
+    for (RtrT_Interface *intf : i.numbered()) {
+        Rtr_Interface_Secondary_IP_Address_From_Strings_Add(intf, "10.9.0.1", "255.255.255.0");
+        Rtr_Interface_Description_Set(intf, "uplink");
+        Rtr_Interface_MTU_Set(intf, 1400);
+        Rtr_Interface_Protocol_MTU_Set(intf, "ip", 1380);
+        Rtr_Interface_Bandwidth_Set(intf, 5000000.0);
+        Rtr_Interface_Delay_Set(intf, 300.0);
+        intf->helper_address = plugin_text("10.9.9.9");
+        intf->directed_broadcast = 1;
+        intf->mask_reply = 1;
+        intf->redirects = 0;
+        intf->icmp_unreachables = 0;
+        intf->in_filter_name = plugin_text("ACL-IN");
+        intf->in_filter_set = 1;
+        intf->out_filter_name = plugin_text("ACL-OUT");
+        intf->out_filter_set = 1;
+    }
+}
+
+void build_ospf(RtrT_Router_Desc *d, const device_interfaces &i) {
+    RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    Rtr_OSPF_Process_ID_String_Set(ospf, "1");
+    plugin_append(d->ospf_instance_lptr, ospf);
+    for (RtrT_Interface *intf : i.numbered()) {
+        RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
+        o->active = 1;
+        o->cost = 25;
+        o->te_metric = 30;
+        o->priority = 7;
+        o->retransmit_interval = 8.0;
+        o->transmit_delay = 2.0;
+        o->hello_interval = 5.0;
+        o->dead_interval = 20.0;
+        o->network_type = 0;
+        o->demand_circuit = 1;
+        o->area_str = plugin_text("0.0.0.1");
+        o->send_filter_str = plugin_text("OSPF-OUT");
+        o->receive_filter_str = plugin_text("OSPF-IN");
+        o->db_filter_all_out = 1;
+        o->mpls_ldp_sync = 1;
+        std::snprintf(o->process_list_str, sizeof o->process_list_str, "1");
+    }
+}
+
+void build_rip(RtrT_Router_Desc *d, const device_interfaces &i) {
+    plugin_append(d->rip_instance_lptr, Rtr_RIP_Instance_Create());
+    for (RtrT_Interface *intf : i.numbered()) {
+        RtrT_Interface_RIP *r = Rtr_Interface_Settings_RIP_Get(intf);
+        r->active = 1;
+        r->send_version = 2;
+        r->receive_version = 3;
+        r->triggered = 1;
+        r->split_horizon = 2;
+        r->send_filter_str = plugin_text("RIP-OUT");
+        r->receive_filter_str = plugin_text("RIP-IN");
+        r->cost = 3;
+        r->summarization = 1;
+    }
+}
+
+void build_igrp(RtrT_Router_Desc *d, const device_interfaces &i) {
+    RtrT_IGRP_Instance *igrp = Rtr_IGRP_Instance_Create();
+    igrp->as_number = 10;
+    plugin_append(igrp->networks, plugin_text("10.0.0.0"));
+    plugin_append(d->igrp_instance_lptr, igrp);
+    for (RtrT_Interface *intf : i.numbered()) {
+        RtrT_Interface_IGRP *g = Rtr_Interface_Settings_IGRP_Get(intf);
+        g->send_filter_str = plugin_text("IGRP-OUT");
+        g->receive_filter_str = plugin_text("IGRP-IN");
+    }
+}
+
+void build_eigrp(RtrT_Router_Desc *d, const device_interfaces &i) {
+    RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
+    process->process_id = 100;
+    RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
+    instance->as_number = 100;
+    RtrT_EIGRP_Network *net = Rtr_EIGRP_Network_Create();
+    net->address = Rtr_Address_String_To_Value("10.0.0.0");
+    plugin_append(instance->networks, net);
+    plugin_append(process->instances, instance);
+    plugin_append(d->eigrp_process_lptr, process);
+    for (RtrT_Interface *intf : i.numbered()) {
+        RtrT_Interface_EIGRP_AS *as = Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(100, intf);
+        as->hello_interval = 7.0;
+        as->hold_time = 21.0;
+        as->bandwidth_percent = 40.0;
+        as->split_horizon = 0;
+        as->auth_mode = 1;
+        Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(as, "KC");
+        RtrT_EIGRP_Summary_Info *s = Rtr_EIGRP_Summary_Info_Create();
+        s->address = Rtr_Address_String_To_Value("10.64.0.0");
+        s->mask_text = plugin_text("255.192.0.0");
+        plugin_append(as->summary_lptr, s);
+        RtrT_Interface_EIGRP *e = Rtr_Interface_Settings_EIGRP_Get(intf);
+        e->send_filter_str = plugin_text("EIGRP-OUT");
+        e->receive_filter_str = plugin_text("EIGRP-IN");
+    }
+}
+
+void build_isis(RtrT_Router_Desc *d, const device_interfaces &i) {
+    RtrT_ISIS_Instance *isis = Rtr_ISIS_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    isis->process_tag = plugin_text("core");
+    plugin_append(d->isis_instance_lptr, isis);
+    for (RtrT_Interface *intf : i.numbered()) {
+        RtrT_Interface_ISIS *s = Rtr_Interface_Settings_ISIS_Get(intf);
+        s->active = 1;
+        Rtr_Interface_ISIS_Process_ID_Set(s, "core");
+        s->circuit_type = 1;
+        Rtr_Interface_ISIS_Interface_Type_Set(s, 1);
+        s->lsp_interval = 40;
+        s->retransmit_interval = 9;
+        s->retransmit_throttle_interval = 50;
+        s->mesh_group = 3;
+        s->hello_padding[0] = s->hello_padding[1] = 0;
+        s->fastflood_threshold[0] = s->fastflood_threshold[1] = 8;
+        s->ldp_sync[0] = s->ldp_sync[1] = 1;
+        s->tag = 77;
+        for (int level = 0; level < 2; ++level) {
+            s->level[level].csnp_interval = 20.0;
+            s->level[level].hello_interval = 4.0;
+            s->level[level].hello_multiplier = 5;
+            s->level[level].priority = 90;
+            s->level[level].metric = 25;
+            s->level[level].te_metric = 35;
+            Rtr_Interface_ISIS_Level_Password_Set(s, level, "isis-key");
+        }
+        s->send_filter_str = plugin_text("ISIS-OUT");
+        s->receive_filter_str = plugin_text("ISIS-IN");
+    }
+}
+
+void build_hsrp(RtrT_Router_Desc *, const device_interfaces &i) {
+    for (RtrT_Interface *intf : i.numbered()) {
+        RtrT_Interface_HSRP *h = Rtr_Interface_HSRP_Create();
+        h->active = 1;
+        h->use_intf_mac = 1;
+        h->icmp_redirects_ptr = Rtr_HSRP_ICMP_Redirects_Create();
+        h->icmp_redirects_ptr->status = 1;
+        h->icmp_redirects_ptr->redirect_to_hsrp = 0;
+        h->icmp_redirects_ptr->redirect_to_non_hsrp = 0;
+        h->icmp_redirects_ptr->advertisement_interval = 30.0;
+        h->icmp_redirects_ptr->holddown_interval = 90.0;
+        h->standby_delay_ptr = Rtr_HSRP_Standby_Delay_Create();
+        h->standby_delay_ptr->status = 1;
+        h->standby_delay_ptr->interface_delay = 3.0;
+        h->standby_delay_ptr->reload_delay = 9.0;
+        RtrT_HSRP_Group *g = Rtr_HSRP_Group_Create();
+        g->number = 20;
+        Rtr_HSRP_Group_Name_Set(g, "grp20");
+        Rtr_HSRP_Group_Auth_Key_Set(g, "hsrp-key");
+        g->priority = 120;
+        g->preempt = 1;
+        g->preempt_delay = 15.0;
+        g->preempt_sync_delay = 5.0;
+        g->hello_interval = 1.0;
+        g->hold_time = 4.0;
+        g->mac_refresh_interval = 20.0;
+        g->advertisement_interval = 6.0;
+        RtrT_Address *primary = Rtr_Address_Create();
+        primary->value = Rtr_Address_String_To_Value("10.1.0.254");
+        plugin_append(g->virtual_addr_lptr, primary);
+        RtrT_Address *secondary = Rtr_Address_Create();
+        secondary->value = Rtr_Address_String_To_Value("10.9.0.254");
+        plugin_append(g->virtual_addr_lptr, secondary);
+        RtrT_HSRP_Tracked_Interface *t = Rtr_HSRP_Tracked_Intf_Create();
+        Rtr_HSRP_Tracked_Interface_Name_Set(t, "Serial0/0/0");
+        t->priority_decrement = 30;
+        plugin_append(g->tracked_intf_lptr, t);
+        plugin_append(h->group_lptr, g);
+        intf->hsrp_ptr = h;
+    }
+}
+
+void build_vrrp(RtrT_Router_Desc *, const device_interfaces &i) {
+    for (RtrT_Interface *intf : i.numbered()) {
+        RtrT_Interface_VRRP *v = Rtr_Interface_Settings_VRRP_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
+        v->enabled = 1;
+        v->interface_delay = 2.0;
+        v->router_reload_delay = 8.0;
+        RtrT_VRRP_Group *g = Rtr_VRRP_Group_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+        Rtr_VRRP_Group_Number_Set(g, 5);
+        g->priority = 150;
+        g->advertisement_interval = 3.0;
+        g->preemption_hold_time = 10.0;
+        g->status = 1;
+        g->preemption = 1;
+        g->accept_data = 1;
+        g->learn_adv_interval = 1;
+        g->ping_reply = 1;
+        g->auth_type = 2;
+        g->auth_key = plugin_text("vrrp-key");
+        g->description = plugin_text("edge");
+        plugin_append(g->virtual_addr_lptr, plugin_text("10.1.0.253"));
+        plugin_append(g->virtual_addr_lptr, plugin_text("10.9.0.253"));
+        Rtr_Interface_VRRP_Group_Add(v, g);
+    }
+}
+
+void build_mpls_interfaces(RtrT_Router_Desc *, const device_interfaces &i) {
+    for (RtrT_Interface *intf : i.numbered()) {
+        RtrT_Interface_MPLS *m = Rtr_Interface_Settings_MPLS_Get(intf);
+        m->status = 1;
+        m->te_link_cost = 20;
+        plugin_append(m->resource_class_lptr, plugin_text("gold"));
+        plugin_append(m->bypass_tunnel_lptr, plugin_text("Tunnel100"));
+        m->flooding_threshold_up_str = plugin_text("50 75 100");
+        m->flooding_threshold_down_str = plugin_text("90 50");
+        RtrT_Interface_RSVP *r = Rtr_Interface_Settings_RSVP_Get(intf);
+        r->status = 1;
+        r->percent = 0;
+        r->base_bandwidth = 1000000.0;
+        r->max_reservable_bw = 800000.0;
+        r->max_bw_per_flow = 100000.0;
+        r->sub_pool_bw = 200000.0;
+        r->link_protection_ptr = Rtr_Interface_RSVP_Link_Protection_Create();
+        r->link_protection_ptr->bandwidth = 1000;
+        r->link_protection_ptr->class_of_service = 3;
+        RtrT_RSVP_Bandwidth_Params *bc = Rtr_RSVP_Bandwidth_Params_Create();
+        bc->value_str = plugin_text("500000");
+        bc->mode = 1;
+        bc->pool_type = 2;
+        plugin_append(r->bw_constraint_lptr, bc);
+        r->signalling_dscp = 48;
+        r->rate_limit = 100;
+        r->rate_limit_interval = 20;
+        RtrT_Interface_LDP *l = Rtr_Interface_Settings_LDP_Get(intf);
+        l->status = 1;
+        l->hello_interval = 7.0;
+        l->hello_hold_time = 21.0;
+        l->transport_address_str = plugin_text("10.4.0.1");
+    }
+}
+
+void build_static_routes(RtrT_Router_Desc *d, const device_interfaces &) {
+    const struct {
+        int32_t next_hop_type;
+        const char *vrf;
+    } routes[] = {{RTRC_STATIC_NEXT_HOP_ADDRESS, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_INTERFACE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_NONE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_TABLE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_ADDRESS, "CUST"}};
+    int32_t n = 0;
+    for (const auto &r : routes) {
+        RtrT_Static_Route *route = Rtr_Static_Route_Create();
+        route->destination.value = Rtr_Address_String_To_Value("172.16.0.0") + (static_cast<uint32_t>(++n) << 8);
+        route->destination.mask = Rtr_Address_String_To_Value("255.255.255.0");
+        route->next_hop_type = r.next_hop_type;
+        route->next_hop_addr = Rtr_Address_String_To_Value("10.1.0.2");
+        route->intf_name = plugin_text("GigabitEthernet0/0");
+        route->table_name = plugin_text("inet.3");
+        if (r.vrf) route->VRF_name = plugin_text(r.vrf);
+        route->admin_weight = 200;
+        route->route_tag = 44;
+        route->permanent = 0;
+        plugin_append(route->community_lptr, plugin_text("65000:1"));
+        route->metric = 5;
+        plugin_append(d->static_route_lptr, route);
+    }
+}
+
+void build_bgp(RtrT_Router_Desc *d, const device_interfaces &) {
+    d->bgp_ptr = Rtr_BGP_Create();
+    RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
+    af->af = 1;
+    af->af_type = 2;
+    af->global_af_props_ptr = Rtr_BGP_Global_AF_Props_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_BGP_Network *net = Rtr_BGP_Network_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    net->network = Rtr_Address_String_To_Value("10.1.0.0");
+    net->mask = Rtr_Address_String_To_Value("255.255.255.0");
+    plugin_append(af->global_af_props_ptr->network_lptr, net);
+    plugin_append(d->bgp_ptr->af_lptr, af);
+    RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    nb->address = Rtr_Address_String_To_Value("10.3.0.2");
+    nb->remote_as = 65002;
+    nb->password = plugin_text("bgp-key");
+    nb->props.ebgp_multihop = 3;
+    nb->props.next_hop_self = 1;
+    nb->props.update_source = plugin_text("Loopback0");
+    nb->props.prefix_limit = 1000;
+    nb->props.prefix_threshold = 80;
+    nb->props.keepalive = 20;
+    nb->props.hold_time = 60;
+    nb->props.min_route_adv_interval = 10;
+    nb->props.description = plugin_text("transit");
+    plugin_append(d->bgp_ptr->neighbor_lptr, nb);
+    Rtr_Description_AS_Number_Set(d, 65001);
+}
+
+/* The firewall, NetScreen, crypto-map and VPLS settings of the interfaces. */
+void build_firewall_interfaces(RtrT_Router_Desc *, const device_interfaces &i) {
+    int32_t level = 0;
+    for (RtrT_Interface *intf : i.numbered()) {
+        intf->firewall_intf_name = plugin_text("inside");
+        Rtr_Interface_Security_Zone_Set(intf, "trust");
+        RtrT_PIX_Interface *pix = Rtr_PIX_Interface_Create();
+        pix->security_level = 50 + level++;
+        pix->anti_spoof = 1;
+        pix->frag_settings = Rtr_PIX_Interface_Frag_Settings_Create();
+        pix->frag_settings->max_fragments = 12;
+        pix->frag_settings->database_size = 100;
+        pix->frag_settings->timeout = 9;
+        RtrT_PIX_Interface_Filter *filter = Rtr_PIX_Interface_Filter_Create();
+        filter->list_id = 101;
+        filter->dest = 1;
+        plugin_append(pix->filters, filter);
+        plugin_append(pix->inside_networks, plugin_text("LAN-NETS"));
+        intf->pix_ptr = pix;
+        RtrT_Interface_Nscr *nscr = Rtr_Interface_Nscr_Create();
+        nscr->security_zone = plugin_text("trust");
+        nscr->pbr_policy = plugin_text("PBR-1");
+        RtrT_Nscr_NHTB_Entry *nhtb = Rtr_Nscr_NHTB_Entry_Create();
+        nhtb->vpn_tunnel = plugin_text("vpn-a");
+        nhtb->peer_address = plugin_text("192.0.2.9");
+        plugin_append(nscr->nhtb_entries, nhtb);
+        intf->nscr_ptr = nscr;
+        intf->security_ptr = Rtr_Interface_Security_Create();
+        intf->security_ptr->crypto_map_set_str = plugin_text("VPN-MAP");
+        intf->security_ptr->crypto_connect_vlan = 40;
+        Rtr_Interface_BGP_L2VPN_VPLS_Interface *vpls = Rtr_Interface_BGP_VPLS_Create();
+        vpls->status = 0;
+        vpls->site_name_str = plugin_text("site-a");
+        vpls->remote_site_id = 4;
+        vpls->send_filter_str = plugin_text("VPLS-OUT");
+        vpls->receive_filter_str = plugin_text("VPLS-IN");
+        intf->bgp_vpls_ptr = vpls;
+    }
+}
+
+void build_multicast_interfaces(RtrT_Router_Desc *d, const device_interfaces &i) {
+    for (RtrT_Interface *intf : i.numbered()) {
+        RtrT_Interface_MC *mc = Rtr_Interface_MC_Get(intf, DCIC_VENDOR_CISCO);
+        mc->ttl_threshold = 16;
+        mc->cgmp_status = 1;
+        mc->cgmp_proxy = 1;
+        RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Get(intf, DCIC_VENDOR_CISCO);
+        igmp->status = 1;
+        igmp->version = 3;
+        igmp->fast_switch_all = 1;
+        igmp->allowed_groups_acl_str = plugin_text("IGMP-GROUPS");
+        igmp->immediate_leave_acl_str = plugin_text("IGMP-LEAVE");
+        igmp->explicit_tracking = 1;
+        RtrT_Interface_MC_PIM *pim = Rtr_Interface_MC_PIM_Get(d, intf, DCIC_VENDOR_CISCO);
+        pim->mode = 3;
+        pim->version = 1;
+        pim->priority = 9;
+        pim->hello_interval = 15000;
+        pim->neighbor_filter_acl_str = plugin_text("PIM-NBR");
+        pim->bootstrap_border = 1;
+        pim->rp_boundary_acl_str = plugin_text("RP-BOUNDARY");
+        pim->state_refresh_interval = 30;
+        pim->nbma_mode = 1;
+        RtrT_Interface_MC_DVMRP *dvmrp = Rtr_Interface_MC_DVMRP_Get(intf, DCIC_VENDOR_CISCO);
+        dvmrp->status = 1;
+        dvmrp->hold_time = 120;
+        dvmrp->metric = 3;
+        dvmrp->mode = 1;
+    }
+}
+
+/* A family and how its records are filled. */
+struct family {
+    const char *name;
+    void (*build)(RtrT_Router_Desc *, const device_interfaces &);
+};
+
+const family kFamilies[] = {
+    {"interface settings", build_interface_settings},
+    {"OSPF", build_ospf},
+    {"RIP", build_rip},
+    {"IGRP", build_igrp},
+    {"EIGRP", build_eigrp},
+    {"IS-IS", build_isis},
+    {"HSRP", build_hsrp},
+    {"VRRP", build_vrrp},
+    {"MPLS, RSVP and LDP interfaces", build_mpls_interfaces},
+    {"static routes", build_static_routes},
+    {"BGP", build_bgp},
+    {"firewall interfaces", build_firewall_interfaces},
+    {"multicast interfaces", build_multicast_interfaces},
+};
+
+/* A node kind the import writes devices into: the device type the plugins give and whether it
+ * is a dual-module router switch (another machine type, the same node model). */
+struct node_kind {
+    const char *name;
+    int32_t device_type;
+    bool dual_msfc;
+};
+
+const node_kind kNodeKinds[] = {
+    {"router", RTRC_DEVICE_ROUTER, false},
+    {"router switch", RTRC_DEVICE_ROUTER_SWITCH, false},
+    {"multi-module switch", RTRC_DEVICE_ROUTER_SWITCH, true},
+    {"firewall", RTRC_DEVICE_FIREWALL, false},
+    {"firewall switch", RTRC_DEVICE_FIREWALL_SWITCH, false},
+};
+
+/* Every refused operation while installed, with the innermost traced writer. */
+struct refusal_log {
+    std::vector<std::string> lines;
+
+    static void note(const char *where, const char *path, const char *what, void *context) {
+        auto *log = static_cast<refusal_log *>(context);
+        const char *writer = Vos_Fstack_Frame_Get(0);
+        log->lines.push_back(std::string("refused ") + what + " of '" + path + "' on " + where + " by " +
+                             (writer ? writer : "(untraced)"));
+    }
+};
+
+class ModelRefusalsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Ets_Model_New(&model_, "model_refusals");
+        Ets_Msg_Entries_Clear();
+        saved_subinterfaces_ = RtrE_Subinterfaces_Create;
+        RtrE_Subinterfaces_Create = 1;
+        imp_ = Ets_Nt_Import_Model_Create();
+    }
+    void TearDown() override {
+        Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr);
+        Ets_Nt_Import_Model_Destroy(imp_);
+        RtrE_Subinterfaces_Create = saved_subinterfaces_;
+    }
+
+    /* Builds a device of `kind` with every interface kind and the families' records, creates its
+     * node as the import does and writes it; returns what the model refused and every message. */
+    std::vector<std::string> write_device(const node_kind &kind, const std::vector<const family *> &families,
+                                          const std::string &host) {
+        RtrT_Device *device = Rtr_Device_Create();
+        device->device_type = kind.device_type;
+        RtrT_Router_Desc *d = Rtr_Description_Create();
+        Rtr_Device_Router_Set(device, d);
+        Rtr_Device_Orig_Hostname_Set(device, host.c_str());
+        Rtr_Description_Hostname_Set(d, host.c_str());
+        Rtr_Device_Vendor_Name_Set(device, "Cisco Systems");
+        d->dual_msfc = kind.dual_msfc ? 1 : 0;
+        if (kind.device_type == RTRC_DEVICE_ROUTER_SWITCH) {
+            auto *sw = new EdmCiscoDevice();
+            sw->set_name(MtsString(host.c_str()));
+            device->edm_device_ptr = sw;
+        }
+        const device_interfaces interfaces = build_interfaces(d);
+        for (const family *f : families) f->build(d, interfaces);
+
+        Ets_Msg_Entries_Clear();
+        refusal_log log;
+        Ets_Obj_Refused_Attrs_Hook_Set(&refusal_log::note, &log);
+        Rtr_Router_Ports_Set(d);
+        EtsT_Obj_Handle node = Rtr_Network_Import_Device(imp_, device, nullptr);
+        EXPECT_EQ(Ets_Obj_Invalid(node), 0) << host;
+        Rtr_Device_Attrs_Set(device, node);
+        Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr);
+        rtr_state_device_release(device);
+
+        /* Each refusal once, though every interface of a kind repeats it. */
+        std::set<std::string> found(log.lines.begin(), log.lines.end());
+        for (const std::string &m : message_entries()) found.insert("message: " + m);
+        return {found.begin(), found.end()};
+    }
+
+    EtsT_Obj_Handle model_{};
+    EtsT_Nt_Import_Model *imp_ = nullptr;
+    int32_t saved_subinterfaces_ = 0;
+};
+
+TEST_F(ModelRefusalsTest, NoShippedNodeModelRefusesAWriteOfAnyFamily) {
+    int serial = 0;
+    for (const node_kind &kind : kNodeKinds) {
+        std::vector<const family *> every;
+        for (const family &f : kFamilies) {
+            every.push_back(&f);
+            const std::string host = "f" + std::to_string(++serial);
+            for (const std::string &line : write_device(kind, {&f}, host))
+                ADD_FAILURE() << kind.name << " / " << f.name << ": " << line;
+        }
+        /* All families on one device: a writer that depends on another family's records. */
+        for (const std::string &line : write_device(kind, every, "all" + std::to_string(++serial)))
+            ADD_FAILURE() << kind.name << " / every family: " << line;
+    }
+}
+
+} // namespace
