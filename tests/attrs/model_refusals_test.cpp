@@ -30,6 +30,11 @@
 #include "ets_obj_refused.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
+#include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_logging.h"
+#include "mgmt/rtr_radius.h"
+#include "mgmt/rtr_snmp.h"
+#include "mgmt/rtr_tacacs.h"
 #include "mpls/rtr_services_intf_params.h"
 #include "multicast/rtr_mc_intf.h"
 #include "network/rtr_network_ports.h"
@@ -119,17 +124,22 @@ device_interfaces build_interfaces(RtrT_Router_Desc *d) {
     RtrT_Interface_Layer2_Mappings *group = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical);
     Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(group, 1);
 
-    RtrT_Interface_Tunnel_Params *tp = Rtr_Interface_Tunnel_Params_Create();
-    Rtr_Interface_Tunnel_Src_Intf_Name_Set(tp, "GigabitEthernet0/0");
-    i.tunnel->tunnel_params_ptr = tp;
+    Rtr_Interface_Tunnel_Src_Intf_Name_Set(i.tunnel->tunnel_params_ptr, "GigabitEthernet0/0");
     return i;
 }
 
 /* ---- families -------------------------------------------------------------------------------- */
 
+/* What a family's builder fills: the device, its description and its interfaces. */
+struct device_parts {
+    RtrT_Device *device;
+    RtrT_Router_Desc *desc;
+    device_interfaces intf;
+};
+
 /* Addressing and the settings every interface row carries. */
-void build_interface_settings(RtrT_Router_Desc *, const device_interfaces &i) {
-    for (RtrT_Interface *intf : i.numbered()) {
+void build_interface_settings(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         Rtr_Interface_Secondary_IP_Address_From_Strings_Add(intf, "10.9.0.1", "255.255.255.0");
         Rtr_Interface_Description_Set(intf, "uplink");
         Rtr_Interface_MTU_Set(intf, 1400);
@@ -148,11 +158,11 @@ void build_interface_settings(RtrT_Router_Desc *, const device_interfaces &i) {
     }
 }
 
-void build_ospf(RtrT_Router_Desc *d, const device_interfaces &i) {
+void build_ospf(const device_parts &p) {
     RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
     Rtr_OSPF_Process_ID_String_Set(ospf, "1");
-    plugin_append(d->ospf_instance_lptr, ospf);
-    for (RtrT_Interface *intf : i.numbered()) {
+    plugin_append(p.desc->ospf_instance_lptr, ospf);
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
         o->active = 1;
         o->cost = 25;
@@ -173,9 +183,9 @@ void build_ospf(RtrT_Router_Desc *d, const device_interfaces &i) {
     }
 }
 
-void build_rip(RtrT_Router_Desc *d, const device_interfaces &i) {
-    plugin_append(d->rip_instance_lptr, Rtr_RIP_Instance_Create());
-    for (RtrT_Interface *intf : i.numbered()) {
+void build_rip(const device_parts &p) {
+    plugin_append(p.desc->rip_instance_lptr, Rtr_RIP_Instance_Create());
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_RIP *r = Rtr_Interface_Settings_RIP_Get(intf);
         r->active = 1;
         r->send_version = 2;
@@ -189,19 +199,19 @@ void build_rip(RtrT_Router_Desc *d, const device_interfaces &i) {
     }
 }
 
-void build_igrp(RtrT_Router_Desc *d, const device_interfaces &i) {
+void build_igrp(const device_parts &p) {
     RtrT_IGRP_Instance *igrp = Rtr_IGRP_Instance_Create();
     igrp->as_number = 10;
     plugin_append(igrp->networks, plugin_text("10.0.0.0"));
-    plugin_append(d->igrp_instance_lptr, igrp);
-    for (RtrT_Interface *intf : i.numbered()) {
+    plugin_append(p.desc->igrp_instance_lptr, igrp);
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_IGRP *g = Rtr_Interface_Settings_IGRP_Get(intf);
         g->send_filter_str = plugin_text("IGRP-OUT");
         g->receive_filter_str = plugin_text("IGRP-IN");
     }
 }
 
-void build_eigrp(RtrT_Router_Desc *d, const device_interfaces &i) {
+void build_eigrp(const device_parts &p) {
     RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
     process->process_id = 100;
     RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
@@ -210,8 +220,8 @@ void build_eigrp(RtrT_Router_Desc *d, const device_interfaces &i) {
     net->address = Rtr_Address_String_To_Value("10.0.0.0");
     plugin_append(instance->networks, net);
     plugin_append(process->instances, instance);
-    plugin_append(d->eigrp_process_lptr, process);
-    for (RtrT_Interface *intf : i.numbered()) {
+    plugin_append(p.desc->eigrp_process_lptr, process);
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_EIGRP_AS *as = Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(100, intf);
         as->hello_interval = 7.0;
         as->hold_time = 21.0;
@@ -229,11 +239,11 @@ void build_eigrp(RtrT_Router_Desc *d, const device_interfaces &i) {
     }
 }
 
-void build_isis(RtrT_Router_Desc *d, const device_interfaces &i) {
+void build_isis(const device_parts &p) {
     RtrT_ISIS_Instance *isis = Rtr_ISIS_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
     isis->process_tag = plugin_text("core");
-    plugin_append(d->isis_instance_lptr, isis);
-    for (RtrT_Interface *intf : i.numbered()) {
+    plugin_append(p.desc->isis_instance_lptr, isis);
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_ISIS *s = Rtr_Interface_Settings_ISIS_Get(intf);
         s->active = 1;
         Rtr_Interface_ISIS_Process_ID_Set(s, "core");
@@ -261,8 +271,8 @@ void build_isis(RtrT_Router_Desc *d, const device_interfaces &i) {
     }
 }
 
-void build_hsrp(RtrT_Router_Desc *, const device_interfaces &i) {
-    for (RtrT_Interface *intf : i.numbered()) {
+void build_hsrp(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_HSRP *h = Rtr_Interface_HSRP_Create();
         h->active = 1;
         h->use_intf_mac = 1;
@@ -303,8 +313,8 @@ void build_hsrp(RtrT_Router_Desc *, const device_interfaces &i) {
     }
 }
 
-void build_vrrp(RtrT_Router_Desc *, const device_interfaces &i) {
-    for (RtrT_Interface *intf : i.numbered()) {
+void build_vrrp(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_VRRP *v = Rtr_Interface_Settings_VRRP_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
         v->enabled = 1;
         v->interface_delay = 2.0;
@@ -328,8 +338,8 @@ void build_vrrp(RtrT_Router_Desc *, const device_interfaces &i) {
     }
 }
 
-void build_mpls_interfaces(RtrT_Router_Desc *, const device_interfaces &i) {
-    for (RtrT_Interface *intf : i.numbered()) {
+void build_mpls_interfaces(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_MPLS *m = Rtr_Interface_Settings_MPLS_Get(intf);
         m->status = 1;
         m->te_link_cost = 20;
@@ -363,7 +373,7 @@ void build_mpls_interfaces(RtrT_Router_Desc *, const device_interfaces &i) {
     }
 }
 
-void build_static_routes(RtrT_Router_Desc *d, const device_interfaces &) {
+void build_static_routes(const device_parts &p) {
     const struct {
         int32_t next_hop_type;
         const char *vrf;
@@ -387,12 +397,12 @@ void build_static_routes(RtrT_Router_Desc *d, const device_interfaces &) {
         route->permanent = 0;
         plugin_append(route->community_lptr, plugin_text("65000:1"));
         route->metric = 5;
-        plugin_append(d->static_route_lptr, route);
+        plugin_append(p.desc->static_route_lptr, route);
     }
 }
 
-void build_bgp(RtrT_Router_Desc *d, const device_interfaces &) {
-    d->bgp_ptr = Rtr_BGP_Create();
+void build_bgp(const device_parts &p) {
+    p.desc->bgp_ptr = Rtr_BGP_Create();
     RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
     af->af = 1;
     af->af_type = 2;
@@ -401,7 +411,7 @@ void build_bgp(RtrT_Router_Desc *d, const device_interfaces &) {
     net->network = Rtr_Address_String_To_Value("10.1.0.0");
     net->mask = Rtr_Address_String_To_Value("255.255.255.0");
     plugin_append(af->global_af_props_ptr->network_lptr, net);
-    plugin_append(d->bgp_ptr->af_lptr, af);
+    plugin_append(p.desc->bgp_ptr->af_lptr, af);
     RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
     nb->address = Rtr_Address_String_To_Value("10.3.0.2");
     nb->remote_as = 65002;
@@ -415,14 +425,14 @@ void build_bgp(RtrT_Router_Desc *d, const device_interfaces &) {
     nb->props.hold_time = 60;
     nb->props.min_route_adv_interval = 10;
     nb->props.description = plugin_text("transit");
-    plugin_append(d->bgp_ptr->neighbor_lptr, nb);
-    Rtr_Description_AS_Number_Set(d, 65001);
+    plugin_append(p.desc->bgp_ptr->neighbor_lptr, nb);
+    Rtr_Description_AS_Number_Set(p.desc, 65001);
 }
 
 /* The firewall, NetScreen, crypto-map and VPLS settings of the interfaces. */
-void build_firewall_interfaces(RtrT_Router_Desc *, const device_interfaces &i) {
+void build_firewall_interfaces(const device_parts &p) {
     int32_t level = 0;
-    for (RtrT_Interface *intf : i.numbered()) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         intf->firewall_intf_name = plugin_text("inside");
         Rtr_Interface_Security_Zone_Set(intf, "trust");
         RtrT_PIX_Interface *pix = Rtr_PIX_Interface_Create();
@@ -459,8 +469,8 @@ void build_firewall_interfaces(RtrT_Router_Desc *, const device_interfaces &i) {
     }
 }
 
-void build_multicast_interfaces(RtrT_Router_Desc *d, const device_interfaces &i) {
-    for (RtrT_Interface *intf : i.numbered()) {
+void build_multicast_interfaces(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_MC *mc = Rtr_Interface_MC_Get(intf, DCIC_VENDOR_CISCO);
         mc->ttl_threshold = 16;
         mc->cgmp_status = 1;
@@ -472,7 +482,7 @@ void build_multicast_interfaces(RtrT_Router_Desc *d, const device_interfaces &i)
         igmp->allowed_groups_acl_str = plugin_text("IGMP-GROUPS");
         igmp->immediate_leave_acl_str = plugin_text("IGMP-LEAVE");
         igmp->explicit_tracking = 1;
-        RtrT_Interface_MC_PIM *pim = Rtr_Interface_MC_PIM_Get(d, intf, DCIC_VENDOR_CISCO);
+        RtrT_Interface_MC_PIM *pim = Rtr_Interface_MC_PIM_Get(p.desc, intf, DCIC_VENDOR_CISCO);
         pim->mode = 3;
         pim->version = 1;
         pim->priority = 9;
@@ -490,10 +500,77 @@ void build_multicast_interfaces(RtrT_Router_Desc *d, const device_interfaces &i)
     }
 }
 
+/* SNMP, logging, timestamps and the TACACS+ and RADIUS servers of the router half (1) and the
+ * switch half (2) of the management record. */
+void build_management(const device_parts &p) {
+    if (!p.device->edm_common_ptr) Rtr_Device_Common_Set(p.device, Rtr_Edm_Common_Create());
+    RtrT_Edm_Common *c = p.device->edm_common_ptr;
+    for (int32_t half : {1, 2}) {
+        RtrT_Edm_Snmp_Server_Community *community = Rtr_Edm_snmp_server_community_create_add(c, half);
+        Rtr_Snmp_Server_Community_String_Set(community, "netops");
+        community->privilege = 1;
+        Rtr_Snmp_Server_Community_View_Name_Set(community, "v1");
+        community->acl = plugin_text("10");
+        RtrT_Edm_Snmp_Server_Host *host = Rtr_Edm_snmp_server_host_create_add(c, half);
+        Rtr_Snmp_Server_Host_Name_Set(host, "10.9.9.1");
+        Rtr_Snmp_Server_Host_Community_String_Set(host, "netops");
+        host->version = 2;
+        host->informs = 1;
+        RtrT_Edm_Snmp_Server *snmp = Rtr_Edm_snmp_server_access(c, half);
+        Rtr_Snmp_Server_Contact_Set(snmp, "noc@example.net");
+        Rtr_Snmp_Server_Location_Set(snmp, "rack 4");
+        Rtr_Snmp_Server_Trap_Source_Intf_Set(snmp, "Loopback0");
+        snmp->reload_allowed = 1;
+        RtrT_Edm_Snmp_Server_View *view = Rtr_Snmp_Server_View_Get_By_Name(snmp, "v1");
+        RtrT_Edm_Snmp_Server_View_Subtree *subtree = Rtr_Snmp_Server_View_Subtree_Create();
+        Rtr_Snmp_Server_View_Subtree_Oid_Set(subtree, "1.3.6.1");
+        subtree->included = 1;
+        plugin_append(view->subtrees, subtree);
+        RtrT_Edm_Snmp_ACL *acl = Rtr_Edm_Snmp_ACL_Create_Add(c, half);
+        acl->number = 10;
+        RtrT_Edm_Snmp_ACL_IP_Addr *permit = Rtr_Snmp_ACL_IP_Addr_Create();
+        permit->ip_addr = plugin_text("192.0.2.0");
+        permit->ip_netmask = plugin_text("255.255.255.0");
+        plugin_append(acl->addresses, permit);
+
+        RtrT_Edm_Logging *log = Rtr_Edm_logging_get(c, half, 0);
+        log->status = 1;
+        log->console_level = 3;
+        log->terminal_level = 4;
+        log->buffer_level = 5;
+        log->syslog_level = 6;
+        log->buffer_size = 8192;
+        Rtr_Logging_Syslog_Host_Create_Add(log, "10.9.9.2");
+        Rtr_Logging_Syslog_Facility_Set(log, "local6");
+        Rtr_Logging_Syslog_Source_Intf_Set(log, "Loopback0");
+        Rtr_Edm_timestamps_get(c, half)->status = 1;
+        *Rtr_Edm_log_timestamps_get(c, half) = {1, 1, 1, 1, 0};
+        *Rtr_Edm_debug_timestamps_get(c, half) = {1, 0, 0, 0, 1};
+
+        RtrT_Edm_TACACS_Host_Information *tacacs = Rtr_Edm_tacacs_host_info_create_add(c, half);
+        tacacs->name = plugin_text("10.9.9.3");
+        tacacs->port = 4949;
+        tacacs->timeout = 7;
+        tacacs->key = plugin_text("tacacs-key");
+        RtrT_Edm_TACACS_Group_Table *tacacs_group = Rtr_Edm_tacacs_group_table_create_add(c, half);
+        tacacs_group->name = plugin_text("TAC");
+        tacacs_group->deadtime = 5;
+        Rtr_Edm_tacacs_group_table_address_insert(c, half, "10.9.9.3");
+        RtrT_Edm_Radius_Host_Information *radius = Rtr_Edm_radius_host_info_create_add(c, half);
+        Rtr_Radius_Host_Information_Name_Set(radius, "10.9.9.4");
+        radius->auth_port = 1812;
+        radius->acct_port = 1813;
+        radius->timeout = 4;
+        radius->retransmit = 2;
+        radius->key = plugin_text("radius-key");
+        radius->non_standard = 1;
+    }
+}
+
 /* A family and how its records are filled. */
 struct family {
     const char *name;
-    void (*build)(RtrT_Router_Desc *, const device_interfaces &);
+    void (*build)(const device_parts &);
 };
 
 const family kFamilies[] = {
@@ -510,6 +587,7 @@ const family kFamilies[] = {
     {"BGP", build_bgp},
     {"firewall interfaces", build_firewall_interfaces},
     {"multicast interfaces", build_multicast_interfaces},
+    {"management", build_management},
 };
 
 /* A node kind the import writes devices into: the device type the plugins give and whether it
@@ -526,6 +604,7 @@ const node_kind kNodeKinds[] = {
     {"multi-module switch", RTRC_DEVICE_ROUTER_SWITCH, true},
     {"firewall", RTRC_DEVICE_FIREWALL, false},
     {"firewall switch", RTRC_DEVICE_FIREWALL_SWITCH, false},
+    {"switch", RTRC_DEVICE_SWITCH, false},
 };
 
 /* Every refused operation while installed, with the innermost traced writer. */
@@ -567,13 +646,13 @@ protected:
         Rtr_Description_Hostname_Set(d, host.c_str());
         Rtr_Device_Vendor_Name_Set(device, "Cisco Systems");
         d->dual_msfc = kind.dual_msfc ? 1 : 0;
-        if (kind.device_type == RTRC_DEVICE_ROUTER_SWITCH) {
+        if (kind.device_type == RTRC_DEVICE_ROUTER_SWITCH || kind.device_type == RTRC_DEVICE_SWITCH) {
             auto *sw = new EdmCiscoDevice();
             sw->set_name(MtsString(host.c_str()));
             device->edm_device_ptr = sw;
         }
-        const device_interfaces interfaces = build_interfaces(d);
-        for (const family *f : families) f->build(d, interfaces);
+        const device_parts parts{device, d, build_interfaces(d)};
+        for (const family *f : families) f->build(parts);
 
         Ets_Msg_Entries_Clear();
         refusal_log log;
