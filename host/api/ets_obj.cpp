@@ -1394,6 +1394,19 @@ static int32_t read_result(int32_t result, EtsT_Obj_Handle h, const char *path) 
     return result;
 }
 
+// A failed read of a table counts also when an open table merely accepts the name: a writer
+// fetches a table to fill it, and an undeclared one never holds rows.
+static int32_t table_read_result(int32_t result, EtsT_Obj_Handle h, const char *path) noexcept {
+    if (result == 0) {
+        try {
+            Start st;
+            const ParsedPath *segs = start_of(h, &st) ? path_cache().find(path) : nullptr;
+            if (segs && resolve(st, *segs).found != Found::Yes) note_refused(h, path, "read");
+        } catch (...) {}
+    }
+    return result;
+}
+
 static int32_t write_result(int32_t result, EtsT_Obj_Handle h, const char *path) noexcept {
     if (result == 0) note_refused(h, path, "write");
     return result;
@@ -1452,7 +1465,7 @@ int32_t Ets_Obj_Attr_Get_Text(EtsT_Obj_Handle handle, const char *path, char *bu
 
 int32_t Ets_Obj_Attr_Get_Compound(EtsT_Obj_Handle handle, const char *path, EtsT_Obj_Handle *out) noexcept {
     try {
-        return read_result(get_compound(handle, path, out), handle, path);
+        return table_read_result(get_compound(handle, path, out), handle, path);
     } catch (...) {
         return 0;
     }

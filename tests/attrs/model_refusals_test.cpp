@@ -15,6 +15,7 @@
 #include "core/rtr_aggregation.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
+#include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
@@ -38,9 +39,15 @@
 #include "mpls/rtr_services_intf_params.h"
 #include "multicast/rtr_mc_intf.h"
 #include "network/rtr_network_ports.h"
+#include "qos/rtr_qos.h"
+#include "qos/rtr_qos_interface.h"
+#include "qos/rtr_qos_profiles.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_igp_records.h"
+#include "routing/rtr_nhrp.h"
+#include "routing/rtr_ospf_area.h"
 #include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_redistribution.h"
 #include "routing/rtr_rip_records.h"
 #include "routing/rtr_static_route.h"
 #include "routing/rtr_vrrp.h"
@@ -124,11 +131,91 @@ device_interfaces build_interfaces(RtrT_Router_Desc *d) {
     RtrT_Interface_Layer2_Mappings *group = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical);
     Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(group, 1);
 
-    Rtr_Interface_Tunnel_Src_Intf_Name_Set(i.tunnel->tunnel_params_ptr, "GigabitEthernet0/0");
+    RtrT_Interface_Tunnel_Params *tunnel = i.tunnel->tunnel_params_ptr;
+    Rtr_Interface_Tunnel_Src_Intf_Name_Set(tunnel, "GigabitEthernet0/0");
+    tunnel->dest_address = Rtr_Address_String_To_Value("192.0.2.2");
+    tunnel->mode = RTRC_TUNNEL_MODE_MGRE;
+    tunnel->gre_key = 400;
+    tunnel->ttl = 32;
+    tunnel->gre_sequence = 1;
+    tunnel->gre_checksum = 1;
+    tunnel->vrf_name = plugin_text("BLUE");
+    Rtr_Interface_Tunnel_Multipoint_Dest_Add(tunnel, "10.5.0.2", "192.0.2.3");
     return i;
 }
 
 /* ---- families -------------------------------------------------------------------------------- */
+
+/* A redistributed source with every setting given. */
+RtrT_Redist_Metrics *redist_source(int32_t process_number, const char *tag) {
+    RtrT_Redist_Metrics *m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
+    m->status = -1;
+    m->process_number = process_number;
+    if (tag) m->process_tag = plugin_text(tag);
+    m->metric = 30;
+    m->source_level = 1;
+    m->target_level = 2;
+    m->route_filter = plugin_text("REDIST-FILTER");
+    m->subnets = 1;
+    m->metric_type = 1;
+    m->isis_metric_type = 2;
+    m->match_internal = 1;
+    m->match_external = 2;
+    m->match_nssa_external = 1;
+    return m;
+}
+
+/* Every source redistributed: RIP, BGP AS 65001, static (also of a VRF), connected, default and
+ * the other processes' routes. */
+void fill_redistribution(RtrT_Redistribution *r) {
+    r->rip_ptr = redist_source(1, nullptr);
+    r->bgp_ptr = redist_source(65001, nullptr);
+    r->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
+    r->static_ptr->metrics.status = -1;
+    r->static_ptr->metrics.metric = 40;
+    RtrT_Redistribution_VRF *vrf = Rtr_Redistribution_VRF_Create();
+    vrf->VRF_name = plugin_text("CUST");
+    vrf->settings.status = -1;
+    vrf->settings.metric = 45;
+    plugin_append(r->static_ptr->vrf_lptr, vrf);
+    r->connected_ptr = redist_source(1, nullptr);
+    r->default_ptr = redist_source(1, nullptr);
+    plugin_append(r->ospf_lptr, redist_source(2, "2"));
+    plugin_append(r->isis_lptr, redist_source(1, "core"));
+    plugin_append(r->eigrp_lptr, redist_source(100, nullptr));
+    plugin_append(r->igrp_lptr, redist_source(10, nullptr));
+}
+
+/* A redistributed source in the IGRP and EIGRP form. */
+RtrT_Redist_Metrics_IGRP *redist_igrp_source(int32_t process_number, const char *tag) {
+    RtrT_Redist_Metrics_IGRP *m = Rtr_Redistribution_Metrics_IGRP_Create();
+    m->status = -1;
+    m->process_number = process_number;
+    if (tag) m->process_tag = plugin_text(tag);
+    m->bandwidth = 10000.0;
+    m->delay = 100.0;
+    m->reliability = 255.0;
+    m->load = 1.0;
+    m->mtu = 1500.0;
+    m->source_level = 1;
+    m->route_filter = plugin_text("REDIST-FILTER");
+    m->match_internal = 1;
+    m->match_external = 2;
+    m->match_nssa_external = 1;
+    return m;
+}
+
+void fill_redistribution_igrp(RtrT_Redistribution_IGRP *r) {
+    r->rip_ptr = redist_igrp_source(1, nullptr);
+    r->bgp_ptr = redist_igrp_source(65001, nullptr);
+    r->static_ptr = redist_igrp_source(1, nullptr);
+    r->connected_ptr = redist_igrp_source(1, nullptr);
+    r->default_ptr = redist_igrp_source(1, nullptr);
+    plugin_append(r->ospf_lptr, redist_igrp_source(2, "2"));
+    plugin_append(r->isis_lptr, redist_igrp_source(1, "core"));
+    plugin_append(r->eigrp_lptr, redist_igrp_source(200, nullptr));
+    plugin_append(r->igrp_lptr, redist_igrp_source(20, nullptr));
+}
 
 /* What a family's builder fills: the device, its description and its interfaces. */
 struct device_parts {
@@ -161,6 +248,49 @@ void build_interface_settings(const device_parts &p) {
 void build_ospf(const device_parts &p) {
     RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
     Rtr_OSPF_Process_ID_String_Set(ospf, "1");
+    ospf->router_id_set = 1;
+    ospf->router_id = Rtr_Address_String_To_Value("10.4.0.1");
+    ospf->max_paths = 6;
+    ospf->reference_bandwidth = 10000.0;
+    ospf->rfc1583_compatible = 0;
+    ospf->default_metric = 50;
+    ospf->intra_area_distance = 100;
+    ospf->inter_area_distance = 105;
+    ospf->external_distance = 150;
+    ospf->spf_delay = 2;
+    ospf->spf_hold_time = 8;
+    ospf->default_info_originate = 2;
+    ospf->default_route_metric = 15;
+    ospf->default_route_metric_type = 0;
+    ospf->send_filter = plugin_text("OSPF-OUT");
+    ospf->receive_filter = plugin_text("OSPF-IN");
+    ospf->redist_max_prefixes = 1000;
+    ospf->redist_threshold = 80;
+    ospf->redist_warning_only = 1;
+    ospf->opaque_lsas = 0;
+    ospf->demand_circuit = 0;
+    ospf->down_bit_check = 0;
+    ospf->domain_tag = 77.0;
+    ospf->mpls_ldp_sync = 1;
+    ospf->nsf_type = 1;
+    ospf->nsf_interval = 30;
+    ospf->hello_threshold = 4;
+    ospf->auto_virtual_link = 1;
+    RtrT_OSPF_VRF_Domain_Id *domain = Rtr_OSPF_VRF_Domain_Id_Create();
+    domain->secondary = 1;
+    domain->type = plugin_text("0005");
+    domain->value = plugin_text("0x000000000001");
+    plugin_append(ospf->vrf_domain_ids, domain);
+    fill_redistribution(Rtr_OSPF_Instance_Redistribution_Get(ospf));
+    RtrT_OSPF_Area *area = Rtr_OSPF_Area_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    Rtr_OSPF_Area_Area_ID_Set(area, Rtr_Address_String_To_Value("0.0.0.1"));
+    plugin_append(ospf->areas, area);
+    RtrT_OSPF_Neighbor *neighbor = Rtr_OSPF_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    neighbor->address = Rtr_Address_String_To_Value("10.1.0.7");
+    neighbor->priority = 3;
+    neighbor->poll_interval = 60.0;
+    neighbor->cost = 12;
+    plugin_append(ospf->neighbors, neighbor);
     plugin_append(p.desc->ospf_instance_lptr, ospf);
     for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
@@ -184,7 +314,9 @@ void build_ospf(const device_parts &p) {
 }
 
 void build_rip(const device_parts &p) {
-    plugin_append(p.desc->rip_instance_lptr, Rtr_RIP_Instance_Create());
+    RtrT_RIP_Instance *rip = Rtr_RIP_Instance_Create();
+    fill_redistribution(Rtr_RIP_Instance_Redistribution_Get(rip));
+    plugin_append(p.desc->rip_instance_lptr, rip);
     for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_RIP *r = Rtr_Interface_Settings_RIP_Get(intf);
         r->active = 1;
@@ -203,6 +335,7 @@ void build_igrp(const device_parts &p) {
     RtrT_IGRP_Instance *igrp = Rtr_IGRP_Instance_Create();
     igrp->as_number = 10;
     plugin_append(igrp->networks, plugin_text("10.0.0.0"));
+    fill_redistribution_igrp(igrp->redistribution);
     plugin_append(p.desc->igrp_instance_lptr, igrp);
     for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_IGRP *g = Rtr_Interface_Settings_IGRP_Get(intf);
@@ -219,6 +352,7 @@ void build_eigrp(const device_parts &p) {
     RtrT_EIGRP_Network *net = Rtr_EIGRP_Network_Create();
     net->address = Rtr_Address_String_To_Value("10.0.0.0");
     plugin_append(instance->networks, net);
+    fill_redistribution_igrp(instance->redistribution);
     plugin_append(process->instances, instance);
     plugin_append(p.desc->eigrp_process_lptr, process);
     for (RtrT_Interface *intf : p.intf.numbered()) {
@@ -242,6 +376,7 @@ void build_eigrp(const device_parts &p) {
 void build_isis(const device_parts &p) {
     RtrT_ISIS_Instance *isis = Rtr_ISIS_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
     isis->process_tag = plugin_text("core");
+    fill_redistribution(isis->redistribution);
     plugin_append(p.desc->isis_instance_lptr, isis);
     for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_ISIS *s = Rtr_Interface_Settings_ISIS_Get(intf);
@@ -567,6 +702,64 @@ void build_management(const device_parts &p) {
     }
 }
 
+/* NHRP on the tunnel. */
+void build_nhrp(const device_parts &p) {
+    RtrT_Interface_NHRP *n = Rtr_Interface_NHRP_Get(p.intf.tunnel);
+    Rtr_NHRP_Network_ID_Set(n, 400.0);
+    Rtr_NHRP_Server_Mode_Set(n, 1);
+    Rtr_NHRP_Server_Caching_Set(n, 0);
+    Rtr_NHRP_Multicast_Dynamic_Mapping_Set(n, 1);
+    Rtr_NHRP_Packet_Limit_Set(n, 8, 20);
+    Rtr_NHRP_Registration_Unique_Set(n, 1);
+    Rtr_NHRP_Holdtime_Set(n, 600);
+    Rtr_NHRP_Record_Set(n, 0);
+    Rtr_NHRP_Authentication_String_Set(n, "nhrp-key");
+    Rtr_NHRP_Responding_Interface_Set(n, "Loopback0");
+    const RtrT_Address server{Rtr_Address_String_To_Value("10.5.0.9"), 0xFFFFFFFFu};
+    const RtrT_Address none{0xFFFFFFFFu, 0xFFFFFFFFu};
+    Rtr_NHRP_Server_Add(n, Rtr_NHRP_Server_Create(server, none));
+    Rtr_NHRP_Static_Next_Hop_Mapping_Add(n, Rtr_NHRP_Static_Next_Hop_Mapping_Create("10.5.0.9", "192.0.2.9", "255.255.255.0"));
+    RtrT_Address *multicast = Rtr_Address_Create();
+    multicast->value = Rtr_Address_String_To_Value("192.0.2.9");
+    Rtr_NHRP_Multicast_Destination_Add(n, multicast);
+    Rtr_NHRP_Access_List_Add(n, 110);
+}
+
+/* The device's QoS profiles and every interface's QoS scheme. */
+void build_qos(const device_parts &p) {
+    RtrT_QoS *qos = Rtr_Description_QoS_Get(p.desc);
+    RtrT_QoS_Policer *policer = Rtr_QoS_Policer_Get(qos, "POLICE-1");
+    RtrT_QoS_WRED_Profile *wred = Rtr_QoS_WRED_Profile_Create();
+    Rtr_QoS_WRED_Profile_Name_Set(wred, "WRED-1");
+    plugin_append(qos->wred_profiles, wred);
+    RtrT_QoS_Flow_Based_WFQ_Profile *wfq = Rtr_QoS_Flow_Based_WFQ_Profile_Create();
+    Rtr_QoS_Flow_Based_WFQ_Profile_Name_Set(wfq, "WFQ-1");
+    plugin_append(qos->flow_based_wfq_profiles, wfq);
+    RtrT_QoS_DWFQ_Profile *dwfq = Rtr_QoS_DWFQ_Profile_Create();
+    Rtr_QoS_DWFQ_Profile_Name_Set(dwfq, "DWFQ-1");
+    dwfq->type = 1;
+    plugin_append(qos->dwfq_profiles, dwfq);
+    RtrT_QoS_Traffic_Shaper *shaper = Rtr_QoS_Traffic_Shaper_Create();
+    Rtr_QoS_Traffic_Shaper_Name_Set(shaper, "SHAPE-1");
+    plugin_append(qos->traffic_shapers, shaper);
+    for (RtrT_Interface *intf : p.intf.all()) {
+        RtrT_Interface_QoS *q = Rtr_Interface_Settings_QoS_Get(intf);
+        q->max_reserved_bandwidth = 80;
+        plugin_append(q->outbound_policies, plugin_text("POLICY-OUT"));
+        plugin_append(q->inbound_policies, plugin_text("POLICY-IN"));
+        q->priority_list = 3;
+        q->custom_list = 4;
+        q->outbound_policer = policer;
+        q->inbound_policer = policer;
+        q->wred_profile = wred;
+        q->flow_based_wfq_profile = wfq;
+        q->dwfq_profile = dwfq;
+        plugin_append(q->traffic_shapers, shaper);
+        q->hold_queue_in = 150;
+        q->hold_queue_out = 250;
+    }
+}
+
 /* A family and how its records are filled. */
 struct family {
     const char *name;
@@ -588,6 +781,8 @@ const family kFamilies[] = {
     {"firewall interfaces", build_firewall_interfaces},
     {"multicast interfaces", build_multicast_interfaces},
     {"management", build_management},
+    {"NHRP", build_nhrp},
+    {"QoS", build_qos},
 };
 
 /* A node kind the import writes devices into: the device type the plugins give and whether it
