@@ -13,6 +13,8 @@
 
 #include "core/rtr_address.h"
 #include "core/rtr_aggregation.h"
+#include "core/rtr_cfg_file.h"
+#include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_protocols.h"
@@ -30,35 +32,64 @@
 #include "ets_obj.h"
 #include "ets_obj_refused.h"
 #include "ets_topo.h"
+#include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
+#include "legacy/rtr_ipx.h"
+#include "legacy/rtr_ipx_intf.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_tacacs.h"
+#include "mpls/rtr_ldp_instance.h"
+#include "mpls/rtr_mpls_instance.h"
+#include "mpls/rtr_mpls_path_hop.h"
+#include "mpls/rtr_mpls_te_flooding.h"
+#include "mpls/rtr_rsvp_instance.h"
 #include "mpls/rtr_services_intf_params.h"
+#include "multicast/rtr_mc.h"
 #include "multicast/rtr_mc_intf.h"
+#include "multicast/rtr_mc_msdp.h"
+#include "multicast/rtr_mc_pim.h"
 #include "network/rtr_network_ports.h"
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
+#include "routing/rtr_as_path_list.h"
 #include "routing/rtr_bgp.h"
+#include "routing/rtr_community_list.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_nhrp.h"
 #include "routing/rtr_ospf_area.h"
 #include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_packet_filter.h"
+#include "routing/rtr_policy.h"
+#include "routing/rtr_policy_damping.h"
+#include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_redistribution.h"
 #include "routing/rtr_rip_records.h"
 #include "routing/rtr_static_route.h"
 #include "routing/rtr_vrrp.h"
+#include "run/rtr_description_lists.h"
 #include "run/rtr_device_attrs.h"
 #include "run/rtr_network_import.h"
 #include "run/state_import_filters.h"
+#include "security/rtr_ipsec.h"
+#include "security/rtr_nat.h"
 #include "security/rtr_netscreen.h"
 #include "security/rtr_pix.h"
 #include "support/messages.h"
 #include "support/plugin_records.h"
+#include "voip/rtr_voip_cac.h"
+#include "voip/rtr_voip_config.h"
+#include "voip/rtr_voip_gk.h"
+#include "voip/rtr_voip_h323_gateway.h"
+#include "voip/rtr_voip_mgcp.h"
+#include "voip/rtr_voip_sip.h"
 #include "vos.h"
+#include "vpn/rtr_bgp_vpn.h"
+#include "vpn/rtr_l2vpn.h"
+#include "vpn/rtr_services.h"
 
 namespace {
 
@@ -238,10 +269,6 @@ void build_interface_settings(const device_parts &p) {
         intf->mask_reply = 1;
         intf->redirects = 0;
         intf->icmp_unreachables = 0;
-        intf->in_filter_name = plugin_text("ACL-IN");
-        intf->in_filter_set = 1;
-        intf->out_filter_name = plugin_text("ACL-OUT");
-        intf->out_filter_set = 1;
     }
 }
 
@@ -760,6 +787,1058 @@ void build_qos(const device_parts &p) {
     }
 }
 
+/* A VRF, a BGP VPLS and a BGP L2VPN instance, with a VRF interface. */
+void build_vpn_instances(const device_parts &p) {
+    const struct {
+        const char *name;
+        int32_t type;
+    } instances[] = {{"CUST", 0}, {"VPLS-A", 1}, {"L2-A", 2}};
+    for (const auto &in : instances) {
+        RtrT_BGP_VPN_Instance *vpn = Rtr_BGP_VPN_Instance_Create();
+        vpn->name = plugin_text(in.name);
+        vpn->type = in.type;
+        vpn->vpn_id = plugin_text("100:1");
+        vpn->route_distinguisher = plugin_text("65001:10");
+        plugin_append(vpn->import_policies, plugin_text("VRF-IMPORT"));
+        plugin_append(vpn->export_policies, plugin_text("VRF-EXPORT"));
+        for (int32_t action : {1, 2, 3}) {
+            RtrT_BGP_VPN_Route_Target *rt = Rtr_BGP_VPN_Route_Target_Create();
+            rt->id = plugin_text("65001:100");
+            rt->action = action;
+            plugin_append(vpn->route_targets, rt);
+        }
+        vpn->mac_table_size = 512;
+        vpn->site_range = 20;
+        RtrT_BGP_L2VPN_VPLS_Site *site = Rtr_BGP_VPLS_Site_Create();
+        site->site_id = 3;
+        site->name = plugin_text("site-a");
+        plugin_append(vpn->sites, site);
+        vpn->send_filter = plugin_text("VPN-OUT");
+        vpn->receive_filter = plugin_text("VPN-IN");
+        vpn->encapsulation_type = plugin_text("ethernet-vlan");
+        vpn->max_routes = 5000;
+        vpn->max_routes_warning_threshold = 75;
+        vpn->max_routes_warning_only = 1;
+        vpn->label = 1;
+        vpn->auto_export = 1;
+        plugin_append(p.desc->bgp_vpn_lptr, vpn);
+    }
+    Rtr_Interface_VRF_Name_Set(p.intf.physical_sub, "CUST");
+    Rtr_Interface_VRF_Name_Set(p.intf.serial, "CUST");
+}
+
+RtrT_Address *nat_address(const char *dotted, const char *mask) {
+    RtrT_Address *a = Rtr_Address_Create();
+    a->value = Rtr_Address_String_To_Value(dotted);
+    a->mask = mask ? Rtr_Address_String_To_Value(mask) : 0;
+    return a;
+}
+
+RtrT_NAT_Pkt_Port *nat_port(const char *port) {
+    RtrT_NAT_Pkt_Port *p = Rtr_NAT_Pkt_Port_Create();
+    p->port = plugin_text(port);
+    p->service_object_group = plugin_text("SVC-GROUP");
+    return p;
+}
+
+/* Address translation: a pool, static and dynamic translations of every part, a dual
+ * translation, fixups, timeouts and limits, and every interface translating. */
+void build_nat(const device_parts &p) {
+    RtrT_NAT_Instance *nat = Rtr_NAT_Instance_Create();
+    RtrT_NAT_Pool *pool = Rtr_NAT_Pool_Create();
+    pool->name = plugin_text("POOL-1");
+    RtrT_NAT_Pool_Entry *entry = Rtr_NAT_Pool_Entry_Create();
+    entry->pool_type = 4;
+    entry->intf_name = plugin_text("Serial0/0/0");
+    entry->addr_pool = plugin_text("203.0.113.1-203.0.113.9");
+    entry->mask = plugin_text("255.255.255.0");
+    entry->port = plugin_text("1024");
+    entry->address_shift = 1;
+    plugin_append(pool->entry_list, entry);
+    plugin_append(nat->pool_list, pool);
+    RtrT_NAT_Xlate *first = nullptr;
+    for (int32_t mode : {0, 1, 2}) {
+        RtrT_NAT_Xlate *x = Rtr_NAT_Xlate_Create();
+        if (!first) first = x;
+        x->xlate_id = plugin_text(mode == 0 ? "static-1" : mode == 1 ? "dynamic-1" : "overload-1");
+        x->mode = mode;
+        x->direction = 0;
+        x->extendable = 1;
+        x->alias = 0;
+        x->payload = 0;
+        x->add_route = 1;
+        x->orig_pkt = Rtr_NAT_Orig_Pkt_Create();
+        x->orig_pkt->src = Rtr_NAT_Orig_Pkt_Src_Create();
+        x->orig_pkt->src->address = nat_address("10.1.0.5", "255.255.255.255");
+        x->orig_pkt->src->acl_name = plugin_text("NAT-ACL");
+        x->orig_pkt->src->route_map_name = plugin_text("NAT-MAP");
+        x->orig_pkt->src->network_object_group = plugin_text("INSIDE-NETS");
+        x->orig_pkt->dest = Rtr_NAT_Orig_Pkt_Dest_Create();
+        x->orig_pkt->dest->address = nat_address("198.51.100.0", "255.255.255.0");
+        x->orig_pkt->protocol = 6;
+        x->orig_pkt->port = nat_port("80");
+        x->xlated_pkt = Rtr_NAT_Xlated_Pkt_Create();
+        x->xlated_pkt->src = Rtr_NAT_Xlated_Pkt_Src_Create();
+        x->xlated_pkt->src->address = nat_address("203.0.113.5", nullptr);
+        x->xlated_pkt->src->network_object_group = plugin_text("OUTSIDE-NETS");
+        x->xlated_pkt->src->pool_name = plugin_text("POOL-1");
+        x->xlated_pkt->src->interface = mode == 2 ? 1 : 0;
+        x->xlated_pkt->dest = Rtr_NAT_Xlated_Pkt_Dest_Create();
+        x->xlated_pkt->dest->address = nat_address("198.51.100.9", nullptr);
+        x->xlated_pkt->intf_name = plugin_text("Serial0/0/0");
+        x->xlated_pkt->port = nat_port("8080");
+        plugin_append(nat->xlate_list, x);
+    }
+    RtrT_NAT_Dual_Xlate *dual = Rtr_NAT_Dual_Xlate_Create();
+    dual->xlate_id = plugin_text("dual-1");
+    dual->dnat_ip_addr = Rtr_Address_String_To_Value("10.1.0.6");
+    dual->foreign_ip_addr = Rtr_Address_String_To_Value("203.0.113.6");
+    dual->netmask = Rtr_Address_String_To_Value("255.255.255.255");
+    plugin_append(nat->dual_xlate_list, dual);
+    RtrT_NAT_Fixup_Protocol *fixup = Rtr_NAT_Fixup_Protocol_Create();
+    fixup->name = plugin_text("ftp");
+    fixup->start_port_num = 21;
+    fixup->end_port_num = 22;
+    fixup->tcp = 1;
+    fixup->acl_name = plugin_text("FTP-ACL");
+    plugin_append(nat->fixup_protocol_list, fixup);
+    nat->timeouts = Rtr_NAT_Timeouts_Create();
+    RtrT_NAT_Timeouts *t = nat->timeouts;
+    t->xlate = 3600;
+    t->udp = 300;
+    t->dns = 60;
+    t->tcp = 86400;
+    t->fin_rst = 60;
+    t->icmp = 60;
+    t->pptp = 86400;
+    t->syn = 60;
+    RtrT_NAT_Port_Timeout *port_timeout = Rtr_NAT_Port_Timeout_Create();
+    port_timeout->port_num = 8080;
+    port_timeout->tcp = 1;
+    port_timeout->timeout = 600;
+    plugin_append(t->port_timeout_list, port_timeout);
+    nat->max_entries = Rtr_NAT_Max_Entries_Create();
+    nat->max_entries->general_limit = 10000;
+    for (PrgT_List **limits :
+         {&nat->max_entries->vrf_limit_list, &nat->max_entries->acl_limit_list, &nat->max_entries->host_limit_list}) {
+        RtrT_NAT_Limit *limit = Rtr_NAT_Limit_Create();
+        limit->name = plugin_text("CUST");
+        limit->limit = 500;
+        plugin_append(*limits, limit);
+    }
+    p.desc->nat_ptr = nat;
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_NAT_Interface *n = Rtr_NAT_Interface_Create();
+        plugin_append(n->xlate_list, first);
+        plugin_append(n->dual_xlate_list, dual);
+        intf->nat_ptr = n;
+    }
+}
+
+RtrT_IPSec_Map *ipsec_map(int32_t type, int32_t sequence) {
+    RtrT_IPSec_Map *m = Rtr_IPSec_Map_Create();
+    m->type = type;
+    m->sequence_number = sequence;
+    m->access_list = plugin_text("CRYPTO-ACL");
+    plugin_append(m->peers, plugin_text("192.0.2.20"));
+    plugin_append(m->proposal_names, plugin_text("TS-1"));
+    m->lifetime_timed = 1800;
+    m->lifetime_volume = 100000;
+    m->pfs_group = 2;
+    if (type == 0) {
+        m->manual_props = Rtr_IPSec_Manual_Map_Properties_Create();
+        RtrT_IPSec_Manual_Map_Direction_Properties *dir = Rtr_IPSec_Manual_Map_Direction_Properties_Create();
+        dir->direction = 2;
+        dir->spi = 300;
+        dir->protocol = 2;
+        dir->auth_algo = 3;
+        dir->auth_key = plugin_text("0123456789abcdef");
+        dir->encr_algo = 2;
+        dir->encr_key = plugin_text("fedcba9876543210");
+        plugin_append(m->manual_props->directions, dir);
+    } else {
+        m->dyn_map_set_name = plugin_text("DYN-1");
+    }
+    return m;
+}
+
+/* IKE and IPsec proposals, IKE policies, dynamic and static crypto map sets. */
+void build_ipsec(const device_parts &p) {
+    RtrT_IPSec_Security *sec = Rtr_IPSec_Security_Create();
+    sec->ike_status = 1;
+    sec->keepalive_interval = 20;
+    sec->identity = 0;
+    sec->certification_authority = plugin_text("ca.example.net");
+    sec->sa_lifetime_timed = 3600;
+    sec->sa_lifetime_volume = 4608000;
+    RtrT_IPSec_IKE_Proposal *ike = Rtr_IPSec_IKE_Proposal_Create();
+    ike->name = plugin_text("IKE-1");
+    ike->priority = 10;
+    ike->auth_algo = 1;
+    ike->auth_method = 3;
+    ike->encr_algo = 3;
+    ike->dh_group = 5;
+    ike->lifetime = 86400;
+    plugin_append(sec->ike_proposals, ike);
+    RtrT_IPSec_IPSec_Proposal *ts = Rtr_IPSec_IPSec_Proposal_Create();
+    ts->name = plugin_text("TS-1");
+    ts->mode = 1;
+    ts->protocol = 2;
+    ts->auth_algo = 3;
+    ts->encr_algo = 3;
+    ts->lifetime = 3600;
+    plugin_append(sec->ipsec_proposals, ts);
+    RtrT_IPSec_IKE_Policy *policy = Rtr_IPSec_IKE_Policy_Create();
+    policy->peer_address = Rtr_Address_String_To_Value("192.0.2.20");
+    policy->ike_mode = 2;
+    policy->auth_method = 3;
+    policy->auth_key = plugin_text("ike-key");
+    policy->certificates = Rtr_IPSec_IKE_Policy_Certificates_Create();
+    policy->certificates->certificate_id = plugin_text("cert-1");
+    policy->certificates->peer_ca_id = plugin_text("ca-1");
+    plugin_append(policy->proposal_names, plugin_text("IKE-1"));
+    plugin_append(sec->ike_policies, policy);
+    RtrT_IPSec_Dynamic_Map_Set *dyn = Rtr_IPSec_Dynamic_Map_Set_Create();
+    dyn->name = plugin_text("DYN-1");
+    plugin_append(dyn->maps, ipsec_map(1, 5));
+    plugin_append(sec->dyn_map_sets, dyn);
+    RtrT_IPSec_Security_Association *sa = Rtr_IPSec_Security_Association_Create();
+    sa->name = plugin_text("VPN-MAP");
+    sa->mode = 1;
+    sa->local_address = plugin_text("Serial0/0/0");
+    plugin_append(sa->maps, ipsec_map(1, 10));
+    plugin_append(sa->maps, ipsec_map(0, 20));
+    plugin_append(sec->sas, sa);
+    p.desc->ipsec_ptr = sec;
+}
+
+RtrT_MC_Group_Filter *mc_group_filter() {
+    RtrT_MC_Group_Filter *f = Rtr_MC_Group_Filter_Create();
+    f->acl_str = plugin_text("MC-GROUPS");
+    plugin_append(f->range_lptr, plugin_text("239.0.0.0/8"));
+    return f;
+}
+
+/* The device's multicast routing: static routes, PIM with static, auto and bootstrap RPs,
+ * filters and SSM, and MSDP with a peer and a default peer. */
+void build_multicast(const device_parts &p) {
+    const DciT_Vendor vendor = 1;
+    RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(p.desc, vendor);
+    RtrT_MC *mc = p.desc->mc_ptr;
+    mc->multicast_routing = 1;
+    mc->load_splitting = 1;
+    mc->admin_scoping_policy_str = plugin_text("SCOPE");
+    mc->route_limit = 2000.0;
+    mc->route_limit_threshold = 1500.0;
+    RtrT_MC_Static_Route *route = Rtr_MC_Static_Route_Create(vendor);
+    route->address.value = Rtr_Address_String_To_Value("172.20.0.0");
+    route->address.mask = Rtr_Address_String_To_Value("255.255.0.0");
+    route->protocol_str = plugin_text("ospf");
+    route->process_id_str = plugin_text("1");
+    route->next_hop_str = plugin_text("10.1.0.2");
+    route->route_map_str = plugin_text("MROUTE-MAP");
+    route->admin_distance = 30;
+    plugin_append(mc->static_route_lptr, route);
+
+    pim->status = 1;
+    pim->join_prune_interval = 90;
+    pim->dense_mode_state_refresh = 1;
+    RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(vendor);
+    rp->address = Rtr_Address_String_To_Value("10.4.0.9");
+    rp->override = 1;
+    rp->version = 1;
+    rp->group_filter_ptr = mc_group_filter();
+    rp->bidirectional = 1;
+    plugin_append(pim->static_rp_lptr, rp);
+    pim->local_rp_ptr = Rtr_MC_PIM_Local_RP_Create(vendor);
+    pim->local_rp_ptr->register_stop_suppression_timeout = 120;
+    pim->local_rp_ptr->source_filter_acl_str = plugin_text("RP-SOURCES");
+    RtrT_MC_PIM_Auto_RP *auto_rp = Rtr_MC_PIM_Auto_RP_Get(p.desc, vendor);
+    auto_rp->discover = 1;
+    RtrT_MC_PIM_Auto_RP_Candidate_RP *candidate = Rtr_MC_PIM_Auto_RP_Candidate_RP_Create(vendor);
+    candidate->status = 1;
+    candidate->intf_address_str = plugin_text("Loopback0");
+    candidate->hello_interval = 30;
+    candidate->hold_time = 90;
+    candidate->group_filter_ptr = mc_group_filter();
+    candidate->scope = 16;
+    plugin_append(auto_rp->candidate_rp_lptr, candidate);
+    RtrT_MC_PIM_Auto_RP_Announce_Filter *announce = Rtr_MC_PIM_Auto_RP_Announce_Filter_Create();
+    announce->rp_acl_str = plugin_text("RP-ACL");
+    announce->group_acl_str = plugin_text("GROUP-ACL");
+    plugin_append(auto_rp->announce_filter_lptr, announce);
+    RtrT_MC_PIM_Auto_RP_Mapping_Agent *agent = Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(p.desc, vendor);
+    agent->status = 1;
+    agent->local_intf_str = plugin_text("Loopback0");
+    agent->scope = 16;
+    RtrT_MC_PIM_Bootstrap *bsr = Rtr_MC_PIM_Bootstrap_Get(p.desc, vendor);
+    RtrT_MC_PIM_Bootstrap_Candidate_RP *bsr_rp = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(vendor);
+    bsr_rp->status = 1;
+    bsr_rp->intf_address_str = plugin_text("Loopback0");
+    bsr_rp->priority = 5;
+    bsr_rp->hello_interval = 60;
+    bsr_rp->hold_time = 150;
+    bsr_rp->group_filter_ptr = mc_group_filter();
+    plugin_append(bsr->candidate_rp_lptr, bsr_rp);
+    RtrT_MC_PIM_Bootstrap_Candidate_BSR *candidate_bsr = Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(p.desc, vendor);
+    candidate_bsr->local_intf_str = plugin_text("Loopback0");
+    candidate_bsr->hash_mask_length = 30;
+    candidate_bsr->priority = 10;
+    plugin_append(bsr->import_policy_lptr, plugin_text("BSR-IN"));
+    plugin_append(bsr->export_policy_lptr, plugin_text("BSR-OUT"));
+    RtrT_MC_PIM_Accept_RP_Filter *accept = Rtr_MC_PIM_Accept_RP_Filter_Create();
+    accept->rp_address = Rtr_Address_String_To_Value("10.4.0.9");
+    accept->group_acl_str = plugin_text("ACCEPT-GROUPS");
+    plugin_append(pim->accept_rp_filter_lptr, accept);
+    RtrT_MC_PIM_SPT_Filter *spt = Rtr_MC_PIM_SPT_Filter_Create(vendor);
+    spt->threshold = 64.0;
+    spt->group_acl_str = plugin_text("SPT-GROUPS");
+    plugin_append(pim->spt_filter_lptr, spt);
+    plugin_append(pim->dense_group_lptr, plugin_text("224.1.1.1"));
+    plugin_append(pim->import_policy_lptr, plugin_text("PIM-IN"));
+    pim->register_suppression_timeout = 70;
+    pim->register_rate_limit = 100.0;
+    pim->register_source_str = plugin_text("Loopback0");
+    pim->ssm_range_ptr = mc_group_filter();
+    pim->bidirectional = 1;
+
+    RtrT_MC_MSDP *msdp = Rtr_MC_MSDP_Get(p.desc, vendor);
+    msdp->status = 1;
+    msdp->local_address_str = plugin_text("10.4.0.1");
+    RtrT_MC_MSDP_Redist_Filter *redist = Rtr_MC_MSDP_Redist_Filter_Get(msdp);
+    redist->source_acl_str = plugin_text("MSDP-SOURCES");
+    redist->source_route_map_str = plugin_text("MSDP-MAP");
+    RtrT_MC_MSDP_Peer *peer = Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "192.0.2.30", vendor);
+    peer->status = 1;
+    peer->local_address_str = plugin_text("Loopback0");
+    peer->remote_as = 65010;
+    peer->message_filter_ptr = Rtr_MC_MSDP_Peer_Message_Filter_Create();
+    peer->message_filter_ptr->group_acl_in_str = plugin_text("SA-IN");
+    peer->message_filter_ptr->rp_route_map_out_str = plugin_text("SA-OUT");
+    peer->request_sa_updates = 1;
+    peer->sa_request_filter_acl_str = plugin_text("SA-REQ");
+    peer->ttl_threshold = 8;
+    peer->mesh_group_str = plugin_text("MESH");
+    peer->peer_group_str = plugin_text("PEERS");
+    peer->description_str = plugin_text("transit");
+    msdp->cache_sa_state = 1;
+    RtrT_MC_MSDP_Default_Peer *default_peer = Rtr_MC_MSDP_Default_Peer_Create();
+    default_peer->name_address_str = plugin_text("192.0.2.31");
+    default_peer->prefix_list_str = plugin_text("MSDP-PREFIXES");
+    plugin_append(msdp->default_peer_lptr, default_peer);
+    msdp->originator_interface_str = plugin_text("Loopback0");
+}
+
+/* AS-path, community and extended community lists, damping templates, route policies, default
+ * networks and the default gateway. */
+void build_policy_lists(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_AS_Path_List *as_path = Rtr_Description_AS_Path_List_By_Label_Get(d, "10", nullptr);
+    Rtr_AS_Path_List_Define(as_path);
+    for (int32_t action : {1, 2}) {
+        RtrT_AS_Path_List_Entry *e = Rtr_AS_Path_List_Entry_Create();
+        Rtr_AS_Path_List_Entry_Action_Set(e, action);
+        Rtr_AS_Path_List_Entry_Regular_Expression_Set(e, "^65001_");
+        Rtr_AS_Path_List_Insert(as_path, e, -1);
+    }
+    for (int32_t type : {0, 1}) {
+        RtrT_Community_List *list = Rtr_Description_Community_List_By_Label_Get(d, type == 0 ? "1" : "EXP", nullptr);
+        Rtr_Community_List_Define(list);
+        Rtr_Community_List_Type_Set(list, type);
+        RtrT_Community_List_Entry *e = Rtr_Community_List_Entry_Create();
+        Rtr_Community_List_Entry_Action_Set(e, 2);
+        if (type == 0) {
+            Rtr_Community_Group_Single_Community_Add(e, "65001:1");
+            Rtr_Community_Group_Single_Community_Add(e, "no-export");
+        } else {
+            Rtr_Community_List_Entry_Regular_Expression_Set(e, "_65001:");
+        }
+        Rtr_Community_List_Insert(list, e, -1);
+    }
+    RtrT_Ext_Community_List *ext = Rtr_Description_Ext_Community_List_By_Label_Get(d, "VPN");
+    RtrT_Ext_Community_List_Entry *xe = Rtr_Ext_Community_List_Entry_Create();
+    Rtr_Ext_Community_List_Entry_Action_Set(xe, 2);
+    Rtr_Ext_Community_Group_Single_Rt_Add(xe, "65001:100");
+    Rtr_Ext_Community_Group_Single_Soo_Add(xe, "65001:200");
+    Rtr_Ext_Community_List_Insert(ext, xe, -1);
+    Rtr_Description_Damping_Template_By_Name_Get(d, "flap")->half_life = 15;
+    RtrT_Policy_Damping_Template *damping = Rtr_Policy_Damping_Template_Create();
+    damping->half_life = 30;
+    damping->reuse = 750;
+    damping->suppress = 2000;
+    damping->max_suppress_time = 60;
+    Rtr_Description_Damping_Template_Append(d, damping);
+    RtrT_Route_Policy *route_policy = Rtr_Description_Route_Policy_Get(d);
+    Rtr_Route_Policy_Definition_File_Set(route_policy, "xr1.cfg");
+    Rtr_Route_Policy_Policy_Name_Add(route_policy, "PASS");
+    auto *network = static_cast<RtrT_Address_Value *>(prg_mem_alloc(sizeof(RtrT_Address_Value)));
+    *network = Rtr_Address_String_To_Value("10.0.0.0");
+    Rtr_Description_Default_Network_Append(d, network);
+    RtrT_Static_Route *gateway = Rtr_Static_Route_Create();
+    gateway->next_hop_addr = Rtr_Address_String_To_Value("10.1.0.254");
+    plugin_append(d->static_route_lptr, gateway); /* the description keeps it, the gateway refers to it */
+    d->default_gateway_ptr = gateway;
+}
+
+/* A prefix list and a standard access list with every entry setting. */
+void build_prefix_filters(const device_parts &p) {
+    for (const char *aux : {static_cast<const char *>(nullptr), "access-list"}) {
+        RtrT_Prefix_Filter *f = Rtr_Prefix_Filter_Create_Set_Defaults(aux ? "10" : "PL-IN", aux);
+        Rtr_Description_Prefix_Filter_Append(p.desc, f);
+        for (RtrT_Action action : {RTRC_ACTION_PERMIT, RTRC_ACTION_DENY}) {
+            RtrT_Prefix_Filter_Entry *e = Rtr_Prefix_Filter_Entry_Create();
+            Rtr_Prefix_Filter_Entry_Action_Set(e, action);
+            Rtr_Prefix_Filter_Entry_IP_Address_Set(e, RtrT_Address{Rtr_Address_String_To_Value("10.1.0.0"), 0xFFFF0000u});
+            Rtr_Prefix_Filter_Entry_LE_Value_Set(e, 24);
+            Rtr_Prefix_Filter_Entry_GE_Value_Set(e, 18);
+            Rtr_Prefix_Filter_Entry_Remark_Set(e, "branch nets");
+            Rtr_Prefix_Filter_Entry_Override_Set(e, 3);
+            e->log = 1;
+            plugin_append(f->entry_lptr, e);
+        }
+    }
+}
+
+RtrT_Port_Comparison *port_comparison(int32_t op, int32_t port) {
+    RtrT_Port_Comparison *c = Rtr_Port_Comparison_Create();
+    Rtr_Port_Comparison_Operator_Set(c, op);
+    Rtr_Port_Comparison_Number_Set(c, port);
+    return c;
+}
+
+/* Extended access lists (numbered and named) with every entry setting, applied to every
+ * interface in both directions. */
+void build_packet_filters(const device_parts &p) {
+    for (const char *label : {"101", "web-in"}) {
+        RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Get(p.desc, label, nullptr);
+        f->default_action = RTRC_ACTION_DENY;
+        for (RtrT_Action action : {RTRC_ACTION_PERMIT, RTRC_ACTION_DENY}) {
+            RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
+            Rtr_Packet_Filter_Entry_Action_Set(e, action);
+            Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, RtrT_Address{Rtr_Address_String_To_Value("10.1.0.0"), 0xFFFF0000u});
+            Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(
+                e, RtrT_Address{Rtr_Address_String_To_Value("192.0.2.0"), 0xFFFFFF00u});
+            Rtr_Packet_Filter_Entry_Protocol_Set(e, 6);
+            Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert(e, port_comparison(RTRC_PORT_OP_GT, 1023));
+            Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(e, port_comparison(RTRC_PORT_OP_EQ, 443));
+            Rtr_Packet_Filter_Entry_DSCP_Set(e, 46);
+            Rtr_Packet_Filter_Entry_Tos_Set(e, 8);
+            Rtr_Packet_Filter_Entry_Precedence_Set(e, nullptr, 5);
+            e->established = 1;
+            e->log = 2;
+            e->fragments = 1;
+            e->tcp_syn = 1;
+            e->term = plugin_text("t1");
+            Rtr_Packet_Filter_Insert(f, e);
+        }
+    }
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        intf->in_filter_name = plugin_text("101");
+        intf->in_filter_set = 1;
+        intf->out_filter_name = plugin_text("web-in");
+        intf->out_filter_set = 1;
+    }
+}
+
+/* Voice: dial peers and voice ports, the H.323 gateway and gatekeeper, MGCP, SIP with
+ * survivable registration, and call admission control. */
+void build_voice(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    d->voip_configured = 1;
+    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(1, d);
+    peer->number = 100;
+    peer->type = plugin_text("voip");
+    peer->pattern = plugin_text("2...");
+    peer->target_identifier = plugin_text("ipv4:10.1.1.1");
+    peer->voice_activity_detection = 1;
+    peer->max_connections = 4;
+    RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(1, d);
+    codec->codec_name = plugin_text("g729r8");
+    codec->payload_size = 30;
+    RtrT_VoIP_Dial_Peer_Voice_Class *peer_class = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(1, d);
+    peer_class->type = plugin_text("codec");
+    peer_class->tag = plugin_text("1");
+    plugin_append(peer->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(1));
+    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(1);
+    peer->jitter_buffer_ptr->maximum = 250;
+    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(1, d);
+    port->name = plugin_text("1/0/0");
+    port->status = 2;
+
+    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk_id = Rtr_VoIP_Gateway_GK_Id_Create_Add(1, d);
+    gk_id->h323_id = plugin_text("GK1");
+    gk_id->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
+    RtrT_VoIP_H323_Gateway *gw = d->h323_gateway_ptr;
+    gw->status = 1;
+    gw->transport_protocol = 4;
+    gw->gw_id_ptr->h323_gateway_id = plugin_text("GW1");
+    plugin_append(gw->gw_id_ptr->technology_prefix_lptr, plugin_text("1#"));
+    Rtr_VoIP_Curr_Gateway_Password_Validation_Get(1, d)->password = plugin_text("gw-secret");
+    Rtr_VoIP_Curr_Gateway_Max_Calls_Get(1, d)->call_type = 3;
+    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *ras = Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(1, d);
+    ras->message = plugin_text("arq");
+    ras->value = 5;
+    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(1, d);
+    acct->status = 1;
+    acct->method = plugin_text("h323");
+    RtrT_VoIP_Gateway_Voice_Class *gw_class = Rtr_VoIP_Gateway_Voice_Class_Create_Add(1, d);
+    gw_class->number = 1;
+    gw_class->h225_setup_timeout = 3;
+    gw_class->call_start_mode = plugin_text("slow");
+    RtrT_VoIP_Gateway_VC_Codec *gw_codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(1, d);
+    gw_codec->preference = 1;
+    gw_codec->codec = plugin_text("g711ulaw");
+
+    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(1, d);
+    gk->status = 1;
+    gk->bandwidth_management = 1;
+    RtrT_VoIP_GK_Zone *local = Rtr_VoIP_GK_Local_Zone_Create_Add(1, d);
+    local->name = plugin_text("GK1");
+    local->domain_name = plugin_text("example.com");
+    local->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
+    Rtr_VoIP_GK_Remote_Zone_Create_Add(1, d)->name = plugin_text("GK2");
+    RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(1, d);
+    cluster->type = 1;
+    cluster->name = plugin_text("LOCAL");
+    Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(1, d)->gatekeeper_name = plugin_text("GK9");
+    RtrT_VoIP_GK_Zone_Prefix *zone_prefix = Rtr_VoIP_GK_Zone_Prefix_Create_Add(1, d);
+    zone_prefix->e164_prefix = plugin_text("2...");
+    plugin_append(zone_prefix->gateway_alias_lptr, plugin_text("GW1"));
+    RtrT_VoIP_GK_Technology_Prefix *tech = Rtr_VoIP_GK_Technology_Prefix_Create_Add(1, d);
+    tech->prefix = plugin_text("1#");
+    tech->default_technology = 1;
+    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(1, d)->port = 1720;
+    RtrT_VoIP_GK_Static_Alias_Mapping *alias = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(1, d);
+    alias->node_type = 3;
+    plugin_append(alias->e164_address_lptr, plugin_text("1001"));
+    RtrT_VoIP_GK_Endpoint *endpoint = Rtr_VoIP_GK_Endpoint_Create_Add(1, d);
+    endpoint->endpoint_id = plugin_text("GW1");
+    endpoint->max_calls = 10;
+    RtrT_VoIP_GK_Security *security = Rtr_VoIP_Curr_GK_Security_Get(1, d);
+    security->status = 1;
+    plugin_append(security->tokenless_acl_lptr, plugin_text("10"));
+    RtrT_VoIP_GK_Password_Groups *group = Rtr_VoIP_GK_Security_Password_Group_Create_Add(1, d, "grp");
+    group->group_name = plugin_text("grp");
+    group->send_password_type = 2;
+    group->receive_password_type = 1;
+    Rtr_VoIP_Curr_GK_Load_Balancing_Get(1, d)->max_calls = 50;
+    RtrT_VoIP_GK_Bandwidth_Value *bandwidth = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(1, d);
+    bandwidth->type = 7;
+    bandwidth->value = 1500.5;
+    bandwidth->zone_name = plugin_text("GK1");
+
+    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(1, d);
+    mgcp->status = 1;
+    mgcp->bind_mode = 2;
+    Rtr_VoIP_MGCP_Call_Agent_Create_Add(1, d)->port = 2427;
+    plugin_append(mgcp->package_lptr, plugin_text("rtp-package"));
+    RtrT_VoIP_SIP_Registrar *registrar = Rtr_VoIP_SIP_Registrar_Create_Add(1, d);
+    registrar->identifier = plugin_text("ipv4:10.1.1.20");
+    registrar->transport = 4;
+    Rtr_VoIP_SIP_Server_Create_Add(1, d)->host_identifier = plugin_text("dns:sip.example.com");
+    Rtr_VoIP_SIP_SRST_Registration_Create_Add(1, d)->pool_id = 1;
+    Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(1, d)->monitoring_method = 3;
+    Rtr_VoIP_SIP_SRST_Translations_Create_Add(1, d)->target = 2;
+    RtrT_VoIP_SIP_SRST_Call_Restr *restriction = Rtr_VoIP_SIP_SRST_COR_Create_Add(1, d);
+    restriction->direction = 1;
+    restriction->list_number = 4;
+    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(1, d);
+    Rtr_VoIP_Curr_CAC_Fallback_Get(1, d);
+    RtrT_VoIP_CAC_Call_Threshold *threshold = Rtr_VoIP_CAC_Threshold_Create_Add(1, d);
+    threshold->action = 2;
+    threshold->low_value = 12.5;
+    cac->cause_code = plugin_text("busy");
+}
+
+RtrT_IPX_Interface_Network *ipx_network(const char *address, int32_t encapsulation) {
+    RtrT_IPX_Interface_Network *net = Rtr_IPX_Interface_Network_Create();
+    Rtr_IPX_Interface_Network_Address_Set(net, address);
+    Rtr_IPX_Interface_Network_Encap_Type_Set(net, encapsulation);
+    return net;
+}
+
+/* IPX routing with static routes, RIP, EIGRP and SAP, access lists, and the interfaces' networks
+ * and settings. */
+void build_ipx(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(d);
+    Rtr_IPX_Status_Set(ipx, 1);
+    Rtr_IPX_Router_Id_From_String_Set(ipx, "0000.0c12.3456");
+    Rtr_IPX_Maximum_Hops_Set(ipx, 15);
+    Rtr_IPX_Default_Route_Set(ipx, 0);
+    Rtr_IPX_Type20_Broadcast_Helped_Set(ipx, 1);
+    RtrT_IPX_Static_Route *route = Rtr_IPX_Static_Route_Create();
+    Rtr_IPX_Static_Route_Network_From_String_Set(route, "BB2");
+    Rtr_IPX_Static_Route_Mask_From_String_Set(route, "FFFF0000");
+    Rtr_IPX_Static_Route_Next_Hop_From_String_Set(route, "10.0000.0c01.2345");
+    Rtr_IPX_Static_Route_Tick_Delay_Set(route, 7);
+    Rtr_IPX_Static_Route_Hop_Count_Set(route, 2);
+    Rtr_IPX_Static_Route_Floating_Set(route, 1);
+    Rtr_IPX_Static_Route_Append(ipx, route);
+    RtrT_IPX_ACL_Entry *acl_entry = Rtr_IPX_ACL_Entry_Create();
+    acl_entry->src_network = plugin_text("any");
+    acl_entry->dst_network = plugin_text("AA1");
+    acl_entry->dst_mask = plugin_text("FFFFFFFF");
+    plugin_append(Rtr_Description_IPX_ACL_By_Label_Get(d, "800")->entry_lptr, acl_entry);
+    RtrT_IPX_ACL_Extended_Entry *extended = Rtr_IPX_ACL_Extended_Entry_Create();
+    extended->protocol = 17;
+    extended->log = 1;
+    extended->src_network = plugin_text("AA1");
+    extended->src_socket = plugin_text("any");
+    extended->dst_socket = plugin_text("451");
+    plugin_append(Rtr_Description_IPX_ACL_Extended_By_Label_Get(d, "900")->entry_lptr, extended);
+    RtrT_IPX_ACL_SAP_Entry *sap_entry = Rtr_IPX_ACL_SAP_Entry_Create();
+    sap_entry->network = plugin_text("any");
+    sap_entry->service_type = plugin_text("4");
+    sap_entry->server_name = plugin_text("FS1");
+    plugin_append(Rtr_Description_IPX_ACL_SAP_By_Label_Get(d, "1000")->entry_lptr, sap_entry);
+
+    Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Set(Rtr_IPX_RIP_Instance_Get(ipx), "1000");
+    RtrT_IPX_EIGRP *eigrp = Rtr_IPX_EIGRP_Instance_Get(ipx);
+    Rtr_IPX_EIGRP_Status_Set(eigrp, 1);
+    RtrT_IPX_EIGRP_Process *process = Rtr_IPX_EIGRP_Create_AS(10);
+    Rtr_IPX_EIGRP_Process_Receive_Route_Filter_Set(process, "800");
+    Rtr_IPX_EIGRP_Process_Append(eigrp, process);
+    RtrT_IPX_SAP *sap = Rtr_IPX_SAP_Instance_Get(ipx);
+    Rtr_IPX_SAP_Default_Output_Delay_Set(sap, 0);
+    RtrT_IPX_SAP_Static_Route *sap_route = Rtr_IPX_SAP_Static_Route_Create();
+    Rtr_IPX_SAP_Static_Route_Service_Type_Set(sap_route, "4");
+    Rtr_IPX_SAP_Static_Route_Name_Set(sap_route, "FS1");
+    Rtr_IPX_SAP_Static_Route_Hop_Count_Set(sap_route, 2);
+    Rtr_IPX_SAP_Static_Route_Append(sap, sap_route);
+
+    int32_t n = 0;
+    for (RtrT_Interface *intf : {p.intf.physical, p.intf.physical_sub, p.intf.serial}) {
+        RtrT_IPX_Interface *x = Rtr_Description_IPX_Interface_By_Name_Get(d, Rtr_Interface_Name_Get(intf));
+        const std::string net = "AA" + std::to_string(++n);
+        Rtr_IPX_Interface_Primary_Network_Set(x, ipx_network(net.c_str(), 3));
+        Rtr_IPX_Interface_Secondary_Network_Append(x, ipx_network(("C" + net).c_str(), 1));
+        Rtr_IPX_Interface_Helper_Address_Set(x, "BB.ffff.ffff.ffff");
+        Rtr_IPX_Interface_Helper_Address_List_Set(x, "900");
+        Rtr_IPX_Interface_Receive_Packet_Filter_Set(x, "800");
+        Rtr_IPX_Interface_Routing_Neighbor_Filter_Set(x, "800");
+        Rtr_IPX_Interface_Metric_Delay_Set(x, 4);
+        Rtr_IPX_Interface_Type_20_Propagation_Set(x, 1);
+        RtrT_IPX_Interface_RIP *rip = Rtr_IPX_Interface_RIP_Settings_Get(x);
+        Rtr_IPX_Interface_RIP_Status_Set(rip, 1);
+        Rtr_IPX_Interface_RIP_Update_Interval_Set(rip, 30);
+        Rtr_IPX_Interface_RIP_Response_Delay_Set(rip, 55);
+        Rtr_IPX_Interface_RIP_Multiplier_Set(rip, 3);
+        Rtr_IPX_Interface_RIP_Max_Packetsize_Set(rip, 1500);
+        Rtr_IPX_Interface_RIP_Receive_Route_Filter_Set(rip, "800");
+        RtrT_IPX_Interface_EIGRP *ei = Rtr_IPX_Interface_EIGRP_Settings_Get(x);
+        Rtr_IPX_Interface_EIGRP_AS_Number_Append_Unique(ei, 10);
+        Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(ei, 10, 7);
+        Rtr_IPX_Interface_EIGRP_Split_Horizon_Set(ei, 10, 0);
+        Rtr_IPX_Interface_EIGRP_SAP_Incremental_Set(ei, 10, 1);
+        Rtr_IPX_Interface_EIGRP_Receive_SAP_Filter_Set(ei, "1000");
+        RtrT_IPX_Interface_SAP *si = Rtr_IPX_Interface_SAP_Settings_Get(x);
+        Rtr_IPX_Interface_SAP_Input_Filter_Set(si, "1000");
+        Rtr_IPX_Interface_SAP_Update_Interval_Set(si, 30);
+        Rtr_IPX_Interface_SAP_Multiplier_Set(si, 4);
+        Rtr_IPX_Interface_SAP_Split_Horizon_Set(si, 1);
+    }
+}
+
+RtrT_MPLS_Named_Path_Next_Hop *mpls_hop(const char *name, int32_t type, int32_t index) {
+    RtrT_MPLS_Named_Path_Next_Hop *h = Rtr_MPLS_Named_Path_Next_Hop_Create();
+    Rtr_MPLS_Named_Path_Next_Hop_Name_Set(h, name);
+    h->hop_type = type;
+    h->index = index;
+    return h;
+}
+
+/* The MPLS process with resource classes, DiffServ-TE, explicit paths, LSPs and TE flooding;
+ * the RSVP process with a neighbour and graceful restart; the LDP process with neighbours and
+ * label settings. */
+void build_mpls_processes(const device_parts &p) {
+    RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(p.desc);
+    m->revert_timer = 0;
+    m->traffic_engineering_mode = 4;
+    m->srlg_exclude_mode = 1;
+    m->retry_timer = 0;
+    m->te_router_id_intf = plugin_text("Loopback0");
+    RtrT_MPLS_Resource_Class *rc = Rtr_MPLS_Resource_Class_Create();
+    Rtr_MPLS_Resource_Class_Name_Set(rc, "gold");
+    rc->bit_number = 5;
+    plugin_append(m->resource_classes, rc);
+    plugin_append(m->auto_policing, Rtr_MPLS_Auto_Policing_Create(4, 3));
+    m->dste_params = Rtr_MPLS_DSTE_Param_Create();
+    plugin_append(m->dste_params->te_classes, Rtr_MPLS_TE_Class_Create(1, 1, 3));
+    plugin_append(m->class_based_bw, rtr_class_bw_create(4, 50.0));
+    RtrT_MPLS_Named_Path *path = Rtr_MPLS_Named_Path_Create();
+    Rtr_MPLS_Named_Path_Path_Name_Set(path, "via-core");
+    plugin_append(path->next_hops, mpls_hop("10.0.0.10", 1, 10));
+    plugin_append(path->next_hops, mpls_hop("10.0.0.20", 0, 20));
+    plugin_append(m->named_paths, path);
+    RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
+    Rtr_MPLS_LSP_Name_Set(lsp, "to.pe2");
+    Rtr_MPLS_LSP_Tag_Set(lsp, "T-PE2");
+    RtrT_Address *fec = Rtr_Address_Create();
+    Rtr_Address_Parse("10.1.0.0", "255.255.0.0", fec);
+    plugin_append(lsp->fec_prefixes, fec);
+    plugin_append(m->lsps, lsp);
+    m->te_flooding = Rtr_MPLS_TE_Flooding_Create();
+    Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, "0", 1, nullptr, -1);
+    Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(m->te_flooding, "0", 1, nullptr, -1);
+
+    RtrT_RSVP_Instance *rsvp = Rtr_RSVP_instance_get(p.desc);
+    rsvp->preemption = 3;
+    rsvp->default_deny_action = 0;
+    rsvp->graceful_restart = Rtr_RSVP_Graceful_Restart_Params_Create(4);
+    RtrT_RSVP_Neighbor *neighbor = Rtr_RSVP_Neighbor_Create();
+    neighbor->address = plugin_text("10.0.0.2");
+    plugin_append(rsvp->neighbors, neighbor);
+
+    RtrT_MPLS_LDP_Instance *ldp = Rtr_LDP_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
+    m->ldp_instance = ldp;
+    ldp->router_id = plugin_text("10.4.0.1");
+    ldp->keepalive_interval = 20.0;
+    ldp->hold_time = 60.0;
+    ldp->backoff_initial_delay = 4.9;
+    ldp->signalling_dscp = 46;
+    plugin_append(ldp->import_policies, plugin_text("LDP-IN"));
+    RtrT_MPLS_LDP_Neighbor_Configs *ldp_neighbor = Rtr_MPLS_LDP_Neighbor_Configs_Create();
+    ldp_neighbor->neighbor = plugin_text("10.0.0.3");
+    ldp_neighbor->password_type = 7;
+    ldp_neighbor->targeted_hellos = 2;
+    plugin_append(ldp->neighbor_configs, ldp_neighbor);
+    ldp->label_configs = Rtr_MPLS_LDP_Label_Configs_Create();
+    RtrT_MPLS_LDP_Label_Advertise_Configs *advertise = Rtr_MPLS_LDP_Label_Advertise_Configs_Create();
+    advertise->status = 1;
+    plugin_append(ldp->label_configs->advertise, advertise);
+    plugin_append(ldp->label_configs->allocate, plugin_text("host-routes"));
+}
+
+RtrT_Policy_Match *policy_match(RtrT_Policy_Term *t, int32_t kind, int32_t direction) {
+    RtrT_Policy_Match *m = Rtr_Policy_Match_Create();
+    m->kind = kind;
+    m->direction = direction;
+    plugin_append(t->match_lptr, m);
+    return m;
+}
+
+RtrT_Policy_Action *policy_action(PrgT_List *&actions, int32_t kind) {
+    RtrT_Policy_Action *a = Rtr_Policy_Action_Create();
+    a->kind = kind;
+    return plugin_append(actions, a);
+}
+
+/* A route map with matches and sets of each common kind, used as a policy-routing map on the
+ * interfaces. */
+void build_route_maps(const device_parts &p) {
+    RtrT_Policy *map = Rtr_Description_Policy_By_Label_Get(p.desc, "RM-OUT");
+    map->default_action = RTRC_POLICY_ACTION_DENY;
+    RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+    Rtr_Policy_Term_Name_Set(term, "10");
+    term->term_action = RTRC_POLICY_ACTION_PERMIT;
+    plugin_append(map->term_lptr, term);
+    RtrT_Policy_Match *destination = policy_match(term, RTRC_POLICY_MATCH_DESTINATION, 2);
+    plugin_append(destination->slot1.lptr, plugin_text("PL-IN"));
+    plugin_append(destination->slot2.lptr, plugin_text("101"));
+    plugin_append(policy_match(term, RTRC_POLICY_MATCH_INTERFACE, 0)->slot1.lptr, plugin_text("GigabitEthernet0/0"));
+    policy_match(term, RTRC_POLICY_MATCH_COMMUNITY_LIST, 0)->slot1.text = plugin_text("1");
+    policy_match(term, RTRC_POLICY_MATCH_ORIGIN, 0)->slot1.value = 0;
+    RtrT_Policy_Match *length = policy_match(term, RTRC_POLICY_MATCH_PACKET_LENGTH, 1);
+    length->slot1.pair[0] = 2;
+    length->slot1.pair[1] = 1000;
+    RtrT_Policy_Action *metric = policy_action(term->action_lptr, RTRC_POLICY_SET_METRIC);
+    metric->slot[0].pair[0] = 0;
+    metric->slot[0].pair[1] = 20;
+    RtrT_Policy_Action *community = policy_action(term->action_lptr, RTRC_POLICY_SET_COMMUNITY);
+    community->slot[0].value = 4;
+    community->slot[1].text = plugin_text("65000:100");
+    RtrT_Policy_Action *origin = policy_action(term->action_lptr, RTRC_POLICY_SET_ORIGIN);
+    origin->slot[0].pair[0] = 0;
+    origin->slot[0].pair[1] = 65001;
+    RtrT_Policy_Action *prepend = policy_action(term->action_lptr, RTRC_POLICY_SET_AS_PATH);
+    prepend->slot[0].value = 1;
+    prepend->slot[1].text = plugin_text("65000 65000");
+    RtrT_Policy_Action *eigrp = policy_action(term->action_lptr, RTRC_POLICY_SET_EIGRP_METRIC);
+    const double parts[] = {10000, 100, 255, 1, 1500};
+    for (int i = 0; i < 5; ++i) eigrp->slot[1 + 2 * i].real = parts[i];
+    RtrT_Policy_Action *tag = policy_action(term->action_lptr, RTRC_POLICY_SET_ROUTE_TAG);
+    tag->slot[0].pair[0] = 77;
+    tag->slot[0].pair[1] = 3;
+    RtrT_Policy_Action *type = policy_action(term->action_lptr, RTRC_POLICY_SET_METRIC_TYPE);
+    type->slot[0].pair[1] = 0;
+    RtrT_Policy_Action *preference = policy_action(map->default_set_action_lptr, RTRC_POLICY_SET_LOCAL_PREF);
+    preference->slot[0].pair[0] = 5;
+    preference->slot[0].pair[1] = 200;
+    for (RtrT_Interface *intf : p.intf.numbered()) intf->policy_routing_policy = map;
+    p.desc->local_policy_ptr = map;
+}
+
+/* Pseudowire classes, VFIs, cross-connect groups, L2TP classes and the cross-connect record. */
+void build_l2vpn(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_Pwire_Class *pw = Rtr_Pwire_Class_Create("PW-1", RTRC_DEFAULT_VALUES_CISCO_IOS);
+    pw->encapsulation = plugin_text("l2tpv3");
+    pw->path_mtu_discovery = 1;
+    pw->tos = 5;
+    pw->df_bit = 1;
+    pw->ttl = 64;
+    pw->sequencing = 3;
+    pw->fallback_disabled = 1;
+    pw->preferred_interface = plugin_text("Loopback0");
+    plugin_append(d->pwire_class_lptr, pw);
+    RtrT_Vfi *vfi = Rtr_Vfi_Create("VFI-1", RTRC_DEFAULT_VALUES_CISCO_IOS);
+    vfi->vlan_id = 30;
+    vfi->bridge_domain_id = 300;
+    RtrT_Vfi_Neighbor *vfi_neighbor = Rtr_Vfi_Neighbor_Create("10.0.0.5", RTRC_DEFAULT_VALUES_CISCO_IOS);
+    vfi_neighbor->split_horizon_disabled = 1;
+    vfi_neighbor->encapsulation_mpls = 0;
+    vfi_neighbor->encapsulation = plugin_text("l2tpv3");
+    plugin_append(vfi->neighbors, vfi_neighbor);
+    plugin_append(d->vfi_lptr, vfi);
+    RtrT_VPN_Cross_Connect_Group *group = Rtr_VPN_Cross_Connect_Group_Create();
+    group->name = plugin_text("XC-GROUP");
+    RtrT_L2VPN_Cross_Connect *xc = Rtr_L2VPN_Cross_Connect_Create();
+    xc->name = plugin_text("XC-1");
+    plugin_append(xc->interfaces, plugin_text("GigabitEthernet0/0.10"));
+    RtrT_L2VPN_Cross_Connect_Neighbor *xn = Rtr_L2VPN_Cross_Connect_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
+    xn->address = plugin_text("10.0.0.6");
+    xn->pw_class = plugin_text("PW-1");
+    xn->pw_id = 100;
+    xn->manual_session = 1;
+    xn->local_session_id = 11;
+    xn->remote_session_id = 12;
+    xn->cookie_local_low = 1;
+    xn->cookie_local_high = 2;
+    xn->cookie_remote_low = 3;
+    xn->cookie_remote_high = 4;
+    xn->hello_l2tp_class = plugin_text("L2TP-1");
+    xn->control_word = 1;
+    xn->local_label = 16001;
+    xn->remote_label = 16002;
+    xn->vccv = 1;
+    xn->transport_mode = 1;
+    plugin_append(xc->neighbors, xn);
+    plugin_append(group->cross_connects, xc);
+    plugin_append(d->vpn_xc_group_lptr, group);
+    RtrT_L2TP_Control_Channel *l2tp = RtrT_L2TP_Control_Channel_Create();
+    l2tp->class_name = plugin_text("L2TP-1");
+    l2tp->receive_window_size = 40;
+    l2tp->retransmit = 1;
+    l2tp->retransmit_initial_retries = 3;
+    l2tp->retransmit_retries = 10;
+    l2tp->retransmit_timeout_min = 2;
+    l2tp->retransmit_timeout_max = 6;
+    l2tp->timeout = 200;
+    l2tp->authentication = 1;
+    l2tp->host_name = plugin_text("pe1");
+    l2tp->hidden = 1;
+    l2tp->encryption_type = 7;
+    l2tp->password = plugin_text("l2tp-key");
+    l2tp->hello_interval = 30;
+    plugin_append(d->l2tp_cc_lptr, l2tp);
+    d->cc_ptr = Rtr_CC_Create();
+    RtrT_L2Switch_CC *l2switch = Rtr_L2Switch_CC_Create();
+    l2switch->name = plugin_text("cc-a");
+    l2switch->interface_1 = plugin_text("GigabitEthernet0/0.10");
+    l2switch->interface_2 = plugin_text("Port-channel1.20");
+    plugin_append(d->cc_ptr->l2switch_ccs, l2switch);
+    RtrT_LSP_Tunnel_CC *tunnel = Rtr_LSP_Tunnel_CC_Create();
+    tunnel->name = plugin_text("cc-b");
+    tunnel->interface_name = plugin_text("GigabitEthernet0/0.10");
+    tunnel->receive_lsp = plugin_text("lsp-in");
+    tunnel->transmit_lsp = plugin_text("lsp-out");
+    plugin_append(d->cc_ptr->lsp_tunnel_ccs, tunnel);
+    RtrT_LSP_Stitch_CC *stitch = Rtr_LSP_Stitch_CC_Create();
+    stitch->name = plugin_text("cc-c");
+    stitch->receive_lsp = plugin_text("lsp-in");
+    stitch->transmit_lsp = plugin_text("lsp-out");
+    plugin_append(d->cc_ptr->lsp_stitch_ccs, stitch);
+}
+
+/* The router-wide values: router ID, AS, multipath, forwarding policies, fate sharing, the IPv4
+ * settings and the HSRP state a saved `show standby` gave. */
+void build_router_wide(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    d->router_id = Rtr_Address_String_To_Value("10.4.0.1");
+    Rtr_Description_AS_Number_Set(d, 65001);
+    Rtr_Description_OS_Version_Set(d, "15.2(4)M");
+    d->multipath_threshold = 4;
+    d->static_routes_across_vrfs = 0;
+    plugin_append(d->forwarding_policy_lptr, plugin_text("LOAD-BALANCE"));
+    rtr_fate_sharing_info_create(d, plugin_text("G1"), plugin_text("CUST"));
+    d->ipv4_config_ptr = Rtr_Desc_IPv4_Config_Create(RTRC_DEFAULT_VALUES_JUNIPER_JUNOS);
+    d->ipv4_config_ptr->virtual_address = plugin_text("10.4.0.100/32");
+    d->ipv4_config_ptr->conflict_policy = 2;
+    d->ipv4_config_ptr->source_route_datagrams = 1;
+    d->ipv4_config_ptr->max_static_routes = 500;
+    RtrT_Interface_HSRP_Operational_Data *oper = Rtr_Interface_HSRP_Operational_Data_Get(d, "GigabitEthernet0/0");
+    RtrT_HSRP_Group *g = Rtr_HSRP_Operational_Data_Intf_Group_By_Num_Get(oper, 20);
+    g->state = 1;
+    g->priority = 120;
+    g->current_priority = 110;
+    g->preempt = 1;
+    g->hello_interval = 1.0;
+    g->hold_time = 4.0;
+    g->local_mac_address_str = plugin_text("0000.0c07.ac14");
+    g->active_router_address_str = plugin_text("local");
+    g->standby_router_address_str = plugin_text("10.1.0.2");
+    g->standby_router_priority = 100;
+    RtrT_Address *vip = Rtr_Address_Create();
+    vip->value = Rtr_Address_String_To_Value("10.1.0.254");
+    plugin_append(g->virtual_addr_lptr, vip);
+    RtrT_HSRP_Tracked_Interface *tracked = Rtr_HSRP_Tracked_Intf_Create();
+    Rtr_HSRP_Tracked_Interface_Name_Set(tracked, "Serial0/0/0");
+    tracked->priority_decrement = 10;
+    tracked->state = 1;
+    plugin_append(g->tracked_intf_lptr, tracked);
+}
+
+/* The second routing module of a dual-module switch: redundancy, the designated and second
+ * module's names, and the second module's addresses and BGP router ID. */
+void build_routing_modules(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_DMSFC_Redundancy_Info *info = Rtr_DMSFC_Redundancy_Info_Get(d);
+    info->msfc_mode = 2;
+    info->redundancy_status = 1;
+    info->high_availability = 1;
+    info->supervisor_type = plugin_text("Sup 720");
+    Rtr_DMSFC_Redundancy_Hostnames_Set(d, "msfc-a", "msfc-b");
+    d->nd_router_id = Rtr_Address_String_To_Value("10.4.0.2");
+    for (RtrT_Interface *intf : {p.intf.loopback, p.intf.tunnel, p.intf.vlan, p.intf.physical})
+        Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(intf, "10.99.0.2", "255.255.255.0");
+    Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add(p.intf.vlan, "10.98.0.2", "255.255.255.0");
+}
+
+RtrT_Services_STP_Params *services_stp() {
+    RtrT_Services_STP_Params *stp = Rtr_Services_STP_Params_Create();
+    stp->link_type = 0;
+    stp->mode = 1;
+    stp->max_age = 20.0;
+    stp->forward_delay = 15.0;
+    stp->hello_interval = 2.0;
+    stp->edge_port = 1;
+    stp->rapid_start = 1;
+    stp->priority = 4096;
+    stp->path_cost = 10;
+    stp->hold_count = 6;
+    return stp;
+}
+
+RtrT_Services_SAP *services_sap(const char *id) {
+    RtrT_Services_SAP *sap = Rtr_Services_SAP_Create();
+    sap->stp = services_stp();
+    sap->atm = Rtr_Services_SAP_ATM_Params_Create();
+    sap->atm->ingress_traffic_desc = plugin_text("1");
+    sap->atm->egress_traffic_desc = plugin_text("2");
+    sap->atm->encapsulation = 1;
+    sap->atm->oam_status = 1;
+    sap->sap_id = plugin_text(id);
+    sap->description = plugin_text("customer port");
+    sap->filter_ingress = plugin_text("10");
+    sap->filter_egress = plugin_text("11");
+    sap->qos_policy_ingress = plugin_text("100");
+    sap->qos_policy_egress = plugin_text("101");
+    sap->scheduler_policy_ingress = plugin_text("SCHED-IN");
+    sap->scheduler_policy_egress = plugin_text("SCHED-OUT");
+    sap->accounting_policy = plugin_text("5");
+    sap->qinq_dot1p_match = 1;
+    return sap;
+}
+
+RtrT_Services_Assoc_SDP *services_binding() {
+    RtrT_Services_Assoc_SDP *b = Rtr_Services_Assoc_SDP_Create();
+    b->stp = services_stp();
+    b->binding_id = plugin_text("2:100");
+    b->filter_ingress = plugin_text("20");
+    b->filter_egress = plugin_text("21");
+    b->split_horizon_group = plugin_text("SHG");
+    b->static_mac = plugin_text("00:00:5e:00:53:01");
+    b->vc_type = 2;
+    b->binding_type = 1;
+    b->limit_mac_move = 1;
+    b->vc_id = 100;
+    b->vlan_id = 30;
+    b->ingress_vc_label = 131070;
+    b->egress_vc_label = 131071;
+    return b;
+}
+
+/* A service router's customers, SDPs and services of every kind with their access points,
+ * bindings and interfaces. */
+void build_services(const device_parts &p) {
+    RtrT_Services *sv = Rtr_Services_Create();
+    RtrT_Services_Customer *customer = Rtr_Services_Customer_Create();
+    customer->customer_id = 10;
+    customer->name = plugin_text("acme");
+    customer->contact = plugin_text("noc");
+    customer->phone = plugin_text("555-0100");
+    customer->description = plugin_text("acme corp");
+    plugin_append(sv->customers, customer);
+    RtrT_Services_SDP *sdp = Rtr_Services_SDP_Create();
+    plugin_append(sdp->lsp_names, plugin_text("to.pe2"));
+    sdp->far_end = plugin_text("10.0.0.2");
+    sdp->description = plugin_text("to pe2");
+    sdp->vlan_vc_ethertype = plugin_text("0x8100");
+    sdp->delivery_type = 1;
+    sdp->adv_mtu_override = 1;
+    sdp->ldp = 1;
+    sdp->keepalive_status = 1;
+    sdp->sdp_id = 2;
+    sdp->path_mtu = 9000;
+    sdp->keepalive_hello_time = 10;
+    sdp->keepalive_hold_down_time = 10;
+    sdp->keepalive_max_drop_count = 3;
+    sdp->keepalive_message_length = 100;
+    sdp->keepalive_timeout = 5;
+    plugin_append(sv->sdps, sdp);
+    RtrT_Services_VLL *vll = Rtr_Services_VLL_Create();
+    plugin_append(vll->saps, services_sap("1/1/1:10"));
+    vll->assoc_sdp = services_binding();
+    vll->service_name = plugin_text("epipe-1");
+    vll->description = plugin_text("leased line");
+    vll->vll_type = 0;
+    vll->service_id = 100;
+    vll->customer_id = 10;
+    vll->service_mtu = 1514;
+    plugin_append(sv->vll_services, vll);
+    RtrT_Services_IES *ies = Rtr_Services_IES_Create();
+    RtrT_Services_Assoc_Iface *ies_iface = Rtr_Services_Assoc_Iface_Create();
+    ies_iface->name = plugin_text("ies-lan");
+    ies_iface->sap = services_sap("1/1/2");
+    plugin_append(ies->interfaces, ies_iface);
+    ies->service_name = plugin_text("ies-1");
+    ies->description = plugin_text("internet");
+    ies->service_id = 300;
+    ies->customer_id = 10;
+    plugin_append(sv->ies_services, ies);
+    RtrT_Services_VPLS *vpls = Rtr_Services_VPLS_Create();
+    plugin_append(vpls->saps, services_sap("1/1/3:30"));
+    plugin_append(vpls->assoc_sdps, services_binding());
+    plugin_append(vpls->props->split_horizon_groups, plugin_text("SHG"));
+    vpls->props->stp = services_stp();
+    vpls->props->discard_unknown = 1;
+    vpls->props->default_mesh_vc_id = 200;
+    vpls->props->fdb_table_size = 1000;
+    vpls->props->local_age_timer = 300;
+    vpls->props->remote_age_timer = 900;
+    vpls->service_name = plugin_text("vpls-1");
+    vpls->description = plugin_text("lan service");
+    vpls->service_id = 200;
+    vpls->customer_id = 10;
+    vpls->service_mtu = 1514;
+    plugin_append(sv->vpls_services, vpls);
+    RtrT_Services_VPRN *vprn = Rtr_Services_VPRN_Create();
+    RtrT_Services_Assoc_Iface *vprn_iface = Rtr_Services_Assoc_Iface_Create();
+    vprn_iface->name = plugin_text("to-ce");
+    vprn_iface->sap = services_sap("1/1/4:40");
+    plugin_append(vprn->interfaces, vprn_iface);
+    vprn->assoc_sdp = services_binding();
+    vprn->vrf_name = plugin_text("vprn400");
+    vprn->service_name = plugin_text("vprn-1");
+    vprn->description = plugin_text("l3vpn");
+    vprn->auto_binding = 1;
+    vprn->service_id = 400;
+    vprn->customer_id = 10;
+    plugin_append(sv->vprn_services, vprn);
+    p.desc->services_ptr = sv;
+}
+
 /* A family and how its records are filled. */
 struct family {
     const char *name;
@@ -783,6 +1862,21 @@ const family kFamilies[] = {
     {"management", build_management},
     {"NHRP", build_nhrp},
     {"QoS", build_qos},
+    {"VPN instances", build_vpn_instances},
+    {"NAT", build_nat},
+    {"IPsec", build_ipsec},
+    {"multicast", build_multicast},
+    {"policy lists", build_policy_lists},
+    {"prefix filters", build_prefix_filters},
+    {"packet filters", build_packet_filters},
+    {"voice", build_voice},
+    {"IPX", build_ipx},
+    {"MPLS, RSVP and LDP processes", build_mpls_processes},
+    {"route maps", build_route_maps},
+    {"layer-2 VPNs", build_l2vpn},
+    {"router-wide values", build_router_wide},
+    {"routing modules", build_routing_modules},
+    {"carrier services", build_services},
 };
 
 /* A node kind the import writes devices into: the device type the plugins give and whether it
@@ -817,16 +1911,20 @@ struct refusal_log {
 class ModelRefusalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        rdv_default_values_init();
         Ets_Model_New(&model_, "model_refusals");
         Ets_Msg_Entries_Clear();
         saved_subinterfaces_ = RtrE_Subinterfaces_Create;
         RtrE_Subinterfaces_Create = 1;
+        saved_voice_ = RtrE_Enable_VoIP_Conf_Import;
+        RtrE_Enable_VoIP_Conf_Import = 1; /* voice is written only with its option on */
         imp_ = Ets_Nt_Import_Model_Create();
     }
     void TearDown() override {
         Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr);
         Ets_Nt_Import_Model_Destroy(imp_);
         RtrE_Subinterfaces_Create = saved_subinterfaces_;
+        RtrE_Enable_VoIP_Conf_Import = saved_voice_;
     }
 
     /* Builds a device of `kind` with every interface kind and the families' records, creates its
@@ -868,22 +1966,41 @@ protected:
     EtsT_Obj_Handle model_{};
     EtsT_Nt_Import_Model *imp_ = nullptr;
     int32_t saved_subinterfaces_ = 0;
+    int32_t saved_voice_ = 0;
+};
+
+/* Writes the stand-in host cannot take yet, each with why. A compound set to one of its symbols
+ * holds no rows in the stand-in, so a cell written below it afterwards is refused; an entry must
+ * still be refused somewhere, so that it goes once the host takes the write. */
+const struct {
+    const char *refusal;
+    const char *why;
+} kHostLimits[] = {
+    {"refused write of 'Server-Only Mode.Caching'", "NHRP caching below the \"Server-Only Mode\" symbol"},
 };
 
 TEST_F(ModelRefusalsTest, NoShippedNodeModelRefusesAWriteOfAnyFamily) {
     int serial = 0;
+    std::set<std::string> limits_seen;
+    auto check = [&](const std::string &where, const std::vector<std::string> &lines) {
+        for (const std::string &line : lines) {
+            bool limit = false;
+            for (const auto &l : kHostLimits)
+                if (line.find(l.refusal) != std::string::npos) limit = true, limits_seen.insert(l.refusal);
+            if (!limit) ADD_FAILURE() << where << ": " << line;
+        }
+    };
     for (const node_kind &kind : kNodeKinds) {
         std::vector<const family *> every;
         for (const family &f : kFamilies) {
             every.push_back(&f);
-            const std::string host = "f" + std::to_string(++serial);
-            for (const std::string &line : write_device(kind, {&f}, host))
-                ADD_FAILURE() << kind.name << " / " << f.name << ": " << line;
+            check(std::string(kind.name) + " / " + f.name, write_device(kind, {&f}, "f" + std::to_string(++serial)));
         }
         /* All families on one device: a writer that depends on another family's records. */
-        for (const std::string &line : write_device(kind, every, "all" + std::to_string(++serial)))
-            ADD_FAILURE() << kind.name << " / every family: " << line;
+        check(std::string(kind.name) + " / every family", write_device(kind, every, "all" + std::to_string(++serial)));
     }
+    for (const auto &l : kHostLimits)
+        EXPECT_EQ(limits_seen.count(l.refusal), 1u) << l.why << " is taken now: drop it from kHostLimits";
 }
 
 } // namespace
