@@ -1994,23 +1994,27 @@ protected:
 };
 
 /* Writes the stand-in host cannot take yet, each with why. A compound set to one of its symbols
- * holds no rows in the stand-in, so a cell written below it afterwards is refused; an entry must
- * still be refused somewhere, so that it goes once the host takes the write. */
+ * holds no rows in the stand-in, so a cell written below it afterwards is refused. Such a write
+ * must still be refused and reported in the message window (so the loss is never silent), and an
+ * entry goes once the host takes the write. */
 const struct {
-    const char *refusal;
+    const char *attribute;
     const char *why;
 } kHostLimits[] = {
-    {"refused write of 'Server-Only Mode.Caching'", "NHRP caching below the \"Server-Only Mode\" symbol"},
+    {"Server-Only Mode.Caching", "NHRP caching below the \"Server-Only Mode\" symbol"},
 };
 
 TEST_F(ModelRefusalsTest, NoShippedNodeModelRefusesAWriteOfAnyFamily) {
     int serial = 0;
-    std::set<std::string> limits_seen;
+    std::set<std::string> limits_refused, limits_reported;
     auto check = [&](const std::string &where, const std::vector<std::string> &lines) {
         for (const std::string &line : lines) {
             bool limit = false;
-            for (const auto &l : kHostLimits)
-                if (line.find(l.refusal) != std::string::npos) limit = true, limits_seen.insert(l.refusal);
+            for (const auto &l : kHostLimits) {
+                if (line.find(l.attribute) == std::string::npos) continue;
+                limit = true;
+                (line.rfind("message: ", 0) == 0 ? limits_reported : limits_refused).insert(l.attribute);
+            }
             if (!limit) ADD_FAILURE() << where << ": " << line;
         }
     };
@@ -2023,8 +2027,10 @@ TEST_F(ModelRefusalsTest, NoShippedNodeModelRefusesAWriteOfAnyFamily) {
         /* All families on one device: a writer that depends on another family's records. */
         check(std::string(kind.name) + " / every family", write_device(kind, every, "all" + std::to_string(++serial)));
     }
-    for (const auto &l : kHostLimits)
-        EXPECT_EQ(limits_seen.count(l.refusal), 1u) << l.why << " is taken now: drop it from kHostLimits";
+    for (const auto &l : kHostLimits) {
+        EXPECT_EQ(limits_refused.count(l.attribute), 1u) << l.why << " is taken now: drop it from kHostLimits";
+        EXPECT_EQ(limits_reported.count(l.attribute), 1u) << l.why << " is lost without a message";
+    }
 }
 
 } // namespace
