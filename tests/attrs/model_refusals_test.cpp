@@ -36,6 +36,7 @@
 #include "import/rtr_options.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_ipx_intf.h"
+#include "legacy/rtr_legacy_bridging.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_radius.h"
@@ -74,6 +75,7 @@
 #include "run/rtr_device_attrs.h"
 #include "run/rtr_network_import.h"
 #include "run/state_import_filters.h"
+#include "security/rtr_firewall_filter.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_netscreen.h"
@@ -196,11 +198,23 @@ RtrT_Redist_Metrics *redist_source(int32_t process_number, const char *tag) {
     return m;
 }
 
-/* Every source redistributed: RIP, BGP AS 65001, static (also of a VRF), connected, default and
- * the other processes' routes. */
+/* The sources both forms of the redistribution record share, each made by `make(process,
+ * tag)`: RIP, BGP AS 65001, connected, default and the other processes' routes. */
+template <typename Record, typename Make>
+void fill_redistributed_sources(Record *r, Make make) {
+    r->rip_ptr = make(1, nullptr);
+    r->bgp_ptr = make(65001, nullptr);
+    r->connected_ptr = make(1, nullptr);
+    r->default_ptr = make(1, nullptr);
+    plugin_append(r->ospf_lptr, make(2, "2"));
+    plugin_append(r->isis_lptr, make(1, "core"));
+    plugin_append(r->eigrp_lptr, make(100, nullptr));
+    plugin_append(r->igrp_lptr, make(10, nullptr));
+}
+
+/* Every source redistributed, static routes also of a VRF. */
 void fill_redistribution(RtrT_Redistribution *r) {
-    r->rip_ptr = redist_source(1, nullptr);
-    r->bgp_ptr = redist_source(65001, nullptr);
+    fill_redistributed_sources(r, redist_source);
     r->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
     r->static_ptr->metrics.status = -1;
     r->static_ptr->metrics.metric = 40;
@@ -209,12 +223,6 @@ void fill_redistribution(RtrT_Redistribution *r) {
     vrf->settings.status = -1;
     vrf->settings.metric = 45;
     plugin_append(r->static_ptr->vrf_lptr, vrf);
-    r->connected_ptr = redist_source(1, nullptr);
-    r->default_ptr = redist_source(1, nullptr);
-    plugin_append(r->ospf_lptr, redist_source(2, "2"));
-    plugin_append(r->isis_lptr, redist_source(1, "core"));
-    plugin_append(r->eigrp_lptr, redist_source(100, nullptr));
-    plugin_append(r->igrp_lptr, redist_source(10, nullptr));
 }
 
 /* A redistributed source in the IGRP and EIGRP form. */
@@ -237,15 +245,8 @@ RtrT_Redist_Metrics_IGRP *redist_igrp_source(int32_t process_number, const char 
 }
 
 void fill_redistribution_igrp(RtrT_Redistribution_IGRP *r) {
-    r->rip_ptr = redist_igrp_source(1, nullptr);
-    r->bgp_ptr = redist_igrp_source(65001, nullptr);
+    fill_redistributed_sources(r, redist_igrp_source);
     r->static_ptr = redist_igrp_source(1, nullptr);
-    r->connected_ptr = redist_igrp_source(1, nullptr);
-    r->default_ptr = redist_igrp_source(1, nullptr);
-    plugin_append(r->ospf_lptr, redist_igrp_source(2, "2"));
-    plugin_append(r->isis_lptr, redist_igrp_source(1, "core"));
-    plugin_append(r->eigrp_lptr, redist_igrp_source(200, nullptr));
-    plugin_append(r->igrp_lptr, redist_igrp_source(20, nullptr));
 }
 
 /* What a family's builder fills: the device, its description and its interfaces. */
@@ -1863,10 +1864,152 @@ void build_services(const device_parts &p) {
     p.desc->services_ptr = sv;
 }
 
-/* A family and how its records are filled. */
+/* Transparent bridging with bridge groups, remote source-route bridging with its ring groups,
+ * source-route bridged interfaces and MAC access lists, and DLSw+. */
+void build_bridging(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_Legacy_TB_Instance *tb = Rtr_Description_Legacy_TB_Instance_Get(d);
+    tb->mode = 2;
+    RtrT_Legacy_TB_Intf *bridged = Rtr_Legacy_TB_Intf_Create();
+    Rtr_Legacy_TB_Intf_Reference_Set(bridged, p.intf.physical);
+    Rtr_Legacy_TB_Intf_Id_Set(bridged, 1);
+    Rtr_Legacy_TB_Intf_Cost_Set(bridged, 19);
+    Rtr_Legacy_TB_Intf_STP_Status_Set(bridged, 2);
+    Rtr_Legacy_TB_Intf_Append(tb, bridged);
+    RtrT_Legacy_TB_Intf *sub = Rtr_Legacy_TB_Intf_Create();
+    Rtr_Legacy_TB_Intf_Reference_Set(sub, p.intf.physical_sub);
+    Rtr_Legacy_TB_Intf_Id_Set(sub, 1);
+    Rtr_Legacy_TB_Intf_Subinterface_Append(bridged, sub);
+    RtrT_Legacy_TB_Bridge_Group *group = Rtr_Legacy_TB_Bridge_Group_Get(tb, 1);
+    Rtr_Legacy_TB_Add_Routed_Protocol(group, "ip");
+    Rtr_Legacy_TB_Remove_Bridged_Protocol(group, "ipx");
+    group->stp_protocol = plugin_text("ieee");
+
+    RtrT_RSRB_Group *rsrb = Rtr_RSRB_Group_Create();
+    Rtr_Description_RSRB_Group_Set(d, rsrb);
+    RtrT_RSRB_Peer *peer = Rtr_RSRB_Peer_Create(100);
+    Rtr_RSRB_Peer_Encapsulation_Set(peer, 3);
+    Rtr_RSRB_Peer_Local_ACK_Status_Set(peer, 1);
+    Rtr_RSRB_Peer_IP_Address_Set(peer, "10.0.0.1");
+    peer->backup_ring_group = 200;
+    Rtr_RSRB_Group_Peer_Append(rsrb, peer);
+    RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(d);
+    RtrT_Legacy_SB_Ring_Group *ring_group = Rtr_Legacy_SB_Ring_Group_Create(100);
+    Rtr_Legacy_SB_Ring_Group_Virtual_Mac_Address_Set(ring_group, "4000.0000.0100");
+    Rtr_Legacy_SB_Ring_Group_Append(sb, ring_group);
+    RtrT_Legacy_Source_Intf *source = Rtr_Legacy_SB_Intf_Create();
+    Rtr_Legacy_SB_Intf_Reference_Set(source, p.intf.serial);
+    Rtr_Legacy_SB_Intf_Source_Ring_Set(source, 1);
+    Rtr_Legacy_SB_Intf_Bridge_Number_Set(source, 2);
+    Rtr_Legacy_SB_Intf_Target_Ring_Number_Set(source, 100);
+    Rtr_Legacy_SB_Intf_Ring_Speed_Set(source, 16);
+    Rtr_Legacy_SB_Intf_Input_Address_List_Set(source, "700");
+    Rtr_Legacy_SB_Intf_Append(sb, source);
+    RtrT_Legacy_SB_ACL_Entry *mac = Rtr_Legacy_SB_ACL_Entry_Create();
+    Rtr_Legacy_SB_ACL_Entry_Action_Set(mac, 1);
+    Rtr_Legacy_SB_ACL_Entry_Source_Address_Set(mac, "4000.0000.0000");
+    plugin_append(Rtr_Description_MAC_ACL_Standard_By_Label_Get(d, "700")->entry_lptr, mac);
+
+    RtrT_DLSW_Group *dlsw = Rtr_DLSW_Group_Create();
+    Rtr_Description_DLSW_Group_Set(d, dlsw);
+    RtrT_DLSW_Local_Peer *local = Rtr_DLSW_Local_Peer_Create();
+    Rtr_DLSW_Local_Peer_Address_Set(local, "10.0.0.1");
+    Rtr_DLSW_Group_Local_Peer_Set(dlsw, local);
+    RtrT_DLSW_Remote_Peer *remote = Rtr_DLSW_Remote_Peer_Create();
+    Rtr_DLSW_Remote_Peer_Encapsulation_Set(remote, 3);
+    Rtr_DLSW_Remote_Peer_IP_Address_Set(remote, "10.0.0.2");
+    Rtr_DLSW_Remote_Peer_Interface_Name_Set(remote, "Serial0/0/0");
+    remote->bridge_list = 5;
+    RtrT_DLSW_Remote_Peer_Backup *backup = Rtr_DLSW_Remote_Peer_Backup_Create();
+    backup->peer_id = plugin_text("10.0.0.3");
+    backup->linger = 10;
+    plugin_append(remote->backup_lptr, backup);
+    Rtr_DLSW_Group_Remote_Peer_Append(dlsw, remote);
+    RtrT_DLSW_Ring *ring = Rtr_DLSW_Ring_Create();
+    Rtr_DLSW_Ring_List_Number_Set(ring, 1);
+    Rtr_DLSW_Ring_Number_Set(ring, 200);
+    Rtr_DLSW_Group_Ring_Append(dlsw, ring);
+    RtrT_DLSW_Timer *timer = Rtr_DLSW_Timer_Create();
+    Rtr_DLSW_Timer_Explorer_Wait_Time_Set(timer, 5);
+    Rtr_DLSW_Group_Timer_Set(dlsw, timer);
+}
+
+/* A PIX-style firewall's system and connection options, filters, object groups of every kind
+ * with included and excluded members. */
+void build_pix(const device_parts &p) {
+    RtrT_PIX_Instance *pix = Rtr_PIX_Instance_Create();
+    p.desc->pix_ptr = pix;
+    pix->floodguard = 0;
+    pix->tcp_mss = 1380;
+    pix->ipsec_compatible = 1;
+    pix->no_dns_alias = 2;
+    plugin_append(pix->connection_permits, plugin_text("pptp"));
+    pix->max_idle_duration = Rtr_PIX_Max_Idle_Duration_Create();
+    pix->max_idle_duration->translation = plugin_text("0:05:00");
+    pix->max_idle_duration->connection = plugin_text("12:00:00");
+    pix->max_idle_duration->udp = plugin_text("5");
+    plugin_append(pix->outbound_connections, Rtr_PIX_Outbound_Connection_Create())->list_id = 7;
+    pix->filters = Rtr_PIX_Filters_Create();
+    plugin_append(pix->filters->url, Rtr_PIX_URL_Filter_Create())->except = 1;
+    RtrT_PIX_Network_Object_Group *nets = plugin_append(pix->network_object_groups, Rtr_PIX_Network_Object_Group_Create());
+    nets->name = plugin_text("NETS");
+    RtrT_Address *member = plugin_append(nets->addresses, Rtr_Address_Create());
+    member->value = Rtr_Address_String_To_Value("10.1.0.0");
+    member->mask = Rtr_Address_String_To_Value("255.255.0.0");
+    plugin_append(nets->excluded_addresses, Rtr_Address_Create())->value = Rtr_Address_String_To_Value("10.1.0.5");
+    plugin_append(nets->excluded_sub_groups, plugin_text("OTHER-NETS"));
+    RtrT_PIX_Service_Object_Group *services = plugin_append(pix->service_object_groups, Rtr_PIX_Service_Object_Group_Create());
+    services->name = plugin_text("SVC");
+    plugin_append(services->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create())->port = plugin_text("443");
+    plugin_append(services->excluded_ports, Rtr_PIX_Service_Object_Group_Port_Values_Create())->port = plugin_text("1000-2000");
+}
+
+RtrT_Firewall_Filter_Term_Match *filter_match(RtrT_Firewall_Filter_Term *t, int32_t kind, void *value, int32_t negated) {
+    RtrT_Firewall_Filter_Term_Match *m = Rtr_Firewall_Filter_Term_Match_Create();
+    m->kind = kind;
+    m->value = value;
+    m->negated = negated;
+    return plugin_append(t->match_lptr, m);
+}
+
+/* A JunOS firewall filter with address, protocol, prefix-list and flag matches, an action
+ * modifier, a discarding and a routing-instance action. */
+void build_firewall_filters(const device_parts &p) {
+    RtrT_Firewall_Filter *f = Rtr_Description_Firewall_By_Label_Get(p.desc, "edge");
+    RtrT_Firewall_Filter_Term *block = plugin_append(f->term_lptr, Rtr_Firewall_Filter_Term_Create());
+    Rtr_Firewall_Filter_Term_Name_Set(block, "block-bad");
+    PrgT_List *addresses = nullptr;
+    RtrT_Firewall_Filter_Term_Match_Address_Entry *address = Rtr_Firewall_Filter_Term_Match_Address_Entry_Create();
+    address->address = plugin_text("10.0.0.0/8");
+    plugin_append(addresses, address);
+    filter_match(block, 19, addresses, 0);
+    PrgT_List *protocols = nullptr;
+    auto *tcp = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+    *tcp = 6;
+    plugin_append(protocols, tcp);
+    filter_match(block, 13, protocols, 1);
+    PrgT_List *lists = nullptr;
+    plugin_append(lists, plugin_text("bogons"));
+    filter_match(block, 20, lists, 1);
+    filter_match(block, 23, plugin_text("syn & !ack"), 0);
+    RtrT_Firewall_Filter_Term_Action_Modifier *count = Rtr_Firewall_Filter_Term_Action_Modifier_Create();
+    count->kind = 0;
+    count->value = plugin_text("bad-count");
+    plugin_append(block->modifier_lptr, count);
+    block->action = RTRC_FW_ACTION_DISCARD;
+    RtrT_Firewall_Filter_Term *route = plugin_append(f->term_lptr, Rtr_Firewall_Filter_Term_Create());
+    Rtr_Firewall_Filter_Term_Name_Set(route, "to-blue");
+    route->action = RTRC_FW_ACTION_WITH_TEXT;
+    route->action_value = plugin_text("routing-instance blue");
+}
+
+/* A family and how its records are filled; a family only a firewall's configuration gives (the
+ * plugins make a firewall of every device with a PIX-style configuration) is written into the
+ * firewall node kinds only. */
 struct family {
     const char *name;
     void (*build)(const device_parts &);
+    bool firewall_only = false;
 };
 
 const family kFamilies[] = {
@@ -1901,6 +2044,9 @@ const family kFamilies[] = {
     {"router-wide values", build_router_wide},
     {"routing modules", build_routing_modules},
     {"carrier services", build_services},
+    {"bridging", build_bridging},
+    {"PIX firewall", build_pix, true},
+    {"firewall filters", build_firewall_filters},
 };
 
 /* A node kind the import writes devices into: the device type the plugins give and whether it
@@ -1909,6 +2055,7 @@ struct node_kind {
     const char *name;
     int32_t device_type;
     bool dual_msfc;
+    bool firewall() const { return device_type == RTRC_DEVICE_FIREWALL || device_type == RTRC_DEVICE_FIREWALL_SWITCH; }
 };
 
 const node_kind kNodeKinds[] = {
@@ -2021,6 +2168,7 @@ TEST_F(ModelRefusalsTest, NoShippedNodeModelRefusesAWriteOfAnyFamily) {
     for (const node_kind &kind : kNodeKinds) {
         std::vector<const family *> every;
         for (const family &f : kFamilies) {
+            if (f.firewall_only && !kind.firewall()) continue;
             every.push_back(&f);
             check(std::string(kind.name) + " / " + f.name, write_device(kind, {&f}, "f" + std::to_string(++serial)));
         }
