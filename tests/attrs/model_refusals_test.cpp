@@ -91,6 +91,7 @@
 #include "vos.h"
 #include "vpn/rtr_bgp_vpn.h"
 #include "vpn/rtr_l2vpn.h"
+#include "vpn/rtr_ldp_vpn.h"
 #include "vpn/rtr_services.h"
 
 namespace {
@@ -2003,6 +2004,53 @@ void build_firewall_filters(const device_parts &p) {
     route->action_value = plugin_text("routing-instance blue");
 }
 
+RtrT_LDP_VPN_Peer *ldp_vpn_peer(const char *address) {
+    RtrT_LDP_VPN_Peer *peer = Rtr_LDP_VPN_Peer_Create();
+    peer->ip_address = plugin_text(address);
+    peer->vc_id = 100;
+    peer->vc_type = plugin_text("ethernet-vlan");
+    peer->group_id = 2;
+    peer->transport_lsp_name = plugin_text("to.pe2");
+    peer->alternate_lsp_acceptable = 1;
+    peer->no_switchback = 1;
+    return peer;
+}
+
+/* LDP-signalled layer-2 VPNs: a layer-2 FEC, a customer profile and every interface's
+ * circuit. */
+void build_ldp_vpn(const device_parts &p) {
+    RtrT_LDP_VPN *vpn = Rtr_LDP_VPN_Create();
+    RtrT_LDP_VPN_L2FEC *fec = Rtr_LDP_VPN_L2FEC_Create();
+    fec->customer_id = 10;
+    plugin_append(fec->vlan_ids, plugin_text("30"));
+    fec->remote_peer = ldp_vpn_peer("10.0.0.2");
+    plugin_append(fec->ports, plugin_text("GigabitEthernet0/0"));
+    plugin_append(vpn->l2fecs, fec);
+    RtrT_LDP_VPN_Customer_Profile *profile = Rtr_LDP_VPN_Customer_Profile_Create();
+    profile->name = plugin_text("acme");
+    profile->customer_id = 10;
+    plugin_append(profile->vlan_ids, plugin_text("30"));
+    plugin_append(profile->remote_peers, ldp_vpn_peer("10.0.0.3"));
+    plugin_append(profile->ports, plugin_text("GigabitEthernet0/0"));
+    profile->site_range = 8;
+    plugin_append(vpn->customer_profiles, profile);
+    p.desc->ldp_vpn_ptr = vpn;
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_LDP_VPN_Interface *circuit = Rtr_LDP_VPN_Interface_Create();
+        circuit->name = plugin_text(Rtr_Interface_Name_Get(intf));
+        circuit->vc_id = 200;
+        circuit->vc_type = plugin_text("ethernet");
+        plugin_append(circuit->remote_peers, plugin_text("10.0.0.2"));
+        circuit->mtu = 1500;
+        circuit->protect_interface = plugin_text("Serial0/0/0");
+        circuit->community = plugin_text("65001:5");
+        plugin_append(circuit->class_based_bw, rtr_class_bw_create(4, 50.0));
+        circuit->vfi_name = plugin_text("VFI-1");
+        circuit->bridge_domain_id = 300;
+        intf->ldp_vpn_ptr = circuit;
+    }
+}
+
 /* A family and how its records are filled; a family only a firewall's configuration gives (the
  * plugins make a firewall of every device with a PIX-style configuration) is written into the
  * firewall node kinds only. */
@@ -2047,6 +2095,7 @@ const family kFamilies[] = {
     {"bridging", build_bridging},
     {"PIX firewall", build_pix, true},
     {"firewall filters", build_firewall_filters},
+    {"LDP layer-2 VPNs", build_ldp_vpn},
 };
 
 /* A node kind the import writes devices into: the device type the plugins give and whether it
