@@ -1368,6 +1368,8 @@ static void print_handle(EtsT_Obj_Handle h, FILE *f, int indent) {
 // set in the environment each one is printed on stderr, so that a run shows every write a node
 // model refuses.
 static std::atomic<int64_t> refused_attrs{0};
+static EtsT_Obj_Refused_Hook refused_hook = nullptr;
+static void *refused_hook_context = nullptr;
 
 static void note_refused(EtsT_Obj_Handle h, const char *path, const char *what) noexcept {
     try {
@@ -1375,9 +1377,10 @@ static void note_refused(EtsT_Obj_Handle h, const char *path, const char *what) 
         if (!path || !start_of(h, &st)) return;
         refused_attrs.fetch_add(1, std::memory_order_relaxed);
         static const bool trace = std::getenv("PELLARIN_REFUSED_ATTRS") != nullptr;
-        if (!trace) return;
+        if (!trace && !refused_hook) return;
         std::string where = st.object ? "object '" + st.object->name + "'" : "table '" + st.table->def->name + "'";
-        std::fprintf(stderr, "refused attribute %s: %s '%s'\n", what, where.c_str(), path);
+        if (trace) std::fprintf(stderr, "refused attribute %s: %s '%s'\n", what, where.c_str(), path);
+        if (refused_hook) refused_hook(where.c_str(), path, what, refused_hook_context);
     } catch (...) {}
 }
 
@@ -1386,6 +1389,19 @@ static int32_t read_result(int32_t result, EtsT_Obj_Handle h, const char *path) 
     if (result == 0) {
         try {
             if (exists(h, path) == 0) note_refused(h, path, "read");
+        } catch (...) {}
+    }
+    return result;
+}
+
+// A failed read of a table counts also when an open table merely accepts the name: a writer
+// fetches a table to fill it, and an undeclared one never holds rows.
+static int32_t table_read_result(int32_t result, EtsT_Obj_Handle h, const char *path) noexcept {
+    if (result == 0) {
+        try {
+            Start st;
+            const ParsedPath *segs = start_of(h, &st) ? path_cache().find(path) : nullptr;
+            if (segs && resolve(st, *segs).found != Found::Yes) note_refused(h, path, "read");
         } catch (...) {}
     }
     return result;
@@ -1403,6 +1419,11 @@ using namespace ets;
 extern "C" {
 
 int64_t Ets_Obj_Refused_Attrs_Count(void) { return refused_attrs.load(std::memory_order_relaxed); }
+
+void Ets_Obj_Refused_Attrs_Hook_Set(EtsT_Obj_Refused_Hook hook, void *context) {
+    refused_hook = hook;
+    refused_hook_context = context;
+}
 
 EtsT_Obj_Handle Ets_Obj_Invalid_Get(EtsT_Obj_Handle *out) noexcept { return store(out, invalid_handle()); }
 
@@ -1444,7 +1465,7 @@ int32_t Ets_Obj_Attr_Get_Text(EtsT_Obj_Handle handle, const char *path, char *bu
 
 int32_t Ets_Obj_Attr_Get_Compound(EtsT_Obj_Handle handle, const char *path, EtsT_Obj_Handle *out) noexcept {
     try {
-        return read_result(get_compound(handle, path, out), handle, path);
+        return table_read_result(get_compound(handle, path, out), handle, path);
     } catch (...) {
         return 0;
     }

@@ -17,6 +17,12 @@ extern "C" {
  * 'Metric Information'"), so that a run lists every write a node model refuses. */
 PRG_API int64_t Ets_Obj_Refused_Attrs_Count(void);
 
+/* Called on each refused operation with the object's name ("object 'r1'") or the table's
+ * ("table 'hsrp_subinterface_table'"), the attribute path and "read" or "write"; the texts live
+ * for the call only. One hook at a time: a new one replaces the old, NULL removes it. */
+typedef void (*EtsT_Obj_Refused_Hook)(const char *where, const char *path, const char *what, void *context);
+PRG_API void Ets_Obj_Refused_Attrs_Hook_Set(EtsT_Obj_Refused_Hook hook, void *context);
+
 #ifdef __cplusplus
 }
 #endif

@@ -13,7 +13,8 @@
 #include "routing/rtr_nhrp.h"
 #include "vos.h"
 
-void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface_NHRP *nhrp) noexcept;
+void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface_NHRP *nhrp, const RtrT_Router_Desc *rtr_desc,
+                                     const RtrT_Interface *intf_ptr) noexcept;
 
 namespace {
 
@@ -27,8 +28,9 @@ void rtr_attrs_nhrp_server(const RtrT_NHRP_Server *server, rtr_row &r) noexcept 
 
 } // namespace
 
-void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface_NHRP *nhrp) noexcept {
-    FIN("rtr_attrs_config_interface_NHRP (row_h, nhrp)");
+void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface_NHRP *nhrp, const RtrT_Router_Desc *rtr_desc,
+                                     const RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_NHRP (row_h, nhrp, rtr_desc, intf_ptr)");
     if (!nhrp || Ets_Obj_Invalid(row_h)) return;
     rtr_row row(row_h);
     if (std::floor(nhrp->network_id) > 0) row.real_always("Network ID", nhrp->network_id);
@@ -61,14 +63,17 @@ void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface
     row.text("Authentication String", nhrp->authentication)
         .enabled_disabled("Record", nhrp->record)
         .text("Responding Interface", nhrp->responding_interface);
+    /* A cell the node model does not take is reported with the interface, never dropped. */
+    row.report_interface(rtr_desc, intf_ptr);
 }
 
-void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_tunnel_interface_NHRP (cache, intf_ptr)");
+void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *cache, const RtrT_Router_Desc *rtr_desc,
+                                            RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_tunnel_interface_NHRP (cache, rtr_desc, intf_ptr)");
     if (!cache || !intf_ptr || !intf_ptr->nhrp_ptr || cache->nhrp_flag == 0) return;
     const EtsT_Obj_Handle table = cache->nhrp_tunnel_h;
     const EtsT_Obj_Handle row = rtr_attrs_row_append(table);
     if (Ets_Obj_Invalid(row)) return;
     rtr_row(row).text("Name", intf_ptr->name);
-    rtr_attrs_config_interface_NHRP(row, intf_ptr->nhrp_ptr);
+    rtr_attrs_config_interface_NHRP(row, intf_ptr->nhrp_ptr, rtr_desc, intf_ptr);
 }

@@ -76,9 +76,13 @@ void area_information_row_write(const RtrT_OSPF_Area *area, rtr_row &row) noexce
         row.symbol("Area Type", area->summaries ? "Stub Area" : "Totally Stub Area");
     }
     row.switch_set("Demand Circuit", area->demand_circuit).switch_set("MPLS LDP Sync", area->mpls_ldp_sync);
+    /* The metric and its type belong to the default route an NSSA border originates: an area
+     * that originates none carries no default-route values, so its vendor defaults are not
+     * written as if a file had configured them. */
+    if (area->nssa_default_originate != 1) return;
     rtr_attrs_compound_row(row.handle(), "Default Route Information", [area](rtr_row &d) {
-        if (area->nssa_default_originate == 1) d.symbol("Status", "Originate");
-        d.integer("Metric", area->nssa_default_metric)
+        d.symbol("Status", "Originate")
+            .integer("Metric", area->nssa_default_metric)
             .symbol("Metric Type", area->nssa_default_metric_type ? "External Type 2" : "External Type 1");
     });
 }

@@ -36,9 +36,11 @@ void rtr_attrs_config_route_policies(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle
 int32_t rtr_attrs_routing_max_paths_get(const RtrT_Router_Desc *rtr_desc) noexcept;
 
 /* The NHRP rows of a tunnel interface. */
-void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept;
+void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *cache, const RtrT_Router_Desc *rtr_desc,
+                                            RtrT_Interface *intf_ptr) noexcept;
 /* Fills one NHRP tunnel row from the interface's NHRP settings; nothing for NULL settings. */
-void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface_NHRP *nhrp) noexcept;
+void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface_NHRP *nhrp, const RtrT_Router_Desc *rtr_desc,
+                                     const RtrT_Interface *intf_ptr) noexcept;
 
 #ifdef __cplusplus
 extern "C" {

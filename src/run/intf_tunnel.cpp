@@ -128,5 +128,5 @@ void rtr_run_intf_config_tunnel_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_De
     rtr_run_intf_config_interface_vrf_name(row, intf_ptr);
     rtr_run_intf_config_interface(row, intf_ptr);
     rtr_run_intf_config_interface_tunnel_params(row, intf_ptr);
-    rtr_attrs_config_tunnel_interface_NHRP(cache, intf_ptr);
+    rtr_attrs_config_tunnel_interface_NHRP(cache, rtr_desc, intf_ptr);
 }

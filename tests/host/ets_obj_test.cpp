@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ets_obj_refused.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
 #include "support/cell_text.h"
@@ -498,6 +500,60 @@ TEST_F(EtsObjTest, ReleasedTableHandlesStayInvalidWhenLaterFetchesReuseTheirPlac
         EXPECT_EQ(Ets_Obj_Attr_Set(row, "OS Version", "x"), 0) << "a row of a released copy takes no write";
         released.push_back(ip);
     }
+}
+
+} // namespace
+
+namespace {
+
+struct refused_seen {
+    std::vector<std::string> lines;
+    static void note(const char *where, const char *path, const char *what, void *context) {
+        static_cast<refused_seen *>(context)->lines.push_back(std::string(what) + " " + path + " on " + where);
+    }
+};
+
+/* Which failed operations count as refused and reach the hook: a write the model does not take,
+ * a read of an attribute it does not declare, and a table fetch of a column an open table only
+ * accepts (the fetch fails and a writer filling that table would lose its rows); a read of an
+ * undeclared scalar cell of an open table, or of a declared cell, does not. */
+TEST_F(EtsObjTest, RefusedOperationsReachTheHookWithTheirPath) {
+    refused_seen seen;
+    Ets_Obj_Refused_Attrs_Hook_Set(&refused_seen::note, &seen);
+    const int64_t before = Ets_Obj_Refused_Attrs_Count();
+    char text[64];
+    int32_t n = 0;
+    EtsT_Obj_Handle table;
+    const struct {
+        const char *label;
+        std::function<int32_t()> op;
+        const char *line; /* nullptr: not refused */
+    } cases[] = {
+        {"undeclared write", [&] { return Ets_Obj_Attr_Set(node, "Nothing Such", 3); }, "write Nothing Such on object 'R1'"},
+        {"bad symbol",
+         [&] { return Ets_Obj_Attr_Symbol_Set(node, "IP Routing Parameters.Interface Information [0].Status", "Up"); },
+         "write IP Routing Parameters.Interface Information [0].Status on object 'R1'"},
+        {"undeclared read", [&] { return Ets_Obj_Attr_Get(node, "Nothing Such", &n); }, "read Nothing Such on object 'R1'"},
+        {"open table's undeclared table", [&] { return Ets_Obj_Attr_Get(node, "IP Routing Parameters.Fate Sharing", &table); },
+         "read IP Routing Parameters.Fate Sharing on object 'R1'"},
+        {"open table's unset cell", [&] { return Ets_Obj_Attr_Get(node, "IP Routing Parameters.Router Note", text); }, nullptr},
+        {"declared cell", [&] { return Ets_Obj_Attr_Get(node, "IP Routing Parameters.OS Version", text); }, nullptr},
+    };
+    size_t expected = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        c.op();
+        if (!c.line) {
+            EXPECT_EQ(seen.lines.size(), expected);
+            continue;
+        }
+        ASSERT_EQ(seen.lines.size(), ++expected);
+        EXPECT_EQ(seen.lines.back(), c.line);
+    }
+    EXPECT_EQ(Ets_Obj_Refused_Attrs_Count() - before, static_cast<int64_t>(expected));
+    Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr);
+    Ets_Obj_Attr_Set(node, "Nothing Such", 3);
+    EXPECT_EQ(seen.lines.size(), expected) << "a removed hook hears nothing";
 }
 
 } // namespace

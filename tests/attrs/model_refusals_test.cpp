@@ -1,0 +1,2233 @@
+/* Every family's writers against the shipped node models: for each node kind a device can be
+ * written into, a device with an interface of every kind and one family's records filled (every
+ * field its writers read set to a configured value) goes through the import's node creation and
+ * device writer, with the host reporting each attribute operation the node model refuses. A
+ * refused write loses what the file configured; a refused read usually means the write after it
+ * never happened. A new family adds one row to kFamilies. */
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/rtr_address.h"
+#include "core/rtr_aggregation.h"
+#include "core/rtr_cfg_file.h"
+#include "core/rtr_default_values.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_description_protocols.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
+#include "core/rtr_interface_tunnel.h"
+#include "core/rtr_intf_protocols.h"
+#include "core/rtr_layer2.h"
+#include "core/rtr_mpls_intf.h"
+#include "core/rtr_srp.h"
+#include "edm_device.h"
+#include "ets_import_model.h"
+#include "ets_msg.h"
+#include "ets_obj.h"
+#include "ets_obj_refused.h"
+#include "ets_topo.h"
+#include "import/rtr_msfc.h"
+#include "import/rtr_options.h"
+#include "legacy/rtr_ipx.h"
+#include "legacy/rtr_ipx_intf.h"
+#include "legacy/rtr_legacy_bridging.h"
+#include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_logging.h"
+#include "mgmt/rtr_radius.h"
+#include "mgmt/rtr_snmp.h"
+#include "mgmt/rtr_tacacs.h"
+#include "mpls/rtr_ldp_instance.h"
+#include "mpls/rtr_mpls_instance.h"
+#include "mpls/rtr_mpls_path_hop.h"
+#include "mpls/rtr_mpls_te_flooding.h"
+#include "mpls/rtr_rsvp_instance.h"
+#include "mpls/rtr_services_intf_params.h"
+#include "multicast/rtr_mc.h"
+#include "multicast/rtr_mc_intf.h"
+#include "multicast/rtr_mc_msdp.h"
+#include "multicast/rtr_mc_pim.h"
+#include "network/rtr_network_ports.h"
+#include "qos/rtr_qos.h"
+#include "qos/rtr_qos_interface.h"
+#include "qos/rtr_qos_profiles.h"
+#include "routing/rtr_as_path_list.h"
+#include "routing/rtr_bgp.h"
+#include "routing/rtr_community_list.h"
+#include "routing/rtr_igp_records.h"
+#include "routing/rtr_nhrp.h"
+#include "routing/rtr_ospf_area.h"
+#include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_packet_filter.h"
+#include "routing/rtr_policy.h"
+#include "routing/rtr_policy_damping.h"
+#include "routing/rtr_prefix_filter.h"
+#include "routing/rtr_redistribution.h"
+#include "routing/rtr_rip_records.h"
+#include "routing/rtr_static_route.h"
+#include "routing/rtr_vrrp.h"
+#include "run/rtr_description_lists.h"
+#include "run/rtr_device_attrs.h"
+#include "run/rtr_network_import.h"
+#include "run/state_import_filters.h"
+#include "security/rtr_firewall_filter.h"
+#include "security/rtr_ipsec.h"
+#include "security/rtr_nat.h"
+#include "security/rtr_netscreen.h"
+#include "security/rtr_pix.h"
+#include "support/messages.h"
+#include "support/plugin_records.h"
+#include "voip/rtr_voip_cac.h"
+#include "voip/rtr_voip_config.h"
+#include "voip/rtr_voip_gk.h"
+#include "voip/rtr_voip_h323_gateway.h"
+#include "voip/rtr_voip_mgcp.h"
+#include "voip/rtr_voip_sip.h"
+#include "vos.h"
+#include "vpn/rtr_bgp_vpn.h"
+#include "vpn/rtr_l2vpn.h"
+#include "vpn/rtr_ldp_vpn.h"
+#include "vpn/rtr_services.h"
+
+namespace {
+
+/* One interface of every kind the interface walker places. */
+struct device_interfaces {
+    RtrT_Interface *physical = nullptr;      /* numbered Ethernet port with a secondary address */
+    RtrT_Interface *physical_sub = nullptr;  /* dot1Q subinterface of `physical` */
+    RtrT_Interface *member = nullptr;        /* Ethernet port bundled into `aggregate` */
+    RtrT_Interface *aggregate = nullptr;     /* port channel */
+    RtrT_Interface *aggregate_sub = nullptr; /* subinterface of the port channel */
+    RtrT_Interface *serial = nullptr;        /* point-to-point serial port */
+    RtrT_Interface *loopback = nullptr;
+    RtrT_Interface *tunnel = nullptr;
+    RtrT_Interface *vlan = nullptr; /* VLAN interface (a VLAN row on a router switch) */
+    RtrT_Interface *bvi = nullptr;
+    RtrT_Interface *service = nullptr; /* service-router IES interface */
+
+    std::vector<RtrT_Interface *> all() const {
+        return {physical, physical_sub, member, aggregate, aggregate_sub, serial, loopback, tunnel, vlan, bvi, service};
+    }
+    /* The interfaces that carry an address of their own (the member port carries none). */
+    std::vector<RtrT_Interface *> numbered() const {
+        return {physical, physical_sub, aggregate, aggregate_sub, serial, loopback, tunnel, vlan, bvi, service};
+    }
+};
+
+/* ---- interfaces ------------------------------------------------------------------------------ */
+
+RtrT_Interface *add_interface(RtrT_Router_Desc *d, RtrT_Interface *intf, const char *name, int media, const char *address,
+                              bool physical_view) {
+    Rtr_Interface_Name_Set(intf, name);
+    if (media != 0) Rtr_Interface_Media_Type_Set(intf, media);
+    if (address) {
+        Rtr_Interface_Primary_IP_Address_From_Strings_Set(intf, address, "255.255.255.0");
+        Rtr_Interface_Status_Set(intf, 1);
+    }
+    Rtr_Description_Interface_Append(d, intf);
+    if (physical_view) Rtr_Description_Physical_Interface_Append(d, intf);
+    return intf;
+}
+
+device_interfaces build_interfaces(RtrT_Router_Desc *d) {
+    device_interfaces i;
+    i.physical = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/0", RTRC_MEDIA_ETHERNET, "10.1.0.1", true);
+    i.physical_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.physical), "GigabitEthernet0/0.10",
+                                   RTRC_MEDIA_ETHERNET, "10.1.10.1", false);
+    i.member = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/1", RTRC_MEDIA_ETHERNET, nullptr, true);
+    i.aggregate = add_interface(d, Rtr_Interface_Aggregate_Create(), "Port-channel1", RTRC_MEDIA_ETHERCHANNEL, "10.2.0.1", false);
+    i.aggregate_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.aggregate), "Port-channel1.20",
+                                    RTRC_MEDIA_ETHERCHANNEL, "10.2.20.1", false);
+    i.serial = add_interface(d, Rtr_Interface_Physical_Create(), "Serial0/0/0", RTRC_MEDIA_SERIAL, "10.3.0.1", true);
+    Rtr_Interface_Scope_Set(i.serial, 1);
+    i.loopback = add_interface(d, Rtr_Interface_Loopback_Create(), "Loopback0", RTRC_MEDIA_LOOPBACK, "10.4.0.1", false);
+    i.tunnel = add_interface(d, Rtr_Interface_Tunnel_Create(), "Tunnel0", RTRC_MEDIA_TUNNEL, "10.5.0.1", false);
+    i.vlan = add_interface(d, Rtr_Interface_Physical_Create(), "Vlan30", RTRC_MEDIA_VLAN, "10.6.0.1", true);
+    i.bvi = add_interface(d, Rtr_Interface_BVI_Create(), "BVI1", 0, "10.7.0.1", false);
+    i.service = add_interface(d, Rtr_Interface_Physical_Create(), "ies-lan", RTRC_MEDIA_ETHERNET, "10.8.0.1", false);
+    i.service->kind = RTRC_INTF_SERVICE; /* no constructor makes a service interface */
+    i.service->service_ptr = Rtr_Services_Interface_Params_Create();
+    i.service->service_ptr->value_a = 1;
+    i.service->service_ptr->value_h = 300;
+
+    RtrT_Interface_EtherChannel *bundle = Rtr_Interface_EtherChannel_Get(i.member);
+    Rtr_Interface_EtherChannel_Eth_LACP_Get(Rtr_Interface_EtherChannel_Eth_Parms_Get(bundle, 0));
+    Rtr_Interface_Channel_Aggr_Parm_Get(Rtr_Interface_EtherChannel_Get(i.aggregate));
+
+    RtrT_Interface_Layer2_Mappings *dot1q = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical_sub);
+    Rtr_Interface_Layer2_Mappings_Encapsulation_Set(dot1q, RTRC_LAYER2_ENCAP_VLAN);
+    Rtr_Interface_Layer2_Mappings_VLAN_Add(dot1q, 10, 0);
+    RtrT_Interface_Layer2_Mappings *group = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical);
+    Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(group, 1);
+
+    RtrT_Interface_Tunnel_Params *tunnel = i.tunnel->tunnel_params_ptr;
+    Rtr_Interface_Tunnel_Src_Intf_Name_Set(tunnel, "GigabitEthernet0/0");
+    tunnel->dest_address = Rtr_Address_String_To_Value("192.0.2.2");
+    tunnel->mode = RTRC_TUNNEL_MODE_MGRE;
+    tunnel->gre_key = 400;
+    tunnel->ttl = 32;
+    tunnel->gre_sequence = 1;
+    tunnel->gre_checksum = 1;
+    tunnel->vrf_name = plugin_text("BLUE");
+    Rtr_Interface_Tunnel_Multipoint_Dest_Add(tunnel, "10.5.0.2", "192.0.2.3");
+    return i;
+}
+
+/* ---- families -------------------------------------------------------------------------------- */
+
+/* A redistributed source with every setting given. */
+RtrT_Redist_Metrics *redist_source(int32_t process_number, const char *tag) {
+    RtrT_Redist_Metrics *m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
+    m->status = -1;
+    m->process_number = process_number;
+    if (tag) m->process_tag = plugin_text(tag);
+    m->metric = 30;
+    m->source_level = 1;
+    m->target_level = 2;
+    m->route_filter = plugin_text("REDIST-FILTER");
+    m->subnets = 1;
+    m->metric_type = 1;
+    m->isis_metric_type = 2;
+    m->match_internal = 1;
+    m->match_external = 2;
+    m->match_nssa_external = 1;
+    return m;
+}
+
+/* The sources both forms of the redistribution record share, each made by `make(process,
+ * tag)`: RIP, BGP AS 65001, connected, default and the other processes' routes. */
+template <typename Record, typename Make>
+void fill_redistributed_sources(Record *r, Make make) {
+    r->rip_ptr = make(1, nullptr);
+    r->bgp_ptr = make(65001, nullptr);
+    r->connected_ptr = make(1, nullptr);
+    r->default_ptr = make(1, nullptr);
+    plugin_append(r->ospf_lptr, make(2, "2"));
+    plugin_append(r->isis_lptr, make(1, "core"));
+    plugin_append(r->eigrp_lptr, make(100, nullptr));
+    plugin_append(r->igrp_lptr, make(10, nullptr));
+}
+
+/* Every source redistributed, static routes also of a VRF. */
+void fill_redistribution(RtrT_Redistribution *r) {
+    fill_redistributed_sources(r, redist_source);
+    r->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
+    r->static_ptr->metrics.status = -1;
+    r->static_ptr->metrics.metric = 40;
+    RtrT_Redistribution_VRF *vrf = Rtr_Redistribution_VRF_Create();
+    vrf->VRF_name = plugin_text("CUST");
+    vrf->settings.status = -1;
+    vrf->settings.metric = 45;
+    plugin_append(r->static_ptr->vrf_lptr, vrf);
+}
+
+/* A redistributed source in the IGRP and EIGRP form. */
+RtrT_Redist_Metrics_IGRP *redist_igrp_source(int32_t process_number, const char *tag) {
+    RtrT_Redist_Metrics_IGRP *m = Rtr_Redistribution_Metrics_IGRP_Create();
+    m->status = -1;
+    m->process_number = process_number;
+    if (tag) m->process_tag = plugin_text(tag);
+    m->bandwidth = 10000.0;
+    m->delay = 100.0;
+    m->reliability = 255.0;
+    m->load = 1.0;
+    m->mtu = 1500.0;
+    m->source_level = 1;
+    m->route_filter = plugin_text("REDIST-FILTER");
+    m->match_internal = 1;
+    m->match_external = 2;
+    m->match_nssa_external = 1;
+    return m;
+}
+
+void fill_redistribution_igrp(RtrT_Redistribution_IGRP *r) {
+    fill_redistributed_sources(r, redist_igrp_source);
+    r->static_ptr = redist_igrp_source(1, nullptr);
+}
+
+/* What a family's builder fills: the device, its description and its interfaces. */
+struct device_parts {
+    RtrT_Device *device;
+    RtrT_Router_Desc *desc;
+    device_interfaces intf;
+};
+
+/* Addressing and the settings every interface row carries. */
+void build_interface_settings(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        Rtr_Interface_Secondary_IP_Address_From_Strings_Add(intf, "10.9.0.1", "255.255.255.0");
+        Rtr_Interface_Description_Set(intf, "uplink");
+        Rtr_Interface_MTU_Set(intf, 1400);
+        Rtr_Interface_Protocol_MTU_Set(intf, "ip", 1380);
+        Rtr_Interface_Bandwidth_Set(intf, 5000000.0);
+        Rtr_Interface_Delay_Set(intf, 300.0);
+        intf->helper_address = plugin_text("10.9.9.9");
+        intf->directed_broadcast = 1;
+        intf->mask_reply = 1;
+        intf->redirects = 0;
+        intf->icmp_unreachables = 0;
+    }
+}
+
+void build_ospf(const device_parts &p) {
+    RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    Rtr_OSPF_Process_ID_String_Set(ospf, "1");
+    ospf->router_id_set = 1;
+    ospf->router_id = Rtr_Address_String_To_Value("10.4.0.1");
+    ospf->max_paths = 6;
+    ospf->reference_bandwidth = 10000.0;
+    ospf->rfc1583_compatible = 0;
+    ospf->default_metric = 50;
+    ospf->intra_area_distance = 100;
+    ospf->inter_area_distance = 105;
+    ospf->external_distance = 150;
+    ospf->spf_delay = 2;
+    ospf->spf_hold_time = 8;
+    ospf->default_info_originate = 2;
+    ospf->default_route_metric = 15;
+    ospf->default_route_metric_type = 0;
+    ospf->send_filter = plugin_text("OSPF-OUT");
+    ospf->receive_filter = plugin_text("OSPF-IN");
+    ospf->redist_max_prefixes = 1000;
+    ospf->redist_threshold = 80;
+    ospf->redist_warning_only = 1;
+    ospf->opaque_lsas = 0;
+    ospf->demand_circuit = 0;
+    ospf->down_bit_check = 0;
+    ospf->domain_tag = 77.0;
+    ospf->mpls_ldp_sync = 1;
+    ospf->nsf_type = 1;
+    ospf->nsf_interval = 30;
+    ospf->hello_threshold = 4;
+    ospf->auto_virtual_link = 1;
+    RtrT_OSPF_VRF_Domain_Id *domain = Rtr_OSPF_VRF_Domain_Id_Create();
+    domain->secondary = 1;
+    domain->type = plugin_text("0005");
+    domain->value = plugin_text("0x000000000001");
+    plugin_append(ospf->vrf_domain_ids, domain);
+    fill_redistribution(Rtr_OSPF_Instance_Redistribution_Get(ospf));
+    RtrT_OSPF_Area *area = Rtr_OSPF_Area_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    Rtr_OSPF_Area_Area_ID_Set(area, Rtr_Address_String_To_Value("0.0.0.1"));
+    area->nssa = 1;
+    area->summaries = 0;
+    area->redistribute_into_nssa = 0;
+    area->nssa_default_originate = 1;
+    area->nssa_default_metric = 20;
+    area->nssa_default_metric_type = 0;
+    area->demand_circuit = 1;
+    area->mpls_ldp_sync = 1;
+    RtrT_OSPF_Range *range = Rtr_OSPF_Range_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    range->address = Rtr_Address_String_To_Value("10.64.0.0");
+    range->mask = Rtr_Address_String_To_Value("255.192.0.0");
+    range->advertise = 0;
+    range->cost = 15;
+    plugin_append(area->ranges, range);
+    RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    link->neighbor_router_id = Rtr_Address_String_To_Value("10.4.0.9");
+    Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, Rtr_Address_String_To_Value("0.0.0.1"));
+    link->hello_interval = 5;
+    link->dead_interval = 20;
+    link->retransmit_interval = 8;
+    link->transmit_delay = 2;
+    plugin_append(area->virtual_links, link);
+    plugin_append(area->sham_links,
+                  Rtr_OSPF_Sham_Link_Create(Rtr_Address_String_To_Value("0.0.0.1"), "10.4.0.1", "10.4.0.9", 10));
+    plugin_append(ospf->areas, area);
+    RtrT_OSPF_Neighbor *neighbor = Rtr_OSPF_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    neighbor->address = Rtr_Address_String_To_Value("10.1.0.7");
+    neighbor->priority = 3;
+    neighbor->poll_interval = 60.0;
+    neighbor->cost = 12;
+    plugin_append(ospf->neighbors, neighbor);
+    plugin_append(p.desc->ospf_instance_lptr, ospf);
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
+        o->active = 1;
+        o->cost = 25;
+        o->te_metric = 30;
+        o->priority = 7;
+        o->retransmit_interval = 8.0;
+        o->transmit_delay = 2.0;
+        o->hello_interval = 5.0;
+        o->dead_interval = 20.0;
+        o->network_type = 0;
+        o->demand_circuit = 1;
+        o->area_str = plugin_text("0.0.0.1");
+        o->send_filter_str = plugin_text("OSPF-OUT");
+        o->receive_filter_str = plugin_text("OSPF-IN");
+        o->db_filter_all_out = 1;
+        o->mpls_ldp_sync = 1;
+        std::snprintf(o->process_list_str, sizeof o->process_list_str, "1");
+    }
+}
+
+void build_rip(const device_parts &p) {
+    RtrT_RIP_Instance *rip = Rtr_RIP_Instance_Create();
+    fill_redistribution(Rtr_RIP_Instance_Redistribution_Get(rip));
+    plugin_append(p.desc->rip_instance_lptr, rip);
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_RIP *r = Rtr_Interface_Settings_RIP_Get(intf);
+        r->active = 1;
+        r->send_version = 2;
+        r->receive_version = 3;
+        r->triggered = 1;
+        r->split_horizon = 2;
+        r->send_filter_str = plugin_text("RIP-OUT");
+        r->receive_filter_str = plugin_text("RIP-IN");
+        r->cost = 3;
+        r->summarization = 1;
+    }
+}
+
+void build_igrp(const device_parts &p) {
+    RtrT_IGRP_Instance *igrp = Rtr_IGRP_Instance_Create();
+    igrp->as_number = 10;
+    plugin_append(igrp->networks, plugin_text("10.0.0.0"));
+    fill_redistribution_igrp(igrp->redistribution);
+    plugin_append(p.desc->igrp_instance_lptr, igrp);
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_IGRP *g = Rtr_Interface_Settings_IGRP_Get(intf);
+        g->send_filter_str = plugin_text("IGRP-OUT");
+        g->receive_filter_str = plugin_text("IGRP-IN");
+    }
+}
+
+void build_eigrp(const device_parts &p) {
+    RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
+    process->process_id = 100;
+    RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
+    instance->as_number = 100;
+    RtrT_EIGRP_Network *net = Rtr_EIGRP_Network_Create();
+    net->address = Rtr_Address_String_To_Value("10.0.0.0");
+    plugin_append(instance->networks, net);
+    fill_redistribution_igrp(instance->redistribution);
+    plugin_append(process->instances, instance);
+    plugin_append(p.desc->eigrp_process_lptr, process);
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_EIGRP_AS *as = Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(100, intf);
+        as->hello_interval = 7.0;
+        as->hold_time = 21.0;
+        as->bandwidth_percent = 40.0;
+        as->split_horizon = 0;
+        as->auth_mode = 1;
+        Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(as, "KC");
+        RtrT_EIGRP_Summary_Info *s = Rtr_EIGRP_Summary_Info_Create();
+        s->address = Rtr_Address_String_To_Value("10.64.0.0");
+        s->mask_text = plugin_text("255.192.0.0");
+        plugin_append(as->summary_lptr, s);
+        RtrT_Interface_EIGRP *e = Rtr_Interface_Settings_EIGRP_Get(intf);
+        e->send_filter_str = plugin_text("EIGRP-OUT");
+        e->receive_filter_str = plugin_text("EIGRP-IN");
+    }
+}
+
+void build_isis(const device_parts &p) {
+    RtrT_ISIS_Instance *isis = Rtr_ISIS_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    isis->process_tag = plugin_text("core");
+    fill_redistribution(isis->redistribution);
+    plugin_append(p.desc->isis_instance_lptr, isis);
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_ISIS *s = Rtr_Interface_Settings_ISIS_Get(intf);
+        s->active = 1;
+        Rtr_Interface_ISIS_Process_ID_Set(s, "core");
+        s->circuit_type = 1;
+        Rtr_Interface_ISIS_Interface_Type_Set(s, 1);
+        s->lsp_interval = 40;
+        s->retransmit_interval = 9;
+        s->retransmit_throttle_interval = 50;
+        s->mesh_group = 3;
+        s->hello_padding[0] = s->hello_padding[1] = 0;
+        s->fastflood_threshold[0] = s->fastflood_threshold[1] = 8;
+        s->ldp_sync[0] = s->ldp_sync[1] = 1;
+        s->tag = 77;
+        for (int level = 0; level < 2; ++level) {
+            s->level[level].csnp_interval = 20.0;
+            s->level[level].hello_interval = 4.0;
+            s->level[level].hello_multiplier = 5;
+            s->level[level].priority = 90;
+            s->level[level].metric = 25;
+            s->level[level].te_metric = 35;
+            Rtr_Interface_ISIS_Level_Password_Set(s, level, "isis-key");
+        }
+        s->send_filter_str = plugin_text("ISIS-OUT");
+        s->receive_filter_str = plugin_text("ISIS-IN");
+    }
+}
+
+void build_hsrp(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_HSRP *h = Rtr_Interface_HSRP_Create();
+        h->active = 1;
+        h->use_intf_mac = 1;
+        h->icmp_redirects_ptr = Rtr_HSRP_ICMP_Redirects_Create();
+        h->icmp_redirects_ptr->status = 1;
+        h->icmp_redirects_ptr->redirect_to_hsrp = 0;
+        h->icmp_redirects_ptr->redirect_to_non_hsrp = 0;
+        h->icmp_redirects_ptr->advertisement_interval = 30.0;
+        h->icmp_redirects_ptr->holddown_interval = 90.0;
+        h->standby_delay_ptr = Rtr_HSRP_Standby_Delay_Create();
+        h->standby_delay_ptr->status = 1;
+        h->standby_delay_ptr->interface_delay = 3.0;
+        h->standby_delay_ptr->reload_delay = 9.0;
+        RtrT_HSRP_Group *g = Rtr_HSRP_Group_Create();
+        g->number = 20;
+        Rtr_HSRP_Group_Name_Set(g, "grp20");
+        Rtr_HSRP_Group_Auth_Key_Set(g, "hsrp-key");
+        g->priority = 120;
+        g->preempt = 1;
+        g->preempt_delay = 15.0;
+        g->preempt_sync_delay = 5.0;
+        g->hello_interval = 1.0;
+        g->hold_time = 4.0;
+        g->mac_refresh_interval = 20.0;
+        g->advertisement_interval = 6.0;
+        RtrT_Address *primary = Rtr_Address_Create();
+        primary->value = Rtr_Address_String_To_Value("10.1.0.254");
+        plugin_append(g->virtual_addr_lptr, primary);
+        RtrT_Address *secondary = Rtr_Address_Create();
+        secondary->value = Rtr_Address_String_To_Value("10.9.0.254");
+        plugin_append(g->virtual_addr_lptr, secondary);
+        RtrT_HSRP_Tracked_Interface *t = Rtr_HSRP_Tracked_Intf_Create();
+        Rtr_HSRP_Tracked_Interface_Name_Set(t, "Serial0/0/0");
+        t->priority_decrement = 30;
+        plugin_append(g->tracked_intf_lptr, t);
+        plugin_append(h->group_lptr, g);
+        intf->hsrp_ptr = h;
+    }
+}
+
+void build_vrrp(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_VRRP *v = Rtr_Interface_Settings_VRRP_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
+        v->enabled = 1;
+        v->interface_delay = 2.0;
+        v->router_reload_delay = 8.0;
+        RtrT_VRRP_Group *g = Rtr_VRRP_Group_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+        Rtr_VRRP_Group_Number_Set(g, 5);
+        g->priority = 150;
+        g->advertisement_interval = 3.0;
+        g->preemption_hold_time = 10.0;
+        g->status = 1;
+        g->preemption = 1;
+        g->accept_data = 1;
+        g->learn_adv_interval = 1;
+        g->ping_reply = 1;
+        g->auth_type = 2;
+        g->auth_key = plugin_text("vrrp-key");
+        g->description = plugin_text("edge");
+        plugin_append(g->virtual_addr_lptr, plugin_text("10.1.0.253"));
+        plugin_append(g->virtual_addr_lptr, plugin_text("10.9.0.253"));
+        Rtr_Interface_VRRP_Group_Add(v, g);
+    }
+}
+
+void build_mpls_interfaces(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_MPLS *m = Rtr_Interface_Settings_MPLS_Get(intf);
+        m->status = 1;
+        m->te_link_cost = 20;
+        plugin_append(m->resource_class_lptr, plugin_text("gold"));
+        plugin_append(m->bypass_tunnel_lptr, plugin_text("Tunnel100"));
+        m->flooding_threshold_up_str = plugin_text("50 75 100");
+        m->flooding_threshold_down_str = plugin_text("90 50");
+        RtrT_Interface_RSVP *r = Rtr_Interface_Settings_RSVP_Get(intf);
+        r->status = 1;
+        r->percent = 0;
+        r->base_bandwidth = 1000000.0;
+        r->max_reservable_bw = 800000.0;
+        r->max_bw_per_flow = 100000.0;
+        r->sub_pool_bw = 200000.0;
+        r->link_protection_ptr = Rtr_Interface_RSVP_Link_Protection_Create();
+        r->link_protection_ptr->bandwidth = 1000;
+        r->link_protection_ptr->class_of_service = 3;
+        RtrT_RSVP_Bandwidth_Params *bc = Rtr_RSVP_Bandwidth_Params_Create();
+        bc->value_str = plugin_text("500000");
+        bc->mode = 1;
+        bc->pool_type = 2;
+        plugin_append(r->bw_constraint_lptr, bc);
+        r->signalling_dscp = 48;
+        r->rate_limit = 100;
+        r->rate_limit_interval = 20;
+        RtrT_Interface_LDP *l = Rtr_Interface_Settings_LDP_Get(intf);
+        l->status = 1;
+        l->hello_interval = 7.0;
+        l->hello_hold_time = 21.0;
+        l->transport_address_str = plugin_text("10.4.0.1");
+    }
+}
+
+void build_static_routes(const device_parts &p) {
+    const struct {
+        int32_t next_hop_type;
+        const char *vrf;
+    } routes[] = {{RTRC_STATIC_NEXT_HOP_ADDRESS, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_INTERFACE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_NONE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_TABLE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_ADDRESS, "CUST"}};
+    int32_t n = 0;
+    for (const auto &r : routes) {
+        RtrT_Static_Route *route = Rtr_Static_Route_Create();
+        route->destination.value = Rtr_Address_String_To_Value("172.16.0.0") + (static_cast<uint32_t>(++n) << 8);
+        route->destination.mask = Rtr_Address_String_To_Value("255.255.255.0");
+        route->next_hop_type = r.next_hop_type;
+        route->next_hop_addr = Rtr_Address_String_To_Value("10.1.0.2");
+        route->intf_name = plugin_text("GigabitEthernet0/0");
+        route->table_name = plugin_text("inet.3");
+        if (r.vrf) route->VRF_name = plugin_text(r.vrf);
+        route->admin_weight = 200;
+        route->route_tag = 44;
+        route->permanent = 0;
+        plugin_append(route->community_lptr, plugin_text("65000:1"));
+        route->metric = 5;
+        plugin_append(p.desc->static_route_lptr, route);
+    }
+}
+
+void build_bgp(const device_parts &p) {
+    p.desc->bgp_ptr = Rtr_BGP_Create();
+    RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
+    af->af = 1;
+    af->af_type = 2;
+    af->global_af_props_ptr = Rtr_BGP_Global_AF_Props_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_BGP_Network *net = Rtr_BGP_Network_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    net->network = Rtr_Address_String_To_Value("10.1.0.0");
+    net->mask = Rtr_Address_String_To_Value("255.255.255.0");
+    plugin_append(af->global_af_props_ptr->network_lptr, net);
+    plugin_append(p.desc->bgp_ptr->af_lptr, af);
+    RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    nb->address = Rtr_Address_String_To_Value("10.3.0.2");
+    nb->remote_as = 65002;
+    nb->password = plugin_text("bgp-key");
+    nb->props.ebgp_multihop = 3;
+    nb->props.next_hop_self = 1;
+    nb->props.update_source = plugin_text("Loopback0");
+    nb->props.prefix_limit = 1000;
+    nb->props.prefix_threshold = 80;
+    nb->props.keepalive = 20;
+    nb->props.hold_time = 60;
+    nb->props.min_route_adv_interval = 10;
+    nb->props.description = plugin_text("transit");
+    plugin_append(p.desc->bgp_ptr->neighbor_lptr, nb);
+    Rtr_Description_AS_Number_Set(p.desc, 65001);
+}
+
+/* The firewall, NetScreen, crypto-map and VPLS settings of the interfaces. */
+void build_firewall_interfaces(const device_parts &p) {
+    int32_t level = 0;
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        intf->firewall_intf_name = plugin_text("inside");
+        Rtr_Interface_Security_Zone_Set(intf, "trust");
+        RtrT_PIX_Interface *pix = Rtr_PIX_Interface_Create();
+        pix->security_level = 50 + level++;
+        pix->anti_spoof = 1;
+        pix->frag_settings = Rtr_PIX_Interface_Frag_Settings_Create();
+        pix->frag_settings->max_fragments = 12;
+        pix->frag_settings->database_size = 100;
+        pix->frag_settings->timeout = 9;
+        RtrT_PIX_Interface_Filter *filter = Rtr_PIX_Interface_Filter_Create();
+        filter->list_id = 101;
+        filter->dest = 1;
+        plugin_append(pix->filters, filter);
+        plugin_append(pix->inside_networks, plugin_text("LAN-NETS"));
+        intf->pix_ptr = pix;
+        RtrT_Interface_Nscr *nscr = Rtr_Interface_Nscr_Create();
+        nscr->security_zone = plugin_text("trust");
+        nscr->pbr_policy = plugin_text("PBR-1");
+        RtrT_Nscr_NHTB_Entry *nhtb = Rtr_Nscr_NHTB_Entry_Create();
+        nhtb->vpn_tunnel = plugin_text("vpn-a");
+        nhtb->peer_address = plugin_text("192.0.2.9");
+        plugin_append(nscr->nhtb_entries, nhtb);
+        intf->nscr_ptr = nscr;
+        intf->security_ptr = Rtr_Interface_Security_Create();
+        intf->security_ptr->crypto_map_set_str = plugin_text("VPN-MAP");
+        intf->security_ptr->crypto_connect_vlan = 40;
+        Rtr_Interface_BGP_L2VPN_VPLS_Interface *vpls = Rtr_Interface_BGP_VPLS_Create();
+        vpls->status = 0;
+        vpls->site_name_str = plugin_text("site-a");
+        vpls->remote_site_id = 4;
+        vpls->send_filter_str = plugin_text("VPLS-OUT");
+        vpls->receive_filter_str = plugin_text("VPLS-IN");
+        intf->bgp_vpls_ptr = vpls;
+    }
+}
+
+void build_multicast_interfaces(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_MC *mc = Rtr_Interface_MC_Get(intf, DCIC_VENDOR_CISCO);
+        mc->ttl_threshold = 16;
+        mc->cgmp_status = 1;
+        mc->cgmp_proxy = 1;
+        RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Get(intf, DCIC_VENDOR_CISCO);
+        igmp->status = 1;
+        igmp->version = 3;
+        igmp->fast_switch_all = 1;
+        igmp->allowed_groups_acl_str = plugin_text("IGMP-GROUPS");
+        igmp->immediate_leave_acl_str = plugin_text("IGMP-LEAVE");
+        igmp->explicit_tracking = 1;
+        RtrT_Interface_MC_PIM *pim = Rtr_Interface_MC_PIM_Get(p.desc, intf, DCIC_VENDOR_CISCO);
+        pim->mode = 3;
+        pim->version = 1;
+        pim->priority = 9;
+        pim->hello_interval = 15000;
+        pim->neighbor_filter_acl_str = plugin_text("PIM-NBR");
+        pim->bootstrap_border = 1;
+        pim->rp_boundary_acl_str = plugin_text("RP-BOUNDARY");
+        pim->state_refresh_interval = 30;
+        pim->nbma_mode = 1;
+        RtrT_Interface_MC_DVMRP *dvmrp = Rtr_Interface_MC_DVMRP_Get(intf, DCIC_VENDOR_CISCO);
+        dvmrp->status = 1;
+        dvmrp->hold_time = 120;
+        dvmrp->metric = 3;
+        dvmrp->mode = 1;
+    }
+}
+
+/* SNMP, logging, timestamps and the TACACS+ and RADIUS servers of the router half (1) and the
+ * switch half (2) of the management record. */
+void build_management(const device_parts &p) {
+    if (!p.device->edm_common_ptr) Rtr_Device_Common_Set(p.device, Rtr_Edm_Common_Create());
+    RtrT_Edm_Common *c = p.device->edm_common_ptr;
+    for (int32_t half : {1, 2}) {
+        RtrT_Edm_Snmp_Server_Community *community = Rtr_Edm_snmp_server_community_create_add(c, half);
+        Rtr_Snmp_Server_Community_String_Set(community, "netops");
+        community->privilege = 1;
+        Rtr_Snmp_Server_Community_View_Name_Set(community, "v1");
+        community->acl = plugin_text("10");
+        RtrT_Edm_Snmp_Server_Host *host = Rtr_Edm_snmp_server_host_create_add(c, half);
+        Rtr_Snmp_Server_Host_Name_Set(host, "10.9.9.1");
+        Rtr_Snmp_Server_Host_Community_String_Set(host, "netops");
+        host->version = 2;
+        host->informs = 1;
+        RtrT_Edm_Snmp_Server *snmp = Rtr_Edm_snmp_server_access(c, half);
+        Rtr_Snmp_Server_Contact_Set(snmp, "noc@example.net");
+        Rtr_Snmp_Server_Location_Set(snmp, "rack 4");
+        Rtr_Snmp_Server_Trap_Source_Intf_Set(snmp, "Loopback0");
+        snmp->reload_allowed = 1;
+        RtrT_Edm_Snmp_Server_View *view = Rtr_Snmp_Server_View_Get_By_Name(snmp, "v1");
+        RtrT_Edm_Snmp_Server_View_Subtree *subtree = Rtr_Snmp_Server_View_Subtree_Create();
+        Rtr_Snmp_Server_View_Subtree_Oid_Set(subtree, "1.3.6.1");
+        subtree->included = 1;
+        plugin_append(view->subtrees, subtree);
+        RtrT_Edm_Snmp_ACL *acl = Rtr_Edm_Snmp_ACL_Create_Add(c, half);
+        acl->number = 10;
+        RtrT_Edm_Snmp_ACL_IP_Addr *permit = Rtr_Snmp_ACL_IP_Addr_Create();
+        permit->ip_addr = plugin_text("192.0.2.0");
+        permit->ip_netmask = plugin_text("255.255.255.0");
+        plugin_append(acl->addresses, permit);
+
+        RtrT_Edm_Logging *log = Rtr_Edm_logging_get(c, half, 0);
+        log->status = 1;
+        log->console_level = 3;
+        log->terminal_level = 4;
+        log->buffer_level = 5;
+        log->syslog_level = 6;
+        log->buffer_size = 8192;
+        Rtr_Logging_Syslog_Host_Create_Add(log, "10.9.9.2");
+        Rtr_Logging_Syslog_Facility_Set(log, "local6");
+        Rtr_Logging_Syslog_Source_Intf_Set(log, "Loopback0");
+        Rtr_Edm_timestamps_get(c, half)->status = 1;
+        *Rtr_Edm_log_timestamps_get(c, half) = {1, 1, 1, 1, 0};
+        *Rtr_Edm_debug_timestamps_get(c, half) = {1, 0, 0, 0, 1};
+
+        RtrT_Edm_TACACS_Host_Information *tacacs = Rtr_Edm_tacacs_host_info_create_add(c, half);
+        tacacs->name = plugin_text("10.9.9.3");
+        tacacs->port = 4949;
+        tacacs->timeout = 7;
+        tacacs->key = plugin_text("tacacs-key");
+        RtrT_Edm_TACACS_Group_Table *tacacs_group = Rtr_Edm_tacacs_group_table_create_add(c, half);
+        tacacs_group->name = plugin_text("TAC");
+        tacacs_group->deadtime = 5;
+        Rtr_Edm_tacacs_group_table_address_insert(c, half, "10.9.9.3");
+        RtrT_Edm_Radius_Host_Information *radius = Rtr_Edm_radius_host_info_create_add(c, half);
+        Rtr_Radius_Host_Information_Name_Set(radius, "10.9.9.4");
+        radius->auth_port = 1812;
+        radius->acct_port = 1813;
+        radius->timeout = 4;
+        radius->retransmit = 2;
+        radius->key = plugin_text("radius-key");
+        radius->non_standard = 1;
+    }
+}
+
+/* NHRP on the tunnel. */
+void build_nhrp(const device_parts &p) {
+    RtrT_Interface_NHRP *n = Rtr_Interface_NHRP_Get(p.intf.tunnel);
+    Rtr_NHRP_Network_ID_Set(n, 400.0);
+    Rtr_NHRP_Server_Mode_Set(n, 1);
+    Rtr_NHRP_Server_Caching_Set(n, 0);
+    Rtr_NHRP_Multicast_Dynamic_Mapping_Set(n, 1);
+    Rtr_NHRP_Packet_Limit_Set(n, 8, 20);
+    Rtr_NHRP_Registration_Unique_Set(n, 1);
+    Rtr_NHRP_Holdtime_Set(n, 600);
+    Rtr_NHRP_Record_Set(n, 0);
+    Rtr_NHRP_Authentication_String_Set(n, "nhrp-key");
+    Rtr_NHRP_Responding_Interface_Set(n, "Loopback0");
+    const RtrT_Address server{Rtr_Address_String_To_Value("10.5.0.9"), 0xFFFFFFFFu};
+    const RtrT_Address none{0xFFFFFFFFu, 0xFFFFFFFFu};
+    Rtr_NHRP_Server_Add(n, Rtr_NHRP_Server_Create(server, none));
+    Rtr_NHRP_Static_Next_Hop_Mapping_Add(n, Rtr_NHRP_Static_Next_Hop_Mapping_Create("10.5.0.9", "192.0.2.9", "255.255.255.0"));
+    RtrT_Address *multicast = Rtr_Address_Create();
+    multicast->value = Rtr_Address_String_To_Value("192.0.2.9");
+    Rtr_NHRP_Multicast_Destination_Add(n, multicast);
+    Rtr_NHRP_Access_List_Add(n, 110);
+}
+
+/* The device's QoS profiles and every interface's QoS scheme. */
+void build_qos(const device_parts &p) {
+    RtrT_QoS *qos = Rtr_Description_QoS_Get(p.desc);
+    RtrT_QoS_Policer *policer = Rtr_QoS_Policer_Get(qos, "POLICE-1");
+    RtrT_QoS_WRED_Profile *wred = Rtr_QoS_WRED_Profile_Create();
+    Rtr_QoS_WRED_Profile_Name_Set(wred, "WRED-1");
+    plugin_append(qos->wred_profiles, wred);
+    RtrT_QoS_Flow_Based_WFQ_Profile *wfq = Rtr_QoS_Flow_Based_WFQ_Profile_Create();
+    Rtr_QoS_Flow_Based_WFQ_Profile_Name_Set(wfq, "WFQ-1");
+    plugin_append(qos->flow_based_wfq_profiles, wfq);
+    RtrT_QoS_DWFQ_Profile *dwfq = Rtr_QoS_DWFQ_Profile_Create();
+    Rtr_QoS_DWFQ_Profile_Name_Set(dwfq, "DWFQ-1");
+    dwfq->type = 1;
+    plugin_append(qos->dwfq_profiles, dwfq);
+    RtrT_QoS_Traffic_Shaper *shaper = Rtr_QoS_Traffic_Shaper_Create();
+    Rtr_QoS_Traffic_Shaper_Name_Set(shaper, "SHAPE-1");
+    plugin_append(qos->traffic_shapers, shaper);
+    for (RtrT_Interface *intf : p.intf.all()) {
+        RtrT_Interface_QoS *q = Rtr_Interface_Settings_QoS_Get(intf);
+        q->max_reserved_bandwidth = 80;
+        plugin_append(q->outbound_policies, plugin_text("POLICY-OUT"));
+        plugin_append(q->inbound_policies, plugin_text("POLICY-IN"));
+        q->priority_list = 3;
+        q->custom_list = 4;
+        q->outbound_policer = policer;
+        q->inbound_policer = policer;
+        q->wred_profile = wred;
+        q->flow_based_wfq_profile = wfq;
+        q->dwfq_profile = dwfq;
+        plugin_append(q->traffic_shapers, shaper);
+        q->hold_queue_in = 150;
+        q->hold_queue_out = 250;
+    }
+}
+
+/* A VRF, a BGP VPLS and a BGP L2VPN instance, with a VRF interface. */
+void build_vpn_instances(const device_parts &p) {
+    const struct {
+        const char *name;
+        int32_t type;
+    } instances[] = {{"CUST", 0}, {"VPLS-A", 1}, {"L2-A", 2}};
+    for (const auto &in : instances) {
+        RtrT_BGP_VPN_Instance *vpn = Rtr_BGP_VPN_Instance_Create();
+        vpn->name = plugin_text(in.name);
+        vpn->type = in.type;
+        vpn->vpn_id = plugin_text("100:1");
+        vpn->route_distinguisher = plugin_text("65001:10");
+        plugin_append(vpn->import_policies, plugin_text("VRF-IMPORT"));
+        plugin_append(vpn->export_policies, plugin_text("VRF-EXPORT"));
+        for (int32_t action : {1, 2, 3}) {
+            RtrT_BGP_VPN_Route_Target *rt = Rtr_BGP_VPN_Route_Target_Create();
+            rt->id = plugin_text("65001:100");
+            rt->action = action;
+            plugin_append(vpn->route_targets, rt);
+        }
+        vpn->mac_table_size = 512;
+        vpn->site_range = 20;
+        RtrT_BGP_L2VPN_VPLS_Site *site = Rtr_BGP_VPLS_Site_Create();
+        site->site_id = 3;
+        site->name = plugin_text("site-a");
+        plugin_append(vpn->sites, site);
+        vpn->send_filter = plugin_text("VPN-OUT");
+        vpn->receive_filter = plugin_text("VPN-IN");
+        vpn->encapsulation_type = plugin_text("ethernet-vlan");
+        vpn->max_routes = 5000;
+        vpn->max_routes_warning_threshold = 75;
+        vpn->max_routes_warning_only = 1;
+        vpn->label = 1;
+        vpn->auto_export = 1;
+        plugin_append(p.desc->bgp_vpn_lptr, vpn);
+    }
+    Rtr_Interface_VRF_Name_Set(p.intf.physical_sub, "CUST");
+    Rtr_Interface_VRF_Name_Set(p.intf.serial, "CUST");
+}
+
+RtrT_Address *nat_address(const char *dotted, const char *mask) {
+    RtrT_Address *a = Rtr_Address_Create();
+    a->value = Rtr_Address_String_To_Value(dotted);
+    a->mask = mask ? Rtr_Address_String_To_Value(mask) : 0;
+    return a;
+}
+
+RtrT_NAT_Pkt_Port *nat_port(const char *port) {
+    RtrT_NAT_Pkt_Port *p = Rtr_NAT_Pkt_Port_Create();
+    p->port = plugin_text(port);
+    p->service_object_group = plugin_text("SVC-GROUP");
+    return p;
+}
+
+/* Address translation: a pool, static and dynamic translations of every part, a dual
+ * translation, fixups, timeouts and limits, and every interface translating. */
+void build_nat(const device_parts &p) {
+    RtrT_NAT_Instance *nat = Rtr_NAT_Instance_Create();
+    RtrT_NAT_Pool *pool = Rtr_NAT_Pool_Create();
+    pool->name = plugin_text("POOL-1");
+    RtrT_NAT_Pool_Entry *entry = Rtr_NAT_Pool_Entry_Create();
+    entry->pool_type = 4;
+    entry->intf_name = plugin_text("Serial0/0/0");
+    entry->addr_pool = plugin_text("203.0.113.1-203.0.113.9");
+    entry->mask = plugin_text("255.255.255.0");
+    entry->port = plugin_text("1024");
+    entry->address_shift = 1;
+    plugin_append(pool->entry_list, entry);
+    plugin_append(nat->pool_list, pool);
+    RtrT_NAT_Xlate *first = nullptr;
+    for (int32_t mode : {0, 1, 2}) {
+        RtrT_NAT_Xlate *x = Rtr_NAT_Xlate_Create();
+        if (!first) first = x;
+        x->xlate_id = plugin_text(mode == 0 ? "static-1" : mode == 1 ? "dynamic-1" : "overload-1");
+        x->mode = mode;
+        x->direction = 0;
+        x->extendable = 1;
+        x->alias = 0;
+        x->payload = 0;
+        x->add_route = 1;
+        x->orig_pkt = Rtr_NAT_Orig_Pkt_Create();
+        x->orig_pkt->src = Rtr_NAT_Orig_Pkt_Src_Create();
+        x->orig_pkt->src->address = nat_address("10.1.0.5", "255.255.255.255");
+        x->orig_pkt->src->acl_name = plugin_text("NAT-ACL");
+        x->orig_pkt->src->route_map_name = plugin_text("NAT-MAP");
+        x->orig_pkt->src->network_object_group = plugin_text("INSIDE-NETS");
+        x->orig_pkt->dest = Rtr_NAT_Orig_Pkt_Dest_Create();
+        x->orig_pkt->dest->address = nat_address("198.51.100.0", "255.255.255.0");
+        x->orig_pkt->protocol = 6;
+        x->orig_pkt->port = nat_port("80");
+        x->xlated_pkt = Rtr_NAT_Xlated_Pkt_Create();
+        x->xlated_pkt->src = Rtr_NAT_Xlated_Pkt_Src_Create();
+        x->xlated_pkt->src->address = nat_address("203.0.113.5", nullptr);
+        x->xlated_pkt->src->network_object_group = plugin_text("OUTSIDE-NETS");
+        x->xlated_pkt->src->pool_name = plugin_text("POOL-1");
+        x->xlated_pkt->src->interface = mode == 2 ? 1 : 0;
+        x->xlated_pkt->dest = Rtr_NAT_Xlated_Pkt_Dest_Create();
+        x->xlated_pkt->dest->address = nat_address("198.51.100.9", nullptr);
+        x->xlated_pkt->intf_name = plugin_text("Serial0/0/0");
+        x->xlated_pkt->port = nat_port("8080");
+        plugin_append(nat->xlate_list, x);
+    }
+    RtrT_NAT_Dual_Xlate *dual = Rtr_NAT_Dual_Xlate_Create();
+    dual->xlate_id = plugin_text("dual-1");
+    dual->dnat_ip_addr = Rtr_Address_String_To_Value("10.1.0.6");
+    dual->foreign_ip_addr = Rtr_Address_String_To_Value("203.0.113.6");
+    dual->netmask = Rtr_Address_String_To_Value("255.255.255.255");
+    plugin_append(nat->dual_xlate_list, dual);
+    RtrT_NAT_Fixup_Protocol *fixup = Rtr_NAT_Fixup_Protocol_Create();
+    fixup->name = plugin_text("ftp");
+    fixup->start_port_num = 21;
+    fixup->end_port_num = 22;
+    fixup->tcp = 1;
+    fixup->acl_name = plugin_text("FTP-ACL");
+    plugin_append(nat->fixup_protocol_list, fixup);
+    nat->timeouts = Rtr_NAT_Timeouts_Create();
+    RtrT_NAT_Timeouts *t = nat->timeouts;
+    t->xlate = 3600;
+    t->udp = 300;
+    t->dns = 60;
+    t->tcp = 86400;
+    t->fin_rst = 60;
+    t->icmp = 60;
+    t->pptp = 86400;
+    t->syn = 60;
+    RtrT_NAT_Port_Timeout *port_timeout = Rtr_NAT_Port_Timeout_Create();
+    port_timeout->port_num = 8080;
+    port_timeout->tcp = 1;
+    port_timeout->timeout = 600;
+    plugin_append(t->port_timeout_list, port_timeout);
+    nat->max_entries = Rtr_NAT_Max_Entries_Create();
+    nat->max_entries->general_limit = 10000;
+    for (PrgT_List **limits :
+         {&nat->max_entries->vrf_limit_list, &nat->max_entries->acl_limit_list, &nat->max_entries->host_limit_list}) {
+        RtrT_NAT_Limit *limit = Rtr_NAT_Limit_Create();
+        limit->name = plugin_text("CUST");
+        limit->limit = 500;
+        plugin_append(*limits, limit);
+    }
+    p.desc->nat_ptr = nat;
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_NAT_Interface *n = Rtr_NAT_Interface_Create();
+        plugin_append(n->xlate_list, first);
+        plugin_append(n->dual_xlate_list, dual);
+        intf->nat_ptr = n;
+    }
+}
+
+RtrT_IPSec_Map *ipsec_map(int32_t type, int32_t sequence) {
+    RtrT_IPSec_Map *m = Rtr_IPSec_Map_Create();
+    m->type = type;
+    m->sequence_number = sequence;
+    m->access_list = plugin_text("CRYPTO-ACL");
+    plugin_append(m->peers, plugin_text("192.0.2.20"));
+    plugin_append(m->proposal_names, plugin_text("TS-1"));
+    m->lifetime_timed = 1800;
+    m->lifetime_volume = 100000;
+    m->pfs_group = 2;
+    if (type == 0) {
+        m->manual_props = Rtr_IPSec_Manual_Map_Properties_Create();
+        RtrT_IPSec_Manual_Map_Direction_Properties *dir = Rtr_IPSec_Manual_Map_Direction_Properties_Create();
+        dir->direction = 2;
+        dir->spi = 300;
+        dir->protocol = 2;
+        dir->auth_algo = 3;
+        dir->auth_key = plugin_text("0123456789abcdef");
+        dir->encr_algo = 2;
+        dir->encr_key = plugin_text("fedcba9876543210");
+        plugin_append(m->manual_props->directions, dir);
+    } else {
+        m->dyn_map_set_name = plugin_text("DYN-1");
+    }
+    return m;
+}
+
+/* IKE and IPsec proposals, IKE policies, dynamic and static crypto map sets. */
+void build_ipsec(const device_parts &p) {
+    RtrT_IPSec_Security *sec = Rtr_IPSec_Security_Create();
+    sec->ike_status = 1;
+    sec->keepalive_interval = 20;
+    sec->identity = 0;
+    sec->certification_authority = plugin_text("ca.example.net");
+    sec->sa_lifetime_timed = 3600;
+    sec->sa_lifetime_volume = 4608000;
+    RtrT_IPSec_IKE_Proposal *ike = Rtr_IPSec_IKE_Proposal_Create();
+    ike->name = plugin_text("IKE-1");
+    ike->priority = 10;
+    ike->auth_algo = 1;
+    ike->auth_method = 3;
+    ike->encr_algo = 3;
+    ike->dh_group = 5;
+    ike->lifetime = 86400;
+    plugin_append(sec->ike_proposals, ike);
+    RtrT_IPSec_IPSec_Proposal *ts = Rtr_IPSec_IPSec_Proposal_Create();
+    ts->name = plugin_text("TS-1");
+    ts->mode = 1;
+    ts->protocol = 2;
+    ts->auth_algo = 3;
+    ts->encr_algo = 3;
+    ts->lifetime = 3600;
+    plugin_append(sec->ipsec_proposals, ts);
+    RtrT_IPSec_IKE_Policy *policy = Rtr_IPSec_IKE_Policy_Create();
+    policy->peer_address = Rtr_Address_String_To_Value("192.0.2.20");
+    policy->ike_mode = 2;
+    policy->auth_method = 3;
+    policy->auth_key = plugin_text("ike-key");
+    policy->certificates = Rtr_IPSec_IKE_Policy_Certificates_Create();
+    policy->certificates->certificate_id = plugin_text("cert-1");
+    policy->certificates->peer_ca_id = plugin_text("ca-1");
+    plugin_append(policy->proposal_names, plugin_text("IKE-1"));
+    plugin_append(sec->ike_policies, policy);
+    RtrT_IPSec_Dynamic_Map_Set *dyn = Rtr_IPSec_Dynamic_Map_Set_Create();
+    dyn->name = plugin_text("DYN-1");
+    plugin_append(dyn->maps, ipsec_map(1, 5));
+    plugin_append(sec->dyn_map_sets, dyn);
+    RtrT_IPSec_Security_Association *sa = Rtr_IPSec_Security_Association_Create();
+    sa->name = plugin_text("VPN-MAP");
+    sa->mode = 1;
+    sa->local_address = plugin_text("Serial0/0/0");
+    plugin_append(sa->maps, ipsec_map(1, 10));
+    plugin_append(sa->maps, ipsec_map(0, 20));
+    plugin_append(sec->sas, sa);
+    p.desc->ipsec_ptr = sec;
+}
+
+RtrT_MC_Group_Filter *mc_group_filter() {
+    RtrT_MC_Group_Filter *f = Rtr_MC_Group_Filter_Create();
+    f->acl_str = plugin_text("MC-GROUPS");
+    plugin_append(f->range_lptr, plugin_text("239.0.0.0/8"));
+    return f;
+}
+
+/* The device's multicast routing: static routes, PIM with static, auto and bootstrap RPs,
+ * filters and SSM, and MSDP with a peer and a default peer. */
+void build_multicast(const device_parts &p) {
+    const DciT_Vendor vendor = 1;
+    RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(p.desc, vendor);
+    RtrT_MC *mc = p.desc->mc_ptr;
+    mc->multicast_routing = 1;
+    mc->load_splitting = 1;
+    mc->admin_scoping_policy_str = plugin_text("SCOPE");
+    mc->route_limit = 2000.0;
+    mc->route_limit_threshold = 1500.0;
+    RtrT_MC_Static_Route *route = Rtr_MC_Static_Route_Create(vendor);
+    route->address.value = Rtr_Address_String_To_Value("172.20.0.0");
+    route->address.mask = Rtr_Address_String_To_Value("255.255.0.0");
+    route->protocol_str = plugin_text("ospf");
+    route->process_id_str = plugin_text("1");
+    route->next_hop_str = plugin_text("10.1.0.2");
+    route->route_map_str = plugin_text("MROUTE-MAP");
+    route->admin_distance = 30;
+    plugin_append(mc->static_route_lptr, route);
+
+    pim->status = 1;
+    pim->join_prune_interval = 90;
+    pim->dense_mode_state_refresh = 1;
+    RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(vendor);
+    rp->address = Rtr_Address_String_To_Value("10.4.0.9");
+    rp->override = 1;
+    rp->version = 1;
+    rp->group_filter_ptr = mc_group_filter();
+    rp->bidirectional = 1;
+    plugin_append(pim->static_rp_lptr, rp);
+    pim->local_rp_ptr = Rtr_MC_PIM_Local_RP_Create(vendor);
+    pim->local_rp_ptr->register_stop_suppression_timeout = 120;
+    pim->local_rp_ptr->source_filter_acl_str = plugin_text("RP-SOURCES");
+    RtrT_MC_PIM_Auto_RP *auto_rp = Rtr_MC_PIM_Auto_RP_Get(p.desc, vendor);
+    auto_rp->discover = 1;
+    RtrT_MC_PIM_Auto_RP_Candidate_RP *candidate = Rtr_MC_PIM_Auto_RP_Candidate_RP_Create(vendor);
+    candidate->status = 1;
+    candidate->intf_address_str = plugin_text("Loopback0");
+    candidate->hello_interval = 30;
+    candidate->hold_time = 90;
+    candidate->group_filter_ptr = mc_group_filter();
+    candidate->scope = 16;
+    plugin_append(auto_rp->candidate_rp_lptr, candidate);
+    RtrT_MC_PIM_Auto_RP_Announce_Filter *announce = Rtr_MC_PIM_Auto_RP_Announce_Filter_Create();
+    announce->rp_acl_str = plugin_text("RP-ACL");
+    announce->group_acl_str = plugin_text("GROUP-ACL");
+    plugin_append(auto_rp->announce_filter_lptr, announce);
+    RtrT_MC_PIM_Auto_RP_Mapping_Agent *agent = Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(p.desc, vendor);
+    agent->status = 1;
+    agent->local_intf_str = plugin_text("Loopback0");
+    agent->scope = 16;
+    RtrT_MC_PIM_Bootstrap *bsr = Rtr_MC_PIM_Bootstrap_Get(p.desc, vendor);
+    RtrT_MC_PIM_Bootstrap_Candidate_RP *bsr_rp = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(vendor);
+    bsr_rp->status = 1;
+    bsr_rp->intf_address_str = plugin_text("Loopback0");
+    bsr_rp->priority = 5;
+    bsr_rp->hello_interval = 60;
+    bsr_rp->hold_time = 150;
+    bsr_rp->group_filter_ptr = mc_group_filter();
+    plugin_append(bsr->candidate_rp_lptr, bsr_rp);
+    RtrT_MC_PIM_Bootstrap_Candidate_BSR *candidate_bsr = Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(p.desc, vendor);
+    candidate_bsr->local_intf_str = plugin_text("Loopback0");
+    candidate_bsr->hash_mask_length = 30;
+    candidate_bsr->priority = 10;
+    plugin_append(bsr->import_policy_lptr, plugin_text("BSR-IN"));
+    plugin_append(bsr->export_policy_lptr, plugin_text("BSR-OUT"));
+    RtrT_MC_PIM_Accept_RP_Filter *accept = Rtr_MC_PIM_Accept_RP_Filter_Create();
+    accept->rp_address = Rtr_Address_String_To_Value("10.4.0.9");
+    accept->group_acl_str = plugin_text("ACCEPT-GROUPS");
+    plugin_append(pim->accept_rp_filter_lptr, accept);
+    RtrT_MC_PIM_SPT_Filter *spt = Rtr_MC_PIM_SPT_Filter_Create(vendor);
+    spt->threshold = 64.0;
+    spt->group_acl_str = plugin_text("SPT-GROUPS");
+    plugin_append(pim->spt_filter_lptr, spt);
+    plugin_append(pim->dense_group_lptr, plugin_text("224.1.1.1"));
+    plugin_append(pim->import_policy_lptr, plugin_text("PIM-IN"));
+    pim->register_suppression_timeout = 70;
+    pim->register_rate_limit = 100.0;
+    pim->register_source_str = plugin_text("Loopback0");
+    pim->ssm_range_ptr = mc_group_filter();
+    pim->bidirectional = 1;
+
+    RtrT_MC_MSDP *msdp = Rtr_MC_MSDP_Get(p.desc, vendor);
+    msdp->status = 1;
+    msdp->local_address_str = plugin_text("10.4.0.1");
+    RtrT_MC_MSDP_Redist_Filter *redist = Rtr_MC_MSDP_Redist_Filter_Get(msdp);
+    redist->source_acl_str = plugin_text("MSDP-SOURCES");
+    redist->source_route_map_str = plugin_text("MSDP-MAP");
+    RtrT_MC_MSDP_Peer *peer = Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "192.0.2.30", vendor);
+    peer->status = 1;
+    peer->local_address_str = plugin_text("Loopback0");
+    peer->remote_as = 65010;
+    peer->message_filter_ptr = Rtr_MC_MSDP_Peer_Message_Filter_Create();
+    peer->message_filter_ptr->group_acl_in_str = plugin_text("SA-IN");
+    peer->message_filter_ptr->rp_route_map_out_str = plugin_text("SA-OUT");
+    peer->request_sa_updates = 1;
+    peer->sa_request_filter_acl_str = plugin_text("SA-REQ");
+    peer->ttl_threshold = 8;
+    peer->mesh_group_str = plugin_text("MESH");
+    peer->peer_group_str = plugin_text("PEERS");
+    peer->description_str = plugin_text("transit");
+    msdp->cache_sa_state = 1;
+    RtrT_MC_MSDP_Default_Peer *default_peer = Rtr_MC_MSDP_Default_Peer_Create();
+    default_peer->name_address_str = plugin_text("192.0.2.31");
+    default_peer->prefix_list_str = plugin_text("MSDP-PREFIXES");
+    plugin_append(msdp->default_peer_lptr, default_peer);
+    msdp->originator_interface_str = plugin_text("Loopback0");
+}
+
+/* AS-path, community and extended community lists, damping templates, route policies, default
+ * networks and the default gateway. */
+void build_policy_lists(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_AS_Path_List *as_path = Rtr_Description_AS_Path_List_By_Label_Get(d, "10", nullptr);
+    Rtr_AS_Path_List_Define(as_path);
+    for (int32_t action : {1, 2}) {
+        RtrT_AS_Path_List_Entry *e = Rtr_AS_Path_List_Entry_Create();
+        Rtr_AS_Path_List_Entry_Action_Set(e, action);
+        Rtr_AS_Path_List_Entry_Regular_Expression_Set(e, "^65001_");
+        Rtr_AS_Path_List_Insert(as_path, e, -1);
+    }
+    for (int32_t type : {0, 1}) {
+        RtrT_Community_List *list = Rtr_Description_Community_List_By_Label_Get(d, type == 0 ? "1" : "EXP", nullptr);
+        Rtr_Community_List_Define(list);
+        Rtr_Community_List_Type_Set(list, type);
+        RtrT_Community_List_Entry *e = Rtr_Community_List_Entry_Create();
+        Rtr_Community_List_Entry_Action_Set(e, 2);
+        if (type == 0) {
+            Rtr_Community_Group_Single_Community_Add(e, "65001:1");
+            Rtr_Community_Group_Single_Community_Add(e, "no-export");
+        } else {
+            Rtr_Community_List_Entry_Regular_Expression_Set(e, "_65001:");
+        }
+        Rtr_Community_List_Insert(list, e, -1);
+    }
+    RtrT_Ext_Community_List *ext = Rtr_Description_Ext_Community_List_By_Label_Get(d, "VPN");
+    RtrT_Ext_Community_List_Entry *xe = Rtr_Ext_Community_List_Entry_Create();
+    Rtr_Ext_Community_List_Entry_Action_Set(xe, 2);
+    Rtr_Ext_Community_Group_Single_Rt_Add(xe, "65001:100");
+    Rtr_Ext_Community_Group_Single_Soo_Add(xe, "65001:200");
+    Rtr_Ext_Community_List_Insert(ext, xe, -1);
+    Rtr_Description_Damping_Template_By_Name_Get(d, "flap")->half_life = 15;
+    RtrT_Policy_Damping_Template *damping = Rtr_Policy_Damping_Template_Create();
+    damping->half_life = 30;
+    damping->reuse = 750;
+    damping->suppress = 2000;
+    damping->max_suppress_time = 60;
+    Rtr_Description_Damping_Template_Append(d, damping);
+    RtrT_Route_Policy *route_policy = Rtr_Description_Route_Policy_Get(d);
+    Rtr_Route_Policy_Definition_File_Set(route_policy, "xr1.cfg");
+    Rtr_Route_Policy_Policy_Name_Add(route_policy, "PASS");
+    auto *network = static_cast<RtrT_Address_Value *>(prg_mem_alloc(sizeof(RtrT_Address_Value)));
+    *network = Rtr_Address_String_To_Value("10.0.0.0");
+    Rtr_Description_Default_Network_Append(d, network);
+    RtrT_Static_Route *gateway = Rtr_Static_Route_Create();
+    gateway->next_hop_addr = Rtr_Address_String_To_Value("10.1.0.254");
+    plugin_append(d->static_route_lptr, gateway); /* the description keeps it, the gateway refers to it */
+    d->default_gateway_ptr = gateway;
+}
+
+/* A prefix list and a standard access list with every entry setting. */
+void build_prefix_filters(const device_parts &p) {
+    for (const char *aux : {static_cast<const char *>(nullptr), "access-list"}) {
+        RtrT_Prefix_Filter *f = Rtr_Prefix_Filter_Create_Set_Defaults(aux ? "10" : "PL-IN", aux);
+        Rtr_Description_Prefix_Filter_Append(p.desc, f);
+        for (RtrT_Action action : {RTRC_ACTION_PERMIT, RTRC_ACTION_DENY}) {
+            RtrT_Prefix_Filter_Entry *e = Rtr_Prefix_Filter_Entry_Create();
+            Rtr_Prefix_Filter_Entry_Action_Set(e, action);
+            Rtr_Prefix_Filter_Entry_IP_Address_Set(e, RtrT_Address{Rtr_Address_String_To_Value("10.1.0.0"), 0xFFFF0000u});
+            Rtr_Prefix_Filter_Entry_LE_Value_Set(e, 24);
+            Rtr_Prefix_Filter_Entry_GE_Value_Set(e, 18);
+            Rtr_Prefix_Filter_Entry_Remark_Set(e, "branch nets");
+            Rtr_Prefix_Filter_Entry_Override_Set(e, 3);
+            e->log = 1;
+            plugin_append(f->entry_lptr, e);
+        }
+    }
+}
+
+RtrT_Port_Comparison *port_comparison(int32_t op, int32_t port) {
+    RtrT_Port_Comparison *c = Rtr_Port_Comparison_Create();
+    Rtr_Port_Comparison_Operator_Set(c, op);
+    Rtr_Port_Comparison_Number_Set(c, port);
+    return c;
+}
+
+/* Extended access lists (numbered and named) with every entry setting, applied to every
+ * interface in both directions. */
+void build_packet_filters(const device_parts &p) {
+    for (const char *label : {"101", "web-in"}) {
+        RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Get(p.desc, label, nullptr);
+        f->default_action = RTRC_ACTION_DENY;
+        for (RtrT_Action action : {RTRC_ACTION_PERMIT, RTRC_ACTION_DENY}) {
+            RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
+            Rtr_Packet_Filter_Entry_Action_Set(e, action);
+            Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, RtrT_Address{Rtr_Address_String_To_Value("10.1.0.0"), 0xFFFF0000u});
+            Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(
+                e, RtrT_Address{Rtr_Address_String_To_Value("192.0.2.0"), 0xFFFFFF00u});
+            Rtr_Packet_Filter_Entry_Protocol_Set(e, 6);
+            Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert(e, port_comparison(RTRC_PORT_OP_GT, 1023));
+            Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(e, port_comparison(RTRC_PORT_OP_EQ, 443));
+            Rtr_Packet_Filter_Entry_DSCP_Set(e, 46);
+            Rtr_Packet_Filter_Entry_Tos_Set(e, 8);
+            Rtr_Packet_Filter_Entry_Precedence_Set(e, nullptr, 5);
+            e->established = 1;
+            e->log = 2;
+            e->fragments = 1;
+            e->tcp_syn = 1;
+            e->term = plugin_text("t1");
+            Rtr_Packet_Filter_Insert(f, e);
+        }
+    }
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        intf->in_filter_name = plugin_text("101");
+        intf->in_filter_set = 1;
+        intf->out_filter_name = plugin_text("web-in");
+        intf->out_filter_set = 1;
+    }
+}
+
+/* Voice: dial peers and voice ports, the H.323 gateway and gatekeeper, MGCP, SIP with
+ * survivable registration, and call admission control. */
+void build_voice(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    d->voip_configured = 1;
+    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(1, d);
+    peer->number = 100;
+    peer->type = plugin_text("voip");
+    peer->pattern = plugin_text("2...");
+    peer->target_identifier = plugin_text("ipv4:10.1.1.1");
+    peer->voice_activity_detection = 1;
+    peer->max_connections = 4;
+    RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(1, d);
+    codec->codec_name = plugin_text("g729r8");
+    codec->payload_size = 30;
+    RtrT_VoIP_Dial_Peer_Voice_Class *peer_class = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(1, d);
+    peer_class->type = plugin_text("codec");
+    peer_class->tag = plugin_text("1");
+    plugin_append(peer->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(1));
+    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(1);
+    peer->jitter_buffer_ptr->maximum = 250;
+    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(1, d);
+    port->name = plugin_text("1/0/0");
+    port->status = 2;
+
+    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk_id = Rtr_VoIP_Gateway_GK_Id_Create_Add(1, d);
+    gk_id->h323_id = plugin_text("GK1");
+    gk_id->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
+    RtrT_VoIP_H323_Gateway *gw = d->h323_gateway_ptr;
+    gw->status = 1;
+    gw->transport_protocol = 4;
+    gw->gw_id_ptr->h323_gateway_id = plugin_text("GW1");
+    plugin_append(gw->gw_id_ptr->technology_prefix_lptr, plugin_text("1#"));
+    Rtr_VoIP_Curr_Gateway_Password_Validation_Get(1, d)->password = plugin_text("gw-secret");
+    Rtr_VoIP_Curr_Gateway_Max_Calls_Get(1, d)->call_type = 3;
+    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *ras = Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(1, d);
+    ras->message = plugin_text("arq");
+    ras->value = 5;
+    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(1, d);
+    acct->status = 1;
+    acct->method = plugin_text("h323");
+    RtrT_VoIP_Gateway_Voice_Class *gw_class = Rtr_VoIP_Gateway_Voice_Class_Create_Add(1, d);
+    gw_class->number = 1;
+    gw_class->h225_setup_timeout = 3;
+    gw_class->call_start_mode = plugin_text("slow");
+    RtrT_VoIP_Gateway_VC_Codec *gw_codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(1, d);
+    gw_codec->preference = 1;
+    gw_codec->codec = plugin_text("g711ulaw");
+
+    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(1, d);
+    gk->status = 1;
+    gk->bandwidth_management = 1;
+    RtrT_VoIP_GK_Zone *local = Rtr_VoIP_GK_Local_Zone_Create_Add(1, d);
+    local->name = plugin_text("GK1");
+    local->domain_name = plugin_text("example.com");
+    local->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
+    Rtr_VoIP_GK_Remote_Zone_Create_Add(1, d)->name = plugin_text("GK2");
+    RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(1, d);
+    cluster->type = 1;
+    cluster->name = plugin_text("LOCAL");
+    Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(1, d)->gatekeeper_name = plugin_text("GK9");
+    RtrT_VoIP_GK_Zone_Prefix *zone_prefix = Rtr_VoIP_GK_Zone_Prefix_Create_Add(1, d);
+    zone_prefix->e164_prefix = plugin_text("2...");
+    plugin_append(zone_prefix->gateway_alias_lptr, plugin_text("GW1"));
+    RtrT_VoIP_GK_Technology_Prefix *tech = Rtr_VoIP_GK_Technology_Prefix_Create_Add(1, d);
+    tech->prefix = plugin_text("1#");
+    tech->default_technology = 1;
+    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(1, d)->port = 1720;
+    RtrT_VoIP_GK_Static_Alias_Mapping *alias = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(1, d);
+    alias->node_type = 3;
+    plugin_append(alias->e164_address_lptr, plugin_text("1001"));
+    RtrT_VoIP_GK_Endpoint *endpoint = Rtr_VoIP_GK_Endpoint_Create_Add(1, d);
+    endpoint->endpoint_id = plugin_text("GW1");
+    endpoint->max_calls = 10;
+    RtrT_VoIP_GK_Security *security = Rtr_VoIP_Curr_GK_Security_Get(1, d);
+    security->status = 1;
+    plugin_append(security->tokenless_acl_lptr, plugin_text("10"));
+    RtrT_VoIP_GK_Password_Groups *group = Rtr_VoIP_GK_Security_Password_Group_Create_Add(1, d, "grp");
+    group->group_name = plugin_text("grp");
+    group->send_password_type = 2;
+    group->receive_password_type = 1;
+    Rtr_VoIP_Curr_GK_Load_Balancing_Get(1, d)->max_calls = 50;
+    RtrT_VoIP_GK_Bandwidth_Value *bandwidth = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(1, d);
+    bandwidth->type = 7;
+    bandwidth->value = 1500.5;
+    bandwidth->zone_name = plugin_text("GK1");
+
+    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(1, d);
+    mgcp->status = 1;
+    mgcp->bind_mode = 2;
+    Rtr_VoIP_MGCP_Call_Agent_Create_Add(1, d)->port = 2427;
+    plugin_append(mgcp->package_lptr, plugin_text("rtp-package"));
+    RtrT_VoIP_SIP_Registrar *registrar = Rtr_VoIP_SIP_Registrar_Create_Add(1, d);
+    registrar->identifier = plugin_text("ipv4:10.1.1.20");
+    registrar->transport = 4;
+    Rtr_VoIP_SIP_Server_Create_Add(1, d)->host_identifier = plugin_text("dns:sip.example.com");
+    Rtr_VoIP_SIP_SRST_Registration_Create_Add(1, d)->pool_id = 1;
+    Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(1, d)->monitoring_method = 3;
+    Rtr_VoIP_SIP_SRST_Translations_Create_Add(1, d)->target = 2;
+    RtrT_VoIP_SIP_SRST_Call_Restr *restriction = Rtr_VoIP_SIP_SRST_COR_Create_Add(1, d);
+    restriction->direction = 1;
+    restriction->list_number = 4;
+    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(1, d);
+    Rtr_VoIP_Curr_CAC_Fallback_Get(1, d);
+    RtrT_VoIP_CAC_Call_Threshold *threshold = Rtr_VoIP_CAC_Threshold_Create_Add(1, d);
+    threshold->action = 2;
+    threshold->low_value = 12.5;
+    cac->cause_code = plugin_text("busy");
+}
+
+RtrT_IPX_Interface_Network *ipx_network(const char *address, int32_t encapsulation) {
+    RtrT_IPX_Interface_Network *net = Rtr_IPX_Interface_Network_Create();
+    Rtr_IPX_Interface_Network_Address_Set(net, address);
+    Rtr_IPX_Interface_Network_Encap_Type_Set(net, encapsulation);
+    return net;
+}
+
+/* IPX routing with static routes, RIP, EIGRP and SAP, access lists, and the interfaces' networks
+ * and settings. */
+void build_ipx(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(d);
+    Rtr_IPX_Status_Set(ipx, 1);
+    Rtr_IPX_Router_Id_From_String_Set(ipx, "0000.0c12.3456");
+    Rtr_IPX_Maximum_Hops_Set(ipx, 15);
+    Rtr_IPX_Default_Route_Set(ipx, 0);
+    Rtr_IPX_Type20_Broadcast_Helped_Set(ipx, 1);
+    RtrT_IPX_Static_Route *route = Rtr_IPX_Static_Route_Create();
+    Rtr_IPX_Static_Route_Network_From_String_Set(route, "BB2");
+    Rtr_IPX_Static_Route_Mask_From_String_Set(route, "FFFF0000");
+    Rtr_IPX_Static_Route_Next_Hop_From_String_Set(route, "10.0000.0c01.2345");
+    Rtr_IPX_Static_Route_Tick_Delay_Set(route, 7);
+    Rtr_IPX_Static_Route_Hop_Count_Set(route, 2);
+    Rtr_IPX_Static_Route_Floating_Set(route, 1);
+    Rtr_IPX_Static_Route_Append(ipx, route);
+    RtrT_IPX_ACL_Entry *acl_entry = Rtr_IPX_ACL_Entry_Create();
+    acl_entry->src_network = plugin_text("any");
+    acl_entry->dst_network = plugin_text("AA1");
+    acl_entry->dst_mask = plugin_text("FFFFFFFF");
+    plugin_append(Rtr_Description_IPX_ACL_By_Label_Get(d, "800")->entry_lptr, acl_entry);
+    RtrT_IPX_ACL_Extended_Entry *extended = Rtr_IPX_ACL_Extended_Entry_Create();
+    extended->protocol = 17;
+    extended->log = 1;
+    extended->src_network = plugin_text("AA1");
+    extended->src_socket = plugin_text("any");
+    extended->dst_socket = plugin_text("451");
+    plugin_append(Rtr_Description_IPX_ACL_Extended_By_Label_Get(d, "900")->entry_lptr, extended);
+    RtrT_IPX_ACL_SAP_Entry *sap_entry = Rtr_IPX_ACL_SAP_Entry_Create();
+    sap_entry->network = plugin_text("any");
+    sap_entry->service_type = plugin_text("4");
+    sap_entry->server_name = plugin_text("FS1");
+    plugin_append(Rtr_Description_IPX_ACL_SAP_By_Label_Get(d, "1000")->entry_lptr, sap_entry);
+
+    Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Set(Rtr_IPX_RIP_Instance_Get(ipx), "1000");
+    RtrT_IPX_EIGRP *eigrp = Rtr_IPX_EIGRP_Instance_Get(ipx);
+    Rtr_IPX_EIGRP_Status_Set(eigrp, 1);
+    RtrT_IPX_EIGRP_Process *process = Rtr_IPX_EIGRP_Create_AS(10);
+    Rtr_IPX_EIGRP_Process_Receive_Route_Filter_Set(process, "800");
+    Rtr_IPX_EIGRP_Process_Append(eigrp, process);
+    RtrT_IPX_SAP *sap = Rtr_IPX_SAP_Instance_Get(ipx);
+    Rtr_IPX_SAP_Default_Output_Delay_Set(sap, 0);
+    RtrT_IPX_SAP_Static_Route *sap_route = Rtr_IPX_SAP_Static_Route_Create();
+    Rtr_IPX_SAP_Static_Route_Service_Type_Set(sap_route, "4");
+    Rtr_IPX_SAP_Static_Route_Name_Set(sap_route, "FS1");
+    Rtr_IPX_SAP_Static_Route_Hop_Count_Set(sap_route, 2);
+    Rtr_IPX_SAP_Static_Route_Append(sap, sap_route);
+
+    int32_t n = 0;
+    for (RtrT_Interface *intf : {p.intf.physical, p.intf.physical_sub, p.intf.serial}) {
+        RtrT_IPX_Interface *x = Rtr_Description_IPX_Interface_By_Name_Get(d, Rtr_Interface_Name_Get(intf));
+        const std::string net = "AA" + std::to_string(++n);
+        Rtr_IPX_Interface_Primary_Network_Set(x, ipx_network(net.c_str(), 3));
+        Rtr_IPX_Interface_Secondary_Network_Append(x, ipx_network(("C" + net).c_str(), 1));
+        Rtr_IPX_Interface_Helper_Address_Set(x, "BB.ffff.ffff.ffff");
+        Rtr_IPX_Interface_Helper_Address_List_Set(x, "900");
+        Rtr_IPX_Interface_Receive_Packet_Filter_Set(x, "800");
+        Rtr_IPX_Interface_Routing_Neighbor_Filter_Set(x, "800");
+        Rtr_IPX_Interface_Metric_Delay_Set(x, 4);
+        Rtr_IPX_Interface_Type_20_Propagation_Set(x, 1);
+        RtrT_IPX_Interface_RIP *rip = Rtr_IPX_Interface_RIP_Settings_Get(x);
+        Rtr_IPX_Interface_RIP_Status_Set(rip, 1);
+        Rtr_IPX_Interface_RIP_Update_Interval_Set(rip, 30);
+        Rtr_IPX_Interface_RIP_Response_Delay_Set(rip, 55);
+        Rtr_IPX_Interface_RIP_Multiplier_Set(rip, 3);
+        Rtr_IPX_Interface_RIP_Max_Packetsize_Set(rip, 1500);
+        Rtr_IPX_Interface_RIP_Receive_Route_Filter_Set(rip, "800");
+        RtrT_IPX_Interface_EIGRP *ei = Rtr_IPX_Interface_EIGRP_Settings_Get(x);
+        Rtr_IPX_Interface_EIGRP_AS_Number_Append_Unique(ei, 10);
+        Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(ei, 10, 7);
+        Rtr_IPX_Interface_EIGRP_Split_Horizon_Set(ei, 10, 0);
+        Rtr_IPX_Interface_EIGRP_SAP_Incremental_Set(ei, 10, 1);
+        Rtr_IPX_Interface_EIGRP_Receive_SAP_Filter_Set(ei, "1000");
+        RtrT_IPX_Interface_SAP *si = Rtr_IPX_Interface_SAP_Settings_Get(x);
+        Rtr_IPX_Interface_SAP_Input_Filter_Set(si, "1000");
+        Rtr_IPX_Interface_SAP_Update_Interval_Set(si, 30);
+        Rtr_IPX_Interface_SAP_Multiplier_Set(si, 4);
+        Rtr_IPX_Interface_SAP_Split_Horizon_Set(si, 1);
+    }
+}
+
+RtrT_MPLS_Named_Path_Next_Hop *mpls_hop(const char *name, int32_t type, int32_t index) {
+    RtrT_MPLS_Named_Path_Next_Hop *h = Rtr_MPLS_Named_Path_Next_Hop_Create();
+    Rtr_MPLS_Named_Path_Next_Hop_Name_Set(h, name);
+    h->hop_type = type;
+    h->index = index;
+    return h;
+}
+
+/* The MPLS process with resource classes, DiffServ-TE, explicit paths, LSPs and TE flooding;
+ * the RSVP process with a neighbour and graceful restart; the LDP process with neighbours and
+ * label settings. */
+void build_mpls_processes(const device_parts &p) {
+    RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(p.desc);
+    m->revert_timer = 0;
+    m->traffic_engineering_mode = 4;
+    m->srlg_exclude_mode = 1;
+    m->retry_timer = 0;
+    m->te_router_id_intf = plugin_text("Loopback0");
+    RtrT_MPLS_Resource_Class *rc = Rtr_MPLS_Resource_Class_Create();
+    Rtr_MPLS_Resource_Class_Name_Set(rc, "gold");
+    rc->bit_number = 5;
+    plugin_append(m->resource_classes, rc);
+    plugin_append(m->auto_policing, Rtr_MPLS_Auto_Policing_Create(4, 3));
+    m->dste_params = Rtr_MPLS_DSTE_Param_Create();
+    plugin_append(m->dste_params->te_classes, Rtr_MPLS_TE_Class_Create(1, 1, 3));
+    plugin_append(m->class_based_bw, rtr_class_bw_create(4, 50.0));
+    RtrT_MPLS_Named_Path *path = Rtr_MPLS_Named_Path_Create();
+    Rtr_MPLS_Named_Path_Path_Name_Set(path, "via-core");
+    plugin_append(path->next_hops, mpls_hop("10.0.0.10", 1, 10));
+    plugin_append(path->next_hops, mpls_hop("10.0.0.20", 0, 20));
+    plugin_append(m->named_paths, path);
+    RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
+    Rtr_MPLS_LSP_Name_Set(lsp, "to.pe2");
+    Rtr_MPLS_LSP_Tag_Set(lsp, "T-PE2");
+    RtrT_Address *fec = Rtr_Address_Create();
+    Rtr_Address_Parse("10.1.0.0", "255.255.0.0", fec);
+    plugin_append(lsp->fec_prefixes, fec);
+    plugin_append(m->lsps, lsp);
+    m->te_flooding = Rtr_MPLS_TE_Flooding_Create();
+    Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, "0", 1, nullptr, -1);
+    Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(m->te_flooding, "0", 1, nullptr, -1);
+
+    RtrT_RSVP_Instance *rsvp = Rtr_RSVP_instance_get(p.desc);
+    rsvp->preemption = 3;
+    rsvp->default_deny_action = 0;
+    rsvp->graceful_restart = Rtr_RSVP_Graceful_Restart_Params_Create(4);
+    RtrT_RSVP_Neighbor *neighbor = Rtr_RSVP_Neighbor_Create();
+    neighbor->address = plugin_text("10.0.0.2");
+    plugin_append(rsvp->neighbors, neighbor);
+
+    RtrT_MPLS_LDP_Instance *ldp = Rtr_LDP_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
+    m->ldp_instance = ldp;
+    ldp->router_id = plugin_text("10.4.0.1");
+    ldp->keepalive_interval = 20.0;
+    ldp->hold_time = 60.0;
+    ldp->backoff_initial_delay = 4.9;
+    ldp->signalling_dscp = 46;
+    plugin_append(ldp->import_policies, plugin_text("LDP-IN"));
+    RtrT_MPLS_LDP_Neighbor_Configs *ldp_neighbor = Rtr_MPLS_LDP_Neighbor_Configs_Create();
+    ldp_neighbor->neighbor = plugin_text("10.0.0.3");
+    ldp_neighbor->password_type = 7;
+    ldp_neighbor->targeted_hellos = 2;
+    plugin_append(ldp->neighbor_configs, ldp_neighbor);
+    ldp->label_configs = Rtr_MPLS_LDP_Label_Configs_Create();
+    RtrT_MPLS_LDP_Label_Advertise_Configs *advertise = Rtr_MPLS_LDP_Label_Advertise_Configs_Create();
+    advertise->status = 1;
+    plugin_append(ldp->label_configs->advertise, advertise);
+    plugin_append(ldp->label_configs->allocate, plugin_text("host-routes"));
+}
+
+RtrT_Policy_Match *policy_match(RtrT_Policy_Term *t, int32_t kind, int32_t direction) {
+    RtrT_Policy_Match *m = Rtr_Policy_Match_Create();
+    m->kind = kind;
+    m->direction = direction;
+    plugin_append(t->match_lptr, m);
+    return m;
+}
+
+RtrT_Policy_Action *policy_action(PrgT_List *&actions, int32_t kind) {
+    RtrT_Policy_Action *a = Rtr_Policy_Action_Create();
+    a->kind = kind;
+    return plugin_append(actions, a);
+}
+
+/* A route map with matches and sets of each common kind, used as a policy-routing map on the
+ * interfaces. */
+void build_route_maps(const device_parts &p) {
+    RtrT_Policy *map = Rtr_Description_Policy_By_Label_Get(p.desc, "RM-OUT");
+    map->default_action = RTRC_POLICY_ACTION_DENY;
+    RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+    Rtr_Policy_Term_Name_Set(term, "10");
+    term->term_action = RTRC_POLICY_ACTION_PERMIT;
+    plugin_append(map->term_lptr, term);
+    RtrT_Policy_Match *destination = policy_match(term, RTRC_POLICY_MATCH_DESTINATION, 2);
+    plugin_append(destination->slot1.lptr, plugin_text("PL-IN"));
+    plugin_append(destination->slot2.lptr, plugin_text("101"));
+    plugin_append(policy_match(term, RTRC_POLICY_MATCH_INTERFACE, 0)->slot1.lptr, plugin_text("GigabitEthernet0/0"));
+    policy_match(term, RTRC_POLICY_MATCH_COMMUNITY_LIST, 0)->slot1.text = plugin_text("1");
+    policy_match(term, RTRC_POLICY_MATCH_ORIGIN, 0)->slot1.value = 0;
+    RtrT_Policy_Match *length = policy_match(term, RTRC_POLICY_MATCH_PACKET_LENGTH, 1);
+    length->slot1.pair[0] = 2;
+    length->slot1.pair[1] = 1000;
+    RtrT_Policy_Action *metric = policy_action(term->action_lptr, RTRC_POLICY_SET_METRIC);
+    metric->slot[0].pair[0] = 0;
+    metric->slot[0].pair[1] = 20;
+    RtrT_Policy_Action *community = policy_action(term->action_lptr, RTRC_POLICY_SET_COMMUNITY);
+    community->slot[0].value = 4;
+    community->slot[1].text = plugin_text("65000:100");
+    RtrT_Policy_Action *origin = policy_action(term->action_lptr, RTRC_POLICY_SET_ORIGIN);
+    origin->slot[0].pair[0] = 0;
+    origin->slot[0].pair[1] = 65001;
+    RtrT_Policy_Action *prepend = policy_action(term->action_lptr, RTRC_POLICY_SET_AS_PATH);
+    prepend->slot[0].value = 1;
+    prepend->slot[1].text = plugin_text("65000 65000");
+    RtrT_Policy_Action *eigrp = policy_action(term->action_lptr, RTRC_POLICY_SET_EIGRP_METRIC);
+    const double parts[] = {10000, 100, 255, 1, 1500};
+    for (int i = 0; i < 5; ++i) eigrp->slot[1 + 2 * i].real = parts[i];
+    RtrT_Policy_Action *tag = policy_action(term->action_lptr, RTRC_POLICY_SET_ROUTE_TAG);
+    tag->slot[0].pair[0] = 77;
+    tag->slot[0].pair[1] = 3;
+    RtrT_Policy_Action *type = policy_action(term->action_lptr, RTRC_POLICY_SET_METRIC_TYPE);
+    type->slot[0].pair[1] = 0;
+    RtrT_Policy_Action *preference = policy_action(map->default_set_action_lptr, RTRC_POLICY_SET_LOCAL_PREF);
+    preference->slot[0].pair[0] = 5;
+    preference->slot[0].pair[1] = 200;
+    for (RtrT_Interface *intf : p.intf.numbered()) intf->policy_routing_policy = map;
+    p.desc->local_policy_ptr = map;
+}
+
+/* Pseudowire classes, VFIs, cross-connect groups, L2TP classes and the cross-connect record. */
+void build_l2vpn(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_Pwire_Class *pw = Rtr_Pwire_Class_Create("PW-1", RTRC_DEFAULT_VALUES_CISCO_IOS);
+    pw->encapsulation = plugin_text("l2tpv3");
+    pw->path_mtu_discovery = 1;
+    pw->tos = 5;
+    pw->df_bit = 1;
+    pw->ttl = 64;
+    pw->sequencing = 3;
+    pw->fallback_disabled = 1;
+    pw->preferred_interface = plugin_text("Loopback0");
+    plugin_append(d->pwire_class_lptr, pw);
+    RtrT_Vfi *vfi = Rtr_Vfi_Create("VFI-1", RTRC_DEFAULT_VALUES_CISCO_IOS);
+    vfi->vlan_id = 30;
+    vfi->bridge_domain_id = 300;
+    RtrT_Vfi_Neighbor *vfi_neighbor = Rtr_Vfi_Neighbor_Create("10.0.0.5", RTRC_DEFAULT_VALUES_CISCO_IOS);
+    vfi_neighbor->split_horizon_disabled = 1;
+    vfi_neighbor->encapsulation_mpls = 0;
+    vfi_neighbor->encapsulation = plugin_text("l2tpv3");
+    plugin_append(vfi->neighbors, vfi_neighbor);
+    plugin_append(d->vfi_lptr, vfi);
+    RtrT_VPN_Cross_Connect_Group *group = Rtr_VPN_Cross_Connect_Group_Create();
+    group->name = plugin_text("XC-GROUP");
+    RtrT_L2VPN_Cross_Connect *xc = Rtr_L2VPN_Cross_Connect_Create();
+    xc->name = plugin_text("XC-1");
+    plugin_append(xc->interfaces, plugin_text("GigabitEthernet0/0.10"));
+    RtrT_L2VPN_Cross_Connect_Neighbor *xn = Rtr_L2VPN_Cross_Connect_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
+    xn->address = plugin_text("10.0.0.6");
+    xn->pw_class = plugin_text("PW-1");
+    xn->pw_id = 100;
+    xn->manual_session = 1;
+    xn->local_session_id = 11;
+    xn->remote_session_id = 12;
+    xn->cookie_local_low = 1;
+    xn->cookie_local_high = 2;
+    xn->cookie_remote_low = 3;
+    xn->cookie_remote_high = 4;
+    xn->hello_l2tp_class = plugin_text("L2TP-1");
+    xn->control_word = 1;
+    xn->local_label = 16001;
+    xn->remote_label = 16002;
+    xn->vccv = 1;
+    xn->transport_mode = 1;
+    plugin_append(xc->neighbors, xn);
+    plugin_append(group->cross_connects, xc);
+    plugin_append(d->vpn_xc_group_lptr, group);
+    RtrT_L2TP_Control_Channel *l2tp = RtrT_L2TP_Control_Channel_Create();
+    l2tp->class_name = plugin_text("L2TP-1");
+    l2tp->receive_window_size = 40;
+    l2tp->retransmit = 1;
+    l2tp->retransmit_initial_retries = 3;
+    l2tp->retransmit_retries = 10;
+    l2tp->retransmit_timeout_min = 2;
+    l2tp->retransmit_timeout_max = 6;
+    l2tp->timeout = 200;
+    l2tp->authentication = 1;
+    l2tp->host_name = plugin_text("pe1");
+    l2tp->hidden = 1;
+    l2tp->encryption_type = 7;
+    l2tp->password = plugin_text("l2tp-key");
+    l2tp->hello_interval = 30;
+    plugin_append(d->l2tp_cc_lptr, l2tp);
+    d->cc_ptr = Rtr_CC_Create();
+    RtrT_L2Switch_CC *l2switch = Rtr_L2Switch_CC_Create();
+    l2switch->name = plugin_text("cc-a");
+    l2switch->interface_1 = plugin_text("GigabitEthernet0/0.10");
+    l2switch->interface_2 = plugin_text("Port-channel1.20");
+    plugin_append(d->cc_ptr->l2switch_ccs, l2switch);
+    RtrT_LSP_Tunnel_CC *tunnel = Rtr_LSP_Tunnel_CC_Create();
+    tunnel->name = plugin_text("cc-b");
+    tunnel->interface_name = plugin_text("GigabitEthernet0/0.10");
+    tunnel->receive_lsp = plugin_text("lsp-in");
+    tunnel->transmit_lsp = plugin_text("lsp-out");
+    plugin_append(d->cc_ptr->lsp_tunnel_ccs, tunnel);
+    RtrT_LSP_Stitch_CC *stitch = Rtr_LSP_Stitch_CC_Create();
+    stitch->name = plugin_text("cc-c");
+    stitch->receive_lsp = plugin_text("lsp-in");
+    stitch->transmit_lsp = plugin_text("lsp-out");
+    plugin_append(d->cc_ptr->lsp_stitch_ccs, stitch);
+}
+
+/* The router-wide values: router ID, AS, multipath, forwarding policies, fate sharing, the IPv4
+ * settings and the HSRP state a saved `show standby` gave. */
+void build_router_wide(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    d->router_id = Rtr_Address_String_To_Value("10.4.0.1");
+    Rtr_Description_AS_Number_Set(d, 65001);
+    Rtr_Description_OS_Version_Set(d, "15.2(4)M");
+    d->multipath_threshold = 4;
+    d->static_routes_across_vrfs = 0;
+    plugin_append(d->forwarding_policy_lptr, plugin_text("LOAD-BALANCE"));
+    rtr_fate_sharing_info_create(d, plugin_text("G1"), plugin_text("CUST"));
+    d->ipv4_config_ptr = Rtr_Desc_IPv4_Config_Create(RTRC_DEFAULT_VALUES_JUNIPER_JUNOS);
+    d->ipv4_config_ptr->virtual_address = plugin_text("10.4.0.100/32");
+    d->ipv4_config_ptr->conflict_policy = 2;
+    d->ipv4_config_ptr->source_route_datagrams = 1;
+    d->ipv4_config_ptr->max_static_routes = 500;
+    RtrT_Interface_HSRP_Operational_Data *oper = Rtr_Interface_HSRP_Operational_Data_Get(d, "GigabitEthernet0/0");
+    RtrT_HSRP_Group *g = Rtr_HSRP_Operational_Data_Intf_Group_By_Num_Get(oper, 20);
+    g->state = 1;
+    g->priority = 120;
+    g->current_priority = 110;
+    g->preempt = 1;
+    g->hello_interval = 1.0;
+    g->hold_time = 4.0;
+    g->local_mac_address_str = plugin_text("0000.0c07.ac14");
+    g->active_router_address_str = plugin_text("local");
+    g->standby_router_address_str = plugin_text("10.1.0.2");
+    g->standby_router_priority = 100;
+    RtrT_Address *vip = Rtr_Address_Create();
+    vip->value = Rtr_Address_String_To_Value("10.1.0.254");
+    plugin_append(g->virtual_addr_lptr, vip);
+    RtrT_HSRP_Tracked_Interface *tracked = Rtr_HSRP_Tracked_Intf_Create();
+    Rtr_HSRP_Tracked_Interface_Name_Set(tracked, "Serial0/0/0");
+    tracked->priority_decrement = 10;
+    tracked->state = 1;
+    plugin_append(g->tracked_intf_lptr, tracked);
+}
+
+/* The second routing module of a dual-module switch: redundancy, the designated and second
+ * module's names, and the second module's addresses and BGP router ID. */
+void build_routing_modules(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_DMSFC_Redundancy_Info *info = Rtr_DMSFC_Redundancy_Info_Get(d);
+    info->msfc_mode = 2;
+    info->redundancy_status = 1;
+    info->high_availability = 1;
+    info->supervisor_type = plugin_text("Sup 720");
+    Rtr_DMSFC_Redundancy_Hostnames_Set(d, "msfc-a", "msfc-b");
+    d->nd_router_id = Rtr_Address_String_To_Value("10.4.0.2");
+    for (RtrT_Interface *intf : {p.intf.loopback, p.intf.tunnel, p.intf.vlan, p.intf.physical})
+        Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(intf, "10.99.0.2", "255.255.255.0");
+    Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add(p.intf.vlan, "10.98.0.2", "255.255.255.0");
+}
+
+RtrT_Services_STP_Params *services_stp() {
+    RtrT_Services_STP_Params *stp = Rtr_Services_STP_Params_Create();
+    stp->link_type = 0;
+    stp->mode = 1;
+    stp->max_age = 20.0;
+    stp->forward_delay = 15.0;
+    stp->hello_interval = 2.0;
+    stp->edge_port = 1;
+    stp->rapid_start = 1;
+    stp->priority = 4096;
+    stp->path_cost = 10;
+    stp->hold_count = 6;
+    return stp;
+}
+
+RtrT_Services_SAP *services_sap(const char *id) {
+    RtrT_Services_SAP *sap = Rtr_Services_SAP_Create();
+    sap->stp = services_stp();
+    sap->atm = Rtr_Services_SAP_ATM_Params_Create();
+    sap->atm->ingress_traffic_desc = plugin_text("1");
+    sap->atm->egress_traffic_desc = plugin_text("2");
+    sap->atm->encapsulation = 1;
+    sap->atm->oam_status = 1;
+    sap->sap_id = plugin_text(id);
+    sap->description = plugin_text("customer port");
+    sap->filter_ingress = plugin_text("10");
+    sap->filter_egress = plugin_text("11");
+    sap->qos_policy_ingress = plugin_text("100");
+    sap->qos_policy_egress = plugin_text("101");
+    sap->scheduler_policy_ingress = plugin_text("SCHED-IN");
+    sap->scheduler_policy_egress = plugin_text("SCHED-OUT");
+    sap->accounting_policy = plugin_text("5");
+    sap->qinq_dot1p_match = 1;
+    return sap;
+}
+
+RtrT_Services_Assoc_SDP *services_binding() {
+    RtrT_Services_Assoc_SDP *b = Rtr_Services_Assoc_SDP_Create();
+    b->stp = services_stp();
+    b->binding_id = plugin_text("2:100");
+    b->filter_ingress = plugin_text("20");
+    b->filter_egress = plugin_text("21");
+    b->split_horizon_group = plugin_text("SHG");
+    b->static_mac = plugin_text("00:00:5e:00:53:01");
+    b->vc_type = 2;
+    b->binding_type = 1;
+    b->limit_mac_move = 1;
+    b->vc_id = 100;
+    b->vlan_id = 30;
+    b->ingress_vc_label = 131070;
+    b->egress_vc_label = 131071;
+    return b;
+}
+
+/* A service router's customers, SDPs and services of every kind with their access points,
+ * bindings and interfaces. */
+void build_services(const device_parts &p) {
+    RtrT_Services *sv = Rtr_Services_Create();
+    RtrT_Services_Customer *customer = Rtr_Services_Customer_Create();
+    customer->customer_id = 10;
+    customer->name = plugin_text("acme");
+    customer->contact = plugin_text("noc");
+    customer->phone = plugin_text("555-0100");
+    customer->description = plugin_text("acme corp");
+    plugin_append(sv->customers, customer);
+    RtrT_Services_SDP *sdp = Rtr_Services_SDP_Create();
+    plugin_append(sdp->lsp_names, plugin_text("to.pe2"));
+    sdp->far_end = plugin_text("10.0.0.2");
+    sdp->description = plugin_text("to pe2");
+    sdp->vlan_vc_ethertype = plugin_text("0x8100");
+    sdp->delivery_type = 1;
+    sdp->adv_mtu_override = 1;
+    sdp->ldp = 1;
+    sdp->keepalive_status = 1;
+    sdp->sdp_id = 2;
+    sdp->path_mtu = 9000;
+    sdp->keepalive_hello_time = 10;
+    sdp->keepalive_hold_down_time = 10;
+    sdp->keepalive_max_drop_count = 3;
+    sdp->keepalive_message_length = 100;
+    sdp->keepalive_timeout = 5;
+    plugin_append(sv->sdps, sdp);
+    RtrT_Services_VLL *vll = Rtr_Services_VLL_Create();
+    plugin_append(vll->saps, services_sap("1/1/1:10"));
+    vll->assoc_sdp = services_binding();
+    vll->service_name = plugin_text("epipe-1");
+    vll->description = plugin_text("leased line");
+    vll->vll_type = 0;
+    vll->service_id = 100;
+    vll->customer_id = 10;
+    vll->service_mtu = 1514;
+    plugin_append(sv->vll_services, vll);
+    RtrT_Services_IES *ies = Rtr_Services_IES_Create();
+    RtrT_Services_Assoc_Iface *ies_iface = Rtr_Services_Assoc_Iface_Create();
+    ies_iface->name = plugin_text("ies-lan");
+    ies_iface->sap = services_sap("1/1/2");
+    plugin_append(ies->interfaces, ies_iface);
+    ies->service_name = plugin_text("ies-1");
+    ies->description = plugin_text("internet");
+    ies->service_id = 300;
+    ies->customer_id = 10;
+    plugin_append(sv->ies_services, ies);
+    RtrT_Services_VPLS *vpls = Rtr_Services_VPLS_Create();
+    plugin_append(vpls->saps, services_sap("1/1/3:30"));
+    plugin_append(vpls->assoc_sdps, services_binding());
+    plugin_append(vpls->props->split_horizon_groups, plugin_text("SHG"));
+    vpls->props->stp = services_stp();
+    vpls->props->discard_unknown = 1;
+    vpls->props->default_mesh_vc_id = 200;
+    vpls->props->fdb_table_size = 1000;
+    vpls->props->local_age_timer = 300;
+    vpls->props->remote_age_timer = 900;
+    vpls->service_name = plugin_text("vpls-1");
+    vpls->description = plugin_text("lan service");
+    vpls->service_id = 200;
+    vpls->customer_id = 10;
+    vpls->service_mtu = 1514;
+    plugin_append(sv->vpls_services, vpls);
+    RtrT_Services_VPRN *vprn = Rtr_Services_VPRN_Create();
+    RtrT_Services_Assoc_Iface *vprn_iface = Rtr_Services_Assoc_Iface_Create();
+    vprn_iface->name = plugin_text("to-ce");
+    vprn_iface->sap = services_sap("1/1/4:40");
+    plugin_append(vprn->interfaces, vprn_iface);
+    vprn->assoc_sdp = services_binding();
+    vprn->vrf_name = plugin_text("vprn400");
+    vprn->service_name = plugin_text("vprn-1");
+    vprn->description = plugin_text("l3vpn");
+    vprn->auto_binding = 1;
+    vprn->service_id = 400;
+    vprn->customer_id = 10;
+    plugin_append(sv->vprn_services, vprn);
+    p.desc->services_ptr = sv;
+}
+
+/* Transparent bridging with bridge groups, remote source-route bridging with its ring groups,
+ * source-route bridged interfaces and MAC access lists, and DLSw+. */
+void build_bridging(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_Legacy_TB_Instance *tb = Rtr_Description_Legacy_TB_Instance_Get(d);
+    tb->mode = 2;
+    RtrT_Legacy_TB_Intf *bridged = Rtr_Legacy_TB_Intf_Create();
+    Rtr_Legacy_TB_Intf_Reference_Set(bridged, p.intf.physical);
+    Rtr_Legacy_TB_Intf_Id_Set(bridged, 1);
+    Rtr_Legacy_TB_Intf_Cost_Set(bridged, 19);
+    Rtr_Legacy_TB_Intf_STP_Status_Set(bridged, 2);
+    Rtr_Legacy_TB_Intf_Append(tb, bridged);
+    RtrT_Legacy_TB_Intf *sub = Rtr_Legacy_TB_Intf_Create();
+    Rtr_Legacy_TB_Intf_Reference_Set(sub, p.intf.physical_sub);
+    Rtr_Legacy_TB_Intf_Id_Set(sub, 1);
+    Rtr_Legacy_TB_Intf_Subinterface_Append(bridged, sub);
+    RtrT_Legacy_TB_Bridge_Group *group = Rtr_Legacy_TB_Bridge_Group_Get(tb, 1);
+    Rtr_Legacy_TB_Add_Routed_Protocol(group, "ip");
+    Rtr_Legacy_TB_Remove_Bridged_Protocol(group, "ipx");
+    group->stp_protocol = plugin_text("ieee");
+
+    RtrT_RSRB_Group *rsrb = Rtr_RSRB_Group_Create();
+    Rtr_Description_RSRB_Group_Set(d, rsrb);
+    RtrT_RSRB_Peer *peer = Rtr_RSRB_Peer_Create(100);
+    Rtr_RSRB_Peer_Encapsulation_Set(peer, 3);
+    Rtr_RSRB_Peer_Local_ACK_Status_Set(peer, 1);
+    Rtr_RSRB_Peer_IP_Address_Set(peer, "10.0.0.1");
+    peer->backup_ring_group = 200;
+    Rtr_RSRB_Group_Peer_Append(rsrb, peer);
+    RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(d);
+    RtrT_Legacy_SB_Ring_Group *ring_group = Rtr_Legacy_SB_Ring_Group_Create(100);
+    Rtr_Legacy_SB_Ring_Group_Virtual_Mac_Address_Set(ring_group, "4000.0000.0100");
+    Rtr_Legacy_SB_Ring_Group_Append(sb, ring_group);
+    RtrT_Legacy_Source_Intf *source = Rtr_Legacy_SB_Intf_Create();
+    Rtr_Legacy_SB_Intf_Reference_Set(source, p.intf.serial);
+    Rtr_Legacy_SB_Intf_Source_Ring_Set(source, 1);
+    Rtr_Legacy_SB_Intf_Bridge_Number_Set(source, 2);
+    Rtr_Legacy_SB_Intf_Target_Ring_Number_Set(source, 100);
+    Rtr_Legacy_SB_Intf_Ring_Speed_Set(source, 16);
+    Rtr_Legacy_SB_Intf_Input_Address_List_Set(source, "700");
+    Rtr_Legacy_SB_Intf_Append(sb, source);
+    RtrT_Legacy_SB_ACL_Entry *mac = Rtr_Legacy_SB_ACL_Entry_Create();
+    Rtr_Legacy_SB_ACL_Entry_Action_Set(mac, 1);
+    Rtr_Legacy_SB_ACL_Entry_Source_Address_Set(mac, "4000.0000.0000");
+    plugin_append(Rtr_Description_MAC_ACL_Standard_By_Label_Get(d, "700")->entry_lptr, mac);
+
+    RtrT_DLSW_Group *dlsw = Rtr_DLSW_Group_Create();
+    Rtr_Description_DLSW_Group_Set(d, dlsw);
+    RtrT_DLSW_Local_Peer *local = Rtr_DLSW_Local_Peer_Create();
+    Rtr_DLSW_Local_Peer_Address_Set(local, "10.0.0.1");
+    Rtr_DLSW_Group_Local_Peer_Set(dlsw, local);
+    RtrT_DLSW_Remote_Peer *remote = Rtr_DLSW_Remote_Peer_Create();
+    Rtr_DLSW_Remote_Peer_Encapsulation_Set(remote, 3);
+    Rtr_DLSW_Remote_Peer_IP_Address_Set(remote, "10.0.0.2");
+    Rtr_DLSW_Remote_Peer_Interface_Name_Set(remote, "Serial0/0/0");
+    remote->bridge_list = 5;
+    RtrT_DLSW_Remote_Peer_Backup *backup = Rtr_DLSW_Remote_Peer_Backup_Create();
+    backup->peer_id = plugin_text("10.0.0.3");
+    backup->linger = 10;
+    plugin_append(remote->backup_lptr, backup);
+    Rtr_DLSW_Group_Remote_Peer_Append(dlsw, remote);
+    RtrT_DLSW_Ring *ring = Rtr_DLSW_Ring_Create();
+    Rtr_DLSW_Ring_List_Number_Set(ring, 1);
+    Rtr_DLSW_Ring_Number_Set(ring, 200);
+    Rtr_DLSW_Group_Ring_Append(dlsw, ring);
+    RtrT_DLSW_Timer *timer = Rtr_DLSW_Timer_Create();
+    Rtr_DLSW_Timer_Explorer_Wait_Time_Set(timer, 5);
+    Rtr_DLSW_Group_Timer_Set(dlsw, timer);
+}
+
+/* A PIX-style firewall's system and connection options, filters, object groups of every kind
+ * with included and excluded members. */
+void build_pix(const device_parts &p) {
+    RtrT_PIX_Instance *pix = Rtr_PIX_Instance_Create();
+    p.desc->pix_ptr = pix;
+    pix->floodguard = 0;
+    pix->tcp_mss = 1380;
+    pix->ipsec_compatible = 1;
+    pix->no_dns_alias = 2;
+    plugin_append(pix->connection_permits, plugin_text("pptp"));
+    pix->max_idle_duration = Rtr_PIX_Max_Idle_Duration_Create();
+    pix->max_idle_duration->translation = plugin_text("0:05:00");
+    pix->max_idle_duration->connection = plugin_text("12:00:00");
+    pix->max_idle_duration->udp = plugin_text("5");
+    plugin_append(pix->outbound_connections, Rtr_PIX_Outbound_Connection_Create())->list_id = 7;
+    pix->filters = Rtr_PIX_Filters_Create();
+    plugin_append(pix->filters->url, Rtr_PIX_URL_Filter_Create())->except = 1;
+    RtrT_PIX_Network_Object_Group *nets = plugin_append(pix->network_object_groups, Rtr_PIX_Network_Object_Group_Create());
+    nets->name = plugin_text("NETS");
+    RtrT_Address *member = plugin_append(nets->addresses, Rtr_Address_Create());
+    member->value = Rtr_Address_String_To_Value("10.1.0.0");
+    member->mask = Rtr_Address_String_To_Value("255.255.0.0");
+    plugin_append(nets->excluded_addresses, Rtr_Address_Create())->value = Rtr_Address_String_To_Value("10.1.0.5");
+    plugin_append(nets->excluded_sub_groups, plugin_text("OTHER-NETS"));
+    RtrT_PIX_Service_Object_Group *services = plugin_append(pix->service_object_groups, Rtr_PIX_Service_Object_Group_Create());
+    services->name = plugin_text("SVC");
+    plugin_append(services->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create())->port = plugin_text("443");
+    plugin_append(services->excluded_ports, Rtr_PIX_Service_Object_Group_Port_Values_Create())->port = plugin_text("1000-2000");
+}
+
+RtrT_Firewall_Filter_Term_Match *filter_match(RtrT_Firewall_Filter_Term *t, int32_t kind, void *value, int32_t negated) {
+    RtrT_Firewall_Filter_Term_Match *m = Rtr_Firewall_Filter_Term_Match_Create();
+    m->kind = kind;
+    m->value = value;
+    m->negated = negated;
+    return plugin_append(t->match_lptr, m);
+}
+
+/* A JunOS firewall filter with address, protocol, prefix-list and flag matches, an action
+ * modifier, a discarding and a routing-instance action. */
+void build_firewall_filters(const device_parts &p) {
+    RtrT_Firewall_Filter *f = Rtr_Description_Firewall_By_Label_Get(p.desc, "edge");
+    RtrT_Firewall_Filter_Term *block = plugin_append(f->term_lptr, Rtr_Firewall_Filter_Term_Create());
+    Rtr_Firewall_Filter_Term_Name_Set(block, "block-bad");
+    PrgT_List *addresses = nullptr;
+    RtrT_Firewall_Filter_Term_Match_Address_Entry *address = Rtr_Firewall_Filter_Term_Match_Address_Entry_Create();
+    address->address = plugin_text("10.0.0.0/8");
+    plugin_append(addresses, address);
+    filter_match(block, 19, addresses, 0);
+    PrgT_List *protocols = nullptr;
+    auto *tcp = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+    *tcp = 6;
+    plugin_append(protocols, tcp);
+    filter_match(block, 13, protocols, 1);
+    PrgT_List *lists = nullptr;
+    plugin_append(lists, plugin_text("bogons"));
+    filter_match(block, 20, lists, 1);
+    filter_match(block, 23, plugin_text("syn & !ack"), 0);
+    RtrT_Firewall_Filter_Term_Action_Modifier *count = Rtr_Firewall_Filter_Term_Action_Modifier_Create();
+    count->kind = 0;
+    count->value = plugin_text("bad-count");
+    plugin_append(block->modifier_lptr, count);
+    block->action = RTRC_FW_ACTION_DISCARD;
+    RtrT_Firewall_Filter_Term *route = plugin_append(f->term_lptr, Rtr_Firewall_Filter_Term_Create());
+    Rtr_Firewall_Filter_Term_Name_Set(route, "to-blue");
+    route->action = RTRC_FW_ACTION_WITH_TEXT;
+    route->action_value = plugin_text("routing-instance blue");
+}
+
+RtrT_LDP_VPN_Peer *ldp_vpn_peer(const char *address) {
+    RtrT_LDP_VPN_Peer *peer = Rtr_LDP_VPN_Peer_Create();
+    peer->ip_address = plugin_text(address);
+    peer->vc_id = 100;
+    peer->vc_type = plugin_text("ethernet-vlan");
+    peer->group_id = 2;
+    peer->transport_lsp_name = plugin_text("to.pe2");
+    peer->alternate_lsp_acceptable = 1;
+    peer->no_switchback = 1;
+    return peer;
+}
+
+/* LDP-signalled layer-2 VPNs: a layer-2 FEC, a customer profile and every interface's
+ * circuit. */
+void build_ldp_vpn(const device_parts &p) {
+    RtrT_LDP_VPN *vpn = Rtr_LDP_VPN_Create();
+    RtrT_LDP_VPN_L2FEC *fec = Rtr_LDP_VPN_L2FEC_Create();
+    fec->customer_id = 10;
+    plugin_append(fec->vlan_ids, plugin_text("30"));
+    fec->remote_peer = ldp_vpn_peer("10.0.0.2");
+    plugin_append(fec->ports, plugin_text("GigabitEthernet0/0"));
+    plugin_append(vpn->l2fecs, fec);
+    RtrT_LDP_VPN_Customer_Profile *profile = Rtr_LDP_VPN_Customer_Profile_Create();
+    profile->name = plugin_text("acme");
+    profile->customer_id = 10;
+    plugin_append(profile->vlan_ids, plugin_text("30"));
+    plugin_append(profile->remote_peers, ldp_vpn_peer("10.0.0.3"));
+    plugin_append(profile->ports, plugin_text("GigabitEthernet0/0"));
+    profile->site_range = 8;
+    plugin_append(vpn->customer_profiles, profile);
+    p.desc->ldp_vpn_ptr = vpn;
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_LDP_VPN_Interface *circuit = Rtr_LDP_VPN_Interface_Create();
+        circuit->name = plugin_text(Rtr_Interface_Name_Get(intf));
+        circuit->vc_id = 200;
+        circuit->vc_type = plugin_text("ethernet");
+        plugin_append(circuit->remote_peers, plugin_text("10.0.0.2"));
+        circuit->mtu = 1500;
+        circuit->protect_interface = plugin_text("Serial0/0/0");
+        circuit->community = plugin_text("65001:5");
+        plugin_append(circuit->class_based_bw, rtr_class_bw_create(4, 50.0));
+        circuit->vfi_name = plugin_text("VFI-1");
+        circuit->bridge_domain_id = 300;
+        intf->ldp_vpn_ptr = circuit;
+    }
+}
+
+/* A family and how its records are filled; a family only a firewall's configuration gives (the
+ * plugins make a firewall of every device with a PIX-style configuration) is written into the
+ * firewall node kinds only. */
+struct family {
+    const char *name;
+    void (*build)(const device_parts &);
+    bool firewall_only = false;
+};
+
+const family kFamilies[] = {
+    {"interface settings", build_interface_settings},
+    {"OSPF", build_ospf},
+    {"RIP", build_rip},
+    {"IGRP", build_igrp},
+    {"EIGRP", build_eigrp},
+    {"IS-IS", build_isis},
+    {"HSRP", build_hsrp},
+    {"VRRP", build_vrrp},
+    {"MPLS, RSVP and LDP interfaces", build_mpls_interfaces},
+    {"static routes", build_static_routes},
+    {"BGP", build_bgp},
+    {"firewall interfaces", build_firewall_interfaces},
+    {"multicast interfaces", build_multicast_interfaces},
+    {"management", build_management},
+    {"NHRP", build_nhrp},
+    {"QoS", build_qos},
+    {"VPN instances", build_vpn_instances},
+    {"NAT", build_nat},
+    {"IPsec", build_ipsec},
+    {"multicast", build_multicast},
+    {"policy lists", build_policy_lists},
+    {"prefix filters", build_prefix_filters},
+    {"packet filters", build_packet_filters},
+    {"voice", build_voice},
+    {"IPX", build_ipx},
+    {"MPLS, RSVP and LDP processes", build_mpls_processes},
+    {"route maps", build_route_maps},
+    {"layer-2 VPNs", build_l2vpn},
+    {"router-wide values", build_router_wide},
+    {"routing modules", build_routing_modules},
+    {"carrier services", build_services},
+    {"bridging", build_bridging},
+    {"PIX firewall", build_pix, true},
+    {"firewall filters", build_firewall_filters},
+    {"LDP layer-2 VPNs", build_ldp_vpn},
+};
+
+/* A node kind the import writes devices into: the device type the plugins give and whether it
+ * is a dual-module router switch (another machine type, the same node model). */
+struct node_kind {
+    const char *name;
+    int32_t device_type;
+    bool dual_msfc;
+    bool firewall() const { return device_type == RTRC_DEVICE_FIREWALL || device_type == RTRC_DEVICE_FIREWALL_SWITCH; }
+};
+
+const node_kind kNodeKinds[] = {
+    {"router", RTRC_DEVICE_ROUTER, false},
+    {"router switch", RTRC_DEVICE_ROUTER_SWITCH, false},
+    {"multi-module switch", RTRC_DEVICE_ROUTER_SWITCH, true},
+    {"firewall", RTRC_DEVICE_FIREWALL, false},
+    {"firewall switch", RTRC_DEVICE_FIREWALL_SWITCH, false},
+    {"switch", RTRC_DEVICE_SWITCH, false},
+};
+
+/* Every refused operation while installed, with the innermost traced writer. */
+struct refusal_log {
+    std::vector<std::string> lines;
+
+    static void note(const char *where, const char *path, const char *what, void *context) {
+        auto *log = static_cast<refusal_log *>(context);
+        const char *writer = Vos_Fstack_Frame_Get(0);
+        log->lines.push_back(std::string("refused ") + what + " of '" + path + "' on " + where + " by " +
+                             (writer ? writer : "(untraced)"));
+    }
+};
+
+class ModelRefusalsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rdv_default_values_init();
+        Ets_Model_New(&model_, "model_refusals");
+        Ets_Msg_Entries_Clear();
+        saved_subinterfaces_ = RtrE_Subinterfaces_Create;
+        RtrE_Subinterfaces_Create = 1;
+        saved_voice_ = RtrE_Enable_VoIP_Conf_Import;
+        RtrE_Enable_VoIP_Conf_Import = 1; /* voice is written only with its option on */
+        imp_ = Ets_Nt_Import_Model_Create();
+    }
+    void TearDown() override {
+        Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr);
+        Ets_Nt_Import_Model_Destroy(imp_);
+        RtrE_Subinterfaces_Create = saved_subinterfaces_;
+        RtrE_Enable_VoIP_Conf_Import = saved_voice_;
+    }
+
+    /* Builds a device of `kind` with every interface kind and the families' records, creates its
+     * node as the import does and writes it; returns what the model refused and every message. */
+    std::vector<std::string> write_device(const node_kind &kind, const std::vector<const family *> &families,
+                                          const std::string &host) {
+        RtrT_Device *device = Rtr_Device_Create();
+        device->device_type = kind.device_type;
+        RtrT_Router_Desc *d = Rtr_Description_Create();
+        Rtr_Device_Router_Set(device, d);
+        Rtr_Device_Orig_Hostname_Set(device, host.c_str());
+        Rtr_Description_Hostname_Set(d, host.c_str());
+        Rtr_Device_Vendor_Name_Set(device, "Cisco Systems");
+        d->dual_msfc = kind.dual_msfc ? 1 : 0;
+        if (kind.device_type == RTRC_DEVICE_ROUTER_SWITCH || kind.device_type == RTRC_DEVICE_SWITCH) {
+            auto *sw = new EdmCiscoDevice();
+            sw->set_name(MtsString(host.c_str()));
+            device->edm_device_ptr = sw;
+        }
+        const device_parts parts{device, d, build_interfaces(d)};
+        for (const family *f : families) f->build(parts);
+
+        Ets_Msg_Entries_Clear();
+        refusal_log log;
+        Ets_Obj_Refused_Attrs_Hook_Set(&refusal_log::note, &log);
+        Rtr_Router_Ports_Set(d);
+        EtsT_Obj_Handle node = Rtr_Network_Import_Device(imp_, device, nullptr);
+        EXPECT_EQ(Ets_Obj_Invalid(node), 0) << host;
+        Rtr_Device_Attrs_Set(device, node);
+        Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr);
+        rtr_state_device_release(device);
+
+        /* Each refusal once, though every interface of a kind repeats it. */
+        std::set<std::string> found(log.lines.begin(), log.lines.end());
+        for (const std::string &m : message_entries()) found.insert("message: " + m);
+        return {found.begin(), found.end()};
+    }
+
+    EtsT_Obj_Handle model_{};
+    EtsT_Nt_Import_Model *imp_ = nullptr;
+    int32_t saved_subinterfaces_ = 0;
+    int32_t saved_voice_ = 0;
+};
+
+/* Writes the stand-in host cannot take yet, each with why. A compound set to one of its symbols
+ * holds no rows in the stand-in, so a cell written below it afterwards is refused. Such a write
+ * must still be refused and reported in the message window (so the loss is never silent), and an
+ * entry goes once the host takes the write. */
+const struct {
+    const char *attribute;
+    const char *why;
+} kHostLimits[] = {
+    {"Server-Only Mode.Caching", "NHRP caching below the \"Server-Only Mode\" symbol"},
+};
+
+TEST_F(ModelRefusalsTest, NoShippedNodeModelRefusesAWriteOfAnyFamily) {
+    int serial = 0;
+    std::set<std::string> limits_refused, limits_reported;
+    auto check = [&](const std::string &where, const std::vector<std::string> &lines) {
+        for (const std::string &line : lines) {
+            bool limit = false;
+            for (const auto &l : kHostLimits) {
+                if (line.find(l.attribute) == std::string::npos) continue;
+                limit = true;
+                (line.rfind("message: ", 0) == 0 ? limits_reported : limits_refused).insert(l.attribute);
+            }
+            if (!limit) ADD_FAILURE() << where << ": " << line;
+        }
+    };
+    for (const node_kind &kind : kNodeKinds) {
+        std::vector<const family *> every;
+        for (const family &f : kFamilies) {
+            if (f.firewall_only && !kind.firewall()) continue;
+            every.push_back(&f);
+            check(std::string(kind.name) + " / " + f.name, write_device(kind, {&f}, "f" + std::to_string(++serial)));
+        }
+        /* All families on one device: a writer that depends on another family's records. */
+        check(std::string(kind.name) + " / every family", write_device(kind, every, "all" + std::to_string(++serial)));
+    }
+    for (const auto &l : kHostLimits) {
+        EXPECT_EQ(limits_refused.count(l.attribute), 1u) << l.why << " is taken now: drop it from kHostLimits";
+        EXPECT_EQ(limits_reported.count(l.attribute), 1u) << l.why << " is lost without a message";
+    }
+}
+
+} // namespace
