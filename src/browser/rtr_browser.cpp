@@ -535,13 +535,14 @@ void rtr_browser_intf_print(RtrT_Browser_Intf *intf) noexcept {
 void rtr_browser_intf_group_print(RtrT_Browser_Intf_Group *group) noexcept {
     if (!group) return;
     std::printf("\t%d\n", group->media_type);
-    for (RtrT_Browser_Intf *e : rtr_list_of<RtrT_Browser_Intf>(group->intf_lptr)) rtr_browser_intf_print(e);
+    for (RtrT_Browser_Intf *intf : rtr_list_of<RtrT_Browser_Intf>(group->intf_lptr)) rtr_browser_intf_print(intf);
 }
 
 void rtr_browser_router_print(RtrT_Browser_Device *router) noexcept {
     if (!router) return;
     std::printf("%s\n", router->hostname);
-    for (RtrT_Browser_Intf_Group *e : rtr_list_of<RtrT_Browser_Intf_Group>(router->child_lptr)) rtr_browser_intf_group_print(e);
+    for (RtrT_Browser_Intf_Group *group : rtr_list_of<RtrT_Browser_Intf_Group>(router->child_lptr))
+        rtr_browser_intf_group_print(group);
 }
 
 void Rtr_Browser_Print(RtrT_Browser *browser) noexcept {

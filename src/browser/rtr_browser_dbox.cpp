@@ -444,8 +444,8 @@ void rtr_browser_dbox_btn_find(EtsT_Dbox *dbox, int32_t, int32_t, const char *, 
     // what is selected there already); switches and other elements are passed over. The editor
     // then shows the first.
     const RtrT_Browser_Device *first = nullptr;
-    for (EtsT_Tree_Element *e : rtr_list_of<EtsT_Tree_Element>(&selected)) {
-        void *record = Ets_Tree_Element_State_Get(e);
+    for (EtsT_Tree_Element *selected_elem : rtr_list_of<EtsT_Tree_Element>(&selected)) {
+        void *record = Ets_Tree_Element_State_Get(selected_elem);
         const RtrT_Browser_Device *router = nullptr;
         if (is_kind(record, RTRC_BROWSER_ELEM_ROUTER)) router = static_cast<RtrT_Browser_Device *>(record);
         else if (is_kind(record, RTRC_BROWSER_ELEM_INTF) && static_cast<RtrT_Browser_Intf *>(record)->intf_grp_ptr)

@@ -382,8 +382,8 @@ void rtr_browser_intf_connect(RtrT_Browser_Intf *intf, PrgT_String_Hash_Table *t
 void rtr_browser_intf_group_intf_connect(RtrT_Browser_Intf_Group *group, PrgT_String_Hash_Table *table, RtrtopoT_Topology *topo,
                                          RtrT_Ma_File_State *ma, RtrtopoT_Vertex *vertex) noexcept {
     if (!group) return;
-    for (RtrT_Browser_Intf *e : rtr_list_of<RtrT_Browser_Intf>(group->intf_lptr))
-        rtr_browser_intf_connect(e, table, topo, ma, vertex);
+    for (RtrT_Browser_Intf *intf : rtr_list_of<RtrT_Browser_Intf>(group->intf_lptr))
+        rtr_browser_intf_connect(intf, table, topo, ma, vertex);
 }
 
 void rtr_browser_router_intf_connect(RtrT_Browser_Device *router, PrgT_String_Hash_Table *table, RtrtopoT_Topology *topo,
@@ -391,8 +391,8 @@ void rtr_browser_router_intf_connect(RtrT_Browser_Device *router, PrgT_String_Ha
     if (!router || !topo) return;
     RtrtopoT_Vertex *vertex = rtr_IP_topo_router_find(topo, router->hostname);
     if (!vertex) return;
-    for (RtrT_Browser_Intf_Group *e : rtr_list_of<RtrT_Browser_Intf_Group>(router->child_lptr))
-        rtr_browser_intf_group_intf_connect(e, table, topo, ma, vertex);
+    for (RtrT_Browser_Intf_Group *group : rtr_list_of<RtrT_Browser_Intf_Group>(router->child_lptr))
+        rtr_browser_intf_group_intf_connect(group, table, topo, ma, vertex);
 }
 
 RtrT_Browser_Intf *rtr_browser_connect_intf(RtrT_Browser *browser, const RtrT_Browser_Intf *a,

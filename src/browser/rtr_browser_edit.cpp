@@ -430,8 +430,8 @@ void rtr_browser_dbox_btn_apply_to_selected(EtsT_Dbox *dbox, int32_t, int32_t, c
     prg_list_init(&selected);
     rtr_browser_tree_selection_get(left, &selected);
     const RtrT_Browser_Intf *previous = nullptr;
-    for (EtsT_Tree_Element *e : rtr_list_of<EtsT_Tree_Element>(&selected)) {
-        auto *intf = static_cast<RtrT_Browser_Intf *>(Ets_Tree_Element_State_Get(e));
+    for (EtsT_Tree_Element *selected_elem : rtr_list_of<EtsT_Tree_Element>(&selected)) {
+        auto *intf = static_cast<RtrT_Browser_Intf *>(Ets_Tree_Element_State_Get(selected_elem));
         /* A row and its detail line stand for one interface: it is handled once. */
         if (!is_intf(intf) || intf == previous) continue;
         previous = intf;

@@ -247,8 +247,8 @@ EtsT_Tree_Element *rtr_browser_device_elem_create(RtrT_Browser_Device *device, i
 EtsT_Tree_Element *rtr_browser_elem_create(RtrT_Browser *browser, int32_t option, RtrT_Ma_File_State *ma) noexcept {
     EtsT_Tree_Element *root = Ets_Tree_Element_Create("browser", nullptr, nullptr, browser, nullptr, 0);
     if (!root || !browser) return root;
-    for (RtrT_Browser_Device *e : rtr_list_of<RtrT_Browser_Device>(browser->device_lptr))
-        Ets_Tree_Element_Child_Add(root, rtr_browser_device_elem_create(e, option, ma), -2);
+    for (RtrT_Browser_Device *device : rtr_list_of<RtrT_Browser_Device>(browser->device_lptr))
+        Ets_Tree_Element_Child_Add(root, rtr_browser_device_elem_create(device, option, ma), -2);
     return root;
 }
 

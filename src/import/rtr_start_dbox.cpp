@@ -119,8 +119,8 @@ int32_t rtr_import_start_dbox_browse_directory(EtsT_Dbox *dbox, int32_t row) noe
 }
 
 bool rtr_assist_chosen(const char *name) noexcept {
-    for (const char *text : rtr_list_of<const char>(rtr_import_assist_files))
-        if (rtr_core_asst_filename_compare(text, name) == 0) return true;
+    for (const char *chosen : rtr_list_of<const char>(rtr_import_assist_files))
+        if (rtr_core_asst_filename_compare(chosen, name) == 0) return true;
     return false;
 }
 

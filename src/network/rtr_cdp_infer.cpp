@@ -201,8 +201,8 @@ void rtr_CDP_neighbors_ia_file_create(RtrT_State *state_ptr, const char *file_na
     if (!fs) return;
     PrgT_String_Hash_Table *table = Rtr_CDP_Neighbors_Hash_Table_Get();
     PrgT_List *keys = prg_string_hash_table_keys_get(table);
-    for (const char *text : rtr_list_of<const char>(keys)) {
-        auto *entry = static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(prg_string_hash_table_item_get(table, text));
+    for (const char *key : rtr_list_of<const char>(keys)) {
+        auto *entry = static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(prg_string_hash_table_item_get(table, key));
         rtr_CDP_local_device_link_specs_create(state_ptr, fs, entry);
     }
     prg_list_destroy(keys, 1);
@@ -287,9 +287,9 @@ void Rtr_CDP_Preparse_MSFC_Combine(PrgT_String_Hash_Table *preparse_htptr) noexc
     if (!preparse_htptr) return;
     PrgT_String_Hash_Table *table = Rtr_CDP_Neighbors_Hash_Table_Get();
     PrgT_List *keys = prg_string_hash_table_keys_get(table);
-    for (const char *text : rtr_list_of<const char>(keys))
+    for (const char *key : rtr_list_of<const char>(keys))
         rtr_CDP_msfc_preparse_combine(
-            preparse_htptr, static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(prg_string_hash_table_item_get(table, text)));
+            preparse_htptr, static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(prg_string_hash_table_item_get(table, key)));
     prg_list_destroy(keys, 1);
 }
 

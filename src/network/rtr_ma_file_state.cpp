@@ -224,16 +224,16 @@ void rtr_ma_file_state_append(RtrT_Ma_File_State *dst, const RtrT_Ma_File_State 
         Rtr_Ma_Location_Data_Set(loc, from->data);
         prg_list_insert(dst->location_lptr, loc, PRGC_LISTPOS_TAIL);
     }
-    for (const DciT_Ma_Link *e : rtr_list_of<const DciT_Ma_Link>(src->link_lptr)) {
+    for (const DciT_Ma_Link *from : rtr_list_of<const DciT_Ma_Link>(src->link_lptr)) {
         DciT_Ma_Link *link = Dci_Ma_Link_Create();
         if (!link) continue;
-        Dci_Ma_Link_Clone(link, e);
+        Dci_Ma_Link_Clone(link, from);
         if (!Dci_Ma_Link_Unique_Add(dst->link_lptr, link)) Dci_Ma_Link_Destroy(link);
     }
-    for (const DciT_Ma_Rtr_Switch *e : rtr_list_of<const DciT_Ma_Rtr_Switch>(src->rtr_switch_lptr)) {
+    for (const DciT_Ma_Rtr_Switch *from : rtr_list_of<const DciT_Ma_Rtr_Switch>(src->rtr_switch_lptr)) {
         DciT_Ma_Rtr_Switch *spec = Dci_Ma_Rtr_Switch_Create();
         if (!spec) continue;
-        Dci_Ma_Rtr_Switch_Clone(spec, e);
+        Dci_Ma_Rtr_Switch_Clone(spec, from);
         prg_list_insert(dst->rtr_switch_lptr, spec, PRGC_LISTPOS_TAIL);
     }
 }

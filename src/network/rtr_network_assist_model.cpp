@@ -232,8 +232,8 @@ EtsT_Obj_Handle rtr_network_link_in_model_find(const char *link_name, EtsT_Obj_H
     PrgT_List *assocs = prg_list_create();
     Ets_Topo_Assoc_List_Get(src_obj_h, 3, ETSC_OBJTYPE_LINK, assocs);
     Ets_Topo_Assoc_List_Get(src_obj_h, 4, ETSC_OBJTYPE_LINK, assocs);
-    for (EtsT_Obj_Handle *e : rtr_list_of<EtsT_Obj_Handle>(assocs)) {
-        const EtsT_Obj_Handle link = *e;
+    for (EtsT_Obj_Handle *link_ptr : rtr_list_of<EtsT_Obj_Handle>(assocs)) {
+        const EtsT_Obj_Handle link = *link_ptr;
         if (text_of(link, "name") != link_name) continue;
         EtsT_Obj_Handle end0 = Ets_Obj_Invalid_Get(nullptr), end1 = Ets_Obj_Invalid_Get(nullptr);
         Ets_Topo_Link_End_Get(link, 0, &end0, nullptr, 0);

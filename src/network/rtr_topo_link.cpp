@@ -91,7 +91,7 @@ void rtr_router_incr_atm_fr_port_convert(RtrT_Interface *intf_ptr, int media_typ
     }
     if (serial) {
         Rtr_Interface_Creation_Port_Type_Set(intf_ptr, "serial:DS0");
-        for (RtrT_Interface *e : rtr_list_of<RtrT_Interface>(subs)) Rtr_Interface_Creation_Port_Type_Set(e, "serial:DS0");
+        for (RtrT_Interface *sub : rtr_list_of<RtrT_Interface>(subs)) Rtr_Interface_Creation_Port_Type_Set(sub, "serial:DS0");
         return;
     }
     rtr_router_topo_node_port_type_to_string(media_type, Rtr_Interface_Default_Data_Rate_For_Link_Get(intf_ptr), port_type,
@@ -112,8 +112,8 @@ void rtr_router_topo_ports_change(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Router_
      * instead of one per interface. */
     std::unordered_map<const RtrT_Interface *, const RtrT_Topo_Link_State *> first_link;
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo_ptr, router_state->vertex);
-    for (RtrtopoT_Edge *elem : rtr_list_of<RtrtopoT_Edge>(edges)) {
-        auto *state = static_cast<const RtrT_Topo_Link_State *>(elem->client_state);
+    for (RtrtopoT_Edge *edge : rtr_list_of<RtrtopoT_Edge>(edges)) {
+        auto *state = static_cast<const RtrT_Topo_Link_State *>(edge->client_state);
         if (!state) continue;
         if (state->intf_a) first_link.emplace(state->intf_a, state);
         if (state->intf_b) first_link.emplace(state->intf_b, state);

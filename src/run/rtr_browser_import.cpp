@@ -83,7 +83,7 @@ void rtr_browser_import_open(RtrT_State *run) noexcept {
         else if (EtsT_Dbox *other = Ets_Dbox_Open_Find(RTRC_BROWSER_DBOX_DEVICES)) rtr_browser_dbox_destroy(other);
     }
     rtr_IP_topo_destroy(topo);
-    for (RtrT_Router_Desc *e : rtr_list_of<RtrT_Router_Desc>(descs)) Rtr_Description_Destroy(e);
+    for (RtrT_Router_Desc *desc : rtr_list_of<RtrT_Router_Desc>(descs)) Rtr_Description_Destroy(desc);
     prg_list_destroy(descs, 0);
     prg_list_destroy(names, 1);
 }

@@ -141,6 +141,6 @@ void Rtr_DMSFC_Switch_Dual_MSFC_Infer_Combine(PrgT_String_Hash_Table *preparse_t
     PrgT_String_Hash_Table *serials = Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access();
     PrgT_List *switches = rtr_msfc_switch_info_lptr;
     if (!preparse_table || !serials || !switches) return;
-    for (RtrT_DMSFC_Device_Module_Info *e : rtr_list_of<RtrT_DMSFC_Device_Module_Info>(switches))
-        rtr_msfc_switch_pair(e, serials, preparse_table);
+    for (RtrT_DMSFC_Device_Module_Info *module_info : rtr_list_of<RtrT_DMSFC_Device_Module_Info>(switches))
+        rtr_msfc_switch_pair(module_info, serials, preparse_table);
 }

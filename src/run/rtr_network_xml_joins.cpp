@@ -509,5 +509,5 @@ void rtr_network_xml_pvc_export(xmlNodePtr parent, RtrtopoT_Topology *topo, cons
 
 void rtr_network_xml_pvcs_export(xmlDocPtr, xmlNodePtr parent, RtrtopoT_Topology *topo) noexcept {
     if (!topo) return;
-    for (const RtrtopoT_Pvc *e : rtr_list_of<const RtrtopoT_Pvc>(topo->pvcs)) rtr_network_xml_pvc_export(parent, topo, e);
+    for (const RtrtopoT_Pvc *pvc : rtr_list_of<const RtrtopoT_Pvc>(topo->pvcs)) rtr_network_xml_pvc_export(parent, topo, pvc);
 }

@@ -80,8 +80,8 @@ void Rtr_LDP_VPN_Interface_Peer_By_Addr_Remove_Destroy(RtrT_Interface *intf_ptr,
     if (!intf_ptr || !intf_ptr->ldp_vpn_ptr || !intf_ptr->ldp_vpn_ptr->remote_peers) return;
     PrgT_List *peers = intf_ptr->ldp_vpn_ptr->remote_peers;
     int32_t at = 0;
-    for (char *text : rtr_list_of<char>(peers)) {
-        if (rtr_string_match_possible_empty(text, addr)) {
+    for (char *peer : rtr_list_of<char>(peers)) {
+        if (rtr_string_match_possible_empty(peer, addr)) {
             prg_mem_free(prg_list_remove(peers, at));
             return; /* the walk ends with the list changed */
         }
