@@ -22,6 +22,7 @@
 
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "core/rtr_list.h"
 #include "ets_obj.h"
 #include "prg.h"
 
@@ -66,13 +67,13 @@ bool rtr_attrs_rows_fill(EtsT_Obj_Handle table_h, const PrgT_List *list, rtr_bad
     const int32_t n = prg_list_size(list);
     if (n <= 0) return true;
     Ets_Obj_Attr_Set(table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, i);
+    int32_t i = 0;
+    for (T *e : rtr_list_of<T>(list)) {
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, i++);
         if (Ets_Obj_Invalid(row_h)) {
             if (on_bad == rtr_bad_row::stop) return false;
             continue;
         }
-        T *e = static_cast<T *>(prg_list_access(list, i));
         if (!e) continue;
         rtr_attrs_detail::write_row_call<T>(write_row, e, row_h);
     }
@@ -113,9 +114,7 @@ bool rtr_attrs_sub_table_fill(EtsT_Obj_Handle owner_h, const char *column, const
 template <typename T, typename KeepFn, typename RowFn>
 int32_t rtr_attrs_rows_fill_if(EtsT_Obj_Handle table_h, const PrgT_List *list, KeepFn keep, RowFn write_row) noexcept {
     int32_t rows = 0;
-    const int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i) {
-        T *e = static_cast<T *>(prg_list_access(list, i));
+    for (T *e : rtr_list_of<T>(list)) {
         if (!e || !keep(e)) continue;
         Ets_Obj_Attr_Set(table_h, "count", rows + 1);
         rtr_attrs_detail::write_row_call<T>(write_row, e, rtr_attrs_row_at(table_h, rows++));

@@ -176,8 +176,7 @@ void rtr_attrs_config_interface_selfdesc_check(RtrT_Attrs_IP_H *cache, RtrT_Rout
 
 int32_t rtr_attrs_str_list_intf_name_present(const PrgT_List *name_lptr, const char *name) noexcept {
     if (!name) return 0;
-    for (int32_t i = 0; i < prg_list_size(name_lptr); ++i) {
-        const char *entry = static_cast<const char *>(prg_list_access(name_lptr, i));
+    for (const char *entry : rtr_list_of<const char>(name_lptr)) {
         if (entry && std::strcmp(entry, name) == 0) return 1;
     }
     return 0;

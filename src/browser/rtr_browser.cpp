@@ -277,8 +277,7 @@ void rtr_browser_devices_add(RtrT_Browser *browser, const PrgT_List *devices, Rt
     FIN("rtr_browser_devices_add (rtr_browser_ptr, device_lptr, topology)");
     if (!browser) return;
     PrgT_String_Hash_Table *table = prg_string_hash_table_create(512, 20);
-    for (int32_t i = 0, n = prg_list_size(devices); i < n; ++i) {
-        auto *device = static_cast<RtrT_Device *>(prg_list_access(devices, i));
+    for (RtrT_Device *device : rtr_list_of<RtrT_Device>(devices)) {
         if (!device) continue;
         RtrT_Browser_Device *added = nullptr;
         if (device->device_type == RTRC_DEVICE_SWITCH) {
@@ -290,8 +289,7 @@ void rtr_browser_devices_add(RtrT_Browser *browser, const PrgT_List *devices, Rt
         if (added) prg_list_insert_sorted(browser->device_lptr, added, rtr_browser_device_hostname_compare);
     }
     if (topo) {
-        for (int32_t d = 0, n = prg_list_size(browser->device_lptr); d < n; ++d) {
-            auto *device = static_cast<RtrT_Browser_Device *>(prg_list_access(browser->device_lptr, d));
+        for (RtrT_Browser_Device *device : rtr_list_of<RtrT_Browser_Device>(browser->device_lptr)) {
             if (device->elem_type == RTRC_BROWSER_ELEM_ROUTER) rtr_browser_router_intf_connect(device, table, topo, nullptr);
         }
     }
@@ -510,19 +508,15 @@ int32_t rtr_browser_base_tree_switch_intf_advy_check(RtrT_Browser_Intf *port) no
 void rtr_browser_intfs_advy_set(RtrT_Browser *browser, RtrT_Browser_Intf_Advy_Check_Proc) noexcept {
     FIN("rtr_browser_intfs_advy_set (browser_ptr, intf_advy_check_callback)");
     if (!browser) return;
-    for (int32_t d = 0, nd = prg_list_size(browser->device_lptr); d < nd; ++d) {
-        auto *device = static_cast<RtrT_Browser_Device *>(prg_list_access(browser->device_lptr, d));
+    for (RtrT_Browser_Device *device : rtr_list_of<RtrT_Browser_Device>(browser->device_lptr)) {
         if (device->elem_type == RTRC_BROWSER_ELEM_ROUTER) {
-            for (int32_t g = 0, ng = prg_list_size(device->child_lptr); g < ng; ++g) {
-                auto *group = static_cast<RtrT_Browser_Intf_Group *>(prg_list_access(device->child_lptr, g));
-                for (int32_t i = 0, ni = prg_list_size(group->intf_lptr); i < ni; ++i) {
-                    auto *intf = static_cast<RtrT_Browser_Intf *>(prg_list_access(group->intf_lptr, i));
+            for (RtrT_Browser_Intf_Group *group : rtr_list_of<RtrT_Browser_Intf_Group>(device->child_lptr)) {
+                for (RtrT_Browser_Intf *intf : rtr_list_of<RtrT_Browser_Intf>(group->intf_lptr)) {
                     if (rtr_browser_base_tree_router_intf_advy_check(intf) == 1) rtr_browser_router_intf_advy_inc(intf);
                 }
             }
         } else if (device->elem_type == RTRC_BROWSER_ELEM_SWITCH) {
-            for (int32_t i = 0, ni = prg_list_size(device->child_lptr); i < ni; ++i) {
-                auto *port = static_cast<RtrT_Browser_Intf *>(prg_list_access(device->child_lptr, i));
+            for (RtrT_Browser_Intf *port : rtr_list_of<RtrT_Browser_Intf>(device->child_lptr)) {
                 if (rtr_browser_base_tree_switch_intf_advy_check(port) == 1) rtr_browser_switch_intf_advy_inc(port);
             }
         }
@@ -541,21 +535,19 @@ void rtr_browser_intf_print(RtrT_Browser_Intf *intf) noexcept {
 void rtr_browser_intf_group_print(RtrT_Browser_Intf_Group *group) noexcept {
     if (!group) return;
     std::printf("\t%d\n", group->media_type);
-    for (int32_t i = 0, n = prg_list_size(group->intf_lptr); i < n; ++i)
-        rtr_browser_intf_print(static_cast<RtrT_Browser_Intf *>(prg_list_access(group->intf_lptr, i)));
+    for (RtrT_Browser_Intf *intf : rtr_list_of<RtrT_Browser_Intf>(group->intf_lptr)) rtr_browser_intf_print(intf);
 }
 
 void rtr_browser_router_print(RtrT_Browser_Device *router) noexcept {
     if (!router) return;
     std::printf("%s\n", router->hostname);
-    for (int32_t g = 0, n = prg_list_size(router->child_lptr); g < n; ++g)
-        rtr_browser_intf_group_print(static_cast<RtrT_Browser_Intf_Group *>(prg_list_access(router->child_lptr, g)));
+    for (RtrT_Browser_Intf_Group *group : rtr_list_of<RtrT_Browser_Intf_Group>(router->child_lptr))
+        rtr_browser_intf_group_print(group);
 }
 
 void Rtr_Browser_Print(RtrT_Browser *browser) noexcept {
     if (!browser) return;
-    for (int32_t d = 0, n = prg_list_size(browser->device_lptr); d < n; ++d) {
-        auto *device = static_cast<RtrT_Browser_Device *>(prg_list_access(browser->device_lptr, d));
+    for (RtrT_Browser_Device *device : rtr_list_of<RtrT_Browser_Device>(browser->device_lptr)) {
         if (device->elem_type == RTRC_BROWSER_ELEM_ROUTER) rtr_browser_router_print(device);
     }
 }

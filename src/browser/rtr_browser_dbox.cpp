@@ -191,7 +191,7 @@ void rtr_browser_dbox_mode_set(EtsT_Dbox *dbox, int32_t mode) noexcept {
     PrgT_List selected;
     prg_list_init(&selected);
     rtr_browser_tree_selection_get(Ets_Dbox_Ctl_Get(dbox, kLeftTree), &selected);
-    auto *noted_elem = static_cast<EtsT_Tree_Element *>(prg_list_access(&selected, 0));
+    auto *noted_elem = rtr_list_at<EtsT_Tree_Element>(&selected, 0);
     void *noted = noted_elem ? Ets_Tree_Element_State_Get(noted_elem) : nullptr;
     prg_list_clear(&selected, nullptr);
     if (target != dbox) {
@@ -417,7 +417,7 @@ void rtr_browser_dbox_tv_left_left_click(EtsT_Dbox *dbox, const char *, EtsT_Tre
     PrgT_List selected;
     prg_list_init(&selected);
     rtr_browser_tree_selection_get(Ets_Dbox_Ctl_Get(dbox, kLeftTree), &selected);
-    auto *elem = static_cast<EtsT_Tree_Element *>(prg_list_access(&selected, 0));
+    auto *elem = rtr_list_at<EtsT_Tree_Element>(&selected, 0);
     prg_list_clear(&selected, nullptr);
     if (!elem) elem = element;
     auto *intf = elem ? static_cast<RtrT_Browser_Intf *>(Ets_Tree_Element_State_Get(elem)) : nullptr;
@@ -444,8 +444,8 @@ void rtr_browser_dbox_btn_find(EtsT_Dbox *dbox, int32_t, int32_t, const char *, 
     // what is selected there already); switches and other elements are passed over. The editor
     // then shows the first.
     const RtrT_Browser_Device *first = nullptr;
-    for (int32_t i = 0, n = prg_list_size(&selected); i < n; ++i) {
-        void *record = Ets_Tree_Element_State_Get(static_cast<EtsT_Tree_Element *>(prg_list_access(&selected, i)));
+    for (EtsT_Tree_Element *selected_elem : rtr_list_of<EtsT_Tree_Element>(&selected)) {
+        void *record = Ets_Tree_Element_State_Get(selected_elem);
         const RtrT_Browser_Device *router = nullptr;
         if (is_kind(record, RTRC_BROWSER_ELEM_ROUTER)) router = static_cast<RtrT_Browser_Device *>(record);
         else if (is_kind(record, RTRC_BROWSER_ELEM_INTF) && static_cast<RtrT_Browser_Intf *>(record)->intf_grp_ptr)

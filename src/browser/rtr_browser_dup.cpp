@@ -7,6 +7,8 @@
 
 #include "browser/rtr_browser.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "dci_ma.h"
 #include "ets_objlist.h"
 #include "network/rtr_cdp.h"
@@ -168,8 +170,7 @@ RtrT_Browser_Intf_Group *rtr_browser_intf_group_duplicate(RtrT_Browser_Intf_Grou
         copy->advy_count = 0;
         copy->chgd_count = 0;
     }
-    for (int32_t i = 0, n = prg_list_size(src->intf_lptr); i < n; ++i) {
-        auto *intf = static_cast<RtrT_Browser_Intf *>(prg_list_access(src->intf_lptr, i));
+    for (RtrT_Browser_Intf *intf : rtr_list_of<RtrT_Browser_Intf>(src->intf_lptr)) {
         if (RtrT_Browser_Intf *c = rtr_browser_router_intf_duplicate(intf, copy, ma, filter))
             prg_list_insert_sorted(copy->intf_lptr, c, rtr_browser_intf_intf_name_compare);
     }
@@ -185,8 +186,7 @@ RtrT_Browser_Device *rtr_browser_router_duplicate(RtrT_Browser_Device *src, RtrT
     if (!src || src->elem_type != RTRC_BROWSER_ELEM_ROUTER) return nullptr;
     RtrT_Browser_Device *copy = device_copy(src, browser, filter);
     if (!copy) return nullptr;
-    for (int32_t g = 0, n = prg_list_size(src->child_lptr); g < n; ++g) {
-        auto *group = static_cast<RtrT_Browser_Intf_Group *>(prg_list_access(src->child_lptr, g));
+    for (RtrT_Browser_Intf_Group *group : rtr_list_of<RtrT_Browser_Intf_Group>(src->child_lptr)) {
         if (RtrT_Browser_Intf_Group *c = rtr_browser_intf_group_duplicate(group, copy, ma, filter))
             prg_list_insert_sorted(copy->child_lptr, c, rtr_browser_intf_group_intf_type_compare);
     }
@@ -222,8 +222,7 @@ RtrT_Browser_Device *rtr_browser_switch_duplicate(RtrT_Browser_Device *src, RtrT
     if (!src || src->elem_type != RTRC_BROWSER_ELEM_SWITCH || !(filter & RTRC_BROWSER_FILTER_DATA_RATE)) return nullptr;
     RtrT_Browser_Device *copy = device_copy(src, browser, filter);
     if (!copy) return nullptr;
-    for (int32_t i = 0, n = prg_list_size(src->child_lptr); i < n; ++i) {
-        auto *port = static_cast<RtrT_Browser_Intf *>(prg_list_access(src->child_lptr, i));
+    for (RtrT_Browser_Intf *port : rtr_list_of<RtrT_Browser_Intf>(src->child_lptr)) {
         if (RtrT_Browser_Intf *c = rtr_browser_switch_port_duplicate(port, copy, ma, filter))
             prg_list_insert_sorted(copy->child_lptr, c, rtr_browser_intf_intf_name_compare);
     }
@@ -240,15 +239,14 @@ RtrT_Browser *Rtr_Browser_Duplicate(RtrT_Browser *src, RtrtopoT_Topology *topo, 
     if (!copy) return nullptr;
     if (filter & RTRC_BROWSER_FILTER_DATA_RATE) copy->orphan_lptr = prg_list_create();
     for (int32_t d = 0, n = src ? prg_list_size(src->device_lptr) : 0; d < n; ++d) {
-        auto *device = static_cast<RtrT_Browser_Device *>(prg_list_access(src->device_lptr, d));
+        auto *device = rtr_list_at<RtrT_Browser_Device>(src->device_lptr, d);
         RtrT_Browser_Device *c = device->elem_type == RTRC_BROWSER_ELEM_SWITCH
                                      ? rtr_browser_switch_duplicate(device, copy, ma, filter)
                                      : rtr_browser_router_duplicate(device, copy, ma, filter);
         if (c) prg_list_insert_sorted(copy->device_lptr, c, rtr_browser_device_hostname_compare);
     }
     if (topo && ma) {
-        for (int32_t d = 0, n = prg_list_size(copy->device_lptr); d < n; ++d) {
-            auto *device = static_cast<RtrT_Browser_Device *>(prg_list_access(copy->device_lptr, d));
+        for (RtrT_Browser_Device *device : rtr_list_of<RtrT_Browser_Device>(copy->device_lptr)) {
             if (device->elem_type == RTRC_BROWSER_ELEM_ROUTER) rtr_browser_router_intf_connect(device, nullptr, topo, ma);
         }
     }
@@ -329,8 +327,7 @@ void rtr_browser_intf_connect(RtrT_Browser_Intf *intf, PrgT_String_Hash_Table *t
     RtrT_Browser *browser = browser_of(intf);
     RtrT_Browser_Intf *peer = nullptr;
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo, vertex);
-    for (int32_t e = 0, n = prg_list_size(edges); e < n; ++e) {
-        auto *edge = static_cast<RtrtopoT_Edge *>(prg_list_access(edges, e));
+    for (RtrtopoT_Edge *edge : rtr_list_of<RtrtopoT_Edge>(edges)) {
         auto *link = static_cast<RtrT_Topo_Link_State *>(edge->client_state);
         if (!link) continue;
         const bool near_a = edge->vertex_a == vertex;
@@ -385,8 +382,8 @@ void rtr_browser_intf_connect(RtrT_Browser_Intf *intf, PrgT_String_Hash_Table *t
 void rtr_browser_intf_group_intf_connect(RtrT_Browser_Intf_Group *group, PrgT_String_Hash_Table *table, RtrtopoT_Topology *topo,
                                          RtrT_Ma_File_State *ma, RtrtopoT_Vertex *vertex) noexcept {
     if (!group) return;
-    for (int32_t i = 0, n = prg_list_size(group->intf_lptr); i < n; ++i)
-        rtr_browser_intf_connect(static_cast<RtrT_Browser_Intf *>(prg_list_access(group->intf_lptr, i)), table, topo, ma, vertex);
+    for (RtrT_Browser_Intf *intf : rtr_list_of<RtrT_Browser_Intf>(group->intf_lptr))
+        rtr_browser_intf_connect(intf, table, topo, ma, vertex);
 }
 
 void rtr_browser_router_intf_connect(RtrT_Browser_Device *router, PrgT_String_Hash_Table *table, RtrtopoT_Topology *topo,
@@ -394,9 +391,8 @@ void rtr_browser_router_intf_connect(RtrT_Browser_Device *router, PrgT_String_Ha
     if (!router || !topo) return;
     RtrtopoT_Vertex *vertex = rtr_IP_topo_router_find(topo, router->hostname);
     if (!vertex) return;
-    for (int32_t g = 0, n = prg_list_size(router->child_lptr); g < n; ++g)
-        rtr_browser_intf_group_intf_connect(static_cast<RtrT_Browser_Intf_Group *>(prg_list_access(router->child_lptr, g)), table,
-                                            topo, ma, vertex);
+    for (RtrT_Browser_Intf_Group *group : rtr_list_of<RtrT_Browser_Intf_Group>(router->child_lptr))
+        rtr_browser_intf_group_intf_connect(group, table, topo, ma, vertex);
 }
 
 RtrT_Browser_Intf *rtr_browser_connect_intf(RtrT_Browser *browser, const RtrT_Browser_Intf *a,

@@ -7,6 +7,8 @@
 #include <initializer_list>
 
 #include "browser/rtr_browser_dbox.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "dci_ma.h"
 #include "import/rtr_summary.h"
@@ -38,7 +40,7 @@ void *selected_state(EtsT_Dbox *dbox, const char *control) noexcept {
     PrgT_List selected;
     prg_list_init(&selected);
     rtr_browser_tree_selection_get(Ets_Dbox_Ctl_Get(dbox, control), &selected);
-    auto *elem = static_cast<EtsT_Tree_Element *>(prg_list_access(&selected, 0));
+    auto *elem = rtr_list_at<EtsT_Tree_Element>(&selected, 0);
     prg_list_clear(&selected, nullptr);
     return elem ? Ets_Tree_Element_State_Get(elem) : nullptr;
 }
@@ -246,11 +248,11 @@ void rtr_browser_dbox_state_connect_fix(RtrT_Browser_Dbox_State *s, RtrT_Browser
     FIN("rtr_browser_dbox_state_connect_fix (rtr_browser_dbox_state_ptr, left, right)");
     if (!s || !left || !right) return;
     RtrT_Browser_Intf *b1 = rtr_browser_connect_intf(s->base_browser, left, right);
-    auto *b2 = b1 ? static_cast<RtrT_Browser_Intf *>(prg_list_access(b1->conn_lptr, PRGC_LISTPOS_TAIL)) : nullptr;
+    auto *b2 = b1 ? rtr_list_tail<RtrT_Browser_Intf>(b1->conn_lptr) : nullptr;
     rtr_browser_dbox_state_router_advy_count_dec(b1);
     rtr_browser_dbox_state_router_advy_count_dec(b2);
     RtrT_Browser_Intf *u1 = rtr_browser_connect_intf(s->unnumbered_browser, left, right);
-    auto *u2 = u1 ? static_cast<RtrT_Browser_Intf *>(prg_list_access(u1->conn_lptr, PRGC_LISTPOS_TAIL)) : nullptr;
+    auto *u2 = u1 ? rtr_list_tail<RtrT_Browser_Intf>(u1->conn_lptr) : nullptr;
     rtr_browser_dbox_state_router_advy_count_dec(u1);
     rtr_browser_dbox_state_router_advy_count_dec(u2);
     if (RtrT_Summary *summary = Rtr_Summary_Access()) summary->ia_unnumbered_resolved += 2;
@@ -265,8 +267,7 @@ void rtr_browser_dbox_state_connect_fix(RtrT_Browser_Dbox_State *s, RtrT_Browser
                                         RTRC_BROWSER_FILTER_DATA_RATE, 0);
             if (RtrT_Browser_Intf *d1 = rtr_browser_connect_intf(s->data_rate_browser, left, right)) {
                 rtr_browser_dbox_state_router_elem_fix(s, d1);
-                rtr_browser_dbox_state_router_elem_fix(
-                    s, static_cast<RtrT_Browser_Intf *>(prg_list_access(d1->conn_lptr, PRGC_LISTPOS_TAIL)));
+                rtr_browser_dbox_state_router_elem_fix(s, rtr_list_tail<RtrT_Browser_Intf>(d1->conn_lptr));
             }
             /* A connected interface without data rate carries the data-rate advisory. */
             if (b1 && prg_list_size(b1->conn_lptr) == 1) rtr_browser_router_intf_advy_inc(b1);
@@ -327,24 +328,22 @@ void rtr_browser_dbox_state_router_data_rate_fix(RtrT_Browser_Dbox_State *s, Rtr
     if (!s || !intf) return;
     if (RtrT_Browser_Intf *b = rtr_browser_router_intf_find(s->base_browser, intf)) {
         router_rate_resolve(s, b, rate, true);
-        for (int32_t k = 0, n = prg_list_size(b->conn_lptr); k < n; ++k)
-            if (auto *end = static_cast<RtrT_Browser_Intf *>(prg_list_access(b->conn_lptr, k)); is_intf(end))
-                router_rate_resolve(s, end, rate, true);
+        for (RtrT_Browser_Intf *end : rtr_list_of<RtrT_Browser_Intf>(b->conn_lptr))
+            if (is_intf(end)) router_rate_resolve(s, end, rate, true);
     }
     if (RtrT_Browser_Intf *u = rtr_browser_router_intf_find(s->unnumbered_browser, intf)) {
         u->data_rate = rate;
         rtr_browser_dbox_state_router_elem_fix(s, u);
-        for (int32_t k = 0, n = prg_list_size(u->conn_lptr); k < n; ++k)
-            if (auto *end = static_cast<RtrT_Browser_Intf *>(prg_list_access(u->conn_lptr, k)); is_intf(end)) {
+        for (RtrT_Browser_Intf *end : rtr_list_of<RtrT_Browser_Intf>(u->conn_lptr))
+            if (is_intf(end)) {
                 end->data_rate = rate;
                 rtr_browser_dbox_state_router_elem_fix(s, end);
             }
     }
     if (RtrT_Browser_Intf *d = rtr_browser_router_intf_find(s->data_rate_browser, intf)) {
         router_rate_resolve(s, d, rate, false);
-        for (int32_t k = 0, n = prg_list_size(d->conn_lptr); k < n; ++k)
-            if (auto *end = static_cast<RtrT_Browser_Intf *>(prg_list_access(d->conn_lptr, k)); is_intf(end))
-                router_rate_resolve(s, end, rate, false);
+        for (RtrT_Browser_Intf *end : rtr_list_of<RtrT_Browser_Intf>(d->conn_lptr))
+            if (is_intf(end)) router_rate_resolve(s, end, rate, false);
     }
 }
 
@@ -431,9 +430,8 @@ void rtr_browser_dbox_btn_apply_to_selected(EtsT_Dbox *dbox, int32_t, int32_t, c
     prg_list_init(&selected);
     rtr_browser_tree_selection_get(left, &selected);
     const RtrT_Browser_Intf *previous = nullptr;
-    for (int32_t i = 0, n = prg_list_size(&selected); i < n; ++i) {
-        auto *intf = static_cast<RtrT_Browser_Intf *>(
-            Ets_Tree_Element_State_Get(static_cast<EtsT_Tree_Element *>(prg_list_access(&selected, i))));
+    for (EtsT_Tree_Element *selected_elem : rtr_list_of<EtsT_Tree_Element>(&selected)) {
+        auto *intf = static_cast<RtrT_Browser_Intf *>(Ets_Tree_Element_State_Get(selected_elem));
         /* A row and its detail line stand for one interface: it is handled once. */
         if (!is_intf(intf) || intf == previous) continue;
         previous = intf;

@@ -9,6 +9,8 @@
 
 #include "browser/rtr_browser_dbox.h"
 #include "core/rtr_address.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "dci_ma.h"
 #include "import/rtr_options.h"
@@ -80,15 +82,14 @@ int32_t list_index_of(const PrgT_List *list, const void *elem) noexcept {
 int32_t group_row_base(const RtrT_Browser_Device *router, int32_t g_index) noexcept {
     int32_t rows = 1;
     for (int32_t g = 0; g < g_index; ++g)
-        rows += prg_list_size(static_cast<RtrT_Browser_Intf_Group *>(prg_list_access(router->child_lptr, g))->intf_lptr);
+        rows += prg_list_size(rtr_list_at<RtrT_Browser_Intf_Group>(router->child_lptr, g)->intf_lptr);
     return rows;
 }
 
 /* Takes an interface out of the connection lists of the ends it is connected to, so that none
  * of them keeps a pointer to it once it is destroyed. */
 void intf_unlink_from_peers(RtrT_Browser_Intf *intf) noexcept {
-    for (int32_t i = 0, n = prg_list_size(intf->conn_lptr); i < n; ++i) {
-        auto *end = static_cast<RtrT_Browser_Intf *>(prg_list_access(intf->conn_lptr, i));
+    for (RtrT_Browser_Intf *end : rtr_list_of<RtrT_Browser_Intf>(intf->conn_lptr)) {
         if (end->elem_type != RTRC_BROWSER_ELEM_INTF || end == intf) continue;
         for (int32_t k = prg_list_size(end->conn_lptr) - 1; k >= 0; --k)
             if (prg_list_access(end->conn_lptr, k) == intf) prg_list_remove(end->conn_lptr, k);
@@ -221,8 +222,7 @@ int32_t rtr_browser_intf_group_elem_create(RtrT_Browser_Intf_Group *group, int32
                                            EtsT_Tree_Element *parent) noexcept {
     if (!group || !parent) return 1;
     for (int32_t i = 0, n = prg_list_size(group->intf_lptr); i < n; ++i) {
-        EtsT_Tree_Element *row =
-            rtr_browser_router_intf_elem_create(static_cast<RtrT_Browser_Intf *>(prg_list_access(group->intf_lptr, i)), option);
+        EtsT_Tree_Element *row = rtr_browser_router_intf_elem_create(rtr_list_at<RtrT_Browser_Intf>(group->intf_lptr, i), option);
         Ets_Tree_Element_Child_Add(parent, row, position < 0 ? -2 : position + i);
     }
     return 1;
@@ -247,11 +247,8 @@ EtsT_Tree_Element *rtr_browser_device_elem_create(RtrT_Browser_Device *device, i
 EtsT_Tree_Element *rtr_browser_elem_create(RtrT_Browser *browser, int32_t option, RtrT_Ma_File_State *ma) noexcept {
     EtsT_Tree_Element *root = Ets_Tree_Element_Create("browser", nullptr, nullptr, browser, nullptr, 0);
     if (!root || !browser) return root;
-    for (int32_t d = 0, n = prg_list_size(browser->device_lptr); d < n; ++d)
-        Ets_Tree_Element_Child_Add(root,
-                                   rtr_browser_device_elem_create(
-                                       static_cast<RtrT_Browser_Device *>(prg_list_access(browser->device_lptr, d)), option, ma),
-                                   -2);
+    for (RtrT_Browser_Device *device : rtr_list_of<RtrT_Browser_Device>(browser->device_lptr))
+        Ets_Tree_Element_Child_Add(root, rtr_browser_device_elem_create(device, option, ma), -2);
     return root;
 }
 

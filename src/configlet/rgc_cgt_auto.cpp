@@ -7,6 +7,8 @@
 
 #include "configlet/rgc_import_info.h"
 #include "configlet/rtr_cgt_file.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "dci_import.h"
 #include "ets_auto.h"
@@ -155,8 +157,7 @@ PrgT_List *rgc_cgt_get_config_lptr_from_hostname_lptr(PrgT_List *hostname_lptr) 
     char stamp[1024] = "";
     rtr_cgt_set_curr_time(stamp);
     PrgT_List *paths = nullptr;
-    for (int32_t i = 0; i < prg_list_size(hostname_lptr); ++i) {
-        const char *key = static_cast<const char *>(prg_list_access(hostname_lptr, i));
+    for (const char *key : rtr_list_of<const char>(hostname_lptr)) {
         PrgT_List *pending = rgc_cgt_import_curr_configlets_for_config_get(key);
         int32_t type = 0;
         char *hostname = rgc_cgt_get_hostname_from_modified_hostname(key, &type);
@@ -172,10 +173,8 @@ PrgT_List *rgc_cgt_get_config_lptr_from_hostname_lptr(PrgT_List *hostname_lptr) 
         if (!paths) paths = prg_list_create();
         if (paths) prg_list_insert(paths, prg_string_copy(path), PRGC_LISTPOS_TAIL);
         rgc_cgt_configlet_info_from_attr_read(node, path);
-        for (int32_t c = 0; c < prg_list_size(pending); ++c) {
-            auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(pending, c));
+        for (const RgcT_Config_Info *rec : rtr_list_of<const RgcT_Config_Info>(pending))
             if (rec) rgc_cgt_import_curr_configlet_for_config_store(path, rec->config, stamp, type);
-        }
     }
     if (scan) prg_string_hash_table_free_proc(scan, prg_mem_free);
     return paths;
@@ -189,7 +188,7 @@ int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) 
             Ets_Auto_Log_Message_Write(log, RTRC_CGT_LOG_NO_HOSTS);
     } else {
         char dir[1024] = "";
-        Vos_File_Dir_Path_Get(static_cast<const char *>(prg_list_access(files_lptr, 0)), 1, dir, sizeof dir);
+        Vos_File_Dir_Path_Get(rtr_list_at<const char>(files_lptr, 0), 1, dir, sizeof dir);
         rtr_import_configlet_proc(dir, files_lptr, 7, auto_import);
         rgc_cgt_import_global_hash_table_reset();
         ran = 1;
@@ -228,7 +227,7 @@ int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept 
     rtr_import_auto_log(rtr_msg_auto_cgt_title, rtr_msg_auto_begin_heading, 0, rtr_msg_auto_started);
     PrgT_List *data = Ets_Auto_Task_Settings_Aux_Data_Get(task);
     if (!data || !rtr_import_auto_plugins_loaded()) return 0;
-    const char *mapping = static_cast<const char *>(prg_list_access(data, 1));
+    const char *mapping = rtr_list_at<const char>(data, 1);
     if (mapping && Vos_File_Verify(mapping)) {
         rtr_cgt_import_auto_import_proc_core(mapping, 1);
         rtr_import_auto_log(rtr_msg_auto_cgt_end_title, rtr_msg_auto_end_of_heading, 0, rtr_msg_auto_ended);

@@ -5,6 +5,7 @@
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 
 PrgT_String_Hash_Table *RtrE_Cgt_Import_Hash_Table = nullptr;
@@ -133,8 +134,7 @@ void rgc_cgt_config_info_list_destroy(PrgT_List *lptr) noexcept {
 }
 
 const char *rgc_cgt_config_name_nth_get(PrgT_List *lptr, int32_t index) noexcept {
-    if (index < 0) return nullptr;
-    auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(lptr, index));
+    const RgcT_Config_Info *rec = rtr_list_at<const RgcT_Config_Info>(lptr, index);
     return rec ? rec->config : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "core/rtr_list.h"
 #include "dci_import.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -182,15 +183,15 @@ void rgc_cgt_configlet_info_write_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *c
         int32_t m = attr_int(obj_handle, path, 0);
         const int32_t k = prg_list_size(info->cgt_lptr);
         Ets_Obj_Attr_Set(obj_handle, path, m + k);
-        for (int32_t j = 0; j < k; ++j, ++m) {
-            auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(info->cgt_lptr, j));
+        for (const RgcT_Config_Info *rec : rtr_list_of<const RgcT_Config_Info>(info->cgt_lptr)) {
+            const int32_t file = m++; /* an empty slot keeps its row */
             if (!rec) continue;
-            std::snprintf(path, sizeof path, "%s [%d].Files [%d].File", attr_name, row_index, m);
+            std::snprintf(path, sizeof path, "%s [%d].Files [%d].File", attr_name, row_index, file);
             Ets_Obj_Attr_Set(obj_handle, path, rec->config ? rec->config : "");
-            std::snprintf(path, sizeof path, "%s [%d].Files [%d].Timestamp", attr_name, row_index, m);
+            std::snprintf(path, sizeof path, "%s [%d].Files [%d].Timestamp", attr_name, row_index, file);
             Ets_Obj_Attr_Set(obj_handle, path, info->time_stamp ? info->time_stamp : "");
             if (const char *symbol = cgt_type_symbol(rec->type)) {
-                std::snprintf(path, sizeof path, "%s [%d].Files [%d].Type", attr_name, row_index, m);
+                std::snprintf(path, sizeof path, "%s [%d].Files [%d].Type", attr_name, row_index, file);
                 Ets_Obj_Attr_Symbol_Set(obj_handle, path, symbol);
             }
         }

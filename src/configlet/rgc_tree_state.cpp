@@ -6,6 +6,7 @@
 
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "dci_import.h"
 
 namespace {
@@ -43,14 +44,12 @@ void Rgc_Tree_Element_State::add_removed_element(EtsT_Tree_Element *tree_elem_pt
 }
 
 EtsT_Tree_Element *Rgc_Tree_Element_State::get_removed_element_w_index(int32_t index) const noexcept {
-    if (index < 0) return nullptr;
-    auto *entry = static_cast<RgcT_Removed_Element *>(prg_list_access(removed_element_lptr, index));
+    const RgcT_Removed_Element *entry = rtr_list_at<const RgcT_Removed_Element>(removed_element_lptr, index);
     return entry ? entry->tree_elem_ptr : nullptr;
 }
 
 int32_t Rgc_Tree_Element_State::get_removed_element_pos_w_index(int32_t index) const noexcept {
-    if (index < 0) return 0;
-    auto *entry = static_cast<RgcT_Removed_Element *>(prg_list_access(removed_element_lptr, index));
+    const RgcT_Removed_Element *entry = rtr_list_at<const RgcT_Removed_Element>(removed_element_lptr, index);
     return entry ? entry->position : 0;
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "ets_msg.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -34,10 +36,8 @@ void rtr_cgt_read_and_display_config_file_in_area(EtsT_Ctl *area_ptr, const char
 }
 
 int32_t rtr_cgt_content_exist(PrgT_List *lptr) noexcept {
-    for (int32_t i = 0; i < prg_list_size(lptr); ++i) {
-        const char *line = static_cast<const char *>(prg_list_access(lptr, i));
+    for (const char *line : rtr_list_of<const char>(lptr))
         if (line && *line) return 1;
-    }
     return 0;
 }
 
@@ -51,10 +51,7 @@ int32_t rtr_cgt_write_file(const char *comment, const char *target_cgt_file, Prg
         std::ofstream out(target_cgt_file, std::ios::trunc | std::ios::binary);
         if (!out) return 0;
         if (comment) out << comment << '\n';
-        for (int32_t i = 0; i < prg_list_size(cmd_lptr); ++i) {
-            const char *line = static_cast<const char *>(prg_list_access(cmd_lptr, i));
-            out << (line ? line : "") << '\n';
-        }
+        for (const char *line : rtr_list_of<const char>(cmd_lptr)) out << (line ? line : "") << '\n';
         out.flush();
         return out.good() ? 1 : 0;
     } catch (...) {
@@ -83,9 +80,9 @@ int32_t rtr_cgt_copy_file(const char *source_cgt_file, const char *project_dir, 
 
 int32_t rtr_cgt_compare_lists(PrgT_List *a_lptr, PrgT_List *b_lptr) noexcept {
     if (!a_lptr || !b_lptr || prg_list_size(a_lptr) != prg_list_size(b_lptr)) return 0;
-    for (int32_t i = 0; i < prg_list_size(a_lptr); ++i) {
-        const char *a = static_cast<const char *>(prg_list_access(a_lptr, i));
-        const char *b = static_cast<const char *>(prg_list_access(b_lptr, i));
+    int32_t i = 0;
+    for (const char *a : rtr_list_of<const char>(a_lptr)) {
+        const char *b = rtr_list_at<const char>(b_lptr, i++);
         if (std::strcmp(a ? a : "", b ? b : "") != 0) return 0;
     }
     return 1;

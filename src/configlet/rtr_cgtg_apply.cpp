@@ -198,8 +198,7 @@ void rtr_cgtg_dbox_up_down_handler_core(RtrT_Cgtg_Dbox_State *s, int32_t is_up) 
 PrgT_List *rtr_cgtg_get_list_of_nodes_to_import(RtrT_Cgtg_Dbox_State *s, int32_t export_mapping) noexcept {
     if (!s || prg_list_size(s->cgtg_node_lptr) == 0) return nullptr;
     PrgT_List *list = prg_list_create();
-    for (int32_t n = 0; n < prg_list_size(s->cgtg_node_lptr); ++n) {
-        auto *d = static_cast<EtsT_Tree_Element *>(prg_list_access(s->cgtg_node_lptr, n));
+    for (EtsT_Tree_Element *d : rtr_list_of<EtsT_Tree_Element>(s->cgtg_node_lptr)) {
         Rgc_Device_Tree_Element_State *ds = device_state(d);
         if (!ds) continue;
         bool qualifies = false;
@@ -246,15 +245,16 @@ PrgT_List *rtr_cgtg_get_summary(RtrT_Cgtg_Dbox_State *s) noexcept {
     prg_list_insert(cl, prg_string_copy(RTRC_CGTG_SUMMARY_LOG_HEAD), PRGC_LISTPOS_TAIL);
     prg_list_insert(cl, prg_string_copy(RTRC_CGTG_SUMMARY_RULE), PRGC_LISTPOS_TAIL);
     char line[1024];
-    for (int32_t i = 0; i < prg_list_size(s->summary_node_lptr); ++i) {
-        auto *n = static_cast<RtrT_Cgtg_Summary_Node *>(prg_list_access(s->summary_node_lptr, i));
+    int32_t device = 0;
+    for (const RtrT_Cgtg_Summary_Node *n : rtr_list_of<const RtrT_Cgtg_Summary_Node>(s->summary_node_lptr)) {
+        ++device; /* numbered from 1 in list order */
         int32_t type = 0;
         char *host = rgc_cgt_get_hostname_from_modified_hostname(n->hostname, &type);
         PrgT_List *cgts = rgc_cgt_import_curr_configlets_for_config_get(n->config);
         if (prg_list_size(cgts) > 0) {
-            std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_DEVICE_FMT, i + 1, host ? host : "");
+            std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_DEVICE_FMT, device, host ? host : "");
             prg_list_insert(lines, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-            std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_LOG_DEVICE_FMT, i + 1, host ? host : "");
+            std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_LOG_DEVICE_FMT, device, host ? host : "");
             prg_list_insert(cl, prg_string_copy(line), PRGC_LISTPOS_TAIL);
             prg_list_insert(cl, prg_string_copy(RTRC_CGTG_SUMMARY_LOG_FILES), PRGC_LISTPOS_TAIL);
             for (int32_t k = 0; k < prg_list_size(cgts); ++k) {
@@ -289,8 +289,7 @@ void rtr_cgtg_export_configlet_mapping_proc(RtrT_Cgtg_Dbox_State *s, const char 
     }
     PrgT_File_Parse_Handle tree = prg_file_parse_create();
     PrgT_File_Parse_Block_Handle block = prg_file_parse_block_create(tree, "Hostname_Configlet");
-    for (int32_t i = 0; i < prg_list_size(keys); ++i) {
-        const char *key = static_cast<const char *>(prg_list_access(keys, i));
+    for (const char *key : rtr_list_of<const char>(keys)) {
         PrgT_List *cgts = rgc_cgt_import_curr_configlets_for_config_get(key);
         if (!cgts) {
             prg_file_parse_block_entry_add(block, key, RGCC_CGT_NONE);
@@ -304,8 +303,8 @@ void rtr_cgtg_export_configlet_mapping_proc(RtrT_Cgtg_Dbox_State *s, const char 
     prg_file_parse_tree_destroy(tree);
     // The walk recorded the configlets under the host names only for this file: they go again,
     // so that a later export or Automate of the dialog writes the assignment as it then stands.
-    for (int32_t i = 0; i < prg_list_size(keys); ++i) {
-        RtrT_Cgt_Info *head = rgc_cgt_import_cgt_info_for_config_find(static_cast<const char *>(prg_list_access(keys, i)));
+    for (const char *key : rtr_list_of<const char>(keys)) {
+        RtrT_Cgt_Info *head = rgc_cgt_import_cgt_info_for_config_find(key);
         if (!head) continue;
         rgc_cgt_config_info_list_destroy(head->cgt_lptr);
         head->cgt_lptr = nullptr;
@@ -393,14 +392,13 @@ void rtr_cgtg_dbox_assign_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const c
     PrgT_List *files = Ets_Ctl_Tree_Multiple_Selected_Get(s->cgt_tree_ptr);
     PrgT_List *nodes = Ets_Ctl_Tree_Multiple_Selected_Get(s->network_tree_ptr);
     bool saved = false;
-    for (int32_t n = 0; n < prg_list_size(nodes); ++n)
-        for (int32_t f = 0; f < prg_list_size(files); ++f) {
+    for (EtsT_Tree_Element *node : rtr_list_of<EtsT_Tree_Element>(nodes))
+        for (EtsT_Tree_Element *file : rtr_list_of<EtsT_Tree_Element>(files)) {
             if (!saved) {
                 rtr_cgtg_save_existing_file(s);
                 saved = true;
             }
-            rtr_cgtg_dbox_assign_handler_core(s, static_cast<EtsT_Tree_Element *>(prg_list_access(nodes, n)),
-                                              static_cast<EtsT_Tree_Element *>(prg_list_access(files, f)));
+            rtr_cgtg_dbox_assign_handler_core(s, node, file);
         }
     prg_list_destroy(files, 0);
     prg_list_destroy(nodes, 0);
@@ -521,8 +519,7 @@ void rtr_cgtg_options_dbox_ok_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, con
     if (s) {
         s->copy_newly_assigned_configlet = Ets_Ctl_Value_Int_Get(Ets_Dbox_Ctl_Get(dbox_ptr, "chkbox_copy_cgt"));
         s->show_complete_configlet_path = Ets_Ctl_Value_Int_Get(Ets_Dbox_Ctl_Get(dbox_ptr, "chkbox_show_cgt_path"));
-        for (int32_t i = 0; i < prg_list_size(s->cgtg_node_lptr); ++i)
-            rtr_cgtg_toggle_cgt_name(s, static_cast<EtsT_Tree_Element *>(prg_list_access(s->cgtg_node_lptr, i)));
+        for (EtsT_Tree_Element *node : rtr_list_of<EtsT_Tree_Element>(s->cgtg_node_lptr)) rtr_cgtg_toggle_cgt_name(s, node);
     }
     Ets_Dbox_Destroy(dbox_ptr);
 }

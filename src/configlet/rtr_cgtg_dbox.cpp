@@ -187,7 +187,7 @@ EtsT_Tree_Element *rtr_cgtg_add_elem_to_htree(const char *hname, const char *ico
     PrgT_List *parts = prg_str_decomp(hname ? hname : "", separator);
     EtsT_Tree_Element *leaf = nullptr;
     if (prg_list_size(parts) >= 2) {
-        const char *first = static_cast<const char *>(prg_list_access(parts, 0));
+        const char *first = rtr_list_at<const char>(parts, 0);
         EtsT_Tree_Element *branch = rtr_cgtg_get_child_with_name(parent, first);
         if (!branch)
             branch = rtr_cgtg_add_elem_to_tree(first, subnet_icon, parent,
@@ -195,7 +195,7 @@ EtsT_Tree_Element *rtr_cgtg_add_elem_to_htree(const char *hname, const char *ico
         std::string rest;
         for (int32_t i = 1; i < prg_list_size(parts); ++i) {
             if (i > 1) rest += separator;
-            rest += static_cast<const char *>(prg_list_access(parts, i));
+            rest += rtr_list_at<const char>(parts, i);
         }
         if (rest.size() > 4095) rest.resize(4095);
         leaf = branch ? rtr_cgtg_add_elem_to_htree(rest.c_str(), icon, subnet_icon, separator, branch, elem_state) : nullptr;
@@ -303,8 +303,7 @@ void rtr_cgt_show_configlets(RtrT_Cgtg_Dbox_State *s, const char *dir_name) noex
     const int32_t n = prg_list_size(files);
     if (n > 0) Ets_Progress_Bar_Start(RTRC_CGTG_PROGRESS_LOAD, n);
     EtsT_Tree_Element *dir = nullptr;
-    for (int32_t i = 0; i < n; ++i) {
-        const char *file = static_cast<const char *>(prg_list_access(files, i));
+    for (const char *file : rtr_list_of<const char>(files)) {
         if (file && Dci_File_Is_Ascii_Textfile(file, 0.0)) {
             if (!dir) {
                 rtr_cgtg_remove_cgt_dummy_node(s);
@@ -358,8 +357,10 @@ void rtr_cgtg_save_existing_file(RtrT_Cgtg_Dbox_State *s) noexcept {
     rtr_cgt_read_config_file(s->curr_cgt_file, on_disk);
     if (!rtr_cgt_compare_lists(lines, on_disk)) {
         std::ofstream out(s->curr_cgt_file, std::ios::trunc | std::ios::binary);
-        for (int32_t i = 0; out && i < prg_list_size(lines); ++i)
-            out << static_cast<const char *>(prg_list_access(lines, i)) << '\n';
+        for (const char *line : rtr_list_of<const char>(lines)) {
+            if (!out) break;
+            out << line << '\n';
+        }
         out.flush();
         if (!out) Ets_Msg_Warning(nullptr, RTRC_CGT_CANNOT_SAVE, s->curr_cgt_file, nullptr);
     }
@@ -458,8 +459,7 @@ const LayerLabel *layer_of(int32_t type) {
 }
 
 void rtr_cgtg_add_cgt_for_device_for_type(RtrT_Cgtg_Dbox_State *s, PrgT_List *lptr, EtsT_Tree_Element *parent) {
-    for (int32_t i = 0; i < prg_list_size(lptr); ++i) {
-        const char *path = static_cast<const char *>(prg_list_access(lptr, i));
+    for (const char *path : rtr_list_of<const char>(lptr)) {
         if (rtr_cgtg_get_child_position_for_config_file(parent, path) == -1) continue;
         EtsT_Tree_Element *e = rtr_cgtg_create_configlet_tree_element(s, 1, 0, 0, -1, path, "cgt_old_unselec");
         if (!e) continue;
@@ -478,10 +478,11 @@ void rtr_cgtg_add_cgt_for_device(EtsT_Obj_Handle obj, RtrT_Cgtg_Dbox_State *s, E
     for (int k = 0; k < 3; ++k) children[k] = rtr_cgtg_get_child_with_name(node, kLayers[k].label);
     const bool has_layers = children[0] || children[1] || children[2];
     PrgT_List *last = rgc_cgt_import_last_import_configlets_for_config_get(base);
-    for (int32_t i = 0; i < prg_list_size(last); ++i) {
-        auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(last, i));
+    int32_t position = -1;
+    for (const RgcT_Config_Info *rec : rtr_list_of<const RgcT_Config_Info>(last)) {
+        ++position; /* the configlet's position in the last import's list */
         if (!rec || !rec->config || std::strcmp(rec->config, RGCC_CGT_NONE) == 0) continue;
-        EtsT_Tree_Element *e = rtr_cgtg_create_configlet_tree_element(s, 1, 1, 1, i, rec->config, "cgt_old_unselec");
+        EtsT_Tree_Element *e = rtr_cgtg_create_configlet_tree_element(s, 1, 1, 1, position, rec->config, "cgt_old_unselec");
         if (!e) continue;
         rtr_cgtg_add_and_show_cgt(s, rec->config);
         EtsT_Tree_Element *parent = node;
@@ -512,8 +513,7 @@ void rtr_cgtg_add_config_type(const char *label, const RgcT_Config_Info *config_
 void rtr_cgtg_add_config_types_for_router(RtrT_Cgtg_Dbox_State *, EtsT_Tree_Element *node_ptr,
                                           Rgc_Device_Tree_Element_State *device_tree_elem_state_ptr) {
     PrgT_List *configs = device_tree_elem_state_ptr->configs_lptr;
-    for (int32_t i = 0; i < prg_list_size(configs); ++i) {
-        auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(configs, i));
+    for (const RgcT_Config_Info *rec : rtr_list_of<const RgcT_Config_Info>(configs)) {
         const LayerLabel *l = rec ? layer_of(rec->type) : nullptr;
         if (l) rtr_cgtg_add_config_type(l->label, rec, l->icon, node_ptr, l->elem, device_tree_elem_state_ptr->obj_handle);
     }
@@ -616,8 +616,7 @@ void rtr_cgtg_filter_list_append(RtrT_Cgtg_Dbox_State *s, const char *display_st
                                  EtsT_Tree_Element *node_ptr) noexcept {
     char text[1024];
     std::snprintf(text, sizeof text, "%s: %s", display_str, filter_name);
-    for (int32_t i = 0; i < prg_list_size(s->filter_lptr); ++i) {
-        auto *f = static_cast<RtrT_Cgtg_Filter *>(prg_list_access(s->filter_lptr, i));
+    for (RtrT_Cgtg_Filter *f : rtr_list_of<RtrT_Cgtg_Filter>(s->filter_lptr)) {
         if (std::strcmp(f->filter_str, text) == 0) {
             rtr_cgtg_filter_bit_for_node_set(node_ptr, f);
             return;
@@ -632,8 +631,7 @@ void rtr_cgtg_parse_selection_set_filters(RtrT_Cgtg_Dbox_State *s) noexcept {
         const int32_t o = prg_string_order_case_insensitive(static_cast<const char *>(a), static_cast<const char *>(b));
         return o < 0 ? 1 : o > 0 ? -1 : 0;
     });
-    for (int32_t i = 0; i < prg_list_size(names); ++i)
-        rtr_cgtg_process_selection_set_filter(s, static_cast<const char *>(prg_list_access(names, i)));
+    for (const char *name : rtr_list_of<const char>(names)) rtr_cgtg_process_selection_set_filter(s, name);
     prg_list_destroy(names, 1);
 }
 
@@ -665,8 +663,7 @@ void rtr_cgtg_process_selection_set_filter(RtrT_Cgtg_Dbox_State *s, const char *
 
 PrgT_List *rtr_cgtg_filter_names_list_get(RtrT_Cgtg_Dbox_State *s) noexcept {
     PrgT_List *list = prg_list_create();
-    for (int32_t i = 0; i < prg_list_size(s->filter_lptr); ++i) {
-        auto *f = static_cast<RtrT_Cgtg_Filter *>(prg_list_access(s->filter_lptr, i));
+    for (RtrT_Cgtg_Filter *f : rtr_list_of<RtrT_Cgtg_Filter>(s->filter_lptr)) {
         char text[1100];
         std::snprintf(text, sizeof text, "%s (%d)", f->filter_str, f->num_devices);
         prg_mem_free(f->filter_str);
@@ -681,8 +678,8 @@ PrgT_List *rtr_cgtg_filter_names_list_get(RtrT_Cgtg_Dbox_State *s) noexcept {
 
 void rtr_cgtg_add_separator_to_list(PrgT_List *lptr) noexcept {
     for (int32_t i = 1; i < prg_list_size(lptr); ++i) {
-        const char *prev = static_cast<const char *>(prg_list_access(lptr, i - 1));
-        const char *cur = static_cast<const char *>(prg_list_access(lptr, i));
+        const char *prev = rtr_list_at<const char>(lptr, i - 1);
+        const char *cur = rtr_list_at<const char>(lptr, i);
         if (prev && cur && *prev && *cur && std::strncmp(prev, cur, 4) != 0) {
             prg_list_insert(lptr, prg_string_copy(""), i);
             ++i;
@@ -703,8 +700,7 @@ void rtr_cgtg_show_all_devices(RtrT_Cgtg_Dbox_State *s) noexcept {
 
 void rtr_cgtg_filter_devices_for_filter(RtrT_Cgtg_Dbox_State *s, RtrT_Cgtg_Filter *filter_ptr) noexcept {
     PrgT_List *devices = prg_string_hash_table_items_get(s->hostname_hptr);
-    for (int32_t i = 0; i < prg_list_size(devices); ++i) {
-        auto *dev = static_cast<EtsT_Tree_Element *>(prg_list_access(devices, i));
+    for (EtsT_Tree_Element *dev : rtr_list_of<EtsT_Tree_Element>(devices)) {
         Rgc_Device_Tree_Element_State *d = device_state(dev);
         if (!d || d->in_filter(filter_ptr->filter_index)) continue;
         EtsT_Tree_Element *parent = Ets_Tree_Element_Parent_Get(dev);
@@ -719,8 +715,7 @@ void rtr_cgtg_filter_devices_for_filter(RtrT_Cgtg_Dbox_State *s, RtrT_Cgtg_Filte
 }
 
 void rtr_cgtg_filter_devices(RtrT_Cgtg_Dbox_State *s, const char *filter_str) noexcept {
-    for (int32_t i = 0; i < prg_list_size(s->filter_lptr); ++i) {
-        auto *f = static_cast<RtrT_Cgtg_Filter *>(prg_list_access(s->filter_lptr, i));
+    for (RtrT_Cgtg_Filter *f : rtr_list_of<RtrT_Cgtg_Filter>(s->filter_lptr)) {
         if (filter_str && std::strcmp(f->filter_str, filter_str) == 0) {
             rtr_cgtg_filter_devices_for_filter(s, f);
             return;
@@ -815,7 +810,7 @@ void rtr_cgtg_network_tree_init(EtsT_Dbox *dbox_ptr, const char *tree_name) noex
     });
     rtr_cgtg_add_separator_to_list(names);
     Ets_Ctl_Entries_Set(s->combo_filter_ptr, names);
-    Ets_Ctl_Value_Str_Set(s->combo_filter_ptr, static_cast<const char *>(prg_list_access(names, 0)));
+    Ets_Ctl_Value_Str_Set(s->combo_filter_ptr, rtr_list_at<const char>(names, 0));
     prg_list_destroy(names, 1);
     MmiT_Icon *icons[2] = {Mmi_Find_Icon("blank_checkbox", 0), Mmi_Find_Icon("checkbox", 0)};
     Mmi_Ctl_Tree_Checkmarking_Proc_Set(s->network_tree_ptr, rtr_cgtg_checkmarking_proc, 0);

@@ -290,7 +290,7 @@ int rtr_parse_postproc_intf_ethch_member_ref(RtrT_Router_Desc *rtr_desc_ptr, Rtr
         channel->default_data_rate += rtr_aggregation_default_member_rate;
         return 1;
     }
-    auto *first = static_cast<RtrT_Interface *>(prg_list_access(members, PRGC_LISTPOS_HEAD));
+    auto *first = rtr_list_at<RtrT_Interface>(members, 0);
     bool compatible = first && first->media_type == intf_ptr->media_type && first->data_rate == intf_ptr->data_rate;
     prg_list_insert(members, intf_ptr, PRGC_LISTPOS_TAIL);
     if (compatible) {

@@ -8,6 +8,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "vos.h"
 
 namespace {
@@ -66,7 +67,7 @@ void rtr_interface_remove(RtrT_Router_Desc *rtr_desc_ptr, const char *intf_name_
     PrgT_List *all = rtr_desc_ptr->interfaces_lptr;
     const int32_t count = all->size;
     for (int32_t pos = 0; pos < count; ++pos) {
-        auto *intf = static_cast<RtrT_Interface *>(prg_list_access(all, pos));
+        auto *intf = rtr_list_at<RtrT_Interface>(all, pos);
         if (!intf || !intf->name || std::strcmp(intf->name, intf_name_str) != 0) continue;
         prg_list_remove(all, pos);
         rtr_description_interface_unlink(rtr_desc_ptr, intf);

@@ -6,6 +6,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "vos.h"
 
@@ -62,7 +63,7 @@ RtrT_Extended_Attr *Rtr_Device_Extended_Attr_By_Name_Access(const RtrT_Device *d
 
 RtrT_Extended_Attr *Rtr_Device_Extended_Attr_By_Index_Access(const RtrT_Device *device_ptr, int index) noexcept {
     if (!device_ptr || index < 0) return nullptr;
-    return static_cast<RtrT_Extended_Attr *>(prg_list_access(device_ptr->extended_attr_list, index));
+    return rtr_list_at<RtrT_Extended_Attr>(device_ptr->extended_attr_list, index);
 }
 
 int Rtr_Device_Num_Of_Extended_Attr_Get(const RtrT_Device *device_ptr) noexcept {

@@ -14,6 +14,7 @@
 #include "core/rtr_list.h"
 #include "core/rtr_mpls_intf.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_srp.h"
 #include "core/rtr_text.h"
 #include "vos.h"
@@ -395,7 +396,7 @@ void Rtr_Interface_Protocol_MTU_Set(RtrT_Interface *intf_ptr, const char *proto_
     if (!intf_ptr->protocol_mtu_lptr) return;
     int32_t pos = rtr_interface_protocol_mtu_find(intf_ptr->protocol_mtu_lptr, proto_str);
     if (pos >= 0) {
-        static_cast<RtrT_Interface_Protocol_MTU *>(prg_list_access(intf_ptr->protocol_mtu_lptr, pos))->mtu = mtu;
+        rtr_list_at<RtrT_Interface_Protocol_MTU>(intf_ptr->protocol_mtu_lptr, pos)->mtu = mtu;
         return;
     }
     RtrT_Interface_Protocol_MTU *entry = rtr_interface_protocol_mtu_create();
@@ -413,7 +414,7 @@ int Rtr_Interface_Protocol_MTU_Get(const RtrT_Interface *intf_ptr, const char *p
     if (!intf_ptr) return -1;
     int32_t pos = rtr_interface_protocol_mtu_find(intf_ptr->protocol_mtu_lptr, proto_str);
     if (pos < 0) return -1;
-    return static_cast<RtrT_Interface_Protocol_MTU *>(prg_list_access(intf_ptr->protocol_mtu_lptr, pos))->mtu;
+    return rtr_list_at<RtrT_Interface_Protocol_MTU>(intf_ptr->protocol_mtu_lptr, pos)->mtu;
 }
 
 void Rtr_Interface_Protocol_MTU_Reset(RtrT_Interface *intf_ptr, const char *proto_str) noexcept {

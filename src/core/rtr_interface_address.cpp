@@ -11,6 +11,7 @@
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "vos.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr const char *kAutoAssigned = "Auto Assigned";
 /* The head record of an address list, inserting a 0/0 record first when the list is empty. */
 RtrT_Address *rtr_intf_list_primary_get(PrgT_List *list) {
     if (prg_list_size(list) == 0) prg_list_insert(list, Rtr_Address_Create(), PRGC_LISTPOS_HEAD);
-    return static_cast<RtrT_Address *>(prg_list_access(list, PRGC_LISTPOS_HEAD));
+    return rtr_list_at<RtrT_Address>(list, 0);
 }
 
 PrgT_List *rtr_intf_alt_list_get(RtrT_Interface *intf) {
@@ -237,7 +238,7 @@ int Rtr_Interface_passive_interface_str_access(PrgT_List *passive_lptr, const ch
     FIN("Rtr_Interface_passive_interface_str_access (passive_lptr, interface_str)");
     if (!passive_lptr || !interface_str) return 0;
     for (int32_t i = 0, n = prg_list_size(passive_lptr); i < n; ++i) {
-        auto *text = static_cast<char *>(prg_list_access(passive_lptr, i));
+        auto *text = rtr_list_at<char>(passive_lptr, i);
         if (text && std::strcmp(text, interface_str) == 0) {
             prg_list_remove(passive_lptr, i);
             prg_list_insert(passive_lptr, text, PRGC_LISTPOS_TAIL);

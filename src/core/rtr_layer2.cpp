@@ -174,8 +174,7 @@ void Rtr_Interface_Layer2_Mappings_VLAN_Add(RtrT_Interface_Layer2_Mappings *laye
 int Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr) noexcept {
     FIN("Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get (layer2_intf_ptr)");
     if (!layer2_intf_ptr) return -1;
-    auto *vlan =
-        static_cast<RtrT_Interface_Layer2_Mappings_VLAN *>(prg_list_access(layer2_intf_ptr->list_lptr, PRGC_LISTPOS_HEAD));
+    auto *vlan = rtr_list_at<RtrT_Interface_Layer2_Mappings_VLAN>(layer2_intf_ptr->list_lptr, 0);
     return vlan ? vlan->vlan_number : -1;
 }
 
@@ -199,7 +198,7 @@ void Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(RtrT_Interface_Layer2_Mappin
 int Rtr_Interface_Layer2_Mappings_Bridge_Identifier_Get(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr) noexcept {
     FIN("Rtr_Interface_Layer2_Mappings_Bridge_Identifier_Get (layer2_intf_ptr)");
     if (!layer2_intf_ptr) return -1;
-    auto *id = static_cast<int32_t *>(prg_list_access(layer2_intf_ptr->list_lptr, PRGC_LISTPOS_HEAD));
+    auto *id = rtr_list_at<int32_t>(layer2_intf_ptr->list_lptr, 0);
     return id ? *id : -1;
 }
 

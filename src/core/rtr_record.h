@@ -203,10 +203,10 @@ auto rtr_owner_list_current(Owner *owner, PrgT_List *Owner::*slot, AppendFn appe
  * holds; -1 for none or a NULL list. The list is not reordered. */
 template <typename T, typename MatchFn>
 int32_t rtr_list_find_pos(const PrgT_List *list, MatchFn match) noexcept {
-    const int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i) {
-        T *e = static_cast<T *>(prg_list_access(list, i));
-        if (e && match(e)) return i;
+    int32_t pos = 0;
+    for (T *e : rtr_list_of<T>(list)) {
+        if (e && match(e)) return pos;
+        ++pos;
     }
     return -1;
 }
@@ -216,7 +216,7 @@ int32_t rtr_list_find_pos(const PrgT_List *list, MatchFn match) noexcept {
 template <typename T, typename MatchFn>
 T *rtr_list_find(const PrgT_List *list, MatchFn match) noexcept {
     const int32_t pos = rtr_list_find_pos<T>(list, match);
-    return pos < 0 ? nullptr : static_cast<T *>(prg_list_access(list, pos));
+    return rtr_list_at<T>(list, pos);
 }
 
 /* As rtr_list_find, but the hit is moved to the tail (the others keep their order), so that
@@ -225,7 +225,7 @@ template <typename T, typename MatchFn>
 T *rtr_list_find_to_tail(PrgT_List *list, MatchFn match) noexcept {
     const int32_t pos = rtr_list_find_pos<T>(list, match);
     if (pos < 0) return nullptr;
-    T *hit = static_cast<T *>(prg_list_access(list, pos));
+    T *hit = rtr_list_at<T>(list, pos);
     rtr_list_move_to_tail(list, pos);
     return hit;
 }
@@ -259,7 +259,7 @@ bool rtr_list_remove_first(PrgT_List *list, MatchFn match, DestroyFn destroy) no
 template <typename T, typename MatchFn, typename DestroyFn>
 void rtr_list_remove_all(PrgT_List *list, MatchFn match, DestroyFn destroy) noexcept {
     for (int32_t pos = 0; pos < prg_list_size(list);) {
-        T *e = static_cast<T *>(prg_list_access(list, pos));
+        T *e = rtr_list_at<T>(list, pos);
         if (e && match(e)) destroy(static_cast<T *>(prg_list_remove(list, pos)));
         else ++pos;
     }
@@ -269,12 +269,13 @@ void rtr_list_remove_all(PrgT_List *list, MatchFn match, DestroyFn destroy) noex
  * an absent text is a value). */
 template <typename T, typename MatchFn>
 T *rtr_list_find_to_tail_slots(PrgT_List *list, MatchFn match) noexcept {
-    const int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i) {
-        T *e = static_cast<T *>(prg_list_access(list, i));
-        if (!match(e)) continue;
-        rtr_list_move_to_tail(list, i);
-        return e;
+    int32_t pos = 0;
+    for (T *e : rtr_list_of<T>(list)) {
+        if (match(e)) {
+            rtr_list_move_to_tail(list, pos);
+            return e; /* the walk ends with the list changed */
+        }
+        ++pos;
     }
     return nullptr;
 }

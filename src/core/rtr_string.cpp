@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/rtr_list.h"
 #include "prg_ip.h"
 #include "vos.h"
 
@@ -150,8 +151,8 @@ void rtr_mem_context_free(void) noexcept {
 int rtr_add_unique_str_to_list(char *str, PrgT_List *lptr) noexcept {
     FIN("rtr_add_unique_str_to_list (str, lptr)");
     if (!str || !lptr) return 0;
-    for (int32_t i = 0, n = prg_list_size(lptr); i < n; ++i)
-        if (prg_string_order(static_cast<const char *>(prg_list_access(lptr, i)), str) == 0) return 0;
+    for (const char *entry : rtr_list_of<const char>(lptr))
+        if (prg_string_order(entry, str) == 0) return 0;
     prg_list_insert(lptr, str, PRGC_LISTPOS_TAIL);
     return 1;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/rtr_record.h"
 #include "vos.h"
 #include "vos_file.h"
 
@@ -96,7 +97,7 @@ PrgT_List *Rtr_Gui_Find_All_Files(const char *directory, const PrgT_List *names,
     if (!out) return nullptr;
     try {
         for (int32_t i = 0; i < names->size; ++i) {
-            const char *name = static_cast<const char *>(prg_list_access(names, i));
+            const char *name = rtr_list_at<const char>(names, i);
             if (!name) continue;
             std::string path = directory ? rtr_path_join(directory, name) : std::string(name);
             if (path.size() > 1023) path.resize(1023);
@@ -113,7 +114,7 @@ PrgT_List *Rtr_Gui_Find_All_Files_By_Vendor(const PrgT_List *dir_table, int32_t 
     if (!dir_table) return nullptr;
     PrgT_List *result = nullptr;
     for (int32_t i = 0; i < dir_table->size; ++i) {
-        auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
+        auto *row = rtr_list_at<const RtrT_Config_Dir_Table_Entry>(dir_table, i);
         if (!row || (row->vendor != vendor && row->vendor != RTRC_DIR_VENDOR_BOTH)) continue;
         if (!result) result = prg_list_create();
         PrgT_List names;

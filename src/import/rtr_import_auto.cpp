@@ -72,8 +72,7 @@ void rtr_gui_dir_table_automation_save(PrgT_List *settings, const PrgT_List *dir
     char line[700];
     std::snprintf(line, sizeof line, "%d", prg_list_size(dir_table));
     prg_list_insert(settings, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-    for (int32_t i = 0; i < prg_list_size(dir_table); ++i) {
-        auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
+    for (const RtrT_Config_Dir_Table_Entry *row : rtr_list_of<const RtrT_Config_Dir_Table_Entry>(dir_table)) {
         std::snprintf(line, sizeof line, "%d,%d,%s", row->vendor, row->include_subfolders, row->directory);
         prg_list_insert(settings, prg_string_copy(line), PRGC_LISTPOS_TAIL);
     }
@@ -82,8 +81,7 @@ void rtr_gui_dir_table_automation_save(PrgT_List *settings, const PrgT_List *dir
 void rtr_gui_dir_table_automation_read(const char *version, const PrgT_List *rows, PrgT_List *dir_table) noexcept {
     const bool v3 = version && std::strcmp(version, "RCI automation version 3.0") == 0;
     const bool v2 = version && std::strcmp(version, "RCI automation version 2.0") == 0;
-    for (int32_t i = 0; i < prg_list_size(rows); ++i) {
-        const char *row = static_cast<const char *>(prg_list_access(rows, i));
+    for (const char *row : rtr_list_of<const char>(rows)) {
         if (!row) continue;
         if (v3) {
             // "vendor,subfolders,directory": split at the first two commas only, so that a
@@ -147,7 +145,7 @@ int32_t rtr_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
     state->ok_pressed = 1;
     CLocale c_locale;
     auto row = [data](int32_t i) -> const char * {
-        const char *t = static_cast<const char *>(prg_list_access(data, i));
+        const char *t = rtr_list_at<const char>(data, i);
         return t ? t : "";
     };
     const int32_t total = prg_list_size(data);
@@ -169,7 +167,7 @@ int32_t rtr_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
     } else {
         rtr_gui_included_plugins_update(state->dir_table);
         for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list) && i < 3; ++i) {
-            auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
+            auto *plugin = rtr_list_at<RtrT_Router_Plugin>(&rtr_plugin_list, i);
             if (!plugin || rtr_gui_plugin_included[i] != 1) continue;
             prg_list_insert(state->plugins, plugin, PRGC_LISTPOS_TAIL);
             if (plugin->dir_table_proc) plugin->dir_table_proc(plugin, state->dir_table);
@@ -208,13 +206,11 @@ void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t,
     CLocale c_locale;
     state->mode = 3;
     int32_t cisco = 0, juniper = 0;
-    for (int32_t i = 0; i < prg_list_size(files); ++i)
-        rtr_import_incremental_file_into_plugin_load("Cisco Systems", static_cast<const char *>(prg_list_access(files, i)),
-                                                     &cisco, &juniper);
+    for (const char *file : rtr_list_of<const char>(files))
+        rtr_import_incremental_file_into_plugin_load("Cisco Systems", file, &cisco, &juniper);
     rtr_config_dir_table_add_entry(state->dir_table, 0, RTRC_DIR_VENDOR_CISCO, directory ? directory : "", 0);
     rtr_gui_included_plugins_update(state->dir_table);
-    for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
-        auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
+    for (RtrT_Router_Plugin *plugin : rtr_list_of<RtrT_Router_Plugin>(&rtr_plugin_list)) {
         if (!plugin) continue;
         if (!((plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO && cisco) ||
               (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER && juniper)))

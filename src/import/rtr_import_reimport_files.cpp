@@ -1,6 +1,7 @@
 // A file of a re-import handed to the plugin of its vendor (see rtr_import_reimport.h).
 #include <cstring>
 
+#include "core/rtr_list.h"
 #include "core/rtr_string.h"
 #include "dci_import.h"
 #include "import/rtr_import_reimport.h"
@@ -27,8 +28,7 @@ void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char
                                                   int32_t *juniper) noexcept {
     FIN("rtr_import_incremental_file_into_plugin_load (vendor, path, cisco, juniper)");
     if (!vendor || !path) return;
-    for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
-        auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
+    for (RtrT_Router_Plugin *plugin : rtr_list_of<RtrT_Router_Plugin>(&rtr_plugin_list)) {
         if (!plugin) continue;
         const bool is_cisco = std::strcmp(vendor, "Cisco Systems") == 0 && plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO;
         const bool is_juniper =

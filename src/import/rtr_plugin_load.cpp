@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/rtr_list.h"
 #include "import/rtr_import_messages.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_plugin_internal.h"
@@ -128,8 +129,7 @@ void rtr_plugins_start() noexcept {
     rtr_plugin_list_reset();
 
     PrgT_List *names = prg_dl_shobj_names_get();
-    for (int32_t i = 0; i < prg_list_size(names); ++i) {
-        const char *name = static_cast<const char *>(prg_list_access(names, i));
+    for (const char *name : rtr_list_of<const char>(names)) {
         if (!name_has_plugin_suffix(name)) continue;
         RtrT_Router_Plugin *plugin = rtr_plugin_load(&rtr_plugin_list, name);
         if (plugin == nullptr) continue;

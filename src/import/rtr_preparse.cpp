@@ -152,7 +152,7 @@ RtrT_Frame_Relay_Map_Class *Rtr_Preparse_State_FR_Map_Class_By_Name_Get(RtrT_Pre
     if (!state_ptr || !name || !state_ptr->fr_map_class_lptr) return nullptr;
     PrgT_List *list = state_ptr->fr_map_class_lptr;
     for (int32_t i = 0; i < list->size; ++i) {
-        auto *map_class = static_cast<RtrT_Frame_Relay_Map_Class *>(prg_list_access(list, i));
+        auto *map_class = rtr_list_at<RtrT_Frame_Relay_Map_Class>(list, i);
         if (map_class && map_class->name && std::strcmp(map_class->name, name) == 0) return map_class;
     }
     return nullptr;
@@ -222,8 +222,7 @@ void rtr_preparse_router_intfs_load(RtrT_Preparser_State *state_ptr, RtrT_Router
         Rtr_Preparser_FR_Map_Classes_Set(state_ptr, desc->fr_map_class_lptr);
         desc->fr_map_class_lptr = nullptr;
     }
-    for (int32_t i = 0; i < prg_list_size(desc->interfaces_lptr); ++i) {
-        auto *intf = static_cast<RtrT_Interface *>(prg_list_access(desc->interfaces_lptr, i));
+    for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(desc->interfaces_lptr)) {
         if (!intf) continue;
         RtrT_Preparser_State_Intf *entry = Rtr_Preparser_State_Intf_Create();
         if (!entry) return;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
 #include "dci_import.h"
@@ -127,8 +128,7 @@ void Rtr_Show_ARP_Write_And_Destroy(OmaT_Ot_Writer *writer) noexcept {
     } catch (...) {
         table = nullptr;
     }
-    for (int32_t i = 0; i < prg_list_size(rsarp.entries); ++i) {
-        auto *e = static_cast<RtrT_Show_ARP_Entry *>(prg_list_access(rsarp.entries, i));
+    for (RtrT_Show_ARP_Entry *e : rtr_list_of<RtrT_Show_ARP_Entry>(rsarp.entries)) {
         if (!e || !table) continue;
         if (e->ip_address) Oma_Ot_Table_Cell_Value_Set(table, "IPAddr", e->ip_address);
         if (e->mac_address) Oma_Ot_Table_Cell_Value_Set(table, "MACAddr", e->mac_address);

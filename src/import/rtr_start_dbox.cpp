@@ -53,7 +53,7 @@ PrgT_List *rtr_dbox_dir_table(EtsT_Dbox *dbox) noexcept {
 RtrT_Config_Dir_Table_Entry *rtr_dir_row(EtsT_Dbox *dbox, int32_t row) noexcept {
     PrgT_List *table = rtr_dbox_dir_table(dbox);
     if (!table || row < 0 || row >= table->size) return nullptr;
-    return static_cast<RtrT_Config_Dir_Table_Entry *>(prg_list_access(table, row));
+    return rtr_list_at<RtrT_Config_Dir_Table_Entry>(table, row);
 }
 
 void rtr_ctls_set_enabled(EtsT_Dbox *dbox, const char *const *names, size_t count, bool on) noexcept {
@@ -105,7 +105,7 @@ const char *rtr_vendor_text(int32_t vendor) noexcept {
 }
 
 RtrT_Router_Plugin *rtr_plugin_at(int32_t index) noexcept {
-    return index < 0 ? nullptr : static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, index));
+    return index < 0 ? nullptr : rtr_list_at<RtrT_Router_Plugin>(&rtr_plugin_list, index);
 }
 
 // Calls the vendor plugin's browse entry for a row; 1 when it chose a directory.
@@ -119,9 +119,8 @@ int32_t rtr_import_start_dbox_browse_directory(EtsT_Dbox *dbox, int32_t row) noe
 }
 
 bool rtr_assist_chosen(const char *name) noexcept {
-    for (int32_t i = 0; i < prg_list_size(rtr_import_assist_files); ++i)
-        if (rtr_core_asst_filename_compare(static_cast<const char *>(prg_list_access(rtr_import_assist_files, i)), name) == 0)
-            return true;
+    for (const char *chosen : rtr_list_of<const char>(rtr_import_assist_files))
+        if (rtr_core_asst_filename_compare(chosen, name) == 0) return true;
     return false;
 }
 
@@ -139,7 +138,7 @@ void rtr_assist_rows_show(EtsT_Dbox *dbox) noexcept {
 // Removes and returns the choice equal to `text`, or NULL.
 char *rtr_assist_choice_take(const char *text) noexcept {
     for (int32_t i = 0; i < prg_list_size(rtr_import_assist_choices); ++i) {
-        auto *name = static_cast<char *>(prg_list_access(rtr_import_assist_choices, i));
+        auto *name = rtr_list_at<char>(rtr_import_assist_choices, i);
         if (rtr_core_asst_filename_compare(name, text) == 0)
             return static_cast<char *>(prg_list_remove(rtr_import_assist_choices, i));
     }
@@ -150,16 +149,17 @@ char *rtr_assist_choice_take(const char *text) noexcept {
 std::string rtr_assist_files_joined() {
     std::string joined;
     int32_t room = 2047;
-    for (int32_t i = 0; i < prg_list_size(rtr_import_assist_files); ++i) {
-        const char *name = static_cast<const char *>(prg_list_access(rtr_import_assist_files, i));
+    bool first = true;
+    for (const char *name : rtr_list_of<const char>(rtr_import_assist_files)) {
         const int32_t len = static_cast<int32_t>(std::strlen(name));
         if (len + 2 >= room) break;
-        if (i > 0) {
+        if (!first) {
             joined += ',';
             room -= 1;
         }
         joined += name;
         room -= len;
+        first = false;
     }
     return joined;
 }
@@ -184,8 +184,7 @@ void rtr_import_start_dbox_ctl_setup(EtsT_Dbox *dbox) noexcept {
         if (prg_preference_value_get(RTRC_PREF_STRING, RTRC_PREF_GROUP, rtr_pref_assist_files, rtr_pref_assist_read_desc, 0,
                                      text) == 1) {
             PrgT_List *names = prg_str_decomp(text, ",");
-            for (int32_t i = 0; i < prg_list_size(names); ++i) {
-                const char *name = static_cast<const char *>(prg_list_access(names, i));
+            for (const char *name : rtr_list_of<const char>(names)) {
                 while (*name && std::isspace(static_cast<unsigned char>(*name))) ++name;
                 if (*name && !rtr_assist_chosen(name))
                     prg_list_insert(rtr_import_assist_files, prg_string_copy(name), PRGC_LISTPOS_TAIL);
@@ -231,8 +230,7 @@ void rtr_gui_included_plugins_update(const PrgT_List *dir_table) noexcept {
     };
     flag(rtr_cisco_plugin_index, 0);
     flag(rtr_juniper_plugin_index, 0);
-    for (int32_t i = 0; i < prg_list_size(dir_table); ++i) {
-        auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
+    for (const RtrT_Config_Dir_Table_Entry *row : rtr_list_of<const RtrT_Config_Dir_Table_Entry>(dir_table)) {
         if (!row || std::strcmp(row->directory, RTRC_DIR_PLACEHOLDER) == 0) continue;
         if (row->vendor == RTRC_DIR_VENDOR_CISCO || row->vendor == RTRC_DIR_VENDOR_BOTH) flag(rtr_cisco_plugin_index, 1);
         if (row->vendor == RTRC_DIR_VENDOR_JUNIPER || row->vendor == RTRC_DIR_VENDOR_BOTH) flag(rtr_juniper_plugin_index, 1);
@@ -243,11 +241,11 @@ void rtr_gui_dir_table_from_preference_build(PrgT_List *dir_table) noexcept {
     PrgT_List *rows = prg_list_create();
     if (rows && prg_preference_value_get(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc,
                                          0, rows) == 1) {
-        for (int32_t i = 0; i < rows->size; ++i) {
-            PrgT_List *fields = prg_str_decomp(static_cast<const char *>(prg_list_access(rows, i)), ";");
-            const char *vendor = static_cast<const char *>(prg_list_access(fields, 0));
-            const char *dir = static_cast<const char *>(prg_list_access(fields, 1));
-            const char *sub = static_cast<const char *>(prg_list_access(fields, 2));
+        for (const char *row : rtr_list_of<const char>(rows)) {
+            PrgT_List *fields = prg_str_decomp(row, ";");
+            const char *vendor = rtr_list_at<const char>(fields, 0);
+            const char *dir = rtr_list_at<const char>(fields, 1);
+            const char *sub = rtr_list_at<const char>(fields, 2);
             rtr_config_dir_table_add_entry(dir_table, 0, rtr_vendor_of_text(vendor), dir ? dir : "",
                                            sub && std::strstr(sub, "Yes") ? 1 : 0);
             prg_list_destroy(fields, 1);
@@ -259,8 +257,8 @@ void rtr_gui_dir_table_from_preference_build(PrgT_List *dir_table) noexcept {
 void rtr_gui_dir_table_vendor_directory_string_build(const PrgT_List *dir_table) noexcept {
     PrgT_List *rows = prg_list_create();
     bool made = rows != nullptr;
-    for (int32_t i = 0; made && i < prg_list_size(dir_table); ++i) {
-        auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
+    for (const RtrT_Config_Dir_Table_Entry *row : rtr_list_of<const RtrT_Config_Dir_Table_Entry>(dir_table)) {
+        if (!made) break;
         if (!row || std::strcmp(row->directory, RTRC_DIR_PLACEHOLDER) == 0) continue;
         char text[2048];
         std::snprintf(text, sizeof text, "%s;%s;%s", rtr_vendor_text(row->vendor), row->directory,
@@ -276,7 +274,7 @@ void rtr_gui_dir_table_vendor_directory_string_build(const PrgT_List *dir_table)
 
 const char *rtr_config_dir_table_last_directory_find_by_vendor(const PrgT_List *dir_table, int32_t vendor) noexcept {
     for (int32_t i = prg_list_size(dir_table) - 1; i >= 0; --i) {
-        auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
+        auto *row = rtr_list_at<const RtrT_Config_Dir_Table_Entry>(dir_table, i);
         if (row && row->vendor == vendor && std::strcmp(row->directory, RTRC_DIR_PLACEHOLDER) != 0) return row->directory;
     }
     return nullptr;
@@ -517,7 +515,7 @@ void rtr_import_start_dbox_duplicate_row_btn_click(EtsT_Dbox *dbox) noexcept {
         prg_mem_free(copy);
         return;
     }
-    *copy = *static_cast<RtrT_Config_Dir_Table_Entry *>(prg_list_access(table, row));
+    *copy = *rtr_list_at<RtrT_Config_Dir_Table_Entry>(table, row);
     // Insert before the selected row: rebuild the order through the tail.
     while (table->size > row) prg_list_insert(rest, prg_list_remove(table, row), PRGC_LISTPOS_TAIL);
     prg_list_insert(table, copy, PRGC_LISTPOS_TAIL);
@@ -564,7 +562,7 @@ void rtr_import_start_dbox_browse_btn_click(EtsT_Dbox *dbox) noexcept {
 
 const char *rtr_import_start_dbox_imp_asst_tbl_display(EtsT_Dbox *, const char *, int32_t row, int32_t) noexcept {
     const int32_t chosen = prg_list_size(rtr_import_assist_files);
-    if (row >= 0 && row < chosen) return static_cast<const char *>(prg_list_access(rtr_import_assist_files, row));
+    if (row >= 0 && row < chosen) return rtr_list_at<const char>(rtr_import_assist_files, row);
     if (row == chosen) return "<click to add>";
     return nullptr;
 }

@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "import/rtr_import_start_internal.h"
 #include "vos.h"
 
@@ -33,8 +35,7 @@ void rtr_state_imported_table_destroy(PrgT_String_Hash_Table *table) noexcept {
     PrgT_List *items = prg_string_hash_table_items_get(table);
     try {
         std::vector<RtrT_Preparser_State *> in_table, paired;
-        for (int32_t i = 0; i < prg_list_size(items); ++i) {
-            auto *pre = static_cast<RtrT_Preparser_State *>(prg_list_access(items, i));
+        for (RtrT_Preparser_State *pre : rtr_list_of<RtrT_Preparser_State>(items)) {
             if (!pre) continue;
             in_table.push_back(pre);
             if (pre->paired_msfc_ptr && pre->paired_msfc_ptr != pre) paired.push_back(pre->paired_msfc_ptr);
@@ -191,7 +192,7 @@ PrgT_String_Hash_Table *rtr_state_devices_by_node_name_create(RtrT_State *state_
         const int32_t n = prg_list_size(keys);
         PrgT_String_Hash_Table *by_node = prg_string_hash_table_create(n > 0 ? n : 1, 50);
         for (int32_t i = 0; by_node && i < n; ++i) {
-            const char *key = static_cast<const char *>(prg_list_access(keys, i));
+            const char *key = rtr_list_at<const char>(keys, i);
             if (!key) continue;
             auto node = node_of_key.find(key);
             const std::string name(node == node_of_key.end() ? std::string_view(key) : node->second);

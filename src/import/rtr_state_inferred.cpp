@@ -2,6 +2,7 @@
  * objects of an incremental run: the network build creates them afresh. With external-AS
  * creation on, the inferred external AS nodes next to existing objects (directly, or behind an
  * inferred switch that then goes too) are removed before the run. */
+#include "core/rtr_list.h"
 #include "import/rtr_state_pending.h"
 
 #include <algorithm>
@@ -86,8 +87,7 @@ void first_link_uninstall(EtsT_Obj_Handle a, EtsT_Obj_Handle b) {
 void rtr_state_remove_inferred_objects(PrgT_List *obj_lptr) noexcept {
     FIN("rtr_state_remove_inferred_objects (obj_lptr)");
     try {
-        for (int32_t i = 0, n = prg_list_size(obj_lptr); i < n; ++i) {
-            auto *x_ptr = static_cast<EtsT_Obj_Handle *>(prg_list_access(obj_lptr, i));
+        for (EtsT_Obj_Handle *x_ptr : rtr_list_of<EtsT_Obj_Handle>(obj_lptr)) {
             if (!x_ptr || Ets_Obj_Invalid(*x_ptr) || Ets_Obj_Installed(*x_ptr) != 1) continue;
             const EtsT_Obj_Handle x = *x_ptr;
             if (Ets_Obj_Type_Is_A(Ets_Obj_Type_Get(x), ETSC_OBJTYPE_NODE) != 1) continue;

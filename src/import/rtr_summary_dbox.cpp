@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_record.h"
 #include "ets_project.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_summary.h"
@@ -248,7 +249,7 @@ void rtr_summary_open(EtsT_Dbox *dbox) noexcept {
         return;
     }
     for (int32_t i = 0; i < prg_list_size(names) && rtr_summary_file_list; ++i) {
-        const auto *name = static_cast<const char *>(prg_list_access(names, i));
+        const auto *name = rtr_list_at<const char>(names, i);
         if (!name) continue;
         if (std::strncmp(name, config_prefix.c_str(), config_prefix.size()) != 0 &&
             std::strncmp(name, server_prefix.c_str(), server_prefix.size()) != 0)
@@ -266,7 +267,7 @@ void rtr_summary_close_event(EtsT_Dbox *dbox) noexcept {
 
 std::string rtr_summary_row_text(int32_t row) {
     if (row < 0) return "Import Runs";
-    const auto *name = static_cast<const char *>(prg_list_access(rtr_summary_file_list, row));
+    const auto *name = rtr_list_at<const char>(rtr_summary_file_list, row);
     if (row >= prg_list_size(rtr_summary_file_list) || !name) return "";
     std::string part;
     bool server = false;
@@ -297,8 +298,7 @@ void rtr_summary_click(int32_t row) noexcept {
         rtr_summary_selected = nullptr;
         return;
     }
-    if (row < prg_list_size(rtr_summary_file_list))
-        rtr_summary_selected = static_cast<const char *>(prg_list_access(rtr_summary_file_list, row));
+    if (row < prg_list_size(rtr_summary_file_list)) rtr_summary_selected = rtr_list_at<const char>(rtr_summary_file_list, row);
 }
 
 void rtr_summary_open_selected(EtsT_Dbox *dbox) noexcept {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "dci_vendor.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_options.h"
@@ -33,8 +35,7 @@ bool rtr_summary_has_entries(const PrgT_List *list) noexcept { return prg_list_s
 void rtr_summary_put(FILE *f, const char *text) noexcept { std::fputs(text, f); }
 
 void rtr_summary_texts(FILE *f, const PrgT_List *list, const char *format) noexcept {
-    for (int32_t i = 0; i < prg_list_size(list); ++i)
-        std::fprintf(f, format, static_cast<const char *>(prg_list_access(list, i)));
+    for (const char *text : rtr_list_of<const char>(list)) std::fprintf(f, format, text);
 }
 
 const char *rtr_summary_dir_vendor_text(int32_t vendor) noexcept {
@@ -59,7 +60,7 @@ void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, 
         rtr_summary_put(f, "--------------------------------------------\n");
         std::fprintf(f, "%-17s %-100.100s %-20s\n", "Vendor", "Directory Path", "Include Subfolders");
         for (int32_t i = 0; i < s->dir_table->size; ++i) {
-            auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(s->dir_table, i));
+            auto *row = rtr_list_at<const RtrT_Config_Dir_Table_Entry>(s->dir_table, i);
             if (!row) continue;
             std::fprintf(f, "%-17s %-100.100s %-20s\n", rtr_summary_dir_vendor_text(row->vendor), row->directory,
                          row->include_subfolders ? "Yes" : "No");
@@ -212,7 +213,7 @@ void rtr_summary_print_to_file_num_skipped_files(RtrT_Summary *s, FILE *f) noexc
     if (s->skipped_files) {
         if (rtr_summary_dirs_equal(s)) {
             for (int32_t i = 0; i < s->skipped_files->size; ++i) {
-                auto *e = static_cast<const Entry *>(prg_list_access(s->skipped_files, i));
+                auto *e = rtr_list_at<const Entry>(s->skipped_files, i);
                 if ((e->cisco_skipped && e->juniper_skipped) || e->duplicate || e->no_layer2_config || e->new_device_over_server)
                     ++number;
             }
@@ -751,8 +752,7 @@ void rtr_summary_print_to_file(RtrT_Summary *summary_ptr, FILE *summary_fptr) no
     rtr_summary_print_to_file_ma_files(s, f);
     rtr_summary_skip_flags flags;
     for (const PrgT_List *list : {s->skipped_files, s->skipped_objects})
-        for (int32_t i = 0; i < prg_list_size(list); ++i)
-            if (auto *e = static_cast<const Entry *>(prg_list_access(list, i)))
-                rtr_summary_print_to_file_skipped_file(s, f, e, flags);
+        for (const Entry *e : rtr_list_of<const Entry>(list))
+            if (e) rtr_summary_print_to_file_skipped_file(s, f, e, flags);
     if (flags.separator && flags.multi_module) rtr_summary_multi_module_note(f);
 }

@@ -44,8 +44,7 @@ int Rtr_DNS_Domain_List_Size(RtrT_DNS *dns) noexcept {
 
 char *Rtr_DNS_Domain_List_Entry_Get(RtrT_DNS *dns, int i) noexcept {
     FIN("Rtr_DNS_Domain_List_Entry_Get (dns, i)");
-    if (!dns || i < 0) return nullptr;
-    return static_cast<char *>(prg_list_access(dns->domain_lptr, i));
+    return dns ? rtr_list_at<char>(dns->domain_lptr, i) : nullptr;
 }
 
 char *Rtr_DNS_Default_Domain_Name_Get(RtrT_DNS *dns) noexcept {

@@ -25,15 +25,13 @@ RtrT_Edm_System_Info *rtr_sys_info_list_get(RtrT_Device *device_ptr) noexcept {
         device_ptr->sys_info_list = prg_list_create();
         prg_list_insert(device_ptr->sys_info_list, Rtr_System_Info_Create(), PRGC_LISTPOS_HEAD);
     }
-    if (prg_list_size(device_ptr->sys_info_list) == 0) return nullptr;
-    return static_cast<RtrT_Edm_System_Info *>(prg_list_access(device_ptr->sys_info_list, PRGC_LISTPOS_HEAD));
+    return rtr_list_at<RtrT_Edm_System_Info>(device_ptr->sys_info_list, 0);
 }
 
 /* The device's first entry without creating anything: NULL for a NULL device, a device without
  * list or an empty list. */
 const RtrT_Edm_System_Info *rtr_sys_info_head(const RtrT_Device *device_ptr) noexcept {
-    if (!device_ptr || prg_list_size(device_ptr->sys_info_list) <= 0) return nullptr;
-    return static_cast<const RtrT_Edm_System_Info *>(prg_list_access(device_ptr->sys_info_list, PRGC_LISTPOS_HEAD));
+    return device_ptr ? rtr_list_at<const RtrT_Edm_System_Info>(device_ptr->sys_info_list, 0) : nullptr;
 }
 
 /* Whether `position` names an entry of the device's list. */
@@ -88,8 +86,7 @@ RtrT_Edm_System_Info *RtrT_System_Info_Append(RtrT_Device *device_ptr, RtrT_Edm_
 }
 
 RtrT_Edm_System_Info *RtrT_System_Info_List_Get(const RtrT_Device *device_ptr, int32_t position) noexcept {
-    if (!rtr_sys_info_position_valid(device_ptr, position)) return nullptr;
-    return static_cast<RtrT_Edm_System_Info *>(prg_list_access(device_ptr->sys_info_list, position));
+    return device_ptr ? rtr_list_at<RtrT_Edm_System_Info>(device_ptr->sys_info_list, position) : nullptr;
 }
 
 RtrT_Edm_System_Info *RtrT_System_Info_List_Remove(RtrT_Device *device_ptr, int32_t position) noexcept {

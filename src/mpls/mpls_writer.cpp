@@ -9,6 +9,7 @@
 #include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
+#include "core/rtr_list.h"
 #include "mpls/mpls_writer_parts.h"
 #include "mpls/mpls_writers.h"
 #include "mpls/rtr_mpls_instance.h"
@@ -43,8 +44,9 @@ void mpls_auto_policing(EtsT_Obj_Handle row, const PrgT_List *entries) {
     const int32_t n = prg_list_size(entries);
     Ets_Obj_Attr_Set(row, "Auto Policing.count", n);
     static const char *const actions[] = {"Drop", "PLP-Low", "PLP-High"};
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *e = static_cast<const RtrT_MPLS_Auto_Policing *>(prg_list_access(entries, i));
+    int32_t i = -1;
+    for (const RtrT_MPLS_Auto_Policing *e : rtr_list_of<const RtrT_MPLS_Auto_Policing>(entries)) {
+        ++i;
         if (!e) continue;
         const char *ct = e->class_type >= 0 && e->class_type <= 3 ? k_class_types[e->class_type] : "All";
         rtr_row(row)
@@ -65,8 +67,9 @@ void mpls_dste(EtsT_Obj_Handle row, const RtrT_MPLS_DSTE_Param *dste) {
     }
     const int32_t n = prg_list_size(dste->te_classes);
     Ets_Obj_Attr_Set(row, "DiffServ TE Parameters [0].TE Class Matrix.count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *tc = static_cast<const RtrT_MPLS_TE_Class *>(prg_list_access(dste->te_classes, i));
+    int32_t i = -1;
+    for (const RtrT_MPLS_TE_Class *tc : rtr_list_of<const RtrT_MPLS_TE_Class>(dste->te_classes)) {
+        ++i;
         if (!tc) continue;
         char te[8];
         std::snprintf(te, sizeof te, "te%d", tc->te_class >= 0 && tc->te_class <= 7 ? static_cast<int>(tc->te_class) : 0);
@@ -83,8 +86,9 @@ void rtr_attrs_class_based_bw_attr_set(EtsT_Obj_Handle hndl, const PrgT_List *lp
     if (!lptr) return;
     const int32_t n = prg_list_size(lptr);
     Ets_Obj_Attr_Set(hndl, "Min Bandwidth.count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *bw = static_cast<const RtrT_Class_Based_BW *>(prg_list_access(lptr, i));
+    int32_t i = -1;
+    for (const RtrT_Class_Based_BW *bw : rtr_list_of<const RtrT_Class_Based_BW>(lptr)) {
+        ++i;
         if (!bw) continue;
         Ets_Obj_Attr_Symbol_Set(hndl, rtr_attr_path("Min Bandwidth [%d].Class Type", i),
                                 bw->class_type >= 0 && bw->class_type <= 3 ? k_class_types[bw->class_type] : "Default");
@@ -112,8 +116,7 @@ void rtr_attrs_config_mpls_explicit_routes(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
     if (!mpls || prg_list_size(mpls->named_paths) <= 0) return;
     static const char *const hop_types[] = {"Strict", "Loose", "Skip"};
     int32_t rows = 0;
-    for (int32_t p = 0; p < prg_list_size(mpls->named_paths); ++p) {
-        auto *path = static_cast<RtrT_MPLS_Named_Path *>(prg_list_access(mpls->named_paths, p));
+    for (RtrT_MPLS_Named_Path *path : rtr_list_of<RtrT_MPLS_Named_Path>(mpls->named_paths)) {
         if (!path || !path->next_hops) continue;
         ++rows;
         Ets_Obj_Attr_Set(h->mpls_explicit_routes_h, "count", rows);
@@ -124,8 +127,9 @@ void rtr_attrs_config_mpls_explicit_routes(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
         rtr_attrs_compound details(row, "Path Details");
         details.count(n);
         prg_list_sort(path->next_hops, explicit_route_sort);
-        for (int32_t k = 0; k < n; ++k) {
-            const auto *hop = static_cast<const RtrT_MPLS_Named_Path_Next_Hop *>(prg_list_access(path->next_hops, k));
+        int32_t k = -1;
+        for (const RtrT_MPLS_Named_Path_Next_Hop *hop : rtr_list_of<const RtrT_MPLS_Named_Path_Next_Hop>(path->next_hops)) {
+            ++k;
             if (!hop) continue;
             rtr_row(details.table(), k)
                 .text("Node Name/IP Address", hop->next_hop_name)
@@ -143,11 +147,9 @@ void rtr_attrs_config_mpls_traffic_mapping(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
     const EtsT_Obj_Handle table = h->mpls_traffic_mapping_h;
     Ets_Obj_Attr_Set(table, "count", 0);
     int32_t rows = 0;
-    for (int32_t l = 0; l < prg_list_size(mpls->lsps); ++l) {
-        const auto *lsp = static_cast<const RtrT_MPLS_LSP *>(prg_list_access(mpls->lsps, l));
+    for (const RtrT_MPLS_LSP *lsp : rtr_list_of<const RtrT_MPLS_LSP>(mpls->lsps)) {
         if (!lsp || !lsp->fec_prefixes) continue;
-        for (int32_t f = 0; f < prg_list_size(lsp->fec_prefixes); ++f) {
-            const auto *prefix = static_cast<const RtrT_Address *>(prg_list_access(lsp->fec_prefixes, f));
+        for (const RtrT_Address *prefix : rtr_list_of<const RtrT_Address>(lsp->fec_prefixes)) {
             Ets_Obj_Attr_Set(table, "count", ++rows);
             const EtsT_Obj_Handle row = rtr_attrs_row_at(table, rows - 1);
             if (Ets_Obj_Attr_Exists(row, "FEC/Destination Prefix") != 1) continue;
@@ -176,9 +178,9 @@ void rtr_attrs_config_mpls_te_isis_flooding(const PrgT_List *entries, EtsT_Obj_H
     static const char *const levels[] = {"Level-1", "Level-2", "Level-1-2"};
     const int32_t n = prg_list_size(entries);
     Ets_Obj_Attr_Set(table, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *e = static_cast<const RtrT_MPLS_TE_ISIS_Flooding_Info *>(prg_list_access(entries, i));
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i);
+    int32_t i = 0;
+    for (const RtrT_MPLS_TE_ISIS_Flooding_Info *e : rtr_list_of<const RtrT_MPLS_TE_ISIS_Flooding_Info>(entries)) {
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i++);
         if (!e) continue;
         rtr_row(row).text("Process Tag", e->process_id).symbol_of("ISIS Level", e->isis_level, 0, levels);
         rtr_attrs_config_mpls_te_lsp_flooding(e->lsp_flooding, row);
@@ -188,9 +190,9 @@ void rtr_attrs_config_mpls_te_isis_flooding(const PrgT_List *entries, EtsT_Obj_H
 void rtr_attrs_config_mpls_te_ospf_flooding(const PrgT_List *entries, EtsT_Obj_Handle table) noexcept {
     const int32_t n = prg_list_size(entries);
     Ets_Obj_Attr_Set(table, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *e = static_cast<const RtrT_MPLS_TE_OSPF_Flooding_Info *>(prg_list_access(entries, i));
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i);
+    int32_t i = 0;
+    for (const RtrT_MPLS_TE_OSPF_Flooding_Info *e : rtr_list_of<const RtrT_MPLS_TE_OSPF_Flooding_Info>(entries)) {
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i++);
         if (!e) continue;
         rtr_attrs_ospf_process_tag_set(row, e->process_id);
         /* Joined in full: a long area list is not cut short. */

@@ -41,8 +41,7 @@ int32_t Rtr_Description_MPLS_LSP_Count_Get(const RtrT_Router_Desc *d) noexcept {
 }
 RtrT_MPLS_LSP *Rtr_Description_MPLS_LSP_By_Index_Access(const RtrT_Router_Desc *d, int32_t position) noexcept {
     PrgT_List *lsps = rtr_desc_mpls_list(d, &RtrT_MPLS_Instance::lsps);
-    if (position < 0 || position >= prg_list_size(lsps)) return nullptr;
-    return static_cast<RtrT_MPLS_LSP *>(prg_list_access(lsps, position));
+    return rtr_list_at<RtrT_MPLS_LSP>(lsps, position);
 }
 RtrT_MPLS_LSP *Rtr_Description_MPLS_LSP_By_Name_Access(RtrT_Router_Desc *d, const char *name) noexcept {
     return rtr_desc_lsp_find(d, name, true, false);

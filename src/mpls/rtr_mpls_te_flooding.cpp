@@ -17,7 +17,7 @@ bool ospf_match(const RtrT_MPLS_TE_OSPF_Flooding_Info *e, const char *pid, RtrT_
     if (!tag) return e->lsp_flooding == nullptr;
     if (!e->lsp_flooding || !rtr_string_match_possible_empty(e->lsp_flooding->lsp_tag, tag)) return false;
     if (!e->areas || prg_list_size(e->areas) != 1) return false;
-    const auto *cell = static_cast<const RtrT_Address_Value *>(prg_list_access(e->areas, 0));
+    const RtrT_Address_Value *cell = rtr_list_at<const RtrT_Address_Value>(e->areas, 0);
     return cell && *cell == area;
 }
 

@@ -29,8 +29,8 @@ PrgT_List *te_list_copy(const PrgT_List *from) noexcept { return from ? rtr_text
 /* A copy of a class-based bandwidth list, entry by entry. */
 PrgT_List *te_class_bw_copy(const PrgT_List *from) noexcept {
     PrgT_List *list = prg_list_create();
-    for (int32_t i = 0; list && i < prg_list_size(from); ++i) {
-        const auto *bw = static_cast<const RtrT_Class_Based_BW *>(prg_list_access(from, i));
+    if (!list) return nullptr;
+    for (const RtrT_Class_Based_BW *bw : rtr_list_of<const RtrT_Class_Based_BW>(from)) {
         if (!bw) continue;
         RtrT_Class_Based_BW *copy = rtr_class_bw_create(bw->class_type, bw->bandwidth);
         if (!copy) {

@@ -147,8 +147,8 @@ const RtrT_Interface_Layer2_PVC_Mapping_Entry *rtr_pvc_entry_of(EtsT_Obj_Handle 
 const RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *
 rtr_pvc_entry_address_find(const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry, const char *far_text) {
     const uint32_t far = Rtr_Address_String_To_Value(far_text);
-    for (int32_t i = 0, n = prg_list_size(entry->address_lptr); i < n; ++i) {
-        auto *a = static_cast<const RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *>(prg_list_access(entry->address_lptr, i));
+    for (const RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *a :
+         rtr_list_of<const RtrT_Interface_Layer2_PVC_Mapping_Entry_Address>(entry->address_lptr)) {
         if (a && a->address_ptr && *a->address_ptr == far) return a;
     }
     return nullptr;

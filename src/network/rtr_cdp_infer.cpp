@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "dci_import.h"
 #include "ets_project.h"
 #include "import/rtr_options.h"
@@ -61,8 +63,7 @@ template <typename Fn>
 void platform_neighbours_each(const RtrT_CDP_Neighbors_Hash_Table_Entry *entry, Fn fn) {
     const Side local_side = split_key(entry->key);
     if (!local_side.has_intf) return;
-    for (int32_t i = 0, n = prg_list_size(entry->neighbors_lptr); i < n; ++i) {
-        const auto *nb = static_cast<const RtrT_CDP_Neighbor *>(prg_list_access(entry->neighbors_lptr, i));
+    for (const RtrT_CDP_Neighbor *nb : rtr_list_of<const RtrT_CDP_Neighbor>(entry->neighbors_lptr)) {
         if (!nb || !nb->device_platform) continue;
         fn(local_side, nb, split_key(nb->device_key));
     }
@@ -200,9 +201,8 @@ void rtr_CDP_neighbors_ia_file_create(RtrT_State *state_ptr, const char *file_na
     if (!fs) return;
     PrgT_String_Hash_Table *table = Rtr_CDP_Neighbors_Hash_Table_Get();
     PrgT_List *keys = prg_string_hash_table_keys_get(table);
-    for (int32_t i = 0, n = prg_list_size(keys); i < n; ++i) {
-        auto *entry = static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(
-            prg_string_hash_table_item_get(table, static_cast<const char *>(prg_list_access(keys, i))));
+    for (const char *key : rtr_list_of<const char>(keys)) {
+        auto *entry = static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(prg_string_hash_table_item_get(table, key));
         rtr_CDP_local_device_link_specs_create(state_ptr, fs, entry);
     }
     prg_list_destroy(keys, 1);
@@ -287,10 +287,9 @@ void Rtr_CDP_Preparse_MSFC_Combine(PrgT_String_Hash_Table *preparse_htptr) noexc
     if (!preparse_htptr) return;
     PrgT_String_Hash_Table *table = Rtr_CDP_Neighbors_Hash_Table_Get();
     PrgT_List *keys = prg_string_hash_table_keys_get(table);
-    for (int32_t i = 0, n = prg_list_size(keys); i < n; ++i)
+    for (const char *key : rtr_list_of<const char>(keys))
         rtr_CDP_msfc_preparse_combine(
-            preparse_htptr, static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(
-                                prg_string_hash_table_item_get(table, static_cast<const char *>(prg_list_access(keys, i)))));
+            preparse_htptr, static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(prg_string_hash_table_item_get(table, key)));
     prg_list_destroy(keys, 1);
 }
 
@@ -322,7 +321,7 @@ int32_t rtr_network_cdp_ma_file_write(RtrT_State *state_ptr) noexcept {
         // The run's list does not own its names: it points at this module's copy.
         std::memcpy(cdp_file_name, name, sizeof cdp_file_name);
         for (int32_t i = prg_list_size(state_ptr->assist_file_lptr) - 1; i >= 0; --i) {
-            const char *f = static_cast<const char *>(prg_list_access(state_ptr->assist_file_lptr, i));
+            const char *f = rtr_list_at<const char>(state_ptr->assist_file_lptr, i);
             if (f && std::strcmp(f, cdp_file_name) == 0) prg_list_remove(state_ptr->assist_file_lptr, i);
         }
         prg_list_insert(state_ptr->assist_file_lptr, cdp_file_name, PRGC_LISTPOS_HEAD);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
 #include "import/rtr_state.h"
@@ -50,8 +51,7 @@ void string_set(char **field, const char *text, const char *category) noexcept {
 }
 
 bool has_neighbor_key(const RtrT_CDP_Neighbors_Hash_Table_Entry *entry, const char *device_key) noexcept {
-    for (int32_t i = 0, n = prg_list_size(entry->neighbors_lptr); i < n; ++i) {
-        const auto *nb = static_cast<const RtrT_CDP_Neighbor *>(prg_list_access(entry->neighbors_lptr, i));
+    for (const RtrT_CDP_Neighbor *nb : rtr_list_of<const RtrT_CDP_Neighbor>(entry->neighbors_lptr)) {
         if (nb && nb->device_key && device_key && std::strcmp(nb->device_key, device_key) == 0) return true;
     }
     return false;

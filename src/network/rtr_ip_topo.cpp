@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/rtr_address.h"
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "network/rtr_network_layout.h"
 
 RTR_POOL(RtrtopoT_Topology, 1);
@@ -76,7 +78,7 @@ bool vertex_list_take(PrgT_List *list, const RtrtopoT_Vertex *vertex) noexcept {
 template <typename Proc>
 void for_each_vertex(RtrtopoT_Topology *topo, Proc proc) noexcept {
     for (PrgT_List *list : {topo->routers, topo->subnets, topo->switches})
-        for (int32_t i = 0, n = prg_list_size(list); i < n; ++i) proc(static_cast<RtrtopoT_Vertex *>(prg_list_access(list, i)));
+        for (RtrtopoT_Vertex *v : rtr_list_of<RtrtopoT_Vertex>(list)) proc(v);
 }
 
 void subnet_text(uint32_t address, uint32_t mask, char *dest) noexcept {
@@ -135,7 +137,7 @@ void rtr_IP_topo_destroy(RtrtopoT_Topology *topo_ptr) noexcept {
             if (!v->visited) {
                 v->visited = 1;
                 for (int32_t i = prg_list_size(v->edges) - 1; i >= 0; --i) {
-                    auto *e = static_cast<RtrtopoT_Edge *>(prg_list_access(v->edges, i));
+                    auto *e = rtr_list_at<RtrtopoT_Edge>(v->edges, i);
                     if (e->visited) continue;
                     e->visited = 1;
                     if (e->client_state && topo_ptr->destroy_proc) topo_ptr->destroy_proc(e->client_state, RTRC_TOPO_EDGE);
@@ -323,8 +325,7 @@ RtrtopoT_Vertex *rtr_IP_topo_layer3_switch_find(RtrtopoT_Topology *topo_ptr, con
 
 RtrtopoT_Vertex *rtr_IP_topo_switch_find_by_number(RtrtopoT_Topology *topo_ptr, int32_t number) noexcept {
     if (!topo_ptr) return nullptr;
-    for (int32_t i = 0, n = prg_list_size(topo_ptr->switches); i < n; ++i) {
-        auto *v = static_cast<RtrtopoT_Vertex *>(prg_list_access(topo_ptr->switches, i));
+    for (RtrtopoT_Vertex *v : rtr_list_of<RtrtopoT_Vertex>(topo_ptr->switches)) {
         if (v->identity.number == number) return v;
     }
     return nullptr;
@@ -332,8 +333,7 @@ RtrtopoT_Vertex *rtr_IP_topo_switch_find_by_number(RtrtopoT_Topology *topo_ptr, 
 
 RtrtopoT_Vertex *rtr_IP_topo_switch_find_by_name(RtrtopoT_Topology *topo_ptr, const char *name) noexcept {
     if (!topo_ptr || !name) return nullptr;
-    for (int32_t i = 0, n = prg_list_size(topo_ptr->switches); i < n; ++i) {
-        auto *v = static_cast<RtrtopoT_Vertex *>(prg_list_access(topo_ptr->switches, i));
+    for (RtrtopoT_Vertex *v : rtr_list_of<RtrtopoT_Vertex>(topo_ptr->switches)) {
         if (v->name && std::strcmp(v->name, name) == 0) return v;
     }
     return nullptr;
@@ -353,7 +353,7 @@ void *rtr_IP_topo_vertex_state_get(const RtrtopoT_Vertex *vertex_ptr) noexcept {
 
 static const RtrtopoT_Subnet *rtr_topo_switch_subnet_at(const RtrtopoT_Vertex *v, int32_t index) noexcept {
     if (!v || !v->subnets || index < 0 || index >= prg_list_size(v->subnets)) return nullptr;
-    return static_cast<const RtrtopoT_Subnet *>(prg_list_access(v->subnets, index));
+    return rtr_list_at<const RtrtopoT_Subnet>(v->subnets, index);
 }
 
 uint32_t rtr_IP_topo_switch_subnet_ip_get(const RtrtopoT_Vertex *vertex_ptr, int32_t index) noexcept {
@@ -390,8 +390,7 @@ void rtr_IP_topo_visit_info_init(RtrtopoT_Topology *topo_ptr) noexcept {
     if (!topo_ptr) return;
     for_each_vertex(topo_ptr, [](RtrtopoT_Vertex *v) {
         v->visited = 0;
-        for (int32_t i = 0, n = prg_list_size(v->edges); i < n; ++i)
-            static_cast<RtrtopoT_Edge *>(prg_list_access(v->edges, i))->visited = 0;
+        for (RtrtopoT_Edge *e : rtr_list_of<RtrtopoT_Edge>(v->edges)) e->visited = 0;
     });
 }
 
@@ -426,8 +425,8 @@ PrgT_List *rtr_IP_topo_neighbors_get(RtrtopoT_Topology * /*topo_ptr*/, RtrtopoT_
 PrgT_List *rtr_IP_topo_neighbor_vertices_get(RtrtopoT_Topology * /*topo_ptr*/, RtrtopoT_Vertex *vertex) noexcept {
     PrgT_List *out = prg_list_create();
     if (!vertex) return out;
-    for (int32_t i = 0, n = prg_list_size(vertex->edges); i < n; ++i)
-        prg_list_insert(out, far_end(static_cast<RtrtopoT_Edge *>(prg_list_access(vertex->edges, i)), vertex), PRGC_LISTPOS_TAIL);
+    for (RtrtopoT_Edge *e : rtr_list_of<RtrtopoT_Edge>(vertex->edges))
+        prg_list_insert(out, far_end(e, vertex), PRGC_LISTPOS_TAIL);
     return out;
 }
 
@@ -437,8 +436,7 @@ int32_t rtr_IP_topo_edge_count(RtrtopoT_Topology *topo_ptr) noexcept {
     int32_t count = 0;
     for_each_vertex(topo_ptr, [&count](RtrtopoT_Vertex *v) {
         v->visited = 1;
-        for (int32_t i = 0, n = prg_list_size(v->edges); i < n; ++i) {
-            auto *e = static_cast<RtrtopoT_Edge *>(prg_list_access(v->edges, i));
+        for (RtrtopoT_Edge *e : rtr_list_of<RtrtopoT_Edge>(v->edges)) {
             if (e->vertex_a != v && !e->vertex_a->visited) ++count;
             else if (!e->vertex_b->visited) ++count;
         }
@@ -468,7 +466,7 @@ int32_t rtr_IP_topo_edge_remove_by_vertices(RtrtopoT_Topology *topo_ptr, Rtrtopo
     std::vector<RtrtopoT_Edge *> gone;
     std::unordered_set<const void *> seen;
     for (int32_t i = prg_list_size(vertex_a->edges) - 1; i >= 0; --i) {
-        auto *e = static_cast<RtrtopoT_Edge *>(prg_list_access(vertex_a->edges, i));
+        auto *e = rtr_list_at<RtrtopoT_Edge>(vertex_a->edges, i);
         const bool joins =
             (e->vertex_a == vertex_a && e->vertex_b == vertex_b) || (e->vertex_a == vertex_b && e->vertex_b == vertex_a);
         if (joins && seen.insert(e).second) gone.push_back(e);
@@ -489,8 +487,7 @@ void switch_keys_clear(RtrtopoT_Topology *topo_ptr, const RtrtopoT_Vertex *verte
     PrgT_List *items = prg_string_hash_table_items_get(topo_ptr->switch_table);
     for (int32_t i = 0, n = std::min(prg_list_size(keys), prg_list_size(items)); i < n; ++i)
         if (prg_list_access(items, i) == vertex)
-            prg_string_hash_table_item_insert(topo_ptr->switch_table, static_cast<const char *>(prg_list_access(keys, i)),
-                                              nullptr, nullptr);
+            prg_string_hash_table_item_insert(topo_ptr->switch_table, rtr_list_at<const char>(keys, i), nullptr, nullptr);
     prg_list_destroy(items, 0);
     prg_list_destroy(keys, 1);
 }
@@ -526,8 +523,7 @@ int32_t rtr_IP_topo_vertex_remove(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *
         return 1;
     case RTRC_TOPO_SWITCH:
         if (!vertex_list_take(topo_ptr->switches, vertex)) return 0;
-        for (int32_t i = 0, n = prg_list_size(vertex->subnets); i < n; ++i) {
-            auto *s = static_cast<const RtrtopoT_Subnet *>(prg_list_access(vertex->subnets, i));
+        for (const RtrtopoT_Subnet *s : rtr_list_of<const RtrtopoT_Subnet>(vertex->subnets)) {
             prg_string_hash_table_item_insert(topo_ptr->switch_table, subnet_key(s->address, s->mask).text, nullptr, nullptr);
         }
         if (vertex->switch_kind == RTRC_TOPO_SWITCH_LAYER3) switch_keys_clear(topo_ptr, vertex);
@@ -582,8 +578,7 @@ int32_t rtr_IP_topo_switches_compare_proc(const void *a_ptr, const void *b_ptr) 
     auto *a = static_cast<const RtrtopoT_Vertex *>(a_ptr);
     const RtrtopoT_Subnet *first = rtr_topo_switch_subnet_at(static_cast<const RtrtopoT_Vertex *>(b_ptr), 0);
     if (!first || !a->subnets) return 1;
-    for (int32_t i = 0, n = prg_list_size(a->subnets); i < n; ++i) {
-        auto *s = static_cast<const RtrtopoT_Subnet *>(prg_list_access(a->subnets, i));
+    for (const RtrtopoT_Subnet *s : rtr_list_of<const RtrtopoT_Subnet>(a->subnets)) {
         if (s->address == first->address && s->mask == first->mask) return 0;
     }
     return 1;
@@ -613,12 +608,10 @@ void rtr_IP_topo_print(RtrtopoT_Topology *topo_ptr) noexcept {
     if (!topo_ptr) return;
     rtr_IP_topo_visit_info_init(topo_ptr);
     for (PrgT_List *list : {topo_ptr->routers, topo_ptr->subnets})
-        for (int32_t i = 0, n = prg_list_size(list); i < n; ++i) {
-            auto *v = static_cast<RtrtopoT_Vertex *>(prg_list_access(list, i));
+        for (RtrtopoT_Vertex *v : rtr_list_of<RtrtopoT_Vertex>(list)) {
             std::printf("[%s] connected to:\n", rtr_topo_display(v).data());
-            for (int32_t j = 0, m = prg_list_size(v->edges); j < m; ++j)
-                std::printf("\t\t[%s]\n",
-                            rtr_topo_display(far_end(static_cast<RtrtopoT_Edge *>(prg_list_access(v->edges, j)), v)).data());
+            for (RtrtopoT_Edge *e : rtr_list_of<RtrtopoT_Edge>(v->edges))
+                std::printf("\t\t[%s]\n", rtr_topo_display(far_end(e, v)).data());
         }
 }
 
@@ -715,7 +708,7 @@ RtrtopoT_Path *rtr_IP_topo_path_add(RtrtopoT_Topology *topo_ptr, const char *nam
 
 RtrtopoT_Path *rtr_IP_topo_path_access(RtrtopoT_Topology *topo_ptr, int32_t index) noexcept {
     if (!topo_ptr || !topo_ptr->paths || index < 0 || index >= prg_list_size(topo_ptr->paths)) return nullptr;
-    return static_cast<RtrtopoT_Path *>(prg_list_access(topo_ptr->paths, index));
+    return rtr_list_at<RtrtopoT_Path>(topo_ptr->paths, index);
 }
 
 int32_t rtr_IP_topo_path_num_get(RtrtopoT_Topology *topo_ptr) noexcept {
@@ -743,7 +736,7 @@ void rtr_IP_topo_path_add_node(RtrtopoT_Path *path, RtrtopoT_Path_Node *hop) noe
 
 RtrtopoT_Path_Node *rtr_IP_topo_path_node_access(const RtrtopoT_Path *path, int32_t index) noexcept {
     if (!path || !path->hops || index < 0 || index >= prg_list_size(path->hops)) return nullptr;
-    return static_cast<RtrtopoT_Path_Node *>(prg_list_access(path->hops, index));
+    return rtr_list_at<RtrtopoT_Path_Node>(path->hops, index);
 }
 
 int32_t rtr_IP_topo_path_nodes_num(const RtrtopoT_Path *path) noexcept {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "ets_msg.h"
 #include "network/rtr_ma_file_state.h"
 #include "network/rtr_network_messages.h"
@@ -36,7 +38,7 @@ void errors_write(PrgT_List *error_lptr) noexcept {
         return;
     }
     for (int32_t i = 0, n = prg_list_size(error_lptr); i < n; ++i)
-        std::fprintf(f, "%s\n", static_cast<const char *>(prg_list_access(error_lptr, i)));
+        std::fprintf(f, "%s\n", rtr_list_at<const char>(error_lptr, i));
     std::fclose(f);
 }
 
@@ -64,8 +66,7 @@ void rtr_ma_cache_create(PrgT_List *file_lptr) noexcept {
 
 void rtr_ma_cache_hnames_strip(RtrT_Ma_File_State *s) noexcept {
     if (!s) return;
-    for (int32_t i = 0, n = prg_list_size(s->link_lptr); i < n; ++i) {
-        auto *link = static_cast<DciT_Ma_Link *>(prg_list_access(s->link_lptr, i));
+    for (DciT_Ma_Link *link : rtr_list_of<DciT_Ma_Link>(s->link_lptr)) {
         if (!link) continue;
         last_level_keep(&link->src_hostname);
         last_level_keep(&link->dst_hostname);

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "network/rtr_network_messages.h"
 #include "vos.h"
 
@@ -69,7 +71,7 @@ void rtr_ma_file_state_location_read(RtrT_Ma_File_State *s, const char *file_nam
     PrgT_List *entries = prg_list_create();
     Ets_Ma_Block_Read(file_name, "location_specifications", entries);
     for (int32_t i = 0, n = prg_list_size(entries); i < n; ++i) {
-        const auto *nv = static_cast<const DciT_Ma_Name_Value *>(prg_list_access(entries, i));
+        const auto *nv = rtr_list_at<const DciT_Ma_Name_Value>(entries, i);
         RtrT_Ma_Location *loc = location_create();
         if (!loc || !nv) {
             location_destroy(loc);
@@ -177,8 +179,7 @@ RtrT_Ma_File_State *Rtr_Ma_File_State_Multiple_Read(PrgT_List *file_lptr, const 
     RtrT_Ma_File_State *result = Rtr_Ma_File_State_Create();
     if (!result) return nullptr;
     if (name) result->file_name = state_string(name);
-    for (int32_t i = 0, n = prg_list_size(file_lptr); i < n; ++i) {
-        const char *file = static_cast<const char *>(prg_list_access(file_lptr, i));
+    for (const char *file : rtr_list_of<const char>(file_lptr)) {
         RtrT_Ma_File_State *one = Rtr_Ma_File_State_Read(file, error_lptr);
         if (!one) continue;
         rtr_ma_file_state_append(result, one);
@@ -212,8 +213,7 @@ RtrT_Ma_File_State *Rtr_Ma_File_State_Duplicate(RtrT_Ma_File_State *s) noexcept 
 
 void rtr_ma_file_state_append(RtrT_Ma_File_State *dst, const RtrT_Ma_File_State *src) noexcept {
     if (!dst || !src || dst == src) return;
-    for (int32_t i = 0, n = prg_list_size(src->location_lptr); i < n; ++i) {
-        const auto *from = static_cast<const RtrT_Ma_Location *>(prg_list_access(src->location_lptr, i));
+    for (const RtrT_Ma_Location *from : rtr_list_of<const RtrT_Ma_Location>(src->location_lptr)) {
         RtrT_Ma_Location *loc = location_create();
         if (!from || !loc) {
             location_destroy(loc);
@@ -224,16 +224,16 @@ void rtr_ma_file_state_append(RtrT_Ma_File_State *dst, const RtrT_Ma_File_State 
         Rtr_Ma_Location_Data_Set(loc, from->data);
         prg_list_insert(dst->location_lptr, loc, PRGC_LISTPOS_TAIL);
     }
-    for (int32_t i = 0, n = prg_list_size(src->link_lptr); i < n; ++i) {
+    for (const DciT_Ma_Link *from : rtr_list_of<const DciT_Ma_Link>(src->link_lptr)) {
         DciT_Ma_Link *link = Dci_Ma_Link_Create();
         if (!link) continue;
-        Dci_Ma_Link_Clone(link, static_cast<const DciT_Ma_Link *>(prg_list_access(src->link_lptr, i)));
+        Dci_Ma_Link_Clone(link, from);
         if (!Dci_Ma_Link_Unique_Add(dst->link_lptr, link)) Dci_Ma_Link_Destroy(link);
     }
-    for (int32_t i = 0, n = prg_list_size(src->rtr_switch_lptr); i < n; ++i) {
+    for (const DciT_Ma_Rtr_Switch *from : rtr_list_of<const DciT_Ma_Rtr_Switch>(src->rtr_switch_lptr)) {
         DciT_Ma_Rtr_Switch *spec = Dci_Ma_Rtr_Switch_Create();
         if (!spec) continue;
-        Dci_Ma_Rtr_Switch_Clone(spec, static_cast<const DciT_Ma_Rtr_Switch *>(prg_list_access(src->rtr_switch_lptr, i)));
+        Dci_Ma_Rtr_Switch_Clone(spec, from);
         prg_list_insert(dst->rtr_switch_lptr, spec, PRGC_LISTPOS_TAIL);
     }
 }
@@ -248,8 +248,8 @@ int32_t rtr_ma_location_entry_parse(RtrT_Ma_Location *loc, const DciT_Ma_Name_Va
     if (prg_list_size(parts) != 2) {
         std::snprintf(message, 1024, RTR_MSG_MA_LOCATION_BAD_FORM);
     } else {
-        auto *type_text = static_cast<char *>(prg_list_access(parts, 0));
-        auto *data_text = static_cast<char *>(prg_list_access(parts, 1));
+        auto *type_text = rtr_list_at<char>(parts, 0);
+        auto *data_text = rtr_list_at<char>(parts, 1);
         Dci_String_Whitespace_Clean(type_text);
         static const char *const kTypes[] = {"CityState", "PhoneExchange", "LatLong"};
         int32_t type = 5;
@@ -274,7 +274,7 @@ int32_t rtr_ma_location_entry_parse(RtrT_Ma_Location *loc, const DciT_Ma_Name_Va
 int32_t Rtr_Ma_File_State_Link_Count_Get(const RtrT_Ma_File_State *s) noexcept { return s ? prg_list_size(s->link_lptr) : 0; }
 
 DciT_Ma_Link *Rtr_Ma_File_State_Link_Nth_Get(const RtrT_Ma_File_State *s, int32_t index) noexcept {
-    return s && index >= 0 ? static_cast<DciT_Ma_Link *>(prg_list_access(s->link_lptr, index)) : nullptr;
+    return s && index >= 0 ? rtr_list_at<DciT_Ma_Link>(s->link_lptr, index) : nullptr;
 }
 
 int32_t Rtr_Ma_File_State_Link_Add(RtrT_Ma_File_State *s, DciT_Ma_Link *link) noexcept {
@@ -294,8 +294,7 @@ void Rtr_Ma_File_State_Link_Remove(RtrT_Ma_File_State *s, DciT_Ma_Link *link) no
 DciT_Ma_Link *Rtr_Ma_File_State_Link_Find(const RtrT_Ma_File_State *s, const char *hostname, const char *port) noexcept {
     if (!s || !hostname || !port) return nullptr;
     auto eq = [](const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; };
-    for (int32_t i = 0, n = prg_list_size(s->link_lptr); i < n; ++i) {
-        auto *l = static_cast<DciT_Ma_Link *>(prg_list_access(s->link_lptr, i));
+    for (DciT_Ma_Link *l : rtr_list_of<DciT_Ma_Link>(s->link_lptr)) {
         if (!l) continue;
         if (eq(l->src_hostname, hostname) && eq(l->src_port, port)) return l;
         if (eq(l->dst_hostname, hostname) && eq(l->dst_port, port)) return l;
@@ -305,8 +304,7 @@ DciT_Ma_Link *Rtr_Ma_File_State_Link_Find(const RtrT_Ma_File_State *s, const cha
 
 DciT_Ma_Link *rtr_ma_file_state_link_match_1way(const RtrT_Ma_File_State *s, const DciT_Ma_Link *link) noexcept {
     if (!s || !link) return nullptr;
-    for (int32_t i = 0, n = prg_list_size(s->link_lptr); i < n; ++i) {
-        auto *l = static_cast<DciT_Ma_Link *>(prg_list_access(s->link_lptr, i));
+    for (DciT_Ma_Link *l : rtr_list_of<DciT_Ma_Link>(s->link_lptr)) {
         if (l && Dci_Ma_Link_Compare_Proc(l, link) == 0) return l;
     }
     return nullptr;
@@ -339,7 +337,7 @@ int32_t Rtr_Ma_File_State_Rtr_Switch_Count_Get(void *ma_state) noexcept {
 
 DciT_Ma_Rtr_Switch *Rtr_Ma_File_State_Rtr_Switch_Nth_Get(void *ma_state, int32_t index) noexcept {
     auto *s = static_cast<RtrT_Ma_File_State *>(ma_state);
-    return s && index >= 0 ? static_cast<DciT_Ma_Rtr_Switch *>(prg_list_access(s->rtr_switch_lptr, index)) : nullptr;
+    return s && index >= 0 ? rtr_list_at<DciT_Ma_Rtr_Switch>(s->rtr_switch_lptr, index) : nullptr;
 }
 
 void Rtr_Ma_File_State_Rtr_Switch_Add(RtrT_Ma_File_State *s, DciT_Ma_Rtr_Switch *spec) noexcept {
@@ -351,7 +349,7 @@ int32_t Rtr_Ma_File_State_Location_Count_Get(const RtrT_Ma_File_State *s) noexce
 }
 
 RtrT_Ma_Location *Rtr_Ma_Location_Get_Nth(const RtrT_Ma_File_State *s, int32_t index) noexcept {
-    return s && index >= 0 ? static_cast<RtrT_Ma_Location *>(prg_list_access(s->location_lptr, index)) : nullptr;
+    return s && index >= 0 ? rtr_list_at<RtrT_Ma_Location>(s->location_lptr, index) : nullptr;
 }
 
 const char *Rtr_Ma_Location_Name_Get(const RtrT_Ma_Location *l) noexcept { return l ? l->name : nullptr; }

@@ -56,7 +56,7 @@ std::string aliases_text(RtrT_Interface *intf, RtrT_Interface *peer) {
     PrgT_List *aliases = Rtr_Interface_Alias_List_Get(nullptr, intf, peer);
     for (int32_t i = 0, n = prg_list_size(aliases); i < n; ++i) {
         if (i) out += ';';
-        out += static_cast<const char *>(prg_list_access(aliases, i));
+        out += rtr_list_at<const char>(aliases, i);
     }
     prg_list_destroy(aliases, 1);
     return out;
@@ -215,8 +215,7 @@ VosT_Boolean rtr_network_rtr_open_port_tx_rx_names_get(EtsT_Obj_Handle rtr_obj_h
     rx_name_buf[0] = tx_name_buf[0] = '\0';
     PrgT_List *ports = Rule_Nt_Device_Port_List_Generate(rtr_obj_h, 2);
     VosT_Boolean found = 0;
-    for (int32_t i = 0, n = prg_list_size(ports); i < n; ++i) {
-        auto *port = static_cast<RuleT_Nt_Port *>(prg_list_access(ports, i));
+    for (RuleT_Nt_Port *port : rtr_list_of<RuleT_Nt_Port>(ports)) {
         if (!found && Rule_Nt_Port_Number_Get(port) == search_for_port_num)
             found = Rule_Nt_Port_Tx_Rx_Names_Get(port, tx_name_buf, rx_name_buf) == 1;
         Rule_Nt_Port_Destroy(port);
@@ -233,8 +232,8 @@ EtsT_Obj_Handle rtr_network_link_in_model_find(const char *link_name, EtsT_Obj_H
     PrgT_List *assocs = prg_list_create();
     Ets_Topo_Assoc_List_Get(src_obj_h, 3, ETSC_OBJTYPE_LINK, assocs);
     Ets_Topo_Assoc_List_Get(src_obj_h, 4, ETSC_OBJTYPE_LINK, assocs);
-    for (int32_t i = 0, n = prg_list_size(assocs); i < n; ++i) {
-        const EtsT_Obj_Handle link = *static_cast<EtsT_Obj_Handle *>(prg_list_access(assocs, i));
+    for (EtsT_Obj_Handle *link_ptr : rtr_list_of<EtsT_Obj_Handle>(assocs)) {
+        const EtsT_Obj_Handle link = *link_ptr;
         if (text_of(link, "name") != link_name) continue;
         EtsT_Obj_Handle end0 = Ets_Obj_Invalid_Get(nullptr), end1 = Ets_Obj_Invalid_Get(nullptr);
         Ets_Topo_Link_End_Get(link, 0, &end0, nullptr, 0);

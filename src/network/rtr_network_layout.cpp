@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "dci_import.h"
 #include "dci_link.h"
 #include "dci_ma.h"
@@ -64,12 +66,11 @@ void rtr_check_ma_for_logical_subnet_use(PrgT_List *ma_file_lptr) noexcept {
     FIN("rtr_check_ma_for_logical_subnet_use (ma_file_lptr)");
     rtr_ma_file_loc_info_set = 0;
     for (int32_t i = 0, n = prg_list_size(ma_file_lptr); i < n && !rtr_ma_file_loc_info_set; ++i) {
-        const char *file = static_cast<const char *>(prg_list_access(ma_file_lptr, i));
+        const char *file = rtr_list_at<const char>(ma_file_lptr, i);
         if (!file) continue;
         PrgT_List *names = Ets_Ma_File_Block_Name_List_Get(file);
         if (!names) continue;
-        for (int32_t k = 0, m = prg_list_size(names); k < m; ++k) {
-            const char *name = static_cast<const char *>(prg_list_access(names, k));
+        for (const char *name : rtr_list_of<const char>(names)) {
             if (name && (std::strcmp(name, "location_specifications") == 0 || std::strcmp(name, "subnet_specifications") == 0)) {
                 rtr_ma_file_loc_info_set = 1;
                 break;

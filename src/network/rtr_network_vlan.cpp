@@ -16,6 +16,7 @@
 #include "attrs/attrs_intf.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_handle_guard.h"
+#include "core/rtr_list.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
 #include "network/rtr_network_aggr.h"
@@ -185,8 +186,8 @@ void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
     /* A switch kept from an earlier import already has the groups that import added: each is
      * joined again, not added twice. */
     if (aggr_tables) existing_port_groups(switch_h, &channels);
-    for (int32_t i = 0; i < prg_list_size(&links); ++i) {
-        EtsT_Obj_Handle link_h = *static_cast<EtsT_Obj_Handle *>(prg_list_access(&links, i));
+    for (EtsT_Obj_Handle *link_ptr : rtr_list_of<EtsT_Obj_Handle>(&links)) {
+        EtsT_Obj_Handle link_h = *link_ptr;
         EtsT_Obj_Handle far{};
         Ets_Topo_Link_End_Get(link_h, 0, &far, nullptr, 0);
         far_node *f = fars.of(far);

@@ -13,6 +13,8 @@
 #include "core/rtr_address.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_layer2.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "ets_install.h"
 #include "ets_topo.h"
 #include "import/rtr_preparse.h"
@@ -83,7 +85,7 @@ void rtr_alias_list_set(EtsT_Obj_Handle pvc_h, const char *attr, const PrgT_List
     std::string text;
     for (int32_t i = 0, n = prg_list_size(list); i < n; ++i) {
         if (i) text += ';';
-        if (const char *s = static_cast<const char *>(prg_list_access(list, i))) text += s;
+        if (const char *s = rtr_list_at<const char>(list, i)) text += s;
     }
     Ets_Obj_Attr_Set(pvc_h, attr, text.c_str());
 }
@@ -109,8 +111,7 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
          * address, else (no such record, or one without a DLCI) the first DLCI configured. */
         const RtrT_Interface_Layer2_Mappings_FR_PVC *first_dlci = nullptr, *far_dlci = nullptr;
         bool class_found = false;
-        for (int32_t i = 0, n = prg_list_size(l2->list_lptr); i < n; ++i) {
-            auto *pvc = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(l2->list_lptr, i));
+        for (RtrT_Interface_Layer2_Mappings_FR_PVC *pvc : rtr_list_of<RtrT_Interface_Layer2_Mappings_FR_PVC>(l2->list_lptr)) {
             if (!pvc) continue;
             if (pvc->dlci != -1 && !first_dlci) first_dlci = pvc;
             if (pvc->dlci != -1 && !far_dlci && !far_missing && pvc->address == far) far_dlci = pvc;
@@ -121,7 +122,7 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
         }
         if (const RtrT_Interface_Layer2_Mappings_FR_PVC *dlci = far_dlci ? far_dlci : first_dlci) {
             PrgT_List *aliases = rtr_alias_list_get(pvc_h, d.alias_attr);
-            const char *last = static_cast<const char *>(prg_list_access(aliases, -1));
+            const char *last = rtr_list_tail<const char>(aliases);
             if (prg_list_size(aliases) > 0 && !(last && std::strstr(last, "DLCI"))) {
                 char alias[32];
                 std::snprintf(alias, sizeof alias, "DLCI:%d", dlci->dlci);
@@ -132,7 +133,7 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
         }
         /* A Frame Relay record may carry no PVC at all: there is then no first record to fall
          * back on, and the defaults apply. */
-        auto *first = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(l2->list_lptr, 0));
+        auto *first = rtr_list_at<RtrT_Interface_Layer2_Mappings_FR_PVC>(l2->list_lptr, 0);
         if (!map_class && first && (first->dlci == -1 || far_missing) && first->map_class_str)
             map_class = Rtr_Preparse_State_FR_Map_Class_By_Name_Get(state, first->map_class_str);
         if (!map_class) {
@@ -146,14 +147,13 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
     } else if (encapsulation == 2) {
         if (!l2->list_lptr) return;
         const RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract *contract = nullptr;
-        for (int32_t i = 0, n = prg_list_size(l2->list_lptr); i < n; ++i) {
-            auto *pvc = static_cast<RtrT_Interface_Layer2_Mappings_ATM_PVC *>(prg_list_access(l2->list_lptr, i));
+        for (RtrT_Interface_Layer2_Mappings_ATM_PVC *pvc : rtr_list_of<RtrT_Interface_Layer2_Mappings_ATM_PVC>(l2->list_lptr)) {
             if (pvc && pvc->address == far) {
                 contract = pvc->contract_ptr;
                 break;
             }
         }
-        auto *first = static_cast<RtrT_Interface_Layer2_Mappings_ATM_PVC *>(prg_list_access(l2->list_lptr, 0));
+        auto *first = rtr_list_at<RtrT_Interface_Layer2_Mappings_ATM_PVC>(l2->list_lptr, 0);
         if (!contract && first && (first->address == 0 || far_missing)) contract = first->contract_ptr;
         if (!contract) return;
         if (contract->category >= 0 && contract->category <= 5) {
@@ -289,8 +289,7 @@ void rtr_attrs_config_pvc_contract_parameters(RtrT_State *state_ptr, EtsT_Obj_Ha
 
 void rtr_network_incremental_pvcs_uninstall(RtrT_State *state_ptr, PrgT_List *demand_lptr, const char *hname) noexcept {
     FIN("rtr_network_incremental_pvcs_uninstall (state_ptr, demand_lptr, hname)");
-    for (int32_t i = 0, n = prg_list_size(demand_lptr); i < n; ++i) {
-        auto *link = static_cast<EtsT_Obj_Handle *>(prg_list_access(demand_lptr, i));
+    for (EtsT_Obj_Handle *link : rtr_list_of<EtsT_Obj_Handle>(demand_lptr)) {
         if (!link) continue;
         char model[ETSC_ATTR_TEXT_MAX + 1] = "";
         if (Ets_Obj_Attr_Symbol_Get(*link, "model", model) != 1 || !rtr_pvc_model_is_pvc(model)) continue;

@@ -8,6 +8,7 @@
 
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_string.h"
 #include "ets_msg.h"
@@ -124,8 +125,7 @@ char *rtr_network_build_string_alloc(size_t length) noexcept {
 RtrtopoT_Edge *rtr_topo_vertex_intf_in_use(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_ptr,
                                            const RtrT_Interface *intf_ptr) noexcept {
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo_ptr, vertex_ptr);
-    for (int32_t i = 0, n = prg_list_size(edges); i < n; ++i) {
-        auto *e = static_cast<RtrtopoT_Edge *>(prg_list_access(edges, i));
+    for (RtrtopoT_Edge *e : rtr_list_of<RtrtopoT_Edge>(edges)) {
         auto *link = static_cast<const RtrT_Topo_Link_State *>(e->client_state);
         if (link && (link->intf_a == intf_ptr || link->intf_b == intf_ptr)) return e;
     }

@@ -13,6 +13,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
+#include "core/rtr_list.h"
 #include "network/rtr_topo_link.h"
 
 namespace {
@@ -125,8 +126,7 @@ RtrtopoT_Topology *rtr_network_topo_build(const PrgT_List *rtr_desc_lptr, PrgT_L
     const int32_t kept = prg_list_size(router_state_lptr);
     std::vector<Group> groups;
     std::unordered_map<uint64_t, size_t> group_of; /* network << 32 | mask -> position in groups */
-    for (int32_t d = 0, nd = prg_list_size(rtr_desc_lptr); d < nd; ++d) {
-        auto *desc = static_cast<RtrT_Router_Desc *>(prg_list_access(rtr_desc_lptr, d));
+    for (RtrT_Router_Desc *desc : rtr_list_of<RtrT_Router_Desc>(rtr_desc_lptr)) {
         if (!desc) continue;
         auto *state = static_cast<RtrT_Topo_Router_State *>(prg_mem_alloc(sizeof(RtrT_Topo_Router_State)));
         if (!state) return build_failed(topo, router_state_lptr, kept);

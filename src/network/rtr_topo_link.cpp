@@ -8,7 +8,9 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"
 #include "network/rtr_ip_topo.h"
@@ -82,22 +84,20 @@ void rtr_router_incr_atm_fr_port_convert(RtrT_Interface *intf_ptr, int media_typ
     };
     bool serial = serial_network(intf_ptr);
     for (int32_t i = 0, n = prg_list_size(subs); i < n && !serial; ++i) {
-        auto *sub = static_cast<RtrT_Interface *>(prg_list_access(subs, i));
+        auto *sub = rtr_list_at<RtrT_Interface>(subs, i);
         char key[256] = "";
         serial = sub && rtr_get_address_mask_buf(sub, key) && hash_convert_to_serial_ptr &&
                  prg_string_hash_table_item_get(hash_convert_to_serial_ptr, key) != nullptr;
     }
     if (serial) {
         Rtr_Interface_Creation_Port_Type_Set(intf_ptr, "serial:DS0");
-        for (int32_t i = 0, n = prg_list_size(subs); i < n; ++i)
-            Rtr_Interface_Creation_Port_Type_Set(static_cast<RtrT_Interface *>(prg_list_access(subs, i)), "serial:DS0");
+        for (RtrT_Interface *sub : rtr_list_of<RtrT_Interface>(subs)) Rtr_Interface_Creation_Port_Type_Set(sub, "serial:DS0");
         return;
     }
     rtr_router_topo_node_port_type_to_string(media_type, Rtr_Interface_Default_Data_Rate_For_Link_Get(intf_ptr), port_type,
                                              nullptr);
     Rtr_Interface_Creation_Port_Type_Set(intf_ptr, port_type);
-    for (int32_t i = 0, n = prg_list_size(subs); i < n; ++i) {
-        auto *sub = static_cast<RtrT_Interface *>(prg_list_access(subs, i));
+    for (RtrT_Interface *sub : rtr_list_of<RtrT_Interface>(subs)) {
         if (!sub) continue;
         char sub_type[RTRC_PORT_TYPE_BUF_SIZE];
         rtr_router_topo_node_port_type_to_string(media_type, Rtr_Interface_Default_Data_Rate_For_Link_Get(sub), sub_type,
@@ -112,9 +112,8 @@ void rtr_router_topo_ports_change(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Router_
      * instead of one per interface. */
     std::unordered_map<const RtrT_Interface *, const RtrT_Topo_Link_State *> first_link;
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo_ptr, router_state->vertex);
-    for (int32_t e = 0, ne = prg_list_size(edges); e < ne; ++e) {
-        auto *state =
-            static_cast<const RtrT_Topo_Link_State *>(static_cast<RtrtopoT_Edge *>(prg_list_access(edges, e))->client_state);
+    for (RtrtopoT_Edge *edge : rtr_list_of<RtrtopoT_Edge>(edges)) {
+        auto *state = static_cast<const RtrT_Topo_Link_State *>(edge->client_state);
         if (!state) continue;
         if (state->intf_a) first_link.emplace(state->intf_a, state);
         if (state->intf_b) first_link.emplace(state->intf_b, state);

@@ -62,9 +62,8 @@ void pq_each(RtrT_QoS_PQ_List *pq, Visit visit) noexcept {
 }
 template <typename Visit>
 void cq_each(RtrT_QoS_CQ_List *cq, Visit visit) noexcept {
-    if (!cq->queues) return;
-    for (int32_t i = 0; i < prg_list_size(cq->queues); ++i)
-        if (visit(static_cast<RtrT_QoS_CQ *>(prg_list_access(cq->queues, i))->matches)) return;
+    for (RtrT_QoS_CQ *q : rtr_list_of<RtrT_QoS_CQ>(cq->queues))
+        if (visit(q->matches)) return;
 }
 
 auto intf_pred(const RtrT_Interface *intf) noexcept {

@@ -10,6 +10,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_record.h"
 #include "routing/bgp_writer.h"
 #include "routing/routing_policy_refs.h"
 
@@ -232,7 +233,7 @@ bool rtr_attrs_config_bgp_af_rows(EtsT_Obj_Handle props_row_h, const PrgT_List *
     if (!table.ok()) return false;
     table.count(n);
     for (int32_t row = 0; row < n; ++row) {
-        const auto *af = static_cast<const RtrT_BGP_AF_Properties *>(prg_list_access(families, n - 1 - row));
+        const RtrT_BGP_AF_Properties *af = rtr_list_at<const RtrT_BGP_AF_Properties>(families, n - 1 - row);
         const EtsT_Obj_Handle row_h = table.row(row);
         if (af && !Ets_Obj_Invalid(row_h)) af_props_write(row_h, af, d, nullptr, no_props_msg);
     }

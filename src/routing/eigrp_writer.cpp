@@ -11,6 +11,7 @@
 #include "core/rtr_address.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_list.h"
 #include "routing/eigrp_writer.h"
 #include "routing/grp_redistribution_writer.h"
 #include "routing/redistribution_writer.h"
@@ -167,9 +168,9 @@ void rtr_attrs_config_eigrp_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, 
 void rtr_attrs_config_eigrp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {
     if (!rtr_desc || !cache) return;
     const PrgT_List *processes = rtr_desc->eigrp_process_lptr;
-    const int32_t n = prg_list_size(processes);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *p = static_cast<const RtrT_EIGRP_Process *>(prg_list_access(processes, i));
+    int32_t i = -1; /* a process keeps its row by position, so the rows of skipped ones stay */
+    for (const RtrT_EIGRP_Process *p : rtr_list_of<const RtrT_EIGRP_Process>(processes)) {
+        ++i;
         if (!p || prg_list_size(p->instances) <= 0) continue;
         if (!Ets_Obj_Attr_Set(cache->eigrp_process_params_h, "count", i + 1)) {
             rtr_attrs_warn_1line(rtr_desc, RTR_MSG_EIGRP_AF_ROW_COUNT_FAILED);

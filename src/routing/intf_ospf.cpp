@@ -13,6 +13,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "routing/ospf_writer.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "vos.h"
@@ -65,9 +66,11 @@ void rtr_attrs_remove_duplicates_from_ospf_process_id_list(char *process_list_st
             prg_list_insert_tail_unique(&kept, prg_list_access(items, i), rtr_attrs_ospf_process_id_test_equal_proc);
         char joined[RTRC_INTF_PROTO_LIST_LEN] = "";
         size_t used = 0;
-        for (int32_t i = 0; i < prg_list_size(&kept) && used < sizeof joined - 1; ++i) {
-            const int w = std::snprintf(joined + used, sizeof joined - used, i ? ",%s" : "%s",
-                                        static_cast<const char *>(prg_list_access(&kept, i)));
+        bool first = true;
+        for (const char *id : rtr_list_of<const char>(&kept)) {
+            if (used >= sizeof joined - 1) break;
+            const int w = std::snprintf(joined + used, sizeof joined - used, first ? "%s" : ",%s", id);
+            first = false;
             used = w < 0 ? sizeof joined - 1 : std::min(sizeof joined - 1, used + static_cast<size_t>(w));
         }
         prg_string_copy_to_buffer(process_list_str, RTRC_INTF_PROTO_LIST_LEN, joined);
@@ -98,7 +101,7 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
         .switch_set("MPLS LDP Sync", ospf->mpls_ldp_sync)
         .switch_set("Database Filter All Out", ospf->db_filter_all_out)
         .switch_set("Multi Area Interface.Status", ospf->multi_area_status)
-        .text("Multi Area Interface.Area IDs", static_cast<const char *>(prg_list_access(ospf->multi_area_lptr, 0)))
+        .text("Multi Area Interface.Area IDs", rtr_list_at<const char>(ospf->multi_area_lptr, 0))
         .integer_in("Router Priority", ospf->priority, 0, 255)
         .integer("Cost", ospf->cost)
         .integer("TE Metric", ospf->te_metric);

@@ -111,11 +111,12 @@ void rtr_attrs_config_match_as_path_regexp(const RtrT_Policy_Match *m, EtsT_Obj_
 void rtr_attrs_config_match_community(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
     std::string joined;
     const int32_t n = prg_list_size(m->slot1.lptr);
-    for (int32_t i = 0; i < n; ++i) {
-        const char *s = rtr_rm_text(static_cast<const char *>(prg_list_access(m->slot1.lptr, i)));
+    int32_t taken = 0;
+    for (const char *community : rtr_list_of<const char>(m->slot1.lptr)) {
+        const char *s = rtr_rm_text(community);
         if (joined.size() + std::strlen(s) >= 255) break;
         joined += s;
-        if (i + 1 < n) joined += ' ';
+        if (++taken < n) joined += ' ';
     }
     rtr_rm_match_row(m, match_comp_h, "Community", "Contains", joined.c_str());
 }
@@ -130,10 +131,12 @@ void rtr_attrs_config_match_interface(const RtrT_Policy_Match *m, EtsT_Obj_Handl
     const int32_t n = prg_list_size(m->slot1.lptr);
     if (n <= 0) return;
     std::string joined;
-    for (int32_t i = 0; i < n; ++i) {
-        const char *s = rtr_rm_text(static_cast<const char *>(prg_list_access(m->slot1.lptr, i)));
-        if (i == 0) {
+    bool first = true;
+    for (const char *name : rtr_list_of<const char>(m->slot1.lptr)) {
+        const char *s = rtr_rm_text(name);
+        if (first) {
             joined.assign(s, std::min<size_t>(std::strlen(s), 255));
+            first = false;
             continue;
         }
         if (joined.size() + std::strlen(s) + 2 >= 256) break;
@@ -488,8 +491,9 @@ void rtr_attrs_config_routemap_configuration(EtsT_Obj_Handle routemap_row_h, Rtr
         return;
     }
     table.count(0);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *term = static_cast<RtrT_Policy_Term *>(prg_list_access(policy_ptr->term_lptr, i));
+    int32_t i = -1; /* a nameless term is named by its position */
+    for (RtrT_Policy_Term *term : rtr_list_of<RtrT_Policy_Term>(policy_ptr->term_lptr)) {
+        ++i;
         const int32_t c = rtr_rm_count(table.table());
         const EtsT_Obj_Handle row_h = rtr_attrs_row_append(table.table());
         /* Term names are bounded like every other text cell of the table (255 characters). */

@@ -1,6 +1,7 @@
 /* The router's multipath threshold: the largest maximum-paths value configured in any routing
  * process of the description (BGP address families, EIGRP instances, IGRP, IS-IS, OSPF, RIP). */
 #include "core/rtr_description.h"
+#include "core/rtr_list.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_igp_records.h"
@@ -11,9 +12,7 @@ namespace {
 /* The largest value that `value_of` gives over the list's non-NULL elements, -1 skipped. */
 template <typename Record, typename Get>
 void list_max(const PrgT_List *list, int32_t &best, Get value_of) noexcept {
-    const int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *rec = static_cast<const Record *>(prg_list_access(list, i));
+    for (const Record *rec : rtr_list_of<const Record>(list)) {
         if (!rec) continue;
         const int32_t v = value_of(*rec);
         if (v != -1 && v > best) best = v;
@@ -29,10 +28,8 @@ int32_t rtr_attrs_routing_max_paths_get(const RtrT_Router_Desc *d) noexcept {
         list_max<RtrT_BGP_Address_Family>(d->bgp_ptr->af_lptr, best, [](const RtrT_BGP_Address_Family &af) {
             return af.global_af_props_ptr ? af.global_af_props_ptr->multipath_threshold : -1;
         });
-    const int32_t processes = prg_list_size(d->eigrp_process_lptr);
-    for (int32_t i = 0; i < processes; ++i)
-        if (const auto *p = static_cast<const RtrT_EIGRP_Process *>(prg_list_access(d->eigrp_process_lptr, i)))
-            list_max<RtrT_EIGRP_Instance>(p->instances, best, [](const RtrT_EIGRP_Instance &in) { return in.maximum_paths; });
+    for (const RtrT_EIGRP_Process *p : rtr_list_of<const RtrT_EIGRP_Process>(d->eigrp_process_lptr))
+        if (p) list_max<RtrT_EIGRP_Instance>(p->instances, best, [](const RtrT_EIGRP_Instance &in) { return in.maximum_paths; });
     list_max<RtrT_IGRP_Instance>(d->igrp_instance_lptr, best, [](const RtrT_IGRP_Instance &in) { return in.maximum_paths; });
     list_max<RtrT_ISIS_Instance>(d->isis_instance_lptr, best, [](const RtrT_ISIS_Instance &in) { return in.maximum_paths; });
     list_max<RtrT_OSPF_Instance>(d->ospf_instance_lptr, best, [](const RtrT_OSPF_Instance &in) { return in.max_paths; });

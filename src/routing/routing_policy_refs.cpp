@@ -4,6 +4,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_list.h"
 
 namespace {
 
@@ -13,9 +14,11 @@ void append(EtsT_Obj_Handle table_h, const PrgT_List *names, const char *directi
     int32_t c = 0;
     if (Ets_Obj_Attr_Get_Int(table_h, "count", &c) != 1 || c < 0) c = 0;
     Ets_Obj_Attr_Set(table_h, "count", c + n);
-    for (int32_t i = 0; i < n; ++i)
-        if (const char *name = static_cast<const char *>(prg_list_access(names, i)))
-            rtr_attrs_config_routemap_routepolicy(table_h, name, direction, c + i);
+    int32_t row = c;
+    for (const char *name : rtr_list_of<const char>(names)) {
+        if (name) rtr_attrs_config_routemap_routepolicy(table_h, name, direction, row);
+        ++row;
+    }
 }
 
 } // namespace

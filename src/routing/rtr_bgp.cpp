@@ -4,6 +4,7 @@
 
 #include "core/rtr_admin_weight.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "vos.h"
 
 namespace {
@@ -11,11 +12,8 @@ namespace {
 void rtr_bgp_keyed_lists_destroy(PrgT_String_Hash_Table **table) noexcept {
     if (!*table) return;
     PrgT_List *keys = prg_string_hash_table_keys_get(*table);
-    int32_t n = prg_list_size(keys);
-    for (int32_t i = 0; i < n; ++i)
-        prg_list_destroy(
-            static_cast<PrgT_List *>(prg_string_hash_table_item_get(*table, static_cast<const char *>(prg_list_access(keys, i)))),
-            1);
+    for (const char *key : rtr_list_of<const char>(keys))
+        prg_list_destroy(static_cast<PrgT_List *>(prg_string_hash_table_item_get(*table, key)), 1);
     prg_list_destroy(keys, 1);
     prg_string_hash_table_free(*table);
     *table = nullptr;
@@ -27,7 +25,7 @@ int32_t rtr_bgp_peer_group_index(const PrgT_List *list, const char *name, bool f
     int32_t n = prg_list_size(list);
     for (int32_t k = 0; k < n; ++k) {
         int32_t i = from_tail ? n - 1 - k : k;
-        auto *pg = static_cast<RtrT_BGP_Peer_Group *>(prg_list_access(list, i));
+        const RtrT_BGP_Peer_Group *pg = rtr_list_at<const RtrT_BGP_Peer_Group>(list, i);
         if (!pg) continue;
         if (!name) {
             if (null_matches_unnamed && !pg->name) return i;
@@ -300,7 +298,7 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_By_Name_Get(RtrT_BGP_Instance *in, const 
     FIN("Rtr_BGP_Peergroup_By_Name_Get (instance, name, vendor_os)");
     if (!in) return nullptr;
     int32_t i = rtr_bgp_peer_group_index(in->peer_group_lptr, name, true, false);
-    if (i >= 0) return static_cast<RtrT_BGP_Peer_Group *>(prg_list_access(in->peer_group_lptr, i));
+    if (i >= 0) return rtr_list_at<RtrT_BGP_Peer_Group>(in->peer_group_lptr, i);
     RtrT_BGP_Peer_Group *pg = Rtr_BGP_Peergroup_Create(p);
     if (!pg) return nullptr;
     if (name) Rtr_BGP_Peergroup_Name_Set(pg, name);
@@ -311,7 +309,7 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_By_Name_Get(RtrT_BGP_Instance *in, const 
 RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peergroup_by_name_access(RtrT_BGP_Instance *in, const char *name) noexcept {
     if (!in || !name) return nullptr;
     int32_t i = rtr_bgp_peer_group_index(in->peer_group_lptr, name, false, false);
-    return i >= 0 ? static_cast<RtrT_BGP_Peer_Group *>(prg_list_access(in->peer_group_lptr, i)) : nullptr;
+    return rtr_list_at<RtrT_BGP_Peer_Group>(in->peer_group_lptr, i);
 }
 
 RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peer_Group_by_neighbor_address_access(RtrT_BGP_Instance *in,
@@ -333,16 +331,13 @@ void rtr_BGP_instance_neighbor_by_address_remove(RtrT_BGP_Instance *in, const ch
     FIN("rtr_BGP_instance_neighbor_by_address_remove (instance, addr_str)");
     if (!in) return;
     RtrT_Address_Value address = Rtr_Address_String_To_Value(addr_str);
-    int32_t groups = prg_list_size(in->peer_group_lptr);
-    for (int32_t g = 0; g < groups; ++g) {
-        auto *pg = static_cast<RtrT_BGP_Peer_Group *>(prg_list_access(in->peer_group_lptr, g));
-        int32_t n = pg ? prg_list_size(pg->neighbor_lptr) : 0;
-        for (int32_t i = 0; i < n; ++i) {
-            auto *nb = static_cast<RtrT_BGP_Neighbor *>(prg_list_access(pg->neighbor_lptr, i));
-            if (nb && nb->address == address) {
-                Rtr_BGP_Neighbor_Destroy(static_cast<RtrT_BGP_Neighbor *>(prg_list_remove(pg->neighbor_lptr, i)));
-                return;
-            }
+    for (RtrT_BGP_Peer_Group *pg : rtr_list_of<RtrT_BGP_Peer_Group>(in->peer_group_lptr)) {
+        if (!pg) continue;
+        const int32_t at = rtr_list_find_pos<const RtrT_BGP_Neighbor>(
+            pg->neighbor_lptr, [address](const RtrT_BGP_Neighbor *nb) { return nb->address == address; });
+        if (at >= 0) {
+            Rtr_BGP_Neighbor_Destroy(rtr_list_take<RtrT_BGP_Neighbor>(pg->neighbor_lptr, at));
+            return;
         }
     }
 }

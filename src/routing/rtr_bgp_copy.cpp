@@ -5,6 +5,7 @@
 #include "routing/rtr_bgp_internal.h"
 
 #include "core/rtr_admin_weight.h"
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "vos.h"
 
@@ -83,8 +84,8 @@ PrgT_List *rtr_BGP_af_props_list_copy_get(const PrgT_List *af_lptr) noexcept {
     int32_t n = prg_list_size(af_lptr);
     if (n == 0) return nullptr;
     PrgT_List *copy = prg_list_create();
-    for (int32_t i = 0; copy && i < n; ++i) {
-        auto *src = static_cast<const RtrT_BGP_AF_Properties *>(prg_list_access(af_lptr, i));
+    if (!copy) return nullptr;
+    for (const RtrT_BGP_AF_Properties *src : rtr_list_of<const RtrT_BGP_AF_Properties>(af_lptr)) {
         if (!src) continue;
         RtrT_BGP_AF_Properties *af = Rtr_BGP_AF_Properties_Create(kNoVendor);
         const bool copied = af && rtr_BGP_af_props_copy(af, src);
@@ -382,9 +383,7 @@ void Rtr_BGP_Peergroup_Copy(RtrT_BGP_Peer_Group *dst, const RtrT_BGP_Peer_Group 
     dst->group_flag = src->group_flag;
     Rtr_BGP_Properties_Copy(&dst->props, &src->props);
     if (!copy_neighbors) return;
-    int32_t n = prg_list_size(src->neighbor_lptr);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *s = static_cast<const RtrT_BGP_Neighbor *>(prg_list_access(src->neighbor_lptr, i));
+    for (const RtrT_BGP_Neighbor *s : rtr_list_of<const RtrT_BGP_Neighbor>(src->neighbor_lptr)) {
         if (!s) continue;
         RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(kNoVendor);
         if (!nb) continue;
@@ -406,9 +405,7 @@ void Rtr_BGP_Instance_Copy(RtrT_BGP_Instance *dst, const RtrT_BGP_Instance *src,
     if (!dst || !src || dst == src) return;
     Rtr_BGP_Instance_Copy_Global_Props(dst, src, vpnv4_instance, p);
     if (!copy_children) return;
-    int32_t n = prg_list_size(src->peer_group_lptr);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *s = static_cast<const RtrT_BGP_Peer_Group *>(prg_list_access(src->peer_group_lptr, i));
+    for (const RtrT_BGP_Peer_Group *s : rtr_list_of<const RtrT_BGP_Peer_Group>(src->peer_group_lptr)) {
         if (!s) continue;
         RtrT_BGP_Peer_Group *pg = Rtr_BGP_Peergroup_Create(p);
         if (!pg) continue;
@@ -444,34 +441,26 @@ void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_I
     dst->compare_router_id = src->compare_router_id;
 
     if (!vpnv4_instance) {
-        int32_t n = prg_list_size(src->network_lptr);
-        for (int32_t i = 0; i < n; ++i) {
+        for (const RtrT_BGP_Network *s : rtr_list_of<const RtrT_BGP_Network>(src->network_lptr)) {
             RtrT_BGP_Network *net = Rtr_BGP_Network_Create(p);
             if (!net) continue;
-            Rtr_BGP_Network_Copy(net, static_cast<const RtrT_BGP_Network *>(prg_list_access(src->network_lptr, i)));
+            Rtr_BGP_Network_Copy(net, s);
             rtr_list_append(&dst->network_lptr, net, Rtr_BGP_Network_Destroy);
         }
     }
-    int32_t n = prg_list_size(src->aggregate_lptr);
-    for (int32_t i = 0; i < n; ++i) {
+    for (const RtrT_BGP_Addr_Aggregation *s : rtr_list_of<const RtrT_BGP_Addr_Aggregation>(src->aggregate_lptr)) {
         RtrT_BGP_Addr_Aggregation *aggr = Rtr_BGP_Addr_Aggregation_Create(p);
         if (!aggr) continue;
-        Rtr_BGP_Addr_Aggregation_Copy(aggr,
-                                      static_cast<const RtrT_BGP_Addr_Aggregation *>(prg_list_access(src->aggregate_lptr, i)));
+        Rtr_BGP_Addr_Aggregation_Copy(aggr, s);
         rtr_list_append(&dst->aggregate_lptr, aggr, Rtr_BGP_Addr_Aggregation_Destroy);
     }
     if (dst->admin_weight_lptr) {
-        n = prg_list_size(src->admin_weight_lptr);
-        for (int32_t i = 0; i < n; ++i) {
-            RtrT_Prefix_Admin_Weight *w = Rtr_Rtrcom_Prefix_Admin_Weight_Copy(
-                static_cast<const RtrT_Prefix_Admin_Weight *>(prg_list_access(src->admin_weight_lptr, i)));
-            if (w) prg_list_insert(dst->admin_weight_lptr, w, PRGC_LISTPOS_TAIL);
-        }
+        for (const RtrT_Prefix_Admin_Weight *s : rtr_list_of<const RtrT_Prefix_Admin_Weight>(src->admin_weight_lptr))
+            if (RtrT_Prefix_Admin_Weight *w = Rtr_Rtrcom_Prefix_Admin_Weight_Copy(s))
+                prg_list_insert(dst->admin_weight_lptr, w, PRGC_LISTPOS_TAIL);
     }
-    n = prg_list_size(src->route_reflector_lptr);
-    for (int32_t i = 0; i < n; ++i) {
-        RtrT_BGP_Route_Reflector *rr = Rtr_BGP_Route_Reflector_Copy_Create(
-            static_cast<const RtrT_BGP_Route_Reflector *>(prg_list_access(src->route_reflector_lptr, i)), p);
+    for (const RtrT_BGP_Route_Reflector *s : rtr_list_of<const RtrT_BGP_Route_Reflector>(src->route_reflector_lptr)) {
+        RtrT_BGP_Route_Reflector *rr = Rtr_BGP_Route_Reflector_Copy_Create(s, p);
         if (!rr) continue;
         rtr_list_append(&dst->route_reflector_lptr, rr, Rtr_BGP_Route_Reflector_Destroy);
     }

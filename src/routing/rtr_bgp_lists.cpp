@@ -1,4 +1,5 @@
 // BGP networks, aggregates, route-reflector entries and confederation peers.
+#include "core/rtr_record.h"
 #include "routing/rtr_bgp_internal.h"
 
 #include "core/rtr_string.h"
@@ -99,11 +100,8 @@ void Rtr_BGP_Route_Refl_Client_Set(RtrT_BGP_Route_Reflector *rr_ptr, const char 
 void Rtr_BGP_Route_Refl_Client_Add_Unique(RtrT_BGP_Route_Reflector *rr_ptr, const char *client) noexcept {
     FIN("Rtr_BGP_Route_Refl_Client_Add_Unique (rr_ptr, client)");
     if (!rr_ptr || !client) return;
-    int32_t n = prg_list_size(rr_ptr->client_lptr);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *c = static_cast<const char *>(prg_list_access(rr_ptr->client_lptr, i));
+    for (const char *c : rtr_list_of<const char>(rr_ptr->client_lptr))
         if (c && std::strcmp(c, client) == 0) return;
-    }
     Rtr_BGP_Route_Refl_Client_Set(rr_ptr, client);
 }
 
@@ -125,14 +123,15 @@ void Rtr_BGP_Confederation_Peers_Remove(RtrT_BGP_Confederation *confed_ptr, PrgT
     }
     int32_t given = prg_list_size(peer_lptr);
     for (int32_t g = 0; g < given; ++g) {
-        auto *text = static_cast<const char *>(prg_list_access(peer_lptr, g));
-        int32_t n = prg_list_size(confed_ptr->peer_lptr);
-        for (int32_t i = 0; i < n; ++i) {
-            auto *peer = static_cast<const char *>(prg_list_access(confed_ptr->peer_lptr, i));
+        /* Read by position: the given list may be the one peers are removed from. */
+        const char *text = rtr_list_at<const char>(peer_lptr, g);
+        int32_t at = 0;
+        for (const char *peer : rtr_list_of<const char>(confed_ptr->peer_lptr)) {
             if (rtr_string_match_possible_empty(peer, text)) {
-                prg_mem_free(prg_list_remove(confed_ptr->peer_lptr, i));
-                break;
+                prg_mem_free(prg_list_remove(confed_ptr->peer_lptr, at));
+                break; /* the walk ends with the list changed */
             }
+            ++at;
         }
     }
 }

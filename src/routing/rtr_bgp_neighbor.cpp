@@ -2,6 +2,7 @@
 #include "routing/rtr_bgp_internal.h"
 
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "vos.h"
 
 namespace {
@@ -12,7 +13,7 @@ int32_t rtr_bgp_neighbor_index(const PrgT_List *list, RtrT_Address_Value address
     int32_t n = prg_list_size(list);
     for (int32_t k = 0; k < n; ++k) {
         int32_t i = from_tail ? n - 1 - k : k;
-        auto *nb = static_cast<RtrT_BGP_Neighbor *>(prg_list_access(list, i));
+        const RtrT_BGP_Neighbor *nb = rtr_list_at<const RtrT_BGP_Neighbor>(list, i);
         if (nb && nb->address == address) return i;
     }
     return -1;
@@ -65,7 +66,7 @@ RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_By_Address_Get(RtrT_BGP_Peer_Group *pg_ptr, 
     if (!pg_ptr) return nullptr;
     RtrT_Address_Value address = Rtr_Address_String_To_Value(addr_str);
     int32_t i = rtr_bgp_neighbor_index(pg_ptr->neighbor_lptr, address, true);
-    if (i >= 0) return static_cast<RtrT_BGP_Neighbor *>(prg_list_access(pg_ptr->neighbor_lptr, i));
+    if (i >= 0) return rtr_list_at<RtrT_BGP_Neighbor>(pg_ptr->neighbor_lptr, i);
     RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(vendor_os);
     if (!nb) return nullptr;
     nb->address = address;
@@ -75,17 +76,14 @@ RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_By_Address_Get(RtrT_BGP_Peer_Group *pg_ptr, 
 RtrT_BGP_Neighbor *Rtr_BGP_Peergroup_Neighbor_by_address_access(RtrT_BGP_Peer_Group *pg_ptr, const char *addr_str) noexcept {
     if (!pg_ptr) return nullptr;
     int32_t i = rtr_bgp_neighbor_index(pg_ptr->neighbor_lptr, Rtr_Address_String_To_Value(addr_str), false);
-    return i >= 0 ? static_cast<RtrT_BGP_Neighbor *>(prg_list_access(pg_ptr->neighbor_lptr, i)) : nullptr;
+    return rtr_list_at<RtrT_BGP_Neighbor>(pg_ptr->neighbor_lptr, i);
 }
 
 RtrT_BGP_AF_Properties *rtr_BGP_neighbor_af_props_access(RtrT_BGP_Neighbor_Properties *props_ptr,
                                                          const RtrT_BGP_AF_Properties *key_ptr) noexcept {
     if (!props_ptr || !key_ptr) return nullptr;
-    int32_t n = prg_list_size(props_ptr->af_props_lptr);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *af = static_cast<RtrT_BGP_AF_Properties *>(prg_list_access(props_ptr->af_props_lptr, i));
+    for (RtrT_BGP_AF_Properties *af : rtr_list_of<RtrT_BGP_AF_Properties>(props_ptr->af_props_lptr))
         if (af && rtr_bgp_af_key_equal(af, key_ptr)) return af;
-    }
     return nullptr;
 }
 

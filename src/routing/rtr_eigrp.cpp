@@ -4,6 +4,7 @@
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
 #include "routing/rtr_igp_records.h"
@@ -44,16 +45,12 @@ int32_t rtr_eigrp_network_find(const PrgT_List *list, const T *key) noexcept {
 /* Offset-list replacement: the old entry leaves, the key is appended in its place. */
 RtrT_EIGRP_Offset_List *rtr_eigrp_offset_list_replace(PrgT_List *list, RtrT_EIGRP_Offset_List *key) noexcept {
     if (!list || !key || !key->access_list) return nullptr;
-    for (int32_t pos = 0; pos < list->size; ++pos) {
-        auto *elem = static_cast<RtrT_EIGRP_Offset_List *>(prg_list_access(list, pos));
-        if (!elem || !elem->access_list || elem->direction != key->direction ||
-            std::strcmp(elem->access_list, key->access_list) != 0)
-            continue;
-        prg_list_remove(list, pos);
-        prg_list_insert(list, key, PRGC_LISTPOS_TAIL);
-        return elem;
-    }
-    return nullptr;
+    const int32_t pos = rtr_list_find_pos<RtrT_EIGRP_Offset_List>(list, [key](const RtrT_EIGRP_Offset_List *elem) {
+        return elem->access_list && elem->direction == key->direction && std::strcmp(elem->access_list, key->access_list) == 0;
+    });
+    RtrT_EIGRP_Offset_List *elem = rtr_list_take<RtrT_EIGRP_Offset_List>(list, pos);
+    if (elem) prg_list_insert(list, key, PRGC_LISTPOS_TAIL);
+    return elem;
 }
 
 template <typename T>

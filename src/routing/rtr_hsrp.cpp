@@ -5,6 +5,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "routing/rtr_igp_records.h"
 #include "vos.h"
@@ -176,13 +177,9 @@ char *Rtr_HSRP_Tracked_Interface_Name_Alloc(int32_t length) noexcept {
 
 void Rtr_HSRP_Group_Virtual_Addr_Access_Remove(PrgT_List *virtual_ip_addr_lptr, RtrT_Address_Value address_value) noexcept {
     if (!virtual_ip_addr_lptr) return;
-    for (int32_t pos = 0; pos < virtual_ip_addr_lptr->size; ++pos) {
-        auto *address = static_cast<RtrT_Address *>(prg_list_access(virtual_ip_addr_lptr, pos));
-        if (address && address->value == address_value) {
-            Rtr_Address_Destroy(static_cast<RtrT_Address *>(prg_list_remove(virtual_ip_addr_lptr, pos)));
-            return;
-        }
-    }
+    const int32_t pos = rtr_list_find_pos<const RtrT_Address>(
+        virtual_ip_addr_lptr, [address_value](const RtrT_Address *address) { return address->value == address_value; });
+    if (pos >= 0) Rtr_Address_Destroy(rtr_list_take<RtrT_Address>(virtual_ip_addr_lptr, pos));
 }
 
 void Rtr_HSRP_Group_Virtual_Addr_All_Remove(PrgT_List *virtual_ip_addr_lptr) noexcept {

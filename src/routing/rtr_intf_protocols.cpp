@@ -234,8 +234,7 @@ void Rtr_Interface_EIGRP_Set_Cisco_Timer_Defaults(RtrT_Interface *intf_ptr) noex
             return; /* an unknown scope on a slow link: leave the entries alone */
         }
     }
-    for (int32_t i = 0; i < prg_list_size(eigrp->as_lptr); ++i) {
-        auto *entry = static_cast<RtrT_Interface_EIGRP_AS *>(prg_list_access(eigrp->as_lptr, i));
+    for (RtrT_Interface_EIGRP_AS *entry : rtr_list_of<RtrT_Interface_EIGRP_AS>(eigrp->as_lptr)) {
         if (!entry) continue;
         if (entry->hello_interval == -1.0) entry->hello_interval = hello;
         if (entry->hold_time == -1.0) entry->hold_time = hold;

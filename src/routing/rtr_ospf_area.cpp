@@ -16,14 +16,9 @@ namespace {
 
 RtrT_OSPF_Area *area_manipulate(RtrT_OSPF_Instance *ospf, RtrT_Address_Value area_id, bool remove) noexcept {
     if (!ospf || !ospf->areas) return nullptr;
-    const int32_t n = prg_list_size(ospf->areas);
-    for (int32_t pos = 0; pos < n; ++pos) {
-        auto *area = static_cast<RtrT_OSPF_Area *>(prg_list_access(ospf->areas, pos));
-        if (!area || area->area_id != area_id) continue;
-        if (remove) prg_list_remove(ospf->areas, pos);
-        return area;
-    }
-    return nullptr;
+    const int32_t pos = rtr_list_find_pos<const RtrT_OSPF_Area>(
+        ospf->areas, [area_id](const RtrT_OSPF_Area *area) { return area->area_id == area_id; });
+    return rtr_list_take<RtrT_OSPF_Area>(ospf->areas, pos, remove);
 }
 
 RtrT_OSPF_Range *range_find(RtrT_OSPF_Area *area, RtrT_Address_Value address, RtrT_Address_Value mask, bool remove) noexcept {

@@ -142,10 +142,9 @@ int Rtr_Packet_Filter_Entries_Match(const PrgT_List *a_lptr, const PrgT_List *b_
     if (rtr_null_decides(a_lptr, b_lptr, r)) return r;
     const int32_t n = prg_list_size(a_lptr);
     if (n != prg_list_size(b_lptr)) return 0;
-    for (int32_t i = 0; i < n; ++i)
-        if (!Rtr_Packet_Filter_Entry_Match(static_cast<const RtrT_Packet_Filter_Entry *>(prg_list_access(a_lptr, i)),
-                                           static_cast<const RtrT_Packet_Filter_Entry *>(prg_list_access(b_lptr, i))))
-            return 0;
+    int32_t i = 0;
+    for (const RtrT_Packet_Filter_Entry *a : rtr_list_of<const RtrT_Packet_Filter_Entry>(a_lptr))
+        if (!Rtr_Packet_Filter_Entry_Match(a, rtr_list_at<const RtrT_Packet_Filter_Entry>(b_lptr, i++))) return 0;
     return 1;
 }
 
@@ -210,14 +209,11 @@ int Rtr_Packet_Filter_Match(const RtrT_Packet_Filter *a, const RtrT_Packet_Filte
 void Rtr_Packet_Filter_Entry_Matching_Access_Remove(RtrT_Packet_Filter *filter, const RtrT_Packet_Filter_Entry *entry) noexcept {
     FIN("Rtr_Packet_Filter_Entry_Matching_Access_Remove (packet_filter_ptr, packet_filter_entry_ptr)");
     if (!filter || !entry || !filter->entry_lptr) return;
-    const int32_t n = prg_list_size(filter->entry_lptr);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *e = static_cast<RtrT_Packet_Filter_Entry *>(prg_list_access(filter->entry_lptr, i));
-        if (!e || e == entry || !Rtr_Packet_Filter_Entry_Match(e, entry)) continue;
-        prg_list_remove(filter->entry_lptr, i);
-        Rtr_Packet_Filter_Entry_Destroy(e);
-        return;
-    }
+    const int32_t pos =
+        rtr_list_find_pos<const RtrT_Packet_Filter_Entry>(filter->entry_lptr, [entry](const RtrT_Packet_Filter_Entry *e) {
+            return e != entry && Rtr_Packet_Filter_Entry_Match(e, entry);
+        });
+    if (pos >= 0) Rtr_Packet_Filter_Entry_Destroy(rtr_list_take<RtrT_Packet_Filter_Entry>(filter->entry_lptr, pos));
 }
 
 RtrT_Packet_Filter_Entry *Rtr_Packet_Filter_Entry_Create(void) noexcept {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "routing/rtr_filter_list.h"
 #include "vos.h"
@@ -136,7 +137,7 @@ int Rtr_Prefix_Filter_Entry_Is_Duplicate(const RtrT_Prefix_Filter *filter, const
 
 int32_t Rtr_Prefix_Filter_Entry_Sequence_Number_Generate(const RtrT_Prefix_Filter *filter) noexcept {
     if (!filter || prg_list_size(filter->entry_lptr) == 0) return 5;
-    auto *last = static_cast<RtrT_Prefix_Filter_Entry *>(prg_list_access(filter->entry_lptr, filter->entry_lptr->size - 1));
+    const RtrT_Prefix_Filter_Entry *last = rtr_list_tail<const RtrT_Prefix_Filter_Entry>(filter->entry_lptr);
     /* Unsigned arithmetic: an unset (-1) number gives 4, never an overflow trap. */
     return static_cast<int32_t>(static_cast<uint32_t>(last->sequence_number) + 5u);
 }

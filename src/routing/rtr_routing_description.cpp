@@ -12,14 +12,9 @@
 namespace {
 
 RtrT_OSPF_Instance *rtr_ospf_find(PrgT_List *list, const char *process_id, bool remove) noexcept {
-    for (int32_t pos = 0; pos < prg_list_size(list); ++pos) {
-        auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(list, pos));
-        if (ospf && rtr_string_match_nonempty(ospf->process_id, process_id)) {
-            if (remove) prg_list_remove(list, pos);
-            return ospf;
-        }
-    }
-    return nullptr;
+    const int32_t pos = rtr_list_find_pos<const RtrT_OSPF_Instance>(
+        list, [process_id](const RtrT_OSPF_Instance *ospf) { return rtr_string_match_nonempty(ospf->process_id, process_id); });
+    return rtr_list_take<RtrT_OSPF_Instance>(list, pos, remove);
 }
 
 } // namespace
@@ -30,8 +25,7 @@ void Rtr_Description_ISIS_Instance_Append(RtrT_Router_Desc *d, RtrT_ISIS_Instanc
     if (d && d->isis_instance_lptr && instance) prg_list_insert(d->isis_instance_lptr, instance, PRGC_LISTPOS_TAIL);
 }
 RtrT_ISIS_Instance *Rtr_Description_ISIS_Instance_Access(const RtrT_Router_Desc *d, int32_t position) noexcept {
-    if (!d || position < 0 || position >= prg_list_size(d->isis_instance_lptr)) return nullptr;
-    return static_cast<RtrT_ISIS_Instance *>(prg_list_access(d->isis_instance_lptr, position));
+    return d ? rtr_list_at<RtrT_ISIS_Instance>(d->isis_instance_lptr, position) : nullptr;
 }
 int32_t Rtr_Description_Num_ISIS_Instances_Get(const RtrT_Router_Desc *d) noexcept {
     return d ? prg_list_size(d->isis_instance_lptr) : 0;

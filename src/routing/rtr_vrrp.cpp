@@ -136,7 +136,7 @@ int32_t Rtr_VRRP_Virtual_Address_Remove(RtrT_VRRP_Group *group_ptr, const char *
     if (!group_ptr || !group_ptr->virtual_addr_lptr || !address) return 0;
     int32_t removed = 0;
     for (int32_t i = prg_list_size(group_ptr->virtual_addr_lptr) - 1; i >= 0; --i) {
-        const char *text = static_cast<const char *>(prg_list_access(group_ptr->virtual_addr_lptr, i));
+        const char *text = rtr_list_at<const char>(group_ptr->virtual_addr_lptr, i);
         if (text && std::strcmp(text, address) == 0) {
             prg_mem_free(prg_list_remove(group_ptr->virtual_addr_lptr, i));
             removed = 1;

@@ -40,9 +40,7 @@ void next_hop_write(rtr_row &row, const RtrT_Static_Route *r) noexcept {
 
 void community_write(rtr_row &row, const PrgT_List *communities) noexcept {
     std::string text;
-    const int32_t n = prg_list_size(communities);
-    for (int32_t i = 0; i < n; ++i) {
-        const char *c = static_cast<const char *>(prg_list_access(communities, i));
+    for (const char *c : rtr_list_of<const char>(communities)) {
         if (!c) continue;
         if (!text.empty()) text += ", ";
         text += c;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "attrs/attrs_node.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "dci_gen_link.h"
 #include "ets_install.h"
 #include "ets_objlist.h"
@@ -35,7 +37,7 @@ struct HandleList {
     ~HandleList() { prg_list_destroy(list, 1); }
     int32_t size() const { return prg_list_size(list); }
     EtsT_Obj_Handle at(int32_t i) const {
-        auto *h = static_cast<EtsT_Obj_Handle *>(prg_list_access(list, i));
+        auto *h = rtr_list_at<EtsT_Obj_Handle>(list, i);
         return h ? *h : Ets_Obj_Invalid_Get(nullptr);
     }
 };
@@ -160,8 +162,7 @@ void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle model) noexcept {
     EtsT_Obj_Handle top;
     Ets_Topo_Top_Get(&top, model);
     PrgT_List *items = prg_string_hash_table_items_get(rtr_state_tovisi_link_info_hptr);
-    for (int32_t i = 0, n = prg_list_size(items); i < n; ++i) {
-        auto *info = static_cast<DciT_Gen_Link_Info *>(prg_list_access(items, i));
+    for (DciT_Gen_Link_Info *info : rtr_list_of<DciT_Gen_Link_Info>(items)) {
         if (!info) continue;
         EtsT_Obj_Handle a, b;
         if (Ets_Obj_Invalid(Ets_Obj_From_Hname_Get(&a, top, info->end0_name)) ||

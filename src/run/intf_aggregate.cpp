@@ -6,6 +6,7 @@
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "mpls/rtr_mpls_instance.h"
 #include "qos/qos_writers.h"
 #include "routing/ospf_writer.h"
@@ -204,7 +205,7 @@ void rtr_run_intf_config_aggregate_subinterfaces(H *cache, D *rtr_desc, I *aggre
     Ets_Obj_Attr_Get(row, "Subinterface Information", table.out());
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        I *sub = static_cast<I *>(prg_list_access(subs, i));
+        I *sub = rtr_list_at<I>(subs, i);
         if (!sub) continue;
         EtsT_Obj_Handle sub_row;
         Ets_Topo_Child_Get(&sub_row, table.get(), ETSC_OBJTYPE_ROW, i);

@@ -11,6 +11,7 @@
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "run/intf_kind_writers.h"
 #include "run/intf_writers.h"
 #include "security/rtr_security_records.h"
@@ -54,7 +55,7 @@ void rtr_attrs_config_interface_pix_lists(EtsT_Obj_Handle row, const RtrT_PIX_In
         const int32_t n = prg_list_size(filters);
         Ets_Obj_Attr_Set(row, "Filter Parameters.count", n);
         for (int32_t i = 0; i < n; ++i) {
-            const auto *f = static_cast<const RtrT_PIX_Interface_Filter *>(prg_list_access(filters, i));
+            const auto *f = rtr_list_at<const RtrT_PIX_Interface_Filter>(filters, i);
             if (!f) continue;
             Ets_Obj_Attr_Set(row, rtr_attr_path("Filter Parameters [%d].Outbound List ID", i), f->list_id);
             if (f->dest) Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Filter Parameters [%d].Type", i), "Outgoing Destination");
@@ -64,7 +65,7 @@ void rtr_attrs_config_interface_pix_lists(EtsT_Obj_Handle row, const RtrT_PIX_In
         const int32_t n = prg_list_size(inside);
         Ets_Obj_Attr_Set(row, "Inside Networks.count", n);
         for (int32_t i = 0; i < n; ++i)
-            if (const auto *name = static_cast<const char *>(prg_list_access(inside, i)))
+            if (const auto *name = rtr_list_at<const char>(inside, i))
                 Ets_Obj_Attr_Set(row, rtr_attr_path("Inside Networks [%d].Network Group Name", i), name);
     }
 }
@@ -153,7 +154,7 @@ void rtr_run_intf_config_logical_interface_netscreen(EtsT_Obj_Handle table_h, Rt
     const int32_t n = prg_list_size(bindings);
     Ets_Obj_Attr_Set(nhtb, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *e = static_cast<const RtrT_Nscr_NHTB_Entry *>(prg_list_access(bindings, i));
+        const auto *e = rtr_list_at<const RtrT_Nscr_NHTB_Entry>(bindings, i);
         EtsT_Obj_Handle b;
         Ets_Topo_Child_Get(&b, nhtb, ETSC_OBJTYPE_ROW, i);
         if (!e || Ets_Obj_Invalid(b)) continue;

@@ -8,6 +8,7 @@
 #include "attrs/attrs_warn.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "mpls/mpls_writers.h"
 #include "mpls/rtr_mpls_path_hop.h"
 #include "run/intf_kind_writers.h"
@@ -76,7 +77,7 @@ void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_l
     static constexpr const char *kModes[] = {"DS-TE", "MAM", "RDM"};
     static constexpr const char *kPools[] = {"Total Reservable", "Global Pool", "BC0 Pool", "BC1 Pool", "Sub Pool"};
     for (int32_t i = 0; i < n; ++i) {
-        const auto *bw = static_cast<const RtrT_RSVP_Bandwidth_Params *>(prg_list_access(bw_lptr, i));
+        const auto *bw = rtr_list_at<const RtrT_RSVP_Bandwidth_Params>(bw_lptr, i);
         if (!bw) continue;
         EtsT_Obj_Handle bw_row;
         Ets_Topo_Child_Get(&bw_row, table.get(), ETSC_OBJTYPE_ROW, i);
@@ -119,7 +120,7 @@ void rtr_run_intf_config_interface_MPLS(EtsT_Obj_Handle row, const RtrT_Interfac
     if (passive_n > 0) {
         Ets_Obj_Attr_Set(row, "Passive Interface.count", passive_n);
         for (int32_t i = 0; i < passive_n; ++i) {
-            const auto *p = static_cast<const RtrT_MPLS_Passive_Intf *>(prg_list_access(mpls->passive_intf_lptr, i));
+            const auto *p = rtr_list_at<const RtrT_MPLS_Passive_Intf>(mpls->passive_intf_lptr, i);
             if (!p) continue;
             Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Passive Interface [%d].Status", i), "Enabled");
             if (p->neighbor_address_str)

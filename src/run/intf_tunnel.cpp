@@ -9,6 +9,7 @@
 #include "core/rtr_interface_address.h"
 #include "core/rtr_interface_tunnel.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "routing/routing_writers.h"
 #include "run/intf_kind_writers.h"
 #include "run/intf_writers.h"
@@ -43,8 +44,7 @@ void rtr_run_intf_config_interface_tunnel_multipoint_dest_set(EtsT_Obj_Handle in
     if (n <= 0) return;
     Ets_Obj_Attr_Set(info_row, "Multipoint Tunnel Destinations.count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *dest =
-            static_cast<const RtrT_Interface_Tunnel_Multipoint_Dest *>(prg_list_access(params->multipoint_dest_lptr, i));
+        const auto *dest = rtr_list_at<const RtrT_Interface_Tunnel_Multipoint_Dest>(params->multipoint_dest_lptr, i);
         if (!dest || !dest->tunnel_address_str || !dest->physical_address_str) continue;
         Ets_Obj_Attr_Set(info_row, rtr_attr_path("Multipoint Tunnel Destinations [%d].Tunnel Address", i),
                          dest->tunnel_address_str);

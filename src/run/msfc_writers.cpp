@@ -13,6 +13,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "ets_extattr.h"
 #include "ets_topo.h"
 #include "import/rtr_import_messages.h"
@@ -92,7 +93,7 @@ void rtr_msfc_hsrp_group_row(const RtrT_Interface_HSRP *hsrp, const RtrT_HSRP_Gr
     row.real_unless("Preemption Parameters [0].Delay", delay, 0.0);
     const PrgT_List *vaddrs = group->virtual_addr_lptr;
     if (!vaddrs) row.symbol("Virtual Address Information [0].Primary IP Address", "No IP Address");
-    else if (const auto *first = static_cast<const RtrT_Address *>(prg_list_access(vaddrs, 0)))
+    else if (const auto *first = rtr_list_at<const RtrT_Address>(vaddrs, 0))
         row.dotted("Virtual Address Information [0].Primary IP Address", first->value);
     if (prg_list_size(vaddrs) > 1) {
         std::string joined;

@@ -10,6 +10,7 @@
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
+#include "core/rtr_record.h"
 #include "legacy/legacy_writers.h"
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_edm_common.h"
@@ -43,7 +44,7 @@ void rtr_attrs_config_pix_fwsm_resource_classes(const RtrT_PIX_FWSM_Instance *fw
     const int32_t n = prg_list_size(fwsm->resource_classes);
     Ets_Obj_Attr_Set(table.get(), "count", existing + n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *c = static_cast<const RtrT_PIX_FWSM_Resource_Class *>(prg_list_access(fwsm->resource_classes, i));
+        const auto *c = rtr_list_at<const RtrT_PIX_FWSM_Resource_Class>(fwsm->resource_classes, i);
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), existing + i);
         if (!c || Ets_Obj_Invalid(row)) continue;
         Ets_Obj_Attr_Set(row, "Name", c->name ? c->name : "");
@@ -104,7 +105,7 @@ void rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_H
     Ets_Obj_Attr_Set(table.get(), "count", n);
     bool mode_decided = false;
     for (int32_t i = 0; i < n; ++i) {
-        auto *ctx = static_cast<RtrT_PIX_FWSM_Context *>(prg_list_access(fwsm->contexts, i));
+        auto *ctx = rtr_list_at<RtrT_PIX_FWSM_Context>(fwsm->contexts, i);
         if (!ctx) continue;
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
         if (Ets_Obj_Invalid(row)) continue;

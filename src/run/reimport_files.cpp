@@ -6,6 +6,7 @@
 
 #include "attrs/attrs_writer.h"
 #include "configlet/rgc_import_info.h"
+#include "core/rtr_list.h"
 #include "core/rtr_string.h"
 #include "dci_import.h"
 #include "dci_link.h"
@@ -128,8 +129,7 @@ void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t m
     }
     if (!state->plugins) state->plugins = prg_list_create();
     while (prg_list_size(state->plugins) > 0) prg_list_remove(state->plugins, PRGC_LISTPOS_TAIL);
-    for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
-        auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
+    for (RtrT_Router_Plugin *plugin : rtr_list_of<RtrT_Router_Plugin>(&rtr_plugin_list)) {
         if (!plugin) continue;
         if (!((plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO && cisco) ||
               (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER && juniper)))

@@ -4,6 +4,7 @@
 #include "browser/rtr_browser.h"
 #include "browser/rtr_browser_dbox.h"
 #include "core/rtr_description.h"
+#include "core/rtr_list.h"
 #include "ets_dbox.h"
 #include "ets_objlist.h"
 #include "ets_topo.h"
@@ -26,8 +27,7 @@ RtrT_Browser *devices_browser(RtrT_State *run, RtrT_Ma_File_State *ma, EtsT_Obj_
     RtrT_Browser *browser = Rtr_Browser_Create_And_Populate(run, ma);
     if (!browser) return nullptr;
     PrgT_String_Hash_Table *table = prg_string_hash_table_create(512, 20);
-    for (int32_t i = 0, n = prg_list_size(descs); i < n; ++i) {
-        auto *desc = static_cast<RtrT_Router_Desc *>(prg_list_access(descs, i));
+    for (RtrT_Router_Desc *desc : rtr_list_of<RtrT_Router_Desc>(descs)) {
         if (RtrT_Browser_Device *added = desc ? rtr_browser_router_from_router_desc_create(desc, table, browser) : nullptr)
             prg_list_insert_sorted(browser->device_lptr, added, rtr_browser_device_hostname_compare);
     }
@@ -41,8 +41,7 @@ RtrT_Browser *devices_browser(RtrT_State *run, RtrT_Ma_File_State *ma, EtsT_Obj_
             prg_list_insert_sorted(browser->device_lptr, sw, rtr_browser_device_hostname_compare);
     }
     Ets_Obj_List_Destroy(nodes);
-    for (int32_t d = 0, n = prg_list_size(browser->device_lptr); d < n; ++d) {
-        auto *device = static_cast<RtrT_Browser_Device *>(prg_list_access(browser->device_lptr, d));
+    for (RtrT_Browser_Device *device : rtr_list_of<RtrT_Browser_Device>(browser->device_lptr)) {
         if (device->elem_type == RTRC_BROWSER_ELEM_ROUTER) rtr_browser_router_intf_connect(device, table, topo, nullptr);
     }
     prg_string_hash_table_free(table);
@@ -84,8 +83,7 @@ void rtr_browser_import_open(RtrT_State *run) noexcept {
         else if (EtsT_Dbox *other = Ets_Dbox_Open_Find(RTRC_BROWSER_DBOX_DEVICES)) rtr_browser_dbox_destroy(other);
     }
     rtr_IP_topo_destroy(topo);
-    for (int32_t i = 0, n = prg_list_size(descs); i < n; ++i)
-        Rtr_Description_Destroy(static_cast<RtrT_Router_Desc *>(prg_list_access(descs, i)));
+    for (RtrT_Router_Desc *desc : rtr_list_of<RtrT_Router_Desc>(descs)) Rtr_Description_Destroy(desc);
     prg_list_destroy(descs, 0);
     prg_list_destroy(names, 1);
 }

@@ -301,7 +301,7 @@ RtrT_Firewall_Filter *Rtr_Description_Firewall_By_Label_Access(RtrT_Router_Desc 
 RtrT_Address_Value *Rtr_Description_Default_Network_Access(RtrT_Router_Desc *d, RtrT_Address_Value network) noexcept {
     PrgT_List *list = d ? d->default_network_lptr : nullptr;
     for (int32_t pos = 0; pos < prg_list_size(list); ++pos) {
-        auto *value = static_cast<RtrT_Address_Value *>(prg_list_access(list, pos));
+        auto *value = rtr_list_at<RtrT_Address_Value>(list, pos);
         if (value && *value == network) {
             prg_list_remove(list, pos);
             prg_list_insert(list, value, PRGC_LISTPOS_TAIL);

@@ -7,6 +7,7 @@
 
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description.h"
+#include "core/rtr_record.h"
 #include "dci_import.h"
 #include "edm_device.h"
 #include "ets_nt_node.h"
@@ -98,11 +99,11 @@ void RtrDeviceIconDB::AddIconMappingFromGDF(const char *file_name) noexcept {
     if (!entries) return;
     if (!icon_table_) icon_table_ = prg_string_hash_table_create(30, 256);
     for (int32_t i = 0; i < entries->size; ++i) {
-        PrgT_List *parts = prg_str_decomp(static_cast<const char *>(prg_list_access(entries, i)), ":");
+        PrgT_List *parts = prg_str_decomp(rtr_list_at<const char>(entries, i), ":");
         if (prg_list_size(parts) == 2) {
             void *old = nullptr;
-            prg_string_hash_table_item_insert(icon_table_, static_cast<const char *>(prg_list_access(parts, 0)),
-                                              prg_string_copy(static_cast<const char *>(prg_list_access(parts, 1))), &old);
+            prg_string_hash_table_item_insert(icon_table_, rtr_list_at<const char>(parts, 0),
+                                              prg_string_copy(rtr_list_at<const char>(parts, 1)), &old);
             prg_mem_free(old);
         }
         prg_list_destroy(parts, 1);
@@ -156,7 +157,7 @@ void Rtr_Device_Orig_Hostname_Attr_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle 
         // A node kept from an earlier run has the alias already (more than once, when an
         // earlier version added it on every run): it is kept once, in front.
         for (int32_t i = prg_list_size(aliases) - 1; i >= 0; --i) {
-            const auto *alias = static_cast<const char *>(prg_list_access(aliases, i));
+            const auto *alias = rtr_list_at<const char>(aliases, i);
             if (alias && std::strcmp(alias, configured) == 0) prg_mem_free(prg_list_remove(aliases, i));
         }
         if (char *copy = aliases ? prg_string_copy(configured) : nullptr) {

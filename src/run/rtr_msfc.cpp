@@ -42,8 +42,8 @@ void rtr_msfc_switch_pair(RtrT_DMSFC_Device_Module_Info *entry, PrgT_String_Hash
     if (!entry || !entry->switch_device_key || !entry->msfc_lptr || prg_list_size(entry->msfc_lptr) != 2) return;
     auto *sw = static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, entry->switch_device_key));
     if (!sw) return;
-    auto *first_msfc = static_cast<RtrT_DMSFC_MSFC_Info *>(prg_list_access(entry->msfc_lptr, PRGC_LISTPOS_HEAD));
-    auto *second_msfc = static_cast<RtrT_DMSFC_MSFC_Info *>(prg_list_access(entry->msfc_lptr, PRGC_LISTPOS_TAIL));
+    auto *first_msfc = rtr_list_at<RtrT_DMSFC_MSFC_Info>(entry->msfc_lptr, 0);
+    auto *second_msfc = rtr_list_tail<RtrT_DMSFC_MSFC_Info>(entry->msfc_lptr);
     RtrT_Preparser_State *first = rtr_msfc_module_state_get(first_msfc, serials, table);
     RtrT_Preparser_State *second = rtr_msfc_module_state_get(second_msfc, serials, table);
     // A module that the serial table maps onto the switch itself is not a router module of it.
@@ -141,7 +141,6 @@ void Rtr_DMSFC_Switch_Dual_MSFC_Infer_Combine(PrgT_String_Hash_Table *preparse_t
     PrgT_String_Hash_Table *serials = Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access();
     PrgT_List *switches = rtr_msfc_switch_info_lptr;
     if (!preparse_table || !serials || !switches) return;
-    const int32_t n = prg_list_size(switches);
-    for (int32_t i = 0; i < n; ++i)
-        rtr_msfc_switch_pair(static_cast<RtrT_DMSFC_Device_Module_Info *>(prg_list_access(switches, i)), serials, preparse_table);
+    for (RtrT_DMSFC_Device_Module_Info *module_info : rtr_list_of<RtrT_DMSFC_Device_Module_Info>(switches))
+        rtr_msfc_switch_pair(module_info, serials, preparse_table);
 }

@@ -10,6 +10,7 @@
 #include "configlet/rgc_import_info.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
+#include "core/rtr_list.h"
 #include "dci_import.h"
 #include "dci_link.h"
 #include "edm_device.h"
@@ -281,8 +282,7 @@ void rtr_network_incremental_devices_add(RtrT_State *state_ptr, PrgT_List *devic
      * backup folder once every device is added; a merge backs each device up as it is added. */
     char *temp = RtrE_Backup_Files == 1 ? Dci_Utility_Create_Cfg_Temp_Dir() : nullptr;
     PrgT_List *listing = temp ? prg_dir_contents(temp) : nullptr;
-    for (int32_t i = 0, n = prg_list_size(device_lptr); i < n; ++i) {
-        auto *device = static_cast<RtrT_Device *>(prg_list_access(device_lptr, i));
+    for (RtrT_Device *device : rtr_list_of<RtrT_Device>(device_lptr)) {
         if (temp && device && !RtrE_Incremental_Merge) Rtr_State_Copy_Cfg_File_To_Cfd_Dir(device, temp, listing, 0);
         rtr_network_incremental_single_device_add(state_ptr, device, imp_model_ptr, existing_hptr, state_ptr ? 1 : 0);
     }

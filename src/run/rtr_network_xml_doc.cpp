@@ -11,6 +11,7 @@
 
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_record.h"
 #include "core/rtr_xml_export.h"
 #include "dci_ma.h"
 #include "ets_msg.h"
@@ -90,7 +91,7 @@ void rtr_network_xml_devices_export(RtrT_State *state_ptr, PrgT_List *device_lpt
     const int32_t n = run_device_count(state_ptr, device_lptr);
     const bool skip_switches = RtrE_L3_Only_Import && !RtrE_Incremental_Import;
     for (int32_t i = 0; i < n; ++i) {
-        auto *device = static_cast<RtrT_Device *>(prg_list_access(device_lptr, i));
+        auto *device = rtr_list_at<RtrT_Device>(device_lptr, i);
         if (!device || (skip_switches && device->device_type == RTRC_DEVICE_SWITCH)) continue;
         rtr_network_xml_device_export(subnet, device);
     }
@@ -98,7 +99,7 @@ void rtr_network_xml_devices_export(RtrT_State *state_ptr, PrgT_List *device_lpt
 
 void rtr_network_xml_router_descs_get(RtrT_State *state_ptr, PrgT_List *device_lptr, PrgT_List *desc_lptr) noexcept {
     for (int32_t i = 0, n = run_device_count(state_ptr, device_lptr); i < n; ++i) {
-        auto *device = static_cast<RtrT_Device *>(prg_list_access(device_lptr, i));
+        auto *device = rtr_list_at<RtrT_Device>(device_lptr, i);
         if (device && device->device_type != RTRC_DEVICE_SWITCH && device->rtr_desc_ptr)
             prg_list_insert(desc_lptr, device->rtr_desc_ptr, PRGC_LISTPOS_TAIL);
     }

@@ -131,7 +131,7 @@ void router_to_cloud(xmlNodePtr link, RtrtopoT_Topology *topo, const RtrtopoT_Ed
     double lowest = rate_a;
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo, s->vertex_b);
     for (int32_t i = 0, n = prg_list_size(edges); i < n; ++i) {
-        auto *e = static_cast<RtrtopoT_Edge *>(prg_list_access(edges, i));
+        auto *e = rtr_list_at<RtrtopoT_Edge>(edges, i);
         if (e == edge && port.empty()) port = "IF" + std::to_string(i);
         auto *other = static_cast<const RtrT_Topo_Link_State *>(e->client_state);
         if (other && other->intf_a) {
@@ -164,8 +164,7 @@ void router_links_export(xmlDocPtr doc, xmlNodePtr parent, RtrtopoT_Topology *to
                          std::vector<xmlNodePtr> &links) {
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo, router->vertex);
     const bool dummy_vlans = RtrE_L3_Only_Import && !RtrE_Incremental_Import;
-    for (int32_t i = 0, n = prg_list_size(edges); i < n; ++i) {
-        auto *edge = static_cast<RtrtopoT_Edge *>(prg_list_access(edges, i));
+    for (RtrtopoT_Edge *edge : rtr_list_of<RtrtopoT_Edge>(edges)) {
         auto *s = static_cast<RtrT_Topo_Link_State *>(edge ? edge->client_state : nullptr);
         if (!edge || edge->visited || !s || !s->intf_a) continue;
         edge->visited = 1;
@@ -224,7 +223,7 @@ void aliases_attrs(xmlNodePtr node, const char *fmt, const char *vendor, RtrT_In
     for (int32_t i = 0, n = prg_list_size(aliases); i < n; ++i) {
         char name[64];
         std::snprintf(name, sizeof name, fmt, i);
-        named_child(node, "attr", name, static_cast<const char *>(prg_list_access(aliases, i)));
+        named_child(node, "attr", name, rtr_list_at<const char>(aliases, i));
     }
     prg_list_destroy(aliases, 1);
 }
@@ -347,7 +346,7 @@ xmlNodePtr rtr_network_xml_switch_between_routers_export(xmlNodePtr parent, Rtrt
     prop(release, "comparison", "Contains");
     prop(release, "pass_to_devcr", "false");
     for (int32_t i = 0; i < n; ++i) {
-        auto *e = static_cast<RtrtopoT_Edge *>(prg_list_access(edges, i));
+        auto *e = rtr_list_at<RtrtopoT_Edge>(edges, i);
         auto *s = static_cast<const RtrT_Topo_Link_State *>(e ? e->client_state : nullptr);
         xmlNodePtr port = xmlNewChild(node, nullptr, X("port"), nullptr);
         const std::string port_name = "IF" + std::to_string(i);
@@ -417,8 +416,7 @@ void rtr_network_xml_links_export(xmlDocPtr doc, xmlNodePtr parent, RtrtopoT_Top
     rtr_IP_topo_visit_info_init(topo);
     try {
         std::vector<xmlNodePtr> links;
-        for (int32_t i = 0, n = prg_list_size(router_state_lptr); i < n; ++i) {
-            auto *router = static_cast<RtrT_Topo_Router_State *>(prg_list_access(router_state_lptr, i));
+        for (RtrT_Topo_Router_State *router : rtr_list_of<RtrT_Topo_Router_State>(router_state_lptr)) {
             if (router && router->vertex) router_links_export(doc, parent, topo, router, links);
         }
         for (xmlNodePtr link : links) xmlAddChild(parent, link);
@@ -463,8 +461,7 @@ bool pvc_suppressed(RtrtopoT_Topology *topo, const RtrT_Topo_Router_State *route
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo, router_a->vertex);
     const RtrT_Interface *parent =
         Rtr_Interface_Type_Get(a) != RTRC_INTF_PHYSICAL ? Rtr_Interface_Parent_Interface_Get(a) : nullptr;
-    for (int32_t i = 0, n = prg_list_size(edges); i < n; ++i) {
-        auto *e = static_cast<RtrtopoT_Edge *>(prg_list_access(edges, i));
+    for (RtrtopoT_Edge *e : rtr_list_of<RtrtopoT_Edge>(edges)) {
         auto *s = static_cast<const RtrT_Topo_Link_State *>(e ? e->client_state : nullptr);
         if (!s) continue;
         const bool on = s->intf_a == a || s->intf_b == a || (parent && (s->intf_a == parent || s->intf_b == parent));
@@ -512,6 +509,5 @@ void rtr_network_xml_pvc_export(xmlNodePtr parent, RtrtopoT_Topology *topo, cons
 
 void rtr_network_xml_pvcs_export(xmlDocPtr, xmlNodePtr parent, RtrtopoT_Topology *topo) noexcept {
     if (!topo) return;
-    for (int32_t i = 0, n = prg_list_size(topo->pvcs); i < n; ++i)
-        rtr_network_xml_pvc_export(parent, topo, static_cast<const RtrtopoT_Pvc *>(prg_list_access(topo->pvcs, i)));
+    for (const RtrtopoT_Pvc *pvc : rtr_list_of<const RtrtopoT_Pvc>(topo->pvcs)) rtr_network_xml_pvc_export(parent, topo, pvc);
 }

@@ -12,6 +12,8 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "dci_import.h"
 #include "ets_dbox.h"
@@ -97,8 +99,7 @@ private:
         built_ = true;
         const int32_t n = prg_list_size(obj_lptr);
         by_name_.reserve(static_cast<size_t>(std::max(n, 0)));
-        for (int32_t i = 0; i < n; ++i) {
-            auto *obj = static_cast<EtsT_Obj_Handle *>(prg_list_access(obj_lptr, i));
+        for (EtsT_Obj_Handle *obj : rtr_list_of<EtsT_Obj_Handle>(obj_lptr)) {
             if (!obj || Ets_Obj_Invalid(*obj)) continue;
             char name[1024] = "";
             if (!Ets_Obj_Attr_Get(*obj, "name", name) || !name[0]) continue;
@@ -137,8 +138,7 @@ void rtr_state_backup_ahead_start(RtrT_Import_Run &run, const char *folder) noex
         std::vector<RtrT_Backup_Ahead_File> files;
         files.reserve(static_cast<size_t>(m - run.index - 1));
         for (int32_t i = run.index + 1; i < m; ++i)
-            if (auto *pre = static_cast<RtrT_Preparser_State *>(prg_list_access(run.states, i)))
-                files.push_back({pre->file_name, pre->device_key});
+            if (auto *pre = rtr_list_at<RtrT_Preparser_State>(run.states, i)) files.push_back({pre->file_name, pre->device_key});
         run.ahead = rtr_backup_ahead_start(folder, run.backup_listing, files.data(), static_cast<int32_t>(files.size()));
     } catch (...) {
         run.ahead = nullptr;
@@ -290,7 +290,7 @@ void rtr_state_preparse_table_release(PrgT_String_Hash_Table *table, PrgT_List *
     try {
         std::vector<RtrT_Preparser_State *> kept, release;
         for (int32_t i = 0; i < m; ++i) {
-            auto *pre = static_cast<RtrT_Preparser_State *>(prg_list_access(states, i));
+            auto *pre = rtr_list_at<RtrT_Preparser_State>(states, i);
             if (!pre) continue;
             const bool took = static_cast<size_t>(i) < taken.size() && taken[i];
             (took ? kept : release).push_back(pre);
@@ -323,8 +323,7 @@ bool rtr_state_plugin_files_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plu
         run.states = states;
         for (int32_t i = 0; i < m && !cancelled; ++i) {
             run.index = i;
-            const bool took =
-                rtr_state_file_import(run, plugin, static_cast<RtrT_Preparser_State *>(prg_list_access(states, i)), bar);
+            const bool took = rtr_state_file_import(run, plugin, rtr_list_at<RtrT_Preparser_State>(states, i), bar);
             if (static_cast<size_t>(i) < taken.size()) taken[i] = took;
             if (Ets_Progress_Bar_Handle_Advance(bar, 1) == 1) cancelled = true;
         }
@@ -373,8 +372,7 @@ struct RtrT_Node_Files {
 static std::unordered_map<std::string, RtrT_Node_Files> rtr_state_node_file_pairs(PrgT_List *existing_obj_lptr) noexcept {
     std::unordered_map<std::string, RtrT_Node_Files> pairs;
     try {
-        for (int32_t i = 0, n = prg_list_size(existing_obj_lptr); i < n; ++i) {
-            auto *obj = static_cast<EtsT_Obj_Handle *>(prg_list_access(existing_obj_lptr, i));
+        for (EtsT_Obj_Handle *obj : rtr_list_of<EtsT_Obj_Handle>(existing_obj_lptr)) {
             if (!obj || Ets_Obj_Type_Get(*obj) != ETSC_OBJ_TYPE_NODE) continue;
             EtsT_Boolean l2 = 0, l3 = 0;
             rgc_import_info_file_type_check(*obj, &l2, &l3);
@@ -414,8 +412,7 @@ static void rtr_state_node_files_pair(PrgT_String_Hash_Table *table,
     PrgT_List *states = prg_string_hash_table_items_get(table);
     try {
         std::unordered_map<std::string, RtrT_Preparser_State *> by_file;
-        for (int32_t i = 0, n = prg_list_size(states); i < n; ++i) {
-            auto *st = static_cast<RtrT_Preparser_State *>(prg_list_access(states, i));
+        for (RtrT_Preparser_State *st : rtr_list_of<RtrT_Preparser_State>(states)) {
             if (st && st->file_name) by_file.emplace(st->file_name, st);
         }
         for (const auto &[l2_path, files] : pairs) {

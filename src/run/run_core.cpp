@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/rtr_default_values.h"
+#include "core/rtr_record.h"
 #include "dci_import.h"
 #include "ets_dbox.h"
 #include "ets_editor.h"
@@ -125,7 +126,7 @@ void rtr_import_options_write_back(int32_t configlet) noexcept {
         for (int32_t i = 0; i < count; ++i) {
             char path[128];
             std::snprintf(path, sizeof path, "Model Assistant Files [%d].Filename", i);
-            Ets_Obj_Attr_Set(info, path, static_cast<const char *>(prg_list_access(rtr_import_assist_files, i)));
+            Ets_Obj_Attr_Set(info, path, rtr_list_at<const char>(rtr_import_assist_files, i));
         }
         if (configlet) Ets_Obj_Attr_Symbol_Set(info, "Configlet Import Done", "True");
     } catch (...) {

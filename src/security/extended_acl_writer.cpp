@@ -11,6 +11,8 @@
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "security/extended_acl_values.h"
 #include "security/security_writers.h"
 
@@ -136,7 +138,7 @@ void rtr_attrs_config_extended_acl(EtsT_Obj_Handle row_h, const RtrT_Packet_Filt
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
         const EtsT_Obj_Handle entry_row_h = rtr_attrs_row_at(table.get(), i);
-        if (const auto *e = static_cast<const RtrT_Packet_Filter_Entry *>(prg_list_access(filter->entry_lptr, i)))
+        if (const auto *e = rtr_list_at<const RtrT_Packet_Filter_Entry>(filter->entry_lptr, i))
             rtr_attrs_config_extended_acl_entry(entry_row_h, e);
     }
     Ets_Obj_Attr_Set(row_h, "List Configuration", table.get());
@@ -146,9 +148,7 @@ void rtr_attrs_config_extended_acl(EtsT_Obj_Handle row_h, const RtrT_Packet_Filt
 void rtr_attrs_config_extended_acls_core(const PrgT_List *filters, EtsT_Obj_Handle table_h) noexcept {
     if (!filters) return;
     Ets_Obj_Attr_Set(table_h, "count", 0);
-    const int32_t n = prg_list_size(filters);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *filter = static_cast<const RtrT_Packet_Filter *>(prg_list_access(filters, i));
+    for (const RtrT_Packet_Filter *filter : rtr_list_of<const RtrT_Packet_Filter>(filters)) {
         if (!filter) continue;
         int32_t c = 0;
         Ets_Obj_Attr_Get(table_h, "count", &c);

@@ -9,6 +9,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_record.h"
 #include "security/firewall_filter_writer.h"
 #include "security/rtr_firewall_filter.h"
 #include "security/security_writers.h"
@@ -113,7 +114,7 @@ value_form rtr_fw_match_form(int32_t kind) noexcept {
 /* A text list (also the prefix-list names) as "Match Value(s)". */
 void rtr_attrs_config_firewall_filter_term_match_string_list(EtsT_Obj_Handle match_obj_h, const PrgT_List *string_lptr) noexcept {
     rtr_fw_table_write(match_obj_h, "Match Value(s)", prg_list_size(string_lptr), [&](EtsT_Obj_Handle row_h, int32_t k) {
-        if (const char *text = static_cast<const char *>(prg_list_access(string_lptr, k))) Ets_Obj_Attr_Set(row_h, "Value", text);
+        if (const char *text = rtr_list_at<const char>(string_lptr, k)) Ets_Obj_Attr_Set(row_h, "Value", text);
     });
 }
 
@@ -125,7 +126,7 @@ void rtr_attrs_config_firewall_filter_term_match_prefix_list(EtsT_Obj_Handle mat
 void rtr_attrs_config_firewall_filter_term_match_integer_list(EtsT_Obj_Handle match_obj_h,
                                                               const PrgT_List *integer_lptr) noexcept {
     rtr_fw_table_write(match_obj_h, "Match Value(s)", prg_list_size(integer_lptr), [&](EtsT_Obj_Handle row_h, int32_t k) {
-        const auto *value = static_cast<const int32_t *>(prg_list_access(integer_lptr, k));
+        const auto *value = rtr_list_at<const int32_t>(integer_lptr, k);
         if (!value) return;
         char text[16];
         std::snprintf(text, sizeof text, "%d", *value);
@@ -135,7 +136,7 @@ void rtr_attrs_config_firewall_filter_term_match_integer_list(EtsT_Obj_Handle ma
 
 void rtr_attrs_config_firewall_filter_term_match_address(EtsT_Obj_Handle match_obj_h, const PrgT_List *address_lptr) noexcept {
     rtr_fw_table_write(match_obj_h, "Match Value(s)", prg_list_size(address_lptr), [&](EtsT_Obj_Handle row_h, int32_t k) {
-        const auto *entry = static_cast<const RtrT_Firewall_Filter_Term_Match_Address_Entry *>(prg_list_access(address_lptr, k));
+        const auto *entry = rtr_list_at<const RtrT_Firewall_Filter_Term_Match_Address_Entry>(address_lptr, k);
         if (entry && entry->address) Ets_Obj_Attr_Set(row_h, "Value", entry->address);
     });
 }
@@ -227,12 +228,11 @@ void rtr_attrs_config_firewall_filter_term_set(EtsT_Obj_Handle set_obj_h,
 void rtr_attrs_config_firewall_filter_term(EtsT_Obj_Handle term_obj_h, const RtrT_Firewall_Filter_Term *term_ptr) noexcept {
     if (term_ptr->name) Ets_Obj_Attr_Set(term_obj_h, "Term Name", term_ptr->name);
     rtr_fw_table_write(term_obj_h, "Match Info", prg_list_size(term_ptr->match_lptr), [&](EtsT_Obj_Handle row_h, int32_t i) {
-        if (const auto *m = static_cast<const RtrT_Firewall_Filter_Term_Match *>(prg_list_access(term_ptr->match_lptr, i)))
+        if (const auto *m = rtr_list_at<const RtrT_Firewall_Filter_Term_Match>(term_ptr->match_lptr, i))
             rtr_attrs_config_firewall_filter_term_match(row_h, m);
     });
     rtr_fw_table_write(term_obj_h, "Set Info", prg_list_size(term_ptr->modifier_lptr), [&](EtsT_Obj_Handle row_h, int32_t i) {
-        if (const auto *s =
-                static_cast<const RtrT_Firewall_Filter_Term_Action_Modifier *>(prg_list_access(term_ptr->modifier_lptr, i)))
+        if (const auto *s = rtr_list_at<const RtrT_Firewall_Filter_Term_Action_Modifier>(term_ptr->modifier_lptr, i))
             rtr_attrs_config_firewall_filter_term_set(row_h, s);
     });
     static const char *const actions[] = {"Accept", "Discard", "Next Term", "Reject"};
@@ -245,7 +245,7 @@ void rtr_attrs_config_firewall_filter(const RtrT_Firewall_Filter *firewall_filte
     const PrgT_List *terms = firewall_filter_ptr->term_lptr;
     rtr_fw_table_write(firewall_filter_obj_h, "Filter Configuration", prg_list_size(terms),
                        [&](EtsT_Obj_Handle row_h, int32_t j) {
-                           if (const auto *t = static_cast<const RtrT_Firewall_Filter_Term *>(prg_list_access(terms, j)))
+                           if (const auto *t = rtr_list_at<const RtrT_Firewall_Filter_Term>(terms, j))
                                rtr_attrs_config_firewall_filter_term(row_h, t);
                        });
 }
@@ -264,8 +264,7 @@ extern "C" void Rtr_Attrs_Config_Firewall_Filters(RtrT_Router_Desc *rtr_desc_ptr
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
         const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), i);
-        if (const auto *f = static_cast<const RtrT_Firewall_Filter *>(prg_list_access(filters, i)))
-            rtr_attrs_config_firewall_filter(f, row_h);
+        if (const auto *f = rtr_list_at<const RtrT_Firewall_Filter>(filters, i)) rtr_attrs_config_firewall_filter(f, row_h);
     }
     Ets_Obj_Attr_Set(rtr_obj_h, "Firewall Filter Configuration", table.get());
 }

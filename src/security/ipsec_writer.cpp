@@ -13,6 +13,7 @@
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "security/ipsec_symbols.h"
 #include "security/security_writers.h"
 #include "vos.h"
@@ -267,7 +268,7 @@ void rtr_attrs_config_ipsec_sa_manual_map_props(EtsT_Obj_Handle map_obj_h, const
     if (map_ptr->access_list)
         Ets_Obj_Attr_Set(map_obj_h, "Manual SA/Crypto Map Properties [0].Access List", map_ptr->access_list);
     if (prg_list_size(map_ptr->peers) > 0)
-        if (const char *first = static_cast<const char *>(prg_list_access(map_ptr->peers, 0)))
+        if (const char *first = rtr_list_at<const char>(map_ptr->peers, 0))
             Ets_Obj_Attr_Set(map_obj_h, "Manual SA/Crypto Map Properties [0].Peer", first);
     if (!map_ptr->manual_props) return;
     rtr_ipsec_table<RtrT_IPSec_Manual_Map_Direction_Properties>(

@@ -10,6 +10,7 @@
 #include "attrs/intf_protocols.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description_intf.h"
+#include "core/rtr_record.h"
 #include "routing/bgp_writer.h"
 #include "routing/ospf_writer.h"
 #include "routing/rip_writer.h"
@@ -147,7 +148,7 @@ void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc
     }
     Ets_Obj_Attr_Set(processes.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *instance = static_cast<const RtrT_RIP_Instance *>(prg_list_access(rtr_desc_ptr->rip_instance_lptr, i));
+        const auto *instance = rtr_list_at<const RtrT_RIP_Instance>(rtr_desc_ptr->rip_instance_lptr, i);
         const EtsT_Obj_Handle row = rtr_attrs_row_at(processes.get(), i);
         if (!instance || Ets_Obj_Invalid(row)) continue;
         if (const char *family = rtr_nscr_rip_family(instance)) Ets_Obj_Attr_Symbol_Set(row, "Address Family", family);
@@ -182,7 +183,7 @@ void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Des
     }
     Ets_Obj_Attr_Set(processes.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *instance = static_cast<const RtrT_OSPF_Instance *>(prg_list_access(rtr_desc_ptr->ospf_instance_lptr, i));
+        const auto *instance = rtr_list_at<const RtrT_OSPF_Instance>(rtr_desc_ptr->ospf_instance_lptr, i);
         const EtsT_Obj_Handle row = rtr_attrs_row_at(processes.get(), i);
         if (!instance || Ets_Obj_Invalid(row)) continue;
         rtr_attrs_ospf_process_tag_set(row, Rtr_OSPF_Process_ID_String_Get(instance));

@@ -10,6 +10,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "core/rtr_device.h"
+#include "core/rtr_record.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/static_routing_writer.h"
@@ -56,7 +57,7 @@ void rtr_attrs_config_netscreen_zone(const RtrT_Netscreen_Parameters *params, Et
     const int32_t n = prg_list_size(params->zones);
     Ets_Obj_Attr_Set(zone_table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *zone = static_cast<const RtrT_Zone *>(prg_list_access(params->zones, i));
+        const auto *zone = rtr_list_at<const RtrT_Zone>(params->zones, i);
         const EtsT_Obj_Handle row = rtr_attrs_row_at(zone_table_h, i);
         if (!zone || Ets_Obj_Invalid(row)) continue;
         rtr_nscr_text(row, "Name", zone->name);
@@ -83,8 +84,7 @@ void rtr_attrs_config_netscreen_policy(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Hand
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
-        if (!Ets_Obj_Invalid(row))
-            rtr_attrs_config_pix_acl(row, static_cast<const RtrT_Packet_Filter *>(prg_list_access(filters, i)), 1);
+        if (!Ets_Obj_Invalid(row)) rtr_attrs_config_pix_acl(row, rtr_list_at<const RtrT_Packet_Filter>(filters, i), 1);
     }
     if (rtr_nscr_count(table.get()) != 0) Ets_Obj_Attr_Set(global_row_h, "Policy Configurations", table.get());
     else Ets_Obj_Attr_Symbol_Set(global_row_h, "Policy Configurations", "None");
@@ -101,8 +101,7 @@ void rtr_attrs_config_netscreen_acl(PrgT_List *prefix_filters, EtsT_Obj_Handle t
             rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ACCESS_LIST_ROW);
             return;
         }
-        if (auto *filter = static_cast<RtrT_Prefix_Filter *>(prg_list_access(prefix_filters, i)))
-            rtr_attrs_config_std_acl(row, filter);
+        if (auto *filter = rtr_list_at<RtrT_Prefix_Filter>(prefix_filters, i)) rtr_attrs_config_std_acl(row, filter);
     }
 }
 
@@ -281,7 +280,7 @@ void rtr_attrs_config_netscreen_virtual_routers(RtrT_Router_Desc *rtr_desc, EtsT
     if (n <= 0) return;
     Ets_Obj_Attr_Set(vr_table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *device = static_cast<const RtrT_Device *>(prg_list_access(params->virtual_routers, i));
+        const auto *device = rtr_list_at<const RtrT_Device>(params->virtual_routers, i);
         RtrT_Router_Desc *vr_desc = device ? Rtr_Device_Router_Get(device) : nullptr;
         const EtsT_Obj_Handle row = rtr_attrs_row_at(vr_table_h, i);
         if (!vr_desc || Ets_Obj_Invalid(row)) continue;

@@ -10,6 +10,8 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "routing/rtr_action.h"
 #include "security/extended_acl_writer.h"
 #include "security/security_writers.h"
@@ -53,7 +55,7 @@ void rtr_pix_acl_ports_set(EtsT_Obj_Handle row, const char *base, const char *gr
     if (Ets_Obj_Attr_Get(row, port_path, table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {
-        const auto *cmp = static_cast<const RtrT_Port_Comparison *>(prg_list_access(comparisons, j));
+        const auto *cmp = rtr_list_at<const RtrT_Port_Comparison>(comparisons, j);
         const EtsT_Obj_Handle port_row = rtr_attrs_row_at(table.get(), j);
         if (cmp && !Ets_Obj_Invalid(port_row)) rtr_attrs_set_port_config_attrs(port_row, cmp);
     }
@@ -166,7 +168,7 @@ void rtr_attrs_config_pix_acl_vpn_community_set(EtsT_Obj_Handle acl_config_obj_h
     if (n <= 0) return;
     Ets_Obj_Attr_Set(acl_config_obj_h, "VPN Community.count", n);
     for (int32_t j = 0; j < n; ++j)
-        if (const auto *name = static_cast<const char *>(prg_list_access(e->vpn_community_lptr, j)))
+        if (const auto *name = rtr_list_at<const char>(e->vpn_community_lptr, j))
             Ets_Obj_Attr_Set(acl_config_obj_h, rtr_attr_path("VPN Community[%d].VPN Community Name", j), name);
 }
 
@@ -197,13 +199,12 @@ void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_
     const PrgT_List *entries = packet_filter_ptr->entry_lptr;
     const int32_t n = prg_list_size(entries);
     int32_t rows = n;
-    for (int32_t i = 0; i < n; ++i)
-        if (const auto *e = static_cast<const RtrT_Packet_Filter_Entry *>(prg_list_access(entries, i)); e && e->either_port == 1)
-            ++rows;
+    for (const RtrT_Packet_Filter_Entry *e : rtr_list_of<const RtrT_Packet_Filter_Entry>(entries))
+        if (e && e->either_port == 1) ++rows;
     Ets_Obj_Attr_Set(table.get(), "count", rows);
     int32_t k = 0;
     for (int32_t i = 0; i < n; ++i) {
-        const auto *e = static_cast<const RtrT_Packet_Filter_Entry *>(prg_list_access(entries, i));
+        const auto *e = rtr_list_at<const RtrT_Packet_Filter_Entry>(entries, i);
         if (!e) continue;
         if (e->either_port == 1) {
             rtr_attrs_config_checkpoint_either_port_set(e, table.get(), i + k);
@@ -229,10 +230,8 @@ void rtr_attrs_config_pix_acls(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle i
     if (Ets_Obj_Invalid(acl_row) || Ets_Obj_Attr_Get(acl_row, "Access List Definitions", defs.out()) != 1) return;
     Ets_Obj_Attr_Set(defs.get(), "count", 0);
     const PrgT_List *filters = rtr_desc_ptr->packet_filter_lptr;
-    const int32_t n = prg_list_size(filters);
     int32_t count = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *f = static_cast<const RtrT_Packet_Filter *>(prg_list_access(filters, i));
+    for (const RtrT_Packet_Filter *f : rtr_list_of<const RtrT_Packet_Filter>(filters)) {
         if (!f) continue;
         Ets_Obj_Attr_Set(defs.get(), "count", count + 1);
         const EtsT_Obj_Handle row = rtr_attrs_row_at(defs.get(), count);

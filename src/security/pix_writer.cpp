@@ -10,6 +10,7 @@
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "security/rtr_pix.h"
 #include "security/security_writers.h"
 #include "vos.h"
@@ -38,7 +39,7 @@ void rtr_pix_list(EtsT_Obj_Handle row, const char *table, const PrgT_List *lptr,
     if (n <= 0) return;
     Ets_Obj_Attr_Set(row, rtr_attr_path("%s.count", table), n);
     for (int32_t i = 0; i < n; ++i)
-        if (T *e = static_cast<T *>(prg_list_access(lptr, i))) write_row(e, i);
+        if (T *e = rtr_list_at<T>(lptr, i)) write_row(e, i);
 }
 
 /* "<table> [i].<field>" */
@@ -72,7 +73,7 @@ void rtr_pix_sub_groups(EtsT_Obj_Handle row, const char *base, const PrgT_List *
         const int32_t n = prg_list_size(lptr);
         Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Sub-Groups.count", base), first + n);
         for (int32_t j = 0; j < n; ++j) {
-            const auto *name = static_cast<const char *>(prg_list_access(lptr, j));
+            const auto *name = rtr_list_at<const char>(lptr, j);
             if (name) Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Sub-Groups [%d].Group Names", base, first + j), name);
             if (!mark) continue;
             rtr_attr_path mark_path("%s.Sub-Groups [%d].Include/Exclude", base, first + j);
@@ -87,7 +88,7 @@ void rtr_pix_addresses(EtsT_Obj_Handle row, const char *base, const PrgT_List *l
     const int32_t n = prg_list_size(lptr);
     Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Configuration.count", base), first + n);
     for (int32_t j = 0; j < n; ++j) {
-        const auto *a = static_cast<const RtrT_Address *>(prg_list_access(lptr, j));
+        const auto *a = rtr_list_at<const RtrT_Address>(lptr, j);
         if (!a) continue;
         const int32_t r = first + j;
         rtr_pix_dotted(row, rtr_attr_path("%s.Configuration [%d].Address", base, r), a->value);
@@ -101,7 +102,7 @@ void rtr_pix_addresses(EtsT_Obj_Handle row, const char *base, const PrgT_List *l
 void rtr_pix_ports(EtsT_Obj_Handle row, const char *base, const PrgT_List *lptr, int32_t first, bool excluded) noexcept {
     const int32_t n = prg_list_size(lptr);
     for (int32_t j = 0; j < n; ++j) {
-        const auto *p = static_cast<const RtrT_PIX_Service_Object_Group_Port_Values *>(prg_list_access(lptr, j));
+        const auto *p = rtr_list_at<const RtrT_PIX_Service_Object_Group_Port_Values>(lptr, j);
         if (!p) continue;
         const int32_t r = first + j;
         rtr_pix_text(row, rtr_attr_path("%s.Port Configuration [%d].Port Number/Range", base, r), p->port);
@@ -127,7 +128,7 @@ void rtr_pix_named_list_groups(const PrgT_List *lptr, EtsT_Obj_Handle row, const
             const int32_t n = prg_list_size(m);
             Ets_Obj_Attr_Set(row, rtr_attr_path("%s.%s.count", base.c_str(), members_table), n);
             for (int32_t j = 0; j < n; ++j)
-                if (const auto *text = static_cast<const char *>(prg_list_access(m, j)))
+                if (const auto *text = rtr_list_at<const char>(m, j))
                     Ets_Obj_Attr_Set(row, rtr_attr_path("%s.%s [%d].%s", base.c_str(), members_table, j, member_field), text);
         }
     });
@@ -258,7 +259,7 @@ void rtr_attrs_config_pix_outbound_lists(const PrgT_List *outbound_lptr, EtsT_Ob
             const int32_t n = prg_list_size(o->params);
             Ets_Obj_Attr_Set(row, rtr_attr_path("%s [%d].Configuration.count", table, i), n);
             for (int32_t j = 0; j < n; ++j) {
-                const auto *p = static_cast<const RtrT_PIX_Outbound_Connection_Param *>(prg_list_access(o->params, j));
+                const auto *p = rtr_list_at<const RtrT_PIX_Outbound_Connection_Param>(o->params, j);
                 if (!p) continue;
                 auto at = [&](const char *field) { return rtr_attr_path("%s [%d].Configuration [%d].%s", table, i, j, field); };
                 if (p->action == RTRC_PIX_OUTBOUND_DENY) Ets_Obj_Attr_Symbol_Set(row, at("Permit/Deny/Except"), "Deny");

@@ -6,6 +6,7 @@
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_IPSec_Security, 4);
@@ -92,7 +93,7 @@ RtrT_IPSec_IPSec_Proposal *Rtr_IPSec_IPSec_Proposal_By_Name_Access(RtrT_IPSec_Se
     PrgT_List *list = ipsec_ptr->ipsec_proposals;
     const int32_t n = prg_list_size(list);
     for (int32_t pos = 0; pos < n; ++pos) {
-        auto *proposal = static_cast<RtrT_IPSec_IPSec_Proposal *>(prg_list_access(list, pos));
+        auto *proposal = rtr_list_at<RtrT_IPSec_IPSec_Proposal>(list, pos);
         /* A proposal without a name never matches. */
         if (proposal && proposal->name && std::strcmp(proposal->name, name) == 0) {
             prg_list_remove(list, pos);

@@ -2,7 +2,7 @@
  * profiles of "LDP Based", L2TP classes into "L2TP Control Channel Parameters", cross-connect
  * groups into "Cross Connect Groups" and the cross-connect record under "Cross-Connects
  * Parameters [0]". */
-#include <cstdio>
+#include <utility>
 
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
@@ -15,35 +15,63 @@
 namespace {
 
 /* The symbol for a -1 / 1 / other switch: nothing, `on`, `off`. */
-void tri_state(EtsT_Obj_Handle row, const char *column, int32_t value, const char *on, const char *off) noexcept {
-    if (value == -1) return;
-    Ets_Obj_Attr_Symbol_Set(row, column, value == 1 ? on : off);
+void tri_state(rtr_row &row, const char *column, int32_t value, const char *on, const char *off) noexcept {
+    if (value != -1) row.symbol(column, value == 1 ? on : off);
 }
 
-void pwire_class_row(EtsT_Obj_Handle r, const RtrT_Pwire_Class *c) noexcept {
-    rtr_row row(r);
+/* A "Pseudowire Classes" row. */
+void pwire_class_row(const RtrT_Pwire_Class *c, rtr_row &row) noexcept {
     row.text("Name", c->name);
     const char *encapsulation = "Not Configured";
     if (c->encapsulation && prg_string_order_case_insensitive(c->encapsulation, "mpls") == 0) encapsulation = "MPLS";
     else if (c->encapsulation && prg_string_order_case_insensitive(c->encapsulation, "l2tpv3") == 0) encapsulation = "L2TPv3";
-    Ets_Obj_Attr_Symbol_Set(r, "Encapsulation", encapsulation);
-    Ets_Obj_Attr_Symbol_Set(r, "Path MTU Discovery", c->path_mtu_discovery ? "enabled" : "disabled");
-    if (c->tos == -1) Ets_Obj_Attr_Symbol_Set(r, "Type of Service (TOS)", "Inherited");
-    else Ets_Obj_Attr_Set(r, "Type of Service (TOS)", c->tos);
-    Ets_Obj_Attr_Symbol_Set(r, "DF Bit", c->df_bit ? "enabled" : "disabled");
-    if (c->ttl == 255) Ets_Obj_Attr_Symbol_Set(r, "Time-to-Live (TTL)", "Default");
-    else if (c->ttl == -1) Ets_Obj_Attr_Symbol_Set(r, "Time-to-Live (TTL)", "Inherited");
-    else Ets_Obj_Attr_Set(r, "Time-to-Live (TTL)", c->ttl);
+    row.symbol("Encapsulation", encapsulation)
+        .symbol("Path MTU Discovery", c->path_mtu_discovery ? "enabled" : "disabled")
+        .integer_or_symbol("Type of Service (TOS)", c->tos, -1, "Inherited")
+        .symbol("DF Bit", c->df_bit ? "enabled" : "disabled");
+    if (c->ttl == 255) row.symbol("Time-to-Live (TTL)", "Default");
+    else row.integer_or_symbol("Time-to-Live (TTL)", c->ttl, -1, "Inherited");
     static const char *const kSequencing[] = {"None", "Transmit", "Receive", "Both"};
-    row.symbol_of("Sequencing", c->sequencing, 0, kSequencing);
-    Ets_Obj_Attr_Symbol_Set(r, "Fallback", c->fallback_disabled ? "Disabled" : "Enabled");
-    if (c->preferred_interface) Ets_Obj_Attr_Set(r, "Preferred Interface", c->preferred_interface);
-    else if (c->preferred_peer_1) Ets_Obj_Attr_Set(r, "Preferred Peer", c->preferred_peer_1);
-    else if (c->preferred_peer_2) Ets_Obj_Attr_Set(r, "Preferred Peer", c->preferred_peer_2);
+    row.symbol_of("Sequencing", c->sequencing, 0, kSequencing).symbol("Fallback", c->fallback_disabled ? "Disabled" : "Enabled");
+    if (c->preferred_interface) row.text("Preferred Interface", c->preferred_interface);
+    else row.text("Preferred Peer", c->preferred_peer_1 ? c->preferred_peer_1 : c->preferred_peer_2);
 }
 
-void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, EtsT_Obj_Handle r) noexcept {
-    rtr_row row(r);
+/* A "Remote Peer Configurations" row. */
+void vfi_neighbor_row(const RtrT_Vfi_Neighbor *nb, rtr_row &row) noexcept {
+    row.text("IP Address", nb->address);
+    if (nb->encapsulation_mpls) row.symbol("Encapsulation", "MPLS");
+    else row.text("Encapsulation", nb->encapsulation);
+    row.symbol("Split Horizon", nb->split_horizon_disabled ? "Disabled" : "Enabled");
+}
+
+/* An "L2TP Control Channel Parameters" row. */
+void l2tp_class_row(const RtrT_L2TP_Control_Channel *c, rtr_row &row) noexcept {
+    row.text("L2TP Class Name", c->class_name).integer_always("Receive Window Size", c->receive_window_size);
+    if (c->retransmit) {
+        row.integer_always("Retransmit.count", 1)
+            .integer_always("Retransmit [0].Initial Retries", c->retransmit_initial_retries)
+            .integer_always("Retransmit [0].Retries", c->retransmit_retries)
+            .integer_always("Retransmit [0].Timeout Min", c->retransmit_timeout_min)
+            .integer_always("Retransmit [0].Timeout Max", c->retransmit_timeout_max);
+    } else {
+        row.symbol("Retransmit", "None");
+    }
+    row.integer_always("Timeout", c->timeout);
+    if (c->authentication) {
+        row.integer_always("Authentication.count", 1)
+            .text("Authentication [0].Host Name", c->host_name)
+            .integer_always("Authentication [0].Hidden", c->hidden)
+            .integer_always("Authentication [0].Encryption Type", c->encryption_type)
+            .text("Authentication [0].Password", c->password);
+    } else {
+        row.symbol("Authentication", "None");
+    }
+    row.integer_always("Hello Interval", c->hello_interval);
+}
+
+/* A "Neighbors" row of a cross-connect. */
+void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, rtr_row &row) noexcept {
     row.text("Neighbor Address", n->address).text("Pseudowire Class", n->pw_class);
     if (n->manual_session) {
         const char *const p = "L2TPv3 Manual Session Parameters [0].";
@@ -57,14 +85,48 @@ void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, EtsT_Obj_Handle
         for (const auto &c : cells) row.integer(rtr_attr_path("%s%s", p, c.column), c.value);
         row.text(rtr_attr_path("%sHello (L2TP Class Name)", p), n->hello_l2tp_class);
     } else {
-        Ets_Obj_Attr_Symbol_Set(r, "L2TPv3 Manual Session Parameters", "None");
+        row.symbol("L2TPv3 Manual Session Parameters", "None");
     }
     row.integer("Pseudowire ID", n->pw_id)
         .integer("Pseudowire Static Label.Local Label", n->local_label)
         .integer("Pseudowire Static Label.Remote Label", n->remote_label);
-    tri_state(r, "Control Word", n->control_word, "Enabled", "Disabled");
-    tri_state(r, "VCCV", n->vccv, "Enabled", "Disabled");
-    tri_state(r, "Transport Mode", n->transport_mode, "VLAN Tagged Mode", "Ethernet Port Mode");
+    tri_state(row, "Control Word", n->control_word, "Enabled", "Disabled");
+    tri_state(row, "VCCV", n->vccv, "Enabled", "Disabled");
+    tri_state(row, "Transport Mode", n->transport_mode, "VLAN Tagged Mode", "Ethernet Port Mode");
+}
+
+/* A "Cross Connects" row of a group, with its interfaces and neighbours. */
+void cross_connect_row(const RtrT_L2VPN_Cross_Connect *xc, rtr_row &row) noexcept {
+    row.text("Cross Connect Name", xc->name);
+    rtr_attrs_sub_table_fill<const char>(
+        row.handle(), "Interfaces", xc->interfaces, rtr_bad_row::skip,
+        [](const char *name, rtr_row &r) { r.text("Interface Name", name); }, rtr_empty_list::clear);
+    rtr_attrs_sub_table_fill<const RtrT_L2VPN_Cross_Connect_Neighbor>(row.handle(), "Neighbors", xc->neighbors, rtr_bad_row::skip,
+                                                                      xc_neighbor_row, rtr_empty_list::clear);
+}
+
+/* A "Cross Connect Groups" row. */
+void cross_connect_group_row(const RtrT_VPN_Cross_Connect_Group *g, rtr_row &row) noexcept {
+    row.text("Cross Connect Group Name", g->name);
+    rtr_attrs_sub_table_fill<const RtrT_L2VPN_Cross_Connect>(row.handle(), "Cross Connects", g->cross_connects, rtr_bad_row::skip,
+                                                             cross_connect_row, rtr_empty_list::clear);
+}
+
+/* One table of cross-connects under "Cross-Connects Parameters [0]": its count, then a text cell
+ * per column and element (NULL elements and texts leave their cells). Nothing for a NULL list. */
+template <typename T, size_t N>
+void cc_rows(rtr_row &node, const char *table, const PrgT_List *list,
+             const std::pair<const char *, char * T::*> (&cells)[N]) noexcept {
+    if (!list) return;
+    const char *const base = "Cross-Connects Parameters [0]";
+    node.integer_always(rtr_attr_path("%s.%s.count", base, table), prg_list_size(list));
+    int32_t i = 0;
+    for (const T *e : rtr_list_of<const T>(list)) {
+        if (e)
+            for (const auto &[column, field] : cells)
+                node.text(rtr_attr_path("%s.%s [%d].%s", base, table, i, column), e->*field);
+        ++i;
+    }
 }
 
 } // namespace
@@ -72,173 +134,68 @@ void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, EtsT_Obj_Handle
 void Rtr_Pwire_Class_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     FIN("Rtr_Pwire_Class_Attr_Set (lptr, obj_handle)");
     if (!lptr || Ets_Obj_Attr_Exists(obj_handle, "Pseudowire Classes") != 1) return;
-    rtr_handle_guard table;
-    Ets_Obj_Attr_Get(obj_handle, "Pseudowire Classes", table.out());
-    const int32_t n = prg_list_size(lptr);
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *c = static_cast<const RtrT_Pwire_Class *>(prg_list_access(lptr, i));
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
-        if (c && !Ets_Obj_Invalid(row)) pwire_class_row(row, c);
-    }
-    Ets_Obj_Attr_Set(obj_handle, "Pseudowire Classes", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_Pwire_Class>(obj_handle, "Pseudowire Classes", lptr, rtr_bad_row::skip, pwire_class_row,
+                                                     rtr_empty_list::clear);
 }
 
 void Rtr_Vfi_Neighbor_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
-    /* An unset neighbour list counts as empty. */
-    rtr_handle_guard table;
-    Ets_Obj_Attr_Get(obj_handle, "Remote Peer Configurations", table.out());
-    const int32_t n = prg_list_size(lptr);
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t j = 0; j < n; ++j) {
-        const auto *nb = static_cast<const RtrT_Vfi_Neighbor *>(prg_list_access(lptr, j));
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), j);
-        if (!nb || Ets_Obj_Invalid(r)) continue;
-        rtr_row row(r);
-        row.text("IP Address", nb->address);
-        if (nb->encapsulation_mpls) row.symbol("Encapsulation", "MPLS");
-        else row.text("Encapsulation", nb->encapsulation);
-        Ets_Obj_Attr_Symbol_Set(r, "Split Horizon", nb->split_horizon_disabled ? "Disabled" : "Enabled");
-    }
-    Ets_Obj_Attr_Set(obj_handle, "Remote Peer Configurations", table.get());
+    /* An unset neighbour list counts as empty: the table is written back without rows. */
+    rtr_attrs_compound table(obj_handle, "Remote Peer Configurations");
+    if (prg_list_size(lptr) <= 0) table.count(0);
+    else rtr_attrs_rows_fill<const RtrT_Vfi_Neighbor>(table.table(), lptr, rtr_bad_row::skip, vfi_neighbor_row);
 }
 
 void Rtr_Vfi_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     FIN("Rtr_Vfi_Attr_Set (lptr, obj_handle)");
     if (!lptr || Ets_Obj_Attr_Exists(obj_handle, "LDP Based") != 1) return;
-    char path[128];
-    std::snprintf(path, sizeof path, "%s.VPLS Profiles", "LDP Based");
-    rtr_handle_guard table;
-    Ets_Obj_Attr_Get(obj_handle, path, table.out());
+    rtr_attrs_compound table(obj_handle, "LDP Based.VPLS Profiles");
     /* The VFIs go after the profiles the LDP VPN writer wrote earlier in the pass; an empty VFI
      * list leaves those rows as they are. */
     const int32_t n = prg_list_size(lptr);
-    if (n <= 0) return;
-    int32_t first = 0;
-    if (Ets_Obj_Attr_Get(table.get(), "count", &first) != 1 || first < 0) first = 0;
-    Ets_Obj_Attr_Set(table.get(), "count", first + n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *v = static_cast<const RtrT_Vfi *>(prg_list_access(lptr, i));
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), first + i);
-        if (!v || Ets_Obj_Invalid(r)) continue;
-        rtr_row row(r);
+    if (n <= 0) {
+        table.keep_unset();
+        return;
+    }
+    int32_t index = rtr_attrs_rows_count(table.table());
+    table.count(index + n);
+    for (const RtrT_Vfi *v : rtr_list_of<const RtrT_Vfi>(lptr)) {
+        rtr_row row(table.table(), index++);
+        if (!v || !row.valid()) continue;
         row.text("Profile Name", v->name);
         /* VLAN and bridge-domain numbers start at 1: 0 or -1 means none was configured. */
         if (v->vlan_id > 0) row.integer_always("VLAN IDs.count", 1).number_text("VLAN IDs [0].VLAN ID/Range", v->vlan_id);
         row.integer_in("Bridge Domain ID", v->bridge_domain_id, 1);
-        Rtr_Vfi_Neighbor_Attr_Set(v->neighbors, r);
+        Rtr_Vfi_Neighbor_Attr_Set(v->neighbors, row.handle());
     }
-    Ets_Obj_Attr_Set(obj_handle, path, table.get());
 }
 
 void RtrT_L2TP_Control_Channel_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     FIN("RtrT_L2TP_Control_Channel_Attr_Set (lptr, obj_handle)");
-    if (!lptr) return;
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(obj_handle, "L2TP Control Channel Parameters", table.out()) == 0) return;
-    const int32_t n = prg_list_size(lptr);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *c = static_cast<const RtrT_L2TP_Control_Channel *>(prg_list_access(lptr, i));
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
-        if (!c || Ets_Obj_Invalid(r)) continue;
-        rtr_row row(r);
-        row.text("L2TP Class Name", c->class_name);
-        Ets_Obj_Attr_Set(r, "Receive Window Size", c->receive_window_size);
-        if (c->retransmit) {
-            Ets_Obj_Attr_Set(r, "Retransmit.count", 1);
-            Ets_Obj_Attr_Set(r, "Retransmit [0].Initial Retries", c->retransmit_initial_retries);
-            Ets_Obj_Attr_Set(r, "Retransmit [0].Retries", c->retransmit_retries);
-            Ets_Obj_Attr_Set(r, "Retransmit [0].Timeout Min", c->retransmit_timeout_min);
-            Ets_Obj_Attr_Set(r, "Retransmit [0].Timeout Max", c->retransmit_timeout_max);
-        } else {
-            Ets_Obj_Attr_Symbol_Set(r, "Retransmit", "None");
-        }
-        Ets_Obj_Attr_Set(r, "Timeout", c->timeout);
-        if (c->authentication) {
-            Ets_Obj_Attr_Set(r, "Authentication.count", 1);
-            row.text("Authentication [0].Host Name", c->host_name);
-            Ets_Obj_Attr_Set(r, "Authentication [0].Hidden", c->hidden);
-            Ets_Obj_Attr_Set(r, "Authentication [0].Encryption Type", c->encryption_type);
-            row.text("Authentication [0].Password", c->password);
-        } else {
-            Ets_Obj_Attr_Symbol_Set(r, "Authentication", "None");
-        }
-        Ets_Obj_Attr_Set(r, "Hello Interval", c->hello_interval);
-    }
-    Ets_Obj_Attr_Set(obj_handle, "L2TP Control Channel Parameters", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_L2TP_Control_Channel>(obj_handle, "L2TP Control Channel Parameters", lptr,
+                                                              rtr_bad_row::skip, l2tp_class_row);
 }
 
 void Rtr_Cross_Connect_Groups_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     FIN("Rtr_Cross_Connect_Groups_Attr_Set (lptr, obj_handle)");
-    if (!lptr) return;
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(obj_handle, "Cross Connect Groups", table.out()) == 0) return;
-    const int32_t n = prg_list_size(lptr);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *g = static_cast<const RtrT_VPN_Cross_Connect_Group *>(prg_list_access(lptr, i));
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
-        if (!g || Ets_Obj_Invalid(row)) continue;
-        rtr_row(row).text("Cross Connect Group Name", g->name);
-        rtr_attrs_sub_table_fill<const RtrT_L2VPN_Cross_Connect>(
-            row, "Cross Connects", g->cross_connects, rtr_bad_row::skip,
-            [](const RtrT_L2VPN_Cross_Connect *xc, EtsT_Obj_Handle r) {
-                rtr_row(r).text("Cross Connect Name", xc->name);
-                rtr_attrs_sub_table_fill<const char>(
-                    r, "Interfaces", xc->interfaces, rtr_bad_row::skip,
-                    [](const char *name, EtsT_Obj_Handle ir) { Ets_Obj_Attr_Set(ir, "Interface Name", name); },
-                    rtr_empty_list::clear);
-                rtr_attrs_sub_table_fill<const RtrT_L2VPN_Cross_Connect_Neighbor>(
-                    r, "Neighbors", xc->neighbors, rtr_bad_row::skip, xc_neighbor_row, rtr_empty_list::clear);
-            },
-            rtr_empty_list::clear);
-    }
-    Ets_Obj_Attr_Set(obj_handle, "Cross Connect Groups", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_VPN_Cross_Connect_Group>(obj_handle, "Cross Connect Groups", lptr, rtr_bad_row::skip,
+                                                                 cross_connect_group_row);
 }
 
 void rtr_attrs_cc(RtrT_CC *cc_ptr, EtsT_Obj_Handle node) noexcept {
     FIN("rtr_attrs_cc (cc_ptr, rtr_obj_h)");
     if (!cc_ptr) return;
-    const char *const base = "Cross-Connects Parameters [0]";
-    /* The host is handed each text as it stands; an unset one clears the cell. */
-    if (cc_ptr->l2switch_ccs) {
-        Ets_Obj_Attr_Set(node, rtr_attr_path("%s.Layer 2 Switching.count", base), prg_list_size(cc_ptr->l2switch_ccs));
-        int32_t i = 0;
-        for (const RtrT_L2Switch_CC *e : rtr_list_of<const RtrT_L2Switch_CC>(cc_ptr->l2switch_ccs)) {
-            if (e) {
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.Layer 2 Switching [%d].Connection Name", base, i), e->name);
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.Layer 2 Switching [%d].Interface 1", base, i), e->interface_1);
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.Layer 2 Switching [%d].Interface 2", base, i), e->interface_2);
-            }
-            ++i;
-        }
-    }
-    if (cc_ptr->lsp_tunnel_ccs) {
-        Ets_Obj_Attr_Set(node, rtr_attr_path("%s.MPLS LSP Tunnel.count", base), prg_list_size(cc_ptr->lsp_tunnel_ccs));
-        int32_t i = 0;
-        for (const RtrT_LSP_Tunnel_CC *e : rtr_list_of<const RtrT_LSP_Tunnel_CC>(cc_ptr->lsp_tunnel_ccs)) {
-            if (e) {
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.MPLS LSP Tunnel [%d].Connection Name", base, i), e->name);
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.MPLS LSP Tunnel [%d].Interface Name", base, i), e->interface_name);
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.MPLS LSP Tunnel [%d].Receive LSP", base, i), e->receive_lsp);
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.MPLS LSP Tunnel [%d].Transmit LSP", base, i), e->transmit_lsp);
-            }
-            ++i;
-        }
-    }
-    if (cc_ptr->lsp_stitch_ccs) {
-        Ets_Obj_Attr_Set(node, rtr_attr_path("%s.LSP Stitching.count", base), prg_list_size(cc_ptr->lsp_stitch_ccs));
-        int32_t i = 0;
-        for (const RtrT_LSP_Stitch_CC *e : rtr_list_of<const RtrT_LSP_Stitch_CC>(cc_ptr->lsp_stitch_ccs)) {
-            if (e) {
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.LSP Stitching [%d].Connection Name", base, i), e->name);
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.LSP Stitching [%d].Receive LSP", base, i), e->receive_lsp);
-                Ets_Obj_Attr_Set(node, rtr_attr_path("%s.LSP Stitching [%d].Transmit LSP", base, i), e->transmit_lsp);
-            }
-            ++i;
-        }
-    }
+    rtr_row row(node);
+    cc_rows<RtrT_L2Switch_CC>(row, "Layer 2 Switching", cc_ptr->l2switch_ccs,
+                              {{"Connection Name", &RtrT_L2Switch_CC::name},
+                               {"Interface 1", &RtrT_L2Switch_CC::interface_1},
+                               {"Interface 2", &RtrT_L2Switch_CC::interface_2}});
+    cc_rows<RtrT_LSP_Tunnel_CC>(row, "MPLS LSP Tunnel", cc_ptr->lsp_tunnel_ccs,
+                                {{"Connection Name", &RtrT_LSP_Tunnel_CC::name},
+                                 {"Interface Name", &RtrT_LSP_Tunnel_CC::interface_name},
+                                 {"Receive LSP", &RtrT_LSP_Tunnel_CC::receive_lsp},
+                                 {"Transmit LSP", &RtrT_LSP_Tunnel_CC::transmit_lsp}});
+    cc_rows<RtrT_LSP_Stitch_CC>(row, "LSP Stitching", cc_ptr->lsp_stitch_ccs,
+                                {{"Connection Name", &RtrT_LSP_Stitch_CC::name},
+                                 {"Receive LSP", &RtrT_LSP_Stitch_CC::receive_lsp},
+                                 {"Transmit LSP", &RtrT_LSP_Stitch_CC::transmit_lsp}});
 }

@@ -79,12 +79,13 @@ void Rtr_LDP_VPN_Interface_Destroy(RtrT_LDP_VPN_Interface *i) noexcept {
 void Rtr_LDP_VPN_Interface_Peer_By_Addr_Remove_Destroy(RtrT_Interface *intf_ptr, const char *addr) noexcept {
     if (!intf_ptr || !intf_ptr->ldp_vpn_ptr || !intf_ptr->ldp_vpn_ptr->remote_peers) return;
     PrgT_List *peers = intf_ptr->ldp_vpn_ptr->remote_peers;
-    const int32_t n = prg_list_size(peers);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *text = static_cast<char *>(prg_list_access(peers, i));
-        if (!rtr_string_match_possible_empty(text, addr)) continue;
-        prg_mem_free(prg_list_remove(peers, i));
-        return;
+    int32_t at = 0;
+    for (char *peer : rtr_list_of<char>(peers)) {
+        if (rtr_string_match_possible_empty(peer, addr)) {
+            prg_mem_free(prg_list_remove(peers, at));
+            return; /* the walk ends with the list changed */
+        }
+        ++at;
     }
 }
 

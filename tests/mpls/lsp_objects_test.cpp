@@ -151,6 +151,38 @@ TEST_F(LspObjectsTest, ConfiguredPathsAndNotUsed) {
     EXPECT_EQ(text(obj_, "Configured Paths"), "Not Used");
 }
 
+// Switches the records hold as "nonzero is set" are written as set for any nonzero value; the
+// LDP tunneling switch is set by 1 alone.
+TEST_F(LspObjectsTest, SwitchesSetByAnyNonzeroValue) {
+    struct Case {
+        int32_t value;
+        const char *hot_standby, *adaptive, *path_adaptive, *adjacency, *ldp_tunneling;
+    } cases[] = {{0, "Disabled", "Disabled", "Disabled", "Disabled", "Disabled"},
+                 {1, "Enabled", "Enabled", "Enabled", "Enabled", "Enabled"},
+                 {2, "Enabled", "Enabled", "Enabled", "Enabled", "Disabled"},
+                 {-1, "Enabled", "Enabled", "Enabled", "Enabled", "Disabled"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
+        lsp->hot_standby = lsp->adaptive = lsp->ldp_tunneling = c.value;
+        lsp->te_params = Rtr_MPLS_TE_Parameters_Create();
+        lsp->te_params->forwarding_adj = Rtr_MPLS_LSP_Forwarding_Adj_Create();
+        lsp->te_params->forwarding_adj->enabled = c.value;
+        RtrT_MPLS_LSP_Path *path = Rtr_MPLS_LSP_Path_Create();
+        path->adaptive = c.value;
+        prg_list_insert(lsp->paths, path, PRGC_LISTPOS_TAIL);
+        EtsT_Obj_Handle obj = lsp_object();
+        rtr_attrs_set_path_attrs(obj, lsp, nullptr);
+        expect_texts(obj, {{"Hot Standby", c.hot_standby},
+                           {"Adaptive", c.adaptive},
+                           {"Configured Paths [0].Adaptive", c.path_adaptive},
+                           {"TE Parameters.Forwarding Adjacency.Status", c.adjacency},
+                           {"LDP Tunneling", c.ldp_tunneling}});
+        Ets_Obj_Destroy(obj);
+        Rtr_MPLS_LSP_Destroy(lsp);
+    }
+}
+
 TEST_F(LspObjectsTest, OperationalRoutesStopAtAnEntryWithoutAddress) {
     lsp_->operational_routes = prg_list_create();
     RtrT_LSP_Route_Data *first = Rtr_MPLS_LSP_Operational_Route_Data_Create();

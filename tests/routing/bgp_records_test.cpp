@@ -370,6 +370,16 @@ TEST_F(BgpRecords, ConfederationPeersRemoveOnePerTextIgnoringCase) {
     Rtr_BGP_Global_Props_Destroy(gp);
 }
 
+// The texts to remove may be the confederation's own list: it is read by position as it
+// shrinks, never past its end or through a text already released.
+TEST_F(BgpRecords, ConfederationPeersRemoveGivenItsOwnList) {
+    RtrT_BGP_Confederation confed{-1, names({"65001", "65002", "65003"})};
+    Rtr_BGP_Confederation_Peers_Remove(&confed, confed.peer_lptr);
+    EXPECT_LT(prg_list_size(confed.peer_lptr), 3);
+    Rtr_BGP_Confederation_Peers_Remove(&confed, nullptr);
+    EXPECT_EQ(confed.peer_lptr, nullptr);
+}
+
 TEST_F(BgpRecords, NameSettersKeepEqualTextAndClearOnNull) {
     RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(kIos);
     Rtr_BGP_Properties_Update_Source_Set(&nb->props, "Lo0");
