@@ -7,6 +7,8 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_layer2.h"
+#include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "dci_link.h"
 #include "ets_dbox.h"
 #include "ets_layout.h"
@@ -52,17 +54,14 @@ void rtr_network_ma_files_apply(RtrT_State *state_ptr) noexcept {
     Ets_Project_And_Scenario_Name_Get(cdp_name);
     const size_t used = std::strlen(cdp_name);
     std::snprintf(cdp_name + used, sizeof cdp_name - used, "%.1023s", "-cdp_neighbors");
-    for (int32_t i = 0, n = prg_list_size(state_ptr->assist_file_lptr); i < n; ++i) {
-        const char *file = static_cast<const char *>(prg_list_access(state_ptr->assist_file_lptr, i));
-        if (!file || std::strcmp(file, cdp_name) != 0) continue;
-        prg_list_remove(state_ptr->assist_file_lptr, i);
+    if (char *file = rtr_list_find_unlink<char>(
+            state_ptr->assist_file_lptr, [&](const char *f) { return std::strcmp(f, cdp_name) == 0; }, true)) {
         /* The run state's list does not own its paths; the one-entry list takes this one over. */
         PrgT_List *alone = prg_list_create();
-        prg_list_insert(alone, const_cast<char *>(file), -1);
+        prg_list_insert(alone, file, -1);
         rtr_network_ma_links_apply(state_ptr, alone, 0);
         Ets_Ma_Files_Apply(alone, nullptr, nullptr, 0);
         prg_list_destroy(alone, 0);
-        break;
     }
     if (prg_list_size(state_ptr->assist_file_lptr) > 0) {
         rtr_network_ma_links_apply(state_ptr, state_ptr->assist_file_lptr, 0);
@@ -79,9 +78,8 @@ bool rtr_link_infer_dialog_follows() noexcept {
  * list); the caller destroys it. */
 EtsT_Obj_List *rtr_obj_list_of(const PrgT_List *handles) noexcept {
     EtsT_Obj_List *list = Ets_Obj_List_Create();
-    for (int32_t i = 0, n = prg_list_size(handles); i < n; ++i)
-        if (auto *h = static_cast<const EtsT_Obj_Handle *>(prg_list_access(handles, i)))
-            if (!Ets_Obj_Invalid(*h)) Ets_Obj_List_Insert(list, *h, -1);
+    for (const EtsT_Obj_Handle *h : rtr_list_of<const EtsT_Obj_Handle>(handles))
+        if (h && !Ets_Obj_Invalid(*h)) Ets_Obj_List_Insert(list, *h, -1);
     return list;
 }
 
@@ -92,8 +90,7 @@ EtsT_Obj_List *rtr_obj_list_of(const PrgT_List *handles) noexcept {
 EtsT_Obj_List *rtr_network_run_nodes(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept {
     EtsT_Obj_List *nodes = Ets_Obj_List_Create();
     PrgT_List *keys = prg_string_hash_table_keys_get(state_ptr->imported_devices_hptr);
-    for (int32_t i = 0, n = prg_list_size(keys); i < n; ++i) {
-        auto *key = static_cast<char *>(prg_list_access(keys, i));
+    for (char *key : rtr_list_of<char>(keys)) {
         if (!key) continue;
         EtsT_Obj_Handle node;
         Ets_Topo_Node_Find(&node, model, key);
@@ -243,8 +240,7 @@ void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int
     PrgT_List *descs = prg_list_create(), *names = prg_list_create();
     RtrtopoT_Topology *topo = rtr_network_model_topo_build(model, descs, names);
     RtrT_Topo_Assist_Context context{topo, state_ptr ? state_ptr->assist_file_lptr : nullptr, 1, state_ptr};
-    for (int32_t i = 0, n = prg_list_size(file_lptr); i < n; ++i) {
-        const char *file = static_cast<const char *>(prg_list_access(file_lptr, i));
+    for (const char *file : rtr_list_of<const char>(file_lptr)) {
         RtrT_Ma_File_State *ma = file ? Rtr_Ma_File_State_Read(file, nullptr) : nullptr;
         if (!ma) continue;
         try {
@@ -260,8 +256,7 @@ void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int
         Rtr_Ma_File_State_Destroy(ma);
     }
     rtr_IP_topo_destroy(topo);
-    for (int32_t i = 0, n = prg_list_size(descs); i < n; ++i)
-        Rtr_Description_Destroy(static_cast<RtrT_Router_Desc *>(prg_list_access(descs, i)));
+    for (RtrT_Router_Desc *d : rtr_list_of<RtrT_Router_Desc>(descs)) Rtr_Description_Destroy(d);
     prg_list_destroy(descs, 0);
     prg_list_destroy(names, 1);
 }
