@@ -100,6 +100,10 @@ void rtr_attrs_context_aaa_snmp(rtr_attrs_context_setup &s) noexcept {
     }
     if (s.fetch(h.node_h, "AAA Parameters", h.aaa_comp_h)) {
         h.aaa_flag = 1;
+        /* An unconfigured context row holds "Not Configured" (no rows): the AAA lists are
+         * written into row 0, so the copy gets one. */
+        int32_t rows = 0;
+        if (Ets_Obj_Attr_Get(h.aaa_comp_h, "count", &rows) == 1 && rows == 0) Ets_Obj_Attr_Set(h.aaa_comp_h, "count", 1);
         const EtsT_Obj_Handle row = s.first_row(h.aaa_comp_h, h.aaa_row_h);
         if (!s.fetch(row, "Line Information", h.aaa_line_info_h)) s.warn(RTR_MSG_AAA_NO_LINE_INFO);
     } else {

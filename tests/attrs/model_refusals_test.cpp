@@ -37,6 +37,7 @@
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_ipx_intf.h"
 #include "legacy/rtr_legacy_bridging.h"
+#include "mgmt/rtr_dns.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_radius.h"
@@ -75,11 +76,13 @@
 #include "run/rtr_device_attrs.h"
 #include "run/rtr_network_import.h"
 #include "run/state_import_filters.h"
+#include "security/rtr_checkpoint.h"
 #include "security/rtr_firewall_filter.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_netscreen.h"
 #include "security/rtr_pix.h"
+#include "security/rtr_pix_fwsm.h"
 #include "support/messages.h"
 #include "support/plugin_records.h"
 #include "voip/rtr_voip_cac.h"
@@ -1232,11 +1235,10 @@ RtrT_Port_Comparison *port_comparison(int32_t op, int32_t port) {
     return c;
 }
 
-/* Extended access lists (numbered and named) with every entry setting, applied to every
- * interface in both directions. */
-void build_packet_filters(const device_parts &p) {
+/* Two access lists with a permitting and a denying entry each, every match set. */
+void add_packet_filters(RtrT_Router_Desc *d) {
     for (const char *label : {"101", "web-in"}) {
-        RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Get(p.desc, label, nullptr);
+        RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Get(d, label, nullptr);
         f->default_action = RTRC_ACTION_DENY;
         for (RtrT_Action action : {RTRC_ACTION_PERMIT, RTRC_ACTION_DENY}) {
             RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
@@ -1258,6 +1260,12 @@ void build_packet_filters(const device_parts &p) {
             Rtr_Packet_Filter_Insert(f, e);
         }
     }
+}
+
+/* Extended access lists (numbered and named) with every entry setting, applied to every
+ * interface in both directions. */
+void build_packet_filters(const device_parts &p) {
+    add_packet_filters(p.desc);
     for (RtrT_Interface *intf : p.intf.numbered()) {
         intf->in_filter_name = plugin_text("101");
         intf->in_filter_set = 1;
@@ -2051,6 +2059,197 @@ void build_ldp_vpn(const device_parts &p) {
     }
 }
 
+/* The PIX-style instance a firewall's families share: made once per device. */
+RtrT_PIX_Instance *pix_of(const device_parts &p) {
+    if (!p.desc->pix_ptr) p.desc->pix_ptr = Rtr_PIX_Instance_Create();
+    return p.desc->pix_ptr;
+}
+
+RtrT_CheckPoint_Gateway_Object_Interface *checkpoint_interface(const char *name, const char *address) {
+    RtrT_CheckPoint_Gateway_Object_Interface *intf = Rtr_CheckPoint_Object_Interface_Create();
+    intf->name = plugin_text(name);
+    intf->alias = plugin_text("outside");
+    RtrT_Address *a = plugin_append(intf->addresses, Rtr_Address_Create());
+    a->value = Rtr_Address_String_To_Value(address);
+    a->mask = Rtr_Address_String_To_Value("255.255.255.0");
+    plugin_append(intf->inside_networks, plugin_text("LAN-NETS"));
+    return intf;
+}
+
+/* A Check Point gateway: every global preference section away from its creation value, an
+ * applied rule base, a star VPN community and a gateway object with a nested subinterface. */
+void build_checkpoint(const device_parts &p) {
+    RtrT_PIX_Instance *pix = pix_of(p);
+    RtrT_CheckPoint_Global_Preferences *prefs = Rtr_CheckPoint_Global_Preferences_Create();
+    pix->checkpoint_global_preferences = prefs;
+    prefs->implied_rules = Rtr_CheckPoint_Implied_Rules_Create();
+    for (int32_t *f : {&prefs->implied_rules->control_connections, &prefs->implied_rules->rip, &prefs->implied_rules->dns_udp,
+                       &prefs->implied_rules->dhcp_traffic})
+        *f = RTRC_CP_RULE_LAST;
+    prefs->stateful_inspection = Rtr_CheckPoint_Stateful_Inspection_Create();
+    prefs->stateful_inspection->udp_replies = 1;
+    prefs->stateful_inspection->out_of_state_tcp = 1;
+    prefs->nat_preferences = Rtr_CheckPoint_NAT_Preferences_Create();
+    prefs->nat_preferences->bidirectional_nat = 1;
+    prefs->nat_preferences->automatic_arp = 0;
+    prefs->log_preference = Rtr_CheckPoint_Log_Preference_Create();
+    prefs->log_preference->implied_rules_log = plugin_text("Log");
+    prefs->log_preference->ip_options_drop = plugin_text("Alert");
+    prefs->log_preference->admin_notifications = plugin_text("Popup Alert");
+    prefs->log_preference->sla_violation = plugin_text("Mail");
+    prefs->vpn_preference = Rtr_CheckPoint_VPN_Preference_Create();
+    prefs->vpn_preference->enable_backup_gateway = 1;
+    prefs->vpn_preference->mep_load_distribution = 1;
+    prefs->vpn_net_preference = Rtr_CheckPoint_VPN_Net_Preference_Create();
+    prefs->vpn_net_preference->security_policy = 2;
+    prefs->vpn_net_preference->nat_policy = 2;
+    prefs->vpn_net_preference->track_accepted = plugin_text("Log");
+    prefs->vpn_net_preference->track_dropped = plugin_text("Alert");
+    prefs->modules = Rtr_CheckPoint_Modules_Create();
+    prefs->modules->vpn1 = 1;
+    prefs->modules->log_server = 1;
+    RtrT_CheckPoint_Packet_Filter *rules = plugin_append(pix->checkpoint_packet_filters, Rtr_CheckPoint_Packet_Filter_Create());
+    rules->name = plugin_text("Standard");
+    rules->apply = RTRC_CP_APPLY_IN;
+    RtrT_CheckPoint_SiteToSite_VPN_Community *star =
+        plugin_append(pix->checkpoint_vpn_communities, Rtr_CheckPoint_SiteToSite_VPN_Community_Create());
+    star->name = plugin_text("branches");
+    star->kind = RTRC_CP_COMMUNITY_STAR;
+    star->gateways = plugin_text("hq-gw");
+    star->satellite_gateways = plugin_text("branch-gw1 branch-gw2");
+    star->excluded_services = plugin_text("ftp");
+    star->mesh_central = 1;
+    star->accept_all_encrypted = 1;
+    star->disable_nat = 1;
+    star->satellite_routing = 1;
+    star->ike_encryption = RTRC_CP_ENCR_AES_256;
+    star->ike_hash = RTRC_CP_HASH_SHA1;
+    star->ike_rekey_time = 720;
+    star->ipsec_encryption = RTRC_CP_ENCR_3DES;
+    star->ipsec_hash = RTRC_CP_HASH_SHA1;
+    star->ipsec_rekey_time = 1800;
+    star->shared_secret = 1;
+    RtrT_CheckPoint_Gateway_Object *gw = plugin_append(pix->checkpoint_gateway_objects, Rtr_CheckPoint_Gateway_Object_Create());
+    gw->name = plugin_text("hq-gw");
+    gw->vpn_domain = plugin_text("HQ-DOMAIN");
+    gw->backup_gateway = plugin_text("hq-gw2");
+    RtrT_CheckPoint_Gateway_Object_Interface *eth = plugin_append(gw->interfaces, checkpoint_interface("eth0", "192.0.2.1"));
+    plugin_append(eth->subinterfaces, checkpoint_interface("eth0.10", "192.0.3.1"));
+}
+
+/* A NetScreen firewall: zones (one a tunnel zone), policies, and a virtual router with
+ * policy-based routing, action and match groups, route preferences and route exchange. */
+void build_netscreen(const device_parts &p) {
+    RtrT_Netscreen_Parameters *params = Rtr_Netscreen_Parameters_Create();
+    p.desc->netscreen_params_ptr = params;
+    for (int32_t type : {0, 1}) {
+        RtrT_Zone *zone = plugin_append(params->zones, Rtr_Zone_Create());
+        zone->name = plugin_text(type == 1 ? "vpn-zone" : "Trust");
+        zone->zone_type = type;
+        zone->virtual_router = plugin_text("trust-vr");
+        if (type == 1) zone->outer_zone = plugin_text("Untrust");
+        zone->pbr_policy = plugin_text("pbr-1");
+        zone->asymmetric_vpn = 1;
+        zone->intra_zone_blocking = 1;
+        zone->reassembly_for_alg = 1;
+        zone->tcp_rst = 1;
+        plugin_append(zone->screens, plugin_text("syn-flood"));
+    }
+    add_packet_filters(p.desc); /* the zone policies */
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        if (intf->nscr_ptr) continue; /* the firewall interfaces' row filled it */
+        intf->nscr_ptr = Rtr_Interface_Nscr_Create();
+        intf->nscr_ptr->security_zone = plugin_text("Trust");
+        intf->nscr_ptr->pbr_policy = plugin_text("pbr-1");
+        RtrT_Nscr_NHTB_Entry *nhtb = plugin_append(intf->nscr_ptr->nhtb_entries, Rtr_Nscr_NHTB_Entry_Create());
+        nhtb->vpn_tunnel = plugin_text("to-branch");
+        nhtb->peer_address = plugin_text("10.9.9.2");
+    }
+
+    RtrT_Device *vr_device = plugin_append(params->virtual_routers, Rtr_Device_Create());
+    RtrT_Router_Desc *vr_desc = Rtr_Description_Create();
+    Rtr_Device_Router_Set(vr_device, vr_desc);
+    Rtr_Device_Hostname_Set(vr_device, "trust-vr");
+    Rtr_Description_Hostname_Set(vr_desc, "trust-vr");
+    RtrT_Nscr_Virtual_Router *vr = vr_desc->netscreen_vr_ptr = Rtr_Nscr_Virtual_Router_Create();
+    vr->name = plugin_text("trust-vr");
+    vr->sharable = 1;
+    vr->default_virtual_router = 1;
+    vr->destination_routing_pref = 3;
+    vr->source_routing_pref = 2;
+    vr->source_interface_routing_pref = 1;
+    vr->pbr_name = plugin_text("pbr-1");
+    vr->advertise_inactive_interface = 1;
+    vr->max_routes = 500;
+    vr->nsrp_config_sync = 1;
+    vr->source_based_routing = 1;
+    vr->source_interface_based_routing = 1;
+    vr->auto_route_export = 1;
+    RtrT_Nscr_PBR_Policy *pbr = plugin_append(vr->pbr_policies, Rtr_Nscr_PBR_Policy_Create());
+    pbr->name = plugin_text("pbr-1");
+    RtrT_Nscr_PBR_Policy_Entry *pbr_entry = plugin_append(pbr->entries, Rtr_Nscr_PBR_Policy_Entry_Create());
+    pbr_entry->entry_id = 10;
+    pbr_entry->match_group = plugin_text("web");
+    pbr_entry->action_group = plugin_text("via-isp2");
+    RtrT_Nscr_Action_Group *action = plugin_append(vr->action_groups, Rtr_Nscr_Action_Group_Create());
+    action->name = plugin_text("via-isp2");
+    RtrT_Nscr_Action_Entry *next = plugin_append(action->entries, Rtr_Nscr_Action_Entry_Create());
+    next->next_interface = plugin_text("GigabitEthernet0/0");
+    next->next_hop = plugin_text("10.1.0.254");
+    next->sequence_number = 5;
+    RtrT_Nscr_Match_Group *match = plugin_append(vr->match_groups, Rtr_Nscr_Match_Group_Create());
+    match->name = plugin_text("web");
+    RtrT_Nscr_Match_Entry *acl = plugin_append(match->entries, Rtr_Nscr_Match_Entry_Create());
+    acl->extended_acl = plugin_text("101");
+    acl->group_entry_id = 1;
+    RtrT_Nscr_Route_Import_Export *rule = plugin_append(vr->route_import_export, Rtr_Nscr_Route_Import_Export_Create());
+    rule->import = 0;
+    rule->virtual_router = plugin_text("untrust-vr");
+    rule->route_map = plugin_text("to-untrust");
+    rule->protocols = plugin_text("ospf");
+    rule->default_route = 1;
+}
+
+/* A firewall module in multiple-context mode: a resource class with a rated and a plain limit,
+ * and a context whose own configuration carries an interface and an Ethertype list. */
+void build_firewall_module(const device_parts &p) {
+    RtrT_PIX_FWSM_Instance *fwsm = Rtr_PIX_FWSM_Instance_Create();
+    p.desc->pix_fwsm_ptr = fwsm;
+    Rtr_PIX_FWSM_Instance_Mode_Set(fwsm, 1);
+    RtrT_PIX_FWSM_Resource_Class *gold = plugin_append(fwsm->resource_classes, Rtr_PIX_FWSM_Resource_Class_Create());
+    gold->name = plugin_text("gold");
+    for (int32_t rated : {0, 1}) {
+        RtrT_PIX_FWSM_Resource_Limit *limit = plugin_append(gold->limits, Rtr_PIX_FWSM_Resource_Limit_Create());
+        limit->resource = plugin_text(rated ? "conns" : "hosts");
+        limit->limit = plugin_text(rated ? "1000" : "10%");
+        limit->rated = rated;
+    }
+    RtrT_PIX_FWSM_Context *ctx = Rtr_PIX_FWSM_Context_By_Name_Get(fwsm, "customer-a");
+    Rtr_PIX_FWSM_Context_Description_Set(ctx, "first customer");
+    Rtr_PIX_FWSM_Context_Resource_Class_Name_Set(ctx, "gold");
+    Rtr_PIX_FWSM_Context_Hostname_Set(ctx, "cust-a");
+    ctx->device = Rtr_Device_Create();
+    ctx->device->device_type = RTRC_DEVICE_FIREWALL;
+    RtrT_Router_Desc *ctx_desc = Rtr_Description_Create();
+    Rtr_Device_Router_Set(ctx->device, ctx_desc);
+    Rtr_Description_Hostname_Set(ctx_desc, "cust-a");
+    add_interface(ctx_desc, Rtr_Interface_Physical_Create(), "vlan100", RTRC_MEDIA_VLAN, "10.100.0.1", true);
+    RtrT_Ethertype_Filter *ethertypes = plugin_append(ctx->ethertype_filters, Rtr_Ethertype_Filter_Create());
+    ethertypes->name = plugin_text("ETH");
+    RtrT_Ethertype_Filter_Entry *bpdu = plugin_append(ethertypes->entries, Rtr_Ethertype_Filter_Entry_Create());
+    bpdu->flag = 0;
+    bpdu->value = plugin_text("bpdu");
+    Rtr_Description_FWSM_Config_Info_Add(p.desc, 0, "customer-a.cfg");
+}
+
+/* Name servers, a domain list and the default domain. */
+void build_dns(const device_parts &p) {
+    p.desc->dns_ptr = Rtr_DNS_Create();
+    Rtr_DNS_Server_Create_Add(p.desc->dns_ptr, "192.0.2.53");
+    Rtr_DNS_Domain_List_Entry_Add(p.desc->dns_ptr, "corp.example");
+    Rtr_DNS_Default_Domain_Name_Set(p.desc->dns_ptr, "example.net");
+}
+
 /* A family and how its records are filled; a family only a firewall's configuration gives (the
  * plugins make a firewall of every device with a PIX-style configuration) is written into the
  * firewall node kinds only. */
@@ -2096,6 +2295,10 @@ const family kFamilies[] = {
     {"PIX firewall", build_pix, true},
     {"firewall filters", build_firewall_filters},
     {"LDP layer-2 VPNs", build_ldp_vpn},
+    {"Check Point", build_checkpoint, true},
+    {"NetScreen", build_netscreen, true},
+    {"firewall module and security contexts", build_firewall_module, true},
+    {"DNS", build_dns},
 };
 
 /* A node kind the import writes devices into: the device type the plugins give and whether it
