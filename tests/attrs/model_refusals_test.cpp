@@ -37,15 +37,20 @@
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_ipx_intf.h"
 #include "legacy/rtr_legacy_bridging.h"
+#include "mgmt/rtr_aaa.h"
+#include "mgmt/rtr_aaa_methods.h"
 #include "mgmt/rtr_dns.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_line_table.h"
 #include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_tacacs.h"
+#include "mgmt/rtr_uac.h"
 #include "mpls/rtr_ldp_instance.h"
 #include "mpls/rtr_mpls_instance.h"
 #include "mpls/rtr_mpls_path_hop.h"
+#include "mpls/rtr_mpls_records.h"
 #include "mpls/rtr_mpls_te_flooding.h"
 #include "mpls/rtr_rsvp_instance.h"
 #include "mpls/rtr_services_intf_params.h"
@@ -2210,8 +2215,11 @@ void build_netscreen(const device_parts &p) {
     rule->default_route = 1;
 }
 
+void add_aaa(RtrT_Edm_Common *c, int32_t half);
+
 /* A firewall module in multiple-context mode: a resource class with a rated and a plain limit,
- * and a context whose own configuration carries an interface and an Ethertype list. */
+ * and a context whose own configuration carries an interface, AAA method lists and an Ethertype
+ * list. */
 void build_firewall_module(const device_parts &p) {
     RtrT_PIX_FWSM_Instance *fwsm = Rtr_PIX_FWSM_Instance_Create();
     p.desc->pix_fwsm_ptr = fwsm;
@@ -2234,6 +2242,8 @@ void build_firewall_module(const device_parts &p) {
     Rtr_Device_Router_Set(ctx->device, ctx_desc);
     Rtr_Description_Hostname_Set(ctx_desc, "cust-a");
     add_interface(ctx_desc, Rtr_Interface_Physical_Create(), "vlan100", RTRC_MEDIA_VLAN, "10.100.0.1", true);
+    Rtr_Device_Common_Set(ctx->device, Rtr_Edm_Common_Create());
+    add_aaa(ctx->device->edm_common_ptr, 1);
     RtrT_Ethertype_Filter *ethertypes = plugin_append(ctx->ethertype_filters, Rtr_Ethertype_Filter_Create());
     ethertypes->name = plugin_text("ETH");
     RtrT_Ethertype_Filter_Entry *bpdu = plugin_append(ethertypes->entries, Rtr_Ethertype_Filter_Entry_Create());
@@ -2248,6 +2258,130 @@ void build_dns(const device_parts &p) {
     Rtr_DNS_Server_Create_Add(p.desc->dns_ptr, "192.0.2.53");
     Rtr_DNS_Domain_List_Entry_Add(p.desc->dns_ptr, "corp.example");
     Rtr_DNS_Default_Domain_Name_Set(p.desc->dns_ptr, "example.net");
+}
+
+/* The device's management record, made once; `fill(common, half)` runs for the router half (1)
+ * and the switch half (2). */
+template <typename Fill>
+void fill_management_halves(const device_parts &p, Fill fill) {
+    if (!p.device->edm_common_ptr) Rtr_Device_Common_Set(p.device, Rtr_Edm_Common_Create());
+    for (int32_t half : {1, 2}) fill(p.device->edm_common_ptr, half);
+}
+
+/* Login method lists for Telnet sessions, a named accounting list and an interface's PPP lists. */
+void add_aaa(RtrT_Edm_Common *c, int32_t half) {
+    Rtr_Edm_aaa_gen_info_get(c, half)->status = 1;
+    Rtr_Edm_AAA_Set_Auth_Methods(c, half, RTRC_AAA_AUTHENTICATION, "login", "group tacacs+", 1, RTRC_AAA_SESSION_TELNET, 0);
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(c, half, RTRC_AAA_ACCOUNTING, "exec", "group tacacs+", "local", 1,
+                                        RTRC_AAA_SESSION_CONSOLE, "start-stop");
+    RtrT_Edm_AAA_Method_List_Configuration *list = Rtr_Edm_aaa_method_list_create_add(c, half);
+    prg_mem_free(list->name);
+    list->name = plugin_text("VTY-ACCT");
+    list->type = plugin_text("exec");
+    list->functionality = RTRC_AAA_ACCOUNTING;
+    plugin_append(list->methods, plugin_text("group radius"));
+    list->accounting_notice = 2;
+    list->broadcast = 1;
+    RtrT_Edm_AAA_Interface_Table_Entry *intf = Rtr_Edm_aaa_intf_table_entry_create_add(c, half);
+    intf->name = plugin_text("Serial0/0/0");
+    RtrT_Edm_AAA_Methods_Per_Interface_Configuration *ppp =
+        plugin_append(intf->method_config_list, Rtr_AAA_Methods_Per_Interface_Configuration_Create());
+    prg_mem_free(ppp->name);
+    ppp->name = plugin_text("PPP-AUTH");
+    ppp->functionality = RTRC_AAA_AUTHORIZATION;
+    ppp->call_in = 1;
+    plugin_append(ppp->protocol_list, plugin_text("chap"));
+}
+
+void build_aaa(const device_parts &p) { fill_management_halves(p, add_aaa); }
+
+/* A VTY range carved into pools with method lists applied, and a console line with a password. */
+void build_lines(const device_parts &p) {
+    fill_management_halves(p, [](RtrT_Edm_Common *c, int32_t half) {
+        RtrT_Edm_Line_Table_Entry *vty = Rtr_Edm_line_table_entry_create_add(c, half);
+        vty->line_type = 0;
+        vty->login_type = 3;
+        vty->is_range = 1;
+        vty->range_first = 0;
+        vty->range_last = 15;
+        vty->absolute_timeout = 60;
+        plugin_append(vty->access_class_in, plugin_text("10"));
+        plugin_append(vty->access_class_out, plugin_text("11"));
+        plugin_append(vty->transport_in, plugin_text("ssh"));
+        plugin_append(vty->transport_out, plugin_text("telnet"));
+        RtrT_Edm_AAA_Methods_Per_Line_Configuration *methods =
+            plugin_append(vty->line_methods, Rtr_AAA_Methods_Per_Line_Configuration_Create());
+        methods->name = plugin_text("VTY-ACCT");
+        methods->functionality = 2;
+        methods->type = plugin_text("exec");
+        methods->one_time_password = 1;
+        vty->has_line_methods = 1;
+        RtrT_Edm_Line_VTY_Pool_Config *pool = plugin_append(vty->vty_pools, Rtr_Edm_Line_VTY_Pool_Config_Create());
+        pool->name = plugin_text("ops");
+        pool->type = plugin_text("eem");
+        pool->line_template = plugin_text("OPS-TEMPLATE");
+        pool->first_vty = 5;
+        pool->last_vty = 9;
+        RtrT_Edm_Line_Table_Entry *console = Rtr_Edm_line_table_entry_create_add(c, half);
+        console->line_type = 3;
+        console->line_number = 0;
+        console->login_type = 0;
+        console->status = 0;
+        console->password = plugin_text("console-secret");
+    });
+}
+
+/* Local users (one with a reversible and one with a hashed password) and an enable secret. */
+void build_users(const device_parts &p) {
+    fill_management_halves(p, [](RtrT_Edm_Common *c, int32_t half) {
+        for (int32_t md5 : {0, 1}) {
+            RtrT_Edm_UAC_Username_Database_Entry *user = Rtr_Edm_uac_username_database_entry_create_add(c, half);
+            user->username = plugin_text(md5 ? "ops" : "admin");
+            user->password_encryption = md5 ? 0 : 7;
+            user->password = plugin_text("0822455D0A16");
+            user->privilege_level = md5 ? 5 : 15;
+            user->encryption_md5 = md5;
+            if (md5) user->encryption_password = plugin_text("$1$abcd$efgh");
+        }
+        RtrT_Edm_UAC_Cisco_Enable_Password_Secret *enable = Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(c, half);
+        enable->level = 10;
+        enable->encryption_type = 5;
+        enable->encrypted_password = plugin_text("$1$wxyz$abcd");
+        enable->enable_type = 1;
+    });
+}
+
+/* The hardware and software the device reports. */
+void build_system_info(const device_parts &p) {
+    Rtr_Edm_System_Info_Module_Name_Set(p.device, "CISCO2911/K9");
+    Rtr_Edm_System_Info_Serial_Number_Set(p.device, "FTX1234ABCD");
+    Rtr_Edm_System_Info_OS_Type_Set(p.device, "IOS");
+    Rtr_Edm_System_Info_OS_Version_Set(p.device, "15.2(4)M3");
+    Rtr_Edm_System_Info_DRAM_Processor_Size_Set(p.device, 524288);
+    Rtr_Edm_System_Info_Flash_Size_Set(p.device, 255744);
+    Rtr_Edm_System_Info_NVRAM_Size_Set(p.device, 256);
+}
+
+template <typename T>
+T *csm_record(PrgT_List *&list, const T &value) {
+    auto *record = static_cast<T *>(prg_mem_alloc(sizeof(T)));
+    *record = value;
+    return plugin_append(list, record);
+}
+
+/* A content-switching module: client and server VLANs, a server farm and a virtual server. */
+void build_csm(const device_parts &p) {
+    auto *slb = static_cast<RtrT_Server_Load_Balancing *>(prg_mem_alloc(sizeof(RtrT_Server_Load_Balancing)));
+    *slb = RtrT_Server_Load_Balancing{};
+    p.desc->slb_ptr = slb;
+    csm_record(slb->client_vlan_lptr, RtrT_SLB_Client_Vlan{plugin_text("10.50.0.2"), plugin_text("255.255.255.0"),
+                                                           plugin_text("10.50.0.1"), nullptr, nullptr, 50});
+    csm_record(slb->server_vlan_lptr,
+               RtrT_SLB_Server_Vlan{plugin_text("10.51.0.2"), plugin_text("255.255.255.0"), plugin_text("10.51.0.1"), 51});
+    RtrT_SLB_Server_Farm *farm = csm_record(slb->server_farm_lptr, RtrT_SLB_Server_Farm{plugin_text("WEB"), 0, nullptr});
+    csm_record(farm->real_server_lptr, RtrT_SLB_Real_Server{plugin_text("10.51.0.10"), 1, 8080});
+    csm_record(slb->virtual_server_lptr, RtrT_SLB_Virtual_Server{plugin_text("WEB-VIP"), plugin_text("WEB"),
+                                                                 plugin_text("10.50.0.100"), nullptr, 0, 1, 50});
 }
 
 /* A family and how its records are filled; a family only a firewall's configuration gives (the
@@ -2299,6 +2433,11 @@ const family kFamilies[] = {
     {"NetScreen", build_netscreen, true},
     {"firewall module and security contexts", build_firewall_module, true},
     {"DNS", build_dns},
+    {"AAA method lists", build_aaa},
+    {"lines and VTY pools", build_lines},
+    {"local users", build_users},
+    {"system information", build_system_info},
+    {"content switching", build_csm},
 };
 
 /* A node kind the import writes devices into: the device type the plugins give and whether it
