@@ -360,7 +360,7 @@ private:
         if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return class_issue(w, 2, "shaping form not read");
         QosStatement s;
         s.kind = QosStatement::Kind::class_shape;
-        s.value = kw(w, 1, "peak") ? 1 : 0;
+        s.value = kw(w, 1, "peak") ? RTR_QOS_SHAPE_PEAK : RTR_QOS_SHAPE_AVERAGE;
         if (!shaper(w, 2, s)) return class_issue_of(s);
         put(std::move(s));
     }

@@ -99,7 +99,7 @@ struct QosStatement {
         class_fair_queue,     /* `value` dynamic queues when `given` */
         class_police,         /* `rate` CIR, `rate2` PIR or -1, `value` BC or -1, `value2` BE or -1,
                                 `given` relative, `actions` */
-        class_shape,          /* `value` mode (0 average, 1 peak), `shaper`; problem */
+        class_shape,          /* `value` mode (RTR_QOS_SHAPE_*), `shaper`; problem */
         class_random_detect,  /* `red`; problem (after the class's WRED profile exists) */
         class_service_policy, /* `name` */
         xr_priority,          /* IOS-XR queueing: priority */
