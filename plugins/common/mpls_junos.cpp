@@ -355,6 +355,141 @@ const char *junos_rsvp(MplsConfig &mpls, text::Words w) {
     return nullptr;
 }
 
+/* "routing-options srlg NAME srlg-value N" */
+const char *junos_srlg(MplsConfig &mpls, text::Words p) {
+    if (word(p, 2).empty()) return nullptr;
+    if (iequals(word(p, 3), "srlg-value")) {
+        int32_t v = 0;
+        if (!number(word(p, 4), 0, 2147483647, v)) return "bad SRLG value";
+        mpls.srlg_values.emplace_back(std::string(word(p, 2)), v);
+    }
+    return nullptr;
+}
+
+/* "path NAME", "path NAME A [strict|loose]" (words after "path") */
+const char *junos_mpls_path(MplsConfig &mpls, text::Words w) {
+    if (word(w, 0).empty()) return "path without a name";
+    MplsPath &path = named(mpls.paths, word(w, 0));
+    if (w.size() > 1) {
+        if (!is_address(word(w, 1))) return "bad path address";
+        MplsHop hop;
+        hop.address = std::string(word(w, 1));
+        hop.type = iequals(word(w, 2), "loose") ? 1 : 0;
+        path.hops.push_back(std::move(hop));
+    }
+    return nullptr;
+}
+
+/* "admin-groups { NAME BIT; }" (words after "admin-groups") */
+const char *junos_admin_group(MplsConfig &mpls, text::Words w) {
+    if (word(w, 0).empty()) return nullptr;
+    int32_t bit = 0;
+    if (!number(word(w, 1), 0, 31, bit)) return "bad admin group bit";
+    auto it = std::find_if(mpls.resource_classes.begin(), mpls.resource_classes.end(),
+                           [&](const MplsResourceClass &c) { return c.name == word(w, 0); });
+    if (it == mpls.resource_classes.end()) mpls.resource_classes.push_back(MplsResourceClass{std::string(word(w, 0)), bit});
+    else it->bit = bit;
+    return nullptr;
+}
+
+/* "traffic-engineering bgp | bgp-igp | bgp-igp-both-ribs | mpls-forwarding" (the mode word) */
+void junos_te_mode(MplsConfig &mpls, std::string_view mode) {
+    if (mode.empty()) return; /* a block header */
+    mpls.te_mode = iequals(mode, "bgp-igp")             ? 1
+                   : iequals(mode, "bgp-igp-both-ribs") ? 2
+                   : iequals(mode, "mpls-forwarding")   ? 3
+                                                        : 4;
+}
+
+/* "protocols mpls ..." */
+const char *junos_mpls(MplsConfig &mpls, text::Words p) {
+    mpls.mpls = true;
+    mpls.te = true;
+    const std::string_view what = word(p, 2);
+    if (iequals(what, "label-switched-path")) return junos_lsp(mpls, p.subspan(3));
+    if (iequals(what, "interface")) return junos_mpls_interface(mpls, p.subspan(3));
+    if (iequals(what, "path")) return junos_mpls_path(mpls, p.subspan(3));
+    if (iequals(what, "admin-groups")) return junos_admin_group(mpls, p.subspan(3));
+    if (iequals(what, "no-propagate-ttl")) {
+        mpls.no_propagate_ttl = true;
+        return nullptr;
+    }
+    if (iequals(what, "auto-policing")) return auto_policing(mpls, p.subspan(3));
+    if (iequals(what, "optimize-timer")) {
+        if (!seconds(word(p, 3), 0, 65535, mpls.reoptimize)) return "bad optimize timer";
+        return nullptr;
+    }
+    if (iequals(what, "revert-timer")) {
+        if (!number(word(p, 3), 0, 65535, mpls.revert_timer)) return "bad revert timer";
+        return nullptr;
+    }
+    if (iequals(what, "traffic-engineering")) {
+        junos_te_mode(mpls, word(p, 3));
+        return nullptr;
+    }
+    if (lsp_default_setting(what)) return junos_lsp_setting(mpls.lsp_defaults, p.subspan(1));
+    /* "statistics", "traceoptions", "icmp-tunneling", "ipv6-tunneling", "explicit-null",
+     * "smart-optimize-timer" ... have no place in the model */
+    return what.empty() ? nullptr : kMplsSettingNotRead;
+}
+
+/* "protocols ospf area A label-switched-path L metric M" */
+const char *junos_ospf_lsp(MplsConfig &mpls, text::Words p) {
+    if (word(p, 5).empty()) return "LSP not given";
+    MplsLspAnnouncement a;
+    a.lsp = std::string(word(p, 5));
+    if (!text::read_area_id(word(p, 3), a.area)) return "unreadable OSPF area";
+    if (iequals(word(p, 6), "metric") && !number(word(p, 7), 1, 65535, a.metric)) return "bad LSP metric";
+    for (MplsLspAnnouncement &e : mpls.announcements)
+        if (!e.isis && e.lsp == a.lsp && e.area == a.area) {
+            if (a.metric != -1) e.metric = a.metric;
+            return nullptr;
+        }
+    mpls.announcements.push_back(std::move(a));
+    return nullptr;
+}
+
+/* "protocols isis label-switched-path L level N metric M" */
+const char *junos_isis_lsp(MplsConfig &mpls, text::Words p) {
+    if (word(p, 3).empty()) return "LSP not given";
+    MplsLspAnnouncement *a = nullptr;
+    for (MplsLspAnnouncement &e : mpls.announcements)
+        if (e.isis && e.lsp == word(p, 3)) a = &e;
+    if (!a) {
+        mpls.announcements.push_back(MplsLspAnnouncement{});
+        a = &mpls.announcements.back();
+        a->isis = true;
+        a->lsp = std::string(word(p, 3));
+    }
+    int32_t v = 0;
+    if (iequals(word(p, 4), "level")) {
+        if (!number(word(p, 5), 1, 2, v)) return "bad IS-IS level";
+        a->level = v - 1;
+        if (iequals(word(p, 6), "metric") && !number(word(p, 7), 1, 16777215, a->metric)) return "bad LSP metric";
+    }
+    return nullptr;
+}
+
+/* "protocols ospf|isis ...": traffic-engineering flooding and shortcuts, LSPs announced into the
+ * IGP. */
+const char *junos_igp(MplsConfig &mpls, text::Words p) {
+    const std::string_view proto = p[1];
+    const bool te = iequals(word(p, 2), "traffic-engineering");
+    if (te && std::any_of(p.begin() + 3, p.end(), [](std::string_view x) { return iequals(x, "shortcuts"); }))
+        mpls.igp_shortcuts = true; /* "traffic-engineering [family inet] shortcuts": LSPs are IGP shortcuts */
+    if (iequals(proto, "isis") && te) return nullptr;
+    if (iequals(proto, "ospf") && te) {
+        MplsFlooding f; /* JunOS OSPF has no process number */
+        f.area = AreaId{0, true, false};
+        mpls.flooding.push_back(std::move(f));
+        return nullptr;
+    }
+    if (iequals(proto, "ospf") && iequals(word(p, 2), "area") && iequals(word(p, 4), "label-switched-path"))
+        return junos_ospf_lsp(mpls, p);
+    if (iequals(proto, "isis") && iequals(word(p, 2), "label-switched-path")) return junos_isis_lsp(mpls, p);
+    return nullptr;
+}
+
 } // namespace
 
 const char *const kMplsSettingNotRead = "MPLS setting not read: the model has no place for it";
@@ -381,127 +516,16 @@ void mpls_junos_finish(MplsConfig &mpls) {
 }
 
 const char *mpls_junos(MplsConfig &mpls, text::Words p) {
-    if (p.size() >= 2 && iequals(p[0], "routing-options") && iequals(p[1], "srlg")) {
-        /* "routing-options srlg NAME srlg-value N" */
-        if (word(p, 2).empty()) return nullptr;
-        if (iequals(word(p, 3), "srlg-value")) {
-            int32_t v = 0;
-            if (!number(word(p, 4), 0, 2147483647, v)) return "bad SRLG value";
-            mpls.srlg_values.emplace_back(std::string(word(p, 2)), v);
-        }
-        return nullptr;
-    }
+    if (p.size() >= 2 && iequals(p[0], "routing-options") && iequals(p[1], "srlg")) return junos_srlg(mpls, p);
     if (p.size() < 2 || !iequals(p[0], "protocols")) return nullptr;
     const std::string_view proto = p[1];
-    if (iequals(proto, "mpls")) {
-        mpls.mpls = true;
-        mpls.te = true;
-        const std::string_view what = word(p, 2);
-        if (iequals(what, "label-switched-path")) return junos_lsp(mpls, p.subspan(3));
-        if (iequals(what, "interface")) return junos_mpls_interface(mpls, p.subspan(3));
-        if (iequals(what, "path")) {
-            /* "path NAME", "path NAME A [strict|loose]" */
-            if (word(p, 3).empty()) return "path without a name";
-            MplsPath &path = named(mpls.paths, word(p, 3));
-            if (p.size() > 4) {
-                if (!is_address(word(p, 4))) return "bad path address";
-                MplsHop hop;
-                hop.address = std::string(word(p, 4));
-                hop.type = iequals(word(p, 5), "loose") ? 1 : 0;
-                path.hops.push_back(std::move(hop));
-            }
-            return nullptr;
-        }
-        if (iequals(what, "admin-groups")) {
-            /* "admin-groups { NAME BIT; }" */
-            if (word(p, 3).empty()) return nullptr;
-            int32_t bit = 0;
-            if (!number(word(p, 4), 0, 31, bit)) return "bad admin group bit";
-            auto it = std::find_if(mpls.resource_classes.begin(), mpls.resource_classes.end(),
-                                   [&](const MplsResourceClass &c) { return c.name == word(p, 3); });
-            if (it == mpls.resource_classes.end())
-                mpls.resource_classes.push_back(MplsResourceClass{std::string(word(p, 3)), bit});
-            else it->bit = bit;
-            return nullptr;
-        }
-        if (iequals(what, "no-propagate-ttl")) {
-            mpls.no_propagate_ttl = true;
-            return nullptr;
-        }
-        if (iequals(what, "auto-policing")) return auto_policing(mpls, p.subspan(3));
-        if (iequals(what, "optimize-timer")) {
-            if (!seconds(word(p, 3), 0, 65535, mpls.reoptimize)) return "bad optimize timer";
-            return nullptr;
-        }
-        if (iequals(what, "revert-timer")) {
-            if (!number(word(p, 3), 0, 65535, mpls.revert_timer)) return "bad revert timer";
-            return nullptr;
-        }
-        if (iequals(what, "traffic-engineering")) {
-            /* "traffic-engineering bgp | bgp-igp | bgp-igp-both-ribs | mpls-forwarding" */
-            const std::string_view mode = word(p, 3);
-            if (mode.empty()) return nullptr; /* a block header */
-            mpls.te_mode = iequals(mode, "bgp-igp")             ? 1
-                           : iequals(mode, "bgp-igp-both-ribs") ? 2
-                           : iequals(mode, "mpls-forwarding")   ? 3
-                                                                : 4;
-            return nullptr;
-        }
-        if (lsp_default_setting(what)) return junos_lsp_setting(mpls.lsp_defaults, p.subspan(1));
-        /* "statistics", "traceoptions", "icmp-tunneling", "ipv6-tunneling", "explicit-null",
-         * "smart-optimize-timer" ... have no place in the model */
-        return what.empty() ? nullptr : kMplsSettingNotRead;
-    }
+    if (iequals(proto, "mpls")) return junos_mpls(mpls, p);
     if (iequals(proto, "ldp")) {
         mpls.ldp = true;
         return junos_ldp(mpls, p.subspan(2));
     }
     if (iequals(proto, "rsvp")) return junos_rsvp(mpls, p.subspan(2));
-    if ((iequals(proto, "ospf") || iequals(proto, "isis")) && iequals(word(p, 2), "traffic-engineering") &&
-        std::any_of(p.begin() + 3, p.end(), [](std::string_view x) { return iequals(x, "shortcuts"); }))
-        mpls.igp_shortcuts = true; /* "traffic-engineering [family inet] shortcuts": LSPs are IGP shortcuts */
-    if (iequals(proto, "isis") && iequals(word(p, 2), "traffic-engineering")) return nullptr;
-    if (iequals(proto, "ospf") && iequals(word(p, 2), "traffic-engineering")) {
-        MplsFlooding f; /* JunOS OSPF has no process number */
-        f.area = AreaId{0, true, false};
-        mpls.flooding.push_back(std::move(f));
-        return nullptr;
-    }
-    if (iequals(proto, "ospf") && iequals(word(p, 2), "area") && iequals(word(p, 4), "label-switched-path")) {
-        /* "protocols ospf area A label-switched-path L metric M" */
-        if (word(p, 5).empty()) return "LSP not given";
-        MplsLspAnnouncement a;
-        a.lsp = std::string(word(p, 5));
-        if (!text::read_area_id(word(p, 3), a.area)) return "unreadable OSPF area";
-        if (iequals(word(p, 6), "metric") && !number(word(p, 7), 1, 65535, a.metric)) return "bad LSP metric";
-        for (MplsLspAnnouncement &e : mpls.announcements)
-            if (!e.isis && e.lsp == a.lsp && e.area == a.area) {
-                if (a.metric != -1) e.metric = a.metric;
-                return nullptr;
-            }
-        mpls.announcements.push_back(std::move(a));
-        return nullptr;
-    }
-    if (iequals(proto, "isis") && iequals(word(p, 2), "label-switched-path")) {
-        /* "protocols isis label-switched-path L level N metric M" */
-        if (word(p, 3).empty()) return "LSP not given";
-        MplsLspAnnouncement *a = nullptr;
-        for (MplsLspAnnouncement &e : mpls.announcements)
-            if (e.isis && e.lsp == word(p, 3)) a = &e;
-        if (!a) {
-            mpls.announcements.push_back(MplsLspAnnouncement{});
-            a = &mpls.announcements.back();
-            a->isis = true;
-            a->lsp = std::string(word(p, 3));
-        }
-        int32_t v = 0;
-        if (iequals(word(p, 4), "level")) {
-            if (!number(word(p, 5), 1, 2, v)) return "bad IS-IS level";
-            a->level = v - 1;
-            if (iequals(word(p, 6), "metric") && !number(word(p, 7), 1, 16777215, a->metric)) return "bad LSP metric";
-        }
-        return nullptr;
-    }
+    if (iequals(proto, "ospf") || iequals(proto, "isis")) return junos_igp(mpls, p);
     return nullptr;
 }
 

@@ -319,14 +319,15 @@ private:
         if (config_.ios_xr) return xr_queueing(w);
         int32_t v = 0;
         const bool prio = kw(w, 0, "priority");
-        int32_t type = prio ? 4 : 1;
+        int32_t type = prio ? RTR_QOS_WFQ_BANDWIDTH_PRIORITY_ABSOLUTE : RTR_QOS_WFQ_BANDWIDTH_ABSOLUTE;
         std::size_t k = 1;
         if (kw(w, k, "remaining") && !prio) {
-            type = 3;
+            type = RTR_QOS_WFQ_BANDWIDTH_REMAINING_PERCENT;
             ++k;
         }
         if (kw(w, k, "percent")) {
-            type = prio ? 5 : (type == 3 ? 3 : 2);
+            if (prio) type = RTR_QOS_WFQ_BANDWIDTH_PRIORITY_RELATIVE;
+            else if (type != RTR_QOS_WFQ_BANDWIDTH_REMAINING_PERCENT) type = RTR_QOS_WFQ_BANDWIDTH_RELATIVE;
             ++k;
         }
         if (k < w.size() && !number(w[k], 1, 100000000, v)) return class_issue(w, 1, "bad bandwidth");
@@ -359,7 +360,7 @@ private:
         if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return class_issue(w, 2, "shaping form not read");
         QosStatement s;
         s.kind = QosStatement::Kind::class_shape;
-        s.value = kw(w, 1, "peak") ? 1 : 0;
+        s.value = kw(w, 1, "peak") ? RTR_QOS_SHAPE_PEAK : RTR_QOS_SHAPE_AVERAGE;
         if (!shaper(w, 2, s)) return class_issue_of(s);
         put(std::move(s));
     }
@@ -390,7 +391,7 @@ private:
             const std::size_t k = remaining ? 2 : 1;
             if (!kw(w, k, "percent") || !number(word(w, k + 1), 1, 100, v)) return class_issue(w, 1, "bandwidth not read");
             QosStatement &s = emit(K::xr_bandwidth);
-            s.type = remaining ? 2 : 1;
+            s.type = remaining ? RTR_QOS_BANDWIDTH_REMAINING : RTR_QOS_BANDWIDTH_RELATIVE;
             s.value = v;
         } else {
             static constexpr Named kUnits[] = {{"kbps", 1}, {"mbps", 1000}, {"gbps", 1000000}};
@@ -399,7 +400,7 @@ private:
                 if (kw(w, 2, u.name)) scale = u.value;
             if (scale == 0 || !number(word(w, 1), 1, INT32_MAX / scale, v)) return class_issue(w, 1, "bandwidth not read");
             QosStatement &s = emit(K::xr_bandwidth);
-            s.type = 0;
+            s.type = RTR_QOS_BANDWIDTH_ABSOLUTE;
             s.value = v * scale;
         }
     }
@@ -610,23 +611,23 @@ private:
         QosRed &r = s.red;
         std::string_view what = word(w, 1);
         if (what.empty() || iequals(what, "prec-based") || iequals(what, "precedence-based")) {
-            r.form = 0;
+            r.form = QosRed::red_precedence;
         } else if (iequals(what, "dscp-based")) {
-            r.form = 1;
+            r.form = QosRed::red_dscp;
         } else if (iequals(what, "discard-class-based")) {
-            r.form = 2;
+            r.form = QosRed::red_discard_class;
         } else if (iequals(what, "exponential-weighting-constant")) {
-            r.form = 3;
+            r.form = QosRed::red_weight;
             if (!number(word(w, 2), 1, 16, r.weight)) problem(s, w, 2, "bad weighting constant");
         } else if (iequals(what, "dscp") || iequals(what, "precedence") || iequals(what, "discard-class")) {
-            r.form = 4;
+            r.form = QosRed::red_thresholds;
             s.text = leading(w, 2);
             bool ok = iequals(what, "dscp") ? dscp_point(word(w, 2), r.value) : number(word(w, 2), 0, 7, r.value.value);
             if (!ok || !number(word(w, 3), 1, 1000000, r.min) || !number(word(w, 4), 1, 1000000, r.max) ||
                 (w.size() > 5 && !number(w[5], 1, 65536, r.denom)))
                 problem(s, w, 2, "bad thresholds");
         } else if (iequals(what, "flow")) {
-            r.form = 5;
+            r.form = QosRed::red_flow;
             int32_t v = 0;
             for (std::size_t k = 2; k + 1 < w.size(); k += 2) {
                 if (kw(w, k, "average-depth-factor") && number(w[k + 1], 1, 16, v)) r.flow.insert(r.flow.end(), {0, v});
@@ -634,7 +635,7 @@ private:
                 else return problem(s, w, 2, "bad flow-based setting");
             }
         } else {
-            r.form = -1;
+            r.form = QosRed::red_unread;
             problem(s, w, 2, "form not read");
         }
     }
@@ -653,9 +654,13 @@ private:
         }
         m.name = std::string(word(w, 3));
         if (w.size() <= 5) return true;
-        static constexpr Named kRefs[] = {{"gt", 2}, {"lt", 3}, {"list", 4}, {"tcp", 5}, {"udp", 6}};
+        static constexpr Named kRefs[] = {{"gt", RTR_QOS_PACKET_LARGER_THAN},
+                                          {"lt", RTR_QOS_PACKET_SMALLER_THAN},
+                                          {"list", RTR_QOS_PACKET_ACL},
+                                          {"tcp", RTR_QOS_PACKET_TCP_PORT},
+                                          {"udp", RTR_QOS_PACKET_UDP_PORT}};
         if (kw(w, 5, "fragments")) {
-            m.property = 1;
+            m.property = RTR_QOS_PACKET_FRAGMENTS;
             return true;
         }
         for (const Named &r : kRefs)
@@ -860,7 +865,7 @@ private:
         int32_t v = 0;
         if (kw(w, 1, "qos-group") || kw(w, 1, "tos")) {
             QosStatement &s = emit(QosStatement::Kind::intf_dwfq);
-            s.value = kw(w, 1, "qos-group") ? 1 : 2;
+            s.value = kw(w, 1, "qos-group") ? RTR_QOS_DWFQ_QOS_GROUP : RTR_QOS_DWFQ_TOS;
             if (w.size() == 2) return;
             if (!number(word(w, 2), 0, 99, s.from) || !number(word(w, 4), 1, 32767, s.value2) ||
                 (!kw(w, 3, "weight") && !kw(w, 3, "limit")))

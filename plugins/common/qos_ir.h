@@ -41,12 +41,20 @@ struct QosShaper {
     int32_t relative = 0, rate = 0, burst = 0, excess = 0, buffer = 0;
 };
 
-/* "random-detect ...": `form` 0 precedence-based, 1 DSCP-based, 2 discard-class-based,
- * 3 exponential weighting constant (`weight`), 4 thresholds of `value` (`min`, `max`, `denom`),
- * 5 flow-based (`flow` pairs: 0 average depth factor, 1 count; then the value), -1 a form not
- * read. */
+/* "random-detect ...": its `form`. The three match forms hold the WRED profile's match-type
+ * codes (RTR_QOS_WRED_MATCH_*), which the record builder stores as they are. */
 struct QosRed {
-    int32_t form = 0;
+    enum Form : int32_t {
+        red_unread = -1,       /* a form not read */
+        red_precedence = 0,    /* precedence-based */
+        red_dscp = 1,          /* DSCP-based */
+        red_discard_class = 2, /* discard-class-based */
+        red_weight = 3,        /* exponential weighting constant `weight` */
+        red_thresholds = 4,    /* thresholds of `value`: `min`, `max`, `denom` */
+        red_flow = 5,          /* flow-based: `flow` pairs (0 average depth factor, 1 count; then
+                                  the value) */
+    };
+    Form form = red_precedence;
     int32_t weight = 0;
     QosCodePoint value;
     int32_t min = 0, max = 0, denom = 0;
@@ -55,7 +63,8 @@ struct QosRed {
 
 /* The traffic a priority or custom queue list sends to a queue: "interface IF" (`interface`,
  * `name` the interface; `text` reported when it names none) or "protocol P [REFINEMENT]"
- * (`property` 0 none, 1 fragments, 2 gt, 3 lt, 4 list, 5 tcp, 6 udp, with `value`). */
+ * (`property` the packet property's record code, RTR_QOS_PACKET_*: none, fragments, or gt, lt,
+ * list, tcp, udp with `value`). */
 struct QosQueueMatch {
     bool interface = false;
     std::string name;
@@ -84,17 +93,19 @@ struct QosStatement {
         class_set_number,     /* `type`, `value` */
         class_set_dscp,       /* "set dscp": `point`; `text` reported when it does not resolve */
         class_set_table,      /* "set ... table NAME": `type`, `name` */
-        class_bandwidth,      /* `type`, `value` when `given`, `flag` priority, `value2` burst or -1 */
+        class_bandwidth,      /* `type` (RTR_QOS_WFQ_BANDWIDTH_*), `value` when `given`, `flag`
+                                 priority, `value2` burst or -1 */
         class_queue_limit,    /* `value` */
         class_fair_queue,     /* `value` dynamic queues when `given` */
         class_police,         /* `rate` CIR, `rate2` PIR or -1, `value` BC or -1, `value2` BE or -1,
                                 `given` relative, `actions` */
-        class_shape,          /* `value` mode (0 average, 1 peak), `shaper`; problem */
+        class_shape,          /* `value` mode (RTR_QOS_SHAPE_*), `shaper`; problem */
         class_random_detect,  /* `red`; problem (after the class's WRED profile exists) */
         class_service_policy, /* `name` */
         xr_priority,          /* IOS-XR queueing: priority */
         xr_queue_limit,       /* `value` */
-        xr_bandwidth,         /* `type` (0 rate, 1 percent, 2 remaining percent), `value` */
+        xr_bandwidth,         /* `type` (RTR_QOS_BANDWIDTH_*: rate, percent, remaining percent),
+                                 `value` */
         police_actions,       /* a line nested under "police": `actions` */
         /* global lists: the list `value` is made first, then the form applied, then the problem */
         priority_list,  /* `type` a ListForm: default queue `value2`, queue limits `numbers`, `match`
@@ -118,7 +129,7 @@ struct QosStatement {
                                 reported with "form not read" when no shaper precedes the last
                                 two */
         intf_random_detect,  /* `red`; problem (after the interface's WRED profile exists) */
-        intf_dwfq,           /* class-based: `value` 1 qos-group, 2 tos; when `given` the class `from`
+        intf_dwfq,           /* class-based: `value` RTR_QOS_DWFQ_QOS_GROUP or _TOS; when `given` the class `from`
                                 gets weight (`flag`) or limit `value2`; problem (after the profile) */
         intf_dwfq_limit,     /* `flag` aggregate (else individual), `value` */
         intf_fair_queue,     /* flow-based: `numbers` discard threshold, dynamic, reservable */
@@ -140,8 +151,8 @@ struct QosStatement {
                                 `numbers` (`flag` fill levels, else probabilities); problem; `text`
                                 for a mode clash */
         jn_scheduler,        /* scheduler `name`; `type` a SchedulerForm: nothing more, transmit
-                                rate (`value2` kind or -1, `value`, `flag` exact), buffer size
-                                (`value2` kind, `value`), priority `value`, or a drop-profile map
+                                rate (`value2` RTR_QOS_BANDWIDTH_*, `value`, `flag` exact),
+                                buffer size (`value2` RTR_QOS_QUEUE_LIMIT_*, `value`), priority `value`, or a drop-profile map
                                 (`value` loss priority, `value2` protocol, `name2` profile);
                                 problem */
         jn_scheduler_map,    /* map `name`, forwarding class `name2`, scheduler `name3` */

@@ -8,6 +8,7 @@
 
 #include "common/config_ir.h"
 #include "common/config_text.h"
+#include "qos/rtr_qos_codes.h"
 #include "qos_ir.h"
 #include "qos_read.h"
 
@@ -196,13 +197,13 @@ private:
         std::string_view what = w[3];
         if (iequals(what, "transmit-rate")) {
             s.type = QosStatement::scheduler_transmit_rate;
-            s.value2 = -1;
+            s.value2 = RTR_QOS_BANDWIDTH_UNSET;
             if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) {
-                s.value2 = 1;
+                s.value2 = RTR_QOS_BANDWIDTH_RELATIVE;
             } else if (kw(w, 4, "remainder")) {
-                s.value2 = 2;
+                s.value2 = RTR_QOS_BANDWIDTH_REMAINING;
             } else if (rate(w[4], bps) && bps <= INT32_MAX) {
-                s.value2 = 0;
+                s.value2 = RTR_QOS_BANDWIDTH_ABSOLUTE;
                 s.value = static_cast<int32_t>(bps);
             } else if (!kw(w, 4, "exact")) {
                 return problem(s, w, 4, "bad transmit rate");
@@ -210,9 +211,9 @@ private:
             s.flag = iequals(w.back(), "exact");
         } else if (iequals(what, "buffer-size")) {
             s.type = QosStatement::scheduler_buffer_size;
-            if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) s.value2 = 0;
-            else if (kw(w, 4, "remainder")) s.value2 = 1;
-            else if (kw(w, 4, "temporal") && number(word(w, 5), 1, INT32_MAX, s.value)) s.value2 = 2;
+            if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) s.value2 = RTR_QOS_QUEUE_LIMIT_RELATIVE;
+            else if (kw(w, 4, "remainder")) s.value2 = RTR_QOS_QUEUE_LIMIT_REMAINDER;
+            else if (kw(w, 4, "temporal") && number(word(w, 5), 1, INT32_MAX, s.value)) s.value2 = RTR_QOS_QUEUE_LIMIT_TEMPORAL;
             else return problem(s, w, 4, "bad buffer size");
         } else if (iequals(what, "priority")) {
             static constexpr std::string_view kPriorities[] = {"low", "high", "strict-high"};

@@ -178,133 +178,211 @@ private:
         }
     }
 
-    /* An IOS-XR "l2vpn" block: pseudowire classes, xconnect groups with their point-to-point
-     * cross-connects, bridge groups with their bridge domains and VFIs. Frames are kept by
-     * indentation; each names what the lines under it belong to. */
-    void l2vpn(const Block &b) {
-        enum class F { l2vpn, pw_class, pw_encap, xc_group, p2p, neighbor, l2tp_static, bridge_group, bridge_domain, vfi, other };
-        struct Frame {
-            int32_t indent;
-            F kind;
-        };
-        std::vector<Frame> stack{{b.lines[b.first].indent, F::l2vpn}};
+    /* What a line of an l2vpn block opens for the lines indented under it; `skipped` lines open
+     * no frame at all, so the lines under them belong to the frame above. */
+    enum class L2 {
+        l2vpn,
+        pw_class,
+        pw_encap,
+        xc_group,
+        p2p,
+        neighbor,
+        l2tp_static,
+        bridge_group,
+        bridge_domain,
+        vfi,
+        other,
+        skipped
+    };
+    /* The entries the open frames of an l2vpn block fill. */
+    struct L2vpnAt {
         VpnXconnectGroup *group = nullptr;
         VpnXconnect *xc = nullptr;
         VpnPwNeighbor *nb = nullptr;
         VpnPwClass *pwc = nullptr;
         VpnVfi *vfi = nullptr;
+    };
+
+    /* An IOS-XR "l2vpn" block: pseudowire classes, xconnect groups with their point-to-point
+     * cross-connects, bridge groups with their bridge domains and VFIs. Frames are kept by
+     * indentation; each names what the lines under it belong to. */
+    void l2vpn(const Block &b) {
+        struct Frame {
+            int32_t indent;
+            L2 kind;
+        };
+        std::vector<Frame> stack{{b.lines[b.first].indent, L2::l2vpn}};
+        L2vpnAt at;
         std::vector<std::string_view> w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
             const KeptLine &l = b.lines[k];
             while (stack.size() > 1 && l.indent <= stack.back().indent) stack.pop_back();
             text::split_words(l.text, w);
-            const std::string_view w0 = word(w, 0);
-            const F at = stack.back().kind;
-            F opened = F::other;
-            if (at == F::l2vpn && iequals(w0, "pw-class")) {
-                if (word(w, 1).empty()) {
-                    issue(l, w, 1, "missing class name");
-                } else {
-                    vpn_.pw_classes.push_back(VpnPwClass{});
-                    pwc = &vpn_.pw_classes.back();
-                    pwc->name.assign(word(w, 1));
-                    opened = F::pw_class;
-                }
-            } else if (at == F::pw_class && iequals(w0, "encapsulation")) {
-                if (!word(w, 1).empty()) pwc->encapsulation.assign(word(w, 1));
-                opened = F::pw_encap;
-            } else if (at == F::pw_encap && iequals(w0, "control-word")) {
-                pwc->control_word = 1;
-            } else if (at == F::pw_encap && iequals(w0, "no") && iequals(word(w, 1), "control-word")) {
-                pwc->control_word = 0;
-            } else if (at == F::neighbor && iequals(w0, "mpls") && iequals(word(w, 1), "static") &&
-                       iequals(word(w, 2), "label")) {
-                /* "mpls static label local N remote M" */
-                for (std::size_t i = 3; i + 1 < w.size(); ++i) {
-                    int32_t *slot = iequals(w[i], "local")    ? &nb->local_label
-                                    : iequals(w[i], "remote") ? &nb->remote_label
-                                                              : nullptr;
-                    if (slot && !number(w[i + 1], 0, 1048575, *slot)) issue(l, w, i + 1, "unreadable static label");
-                }
-            } else if (at == F::neighbor && iequals(w0, "l2tp") && iequals(word(w, 1), "static")) {
-                nb->l2tp_static = true;
-                opened = F::l2tp_static;
-            } else if (at == F::l2tp_static && (iequals(w0, "local") || iequals(w0, "remote"))) {
-                /* "local|remote session N", "local|remote cookie size 4|8 value LOW [HIGH]" */
-                const bool local = iequals(w0, "local");
-                if (iequals(word(w, 1), "session")) {
-                    if (!number(word(w, 2), 1, INT32_MAX, local ? nb->local_session : nb->remote_session))
-                        issue(l, w, 2, "unreadable session id");
-                } else if (iequals(word(w, 1), "cookie")) {
-                    std::size_t v = 2;
-                    while (v < w.size() && !iequals(w[v], "value")) ++v;
-                    int32_t &low = local ? nb->local_cookie_low : nb->remote_cookie_low;
-                    int32_t &high = local ? nb->local_cookie_high : nb->remote_cookie_high;
-                    auto cookie = [&](std::string_view t, int32_t &out) {
-                        int64_t x = 0;
-                        if (text::istarts_with(t, "0x")) {
-                            /* at most 8 hex digits: a 32-bit cookie */
-                            const std::string_view hex = t.substr(2);
-                            uint32_t h = 0;
-                            const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), h, 16);
-                            if (hex.empty() || ec != std::errc() || end != hex.data() + hex.size()) return false;
-                            x = h;
-                        } else if (!text::parse_int(t, 0, 4294967295LL, x)) {
-                            return false;
-                        }
-                        out = static_cast<int32_t>(static_cast<uint32_t>(x));
-                        return true;
-                    };
-                    if (v >= w.size() || !cookie(word(w, v + 1), low) ||
-                        (!word(w, v + 2).empty() && !cookie(word(w, v + 2), high)))
-                        issue(l, w, 2, "unreadable cookie");
-                }
-            } else if (at == F::l2vpn && iequals(w0, "xconnect") && iequals(word(w, 1), "group")) {
-                group = xc_group(l, w, 2);
-                if (group) opened = F::xc_group;
-            } else if (at == F::l2vpn && iequals(w0, "bridge") && iequals(word(w, 1), "group")) {
-                group = xc_group(l, w, 2);
-                if (group) opened = F::bridge_group;
-            } else if ((at == F::xc_group && (iequals(w0, "p2p") || iequals(w0, "mp2mp"))) ||
-                       (at == F::bridge_group && iequals(w0, "bridge-domain"))) {
-                if (word(w, 1).empty()) {
-                    issue(l, w, 1, "missing cross-connect name");
-                } else {
-                    group->xconnects.push_back(VpnXconnect{});
-                    xc = &group->xconnects.back();
-                    xc->name.assign(word(w, 1));
-                    opened = at == F::xc_group ? F::p2p : F::bridge_domain;
-                }
-            } else if ((at == F::p2p || at == F::bridge_domain) && iequals(w0, "interface")) {
-                if (word(w, 1).empty()) issue(l, w, 1, "missing interface");
-                else xc->interfaces.emplace_back(word(w, 1));
-            } else if (at == F::bridge_domain && iequals(w0, "routed") && iequals(word(w, 1), "interface")) {
-                if (word(w, 2).empty()) issue(l, w, 2, "missing interface");
-                else xc->interfaces.emplace_back(word(w, 2));
-            } else if ((at == F::p2p || at == F::bridge_domain) && iequals(w0, "neighbor")) {
-                VpnPwNeighbor n;
-                if (!pw_neighbor(l, w, n)) continue;
-                xc->neighbors.push_back(std::move(n));
-                nb = &xc->neighbors.back();
-                opened = F::neighbor;
-            } else if (at == F::neighbor && iequals(w0, "pw-class")) {
-                if (!word(w, 1).empty()) nb->pw_class.assign(word(w, 1));
-            } else if (at == F::bridge_domain && iequals(w0, "vfi")) {
-                if (word(w, 1).empty()) {
-                    issue(l, w, 1, "missing VFI name");
-                } else {
-                    vpn_.vfis.push_back(VpnVfi{});
-                    vfi = &vpn_.vfis.back();
-                    vfi->name.assign(word(w, 1));
-                    opened = F::vfi;
-                }
-            } else if (at == F::vfi && iequals(w0, "neighbor")) {
-                VpnPwNeighbor n;
-                if (!pw_neighbor(l, w, n)) continue;
-                vfi->neighbors.push_back(VpnVfiNeighbor{n.address, "mpls", false});
-            }
-            stack.push_back(Frame{l.indent, opened});
+            const L2 opened = l2vpn_line(stack.back().kind, l, w, at);
+            if (opened != L2::skipped) stack.push_back(Frame{l.indent, opened});
         }
+    }
+
+    /* One line of an l2vpn block under a frame of kind `in`. */
+    L2 l2vpn_line(L2 in, const KeptLine &l, Words w, L2vpnAt &at) {
+        switch (in) {
+        case L2::l2vpn:
+            return l2vpn_top_line(l, w, at);
+        case L2::pw_class:
+        case L2::pw_encap:
+            return l2vpn_pw_class_line(in, w, *at.pwc);
+        case L2::neighbor:
+            return l2vpn_neighbor_line(l, w, *at.nb);
+        case L2::l2tp_static:
+            l2tp_static_line(l, w, *at.nb);
+            return L2::other;
+        case L2::xc_group:
+        case L2::bridge_group:
+            return l2vpn_group_line(in, l, w, at);
+        case L2::p2p:
+        case L2::bridge_domain:
+            return l2vpn_xconnect_line(in, l, w, at);
+        case L2::vfi:
+            if (iequals(word(w, 0), "neighbor")) {
+                VpnPwNeighbor n;
+                if (!pw_neighbor(l, w, n)) return L2::skipped;
+                at.vfi->neighbors.push_back(VpnVfiNeighbor{n.address, "mpls", false});
+            }
+            return L2::other;
+        default:
+            return L2::other;
+        }
+    }
+
+    /* "pw-class NAME", "xconnect group NAME", "bridge group NAME" */
+    L2 l2vpn_top_line(const KeptLine &l, Words w, L2vpnAt &at) {
+        const std::string_view w0 = word(w, 0);
+        if (iequals(w0, "pw-class")) {
+            if (word(w, 1).empty()) {
+                issue(l, w, 1, "missing class name");
+                return L2::other;
+            }
+            vpn_.pw_classes.push_back(VpnPwClass{});
+            at.pwc = &vpn_.pw_classes.back();
+            at.pwc->name.assign(word(w, 1));
+            return L2::pw_class;
+        }
+        const bool xconnect = iequals(w0, "xconnect");
+        if ((xconnect || iequals(w0, "bridge")) && iequals(word(w, 1), "group")) {
+            at.group = xc_group(l, w, 2);
+            if (at.group) return xconnect ? L2::xc_group : L2::bridge_group;
+        }
+        return L2::other;
+    }
+
+    /* "encapsulation E" under a pseudowire class; "[no] control-word" under its encapsulation. */
+    static L2 l2vpn_pw_class_line(L2 in, Words w, VpnPwClass &pwc) {
+        const std::string_view w0 = word(w, 0);
+        if (in == L2::pw_class && iequals(w0, "encapsulation")) {
+            if (!word(w, 1).empty()) pwc.encapsulation.assign(word(w, 1));
+            return L2::pw_encap;
+        }
+        if (in == L2::pw_encap && iequals(w0, "control-word")) pwc.control_word = 1;
+        else if (in == L2::pw_encap && iequals(w0, "no") && iequals(word(w, 1), "control-word")) pwc.control_word = 0;
+        return L2::other;
+    }
+
+    /* "mpls static label local N remote M", "l2tp static", "pw-class C" under a neighbor. */
+    L2 l2vpn_neighbor_line(const KeptLine &l, Words w, VpnPwNeighbor &nb) {
+        const std::string_view w0 = word(w, 0);
+        if (iequals(w0, "mpls") && iequals(word(w, 1), "static") && iequals(word(w, 2), "label")) {
+            for (std::size_t i = 3; i + 1 < w.size(); ++i) {
+                int32_t *slot = iequals(w[i], "local") ? &nb.local_label : iequals(w[i], "remote") ? &nb.remote_label : nullptr;
+                if (slot && !number(w[i + 1], 0, 1048575, *slot)) issue(l, w, i + 1, "unreadable static label");
+            }
+        } else if (iequals(w0, "l2tp") && iequals(word(w, 1), "static")) {
+            nb.l2tp_static = true;
+            return L2::l2tp_static;
+        } else if (iequals(w0, "pw-class")) {
+            if (!word(w, 1).empty()) nb.pw_class.assign(word(w, 1));
+        }
+        return L2::other;
+    }
+
+    /* A 32-bit L2TP cookie: decimal, or "0x" and at most 8 hex digits. */
+    static bool l2tp_cookie(std::string_view t, int32_t &out) {
+        int64_t x = 0;
+        if (text::istarts_with(t, "0x")) {
+            const std::string_view hex = t.substr(2);
+            uint32_t h = 0;
+            const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), h, 16);
+            if (hex.empty() || ec != std::errc() || end != hex.data() + hex.size()) return false;
+            x = h;
+        } else if (!text::parse_int(t, 0, 4294967295LL, x)) {
+            return false;
+        }
+        out = static_cast<int32_t>(static_cast<uint32_t>(x));
+        return true;
+    }
+
+    /* "local|remote session N", "local|remote cookie size 4|8 value LOW [HIGH]" under "l2tp
+     * static". */
+    void l2tp_static_line(const KeptLine &l, Words w, VpnPwNeighbor &nb) {
+        const std::string_view w0 = word(w, 0);
+        if (!iequals(w0, "local") && !iequals(w0, "remote")) return;
+        const bool local = iequals(w0, "local");
+        if (iequals(word(w, 1), "session")) {
+            if (!number(word(w, 2), 1, INT32_MAX, local ? nb.local_session : nb.remote_session))
+                issue(l, w, 2, "unreadable session id");
+        } else if (iequals(word(w, 1), "cookie")) {
+            std::size_t v = 2;
+            while (v < w.size() && !iequals(w[v], "value")) ++v;
+            int32_t &low = local ? nb.local_cookie_low : nb.remote_cookie_low;
+            int32_t &high = local ? nb.local_cookie_high : nb.remote_cookie_high;
+            if (v >= w.size() || !l2tp_cookie(word(w, v + 1), low) ||
+                (!word(w, v + 2).empty() && !l2tp_cookie(word(w, v + 2), high)))
+                issue(l, w, 2, "unreadable cookie");
+        }
+    }
+
+    /* "p2p|mp2mp NAME" under an xconnect group, "bridge-domain NAME" under a bridge group. */
+    L2 l2vpn_group_line(L2 in, const KeptLine &l, Words w, L2vpnAt &at) {
+        const std::string_view w0 = word(w, 0);
+        if (!(in == L2::xc_group && (iequals(w0, "p2p") || iequals(w0, "mp2mp"))) &&
+            !(in == L2::bridge_group && iequals(w0, "bridge-domain")))
+            return L2::other;
+        if (word(w, 1).empty()) {
+            issue(l, w, 1, "missing cross-connect name");
+            return L2::other;
+        }
+        at.group->xconnects.push_back(VpnXconnect{});
+        at.xc = &at.group->xconnects.back();
+        at.xc->name.assign(word(w, 1));
+        return in == L2::xc_group ? L2::p2p : L2::bridge_domain;
+    }
+
+    /* "interface IF", "neighbor ..." under a cross-connect; also "routed interface IF" and "vfi
+     * NAME" under a bridge domain. */
+    L2 l2vpn_xconnect_line(L2 in, const KeptLine &l, Words w, L2vpnAt &at) {
+        const std::string_view w0 = word(w, 0);
+        if (iequals(w0, "interface")) {
+            if (word(w, 1).empty()) issue(l, w, 1, "missing interface");
+            else at.xc->interfaces.emplace_back(word(w, 1));
+        } else if (in == L2::bridge_domain && iequals(w0, "routed") && iequals(word(w, 1), "interface")) {
+            if (word(w, 2).empty()) issue(l, w, 2, "missing interface");
+            else at.xc->interfaces.emplace_back(word(w, 2));
+        } else if (iequals(w0, "neighbor")) {
+            VpnPwNeighbor n;
+            if (!pw_neighbor(l, w, n)) return L2::skipped;
+            at.xc->neighbors.push_back(std::move(n));
+            at.nb = &at.xc->neighbors.back();
+            return L2::neighbor;
+        } else if (in == L2::bridge_domain && iequals(w0, "vfi")) {
+            if (word(w, 1).empty()) {
+                issue(l, w, 1, "missing VFI name");
+                return L2::other;
+            }
+            vpn_.vfis.push_back(VpnVfi{});
+            at.vfi = &vpn_.vfis.back();
+            at.vfi->name.assign(word(w, 1));
+            return L2::vfi;
+        }
+        return L2::other;
     }
 
     /* IOS "l2vpn xconnect context NAME" with "member INTERFACE [service-instance N]" and

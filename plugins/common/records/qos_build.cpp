@@ -33,7 +33,13 @@ namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
 using rtrcfg::QosPoliceAction;
+using rtrcfg::QosRed;
 using rtrcfg::QosStatement;
+
+/* The match forms of "random-detect" are stored as the WRED profile's match type. */
+static_assert(static_cast<int32_t>(QosRed::red_precedence) == RTR_QOS_WRED_MATCH_PRECEDENCE);
+static_assert(static_cast<int32_t>(QosRed::red_dscp) == RTR_QOS_WRED_MATCH_DSCP);
+static_assert(static_cast<int32_t>(QosRed::red_discard_class) == RTR_QOS_WRED_MATCH_DISCARD_CLASS);
 
 namespace {
 
@@ -414,8 +420,8 @@ private:
 
     /* A "random-detect" statement on the WRED profile `p`. */
     void random_detect(const QosStatement &s, RtrT_QoS_WRED_Profile *p) {
-        const rtrcfg::QosRed &r = s.red;
-        if (r.form == 5) {
+        const QosRed &r = s.red;
+        if (r.form == QosRed::red_flow) {
             if (p->flow_based == nullptr) p->flow_based = Rtr_QoS_WRED_Flow_Based_Params_Create();
             for (std::size_t k = 0; k + 1 < r.flow.size(); k += 2)
                 (r.flow[k] == 0 ? p->flow_based->average_depth : p->flow_based->max_flows) = r.flow[k + 1];
@@ -423,15 +429,15 @@ private:
         if (s.problem()) return report_problem(s);
         int32_t value = 0;
         switch (r.form) {
-        case 0:
-        case 1:
-        case 2:
+        case QosRed::red_precedence:
+        case QosRed::red_dscp:
+        case QosRed::red_discard_class:
             p->match_type = r.form;
             break;
-        case 3:
+        case QosRed::red_weight:
             p->exponential_weight = r.weight;
             break;
-        case 4: {
+        case QosRed::red_thresholds: {
             if (!code_point(r.value, value)) return report_issue(s.text, "bad thresholds");
             RtrT_QoS_WRED_Params *t = Rtr_QoS_WRED_Params_By_Value_Access(p->params, value);
             if (t == nullptr) {
@@ -466,8 +472,8 @@ private:
         m->match_type = RTR_QOS_QUEUE_MATCH_PROTOCOL;
         m->protocol = Rtr_QoS_Queue_Match_Protocol_Info_Create();
         Rtr_QoS_Queue_Match_Protocol_Name_Set(m->protocol, in.name.c_str());
-        if (in.property > 1) m->protocol->value = in.value;
-        if (in.property > 0) m->protocol->packet_property = in.property;
+        if (in.property > RTR_QOS_PACKET_FRAGMENTS) m->protocol->value = in.value;
+        if (in.property != RTR_QOS_PACKET_NONE) m->protocol->packet_property = in.property;
         return m;
     }
 
@@ -773,7 +779,7 @@ private:
         RtrT_QoS_DWRR_Profile *p = Rtr_QoS_DWRR_Profile_Get(qos(), s.name.c_str());
         if (s.problem()) return report_problem(s);
         if (s.type == QosStatement::scheduler_transmit_rate) {
-            if (s.value2 >= 0) p->bandwidth_type = s.value2;
+            if (s.value2 != RTR_QOS_BANDWIDTH_UNSET) p->bandwidth_type = s.value2;
             if (s.value2 == RTR_QOS_BANDWIDTH_ABSOLUTE || s.value2 == RTR_QOS_BANDWIDTH_RELATIVE) p->bandwidth_value = s.value;
             if (s.flag) p->exact = 1;
         } else if (s.type == QosStatement::scheduler_buffer_size) {
