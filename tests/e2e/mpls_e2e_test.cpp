@@ -260,6 +260,13 @@ namespace {
 
 /* True when the log reports "line N: STATEMENT: REASON" under the headline of a statement not
  * read (not under that of a malformed one). */
+/* The line of `text` that first holds `what`, "?" when none does. */
+std::string first_line_of(const std::string &text, const std::string &what) {
+    const std::size_t at = text.find(what);
+    return at == std::string::npos ? std::string("?")
+                                   : std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
 bool reported_unread(const std::string &err, const std::string &line) {
     const std::size_t at = err.find(line);
     if (at == std::string::npos) return false;
@@ -550,14 +557,7 @@ TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
         const ImportRun r =
             import_files(std::string("junos-mpls-") + form, {{"juniper/pe-m.conf", text}, {"juniper/pe4.conf", tail}});
         run_ok(r);
-        /* the line that first holds `what` */
-        const std::string &file = text;
-        auto line_of = [&file](const std::string &what) {
-            const std::size_t at = file.find(what);
-            return at == std::string::npos
-                       ? std::string("?")
-                       : std::to_string(1 + std::count(file.begin(), file.begin() + static_cast<long>(at), '\n'));
-        };
+        auto line_of = [&file = text](const std::string &what) { return first_line_of(file, what); };
         /* where the statement is, and the words its report names it by */
         const std::pair<const char *, const char *> unread[] = {
             {"statistics", "statistics"},
@@ -671,13 +671,7 @@ TEST(MplsE2E, JunosLdpAndRsvpStatementsAreReadOrReported) {
         SCOPED_TRACE(form);
         const ImportRun r = import_files(std::string("junos-ldp-rsvp-") + form, {{"juniper/pe-l.conf", text}});
         run_ok(r);
-        const std::string &file = text;
-        auto line_of = [&file](const std::string &what) {
-            const std::size_t at = file.find(what);
-            return at == std::string::npos
-                       ? std::string("?")
-                       : std::to_string(1 + std::count(file.begin(), file.begin() + static_cast<long>(at), '\n'));
-        };
+        auto line_of = [&file = text](const std::string &what) { return first_line_of(file, what); };
         /* where the statement is, and the report that names it */
         const std::pair<const char *, const char *> unread[] = {
             {"traceoptions", "protocols rsvp traceoptions: RSVP setting not read"},
