@@ -772,10 +772,10 @@ const char *proto_mpls(JunosParser &p, const Stmt &st) {
         return nullptr;
     }
     const char *reason = mpls_junos(p.cfg().mpls, st.path);
-    if (reason != kMplsSettingNotRead && reason != kMplsInterfaceNotRead) return reason;
+    const std::size_t words = mpls_junos_unread_words(reason);
+    if (words == 0) return reason;
     /* reported by its leading words ("protocols mpls statistics", "protocols mpls interface X
      * bandwidth"), so that each statement keeps its line */
-    const std::size_t words = reason == kMplsInterfaceNotRead ? 5 : 3;
     add_issue(p.cfg(), text::join(st.path.first(std::min(st.path.size(), words)), 0), reason, st.line);
     return nullptr;
 }

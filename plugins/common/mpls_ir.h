@@ -287,10 +287,11 @@ const char *mpls_ios_ldp_label_line(MplsConfig &mpls, text::Words words);
 /* JunOS "protocols mpls|ldp|rsvp ..." paths of the main instance, with the IGP LSP metrics under
  * "protocols ospf|isis" and "routing-options srlg". */
 const char *mpls_junos(MplsConfig &mpls, text::Words path);
-/* The reasons of "protocols mpls" statements the model has no place for: reported by their
- * leading words, not as "protocols mpls" alone. */
-extern const char *const kMplsSettingNotRead;
-extern const char *const kMplsInterfaceNotRead;
+/* For a reason mpls_junos gives a "protocols mpls|ldp|rsvp" statement the model has no place for:
+ * how many leading words of the statement's path name it in the report ("protocols ldp
+ * traceoptions", "protocols rsvp interface X link-protection"); 0 for any other reason. Never
+ * more than the keyword, so that a key after it is not shown. */
+std::size_t mpls_junos_unread_words(const char *reason);
 /* Once the file is read: every JunOS LSP takes what "protocols mpls" gives all LSPs where it
  * sets nothing of its own. */
 void mpls_junos_finish(MplsConfig &mpls);

@@ -1,6 +1,5 @@
 // Readers of the JunOS MPLS, traffic-engineering, LDP and RSVP statement paths into the MPLS IR.
-// Of "protocols mpls", statements beyond what the records hold are reported; of LDP and RSVP
-// they are taken and left.
+// Statements beyond what the records hold are reported by their leading words, never by a key.
 #include <algorithm>
 #include <cstdio>
 
@@ -14,6 +13,32 @@ namespace {
 
 using namespace mplsread;
 using text::iequals;
+
+/* Reasons for statements the model has no place for, and how many leading words of the path name
+ * them: "protocols ldp traceoptions" (3), "protocols ldp graceful-restart helper-disable" (4),
+ * "protocols rsvp interface X link-protection" (5). */
+struct Unread {
+    const char *reason;
+    std::size_t words;
+};
+constexpr Unread kUnread[] = {
+    {"MPLS setting not read: the model has no place for it", 3},
+    {"MPLS interface setting not read: the model has no place for it", 5},
+    {"LDP setting not read: the model has no place for it", 3},
+    {"LDP option not read: the model has no place for it", 4},
+    {"LDP interface or session setting not read: the model has no place for it", 5},
+    {"RSVP setting not read: the model has no place for it", 3},
+    {"RSVP option not read: the model has no place for it", 4},
+    {"RSVP interface setting not read: the model has no place for it", 5},
+};
+const char *const kMplsSettingNotRead = kUnread[0].reason;
+const char *const kMplsInterfaceNotRead = kUnread[1].reason;
+const char *const kLdpSettingNotRead = kUnread[2].reason;
+const char *const kLdpDetailNotRead = kUnread[3].reason;
+const char *const kLdpPeerSettingNotRead = kUnread[4].reason;
+const char *const kRsvpSettingNotRead = kUnread[5].reason;
+const char *const kRsvpDetailNotRead = kUnread[6].reason;
+const char *const kRsvpInterfaceNotRead = kUnread[7].reason;
 
 /* "bandwidth 10m" or "bandwidth ct0 10m" from the value on, in bits per second; the bare
  * "bandwidth {" block header gives nothing. */
@@ -239,12 +264,18 @@ const char *junos_mpls_interface(MplsConfig &mpls, text::Words w) {
 const char *junos_ldp(MplsConfig &mpls, text::Words w) {
     MplsLdp &ldp = mpls.ldp_settings;
     const std::string_view what = word(w, 0);
+    const std::string_view sub = word(w, 1);
     if (iequals(what, "interface")) {
         const std::string_view name = word(w, 1);
         if (name.empty()) return "interface not given";
         if (iequals(name, "all")) return nullptr;
-        add_unique(mpls.ldp_interfaces, name);
         const std::string_view key = word(w, 2);
+        if (iequals(key, "disable")) {
+            /* "interface all; interface X disable;": X runs no LDP */
+            std::erase(mpls.ldp_interfaces, std::string(name));
+            return nullptr;
+        }
+        add_unique(mpls.ldp_interfaces, name);
         if (iequals(key, "hello-interval")) {
             if (!seconds(word(w, 3), 1, 65535, named(mpls.ldp_interface_settings, name).hello_interval))
                 return "bad LDP hello interval";
@@ -253,20 +284,26 @@ const char *junos_ldp(MplsConfig &mpls, text::Words w) {
                 return "bad LDP hold time";
         } else if (iequals(key, "transport-address")) {
             named(mpls.ldp_interface_settings, name).transport_address = std::string(word(w, 3));
+        } else if (!key.empty()) {
+            return kLdpPeerSettingNotRead;
         }
         return nullptr;
     }
+    if (what.empty()) return nullptr;
     if (iequals(what, "keepalive-interval")) {
-        if (!seconds(word(w, 1), 1, 65535, ldp.keepalive)) return "bad LDP keepalive interval";
+        if (!seconds(sub, 1, 65535, ldp.keepalive)) return "bad LDP keepalive interval";
     } else if (iequals(what, "keepalive-timeout")) {
-        if (!seconds(word(w, 1), 1, 65535, ldp.hold_time)) return "bad LDP keepalive timeout";
+        if (!seconds(sub, 1, 65535, ldp.hold_time)) return "bad LDP keepalive timeout";
     } else if (iequals(what, "targeted-hello")) {
         /* "targeted-hello { hello-interval N; hold-time N; }" */
         ldp.targeted = true;
-        if (iequals(word(w, 1), "hello-interval") && !seconds(word(w, 2), 1, 65535, ldp.targeted_interval))
-            return "bad targeted hello interval";
-        if (iequals(word(w, 1), "hold-time") && !seconds(word(w, 2), 1, 65535, ldp.targeted_hold_time))
-            return "bad targeted hello hold time";
+        if (iequals(sub, "hello-interval")) {
+            if (!seconds(word(w, 2), 1, 65535, ldp.targeted_interval)) return "bad targeted hello interval";
+        } else if (iequals(sub, "hold-time")) {
+            if (!seconds(word(w, 2), 1, 65535, ldp.targeted_hold_time)) return "bad targeted hello hold time";
+        } else if (!sub.empty()) {
+            return kLdpDetailNotRead;
+        }
     } else if (iequals(what, "import") || iequals(what, "export")) {
         std::vector<std::string> &list = iequals(what, "import") ? ldp.import_policies : ldp.export_policies;
         bool any = false;
@@ -278,13 +315,15 @@ const char *junos_ldp(MplsConfig &mpls, text::Words w) {
         if (!any) return "LDP policy not given";
     } else if (iequals(what, "graceful-restart")) {
         /* "graceful-restart [disable | reconnect-time N | recovery-time N]" */
-        const std::string_view key = word(w, 1);
-        if (iequals(key, "disable")) ldp.graceful_restart = 0;
+        if (iequals(sub, "disable")) ldp.graceful_restart = 0;
         else if (ldp.graceful_restart == -1) ldp.graceful_restart = 1;
-        if (iequals(key, "reconnect-time") && !number(word(w, 2), 30, 300, ldp.reconnect_timeout))
-            return "bad LDP reconnect time";
-        if (iequals(key, "recovery-time") && !number(word(w, 2), 120, 1800, ldp.forwarding_holdtime))
-            return "bad LDP recovery time";
+        if (iequals(sub, "reconnect-time")) {
+            if (!number(word(w, 2), 30, 300, ldp.reconnect_timeout)) return "bad LDP reconnect time";
+        } else if (iequals(sub, "recovery-time")) {
+            if (!number(word(w, 2), 120, 1800, ldp.forwarding_holdtime)) return "bad LDP recovery time";
+        } else if (!sub.empty() && !iequals(sub, "disable")) {
+            return kLdpDetailNotRead;
+        }
     } else if (iequals(what, "session")) {
         /* "session A authentication-key K": the neighbour and its (encrypted) key */
         const std::string_view addr = word(w, 1);
@@ -294,18 +333,30 @@ const char *junos_ldp(MplsConfig &mpls, text::Words w) {
             if (word(w, 3).empty()) return "LDP session key not given";
             n.password = std::string(word(w, 3));
             n.password_type = word(w, 3).starts_with("$9$") ? 1 : 0;
+        } else if (!word(w, 2).empty()) {
+            return kLdpPeerSettingNotRead;
         }
     } else if (iequals(what, "session-protection")) {
         ldp.session_protection = 1;
-        if (iequals(word(w, 1), "timeout") && !number(word(w, 2), 1, 65535, ldp.protection_duration))
-            return "bad session protection timeout";
+        if (iequals(sub, "timeout")) {
+            if (!number(word(w, 2), 1, 65535, ldp.protection_duration)) return "bad session protection timeout";
+        } else if (!sub.empty()) {
+            return kLdpDetailNotRead;
+        }
     } else if (iequals(what, "igp-synchronization")) {
-        if (iequals(word(w, 1), "holddown-interval") && !number(word(w, 2), 10, 300, ldp.igp_sync_delay))
-            return "bad IGP synchronisation hold-down";
+        if (iequals(sub, "holddown-interval")) {
+            if (!number(word(w, 2), 10, 300, ldp.igp_sync_delay)) return "bad IGP synchronisation hold-down";
+        } else if (!sub.empty()) {
+            return kLdpDetailNotRead;
+        }
     } else if (iequals(what, "explicit-null")) {
         MplsLdpLabelRule r;
         r.kind = 0;
         ldp.labels.push_back(std::move(r));
+    } else {
+        /* "traceoptions", "track-igp-metric", "deaggregate", "preference", "transport-address",
+         * "egress-policy", "log-updown", "p2mp" ... have no place in the model */
+        return kLdpSettingNotRead;
     }
     return nullptr;
 }
@@ -315,42 +366,60 @@ const char *junos_rsvp(MplsConfig &mpls, text::Words w) {
     MplsRsvp &rsvp = mpls.rsvp;
     mpls.rsvp_configured = true;
     const std::string_view what = word(w, 0);
+    const std::string_view sub = word(w, 1);
     if (iequals(what, "interface")) {
-        if (word(w, 1).empty()) return "interface not given";
-        if (iequals(word(w, 1), "all")) return nullptr;
-        MplsRsvpInterface &r = named(mpls.rsvp_interfaces, word(w, 1));
-        if (iequals(word(w, 2), "bandwidth")) {
+        if (sub.empty()) return "interface not given";
+        if (iequals(sub, "all")) return nullptr;
+        const std::string_view key = word(w, 2);
+        if (iequals(key, "disable")) {
+            /* "interface all; interface X disable;": X runs no RSVP */
+            std::erase_if(mpls.rsvp_interfaces, [sub](const MplsRsvpInterface &r) { return r.name == sub; });
+            return nullptr;
+        }
+        MplsRsvpInterface &r = named(mpls.rsvp_interfaces, sub);
+        if (iequals(key, "bandwidth")) {
             double bps = 0;
             if (!parse_bandwidth(word(w, 3), bps)) return "bad RSVP bandwidth";
             r.bandwidth = std::string(word(w, 3));
-        } else if (iequals(word(w, 2), "authentication-key")) {
+        } else if (iequals(key, "authentication-key")) {
             /* the key is a secret: only that authentication is on is kept */
             if (word(w, 3).empty()) return "RSVP authentication key not given";
             r.authentication = true;
+        } else if (!key.empty()) {
+            /* "hello-interval", "link-protection", "subscription", "update-threshold" ... */
+            return kRsvpInterfaceNotRead;
         }
         return nullptr;
     }
+    if (what.empty()) return nullptr;
     int32_t v = 0;
     if (iequals(what, "keep-multiplier")) {
-        if (!number(word(w, 1), 1, 255, rsvp.keep_multiplier)) return "bad RSVP keep multiplier";
+        if (!number(sub, 1, 255, rsvp.keep_multiplier)) return "bad RSVP keep multiplier";
     } else if (iequals(what, "refresh-time")) {
-        if (!number(word(w, 1), 1, 65535, v)) return "bad RSVP refresh time";
+        if (!number(sub, 1, 65535, v)) return "bad RSVP refresh time";
         rsvp.refresh = v;
     } else if (iequals(what, "preemption")) {
-        const std::string_view mode = word(w, 1);
-        if (iequals(mode, "normal")) rsvp.preemption = 0;
-        else if (iequals(mode, "aggressive")) rsvp.preemption = 1;
-        else if (iequals(mode, "disabled")) rsvp.preemption = 2;
+        if (iequals(sub, "normal")) rsvp.preemption = 0;
+        else if (iequals(sub, "aggressive")) rsvp.preemption = 1;
+        else if (iequals(sub, "disabled")) rsvp.preemption = 2;
         else return "preemption is neither normal, aggressive nor disabled";
     } else if (iequals(what, "graceful-restart")) {
         /* "graceful-restart [disable | maximum-helper-restart-time N]" */
-        if (iequals(word(w, 1), "disable")) rsvp.graceful_restart = 0;
+        if (iequals(sub, "disable")) rsvp.graceful_restart = 0;
         else if (rsvp.graceful_restart == -1) rsvp.graceful_restart = 1;
-        if (iequals(word(w, 1), "maximum-helper-restart-time") && !number(word(w, 2), 1, 1800, v)) return "bad RSVP restart time";
-        if (iequals(word(w, 1), "maximum-helper-restart-time")) rsvp.restart_time = v;
+        if (iequals(sub, "maximum-helper-restart-time")) {
+            if (!number(word(w, 2), 1, 1800, v)) return "bad RSVP restart time";
+            rsvp.restart_time = v;
+        } else if (!sub.empty() && !iequals(sub, "disable")) {
+            return kRsvpDetailNotRead;
+        }
     } else if (iequals(what, "authentication-key")) {
-        if (word(w, 1).empty()) return "RSVP authentication key not given";
+        if (sub.empty()) return "RSVP authentication key not given";
         rsvp.authentication = true;
+    } else {
+        /* "traceoptions", "tunnel-services", "node-hello", "setup-protection", "load-balancing" ...
+         * have no place in the model */
+        return kRsvpSettingNotRead;
     }
     return nullptr;
 }
@@ -492,8 +561,11 @@ const char *junos_igp(MplsConfig &mpls, text::Words p) {
 
 } // namespace
 
-const char *const kMplsSettingNotRead = "MPLS setting not read: the model has no place for it";
-const char *const kMplsInterfaceNotRead = "MPLS interface setting not read: the model has no place for it";
+std::size_t mpls_junos_unread_words(const char *reason) {
+    for (const Unread &u : kUnread)
+        if (reason == u.reason) return u.words;
+    return 0;
+}
 
 void mpls_junos_finish(MplsConfig &mpls) {
     const MplsLsp &d = mpls.lsp_defaults;

@@ -157,7 +157,7 @@ enum : int32_t {
 /* How a DWRR, MDRR or shaping profile gives its bandwidth (their bandwidth_type fields; a shaper
  * is absolute or relative). */
 enum : int32_t {
-    RTR_QOS_BANDWIDTH_UNSET = -1,   /* MDRR: no bandwidth statement */
+    RTR_QOS_BANDWIDTH_UNSET = -1,   /* no bandwidth statement */
     RTR_QOS_BANDWIDTH_ABSOLUTE = 0, /* bandwidth_value: a rate */
     RTR_QOS_BANDWIDTH_RELATIVE = 1, /* bandwidth_value: a percentage */
     RTR_QOS_BANDWIDTH_REMAINING = 2 /* DWRR: the remainder, no value; MDRR: bandwidth_value a

@@ -37,7 +37,11 @@ T *named_find(const PrgT_List *list, const char *name) noexcept {
 RtrT_QoS_DWRR_Profile *dwrr_create() noexcept {
     auto *p = rtr_pool_alloc<RtrT_QoS_DWRR_Profile>();
     if (!p) return nullptr;
+    /* a scheduler that gives no transmit rate, buffer size or priority leaves them unwritten */
     p->queue_limit_type = RTR_QOS_QUEUE_LIMIT_UNSET;
+    p->bandwidth_type = RTR_QOS_BANDWIDTH_UNSET;
+    p->bandwidth_value = -1;
+    p->priority = -1;
     p->drop_profile_maps = prg_list_create();
     return rtr_create_done(p, Rtr_QoS_DWRR_Profile_Destroy, p->drop_profile_maps);
 }

@@ -19,8 +19,8 @@ typedef struct RtrT_QoS_DWRR_Profile {
     int32_t queue_limit_type; /* RTR_QOS_QUEUE_LIMIT_* */
     int32_t queue_limit_value;
     PrgT_List *drop_profile_maps; /* RtrT_QoS_DWRR_Profile_Drop_Profile_Map, owned */
-    int32_t priority;
-    int32_t bandwidth_type; /* RTR_QOS_BANDWIDTH_* but _UNSET */
+    int32_t priority;             /* 0 low, 1 high, 2 strict high; -1 not given */
+    int32_t bandwidth_type;       /* RTR_QOS_BANDWIDTH_*, _UNSET until a transmit rate is given */
     int32_t exact;
     int32_t bandwidth_value;
 } RtrT_QoS_DWRR_Profile;

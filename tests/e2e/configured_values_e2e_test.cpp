@@ -700,3 +700,78 @@ TEST(ConfiguredValuesE2E, JunosOspfStatementsWithoutAPlaceAreReported) {
         EXPECT_EQ(text_of(at(ospf_process(a, "CUST"), {"Domain Tag"})), "12345.0");
     }
 }
+
+namespace {
+
+/* JunOS schedulers that each give only one of transmit rate, buffer size and priority. */
+const char *const kSchedulersBraces = R"(system {
+    host-name cos-s;
+}
+interfaces {
+    ge-0/0/0 {
+        unit 0 {
+            family inet {
+                address 10.0.60.1/30;
+            }
+        }
+    }
+}
+class-of-service {
+    schedulers {
+        PRIO-ONLY {
+            priority high;
+        }
+        RATE-ONLY {
+            transmit-rate percent 30;
+        }
+        BUFFER-ONLY {
+            buffer-size temporal 2000;
+        }
+        EXACT-RATE {
+            transmit-rate 2m exact;
+        }
+    }
+}
+)";
+
+const char *const kSchedulersSet = R"(set system host-name cos-s
+set interfaces ge-0/0/0 unit 0 family inet address 10.0.60.1/30
+set class-of-service schedulers PRIO-ONLY priority high
+set class-of-service schedulers RATE-ONLY transmit-rate percent 30
+set class-of-service schedulers BUFFER-ONLY buffer-size temporal 2000
+set class-of-service schedulers EXACT-RATE transmit-rate 2m exact
+)";
+
+} // namespace
+
+/* A JunOS scheduler shows the transmit rate, buffer size and priority its file gives and nothing
+ * for those it leaves out (no zero bandwidth, no "Low" priority); the vendor's default schedulers
+ * keep their shares. */
+TEST(ConfiguredValuesE2E, JunosSchedulerLeavesOutWhatItDoesNotConfigure) {
+    const struct { const char *form, *text; } forms[] = {{"braces", kSchedulersBraces}, {"set", kSchedulersSet}};
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        const ImportRun r = import_files(std::string("schedulers-") + f.form, {{"juniper/cos-s.conf", f.text}});
+        run_ok(r);
+        const json &profiles = at(attrs_of(r, "cos-s"), {"IP QoS Parameters", 0, "DWRR Profiles"});
+        /* the cells of each profile, "" where the row has none */
+        const struct {
+            const char *name, *type, *value, *queue_type, *queue_value, *priority;
+        } expected[] = {
+            {"PRIO-ONLY", "", "", "", "", "High"},
+            {"RATE-ONLY", "Relative", "30", "", "", ""},
+            {"BUFFER-ONLY", "", "", "Temporal Value", "2000", ""},
+            {"EXACT-RATE", "Absolute", "2000000", "", "", ""},
+        };
+        for (const auto &e : expected) {
+            SCOPED_TRACE(e.name);
+            const json &p = row_where(profiles, "Name", e.name);
+            ASSERT_TRUE(p.is_object()) << profiles.dump();
+            EXPECT_EQ(text_of(at(p, {"Bandwidth Type"})), e.type) << p.dump();
+            EXPECT_EQ(text_of(at(p, {"Bandwidth Value"})), e.value) << p.dump();
+            EXPECT_EQ(text_of(at(p, {"Queue Configuration", 0, "Queue Limit Type"})), e.queue_type) << p.dump();
+            EXPECT_EQ(text_of(at(p, {"Queue Configuration", 0, "Queue Limit Value"})), e.queue_value) << p.dump();
+            EXPECT_EQ(text_of(at(p, {"Priority"})), e.priority) << p.dump();
+        }
+    }
+}

@@ -260,6 +260,13 @@ namespace {
 
 /* True when the log reports "line N: STATEMENT: REASON" under the headline of a statement not
  * read (not under that of a malformed one). */
+/* The line of `text` that first holds `what`, "?" when none does. */
+std::string first_line_of(const std::string &text, const std::string &what) {
+    const std::size_t at = text.find(what);
+    return at == std::string::npos ? std::string("?")
+                                   : std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
 bool reported_unread(const std::string &err, const std::string &line) {
     const std::size_t at = err.find(line);
     if (at == std::string::npos) return false;
@@ -550,14 +557,7 @@ TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
         const ImportRun r =
             import_files(std::string("junos-mpls-") + form, {{"juniper/pe-m.conf", text}, {"juniper/pe4.conf", tail}});
         run_ok(r);
-        /* the line that first holds `what` */
-        const std::string &file = text;
-        auto line_of = [&file](const std::string &what) {
-            const std::size_t at = file.find(what);
-            return at == std::string::npos
-                       ? std::string("?")
-                       : std::to_string(1 + std::count(file.begin(), file.begin() + static_cast<long>(at), '\n'));
-        };
+        auto line_of = [&file = text](const std::string &what) { return first_line_of(file, what); };
         /* where the statement is, and the words its report names it by */
         const std::pair<const char *, const char *> unread[] = {
             {"statistics", "statistics"},
@@ -590,6 +590,119 @@ TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
             EXPECT_EQ(te.value("Hop Limit", -1), 12) << te;
         }
         EXPECT_EQ(row0(row0(attrs_of(r.model, "pe-m"), "MPLS Parameters"), "Explicit Routes").value("Name", ""), "via-q");
+    }
+}
+
+/* JunOS LDP and RSVP of the main instance: what the model has a place for is read, each statement
+ * it has none for is reported by its leading words and line (never by a key), and an interface
+ * that "interface all" brings in but that is disabled runs neither protocol. */
+TEST(MplsE2E, JunosLdpAndRsvpStatementsAreReadOrReported) {
+    const std::string braces = "system { host-name pe-l; }\n"
+                               "interfaces {\n"
+                               "    lo0 { unit 0 { family inet { address 10.255.4.1/32; } } }\n"
+                               "    ge-0/0/0 { unit 0 { family inet { address 10.0.44.1/30; } family mpls; } }\n"
+                               "    ge-0/0/1 { unit 0 { family inet { address 10.0.45.1/30; } family mpls; } }\n"
+                               "}\n"
+                               "protocols {\n"
+                               "    rsvp {\n"
+                               "        traceoptions {\n"
+                               "            file rsvp-log;\n"
+                               "        }\n"
+                               "        graceful-restart {\n"
+                               "            maximum-helper-recovery-time 300;\n"
+                               "        }\n"
+                               "        keep-multiplier 5;\n"
+                               "        interface ge-0/0/0.0 {\n"
+                               "            bandwidth 100m;\n"
+                               "            link-protection;\n"
+                               "            authentication-key \"$9$RsvpSeCrEt\";\n"
+                               "        }\n"
+                               "        interface ge-0/0/1.0 {\n"
+                               "            disable;\n"
+                               "        }\n"
+                               "    }\n"
+                               "    mpls {\n"
+                               "        interface all;\n"
+                               "    }\n"
+                               "    ldp {\n"
+                               "        track-igp-metric;\n"
+                               "        deaggregate;\n"
+                               "        graceful-restart {\n"
+                               "            helper-disable;\n"
+                               "            recovery-time 240;\n"
+                               "        }\n"
+                               "        keepalive-interval 20;\n"
+                               "        interface ge-0/0/0.0 {\n"
+                               "            hello-interval 7;\n"
+                               "        }\n"
+                               "        interface ge-0/0/1.0 {\n"
+                               "            disable;\n"
+                               "        }\n"
+                               "        session 10.255.4.2 {\n"
+                               "            authentication-key \"$9$LdpSeCrEt\";\n"
+                               "            authentication-algorithm hmac-sha-1-96;\n"
+                               "        }\n"
+                               "    }\n"
+                               "}\n";
+    const std::string set = "set system host-name pe-l\n"
+                            "set interfaces lo0 unit 0 family inet address 10.255.4.1/32\n"
+                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.44.1/30\n"
+                            "set interfaces ge-0/0/0 unit 0 family mpls\n"
+                            "set interfaces ge-0/0/1 unit 0 family inet address 10.0.45.1/30\n"
+                            "set interfaces ge-0/0/1 unit 0 family mpls\n"
+                            "set protocols rsvp traceoptions file rsvp-log\n"
+                            "set protocols rsvp graceful-restart maximum-helper-recovery-time 300\n"
+                            "set protocols rsvp keep-multiplier 5\n"
+                            "set protocols rsvp interface ge-0/0/0.0 bandwidth 100m\n"
+                            "set protocols rsvp interface ge-0/0/0.0 link-protection\n"
+                            "set protocols rsvp interface ge-0/0/0.0 authentication-key \"$9$RsvpSeCrEt\"\n"
+                            "set protocols rsvp interface ge-0/0/1.0 disable\n"
+                            "set protocols mpls interface all\n"
+                            "set protocols ldp track-igp-metric\n"
+                            "set protocols ldp deaggregate\n"
+                            "set protocols ldp graceful-restart helper-disable\n"
+                            "set protocols ldp graceful-restart recovery-time 240\n"
+                            "set protocols ldp keepalive-interval 20\n"
+                            "set protocols ldp interface ge-0/0/0.0 hello-interval 7\n"
+                            "set protocols ldp interface ge-0/0/1.0 disable\n"
+                            "set protocols ldp session 10.255.4.2 authentication-key \"$9$LdpSeCrEt\"\n"
+                            "set protocols ldp session 10.255.4.2 authentication-algorithm hmac-sha-1-96\n";
+    for (const auto &[form, text] : {std::pair<const char *, std::string>{"braces", braces}, {"set", set}}) {
+        SCOPED_TRACE(form);
+        const ImportRun r = import_files(std::string("junos-ldp-rsvp-") + form, {{"juniper/pe-l.conf", text}});
+        run_ok(r);
+        auto line_of = [&file = text](const std::string &what) { return first_line_of(file, what); };
+        /* where the statement is, and the report that names it */
+        const std::pair<const char *, const char *> unread[] = {
+            {"traceoptions", "protocols rsvp traceoptions: RSVP setting not read"},
+            {"maximum-helper-recovery-time", "protocols rsvp graceful-restart maximum-helper-recovery-time: RSVP option"},
+            {"link-protection", "protocols rsvp interface ge-0/0/0.0 link-protection: RSVP interface setting"},
+            {"track-igp-metric", "protocols ldp track-igp-metric: LDP setting not read"},
+            {"deaggregate", "protocols ldp deaggregate: LDP setting not read"},
+            {"helper-disable", "protocols ldp graceful-restart helper-disable: LDP option not read"},
+            {"authentication-algorithm", "protocols ldp session 10.255.4.2 authentication-algorithm: LDP interface or session"},
+        };
+        for (const auto &[where, words] : unread) {
+            const std::string report = "line " + line_of(where) + ": " + words;
+            EXPECT_TRUE(reported_unread(r.err, report)) << report << "\n" << r.err;
+        }
+        for (const char *read :
+             {"keep-multiplier", "keepalive", "recovery-time 240", "hello-interval", "bandwidth", "SeCrEt", "ge-0/0/1.0"})
+            EXPECT_EQ(r.err.find(read), std::string::npos) << read << "\n" << r.err;
+
+        const json &a = attrs_of(r.model, "pe-l");
+        const json &rsvp = row0(a, "RSVP Protocol Parameters");
+        EXPECT_EQ(rsvp.value("Lifetime Multiplier", -1), 5) << rsvp;
+        /* every interface has its row; only those running the protocol are enabled */
+        auto enabled = [](const json &table, const char *status) {
+            std::vector<std::string> names;
+            for (const json &i : rows(table, "Interface Information"))
+                if (i.value(status, "") == "Enabled") names.push_back(i.value("Name", ""));
+            return names;
+        };
+        EXPECT_EQ(enabled(rsvp, "RSVP Status"), std::vector<std::string>{"ge-0/0/0"}) << "ge-0/0/1.0 is disabled: " << rsvp;
+        const json &ldp = row0(a, "LDP Parameters");
+        EXPECT_EQ(enabled(ldp, "Status"), std::vector<std::string>{"ge-0/0/0"}) << "ge-0/0/1.0 is disabled: " << ldp;
     }
 }
 

@@ -541,8 +541,11 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
                         {dw + " [0].Queue Configuration.Queue Limit Type", "Relative"},
                         {dw + " [0].Dropping Profile Map [0].Dropping Profile", "Default-Terminal"},
                         {dw + " [0].Dropping Profile Map [0].Match Protocol", "Any"},
-                        {dw + " [2].Priority", "Low"},
-                        {dw + " [2].Bandwidth Value", "0"},
+                        {dw + " [0].Priority", "Low"},
+                        /* a profile that gives no rate or priority shows none */
+                        {dw + " [2].Priority", test_support::kNotWritten},
+                        {dw + " [2].Bandwidth Type", test_support::kNotWritten},
+                        {dw + " [2].Bandwidth Value", test_support::kNotWritten},
                     });
     EXPECT_EQ(count(n, dw + " [2].Dropping Profile Map"), 1);
     EXPECT_EQ(text(n, dw + " [2].Dropping Profile Map [0].Dropping Profile"), "");
