@@ -1,5 +1,6 @@
-// Readers of the IOS MPLS, traffic-engineering, LDP and RSVP statements into the MPLS IR.
-// Statements beyond what the records hold are taken and left.
+// Readers of the IOS MPLS, traffic-engineering, LDP and RSVP statements (and of the IOS-XR
+// "mpls traffic-eng", "mpls ldp", "rsvp" and "explicit-path" blocks) into the MPLS IR. A
+// statement beyond what the records hold is reported with the reason it is not read.
 #include <algorithm>
 #include <cstdio>
 #include <span>
@@ -422,9 +423,9 @@ const char *mpls_ios_global(MplsConfig &mpls, text::Words w) {
     if (iequals(what, "ip") && w.size() == 2) {
         mpls.mpls = true;
     } else if (iequals(what, "label") && iequals(word(w, 2), "protocol")) {
-        if (iequals(word(w, 3), "ldp")) mpls.ldp = true;
+        if (iequals(word(w, 3), "ldp") || iequals(word(w, 3), "both")) mpls.ldp = true;
         else if (word(w, 3).empty()) return "label protocol not given";
-        else return "label protocol not read";
+        else return "label protocol not read"; /* TDP has no place in the model */
     } else if (iequals(what, "ldp")) {
         mpls.ldp = true;
         if (w.size() == 2) return nullptr;                                 /* the IOS-XR "mpls ldp" block header */

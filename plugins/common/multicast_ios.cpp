@@ -1,6 +1,7 @@
 /* The readers of IOS-style multicast statements: global and interface statements ("ip
  * multicast-routing", "ip mroute", "ip pim ...", "ip msdp ...", "ip igmp ...", "ip dvmrp ...", "ip
- * cgmp"). Keywords may be abbreviated as far as IOS accepts (each keyword names its shortest
+ * cgmp"), and the lines of the IOS-XR "multicast-routing", "router pim" and "router igmp" blocks,
+ * read as the IOS statements that say the same. Keywords may be abbreviated as far as IOS accepts (each keyword names its shortest
  * unambiguous prefix); a statement whose arguments cannot be read returns the reason, and nothing
  * of it is kept. */
 #include "config_text.h"
@@ -563,11 +564,16 @@ constexpr XrRow kXrPimRows[] = {
 /* "dr-priority N", "neighbor-filter ACL", "bsr-border" of a PIM interface, as "ip pim ..." */
 const char *xr_pim_intf(McConfig &mc, const XrLine &l) { return xr_interface_ios(mc, l, xr_as_ios("pim", l.w)); }
 
+/* The IOS statement "ip PROTOCOL KEYWORD" with the line's words after its own keyword. */
+std::vector<std::string_view> xr_renamed(std::string_view protocol, std::string_view keyword, Words w) {
+    std::vector<std::string_view> ios{"ip", protocol, keyword};
+    ios.insert(ios.end(), w.begin() + 1, w.end());
+    return ios;
+}
+
 /* "hello-interval S": the IOS "ip pim query-interval S" */
 const char *xr_pim_hello(McConfig &mc, const XrLine &l) {
-    std::vector<std::string_view> ios{"ip", "pim", "query-interval"};
-    ios.insert(ios.end(), l.w.begin() + 1, l.w.end());
-    return xr_interface_ios(mc, l, ios);
+    return xr_interface_ios(mc, l, xr_renamed("pim", "query-interval", l.w));
 }
 
 constexpr XrRow kXrPimIntfRows[] =
@@ -613,9 +619,7 @@ const char *xr_igmp_intf(McConfig &mc, const XrLine &l) {
 
 /* "query-timeout S": the IOS "ip igmp querier-timeout S" */
 const char *xr_igmp_query_timeout(McConfig &mc, const XrLine &l) {
-    std::vector<std::string_view> ios{"ip", "igmp", "querier-timeout"};
-    ios.insert(ios.end(), l.w.begin() + 1, l.w.end());
-    return xr_interface_ios(mc, l, ios);
+    return xr_interface_ios(mc, l, xr_renamed("igmp", "querier-timeout", l.w));
 }
 
 /* "router disable": the interface runs no IGMP */

@@ -1,6 +1,7 @@
 /* The IOS interface-protocol reader: "ip ospf", "ip router isis", the EIGRP interface statements,
- * "ip rip", "isis", "standby", "[no] vrrp", "ip access-group", "ip policy", the IP services, and
- * the statements under an IOS-XR OSPF interface, and the objects "track" names, into the typed entries of protocol_ir.h. */
+ * "ip rip", "isis", "[no] standby", "[no] vrrp", "ip access-group", "ip policy", the IP services,
+ * the statements under an IOS-XR OSPF or IS-IS interface and of an IOS-XR "router hsrp" block, and
+ * the objects "track" names, into the typed entries of protocol_ir.h. */
 #include <algorithm>
 #include <string>
 #include <string_view>
