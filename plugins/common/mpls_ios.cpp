@@ -735,6 +735,8 @@ const char *ldp_xr_interface_line(MplsConfig &mpls, std::string_view name, text:
         return nullptr;
     }
     if (iequals(word(w, 0), "discovery") && iequals(word(w, 1), "transport-address")) {
+        /* "transport-address interface" (the interface's own address) names none the model can hold */
+        if (iequals(word(w, 2), "interface")) return "LDP interface setting not read";
         if (!is_address(word(w, 2))) return "bad transport address";
         named(mpls.ldp_interface_settings, name).transport_address = std::string(word(w, 2));
         return nullptr;
