@@ -46,7 +46,11 @@ enum class Ctx : uint8_t {
     mpls_te,
     rsvp,
     redundancy,
-    redundancy_ha
+    redundancy_ha,
+    xr_hsrp,       /* IOS-XR "router hsrp" */
+    xr_hsrp_intf,  /* its "interface X", and the address family under it */
+    xr_hsrp_group, /* an "hsrp N" group block of that address family */
+    xr_multicast,  /* IOS-XR "multicast-routing", "router pim", "router igmp" and the blocks inside */
 };
 
 struct Frame {
@@ -63,6 +67,8 @@ struct Frame {
     std::string_view family_type; /* and its type ("unicast", "multicast"); empty when not given */
     std::size_t tmpl = SIZE_MAX;  /* inside a BGP "template peer-session|peer-policy": its index */
     std::size_t pintf = SIZE_MAX; /* inside an IOS-XR OSPF "interface X" block: its index in the process */
+    int32_t group = -1;           /* inside an IOS-XR HSRP "hsrp N" block: the group */
+    std::string_view block;       /* an IOS-XR multicast block: its header line */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -105,6 +111,10 @@ public:
     RoutingProcess &process() { return cfg_.processes[frame().index]; }
 
     std::size_t interface_index(std::string_view name, int32_t line);
+    /* The index of the interface the file configures by that name; SIZE_MAX when it has none. */
+    std::size_t interface_find(std::string_view name) const;
+    /* The header lines of the open blocks of kind `ctx` around the current line, outermost first. */
+    std::vector<std::string_view> block_headers(Ctx ctx) const;
     std::size_t process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line);
     Neighbor &neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
 
@@ -583,7 +593,7 @@ const char *top_mpls(IosParser &p, const Stmt &st) {
     /* The IOS-XR "mpls ldp" block: its lines are read; other block forms ("mpls traffic-eng"
      * with lines under it) are skipped whole. */
     if (st.words.size() == 2 && iequals(st.words[1], "ldp")) {
-        p.cfg().mpls.ldp_block_indent = -1;
+        p.cfg().mpls.block_path.clear();
         p.cfg().mpls.ldp_label_block = false;
         p.push(Ctx::mpls_ldp, st.line.indent);
     } else if (st.words.size() == 3 && iequals(st.words[1], "ldp") && iequals(st.words[2], "label")) {
@@ -605,6 +615,11 @@ const char *top_mpls(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "no mpls ldp advertise-labels ...", "no mpls ip propagate-ttl": read by the MPLS readers. */
+const char *top_no_mpls(IosParser &p, const Stmt &st) {
+    return mpls_ios_no_global(p.cfg().mpls, std::span<const std::string_view>(st.words));
+}
+
 const char *mpls_ldp_child(IosParser &p, const Stmt &st) {
     if (p.cfg().mpls.ldp_label_block) return mpls_ios_ldp_label_line(p.cfg().mpls, std::span<const std::string_view>(st.words));
     p.cfg().ios_xr = true; /* only IOS-XR writes LDP settings as a block */
@@ -619,6 +634,98 @@ const char *mpls_te_child(IosParser &p, const Stmt &st) {
     if (!ios_classes) p.cfg().ios_xr = true; /* only IOS-XR writes traffic-engineering settings as a block */
     return mpls_ios_te_block(mpls, std::span<const std::string_view>(st.words), st.line.indent);
 }
+
+/* ---- IOS-XR multicast ------------------------------------------------------------------------- */
+
+/* IOS-XR "multicast-routing", "router pim", "router igmp": their blocks follow, each line read by
+ * the multicast readers with the headers of the blocks around it. */
+const char *top_xr_multicast(IosParser &p, const Stmt &st) {
+    if (st.words.size() != (iequals(st.words[0], "router") ? 2u : 1u)) return "unexpected words after the block header";
+    p.cfg().ios_xr = true;
+    p.push(Ctx::xr_multicast, st.line.indent);
+    p.frame().block = st.line.body;
+    return nullptr;
+}
+
+/* A line of an IOS-XR multicast block; any line may head a block of its own. */
+const char *xr_multicast_line(IosParser &p, const Stmt &st) {
+    const std::vector<std::string_view> headers = p.block_headers(Ctx::xr_multicast);
+    if (const char *reason = mc_xr_line(p.cfg().multicast, headers, std::span<const std::string_view>(st.words))) return reason;
+    p.push(Ctx::xr_multicast, st.line.indent);
+    p.frame().block = st.line.body;
+    return nullptr;
+}
+
+constexpr Row kXrMulticastRows[] = {
+    {"*", xr_multicast_line},
+};
+
+/* ---- IOS-XR "router hsrp" ------------------------------------------------------------------- */
+
+/* "router hsrp": the HSRP settings of the interfaces follow in the block, each read as the IOS
+ * "standby" statement that says the same. */
+const char *top_router_hsrp(IosParser &p, const Stmt &st) {
+    if (st.words.size() != 2) return "unexpected words after router hsrp";
+    p.cfg().ios_xr = true;
+    p.push(Ctx::xr_hsrp, st.line.indent);
+    return nullptr;
+}
+
+/* "interface X" of "router hsrp": one of the interfaces the file configures. */
+const char *xr_hsrp_interface(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing interface";
+    const std::size_t idx = p.interface_find(intf_name_arg(st, 0));
+    if (idx == SIZE_MAX) return "HSRP of an interface the file does not configure not read";
+    p.push(Ctx::xr_hsrp_intf, st.line.indent, idx);
+    return nullptr;
+}
+
+/* "address-family ipv4" of an HSRP interface: its group blocks follow. IPv6 groups have no place. */
+const char *xr_hsrp_family(IosParser &p, const Stmt &st) {
+    if (!iequals(st.arg(0), "ipv4")) return "address family not read";
+    p.push(Ctx::xr_hsrp_intf, st.line.indent, p.frame().index, {}, true);
+    return nullptr;
+}
+
+/* "hsrp ..." of an HSRP interface: an interface-wide setting, or a group statement of the older
+ * form; in the interface's address family, "hsrp N [version V]" opens the group's block. */
+const char *xr_hsrp_line(IosParser &p, const Stmt &st) {
+    const std::span<const std::string_view> words(st.words);
+    if (!p.frame().address_family) {
+        protocol_xr_hsrp(p.intf().protocol, -1, words, st.line.number);
+        return nullptr;
+    }
+    int32_t group = -1;
+    if (!protocol_xr_hsrp_group(p.intf().protocol, words, st.line.number, group)) return "bad HSRP group";
+    const std::size_t idx = p.frame().index;
+    p.push(Ctx::xr_hsrp_group, st.line.indent, idx);
+    p.frame().group = group;
+    return nullptr;
+}
+
+/* A statement of an HSRP group block. */
+const char *xr_hsrp_group_line(IosParser &p, const Stmt &st) {
+    protocol_xr_hsrp(p.intf().protocol, p.frame().group, std::span<const std::string_view>(st.words), st.line.number);
+    return nullptr;
+}
+
+/* The other statements of "router hsrp" ("message state disable" ...) have no place in the model. */
+const char *xr_hsrp_other(IosParser &, const Stmt &) { return "HSRP setting not read"; }
+
+constexpr Row kXrHsrpRows[] = {
+    {"interface", xr_hsrp_interface},
+    {"*", xr_hsrp_other},
+};
+
+constexpr Row kXrHsrpIntfRows[] = {
+    {"address-family", xr_hsrp_family},
+    {"hsrp", xr_hsrp_line},
+    {"*", xr_hsrp_other},
+};
+
+constexpr Row kXrHsrpGroupRows[] = {
+    {"*", xr_hsrp_group_line},
+};
 
 /* "redundancy": the block's "mode sso|rpr|rpr-plus" and "high-availability" (with its
  * "config-sync" and "single-router-mode") are read; the rest ("main-cpu", "keepalive-enable" ...)
@@ -686,7 +793,7 @@ const char *top_rsvp(IosParser &p, const Stmt &st) {
     return mpls_ios_rsvp_global(p.cfg().mpls, std::span<const std::string_view>(st.words));
 }
 
-/* "ip explicit-path name N": the hops follow in the block. */
+/* "ip explicit-path name N" (IOS-XR "explicit-path name N"): the hops follow in the block. */
 const char *top_explicit_path(IosParser &p, const Stmt &st) {
     if (const char *err = mpls_ios_explicit_path(p.cfg().mpls, std::span<const std::string_view>(st.words))) return err;
     p.push(Ctx::explicit_path, st.line.indent);
@@ -1368,6 +1475,14 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
         p.push(Ctx::ignored, st.line.indent);
         return nullptr;
     }
+    if (p.frame().pintf != SIZE_MAX) {
+        /* "address-family ipv4 unicast" inside an IOS-XR IS-IS interface block: the interface's
+         * values for that family ("metric N" ...) follow. */
+        Frame inner = p.frame();
+        p.push(Ctx::router, st.line.indent, inner.index, inner.vrf, true);
+        p.frame().pintf = inner.pintf;
+        return nullptr;
+    }
     if (!p.frame().peer.empty()) {
         /* "address-family ..." inside an IOS-XR neighbor, neighbor-group or af-group block: the
          * statements under it are the peer's own for that family. */
@@ -1441,11 +1556,13 @@ const char *router_area(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "interface X" in an IOS-XR area block; the settings indented under it ("cost N", "network
- * point-to-point", "passive" ...) are the interface's, kept with it. */
+/* "interface X" in an IOS-XR OSPF area block or IS-IS process; the settings indented under it
+ * ("cost N", "network point-to-point", "passive", IS-IS "circuit-type", "address-family ipv4
+ * unicast" with its "metric" ...) are the interface's, kept with it. */
 const char *router_interface(IosParser &p, const Stmt &st) {
     const AreaId area = p.frame().area;
-    if (!area.set) {
+    const bool isis = p.process().protocol == "isis" && p.frame().pintf == SIZE_MAX;
+    if (!area.set && !isis) {
         p.process().settings.push_back(make_setting(st, 1));
         return nullptr;
     }
@@ -1461,11 +1578,15 @@ const char *router_interface(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* A statement of an IOS-XR OSPF interface block. */
+/* A statement of an IOS-XR OSPF or IS-IS interface block. */
 const char *process_interface_statement(IosParser &p, const Stmt &st) {
     ProcessInterface &pi = p.process().interfaces[p.frame().pintf];
     Setting s = make_setting(st, 1);
     if (iequals(s.key, "passive")) pi.passive = !iequals(st.arg(0), "disable");
+    if (p.process().protocol == "isis") {
+        if (iequals(s.key, "passive")) return nullptr;
+        return protocol_xr_isis_interface(pi.protocol, p.frame().address_family, std::span<const std::string_view>(st.words));
+    }
     protocol_ios_process_interface(pi.protocol, s.key, s.args);
     pi.settings.push_back(std::move(s));
     return nullptr;
@@ -1556,12 +1677,14 @@ const char *router_generic(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "mpls traffic-eng router-id|area|level" in an OSPF or IS-IS process: read by the MPLS readers,
+/* "mpls traffic-eng router-id|area|level" in an OSPF or IS-IS process (and the bare "mpls
+ * traffic-eng" of an IOS-XR OSPF area block): read by the MPLS readers,
  * kept in generic form as before. */
 const char *router_mpls(IosParser &p, const Stmt &st) {
     if (p.frame().peer.empty()) {
         const RoutingProcess &proc = p.process();
-        if (const char *err = mpls_ios_router(p.cfg().mpls, proc.protocol, proc.id, std::span<const std::string_view>(st.words)))
+        if (const char *err = mpls_ios_router(p.cfg().mpls, proc.protocol, proc.id, p.frame().area,
+                                              std::span<const std::string_view>(st.words)))
             return err;
     }
     return router_generic(p, st);
@@ -1821,10 +1944,16 @@ constexpr Row kTopRows[] = {
     {"ip msdp", top_multicast},
     {"ip dvmrp", top_multicast},
     {"mpls", top_mpls},
+    {"no mpls", top_no_mpls},
     {"ip explicit-path", top_explicit_path},
+    {"explicit-path", top_explicit_path},
     {"ip rsvp", top_rsvp},
     {"rsvp", top_rsvp_block},
     {"redundancy", top_redundancy},
+    {"router hsrp", top_router_hsrp},
+    {"router pim", top_xr_multicast},
+    {"router igmp", top_xr_multicast},
+    {"multicast-routing", top_xr_multicast},
     {"ipx", top_legacy},
     {"no ipx", top_legacy},
     {"bridge", top_legacy},
@@ -1949,6 +2078,7 @@ constexpr Row kInterfaceRows[] = {
     {"ip router isis", intf_protocol<3>},
     {"isis", intf_protocol<1>},
     {"standby", intf_protocol<1>},
+    {"no standby", intf_protocol<2>},
     {"vrrp", intf_protocol<1>},
     {"no vrrp", intf_protocol<2>},
     {"glbp", intf_generic<1>},
@@ -2011,6 +2141,7 @@ constexpr Row kInterfaceRows[] = {
     {"fair-queue", intf_qos},
     {"ip multicast", intf_multicast},
     {"ip dvmrp", intf_multicast},
+    {"no ip dvmrp", intf_multicast},
     {"ip cgmp", intf_multicast},
     {"ipx", intf_legacy},
     {"no ipx", intf_legacy},
@@ -2077,6 +2208,7 @@ constexpr Row kExplicitPathRows[] = {
     {"next-address", explicit_path_hop},
     {"exclude-address", explicit_path_hop},
     {"index", explicit_path_hop},
+    {"*", explicit_path_hop},
 };
 
 constexpr Row kPvcRows[] = {
@@ -2170,6 +2302,14 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kRedundancyRows;
     case Ctx::redundancy_ha:
         return kRedundancyHaRows;
+    case Ctx::xr_hsrp:
+        return kXrHsrpRows;
+    case Ctx::xr_hsrp_intf:
+        return kXrHsrpIntfRows;
+    case Ctx::xr_hsrp_group:
+        return kXrHsrpGroupRows;
+    case Ctx::xr_multicast:
+        return kXrMulticastRows;
     case Ctx::ignored:
         return {};
     }
@@ -2199,6 +2339,19 @@ std::size_t IosParser::interface_index(std::string_view written, int32_t line) {
     cfg_.interfaces.push_back(std::move(intf));
     intf_by_name_.emplace(std::move(full), idx);
     return idx;
+}
+
+std::vector<std::string_view> IosParser::block_headers(Ctx ctx) const {
+    std::size_t first = stack_.size();
+    while (first > 0 && stack_[first - 1].ctx == ctx) --first;
+    std::vector<std::string_view> headers;
+    for (std::size_t i = first; i < stack_.size(); ++i) headers.push_back(stack_[i].block);
+    return headers;
+}
+
+std::size_t IosParser::interface_find(std::string_view written) const {
+    const auto found = intf_by_name_.find(canonical_intf_name(written, Vendor::cisco));
+    return found == intf_by_name_.end() ? SIZE_MAX : found->second;
 }
 
 std::size_t IosParser::process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line) {
@@ -2377,6 +2530,7 @@ void IosParser::run() {
     cfg_.syntax = Syntax::ios;
     cfg_.vendor = Vendor::cisco;
     resolve_bgp_groups();
+    mc_xr_finish(cfg_.multicast);
     read_ios_statements_before_kind(cfg_, firewall);
     guess_kind();
     text::frame_relay_media_settle(cfg_);
@@ -2537,6 +2691,10 @@ std::vector<text::DispatchTable> text::ios_dispatch_tables() {
         dispatch_table("rsvp", kRsvpRows),
         dispatch_table("redundancy", kRedundancyRows),
         dispatch_table("redundancy-ha", kRedundancyHaRows),
+        dispatch_table("xr-hsrp", kXrHsrpRows),
+        dispatch_table("xr-hsrp-interface", kXrHsrpIntfRows),
+        dispatch_table("xr-hsrp-group", kXrHsrpGroupRows),
+        dispatch_table("xr-multicast", kXrMulticastRows),
     };
 }
 

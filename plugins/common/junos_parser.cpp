@@ -68,6 +68,13 @@ public:
 
     std::string group_hostname;
     std::vector<std::pair<std::string, std::string>> instance_interfaces; /* (interface, vrf) */
+    /* "interfaces X native-vlan-id N": the interface, N and the line. */
+    struct NativeVlan {
+        std::string interface;
+        int32_t vlan = 0;
+        int32_t line = 0;
+    };
+    std::vector<NativeVlan> native_vlans;
     bool security = false;
     bool inet_seen = false;
 
@@ -84,6 +91,7 @@ private:
     void dispatch(Path path, int32_t line, std::string_view vrf);
     void collect(Path path, int32_t line);
     void inherit(std::vector<std::string_view> &path, std::span<const std::string_view> rest, int32_t line, std::size_t &budget);
+    void native_vlans_settle();
 
     struct GroupStatement {
         std::vector<std::string_view> words; /* the path below "groups NAME" */
@@ -299,11 +307,13 @@ const char *intf_generic(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "native-vlan-id N" of a switch port: kept like the other interface statements once the
- * number is known good. */
+/* "native-vlan-id N": kept like the other interface statements once the number is known good, for
+ * a switch port's reader; on a routed interface it names the unit whose VLAN travels untagged,
+ * which finish() marks. */
 const char *intf_native_vlan(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, id)) return "bad VLAN";
+    if (!is_range_name(st.at(1))) p.native_vlans.push_back({std::string(st.at(1)), static_cast<int32_t>(id), st.line});
     return intf_generic(p, st);
 }
 
@@ -1532,8 +1542,30 @@ void JunosParser::finish() {
     if (security) cfg_.kind = DeviceKind::firewall;
     else if (switching > 0) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
     else cfg_.kind = DeviceKind::router;
+    native_vlans_settle();
     text::frame_relay_media_settle(cfg_);
     text::report_router_vlans(cfg_);
+}
+
+/* "native-vlan-id N" of a routed interface with tagged units: the unit of "vlan-id N" takes the
+ * untagged frames, as the IOS "encapsulation dot1Q N native" unit does. A switch port's native VLAN
+ * is its switching reader's; a native VLAN no unit carries is reported. */
+void JunosParser::native_vlans_settle() {
+    if (native_vlans.empty()) return;
+    std::unordered_map<std::string, std::vector<std::size_t>> units;
+    for (const NativeVlan &n : native_vlans) units.try_emplace(n.interface);
+    for (std::size_t i = 0; i < cfg_.interfaces.size(); ++i)
+        if (auto it = units.find(cfg_.interfaces[i].parent); it != units.end()) it->second.push_back(i);
+    for (const NativeVlan &n : native_vlans) {
+        const std::vector<std::size_t> &of = units[n.interface];
+        const bool switching = std::any_of(of.begin(), of.end(), [&](std::size_t i) { return cfg_.interfaces[i].switchport; });
+        if (switching) continue;
+        Interface *native = nullptr;
+        for (std::size_t i : of)
+            if (cfg_.interfaces[i].vlan_id == n.vlan) native = &cfg_.interfaces[i];
+        if (native != nullptr) native->native_vlan = true;
+        else text::add_issue(cfg_, "native-vlan-id", "no unit of the interface has that vlan-id; not read", n.line);
+    }
 }
 
 } // namespace

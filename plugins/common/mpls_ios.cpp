@@ -1,5 +1,6 @@
-// Readers of the IOS MPLS, traffic-engineering, LDP and RSVP statements into the MPLS IR.
-// Statements beyond what the records hold are taken and left.
+// Readers of the IOS MPLS, traffic-engineering, LDP and RSVP statements (and of the IOS-XR
+// "mpls traffic-eng", "mpls ldp", "rsvp" and "explicit-path" blocks) into the MPLS IR. A
+// statement beyond what the records hold is reported with the reason it is not read.
 #include <algorithm>
 #include <cstdio>
 #include <span>
@@ -36,7 +37,7 @@ const char *ldp_discovery(MplsConfig &mpls, text::Words w) {
     MplsLdp &ldp = mpls.ldp_settings;
     const std::string_view kind = word(w, 1), key = word(w, 2);
     const bool targeted = iequals(kind, "targeted-hello");
-    if (!targeted && !iequals(kind, "hello")) return nullptr;
+    if (!targeted && !iequals(kind, "hello")) return "LDP discovery setting not read";
     if (targeted) ldp.targeted = true;
     if (targeted && iequals(key, "accept")) {
         if (iequals(word(w, 3), "from")) ldp.targeted_filter = std::string(word(w, 4));
@@ -52,7 +53,7 @@ const char *ldp_discovery(MplsConfig &mpls, text::Words w) {
     return nullptr;
 }
 
-/* "neighbor [vrf V] A password [0|7] PW", "neighbor A targeted [ldp]" (IOS-XR "neighbor A
+/* "neighbor [vrf V] A password [0|7] PW", "neighbor A targeted [ldp]" (IOS-XR "neighbor A[:0]
  * password clear|encrypted PW") */
 const char *ldp_neighbor_setting(MplsConfig &mpls, text::Words w) {
     std::string_view addr = word(w, 1);
@@ -61,6 +62,8 @@ const char *ldp_neighbor_setting(MplsConfig &mpls, text::Words w) {
         addr = word(w, 3);
         k = 4;
     }
+    /* IOS-XR names a peer by its LDP identifier, the address and label space ("10.0.0.2:0"). */
+    if (const std::size_t colon = addr.find(':'); colon != std::string_view::npos) addr = addr.substr(0, colon);
     if (!is_address(addr)) return "bad LDP neighbor address";
     MplsLdpNeighbor &n = ldp_neighbor(mpls.ldp_settings, addr);
     const std::string_view key = word(w, k);
@@ -76,6 +79,8 @@ const char *ldp_neighbor_setting(MplsConfig &mpls, text::Words w) {
         n.password = std::string(pw);
     } else if (iequals(key, "targeted")) {
         n.targeted = 1;
+    } else if (!key.empty()) {
+        return "LDP neighbor setting not read";
     }
     return nullptr;
 }
@@ -138,6 +143,59 @@ const char *ldp_explicit_null(MplsConfig &mpls, text::Words w) {
     return nullptr;
 }
 
+/* "backoff INITIAL MAXIMUM": the session setup backoff, seconds. */
+const char *ldp_backoff(MplsConfig &mpls, text::Words w) {
+    MplsLdp &ldp = mpls.ldp_settings;
+    if (!seconds(word(w, 1), 5, 50000, ldp.backoff_initial)) return "bad LDP backoff";
+    if (!word(w, 2).empty() && !seconds(word(w, 2), 5, 50000, ldp.backoff_maximum)) return "bad LDP backoff";
+    return nullptr;
+}
+
+/* IOS-XR "label local allocate for ACL|host-routes" of an LDP address family. */
+const char *ldp_local_allocate(MplsConfig &mpls, text::Words w) {
+    MplsLdpLabelRule r;
+    r.kind = 3;
+    r.route = std::string(after(w, 3, "for"));
+    if (r.route.empty()) return "label allocation without routes";
+    mpls.ldp_settings.labels.push_back(std::move(r));
+    return nullptr;
+}
+
+/* IOS-XR "label local advertise [explicit-null] [for ACL] [to ACL] | interface X | disable" of an
+ * LDP address family (the "label local advertise" block's lines come here with the header's
+ * words in front). */
+const char *ldp_local_advertise(MplsConfig &mpls, text::Words w) {
+    MplsLdpLabelRule r;
+    const std::string_view what = word(w, 3);
+    if (what.empty()) return nullptr; /* the block header */
+    r.kind = iequals(what, "explicit-null") ? 0 : 2;
+    if (r.kind == 2) r.status = iequals(what, "disable") ? 0 : 1;
+    if (iequals(what, "interface")) {
+        if (word(w, 4).empty()) return "interface not given";
+        r.intf = std::string(word(w, 4));
+    } else if (!iequals(what, "disable") && !iequals(what, "explicit-null") && !iequals(what, "for") && !iequals(what, "to")) {
+        return "LDP label advertisement setting not read";
+    }
+    r.route = std::string(after(w, 3, "for"));
+    r.peer = std::string(after(w, 3, "to"));
+    if (const std::size_t colon = r.peer.find(':'); colon != std::string::npos) r.peer.resize(colon); /* label space */
+    mpls.ldp_settings.labels.push_back(std::move(r));
+    return nullptr;
+}
+
+/* IOS-XR "label remote accept from PEER for ACL" of an LDP address family. */
+const char *ldp_remote_accept(MplsConfig &mpls, text::Words w) {
+    MplsLdpLabelRule r;
+    r.kind = 1;
+    if (word(w, 3).empty()) return nullptr; /* the block header */
+    r.route = std::string(after(w, 3, "for"));
+    r.peer = std::string(after(w, 3, "from"));
+    if (const std::size_t colon = r.peer.find(':'); colon != std::string::npos) r.peer.resize(colon);
+    if (r.route.empty() && r.peer.empty()) return "LDP label acceptance setting not read";
+    mpls.ldp_settings.labels.push_back(std::move(r));
+    return nullptr;
+}
+
 /* "label allocate global host-routes | prefix-list NAME" */
 const char *ldp_label_allocate(MplsConfig &mpls, text::Words w) {
     MplsLdpLabelRule r;
@@ -165,14 +223,18 @@ constexpr LdpRow kLdpRows[] = {
     {"advertise-labels", ldp_advertise_labels},
     {"explicit-null", ldp_explicit_null},
     {"label allocate", ldp_label_allocate},
+    {"backoff", ldp_backoff},
+    {"label local allocate", ldp_local_allocate},
+    {"label local advertise", ldp_local_advertise},
+    {"label remote accept", ldp_remote_accept},
 };
 
-/* An LDP setting from its keyword on, by the row its leading words match; other LDP settings are
- * not modelled. */
+/* An LDP setting from its keyword on, by the row its leading words match; the other LDP
+ * settings ("log neighbor", "nsr", "password required" ...) have no place in the model. */
 const char *ios_ldp(MplsConfig &mpls, text::Words w) {
     std::size_t matched = 0;
     const LdpRow *row = text::find_row(std::span<const LdpRow>(kLdpRows), w, matched);
-    return row != nullptr ? row->handler(mpls, w) : nullptr;
+    return row != nullptr ? row->handler(mpls, w) : "LDP setting not read";
 }
 
 /* "backup-bw KBPS | [sub-pool KBPS|Unlimited] [global-pool KBPS|Unlimited]", words from
@@ -303,50 +365,106 @@ std::vector<std::string_view> xr_tunnel_te_words(text::Words w) {
 
 std::vector<text::DispatchTable> mpls_dispatch_tables() { return {text::dispatch_table("mpls ldp settings", kLdpRows)}; }
 
-const char *mpls_ios_global(MplsConfig &mpls, text::Words w) {
-    /* "mpls ip", "mpls label protocol ldp", "mpls ldp router-id X [force]", "mpls traffic-eng tunnels" */
-    const std::string_view what = word(w, 1);
-    if (iequals(what, "ip")) {
-        mpls.mpls = true;
-    } else if (iequals(what, "label") && iequals(word(w, 2), "protocol")) {
-        if (iequals(word(w, 3), "ldp")) mpls.ldp = true;
-        else if (word(w, 3).empty()) return "label protocol not given";
-    } else if (iequals(what, "ldp")) {
-        mpls.ldp = true;
-        if (w.size() == 3 && iequals(word(w, 2), "label")) return nullptr; /* the "mpls ldp label" block header */
-        return ios_ldp(mpls, w.subspan(2));
-    } else if (iequals(what, "traffic-eng")) {
-        const std::string_view key = word(w, 2);
-        if (iequals(key, "tunnels")) mpls.te = true;
-        else if (iequals(key, "reoptimize") && iequals(word(w, 3), "timers")) {
-            /* "reoptimize timers frequency N", "reoptimize timers delay cleanup|installation N" */
-            if (iequals(word(w, 4), "frequency")) {
-                if (!seconds(word(w, 5), 0, 604800, mpls.reoptimize)) return "bad reoptimization frequency";
-            } else if (iequals(word(w, 4), "delay")) {
-                double value = -1.0;
-                if (!seconds(word(w, 6), 0, 300, value)) return "bad reoptimization delay";
-                if (iequals(word(w, 5), "cleanup")) mpls.cleanup_delay = value;
-                else if (iequals(word(w, 5), "installation")) mpls.installation_delay = value;
-            }
-        } else if (iequals(key, "path-selection") && iequals(word(w, 3), "metric")) {
-            if (iequals(word(w, 4), "te")) mpls.cspf_metric = 1;
-            else if (iequals(word(w, 4), "igp")) mpls.cspf_metric = 2;
-            else return "path-selection metric is neither te nor igp";
-        } else if (iequals(key, "auto-bw") && iequals(word(w, 3), "timers")) {
-            /* "auto-bw timers [frequency N]" */
-            mpls.auto_bw = true;
-            if (iequals(word(w, 4), "frequency") && !number(word(w, 5), 1, 604800, mpls.auto_bw_frequency))
-                return "bad auto-bandwidth frequency";
-        } else if (iequals(key, "ds-te")) {
-            return ds_te(mpls, w.subspan(3));
+/* "mpls traffic-eng auto-tunnel backup srlg exclude force|preferred" (words from "auto-tunnel"
+ * on): how the automatic backup tunnels avoid the links that share a risk group with the link
+ * they protect. The other auto-tunnel settings have no place in the model. */
+const char *te_auto_tunnel(MplsConfig &mpls, text::Words w) {
+    if (!(iequals(word(w, 1), "backup") && iequals(word(w, 2), "srlg") && iequals(word(w, 3), "exclude")))
+        return "TE auto-tunnel setting not read";
+    const std::string_view mode = word(w, 4);
+    if (iequals(mode, "force")) mpls.srlg_exclude = 0;
+    else if (iequals(mode, "preferred")) mpls.srlg_exclude = 1;
+    else return "SRLG exclusion is neither force nor preferred";
+    return nullptr;
+}
+
+/* "mpls traffic-eng KEY ..." (words from KEY on): the device's traffic-engineering settings. */
+const char *ios_te_global(MplsConfig &mpls, text::Words w) {
+    const std::string_view key = word(w, 0);
+    if (key.empty()) return nullptr; /* the IOS-XR block header */
+    if (iequals(key, "tunnels")) {
+        mpls.te = true;
+    } else if (iequals(key, "reoptimize") && iequals(word(w, 1), "timers")) {
+        /* "reoptimize timers frequency N", "reoptimize timers delay cleanup|installation N" */
+        if (iequals(word(w, 2), "frequency")) {
+            if (!seconds(word(w, 3), 0, 604800, mpls.reoptimize)) return "bad reoptimization frequency";
+        } else if (iequals(word(w, 2), "delay")) {
+            double value = -1.0;
+            if (!seconds(word(w, 4), 0, 300, value)) return "bad reoptimization delay";
+            if (iequals(word(w, 3), "cleanup")) mpls.cleanup_delay = value;
+            else if (iequals(word(w, 3), "installation")) mpls.installation_delay = value;
+            else return "reoptimization delay not read";
+        } else {
+            return "reoptimization timer not read";
         }
+    } else if (iequals(key, "path-selection") && iequals(word(w, 1), "metric")) {
+        if (iequals(word(w, 2), "te")) mpls.cspf_metric = 1;
+        else if (iequals(word(w, 2), "igp")) mpls.cspf_metric = 2;
+        else return "path-selection metric is neither te nor igp";
+    } else if (iequals(key, "auto-bw") && iequals(word(w, 1), "timers")) {
+        /* "auto-bw timers [frequency N]" */
+        mpls.auto_bw = true;
+        if (iequals(word(w, 2), "frequency") && !number(word(w, 3), 1, 604800, mpls.auto_bw_frequency))
+            return "bad auto-bandwidth frequency";
+    } else if (iequals(key, "ds-te")) {
+        return ds_te(mpls, w.subspan(1));
+    } else if (iequals(key, "auto-tunnel")) {
+        return te_auto_tunnel(mpls, w);
+    } else {
+        /* fast-reroute timers, signalling, logging, link management and the like */
+        return "TE setting not read";
     }
     return nullptr;
 }
 
+const char *mpls_ios_global(MplsConfig &mpls, text::Words w) {
+    /* "mpls ip", "mpls label protocol ldp", "mpls ldp router-id X [force]", "mpls traffic-eng tunnels" */
+    const std::string_view what = word(w, 1);
+    if (iequals(what, "ip") && w.size() == 2) {
+        mpls.mpls = true;
+    } else if (iequals(what, "label") && iequals(word(w, 2), "protocol")) {
+        if (iequals(word(w, 3), "ldp") || iequals(word(w, 3), "both")) mpls.ldp = true;
+        else if (word(w, 3).empty()) return "label protocol not given";
+        else return "label protocol not read"; /* TDP has no place in the model */
+    } else if (iequals(what, "ldp")) {
+        mpls.ldp = true;
+        if (w.size() == 2) return nullptr;                                 /* the IOS-XR "mpls ldp" block header */
+        if (w.size() == 3 && iequals(word(w, 2), "label")) return nullptr; /* the "mpls ldp label" block header */
+        return ios_ldp(mpls, w.subspan(2));
+    } else if (iequals(what, "traffic-eng")) {
+        return ios_te_global(mpls, w.subspan(2));
+    } else {
+        /* "mpls label range", "mpls mtu", "mpls oam" and the like */
+        return "MPLS setting not read";
+    }
+    return nullptr;
+}
+
+/* "no mpls ldp advertise-labels [for ACL [to ACL]]": no labels are advertised (to those peers, for
+ * those prefixes); "no mpls ip propagate-ttl": label packets do not copy the IP TTL. */
+const char *mpls_ios_no_global(MplsConfig &mpls, text::Words w) {
+    /* w[0] "no", w[1] "mpls" */
+    if (iequals(word(w, 2), "ldp") && iequals(word(w, 3), "advertise-labels")) {
+        MplsLdpLabelRule r;
+        r.kind = 2;
+        r.status = 0;
+        r.route = std::string(after(w, 4, "for"));
+        r.peer = std::string(after(w, 4, "to"));
+        mpls.ldp = true;
+        mpls.ldp_settings.labels.push_back(std::move(r));
+        return nullptr;
+    }
+    if (iequals(word(w, 2), "ip") && iequals(word(w, 3), "propagate-ttl") && w.size() == 4) {
+        mpls.no_propagate_ttl = true;
+        return nullptr;
+    }
+    return "MPLS setting not read";
+}
+
 const char *mpls_ios_rsvp_global(MplsConfig &mpls, text::Words w) {
     /* "ip rsvp signalling refresh interval MS | misses N", "ip rsvp signalling hello graceful-restart ...",
-     * "ip rsvp authentication [key-chain K]" */
+     * "ip rsvp authentication [key-chain K | window-size N | lifetime H:M:S]", "ip rsvp
+     * authentication neighbor address A ..." */
     MplsRsvp &rsvp = mpls.rsvp;
     const std::string_view what = word(w, 2);
     if (iequals(what, "signalling") || iequals(what, "signaling")) {
@@ -358,21 +476,28 @@ const char *mpls_ios_rsvp_global(MplsConfig &mpls, text::Words w) {
             } else if (iequals(word(w, 4), "misses")) {
                 if (!number(word(w, 5), 2, 10, v)) return "bad RSVP refresh misses";
                 rsvp.keep_multiplier = v;
+            } else {
+                return "RSVP signalling setting not read";
             }
             mpls.rsvp_configured = true;
         } else if (iequals(word(w, 3), "hello") && iequals(word(w, 4), "graceful-restart")) {
+            const std::string_view key = word(w, 5);
+            if (!key.empty() && !iequals(key, "refresh") && !iequals(key, "restart-time") && !iequals(key, "mode"))
+                return "RSVP signalling setting not read";
             rsvp.graceful_restart = 1;
             mpls.rsvp_configured = true;
-            if (iequals(word(w, 5), "refresh")) return rsvp_hello(rsvp, w.subspan(5));
-            if (iequals(word(w, 5), "restart-time") && !number(word(w, 6), 1, 3600000, rsvp.restart_time))
+            if (iequals(key, "refresh")) return rsvp_hello(rsvp, w.subspan(5));
+            if (iequals(key, "restart-time") && !number(word(w, 6), 1, 3600000, rsvp.restart_time))
                 return "bad RSVP restart time";
+        } else {
+            /* hellos for fast reroute, rate limits, refresh reduction and the like */
+            return "RSVP signalling setting not read";
         }
         return nullptr;
     }
     if (iequals(what, "authentication") && iequals(word(w, 3), "neighbor")) {
-        /* "ip rsvp authentication neighbor address A key-chain K|window-size N|lifetime H:M:S";
-         * the access-list form names no neighbour and is left */
-        if (!iequals(word(w, 4), "address")) return nullptr;
+        /* "ip rsvp authentication neighbor address A key-chain K|window-size N|lifetime H:M:S" */
+        if (!iequals(word(w, 4), "address")) return "RSVP authentication of neighbours by access list not read";
         if (!is_address(word(w, 5))) return "bad RSVP neighbor address";
         MplsRsvpNeighbor &n = rsvp_neighbor(rsvp, word(w, 5));
         mpls.rsvp_configured = true;
@@ -389,25 +514,38 @@ const char *mpls_ios_rsvp_global(MplsConfig &mpls, text::Words w) {
         return rsvp_auth(n, w.subspan(6));
     }
     if (iequals(what, "authentication")) {
+        const std::string_view key = word(w, 3);
         rsvp.authentication = true;
-        if (iequals(word(w, 3), "key-chain")) {
+        mpls.rsvp_configured = true;
+        if (iequals(key, "key-chain")) {
             if (word(w, 4).empty()) return "RSVP key chain not given";
             rsvp.key_chain = std::string(word(w, 4));
+        } else if (iequals(key, "window-size")) {
+            if (!number(word(w, 4), 1, 64, rsvp.auth_window)) return "bad RSVP window size";
+        } else if (iequals(key, "lifetime")) {
+            if (!hms_seconds(word(w, 4), rsvp.auth_lifetime)) return "bad RSVP authentication lifetime";
+        } else if (!key.empty()) {
+            /* the key itself, the digest type, challenges: authentication is on, the rest has no place */
+            return "RSVP authentication setting not read";
         }
-        mpls.rsvp_configured = true;
+        return nullptr;
     }
-    return nullptr;
+    return "RSVP setting not read";
 }
 
 const char *mpls_ios_explicit_path(MplsConfig &mpls, text::Words w) {
-    /* "ip explicit-path name NAME [enable|disable]" or "ip explicit-path identifier N" */
-    if (!(iequals(word(w, 2), "name") || iequals(word(w, 2), "identifier")) || word(w, 3).empty())
+    /* IOS "ip explicit-path name NAME [enable|disable]" or "ip explicit-path identifier N"; IOS-XR
+     * "explicit-path name NAME" or "explicit-path identifier N" */
+    const std::size_t at = iequals(word(w, 0), "ip") ? 2 : 1;
+    if (!(iequals(word(w, at), "name") || iequals(word(w, at), "identifier")) || word(w, at + 1).empty())
         return "explicit path without a name";
-    mpls.paths.push_back(MplsPath{std::string(word(w, 3)), {}});
+    mpls.paths.push_back(MplsPath{std::string(word(w, at + 1)), {}});
     return nullptr;
 }
 
 const char *mpls_ios_path_line(MplsConfig &mpls, text::Words w) {
+    /* "[index N] next-address [strict|loose] A", "[index N] exclude-address A"; IOS-XR writes the
+     * address family before the address: "index N next-address strict ipv4 unicast A". */
     if (mpls.paths.empty()) return nullptr;
     MplsHop hop;
     std::size_t at = 0;
@@ -417,7 +555,7 @@ const char *mpls_ios_path_line(MplsConfig &mpls, text::Words w) {
     }
     const std::string_view kind = word(w, at);
     if (iequals(kind, "exclude-address")) hop.type = 2;
-    else if (!iequals(kind, "next-address")) return nullptr; /* append-after and the like: not modelled */
+    else if (!iequals(kind, "next-address")) return "explicit-path entry not read"; /* append-after, next-label, disable */
     std::size_t addr = at + 1;
     if (iequals(word(w, addr), "loose")) {
         hop.type = 1;
@@ -425,6 +563,7 @@ const char *mpls_ios_path_line(MplsConfig &mpls, text::Words w) {
     } else if (iequals(word(w, addr), "strict")) {
         ++addr;
     }
+    if (iequals(word(w, addr), "ipv4") && iequals(word(w, addr + 1), "unicast")) addr += 2;
     if (!is_address(word(w, addr))) return "bad explicit-path address";
     hop.address = std::string(word(w, addr));
     mpls.paths.back().hops.push_back(std::move(hop));
@@ -458,6 +597,8 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, text::Wo
                 if (!number(word(w, 3), 0, 2147483647, group)) return "bad SRLG";
                 std::vector<int32_t> &groups = named(mpls.te_interfaces, intf).srlg;
                 if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+            } else {
+                return "TE interface setting not read";
             }
         } else if (iequals(word(w, 1), "ldp") && iequals(word(w, 2), "discovery") && iequals(word(w, 3), "transport-address")) {
             if (word(w, 4).empty()) return "transport address not given";
@@ -538,8 +679,11 @@ const char *mpls_xr_tunnel_te(MplsConfig &mpls, std::string_view intf, text::Wor
     return ios_tunnel_te(lsp, ios);
 }
 
-const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, text::Words w) {
-    /* "mpls traffic-eng router-id IF", "mpls traffic-eng area N" (OSPF), "mpls traffic-eng level-1|level-2" (IS-IS) */
+const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, const AreaId &area,
+                            text::Words w) {
+    /* "mpls traffic-eng router-id IF", "mpls traffic-eng area N" (OSPF), "mpls traffic-eng
+     * level-1|level-2|level-1-2" (IS-IS; IOS-XR "level-2-only" in an address family), and the bare
+     * "mpls traffic-eng" of an IOS-XR OSPF "area N" block */
     if (!iequals(word(w, 1), "traffic-eng")) return nullptr;
     const std::string_view what = word(w, 2);
     if (iequals(what, "router-id")) {
@@ -549,12 +693,24 @@ const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::st
     }
     MplsFlooding f;
     f.process = std::string(process);
-    if (iequals(protocol, "ospf") && iequals(what, "area")) {
+    const bool ospf = iequals(protocol, "ospf"), isis = iequals(protocol, "isis");
+    if (ospf && what.empty() && area.set) {
+        f.area = area;
+    } else if (ospf && iequals(what, "area")) {
         if (word(w, 3).empty()) return "TE area not given";
         if (!text::read_area_id(word(w, 3), f.area)) return "unreadable TE area";
-    } else if (iequals(protocol, "isis") && (iequals(what, "level-1") || iequals(what, "level-2"))) {
+    } else if (isis && (iequals(what, "level-1") || iequals(what, "level-1-only"))) {
         f.isis = true;
-        f.isis_level = iequals(what, "level-1") ? 0 : 1;
+        f.isis_level = 0;
+    } else if (isis && (iequals(what, "level-2") || iequals(what, "level-2-only"))) {
+        f.isis = true;
+        f.isis_level = 1;
+    } else if (isis && iequals(what, "level-1-2")) {
+        f.isis = true;
+        f.isis_level = 2;
+    } else if (ospf || isis) {
+        /* "multicast-intact", "autoroute-exclude", "interface X area N" and the like */
+        return "TE setting of the routing process not read";
     } else {
         return nullptr;
     }
@@ -570,33 +726,74 @@ const char *mpls_ios_ldp_label_line(MplsConfig &mpls, text::Words w) {
     return ldp_label_allocate(mpls, ios);
 }
 
-const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words w, int32_t indent) {
-    /* IOS-XR: "mpls ldp" then, indented, "router-id A", "holdtime N", "discovery ...", "neighbor ...",
-     * "graceful-restart ...", "session protection ...", "igp sync delay N", "interface X" (opens a
-     * sub-block of its own), "address-family ipv4" (likewise). */
-    if (mpls.ldp_block_indent < 0 || indent <= mpls.ldp_block_indent) {
-        mpls.ldp_block_indent = indent;
-        mpls.ldp_block.clear();
+/* A line under the interface of an IOS-XR "mpls ldp" block ("interface X", and the "address-family
+ * ipv4" under it): "discovery transport-address A", "discovery hello interval|holdtime N". */
+const char *ldp_xr_interface_line(MplsConfig &mpls, std::string_view name, text::Words w, int32_t indent) {
+    if (iequals(word(w, 0), "address-family")) {
+        if (!iequals(word(w, 1), "ipv4")) return "LDP address family not read";
+        mpls.block_path.emplace_back(indent, "address-family");
+        return nullptr;
     }
-    if (indent > mpls.ldp_block_indent) {
-        /* under "interface X": "discovery transport-address A"; under "address-family": labels */
-        if (text::istarts_with(mpls.ldp_block, "interface ")) {
-            const std::string name = mpls.ldp_block.substr(10);
-            if (iequals(word(w, 0), "discovery") && iequals(word(w, 1), "transport-address"))
-                named(mpls.ldp_interface_settings, name).transport_address = std::string(word(w, 2));
+    if (iequals(word(w, 0), "discovery") && iequals(word(w, 1), "transport-address")) {
+        /* "transport-address interface" (the interface's own address) names none the model can hold */
+        if (iequals(word(w, 2), "interface")) return "LDP interface setting not read";
+        if (!is_address(word(w, 2))) return "bad transport address";
+        named(mpls.ldp_interface_settings, name).transport_address = std::string(word(w, 2));
+        return nullptr;
+    }
+    if (iequals(word(w, 0), "discovery") && iequals(word(w, 1), "hello")) {
+        MplsLdpInterface &l = named(mpls.ldp_interface_settings, name);
+        const std::string_view key = word(w, 2);
+        double &slot = iequals(key, "interval") ? l.hello_interval : l.hello_hold_time;
+        if (!iequals(key, "interval") && !iequals(key, "holdtime")) return "LDP interface setting not read";
+        if (!seconds(word(w, 3), 1, 65535, slot)) return "bad LDP hello time";
+        return nullptr;
+    }
+    return "LDP interface setting not read";
+}
+
+/* The sub-blocks of an IOS-XR LDP address family that only gather lines ("label", "label local
+ * advertise" ...): their words stand in front of each line under them. */
+bool ldp_family_block(const std::vector<std::string_view> &words) {
+    static constexpr std::string_view kBlocks[] = {"label", "label local", "label remote", "label local advertise",
+                                                   "label remote accept"};
+    const std::string joined = text::join(words, 0);
+    for (std::string_view b : kBlocks)
+        if (iequals(joined, b)) return true;
+    return false;
+}
+
+const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words w, int32_t indent) {
+    /* IOS-XR: "mpls ldp" then, indented, "router-id A", "holdtime N", "backoff I M", "discovery ...",
+     * "neighbor ...", "graceful-restart ...", "session protection ...", "igp sync delay N",
+     * "interface X" (opens a sub-block of its own), "address-family ipv4" (likewise, with its label
+     * rules, nested or on one line). */
+    block_enter(mpls, indent);
+    const std::string_view outer = block_at(mpls, 0);
+    if (text::istarts_with(outer, "interface ")) return ldp_xr_interface_line(mpls, outer.substr(10), w, indent);
+    if (outer == "address-family") {
+        std::vector<std::string_view> full;
+        for (std::size_t i = 1; i < mpls.block_path.size(); ++i) {
+            std::vector<std::string_view> header;
+            text::split_words(mpls.block_path[i].second, header);
+            full.insert(full.end(), header.begin(), header.end());
+        }
+        full.insert(full.end(), w.begin(), w.end());
+        if (ldp_family_block(full)) {
+            mpls.block_path.emplace_back(indent, text::join(w, 0));
             return nullptr;
         }
-        if (mpls.ldp_block == "address-family") return ios_ldp(mpls, w);
-        return nullptr;
+        return ios_ldp(mpls, full);
     }
     if (iequals(word(w, 0), "interface")) {
         if (word(w, 1).empty()) return "interface not given";
         add_unique(mpls.ldp_interfaces, word(w, 1));
-        mpls.ldp_block = "interface " + std::string(word(w, 1));
+        mpls.block_path.emplace_back(indent, "interface " + std::string(word(w, 1)));
         return nullptr;
     }
     if (iequals(word(w, 0), "address-family")) {
-        mpls.ldp_block = "address-family";
+        if (!iequals(word(w, 1), "ipv4")) return "LDP address family not read";
+        mpls.block_path.emplace_back(indent, "address-family");
         return nullptr;
     }
     return ios_ldp(mpls, w);
@@ -621,7 +818,7 @@ const char *mpls_ios_te_block(MplsConfig &mpls, text::Words w, int32_t indent) {
             ios.push_back("backup-path");
             ios.push_back(tunnel);
             return mpls_ios_interface(mpls, name, ios);
-        } else return nullptr;
+        } else return "TE interface setting not read"; /* auto-tunnel backup, BFD, flooding thresholds ... */
         ios.push_back(word(w, 1));
         return mpls_ios_interface(mpls, name, ios);
     }
@@ -649,13 +846,13 @@ const char *mpls_ios_te_block(MplsConfig &mpls, text::Words w, int32_t indent) {
         mpls.auto_bw_frequency *= 60; /* minutes */
         return nullptr;
     }
-    if (iequals(word(w, 0), "reoptimize") || iequals(word(w, 0), "path-selection")) {
+    if (iequals(word(w, 0), "reoptimize") || iequals(word(w, 0), "path-selection") || iequals(word(w, 0), "auto-tunnel")) {
         std::vector<std::string_view> ios{"mpls", "traffic-eng"};
         ios.insert(ios.end(), w.begin(), w.end());
         return mpls_ios_global(mpls, ios);
     }
-    mpls.te = true;
-    return nullptr;
+    /* fast-reroute timers, signalling options, logging, link management and the like */
+    return "TE setting not read";
 }
 
 const char *mpls_ios_rsvp_block(MplsConfig &mpls, text::Words w, int32_t indent) {
@@ -722,10 +919,9 @@ const char *mpls_ios_rsvp_block(MplsConfig &mpls, text::Words w, int32_t indent)
     if (text::istarts_with(outer, "neighbor ")) {
         MplsRsvpNeighbor &n = rsvp_neighbor(mpls.rsvp, outer.substr(9));
         if (in_auth) return rsvp_auth(n, w);
-        if (iequals(word(w, 0), "authentication")) {
-            n.authentication = true;
-            mpls.block_path.emplace_back(indent, "authentication");
-        }
+        if (!iequals(word(w, 0), "authentication")) return "RSVP neighbor setting not read";
+        n.authentication = true;
+        mpls.block_path.emplace_back(indent, "authentication");
         return nullptr;
     }
     if (outer == "authentication") return rsvp_auth(mpls.rsvp, w);

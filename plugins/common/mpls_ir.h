@@ -156,6 +156,7 @@ struct MplsLdp {
     int32_t igp_sync_delay = -1;
     int32_t session_protection = -1, protection_duration = -1;
     std::string protection_peers;
+    double backoff_initial = -1.0, backoff_maximum = -1.0; /* session setup backoff, seconds */
     std::vector<MplsLdpNeighbor> neighbors;
     std::vector<MplsLdpLabelRule> labels;
 };
@@ -243,18 +244,17 @@ struct MplsConfig {
     /* JunOS "auto-policing class all|ctN drop|loss-priority-low|-high": class type (0..3, 5 all)
      * and action (0 drop, 1 PLP low, 2 PLP high). */
     std::vector<std::pair<int32_t, int32_t>> auto_policing;
-    int32_t cspf_metric = 0; /* IOS device-wide path-selection metric: 1 te, 2 igp */
-    bool auto_bw = false;    /* IOS "mpls traffic-eng auto-bw timers" */
+    int32_t cspf_metric = 0;   /* IOS device-wide path-selection metric: 1 te, 2 igp */
+    int32_t srlg_exclude = -1; /* IOS auto-tunnel backups: 0 "srlg exclude force", 1 "preferred" */
+    bool auto_bw = false;      /* IOS "mpls traffic-eng auto-bw timers" */
     int32_t auto_bw_frequency = -1;
-    std::string ldp_block;        /* IOS-XR: the "mpls ldp" block header's sub-block being read */
     bool ldp_label_block = false; /* IOS: the "mpls ldp label" block is the one open */
-    int32_t ldp_block_indent = -1;
     /* DiffServ-TE: mode 0 prestandard, 1 IETF; bandwidth model 1 MAM, 2 RDM; -1 not given */
     int32_t dste_mode = -1, dste_model = -1;
     std::vector<MplsTeClass> te_classes;
-    /* IOS-XR "mpls traffic-eng" and "rsvp" blocks (and the IOS "ds-te te-classes" block): the
-     * headers of the sub-blocks open around the line being read, outermost first, each with its
-     * indentation. */
+    /* IOS-XR "mpls traffic-eng", "mpls ldp" and "rsvp" blocks (and the IOS "ds-te te-classes"
+     * block): the headers of the sub-blocks open around the line being read, outermost first, each
+     * with its indentation. */
     std::vector<std::pair<int32_t, std::string>> block_path;
 
     /* A traffic-engineering LSP is configured (an IOS tunnel that only has a destination is a GRE
@@ -267,19 +267,23 @@ struct MplsConfig {
 
     bool any() const {
         return mpls || te || ldp || !paths.empty() || any_te_lsp() || !rsvp_interfaces.empty() || rsvp_configured ||
-               dste_mode != -1 || dste_model != -1 || !te_classes.empty();
+               dste_mode != -1 || dste_model != -1 || !te_classes.empty() || srlg_exclude != -1;
     }
 };
 
 /* IOS readers: each returns nullptr when the statement was taken, else why it is malformed. */
 const char *mpls_ios_global(MplsConfig &mpls, text::Words words);
+/* "no mpls ...": "no mpls ldp advertise-labels [for ACL [to ACL]]", "no mpls ip propagate-ttl". */
+const char *mpls_ios_no_global(MplsConfig &mpls, text::Words words);
 /* "ip explicit-path name NAME [enable]": opens a path; the lines under it go to mpls_ios_path_line. */
 const char *mpls_ios_explicit_path(MplsConfig &mpls, text::Words words);
 const char *mpls_ios_path_line(MplsConfig &mpls, text::Words words);
 /* Interface statements "mpls ...", "ip rsvp ...", "tunnel mode|destination|mpls ...". */
 const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, text::Words words);
-/* "mpls traffic-eng router-id|area ..." inside "router ospf|isis". */
-const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, text::Words words);
+/* "mpls traffic-eng router-id|area|level ..." inside "router ospf|isis"; `area` is the IOS-XR OSPF
+ * "area N" block the statement stands in (unset outside one). */
+const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, const AreaId &area,
+                            text::Words words);
 /* A line of an IOS-XR "interface tunnel-te N" (nullptr for any other interface). */
 const char *mpls_xr_tunnel_te(MplsConfig &mpls, std::string_view intf, text::Words words);
 /* A line under the IOS "mpls ldp label" block. */

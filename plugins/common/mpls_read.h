@@ -116,6 +116,8 @@ inline const char *rsvp_hello(MplsRsvp &rsvp, text::Words w) {
         if (!number(word(w, 2), 1, 10, rsvp.hello_refresh_misses)) return "bad RSVP hello misses";
     } else if (iequals(word(w, 0), "interface-based")) {
         rsvp.hello_interface_based = 1;
+    } else {
+        return "RSVP hello setting not read";
     }
     return nullptr;
 }
@@ -146,6 +148,8 @@ inline const char *ds_te(MplsConfig &mpls, text::Words w) {
                 return nullptr;
             }
         mpls.te_classes.push_back(tc);
+    } else if (!iequals(what, "te-classes")) {
+        return "DS-TE setting not read";
     }
     return nullptr;
 }
@@ -173,6 +177,8 @@ inline const char *rsvp_auth(Target &t, text::Words w) {
         if (!number(word(w, 1), 1, 64, t.auth_window)) return "bad RSVP window size";
     } else if (iequals(what, "life-time") || iequals(what, "lifetime")) {
         if (!number(word(w, 1), 30, 86400, t.auth_lifetime)) return "bad RSVP authentication lifetime";
+    } else if (!what.empty()) {
+        return "RSVP authentication setting not read";
     }
     return nullptr;
 }
@@ -200,12 +206,14 @@ inline const char *rsvp_signalling(MplsConfig &mpls, text::Words w) {
         } else if (iequals(word(w, 1), "missed") || iequals(word(w, 1), "misses")) {
             if (!number(word(w, 2), 1, 8, v)) return "bad RSVP refresh misses";
             rsvp.keep_multiplier = v;
+        } else {
+            return "RSVP signalling setting not read"; /* refresh reduction and the like */
         }
     } else if (iequals(what, "graceful-restart")) {
-        if (iequals(word(w, 1), "disable")) rsvp.graceful_restart = 0;
-        else rsvp.graceful_restart = 1;
-        if (iequals(word(w, 1), "restart-time") && !number(word(w, 2), 60, 3600, rsvp.restart_time))
-            return "bad RSVP restart time";
+        const std::string_view key = word(w, 1);
+        if (!key.empty() && !iequals(key, "disable") && !iequals(key, "restart-time")) return "RSVP signalling setting not read";
+        rsvp.graceful_restart = iequals(key, "disable") ? 0 : 1;
+        if (iequals(key, "restart-time") && !number(word(w, 2), 60, 3600, rsvp.restart_time)) return "bad RSVP restart time";
     } else if (iequals(what, "hello") && iequals(word(w, 1), "graceful-restart")) {
         return rsvp_hello(rsvp, w.subspan(2));
     } else if (iequals(what, "prefix-filtering")) {

@@ -1,6 +1,7 @@
 /* The readers of IOS-style multicast statements: global and interface statements ("ip
  * multicast-routing", "ip mroute", "ip pim ...", "ip msdp ...", "ip igmp ...", "ip dvmrp ...", "ip
- * cgmp"). Keywords may be abbreviated as far as IOS accepts (each keyword names its shortest
+ * cgmp"), and the lines of the IOS-XR "multicast-routing", "router pim" and "router igmp" blocks,
+ * read as the IOS statements that say the same. Keywords may be abbreviated as far as IOS accepts (each keyword names its shortest
  * unambiguous prefix); a statement whose arguments cannot be read returns the reason, and nothing
  * of it is kept. */
 #include "config_text.h"
@@ -394,10 +395,23 @@ const char *ios_intf_multicast(McInterface &m, Words w) {
     return nullptr;
 }
 
-const char *ios_intf_dvmrp(McInterface &m, Words w) {
+/* "ip dvmrp metric|summary-address|accept-filter|default-information|metric-offset|
+ * reject-non-pruners|unicast-routing|auto-summary|output-report-delay ..."; `negated` for the
+ * "no" form, of which only "no ip dvmrp auto-summary" changes anything. */
+const char *ios_intf_dvmrp(McInterface &m, Words w, bool negated) {
     if (w.size() < 3) return "missing keyword";
     std::string_view what = w[2];
-    if (kw(what, "metric", 3)) {
+    if (negated) {
+        if (kw(what, "auto-summary", 2)) m.dvmrp_auto_summary = 0;
+        else if (kw(what, "unicast-routing", 2)) m.dvmrp_unicast_routing = 0;
+        else return "DVMRP interface setting not read";
+    } else if (kw(what, "metric-offset", 7)) {
+        /* ip dvmrp metric-offset [in|out] INCREMENT */
+        std::size_t i = 3;
+        bool out = false;
+        if (i < w.size() && (text::iequals(w[i], "in") || text::iequals(w[i], "out"))) out = text::iequals(w[i++], "out");
+        if (i >= w.size() || !number(w[i], 0, 31, out ? m.dvmrp_offset_out : m.dvmrp_offset_in)) return "bad metric offset";
+    } else if (kw(what, "metric", 3)) {
         /* ip dvmrp metric METRIC [list ACL] [PROTOCOL [PROCESS] | dvmrp] [route-map RM] */
         McDvmrpRoute r;
         if (w.size() < 4 || !number(w[3], 0, 32, r.metric)) return "bad metric";
@@ -427,14 +441,262 @@ const char *ios_intf_dvmrp(McInterface &m, Words w) {
     } else if (kw(what, "default-information", 3)) {
         if (w.size() < 4) return "missing keyword";
         m.dvmrp_default_info = kw(w[3], "only", 2) ? 2 : 1;
+    } else if (kw(what, "reject-non-pruners", 3)) {
+        m.dvmrp_reject_non_pruners = true;
+    } else if (kw(what, "unicast-routing", 2)) {
+        m.dvmrp_unicast_routing = 1;
+    } else if (kw(what, "auto-summary", 2)) {
+        m.dvmrp_auto_summary = 1;
+    } else if (kw(what, "output-report-delay", 2)) {
+        /* ip dvmrp output-report-delay MS [BURST] */
+        if (w.size() < 4 || !number(w[3], 1, 65535, m.dvmrp_report_delay)) return "bad report delay";
+        if (w.size() > 4 && !number(w[4], 1, 65535, m.dvmrp_report_burst)) return "bad report burst";
     } else {
-        return nullptr;
+        return "DVMRP interface setting not read";
     }
     m.pim_dvmrp = true;
     return nullptr;
 }
 
+/* ---- IOS-XR blocks: "multicast-routing", "router pim", "router igmp" ------------------------ */
+
+using text::iequals;
+using text::word;
+
+/* A line of an IOS-XR multicast block: the interface block it stands in (its name in full spelling,
+ * empty outside one) and its words. */
+struct XrLine {
+    std::string interface;
+    Words w;
+};
+
+using XrHandler = const char *(*)(McConfig &, const XrLine &);
+
+struct XrRow {
+    std::string_view pattern;
+    XrHandler handler;
+};
+
+/* The IOS statement that says the same: "ip KEYWORD" in front of the line's words. */
+std::vector<std::string_view> xr_as_ios(std::string_view keyword, Words w) {
+    std::vector<std::string_view> ios{"ip", keyword};
+    ios.insert(ios.end(), w.begin(), w.end());
+    return ios;
+}
+
+/* The interface statement `ios` ("ip pim dr-priority 50") of the line's interface. */
+const char *xr_interface_ios(McConfig &mc, const XrLine &l, const std::vector<std::string_view> &ios) {
+    return mc_ios_interface(mc, l.interface, ios);
+}
+
+/* "interface X [enable]": opens the interface's block; with "enable" on the same line, as
+ * "enable" inside it. */
+const char *xr_interface(McConfig &mc, const XrLine &l);
+
+/* PIM runs on the interface: IOS-XR runs PIM sparse mode wherever multicast routing is enabled. */
+const char *xr_enable(McConfig &mc, const XrLine &l) {
+    McInterface &m = mc.interface(l.interface);
+    m.pim = true;
+    m.pim_mode = 1;
+    return nullptr;
+}
+
+const char *xr_disable(McConfig &mc, const XrLine &l) {
+    McInterface &m = mc.interface(l.interface);
+    m.pim = true;
+    m.pim_mode = 0;
+    return nullptr;
+}
+
+const char *xr_interface(McConfig &mc, const XrLine &l) {
+    if (word(l.w, 1).empty()) return "interface not given";
+    const XrLine inner{iequals(word(l.w, 1), "all") ? std::string("all") : canonical_intf_name(word(l.w, 1), Vendor::cisco),
+                       l.w.subspan(2)};
+    if (inner.w.empty()) return nullptr; /* the block's statements follow */
+    if (iequals(word(inner.w, 0), "enable") && inner.w.size() == 1) return xr_enable(mc, inner);
+    if (iequals(word(inner.w, 0), "disable") && inner.w.size() == 1) return xr_disable(mc, inner);
+    return "multicast interface setting not read";
+}
+
+const char *xr_not_read(McConfig &, const XrLine &) { return "multicast setting not read"; }
+
+const char *xr_multipath(McConfig &mc, const XrLine &l) {
+    if (l.w.size() > 1) return "multicast multipath setting not read"; /* "multipath hash ..." */
+    mc.multipath = true;
+    return nullptr;
+}
+
+/* "boundary ACL", "ttl-threshold N" of a multicast-routing interface */
+const char *xr_boundary(McConfig &mc, const XrLine &l) { return xr_interface_ios(mc, l, xr_as_ios("multicast", l.w)); }
+
+/* The lines of "multicast-routing" / "address-family ipv4": the interfaces multicast runs on. */
+constexpr XrRow kXrRoutingRows[] = {
+    {"interface", xr_interface},
+    {"multipath", xr_multipath},
+    {"*", xr_not_read}, /* MDT, accounting, NSF, static RPF and the like */
+};
+
+constexpr XrRow kXrRoutingIntfRows[] = {
+    {"enable", xr_enable}, {"disable", xr_disable}, {"boundary", xr_boundary}, {"ttl-threshold", xr_boundary}, {"*", xr_not_read},
+};
+
+/* "rp-address A [ACL] [override] [bidir]", "spt-threshold infinity [group-list ACL]", "ssm range
+ * ACL", "register-source IF": as their IOS "ip pim" forms. */
+const char *xr_pim_global(McConfig &mc, const XrLine &l) {
+    const std::vector<std::string_view> ios = xr_as_ios("pim", l.w);
+    return mc_ios_global(mc, ios);
+}
+
+/* "accept-register ACL" (IOS: "ip pim accept-register list ACL") */
+const char *xr_pim_accept_register(McConfig &mc, const XrLine &l) {
+    if (word(l.w, 1).empty()) return "missing access list";
+    mc.pim = true;
+    mc.accept_register_acl = str(word(l.w, 1));
+    return nullptr;
+}
+
+constexpr XrRow kXrPimRows[] = {
+    {"interface", xr_interface},  {"rp-address", xr_pim_global},      {"spt-threshold", xr_pim_global},
+    {"ssm range", xr_pim_global}, {"register-source", xr_pim_global}, {"accept-register", xr_pim_accept_register},
+    {"*", xr_not_read}, /* auto-RP, BSR candidates, interface defaults, NSF, logging and the like */
+};
+
+/* "dr-priority N", "neighbor-filter ACL", "bsr-border" of a PIM interface, as "ip pim ..." */
+const char *xr_pim_intf(McConfig &mc, const XrLine &l) { return xr_interface_ios(mc, l, xr_as_ios("pim", l.w)); }
+
+/* The IOS statement "ip PROTOCOL KEYWORD" with the line's words after its own keyword. */
+std::vector<std::string_view> xr_renamed(std::string_view protocol, std::string_view keyword, Words w) {
+    std::vector<std::string_view> ios{"ip", protocol, keyword};
+    ios.insert(ios.end(), w.begin() + 1, w.end());
+    return ios;
+}
+
+/* "hello-interval S": the IOS "ip pim query-interval S" */
+const char *xr_pim_hello(McConfig &mc, const XrLine &l) {
+    return xr_interface_ios(mc, l, xr_renamed("pim", "query-interval", l.w));
+}
+
+constexpr XrRow kXrPimIntfRows[] =
+    {
+        {"dr-priority", xr_pim_intf}, {"neighbor-filter", xr_pim_intf},
+        {"bsr-border", xr_pim_intf},  {"hello-interval", xr_pim_hello},
+        {"enable", xr_enable},        {"disable", xr_disable},
+        {"*", xr_not_read}, /* join-prune interval, BFD, override interval and the like */
+};
+
+/* "query-interval S", "query-max-response-time S", "robustness-count N": the device's IGMP
+ * timers. */
+const char *xr_igmp_global(McConfig &mc, const XrLine &l) {
+    const std::string_view what = word(l.w, 0);
+    int32_t *field = iequals(what, "query-interval")            ? &mc.igmp_query_interval
+                     : iequals(what, "query-max-response-time") ? &mc.igmp_query_response
+                                                                : &mc.igmp_robustness;
+    const int64_t max = field == &mc.igmp_query_response ? 12 : field == &mc.igmp_robustness ? 10 : 3600;
+    if (!number(word(l.w, 1), 1, max, *field)) return "bad value";
+    mc.igmp = true;
+    return nullptr;
+}
+
+constexpr XrRow kXrIgmpRows[] = {
+    {"interface", xr_interface},
+    {"query-interval", xr_igmp_global},
+    {"query-max-response-time", xr_igmp_global},
+    {"robustness-count", xr_igmp_global},
+    {"*", xr_not_read}, /* the default version, SSM maps, limits and the like */
+};
+
+/* "version N", "query-interval S", "query-max-response-time S", "access-group ACL",
+ * "static-group A [source S]", "join-group A [source S]", "explicit-tracking" of an IGMP
+ * interface, as "ip igmp ..." */
+const char *xr_igmp_intf(McConfig &mc, const XrLine &l) {
+    std::vector<std::string_view> ios = xr_as_ios("igmp", l.w);
+    /* "static-group|join-group GROUP SOURCE": IOS-XR writes the source after the group */
+    uint32_t source = 0;
+    if ((iequals(word(l.w, 0), "static-group") || iequals(word(l.w, 0), "join-group")) && addr(word(l.w, 2), source))
+        ios.insert(ios.begin() + 4, "source");
+    return xr_interface_ios(mc, l, ios);
+}
+
+/* "query-timeout S": the IOS "ip igmp querier-timeout S" */
+const char *xr_igmp_query_timeout(McConfig &mc, const XrLine &l) {
+    return xr_interface_ios(mc, l, xr_renamed("igmp", "querier-timeout", l.w));
+}
+
+/* "router disable": the interface runs no IGMP */
+const char *xr_igmp_router(McConfig &mc, const XrLine &l) {
+    if (!iequals(word(l.w, 1), "disable") && !iequals(word(l.w, 1), "enable")) return "multicast interface setting not read";
+    McInterface &m = mc.interface(l.interface);
+    m.igmp = true;
+    m.igmp_disabled = iequals(word(l.w, 1), "disable");
+    return nullptr;
+}
+
+constexpr XrRow kXrIgmpIntfRows[] = {
+    {"version", xr_igmp_intf},
+    {"query-interval", xr_igmp_intf},
+    {"query-max-response-time", xr_igmp_intf},
+    {"query-timeout", xr_igmp_query_timeout},
+    {"access-group", xr_igmp_intf},
+    {"static-group", xr_igmp_intf},
+    {"join-group", xr_igmp_intf},
+    {"explicit-tracking", xr_igmp_intf},
+    {"router", xr_igmp_router},
+    {"*", xr_not_read}, /* maximum groups, SSM maps and the like */
+};
+
 } // namespace
+
+std::vector<text::DispatchTable> multicast_dispatch_tables() {
+    return {text::dispatch_table("xr multicast-routing", kXrRoutingRows),
+            text::dispatch_table("xr multicast-routing interface", kXrRoutingIntfRows),
+            text::dispatch_table("xr router pim", kXrPimRows),
+            text::dispatch_table("xr router pim interface", kXrPimIntfRows),
+            text::dispatch_table("xr router igmp", kXrIgmpRows),
+            text::dispatch_table("xr router igmp interface", kXrIgmpIntfRows)};
+}
+
+const char *mc_xr_line(McConfig &mc, std::span<const std::string_view> headers, Words w) {
+    if (headers.empty() || w.empty()) return nullptr;
+    std::vector<std::string_view> root;
+    text::split_words(headers[0], root);
+    const bool routing = kw(word(root, 0), "multicast-routing", 11);
+    const bool pim = !routing && iequals(word(root, 1), "pim");
+    if (!routing && !pim && !iequals(word(root, 1), "igmp")) return nullptr;
+    XrLine line{{}, w};
+    std::vector<std::string_view> h;
+    for (std::size_t i = 1; i < headers.size(); ++i) {
+        text::split_words(headers[i], h);
+        if (iequals(word(h, 0), "interface"))
+            line.interface = iequals(word(h, 1), "all") ? std::string("all") : canonical_intf_name(word(h, 1), Vendor::cisco);
+    }
+    if (pim) mc.pim = true;
+    if (!pim && !routing) mc.igmp = true;
+    /* The address family and VRF blocks directly under the block's header. */
+    if (headers.size() == 1 && (iequals(word(w, 0), "address-family") || iequals(word(w, 0), "vrf"))) {
+        if (iequals(word(w, 0), "vrf")) return "VRF multicast not read";
+        if (!iequals(word(w, 1), "ipv4")) return "address family not read";
+        if (routing) mc.routing = true;
+        return nullptr;
+    }
+    std::span<const XrRow> rows;
+    if (routing)
+        rows = line.interface.empty() ? std::span<const XrRow>(kXrRoutingRows) : std::span<const XrRow>(kXrRoutingIntfRows);
+    else if (pim) rows = line.interface.empty() ? std::span<const XrRow>(kXrPimRows) : std::span<const XrRow>(kXrPimIntfRows);
+    else rows = line.interface.empty() ? std::span<const XrRow>(kXrIgmpRows) : std::span<const XrRow>(kXrIgmpIntfRows);
+    std::size_t matched = 0;
+    const XrRow *row = text::find_row(rows, w, matched);
+    return row != nullptr ? row->handler(mc, line) : "multicast setting not read";
+}
+
+void mc_xr_finish(McConfig &mc) {
+    /* "interface all enable" runs PIM sparse mode on every interface; an interface the other
+     * blocks give settings of its own keeps that mode unless it says otherwise. */
+    const McInterface *all = mc.find_interface("all");
+    if (all == nullptr || !all->pim || all->pim_mode < 0) return;
+    const int32_t mode = all->pim_mode;
+    for (McInterface &m : mc.interfaces)
+        if (m.name != "all" && m.pim && m.pim_mode < 0) m.pim_mode = mode;
+}
 
 const char *mc_ios_global(McConfig &mc, Words w) {
     if (w.size() < 2) return "missing keyword";
@@ -458,8 +720,11 @@ const char *mc_ios_global(McConfig &mc, Words w) {
 }
 
 const char *mc_ios_interface(McConfig &mc, std::string_view interface, Words w) {
+    const bool negated = !w.empty() && text::iequals(w[0], "no");
+    if (negated) w = w.subspan(1);
     if (w.size() < 2) return "missing keyword";
     std::string_view what = w[1];
+    if (negated && !kw(what, "dvmrp", 3)) return "not read";
     /* Read into a copy so a malformed statement leaves nothing behind. */
     const McInterface *known = mc.find_interface(interface);
     McInterface m = known ? *known : McInterface{};
@@ -468,7 +733,7 @@ const char *mc_ios_interface(McConfig &mc, std::string_view interface, Words w) 
     if (kw(what, "pim", 3)) err = ios_intf_pim(m, w);
     else if (kw(what, "igmp", 4)) err = ios_intf_igmp(m, w);
     else if (kw(what, "multicast", 9)) err = ios_intf_multicast(m, w);
-    else if (kw(what, "dvmrp", 3)) err = ios_intf_dvmrp(m, w);
+    else if (kw(what, "dvmrp", 3)) err = ios_intf_dvmrp(m, w, negated);
     else if (kw(what, "cgmp", 4)) {
         m.cgmp = true;
         m.cgmp_proxy = w.size() > 2 && kw(w[2], "proxy", 2);

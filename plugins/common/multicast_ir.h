@@ -152,7 +152,12 @@ struct McInterface {
     std::vector<std::pair<uint32_t, uint32_t>> dvmrp_summaries; /* address, mask */
     std::vector<int32_t> dvmrp_summary_metrics;
     std::vector<McDvmrpFilter> dvmrp_filters;
-    int32_t dvmrp_default_info = -1; /* 1 originate, 2 only */
+    int32_t dvmrp_default_info = -1;                          /* 1 originate, 2 only */
+    int32_t dvmrp_offset_in = -1, dvmrp_offset_out = -1;      /* "metric-offset [in|out] N" */
+    int32_t dvmrp_unicast_routing = -1;                       /* 1 "unicast-routing" */
+    int32_t dvmrp_auto_summary = -1;                          /* 0 "no ip dvmrp auto-summary", 1 "auto-summary" */
+    int32_t dvmrp_report_delay = -1, dvmrp_report_burst = -1; /* "output-report-delay MS [BURST]" */
+    bool dvmrp_reject_non_pruners = false;
     bool pim_dvmrp = false;
 };
 
@@ -218,6 +223,21 @@ struct McConfig {
 const char *mc_ios_global(McConfig &mc, std::span<const std::string_view> words);
 const char *mc_ios_interface(McConfig &mc, std::string_view interface, std::span<const std::string_view> words);
 const char *mc_junos(McConfig &mc, std::span<const std::string_view> path);
+/* A line of an IOS-XR "multicast-routing", "router pim" or "router igmp" block: `headers` the
+ * headers of the blocks around it, outermost first (the block's own header first: "router pim",
+ * "address-family ipv4", "interface GigabitEthernet0/0/0/1"), `words` the line's. The interfaces
+ * multicast routing enables run PIM sparse mode (IOS-XR's only dense-free mode); the settings of
+ * a "router pim" or "router igmp" interface are read as their IOS "ip pim|igmp" forms. */
+const char *mc_xr_line(McConfig &mc, std::span<const std::string_view> headers, std::span<const std::string_view> words);
+/* Once the file is read: an interface with settings of its own takes the PIM mode "interface all
+ * enable" gives. */
+void mc_xr_finish(McConfig &mc);
+
+namespace text {
+struct DispatchTable; /* config_text.h */
+}
+/* The statement tables of the IOS-XR multicast blocks, for checking them. */
+std::vector<text::DispatchTable> multicast_dispatch_tables();
 
 } // namespace rtrcfg
 

@@ -1,6 +1,8 @@
 /* The IOS interface-protocol reader: "ip ospf", "ip router isis", the EIGRP interface statements,
- * "ip rip", "isis", "standby", "[no] vrrp", "ip access-group", "ip policy", the IP services, and
- * the statements under an IOS-XR OSPF interface, and the objects "track" names, into the typed entries of protocol_ir.h. */
+ * "ip rip", "isis", "[no] standby", "[no] vrrp", "ip access-group", "ip policy", the IP services,
+ * the statements under an IOS-XR OSPF or IS-IS interface and of an IOS-XR "router hsrp" block, and
+ * the objects "track" names, into the typed entries of protocol_ir.h. */
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,9 +118,11 @@ void isis_value(std::vector<IntfProtocol> &out, Words w) {
 }
 
 /* "standby [N] ip A [secondary]", "priority P", "preempt [delay [minimum] D] [sync S]", "timers
- * [msec] H [msec] D", "track IF|OBJECT [decrement] [D]", "name X", "mac-address M"; "standby
- * use-bia", "standby delay minimum D reload R". Versions, authentication and redirects are not
- * taken; any other group statement makes the group. */
+ * [msec] H [msec] D", "track IF|OBJECT [decrement] [D]", "name X", "mac-address M",
+ * "authentication [text] STRING"; "standby use-bia", "standby
+ * delay minimum D reload R", "standby redirect [timers A H] [unknown]", "standby version 1|2". A
+ * group statement the model has no place for is reported by its keyword (never with its key); any
+ * other group statement makes the group. */
 void add_issue(std::vector<IntfProtocol> &out, std::string_view key, const char *reason, int32_t line);
 void hsrp_value(std::vector<IntfProtocol> &out, Words w, int32_t line);
 
@@ -144,10 +148,62 @@ bool hsrp_alt_value(std::vector<IntfProtocol> &out, Words w, int32_t line) {
     return true;
 }
 
+/* "standby redirect [timers ADVERTISEMENT HOLDDOWN] [unknown]" (`w` from "redirect"), or its "no"
+ * form: ICMP redirects, their passive-router timers and redirects to routers not known as HSRP
+ * routers. The advertisements' authentication has no place in the model. */
+void hsrp_redirect(std::vector<IntfProtocol> &out, Words w, bool negated, int32_t line) {
+    IntfProtocol e = entry(IntfProtoKind::hsrp_redirect);
+    e.flag = true;
+    double d = 0.0;
+    for (std::size_t k = 1; k < w.size(); ++k) {
+        if (iequals(w[k], "unknown")) {
+            e.number = negated ? 0 : 1;
+        } else if (!negated && iequals(w[k], "timers") && parse_whole_seconds(word(w, k + 1), d) && d > 0.0 &&
+                   parse_whole_seconds(word(w, k + 2), e.seconds_2) && e.seconds_2 > 0.0) {
+            e.seconds = d;
+            k += 2;
+        } else {
+            add_issue(out, negated ? "no standby redirect" : "standby redirect", "HSRP redirect setting not read", line);
+            return;
+        }
+    }
+    if (negated && e.number == -1) e.flag = false; /* "no standby redirect": no redirects at all */
+    out.push_back(e);
+}
+
+/* "standby [N] authentication [text] STRING" (`w` from "authentication"): the group's
+ * authentication text, which HSRP sends in the clear. The MD5 forms ("md5 key-string [0|7] KEY",
+ * "md5 key-chain NAME") have no place in the model, which holds a text only: reported by their
+ * keywords, the key kept out of the model and the log. */
+void hsrp_authentication(IntfProtocol &e, std::vector<IntfProtocol> &out, Words w, int32_t line) {
+    std::size_t k = 1;
+    if (iequals(word(w, k), "md5")) {
+        add_issue(out, "standby authentication md5", "HSRP MD5 authentication has no place in the model; not read", line);
+        return;
+    }
+    if (iequals(word(w, k), "text")) ++k;
+    if (word(w, k).empty()) {
+        add_issue(out, "standby authentication", "HSRP authentication text not given", line);
+        return;
+    }
+    e.group_value = GroupValue::auth_text;
+    e.text.assign(word(w, k));
+}
+
 void hsrp_value(std::vector<IntfProtocol> &out, Words w, int32_t line) {
     if (hsrp_alt_value(out, w, line)) return;
     if (iequals(word(w, 0), "use-bia")) {
         out.push_back(entry(IntfProtoKind::hsrp_use_bia));
+        return;
+    }
+    if (iequals(word(w, 0), "redirect") || iequals(word(w, 0), "redirects")) {
+        hsrp_redirect(out, w, false, line);
+        return;
+    }
+    if (iequals(word(w, 0), "version")) {
+        /* HSRP version 2 (group numbers up to 4095, millisecond timers on the wire) has no place
+         * in the model; version 1 is the protocol's own. */
+        if (word(w, 1) != "1") add_issue(out, "standby version", "HSRP version has no place in the model", line);
         return;
     }
     double d = 0.0;
@@ -164,11 +220,13 @@ void hsrp_value(std::vector<IntfProtocol> &out, Words w, int32_t line) {
     std::size_t i = 0;
     if (parse_int32(word(w, 0), 0, 4095, number)) i = 1;
     const std::string_view what = word(w, i);
-    if (iequals(what, "version") || iequals(what, "authentication") || iequals(what, "redirect") || what.empty()) return;
+    if (what.empty()) return;
     IntfProtocol e = entry(IntfProtoKind::hsrp);
     e.group = number;
     int32_t v = 0;
-    if (iequals(what, "ip")) {
+    if (iequals(what, "authentication")) {
+        hsrp_authentication(e, out, w.subspan(i), line);
+    } else if (iequals(what, "ip")) {
         if (parse_ipv4(word(w, i + 1), e.address)) {
             e.group_value = GroupValue::address;
             e.flag = iequals(word(w, i + 2), "secondary");
@@ -177,9 +235,10 @@ void hsrp_value(std::vector<IntfProtocol> &out, Words w, int32_t line) {
         e.group_value = GroupValue::priority;
         e.number = v;
     } else if (iequals(what, "preempt")) {
+        /* "preempt [delay [minimum] D] [reload R] [sync S]" (IOS-XR "preempt delay D") */
         e.group_value = GroupValue::preempt;
         for (std::size_t k = i + 1; k + 1 < w.size(); ++k) {
-            if (iequals(w[k], "minimum") && parse_whole_seconds(w[k + 1], d)) e.seconds = d;
+            if ((iequals(w[k], "minimum") || iequals(w[k], "delay")) && parse_whole_seconds(w[k + 1], d)) e.seconds = d;
             else if (iequals(w[k], "sync") && parse_whole_seconds(w[k + 1], d)) e.seconds_2 = d;
         }
     } else if (iequals(what, "timers")) {
@@ -195,6 +254,8 @@ void hsrp_value(std::vector<IntfProtocol> &out, Words w, int32_t line) {
             e.group_value = GroupValue::timers;
             e.seconds = values[0];
             e.seconds_2 = values[1];
+        } else {
+            add_issue(out, "standby timers", "unreadable HSRP group value", line);
         }
     } else if (iequals(what, "track") && !word(w, i + 1).empty()) {
         e.group_value = GroupValue::track_object;
@@ -209,6 +270,11 @@ void hsrp_value(std::vector<IntfProtocol> &out, Words w, int32_t line) {
     } else if (iequals(what, "mac-address") && !word(w, i + 1).empty()) {
         e.group_value = GroupValue::mac_address;
         e.name.assign(word(w, i + 1));
+    } else if (iequals(what, "priority") || iequals(what, "track") || iequals(what, "name") || iequals(what, "mac-address")) {
+        add_issue(out, "standby " + std::string(what), "unreadable HSRP group value", line);
+    } else if (!iequals(what, "ip")) {
+        /* "follow", "ipv6", "bfd", "mac-refresh" and the like; the group is made all the same */
+        add_issue(out, "standby " + std::string(what), "HSRP setting not read", line);
     }
     out.push_back(std::move(e));
 }
@@ -353,6 +419,10 @@ void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key
         isis_value(out, w);
     } else if (key == "standby") {
         hsrp_value(out, w, line);
+    } else if (key == "no standby") {
+        /* "no standby redirect [unknown]"; the other "no" forms restore what the model holds anyway */
+        if (iequals(word(w, 0), "redirect") || iequals(word(w, 0), "redirects")) hsrp_redirect(out, w, true, line);
+        else add_issue(out, key_as_written, "not read", line);
     } else if (key == "vrrp") {
         vrrp_value(out, w, false);
     } else if (key == "no vrrp") {
@@ -378,6 +448,149 @@ void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key
     } else {
         ip_service(out, key_as_written, key, w, line);
     }
+}
+
+void protocol_xr_hsrp(std::vector<IntfProtocol> &out, int32_t group, Words w, int32_t line) {
+    std::vector<std::string_view> standby;
+    if (group < 0) {
+        /* "hsrp ...": interface-wide settings, or a group statement of the older form */
+        const std::string_view what = word(w, 1);
+        if (iequals(what, "redirects")) {
+            if (!iequals(word(w, 2), "disable")) {
+                add_issue(out, "hsrp redirects", "HSRP redirect setting not read", line);
+                return;
+            }
+            IntfProtocol e = entry(IntfProtoKind::hsrp_redirect);
+            out.push_back(e); /* `flag` false: no redirects */
+            return;
+        }
+        if (iequals(what, "bfd") || iequals(what, "mac-refresh")) {
+            add_issue(out, "hsrp " + std::string(what), "HSRP setting has no place in the model", line);
+            return;
+        }
+        standby.assign(w.begin() + 1, w.end());
+        /* "hsrp [N] ipv4 A": the IOS "standby [N] ip A" */
+        for (std::size_t k = 0; k < standby.size() && k < 2; ++k)
+            if (iequals(standby[k], "ipv4")) standby[k] = "ip";
+    } else {
+        const std::string_view what = word(w, 0);
+        if (iequals(what, "bfd") || (iequals(what, "track") && iequals(word(w, 1), "object")) ||
+            (iequals(what, "address") && iequals(word(w, 1), "learn"))) {
+            add_issue(out, text::join(w.first(std::min<std::size_t>(w.size(), 2)), 0), "HSRP setting has no place in the model",
+                      line);
+            return;
+        }
+        const std::string number = std::to_string(group); /* "standby N ..." */
+        standby.push_back(number);
+        standby.insert(standby.end(), w.begin(), w.end());
+        if (iequals(what, "address")) {
+            if (w.size() > 1 && (iequals(w[1], "global") || iequals(w[1], "linklocal"))) {
+                add_issue(out, "address " + std::string(w[1]), "HSRP setting has no place in the model", line);
+                return;
+            }
+            standby[1] = "ip";
+        }
+        hsrp_value(out, standby, line);
+        return;
+    }
+    hsrp_value(out, standby, line);
+}
+
+namespace {
+
+/* The levels a trailing "level 1|2" at word `at` names: both when there is none. False for a level
+ * other than 1 or 2. */
+bool xr_isis_levels(Words w, std::size_t at, IntfProtocol &e) {
+    if (word(w, at).empty()) return true;
+    int32_t level = 0;
+    if (!iequals(word(w, at), "level") || !parse_int32(word(w, at + 1), 1, 2, level) || !word(w, at + 2).empty()) return false;
+    e.level_1 = level == 1;
+    e.level_2 = level == 2;
+    return true;
+}
+
+} // namespace
+
+const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool family, Words w) {
+    IntfProtocol e = entry(IntfProtoKind::isis);
+    const std::string_view what = word(w, 0);
+    int32_t v = 0;
+    double d = 0.0;
+    /* A value with an optional trailing level: number at word 1, the level after it. */
+    const auto level_number = [&](IntfProtoValue value, int32_t lo, int32_t hi) -> const char * {
+        if (!parse_int32(word(w, 1), lo, hi, v) || !xr_isis_levels(w, 2, e)) return "unreadable IS-IS interface value";
+        e.value = value;
+        e.number = v;
+        return nullptr;
+    };
+    const char *reason = nullptr;
+    if (family) {
+        if (iequals(what, "metric") && !iequals(word(w, 1), "maximum"))
+            reason = level_number(IntfProtoValue::metric, 0, 16777215);
+        else if (iequals(what, "tag")) reason = level_number(IntfProtoValue::tag, 1, 2147483647);
+        else if (iequals(what, "mpls") && iequals(word(w, 1), "ldp") && iequals(word(w, 2), "sync")) {
+            if (!xr_isis_levels(w, 3, e)) return "unreadable IS-IS interface value";
+            e.value = IntfProtoValue::ldp_sync;
+            e.flag = true;
+        } else {
+            /* fast reroute, prefix SIDs, weights, "metric maximum" and the like */
+            return "IS-IS interface setting not read";
+        }
+    } else if (iequals(what, "point-to-point")) {
+        e.value = IntfProtoValue::point_to_point;
+    } else if (iequals(what, "circuit-type")) {
+        const std::string_view t = word(w, 1);
+        e.value = IntfProtoValue::circuit_type;
+        if (iequals(t, "level-1")) e.number = 0;
+        else if (iequals(t, "level-2-only")) e.number = 1;
+        else if (iequals(t, "level-1-2")) e.number = 2;
+        else return "unreadable IS-IS interface value";
+    } else if (iequals(what, "hello-interval")) {
+        reason = level_number(IntfProtoValue::hello_interval, 1, 65535);
+        e.seconds = e.number;
+    } else if (iequals(what, "hello-multiplier")) {
+        reason = level_number(IntfProtoValue::hello_multiplier, 3, 1000);
+    } else if (iequals(what, "priority")) {
+        reason = level_number(IntfProtoValue::priority, 0, 127);
+    } else if (iequals(what, "csnp-interval")) {
+        reason = level_number(IntfProtoValue::csnp_interval, 0, 65535);
+        e.seconds = e.number;
+    } else if (iequals(what, "lsp-interval")) {
+        reason = level_number(IntfProtoValue::lsp_interval, 1, 4294967);
+    } else if (iequals(what, "retransmit-interval")) {
+        if (!parse_whole_seconds(word(w, 1), d) || !xr_isis_levels(w, 2, e)) return "unreadable IS-IS interface value";
+        e.value = IntfProtoValue::retransmit_interval;
+        e.number = static_cast<int32_t>(d);
+    } else if (iequals(what, "retransmit-throttle-interval")) {
+        reason = level_number(IntfProtoValue::retransmit_throttle, 0, 65535);
+    } else if (iequals(what, "hello-padding")) {
+        const std::string_view mode = word(w, 1);
+        if (!(iequals(mode, "disable") || iequals(mode, "sometimes")) || !xr_isis_levels(w, 2, e))
+            return "unreadable IS-IS interface value";
+        e.value = IntfProtoValue::hello_padding;
+        e.flag = iequals(mode, "sometimes");
+    } else if (iequals(what, "mesh-group")) {
+        e.value = IntfProtoValue::mesh_group;
+        if (iequals(word(w, 1), "blocked")) e.number = -1;
+        else if (!parse_int32(word(w, 1), 1, 2147483647, e.number)) return "unreadable IS-IS interface value";
+    } else {
+        /* "shutdown", "suppressed", BFD, "link-down fast-detect", "hello-password" (reported by its
+         * keyword: the key stays out of the log) and the like */
+        return "IS-IS interface setting not read";
+    }
+    if (reason != nullptr) return reason;
+    out.push_back(std::move(e));
+    return nullptr;
+}
+
+bool protocol_xr_hsrp_group(std::vector<IntfProtocol> &out, Words w, int32_t line, int32_t &group) {
+    if (!parse_int32(word(w, 1), 0, 4095, group)) return false;
+    IntfProtocol e = entry(IntfProtoKind::hsrp);
+    e.group = group;
+    out.push_back(std::move(e));
+    if (iequals(word(w, 2), "version") && word(w, 3) != "1")
+        add_issue(out, "hsrp version", "HSRP version has no place in the model", line);
+    return true;
 }
 
 void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line) {

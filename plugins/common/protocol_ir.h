@@ -7,6 +7,7 @@
 #define PELLARIN_PLUGINS_COMMON_PROTOCOL_IR_H
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ enum class IntfProtoKind : uint8_t {
     isis_level,       /* JunOS "level N ...": `group` = level (1, 2), `value`, `number` */
     hsrp_use_bia,     /* "standby use-bia" */
     hsrp_delay,       /* "standby delay [minimum D] [reload R]": `seconds`, `seconds_2` */
+    hsrp_redirect,    /* "[no] standby redirect [timers A H] [unknown]": `flag` = on, `number` = 1 / 0 redirects to
+                         routers not known as HSRP routers (-1 not given), `seconds`, `seconds_2` = the timers */
     hsrp,             /* a statement of HSRP group `group`: `group_value` */
     vrrp,             /* a statement of VRRP group `group`: `group_value` */
     access_group,     /* a packet filter: `name`, `flag` = outbound */
@@ -55,10 +58,17 @@ enum class IntfProtoValue : uint8_t {
     split_horizon,       /* EIGRP: `flag` = on */
     metric,              /* IS-IS */
     te_metric,           /* IS-IS (per level), JunOS OSPF */
-    ldp_sync,            /* JunOS OSPF "ldp-synchronization [disable]": `flag` = on */
+    ldp_sync,            /* JunOS OSPF "ldp-synchronization [disable]", IS-IS (per level): `flag` = on */
     circuit_type,        /* IS-IS: `number` = 0 level-1, 1 level-2-only, 2 level-1-2 */
     point_to_point,      /* IS-IS */
     passive,             /* IS-IS (per level) */
+    hello_multiplier,    /* IS-IS (per level): `number` */
+    csnp_interval,       /* IS-IS (per level): `seconds` */
+    lsp_interval,        /* IS-IS: `number` milliseconds */
+    retransmit_throttle, /* IS-IS: `number` milliseconds */
+    hello_padding,       /* IS-IS (per level): `flag` = padded */
+    tag,                 /* IS-IS: `number` */
+    mesh_group,          /* IS-IS: `number`, -1 blocked */
     directed_broadcast,  /* IP services */
     redirects,
     unreachables,
@@ -82,7 +92,7 @@ enum class GroupValue : uint8_t {
     mac_address,     /* HSRP: `name` */
     description,     /* VRRP: `text` */
     auth_md5,        /* VRRP: `text` = key (may be empty), `flag` = key given encrypted */
-    auth_text,       /* VRRP: `text` = key */
+    auth_text,       /* VRRP: `text` = key; HSRP: `text` = the authentication text */
     auth_type,       /* VRRP: `number` = 0 none, 1 simple, 2 MD5 */
     auth_key,        /* VRRP: `text` = key, `flag` = key given encrypted */
     shutdown,        /* VRRP "shutdown" */
@@ -148,6 +158,26 @@ void protocol_junos_interface(std::vector<IntfProtocol> &out, std::string_view k
  * builder takes what the process's protocol uses): JunOS "metric N", "interface-type p2p", "level 2
  * metric N", "disable"...; IOS-XR "cost N", "network point-to-point"... */
 void protocol_ios_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
+/* A line of an IOS-XR "router hsrp" block, as the IOS "standby" statement that says the same: at
+ * the interface level (`group` -1) "hsrp use-bia", "hsrp redirects disable", "hsrp delay minimum
+ * D reload R" and the older "hsrp [N] ipv4 A | priority P | preempt ..." forms; inside an "hsrp
+ * N" block of an address family (`group` N) "address A [secondary]", "priority P", "preempt
+ * [delay D]", "timers [msec] H [msec] D", "authentication KEY", "track IF [D]", "name X",
+ * "mac-address M". What the model has no place for (BFD, address learning, named track objects)
+ * is reported by its keywords. */
+void protocol_xr_hsrp(std::vector<IntfProtocol> &out, int32_t group, std::span<const std::string_view> words, int32_t line);
+/* A statement under an "interface X" of an IOS-XR IS-IS process, or under that interface's "address-family
+ * ipv4 unicast" (`family`): "point-to-point", "circuit-type T", "hello-interval|hello-multiplier|priority|
+ * csnp-interval N [level 1|2]", "lsp-interval MS", "retransmit-interval S", "retransmit-throttle-interval
+ * MS", "hello-padding disable|sometimes [level N]", "mesh-group N|blocked"; in the family "metric N [level
+ * N]", "tag N", "mpls ldp sync [level N]". The reason a statement is not read ("passive" is the
+ * caller's), or nullptr. */
+const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool family, std::span<const std::string_view> words);
+/* "hsrp N [version V]" opening a group block of an IOS-XR HSRP address family: the group (made
+ * even when nothing follows); a version other than 1 is reported. False, nothing appended, when N
+ * is no group number. */
+bool protocol_xr_hsrp_group(std::vector<IntfProtocol> &out, std::span<const std::string_view> words, int32_t line,
+                            int32_t &group);
 /* "track N ..." (`number` the object number as written, `args` the words after it) and
  * "routing-options fate-sharing group G ..." (`args` the words after the group). */
 void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line);

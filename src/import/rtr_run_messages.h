@@ -24,6 +24,13 @@ inline constexpr const char rtr_msg_tovisi_refused_1[] =
 inline constexpr const char rtr_msg_tovisi_refused_2[] =
     "Please check Import Summary for information on devices that were not imported";
 
+/* An LSP whose tail end is not among the imported devices: LSP name, head-end router, destination. */
+inline constexpr const char rtr_msg_lsp_untailed_1[] = "Device Configuration Import : The LSP (%s) of router (%s) is not kept";
+inline constexpr const char rtr_msg_lsp_untailed_2[] =
+    "because no imported device has its destination address (%s): an LSP is made only between two imported";
+inline constexpr const char rtr_msg_lsp_untailed_3[] =
+    "devices, so its bandwidth, priorities and paths are not in the model. Import its tail end's configuration too.";
+
 /* Device filters. */
 inline constexpr const char rtr_msg_partial_1[] = "Device Configuration Import : Skipping layer 3 configuration file (%s)";
 inline constexpr const char rtr_msg_partial_2[] = "of multi-layer switch (%s), because layer 2 configuration file";

@@ -2,15 +2,18 @@
 // the records themselves are in import.
 #include "import/rtr_state_lsp.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/rtr_address.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
 #include "ets_install.h"
+#include "ets_msg.h"
 #include "ets_objlist.h"
 #include "ets_path.h"
 #include "ets_topo.h"
+#include "import/rtr_run_messages.h"
 #include "import/rtr_state.h"
 #include "mpls/lsp_writer.h"
 #include "prg_ip.h"
@@ -24,6 +27,21 @@ constexpr int32_t rtr_lsp_obj_kind = 18;
 constexpr int32_t rtr_lsp_assoc = 4;
 // The association from an LSP to its nodes, the head end first.
 constexpr int32_t rtr_lsp_head_assoc = 3;
+
+/* Says in the log that an LSP is not kept because no imported device owns its destination: the
+ * head end's file configures it (bandwidth, priorities, paths), and nothing else would tell why
+ * the project shows none of that. */
+void rtr_state_lsp_untailed_report(const RtrT_State_LSP *record) noexcept {
+    char lsp[ETSC_ATTR_TEXT_MAX + 1] = "";
+    char router[ETSC_ATTR_TEXT_MAX + 1] = "";
+    Ets_Obj_Attr_Get(record->lsp_obj, "name", lsp);
+    Ets_Obj_Attr_Get(record->head_end_obj, "name", router);
+    char line1[2 * ETSC_ATTR_TEXT_MAX + 128];
+    char line2[256];
+    std::snprintf(line1, sizeof line1, rtr_msg_lsp_untailed_1, lsp, router);
+    std::snprintf(line2, sizeof line2, rtr_msg_lsp_untailed_2, record->destination);
+    Ets_Msg_Info_Logged(0, line1, line2, rtr_msg_lsp_untailed_3);
+}
 
 } // namespace
 
@@ -64,6 +82,7 @@ void Rtr_State_LSP_Import(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept
                                          : nullptr;
         if (!vertex) {
             Rtr_State_LSP_Set_Installed(record, 0);
+            rtr_state_lsp_untailed_report(record);
             continue;
         }
         EtsT_Obj_Handle tail;

@@ -278,11 +278,12 @@ bool reported_unread(const std::string &err, const std::string &line) {
 } // namespace
 
 /* A head end whose tail is not imported shows its LSP in its MPLS parameters, mapped to the
- * egress address, whatever the reader: IOS, an IOS-XR "tunnel-te" interface, a service router.
- * Recording the route of an LSP has no place in the model: reported in both IOS forms. */
+ * egress address, whatever the reader: IOS, an IOS-XR "tunnel-te" interface, a service router;
+ * the log says that the LSP is not kept without its tail. Recording the route of an LSP has no
+ * place in the model: reported in both IOS forms. */
 TEST(MplsE2E, HeadEndAloneShowsItsLspInEveryReader) {
     struct Case {
-        const char *tag, *file, *text, *node, *mapping, *report;
+        const char *tag, *file, *text, *node, *mapping, *report, *untailed;
     };
     const Case cases[] = {
         {"ios", "cisco/head.cfg",
@@ -292,20 +293,26 @@ TEST(MplsE2E, HeadEndAloneShowsItsLspInEveryReader) {
          "interface Tunnel5\n ip unnumbered Loopback0\n tunnel mode mpls traffic-eng\n tunnel destination 10.255.9.9\n"
          " tunnel mpls traffic-eng bandwidth 20000\n tunnel mpls traffic-eng priority 3 3\n"
          " tunnel mpls traffic-eng record-route\n!\n",
-         "head", "10.255.9.9/32 -> Tunnel5;", "line 12: tunnel mpls: recording the route of an LSP has no place"},
+         "head", "10.255.9.9/32 -> Tunnel5;", "line 12: tunnel mpls: recording the route of an LSP has no place",
+         "The LSP (Tunnel5) of router (head) is not kept\n    because no imported device has its destination address "
+         "(10.255.9.9)"},
         {"xr", "cisco/xr-head.cfg",
          "hostname xr-head\n"
          "interface Loopback0\n ipv4 address 10.255.8.1 255.255.255.255\n!\n"
          "interface tunnel-te1\n ipv4 unnumbered Loopback0\n signalled-bandwidth 20000\n destination 10.255.8.8\n"
          " record-route\n path-option 10 dynamic\n!\n"
          "mpls traffic-eng\n interface GigabitEthernet0/0/0/0\n !\n!\n",
-         "xr-head", "10.255.8.8/32 -> tunnel-te1;", "line 9: record-route: recording the route of an LSP has no place"},
+         "xr-head", "10.255.8.8/32 -> tunnel-te1;", "line 9: record-route: recording the route of an LSP has no place",
+         "The LSP (tunnel-te1) of router (xr-head) is not kept\n    because no imported device has its destination address "
+         "(10.255.8.8)"},
         {"sros", "cisco/sr-head.cfg",
          "exit all\nconfigure\n    system\n        name \"sr-head\"\n    exit\n    router Base\n"
          "        interface \"system\"\n            address 10.0.7.1/32\n        exit\n"
          "        mpls\n            lsp \"to-far\"\n                to 10.0.7.7\n                no shutdown\n            exit\n"
          "            no shutdown\n        exit\n    exit\nexit all\n",
-         "sr-head", "10.0.7.7/32 -> to-far;", nullptr},
+         "sr-head", "10.0.7.7/32 -> to-far;", nullptr,
+         "The LSP (to-far) of router (sr-head) is not kept\n    because no imported device has its destination address "
+         "(10.0.7.7)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
@@ -315,6 +322,9 @@ TEST(MplsE2E, HeadEndAloneShowsItsLspInEveryReader) {
         EXPECT_EQ(row0(head, "MPLS Parameters").value("Status", ""), "Enabled");
         EXPECT_EQ(traffic_mapping(head), c.mapping);
         if (c.report != nullptr) EXPECT_TRUE(reported_unread(r.err, c.report)) << r.err;
+        /* No LSP object without its tail: the log says so, and why its settings appear nowhere. */
+        EXPECT_NE(r.err.find(c.untailed), std::string::npos) << r.err;
+        EXPECT_EQ(r.model.value("paths", json::array()).size(), 0u);
     }
 }
 

@@ -6,7 +6,9 @@
 // "ae-" interfaces); OSPF membership by process name and JunOS "disable"; and what cannot be
 // read (an AS number the model cannot hold) is reported with its file and line; router access
 // lists that name object groups (IOS network and service groups, NX-OS address and port groups)
-// get one row per member; JunOS classifiers and rewrite rules that import the default ones.
+// get one row per member; JunOS classifiers and rewrite rules that import the default ones; the
+// IOS-XR explicit paths, IGP TE flooding, HSRP, IS-IS interface blocks and multicast blocks; IOS
+// LDP advertisement, SRLG exclusion, HSRP authentication and redirects and DVMRP interfaces.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -82,7 +84,7 @@ TEST(StatementFormsE2E, ImportRunsCleanly) {
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
     ASSERT_TRUE(r.model.contains("nodes"));
-    EXPECT_EQ(r.model["nodes"].size(), 9u) << "one node per configuration";
+    EXPECT_EQ(r.model["nodes"].size(), 11u) << "one node per configuration";
 }
 
 TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure) {
@@ -409,4 +411,98 @@ TEST(StatementFormsE2E, JunosClassifiersAndRewriteRulesImportTheDefaults) {
     EXPECT_NE(err.find("line 64: class-of-service interfaces ge-0/0/1 unit 0 rewrite-rules: undefined rewrite rule"),
               std::string::npos)
         << err;
+}
+
+/* An IOS-XR router's explicit path (its hops in index order), OSPF-area and IS-IS TE flooding,
+ * IS-IS interface blocks, "router hsrp" group and multicast blocks reach its saved rows. */
+TEST(StatementFormsE2E, IosXrMplsIsisHsrpAndMulticastBlocks) {
+    const json &xr = attrs_of("forms-xr2");
+    ASSERT_TRUE(xr.contains("MPLS Parameters"));
+    const json &mpls = xr["MPLS Parameters"][0];
+    const json *path = row_named(mpls["Explicit Routes"], "XR-VIA-B");
+    ASSERT_NE(path, nullptr) << mpls.dump();
+    std::vector<std::string> hops;
+    for (const json &hop : (*path)["Path Details"])
+        hops.push_back(cell(hop, "Index") + " " + cell(hop, "Node Name/IP Address") + " " + cell(hop, "Hop Type"));
+    EXPECT_EQ(hops, (std::vector<std::string>{"10 10.81.0.2 Strict", "20 10.81.255.2 Loose"}));
+    const json &flooding = mpls["TE Flooding"][0];
+    EXPECT_EQ(cell(flooding["OSPF"][0], "Process Tag") + " " + cell(flooding["OSPF"][0], "Area ID"), "1 0.0.0.0");
+    EXPECT_EQ(cell(flooding["IS-IS"][0], "Process Tag") + " " + cell(flooding["IS-IS"][0], "ISIS Level"), "CORE Level-2");
+
+    const json *isis = row_named(xr["IS-IS Parameters"][0]["Interface Information"], "GigabitEthernet0/0/0/0");
+    ASSERT_NE(isis, nullptr);
+    EXPECT_EQ(cell(*isis, "Status"), "Enabled");
+    EXPECT_EQ(cell(*isis, "Process"), "CORE");
+    EXPECT_EQ(cell(*isis, "Circuit Type"), "Level-2-only");
+    EXPECT_EQ(cell((*isis)["Metrics"][0], "Level-2"), "35");
+
+    const json &hsrp = xr["HSRP Parameters"][0];
+    EXPECT_EQ(cell(hsrp, "Interface Name"), "GigabitEthernet0/0/0/1");
+    const json &group = hsrp["Group Information"][0];
+    EXPECT_EQ(cell(group, "Number"), "10");
+    EXPECT_EQ(cell(group, "Interface Priority"), "120");
+    EXPECT_EQ(cell(group, "Authentication"), "GRP10");
+    EXPECT_EQ(cell(group["Preemption Parameters"][0], "Status"), "Enabled");
+    EXPECT_EQ(cell(group["Virtual Address Information"][0], "Primary IP Address"), "10.81.1.254");
+
+    EXPECT_EQ(cell(xr["IP Multicast Parameters"][0], "Multicast Routing"), "Enabled");
+    const json &pim = xr["PIM Parameters"][0];
+    EXPECT_EQ(cell(pim["Static RP Configuration"][0], "Address"), "10.81.255.9");
+    const json *pim_gi1 = row_named(pim["Interface Information"], "GigabitEthernet0/0/0/1");
+    ASSERT_NE(pim_gi1, nullptr);
+    EXPECT_EQ(cell(*pim_gi1, "Mode"), "Sparse");
+    EXPECT_EQ(cell(*pim_gi1, "Priority"), "50");
+    const json *pim_gi0 = row_named(pim["Interface Information"], "GigabitEthernet0/0/0/0");
+    ASSERT_NE(pim_gi0, nullptr) << "interface all enable";
+    EXPECT_EQ(cell(*pim_gi0, "Mode"), "Sparse");
+    const json *igmp = row_named(xr["IGMP Parameters"][0]["Interface Information"], "GigabitEthernet0/0/0/1");
+    ASSERT_NE(igmp, nullptr);
+    EXPECT_EQ(cell(*igmp, "Version"), "3");
+}
+
+/* An IOS router's "no mpls ldp advertise-labels", auto-tunnel SRLG exclusion, HSRP text
+ * authentication and redirect timers and DVMRP interface statements reach its saved rows. */
+TEST(StatementFormsE2E, IosLdpAdvertisementHsrpAndDvmrpForms) {
+    const json &r4 = attrs_of("forms-r4");
+    ASSERT_TRUE(r4.contains("MPLS Parameters"));
+    EXPECT_EQ(cell(r4["MPLS Parameters"][0], "SRLG Exclude Status"), "Force");
+    const json &advertise = r4["LDP Parameters"][0]["Label Configuration"][0]["Advertise Label"];
+    ASSERT_EQ(advertise.size(), 2u);
+    EXPECT_EQ(cell(advertise[0], "Status"), "Disabled");
+    EXPECT_EQ(cell(advertise[0], "For Route"), "");
+    EXPECT_EQ(cell(advertise[1], "Status") + " " + cell(advertise[1], "For Route"), "Enabled PFX-ADV");
+
+    const json &hsrp = r4["HSRP Parameters"][0];
+    const json &redirects = hsrp["ICMP Redirects"][0];
+    EXPECT_EQ(cell(redirects, "Status"), "Enabled");
+    EXPECT_EQ(cell(redirects["Passive HSRP Router Timer"][0], "Advertisement Interval"), "30.0");
+    EXPECT_EQ(cell(redirects["Passive HSRP Router Timer"][0], "Holddown Interval"), "90.0");
+    ASSERT_EQ(hsrp["Group Information"].size(), 2u);
+    EXPECT_EQ(cell(hsrp["Group Information"][0], "Authentication"), "GRP10");
+    EXPECT_EQ(cell(hsrp["Group Information"][1], "Authentication"), "") << "an MD5 key stays out of the model";
+
+    const json *dvmrp = row_named(r4["PIM-DVMRP Interoperability Parameters"][0]["Interface Information"], "GigabitEthernet0/1");
+    ASSERT_NE(dvmrp, nullptr);
+    EXPECT_EQ(cell((*dvmrp)["Metric Offset"][0], "In"), "4");
+    EXPECT_EQ(cell(*dvmrp, "Reject Non-Pruners"), "Enabled");
+    EXPECT_EQ(cell(*dvmrp, "DVMRP Auto Summarization"), "Disabled");
+    EXPECT_EQ(cell((*dvmrp)["DVMRP Report Delay"][0], "Interval") + "/" + cell((*dvmrp)["DVMRP Report Delay"][0], "Burst"),
+              "200/3");
+}
+
+/* What of those files has no place in the model is reported with its file and line, by its
+ * keywords: no key reaches the log. */
+TEST(StatementFormsE2E, MplsHsrpAndIsisFormsWithoutAPlaceAreReported) {
+    const std::string &err = forms_import().err;
+    for (const char *said : {
+             "xr-core.cfg)\n    line 44: hello-password: IS-IS interface setting not read",
+             "xr-core.cfg)\n    line 53: fast-reroute: TE setting not read",
+             "xr-core.cfg)\n    line 57: log: LDP setting not read",
+             "xr-core.cfg)\n    line 64: signalling: RSVP signalling setting not read",
+             "xr-core.cfg)\n    line 70: hsrp version: HSRP version has no place in the model",
+             "mpls-hsrp-r4.cfg)\n    line 12: standby version: HSRP version has no place in the model",
+             "mpls-hsrp-r4.cfg)\n    line 17: standby authentication md5: HSRP MD5 authentication has no place in the model",
+         })
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+    for (const char *key : {"0822455D0A16", "GRP10"}) EXPECT_EQ(err.find(key), std::string::npos) << key;
 }

@@ -390,6 +390,57 @@ TEST(SwitchE2E, InferredSwitchReachesAPortChannelSubinterface) {
     }
 }
 
+// A JunOS router on a stick: "native-vlan-id 20" on its tagged interface makes the unit of vlan-id
+// 20 the untagged one, so the inferred switch's port facing it is hybrid with VLAN 20 untagged (not
+// a trunk with every VLAN tagged), in both JunOS forms.
+TEST(SwitchE2E, JunosNativeVlanIdReachesTheInferredSwitchPort) {
+    const std::map<std::string, std::string> forms = {
+        {"braces", "system { host-name jr1; }\n"
+                   "interfaces {\n"
+                   "    ge-0/0/1 {\n"
+                   "        vlan-tagging;\n"
+                   "        native-vlan-id 20;\n"
+                   "        unit 10 { vlan-id 10; family inet { address 10.61.10.1/24; } }\n"
+                   "        unit 20 { vlan-id 20; family inet { address 10.61.20.1/24; } }\n"
+                   "    }\n"
+                   "}\n"},
+        {"set", "set system host-name jr1\n"
+                "set interfaces ge-0/0/1 vlan-tagging\n"
+                "set interfaces ge-0/0/1 native-vlan-id 20\n"
+                "set interfaces ge-0/0/1 unit 10 vlan-id 10\n"
+                "set interfaces ge-0/0/1 unit 10 family inet address 10.61.10.1/24\n"
+                "set interfaces ge-0/0/1 unit 20 vlan-id 20\n"
+                "set interfaces ge-0/0/1 unit 20 family inet address 10.61.20.1/24\n"},
+    };
+    for (const auto &[form, text] : forms) {
+        SCOPED_TRACE(form);
+        const std::string tag = "junos-native-" + form;
+        const fs::path dir = write_configs(tag, {{"jr1.conf", text},
+                                                 {"pb.cfg", "hostname pb\n!\ninterface GigabitEthernet0/0\n"
+                                                            " ip address 10.61.10.2 255.255.255.0\n!\nend\n"},
+                                                 {"pc.cfg", "hostname pc\n!\ninterface GigabitEthernet0/0\n"
+                                                            " ip address 10.61.10.3 255.255.255.0\n!\nend\n"}});
+        const ImportRun r = import_folder(dir, tag);
+        fs::remove_all(dir);
+        run_ok(r);
+        const json *lan = node_named(r.model, "10_61_10_0/24");
+        ASSERT_NE(lan, nullptr) << r.model["links"].dump();
+        std::string port; // the switch's port facing jr1's unit
+        for (const json &link : r.model["links"]) {
+            const std::string a = link["attributes"].value("transmitter a", ""),
+                              b = link["attributes"].value("transmitter b", "");
+            if (a.rfind("jr1.", 0) == 0 && b.rfind("10_61_10_0/24.", 0) == 0) port = b.substr(b.find('.') + 1);
+            if (b.rfind("jr1.", 0) == 0 && a.rfind("10_61_10_0/24.", 0) == 0) port = a.substr(a.find('.') + 1);
+        }
+        ASSERT_FALSE(port.empty()) << r.model["links"].dump();
+        const auto ports = port_configurations(*lan);
+        ASSERT_TRUE(ports.count(port)) << port;
+        EXPECT_EQ(ports.at(port)["VLAN Parameters"][0].value("Port Type", ""), "Hybrid");
+        EXPECT_EQ(supported_vlans(ports.at(port)), "1:Send Tagged,10:Send Tagged,20:Send Untagged");
+        EXPECT_EQ(r.err.find("native-vlan-id"), std::string::npos) << r.err;
+    }
+}
+
 // Switch statements read into the switch model, names with dots, a router-switch's management in
 // both halves, and links from port descriptions.
 TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks) {

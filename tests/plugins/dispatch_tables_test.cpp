@@ -14,6 +14,7 @@
 #include "common/config_text.h"
 #include "common/mgmt_ir.h"
 #include "common/mpls_ir.h"
+#include "common/multicast_ir.h"
 #include "common/process_ir.h"
 #include "common/qos_ir.h"
 #include "common/voip_ir.h"
@@ -95,8 +96,9 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"voice", rtrcfg::voice_dispatch_tables(), Count::at_least, 11, first},
         {"access lists", rtrcfg::acl_dispatch_tables(), Count::at_least, 1, first},
         {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, longest},
-        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, longest},               /* the LDP settings */
-        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
+        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, longest},                  /* the LDP settings */
+        {"IOS-XR multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 6, longest}, /* 3 blocks, their interfaces */
+        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first},    /* OSPF, EIGRP, RIP, IGRP, IS-IS */
         {"QoS IOS", rtrcfg::ios_qos_tables(), Count::at_least, 7, longest},
         {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first}, /* class-of-service statements */
     };

@@ -53,7 +53,6 @@ TEST(ProtocolRead, IosStatementsReadIntoOneEntryEach) {
         {"standby", "3 timers msec 250 msec 750", IntfProtoKind::hsrp, IntfProtoValue::none, GroupValue::timers, 3, -1, -1, 0.25},
         {"standby", "track 12 decrement 20", IntfProtoKind::hsrp, IntfProtoValue::none, GroupValue::track_object, 0, 12, 20,
          -1.0},
-        {"standby", "1 priority 300", IntfProtoKind::hsrp, IntfProtoValue::none, GroupValue::touch, 1, -1, -1, -1.0},
         {"vrrp", "5 timers advertise msec 500", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::advertise, 5, -1, -1, 0.5},
         {"vrrp", "5 track 9 decrement 30", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::track_object, 5, 9, 30, -1.0},
         {"no vrrp", "5 shutdown", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::no_shutdown, 5, -1, -1, -1.0},
@@ -77,17 +76,41 @@ TEST(ProtocolRead, IosStatementsReadIntoOneEntryEach) {
 
 TEST(ProtocolRead, IosFormsThatSetNothingGiveNoEntry) {
     for (const auto &[key, args] : std::vector<std::pair<const char *, const char *>>{
-             {"ip ospf", "cost 0"},                 /* out of range */
-             {"ip hello-interval", "rip 10 5"},     /* not EIGRP */
-             {"ip rip", "receive version 3"},       /* no version read */
-             {"standby", "2 authentication md5 x"}, /* not taken */
-             {"standby", "7"},                      /* a group number alone */
-             {"vrrp", "256 priority 10"},           /* no such group */
-             {"ip access-group", "101 both"},       /* no direction */
-             {"ip proxy-arp", ""},                  /* not read here */
+             {"ip ospf", "cost 0"},             /* out of range */
+             {"ip hello-interval", "rip 10 5"}, /* not EIGRP */
+             {"ip rip", "receive version 3"},   /* no version read */
+             {"standby", "7"},                  /* a group number alone */
+             {"vrrp", "256 priority 10"},       /* no such group */
+             {"ip access-group", "101 both"},   /* no direction */
+             {"ip proxy-arp", ""},              /* not read here */
          }) {
         SCOPED_TRACE(std::string(key) + " " + args);
         EXPECT_TRUE(ios(key, args).empty());
+    }
+}
+
+/* An HSRP statement that sets nothing the model holds still makes its group, and is reported by
+ * its keywords: an unreadable value, a form without a place (the MD5 key never in the report). */
+TEST(ProtocolRead, IosHsrpStatementsWithoutAPlaceAreReported) {
+    const struct {
+        const char *args;
+        const char *key, *reason;
+    } cases[] = {
+        {"1 priority 300", "standby priority", "unreadable HSRP group value"},
+        {"2 authentication md5 key-string x", "standby authentication md5",
+         "HSRP MD5 authentication has no place in the model; not read"},
+        {"2 follow LEADER", "standby follow", "HSRP setting not read"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::vector<IntfProtocol> out = ios("standby", c.args);
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
+        EXPECT_EQ(out[0].issue.key, c.key);
+        EXPECT_STREQ(out[0].issue.reason, c.reason);
+        EXPECT_EQ(out[1].kind, IntfProtoKind::hsrp);
+        EXPECT_EQ(out[1].group_value, GroupValue::touch);
+        EXPECT_TRUE(out[1].text.empty());
     }
 }
 

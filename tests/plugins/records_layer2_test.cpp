@@ -504,6 +504,56 @@ TEST_F(Layer2Build, JunosAggregatedEthernet) {
     }
 }
 
+// JunOS "native-vlan-id N" on a routed interface with tagged units: the unit of vlan-id N
+// carries the untagged frames (its mapping is the native VLAN), as IOS "encapsulation dot1Q N
+// native" does, in both forms; a native VLAN no unit has is reported with its line.
+TEST_F(Layer2Build, JunosNativeVlanOfARoutedInterface) {
+    static const char *const kTexts[] = {
+        "system { host-name jr1; }\n"
+        "interfaces {\n"
+        "  ge-0/0/1 {\n"
+        "    vlan-tagging;\n"
+        "    native-vlan-id 20;\n"
+        "    unit 10 { vlan-id 10; family inet { address 10.0.10.1/24; } }\n"
+        "    unit 20 { vlan-id 20; family inet { address 10.0.20.1/24; } }\n"
+        "  }\n"
+        "  ge-0/0/2 { flexible-vlan-tagging; native-vlan-id 30; unit 10 { vlan-id 10; family inet { address 10.1.10.1/24; } } }\n"
+        "}\n",
+        "set system host-name jr1\n"
+        "set interfaces ge-0/0/1 vlan-tagging\n"
+        "set interfaces ge-0/0/1 native-vlan-id 20\n"
+        "set interfaces ge-0/0/1 unit 10 vlan-id 10\n"
+        "set interfaces ge-0/0/1 unit 10 family inet address 10.0.10.1/24\n"
+        "set interfaces ge-0/0/1 unit 20 vlan-id 20\n"
+        "set interfaces ge-0/0/1 unit 20 family inet address 10.0.20.1/24\n"
+        "set interfaces ge-0/0/2 flexible-vlan-tagging\n"
+        "set interfaces ge-0/0/2 native-vlan-id 30\n"
+        "set interfaces ge-0/0/2 unit 10 vlan-id 10\n"
+        "set interfaces ge-0/0/2 unit 10 family inet address 10.1.10.1/24\n",
+    };
+    const int32_t report_line[] = {9, 9};
+    for (std::size_t t = 0; t < std::size(kTexts); ++t) {
+        SCOPED_TRACE(kTexts[t]);
+        build(kTexts[t]);
+        const struct {
+            const char *name;
+            int vlan, native;
+        } units[] = {{"ge-0/0/1.10", 10, 0}, {"ge-0/0/1.20", 20, 1}, {"ge-0/0/2.10", 10, 0}};
+        for (const auto &u : units) {
+            SCOPED_TRACE(u.name);
+            RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf(u.name));
+            ASSERT_NE(l2, nullptr);
+            EXPECT_EQ(Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(l2), u.vlan);
+            EXPECT_EQ(l2->native_vlan, u.native);
+        }
+        ASSERT_EQ(cfg_.issues.size(), 1u);
+        EXPECT_EQ(cfg_.issues[0].line, report_line[t]);
+        EXPECT_EQ(cfg_.issues[0].statement, "native-vlan-id");
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+    }
+}
+
 // The junos-small-pairs sample: r1/r2 bundle two ports into ae0 (static, no LACP); ae1/ae2 put
 // one port into a VLAN-tagged aggregate whose units carry VLANs 100 and 101.
 TEST_F(Layer2Build, SampleJunosSmallPairs) {

@@ -695,4 +695,228 @@ TEST_F(RecordsMplsTest, IosDiffservTeAndRsvpNeighbours) {
     EXPECT_EQ(nb->auth_params->window_size, 8);
 }
 
+/* IOS-XR named paths ("explicit-path name|identifier" with "index N next-address strict|loose
+ * ipv4 unicast A" and "exclude-address") become named paths an LSP's path option finds; the OSPF
+ * "area N" / "mpls traffic-eng" and IS-IS "mpls traffic-eng level-..." forms flood TE
+ * information as the IOS "mpls traffic-eng area|level" forms do. */
+TEST_F(RecordsMplsTest, XrExplicitPathsAndIgpFlooding) {
+    const char *xr = "hostname xr1\n"
+                     "interface Loopback0\n ipv4 address 10.61.255.1 255.255.255.255\n!\n"
+                     "explicit-path name XR-VIA-B\n"
+                     " index 20 next-address loose ipv4 unicast 10.61.255.2\n"
+                     " index 10 next-address strict ipv4 unicast 10.61.0.2\n"
+                     " index 30 exclude-address ipv4 unicast 10.61.9.9\n"
+                     "!\n"
+                     "explicit-path identifier 7\n"
+                     " index 1 next-address ipv4 unicast 10.61.0.6\n"
+                     "!\n"
+                     "router ospf 1\n"
+                     " mpls traffic-eng router-id Loopback0\n"
+                     " area 0\n"
+                     "  mpls traffic-eng\n"
+                     "  interface Loopback0\n"
+                     "  !\n"
+                     " !\n"
+                     " area 1\n"
+                     "  mpls traffic-eng\n"
+                     " !\n"
+                     "!\n"
+                     "router isis CORE\n"
+                     " address-family ipv4 unicast\n"
+                     "  mpls traffic-eng level-2-only\n"
+                     "  mpls traffic-eng router-id Loopback0\n"
+                     " !\n"
+                     "!\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
+    EXPECT_TRUE(cfg.issues.empty()) << cfg.issues[0].statement << ": " << cfg.issues[0].reason;
+    RtrT_Router_Desc *d = make(xr);
+    ASSERT_NE(d, nullptr);
+    const RtrT_MPLS_Instance *m = d->mpls_ptr;
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(prg_list_size(m->named_paths), 2);
+    const auto *via = at<RtrT_MPLS_Named_Path>(m->named_paths, 0);
+    EXPECT_STREQ(via->path_name, "XR-VIA-B");
+    const struct {
+        const char *address;
+        int32_t type, index;
+    } hops[] = {{"10.61.255.2", 1, 20}, {"10.61.0.2", 0, 10}, {"10.61.9.9", 2, 30}};
+    ASSERT_EQ(prg_list_size(via->next_hops), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(hops[i].address);
+        const auto *hop = at<RtrT_MPLS_Named_Path_Next_Hop>(via->next_hops, i);
+        EXPECT_STREQ(hop->next_hop_name, hops[i].address);
+        EXPECT_EQ(hop->hop_type, hops[i].type);
+        EXPECT_EQ(hop->index, hops[i].index);
+    }
+    EXPECT_STREQ(at<RtrT_MPLS_Named_Path>(m->named_paths, 1)->path_name, "7");
+
+    ASSERT_NE(m->te_flooding, nullptr);
+    ASSERT_EQ(prg_list_size(m->te_flooding->ospf_entries), 1) << "one entry per process, the areas merged";
+    const auto *ospf = at<RtrT_MPLS_TE_OSPF_Flooding_Info>(m->te_flooding->ospf_entries, 0);
+    EXPECT_STREQ(ospf->process_id, "1");
+    ASSERT_EQ(prg_list_size(ospf->areas), 2);
+    EXPECT_EQ(*at<uint32_t>(ospf->areas, 0), 0u);
+    EXPECT_EQ(*at<uint32_t>(ospf->areas, 1), 1u);
+    ASSERT_EQ(prg_list_size(m->te_flooding->isis_entries), 1);
+    const auto *isis = at<RtrT_MPLS_TE_ISIS_Flooding_Info>(m->te_flooding->isis_entries, 0);
+    EXPECT_STREQ(isis->process_id, "CORE");
+    EXPECT_EQ(isis->isis_level, 1) << "level-2-only is level 2";
+    EXPECT_STREQ(m->te_router_id_intf, "Loopback0");
+}
+
+/* The IS-IS levels of the TE flooding statement in every spelling. */
+TEST_F(RecordsMplsTest, IsisFloodingLevels) {
+    const struct {
+        const char *level;
+        int32_t expected;
+    } cases[] = {{"level-1", 0}, {"level-2", 1}, {"level-2-only", 1}, {"level-1-2", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.level);
+        const std::string text =
+            std::string("hostname r\nmpls traffic-eng tunnels\nrouter isis T\n mpls traffic-eng ") + c.level + "\n";
+        RtrT_Router_Desc *d = make(text);
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->mpls_ptr, nullptr);
+        ASSERT_NE(d->mpls_ptr->te_flooding, nullptr);
+        ASSERT_EQ(prg_list_size(d->mpls_ptr->te_flooding->isis_entries), 1);
+        EXPECT_EQ(at<RtrT_MPLS_TE_ISIS_Flooding_Info>(d->mpls_ptr->te_flooding->isis_entries, 0)->isis_level, c.expected);
+    }
+}
+
+/* IOS "no mpls ldp advertise-labels" keeps a rule that advertises nothing; "mpls traffic-eng
+ * auto-tunnel backup srlg exclude force|preferred" sets how backups avoid shared risks; the
+ * IOS-XR LDP block's backoff and label rules (nested or on one line) are read too. */
+TEST_F(RecordsMplsTest, LdpLabelRulesSrlgExclusionAndBackoff) {
+    RtrT_Router_Desc *d = make("hostname pe\n"
+                               "mpls label protocol ldp\n"
+                               "mpls traffic-eng tunnels\n"
+                               "mpls traffic-eng auto-tunnel backup srlg exclude preferred\n"
+                               "no mpls ldp advertise-labels\n"
+                               "mpls ldp advertise-labels for PFX to PEERS\n"
+                               "mpls ldp backoff 30 600\n");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->mpls_ptr, nullptr);
+    EXPECT_EQ(d->mpls_ptr->srlg_exclude_mode, 1);
+    const RtrT_MPLS_LDP_Instance *ldp = d->mpls_ptr->ldp_instance;
+    ASSERT_NE(ldp, nullptr);
+    EXPECT_EQ(ldp->backoff_initial_delay, 30.0);
+    EXPECT_EQ(ldp->backoff_maximum_delay, 600.0);
+    ASSERT_NE(ldp->label_configs, nullptr);
+    ASSERT_EQ(prg_list_size(ldp->label_configs->advertise), 2);
+    const auto *off = at<RtrT_MPLS_LDP_Label_Advertise_Configs>(ldp->label_configs->advertise, 0);
+    EXPECT_EQ(off->status, 0);
+    EXPECT_EQ(off->for_route, nullptr);
+    const auto *on = at<RtrT_MPLS_LDP_Label_Advertise_Configs>(ldp->label_configs->advertise, 1);
+    EXPECT_EQ(on->status, 1);
+    EXPECT_STREQ(on->for_route, "PFX");
+    EXPECT_STREQ(on->to_peer, "PEERS");
+
+    RtrT_Router_Desc *force =
+        make("hostname pe\nmpls traffic-eng tunnels\nmpls traffic-eng auto-tunnel backup srlg exclude force\n");
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(force->mpls_ptr->srlg_exclude_mode, 0);
+
+    const char *xr = "hostname xr\n"
+                     "mpls ldp\n"
+                     " backoff 20 400\n"
+                     " neighbor 10.0.0.9:0 password encrypted 0A1B\n"
+                     " address-family ipv4\n"
+                     "  label\n"
+                     "   local\n"
+                     "    allocate for host-routes\n"
+                     "    advertise\n"
+                     "     explicit-null\n"
+                     "     to 10.0.0.9:0 for ADV-PFX\n"
+                     "    !\n"
+                     "   !\n"
+                     "   remote\n"
+                     "    accept\n"
+                     "     from 10.0.0.8:0 for ACC-PFX\n"
+                     "  !\n"
+                     "  label local allocate for LOCAL-PFX\n"
+                     " !\n"
+                     " interface GigabitEthernet0/0/0/0\n"
+                     "  address-family ipv4\n"
+                     "   discovery transport-address 10.0.0.1\n"
+                     "  !\n"
+                     "  discovery hello interval 4\n"
+                     " !\n"
+                     "!\n"
+                     "interface GigabitEthernet0/0/0/0\n ipv4 address 10.0.0.1 255.255.255.0\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
+    EXPECT_TRUE(cfg.issues.empty()) << cfg.issues[0].statement << ": " << cfg.issues[0].reason;
+    RtrT_Router_Desc *x = make(xr);
+    ASSERT_NE(x, nullptr);
+    const RtrT_MPLS_LDP_Instance *xl = x->mpls_ptr->ldp_instance;
+    ASSERT_NE(xl, nullptr);
+    EXPECT_EQ(xl->backoff_initial_delay, 20.0);
+    ASSERT_EQ(prg_list_size(xl->neighbor_configs), 1);
+    EXPECT_STREQ(at<RtrT_MPLS_LDP_Neighbor_Configs>(xl->neighbor_configs, 0)->neighbor, "10.0.0.9") << "the label space left off";
+    const RtrT_MPLS_LDP_Label_Configs *labels = xl->label_configs;
+    ASSERT_NE(labels, nullptr);
+    ASSERT_EQ(prg_list_size(labels->allocate), 2);
+    EXPECT_STREQ(at<char>(labels->allocate, 0), "host-routes");
+    EXPECT_STREQ(at<char>(labels->allocate, 1), "LOCAL-PFX");
+    ASSERT_EQ(prg_list_size(labels->explicit_null), 1);
+    ASSERT_EQ(prg_list_size(labels->advertise), 1);
+    EXPECT_STREQ(at<RtrT_MPLS_LDP_Label_Advertise_Configs>(labels->advertise, 0)->for_route, "ADV-PFX");
+    EXPECT_STREQ(at<RtrT_MPLS_LDP_Label_Advertise_Configs>(labels->advertise, 0)->to_peer, "10.0.0.9");
+    ASSERT_EQ(prg_list_size(labels->accept), 1);
+    EXPECT_STREQ(at<RtrT_MPLS_LDP_Label_Accept_Configs>(labels->accept, 0)->for_prefix_acl, "ACC-PFX");
+    EXPECT_STREQ(at<RtrT_MPLS_LDP_Label_Accept_Configs>(labels->accept, 0)->from_peer, "10.0.0.8");
+    RtrT_Interface *gi = Rtr_Description_Interface_By_Name_Access(x, "GigabitEthernet0/0/0/0");
+    ASSERT_NE(gi, nullptr);
+    ASSERT_NE(gi->ldp_ptr, nullptr);
+    EXPECT_STREQ(gi->ldp_ptr->transport_address_str, "10.0.0.1");
+    EXPECT_EQ(gi->ldp_ptr->hello_interval, 4.0);
+}
+
+/* The MPLS lines the model has no place for are reported with their line, by their keywords,
+ * whatever block they stand in: IOS global "mpls traffic-eng|ldp|ip ..." and "no mpls ...", the
+ * IOS-XR "mpls traffic-eng", "mpls ldp" and "rsvp" blocks, explicit paths and the TE lines of a
+ * routing process. What follows a reported block header is skipped with it. */
+TEST_F(RecordsMplsTest, UnreadMplsLinesAreReportedWithTheirLine) {
+    const struct {
+        const char *text;
+        int32_t line;
+        const char *reason;
+    } cases[] = {
+        {"hostname r\nmpls traffic-eng fast-reroute timers promotion 300\n", 2, "TE setting not read"},
+        {"hostname r\nmpls traffic-eng reoptimize events link-up\n", 2, "TE setting not read"},
+        {"hostname r\nmpls traffic-eng reoptimize timers delay after-fast-reroute 10\n", 2, "reoptimization delay not read"},
+        {"hostname r\nmpls traffic-eng auto-tunnel backup nhop-only\n", 2, "TE auto-tunnel setting not read"},
+        {"hostname r\nmpls traffic-eng auto-tunnel backup srlg exclude sometimes\n", 2,
+         "SRLG exclusion is neither force nor preferred"},
+        {"hostname r\nmpls ldp logging neighbor-changes\n", 2, "LDP setting not read"},
+        {"hostname r\nmpls ldp neighbor 10.0.0.1 implicit-withdraw\n", 2, "LDP neighbor setting not read"},
+        {"hostname r\nmpls label range 100 200\n", 2, "MPLS setting not read"},
+        {"hostname r\nno mpls ldp logging neighbor-changes\n", 2, "MPLS setting not read"},
+        {"hostname r\nip rsvp signalling rate-limit period 20\n", 2, "RSVP signalling setting not read"},
+        {"hostname r\nip explicit-path name P\n append-after 10.0.0.1\n", 3, "explicit-path entry not read"},
+        {"hostname r\nexplicit-path name P\n index 5 next-label 16\n", 3, "explicit-path entry not read"},
+        {"hostname r\nrouter ospf 1\n mpls traffic-eng multicast-intact\n", 3, "TE setting of the routing process not read"},
+        {"hostname r\ninterface Gi0/0\n mpls traffic-eng flooding thresholds up 50\n", 3, "TE interface setting not read"},
+        {"hostname r\nmpls traffic-eng\n fast-reroute timers promotion 300\n!\n", 3, "TE setting not read"},
+        {"hostname r\nmpls traffic-eng\n reoptimize 600\n signalling advertise explicit-null\n!\n", 4, "TE setting not read"},
+        {"hostname r\nmpls traffic-eng\n interface Gi0/0/0/0\n  auto-tunnel backup\n   attribute-set ab\n!\n", 4,
+         "TE interface setting not read"},
+        {"hostname r\nmpls ldp\n log neighbor\n!\n", 3, "LDP setting not read"},
+        {"hostname r\nmpls ldp\n nsr\n!\n", 3, "LDP setting not read"},
+        {"hostname r\nmpls ldp\n interface Gi0/0/0/0\n  igp sync delay 5\n!\n", 4, "LDP interface setting not read"},
+        {"hostname r\nmpls ldp\n address-family ipv6\n  discovery transport-address 2001:db8::1\n!\n", 3,
+         "LDP address family not read"},
+        {"hostname r\nrsvp\n interface Gi0/0/0/0\n  signalling refresh reduction disable\n!\n", 4,
+         "RSVP signalling setting not read"},
+        {"hostname r\nrsvp\n neighbor 10.0.0.2\n  hello\n!\n", 4, "RSVP neighbor setting not read"},
+        {"hostname r\nrsvp\n authentication\n  retransmit 5\n!\n", 4, "RSVP authentication setting not read"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(c.text);
+        ASSERT_EQ(cfg.issues.size(), 1u) << cfg.issues[1].statement << ": " << cfg.issues[1].reason;
+        EXPECT_EQ(cfg.issues[0].line, c.line);
+        EXPECT_EQ(cfg.issues[0].reason, c.reason);
+    }
+}
+
 } // namespace

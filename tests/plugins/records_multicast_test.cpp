@@ -313,4 +313,143 @@ TEST_F(McPluginTest, NoMulticastStatementsNoRecords) {
     EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/0")), nullptr);
 }
 
+/* The IOS DVMRP interface statements each set their value of the PIM-DVMRP interoperability
+ * record; the values no statement gives keep the IOS defaults; a malformed or unknown one is
+ * reported with its line and leaves nothing behind. */
+TEST_F(McPluginTest, IosDvmrpInterfaceStatements) {
+    struct Case {
+        const char *statement;
+        int32_t offset_in, offset_out, unicast, summary, reject, delay, burst;
+        const char *reason; /* nullptr: read */
+    };
+    const Case cases[] = {
+        {"ip dvmrp metric-offset in 4", 4, 0, 1, 1, 0, 100, 2, nullptr},
+        {"ip dvmrp metric-offset 6", 6, 0, 1, 1, 0, 100, 2, nullptr},
+        {"ip dvmrp metric-offset out 3", 1, 3, 1, 1, 0, 100, 2, nullptr},
+        {"ip dvmrp reject-non-pruners", 1, 0, 1, 1, 1, 100, 2, nullptr},
+        {"ip dvmrp unicast-routing", 1, 0, 1, 1, 0, 100, 2, nullptr},
+        {"no ip dvmrp unicast-routing", 1, 0, 0, 1, 0, 100, 2, nullptr},
+        {"no ip dvmrp auto-summary", 1, 0, 1, 0, 0, 100, 2, nullptr},
+        {"ip dvmrp output-report-delay 200 3", 1, 0, 1, 1, 0, 200, 3, nullptr},
+        {"ip dvmrp output-report-delay 250", 1, 0, 1, 1, 0, 250, 2, nullptr},
+        {"ip dvmrp metric-offset in 40", 0, 0, 0, 0, 0, 0, 0, "bad metric offset"},
+        {"ip dvmrp output-report-delay soon", 0, 0, 0, 0, 0, 0, 0, "bad report delay"},
+        {"ip dvmrp route-hog-notification 5", 0, 0, 0, 0, 0, 0, 0, "DVMRP interface setting not read"},
+        {"no ip dvmrp metric-offset", 0, 0, 0, 0, 0, 0, 0, "DVMRP interface setting not read"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+        const std::string text =
+            std::string("hostname r1\ninterface Tunnel0\n ip address 10.0.3.1 255.255.255.0\n ") + c.statement + "\n";
+        ASSERT_NE(build(text.c_str()), nullptr);
+        RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Access(intf("Tunnel0"));
+        if (c.reason != nullptr) {
+            ASSERT_EQ(config_.issues.size(), 1u);
+            EXPECT_EQ(config_.issues[0].line, 4);
+            EXPECT_EQ(config_.issues[0].reason, c.reason);
+            EXPECT_EQ(mc, nullptr);
+            continue;
+        }
+        EXPECT_TRUE(config_.issues.empty());
+        ASSERT_NE(mc, nullptr);
+        const RtrT_Interface_MC_PIM_DVMRP *d = mc->pim_dvmrp_ptr;
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->metric_offset_in, c.offset_in);
+        EXPECT_EQ(d->metric_offset_out, c.offset_out);
+        EXPECT_EQ(d->unicast_routing, c.unicast);
+        EXPECT_EQ(d->auto_summarization, c.summary);
+        EXPECT_EQ(d->reject_non_pruners, c.reject);
+        EXPECT_EQ(d->report_delay_interval, c.delay);
+        EXPECT_EQ(d->report_delay_burst, c.burst);
+    }
+}
+
+/* IOS-XR multicast: "multicast-routing" enables routing and PIM sparse mode on the interfaces it
+ * names (or all of them), "router pim" gives the RPs and the interfaces' PIM settings, "router
+ * igmp" the device's IGMP timers and the interfaces' IGMP settings; what has no place (VRFs,
+ * IPv6, MDT, auto-RP) is reported with its line. */
+TEST_F(McPluginTest, IosXrMulticastBlocks) {
+    const char *xr = "hostname xr3\n"
+                     "interface Loopback0\n ipv4 address 10.70.255.3 255.255.255.255\n!\n"
+                     "interface GigabitEthernet0/0/0/1\n ipv4 address 10.70.1.3 255.255.255.0\n!\n"
+                     "interface GigabitEthernet0/0/0/2\n ipv4 address 10.70.2.3 255.255.255.0\n!\n"
+                     "interface GigabitEthernet0/0/0/3\n ipv4 address 10.70.3.3 255.255.255.0\n!\n"
+                     "multicast-routing\n"
+                     " address-family ipv4\n"
+                     "  interface all enable\n"
+                     "  interface GigabitEthernet0/0/0/3\n"
+                     "   disable\n"
+                     "  !\n"
+                     "  mdt source Loopback0\n"
+                     " !\n"
+                     " address-family ipv6\n"
+                     "  interface all enable\n"
+                     " !\n"
+                     "!\n"
+                     "router pim\n"
+                     " address-family ipv4\n"
+                     "  rp-address 10.70.255.9 RP-GROUPS override\n"
+                     "  spt-threshold infinity\n"
+                     "  auto-rp mapping-agent Loopback0 scope 16\n"
+                     "  interface GigabitEthernet0/0/0/1\n"
+                     "   dr-priority 50\n"
+                     "   hello-interval 45\n"
+                     "  !\n"
+                     " !\n"
+                     "!\n"
+                     "router igmp\n"
+                     " query-interval 90\n"
+                     " vrf BLUE\n"
+                     "  interface GigabitEthernet0/0/0/9\n"
+                     " !\n"
+                     " interface GigabitEthernet0/0/0/1\n"
+                     "  version 3\n"
+                     "  static-group 232.1.1.1 10.9.9.9\n"
+                     "  join-group 239.1.1.1\n"
+                     "  maximum groups 500\n"
+                     " !\n"
+                     "!\n";
+    RtrT_Router_Desc *d = build(xr);
+    ASSERT_NE(d, nullptr);
+    const struct {
+        int32_t line;
+        const char *reason;
+    } reported[] = {{20, "multicast setting not read"},
+                    {22, "address family not read"},
+                    {30, "multicast setting not read"},
+                    {39, "VRF multicast not read"},
+                    {46, "multicast setting not read"}};
+    ASSERT_EQ(config_.issues.size(), std::size(reported));
+    for (std::size_t i = 0; i < std::size(reported); ++i) {
+        EXPECT_EQ(config_.issues[i].line, reported[i].line) << i;
+        EXPECT_EQ(config_.issues[i].reason, reported[i].reason) << i;
+    }
+    RtrT_MC *mc = Rtr_Description_MC_Access(d);
+    ASSERT_NE(mc, nullptr);
+    EXPECT_EQ(mc->multicast_routing, 1);
+    ASSERT_EQ(prg_list_size(mc->pim_ptr->static_rp_lptr), 1);
+    auto *rp = at<RtrT_MC_PIM_Static_RP>(mc->pim_ptr->static_rp_lptr, 0);
+    EXPECT_EQ(rp->address, 0x0a46ff09u);
+    EXPECT_EQ(rp->override, 1);
+    EXPECT_EQ(at<RtrT_MC_PIM_SPT_Filter>(mc->pim_ptr->spt_filter_lptr, 0)->threshold, -2.0);
+    EXPECT_EQ(mc->igmp_ptr->timers.query_interval, 90);
+
+    const RtrT_Interface_MC_PIM *gi1 = Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/0/0/1"));
+    ASSERT_NE(gi1, nullptr);
+    EXPECT_EQ(gi1->mode, 1) << "sparse mode from interface all enable";
+    EXPECT_EQ(gi1->priority, 50);
+    EXPECT_EQ(gi1->hello_interval, 45000);
+    EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/0/0/2"))->mode, 1);
+    EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/0/0/3"))->mode, 0) << "disabled on its own";
+    const RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Access(intf("GigabitEthernet0/0/0/1"));
+    ASSERT_NE(igmp, nullptr);
+    EXPECT_EQ(igmp->version, 3);
+    ASSERT_EQ(prg_list_size(igmp->static_group_lptr), 1);
+    EXPECT_EQ(prg_list_size(at<RtrT_MC_IGMP_Member_Group>(igmp->static_group_lptr, 0)->source_lptr), 1)
+        << "the source address after the group";
+    EXPECT_EQ(prg_list_size(igmp->member_group_lptr), 1);
+}
+
 } // namespace

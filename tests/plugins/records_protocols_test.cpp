@@ -274,6 +274,236 @@ TEST_F(ProtocolRecordsTest, StandbyStatementsMakeHsrpGroups) {
     EXPECT_EQ(Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/1")), nullptr);
 }
 
+/* The problems the interface readers found in a configuration: "line: reason" of each. */
+std::vector<std::string> interface_issues(const rtrcfg::DeviceConfig &cfg) {
+    std::vector<std::string> out;
+    for (const rtrcfg::Interface &i : cfg.interfaces)
+        for (const rtrcfg::IntfProtocol &e : i.protocol)
+            if (e.kind == rtrcfg::IntfProtoKind::issue) out.push_back(std::to_string(e.issue.line) + ": " + e.issue.reason);
+    return out;
+}
+
+/* HSRP's text authentication, ICMP redirects and versions: the authentication text and the
+ * redirect settings reach the records; what the model has no place for (the MD5 forms, version
+ * 2) is reported with its line, and a key never reaches a report. */
+TEST_F(ProtocolRecordsTest, StandbyAuthenticationRedirectsAndVersion) {
+    struct Case {
+        const char *statements;
+        const char *auth;               /* group 10's authentication text; nullptr none */
+        int32_t redirects, to_non_hsrp; /* -1: no redirect record */
+        double advertisement, holddown; /* the passive-router timers */
+        const char *issue;              /* "line: reason"; nullptr none */
+    };
+    const Case cases[] = {
+        {" standby 10 authentication text GRP10\n", "GRP10", -1, -1, 0, 0, nullptr},
+        {" standby 10 authentication GRP10\n", "GRP10", -1, -1, 0, 0, nullptr},
+        {" standby 10 authentication md5 key-string 7 0822455D0A16\n", nullptr, -1, -1, 0, 0,
+         "5: HSRP MD5 authentication has no place in the model; not read"},
+        {" standby 10 authentication md5 key-chain HSRP-KEYS\n", nullptr, -1, -1, 0, 0,
+         "5: HSRP MD5 authentication has no place in the model; not read"},
+        {" standby redirect\n", nullptr, 1, 1, 60.0, 180.0, nullptr},
+        {" standby redirect timers 30 90 unknown\n", nullptr, 1, 1, 30.0, 90.0, nullptr},
+        {" no standby redirect unknown\n", nullptr, 1, 0, 60.0, 180.0, nullptr},
+        {" no standby redirect\n", nullptr, 0, 1, 60.0, 180.0, nullptr},
+        {" standby redirect advertisement authentication md5 key-string SECRET\n", nullptr, -1, -1, 0, 0,
+         "5: HSRP redirect setting not read"},
+        {" standby version 2\n", nullptr, -1, -1, 0, 0, "5: HSRP version has no place in the model"},
+        {" standby version 1\n", nullptr, -1, -1, 0, 0, nullptr},
+        {" standby 10 follow MASTER\n", nullptr, -1, -1, 0, 0, "5: HSRP setting not read"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statements);
+        const std::string text = std::string("hostname r3\ninterface GigabitEthernet0/0\n ip address 10.0.0.2 255.255.255.0\n"
+                                             " standby 10 ip 10.0.0.254\n") +
+                                 c.statements;
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+        const std::vector<std::string> issues = interface_issues(cfg);
+        if (c.issue != nullptr) EXPECT_EQ(issues, std::vector<std::string>{c.issue});
+        else EXPECT_TRUE(issues.empty()) << issues[0];
+        for (const rtrcfg::Issue &i : cfg.issues) EXPECT_EQ(i.statement.find("SECRET"), std::string::npos);
+        const Built b = make(text.c_str());
+        ASSERT_NE(b.desc, nullptr);
+        const RtrT_Interface_HSRP *hsrp = Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/0"));
+        ASSERT_NE(hsrp, nullptr);
+        const RtrT_HSRP_Group *g10 = at<RtrT_HSRP_Group>(hsrp->group_lptr, 0);
+        if (c.auth != nullptr) EXPECT_STREQ(g10->auth_key_str, c.auth);
+        else EXPECT_EQ(g10->auth_key_str, nullptr);
+        if (c.redirects < 0) {
+            EXPECT_EQ(hsrp->icmp_redirects_ptr, nullptr);
+            continue;
+        }
+        ASSERT_NE(hsrp->icmp_redirects_ptr, nullptr);
+        EXPECT_EQ(hsrp->icmp_redirects_ptr->status, c.redirects);
+        EXPECT_EQ(hsrp->icmp_redirects_ptr->redirect_to_non_hsrp, c.to_non_hsrp);
+        EXPECT_EQ(hsrp->icmp_redirects_ptr->advertisement_interval, c.advertisement);
+        EXPECT_EQ(hsrp->icmp_redirects_ptr->holddown_interval, c.holddown);
+    }
+}
+
+/* IOS-XR "router hsrp": the interface-wide settings, the groups of the IPv4 address family and
+ * the older "hsrp N ..." form make the groups the IOS "standby" statements make; an interface
+ * the file does not configure, IPv6 groups, BFD and version 2 are reported with their line. */
+TEST_F(ProtocolRecordsTest, XrRouterHsrpMakesGroups) {
+    const char *xr = "hostname xr1\n"
+                     "interface GigabitEthernet0/0/0/0\n ipv4 address 10.85.0.2 255.255.255.0\n!\n"
+                     "interface GigabitEthernet0/0/0/1\n ipv4 address 10.86.0.2 255.255.255.0\n!\n"
+                     "router hsrp\n"
+                     " interface GigabitEthernet0/0/0/0\n"
+                     "  hsrp use-bia\n"
+                     "  hsrp redirects disable\n"
+                     "  hsrp delay minimum 5 reload 20\n"
+                     "  address-family ipv4\n"
+                     "   hsrp 10 version 2\n"
+                     "    address 10.85.0.254\n"
+                     "    address 10.85.0.253 secondary\n"
+                     "    priority 120\n"
+                     "    preempt delay 30\n"
+                     "    timers msec 300 msec 900\n"
+                     "    authentication GRP10\n"
+                     "    track GigabitEthernet0/0/0/1 15\n"
+                     "    name GRP-TEN\n"
+                     "    bfd fast-detect\n"
+                     "   !\n"
+                     "  !\n"
+                     "  address-family ipv6\n"
+                     "   hsrp 11\n"
+                     "  !\n"
+                     " !\n"
+                     " interface GigabitEthernet0/0/0/1\n"
+                     "  hsrp 1 ipv4 10.86.0.254\n"
+                     "  hsrp 1 priority 90\n"
+                     " !\n"
+                     " interface GigabitEthernet0/0/0/9\n"
+                     "  hsrp 2 ipv4 10.87.0.254\n"
+                     " !\n"
+                     "!\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
+    EXPECT_TRUE(cfg.ios_xr);
+    EXPECT_EQ(interface_issues(cfg), (std::vector<std::string>{"14: HSRP version has no place in the model",
+                                                               "23: HSRP setting has no place in the model"}));
+    ASSERT_EQ(cfg.issues.size(), 2u);
+    EXPECT_EQ(cfg.issues[0].line, 26);
+    EXPECT_EQ(cfg.issues[0].reason, "address family not read");
+    EXPECT_EQ(cfg.issues[1].line, 34);
+
+    const Built b = make(xr);
+    ASSERT_NE(b.desc, nullptr);
+    const RtrT_Interface_HSRP *hsrp = Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/0/0/0"));
+    ASSERT_NE(hsrp, nullptr);
+    EXPECT_EQ(hsrp->use_intf_mac, 1);
+    ASSERT_NE(hsrp->icmp_redirects_ptr, nullptr);
+    EXPECT_EQ(hsrp->icmp_redirects_ptr->status, 0);
+    ASSERT_NE(hsrp->standby_delay_ptr, nullptr);
+    EXPECT_EQ(hsrp->standby_delay_ptr->interface_delay, 5.0);
+    EXPECT_EQ(hsrp->standby_delay_ptr->reload_delay, 20.0);
+    ASSERT_EQ(prg_list_size(hsrp->group_lptr), 1);
+    const RtrT_HSRP_Group *g = at<RtrT_HSRP_Group>(hsrp->group_lptr, 0);
+    EXPECT_EQ(g->number, 10);
+    EXPECT_EQ(g->priority, 120);
+    EXPECT_EQ(g->preempt, 1);
+    EXPECT_EQ(g->preempt_delay, 30.0);
+    EXPECT_DOUBLE_EQ(g->hello_interval, 0.3);
+    EXPECT_DOUBLE_EQ(g->hold_time, 0.9);
+    EXPECT_STREQ(g->auth_key_str, "GRP10");
+    EXPECT_STREQ(g->name_str, "GRP-TEN");
+    ASSERT_EQ(prg_list_size(g->virtual_addr_lptr), 2);
+    EXPECT_EQ(at<RtrT_Address>(g->virtual_addr_lptr, 0)->value, Rtr_Address_String_To_Value("10.85.0.254"));
+    ASSERT_EQ(prg_list_size(g->tracked_intf_lptr), 1);
+    EXPECT_STREQ(at<RtrT_HSRP_Tracked_Interface>(g->tracked_intf_lptr, 0)->intf_name_str, "GigabitEthernet0/0/0/1");
+    EXPECT_EQ(at<RtrT_HSRP_Tracked_Interface>(g->tracked_intf_lptr, 0)->priority_decrement, 15);
+
+    const RtrT_Interface_HSRP *older = Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/0/0/1"));
+    ASSERT_NE(older, nullptr);
+    const RtrT_HSRP_Group *g1 = at<RtrT_HSRP_Group>(older->group_lptr, 0);
+    EXPECT_EQ(g1->number, 1);
+    EXPECT_EQ(g1->priority, 90);
+    ASSERT_EQ(prg_list_size(g1->virtual_addr_lptr), 1);
+}
+
+/* The interface blocks of an IOS-XR IS-IS process: each interface runs IS-IS with the values of
+ * its block and of its IPv4 address family; "passive" makes it passive; what the model has no
+ * place for (BFD, the hello password, fast reroute) is reported with its line, the key never. */
+TEST_F(ProtocolRecordsTest, XrIsisInterfaceBlocks) {
+    const char *xr = "hostname xr2\n"
+                     "interface Loopback0\n ipv4 address 10.62.255.2 255.255.255.255\n!\n"
+                     "interface GigabitEthernet0/0/0/0\n ipv4 address 10.62.0.2 255.255.255.252\n!\n"
+                     "router isis CORE\n"
+                     " is-type level-2-only\n"
+                     " net 49.0001.0100.6225.5002.00\n"
+                     " address-family ipv4 unicast\n"
+                     "  metric-style wide\n"
+                     " !\n"
+                     " interface Loopback0\n"
+                     "  passive\n"
+                     "  address-family ipv4 unicast\n"
+                     "  !\n"
+                     " !\n"
+                     " interface GigabitEthernet0/0/0/0\n"
+                     "  circuit-type level-2-only\n"
+                     "  point-to-point\n"
+                     "  hello-interval 5 level 2\n"
+                     "  hello-multiplier 4\n"
+                     "  priority 70\n"
+                     "  csnp-interval 20\n"
+                     "  lsp-interval 50\n"
+                     "  retransmit-interval 8\n"
+                     "  hello-padding disable\n"
+                     "  hello-password hmac-md5 encrypted SECRETKEY\n"
+                     "  bfd fast-detect ipv4\n"
+                     "  address-family ipv4 unicast\n"
+                     "   metric 35 level 2\n"
+                     "   tag 77\n"
+                     "   mpls ldp sync\n"
+                     "   fast-reroute per-prefix\n"
+                     "  !\n"
+                     "  address-family ipv6 unicast\n"
+                     "   metric 40\n"
+                     "  !\n"
+                     " !\n"
+                     "!\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
+    const struct {
+        int32_t line;
+        const char *reason;
+    } reported[] = {{29, "IS-IS interface setting not read"},
+                    {30, "IS-IS interface setting not read"},
+                    {35, "IS-IS interface setting not read"},
+                    {37, "address family not read"}};
+    ASSERT_EQ(cfg.issues.size(), std::size(reported));
+    for (std::size_t i = 0; i < std::size(reported); ++i) {
+        EXPECT_EQ(cfg.issues[i].line, reported[i].line) << i;
+        EXPECT_EQ(cfg.issues[i].reason, reported[i].reason) << i;
+        EXPECT_EQ(cfg.issues[i].statement.find("SECRETKEY"), std::string::npos);
+    }
+    const Built b = make(xr);
+    ASSERT_NE(b.desc, nullptr);
+    const RtrT_Interface_ISIS *lo = Rtr_Interface_Settings_ISIS_Access(intf(b, "Loopback0"));
+    ASSERT_NE(lo, nullptr);
+    EXPECT_EQ(lo->active, 1);
+    EXPECT_EQ(lo->passive, 1);
+    const RtrT_Interface_ISIS *gi = Rtr_Interface_Settings_ISIS_Access(intf(b, "GigabitEthernet0/0/0/0"));
+    ASSERT_NE(gi, nullptr);
+    EXPECT_EQ(gi->active, 1);
+    EXPECT_STREQ(gi->process_id_str, "CORE");
+    EXPECT_EQ(gi->circuit_type, 1);
+    EXPECT_EQ(gi->interface_type, 0) << "point-to-point";
+    EXPECT_EQ(gi->level[1].hello_interval, 5.0);
+    EXPECT_EQ(gi->level[0].hello_interval, 10.0) << "level 2 only";
+    EXPECT_EQ(gi->level[0].hello_multiplier, 4);
+    EXPECT_EQ(gi->level[1].priority, 70);
+    EXPECT_EQ(gi->level[1].csnp_interval, 20.0);
+    EXPECT_EQ(gi->lsp_interval, 50);
+    EXPECT_EQ(gi->retransmit_interval, 8);
+    EXPECT_EQ(gi->hello_padding[0], 0);
+    EXPECT_EQ(gi->hello_padding[1], 0);
+    EXPECT_EQ(gi->level[1].metric, 35);
+    EXPECT_EQ(gi->level[0].metric, 10) << "the metric of level 2 only";
+    EXPECT_EQ(gi->tag, 77);
+    EXPECT_EQ(gi->ldp_sync[0], 1);
+    EXPECT_EQ(gi->ldp_sync[1], 1);
+    EXPECT_EQ(gi->level[0].password_str, nullptr);
+}
+
 TEST_F(ProtocolRecordsTest, JunosAreaInterfacesAndIsisInterfaces) {
     const Built b = make("set system host-name j1\n"
                          "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24\n"

@@ -271,6 +271,7 @@ void instance_settings(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos
     if (mpls.no_propagate_ttl) m->propagate_ttl_disabled = 1;
     for (const auto &[class_type, action] : mpls.auto_policing)
         append(&m->auto_policing, Rtr_MPLS_Auto_Policing_Create(class_type, action));
+    if (mpls.srlg_exclude != -1) m->srlg_exclude_mode = mpls.srlg_exclude;
     if (mpls.cspf_metric) {
         m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create();
         m->cspf_params->optimization_metric = mpls.cspf_metric;
@@ -326,6 +327,8 @@ void ldp_settings(RtrT_MPLS_LDP_Instance *ldp, const rtrcfg::MplsLdp &s) {
     if (s.session_protection != -1) ldp->session_protection = s.session_protection;
     if (s.protection_duration != -1) ldp->session_protection_duration = s.protection_duration;
     ldp->session_protection_peers = copy_or_null(s.protection_peers);
+    if (s.backoff_initial >= 0.0) ldp->backoff_initial_delay = s.backoff_initial;
+    if (s.backoff_maximum >= 0.0) ldp->backoff_maximum_delay = s.backoff_maximum;
     for (const rtrcfg::MplsLdpNeighbor &n : s.neighbors) {
         RtrT_MPLS_LDP_Neighbor_Configs *rec = Rtr_MPLS_LDP_Neighbor_Configs_Create();
         rec->neighbor = prg_string_copy(n.address.c_str());

@@ -433,6 +433,13 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
             append(&d->route_filter_lptr, rec_f);
         }
         if (m.dvmrp_default_info > 0) d->default_route_info = m.dvmrp_default_info;
+        if (m.dvmrp_offset_in >= 0) d->metric_offset_in = m.dvmrp_offset_in;
+        if (m.dvmrp_offset_out >= 0) d->metric_offset_out = m.dvmrp_offset_out;
+        if (m.dvmrp_unicast_routing >= 0) d->unicast_routing = m.dvmrp_unicast_routing;
+        if (m.dvmrp_auto_summary >= 0) d->auto_summarization = m.dvmrp_auto_summary;
+        if (m.dvmrp_reject_non_pruners) d->reject_non_pruners = 1;
+        if (m.dvmrp_report_delay >= 0) d->report_delay_interval = m.dvmrp_report_delay;
+        if (m.dvmrp_report_burst >= 0) d->report_delay_burst = m.dvmrp_report_burst;
     }
 }
 

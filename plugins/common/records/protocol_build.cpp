@@ -1156,8 +1156,7 @@ private:
             if (isis == nullptr) continue;
             if (pi.passive) isis->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
-                if (e.kind == IntfProtoKind::isis && e.value == IntfProtoValue::point_to_point)
-                    Rtr_Interface_ISIS_Interface_Type_Set(isis, 0);
+                if (e.kind == IntfProtoKind::isis) ios_isis_statement(*port, e);
                 else if (e.kind == IntfProtoKind::isis_level) isis_level_value(isis, e);
             }
         }
@@ -1210,6 +1209,37 @@ private:
             break;
         case IntfProtoValue::point_to_point:
             Rtr_Interface_ISIS_Interface_Type_Set(isis, 0);
+            break;
+        case IntfProtoValue::hello_multiplier:
+            if (e.level_1) isis->level[0].hello_multiplier = e.number;
+            if (e.level_2) isis->level[1].hello_multiplier = e.number;
+            break;
+        case IntfProtoValue::csnp_interval:
+            if (e.level_1) isis->level[0].csnp_interval = e.seconds;
+            if (e.level_2) isis->level[1].csnp_interval = e.seconds;
+            break;
+        case IntfProtoValue::lsp_interval:
+            isis->lsp_interval = e.number;
+            break;
+        case IntfProtoValue::retransmit_interval:
+            isis->retransmit_interval = e.number;
+            break;
+        case IntfProtoValue::retransmit_throttle:
+            isis->retransmit_throttle_interval = e.number;
+            break;
+        case IntfProtoValue::hello_padding:
+            if (e.level_1) isis->hello_padding[0] = e.flag ? 1 : 0;
+            if (e.level_2) isis->hello_padding[1] = e.flag ? 1 : 0;
+            break;
+        case IntfProtoValue::ldp_sync:
+            if (e.level_1) isis->ldp_sync[0] = e.flag ? 1 : 0;
+            if (e.level_2) isis->ldp_sync[1] = e.flag ? 1 : 0;
+            break;
+        case IntfProtoValue::tag:
+            isis->tag = e.number;
+            break;
+        case IntfProtoValue::mesh_group:
+            isis->mesh_group = e.number;
             break;
         default:
             break;
@@ -1278,12 +1308,23 @@ private:
     }
 
     /* "standby [N] ip A [secondary]", "priority P", "preempt [delay [minimum] D]", "timers [msec]
-     * H [msec] D", "track IF [D]", "name X", "mac-address M"; "standby use-bia", "standby delay
-     * minimum D reload R". Authentication keys are not taken into the model. */
+     * H [msec] D", "track IF [D]", "name X", "mac-address M", "authentication ..."; "standby
+     * use-bia", "standby delay minimum D reload R", "[no] standby redirect ...". */
     void ios_standby_statement(const Port &port, const IntfProtocol &e) const {
         RtrT_Interface *rec = port.rec;
         if (e.kind == IntfProtoKind::hsrp_use_bia) {
             hsrp_of(rec)->use_intf_mac = 1;
+            return;
+        }
+        if (e.kind == IntfProtoKind::hsrp_redirect) {
+            RtrT_Interface_HSRP *hsrp = hsrp_of(rec);
+            if (hsrp->icmp_redirects_ptr == nullptr) hsrp->icmp_redirects_ptr = Rtr_HSRP_ICMP_Redirects_Create();
+            RtrT_HSRP_ICMP_Redirects *redirects = hsrp->icmp_redirects_ptr;
+            if (redirects == nullptr) return;
+            if (!e.flag) redirects->status = 0;
+            if (e.number >= 0) redirects->redirect_to_non_hsrp = e.number;
+            if (e.seconds > 0.0) redirects->advertisement_interval = e.seconds;
+            if (e.seconds_2 > 0.0) redirects->holddown_interval = e.seconds_2;
             return;
         }
         if (e.kind == IntfProtoKind::hsrp_delay) {
@@ -1346,6 +1387,10 @@ private:
             break;
         case GroupValue::mac_address:
             set_text_or_null(&group->mac_address_str, e.name);
+            break;
+        case GroupValue::auth_text:
+            /* the group's authentication text, which HSRP sends in the clear, as the file gives it */
+            Rtr_HSRP_Group_Auth_Key_Set(group, e.text.c_str());
             break;
         default:
             break;
@@ -1518,6 +1563,7 @@ private:
                 break;
             case IntfProtoKind::hsrp_use_bia:
             case IntfProtoKind::hsrp_delay:
+            case IntfProtoKind::hsrp_redirect:
             case IntfProtoKind::hsrp:
                 ios_standby_statement(port, e);
                 break;
