@@ -146,14 +146,14 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
     if (words.size() == 1)
         for (std::string_view x : v) words.emplace_back(x);
     l.op = Op::match;
-    l.match = route_map_match_read(words);
+    const char *why = route_map_match_read(words, l.match);
     if (l.match.kind == RouteMapMatch::Kind::source_protocol) {
         std::vector<std::string_view> protocols;
         text::split_words(l.match.text, protocols);
         for (std::string_view p : protocols)
             if (const RedistSource src = redistributed_source(p); src != RedistSource::other) l.sources.push_back(src);
     }
-    return nullptr;
+    return why;
 }
 
 /* "metric N", "metric add N", "local-preference subtract N", "tag N". */
@@ -168,8 +168,7 @@ const char *set_number(Line &l, std::string_view what, Words v) {
         return "expected a number";
     l.op = Op::set;
     const std::string_view words[] = {what, value};
-    l.set = route_map_set_read(words);
-    return nullptr;
+    return route_map_set_read(words, l.set);
 }
 
 /* A policy action ("then"). */
@@ -189,12 +188,12 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
         if (v[0] == "add") words.emplace_back("additive");
         else if (v[0] != "set" && v[0] != "delete") return "expected add, set or delete";
         l.op = Op::community_set;
-        l.set = route_map_set_read(words);
         l.negated = v[0] == "delete";
+        return route_map_set_read(words, l.set);
     } else if (what == "next-hop") {
         l.op = Op::set;
         const std::string_view words[] = {"ip", "next-hop", v[0]};
-        l.set = route_map_set_read(words);
+        return route_map_set_read(words, l.set);
     } else if (what == "as-path-prepend") {
         std::vector<std::string_view> words = {"as-path", "prepend"};
         for (std::string_view x : v) {
@@ -203,11 +202,11 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
             for (std::string_view p : parts) words.emplace_back(p);
         }
         l.op = Op::set;
-        l.set = route_map_set_read(words);
+        return route_map_set_read(words, l.set);
     } else if (what == "origin") {
         l.op = Op::set;
         const std::string_view words[] = {"origin", v[0]};
-        l.set = route_map_set_read(words);
+        return route_map_set_read(words, l.set);
     } else if (what == "damping") {
         /* "then damping NAME": the parameters of "policy-options damping NAME" */
         l.op = Op::damping;

@@ -161,7 +161,7 @@ private:
             break;
         case Op::preference:
             if ((a = action_add(t, RTRC_POLICY_SET_PREFERENCE))) {
-                a->slot[0].pair[0] = 5; /* set */
+                a->slot[0].pair[0] = RTRC_POLICY_OP_SET;
                 a->slot[0].pair[1] = l.value;
             }
             break;
