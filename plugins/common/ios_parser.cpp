@@ -781,10 +781,12 @@ const char *intf_no_shutdown(IosParser &p, const Stmt &) {
 }
 
 const char *intf_bandwidth(IosParser &p, const Stmt &st) {
-    /* "bandwidth 1544" in kbit/s; "bandwidth inherit" and the like name no rate. */
+    /* "bandwidth 1544" in kbit/s; "bandwidth inherit" and the like name no rate. The model holds
+     * the rate in kbit/s as a 32-bit number. */
     int64_t kbps = 0;
     if (st.arg(0).empty()) return "missing bandwidth";
-    if (!text::parse_int(st.arg(0), 1, 100000000000LL, kbps)) {
+    if (!text::parse_int(st.arg(0), 1, INT32_MAX, kbps)) {
+        if (text::parse_int(st.arg(0), INT32_MAX + 1LL, INT64_MAX, kbps)) return "bandwidth above 2147483647 kbit/s not read";
         if (st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9') return "bad bandwidth";
         return nullptr;
     }

@@ -18,20 +18,35 @@ using text::Words;
 using Kind = PolicyListStatement::Kind;
 
 /* "community NAME members V..." (a value with regular-expression characters makes the list
- * expanded); "invert-match" and the like build nothing. */
-void community(Words w, PolicyListStatement &st) {
-    if (w.size() < 5 || !iequals(w[3], "members")) return;
+ * expanded); "invert-match" and the like build nothing. Members that are all route targets
+ * ("target:A:B") or sites of origin ("origin:A:B") make an extended-community list; such members
+ * beside standard ones are reported. */
+const char *community(Words w, PolicyListStatement &st) {
+    if (w.size() < 5 || !iequals(w[3], "members")) return nullptr;
     st.kind = Kind::junos_community;
     st.name = w[2];
+    std::vector<std::string> rt, soo, extended; /* extended: as written */
     for (std::size_t i = 4; i < w.size(); ++i) {
         std::string_view v = w[i];
         if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
         if (v.empty() || v == "[" || v == "]") continue;
-        st.values.emplace_back(v);
-        if (v.find_first_of("*^$.[]()|+?") != std::string_view::npos) st.expanded = true;
+        std::vector<std::string> &to = text::istarts_with(v, "target:") ? rt : text::istarts_with(v, "origin:") ? soo : st.values;
+        to.emplace_back(&to == &st.values ? v : v.substr(7));
+        if (&to != &st.values) extended.emplace_back(v);
     }
+    const bool ext = st.values.empty() && !extended.empty();
+    for (const std::string &v : ext ? extended : st.values)
+        if (v.find_first_of("*^$.[]()|+?") != std::string::npos) st.expanded = true;
     if (st.expanded)
-        for (const std::string &v : st.values) st.text.append(st.text.empty() ? "" : " ").append(v);
+        for (const std::string &v : ext ? extended : st.values) st.text.append(st.text.empty() ? "" : " ").append(v);
+    if (ext) {
+        st.kind = Kind::ext_community;
+        st.values = std::move(rt);
+        st.soo = std::move(soo);
+        return nullptr;
+    }
+    return extended.empty() ? nullptr
+                            : "route targets and sites of origin beside standard members have no place in the model; not read";
 }
 
 /* "as-path NAME REGEX" (the expression may be quoted). */
@@ -311,8 +326,11 @@ const char *filter_then(Line &l, std::string_view what, Words v) {
         l.code = what == "count" ? kModCount : what == "policer" ? kModPolicer : kModForwardingClass;
         l.text = v[0];
     } else if (what == "loss-priority") {
+        /* the model holds low and high only */
+        if (v[0] == "medium-low" || v[0] == "medium-high") return "a medium loss priority has no place in the model; not read";
+        if (v[0] != "low" && v[0] != "high") return "expected low or high";
         l.op = Op::loss_priority;
-        l.value = v[0] == "low" ? 1 : 2;
+        l.value = v[0] == "low" ? kLossPriorityLow : kLossPriorityHigh;
     } else return "action not read";
     return nullptr;
 }
@@ -346,7 +364,7 @@ std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptL
         PolicyListStatement st;
         st.line = l.line;
         const char *reason = nullptr;
-        if (iequals(w[1], "community")) community(w, st);
+        if (iequals(w[1], "community")) reason = community(w, st);
         else if (iequals(w[1], "as-path")) reason = as_path(w, st);
         else if (iequals(w[1], "damping")) reason = damping(w, st);
         if (reason != nullptr) {
