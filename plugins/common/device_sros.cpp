@@ -707,6 +707,33 @@ private:
         }
     }
 
+    /* "fast-reroute [one-to-one|facility]" (one-to-one when it names no method) and its block:
+     * a one-to-one LSP's detours take the block's "hop-limit" and "bandwidth" (Mbps); a
+     * facility bypass protects the next node when the block says "node-protect", the link only
+     * with "no node-protect", and is left unsaid without either. */
+    void fast_reroute(const Node &s, MplsLsp &l) {
+        const std::string_view method = word(s.w, 1);
+        if (!method.empty() && !kw(method, "one-to-one") && !kw(method, "facility"))
+            return issue(s, 2, "expected one-to-one or facility");
+        l.fast_reroute = true;
+        l.one_to_one = !kw(method, "facility");
+        for (const Node &o : s.kids) {
+            const bool no = kw(o.w, 0, "no");
+            if (l.one_to_one && kw(o.w, 0, "hop-limit")) {
+                int_at(o, 1, 1, 255, l.detour_hop_limit);
+            } else if (l.one_to_one && kw(o.w, 0, "bandwidth")) {
+                int32_t mbps = 0;
+                if (int_at(o, 1, 0, 100000000, mbps)) l.detour_bandwidth = mbps * 1e6;
+            } else if (!l.one_to_one && kw(o.w, no ? 1 : 0, "node-protect")) {
+                l.protection = no ? 0 : 1;
+            } else if (l.one_to_one && kw(o.w, no ? 1 : 0, "node-protect")) {
+                issue(o, no ? 2 : 1, "node protection of one-to-one detours has no place in the model; not read");
+            } else {
+                issue(o, no ? 2 : 1, "fast-reroute setting not read");
+            }
+        }
+    }
+
     /* An LSP. It computes its path with CSPF only when "cspf" says so. */
     void lsp(const Node &n) {
         MplsLsp l;
@@ -720,7 +747,7 @@ private:
             } else if (kw(s.w, 0, "from")) {
                 address_value(s, l.from);
             } else if (kw(s.w, 0, "fast-reroute")) {
-                l.fast_reroute = true;
+                fast_reroute(s, l);
             } else if (kw(s.w, 0, "metric")) {
                 int_at(s, 1, 1, 16777215, l.metric);
             } else if (kw(s.w, 0, "hop-limit")) {

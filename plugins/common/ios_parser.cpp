@@ -451,67 +451,27 @@ const char *top_route_map(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* The words of a route-map statement after its keyword, lower-cased keywords kept as written. */
+/* The words of a route-map statement after its keyword. */
 std::vector<std::string_view> route_map_words(const Stmt &st) {
     std::vector<std::string_view> out;
     for (std::size_t i = 0; i < st.nargs(); ++i) out.emplace_back(st.arg(i));
     return out;
 }
 
-/* A number of a route-map statement, "+N" and "-N" too: nullptr when it reads, else why not
- * (the records hold numbers up to 2147483647). */
-const char *route_map_number(std::string_view w) {
-    int64_t v = 0;
-    if (!w.empty() && (w.front() == '+' || w.front() == '-')) w.remove_prefix(1);
-    if (w.empty() || w.find_first_not_of("0123456789") != std::string_view::npos) return "expected a number";
-    if (!text::parse_int(w, 0, INT32_MAX, v)) return "number out of range (0..2147483647)";
-    return nullptr;
-}
-
-/* "match WHAT ARGS": the forms the route-map records hold. */
+/* "match WHAT ARGS" and "set WHAT ARGS", read by the route-map reader's tables: what it read goes
+ * to the clause, the reason it could not read the rest is reported. */
 const char *route_map_match(IosParser &p, const Stmt &st) {
-    const std::vector<std::string_view> w = route_map_words(st);
-    if (w.size() < 2) return "missing match value";
-    const std::string what = lower(w[0]);
-    if (what == "ip" || what == "ipv4") {
-        const std::string sub = lower(w[1]);
-        if (sub != "address" && sub != "next-hop" && sub != "route-source") return "unsupported ip match";
-        if (w.size() < 3 || (w.size() < 4 && iequals(w[2], "prefix-list"))) return "missing list name";
-    } else if (what == "metric" || what == "tag" || what == "length") {
-        for (std::size_t i = 1; i < w.size(); ++i)
-            if (const char *why = route_map_number(w[i])) return why;
-    } else if (what != "community" && what != "as-path" && what != "interface" && what != "route-type" &&
-               what != "extcommunity" && what != "source-protocol") {
-        return "unsupported match";
-    }
-    p.cfg().route_maps[p.frame().index].matches.push_back(route_map_match_read(w));
-    return nullptr;
+    RouteMapMatch m;
+    const char *why = route_map_match_read(route_map_words(st), m);
+    if (m.kind != RouteMapMatch::Kind::none) p.cfg().route_maps[p.frame().index].matches.push_back(std::move(m));
+    return why;
 }
 
-/* "set WHAT ARGS": the forms the route-map records hold. */
 const char *route_map_set(IosParser &p, const Stmt &st) {
-    const std::vector<std::string_view> w = route_map_words(st);
-    if (w.size() < 2) return "missing set value";
-    const std::string what = lower(w[0]);
-    if (what == "metric" || what == "local-preference" || what == "weight" || what == "tag") {
-        for (std::size_t i = 1; i < w.size(); ++i)
-            if (const char *why = route_map_number(w[i])) return why;
-    } else if (what == "dampening") {
-        if (w.size() != 5) return "expected dampening HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS";
-        for (std::size_t i = 1; i < w.size(); ++i)
-            if (const char *why = route_map_number(w[i])) return why;
-    } else if (what == "as-path") {
-        if (!iequals(w[1], "prepend") || w.size() < 3) return "expected as-path prepend AS...";
-    } else if (what == "ip") {
-        const bool dflt = iequals(w[1], "default");
-        const std::string_view nh = w.size() > (dflt ? 2u : 1u) ? w[dflt ? 2 : 1] : std::string_view{};
-        if (!iequals(nh, "next-hop") || w.size() < (dflt ? 4u : 3u)) return "expected ip [default] next-hop ADDRESS";
-    } else if (what != "community" && what != "origin" && what != "metric-type" && what != "interface" &&
-               what != "extcommunity") {
-        return "unsupported set";
-    }
-    p.cfg().route_maps[p.frame().index].sets.push_back(route_map_set_read(w));
-    return nullptr;
+    RouteMapSet s;
+    const char *why = route_map_set_read(route_map_words(st), s);
+    if (s.kind != RouteMapSet::Kind::none) p.cfg().route_maps[p.frame().index].sets.push_back(std::move(s));
+    return why;
 }
 
 const char *route_map_continue(IosParser &p, const Stmt &) {
@@ -928,10 +888,12 @@ const char *intf_no_shutdown(IosParser &p, const Stmt &) {
 }
 
 const char *intf_bandwidth(IosParser &p, const Stmt &st) {
-    /* "bandwidth 1544" in kbit/s; "bandwidth inherit" and the like name no rate. */
+    /* "bandwidth 1544" in kbit/s; "bandwidth inherit" and the like name no rate. The model holds
+     * the rate in kbit/s as a 32-bit number. */
     int64_t kbps = 0;
     if (st.arg(0).empty()) return "missing bandwidth";
-    if (!text::parse_int(st.arg(0), 1, 100000000000LL, kbps)) {
+    if (!text::parse_int(st.arg(0), 1, INT32_MAX, kbps)) {
+        if (text::parse_int(st.arg(0), INT32_MAX + 1LL, INT64_MAX, kbps)) return "bandwidth above 2147483647 kbit/s not read";
         if (st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9') return "bad bandwidth";
         return nullptr;
     }

@@ -90,7 +90,11 @@ struct MplsLsp {
     std::string affinity, affinity_mask; /* IOS "affinity 0x.. [mask 0x..]" */
     std::string policing_filter;         /* JunOS "policing filter F" */
     bool no_auto_policing = false;       /* JunOS "policing no-auto-policing" */
-    /* JunOS "fast-reroute { ... }" detour constraints */
+    /* Service router "fast-reroute one-to-one" (the LSP's own detours) rather than "facility" (a
+     * shared bypass). */
+    bool one_to_one = false;
+    /* JunOS "fast-reroute { ... }" and service-router one-to-one detour constraints (bandwidth in
+     * bits per second) */
     int32_t detour_hop_limit = -1;
     double detour_bandwidth = -1.0;
     std::vector<std::string> detour_include_any, detour_include_all, detour_exclude;

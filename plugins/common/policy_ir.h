@@ -88,6 +88,8 @@ enum FwModifierCode : int32_t {
     kModSample = 5,
     kModSyslog = 6
 };
+/* The levels of a loss-priority modifier. */
+enum FwLossPriority : int32_t { kLossPriorityLow = 1, kLossPriorityHigh = 2 };
 
 /* One JunOS "policy-options policy-statement P [term T] from|to|then ..." or "firewall [family
  * inet] filter F [term T from|then ...]" path, as what it builds. A policy path names its term
@@ -118,7 +120,7 @@ struct JunosPolicyLine {
         fw_ints,          /* filter: `code`, `ints` */
         routing_instance, /* filter: `text` */
         modifier,         /* filter: `code` a modifier kind, `text` its value (may be empty) */
-        loss_priority,    /* filter: `value` 1 low, 2 other */
+        loss_priority,    /* filter: `value` a FwLossPriority */
     };
     Kind kind = Kind::policy_term;
     Op op = Op::none;

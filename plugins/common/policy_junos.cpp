@@ -18,20 +18,35 @@ using text::Words;
 using Kind = PolicyListStatement::Kind;
 
 /* "community NAME members V..." (a value with regular-expression characters makes the list
- * expanded); "invert-match" and the like build nothing. */
-void community(Words w, PolicyListStatement &st) {
-    if (w.size() < 5 || !iequals(w[3], "members")) return;
+ * expanded); "invert-match" and the like build nothing. Members that are all route targets
+ * ("target:A:B") or sites of origin ("origin:A:B") make an extended-community list; such members
+ * beside standard ones are reported. */
+const char *community(Words w, PolicyListStatement &st) {
+    if (w.size() < 5 || !iequals(w[3], "members")) return nullptr;
     st.kind = Kind::junos_community;
     st.name = w[2];
+    std::vector<std::string> rt, soo, extended; /* extended: as written */
     for (std::size_t i = 4; i < w.size(); ++i) {
         std::string_view v = w[i];
         if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
         if (v.empty() || v == "[" || v == "]") continue;
-        st.values.emplace_back(v);
-        if (v.find_first_of("*^$.[]()|+?") != std::string_view::npos) st.expanded = true;
+        std::vector<std::string> &to = text::istarts_with(v, "target:") ? rt : text::istarts_with(v, "origin:") ? soo : st.values;
+        to.emplace_back(&to == &st.values ? v : v.substr(7));
+        if (&to != &st.values) extended.emplace_back(v);
     }
+    const bool ext = st.values.empty() && !extended.empty();
+    for (const std::string &v : ext ? extended : st.values)
+        if (v.find_first_of("*^$.[]()|+?") != std::string::npos) st.expanded = true;
     if (st.expanded)
-        for (const std::string &v : st.values) st.text.append(st.text.empty() ? "" : " ").append(v);
+        for (const std::string &v : ext ? extended : st.values) st.text.append(st.text.empty() ? "" : " ").append(v);
+    if (ext) {
+        st.kind = Kind::ext_community;
+        st.values = std::move(rt);
+        st.soo = std::move(soo);
+        return nullptr;
+    }
+    return extended.empty() ? nullptr
+                            : "route targets and sites of origin beside standard members have no place in the model; not read";
 }
 
 /* "as-path NAME REGEX" (the expression may be quoted). */
@@ -146,14 +161,14 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
     if (words.size() == 1)
         for (std::string_view x : v) words.emplace_back(x);
     l.op = Op::match;
-    l.match = route_map_match_read(words);
+    const char *why = route_map_match_read(words, l.match);
     if (l.match.kind == RouteMapMatch::Kind::source_protocol) {
         std::vector<std::string_view> protocols;
         text::split_words(l.match.text, protocols);
         for (std::string_view p : protocols)
             if (const RedistSource src = redistributed_source(p); src != RedistSource::other) l.sources.push_back(src);
     }
-    return nullptr;
+    return why;
 }
 
 /* "metric N", "metric add N", "local-preference subtract N", "tag N". */
@@ -168,8 +183,7 @@ const char *set_number(Line &l, std::string_view what, Words v) {
         return "expected a number";
     l.op = Op::set;
     const std::string_view words[] = {what, value};
-    l.set = route_map_set_read(words);
-    return nullptr;
+    return route_map_set_read(words, l.set);
 }
 
 /* A policy action ("then"). */
@@ -189,12 +203,12 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
         if (v[0] == "add") words.emplace_back("additive");
         else if (v[0] != "set" && v[0] != "delete") return "expected add, set or delete";
         l.op = Op::community_set;
-        l.set = route_map_set_read(words);
         l.negated = v[0] == "delete";
+        return route_map_set_read(words, l.set);
     } else if (what == "next-hop") {
         l.op = Op::set;
         const std::string_view words[] = {"ip", "next-hop", v[0]};
-        l.set = route_map_set_read(words);
+        return route_map_set_read(words, l.set);
     } else if (what == "as-path-prepend") {
         std::vector<std::string_view> words = {"as-path", "prepend"};
         for (std::string_view x : v) {
@@ -203,11 +217,11 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
             for (std::string_view p : parts) words.emplace_back(p);
         }
         l.op = Op::set;
-        l.set = route_map_set_read(words);
+        return route_map_set_read(words, l.set);
     } else if (what == "origin") {
         l.op = Op::set;
         const std::string_view words[] = {"origin", v[0]};
-        l.set = route_map_set_read(words);
+        return route_map_set_read(words, l.set);
     } else if (what == "damping") {
         /* "then damping NAME": the parameters of "policy-options damping NAME" */
         l.op = Op::damping;
@@ -312,8 +326,11 @@ const char *filter_then(Line &l, std::string_view what, Words v) {
         l.code = what == "count" ? kModCount : what == "policer" ? kModPolicer : kModForwardingClass;
         l.text = v[0];
     } else if (what == "loss-priority") {
+        /* the model holds low and high only */
+        if (v[0] == "medium-low" || v[0] == "medium-high") return "a medium loss priority has no place in the model; not read";
+        if (v[0] != "low" && v[0] != "high") return "expected low or high";
         l.op = Op::loss_priority;
-        l.value = v[0] == "low" ? 1 : 2;
+        l.value = v[0] == "low" ? kLossPriorityLow : kLossPriorityHigh;
     } else return "action not read";
     return nullptr;
 }
@@ -347,7 +364,7 @@ std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptL
         PolicyListStatement st;
         st.line = l.line;
         const char *reason = nullptr;
-        if (iequals(w[1], "community")) community(w, st);
+        if (iequals(w[1], "community")) reason = community(w, st);
         else if (iequals(w[1], "as-path")) reason = as_path(w, st);
         else if (iequals(w[1], "damping")) reason = damping(w, st);
         if (reason != nullptr) {

@@ -13,6 +13,9 @@
 
 namespace rtrcfg {
 
+/* A route type of a "match route-type" statement. */
+enum class RouteType : uint8_t { local, internal, external, external_type_1, external_type_2 };
+
 /* One "match" statement. */
 struct RouteMapMatch {
     enum class Kind : uint8_t {
@@ -27,30 +30,39 @@ struct RouteMapMatch {
         metric,          /* `value` */
         tag,             /* `text` */
         source_protocol, /* `text` */
-        route_type,      /* `route_types`: local 1, internal 2, external 3, type-1 4, type-2 5 */
+        route_type,      /* `route_types` */
+        packet_length,   /* "length MIN MAX": `value` MIN, `high` MAX */
     };
     Kind kind = Kind::none;
     bool prefix_lists = false; /* ip matches: `names` are prefix lists, else access lists */
     std::vector<std::string> names;
     std::string text;
     int32_t value = 0;
-    std::vector<int32_t> route_types;
+    int32_t high = 0;
+    std::vector<RouteType> route_types;
 };
+
+/* How a number setting changes the value: "+N" adds, "-N" subtracts, "N" sets. */
+enum class NumberOp : uint8_t { set, add, subtract };
+/* The origin a "set origin" statement gives. */
+enum class Origin : uint8_t { igp, egp, incomplete };
+/* The metric type a "set metric-type" statement gives. */
+enum class MetricType : uint8_t { type_1, type_2, internal, external };
 
 /* One "set" statement. */
 struct RouteMapSet {
     enum class Kind : uint8_t {
         none,             /* a form the records do not hold */
         eigrp_metric,     /* `reals`: bandwidth, delay, reliability, load, MTU */
-        metric,           /* `op` (0 add, 1 subtract, 5 set) and `value` */
+        metric,           /* `op` and `value` */
         local_preference, /* `op`, `value` */
         weight,           /* `op`, `value` */
         tag,              /* `value` */
         as_path_prepend,  /* `text` the AS numbers */
         community,        /* `community` (0..3 well known, 4 `text` written), `additive` */
         ext_community,    /* as `community` */
-        origin,           /* `op` (-2 igp, 0 egp, -1 incomplete, 1 other), `value` the EGP AS or -1 */
-        metric_type,      /* `value`: 1 type-1, 2 type-2, -1 internal, 0 external, 9 other */
+        origin,           /* `origin`, and `value` the EGP AS or -1 */
+        metric_type,      /* `metric_type` */
         interface,        /* `text` */
         next_hop,         /* `text` the addresses */
         default_next_hop, /* `text` */
@@ -61,7 +73,9 @@ struct RouteMapSet {
 
     Kind kind = Kind::none;
     bool additive = false;
-    int32_t op = 0;
+    NumberOp op = NumberOp::set;
+    Origin origin = Origin::igp;
+    MetricType metric_type = MetricType::type_1;
     int32_t value = 0;
     int32_t community = 0;
     double reals[5] = {0, 0, 0, 0, 0};
@@ -80,9 +94,18 @@ struct RouteMapClause {
     int32_t line = 0;
 };
 
-/* A "match" / "set" statement from its words after the keyword (at least two). */
-RouteMapMatch route_map_match_read(text::Words words);
-RouteMapSet route_map_set_read(text::Words words);
+/* A "match" / "set" statement from its words after the keyword, read by the row of the
+ * route-map reader's table that takes it: nullptr when read, else the reason it is malformed or
+ * has no place in the records. A statement read in part keeps what was read (`out.kind` is not
+ * `none`) beside the reason for the rest. */
+const char *route_map_match_read(text::Words words, RouteMapMatch &out);
+const char *route_map_set_read(text::Words words, RouteMapSet &out);
+
+namespace text {
+struct DispatchTable; /* config_text.h */
+}
+/* The route-map reader's statement tables ("match", "set"), for checking the tables. */
+std::vector<text::DispatchTable> routemap_dispatch_tables();
 
 } // namespace rtrcfg
 

@@ -35,7 +35,9 @@ void rtr_ipx_row_name(EtsT_Obj_Handle row_h, const RtrT_IPX_Interface *ipx_intf)
 }
 
 /* Rows of an "Interface ..." table for every IPX interface (and, flat, subinterface) that has
- * settings of one protocol; `nested` writes a parent's subinterfaces into its own row. */
+ * settings of one protocol; `nested` writes a parent's subinterfaces into its own row. A parent
+ * without settings of its own whose subinterfaces have some gets a row with its name alone, so
+ * that theirs are not lost. */
 template <typename Settings, typename AccessFn, typename RowFn>
 void rtr_ipx_protocol_rows(RtrT_IPX *ipx, EtsT_Obj_Handle parent, const char *table, AccessFn access, RowFn write_row,
                            bool nest_subinterfaces) noexcept {
@@ -43,13 +45,20 @@ void rtr_ipx_protocol_rows(RtrT_IPX *ipx, EtsT_Obj_Handle parent, const char *ta
     if (!t.ok()) return;
     t.count(0);
     int32_t rows = 0;
+    const bool nested = nest_subinterfaces && RtrE_Subinterfaces_Create == 1;
+    auto any_subinterface = [&](RtrT_IPX_Interface *rec) {
+        for (int32_t j = 0; j < Rtr_IPX_Interface_Num_Subinterfaces_Get(rec); ++j)
+            if (access(Rtr_IPX_Interface_Subinterface_Access(rec, j))) return true;
+        return false;
+    };
     auto add = [&](RtrT_IPX_Interface *rec, bool is_interface) {
         Settings *s = access(rec);
-        if (!s) return;
+        if (!s && !(is_interface && nested && any_subinterface(rec))) return;
         t.count(++rows);
         const EtsT_Obj_Handle row_h = t.row(rows - 1);
-        write_row(s, rec, row_h);
-        if (!is_interface || !nest_subinterfaces || RtrE_Subinterfaces_Create != 1) return;
+        if (s) write_row(s, rec, row_h);
+        else rtr_ipx_row_name(row_h, rec);
+        if (!is_interface || !nested) return;
         rtr_attrs_compound sub(row_h, "Subinterface Information");
         if (!sub.ok()) return;
         int32_t sub_rows = 0;

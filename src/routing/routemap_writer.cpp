@@ -75,7 +75,8 @@ void rtr_attrs_config_match_number(const RtrT_Policy_Match *m, EtsT_Obj_Handle m
     static const char *const kConditions[] = {"Equals", "Not Equals", "Greater Than", "Less Than"};
     char value[16];
     std::snprintf(value, sizeof value, "%d", number);
-    rtr_rm_match_row(m, match_comp_h, match_attr_str, kConditions[(op >= 1 && op <= 3) ? op : 0], value);
+    const bool named = op >= RTRC_POLICY_COMPARE_NOT_EQUAL && op <= RTRC_POLICY_COMPARE_LESS;
+    rtr_rm_match_row(m, match_comp_h, match_attr_str, kConditions[named ? op : RTRC_POLICY_COMPARE_EQUAL], value);
 }
 
 char *rtr_attrs_config_str_from_prefix_filter_list(const PrgT_List *prefix_filter_lptr) noexcept {
@@ -88,7 +89,8 @@ char *rtr_attrs_config_str_from_packet_filter_list(const PrgT_List *packet_filte
 
 namespace {
 
-void rtr_attrs_config_match_as_path_list(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+void rtr_attrs_config_match_as_path_list(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h,
+                                         const char *property) noexcept {
     std::string joined;
     bool first = true;
     for (const RtrT_AS_Path_List *l : rtr_list_of<const RtrT_AS_Path_List>(m->slot1.lptr)) {
@@ -98,17 +100,18 @@ void rtr_attrs_config_match_as_path_list(const RtrT_Policy_Match *m, EtsT_Obj_Ha
         joined += piece;
         first = false;
     }
-    rtr_rm_match_row(m, match_comp_h, "AS Path", "AS Path List", joined.c_str());
+    rtr_rm_match_row(m, match_comp_h, property, "AS Path List", joined.c_str());
 }
 
-void rtr_attrs_config_match_as_path_regexp(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+void rtr_attrs_config_match_as_path_regexp(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h,
+                                           const char *property) noexcept {
     static const char *const kPositions[] = {"Starts With", "Ends With", "Contains", "Equals"};
     const int32_t pos = m->slot2.value;
     if (pos < 0 || pos > 3) return;
-    rtr_rm_match_row(m, match_comp_h, "AS Path", kPositions[pos], m->slot1.text);
+    rtr_rm_match_row(m, match_comp_h, property, kPositions[pos], m->slot1.text);
 }
 
-void rtr_attrs_config_match_community(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+void rtr_attrs_config_match_community(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h, const char *property) noexcept {
     std::string joined;
     const int32_t n = prg_list_size(m->slot1.lptr);
     int32_t taken = 0;
@@ -118,16 +121,17 @@ void rtr_attrs_config_match_community(const RtrT_Policy_Match *m, EtsT_Obj_Handl
         joined += s;
         if (++taken < n) joined += ' ';
     }
-    rtr_rm_match_row(m, match_comp_h, "Community", "Contains", joined.c_str());
+    rtr_rm_match_row(m, match_comp_h, property, "Contains", joined.c_str());
 }
 
-void rtr_attrs_config_match_community_list(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+void rtr_attrs_config_match_community_list(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h,
+                                           const char *property) noexcept {
     std::string name = rtr_rm_text(m->slot1.text);
     if (name.size() >= 255) name.resize(254);
-    rtr_rm_match_row(m, match_comp_h, "Community", "Community List", name.c_str());
+    rtr_rm_match_row(m, match_comp_h, property, "Community List", name.c_str());
 }
 
-void rtr_attrs_config_match_interface(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+void rtr_attrs_config_match_interface(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h, const char *property) noexcept {
     const int32_t n = prg_list_size(m->slot1.lptr);
     if (n <= 0) return;
     std::string joined;
@@ -143,7 +147,7 @@ void rtr_attrs_config_match_interface(const RtrT_Policy_Match *m, EtsT_Obj_Handl
         joined += ' ';
         joined += s;
     }
-    rtr_rm_match_row(m, match_comp_h, "Interface", n == 1 ? "Equals" : "Is One Of", joined.c_str());
+    rtr_rm_match_row(m, match_comp_h, property, n == 1 ? "Equals" : "Is One Of", joined.c_str());
 }
 
 /* Destination (kind 6) and next hop (kind 10): prefix lists and access lists, else the address. */
@@ -184,116 +188,105 @@ void rtr_attrs_config_match_names_and_address(const RtrT_Policy_Match *m, EtsT_O
     if (address) rtr_rm_match_row(m, match_comp_h, "IP Address", "Equals", rtr_rm_address_text(address).c_str());
 }
 
+/* The row writers of the match kinds: each writes the rows of one match into "Match Info",
+ * `property` being the "Match Property" of the kind's rows (NULL where the writer names its
+ * own). */
+using rtr_rm_match_writer = void (*)(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *property) noexcept;
+
+void rtr_rm_match_text(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *property) noexcept {
+    rtr_attrs_config_match_string(m, h, property, m->slot1.text);
+}
+
+void rtr_rm_match_value(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *property) noexcept {
+    rtr_attrs_config_match_number(m, h, property, m->slot1.value, RTRC_POLICY_COMPARE_EQUAL);
+}
+
+/* A comparison and the number, packed in the first slot. */
+void rtr_rm_match_compared(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *property) noexcept {
+    rtr_attrs_config_match_number(m, h, property, m->slot1.pair[1], m->slot1.pair[0]);
+}
+
+void rtr_rm_match_origin(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *property) noexcept {
+    const int32_t v = m->slot1.value;
+    const char *origin = v == RTRC_POLICY_ORIGIN_IGP          ? "IGP"
+                         : v == RTRC_POLICY_ORIGIN_EGP        ? "EGP"
+                         : v == RTRC_POLICY_ORIGIN_INCOMPLETE ? "Incomplete"
+                                                              : nullptr;
+    if (origin) rtr_attrs_config_match_string(m, h, property, origin);
+}
+
+void rtr_rm_match_route_type(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *property) noexcept {
+    static const char *const kTypes[] = {"Local", "Internal", "External", "External Type 1", "External Type 2"};
+    static_assert(sizeof kTypes / sizeof kTypes[0] == RTRC_POLICY_ROUTE_TYPE_EXTERNAL_2 - RTRC_POLICY_ROUTE_TYPE_LOCAL + 1);
+    const int32_t v = m->slot1.value;
+    if (v >= RTRC_POLICY_ROUTE_TYPE_LOCAL && v <= RTRC_POLICY_ROUTE_TYPE_EXTERNAL_2)
+        rtr_attrs_config_match_string(m, h, property, kTypes[v - RTRC_POLICY_ROUTE_TYPE_LOCAL]);
+}
+
+void rtr_rm_match_destination(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *) noexcept {
+    rtr_attrs_config_match_destination_or_next_hop(m, h, false);
+}
+void rtr_rm_match_next_hop(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *) noexcept {
+    rtr_attrs_config_match_destination_or_next_hop(m, h, true);
+}
+void rtr_rm_match_source(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *) noexcept {
+    rtr_attrs_config_match_names_and_address(m, h, m->slot1.lptr, nullptr, static_cast<const RtrT_Address *>(m->slot2.ptr));
+}
+void rtr_rm_match_address(const RtrT_Policy_Match *m, EtsT_Obj_Handle h, const char *) noexcept {
+    rtr_attrs_config_match_names_and_address(m, h, m->slot1.lptr, m->slot2.lptr, static_cast<const RtrT_Address *>(m->slot3.ptr));
+}
+
+/* The match kinds that write rows; an LSA match (8) and any other kind write none. */
+const struct {
+    RtrT_Policy_Match_Type kind;
+    rtr_rm_match_writer write;
+    const char *property;
+} kMatchWriters[] = {
+    {RTRC_POLICY_MATCH_AS_PATH_LIST, rtr_attrs_config_match_as_path_list, "AS Path"},
+    {RTRC_POLICY_MATCH_AS_PATH_LENGTH, rtr_rm_match_value, "AS Path Length"},
+    {RTRC_POLICY_MATCH_AS_PATH_REGEXP, rtr_attrs_config_match_as_path_regexp, "AS Path"},
+    {RTRC_POLICY_MATCH_COMMUNITY, rtr_attrs_config_match_community, "Community"},
+    {RTRC_POLICY_MATCH_COMMUNITY_LIST, rtr_attrs_config_match_community_list, "Community"},
+    {RTRC_POLICY_MATCH_DESTINATION, rtr_rm_match_destination, nullptr},
+    {RTRC_POLICY_MATCH_INTERFACE, rtr_attrs_config_match_interface, "Interface"},
+    {RTRC_POLICY_MATCH_METRIC, rtr_rm_match_value, "Metric"},
+    {RTRC_POLICY_MATCH_NEXT_HOP, rtr_rm_match_next_hop, nullptr},
+    {RTRC_POLICY_MATCH_ORIGIN, rtr_rm_match_origin, "Origin"},
+    {RTRC_POLICY_MATCH_ROUTE_TYPE, rtr_rm_match_route_type, "Route Type"},
+    {RTRC_POLICY_MATCH_SOURCE, rtr_rm_match_source, nullptr},
+    {RTRC_POLICY_MATCH_REDIST_PROTOCOL, rtr_rm_match_text, "Redistribution Protocol"},
+    {RTRC_POLICY_MATCH_ROUTE_TAG, rtr_rm_match_text, "Route Tag"},
+    {RTRC_POLICY_MATCH_SOURCE_PORT, rtr_rm_match_value, "Source Port"},
+    {RTRC_POLICY_MATCH_DESTINATION_PORT, rtr_rm_match_value, "Destination Port"},
+    {RTRC_POLICY_MATCH_IP_PRECEDENCE, rtr_rm_match_value, "IP Precedence"},
+    {RTRC_POLICY_MATCH_PACKET_LENGTH, rtr_rm_match_compared, "Packet Length"},
+    {RTRC_POLICY_MATCH_ADDRESS, rtr_rm_match_address, nullptr},
+    {RTRC_POLICY_MATCH_NEIGHBOR, rtr_rm_match_text, "Neighbor"},
+    {RTRC_POLICY_MATCH_ROUTE_POLICY, rtr_rm_match_text, "Route Policy"},
+    {RTRC_POLICY_MATCH_RIB, rtr_rm_match_text, "RIB"},
+    {RTRC_POLICY_MATCH_ADDRESS_FAMILY, rtr_rm_match_text, "Address Family"},
+    {RTRC_POLICY_MATCH_COLOR, rtr_rm_match_text, "Color"},
+    {RTRC_POLICY_MATCH_AREA, rtr_rm_match_text, "Area"},
+    {RTRC_POLICY_MATCH_EXTERNAL, rtr_rm_match_value, "External"},
+    {RTRC_POLICY_MATCH_GROUP_ADDRESS, rtr_rm_match_text, "Group Address"},
+    {RTRC_POLICY_MATCH_HOST_IP, rtr_rm_match_text, "Host IP"},
+    {RTRC_POLICY_MATCH_LEVEL, rtr_rm_match_value, "Level"},
+};
+
 void rtr_rm_match_dispatch(const RtrT_Policy_Match *m, EtsT_Obj_Handle h) noexcept {
-    switch (m->kind) {
-    case RTRC_POLICY_MATCH_AS_PATH_LIST:
-        rtr_attrs_config_match_as_path_list(m, h);
-        break;
-    case RTRC_POLICY_MATCH_AS_PATH_LENGTH:
-        rtr_attrs_config_match_number(m, h, "AS Path Length", m->slot1.value, 0);
-        break;
-    case RTRC_POLICY_MATCH_AS_PATH_REGEXP:
-        rtr_attrs_config_match_as_path_regexp(m, h);
-        break;
-    case RTRC_POLICY_MATCH_COMMUNITY:
-        rtr_attrs_config_match_community(m, h);
-        break;
-    case RTRC_POLICY_MATCH_COMMUNITY_LIST:
-        rtr_attrs_config_match_community_list(m, h);
-        break;
-    case RTRC_POLICY_MATCH_DESTINATION:
-        rtr_attrs_config_match_destination_or_next_hop(m, h, false);
-        break;
-    case RTRC_POLICY_MATCH_INTERFACE:
-        rtr_attrs_config_match_interface(m, h);
-        break;
-    case RTRC_POLICY_MATCH_METRIC:
-        rtr_attrs_config_match_number(m, h, "Metric", m->slot1.value, 0);
-        break;
-    case RTRC_POLICY_MATCH_NEXT_HOP:
-        rtr_attrs_config_match_destination_or_next_hop(m, h, true);
-        break;
-    case RTRC_POLICY_MATCH_ORIGIN: {
-        const int32_t v = m->slot1.value;
-        const char *origin = v == -2 ? "IGP" : v == 0 ? "EGP" : v == -1 ? "Incomplete" : nullptr;
-        if (origin) rtr_attrs_config_match_string(m, h, "Origin", origin);
-        break;
-    }
-    case RTRC_POLICY_MATCH_ROUTE_TYPE: {
-        static const char *const kTypes[] = {"Local", "Internal", "External", "External Type 1", "External Type 2"};
-        const int32_t v = m->slot1.value;
-        if (v >= 1 && v <= 5) rtr_attrs_config_match_string(m, h, "Route Type", kTypes[v - 1]);
-        break;
-    }
-    case RTRC_POLICY_MATCH_SOURCE:
-        rtr_attrs_config_match_names_and_address(m, h, m->slot1.lptr, nullptr, static_cast<const RtrT_Address *>(m->slot2.ptr));
-        break;
-    case RTRC_POLICY_MATCH_ADDRESS:
-        rtr_attrs_config_match_names_and_address(m, h, m->slot1.lptr, m->slot2.lptr,
-                                                 static_cast<const RtrT_Address *>(m->slot3.ptr));
-        break;
-    case RTRC_POLICY_MATCH_REDIST_PROTOCOL:
-        rtr_attrs_config_match_string(m, h, "Redistribution Protocol", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_ROUTE_TAG:
-        rtr_attrs_config_match_string(m, h, "Route Tag", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_SOURCE_PORT:
-        rtr_attrs_config_match_number(m, h, "Source Port", m->slot1.value, 0);
-        break;
-    case RTRC_POLICY_MATCH_DESTINATION_PORT:
-        rtr_attrs_config_match_number(m, h, "Destination Port", m->slot1.value, 0);
-        break;
-    case RTRC_POLICY_MATCH_IP_PRECEDENCE:
-        rtr_attrs_config_match_number(m, h, "IP Precedence", m->slot1.value, 0);
-        break;
-    case RTRC_POLICY_MATCH_PACKET_LENGTH:
-        rtr_attrs_config_match_number(m, h, "Packet Length", m->slot1.pair[1], m->slot1.pair[0]);
-        break;
-    case RTRC_POLICY_MATCH_NEIGHBOR:
-        rtr_attrs_config_match_string(m, h, "Neighbor", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_ROUTE_POLICY:
-        rtr_attrs_config_match_string(m, h, "Route Policy", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_RIB:
-        rtr_attrs_config_match_string(m, h, "RIB", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_ADDRESS_FAMILY:
-        rtr_attrs_config_match_string(m, h, "Address Family", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_COLOR:
-        rtr_attrs_config_match_string(m, h, "Color", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_AREA:
-        rtr_attrs_config_match_string(m, h, "Area", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_EXTERNAL:
-        rtr_attrs_config_match_number(m, h, "External", m->slot1.value, 0);
-        break;
-    case RTRC_POLICY_MATCH_GROUP_ADDRESS:
-        rtr_attrs_config_match_string(m, h, "Group Address", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_HOST_IP:
-        rtr_attrs_config_match_string(m, h, "Host IP", m->slot1.text);
-        break;
-    case RTRC_POLICY_MATCH_LEVEL:
-        rtr_attrs_config_match_number(m, h, "Level", m->slot1.value, 0);
-        break;
-    default:
-        break; /* kind 8 (LSA), 0, 31 and unknown kinds write nothing */
-    }
+    for (const auto &w : kMatchWriters)
+        if (w.kind == m->kind) return w.write(m, h, w.property);
 }
 
 /* ---- set rows ---- */
 
 const char *rtr_rm_number_operation(int32_t op) noexcept {
     switch (op) {
-    case 5:
+    case RTRC_POLICY_OP_SET:
         return "Set As [=]";
-    case 0:
+    case RTRC_POLICY_OP_ADD:
         return "Add To [+=]";
-    case 1:
+    case RTRC_POLICY_OP_SUBTRACT:
         return "Subtract From [-=]";
     default:
         return nullptr;
@@ -322,123 +315,139 @@ void rtr_attrs_config_routemap_set_number(EtsT_Obj_Handle set_comp_h, const char
 void rtr_attrs_config_routemap_set_string_operator(EtsT_Obj_Handle set_comp_h, const char *attr_str, const char *val_str,
                                                    int32_t op) noexcept {
     static const char *const kOps[] = {"Set As [=]", "Not Equal To [!=]", "Matches", "Does Not Match"};
-    const char *operation = (op >= 5 && op <= 8) ? kOps[op - 5] : nullptr;
+    const char *operation =
+        (op >= RTRC_POLICY_OP_SET && op <= RTRC_POLICY_OP_NOT_MATCHES) ? kOps[op - RTRC_POLICY_OP_SET] : nullptr;
     rtr_rm_set_row(set_comp_h, attr_str, operation).text("Set Value", rtr_rm_text(val_str));
 }
 
-void rtr_attrs_config_routemap_set_community(EtsT_Obj_Handle set_comp_h, const RtrT_Policy_Slot *set_community_ptr,
-                                             int32_t is_ext_community) noexcept {
+namespace {
+
+/* A community or extended-community setting: "Set Value" by community code, "Set Operation" by
+ * community operation. */
+void rtr_rm_set_community(EtsT_Obj_Handle set_comp_h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
     static const char *const kWellKnown[] = {"NO_EXPORT", "NO_ADVERTISE", "NO_EXPORT_SUB_CONFED", "INTERNET"};
     static const char *const kOps[] = {"Set As [=]", "Add To [+=]", "Subtract From [-=]"};
-    const int32_t code = set_community_ptr[0].value;
-    const int32_t op = set_community_ptr[2].value;
-    rtr_row row =
-        rtr_rm_set_row(set_comp_h, is_ext_community ? "Extcommunity" : "Community", (op >= 0 && op <= 2) ? kOps[op] : nullptr);
-    if (code >= 0 && code <= 3) row.symbol("Set Value", kWellKnown[code]);
-    else row.text("Set Value", set_community_ptr[1].text);
+    const int32_t code = s[0].value;
+    const int32_t op = s[2].value;
+    rtr_row row = rtr_rm_set_row(set_comp_h, attribute,
+                                 (op >= RTRC_COMMUNITY_OP_SET && op <= RTRC_COMMUNITY_OP_DELETE) ? kOps[op] : nullptr);
+    if (code >= RTRC_COMMUNITY_NO_EXPORT && code <= RTRC_COMMUNITY_INTERNET) row.symbol("Set Value", kWellKnown[code]);
+    else row.text("Set Value", s[1].text);
+}
+
+/* The row writers of the set kinds: each writes one action's row into "Set Info", `attribute`
+ * being the "Set Attribute" the kind's row names. */
+using rtr_rm_set_writer = void (*)(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept;
+
+void rtr_rm_set_text(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    rtr_attrs_config_routemap_set_string(h, attribute, s[0].text);
+}
+
+/* Text kinds that write no row without their text. */
+void rtr_rm_set_text_if_any(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    if (s[0].text) rtr_attrs_config_routemap_set_string(h, attribute, s[0].text);
+}
+
+void rtr_rm_set_number(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    rtr_attrs_config_routemap_set_number(h, attribute, s[0]);
+}
+
+void rtr_rm_set_as_path(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    if (s[0].value == RTRC_POLICY_AS_PATH_PREPEND)
+        rtr_rm_set_row(h, attribute, "Prepend").text("Set Value", rtr_rm_text(s[1].text));
+}
+
+void rtr_rm_set_metric_type(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    const int32_t type = s[0].pair[1];
+    if (type == RTRC_POLICY_METRIC_TYPE_EXTERNAL) rtr_attrs_config_routemap_set_string(h, attribute, "External");
+    else if (type == RTRC_POLICY_METRIC_TYPE_INTERNAL) rtr_attrs_config_routemap_set_string(h, attribute, "Internal");
+    else if (type == RTRC_POLICY_METRIC_TYPE_1 || type == RTRC_POLICY_METRIC_TYPE_2)
+        rtr_attrs_config_routemap_set_number(h, attribute, s[0]);
+}
+
+/* The five EIGRP metric values, in the second, fourth ... tenth slots. */
+void rtr_rm_set_eigrp_metric(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.0f, %.0f, %.0f, %.0f, %.0f", s[1].real, s[3].real, s[5].real, s[7].real, s[9].real);
+    rtr_rm_set_row(h, attribute, "Set As [=]").text("Set Value", buf);
+}
+
+void rtr_rm_set_next_hop_lsp(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    rtr_attrs_config_routemap_set_string_operator(h, attribute, s[1].text, s[0].value);
+}
+
+void rtr_rm_set_origin(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    const int32_t code = s[0].pair[0];
+    const int32_t as = s[0].pair[1];
+    char buf[32];
+    if (code == RTRC_POLICY_ORIGIN_IGP) rtr_attrs_config_routemap_set_string(h, attribute, "IGP");
+    else if (code == RTRC_POLICY_ORIGIN_INCOMPLETE) rtr_attrs_config_routemap_set_string(h, attribute, "Incomplete");
+    else if (code == RTRC_POLICY_ORIGIN_EGP) {
+        if (as == RTRC_POLICY_ORIGIN_NO_AS) std::snprintf(buf, sizeof buf, "EGP");
+        else std::snprintf(buf, sizeof buf, "EGP %d", as);
+        rtr_attrs_config_routemap_set_string(h, attribute, buf);
+    }
+}
+
+/* A tag is always set, whatever the first slot's operator half holds: its tag. */
+void rtr_rm_set_route_tag(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    RtrT_Policy_Slot tag{};
+    tag.pair[0] = RTRC_POLICY_OP_SET;
+    tag.pair[1] = s[0].pair[0];
+    rtr_attrs_config_routemap_set_number(h, attribute, tag);
+}
+
+/* An IGP metric offset, always added. */
+void rtr_rm_set_igp_offset(EtsT_Obj_Handle h, const RtrT_Policy_Slot *s, const char *attribute) noexcept {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", s[1].real);
+    rtr_rm_set_row(h, attribute, "Add To [+=]").text("Set Value", buf);
+}
+
+/* The set kinds that write a row; kinds 3, 16 to 19 and any other write none. */
+const struct {
+    RtrT_Policy_Action_Type kind;
+    rtr_rm_set_writer write;
+    const char *attribute;
+} kSetWriters[] = {
+    {RTRC_POLICY_SET_AS_PATH, rtr_rm_set_as_path, "AS Path"},
+    {RTRC_POLICY_SET_COMMUNITY, rtr_rm_set_community, "Community"},
+    {RTRC_POLICY_SET_INTERFACE, rtr_rm_set_text_if_any, "Interface Name"},
+    {RTRC_POLICY_SET_LOCAL_PREF, rtr_rm_set_number, "Local Preference"},
+    {RTRC_POLICY_SET_METRIC, rtr_rm_set_number, "Metric"},
+    {RTRC_POLICY_SET_METRIC_TYPE, rtr_rm_set_metric_type, "Metric Type"},
+    {RTRC_POLICY_SET_EIGRP_METRIC, rtr_rm_set_eigrp_metric, "Metric"},
+    {RTRC_POLICY_SET_NEXT_HOP, rtr_rm_set_text, "Next Hop"},
+    {RTRC_POLICY_SET_NEXT_HOP_LSP, rtr_rm_set_next_hop_lsp, "Next Hop LSP"},
+    {RTRC_POLICY_SET_ORIGIN, rtr_rm_set_origin, "Origin"},
+    {RTRC_POLICY_SET_ROUTE_TAG, rtr_rm_set_route_tag, "Route Tag"},
+    {RTRC_POLICY_SET_WEIGHT, rtr_rm_set_number, "Weight"},
+    {RTRC_POLICY_SET_IP_PRECEDENCE, rtr_rm_set_number, "IP Precedence"},
+    {RTRC_POLICY_SET_IP_TOS, rtr_rm_set_number, "IP ToS"},
+    {RTRC_POLICY_SET_DEFAULT_INTERFACE, rtr_rm_set_text_if_any, "Default Interface Name"},
+    {RTRC_POLICY_SET_DEFAULT_NEXT_HOP, rtr_rm_set_text, "Default Next Hop"},
+    {RTRC_POLICY_SET_EXT_COMMUNITY, rtr_rm_set_community, "Extcommunity"},
+    {RTRC_POLICY_SET_COS_NEXT_HOP_MAP, rtr_rm_set_text_if_any, "CoS Next Hop Map"},
+    {RTRC_POLICY_SET_METRIC_IGP, rtr_rm_set_igp_offset, "Metric IGP"},
+    {RTRC_POLICY_SET_METRIC_MIN_IGP, rtr_rm_set_igp_offset, "Metric Min IGP"},
+    {RTRC_POLICY_SET_COLOR, rtr_rm_set_text, "Color"},
+    {RTRC_POLICY_SET_NEXT_HOP_IN_VRF, rtr_rm_set_text, "Next Hop (In-Vrf)"},
+    {RTRC_POLICY_SET_DAMPING, rtr_rm_set_text_if_any, "Damping"},
+    {RTRC_POLICY_SET_PREFERENCE, rtr_rm_set_number, "Preference"},
+    {RTRC_POLICY_SET_TYPE, rtr_rm_set_number, "Type"},
+};
+
+} // namespace
+
+void rtr_attrs_config_routemap_set_community(EtsT_Obj_Handle set_comp_h, const RtrT_Policy_Slot *set_community_ptr,
+                                             int32_t is_ext_community) noexcept {
+    rtr_rm_set_community(set_comp_h, set_community_ptr, is_ext_community ? "Extcommunity" : "Community");
 }
 
 void rtr_attrs_config_routemap_set_info(EtsT_Obj_Handle h, const RtrT_Policy_Action *a) noexcept {
     if (!a) return;
-    const RtrT_Policy_Slot *s = a->slot;
-    char buf[96];
-    switch (a->kind) {
-    case RTRC_POLICY_SET_AS_PATH:
-        if (s[0].value == 1) rtr_rm_set_row(h, "AS Path", "Prepend").text("Set Value", rtr_rm_text(s[1].text));
-        break;
-    case RTRC_POLICY_SET_COMMUNITY:
-        rtr_attrs_config_routemap_set_community(h, s, 0);
-        break;
-    case RTRC_POLICY_SET_EXT_COMMUNITY:
-        rtr_attrs_config_routemap_set_community(h, s, 1);
-        break;
-    case RTRC_POLICY_SET_INTERFACE:
-        if (s[0].text) rtr_attrs_config_routemap_set_string(h, "Interface Name", s[0].text);
-        break;
-    case RTRC_POLICY_SET_LOCAL_PREF:
-        rtr_attrs_config_routemap_set_number(h, "Local Preference", s[0]);
-        break;
-    case RTRC_POLICY_SET_METRIC:
-        rtr_attrs_config_routemap_set_number(h, "Metric", s[0]);
-        break;
-    case RTRC_POLICY_SET_METRIC_TYPE: {
-        const int32_t type = s[0].pair[1];
-        if (type == 0) rtr_attrs_config_routemap_set_string(h, "Metric Type", "External");
-        else if (type == -1) rtr_attrs_config_routemap_set_string(h, "Metric Type", "Internal");
-        else if (type == 1 || type == 2) rtr_attrs_config_routemap_set_number(h, "Metric Type", s[0]);
-        break;
-    }
-    case RTRC_POLICY_SET_EIGRP_METRIC:
-        std::snprintf(buf, sizeof buf, "%.0f, %.0f, %.0f, %.0f, %.0f", s[1].real, s[3].real, s[5].real, s[7].real, s[9].real);
-        rtr_rm_set_row(h, "Metric", "Set As [=]").text("Set Value", buf);
-        break;
-    case RTRC_POLICY_SET_NEXT_HOP:
-        rtr_attrs_config_routemap_set_string(h, "Next Hop", s[0].text);
-        break;
-    case RTRC_POLICY_SET_NEXT_HOP_LSP:
-        rtr_attrs_config_routemap_set_string_operator(h, "Next Hop LSP", s[1].text, s[0].value);
-        break;
-    case RTRC_POLICY_SET_ORIGIN: {
-        const int32_t code = s[0].pair[0];
-        const int32_t as = s[0].pair[1];
-        if (code == -2) rtr_attrs_config_routemap_set_string(h, "Origin", "IGP");
-        else if (code == -1) rtr_attrs_config_routemap_set_string(h, "Origin", "Incomplete");
-        else if (code == 0) {
-            if (as == -1) std::snprintf(buf, sizeof buf, "EGP");
-            else std::snprintf(buf, sizeof buf, "EGP %d", as);
-            rtr_attrs_config_routemap_set_string(h, "Origin", buf);
-        }
-        break;
-    }
-    case RTRC_POLICY_SET_ROUTE_TAG: {
-        RtrT_Policy_Slot tag{};
-        tag.pair[0] = 5;
-        tag.pair[1] = s[0].pair[0];
-        rtr_attrs_config_routemap_set_number(h, "Route Tag", tag);
-        break;
-    }
-    case RTRC_POLICY_SET_WEIGHT:
-        rtr_attrs_config_routemap_set_number(h, "Weight", s[0]);
-        break;
-    case RTRC_POLICY_SET_IP_PRECEDENCE:
-        rtr_attrs_config_routemap_set_number(h, "IP Precedence", s[0]);
-        break;
-    case RTRC_POLICY_SET_IP_TOS:
-        rtr_attrs_config_routemap_set_number(h, "IP ToS", s[0]);
-        break;
-    case RTRC_POLICY_SET_DEFAULT_INTERFACE:
-        if (s[0].text) rtr_attrs_config_routemap_set_string(h, "Default Interface Name", s[0].text);
-        break;
-    case RTRC_POLICY_SET_DEFAULT_NEXT_HOP:
-        rtr_attrs_config_routemap_set_string(h, "Default Next Hop", s[0].text);
-        break;
-    case RTRC_POLICY_SET_COS_NEXT_HOP_MAP:
-        if (s[0].text) rtr_attrs_config_routemap_set_string(h, "CoS Next Hop Map", s[0].text);
-        break;
-    case RTRC_POLICY_SET_METRIC_IGP:
-    case RTRC_POLICY_SET_METRIC_MIN_IGP:
-        std::snprintf(buf, sizeof buf, "%.0f", s[1].real);
-        rtr_rm_set_row(h, a->kind == RTRC_POLICY_SET_METRIC_IGP ? "Metric IGP" : "Metric Min IGP", "Add To [+=]")
-            .text("Set Value", buf);
-        break;
-    case RTRC_POLICY_SET_COLOR:
-        rtr_attrs_config_routemap_set_string(h, "Color", s[0].text);
-        break;
-    case RTRC_POLICY_SET_NEXT_HOP_IN_VRF:
-        rtr_attrs_config_routemap_set_string(h, "Next Hop (In-Vrf)", s[0].text);
-        break;
-    case RTRC_POLICY_SET_DAMPING:
-        if (s[0].text) rtr_attrs_config_routemap_set_string(h, "Damping", s[0].text);
-        break;
-    case RTRC_POLICY_SET_PREFERENCE:
-        rtr_attrs_config_routemap_set_number(h, "Preference", s[0]);
-        break;
-    case RTRC_POLICY_SET_TYPE:
-        rtr_attrs_config_routemap_set_number(h, "Type", s[0]);
-        break;
-    default:
-        break; /* kinds 0, 3, 16 to 19 and unknown kinds write nothing */
-    }
+    for (const auto &w : kSetWriters)
+        if (w.kind == a->kind) return w.write(h, a->slot, w.attribute);
 }
 
 namespace {
@@ -520,8 +529,10 @@ void rtr_attrs_config_routemap(EtsT_Obj_Handle routemap_comp_h, RtrT_Policy *pol
     rtr_attrs_config_routemap_default_sets(row_h, policy_ptr);
 }
 
+/* A policy only named where a policy of another form is used is no route map of its own. */
 void rtr_attrs_config_routemaps_core(PrgT_List *routemap_lptr, EtsT_Obj_Handle routemaps_comp_h) noexcept {
-    for (RtrT_Policy *p : rtr_list_of<RtrT_Policy>(routemap_lptr)) rtr_attrs_config_routemap(routemaps_comp_h, p);
+    for (RtrT_Policy *p : rtr_list_of<RtrT_Policy>(routemap_lptr))
+        if (p && p->type_code != RTRC_POLICY_TYPE_REFERENCE) rtr_attrs_config_routemap(routemaps_comp_h, p);
 }
 
 void rtr_attrs_config_routemaps(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept {

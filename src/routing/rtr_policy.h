@@ -22,11 +22,17 @@ extern "C" {
 typedef struct RtrT_Policy {
     char *label;                        /* owned; the key of the description's lookups */
     char *second_text;                  /* owned; set by plugins directly */
-    int32_t type_code;                  /* 1 when made by the description's get-or-create */
+    int32_t type_code;                  /* RTRC_POLICY_TYPE_*; 0 at creation */
     PrgT_List *term_lptr;               /* terms, owned, in configuration order */
     PrgT_List *default_set_action_lptr; /* owned; NULL until the plugin makes it */
     int32_t default_action;             /* 4 at creation */
 } RtrT_Policy;
+
+/* Type codes of a policy: made by the description's get-or-create; or named where a policy of
+ * another form is used (an IOS-XR route policy, whose definition is not read), which is no
+ * route map of its own. */
+#define RTRC_POLICY_TYPE_DESCRIPTION 1
+#define RTRC_POLICY_TYPE_REFERENCE 2
 
 /* Policy action codes: a term's action and a policy's default action. */
 #define RTRC_POLICY_ACTION_NEXT_TERM 0
@@ -72,6 +78,24 @@ typedef int32_t RtrT_Policy_Match_Type;
 
 /* Route types of a route-type match (kind 12). */
 typedef int32_t RtrT_Policy_Route_Type;
+#define RTRC_POLICY_ROUTE_TYPE_LOCAL 1
+#define RTRC_POLICY_ROUTE_TYPE_INTERNAL 2
+#define RTRC_POLICY_ROUTE_TYPE_EXTERNAL 3
+#define RTRC_POLICY_ROUTE_TYPE_EXTERNAL_1 4
+#define RTRC_POLICY_ROUTE_TYPE_EXTERNAL_2 5
+
+/* Comparisons of a number match (kind 19 holds one before its number). */
+#define RTRC_POLICY_COMPARE_EQUAL 0
+#define RTRC_POLICY_COMPARE_NOT_EQUAL 1
+#define RTRC_POLICY_COMPARE_GREATER 2
+#define RTRC_POLICY_COMPARE_LESS 3
+
+/* Origins of an origin match (kind 11) and an origin setting (set kind 11, first integer). */
+#define RTRC_POLICY_ORIGIN_IGP (-2)
+#define RTRC_POLICY_ORIGIN_INCOMPLETE (-1)
+#define RTRC_POLICY_ORIGIN_EGP 0
+/* The AS number of an EGP origin setting (second integer) when none is given. */
+#define RTRC_POLICY_ORIGIN_NO_AS (-1)
 
 /* Set-action kinds (see RtrT_Policy_Action). */
 typedef int32_t RtrT_Policy_Action_Type;
@@ -102,7 +126,38 @@ typedef int32_t RtrT_Policy_Action_Type;
 #define RTRC_POLICY_SET_PREFERENCE 29
 #define RTRC_POLICY_SET_TYPE 30
 
+/* Operators of a number operation (RtrT_Policy_Action); 6 to 8 only name an LSP's next hop (set
+ * kind 10). */
+#define RTRC_POLICY_OP_ADD 0
+#define RTRC_POLICY_OP_SUBTRACT 1
+#define RTRC_POLICY_OP_MULTIPLY 2
+#define RTRC_POLICY_OP_DIVIDE 3
+#define RTRC_POLICY_OP_REMAINDER 4
+#define RTRC_POLICY_OP_SET 5
+#define RTRC_POLICY_OP_NOT_EQUAL 6
+#define RTRC_POLICY_OP_MATCHES 7
+#define RTRC_POLICY_OP_NOT_MATCHES 8
+
+/* Metric types of a metric-type setting (set kind 7, the number operation's value). */
+#define RTRC_POLICY_METRIC_TYPE_INTERNAL (-1)
+#define RTRC_POLICY_METRIC_TYPE_EXTERNAL 0
+#define RTRC_POLICY_METRIC_TYPE_1 1
+#define RTRC_POLICY_METRIC_TYPE_2 2
+
+/* The AS-path operation of an AS-path setting (set kind 1, first integer) that prepends. */
+#define RTRC_POLICY_AS_PATH_PREPEND 1
+
+/* Community codes of a community setting (slot 1): the well-known communities, or the text in
+ * slot 2. */
+#define RTRC_COMMUNITY_NO_EXPORT 0
+#define RTRC_COMMUNITY_NO_ADVERTISE 1
+#define RTRC_COMMUNITY_NO_EXPORT_SUBCONFED 2
+#define RTRC_COMMUNITY_INTERNET 3
+#define RTRC_COMMUNITY_WRITTEN 4
+
 /* Community operation of a community setting (slot 3): 0 set, 1 add, 2 delete. */
+#define RTRC_COMMUNITY_OP_SET 0
+#define RTRC_COMMUNITY_OP_ADD 1
 #define RTRC_COMMUNITY_OP_DELETE 2
 
 /* One 8-byte data slot of a match; which member is used depends on the kind. */

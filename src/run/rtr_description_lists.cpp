@@ -272,7 +272,7 @@ RtrT_Policy *Rtr_Description_Policy_By_Label_Get(RtrT_Router_Desc *d, const char
     return rtr_desc_get_or_create<RtrT_Policy>(d ? d->policy_lptr : nullptr, label, policy_label, [&] {
         RtrT_Policy *policy = Rtr_Policy_Create();
         Rtr_Policy_Label_Set(policy, label);
-        if (policy) policy->type_code = 1;
+        if (policy) policy->type_code = RTRC_POLICY_TYPE_DESCRIPTION;
         return policy;
     });
 }

@@ -72,7 +72,7 @@ void Rtr_Attrs_CSM_Set(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle csm_obj_h
                                                    Ets_Obj_Attr_Set(r, "Name", v->name);
                                                    Ets_Obj_Attr_Symbol_Set(r, "Status", enabled_if_one(v->status));
                                                    Ets_Obj_Attr_Set(r, "Virtual IP Address", v->virtual_address_str);
-                                                   Ets_Obj_Attr_Set(r, "Client VLAN", v->client_vlan);
+                                                   rtr_row(r).integer("Client VLAN", v->client_vlan); /* -1: no "vlan" */
                                                    Ets_Obj_Attr_Set(r, "Server Farm", v->server_farm_name);
                                                });
     }

@@ -4,7 +4,8 @@
 // group's peers; values no file configured are not written as configured (an IPX interface's GNS
 // delay, JunOS creation zeros); JunOS OSPF and RIP process options and IOS-XR RIP policies reach
 // their rows; SPF waits are written in the column's seconds; numbers the model cannot hold are
-// reported with their file and line, not cut down.
+// reported with their file and line, not cut down; an IPX subinterface keeps its EIGRP settings;
+// JunOS filter loss priorities and route-target communities reach their rows.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -451,7 +452,11 @@ TEST(ConfiguredValuesE2E, NumbersTheModelCannotHoldAreReportedNotCutDown) {
                            "interface FastEthernet0/1\n"
                            " ip address 10.4.4.1 255.255.255.0\n"
                            " ip pim sparse-mode\n"
-                           " ip pim dr-priority 4294967295\n";
+                           " ip pim dr-priority 4294967295\n"
+                           " bandwidth 99999999999\n"
+                           "route-map BIG permit 40\n"
+                           " set origin egp 99999999999\n"
+                           " set origin egp 65x\n";
     const ImportRun r = import_files("numbers", {{"cisco/rm1.cfg", rm}});
     run_ok(r);
     /* Each statement with a number above 2147483647 is reported with its line (the two "set
@@ -463,6 +468,9 @@ TEST(ConfiguredValuesE2E, NumbersTheModelCannotHoldAreReportedNotCutDown) {
         {"metric 99999999999", "set: number out of range (0..2147483647)\n    The statement occurs 2 times."},
         {"tag 4294967295", "match: number out of range (0..2147483647)"},
         {"dr-priority", "ip pim: bad priority"},
+        {"bandwidth 99999999999", "bandwidth: bandwidth above 2147483647 kbit/s not read"},
+        {"egp 99999999999", "set: AS number out of range (0..2147483647)"},
+        {"egp 65x", "set: expected an AS number"},
     };
     for (const auto &c : reports) {
         const std::string message = "line " + line_of(rm, c.statement) + ": " + c.message;
@@ -470,8 +478,14 @@ TEST(ConfiguredValuesE2E, NumbersTheModelCannotHoldAreReportedNotCutDown) {
     }
     /* No number was cut down to 32 bits (99999999999 would be 1215752191, 3000000000 negative). */
     const std::string saved = r.model.dump();
-    for (const char *cut : {"1215752191", "-1294967296", ":-1,"}) EXPECT_EQ(saved.find(cut), std::string::npos) << cut;
+    for (const char *cut : {"1215752191", "-1294967296", ":-1,", "-2147483648", "EGP 0"})
+        EXPECT_EQ(saved.find(cut), std::string::npos) << cut;
     EXPECT_NE(saved.find("2147483647"), std::string::npos) << "the largest number the model holds is kept";
+    /* The bandwidth no 32-bit kbit/s cell holds leaves the interface's own rate unwritten. */
+    const json &fa1 =
+        row_where(at(attrs_of(r, "rm1"), {"IP Routing Parameters", 0, "Interface Information"}), "Name", "FastEthernet0/1");
+    ASSERT_TRUE(fa1.is_object());
+    EXPECT_EQ(text_of(at(fa1, {"Metric Information", 0, "Bandwidth"})), "") << fa1.dump();
 }
 
 TEST(ConfiguredValuesE2E, IpxInterfaceGnsDelayOnlyWhereConfigured) {
@@ -501,6 +515,106 @@ TEST(ConfiguredValuesE2E, IpxInterfaceGnsDelayOnlyWhereConfigured) {
 
 /* A JunOS chain of packet filters on an interface has no place in the model (one filter per
  * direction): it is reported with its line in both forms, never dropped without a word. */
+/* An IPX RIP row that exists for a filter shows no update interval the file does not give; a
+ * subinterface's EIGRP settings are kept under a parent that has none of its own. */
+TEST(ConfiguredValuesE2E, IpxRipIntervalOnlyWhereConfiguredAndSubinterfaceEigrpKept) {
+    const ImportRun r = import_files("ipx-rip", {{"cisco/nw2.cfg", "hostname nw2\n"
+                                                                   "ipx routing 0000.0c12.3457\n"
+                                                                   "interface Ethernet0\n"
+                                                                   " ipx network AA1\n"
+                                                                   " ipx output-network-filter 801\n"
+                                                                   "interface Ethernet1\n"
+                                                                   " ipx network AA2\n"
+                                                                   " ipx update interval rip changes-only\n"
+                                                                   "interface Ethernet2\n"
+                                                                   " ipx network AA3\n"
+                                                                   "interface Ethernet2.7\n"
+                                                                   " ipx network AA7 encapsulation sap\n"
+                                                                   " ipx hello-interval eigrp 20 15\n"
+                                                                   "ipx router eigrp 20\n"
+                                                                   " network AA7\n"
+                                                                   "ipx router rip\n"
+                                                                   " no network AA3\n"}});
+    run_ok(r);
+    const json &ipx = at(attrs_of(r, "nw2"), {"IPX Parameters", 0});
+    const struct { const char *intf, *interval; } rip[] = {{"Ethernet0", ""}, {"Ethernet1", "On Changes-only"}};
+    for (const auto &c : rip) {
+        SCOPED_TRACE(c.intf);
+        const json &row = row_where(at(ipx, {"RIP Configuration", 0, "Interface Configuration"}), "Name", c.intf);
+        ASSERT_TRUE(row.is_object()) << ipx.dump();
+        EXPECT_EQ(text_of(at(row, {"Timer", 0, "Update Interval"})), c.interval) << row.dump();
+    }
+    const json &parent = row_where(at(ipx, {"EIGRP Configuration", 0, "Interface Information"}), "Name", "Ethernet2");
+    ASSERT_TRUE(parent.is_object()) << ipx.dump();
+    EXPECT_EQ(text_of(at(parent, {"Status"})), "") << "the parent runs no EIGRP of its own";
+    const json &sub = row_where(at(parent, {"Subinterface Information"}), "Name", "Ethernet2.7");
+    EXPECT_EQ(text_of(at(sub, {"Hello Interval", 0, "AS"})), "20") << parent.dump();
+    EXPECT_EQ(text_of(at(sub, {"Hello Interval", 0, "Hello Interval"})), "15") << parent.dump();
+}
+
+/* A JunOS filter's "then loss-priority low|high" reaches its term as written, in both forms; a
+ * medium loss priority, which the model has no place for, is reported. */
+TEST(ConfiguredValuesE2E, JunosFilterLossPriorityReachesItsTerm) {
+    const struct {
+        const char *form, *text;
+    } forms[] = {
+        {"braces", "system {\n    host-name lp-j;\n}\nfirewall {\n    family inet {\n        filter LP {\n"
+                   "            term lo {\n                then loss-priority low;\n            }\n"
+                   "            term hi {\n                then loss-priority high;\n            }\n"
+                   "            term mid {\n                then loss-priority medium-high;\n            }\n"
+                   "        }\n    }\n}\n"},
+        {"set", "set system host-name lp-j\n"
+                "set firewall family inet filter LP term lo then loss-priority low\n"
+                "set firewall family inet filter LP term hi then loss-priority high\n"
+                "set firewall family inet filter LP term mid then loss-priority medium-high\n"},
+    };
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        const ImportRun r = import_files(std::string("loss-priority-") + f.form, {{"juniper/lp-j.conf", f.text}});
+        run_ok(r);
+        const json &filter = row_where(at(attrs_of(r, "lp-j"), {"IP Routing Parameters", 0, "Firewall Filter Configuration"}),
+                                       "Filter Name", "LP");
+        const struct { const char *term, *priority; } terms[] = {{"lo", "Low"}, {"hi", "High"}, {"mid", ""}};
+        for (const auto &t : terms) {
+            SCOPED_TRACE(t.term);
+            const json &term = row_where(at(filter, {"Filter Configuration"}), "Term Name", t.term);
+            const json &set = row_where(at(term, {"Set Info"}), "Set Attribute", "Loss Priority");
+            EXPECT_EQ(text_of(at(set, {"Set Value"})), t.priority) << filter.dump();
+        }
+        const std::string line = "line " + line_of(f.text, "medium-high") + ": ";
+        const std::size_t where = r.err.find(line);
+        ASSERT_NE(where, std::string::npos) << line << "\n" << r.err;
+        EXPECT_NE(r.err.find("a medium loss priority has no place in the model", where), std::string::npos) << r.err;
+    }
+}
+
+/* A JunOS community of route targets and sites of origin is an extended-community list, in both
+ * forms; a plain one stays a community list. */
+TEST(ConfiguredValuesE2E, JunosRouteTargetCommunityIsExtended) {
+    const struct {
+        const char *form, *text;
+    } forms[] = {
+        {"braces", "system {\n    host-name rt-j;\n}\npolicy-options {\n"
+                   "    community RT members [ target:65060:1 origin:65060:2 ];\n"
+                   "    community PLAIN members 65060:100;\n}\n"},
+        {"set", "set system host-name rt-j\n"
+                "set policy-options community RT members [ target:65060:1 origin:65060:2 ]\n"
+                "set policy-options community PLAIN members 65060:100\n"},
+    };
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        const ImportRun r = import_files(std::string("route-target-") + f.form, {{"juniper/rt-j.conf", f.text}});
+        run_ok(r);
+        const json &routing = at(attrs_of(r, "rt-j"), {"IP Routing Parameters", 0});
+        const json &ext = row_where(at(routing, {"Extended Community Lists"}), "Community List Number", "RT");
+        ASSERT_TRUE(ext.is_object()) << routing.dump();
+        EXPECT_EQ(text_of(at(ext, {"List Configuration", 0, "Route Target"})), "65060:1") << ext.dump();
+        EXPECT_EQ(text_of(at(ext, {"List Configuration", 0, "Site of Origin"})), "65060:2") << ext.dump();
+        EXPECT_TRUE(row_where(at(routing, {"Community Lists"}), "Community List Number", "RT").is_null()) << routing.dump();
+        EXPECT_TRUE(row_where(at(routing, {"Community Lists"}), "Community List Number", "PLAIN").is_object()) << routing.dump();
+    }
+}
+
 TEST(ConfiguredValuesE2E, JunosFilterListsAreReported) {
     const struct {
         const char *form, *text, *statement;

@@ -217,6 +217,11 @@ TEST(InterfaceSettingsE2E, IosXrSourcesAreSubnetsAndKeepTheirRoutePolicy) {
     EXPECT_EQ(cell(*connected[0], "Redistribution"), "Enabled");
     EXPECT_EQ(cell(*connected[0], "Subnet Redistribution"), "Enabled");
     EXPECT_EQ(cell(*connected[0], "Route Map / Route Policy"), "CONN-TO-OSPF");
+    /* the route policy named there is no route map of its own */
+    const json &routing = attrs_of("xr-r3")["IP Routing Parameters"];
+    ASSERT_TRUE(routing.is_array() && !routing.empty());
+    EXPECT_FALSE(routing[0].contains("Route Map Configuration") && routing[0]["Route Map Configuration"].is_array())
+        << routing[0]["Route Map Configuration"].dump();
     std::vector<const json *> bgp;
     source_rows(attrs_of("xr-r3")["OSPF Parameters"], "BGP", bgp);
     ASSERT_EQ(bgp.size(), 1u);

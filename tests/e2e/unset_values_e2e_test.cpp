@@ -1,7 +1,7 @@
 // End to end for values a file does not configure: `pellarin import` of one IOS router written
 // by the test, then the saved project. What the file leaves out is shown as the device has it
 // (a PIM interface elects with DR priority 1) or not at all (a sham link's cost, a real server's
-// port); a VFI's VPN id is no VLAN; a policer without a burst shows none; a channel member
+// port, a virtual server's client VLAN); a VFI's VPN id is no VLAN; a policer without a burst shows none; a channel member
 // without QoS of its own lists the channel's mechanisms but not the channel's queues.
 #include <gtest/gtest.h>
 
@@ -34,6 +34,8 @@ const char kRouter[] = "hostname pe-u\n"
                        " network 10.72.2.0 0.0.0.255 area 0\n!\n"
                        "module ContentSwitchingModule 3\n"
                        " serverfarm WEB\n  real 10.80.0.11\n   inservice\n  real 10.80.0.12 8080\n   inservice\n"
+                       " vserver VIP-ON\n  virtual 10.80.0.100 tcp www\n  vlan 110\n  serverfarm WEB\n  inservice\n"
+                       " vserver VIP-OFF\n  virtual 10.80.0.101 tcp www\n  serverfarm WEB\n"
                        "!\n"
                        "policy-map LIMIT\n class class-default\n"
                        "  police 64000 conform-action transmit exceed-action drop\n!\n"
@@ -128,6 +130,15 @@ TEST(UnsetValuesE2E, RealServerWithoutPortShowsNone) {
     ASSERT_EQ(reals.size(), 2u);
     EXPECT_FALSE(reals[0]->contains("Server Port")) << *reals[0];
     EXPECT_EQ(reals[1]->value("Server Port", -1), 8080);
+}
+
+/* A virtual server without "vlan" shows no client VLAN; one with it shows it. */
+TEST(UnsetValuesE2E, VirtualServerWithoutVlanShowsNone) {
+    std::vector<const json *> servers;
+    collect(attrs(), "Virtual Servers", servers);
+    ASSERT_EQ(servers.size(), 2u);
+    EXPECT_EQ(servers[0]->value("Client VLAN", -1), 110);
+    EXPECT_FALSE(servers[1]->contains("Client VLAN")) << *servers[1];
 }
 
 /* The VFI's VPN id is no VLAN: the profile shows none. */

@@ -306,5 +306,33 @@ TEST_F(IpxWriterTest, RipEigrpAndSapTables) {
     EXPECT_EQ(cell(sc + "Static Route [0].Hop Count"), "2");
 }
 
+/* Nested subinterfaces: a parent without RIP or EIGRP settings of its own whose subinterface has
+ * some gets a row with its name alone, holding the subinterface's row. */
+TEST_F(IpxWriterTest, SubinterfaceSettingsUnderAParentWithoutAny) {
+    RtrE_Subinterfaces_Create = 1;
+    RtrT_IPX *ipx = ipx_router();
+    Rtr_IPX_EIGRP_Status_Set(Rtr_IPX_EIGRP_Instance_Get(ipx), 1);
+    ipx_intf("Ethernet0");
+    RtrT_IPX_Interface *sub = ipx_intf("Ethernet0.2");
+    RtrT_IPX_Interface_EIGRP *e = Rtr_IPX_Interface_EIGRP_Settings_Get(sub);
+    Rtr_IPX_Interface_EIGRP_AS_Number_Append_Unique(e, 20);
+    Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(e, 20, 15);
+    Rtr_IPX_Interface_RIP_Status_Set(Rtr_IPX_Interface_RIP_Settings_Get(sub), 1);
+    ipx_intf("Serial0"); /* no settings anywhere: no row */
+    write(d_);
+
+    for (const std::string table : {"IPX Parameters.EIGRP Configuration.Interface Information",
+                                    "IPX Parameters.RIP Configuration.Interface Configuration"}) {
+        SCOPED_TRACE(table);
+        ASSERT_EQ(rows(table), 1);
+        EXPECT_EQ(cell(table + " [0].Name"), "Ethernet0");
+        ASSERT_EQ(rows(table + " [0].Subinterface Information"), 1);
+        EXPECT_EQ(cell(table + " [0].Subinterface Information [0].Name"), "Ethernet0.2");
+    }
+    EXPECT_EQ(cell("IPX Parameters.EIGRP Configuration.Interface Information [0].Subinterface Information [0].Hello "
+                   "Interval [0].Hello Interval"),
+              "15");
+}
+
 } // namespace
 } // namespace legacy_test

@@ -17,6 +17,7 @@
 #include "common/multicast_ir.h"
 #include "common/process_ir.h"
 #include "common/qos_ir.h"
+#include "common/routemap_ir.h"
 #include "common/voip_ir.h"
 
 namespace {
@@ -100,7 +101,8 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"IOS-XR multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 6, longest}, /* 3 blocks, their interfaces */
         {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first},    /* OSPF, EIGRP, RIP, IGRP, IS-IS */
         {"QoS IOS", rtrcfg::ios_qos_tables(), Count::at_least, 7, longest},
-        {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first}, /* class-of-service statements */
+        {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first},           /* class-of-service statements */
+        {"route maps", rtrcfg::routemap_dispatch_tables(), Count::exactly, 2, longest}, /* match, set */
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);

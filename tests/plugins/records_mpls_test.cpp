@@ -272,6 +272,61 @@ TEST_F(RecordsMplsTest, LspEndAddresses) {
     }
 }
 
+/* A service router's fast reroute: one-to-one (also when no method is named) protects the LSP
+ * with detours of its own, taking the block's hop limit and bandwidth (Mbps); a facility bypass
+ * protects the node or the link as "[no] node-protect" says, and neither is claimed without it;
+ * what the model has no place for is reported. */
+TEST_F(RecordsMplsTest, ServiceRouterFastRerouteMethods) {
+    const struct {
+        const char *name, *block;
+        int32_t scheme, many_to_one, detour_hop_limit;
+        double detour_bandwidth; /* bits per second; -1 none */
+        const char *reported;    /* "" none */
+    } cases[] = {
+        {"one-to-one", "fast-reroute one-to-one\n    hop-limit 5\n    bandwidth 20\nexit\n", 1, -1, 5, 20e6, ""},
+        {"no method", "fast-reroute\nexit\n", 1, -1, -1, -1, ""},
+        {"one-to-one node-protect", "fast-reroute one-to-one\n    node-protect\nexit\n", 1, -1, -1, -1, "node-protect"},
+        {"facility node", "fast-reroute facility\n    node-protect\nexit\n", 0, 1, -1, -1, ""},
+        {"facility link", "fast-reroute facility\n    no node-protect\nexit\n", 0, 0, -1, -1, ""},
+        {"facility unsaid", "fast-reroute facility\nexit\n", 0, -1, -1, -1, ""},
+        {"facility hop limit", "fast-reroute facility\n    hop-limit 4\nexit\n", 0, -1, -1, -1, "hop-limit"},
+        {"unknown method", "fast-reroute detour\nexit\n", -1, -1, -1, -1, "fast-reroute detour"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string block, indent = "                ";
+        for (std::size_t at = 0, end; at < std::string(c.block).size(); at = end + 1) {
+            end = std::string(c.block).find('\n', at);
+            block += indent + std::string(c.block).substr(at, end - at) + "\n";
+        }
+        const std::string text = "configure\n    router Base\n        mpls\n            lsp \"l\"\n"
+                                 "                to 10.9.9.9\n" +
+                                 block + "                exit\n            exit\n        exit\n    exit\nexit all\n";
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+        if (*c.reported == '\0') EXPECT_TRUE(cfg.issues.empty()) << cfg.issues[0].statement << ": " << cfg.issues[0].reason;
+        else {
+            ASSERT_EQ(cfg.issues.size(), 1u);
+            EXPECT_EQ(cfg.issues[0].statement, c.reported);
+        }
+        RtrT_Router_Desc *d = make(text.c_str());
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->mpls_ptr, nullptr);
+        ASSERT_EQ(prg_list_size(d->mpls_ptr->lsps), 1);
+        const auto *lsp = at<RtrT_MPLS_LSP>(d->mpls_ptr->lsps, 0);
+        EXPECT_EQ(lsp->protection_scheme, c.scheme);
+        EXPECT_EQ(lsp->many_to_one_scheme, c.many_to_one);
+        ASSERT_EQ(lsp->detour_params != nullptr, c.scheme == 1);
+        if (lsp->detour_params == nullptr) continue;
+        EXPECT_EQ(lsp->detour_params->hop_limit, c.detour_hop_limit) << "no JunOS defaults";
+        PrgT_List *bw = lsp->detour_params->class_based_bw;
+        if (c.detour_bandwidth < 0) EXPECT_EQ(prg_list_size(bw), 0);
+        else {
+            ASSERT_EQ(prg_list_size(bw), 1);
+            EXPECT_EQ(at<RtrT_Class_Based_BW>(bw, 0)->bandwidth, c.detour_bandwidth);
+        }
+    }
+}
+
 /* The IOS-XR "mpls ldp" block is read (router id, hellos, neighbours, graceful restart, LDP
  * interfaces) and the file gets the IOS-XR vendor profile; other blocks under a top-level "mpls"
  * are skipped whole, their lines not read as top-level statements. */

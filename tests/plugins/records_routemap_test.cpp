@@ -43,6 +43,13 @@ protected:
         return Rtr_Device_Router_Get(device);
     }
 
+    /* The first term of the route map `label` of the file's description; null when none. */
+    const RtrT_Policy_Term *first_term(const char *text, const char *label) {
+        RtrT_Router_Desc *d = make(rtrcfg::parse_any(text));
+        RtrT_Policy *p = d ? Rtr_Description_Policy_By_Label_Access(d, label) : nullptr;
+        return p && prg_list_size(p->term_lptr) > 0 ? at<RtrT_Policy_Term>(p->term_lptr, 0) : nullptr;
+    }
+
 private:
     std::vector<RtrT_Device *> devices_;
 };
@@ -150,14 +157,12 @@ TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets) {
 // "match ip route-source": access lists are an address match by access-list names (written
 // "IP Access List"), prefix lists a route-source match by prefix-list names.
 TEST_F(RouteMapRecordsTest, RouteSourceAccessAndPrefixLists) {
-    RtrT_Router_Desc *d = make(rtrcfg::parse_any("hostname r1\n"
-                                                 "route-map SRC permit 10\n"
-                                                 " match ip route-source 10 20\n"
-                                                 " match ip route-source prefix-list PEERS\n"));
-    ASSERT_NE(d, nullptr);
-    RtrT_Policy *p = Rtr_Description_Policy_By_Label_Access(d, "SRC");
-    ASSERT_NE(p, nullptr);
-    const RtrT_Policy_Term *t = at<RtrT_Policy_Term>(p->term_lptr, 0);
+    const RtrT_Policy_Term *t = first_term("hostname r1\n"
+                                           "route-map SRC permit 10\n"
+                                           " match ip route-source 10 20\n"
+                                           " match ip route-source prefix-list PEERS\n",
+                                           "SRC");
+    ASSERT_NE(t, nullptr);
     ASSERT_EQ(prg_list_size(t->match_lptr), 2);
     const RtrT_Policy_Match *acl = at<RtrT_Policy_Match>(t->match_lptr, 0);
     EXPECT_EQ(acl->kind, RTRC_POLICY_MATCH_ADDRESS);
@@ -168,6 +173,44 @@ TEST_F(RouteMapRecordsTest, RouteSourceAccessAndPrefixLists) {
     EXPECT_EQ(prefix->kind, RTRC_POLICY_MATCH_SOURCE);
     ASSERT_EQ(prg_list_size(prefix->slot1.lptr), 1);
     EXPECT_STREQ(at<char>(prefix->slot1.lptr, 0), "PEERS");
+}
+
+// "match length MIN MAX" is a packet-length match longer than MIN - 1 and shorter than MAX + 1.
+TEST_F(RouteMapRecordsTest, PacketLengthRange) {
+    const RtrT_Policy_Term *t = first_term("hostname r1\n"
+                                           "route-map PBR permit 10\n"
+                                           " match length 100 1500\n",
+                                           "PBR");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(prg_list_size(t->match_lptr), 2);
+    const struct { int32_t comparison, length; } want[] = {{RTRC_POLICY_COMPARE_GREATER, 99}, {RTRC_POLICY_COMPARE_LESS, 1501}};
+    for (int32_t i = 0; i < 2; ++i) {
+        const RtrT_Policy_Match *m = at<RtrT_Policy_Match>(t->match_lptr, i);
+        EXPECT_EQ(m->kind, RTRC_POLICY_MATCH_PACKET_LENGTH);
+        EXPECT_EQ(m->slot1.pair[0], want[i].comparison);
+        EXPECT_EQ(m->slot1.pair[1], want[i].length);
+    }
+}
+
+// An IOS-XR "redistribute ... route-policy P" names P where it is used; P is no route map of its
+// own (a route map of that name is kept as one).
+TEST_F(RouteMapRecordsTest, IosXrRoutePolicyReferenceIsNoRouteMap) {
+    RtrT_Router_Desc *d = make(rtrcfg::parse_any("hostname xr1\n"
+                                                 "route-policy CONN\n"
+                                                 "  pass\n"
+                                                 "end-policy\n"
+                                                 "router ospf 1\n"
+                                                 " redistribute connected route-policy CONN\n"
+                                                 " redistribute static route-policy UNDEFINED\n"
+                                                 " area 0\n"));
+    ASSERT_NE(d, nullptr);
+    for (const char *name : {"CONN", "UNDEFINED"}) {
+        SCOPED_TRACE(name);
+        RtrT_Policy *p = Rtr_Description_Policy_By_Label_Access(d, name);
+        ASSERT_NE(p, nullptr) << "the redistribution names its policy";
+        EXPECT_EQ(p->type_code, RTRC_POLICY_TYPE_REFERENCE);
+        EXPECT_EQ(prg_list_size(p->term_lptr), 0);
+    }
 }
 
 // Every route-map clause, match and set of the campus border routers reaches the records.

@@ -265,5 +265,133 @@ TEST_F(RoutemapWriterTest, RowsThatGiveNothingAreTakenBack) {
                     });
 }
 
+/* Every match kind that holds a text or a number, and every set kind the other tests leave out,
+ * gives its row; a policy only named as an IOS-XR route policy gives no route-map row. */
+TEST_F(RoutemapWriterTest, EachKindWritesItsRow) {
+    const EtsT_Obj_Handle n = shipped_router("R4");
+    RtrT_Router_Desc *d = desc(n);
+    Rtr_Description_Policy_By_Label_Get(d, "XR-POLICY")->type_code = RTRC_POLICY_TYPE_REFERENCE;
+    RtrT_Policy_Term *t = term(Rtr_Description_Policy_By_Label_Get(d, "RM"), "k", RTRC_POLICY_ACTION_PERMIT);
+    const struct {
+        int32_t kind;
+        const char *property, *condition, *value; /* condition nullptr: a text row */
+    } matches[] = {
+        {RTRC_POLICY_MATCH_AS_PATH_LENGTH, "AS Path Length", "Equals", "3"},
+        {RTRC_POLICY_MATCH_REDIST_PROTOCOL, "Redistribution Protocol", nullptr, "ospf"},
+        {RTRC_POLICY_MATCH_SOURCE_PORT, "Source Port", "Equals", "53"},
+        {RTRC_POLICY_MATCH_DESTINATION_PORT, "Destination Port", "Equals", "80"},
+        {RTRC_POLICY_MATCH_IP_PRECEDENCE, "IP Precedence", "Equals", "5"},
+        {RTRC_POLICY_MATCH_NEIGHBOR, "Neighbor", nullptr, "10.0.0.9"},
+        {RTRC_POLICY_MATCH_ROUTE_POLICY, "Route Policy", nullptr, "P"},
+        {RTRC_POLICY_MATCH_RIB, "RIB", nullptr, "inet.0"},
+        {RTRC_POLICY_MATCH_ADDRESS_FAMILY, "Address Family", nullptr, "inet"},
+        {RTRC_POLICY_MATCH_COLOR, "Color", nullptr, "red"},
+        {RTRC_POLICY_MATCH_AREA, "Area", nullptr, "0.0.0.1"},
+        {RTRC_POLICY_MATCH_EXTERNAL, "External", "Equals", "2"},
+        {RTRC_POLICY_MATCH_GROUP_ADDRESS, "Group Address", nullptr, "239.1.1.1"},
+        {RTRC_POLICY_MATCH_HOST_IP, "Host IP", nullptr, "10.0.0.7"},
+        {RTRC_POLICY_MATCH_LEVEL, "Level", "Equals", "2"},
+        {RTRC_POLICY_MATCH_ROUTE_TYPE, "Route Type", nullptr, "External Type 2"},
+    };
+    for (const auto &m : matches) {
+        RtrT_Policy_Match *r = match(t, m.kind);
+        if (m.kind == RTRC_POLICY_MATCH_ROUTE_TYPE) r->slot1.value = RTRC_POLICY_ROUTE_TYPE_EXTERNAL_2;
+        else if (m.condition) r->slot1.value = std::stoi(m.value);
+        else r->slot1.text = dup(m.value);
+    }
+    const struct {
+        int32_t kind;
+        const char *attribute, *operation, *value; /* operation nullptr: none */
+    } sets[] = {
+        {RTRC_POLICY_SET_INTERFACE, "Interface Name", nullptr, "Null0"},
+        {RTRC_POLICY_SET_NEXT_HOP, "Next Hop", nullptr, "10.0.0.1"},
+        {RTRC_POLICY_SET_NEXT_HOP_LSP, "Next Hop LSP", "Matches", "LSP1"},
+        {RTRC_POLICY_SET_WEIGHT, "Weight", "Subtract From [-=]", "7"},
+        {RTRC_POLICY_SET_IP_PRECEDENCE, "IP Precedence", "Set As [=]", "5"},
+        {RTRC_POLICY_SET_IP_TOS, "IP ToS", "Set As [=]", "4"},
+        {RTRC_POLICY_SET_DEFAULT_INTERFACE, "Default Interface Name", nullptr, "Null1"},
+        {RTRC_POLICY_SET_DEFAULT_NEXT_HOP, "Default Next Hop", nullptr, "10.0.0.2"},
+        {RTRC_POLICY_SET_EXT_COMMUNITY, "Extcommunity", "Subtract From [-=]", "NO_EXPORT_SUB_CONFED"},
+        {RTRC_POLICY_SET_COS_NEXT_HOP_MAP, "CoS Next Hop Map", nullptr, "NHM"},
+        {RTRC_POLICY_SET_METRIC_IGP, "Metric IGP", "Add To [+=]", "5"},
+        {RTRC_POLICY_SET_METRIC_MIN_IGP, "Metric Min IGP", "Add To [+=]", "3"},
+        {RTRC_POLICY_SET_COLOR, "Color", nullptr, "blue"},
+        {RTRC_POLICY_SET_NEXT_HOP_IN_VRF, "Next Hop (In-Vrf)", nullptr, "10.0.0.3"},
+        {RTRC_POLICY_SET_DAMPING, "Damping", nullptr, "DAMP"},
+        {RTRC_POLICY_SET_PREFERENCE, "Preference", "Set As [=]", "170"},
+        {RTRC_POLICY_SET_TYPE, "Type", "Add To [+=]", "2"},
+        {RTRC_POLICY_SET_METRIC_TYPE, "Metric Type", nullptr, "Internal"},
+        {RTRC_POLICY_SET_METRIC_TYPE, "Metric Type", "Set As [=]", "2"},
+        {RTRC_POLICY_SET_ORIGIN, "Origin", nullptr, "Incomplete"},
+    };
+    for (const auto &c : sets) {
+        RtrT_Policy_Action *a = action(t->action_lptr, c.kind);
+        RtrT_Policy_Slot *slot = a->slot;
+        switch (c.kind) {
+        case RTRC_POLICY_SET_NEXT_HOP_LSP: {
+            static char lsp[] = "LSP1"; /* the action does not own its LSP's name */
+            slot[0].value = RTRC_POLICY_OP_MATCHES;
+            slot[1].text = lsp;
+            break;
+        }
+        case RTRC_POLICY_SET_WEIGHT:
+            slot[0].pair[0] = RTRC_POLICY_OP_SUBTRACT;
+            slot[0].pair[1] = 7;
+            break;
+        case RTRC_POLICY_SET_IP_PRECEDENCE:
+        case RTRC_POLICY_SET_IP_TOS:
+        case RTRC_POLICY_SET_PREFERENCE:
+            slot[0].pair[0] = RTRC_POLICY_OP_SET;
+            slot[0].pair[1] = std::stoi(c.value);
+            break;
+        case RTRC_POLICY_SET_TYPE:
+            slot[0].pair[0] = RTRC_POLICY_OP_ADD;
+            slot[0].pair[1] = 2;
+            break;
+        case RTRC_POLICY_SET_EXT_COMMUNITY:
+            slot[0].value = RTRC_COMMUNITY_NO_EXPORT_SUBCONFED;
+            slot[2].value = RTRC_COMMUNITY_OP_DELETE;
+            break;
+        case RTRC_POLICY_SET_METRIC_IGP:
+        case RTRC_POLICY_SET_METRIC_MIN_IGP:
+            slot[1].real = std::stod(c.value) + 0.4;
+            break;
+        case RTRC_POLICY_SET_METRIC_TYPE:
+            slot[0].pair[0] = RTRC_POLICY_OP_SET;
+            slot[0].pair[1] = c.operation ? RTRC_POLICY_METRIC_TYPE_2 : RTRC_POLICY_METRIC_TYPE_INTERNAL;
+            break;
+        case RTRC_POLICY_SET_ORIGIN:
+            slot[0].pair[0] = RTRC_POLICY_ORIGIN_INCOMPLETE;
+            break;
+        default:
+            slot[0].text = dup(c.value);
+            break;
+        }
+    }
+
+    Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+
+    ASSERT_EQ(count(n, kMaps), 1) << "the route policy's name alone makes no route map";
+    EXPECT_EQ(cell_symbol(n, kMaps + " [0].Map Label"), "RM");
+    const std::string row = kMaps + " [0].Map Configuration [0]";
+    ASSERT_EQ(count(n, row + ".Match Info"), static_cast<int32_t>(std::size(matches)));
+    for (std::size_t i = 0; i < std::size(matches); ++i) {
+        const std::string r = row + ".Match Info [" + std::to_string(i) + "]";
+        SCOPED_TRACE(r);
+        EXPECT_EQ(cell_symbol(n, r + ".Match Property"), matches[i].property);
+        EXPECT_EQ(cell_symbol(n, r + ".Match Condition"), matches[i].condition ? matches[i].condition : "<unreadable>");
+        EXPECT_EQ(cell_symbol(n, r + ".Match Value"), matches[i].value);
+    }
+    ASSERT_EQ(count(n, row + ".Set Info"), static_cast<int32_t>(std::size(sets)));
+    for (std::size_t i = 0; i < std::size(sets); ++i) {
+        const std::string r = row + ".Set Info [" + std::to_string(i) + "]";
+        SCOPED_TRACE(r);
+        EXPECT_EQ(cell_symbol(n, r + ".Set Attribute"), sets[i].attribute);
+        EXPECT_EQ(cell_symbol(n, r + ".Set Operation"), sets[i].operation ? sets[i].operation : "<unreadable>");
+        EXPECT_EQ(cell_symbol(n, r + ".Set Value"), sets[i].value);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
 } // namespace
 } // namespace attrs_test

@@ -69,8 +69,7 @@ void redistribution_options(Metrics *m, const rtrcfg::Redistribute &red, RouteMa
     for (const rtrcfg::RedistOption &o : red.options) {
         switch (o.kind) {
         case RedistOptionKind::route_map:
-            if (o.value == 1) maps.known(o.name);
-            m->policy_ptr = maps.get(o.name);
+            m->policy_ptr = o.value == 1 ? maps.reference(o.name) : maps.get(o.name);
             break;
         case RedistOptionKind::match:
             m->match_internal = o.match_internal;
@@ -94,6 +93,13 @@ RtrT_Policy *RouteMapRefs::get(std::string_view name) {
     const std::string key(name);
     if (desc_ == nullptr || names_.find(key) == names_.end()) return nullptr;
     return Rtr_Description_Policy_By_Label_Get(desc_, key.c_str());
+}
+
+RtrT_Policy *RouteMapRefs::reference(std::string_view name) {
+    if (names_.find(std::string(name)) != names_.end()) return get(name);
+    RtrT_Policy *p = desc_ ? Rtr_Description_Policy_By_Label_Get(desc_, std::string(name).c_str()) : nullptr;
+    if (p != nullptr && prg_list_size(p->term_lptr) == 0) p->type_code = RTRC_POLICY_TYPE_REFERENCE;
+    return p;
 }
 
 const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistribute &red, RouteMapRefs &maps,

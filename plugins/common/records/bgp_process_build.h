@@ -28,6 +28,10 @@ public:
     RtrT_Policy *get(std::string_view name);
     /* A policy the file defines in another form (a JunOS policy statement) may be named too. */
     void known(std::string_view name) { names_.emplace(name); }
+    /* The policy record that names an IOS-XR route policy where it is used: a route map of that
+     * name when the file has one, else a record marked as a reference only, which is no route
+     * map of its own. */
+    RtrT_Policy *reference(std::string_view name);
 
 private:
     RtrT_Router_Desc *desc_;

@@ -5,6 +5,7 @@
 #include "junos_policy_build.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -161,7 +162,7 @@ private:
             break;
         case Op::preference:
             if ((a = action_add(t, RTRC_POLICY_SET_PREFERENCE))) {
-                a->slot[0].pair[0] = 5; /* set */
+                a->slot[0].pair[0] = RTRC_POLICY_OP_SET;
                 a->slot[0].pair[1] = l.value;
             }
             break;
@@ -299,16 +300,11 @@ private:
             modifier(t, l.code, l.text);
             break;
         case Op::loss_priority: {
+            /* The level is kept in the value field itself (its first four bytes), not behind it. */
             RtrT_Firewall_Filter_Term_Action_Modifier *m = Rtr_Firewall_Filter_Term_Action_Modifier_Create();
-            auto *level = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
-            if (m == nullptr || level == nullptr) {
-                prg_mem_free(level);
-                Rtr_Firewall_Filter_Term_Action_Modifier_Destroy(m);
-                return;
-            }
-            *level = l.value;
+            if (m == nullptr) return;
             m->kind = rtrcfg::kModLossPriority;
-            m->value = level;
+            std::memcpy(&m->value, &l.value, sizeof l.value);
             prg_list_insert(t->modifier_lptr, m, PRGC_LISTPOS_TAIL);
             break;
         }

@@ -301,7 +301,10 @@ private:
             }
         if (!li.network_in.empty()) Rtr_IPX_Interface_RIP_Receive_Route_Filter_Set(rip, li.network_in.c_str());
         if (!li.network_out.empty()) Rtr_IPX_Interface_RIP_Send_Route_Filter_Set(rip, li.network_out.c_str());
-        if (li.rip_interval != -99) Rtr_IPX_Interface_RIP_Update_Interval_Set(rip, li.rip_interval);
+        /* A new record reads as updates on changes only; an interval the file does not give is
+         * left unwritten instead. */
+        Rtr_IPX_Interface_RIP_Update_Interval_Set(rip,
+                                                  li.rip_interval != -99 ? li.rip_interval : RTRC_IPX_UPDATE_INTERVAL_NOT_SET);
         if (li.rip_max_packetsize >= 0) Rtr_IPX_Interface_RIP_Max_Packetsize_Set(rip, li.rip_max_packetsize);
         if (li.rip_response_delay >= 0) Rtr_IPX_Interface_RIP_Response_Delay_Set(rip, li.rip_response_delay);
         if (li.rip_multiplier >= 0) Rtr_IPX_Interface_RIP_Multiplier_Set(rip, li.rip_multiplier);

@@ -214,14 +214,17 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, LspVendor vendor) {
         if (l.autoroute) lsp->announce_igp_shortcuts = 1;
         else if (junos) lsp->announce_igp_shortcuts = 2;
         if (l.fast_reroute) {
-            if (junos) {
-                /* JunOS fast reroute protects the LSP with one-to-one detours. */
+            if (junos || l.one_to_one) {
+                /* JunOS fast reroute, and a service router's one-to-one, protect the LSP with
+                 * detours of its own; only JunOS gives them its defaults. */
                 lsp->protection_scheme = 1;
                 lsp->detour_params = Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Create();
-                Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Juniper_Defaults_Set(lsp->detour_params);
+                if (junos) Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Juniper_Defaults_Set(lsp->detour_params);
             } else {
+                /* An IOS tunnel asks for node protection by name, so its bypass otherwise
+                 * protects the link; a service router's facility bypass is as its block says. */
                 lsp->protection_scheme = 0;
-                lsp->many_to_one_scheme = 0;
+                if (vendor == LspVendor::cisco) lsp->many_to_one_scheme = 0;
             }
         }
         egress_prefix(lsp, l);

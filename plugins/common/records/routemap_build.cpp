@@ -2,6 +2,7 @@
  * and the plain members of the policy records of the plugin contract. */
 #include "routemap_build.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,30 @@ void match_lists(RtrT_Policy_Term *term, RtrT_Policy_Match_Type kind, const Rout
     else r->slot2.lptr = texts_of(m.names);
 }
 
+RtrT_Policy_Route_Type route_type_code(rtrcfg::RouteType type) {
+    using rtrcfg::RouteType;
+    switch (type) {
+    case RouteType::local:
+        return RTRC_POLICY_ROUTE_TYPE_LOCAL;
+    case RouteType::internal:
+        return RTRC_POLICY_ROUTE_TYPE_INTERNAL;
+    case RouteType::external:
+        return RTRC_POLICY_ROUTE_TYPE_EXTERNAL;
+    case RouteType::external_type_1:
+        return RTRC_POLICY_ROUTE_TYPE_EXTERNAL_1;
+    case RouteType::external_type_2:
+        return RTRC_POLICY_ROUTE_TYPE_EXTERNAL_2;
+    }
+    return RTRC_POLICY_ROUTE_TYPE_EXTERNAL;
+}
+
+void packet_length_add(RtrT_Policy_Term *term, int32_t comparison, int32_t length) {
+    if (RtrT_Policy_Match *r = match_add(term, RTRC_POLICY_MATCH_PACKET_LENGTH)) {
+        r->slot1.pair[0] = comparison;
+        r->slot1.pair[1] = length;
+    }
+}
+
 void match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const RouteMapMatch &m) {
     using Kind = RouteMapMatch::Kind;
     RtrT_Policy_Match *r = nullptr;
@@ -98,17 +123,61 @@ void match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const RouteMapM
         break;
     case Kind::route_type:
         /* one match per type */
-        for (int32_t type : m.route_types)
-            if ((r = match_add(term, RTRC_POLICY_MATCH_ROUTE_TYPE))) r->slot1.value = type;
+        for (rtrcfg::RouteType type : m.route_types)
+            if ((r = match_add(term, RTRC_POLICY_MATCH_ROUTE_TYPE))) r->slot1.value = route_type_code(type);
+        break;
+    case Kind::packet_length:
+        /* longer than MIN - 1 and shorter than MAX + 1 */
+        packet_length_add(term, RTRC_POLICY_COMPARE_GREATER, m.value - 1);
+        packet_length_add(term, RTRC_POLICY_COMPARE_LESS, m.high == INT32_MAX ? m.high : m.high + 1);
         break;
     }
 }
 
-void number_set(RtrT_Policy_Term *term, RtrT_Policy_Action_Type kind, const RouteMapSet &s) {
-    if (RtrT_Policy_Action *a = action_add(term, kind)) {
-        a->slot[0].pair[0] = s.op;
-        a->slot[0].pair[1] = s.value;
+int32_t operator_code(rtrcfg::NumberOp op) {
+    switch (op) {
+    case rtrcfg::NumberOp::add:
+        return RTRC_POLICY_OP_ADD;
+    case rtrcfg::NumberOp::subtract:
+        return RTRC_POLICY_OP_SUBTRACT;
+    case rtrcfg::NumberOp::set:
+        break;
     }
+    return RTRC_POLICY_OP_SET;
+}
+
+/* A number operation: the operator and the value, in the first slot. */
+void number_set(RtrT_Policy_Term *term, RtrT_Policy_Action_Type kind, int32_t op, int32_t value) {
+    if (RtrT_Policy_Action *a = action_add(term, kind)) {
+        a->slot[0].pair[0] = op;
+        a->slot[0].pair[1] = value;
+    }
+}
+
+int32_t origin_code(rtrcfg::Origin origin) {
+    switch (origin) {
+    case rtrcfg::Origin::igp:
+        return RTRC_POLICY_ORIGIN_IGP;
+    case rtrcfg::Origin::incomplete:
+        return RTRC_POLICY_ORIGIN_INCOMPLETE;
+    case rtrcfg::Origin::egp:
+        break;
+    }
+    return RTRC_POLICY_ORIGIN_EGP;
+}
+
+int32_t metric_type_code(rtrcfg::MetricType type) {
+    switch (type) {
+    case rtrcfg::MetricType::type_1:
+        return RTRC_POLICY_METRIC_TYPE_1;
+    case rtrcfg::MetricType::type_2:
+        return RTRC_POLICY_METRIC_TYPE_2;
+    case rtrcfg::MetricType::internal:
+        return RTRC_POLICY_METRIC_TYPE_INTERNAL;
+    case rtrcfg::MetricType::external:
+        break;
+    }
+    return RTRC_POLICY_METRIC_TYPE_EXTERNAL;
 }
 
 void community_set(RtrT_Policy_Term *term, RtrT_Policy_Action_Type kind, const RouteMapSet &s) {
@@ -116,7 +185,7 @@ void community_set(RtrT_Policy_Term *term, RtrT_Policy_Action_Type kind, const R
     if (a == nullptr) return;
     a->slot[0].value = s.community;
     if (s.community == RouteMapSet::kCommunityWritten) a->slot[1].text = text_copy(s.text);
-    a->slot[2].value = s.additive ? 1 : 0;
+    a->slot[2].value = s.additive ? RTRC_COMMUNITY_OP_ADD : RTRC_COMMUNITY_OP_SET;
 }
 
 void set_apply(RtrT_Policy_Term *term, const RouteMapSet &s) {
@@ -130,20 +199,20 @@ void set_apply(RtrT_Policy_Term *term, const RouteMapSet &s) {
             for (int32_t i = 0; i < 5; ++i) a->slot[1 + 2 * i].real = s.reals[i];
         break;
     case Kind::metric:
-        number_set(term, RTRC_POLICY_SET_METRIC, s);
+        number_set(term, RTRC_POLICY_SET_METRIC, operator_code(s.op), s.value);
         break;
     case Kind::local_preference:
-        number_set(term, RTRC_POLICY_SET_LOCAL_PREF, s);
+        number_set(term, RTRC_POLICY_SET_LOCAL_PREF, operator_code(s.op), s.value);
         break;
     case Kind::weight:
-        number_set(term, RTRC_POLICY_SET_WEIGHT, s);
+        number_set(term, RTRC_POLICY_SET_WEIGHT, operator_code(s.op), s.value);
         break;
     case Kind::tag:
         if ((a = action_add(term, RTRC_POLICY_SET_ROUTE_TAG))) a->slot[0].pair[0] = s.value;
         break;
     case Kind::as_path_prepend:
         if ((a = action_add(term, RTRC_POLICY_SET_AS_PATH))) {
-            a->slot[0].value = 1; /* prepend */
+            a->slot[0].value = RTRC_POLICY_AS_PATH_PREPEND;
             a->slot[1].text = text_copy(s.text);
         }
         break;
@@ -154,16 +223,10 @@ void set_apply(RtrT_Policy_Term *term, const RouteMapSet &s) {
         community_set(term, RTRC_POLICY_SET_EXT_COMMUNITY, s);
         break;
     case Kind::origin:
-        if ((a = action_add(term, RTRC_POLICY_SET_ORIGIN))) {
-            a->slot[0].pair[0] = s.op;
-            a->slot[0].pair[1] = s.value;
-        }
+        number_set(term, RTRC_POLICY_SET_ORIGIN, origin_code(s.origin), s.value < 0 ? RTRC_POLICY_ORIGIN_NO_AS : s.value);
         break;
     case Kind::metric_type:
-        if ((a = action_add(term, RTRC_POLICY_SET_METRIC_TYPE))) {
-            a->slot[0].pair[0] = 5; /* set */
-            a->slot[0].pair[1] = s.value;
-        }
+        number_set(term, RTRC_POLICY_SET_METRIC_TYPE, RTRC_POLICY_OP_SET, metric_type_code(s.metric_type));
         break;
     case Kind::interface:
         if ((a = action_add(term, RTRC_POLICY_SET_INTERFACE))) a->slot[0].text = text_copy(s.text);

@@ -1,0 +1,190 @@
+// Reading route-map "match" and "set" statements: each form into what the records hold, and a
+// malformed one, or one the records have no place for, into the reason reported with its line.
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/routemap_ir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace rtrcfg;
+
+namespace {
+
+std::vector<std::string_view> words(const char *statement) {
+    std::vector<std::string_view> w;
+    text::split_words(statement, w);
+    return w;
+}
+
+std::string reason_of(const char *why) { return why ? why : ""; }
+
+TEST(RouteMapReader, MatchForms) {
+    using Kind = RouteMapMatch::Kind;
+    const struct Case {
+        const char *statement; /* the words after "match" */
+        Kind kind;
+        std::vector<std::string> names; /* or the text, as one entry */
+        std::vector<RouteType> types;
+        const char *reason;
+    } cases[] = {
+        {"ip address prefix-list pl1 pl2", Kind::destination, {"pl1", "pl2"}, {}, ""},
+        {"ipv4 next-hop 10", Kind::next_hop, {"10"}, {}, ""},
+        {"ip route-source prefix-list PEERS", Kind::source, {"PEERS"}, {}, ""},
+        {"ip route-source 10 20", Kind::address, {"10", "20"}, {}, ""},
+        {"ip address prefix-list", Kind::none, {}, {}, "missing list name"},
+        {"ip flowspec F", Kind::none, {}, {}, "unsupported ip match"},
+        {"community c1 c2 exact-match", Kind::community, {"c1 c2"}, {}, ""},
+        {"extcommunity E1", Kind::none, {}, {}, "an extended-community match has no place in the model; not read"},
+        {"as-path 5 6", Kind::as_path, {"5", "6"}, {}, ""},
+        {"interface Gi0/1", Kind::interface, {"Gi0/1"}, {}, ""},
+        {"metric 20", Kind::metric, {}, {}, ""},
+        {"metric 99999999999", Kind::none, {}, {}, "number out of range (0..2147483647)"},
+        {"metric 20 +- 5", Kind::none, {}, {}, "expected a number"},
+        {"tag 5 6", Kind::tag, {"5 6"}, {}, ""},
+        {"length 100 1500", Kind::packet_length, {}, {}, ""},
+        {"length 1500", Kind::none, {}, {}, "expected length MIN MAX"},
+        {"length 1500 100", Kind::none, {}, {}, "expected length MIN MAX"},
+        {"source-protocol ospf 1", Kind::source_protocol, {"ospf 1"}, {}, ""},
+        {"route-type external type-2 local external",
+         Kind::route_type,
+         {},
+         {RouteType::external_type_2, RouteType::local, RouteType::external},
+         ""},
+        {"route-type internal level-1",
+         Kind::route_type,
+         {},
+         {RouteType::internal},
+         "route type has no place in the model; not read"},
+        {"frobnicate 7", Kind::none, {}, {}, "unsupported match"},
+        {"metric", Kind::none, {}, {}, "missing match value"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        RouteMapMatch m;
+        EXPECT_EQ(reason_of(route_map_match_read(words(c.statement), m)), c.reason);
+        EXPECT_EQ(m.kind, c.kind);
+        if (c.kind == Kind::community || c.kind == Kind::tag || c.kind == Kind::source_protocol)
+            EXPECT_EQ(std::vector<std::string>{m.text}, c.names);
+        else EXPECT_EQ(m.names, c.names);
+        EXPECT_EQ(m.route_types, c.types);
+    }
+    RouteMapMatch length;
+    route_map_match_read(words("length 100 1500"), length);
+    EXPECT_EQ(length.value, 100);
+    EXPECT_EQ(length.high, 1500);
+    RouteMapMatch prefixes;
+    route_map_match_read(words("ip address prefix-list pl1"), prefixes);
+    EXPECT_TRUE(prefixes.prefix_lists);
+}
+
+TEST(RouteMapReader, SetForms) {
+    using Kind = RouteMapSet::Kind;
+    const struct Case {
+        const char *statement; /* the words after "set" */
+        Kind kind;
+        int32_t value;
+        const char *text;
+        const char *reason;
+    } cases[] = {
+        {"metric 50", Kind::metric, 50, "", ""},
+        {"metric 10000 100 255 1 1500", Kind::eigrp_metric, 0, "", ""},
+        {"metric abc", Kind::none, 0, "", "expected a number"},
+        {"metric 99999999999", Kind::none, 0, "", "number out of range (0..2147483647)"},
+        {"local-preference 350", Kind::local_preference, 350, "", ""},
+        {"weight 200", Kind::weight, 200, "", ""},
+        {"tag 77", Kind::tag, 77, "", ""},
+        {"tag +5", Kind::none, 0, "", "expected a number"},
+        {"as-path prepend 65000 65000", Kind::as_path_prepend, 0, "65000 65000", ""},
+        {"as-path tag", Kind::none, 0, "", "expected as-path prepend AS..."},
+        {"community 1:2 additive", Kind::community, 0, "1:2", ""},
+        {"extcommunity rt 65000:1", Kind::ext_community, 0, "65000:1", ""},
+        {"origin egp 65001", Kind::origin, 65001, "", ""},
+        {"origin egp", Kind::origin, -1, "", ""},
+        {"origin incomplete", Kind::origin, -1, "", ""},
+        {"origin egp 99999999999", Kind::none, 0, "", "AS number out of range (0..2147483647)"},
+        {"origin egp 65001.5", Kind::none, 0, "", "expected an AS number"},
+        {"origin bgp", Kind::none, 0, "", "expected igp, egp or incomplete"},
+        {"metric-type internal", Kind::metric_type, 0, "", ""},
+        {"metric-type type-3", Kind::none, 0, "", "expected type-1, type-2, internal or external"},
+        {"interface Null0", Kind::interface, 0, "Null0", ""},
+        {"ip next-hop 10.0.0.1 10.0.0.2", Kind::next_hop, 0, "10.0.0.1 10.0.0.2", ""},
+        {"ip default next-hop 10.0.0.3", Kind::default_next_hop, 0, "10.0.0.3", ""},
+        {"ip next-hop", Kind::none, 0, "", "expected ip [default] next-hop ADDRESS"},
+        {"ip precedence 5", Kind::none, 0, "", "expected ip [default] next-hop ADDRESS"},
+        {"dampening 15 750 2000 60", Kind::damping, 0, "", ""},
+        {"dampening 15 750", Kind::none, 0, "", "expected dampening HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS"},
+        {"bogus 1", Kind::none, 0, "", "unsupported set"},
+        {"weight", Kind::none, 0, "", "missing set value"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        RouteMapSet s;
+        EXPECT_EQ(reason_of(route_map_set_read(words(c.statement), s)), c.reason);
+        EXPECT_EQ(s.kind, c.kind);
+        if (c.kind != Kind::none && c.kind != Kind::eigrp_metric && c.kind != Kind::damping) EXPECT_EQ(s.value, c.value);
+        EXPECT_EQ(s.text, c.text);
+    }
+}
+
+/* The operators, origins, metric types and well-known communities the set forms name. */
+TEST(RouteMapReader, SetOperatorsAndCodes) {
+    const struct {
+        const char *statement;
+        NumberOp op;
+    } ops[] = {{"metric +50", NumberOp::add}, {"metric -50", NumberOp::subtract}, {"weight 5", NumberOp::set}};
+    for (const auto &c : ops) {
+        RouteMapSet s;
+        EXPECT_EQ(route_map_set_read(words(c.statement), s), nullptr) << c.statement;
+        EXPECT_EQ(s.op, c.op) << c.statement;
+        EXPECT_EQ(s.value, 50 * (c.op != NumberOp::set) + 5 * (c.op == NumberOp::set)) << c.statement;
+    }
+    const struct {
+        const char *statement;
+        Origin origin;
+    } origins[] = {{"origin igp", Origin::igp}, {"origin egp 1", Origin::egp}, {"origin incomplete", Origin::incomplete}};
+    for (const auto &c : origins) {
+        RouteMapSet s;
+        route_map_set_read(words(c.statement), s);
+        EXPECT_EQ(s.origin, c.origin) << c.statement;
+    }
+    const struct {
+        const char *statement;
+        MetricType type;
+    } types[] = {{"metric-type type-1", MetricType::type_1},
+                 {"metric-type type-2", MetricType::type_2},
+                 {"metric-type internal", MetricType::internal},
+                 {"metric-type external", MetricType::external}};
+    for (const auto &c : types) {
+        RouteMapSet s;
+        route_map_set_read(words(c.statement), s);
+        EXPECT_EQ(s.metric_type, c.type) << c.statement;
+    }
+    RouteMapSet no_export;
+    route_map_set_read(words("community no-export"), no_export);
+    EXPECT_EQ(no_export.community, 0);
+    RouteMapSet additive;
+    route_map_set_read(words("community 1:2 additive"), additive);
+    EXPECT_TRUE(additive.additive);
+    EXPECT_EQ(additive.community, RouteMapSet::kCommunityWritten);
+}
+
+/* The reasons reach the file's issues with their lines; a statement read in part is kept. */
+TEST(RouteMapReader, IosParserReportsWithTheLine) {
+    const DeviceConfig cfg = parse_any("hostname r1\n"
+                                       "route-map M permit 10\n"
+                                       " set origin egp 99999999999\n"
+                                       " set origin egp 65001\n"
+                                       " match route-type internal nssa-external\n");
+    ASSERT_EQ(cfg.route_maps.size(), 1u);
+    EXPECT_EQ(cfg.route_maps[0].sets.size(), 1u);
+    EXPECT_EQ(cfg.route_maps[0].matches.size(), 1u) << "the internal routes are kept";
+    ASSERT_EQ(cfg.issues.size(), 2u);
+    EXPECT_EQ(cfg.issues[0].line, 3);
+    EXPECT_EQ(cfg.issues[0].reason, "AS number out of range (0..2147483647)");
+    EXPECT_EQ(cfg.issues[1].line, 5);
+}
+
+} // namespace
