@@ -1917,6 +1917,7 @@ constexpr Row kTopRows[] = {
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
     {"domain name", top_domain},
+    {"domain-name", top_domain}, /* PIX/ASA */
     {"version", top_version},
     {"ASA Version", top_firewall_version},
     {"PIX Version", top_firewall_version},
