@@ -109,12 +109,9 @@ public:
     bool sip_ua_begin(const Statement &s);
     bool call_statement(const Statement &s);
 
-    /* A line no row of its block takes: reported by its first two words ("fax protocol"), or by
-     * its keyword alone where the next word may be a key ("password KEY"). */
-    bool not_read(const Statement &s, VoiceOp op = VoiceOp::none) {
-        const bool keyed = kw(s.w, 0, "password") || kw(s.w, 0, "secret") || kw(s.w, 0, "key");
-        return bad(s, "not read", keyed ? 1 : 2, op);
-    }
+    /* A line no row of its block takes: reported by its keyword ("no" and the keyword), never by
+     * a value that may be a key. */
+    bool not_read(const Statement &s, VoiceOp op = VoiceOp::none) { return bad(s, "not read", kw(s.w, 0, "no") ? 2 : 1, op); }
     void read_or_report(std::span<const LineRow> rows, const Statement &s) {
         if (!dispatch(rows, s)) not_read(s);
     }

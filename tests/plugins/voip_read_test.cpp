@@ -63,7 +63,7 @@ TEST(VoipIosReader, StatementsInOrderWithProblems) {
         {VoiceOp::none, "", 0, "security password: expected PASSWORD level all|endpt|per-call"},
         {VoiceOp::voice_class, "codec", 3, ""},
         {VoiceOp::vc_codec, "g729r8", 1, ""},
-        {VoiceOp::none, "", 0, "h225 timeout: not read"},
+        {VoiceOp::none, "", 0, "h225: not read"},
         {VoiceOp::voice_class, "h323", 4, ""},
         {VoiceOp::none, "", 0, "h225 timeout setup: bad time-out"},
         {VoiceOp::gw_accounting, "aaa", 0, ""},
@@ -97,10 +97,10 @@ TEST(VoipIosReader, StatementsInOrderWithProblems) {
     EXPECT_EQ(cfg.voice_lines[transport.line_index].text, "session transport udp");
 }
 
-// A line no row of its block takes is reported by its first words with its line, never dropped:
+// A line no row of its block takes is reported by its keyword with its line, never dropped:
 // the global registration settings, dial-peer, gatekeeper and "voice service" lines (the service's
-// own, and those of its h323 and sip sub-blocks) the model has no place for. A line whose next
-// word may be a key is named by its keyword alone.
+// own, and those of its h323 and sip sub-blocks) the model has no place for. The words after the
+// keyword (a key, perhaps) are never named.
 TEST(VoipIosReader, LinesNoRowTakesAreReported) {
     const DeviceConfig cfg = parse_ios("hostname gw\n"
                                        "voice service voip\n"
@@ -132,18 +132,18 @@ TEST(VoipIosReader, LinesNoRowTakesAreReported) {
             reported.push_back(std::to_string(p.line) + " " + p.statement + ": " + p.reason);
     const char *kGlobal = "the global registration settings have no place in the model; not read";
     EXPECT_EQ(reported, (std::vector<std::string>{
-                            "4 fax protocol: not read",
-                            "6 call start: not read",
-                            "9 early-offer forced: not read",
+                            "4 fax: not read",
+                            "6 call: not read",
+                            "9 early-offer: not read",
                             std::string("11 mode: ") + kGlobal,
                             std::string("12 source-address: ") + kGlobal,
                             std::string("13 max-pool: ") + kGlobal,
-                            "16 dtmf-relay rtp-nte: not read",
-                            "17 fax protocol: not read",
-                            "18 ip qos: not read",
+                            "16 dtmf-relay: not read",
+                            "17 fax: not read",
+                            "18 ip: not read",
                             "19 password: not read",
-                            "21 lrq forward-queries: not read",
-                            "22 endpoint ttl: not read",
+                            "21 lrq: not read",
+                            "22 endpoint: not read",
                         }));
     bool transport = false, status = false;
     for (const VoiceStatement &st : ir.statements) {
