@@ -215,12 +215,10 @@ TEST_F(EigrpRecordsTest, SubinterfaceScopeDecidesSlowLinkTimers) {
         SCOPED_TRACE(c.name);
         const std::string text = std::string("hostname r-scope\n"
                                              "interface Serial0/2\n"
-                                             " no ip address\n"
-                                             " encapsulation frame-relay\n") +
+                                             " no ip address\n") +
                                  c.header +
                                  " bandwidth 56\n"
                                  " ip address 10.5.1.1 255.255.255.252\n"
-                                 " frame-relay interface-dlci 101\n"
                                  "router eigrp 100\n"
                                  " network 10.0.0.0\n";
         RtrT_Router_Desc *desc = make(text);
