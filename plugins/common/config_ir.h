@@ -146,6 +146,7 @@ struct Interface {
     int32_t minimum_links = -1;         /* aggregates: minimum links up; -1 = not set */
     int32_t service_id = -1;            /* service interfaces: the IES or VPRN number; -1 = none */
     int32_t service_type = -1;          /* service interfaces: 0 IES, 1 VPRN; -1 = none */
+    int32_t scope = 0;                  /* 1 "point-to-point", 2 "multipoint" (IOS subinterface, JunOS unit); 0 = not stated */
     int32_t line = 0;                   /* line where the interface was first named */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
@@ -233,13 +234,16 @@ struct Neighbor {
     NeighborValues igp;                 /* OSPF, EIGRP: the settings read */
 };
 
-/* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
+/* An interface named inside a routing process (JunOS "protocols ospf area X interface Y", IOS-XR
+ * OSPF and IS-IS interface blocks, the "af-interface" blocks of a named-mode EIGRP family). */
 struct ProcessInterface {
     std::string name;
     AreaId area; /* OSPF */
     std::vector<Setting> settings;
     bool passive = false;
-    std::vector<IntfProtocol> protocol; /* the settings read as OSPF and IS-IS interface values */
+    std::vector<IntfProtocol> protocol; /* the settings read as OSPF, IS-IS and EIGRP interface values */
+    bool all = false;                   /* EIGRP "af-interface default": every interface of the family */
+    int32_t line = 0;                   /* EIGRP: where the block opens */
 };
 
 struct RoutingProcess {

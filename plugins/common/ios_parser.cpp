@@ -69,6 +69,7 @@ struct Frame {
     std::size_t pintf = SIZE_MAX; /* inside an IOS-XR OSPF "interface X" block: its index in the process */
     int32_t group = -1;           /* inside an IOS-XR HSRP "hsrp N" block: the group */
     std::string_view block;       /* an IOS-XR multicast block: its header line */
+    bool eigrp_block = false;     /* a named-mode EIGRP "af-interface" or "topology" block */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -234,8 +235,12 @@ const char *top_interface(IosParser &p, const Stmt &st) {
         next = 2;
     }
     std::size_t idx = p.interface_index(name, st.line.number);
-    if (st.nargs() > next) /* point-to-point, multipoint */
-        p.cfg().interfaces[idx].settings.push_back(Setting{"interface type", std::string(st.rest(next))});
+    /* "interface Serial0/0.1 point-to-point|multipoint": the subinterface's scope, which decides
+     * its EIGRP timers and OSPF network type where the file sets none. */
+    Interface &intf = p.cfg().interfaces[idx];
+    if (iequals(st.arg(next), "point-to-point")) intf.scope = 1;
+    else if (iequals(st.arg(next), "multipoint")) intf.scope = 2;
+    else if (st.nargs() > next) intf.settings.push_back(Setting{"interface type", std::string(st.rest(next))});
     p.push(Ctx::interface, st.line.indent, idx);
     return nullptr;
 }
@@ -1245,6 +1250,7 @@ const char *pvc_service(IosParser &p, const Stmt &st) {
 /* ---- routing-process statements -------------------------------------------------------------- */
 
 const char *process_interface_statement(IosParser &p, const Stmt &st);
+const char *router_generic(IosParser &p, const Stmt &st);
 
 const char *router_network(IosParser &p, const Stmt &st) {
     if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
@@ -1407,12 +1413,14 @@ const char *router_passive_default(IosParser &p, const Stmt &) {
 }
 
 const char *router_passive(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     if (st.arg(0).empty()) return "missing interface";
     p.process().passive_interfaces.push_back(intf_name_arg(st, 0));
     return nullptr;
 }
 
 const char *router_no_passive(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     RoutingProcess &proc = p.process();
     Setting s = make_setting(st, 2);
     s.args = canonical_intf_name(s.args, Vendor::cisco);
@@ -1489,6 +1497,26 @@ const char *router_topology(IosParser &p, const Stmt &st) {
     p.push(Ctx::router, st.line.indent, inner.index, inner.vrf, inner.address_family);
     p.frame().family = inner.family;
     p.frame().family_type = inner.family_type;
+    p.frame().eigrp_block = true;
+    return nullptr;
+}
+
+/* "af-interface NAME|default" of a named-mode EIGRP address family: the statements under it are
+ * the interface's EIGRP values for the family's AS; "default" gives them to every interface of
+ * the family that does not set them itself. */
+const char *router_af_interface(IosParser &p, const Stmt &st) {
+    if (p.process().protocol != "eigrp" || !p.frame().address_family) return router_generic(p, st);
+    if (st.arg(0).empty()) return "missing interface";
+    ProcessInterface pi;
+    if (iequals(st.arg(0), "default") && st.nargs() == 1) pi.all = true;
+    else pi.name = intf_name_arg(st, 0);
+    pi.line = st.line.number;
+    const std::size_t idx = p.frame().index;
+    p.process().interfaces.push_back(std::move(pi));
+    const std::size_t at = p.process().interfaces.size() - 1;
+    p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
+    p.frame().pintf = at;
+    p.frame().eigrp_block = true;
     return nullptr;
 }
 
@@ -1543,6 +1571,13 @@ const char *router_interface(IosParser &p, const Stmt &st) {
 /* A statement of an IOS-XR OSPF or IS-IS interface block. */
 const char *process_interface_statement(IosParser &p, const Stmt &st) {
     ProcessInterface &pi = p.process().interfaces[p.frame().pintf];
+    if (p.process().protocol == "eigrp") {
+        const std::span<const std::string_view> w(st.words);
+        std::size_t keywords = 0;
+        if (const char *reason = protocol_ios_eigrp_af_interface(pi.protocol, w, keywords))
+            add_issue(p.cfg(), text::join(w.first(std::min(keywords, w.size())), 0), reason, st.line.number);
+        return nullptr;
+    }
     Setting s = make_setting(st, 1);
     if (iequals(s.key, "passive")) pi.passive = !iequals(st.arg(0), "disable");
     if (p.process().protocol == "isis") {
@@ -1882,6 +1917,7 @@ constexpr Row kTopRows[] = {
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
     {"domain name", top_domain},
+    {"domain-name", top_domain}, /* PIX/ASA */
     {"version", top_version},
     {"ASA Version", top_firewall_version},
     {"PIX Version", top_firewall_version},
@@ -2034,7 +2070,7 @@ constexpr Row kInterfaceRows[] = {
     {"ip hold-time", intf_protocol<2>},
     {"ip bandwidth-percent", intf_protocol<2>},
     {"ip summary-address", intf_protocol<2>},
-    {"ip authentication", intf_generic<2>},
+    {"ip authentication", intf_protocol<2>},
     {"ip split-horizon", intf_protocol<2>},
     {"no ip split-horizon", intf_protocol<3>},
     {"ip router isis", intf_protocol<3>},
@@ -2135,6 +2171,7 @@ constexpr Row kRouterRows[] = {
     {"session-group", router_bgp_group},
     {"template", router_template},
     {"topology", router_topology},
+    {"af-interface", router_af_interface},
     {"area", router_area},
     {"interface", router_interface},
     {"mpls", router_mpls},
@@ -2463,6 +2500,11 @@ void IosParser::run() {
         if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end")) break;
         if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {
             if (stack_.size() > 1 && stack_.back().address_family) stack_.pop_back();
+            continue;
+        }
+        /* The ends of the named-mode EIGRP blocks; an indented file has closed them already. */
+        if (iequals(words[0], "exit-af-interface") || iequals(words[0], "exit-af-topology")) {
+            if (stack_.size() > 1 && stack_.back().eigrp_block) stack_.pop_back();
             continue;
         }
         /* Some saved configurations lose the indentation of block contents: a line at the

@@ -1,5 +1,6 @@
 // The timestamp and logging writers: a system-management record's timestamps into row 0 of
 // "Logging.Timestamp Options" and its logging record into row 0 of "Logging.Logging Options".
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
@@ -56,7 +57,8 @@ void rtr_logging_write(const RtrT_Edm_Sys_Mgt *mgt, EtsT_Obj_Handle row) noexcep
     if (!lg) return;
     rtr_attrs_config_logging_level(row, "Console Logging", lg->console_level);
     rtr_attrs_config_logging_level(row, "Internal Buffer Logging.Logging", lg->buffer_level);
-    Ets_Obj_Attr_Set(row, "Internal Buffer Logging.Buffer Size", lg->buffer_size);
+    /* A size the file leaves to a vendor without a default of ours (-1) stays unwritten. */
+    rtr_row(row).integer("Internal Buffer Logging.Buffer Size", lg->buffer_size);
     rtr_attrs_config_logging_level(row, "Terminal Line Logging", lg->terminal_level);
     rtr_logging_servers(lg, row);
     rtr_attrs_config_logging_level(row, "Syslog Servers.Severity Level", lg->syslog_level);

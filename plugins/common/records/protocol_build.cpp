@@ -602,14 +602,43 @@ private:
             }
             prg_list_insert(instance->networks, network, PRGC_LISTPOS_TAIL);
         }
+        /* Named mode: the "af-interface" blocks of the family, by the port they name. */
+        std::vector<const rtrcfg::ProcessInterface *> defaults;
+        std::unordered_map<const Port *, std::vector<const rtrcfg::ProcessInterface *>> own;
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
+            if (pi.all) {
+                defaults.push_back(&pi);
+                continue;
+            }
+            const Port *port = port_named(pi.name);
+            if (port == nullptr) unreadable("af-interface " + pi.name, "no such interface in the file; not read", pi.line);
+            else if (covering(proc, *port) == nullptr)
+                unreadable("af-interface " + pi.name, "the interface runs no EIGRP of this family; not read", pi.line);
+            else own[port].push_back(&pi);
+        }
         /* The interfaces the networks cover run the AS; the passive ones among them are listed. */
         for (const Port &port : ports_) {
             if (covering(proc, port) == nullptr) continue;
-            eigrp_as(port.rec, as);
-            const bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
+            RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, as);
+            bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
+            for (const rtrcfg::ProcessInterface *pi : defaults) af_interface_values(port.rec, entry, *pi, passive);
+            if (auto it = own.find(&port); it != own.end())
+                for (const rtrcfg::ProcessInterface *pi : it->second) af_interface_values(port.rec, entry, *pi, passive);
             if (passive) name_list_add(instance->passive_interfaces, port.intf->name.c_str());
         }
         if (new_process) prg_list_insert(desc_->eigrp_process_lptr, process, PRGC_LISTPOS_TAIL);
+    }
+
+    /* The values of a named-mode "af-interface" block for one interface of the family, in file
+     * order: the "default" block's first, so that the interface's own block overrides them. */
+    static void af_interface_values(RtrT_Interface *rec, RtrT_Interface_EIGRP_AS *entry, const rtrcfg::ProcessInterface &pi,
+                                    bool &passive) {
+        for (IntfProtocol e : pi.protocol) {
+            e.group = entry->as_number;
+            if (e.kind == IntfProtoKind::eigrp_summary) eigrp_summary(rec, e);
+            else if (e.kind == IntfProtoKind::eigrp && e.value == IntfProtoValue::passive) passive = e.flag;
+            else if (e.kind == IntfProtoKind::eigrp) eigrp_value(entry, e);
+        }
     }
 
     static bool no_passive_in(const RoutingProcess &proc, std::string_view name) {
@@ -749,20 +778,32 @@ private:
     }
 
     /* "ip hello-interval eigrp AS N", "ip hold-time eigrp AS N", "ip bandwidth-percent eigrp AS
-     * N", "[no] ip split-horizon eigrp AS". */
-    static void ios_eigrp_statement(const Port &port, const IntfProtocol &e) {
+     * N", "[no] ip split-horizon eigrp AS", "ip authentication mode eigrp AS md5", "ip
+     * authentication key-chain eigrp AS NAME". */
+    static void ios_eigrp_statement(const Port &port, const IntfProtocol &e) { eigrp_value(eigrp_as(port.rec, e.group), e); }
+
+    /* One EIGRP value of an interface's AS entry, classic or named mode. */
+    static void eigrp_value(RtrT_Interface_EIGRP_AS *entry, const IntfProtocol &e) {
         switch (e.value) {
         case IntfProtoValue::hello_interval:
-            eigrp_as(port.rec, e.group)->hello_interval = e.seconds;
+            entry->hello_interval = e.seconds;
             break;
         case IntfProtoValue::hold_time:
-            eigrp_as(port.rec, e.group)->hold_time = e.seconds;
+            entry->hold_time = e.seconds;
             break;
         case IntfProtoValue::bandwidth_percent:
-            eigrp_as(port.rec, e.group)->bandwidth_percent = e.number;
+            entry->bandwidth_percent = e.number;
             break;
         case IntfProtoValue::split_horizon:
-            eigrp_as(port.rec, e.group)->split_horizon = e.flag ? 1 : 0;
+            entry->split_horizon = e.flag ? 1 : 0;
+            break;
+        case IntfProtoValue::auth_md5:
+            entry->auth_status = 1;
+            entry->auth_mode = 1;
+            break;
+        case IntfProtoValue::auth_key_chain:
+            entry->auth_status = 1;
+            Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(entry, e.name.c_str());
             break;
         default:
             break;
