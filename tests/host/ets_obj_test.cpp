@@ -268,6 +268,56 @@ TEST_F(EtsObjTest, MissingAttributesFailGetSetAndExists) {
     Ets_Obj_Destroy(ip);
 }
 
+// "Written" tells a cell a writer set from one that shows its column's default: a value equal to
+// the default counts as written, through a path, a fetched table set back, or a symbol; an
+// untouched cell, a row count and a path that names no cell do not.
+TEST_F(EtsObjTest, WrittenTellsAWrittenDefaultFromAnUntouchedCell) {
+    const std::string ii = "IP Routing Parameters.Interface Information";
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (ii + " [0].MTU").c_str(), 1500), 1); // the column's default
+    ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(node, (ii + " [0].Status").c_str(), "Active"), 1);
+    EtsT_Obj_Handle table;
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, ii.c_str(), &table), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, 0, 1), "Bandwidth", 0.0), 1);
+    EXPECT_EQ(Ets_Obj_Attr_Written(node, (ii + " [1].Bandwidth").c_str()), 0) << "not set back yet";
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, ii.c_str(), table), 1);
+    Ets_Obj_Destroy(table);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.OS Version", ""), 1);
+
+    struct Case {
+        std::string path;
+        int32_t written;
+    };
+    const Case cases[] = {
+        {ii + " [0].MTU", 1},
+        {ii + " [0].Status", 1},
+        {ii + " [1].Bandwidth", 1},
+        {"IP Routing Parameters.OS Version", 1}, // an empty text written
+        {ii + " [1].MTU", 0},
+        {ii + " [0].Bandwidth", 0},
+        {ii + " [0].Name", 0},
+        {ii + " [0].Secondary Address Information", 0},
+        {ii + ".count", 0},
+        {"IP Routing Parameters.count", 0},
+        {ii + " [9].MTU", 0},  // no such row
+        {ii + " [0].Mtu", 0},  // no such column
+        {"name", 0},
+        {"model", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Ets_Obj_Attr_Written(node, c.path.c_str()), c.written);
+    }
+    EXPECT_EQ(Ets_Obj_Attr_Written(node, nullptr), 0);
+    EXPECT_EQ(Ets_Obj_Attr_Written(Ets_Obj_Invalid_Get(nullptr), "name note"), 0);
+
+    // The tests' reader of the flag: a written default reads as its text, an untouched cell as
+    // "not written", a path that names no cell as unreadable.
+    EXPECT_EQ(test_support::cell_text_or_unset(node, ii + " [0].MTU"), "1500");
+    EXPECT_EQ(test_support::cell_text_or_unset(node, ii + " [1].MTU"), test_support::kNotWritten);
+    EXPECT_EQ(test_support::cell_text_or_unset(node, ii + " [0].Mtu"), "<unreadable>");
+    EXPECT_EQ(test_support::cell_text_or_unset(node, ii + " [9].MTU"), "<unreadable>");
+}
+
 TEST_F(EtsObjTest, InvalidAndStaleHandlesFailQuietly) {
     EtsT_Obj_Handle ip, released;
     ASSERT_EQ(Ets_Obj_Attr_Get(node, "IP Routing Parameters", &released), 1);
