@@ -521,6 +521,9 @@ TEST(EtsModelFiles, BadDefinitionsAreRefusedWithAReason) {
          "unknown symbol"},
         {"unknown use", R"({"attributes": {"a": {"use": "nothing"}}})", "unknown definition"},
         {"extends itself", R"({"extends": "t_loop", "attributes": {}})", "nests too deeply"},
+        {"range of a text", R"({"attributes": {"a": {"type": "text", "range": [1, 2]}}})", "only a number has a range"},
+        {"range upside down", R"({"attributes": {"a": {"type": "integer", "range": [5, 1]}}})", "must be [low, high]"},
+        {"range of one number", R"({"attributes": {"a": {"type": "integer", "range": 5}}})", "must be [low, high]"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -528,6 +531,61 @@ TEST(EtsModelFiles, BadDefinitionsAreRefusedWithAReason) {
         EXPECT_EQ(Ets_Node_Model_Register("t_loop", c.json, err, sizeof err), 0);
         EXPECT_NE(std::string(err).find(c.reason), std::string::npos) << err;
     }
+}
+
+// A write the model takes but whose value looks wrong for its column is counted: an integer -1
+// where the column has no symbol of that code, a number outside the column's declared range that
+// is none of its symbols. Through a path, a fetched table's row or a text.
+TEST(EtsModelFiles, DoubtfulValuesAreTakenAndCounted) {
+    char err[512] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("t_ranged", R"({"attributes": {
+        "Plain": "integer",
+        "Auto": {"type": "integer", "symbols": {"Auto": -1}},
+        "VLAN": {"type": "integer", "range": [1, 4094], "symbols": {"None": 0}},
+        "Rate": {"type": "double", "range": [0, 100]},
+        "Note": "text",
+        "Table": {"type": "compound", "rows": 1, "columns": {"Plain": "integer"}}}})",
+                                      err, sizeof err),
+              1)
+        << err;
+    EtsT_Obj_Handle model, top, node, table;
+    Ets_Model_New(&model, "doubtful");
+    Ets_Topo_Top_Get(&top, model);
+    Ets_Topo_Node_Create(&node, top, "N1", "t_ranged");
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, "Table", &table), 1);
+    const EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, table, 0, 0);
+    struct Case {
+        const char *name;
+        int32_t (*write)(EtsT_Obj_Handle node, EtsT_Obj_Handle row);
+        int64_t doubtful;
+    };
+    const Case cases[] = {
+        {"-1 in a plain integer", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Plain", -1); }, 1},
+        {"-1 as text", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set_From_String(n, "Plain", "-1"); }, 1},
+        {"-1 as a whole real", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Plain", -1.0); }, 1},
+        {"-1 in a table row", [](EtsT_Obj_Handle, EtsT_Obj_Handle r) { return Ets_Obj_Attr_Set(r, "Plain", -1); }, 1},
+        {"-1 by a long path", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Table [0].Plain", -1); }, 1},
+        {"0 and -2 in a plain integer",
+         [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Plain", 0) & Ets_Obj_Attr_Set(n, "Plain", -2); },
+         0},
+        {"-1 that is a symbol", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Auto", -1); }, 0},
+        {"the range's ends",
+         [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 1) & Ets_Obj_Attr_Set(n, "VLAN", 4094); }, 0},
+        {"a symbol outside the range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 0); }, 0},
+        {"above the range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 4095); }, 1},
+        {"-1 below the range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", -1); }, 1},
+        {"a real in its range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Rate", 99.5); }, 0},
+        {"a real below its range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Rate", -0.5); }, 1},
+        {"a text -1", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Note", "-1"); }, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = Ets_Obj_Doubtful_Values_Count();
+        EXPECT_EQ(c.write(node, row), 1) << "the model takes the value";
+        EXPECT_EQ(Ets_Obj_Doubtful_Values_Count() - before, c.doubtful);
+    }
+    EXPECT_EQ(cell_integer(node, "VLAN"), -1);
+    Ets_Obj_Destroy(table);
 }
 
 // Released table copies make room for later fetches: a released handle stays invalid, a later
