@@ -238,3 +238,30 @@ TEST(BrowserE2E, ApplyRetypesTheFrameRelayPortsItsLinksReach) {
         EXPECT_EQ(port_type_of(r.model, "fr-s2", "Serial0/0"), "serial:DS1") << "a PPP end keeps its type";
     }
 }
+
+/* Find in the browser's second dialog (all devices), which the script reaches by the mode change
+ * and goes on in: with a switch and two routers selected, the editor selects the routers only
+ * (a switch is no router to find) and zooms to the first of them. */
+TEST(BrowserE2E, FindInTheAllDevicesViewPassesOverASwitch) {
+    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples" / "switched-campus";
+    test_support::ImportSteps steps;
+    steps.show = true;
+    steps.before = [](const fs::path &work) {
+        std::ofstream(work / "browser.txt") << "set menu_mode 2\n"
+                                            << "tree-select tv_left_router_list browser|acc-sw1\n"
+                                            << "tree-select-add tv_left_router_list browser|edge-rtr\n"
+                                            << "tree-select-add tv_left_router_list browser|campus-rtr\n"
+                                            << "click btn_find\ncancel\n";
+    };
+    const ImportRun r = test_support::import_run(PELLARIN_E2E_BIN, "browser-find-switch",
+                                                 "--both " + quoted(dir.string()) + " --subfolders --browser-script browser.txt", steps);
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
+    ASSERT_TRUE(r.model.is_object());
+    ASSERT_TRUE(r.model.contains("view")) << "the selection is saved with the project";
+    std::set<std::string> selected;
+    for (const json &i : r.model["view"]["selected"]) selected.insert(r.model["nodes"][i.get<size_t>()].value("name", ""));
+    EXPECT_EQ(selected, (std::set<std::string>{"campus-rtr", "edge-rtr"}));
+    ASSERT_TRUE(r.model["view"].contains("zoom"));
+    EXPECT_EQ(r.model["nodes"][r.model["view"]["zoom"].get<size_t>()].value("name", ""), "edge-rtr");
+}
