@@ -203,6 +203,47 @@ TEST(NetworkBuildE2E, RunOptionsTogetherKeepSubnetsAndTheUsersLinks) {
             }
 }
 
+// Two routers whose ports share no subnet, joined only by the first one's CDP listing: the CDP
+// link is made in a full import, left out of a layer-3-only one, and made by an incremental run
+// (a merge into the layer-3-only project), layer-3-only or not.
+TEST(NetworkBuildE2E, CdpLinksByRunKind) {
+    const std::string r1 = "hostname r1\ninterface GigabitEthernet0/1\n ip address 10.1.1.1 255.255.255.0\nend\n";
+    const std::string r2 = "hostname r2\ninterface GigabitEthernet0/1\n ip address 10.2.2.1 255.255.255.0\nend\n";
+    const std::string cdp = "r1#show cdp neighbors detail\n-------------------------\nDevice ID: r2\nEntry address(es):\n"
+                            "  IP address: 10.2.2.1\nPlatform: cisco 2911,  Capabilities: Router\n"
+                            "Interface: GigabitEthernet0/1,  Port ID (outgoing port): GigabitEthernet0/1\nHoldtime : 150 sec\n";
+    const std::string l3_only = "--option layer3_only_import=on";
+    const struct {
+        const char *name;
+        std::string first, args; /* first: the import that saves the project a merge goes into */
+        bool linked;
+    } cases[] = {
+        {"full", "", "", true},
+        {"full layer-3 only", "", l3_only, false},
+        {"merge layer-3 only", l3_only, "--mode merge " + l3_only, true},
+        {"merge", l3_only, "--mode merge", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportSteps steps;
+        steps.before = [&](const fs::path &work) {
+            fs::create_directories(work / "cfg");
+            std::ofstream(work / "cfg" / "r1.cfg") << r1;
+            std::ofstream(work / "cfg" / "r2.cfg") << r2;
+            std::ofstream(work / "cfg" / "r1-cdp.txt") << cdp;
+            if (c.first.empty()) return;
+            const std::string first = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " import --cisco cfg " +
+                                      c.first + " --project project.json >first.txt 2>&1";
+            EXPECT_EQ(std::system(first.c_str()), 0) << "the first import";
+        };
+        const ImportRun r = import_run(PELLARIN_E2E_BIN, std::string("cdp-") + c.name, "--cisco cfg " + c.args, steps);
+        ASSERT_TRUE(test_support::ran_cleanly(r));
+        const std::set<std::string> links = test_support::project_links(r.model);
+        EXPECT_EQ(links.count("r1/GigabitEthernet0/1 <-> r2/GigabitEthernet0/1"), c.linked ? 1u : 0u) << r.model["links"].dump();
+        EXPECT_EQ(links.size(), c.linked ? 1u : 0u) << r.model["links"].dump();
+    }
+}
+
 // The description holds a node element per imported device (routers with their interfaces,
 // switches with their switch ports) below the subnet "Imported Network"; the run imports it
 // into the model that already holds those nodes, which leaves every node once.
