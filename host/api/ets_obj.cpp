@@ -1422,7 +1422,8 @@ static void note_doubt(const EtsT_Obj_Handle &h, const char *path, const AttrDef
         const std::string where = st.object ? "object '" + st.object->name + "'" : "table '" + st.table->def->name + "'";
         const double x = get_if<int32_t>(&v) ? *get_if<int32_t>(&v) : *get_if<double>(&v);
         std::string range;
-        if (ad->ranged) range = ", range " + plain_text(Value(ad->range_low), nullptr) + ".." + plain_text(Value(ad->range_high), nullptr);
+        if (ad->ranged)
+            range = ", range " + plain_text(Value(ad->range_low), nullptr) + ".." + plain_text(Value(ad->range_high), nullptr);
         std::fprintf(stderr, "doubtful attribute value: %s '%s' %g (%s%s)\n", where.c_str(), path, x, why, range.c_str());
     } catch (...) {}
 }

@@ -53,8 +53,8 @@
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_tacacs.h"
 #include "mgmt/rtr_uac.h"
-#include "mpls/rtr_ldp_instance.h"
 #include "mpls/lsp_writer.h"
+#include "mpls/rtr_ldp_instance.h"
 #include "mpls/rtr_mpls_instance.h"
 #include "mpls/rtr_mpls_path_hop.h"
 #include "mpls/rtr_mpls_records.h"
@@ -2696,7 +2696,8 @@ TEST_F(ModelRefusalsTest, LspObjectOfAFullLspTakesEveryWrite) {
 TEST_F(ModelRefusalsTest, PvcLinksWriteTheirMappingRowsIntoTheShippedModel) {
     struct Case {
         const char *model, *intf_a, *intf_b;
-    } const cases[] = {{"fr_pvc", "Serial0/0", "Serial1/0"}, {"atm_spvx", "ATM1/0", "ATM2/0"}, {"atm_fr_pvc", "ATM1/0", "Serial1/0"}};
+    } const cases[] = {
+        {"fr_pvc", "Serial0/0", "Serial1/0"}, {"atm_spvx", "ATM1/0", "ATM2/0"}, {"atm_fr_pvc", "ATM1/0", "Serial1/0"}};
     int serial = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.model);
@@ -2739,4 +2740,3 @@ TEST_F(ModelRefusalsTest, PvcLinksWriteTheirMappingRowsIntoTheShippedModel) {
 }
 
 } // namespace
-

@@ -224,7 +224,8 @@ TEST_F(ConfigletE2E, JunosRouterTakesAConfigletInEitherJunosForm) {
         SCOPED_TRACE(c.form);
         const std::string project = std::string("junos-") + c.form + ".json";
         ASSERT_EQ(run(import + project).status, 0);
-        const CmdRun r = dialog(project, "--node jfr-hub", std::string("set area_cmd \"") + c.configlet + "\"\nclick button_save\nok\n");
+        const CmdRun r =
+            dialog(project, "--node jfr-hub", std::string("set area_cmd \"") + c.configlet + "\"\nclick button_save\nok\n");
         ASSERT_EQ(r.status, 0) << r.out;
         const std::string hub = node(project, "jfr-hub");
         EXPECT_TRUE(has(hub, "Type = Configlet, Vendor = Juniper Networks")) << hub;

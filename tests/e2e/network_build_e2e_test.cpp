@@ -162,11 +162,13 @@ TEST(NetworkBuildE2E, RunOptionsTogetherKeepSubnetsAndTheUsersLinks) {
     for (const bool merge : {false, true})
         for (const bool edge_lans : {false, true})
             for (const bool assist : {false, true}) {
-                const std::string tag = std::string(merge ? "merge" : "full") + (edge_lans ? "-lans" : "") + (assist ? "-ma" : "");
+                const std::string tag =
+                    std::string(merge ? "merge" : "full") + (edge_lans ? "-lans" : "") + (assist ? "-ma" : "");
                 SCOPED_TRACE(tag);
                 ImportSteps steps;
                 steps.before = [&](const fs::path &work) {
-                    std::ofstream(work / "links.ma") << "link_specifications\n\tlink = jfr-hub|ge-0/0/0|jfr-spoke1|ge-0/0/0|1e+08|0\n";
+                    std::ofstream(work / "links.ma")
+                        << "link_specifications\n\tlink = jfr-hub|ge-0/0/0|jfr-spoke1|ge-0/0/0|1e+08|0\n";
                     if (!merge) return;
                     const std::string first = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
                                               " import --juniper " + quoted(dir.string()) +

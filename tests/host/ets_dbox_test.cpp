@@ -610,7 +610,7 @@ TEST_F(EtsDbox, ScriptFollowsTheDialogShownInItsPlace) {
               {"name": "swap", "type": "button", "click": {"proc": "t_forms_swap", "signature": "dialog"}},
               {"name": "mark", "type": "button", "click": {"proc": "t_forms_mark", "signature": "dialog"}},
               {"name": "popup", "type": "button", "click": {"proc": "t_forms_popup", "signature": "dialog"}}]})")
-                                                      .c_str()),
+                                                   .c_str()),
                   1);
     ASSERT_EQ(Ets_Dbox_Definition_Register(R"({"name": "test_form_popup", "controls": []})"), 1);
     Ets_Dbox_Proc_Register("t_forms_swap", proc(forms_swap));

@@ -298,8 +298,8 @@ TEST_F(EtsObjTest, WrittenTellsAWrittenDefaultFromAnUntouchedCell) {
         {ii + " [0].Secondary Address Information", 0},
         {ii + ".count", 0},
         {"IP Routing Parameters.count", 0},
-        {ii + " [9].MTU", 0},  // no such row
-        {ii + " [0].Mtu", 0},  // no such column
+        {ii + " [9].MTU", 0}, // no such row
+        {ii + " [0].Mtu", 0}, // no such column
         {"name", 0},
         {"model", 0},
     };
@@ -570,7 +570,8 @@ TEST(EtsModelFiles, DoubtfulValuesAreTakenAndCounted) {
          0},
         {"-1 that is a symbol", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Auto", -1); }, 0},
         {"the range's ends",
-         [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 1) & Ets_Obj_Attr_Set(n, "VLAN", 4094); }, 0},
+         [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 1) & Ets_Obj_Attr_Set(n, "VLAN", 4094); },
+         0},
         {"a symbol outside the range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 0); }, 0},
         {"above the range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 4095); }, 1},
         {"-1 below the range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", -1); }, 1},

@@ -98,11 +98,14 @@ void each_key_alone(CheckPointWriterTest &t, const char *section, const std::pai
 
 TEST_F(CheckPointWriterTest, EachGlobalPropertyKeyReadsItsOwnField) {
     using SI = RtrT_CheckPoint_Stateful_Inspection;
-    const std::pair<const char *, int32_t SI::*> stateful[] = {
-        {"Stateful UDP Replies", &SI::udp_replies},  {"Stateful UDP Replies from any port", &SI::udp_replies_any_port},
-        {"Stateful ICMP Replies", &SI::icmp_replies}, {"Stateful ICMP Errors", &SI::icmp_errors},
-        {"Stateful IP", &SI::stateful_ip},            {"Out of State TCP", &SI::out_of_state_tcp},
-        {"Out of State UDP", &SI::out_of_state_udp},  {"Out of State ICMP", &SI::out_of_state_icmp}};
+    const std::pair<const char *, int32_t SI::*> stateful[] = {{"Stateful UDP Replies", &SI::udp_replies},
+                                                               {"Stateful UDP Replies from any port", &SI::udp_replies_any_port},
+                                                               {"Stateful ICMP Replies", &SI::icmp_replies},
+                                                               {"Stateful ICMP Errors", &SI::icmp_errors},
+                                                               {"Stateful IP", &SI::stateful_ip},
+                                                               {"Out of State TCP", &SI::out_of_state_tcp},
+                                                               {"Out of State UDP", &SI::out_of_state_udp},
+                                                               {"Out of State ICMP", &SI::out_of_state_icmp}};
     each_key_alone(*this, "Stateful Inspection", stateful, Rtr_CheckPoint_Stateful_Inspection_Create,
                    &RtrT_CheckPoint_Global_Preferences::stateful_inspection, 1, 0, "Accept", "Drop");
 
@@ -121,9 +124,10 @@ TEST_F(CheckPointWriterTest, EachGlobalPropertyKeyReadsItsOwnField) {
                    &RtrT_CheckPoint_Global_Preferences::implied_rules, 3, 0, "Last", "Disabled");
 
     using NP = RtrT_CheckPoint_NAT_Preferences;
-    const std::pair<const char *, int32_t NP::*> nat[] = {{"Translate destination on client side", &NP::translate_dest_client_side},
-                                                           {"Allow bi-directional NAT", &NP::bidirectional_nat},
-                                                           {"Automatic ARP Configuration", &NP::automatic_arp}};
+    const std::pair<const char *, int32_t NP::*> nat[] = {
+        {"Translate destination on client side", &NP::translate_dest_client_side},
+        {"Allow bi-directional NAT", &NP::bidirectional_nat},
+        {"Automatic ARP Configuration", &NP::automatic_arp}};
     each_key_alone(*this, "NAT", nat, Rtr_CheckPoint_NAT_Preferences_Create, &RtrT_CheckPoint_Global_Preferences::nat_preferences,
                    1, 0, "Enabled", "Disabled");
 
