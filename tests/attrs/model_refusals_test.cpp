@@ -36,6 +36,7 @@
 #include "ets_msg.h"
 #include "ets_obj.h"
 #include "ets_obj_refused.h"
+#include "ets_path.h"
 #include "ets_topo.h"
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
