@@ -829,8 +829,10 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     return made;
 }
 
-// The ports links already end on, and the PVCs already made, in the model before inference.
-void existing_links(EtsT_Obj_Handle model, Inference &inf) {
+// The ports links already end on, and the PVCs already made, in the model before inference;
+// without `pvcs` only the ports of the links that are no PVC (the model-assistant links made
+// after the inference).
+void existing_links(EtsT_Obj_Handle model, Inference &inf, bool pvcs = true) {
     EtsT_Obj_List *links = Ets_Obj_List_Create();
     Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_LINK, links);
     for (int32_t i = 0, n = Ets_Obj_List_Count_Get(links); i < n; ++i) {
@@ -845,6 +847,7 @@ void existing_links(EtsT_Obj_Handle model, Inference &inf) {
         }
         const std::string model_name = text_attr(l, "model");
         if (model_name == "fr_pvc" || model_name == "atm_spvx" || model_name == "atm_fr_pvc") {
+            if (!pvcs) continue;
             const std::string ends[2] = {end_key(nodes[0], ports[0]), end_key(nodes[1], ports[1])};
             inf.pvc_pairs.insert(ends[0] + '\n' + ends[1]);
             inf.pvc_pairs.insert(ends[1] + '\n' + ends[0]);
@@ -1436,6 +1439,9 @@ void tunnel_clouds_create(Inference &inf) {
 void edge_lans_create() {
     Inference *inf = services().inference.get();
     if (!inf) return;
+    // A port that a link made since the inference ends on (a user's model-assistant link) is taken:
+    // it gets no edge LAN beside that link.
+    existing_links(current_model(), *inf, false);
     // An edge LAN and its link for each interface alone in its subnet at most.
     size_t alone = 0;
     for (const Group &g : inf->groups) alone += g.ends.size() == 1 ? 1 : 0;
@@ -1581,6 +1587,7 @@ const End *multihop_intf(const NodeRef &ref, RouterIntfs &intfs, const std::stri
 void ext_as_create(int32_t core) {
     Inference *inf = services().inference.get();
     if (!inf) return;
+    existing_links(current_model(), *inf, false); // with the links the user's model-assistant files made
     std::unordered_set<uint32_t> owned;
     std::unordered_map<std::string, RouterIntfs> intfs_of_node;
     for (const Group &g : inf->groups)

@@ -170,9 +170,10 @@ void rtr_attrs_config_qos_class_based_dwfq_profiles(RtrT_QoS *qos, EtsT_Obj_Hand
         const auto *p = rtr_list_at<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, i);
         if (p->type != RTR_QOS_DWFQ_QOS_GROUP && p->type != RTR_QOS_DWFQ_TOS) continue;
         rtr_row row(rtr_attrs_row_append(table_h));
+        /* A limit the profile does not set (-1) is left to the model. */
         row.text("Name", p->name)
-            .integer_always("Aggregate Queue Limit", p->aggregate_limit)
-            .integer_always("Individual Queue Limit", p->individual_limit)
+            .integer("Aggregate Queue Limit", p->aggregate_limit)
+            .integer("Individual Queue Limit", p->individual_limit)
             .symbol("Match Property", p->type == RTR_QOS_DWFQ_QOS_GROUP ? "QoS Group" : "ToS");
         dwfq_group_properties(p, row.handle());
     }

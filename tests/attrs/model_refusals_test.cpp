@@ -3,12 +3,17 @@
  * field its writers read set to a configured value) goes through the import's node creation and
  * device writer, with the host reporting each attribute operation the node model refuses. A
  * refused write loses what the file configured; a refused read usually means the write after it
- * never happened. A new family adds one row to kFamilies. */
+ * never happened. A new family adds one row to kFamilies. The objects written beside the nodes
+ * are checked the same way: an LSP object from a full LSP record, and the mapping rows each kind
+ * of PVC link writes into the interfaces at its ends. Every write is also checked for a value
+ * that looks wrong for its column (a -1 the column has no symbol for, a number outside its
+ * declared range). */
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/rtr_address.h"
@@ -31,9 +36,11 @@
 #include "ets_msg.h"
 #include "ets_obj.h"
 #include "ets_obj_refused.h"
+#include "ets_path.h"
 #include "ets_topo.h"
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
+#include "import/rtr_state.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_ipx_intf.h"
 #include "legacy/rtr_legacy_bridging.h"
@@ -47,6 +54,7 @@
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_tacacs.h"
 #include "mgmt/rtr_uac.h"
+#include "mpls/lsp_writer.h"
 #include "mpls/rtr_ldp_instance.h"
 #include "mpls/rtr_mpls_instance.h"
 #include "mpls/rtr_mpls_path_hop.h"
@@ -59,6 +67,7 @@
 #include "multicast/rtr_mc_msdp.h"
 #include "multicast/rtr_mc_pim.h"
 #include "network/rtr_network_ports.h"
+#include "network/rtr_pvc.h"
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
@@ -88,6 +97,7 @@
 #include "security/rtr_netscreen.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"
+#include "support/cell_text.h"
 #include "support/messages.h"
 #include "support/plugin_records.h"
 #include "voip/rtr_voip_cac.h"
@@ -2569,6 +2579,164 @@ TEST_F(ModelRefusalsTest, NoShippedNodeModelRefusesAWriteOfAnyFamily) {
     for (const auto &l : kHostLimits) {
         EXPECT_EQ(limits_refused.count(l.attribute), 1u) << l.why << " is taken now: drop it from kHostLimits";
         EXPECT_EQ(limits_reported.count(l.attribute), 1u) << l.why << " is lost without a message";
+    }
+}
+
+/* Each refused operation while installed, and the writes of a value that looks wrong for its
+ * column, over the life of the object. */
+class refusal_watch {
+public:
+    refusal_watch() : doubtful_(Ets_Obj_Doubtful_Values_Count()) { Ets_Obj_Refused_Attrs_Hook_Set(&refusal_log::note, &log_); }
+    ~refusal_watch() { Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr); }
+    refusal_watch(const refusal_watch &) = delete;
+    refusal_watch &operator=(const refusal_watch &) = delete;
+    const std::vector<std::string> &refused() const { return log_.lines; }
+    int64_t doubtful() const { return Ets_Obj_Doubtful_Values_Count() - doubtful_; }
+
+private:
+    refusal_log log_;
+    int64_t doubtful_;
+};
+
+PrgT_List *lsp_names(std::initializer_list<const char *> names) {
+    PrgT_List *l = prg_list_create();
+    for (const char *n : names) plugin_append(l, plugin_text(n));
+    return l;
+}
+
+RtrT_MPLS_TE_Params *full_te_params(int32_t hop_limit) {
+    RtrT_MPLS_TE_Params *te = Rtr_MPLS_TE_Parameters_Create();
+    te->bandwidth_pool = 0;
+    te->hop_limit = hop_limit;
+    te->setup_priority = 3;
+    te->holding_priority = 2;
+    te->preference = 5;
+    te->resource_classes_a = lsp_names({"gold"});
+    te->resource_classes_b = lsp_names({"bronze"});
+    te->resource_class_type = 1;
+    te->class_of_service = 4;
+    plugin_append(te->class_based_bw, rtr_class_bw_create(4, 50.0));
+    te->exp_values = plugin_text("1,2");
+    te->forwarding_adj = Rtr_MPLS_LSP_Forwarding_Adj_Create();
+    *te->forwarding_adj = RtrT_MPLS_LSP_Forwarding_Adj{1, 10, 20, 30, 40};
+    te->auto_bw = RtrT_MPLS_LSP_TE_Auto_BW_Create();
+    te->auto_bw->mode = 2;
+    te->auto_bw->min_bw = 1e6;
+    te->auto_bw->max_bw = 1e8;
+    te->auto_bw->last_recorded_bw = 5e6;
+    te->auto_bw->adjustment_threshold = 10.0;
+    te->cspf_metric = 1;
+    return te;
+}
+
+/* An LSP with every field its object's writer reads set, configured paths (an explicit one with
+ * its own constraints and a dynamic one), fast-reroute detour constraints and an operational
+ * route, written into an object of the shipped LSP model. */
+TEST_F(ModelRefusalsTest, LspObjectOfAFullLspTakesEveryWrite) {
+    RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
+    Rtr_MPLS_LSP_Name_Set(lsp, "to.pe2");
+    Rtr_MPLS_LSP_Tag_Set(lsp, "Tunnel7");
+    lsp->src_address = Rtr_Address_String_To_Value("10.255.0.1");
+    lsp->dest_address = Rtr_Address_String_To_Value("10.255.0.2");
+    lsp->announce_igp_shortcuts = 1;
+    lsp->metric_value = 12;
+    lsp->metric_type = 2;
+    lsp->cspf_path_selection = 1;
+    lsp->hot_standby = 1;
+    lsp->adaptive = 1;
+    lsp->ldp_tunneling = 1;
+    lsp->load_share = 40;
+    lsp->revert_timer = 30;
+    lsp->retry_timer = 15.0;
+    lsp->retry_attempts = 5;
+    lsp->protection_scheme = 1;
+    lsp->many_to_one_scheme = 1;
+    lsp->te_params = full_te_params(8);
+    lsp->detour_params = Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Create();
+    lsp->detour_params->hop_limit = 3;
+    lsp->detour_params->resource_classes_a = lsp_names({"gold"});
+    lsp->detour_params->resource_classes_b = lsp_names({"silver"});
+    lsp->detour_params->resource_class_type = 2;
+    plugin_append(lsp->detour_params->class_based_bw, rtr_class_bw_create(2, 20.0));
+    lsp->backup_bw = Rtr_MPLS_LSP_Backup_BW_Create();
+    *lsp->backup_bw = RtrT_MPLS_LSP_Backup_BW{1000, -2, 2000};
+    lsp->policing = Rtr_MPLS_LSP_Policing_Create();
+    lsp->policing->filter = plugin_text("police-in");
+    RtrT_MPLS_LSP_Path *named = Rtr_MPLS_LSP_Path_Create();
+    named->path_name = plugin_text("via-core");
+    named->path_type = 1;
+    named->priority = 1;
+    named->hot_standby = 1;
+    named->adaptive = 1;
+    named->te_params = full_te_params(4);
+    plugin_append(lsp->paths, named);
+    plugin_append(lsp->paths, Rtr_MPLS_LSP_Path_Create());
+    RtrT_LSP_Route_Data *route = Rtr_MPLS_LSP_Operational_Route_Data_Create();
+    route->ip_address = plugin_text("10.0.0.2");
+    route->address_family = plugin_text("inet");
+    if (!lsp->operational_routes) lsp->operational_routes = prg_list_create();
+    plugin_append(lsp->operational_routes, route);
+
+    EtsT_Obj_Handle obj;
+    Ets_Obj_Create(&obj, ETSC_OBJTYPE_PATH);
+    ASSERT_EQ(Ets_Obj_Attr_Set(obj, "model", "MPLS_E-LSP_DYNAMIC"), 1);
+    {
+        refusal_watch watch;
+        rtr_attrs_set_path_attrs(obj, lsp, nullptr);
+        for (const std::string &line : watch.refused()) ADD_FAILURE() << line;
+        EXPECT_EQ(watch.doubtful(), 0) << "a -1 or a value outside its column's range was written";
+    }
+    EXPECT_EQ(test_support::cell_text(obj, "Configured Paths [0].TE Parameters.Hop Limit"), "4");
+    Ets_Obj_Destroy(obj);
+    Rtr_MPLS_LSP_Destroy(lsp);
+}
+
+/* A PVC link of each model between two routers of the shipped model: the mapping rows written
+ * into the interfaces at both ends (a frame-relay row, an ATM row, and both at the two ends of an
+ * interworking PVC) take every column. */
+TEST_F(ModelRefusalsTest, PvcLinksWriteTheirMappingRowsIntoTheShippedModel) {
+    struct Case {
+        const char *model, *intf_a, *intf_b;
+    } const cases[] = {
+        {"fr_pvc", "Serial0/0", "Serial1/0"}, {"atm_spvx", "ATM1/0", "ATM2/0"}, {"atm_fr_pvc", "ATM1/0", "Serial1/0"}};
+    int serial = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        EtsT_Obj_Handle top, a, b, link;
+        Ets_Topo_Top_Get(&top, model_);
+        const std::string na = "pa" + std::to_string(++serial), nb = "pb" + std::to_string(serial);
+        Ets_Topo_Node_Create(&a, top, na.c_str(), "router");
+        Ets_Topo_Node_Create(&b, top, nb.c_str(), "router");
+        for (const auto &[node, intf, address] : {std::tuple{a, c.intf_a, "10.9.0.1"}, std::tuple{b, c.intf_b, "10.9.0.2"}}) {
+            const std::string row = "IP Routing Parameters [0].Interface Information [0].";
+            ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters [0].Interface Information.count", 1), 1);
+            ASSERT_EQ(Ets_Obj_Attr_Set(node, (row + "Name").c_str(), intf), 1);
+            ASSERT_EQ(Ets_Obj_Attr_Set(node, (row + "Address").c_str(), address), 1);
+            ASSERT_EQ(Ets_Obj_Attr_Set(node, (row + "Subnet Mask").c_str(), "255.255.255.0"), 1);
+        }
+        const std::string name = na + " : " + c.intf_a + " <-> " + nb + " : " + c.intf_b;
+        Ets_Topo_Link_Create(&link, a, c.intf_a, b, c.intf_b, name.c_str(), 0);
+        Ets_Obj_Attr_Set(link, "model", c.model);
+        Ets_Obj_Attr_Set(link, "creation source", "DCI Import");
+        Ets_Obj_Attr_Set(link, "creation data", "DCI.Inferred");
+        Ets_Obj_Attr_Open_Compound_Add(link, "Contract Parameters");
+        RtrT_State *state = Rtr_State_Create();
+        EtsT_Obj_List *list = Ets_Obj_List_Create();
+        Ets_Obj_List_Insert(list, link, -1);
+        {
+            refusal_watch watch;
+            rtr_attrs_config_pvcs(state, list);
+            for (const std::string &line : watch.refused()) ADD_FAILURE() << line;
+            EXPECT_EQ(watch.doubtful(), 0) << "a -1 or a value outside its column's range was written";
+        }
+        Ets_Obj_List_Destroy(list);
+        Rtr_State_Destroy(state);
+        int32_t rows = 0;
+        for (EtsT_Obj_Handle end : {a, b})
+            for (const char *table : {"Frame Relay PVC Mapping", "ATM PVC Mapping"})
+                rows += test_support::cell_count(
+                    end, std::string("IP Routing Parameters [0].Interface Information [0].Layer 2 Mappings.") + table);
+        EXPECT_EQ(rows, 2) << "a row at each end";
     }
 }
 

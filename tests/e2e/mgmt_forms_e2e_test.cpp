@@ -279,9 +279,7 @@ std::string names(const json &table, const char *column = "Name") {
 
 TEST(MgmtFormsE2E, ImportRunsCleanly) {
     const ImportRun &r = forms_import();
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
 }
 
 /* Task groups with their tasks and inherited groups, user groups, the default task group and

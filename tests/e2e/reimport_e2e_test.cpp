@@ -61,9 +61,7 @@ public:
                                 quoted(dir.string()) + " --subfolders " + options + " --project p.json >out.txt 2>err.txt";
         const int rc = std::system(cmd.c_str());
         const std::string err = test_support::read_file(path_ / "err.txt");
-        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << options << "\n" << err;
-        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
-        EXPECT_EQ(err.find("runtime error:"), std::string::npos) << err;
+        EXPECT_TRUE(test_support::ran_cleanly(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, err)) << options;
         return test_support::project_json_file(path_ / "p.json");
     }
 

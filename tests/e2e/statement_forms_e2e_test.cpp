@@ -80,9 +80,7 @@ std::string address_of(const json &row) { return cell(row, "Address") + "/" + ce
 
 TEST(StatementFormsE2E, ImportRunsCleanly) {
     const ImportRun &r = forms_import();
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
     EXPECT_EQ(r.model["nodes"].size(), 11u) << "one node per configuration";
 }
