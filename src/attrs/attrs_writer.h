@@ -3,7 +3,7 @@
  * list, one row per element, with the two behaviours on a row the table cannot give (skip it,
  * or stop and leave the table unwritten), or one row per element a filter keeps; a compound held
  * for a scope: rtr_attrs_compound (fetched, its row 0 at hand, set back and released at the
- * end), rtr_attrs_compound_row, rtr_attrs_compound_row_or_unset (a compound without row 0 left
+ * end), rtr_attrs_compound_or_warn (a missing one reported), rtr_attrs_compound_row, rtr_attrs_compound_row_or_unset (a compound without row 0 left
  * unset), rtr_attrs_sub_table_fill / rtr_attrs_rows_fill (rtr_bad_row::skip or ::stop; rows
  * handed as rtr_row & or handles; a hook run before the set-back), their _if forms (rows of the
  * elements a filter keeps, set back only when a row was written), rtr_attrs_text_table_fill,
@@ -190,6 +190,26 @@ private:
     bool ok_;
     bool done_ = false;
 };
+
+/* Fetches compound `column` of `owner_h` and hands it to `fill(rtr_attrs_compound &)`, which may
+ * keep it unset; it is set back at the end. When the owner lacks it, `warning` goes under the
+ * router headline of `desc` (none for NULL) and `fill` is not called. Returns whether it was
+ * fetched.
+ *
+ *   rtr_attrs_compound_or_warn(row_h, "Route Options", desc, RTR_MSG_NSCR_NO_ROUTE_OPTIONS,
+ *       [&](rtr_attrs_compound &options) { rtr_row(options.row()).integer("Maximum Routes", n); });
+ */
+template <typename FillFn>
+bool rtr_attrs_compound_or_warn(EtsT_Obj_Handle owner_h, const char *column, const struct RtrT_Router_Desc *desc,
+                                const char *warning, FillFn fill) noexcept {
+    rtr_attrs_compound compound(owner_h, column);
+    if (!compound.ok()) {
+        rtr_attrs_warn_1line(desc, warning);
+        return false;
+    }
+    fill(compound);
+    return true;
+}
 
 /* Fetches compound `column` of `owner_h`, hands its row 0 to `fill(rtr_row &row)`, sets it back
  * and releases it; nothing when the owner lacks it. Returns whether it was obtained. */

@@ -24,20 +24,6 @@
 
 namespace {
 
-/* Fetches table `column` of `owner_h` and hands it to `fill(rtr_attrs_compound &)`, which may
- * keep it unset; it is set back at the end. A model without it gets `message` under the
- * headline of `desc` (NULL: none). */
-template <typename FillFn>
-void rtr_nscr_table(const RtrT_Router_Desc *desc, EtsT_Obj_Handle owner_h, const char *column, const char *message,
-                    FillFn fill) noexcept {
-    rtr_attrs_compound table(owner_h, column);
-    if (!table.ok()) {
-        rtr_attrs_warn_1line(desc, message);
-        return;
-    }
-    fill(table);
-}
-
 /* A "Zone Configuration" row with its "Screen Configuration" rows. */
 void rtr_attrs_config_netscreen_zone_row(const RtrT_Zone *zone, rtr_row &row) noexcept {
     row.text("Name", zone->name);
@@ -94,12 +80,13 @@ void rtr_attrs_config_netscreen_acl(PrgT_List *prefix_filters, EtsT_Obj_Handle t
 
 /* "Extended Access List", or "None" when it is left without rows. */
 void rtr_attrs_config_netscreen_extended_acls(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
-    rtr_nscr_table(nullptr, params_row_h, "Extended Access List", RTR_MSG_NSCR_NO_EXTENDED_ACL, [&](rtr_attrs_compound &table) {
-        rtr_attrs_config_extended_acls_core(vr_desc->packet_filter_lptr, table.table());
-        if (rtr_attrs_rows_count(table.table()) != 0) return;
-        table.keep_unset();
-        rtr_row(params_row_h).symbol("Extended Access List", "None");
-    });
+    rtr_attrs_compound_or_warn(params_row_h, "Extended Access List", nullptr, RTR_MSG_NSCR_NO_EXTENDED_ACL,
+                               [&](rtr_attrs_compound &table) {
+                                   rtr_attrs_config_extended_acls_core(vr_desc->packet_filter_lptr, table.table());
+                                   if (rtr_attrs_rows_count(table.table()) != 0) return;
+                                   table.keep_unset();
+                                   rtr_row(params_row_h).symbol("Extended Access List", "None");
+                               });
 }
 
 /* A group's name, then its entry table: "count" set to the number of entries, one row each. */
@@ -107,7 +94,7 @@ template <typename Entry, typename EntryFn>
 void rtr_nscr_group_row(EtsT_Obj_Handle row_h, const char *name_column, const char *name, const char *entry_table,
                         const char *message, const PrgT_List *entries, EntryFn write_entry) noexcept {
     rtr_row(row_h).text(name_column, name);
-    rtr_nscr_table(nullptr, row_h, entry_table, message, [&](rtr_attrs_compound &table) {
+    rtr_attrs_compound_or_warn(row_h, entry_table, nullptr, message, [&](rtr_attrs_compound &table) {
         if (!entries) table.keep_unset();
         else if (prg_list_size(entries) <= 0) table.count(0);
         else rtr_attrs_rows_fill<const Entry>(table.table(), entries, rtr_bad_row::skip, write_entry);
@@ -149,7 +136,7 @@ void rtr_nscr_group_table(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_
                           void (*write_row)(EtsT_Obj_Handle, const Group *) noexcept) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
-    rtr_nscr_table(vr_desc, params_row_h, column, message, [&](rtr_attrs_compound &table) {
+    rtr_attrs_compound_or_warn(params_row_h, column, vr_desc, message, [&](rtr_attrs_compound &table) {
         const PrgT_List *groups = vr->*list;
         if (prg_list_size(groups) <= 0) table.keep_unset();
         else
@@ -162,48 +149,50 @@ void rtr_nscr_group_table(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_
 void rtr_attrs_config_netscreen_route_lookup_pref(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
-    rtr_nscr_table(nullptr, params_row_h, "Route-Lookup Preference", RTR_MSG_NSCR_NO_ROUTE_LOOKUP,
-                   [vr](rtr_attrs_compound &table) {
-                       rtr_row(table.row())
-                           .integer("Destination Routing", vr->destination_routing_pref)
-                           .integer("Source Routing", vr->source_routing_pref)
-                           .integer("Source Interface Based Routing", vr->source_interface_routing_pref);
-                   });
+    rtr_attrs_compound_or_warn(params_row_h, "Route-Lookup Preference", nullptr, RTR_MSG_NSCR_NO_ROUTE_LOOKUP,
+                               [vr](rtr_attrs_compound &table) {
+                                   rtr_row(table.row())
+                                       .integer("Destination Routing", vr->destination_routing_pref)
+                                       .integer("Source Routing", vr->source_routing_pref)
+                                       .integer("Source Interface Based Routing", vr->source_interface_routing_pref);
+                               });
 }
 
 /* "Route Options" row 0, and the row's "Default Virtual Router". */
 void rtr_attrs_config_netscreen_route_options(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
-    rtr_nscr_table(nullptr, params_row_h, "Route Options", RTR_MSG_NSCR_NO_ROUTE_OPTIONS, [&](rtr_attrs_compound &table) {
-        rtr_row(table.row())
-            .enabled_if("Advertise Inactive Interface", vr->advertise_inactive_interface != 0)
-            .integer("Maximum Routes", vr->max_routes)
-            .enabled_if("NSRP Configuration Sync", vr->nsrp_config_sync != 0)
-            .text("PBR Name", vr->pbr_name)
-            .enabled_if("Source Interface Based Routing", vr->source_interface_based_routing != 0)
-            .enabled_if("Source Based Routing", vr->source_based_routing != 0)
-            .enabled_if("Auto Route Export", vr->auto_route_export != 0);
-        if (vr->default_virtual_router != 0) rtr_row(params_row_h).symbol("Default Virtual Router", "Yes");
-    });
+    rtr_attrs_compound_or_warn(params_row_h, "Route Options", nullptr, RTR_MSG_NSCR_NO_ROUTE_OPTIONS,
+                               [&](rtr_attrs_compound &table) {
+                                   rtr_row(table.row())
+                                       .enabled_if("Advertise Inactive Interface", vr->advertise_inactive_interface != 0)
+                                       .integer("Maximum Routes", vr->max_routes)
+                                       .enabled_if("NSRP Configuration Sync", vr->nsrp_config_sync != 0)
+                                       .text("PBR Name", vr->pbr_name)
+                                       .enabled_if("Source Interface Based Routing", vr->source_interface_based_routing != 0)
+                                       .enabled_if("Source Based Routing", vr->source_based_routing != 0)
+                                       .enabled_if("Auto Route Export", vr->auto_route_export != 0);
+                                   if (vr->default_virtual_router != 0)
+                                       rtr_row(params_row_h).symbol("Default Virtual Router", "Yes");
+                               });
 }
 
 /* "Route Import/Export": one row per rule. */
 void rtr_attrs_config_netscreen_route_import_export(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr || prg_list_size(vr->route_import_export) <= 0) return;
-    rtr_nscr_table(nullptr, params_row_h, "Route Import/Export", RTR_MSG_NSCR_NO_ROUTE_IMPORT_EXPORT,
-                   [vr](rtr_attrs_compound &table) {
-                       rtr_attrs_rows_fill<const RtrT_Nscr_Route_Import_Export>(
-                           table.table(), vr->route_import_export, rtr_bad_row::skip,
-                           [](const RtrT_Nscr_Route_Import_Export *rule, rtr_row &row) {
-                               row.symbol("Import from/Export to", rule->import != 0 ? "Import from" : "Export to")
-                                   .text("Virtual Router Name", rule->virtual_router)
-                                   .text("Route Map", rule->route_map)
-                                   .text("Protocols", rule->protocols)
-                                   .enabled_if("Default Route", rule->default_route != 0);
-                           });
-                   });
+    rtr_attrs_compound_or_warn(params_row_h, "Route Import/Export", nullptr, RTR_MSG_NSCR_NO_ROUTE_IMPORT_EXPORT,
+                               [vr](rtr_attrs_compound &table) {
+                                   rtr_attrs_rows_fill<const RtrT_Nscr_Route_Import_Export>(
+                                       table.table(), vr->route_import_export, rtr_bad_row::skip,
+                                       [](const RtrT_Nscr_Route_Import_Export *rule, rtr_row &row) {
+                                           row.symbol("Import from/Export to", rule->import != 0 ? "Import from" : "Export to")
+                                               .text("Virtual Router Name", rule->virtual_router)
+                                               .text("Route Map", rule->route_map)
+                                               .text("Protocols", rule->protocols)
+                                               .enabled_if("Default Route", rule->default_route != 0);
+                                       });
+                               });
 }
 
 /* A "Virtual Routers" row: the router's name, its routing parameters and its protocols. */
@@ -212,14 +201,14 @@ void rtr_attrs_config_netscreen_vr_row(RtrT_Router_Desc *rtr_desc, const RtrT_De
     if (!vr_desc) return;
     if (const RtrT_Nscr_Virtual_Router *vr = vr_desc->netscreen_vr_ptr)
         row.text("Name", vr->name).enabled_if("Sharable", vr->sharable != 0);
-    rtr_nscr_table(
-        nullptr, row.handle(), "IP Routing Parameters", RTR_MSG_NSCR_NO_IP_ROUTING_PARAMETERS,
+    rtr_attrs_compound_or_warn(
+        row.handle(), "IP Routing Parameters", nullptr, RTR_MSG_NSCR_NO_IP_ROUTING_PARAMETERS,
         [vr_desc](rtr_attrs_compound &table) { rtr_attrs_config_netscreen_vr_ip_routing_parameteres(vr_desc, table.row()); });
-    rtr_nscr_table(nullptr, row.handle(), "IP Routing Protocols", RTR_MSG_NSCR_NO_IP_ROUTING_PROTOCOLS,
-                   [rtr_desc, vr_desc](rtr_attrs_compound &table) {
-                       rtr_atts_config_netscreen_vr_interfaces_create(rtr_desc, table.row());
-                       rtr_attrs_config_netscreen_vr_ip_routing_protocols(rtr_desc, vr_desc, table.row());
-                   });
+    rtr_attrs_compound_or_warn(row.handle(), "IP Routing Protocols", nullptr, RTR_MSG_NSCR_NO_IP_ROUTING_PROTOCOLS,
+                               [rtr_desc, vr_desc](rtr_attrs_compound &table) {
+                                   rtr_atts_config_netscreen_vr_interfaces_create(rtr_desc, table.row());
+                                   rtr_attrs_config_netscreen_vr_ip_routing_protocols(rtr_desc, vr_desc, table.row());
+                               });
 }
 
 } // namespace
@@ -227,11 +216,12 @@ void rtr_attrs_config_netscreen_vr_row(RtrT_Router_Desc *rtr_desc, const RtrT_De
 void rtr_attrs_config_netscreen_vr_ip_routing_parameteres(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     FIN("rtr_attrs_config_netscreen_vr_ip_routing_parameteres (vr_desc, params_row_h)");
     if (!vr_desc) return;
-    rtr_nscr_table(nullptr, params_row_h, "Static Routing Table", RTR_MSG_NO_STATIC_ROUTES, [vr_desc](rtr_attrs_compound &table) {
-        rtr_attrs_config_static_routing_core(vr_desc->static_route_lptr, table.table());
-    });
-    rtr_nscr_table(
-        nullptr, params_row_h, "Access List Configuration", RTR_MSG_NSCR_NO_ACCESS_LISTS,
+    rtr_attrs_compound_or_warn(params_row_h, "Static Routing Table", nullptr, RTR_MSG_NO_STATIC_ROUTES,
+                               [vr_desc](rtr_attrs_compound &table) {
+                                   rtr_attrs_config_static_routing_core(vr_desc->static_route_lptr, table.table());
+                               });
+    rtr_attrs_compound_or_warn(
+        params_row_h, "Access List Configuration", nullptr, RTR_MSG_NSCR_NO_ACCESS_LISTS,
         [vr_desc](rtr_attrs_compound &table) { rtr_attrs_config_netscreen_acl(vr_desc->prefix_filter_lptr, table.table()); });
     rtr_attrs_config_netscreen_extended_acls(vr_desc, params_row_h);
     rtr_attrs_config_routemaps(vr_desc, params_row_h);
@@ -260,26 +250,28 @@ void rtr_attrs_config_netscreen_virtual_routers(RtrT_Router_Desc *rtr_desc, EtsT
 void Rtr_Attrs_Config_Netscreen(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle node_obj_h) noexcept {
     FIN("Rtr_Attrs_Config_Netscreen (rtr_desc, node_obj_h)");
     if (!rtr_desc || !rtr_desc->netscreen_params_ptr) return;
-    rtr_nscr_table(
-        rtr_desc, node_obj_h, "Netscreen Parameters", RTR_MSG_NSCR_NO_PARAMETERS, [rtr_desc](rtr_attrs_compound &params) {
+    rtr_attrs_compound_or_warn(
+        node_obj_h, "Netscreen Parameters", rtr_desc, RTR_MSG_NSCR_NO_PARAMETERS, [rtr_desc](rtr_attrs_compound &params) {
             const EtsT_Obj_Handle row = params.row();
-            rtr_nscr_table(rtr_desc, row, "Zone Configuration", RTR_MSG_NSCR_NO_ZONES, [rtr_desc](rtr_attrs_compound &zones) {
-                rtr_attrs_config_netscreen_zone(rtr_desc->netscreen_params_ptr, zones.table());
-            });
-            rtr_nscr_table(nullptr, row, "Global Configurations", RTR_MSG_NSCR_NO_GLOBAL_CONFIGURATIONS,
-                           [rtr_desc](rtr_attrs_compound &global) {
-                               rtr_attrs_config_netscreen_policy(rtr_desc, global.row());
-                               /* The object groups written are the PIX instance's; the NetScreen record's own groups
+            rtr_attrs_compound_or_warn(row, "Zone Configuration", rtr_desc, RTR_MSG_NSCR_NO_ZONES,
+                                       [rtr_desc](rtr_attrs_compound &zones) {
+                                           rtr_attrs_config_netscreen_zone(rtr_desc->netscreen_params_ptr, zones.table());
+                                       });
+            rtr_attrs_compound_or_warn(
+                row, "Global Configurations", nullptr, RTR_MSG_NSCR_NO_GLOBAL_CONFIGURATIONS,
+                [rtr_desc](rtr_attrs_compound &global) {
+                    rtr_attrs_config_netscreen_policy(rtr_desc, global.row());
+                    /* The object groups written are the PIX instance's; the NetScreen record's own groups
              * are carried for the plugin only. */
-                               if (const RtrT_PIX_Instance *pix = rtr_desc->pix_ptr) {
-                                   if (pix->network_object_groups)
-                                       rtr_attrs_config_pix_network_obj_groups(pix->network_object_groups, global.row());
-                                   if (pix->service_object_groups)
-                                       rtr_attrs_config_pix_service_obj_groups(pix->service_object_groups, global.row());
-                               }
-                           });
-            rtr_nscr_table(nullptr, row, "Virtual Routers", RTR_MSG_NSCR_NO_VIRTUAL_ROUTERS, [rtr_desc](rtr_attrs_compound &vrs) {
-                rtr_attrs_config_netscreen_virtual_routers(rtr_desc, vrs.table());
-            });
+                    if (const RtrT_PIX_Instance *pix = rtr_desc->pix_ptr) {
+                        if (pix->network_object_groups)
+                            rtr_attrs_config_pix_network_obj_groups(pix->network_object_groups, global.row());
+                        if (pix->service_object_groups)
+                            rtr_attrs_config_pix_service_obj_groups(pix->service_object_groups, global.row());
+                    }
+                });
+            rtr_attrs_compound_or_warn(
+                row, "Virtual Routers", nullptr, RTR_MSG_NSCR_NO_VIRTUAL_ROUTERS,
+                [rtr_desc](rtr_attrs_compound &vrs) { rtr_attrs_config_netscreen_virtual_routers(rtr_desc, vrs.table()); });
         });
 }
