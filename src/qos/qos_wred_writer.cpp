@@ -13,19 +13,15 @@ namespace {
 
 constexpr int32_t kListTextLength = 256;
 
-/* A number written only when greater than 0. */
-void positive(rtr_row &row, const char *column, int32_t v) noexcept {
-    if (v > 0) row.integer_always(column, v);
-}
-
 /* "Threshold" of a WRED profile row: one row per match value. */
 void wred_params(const RtrT_QoS_WRED_Profile *p, EtsT_Obj_Handle profile_row) noexcept {
     rtr_attrs_sub_table_fill<const RtrT_QoS_WRED_Params>(
         profile_row, "Threshold", p->params, rtr_bad_row::skip, [](const RtrT_QoS_WRED_Params *t, rtr_row &row) {
-            row.number_text("Match Value", t->value);
-            positive(row, "Minimum Threshold", t->min_threshold);
-            positive(row, "Maximum Threshold", t->max_threshold);
-            positive(row, "Mark Probability Denominator", t->mark_probability_denominator);
+            /* A threshold is written only when greater than 0. */
+            row.number_text("Match Value", t->value)
+                .integer_in("Minimum Threshold", t->min_threshold, 1)
+                .integer_in("Maximum Threshold", t->max_threshold, 1)
+                .integer_in("Mark Probability Denominator", t->mark_probability_denominator, 1);
         });
 }
 
@@ -102,7 +98,7 @@ void rtr_attrs_config_qos_wred_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
                 .symbol("Match Property",
                         p->match_type >= 0 && p->match_type <= RTR_QOS_WRED_MATCH_LAST ? match[p->match_type] : nullptr);
             wred_params(p, row.handle());
-            positive(row, "Exponential Weighting Constant", p->exponential_weight);
+            row.integer_in("Exponential Weighting Constant", p->exponential_weight, 1);
             if (p->flow_based) wred_flow_based(p->flow_based, row.handle());
         });
 }

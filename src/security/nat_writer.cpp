@@ -69,11 +69,6 @@ void rtr_attrs_config_nat_xlated_pkt(rtr_row &row, const RtrT_NAT_Xlated_Pkt *pk
     rtr_nat_port(row, "Translated Packets", pkt->port);
 }
 
-/* "Never" for -2, nothing for -1, else the number. */
-void rtr_nat_timeout(rtr_row &row, const char *column, int32_t value) noexcept {
-    if (value != -1) row.integer_or_symbol(column, value, -2, "Never");
-}
-
 void rtr_nat_limits(EtsT_Obj_Handle row0, const char *table, const char *name_column, const PrgT_List *lptr,
                     bool all_for_nameless) noexcept {
     rtr_attrs_sub_table_fill<const RtrT_NAT_Limit>(
@@ -186,14 +181,20 @@ void rtr_attrs_config_nat_fixup_protocols(const PrgT_List *fixup_protocols_lptr,
 void rtr_attrs_config_nat_timeouts(const RtrT_NAT_Timeouts *timeouts_ptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
     const RtrT_NAT_Timeouts *t = timeouts_ptr;
     rtr_attrs_compound_row(nat_params_obj_h, "Timeouts", [t](rtr_row &row) {
-        rtr_nat_timeout(row, "Dynamic Translations", t->xlate);
-        rtr_nat_timeout(row, "UDP", t->udp);
-        rtr_nat_timeout(row, "DNS", t->dns);
-        rtr_nat_timeout(row, "TCP", t->tcp);
-        rtr_nat_timeout(row, "FIN/RST", t->fin_rst);
-        rtr_nat_timeout(row, "ICMP", t->icmp);
-        rtr_nat_timeout(row, "PPTP", t->pptp);
-        rtr_nat_timeout(row, "SYN", t->syn);
+        const struct {
+            const char *column;
+            int32_t value;
+        } timeouts[] = {{"Dynamic Translations", t->xlate},
+                        {"UDP", t->udp},
+                        {"DNS", t->dns},
+                        {"TCP", t->tcp},
+                        {"FIN/RST", t->fin_rst},
+                        {"ICMP", t->icmp},
+                        {"PPTP", t->pptp},
+                        {"SYN", t->syn}};
+        /* "Never" for -2, nothing for -1, else the number. */
+        for (const auto &timeout : timeouts)
+            if (timeout.value != -1) row.integer_or_symbol(timeout.column, timeout.value, -2, "Never");
         rtr_attrs_sub_table_fill<const RtrT_NAT_Port_Timeout>(
             row.handle(), "Ports", t->port_timeout_list, rtr_bad_row::skip,
             [](const RtrT_NAT_Port_Timeout *p, rtr_row &port) {
