@@ -112,8 +112,7 @@ const char *rtr_state_device_key_of_node(const RtrT_State *state_ptr, const char
 
 void Rtr_State_Plugins_Register(RtrT_State *state_ptr, const PrgT_List *plugin_lptr) noexcept {
     if (!state_ptr || !state_ptr->plugin_lptr) return;
-    for (int32_t i = 0; i < prg_list_size(plugin_lptr); ++i)
-        prg_list_insert(state_ptr->plugin_lptr, prg_list_access(plugin_lptr, i), PRGC_LISTPOS_TAIL);
+    for (void *plugin : rtr_list_of<void>(plugin_lptr)) prg_list_insert(state_ptr->plugin_lptr, plugin, PRGC_LISTPOS_TAIL);
 }
 
 RtrT_Router_Plugin *Rtr_State_Plugin_Access(RtrT_State *state_ptr, int32_t position) noexcept {

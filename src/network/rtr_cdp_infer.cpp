@@ -214,8 +214,8 @@ void rtr_CDP_neighbors_ia_file_create(RtrT_State *state_ptr, const char *file_na
 
 int32_t rtr_CDP_neighbors_link_inferred(const DciT_Ma_Link *link_ptr) noexcept {
     if (!cdp_inferred_links_lptr || !link_ptr) return 0;
-    for (int32_t i = 0, n = prg_list_size(cdp_inferred_links_lptr); i < n; ++i)
-        if (Dci_Ma_Link_Compare_Proc(prg_list_access(cdp_inferred_links_lptr, i), link_ptr) == 0) return 1;
+    for (const void *link : rtr_list_of<const void>(cdp_inferred_links_lptr))
+        if (Dci_Ma_Link_Compare_Proc(link, link_ptr) == 0) return 1;
     return 0;
 }
 
