@@ -1,9 +1,7 @@
-// The IPsec symbol tables and the joiner of name lists.
+// The IPsec symbol tables.
 #include "security/ipsec_symbols.h"
 
-#include <cstring>
-
-#include "core/rtr_list.h"
+#include <cstddef>
 
 namespace {
 
@@ -42,28 +40,3 @@ const char *rtr_ipsec_ipsec_mode_symbol(int32_t ipsec_mode) noexcept { return rt
 const char *rtr_ipsec_pfs_group_symbol(int32_t pfs_group) noexcept { return rtr_ipsec_lookup(kPfsGroup, pfs_group); }
 const char *rtr_ipsec_map_type_symbol(int32_t map_type) noexcept { return rtr_ipsec_lookup(kMapType, map_type); }
 const char *rtr_ipsec_direction_symbol(int32_t ipsec_direction) noexcept { return rtr_ipsec_lookup(kDirection, ipsec_direction); }
-
-char *rtr_attrs_config_str_from_str_list(const PrgT_List *str_lptr) noexcept {
-    size_t length = 0;
-    int32_t texts = 0;
-    for (const char *text : rtr_list_of<const char>(str_lptr)) {
-        if (!text) continue;
-        length += std::strlen(text) + (texts > 0 ? 1 : 0);
-        ++texts;
-    }
-    if (texts == 0) return nullptr;
-    char *joined = static_cast<char *>(prg_mem_alloc(length + 1));
-    if (!joined) return nullptr;
-    size_t at = 0;
-    bool first = true;
-    for (const char *text : rtr_list_of<const char>(str_lptr)) {
-        if (!text) continue;
-        if (!first) joined[at++] = ',';
-        const size_t n = std::strlen(text);
-        std::memcpy(joined + at, text, n);
-        at += n;
-        first = false;
-    }
-    joined[at] = '\0';
-    return joined;
-}

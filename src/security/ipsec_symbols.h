@@ -1,4 +1,4 @@
-/* The IPsec codes and their symbols, and the name-list joiner. Each lookup gives the symbol of
+/* The IPsec codes and their symbols. Each lookup gives the symbol of
  * one enumerated attribute for a record code, NULL for a code outside its table. Codes:
  *   authentication algorithm: 1 SHA1, 2 MD5, 3 HMAC-SHA1, 4 HMAC-MD5
  *   authentication method:    1 RSA Signatures, 2 RSA Encrypted Nonces, 3 Preshared Keys
@@ -14,8 +14,6 @@
 #define PELLARIN_IPSEC_SYMBOLS_H
 
 #include <stdint.h>
-
-#include "prg.h"
 
 /* Record codes, for plugins and writers. */
 enum {
@@ -57,9 +55,5 @@ const char *rtr_ipsec_ipsec_mode_symbol(int32_t ipsec_mode) noexcept;
 const char *rtr_ipsec_pfs_group_symbol(int32_t pfs_group) noexcept;
 const char *rtr_ipsec_map_type_symbol(int32_t map_type) noexcept;
 const char *rtr_ipsec_direction_symbol(int32_t ipsec_direction) noexcept;
-
-/* The list's texts in order, joined by single commas, as a new string the caller releases with
- * prg_mem_free; NULL for a NULL or empty list. NULL elements are passed over. */
-char *rtr_attrs_config_str_from_str_list(const PrgT_List *str_lptr) noexcept;
 
 #endif

@@ -32,9 +32,6 @@ void rtr_ipsec_table(EtsT_Obj_Handle parent, const char *column, const PrgT_List
         rtr_empty_list::clear_absent);
 }
 
-/* Names of a list joined by commas, an empty name kept between its neighbours. */
-constexpr rtr_join kIpsecNames = {.separators = rtr_join::placing::between, .write = rtr_join::written::taken};
-
 /* "Lifetime [0].Timed" and "Lifetime [0].Traffic Volume": the map's, else the root's. */
 void rtr_ipsec_lifetimes_set(rtr_row &row, const RtrT_IPSec_Map *map, const RtrT_IPSec_Security *root) noexcept {
     int32_t timed = map->lifetime_timed;
@@ -46,7 +43,7 @@ void rtr_ipsec_lifetimes_set(rtr_row &row, const RtrT_IPSec_Map *map, const RtrT
 
 /* The map cells a dynamic map and a static crypto map share. */
 void rtr_ipsec_map_props(rtr_row &row, const RtrT_IPSec_Map *map, const RtrT_IPSec_Security *root) noexcept {
-    row.texts_joined("IPSec Proposals/Transform Sets", map->proposal_names, kIpsecNames);
+    row.texts_joined("IPSec Proposals/Transform Sets", map->proposal_names, rtr_join_names);
     rtr_ipsec_lifetimes_set(row, map, root);
     row.symbol("Perfect Forward Secrecy", rtr_ipsec_pfs_group_symbol(map->pfs_group)).text("Access List", map->access_list);
 }
@@ -128,7 +125,7 @@ void rtr_attrs_config_ipsec_ike_policy(EtsT_Obj_Handle ike_policy_obj_h, const R
             .text("Authentication Key", policy->auth_key);
     });
     std::string proposals;
-    if (rtr_texts_join(policy->proposal_names, kIpsecNames, &proposals)) row.text("IKE Proposals", proposals.c_str());
+    if (rtr_texts_join(policy->proposal_names, rtr_join_names, &proposals)) row.text("IKE Proposals", proposals.c_str());
     else row.symbol("IKE Proposals", "All");
     if (policy->certificates)
         rtr_attrs_compound_row(ike_policy_obj_h, "Certificates", [policy](rtr_row &cert_row) {

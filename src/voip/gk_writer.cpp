@@ -2,7 +2,6 @@
 // endpoint, security, load-balancing and bandwidth tables.
 #include "attrs/attrs_writer.h"
 #include "core/rtr_record.h"
-#include "security/ipsec_symbols.h"
 #include "voip/voip_writers.h"
 
 namespace {
@@ -166,11 +165,7 @@ void rtr_attrs_config_voip_gk_security(RtrT_VoIP_GK_Security *security_ptr, EtsT
             .text("Password Separator", security_ptr->password_separator)
             .text("IZCT Password", security_ptr->izct_password)
             .symbol_of("Identification Means", security_ptr->identification_means, 0, {"Any", "Any", "H323 ID", "E164"});
-        if (prg_list_size(security_ptr->tokenless_acl_lptr) > 0) {
-            char *joined = rtr_attrs_config_str_from_str_list(security_ptr->tokenless_acl_lptr);
-            row.text("Tokenless Authorization ACLs", joined);
-            prg_mem_free(joined);
-        }
+        row.texts_joined("Tokenless Authorization ACLs", security_ptr->tokenless_acl_lptr, rtr_join_names);
         rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Password_Groups>(row.handle(), "Password Groups",
                                                                security_ptr->password_groups_lptr, rtr_bad_row::skip,
                                                                rtr_attrs_config_voip_gk_password_groups);
