@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/rtr_device.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
@@ -168,12 +169,12 @@ RtrT_Preparser_State *Rtr_State_Device_By_Key_Access(RtrT_State *state_ptr, cons
 
 int32_t Rtr_State_Device_Is_Switch(RtrT_State *state_ptr, const char *key) noexcept {
     RtrT_Preparser_State *device = rtr_state_device_get(state_ptr, key);
-    return device && (device->device_type == 2 || device->device_type == 4) ? 1 : 0;
+    return device && (device->device_type == RTRC_DEVICE_SWITCH || device->device_type == RTRC_DEVICE_ROUTER_SWITCH) ? 1 : 0;
 }
 
 int32_t Rtr_State_Device_Is_Router(RtrT_State *state_ptr, const char *key) noexcept {
     RtrT_Preparser_State *device = rtr_state_device_get(state_ptr, key);
-    return device && device->device_type == 1 ? 1 : 0;
+    return device && device->device_type == RTRC_DEVICE_ROUTER ? 1 : 0;
 }
 
 /* The serial-link conversions of a re-import (address and mask keys), made by the run's start

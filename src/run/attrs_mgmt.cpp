@@ -35,8 +35,12 @@ constexpr int32_t H::*kMgmtFlags[] = {&H::std_acl_flag, &H::snmp_flag,      &H::
                                       &H::mgmt_ip_flag, &H::radius_flag,    &H::tacacs_flag,    &H::kerberos_flag,
                                       &H::aaa_flag,     &H::line_info_flag, &H::uac_flag};
 
-bool rtr_attrs_mgmt_on_node(int32_t device_type) noexcept { return device_type == 1 || device_type == 4 || device_type == 5; }
-bool rtr_attrs_mgmt_in_switch(int32_t device_type) noexcept { return device_type == 2 || device_type == 6; }
+bool rtr_attrs_mgmt_on_node(int32_t device_type) noexcept {
+    return device_type == RTRC_DEVICE_ROUTER || device_type == RTRC_DEVICE_ROUTER_SWITCH || device_type == RTRC_DEVICE_FIREWALL;
+}
+bool rtr_attrs_mgmt_in_switch(int32_t device_type) noexcept {
+    return device_type == RTRC_DEVICE_SWITCH || device_type == RTRC_DEVICE_FIREWALL_SWITCH;
+}
 
 /* The two switch compounds; false (and nothing held) when either is missing. */
 bool rtr_attrs_switch_parents_get(EtsT_Obj_Handle node_h, EtsT_Obj_Handle *sec_h, EtsT_Obj_Handle *mgmt_h) noexcept {
@@ -134,7 +138,7 @@ int32_t rtr_attrs_edm_common_IP_H_init(RtrT_Device *device_ptr, RtrT_Attrs_IP_H 
     } else if (!rtr_attrs_mgmt_on_node(device_type)) {
         return 0;
     }
-    const bool line_info_msg = device_type != 5 && device_type != 6;
+    const bool line_info_msg = device_type != RTRC_DEVICE_FIREWALL && device_type != RTRC_DEVICE_FIREWALL_SWITCH;
     const rtr_attrs_mgmt_table tables[] = {
         {"RADIUS Parameters", true, &H::radius_flag, &H::radius_comp_h, &H::radius_row_h, RTR_MSG_NO_RADIUS},
         {"TACACS+ Parameters", true, &H::tacacs_flag, &H::tacacs_comp_h, &H::tacacs_row_h, RTR_MSG_NO_TACACS},
@@ -219,7 +223,7 @@ void Rtr_Attrs_From_EDM_Common_Set(RtrT_Device *device_ptr, void *, EtsT_Obj_Han
     RtrT_Edm_Sys_Mgt *mgt = nullptr;
     EtsT_Obj_Handle sec_parent = node_obj_h, mgmt_parent = node_obj_h;
     bool write = true;
-    const bool in_switch = device_type == 2;
+    const bool in_switch = device_type == RTRC_DEVICE_SWITCH;
     if (rtr_attrs_mgmt_on_node(device_type)) {
         sec = common->security_router;
         mgt = common->sys_mgt_router;
