@@ -67,7 +67,7 @@ void rtr_device_backup(RtrT_Device *device_ptr, bool existing, EtsT_Obj_Handle n
         rtr_source_file_to_base_name(device_ptr, Rtr_Device_Source_File_Get, Rtr_Device_Source_File_Set);
         rtr_source_file_to_base_name(device_ptr, Rtr_Device_Second_Source_File_Get, Rtr_Device_Second_Source_File_Set);
         EdmDevice *edm = device_ptr->edm_device_ptr;
-        if (device_ptr->device_type == 4 && edm && edm->get_file_name()) {
+        if (device_ptr->device_type == RTRC_DEVICE_ROUTER_SWITCH && edm && edm->get_file_name()) {
             const char *file = edm->get_file_name()->get_str();
             char *base = Dci_Utility_Base_Name_Get(file ? file : "");
             if (base) edm->set_file_name(MtsString(base));

@@ -14,6 +14,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "dci_import.h"
 #include "edm_device.h"
 #include "ets_msg.h"
@@ -194,8 +195,7 @@ void rtr_state_partial_router_switch_marker_remove(RtrT_Device *device_ptr) noex
     RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
     RtrT_Interface *marker = Rtr_Description_Physical_Interface_By_Name_Access(desc, rtr_unassigned_vlan_intf);
     PrgT_List *all = desc->interfaces_lptr;
-    for (int32_t pos = prg_list_size(all) - 1; pos >= 0; --pos)
-        if (prg_list_access(all, pos) == marker) prg_list_remove(all, pos);
+    for (int32_t pos; (pos = rtr_list_index_of(all, marker)) >= 0;) prg_list_remove(all, pos);
     rtr_description_interface_unlink(desc, marker);
     /* The interface's destroy leaves its layer-2 mappings to the plugin that made them, which
      * finds them through the description's list: the marker is off that list now. */

@@ -222,9 +222,6 @@ TEST_F(AttrsWriterTest, JoinedTextsOptionsKeepEachWritersEdgeCases) {
     policies.write = rtr_join::written::list;
     rtr_join vpn; /* VPN import and export policies */
     vpn.write = rtr_join::written::not_empty;
-    rtr_join multicast; /* multicast policies */
-    multicast.separators = rtr_join::placing::between;
-    multicast.write = rtr_join::written::taken;
     rtr_join community; /* community numbers: stop before the text that would pass the limit */
     community.limit = 5;
     community.past_limit = rtr_join::overflow::stop;
@@ -257,9 +254,15 @@ TEST_F(AttrsWriterTest, JoinedTextsOptionsKeepEachWritersEdgeCases) {
         {"vpn: only NULLs", vpn, {nullptr}, "left"},
         {"vpn: only an empty text", vpn, {""}, "left"},
         {"vpn: NULLs left out", vpn, {nullptr, "a", "b"}, "a,b"},
-        {"multicast: only NULLs", multicast, {nullptr, nullptr}, "left"},
-        {"multicast: an empty text keeps its separator", multicast, {"", "a"}, ",a"},
-        {"multicast: an empty text taken", multicast, {""}, ""},
+        /* rtr_join_names: multicast policies, IPsec proposal names, gatekeeper ACLs */
+        {"names: only NULLs", rtr_join_names, {nullptr, nullptr}, "left"},
+        {"names: an empty text keeps its separator", rtr_join_names, {"", "a"}, ",a"},
+        {"names: an empty text taken", rtr_join_names, {""}, ""},
+        {"names: one name as it is", rtr_join_names, {"abc"}, "abc"},
+        {"names: duplicates stay", rtr_join_names, {"abc", "def", "abc"}, "abc,def,abc"},
+        {"names: a NULL between names left out", rtr_join_names, {"abc", nullptr, "def"}, "abc,def"},
+        {"names: empty list", rtr_join_names, {}, "left"},
+        {"names: no list", rtr_join_names, {}, "left", true},
         {"community: stops before passing the limit", community, {"abc", "de", "f"}, "abc"},
         {"community: up to the limit", community, {"abc", "d"}, "abc,d"},
         {"targets: long text and separator left out", targets, {"abc", "defg", "h"}, "abc, h"},
