@@ -527,3 +527,68 @@ TEST(ReimportE2E, PartialReimportsKeepTheLspsOfRoutersNotReadAgain) {
     fs::last_write_time(pe1, fs::last_write_time(pe1) + std::chrono::hours(1));
     EXPECT_EQ(routes(work.import(dir, "--mode modified")), all);
 }
+
+namespace {
+
+/* The mapping rows of a saved project that name a PVC the project has no link of: each as
+ * "node/interface PVC name". */
+std::vector<std::string> rows_of_missing_pvcs(const json &model) {
+    std::set<std::string> pvcs;
+    for (const json &link : model["links"]) pvcs.insert(link.value("name", ""));
+    std::vector<std::string> out;
+    for (const std::string &row : pvc_state(model)) {
+        const size_t name = row.find(' '), arrow = row.rfind(" -> ");
+        if (name == std::string::npos || arrow == std::string::npos || arrow <= name) continue;
+        if (!pvcs.count(row.substr(name + 1, arrow - name - 1))) out.push_back(row.substr(0, arrow));
+    }
+    return out;
+}
+
+} // namespace
+
+// One spoke of the frame-relay example merged again after its PVC's subinterface went (its serial
+// runs PPP now) or was renamed: the spoke's PVCs go, and with them every mapping row that named
+// them, at the hub and (with fully meshed PVCs) at the other spoke. Without the subinterface the
+// project is the one a full import of the same files gives. A spoke merged with its subinterface
+// as it was keeps every PVC and row.
+TEST(ReimportE2E, MergedSpokeLosingItsPvcSubinterfaceLeavesNoRowOfThePvc) {
+    const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
+    const std::string spoke = test_support::read_file(example / "fr-spoke1.cfg");
+    const std::string subinterface = "interface Serial0/0.1 point-to-point\n"
+                                     " ip address 10.20.0.2 255.255.255.0\n"
+                                     " frame-relay class BRANCH\n"
+                                     " frame-relay interface-dlci 201\n"
+                                     "!\n";
+    ASSERT_NE(spoke.find(subinterface), std::string::npos);
+    std::string gone = spoke;
+    gone.erase(gone.find(subinterface), subinterface.size());
+    gone.replace(gone.find("encapsulation frame-relay"), 25, "encapsulation ppp");
+    std::string renamed = spoke;
+    renamed.replace(renamed.find("Serial0/0.1 point"), 11, "Serial0/0.5");
+    struct Case {
+        const char *name;
+        const std::string &spoke1;
+        bool same_as_full; /* the merged project is the one a full import of the same files gives */
+    } cases[] = {{"unchanged", spoke, true}, {"subinterface gone", gone, true}, {"subinterface renamed", renamed, false}};
+    for (const std::string mesh : {"--option create_pvc=on", "--option create_pvc=off"}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(mesh + " " + c.name);
+            Work work("gone");
+            const fs::path dir = example_copy(work, "fr-hub-spoke", "cisco");
+            const json full = work.import(dir, mesh);
+            ASSERT_TRUE(rows_of_missing_pvcs(full).empty());
+            const json merged = work.import(work.configs("one", {{"fr-spoke1.cfg", c.spoke1}}), "--mode merge " + mesh);
+            EXPECT_EQ(rows_of_missing_pvcs(merged), std::vector<std::string>{}) << merged["links"].dump();
+            if (!c.same_as_full) continue;
+            Work fresh("fresh");
+            const json expected =
+                fresh.import(fresh.configs("all", {{"fr-hub.cfg", test_support::read_file(example / "fr-hub.cfg")},
+                                                   {"fr-spoke1.cfg", c.spoke1},
+                                                   {"fr-spoke2.cfg", test_support::read_file(example / "fr-spoke2.cfg")}}),
+                             mesh);
+            EXPECT_EQ(pvc_state(merged), pvc_state(expected));
+            EXPECT_EQ(links_with_models(merged), links_with_models(expected));
+        }
+    }
+}
+
