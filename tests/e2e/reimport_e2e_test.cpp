@@ -592,3 +592,32 @@ TEST(ReimportE2E, MergedSpokeLosingItsPvcSubinterfaceLeavesNoRowOfThePvc) {
     }
 }
 
+// Point-to-point ATM and frame-relay subinterfaces that map no address get a PVC only from the
+// full mesh; without it they are linked as any two interfaces of one subnet, so that a full
+// import and a later merge of any one router give the same links (examples/fr-junos: jfr-hub and
+// jfr-spoke2 on their ATM subnet).
+TEST(ReimportE2E, MergeOfAnyOneRouterKeepsTheLinksOfTheFullImport) {
+    struct Case {
+        const char *example, *folder, *mesh, *link; /* link: one the full import must have, or NULL */
+    } cases[] = {
+        {"fr-junos", "juniper", "--option create_pvc=off", "jfr-hub/at-1/0/0 <-> jfr-spoke2/at-1/0/0 (ATM_adv)"},
+        {"fr-junos", "juniper", "--option create_pvc=on", nullptr},
+        {"fr-hub-spoke", "cisco", "--option create_pvc=off", nullptr},
+        {"fr-hub-spoke", "cisco", "--option create_pvc=on", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.mesh);
+        Work work("links");
+        const fs::path dir = example_copy(work, c.example, c.folder);
+        const std::multiset<std::string> links = links_with_models(work.import(dir, c.mesh));
+        if (c.link) EXPECT_EQ(links.count(c.link), 1u) << ::testing::PrintToString(links);
+        for (const auto &entry : fs::directory_iterator(dir)) {
+            const std::string file = entry.path().filename().string();
+            SCOPED_TRACE(file);
+            const json merged = work.import(work.configs("one-" + file, {{file, test_support::read_file(entry.path())}}),
+                                            std::string("--mode merge ") + c.mesh);
+            EXPECT_EQ(links_with_models(merged), links);
+        }
+    }
+}
+
