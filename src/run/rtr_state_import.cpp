@@ -31,6 +31,7 @@
 #include "network/rtr_network_ports.h"
 #include "network/rtr_network_run_services.h"
 #include "run/incremental_links.h"
+#include "run/pix_fwsm_writer.h"
 #include "run/rtr_device_attrs.h"
 #include "run/rtr_network_import.h"
 #include "run/rtr_network_xml_doc.h"
@@ -260,6 +261,9 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     }
 
     if (device->rtr_desc_ptr) Rtr_Router_Ports_Set(device->rtr_desc_ptr);
+    // The node is rebuilt: what it had for security contexts this import did not read goes back
+    // onto it as the device is written.
+    const rtr_fwsm_unread_contexts_keep unread_contexts(device, existing_node);
     EtsT_Obj_Handle node = Rtr_Network_Import_Device(run.import_model, device, run.existing_hptr);
     if (RtrE_Incremental_Import) {
         // A device the build passes over (unchanged in a reimport of modified files) keeps its

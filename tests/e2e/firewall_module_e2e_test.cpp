@@ -1,11 +1,15 @@
 // End to end for firewall modules with security contexts: `pellarin import` of a system
-// configuration and its contexts' files written by the test, then the saved project. A
-// context's own SNMP and IPsec settings land on its row of "Context Parameters".
+// configuration and its contexts' files written by the test, then the saved project and the
+// message window. A context's own SNMP and IPsec settings land on its row of "Context
+// Parameters", and a context whose configuration file the import cannot read is named with the
+// "config-url" it looked for (without the user and password a URL may carry).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/e2e_import.h"
 
@@ -80,4 +84,49 @@ TEST(FirewallModuleE2E, ContextsShowTheirOwnSnmpAndIpsecSettings) {
     EXPECT_EQ(mgmt.value("SNMP Parameters", json()), "Disabled");
     EXPECT_EQ(mgmt.value("IPSec Parameters", json()), "None");
     EXPECT_EQ(mgmt.value("AAA Parameters", json()), "Not Configured");
+}
+
+// Contexts whose "config-url" leads to no file the import reads: a missing file beside the system
+// configuration, a file on a server (its user and password never shown) and a path out of the
+// system configuration's folder. Each is named with its line and URL and imports with its name,
+// description and resource class; the context whose file is there imports whole, unreported.
+TEST(FirewallModuleE2E, ContextsWithoutTheirFileAreNamedWithTheirConfigUrl) {
+    const ImportRun r = test_support::import_files(PELLARIN_E2E_BIN, "fw-ctx-missing",
+                                                   {{"cisco/asa.cfg", "ASA Version 9.8(4) <system>\n"
+                                                                      "hostname asa-sys\n"
+                                                                      "interface GigabitEthernet0/0\n"
+                                                                      "context here\n"
+                                                                      " allocate-interface GigabitEthernet0/0\n"
+                                                                      " config-url disk0:/here.cfg\n"
+                                                                      "context gone\n"
+                                                                      " description kept by name\n"
+                                                                      " config-url disk0:/contexts/gone.cfg\n"
+                                                                      "context remote\n"
+                                                                      " config-url ftp://backup:s3cret@10.9.9.9/ctx/remote.cfg\n"
+                                                                      "context outside\n"
+                                                                      " config-url disk0:/../outside.cfg\n"},
+                                                    {"cisco/here.cfg", "ASA Version 9.8(4) <context>\n"
+                                                                       "hostname here\n"
+                                                                       "interface GigabitEthernet0/0\n"
+                                                                       " nameif inside\n"
+                                                                       " security-level 100\n"
+                                                                       " ip address 10.60.0.1 255.255.255.0\n"}});
+    run_ok(r);
+    EXPECT_EQ(r.err.find("s3cret"), std::string::npos) << "a password in the message window: " << r.err;
+    EXPECT_EQ(r.err.find("security context here"), std::string::npos) << r.err;
+    const std::vector<std::pair<std::string, std::string>> reported = {
+        {"gone", "line 9: config-url disk0:/contexts/gone.cfg: looked for as cisco/contexts/gone.cfg: cannot open the file"},
+        {"remote", "line 11: config-url ftp://10.9.9.9/ctx/remote.cfg: a file on a server is not fetched"},
+        {"outside", "line 13: config-url disk0:/../outside.cfg: it names no file in the system configuration's folder"},
+    };
+    for (const auto &[context, line] : reported) {
+        SCOPED_TRACE(context);
+        EXPECT_NE(r.err.find("The configuration of security context " + context + " was not read, in file (cisco/asa.cfg)"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+        EXPECT_EQ(context_row(r.model, "asa-sys", context).value("Name", ""), context);
+    }
+    EXPECT_EQ(context_row(r.model, "asa-sys", "gone").value("Description", ""), "kept by name");
+    EXPECT_EQ(context_row(r.model, "asa-sys", "here").value("Host Name", ""), "here");
 }

@@ -621,3 +621,37 @@ TEST(ReimportE2E, MergeOfAnyOneRouterKeepsTheLinksOfTheFullImport) {
     }
 }
 
+// The system configuration of a multi-context firewall merged again without its contexts' files
+// (examples/fw-site, fw-core.cfg alone): each context keeps every row the full import gave it, and
+// the message window names each file the import looked for. A context whose file comes along is
+// read again: of the module only its rows change.
+TEST(ReimportE2E, FirewallContextsNotReadAgainKeepTheirRows) {
+    Work work("fwctx");
+    const fs::path dir = example_copy(work, "fw-site", "cisco");
+    auto module = [](const json &model) {
+        const json *core = node_named(model, "fw-core");
+        return core ? (*core)["attributes"].value("PIX Parameters", json()) : json();
+    };
+    const json full = module(work.import(dir));
+    ASSERT_EQ(full[0]["Context Parameters"].size(), 3u) << full.dump();
+    EXPECT_EQ(test_support::read_file(work.path() / "err.txt").find("was not read"), std::string::npos);
+
+    const std::string system = test_support::read_file(dir / "fw-core.cfg");
+    EXPECT_EQ(module(work.import(work.configs("system", {{"fw-core.cfg", system}}), "--mode merge")), full);
+    const std::string err = test_support::read_file(work.path() / "err.txt");
+    for (const char *context : {"admin", "tenant-a", "tenant-b"}) {
+        EXPECT_NE(err.find(std::string("The configuration of security context ") + context + " was not read"), std::string::npos)
+            << err;
+        EXPECT_NE(err.find(std::string("config-url disk0:/contexts/") + context + ".cfg: looked for as "), std::string::npos)
+            << err;
+    }
+
+    const fs::path with_one = work.configs("with-one", {{"fw-core.cfg", system}});
+    fs::create_directories(with_one / "contexts");
+    std::string tenant = test_support::read_file(dir / "contexts" / "tenant-a.cfg");
+    tenant.replace(tenant.find("hostname tenant-a"), 17, "hostname tenant-a2");
+    std::ofstream(with_one / "contexts" / "tenant-a.cfg") << tenant;
+    json expected = full;
+    expected[0]["Context Parameters"][1]["Host Name"] = "tenant-a2";
+    EXPECT_EQ(module(work.import(with_one, "--mode merge")), expected);
+}
