@@ -353,7 +353,7 @@ private:
             err = list_group_line(w);
             break;
         case context:
-            err = context_line(w);
+            err = context_line(w, l.line);
             break;
         case resource_class:
             err = limit_line(w);
@@ -521,12 +521,14 @@ private:
         return nullptr;
     }
 
-    const char *context_line(Words w) {
+    const char *context_line(Words w, int32_t line) {
         PixContext &c = pix_.contexts[current_];
         if (w.size() < 2) return nullptr;
         if (iequals(w[0], "allocate-interface")) c.interfaces.emplace_back(w[1]);
-        else if (iequals(w[0], "config-url")) c.config_url.assign(w[1]);
-        else if (iequals(w[0], "member")) c.resource_class.assign(w[1]);
+        else if (iequals(w[0], "config-url")) {
+            c.config_url.assign(w[1]);
+            c.config_url_line = line;
+        } else if (iequals(w[0], "member")) c.resource_class.assign(w[1]);
         return nullptr;
     }
 
@@ -1202,9 +1204,19 @@ void pix_contexts_read(DeviceConfig &cfg, const char *file_name) noexcept {
     if (!cfg.pix.present) return;
     try {
         for (PixContext &c : cfg.pix.contexts) {
+            if (c.config_url.empty()) continue;
             std::string path = pix_context_path(file_name, c.config_url);
             std::string text, error;
-            if (path.empty() || !read_config_file(path.c_str(), kMaxConfigBytes, text, error)) continue;
+            if (path.empty()) {
+                c.unread = c.config_url.find("://") != std::string::npos
+                               ? "a file on a server is not fetched (only a file beside the system configuration is read)"
+                               : "it names no file in the system configuration's folder";
+                continue;
+            }
+            if (!read_config_file(path.c_str(), kMaxConfigBytes, text, error)) {
+                c.unread = "looked for as " + path + ": " + error;
+                continue;
+            }
             c.config = std::make_shared<const DeviceConfig>(parse_any(text));
             c.file = std::move(path);
         }

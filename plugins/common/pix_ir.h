@@ -92,13 +92,15 @@ struct DeviceConfig;
 
 struct PixContext {
     std::string name, description, config_url;
+    int32_t config_url_line = 0;         /* the line of "config-url" */
     std::string resource_class;          /* "member CLASS" */
     std::vector<std::string> interfaces; /* allocate-interface, as written */
     /* The context's own configuration, parsed when the system configuration's parsing ends
      * (pix_contexts_read) from `file`, the file its "config-url" names; null when it names none
-     * or the file cannot be read. */
+     * or the file cannot be read, and then `unread` says why (empty without a "config-url"). */
     std::string file;
     std::shared_ptr<const DeviceConfig> config;
+    std::string unread;
 };
 
 /* "filter activex|ftp|java|https|url ..." (PIX content filters). */

@@ -43,6 +43,10 @@ int32_t rtr_attrs_rows_count(EtsT_Obj_Handle table_h) noexcept;
 void rtr_attrs_rows_resize(EtsT_Obj_Handle table_h, int32_t n) noexcept;
 /* Drops every row of a table ("count" 0), so that the rows appended after it are made afresh. */
 void rtr_attrs_rows_reset(EtsT_Obj_Handle table_h) noexcept;
+/* Copies the cell `column` of the row (or object) `from` onto `to` as it was written there: the
+ * symbol it holds, a table's rows, or its value; a cell nothing was written into is left as it
+ * is on `to`. False when nothing was copied. */
+bool rtr_attrs_cell_copy(EtsT_Obj_Handle from, EtsT_Obj_Handle to, const char *column) noexcept;
 
 /* What a fill does with a row the table cannot give: leave it and go on with the next
  * element, or stop (the caller then leaves the table unwritten). */

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -917,13 +918,14 @@ TEST(SwitchE2E, SynchronisedModulesSharingOneTextKeepBothNamesAndTheirIpxNetwork
     EXPECT_FALSE(second["Primary Network Configuration"][0].contains("Status")) << second.dump();
 }
 
-// A reimport of modified devices after the designated module's stored copy changed: the node is
-// read again from its files and stays one router-switch with both modules, their mode, the
-// second module's file and the supervisor type; the second module is no router of its own.
-TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
-    const fs::path dir = write_configs("msfc-modified", cat65_files());
-    test_support::ImportSteps steps;
-    steps.after = [](const fs::path &work, ImportRun &r) {
+namespace {
+
+/* An `after` step of an import: the stored copy of msfc-a.cfg changes (10.65.10.2 becomes
+ * 10.65.10.9) and the modified devices are imported again into the same project; the run then
+ * holds the reimport's status, messages and project, and `first` (when given) the import's. */
+std::function<void(const fs::path &, ImportRun &)> msfc_a_modified_reimport(json *first = nullptr) {
+    return [first](const fs::path &work, ImportRun &r) {
+        if (first) *first = r.model;
         fs::path copy;
         for (const auto &e : fs::directory_iterator(work / "dci_backup_configs"))
             if (e.path().filename().string().rfind("msfc-a.cfg", 0) == 0) copy = e.path();
@@ -942,6 +944,17 @@ TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
         r.err += test_support::read_file(work / "err2.txt");
         r.model = test_support::project_json_file(work / "project.json");
     };
+}
+
+} // namespace
+
+// A reimport of modified devices after the designated module's stored copy changed: the node is
+// read again from its files and stays one router-switch with both modules, their mode, the
+// second module's file and the supervisor type; the second module is no router of its own.
+TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
+    const fs::path dir = write_configs("msfc-modified", cat65_files());
+    test_support::ImportSteps steps;
+    steps.after = msfc_a_modified_reimport();
     const ImportRun r =
         import_run(PELLARIN_E2E_BIN, "sw-msfc-modified", "--both " + quoted(dir.string()) + " --subfolders", steps);
     fs::remove_all(dir);
@@ -951,6 +964,79 @@ TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
     ASSERT_NE(sw, nullptr);
     EXPECT_NE((*sw)["attributes"]["IP Routing Parameters"].dump().find("10.65.10.9"), std::string::npos) << "read again";
     EXPECT_EQ((*sw)["attributes"]["Redundancy Parameters"][0].value("Supervisor Type", ""), "Sup 720") << "kept";
+}
+
+// Two ways a switch knows less of its routing modules than two files and two serial numbers:
+// - one configuration shared by both modules in the only module file ("hostname msfc-a alt
+//   hostname msfc-b", beside the switch's module listing and both modules' "show version"): the
+//   file stands for both modules, as two files with its text do (both names, the pair's mode, the
+//   second module's configuration, and no listing said to have no configuration);
+// - only one module's "show version": that module joins the switch, which keeps its supervisor
+//   type and the pair's mode; the other module's file, known by no serial number, is a router.
+// Either switch stays so through a reimport of modified devices.
+TEST(SwitchE2E, SharedModuleFileOrOneKnownSerialKeepsThePair) {
+    const std::string shared = "hostname msfc-a alt hostname msfc-b\n"
+                               "redundancy\n"
+                               " high-availability\n"
+                               "  config-sync\n"
+                               "interface Vlan10\n"
+                               " ip address 10.65.10.2 255.255.255.0 alt ip address 10.65.10.3 255.255.255.0\n"
+                               "ip default-gateway 10.65.10.254 alt ip default-gateway 10.65.10.253\n"
+                               "end\n";
+    std::map<std::string, std::string> one_file = cat65_files(), two_files = cat65_files(), one_serial = cat65_files();
+    one_file["msfc-a.cfg"] = two_files["msfc-a.cfg"] = two_files["msfc-b.cfg"] = shared;
+    one_file.erase("msfc-b.cfg");
+    one_serial.erase("msfc-b.log");
+    struct Case {
+        const char *name;
+        const std::map<std::string, std::string> &files;
+        const char *non_designated, *mode, *nd_gateway; /* "": none */
+        bool second_router;                             /* msfc-b is a router of its own */
+    } cases[] = {
+        {"one shared file", one_file, "msfc-b", "Hybrid-DRM", "10.65.10.253", false},
+        {"one serial known", one_serial, "", "Hybrid-Independent", "", true},
+    };
+    const fs::path two_dir = write_configs("msfc-two-files", two_files);
+    const ImportRun two = import_folder(two_dir, "msfc-two-files");
+    fs::remove_all(two_dir);
+    run_ok(two);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = write_configs(std::string("msfc-") + std::to_string(&c - cases), c.files);
+        json first;
+        test_support::ImportSteps steps;
+        steps.after = msfc_a_modified_reimport(&first);
+        const ImportRun r = import_run(PELLARIN_E2E_BIN, "sw-msfc-pair-" + std::to_string(&c - cases),
+                                       "--both " + quoted(dir.string()) + " --subfolders", steps);
+        fs::remove_all(dir);
+        run_ok(r);
+        EXPECT_EQ(r.err.find("no configuration of device"), std::string::npos) << r.err;
+        EXPECT_EQ(node_named(first, "msfc-a"), nullptr);
+        EXPECT_EQ(node_named(first, "msfc-b") != nullptr, c.second_router);
+        const json *sw = node_named(first, "cat65");
+        ASSERT_NE(sw, nullptr);
+        EXPECT_EQ(sw->value("model", ""), "router_switch");
+        const json &attrs = (*sw)["attributes"];
+        const json &msfc = attrs["MSFC Parameters"][0];
+        EXPECT_EQ(msfc.value("Designated MSFC", ""), "msfc-a");
+        EXPECT_EQ(msfc.value("Non-Designated MSFC", ""), c.non_designated);
+        EXPECT_EQ(msfc.value("MSFC Mode", ""), c.mode);
+        EXPECT_EQ(attrs["Redundancy Parameters"][0].value("Supervisor Type", ""), "Sup 720");
+        EXPECT_EQ(attrs["Redundancy Parameters"][0].value("Status", ""), "Enabled");
+        const json nd = attrs.value("Non-Designated MSFC Configuration", json());
+        EXPECT_EQ(nd.is_array() && !nd.empty() ? nd[0].value("Default Gateway", "") : "", c.nd_gateway) << nd.dump();
+        if (c.nd_gateway[0]) {
+            const json &both = (*node_named(two.model, "cat65"))["attributes"];
+            for (const char *table : {"MSFC Parameters", "Redundancy Parameters", "Non-Designated MSFC Configuration"})
+                EXPECT_EQ(attrs[table], both[table]) << table;
+        }
+        // Read again from the changed copy, the switch keeps its pair.
+        const json *again = node_named(r.model, "cat65");
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE((*again)["attributes"]["IP Routing Parameters"].dump().find("10.65.10.9"), std::string::npos);
+        for (const char *table : {"MSFC Parameters", "Redundancy Parameters"})
+            EXPECT_EQ((*again)["attributes"][table], attrs[table]) << table;
+    }
 }
 
 // A routing module's file imported without its switch: an ordinary import keeps it as a router

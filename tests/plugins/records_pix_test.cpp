@@ -299,7 +299,8 @@ object network SRV
 /* A system configuration's contexts are read from the files their "config-url" names when its
  * parsing ends, not by the record builder: a context's device comes with the completed
  * configuration only, a context's unreadable statement is reported against its own file and line,
- * and a context whose file is missing or names another host keeps its name without a device. */
+ * and a context whose file is missing or names another host keeps its name without a device and
+ * is reported against the system configuration with the "config-url" looked for. */
 TEST_F(RecordsPixTest, SecurityContextsAreReadWhenParsingEnds) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("pix_contexts_" + std::to_string(::getpid()));
@@ -336,9 +337,12 @@ TEST_F(RecordsPixTest, SecurityContextsAreReadWhenParsingEnds) {
     EXPECT_EQ(at<RtrT_PIX_FWSM_Context>(fwsm->contexts, 1)->device, nullptr);
     EXPECT_EQ(at<RtrT_PIX_FWSM_Context>(fwsm->contexts, 2)->device, nullptr);
     const std::vector<std::string> m = messages();
-    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(m.size(), 3u);
     EXPECT_NE(m[0].find("(" + ctx_file + ")"), std::string::npos) << m[0];
     EXPECT_NE(m[0].find("line 6: failover lan: failover not read"), std::string::npos) << m[0];
+    EXPECT_NE(m[1].find("security context b was not read, in file (" + file + ")"), std::string::npos) << m[1];
+    EXPECT_NE(m[1].find("line 6: config-url disk0:/ctx/missing.cfg: looked for as"), std::string::npos) << m[1];
+    EXPECT_NE(m[2].find("line 8: config-url ftp://host/c.cfg: a file on a server is not fetched"), std::string::npos) << m[2];
 
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -451,7 +451,9 @@ void dual_modules_prepare(PrgT_String_Hash_Table *table) {
 /* The switches whose "show module" listing names two routing modules by serial number, paired
  * with the modules' files by the serial numbers of the modules' "show version" listings: each
  * module is the designated one of its own file, and the pair's first module, attached to its
- * switch, names the second as its partner. The list of switches is released afterwards. */
+ * switch, names the second as its partner. A switch of which only one module's file is known
+ * by its serial number still has two modules: it keeps the pair's mode and its supervisor type
+ * with the module it has. The list of switches is released afterwards. */
 void serial_modules_pair(PrgT_String_Hash_Table *table) {
     PrgT_List *switches = Rtr_MSFC_Switch_Info_List_Get();
     if (switches == nullptr) return;
@@ -475,7 +477,7 @@ void serial_modules_pair(PrgT_String_Hash_Table *table) {
         auto *sw = entry != nullptr && entry->switch_device_key != nullptr
                        ? static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, entry->switch_device_key))
                        : nullptr;
-        if (sw != nullptr && sw->paired_msfc_ptr != nullptr && sw->secondary_msfc_file != nullptr) sw->dual_router = 1;
+        if (sw != nullptr && sw->paired_msfc_ptr != nullptr) sw->dual_router = 1;
     }
     Rtr_MSFC_Switch_Info_List_Destroy();
 }

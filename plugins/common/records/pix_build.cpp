@@ -331,11 +331,32 @@ void ethertypes_build(RtrT_PIX_FWSM_Context *ctx, const rtrcfg::PixConfig &cfg) 
     }
 }
 
+/* A "config-url" as the message window shows it: a URL's user name and password
+ * ("ftp://user:password@host/...") are left out. */
+std::string config_url_shown(const std::string &url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const std::size_t host = scheme + 3;
+    const std::size_t at = url.find('@', host);
+    if (at == std::string::npos || url.find('/', host) < at) return url;
+    return url.substr(0, host) + url.substr(at + 1);
+}
+
+/* A context whose configuration file was not read, named with the "config-url" looked for. */
+void context_unread_report(const rtrcfg::PixContext &c, const char *file_name) {
+    message_post("Device Configuration Import : The configuration of security context " + text_cut(c.name, 200) +
+                     " was not read, in file (" + text_cut(file_name != nullptr ? file_name : "", 900) + ")",
+                 "line " + std::to_string(c.config_url_line) + ": config-url " + text_cut(config_url_shown(c.config_url), 300) +
+                     ": " + text_cut(c.unread, 1200),
+                 "The context is imported with its name, description and resource class; an import into a model that "
+                 "has the context keeps its other rows.");
+}
+
 /* Security contexts of a system configuration: each context's own configuration, parsed from the
  * file its "config-url" names when the system configuration's parsing ended, is built into the
  * context's device; a context whose file is missing keeps its name and description without a
- * device. */
-void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
+ * device, and is reported. */
+void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const char *file_name) {
     /* Contexts of a context are not followed. Records are built on the plugin's calling thread
      * only, so a plain counter does (a thread-local one in a loaded plugin upsets the leak
      * checker at exit). */
@@ -362,6 +383,7 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
         if (ctx == nullptr) continue;
         if (!c.description.empty()) Rtr_PIX_FWSM_Context_Description_Set(ctx, c.description.c_str());
         if (!c.resource_class.empty()) Rtr_PIX_FWSM_Context_Resource_Class_Name_Set(ctx, c.resource_class.c_str());
+        if (c.config == nullptr && !c.unread.empty() && ctx->device == nullptr) context_unread_report(c, file_name);
         if (c.config == nullptr || ctx->device != nullptr) continue;
         const DeviceConfig &ctx_config = *c.config;
         const char *path = c.file.c_str();
@@ -388,7 +410,8 @@ std::vector<std::string> pix_context_files(const DeviceConfig &config, const cha
     return files;
 }
 
-void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept {
+void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+               const char *file_name) noexcept {
     if (desc == nullptr || !config.pix.present) return;
     try {
         const rtrcfg::PixConfig &cfg = config.pix;
@@ -405,7 +428,7 @@ void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         acls_build(desc, cfg);
         access_groups_build(cfg, by_nameif);
         fixups_build(desc, cfg);
-        contexts_build(desc, cfg);
+        contexts_build(desc, cfg, file_name);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */
     }

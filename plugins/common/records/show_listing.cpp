@@ -391,6 +391,14 @@ void listings_match(PluginVendor vendor, PrgT_String_Hash_Table *table) noexcept
                  {state, state != nullptr ? static_cast<const RtrT_Preparser_State *>(state->paired_msfc_ptr) : nullptr})
                 if (st != nullptr && st->device_key != nullptr) known.emplace(device_key(st->device_key), st->device_key);
         }
+        /* One configuration shared by two routing modules ("hostname A alt hostname B") is the
+         * second module's too: that module's listings are the file's, so that the serial number
+         * of its "show version" leads the routing-module pairing to the shared file. */
+        for (int32_t i = 0; i < prg_list_size(states); ++i) {
+            const auto *state = static_cast<const RtrT_Preparser_State *>(prg_list_access(states, i));
+            if (state != nullptr && state->device_key != nullptr && state->non_designated_msfc != nullptr)
+                known.emplace(device_key(state->non_designated_msfc), state->device_key);
+        }
         /* A listing named by its file ("core.lab.routes.txt") may name its device by a shorter
          * or longer part of the name than the first. */
         std::vector<std::pair<std::string, Kept>> moved;
