@@ -198,6 +198,54 @@ TEST(OspfAreaRecords, InterfaceAreaAndProcessLdpSync) {
     balance.check();
 }
 
+// The lines of an IOS-XR "area N" block are the area's: its type, its ranges (prefix form) and
+// its LDP synchronisation, which holds for the area's interfaces alone.
+TEST(OspfAreaRecords, IosXrAreaBlockLines) {
+    rdv_default_values_init();
+    const pool_balance_check balance(pool_balance_scope::pools_only);
+    RtrT_Device *device =
+        rtrrec::build_device(rtrcfg::parse_any("hostname xr1\n"
+                                               "interface GigabitEthernet0/0/0/0\n ipv4 address 10.1.0.1 255.255.255.0\n!\n"
+                                               "interface GigabitEthernet0/0/0/1\n ipv4 address 10.2.0.1 255.255.255.0\n!\n"
+                                               "router ospf 1\n"
+                                               " area 0\n"
+                                               "  interface GigabitEthernet0/0/0/0\n"
+                                               "  !\n"
+                                               " !\n"
+                                               " area 1\n"
+                                               "  stub no-summary\n"
+                                               "  range 10.2.0.0/16 not-advertise\n"
+                                               "  mpls ldp sync\n"
+                                               "  interface GigabitEthernet0/0/0/1\n"
+                                               "  !\n"
+                                               " !\n"
+                                               "!\n"),
+                             "xr1.cfg");
+    ASSERT_NE(device, nullptr);
+    RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+    auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc->ospf_instance_lptr, 0));
+    ASSERT_NE(ospf, nullptr);
+    ASSERT_EQ(prg_list_size(ospf->areas), 2);
+    auto *a1 = static_cast<RtrT_OSPF_Area *>(prg_list_access(ospf->areas, 1));
+    EXPECT_EQ(a1->area_id, 1u);
+    EXPECT_EQ(a1->stub, 1);
+    EXPECT_EQ(a1->summaries, 0);
+    EXPECT_EQ(a1->mpls_ldp_sync, 1);
+    ASSERT_EQ(prg_list_size(a1->ranges), 1);
+    auto *range = static_cast<RtrT_OSPF_Range *>(prg_list_access(a1->ranges, 0));
+    EXPECT_EQ(range->address, 0x0A020000u);
+    EXPECT_EQ(range->mask, 0xFFFF0000u);
+    EXPECT_EQ(range->advertise, 0);
+    for (const auto &[name, sync] : {std::pair{"GigabitEthernet0/0/0/0", false}, std::pair{"GigabitEthernet0/0/0/1", true}}) {
+        SCOPED_TRACE(name);
+        const RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Access(Rtr_Description_Interface_By_Name_Access(desc, name));
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->mpls_ldp_sync == 1, sync);
+    }
+    rtrrec::release_device(device);
+    balance.check();
+}
+
 // Area texts of network statements: a number becomes the dotted area ID (up to 2^32-1), a
 // dotted quad stays; a statement naming anything else is reported and makes nothing (no area
 // record, no network record, no membership).

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "bgp_process_build.h"
 #include "common/config_text.h"
@@ -231,14 +232,23 @@ private:
         return false;
     }
 
-    /* "mpls ldp sync" of an OSPF process: LDP synchronisation on each interface of the process. */
+    /* "mpls ldp sync" of an OSPF process, or of one of its IOS-XR area blocks: LDP synchronisation
+     * on each interface of the process, or of the area. */
     void ospf_ldp_sync_spread() {
         for (int32_t i = 0, n = prg_list_size(desc_->ospf_instance_lptr); i < n; ++i) {
             const auto *instance = static_cast<const RtrT_OSPF_Instance *>(prg_list_access(desc_->ospf_instance_lptr, i));
-            if (instance == nullptr || instance->mpls_ldp_sync != 1 || instance->process_id == nullptr) continue;
+            if (instance == nullptr || instance->process_id == nullptr) continue;
+            std::vector<const RtrT_Address_Value *> areas; /* the areas that synchronise */
+            for (int32_t k = 0, m = prg_list_size(instance->areas); k < m; ++k) {
+                const auto *area = static_cast<const RtrT_OSPF_Area *>(prg_list_access(instance->areas, k));
+                if (area != nullptr && area->mpls_ldp_sync == 1) areas.push_back(&area->area_id);
+            }
+            if (instance->mpls_ldp_sync != 1 && areas.empty()) continue;
             for (const Port &port : ports_) {
                 RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(port.rec);
-                if (ospf != nullptr && ospf->active == 1 && process_listed(ospf->process_list_str, instance->process_id))
+                if (ospf == nullptr || ospf->active != 1 || !process_listed(ospf->process_list_str, instance->process_id))
+                    continue;
+                if (instance->mpls_ldp_sync == 1 || std::find(areas.begin(), areas.end(), ospf->area_ptr) != areas.end())
                     ospf->mpls_ldp_sync = 1;
             }
         }
