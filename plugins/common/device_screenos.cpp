@@ -5,6 +5,7 @@
  * routes and OSPF, BGP and RIP processes. A recognised statement whose values cannot be read is
  * logged as an issue with its line; statements of other features are passed over. */
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -632,13 +633,106 @@ private:
             bool known = false;
             for (const ProcessInterface &pi : p.interfaces) known = known || pi.area == area;
             if (!known) p.interfaces.push_back(ProcessInterface{"", area, {}, false, {}});
+            /* the area's type, ranges and the like */
+            if (k + 2 < w.size()) issue(w, k + 3, "OSPF area setting not read", line);
         } else if (iequals(what, "neighbor") && proto == "bgp") {
             bgp_neighbor_statement(vr, p, w, k, line);
         } else if (iequals(what, "router-id")) {
             uint32_t id = 0;
             if (k + 1 >= w.size() || !parse_ipv4(w[k + 1], id)) return issue(w, k + 1, "unreadable router id", line);
             p.router_id = id;
+        } else if (proto != "bgp") {
+            igp_statement(p, proto == "ospf", w, k, line);
         }
+    }
+
+    /* A statement of a virtual router's OSPF or RIP process, from word k: "enable"; both
+     * protocols' "reject-default-route"; OSPF "auto-vlink", "lsa-threshold SECONDS COUNT",
+     * "hello-threshold COUNT", "advertise-default-route [always] [metric N] [metric-type 1|2]
+     * [preserve-metric]"; RIP "version 1|2", "default-metric N", "advertise-def-route [always]
+     * [metric N] [preserve-metric]", "summary-ip A/M [metric N]". Kept in typed form for the
+     * protocol builder, which reports the others by their keyword. */
+    static void igp_statement(RoutingProcess &p, bool ospf, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        std::string what = w[k];
+        std::transform(what.begin(), what.end(), what.begin(), [](char c) { return text::ascii_lower(c); });
+        if (what == "enable") return; /* the process runs: nothing more to keep */
+        ProcStatement e;
+        e.key = std::string("protocol ") + (ospf ? "ospf " : "rip ") + what;
+        e.line = line;
+        const std::size_t args = k + 1;
+        const bool read = ospf ? ospf_option(w, args, what, e) : rip_option(w, args, what, e);
+        if (!read) {
+            e.kind = ProcKind::problem;
+            e.reason = ospf ? "unreadable OSPF process value" : "unreadable RIP process value";
+        } else if (e.kind == ProcKind::ignored) {
+            e.kind = ProcKind::problem;
+            e.reason = ospf ? "OSPF process statement not read" : "RIP process statement not read";
+        }
+        p.statements.list.push_back(std::move(e));
+    }
+
+    /* A number of word `at` within lo..hi into `out`. */
+    static bool number_at(const std::vector<std::string> &w, std::size_t at, int32_t lo, int32_t hi, int32_t &out) {
+        return at < w.size() && text::parse_int32(w[at], lo, hi, out);
+    }
+
+    /* "[always] [metric N] [metric-type 1|2] [preserve-metric]" of a default route's
+     * advertisement, from word `at`; false on an unreadable value or another word. */
+    static bool default_route_options(const std::vector<std::string> &w, std::size_t at, bool ospf, ProcStatement &e) {
+        e.kind = ProcKind::default_originate;
+        for (std::size_t j = at; j < w.size(); ++j) {
+            int32_t v = 0;
+            if (iequals(w[j], "always")) e.flag = true;
+            else if (iequals(w[j], "metric") && number_at(w, j + 1, 1, ospf ? 16777214 : 16, v)) e.number[0] = v, ++j;
+            else if (ospf && iequals(w[j], "metric-type") && number_at(w, j + 1, 1, 2, v)) e.number[1] = v, ++j;
+            else if (iequals(w[j], "preserve-metric") && ospf) e.flag_2 = true;
+            else if (iequals(w[j], "preserve-metric")) e.number[1] = 1;
+            else return false;
+        }
+        return true;
+    }
+
+    static bool ospf_option(const std::vector<std::string> &w, std::size_t at, const std::string &what, ProcStatement &e) {
+        if (what == "reject-default-route" || what == "auto-vlink") {
+            e.kind = what == "auto-vlink" ? ProcKind::ospf_auto_virtual_link : ProcKind::reject_default_route;
+            return at == w.size();
+        }
+        if (what == "lsa-threshold") {
+            e.kind = ProcKind::ospf_lsa_threshold;
+            return number_at(w, at, 1, INT32_MAX, e.number[0]) && number_at(w, at + 1, 1, INT32_MAX, e.number[1]) &&
+                   at + 2 == w.size();
+        }
+        if (what == "hello-threshold") {
+            e.kind = ProcKind::ospf_hello_threshold;
+            return number_at(w, at, 1, INT32_MAX, e.number[0]) && at + 1 == w.size();
+        }
+        if (what == "advertise-default-route") return default_route_options(w, at, true, e);
+        return true;
+    }
+
+    static bool rip_option(const std::vector<std::string> &w, std::size_t at, const std::string &what, ProcStatement &e) {
+        if (what == "reject-default-route") {
+            e.kind = ProcKind::reject_default_route;
+            return at == w.size();
+        }
+        if (what == "version") {
+            e.kind = ProcKind::rip_version;
+            return number_at(w, at, 1, 2, e.number[0]) && at + 1 == w.size();
+        }
+        if (what == "default-metric") {
+            e.kind = ProcKind::default_metric;
+            return number_at(w, at, 1, 15, e.number[0]) && at + 1 == w.size();
+        }
+        if (what == "advertise-def-route") return default_route_options(w, at, false, e);
+        if (what == "summary-ip") {
+            Address prefix;
+            e.kind = ProcKind::rip_summary;
+            if (at >= w.size() || !text::parse_prefix(w[at], prefix)) return false;
+            e.text = w[at];
+            if (at + 1 == w.size()) return true;
+            return iequals(w[at + 1], "metric") && number_at(w, at + 2, 1, 16, e.number[0]) && at + 3 == w.size();
+        }
+        return true;
     }
 
     /* "... protocol bgp neighbor A [OPTION [VALUE]]": a BGP peer and one of its properties,

@@ -1670,6 +1670,18 @@ const char *router_generic(IosParser &p, const Stmt &st) {
         if (!p.frame().vrf.empty()) family.append(" vrf ").append(p.frame().vrf);
         proc.family_settings.push_back(Setting{std::move(family), std::string(st.line.body), st.line.number});
     }
+    if (proc.protocol == "ospf" && p.frame().area.set) {
+        /* A statement of an IOS-XR "area N" block is the area's: kept as "area N STATEMENT". */
+        const AreaId area = p.frame().area;
+        std::string id = std::to_string(area.id);
+        if (area.dotted) {
+            char dotted[16];
+            format_ipv4(area.id, dotted);
+            id = dotted;
+        }
+        proc.settings.push_back(Setting{"area", id + " " + std::string(st.line.body), st.line.number});
+        return nullptr;
+    }
     proc.settings.push_back(make_setting(st, 1));
     return nullptr;
 }

@@ -2224,6 +2224,20 @@ void build_netscreen(const device_parts &p) {
     rule->route_map = plugin_text("to-untrust");
     rule->protocols = plugin_text("ospf");
     rule->default_route = 1;
+    /* The virtual router's RIP, with what only its own process row has: the advertised default
+     * route (always, metric and preserved metric), rejected default routes, no source validation
+     * and summary addresses. */
+    RtrT_RIP_Instance *rip = plugin_append(vr_desc->rip_instance_lptr, Rtr_RIP_Instance_Create());
+    rip->version = 2;
+    rip->reject_default_route = 1;
+    rip->no_source_validation = 1;
+    rip->default_route = Rtr_RIP_Default_Route_Create();
+    rip->default_route->status = 2;
+    rip->default_route->metric = 5;
+    rip->default_route->preserve_metric = 1;
+    auto *summary = static_cast<RtrT_RIP_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_RIP_Summary_Address)));
+    *summary = RtrT_RIP_Summary_Address{plugin_text("10.70.0.0/16"), 3};
+    plugin_append(rip->summary_addresses, summary);
 }
 
 void add_aaa(RtrT_Edm_Common *c, int32_t half);

@@ -8,7 +8,9 @@
 // lists that name object groups (IOS network and service groups, NX-OS address and port groups)
 // get one row per member; JunOS classifiers and rewrite rules that import the default ones; the
 // IOS-XR explicit paths, IGP TE flooding, HSRP, IS-IS interface blocks and multicast blocks; IOS
-// LDP advertisement, SRLG exclusion, HSRP authentication and redirects and DVMRP interfaces.
+// LDP advertisement, SRLG exclusion, HSRP authentication and redirects and DVMRP interfaces; the
+// IOS OSPF and RIP process, area and virtual-link options and a NetScreen virtual router's RIP and
+// OSPF options, read into their places or reported.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -82,7 +84,7 @@ TEST(StatementFormsE2E, ImportRunsCleanly) {
     const ImportRun &r = forms_import();
     ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
-    EXPECT_EQ(r.model["nodes"].size(), 11u) << "one node per configuration";
+    EXPECT_EQ(r.model["nodes"].size(), 13u) << "one node per configuration";
 }
 
 TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure) {
@@ -503,4 +505,133 @@ TEST(StatementFormsE2E, MplsHsrpAndIsisFormsWithoutAPlaceAreReported) {
          })
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
     for (const char *key : {"0822455D0A16", "GRP10"}) EXPECT_EQ(err.find(key), std::string::npos) << key;
+}
+
+/* The process row of the OSPF process with the tag. */
+const json *ospf_process(const json &attrs, const std::string &tag) {
+    if (!attrs.contains("OSPF Parameters") || !attrs["OSPF Parameters"][0].contains("Processes")) return nullptr;
+    for (const json &proc : attrs["OSPF Parameters"][0]["Processes"])
+        if (cell(proc, "Process Tag") == tag) return &proc;
+    return nullptr;
+}
+
+/* The row of a table whose column holds the value. */
+const json *row_with(const json &rows, const char *column, const std::string &value) {
+    for (const json &r : rows)
+        if (cell(r, column) == value) return &r;
+    return nullptr;
+}
+
+// IOS OSPF process and area options each reach their column: opaque LSAs, LDP synchronisation on
+// the process's interfaces, the redistribution limit, an NSSA that redistributes nothing and
+// originates a default route, a virtual link's timers, the down-bit check of a VRF's process; an
+// interface's own area wins over the network statement that covers it; RIP's source validation.
+TEST(StatementFormsE2E, IosOspfAndRipOptionsReachTheirColumns) {
+    const json &attrs = attrs_of("ospf-r5");
+    const json *p5 = ospf_process(attrs, "5");
+    ASSERT_NE(p5, nullptr) << attrs.dump();
+    const json &params = (*p5)["Process Parameters"][0];
+    EXPECT_EQ(cell(params, "Opaque LSAs"), "Not Allowed");
+    EXPECT_EQ(cell(params, "MPLS LDP Sync"), "Enabled");
+    const json &limit = params["Redistribution"][0]["Redistribution Limit"][0];
+    EXPECT_EQ(cell(limit, "Maximum Prefixes Allowed"), "2000");
+    EXPECT_EQ(cell(limit, "Threshold"), "80");
+    EXPECT_EQ(cell(limit, "Warning Only"), "Enabled");
+
+    std::vector<std::string> areas;
+    for (const json &a : params["Area Information"]) areas.push_back(cell(a, "Area ID"));
+    EXPECT_EQ(areas, (std::vector<std::string>{"0.0.0.0", "0.0.0.3", "0.0.0.4", "0.0.0.6", "0.0.0.7", "0.0.0.8", "0.0.0.1"}));
+    const json *nssa = row_with(params["Area Information"], "Area ID", "0.0.0.3");
+    ASSERT_NE(nssa, nullptr);
+    EXPECT_EQ(cell(*nssa, "Area Type"), "Not-So-Stubby-Area (NSSA)") << "the translation line keeps the area's summaries";
+    EXPECT_EQ(cell(*nssa, "Redistribute into NSSA"), "Disabled");
+    const json &def = (*nssa)["Default Route Information"][0];
+    EXPECT_EQ(cell(def, "Status"), "Originate");
+    EXPECT_EQ(cell(def, "Metric"), "20");
+    EXPECT_EQ(cell(def, "Metric Type"), "External Type 1");
+
+    ASSERT_EQ(params["Virtual Links"].size(), 1u);
+    const json &link = params["Virtual Links"][0];
+    EXPECT_EQ(cell(link, "Transit Area"), "0.0.0.8");
+    EXPECT_EQ(cell(link, "Hello Interval"), "5.0");
+    EXPECT_EQ(cell(link, "Router Dead Interval"), "20.0");
+    EXPECT_EQ(cell(link, "Retransmission Interval"), "8.0");
+    EXPECT_EQ(cell(link, "Transmission Delay"), "2.0");
+
+    const json *p6 = ospf_process(attrs, "6");
+    ASSERT_NE(p6, nullptr);
+    EXPECT_EQ(cell((*p6)["Process Parameters"][0], "Down Bit Check"), "Disabled");
+    EXPECT_EQ(cell(params, "Down Bit Check"), "") << "a process that says nothing of it";
+
+    const json &ospf = attrs["OSPF Parameters"][0];
+    const struct {
+        const char *name, *area, *sync;
+    } members[] = {{"GigabitEthernet0/0", "0.0.0.1", "Enabled"}, // its own "ip ospf 5 area 0.0.0.1"
+                   {"GigabitEthernet0/1", "0.0.0.0", "Enabled"},
+                   {"GigabitEthernet0/2", "0.0.0.0", "Disabled"}}; // process 6: no LDP synchronisation
+    for (const auto &m : members) {
+        SCOPED_TRACE(m.name);
+        const json *row = row_named(ospf["Interface Information"], m.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(cell(*row, "Area ID"), m.area);
+        EXPECT_EQ(cell(*row, "MPLS LDP Sync"), m.sync);
+    }
+
+    const json &rip = attrs["RIP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0];
+    EXPECT_EQ(cell(rip, "No Source Validation"), "Enabled");
+}
+
+// What of those processes has no place in the model is reported with its file and line, by its
+// leading keywords; a virtual link's or an area's key never reaches the log.
+TEST(StatementFormsE2E, IosOspfAndRipFormsWithoutAPlaceAreReported) {
+    const std::string &err = forms_import().err;
+    for (const char *said : {
+             "line 27: timers pacing: not read: the model has no place for it",
+             "line 28: ispf: not read: the model has no place for it",
+             "line 30: area 3 nssa translate: OSPF NSSA translation not read: the model has no place for it",
+             "line 31: area 4 default-cost: OSPF area statement not read: the model has no place for it",
+             "line 32: area 6 authentication: OSPF area statement not read: the model has no place for it",
+             "line 33: area 7 filter-list: OSPF area statement not read: the model has no place for it",
+             "line 44: output-delay: RIP process statement not read",
+         })
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+    EXPECT_NE(err.find("ospf-rip-r5.cfg)"), std::string::npos) << err;
+    for (const char *read : {"line 23:", "line 24:", "line 25:", "line 29:", "line 34:", "line 38:", "line 43:"})
+        EXPECT_EQ(err.find(std::string("ospf-rip-r5.cfg)\n    ") + read), std::string::npos) << read;
+}
+
+// A NetScreen virtual router's RIP: the default route it advertises (always, with its metric,
+// preserving the metric), default routes from neighbours rejected, its summary addresses; its
+// OSPF: automatic virtual links, rejected default routes and the LSA and hello thresholds. The
+// statements of both that have no place are reported.
+TEST(StatementFormsE2E, ScreenosVirtualRouterRipAndOspfOptions) {
+    const ImportRun &r = forms_import();
+    const json &ns = attrs_of("ns-vr")["Netscreen Parameters"][0];
+    const json &vr = ns["Virtual Routers"][0];
+    ASSERT_EQ(cell(vr, "Name"), "trust-vr");
+    const json &protocols = vr["IP Routing Protocols"][0];
+
+    const json &rip = protocols["RIP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0];
+    EXPECT_EQ(cell(rip, "Version"), "Version 2");
+    const json &adv = rip["Advertise Default Route"][0];
+    EXPECT_EQ(cell(adv, "Status"), "Always");
+    EXPECT_EQ(cell(adv, "Metric"), "5");
+    EXPECT_EQ(cell(adv, "Preserve Metric"), "Enabled");
+    EXPECT_FALSE(rip.contains("Default Information Originate")) << "the firewall's model has the other form";
+    EXPECT_EQ(cell(rip, "Reject Default Route"), "Enabled");
+    std::vector<std::string> summaries;
+    for (const json &row : rip["Summary IP"])
+        summaries.push_back(cell(row, "IP Address/Subnet Mask") + " " + cell(row, "Metric"));
+    EXPECT_EQ(summaries, (std::vector<std::string>{"10.70.0.0/16 3", "10.71.0.0/16 "}));
+
+    const json &ospf = protocols["OSPF Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(cell(ospf, "Auto Virtual Link"), "Enabled");
+    EXPECT_EQ(cell(ospf, "Reject Default Route"), "Enabled");
+    EXPECT_EQ(cell(ospf["LSA Threshold"][0], "Time Interval"), "10");
+    EXPECT_EQ(cell(ospf["LSA Threshold"][0], "Maximum Number of LSAs"), "50");
+    EXPECT_EQ(cell(ospf, "Hello Threshold"), "20");
+
+    for (const char *said : {"line 18: protocol ospf rfc1583: OSPF process statement not read",
+                             "line 27: protocol rip timer: RIP process statement not read"})
+        EXPECT_NE(r.err.find(said), std::string::npos) << said << "\n" << r.err;
 }

@@ -11,6 +11,7 @@
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_packet_filter.h"
+#include "routing/rtr_rip_records.h"
 #include "routing/rtr_static_route.h"
 #include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"
@@ -378,6 +379,90 @@ TEST_F(RecordsNetscreenTest, BgpNeighbourProperties) {
     EXPECT_EQ(other->remote_as, 65030);
     EXPECT_EQ(other->props.session_props_ptr->shutdown, 1) << "never enabled";
     EXPECT_EQ(other->props.next_hop_self, 1);
+}
+
+/* The statements of a virtual router's OSPF and RIP processes, one per case in the context form
+ * ("set protocol ospf|rip" ... "exit"): what each sets in the process record, or the report it
+ * gives by its keyword and line (the line of the statement, 5). */
+TEST_F(RecordsNetscreenTest, VirtualRouterOspfAndRipStatements) {
+    struct Case {
+        const char *protocol, *statement;
+        const char *report; /* nullptr: read without a report */
+        bool (*holds)(const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *);
+    };
+    const Case cases[] = {
+        {"ospf", "auto-vlink", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) { return o->auto_virtual_link == 1; }},
+        {"ospf", "reject-default-route", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) { return o->reject_default_route == 1; }},
+        {"ospf", "lsa-threshold 10 50", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) {
+             return o->lsa_threshold_interval == 10 && o->lsa_threshold_maximum == 50;
+         }},
+        {"ospf", "lsa-threshold 10", "line 5: protocol ospf lsa-threshold: unreadable OSPF process value",
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) {
+             return o->lsa_threshold_interval == 5 && o->lsa_threshold_maximum == 30;
+         }},
+        {"ospf", "hello-threshold 20", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) { return o->hello_threshold == 20; }},
+        {"ospf", "advertise-default-route always metric 7 metric-type 1 preserve-metric", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) {
+             return o->default_info_originate == 2 && o->default_route_metric == 7 && o->default_route_metric_type == 0 &&
+                    o->default_route_preserve_metric == 1;
+         }},
+        {"ospf", "rfc1583", "line 5: protocol ospf rfc1583: OSPF process statement not read",
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) { return o->auto_virtual_link == 0; }},
+        {"rip", "advertise-def-route always metric 5 preserve-metric", nullptr,
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) {
+             return r->default_route != nullptr && r->default_route->status == 2 && r->default_route->metric == 5 &&
+                    r->default_route->preserve_metric == 1;
+         }},
+        {"rip", "advertise-def-route", nullptr,
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) {
+             return r->default_route != nullptr && r->default_route->status == 1 && r->default_route->metric == 1 &&
+                    r->default_route->preserve_metric == 0;
+         }},
+        {"rip", "advertise-def-route metric 99", "line 5: protocol rip advertise-def-route: unreadable RIP process value",
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return r->default_route == nullptr; }},
+        {"rip", "reject-default-route", nullptr,
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return r->reject_default_route == 1; }},
+        {"rip", "summary-ip 10.70.0.0/16 metric 3", nullptr,
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) {
+             if (prg_list_size(r->summary_addresses) != 1) return false;
+             const auto *e = at<RtrT_RIP_Summary_Address>(r->summary_addresses, 0);
+             return std::string(e->address_mask) == "10.70.0.0/16" && e->metric == 3;
+         }},
+        {"rip", "summary-ip 10.70.0.0", "line 5: protocol rip summary-ip: unreadable RIP process value",
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return prg_list_size(r->summary_addresses) == 0; }},
+        {"rip", "version 2", nullptr, [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return r->version == 2; }},
+        {"rip", "timer update-packet 20", "line 5: protocol rip timer: RIP process statement not read",
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return r->reject_default_route == 0; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        Ets_Msg_Entries_Clear();
+        const std::string text = std::string("set hostname ns1\n"
+                                             "set interface ethernet1 zone Trust\n"
+                                             "set vrouter trust-vr\n"
+                                             "set protocol ") +
+                                 c.protocol + "\nset " + c.statement + "\nexit\nexit\n";
+        RtrT_Router_Desc *fw = make(text, "ns1.cfg");
+        ASSERT_NE(fw, nullptr);
+        ASSERT_NE(fw->netscreen_params_ptr, nullptr);
+        RtrT_Router_Desc *vr = Rtr_Device_Router_Get(at<RtrT_Device>(fw->netscreen_params_ptr->virtual_routers, 0));
+        const bool ospf = std::string(c.protocol) == "ospf";
+        ASSERT_EQ(prg_list_size(ospf ? vr->ospf_instance_lptr : vr->rip_instance_lptr), 1);
+        EXPECT_TRUE(c.holds(ospf ? at<RtrT_OSPF_Instance>(vr->ospf_instance_lptr, 0) : nullptr,
+                            ospf ? nullptr : at<RtrT_RIP_Instance>(vr->rip_instance_lptr, 0)));
+        const std::vector<std::string> said = messages();
+        if (c.report == nullptr) {
+            EXPECT_TRUE(said.empty()) << said.front();
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("(ns1.cfg)"), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find(c.report), std::string::npos) << said[0];
+    }
 }
 
 } // namespace

@@ -28,10 +28,12 @@
 #include "import/rtr_dir_table.h"
 #include "import/rtr_dmsfc_redundancy.h"
 #include "import/rtr_msfc.h"
+#include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
+#include "mgmt/rtr_edm_common.h"
 #include "network/rtr_cdp.h"
 #include "parse_ahead.h"
 
@@ -426,6 +428,27 @@ void parse_ahead_retire(PluginVendor vendor, std::unique_ptr<ParseRead> read) {
     if (slot != nullptr) slot->retired.put(std::move(read));
 }
 
+/* The run summary's lists of what a file leaves unknown: a configuration whose language states
+ * its OS version but which states none (nor does a "show version" listing of its device), and a
+ * switch's configuration that defines no VLAN. A layer-3-only import takes no switch as one: it
+ * lists none. */
+void missing_information_note(const DeviceConfig &config, const RtrT_Device *device, const char *file_name) {
+    const bool versioned = config.syntax == Syntax::ios || config.syntax == Syntax::catos || config.junos();
+    const char *version = Rtr_Edm_System_Info_OS_Version_Get(device);
+    if (versioned && (version == nullptr || *version == '\0')) Rtr_Summary_Add_No_Version(file_name);
+    const bool layer2 = config.kind == rtrcfg::DeviceKind::switch_l2 || config.kind == rtrcfg::DeviceKind::router_switch;
+    if (layer2 && config.vlans.empty() && !RtrE_L3_Only_Import) Rtr_Summary_Add_No_VLAN_Info(file_name);
+}
+
+/* A switch or router-switch of whose CDP neighbours no listing was read: listed in the run
+ * summary by its name (not in a layer-3-only import). */
+void missing_cdp_note(const RtrT_Device *device) {
+    if (device == nullptr || RtrE_L3_Only_Import) return;
+    if (device->device_type != RTRC_DEVICE_SWITCH && device->device_type != RTRC_DEVICE_ROUTER_SWITCH) return;
+    const char *host = Rtr_Device_Hostname_Get(device);
+    if (host != nullptr && !listings_cdp_read(host)) Rtr_Summary_Add_No_CDP(host);
+}
+
 /* How a file is parsed: as a device of its own, or as the routing module of a switch (no
  * module marker then: the module is the switch's router half). */
 enum class ParseAs { device, module };
@@ -550,6 +573,7 @@ PLUGIN_SHARED_API PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *pl
 PLUGIN_SHARED_API RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
     if (state == nullptr) return nullptr;
     RtrT_Device *device = file_parse(state->file_name);
+    missing_cdp_note(device);
     /* A switch whose routing module was attached to it (CDP saw the module on a VLAN
      * interface): the module's file is parsed too and becomes the switch's router half. */
     RtrT_Preparser_State *module = state->paired_msfc_ptr;
@@ -648,6 +672,7 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
         if (as == ParseAs::device && routing_module_config(config)) routing_module_mark(device);
         /* The device's show-command listings kept by the pre-parse. */
         for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper}) listings_apply(vendor, device);
+        if (device != nullptr) missing_information_note(config, device, file_name);
         if (read_ahead) parse_ahead_retire(from, std::move(read));
         return device;
     } catch (...) {

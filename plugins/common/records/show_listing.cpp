@@ -66,6 +66,7 @@ struct SupportModule {
 
 struct Store {
     std::unordered_map<std::string, std::vector<Kept>> by_device; /* key: device_key() */
+    std::unordered_set<std::string> cdp_devices;                  /* devices with a CDP listing, by device_key() */
     SupportModule route{"route_table_plugin", PELLARIN_ROUTE_TABLE_WRITE_SYMBOL};
     SupportModule arp{"arp_table_plugin", PELLARIN_ARP_TABLE_WRITE_SYMBOL};
 };
@@ -347,7 +348,10 @@ std::vector<Capture> listings_find(std::string_view text, const char *file_name,
         text, file_name, vendor == PluginVendor::cisco ? rtrcfg::show::Family::ios : rtrcfg::show::Family::junos, config);
 }
 
-void listings_start(PluginVendor vendor) noexcept { store(vendor).by_device.clear(); }
+void listings_start(PluginVendor vendor) noexcept {
+    store(vendor).by_device.clear();
+    store(vendor).cdp_devices.clear();
+}
 
 void listings_keep(PluginVendor vendor, std::vector<Capture> &&captures, const char *file_name) noexcept {
     if (captures.empty()) return;
@@ -369,6 +373,11 @@ void listings_keep(PluginVendor vendor, std::vector<Capture> &&captures, const c
             }
             if (k.capture.command == Command::cdp) {
                 cdp_entries_record(read_of<rtrcfg::show::CdpListing>(k).neighbors, k.capture.device);
+                /* the device it belongs to: its prompt's, or any its file's name may give */
+                s.cdp_devices.insert(device_key(k.capture.device));
+                if (k.capture.typed.empty())
+                    for (const std::string &name : rtrcfg::show::device_names_from_file_base(k.capture.file_base))
+                        s.cdp_devices.insert(device_key(name));
                 continue;
             }
             if (k.capture.command == Command::version && !version_keep(k)) continue;
@@ -478,9 +487,20 @@ void listings_apply(PluginVendor vendor, RtrT_Device *device) noexcept {
     } catch (...) {}
 }
 
+bool listings_cdp_read(const char *host) noexcept {
+    if (host == nullptr) return false;
+    try {
+        const std::string key = device_key(host);
+        for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper})
+            if (store(vendor).cdp_devices.count(key) != 0) return true;
+    } catch (...) {}
+    return false;
+}
+
 void listings_release(PluginVendor vendor) noexcept {
     Store &s = store(vendor);
     s.by_device.clear();
+    s.cdp_devices.clear();
     s.route.release();
     s.arp.release();
 }

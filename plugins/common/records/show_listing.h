@@ -33,6 +33,9 @@ void listings_keep(PluginVendor vendor, std::vector<rtrcfg::show::Capture> &&cap
 void listings_match(PluginVendor vendor, PrgT_String_Hash_Table *table) noexcept;
 /* Puts the captures kept for `device` (by its host name) into its records and output tables. */
 void listings_apply(PluginVendor vendor, RtrT_Device *device) noexcept;
+/* True when the pre-parse read a CDP neighbour listing of the device `host` names (case and
+ * dots as the device keys take them). */
+bool listings_cdp_read(const char *host) noexcept;
 /* Drops every kept capture and the support modules' handles. */
 void listings_release(PluginVendor vendor) noexcept;
 
