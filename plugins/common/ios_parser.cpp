@@ -1678,21 +1678,62 @@ std::span<const std::string_view> args_of(const Stmt &st) {
     return std::span<const std::string_view>(st.words).subspan(std::min(st.first_arg, st.words.size()));
 }
 
-const char *top_ip_nat(IosParser &p, const Stmt &st) { return ios::ip_nat(p.cfg().nat_ipsec, args_of(st)); }
+/* Opens the block a NAT or crypto statement opened, for its lines that follow. */
+void crypto_block_open(IosParser &p, const Stmt &st, const ios::CryptoOpen &opened) {
+    if (opened.kind == ios::CryptoBlock::none) return;
+    p.push(opened.kind == ios::CryptoBlock::ignored ? Ctx::ignored : Ctx::crypto, st.line.indent);
+    p.frame().crypto = opened;
+}
 
-/* "crypto ...": some forms open a block whose statements follow indented. */
-const char *top_crypto(IosParser &p, const Stmt &st) {
+const char *top_ip_nat(IosParser &p, const Stmt &st) {
     ios::CryptoOpen opened;
-    const char *reason = ios::crypto(p.cfg().nat_ipsec, args_of(st), opened);
-    if (reason == nullptr && opened.kind != ios::CryptoBlock::none) {
-        p.push(opened.kind == ios::CryptoBlock::ignored ? Ctx::ignored : Ctx::crypto, st.line.indent);
-        p.frame().crypto = opened;
-    }
+    const char *reason = ios::ip_nat(p.cfg().nat_ipsec, args_of(st), opened);
+    crypto_block_open(p, st, opened);
     return reason;
 }
 
+/* "crypto ..." (and a firewall's "isakmp ...", whose words are those after "crypto" of the
+ * other form): some forms open a block whose statements follow indented. A statement read in
+ * part or not at all is reported by the words that name it, never its values. */
+const char *crypto_statement(IosParser &p, const Stmt &st, std::span<const std::string_view> args, std::string_view prefix) {
+    ios::CryptoOpen opened;
+    const char *reason = ios::crypto(p.cfg().nat_ipsec, args, opened);
+    crypto_block_open(p, st, opened);
+    if (reason != nullptr) {
+        std::string name(prefix);
+        name.append(name.empty() ? "" : " ").append(rtrrec::leading_words(args, opened.named));
+        add_issue(p.cfg(), name, reason, st.line.number);
+        if (opened.kind == ios::CryptoBlock::none) p.push(Ctx::ignored, st.line.indent);
+    }
+    return nullptr;
+}
+
+const char *top_crypto(IosParser &p, const Stmt &st) { return crypto_statement(p, st, args_of(st), "crypto"); }
+
+/* A firewall's "isakmp ..." (PIX): the "crypto isakmp ..." of later releases. */
+const char *top_isakmp(IosParser &p, const Stmt &st) {
+    if (!p.firewall) {
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    return crypto_statement(p, st, std::span<const std::string_view>(st.words), "");
+}
+
+/* "no crypto isakmp enable": IKE off. */
+const char *top_no_crypto(IosParser &p, const Stmt &st) {
+    if (const char *reason = ios::no_crypto(p.cfg().nat_ipsec, args_of(st))) {
+        add_issue(p.cfg(), "no crypto " + rtrrec::leading_words(args_of(st), 2), reason, st.line.number);
+        p.push(Ctx::ignored, st.line.indent);
+    }
+    return nullptr;
+}
+
+/* A line of a crypto block (or of a NAT pool's block), reported by its leading words. */
 const char *crypto_entry(IosParser &p, const Stmt &st) {
-    return ios::crypto_sub(p.cfg().nat_ipsec, p.frame().crypto, std::span<const std::string_view>(st.words));
+    const std::span<const std::string_view> words(st.words);
+    if (const char *reason = ios::crypto_sub(p.cfg().nat_ipsec, p.frame().crypto, words))
+        add_issue(p.cfg(), ios::crypto_sub_name(words), reason, st.line.number);
+    return nullptr;
 }
 
 /* Interface "ip nat inside|outside": checked, then kept for the record builders. */
@@ -1899,6 +1940,8 @@ constexpr Row kTopRows[] = {
     {"access-list rate-limit", top_qos_line},
     {"ip nat", top_ip_nat},
     {"crypto", top_crypto},
+    {"no crypto", top_no_crypto},
+    {"isakmp", top_isakmp},
     {"ip multicast-routing", top_multicast},
     {"ip multicast", top_multicast},
     {"ip mroute", top_multicast},
@@ -1975,6 +2018,7 @@ constexpr Row kTopRows[] = {
     {"static", top_pix},
     {"route", top_pix},
     {"fixup", top_pix},
+    {"alias", top_pix},
     {"failover", top_pix},
     {"firewall", top_pix},
     {"context", top_pix},

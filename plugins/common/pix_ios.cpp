@@ -5,6 +5,7 @@
  * by interface name, fixups and inspections, failover, transparent mode and security contexts;
  * PIX-era content filters, outbound lists and their interfaces, established-connection rules,
  * system options, idle durations, fragment settings, anti-spoof checks and Ethertype lists. */
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <memory>
@@ -136,7 +137,7 @@ public:
         for (const KeptLine &q : cfg_.qos_statements) {
             std::vector<std::string_view> w;
             text::split_words(q.text, w);
-            if (w.size() >= 2 && iequals(w[0], "inspect")) pix_.fixups.emplace_back(w[1]);
+            if (w.size() >= 2 && iequals(w[0], "inspect")) pix_.fixups.push_back(PixFixup{std::string(w[1])});
         }
         nat_pix_pairs();
     }
@@ -201,10 +202,9 @@ private:
         else if (iequals(k, "global")) err = global_line(w, l.text);
         else if (iequals(k, "static")) err = static_line(w, l.text);
         else if (iequals(k, "route")) err = route_line(w);
-        else if (iequals(k, "fixup")) {
-            if (w.size() < 3) err = "missing protocol";
-            else pix_.fixups.emplace_back(w[2]);
-        } else if (iequals(k, "failover")) {
+        else if (iequals(k, "fixup")) err = fixup_line(w);
+        else if (iequals(k, "alias")) err = alias_line(w, l.text);
+        else if (iequals(k, "failover")) {
             /* the records have no place for a failover pair: its unit, links and addresses */
             pix_.failover = true;
             err = "failover not read";
@@ -1104,6 +1104,63 @@ private:
                 cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
             }
         }
+    }
+
+    /* PIX "alias (IF) DNAT FOREIGN MASK": the firewall answers DNS replies for FOREIGN with DNAT. */
+    const char *alias_line(Words w, std::string_view line) {
+        NatDualRule r;
+        std::string unused;
+        if (w.size() < 5 || !if_pair(w[1], r.interface, unused)) return "missing interface or addresses";
+        if (!address(w[2], r.dnat) || !address(w[3], r.foreign) || !parse_ipv4(w[4], r.mask)) return "bad address";
+        r.id.assign(line);
+        cfg_.nat_ipsec.nat.dual_rules.push_back(std::move(r));
+        return nullptr;
+    }
+
+    /* "fixup protocol NAME [KIND] [tcp|udp] [PORT[-PORT]] ...": the kind of an H.323 or ICMP
+     * inspection ("h323 ras", "icmp error") joins the name; the protocols that run over UDP
+     * alone are UDP unless the statement names the transport. */
+    static const char *fixup_line(Words w, PixFixup &f) {
+        static constexpr std::string_view kKinds[] = {"h225", "ras", "error"};
+        static constexpr std::string_view kUdp[] = {"dns", "tftp", "mgcp", "snmp", "xdmcp", "netbios", "h323 ras"};
+        if (w.size() < 3 || !iequals(w[1], "protocol")) return "missing protocol";
+        f.name.assign(w[2]);
+        bool transport = false;
+        const char *reason = nullptr;
+        for (std::size_t i = 3; i < w.size(); ++i) {
+            const std::string_view t = w[i];
+            const auto dash = t.find('-');
+            int32_t a = 0, b = 0;
+            if (iequals(t, "tcp") || iequals(t, "udp")) {
+                f.tcp = iequals(t, "tcp");
+                transport = true;
+            } else if (text::number(t.substr(0, dash), 0, 65535, a) &&
+                       (dash == std::string_view::npos || (text::number(t.substr(dash + 1), 0, 65535, b) && b >= a))) {
+                if (f.start_port != -1) {
+                    reason = "one port range per statement is read";
+                    continue;
+                }
+                f.start_port = a;
+                f.end_port = dash == std::string_view::npos ? -1 : b;
+            } else if (std::find_if(std::begin(kKinds), std::end(kKinds), [&](std::string_view k) { return iequals(k, t); }) !=
+                       std::end(kKinds)) {
+                f.name.append(" ").append(t);
+            } else {
+                reason = "fixup setting has no place"; /* "maximum-length N", "strict" ... */
+                if (iequals(t, "maximum-length") && i + 1 < w.size()) ++i;
+            }
+        }
+        if (!transport)
+            for (std::string_view udp : kUdp)
+                if (iequals(f.name, udp)) f.tcp = false;
+        return reason;
+    }
+
+    const char *fixup_line(Words w) {
+        PixFixup f;
+        const char *reason = fixup_line(w, f);
+        if (!f.name.empty()) pix_.fixups.push_back(std::move(f));
+        return reason;
     }
 
     Interface *by_nameif(std::string_view name) {
