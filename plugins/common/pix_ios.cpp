@@ -177,6 +177,11 @@ private:
         return it == net_by_name_.end() ? nullptr : &pix_.network_groups[it->second];
     }
     bool is_service_group(std::string_view name) const { return svc_by_name_.count(std::string(name)) != 0; }
+    bool is_icmp_group(std::string_view name) const {
+        for (const PixListGroup &g : pix_.icmp_groups)
+            if (g.name == name) return true;
+        return false;
+    }
     bool is_protocol_group(std::string_view name) const {
         for (const PixListGroup &g : pix_.protocol_groups)
             if (g.name == name) return true;
@@ -909,10 +914,59 @@ private:
         if (const char *err = side(w, i, ace.destination)) return err;
         if (ace.destination.service_group.empty())
             if (const char *err = ports(w, i, ace.destination)) return err;
-        for (; i < w.size(); ++i)
-            if (iequals(w[i], "log")) ace.log = true;
+        const char *reason = nullptr;
+        if (ace.protocol == 1 && ace.destination.service_group.empty() && i < w.size()) {
+            /* An ICMP type group stands where a service group stands for the other protocols. */
+            if (iequals(w[i], "object-group") && i + 1 < w.size() && is_icmp_group(w[i + 1])) {
+                ace.destination.service_group.assign(w[i + 1]);
+                i += 2;
+            } else if (!is_entry_option(w[i])) {
+                reason = "ICMP type has no place in a firewall access-list row";
+                ++i;
+                int32_t code = 0;
+                if (i < w.size() && text::number(w[i], 0, 255, code)) ++i;
+            }
+        }
+        if (const char *err = entry_options(w, i, ace)) reason = err;
+        if (reason == inactive_) return reason;
         pix_.aces.push_back(std::move(ace));
-        return nullptr;
+        return reason;
+    }
+
+    /* A word that starts the options after an entry's addresses and ports. */
+    static bool is_entry_option(std::string_view word) {
+        return iequals(word, "log") || iequals(word, "inactive") || iequals(word, "time-range");
+    }
+
+    /* "log [LEVEL] [interval N] | log disable", "time-range NAME", "inactive" from w[i] on. */
+    const char *entry_options(Words w, std::size_t i, PixAce &ace) const {
+        static constexpr std::string_view kLevels[] = {"emergencies",   "alerts",        "critical",  "errors", "warnings",
+                                                       "notifications", "informational", "debugging", "default"};
+        const char *reason = nullptr;
+        for (; i < w.size(); ++i) {
+            int32_t n = 0;
+            if (iequals(w[i], "log")) {
+                ace.log = true;
+                while (i + 1 < w.size()) {
+                    const std::string_view next = w[i + 1];
+                    const bool level = text::number(next, 0, 7, n) ||
+                                       std::find_if(std::begin(kLevels), std::end(kLevels),
+                                                    [&](std::string_view l) { return iequals(l, next); }) != std::end(kLevels);
+                    if (iequals(next, "disable")) ace.log = false;
+                    else if (iequals(next, "interval") && i + 2 < w.size()) ++i;
+                    else if (!level) break;
+                    ++i;
+                }
+            } else if (iequals(w[i], "inactive")) {
+                return inactive_;
+            } else if (iequals(w[i], "time-range")) {
+                reason = "time range has no place";
+                ++i;
+            } else {
+                reason = "entry option has no place";
+            }
+        }
+        return reason;
     }
 
     const char *access_group(Words w) {
@@ -1203,6 +1257,9 @@ private:
         uint32_t address = 0;
         bool to_interface = false, range = false;
     };
+
+    /* An inactive entry does not filter: it is reported and not read. */
+    static constexpr const char *inactive_ = "inactive entry not read";
 
     DeviceConfig &cfg_;
     PixConfig &pix_;
