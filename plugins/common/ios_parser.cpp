@@ -119,8 +119,10 @@ public:
     Neighbor &neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
 
     /* Skips lines up to the one holding `delim` (a line equal to it when `whole_line`). When
-     * the end is not found within a bounded look-ahead, nothing is skipped and false is returned. */
-    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first);
+     * the end is not found within a bounded look-ahead, nothing is skipped and false is returned.
+     * With `text`, the lines skipped are appended to it, each after a newline, the last up to
+     * the delimiter. */
+    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, std::string *text = nullptr);
 
     bool ip_routing = false;
     bool no_ip_routing = false;
@@ -790,6 +792,28 @@ const char *top_banner(IosParser &p, const Stmt &st) {
     std::string_view after = st.rest(1).substr(delim.size());
     if (after.find(delim) != std::string_view::npos) return nullptr;
     if (!p.skip_until(delim, false, after)) return "banner without end";
+    return nullptr;
+}
+
+/* "aaa authentication banner|fail-message DELIM TEXT DELIM": the text between the delimiters
+ * (which may span lines) kept with the management statements as the statement's keywords and
+ * the text, its lines joined by newlines. A text without delimiter runs to the end of its line. */
+const char *top_aaa_text(IosParser &p, const Stmt &st) {
+    const std::string_view rest = st.rest(0);
+    if (rest.empty()) return "missing text";
+    const std::string_view delim = rest.starts_with("^C") ? rest.substr(0, 2) : rest.substr(0, 1);
+    const char c = delim[0];
+    std::string text;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        text.assign(rest);
+    } else if (const std::string_view after = rest.substr(delim.size()); after.find(delim) != std::string_view::npos) {
+        text.assign(after.substr(0, after.find(delim)));
+    } else {
+        text.assign(after);
+        if (!p.skip_until(delim, false, after, &text)) return "text without end";
+    }
+    const std::string keywords = text::join(std::span<const std::string_view>(st.words.data(), st.first_arg), 0);
+    p.cfg().mgmt_lines.push_back(KeptLine{keywords + " " + text, std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -1994,6 +2018,8 @@ constexpr Row kTopRows[] = {
     {"usergroup", top_mgmt},
     {"vty-pool", top_mgmt},
     {"aaa", top_mgmt},
+    {"aaa authentication banner", top_aaa_text},
+    {"aaa authentication fail-message", top_aaa_text},
     {"snmp-server", top_mgmt},
     {"no snmp-server enable traps", top_mgmt},
     {"username", top_mgmt},
@@ -2394,7 +2420,7 @@ Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std:
     return proc.neighbors[it->second];
 }
 
-bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first) {
+bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, std::string *text) {
     (void)rest_of_first;
     constexpr int32_t kLookAhead = 5000;
     std::size_t start = reader_.position();
@@ -2408,14 +2434,16 @@ bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_
     if (clean != clean_until_.end() && clean->second > start) return false;
     while (seen < kLookAhead && reader_.next(line)) {
         ++seen;
-        bool end = whole_line ? line.body == delim : line.text.find(delim) != std::string_view::npos;
-        if (end) {
+        const std::size_t at = whole_line ? (line.body == delim ? 0 : std::string_view::npos) : line.text.find(delim);
+        if (text != nullptr) text->append("\n").append(line.text.substr(0, at));
+        if (at != std::string_view::npos) {
             cfg_.lines += seen;
             return true;
         }
     }
     clean_until_[key] = reader_.position();
     reader_.rewind(start, start_number);
+    if (text != nullptr) text->clear();
     return false;
 }
 
