@@ -137,7 +137,8 @@ public:
         for (const KeptLine &q : cfg_.qos_statements) {
             std::vector<std::string_view> w;
             text::split_words(q.text, w);
-            if (w.size() >= 2 && iequals(w[0], "inspect")) pix_.fixups.push_back(PixFixup{std::string(w[1])});
+            if (w.size() >= 2 && iequals(w[0], "inspect"))
+                pix_.fixups.push_back(PixFixup{std::string(w[1]), -1, -1, !udp_only(w[1])});
         }
         nat_pix_pairs();
     }
@@ -1171,12 +1172,18 @@ private:
         return nullptr;
     }
 
+    /* The inspected protocols that run over UDP alone. */
+    static bool udp_only(std::string_view name) {
+        static constexpr std::string_view kUdp[] = {"dns", "tftp", "mgcp", "snmp", "xdmcp", "netbios", "h323 ras"};
+        return std::find_if(std::begin(kUdp), std::end(kUdp), [&](std::string_view u) { return iequals(u, name); }) !=
+               std::end(kUdp);
+    }
+
     /* "fixup protocol NAME [KIND] [tcp|udp] [PORT[-PORT]] ...": the kind of an H.323 or ICMP
      * inspection ("h323 ras", "icmp error") joins the name; the protocols that run over UDP
      * alone are UDP unless the statement names the transport. */
     static const char *fixup_line(Words w, PixFixup &f) {
         static constexpr std::string_view kKinds[] = {"h225", "ras", "error"};
-        static constexpr std::string_view kUdp[] = {"dns", "tftp", "mgcp", "snmp", "xdmcp", "netbios", "h323 ras"};
         if (w.size() < 3 || !iequals(w[1], "protocol")) return "missing protocol";
         f.name.assign(w[2]);
         bool transport = false;
@@ -1204,9 +1211,7 @@ private:
                 if (iequals(t, "maximum-length") && i + 1 < w.size()) ++i;
             }
         }
-        if (!transport)
-            for (std::string_view udp : kUdp)
-                if (iequals(f.name, udp)) f.tcp = false;
+        if (!transport && udp_only(f.name)) f.tcp = false;
         return reason;
     }
 

@@ -281,6 +281,18 @@ TEST_F(RecordsPixTest, FixupsKeepTheirPortsAndTransport) {
         EXPECT_EQ(issues_text(rtrcfg::parse_any(text)),
                   c.reported ? std::string("line 3: fixup protocol: ") + c.reported + "\n" : "");
     }
+
+    /* An ASA's inspections: a protocol that runs over UDP alone is UDP there too. */
+    RtrT_Router_Desc *asa = make("ASA Version 9.8(4)\nhostname fw\npolicy-map global_policy\n class inspection_default\n"
+                                 "  inspect dns preset_dns_map\n  inspect ftp\n",
+                                 "asa.cfg");
+    ASSERT_NE(asa, nullptr);
+    ASSERT_NE(asa->nat_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(asa->nat_ptr->fixup_protocol_list), 2);
+    const RtrT_NAT_Fixup_Protocol *dns = at<RtrT_NAT_Fixup_Protocol>(asa->nat_ptr->fixup_protocol_list, 0);
+    const RtrT_NAT_Fixup_Protocol *ftp = at<RtrT_NAT_Fixup_Protocol>(asa->nat_ptr->fixup_protocol_list, 1);
+    EXPECT_EQ(std::string(dns->name) + " " + std::to_string(dns->tcp), "dns 0");
+    EXPECT_EQ(std::string(ftp->name) + " " + std::to_string(ftp->tcp), "ftp 1");
 }
 
 /* "alias (IF) DNAT FOREIGN MASK" is a dual translation applied on its interface; an access-list
