@@ -398,9 +398,10 @@ private:
         p.destination = book_entry(w[k + 5]);
         p.services.push_back(book_entry(w[k + 6]));
         std::size_t a = k + 7;
-        if (kw(w, a, "nat")) /* "nat src|dst ..." comes before the action */
-            while (a < w.size() && !kw(w, a, "permit") && !kw(w, a, "deny") && !kw(w, a, "reject") && !kw(w, a, "tunnel")) ++a;
+        const char *nat_reason = nullptr;
+        if (kw(w, a, "nat")) nat_reason = policy_nat(w, a, p); /* "nat src|dst ..." comes before the action */
         if (a >= w.size()) return issue(w, 4, "policy without action", line);
+        if (nat_reason != nullptr) issue(w, 4, nat_reason, line);
         if (kw(w, a, "permit")) p.action = ScreenosPolicy::Action::permit;
         else if (kw(w, a, "deny")) p.action = ScreenosPolicy::Action::deny;
         else if (kw(w, a, "reject")) p.action = ScreenosPolicy::Action::reject;
@@ -411,6 +412,46 @@ private:
         p.line = line;
         if (existing) *existing = std::move(p);
         else cfg_.screenos.policies.push_back(std::move(p));
+    }
+
+    /* "nat [src [dip-id N]] [dst ip A [to B] [port P]]" from w[a] ("nat") up to the action, into
+     * the policy's NAT rule; `a` ends on the action. The reason when part of it cannot be read. */
+    static const char *policy_nat(const std::vector<std::string> &w, std::size_t &a, ScreenosPolicy &p) {
+        const auto action = [&w](std::size_t k) {
+            return kw(w, k, "permit") || kw(w, k, "deny") || kw(w, k, "reject") || kw(w, k, "tunnel");
+        };
+        bool src = false, dst = false;
+        const char *reason = nullptr;
+        uint32_t v = 0;
+        int64_t n = 0;
+        for (++a; a < w.size() && !action(a); ++a) {
+            if (kw(w, a, "src")) {
+                src = true;
+                if (kw(w, a + 1, "dip-id")) {
+                    if (!text::parse_int(w.size() > a + 2 ? w[a + 2] : std::string(), 1, 65535, n))
+                        reason = "unreadable DIP pool id";
+                    else p.nat_pool_id = w[a + 2];
+                    a += 2;
+                }
+            } else if (kw(w, a, "dst") && kw(w, a + 1, "ip") && a + 2 < w.size() && parse_ipv4(w[a + 2], v)) {
+                dst = true;
+                p.nat_address = w[a + 2];
+                a += 2;
+                if (kw(w, a + 1, "to") && a + 2 < w.size() && parse_ipv4(w[a + 2], v)) {
+                    p.nat_address += "-" + w[a + 2];
+                    a += 2;
+                }
+                if (kw(w, a + 1, "port")) {
+                    if (a + 2 < w.size() && text::parse_int(w[a + 2], 1, 65535, n)) p.nat_port = static_cast<int32_t>(n);
+                    else reason = "unreadable NAT port";
+                    a += 2;
+                }
+            } else {
+                reason = "NAT setting of the policy not read";
+            }
+        }
+        p.nat_kind = src && dst ? 2 : src ? 0 : dst ? 1 : -1;
+        return reason;
     }
 
     void policy_context(const std::vector<std::string> &w, int32_t) {

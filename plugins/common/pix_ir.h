@@ -71,6 +71,14 @@ struct PixAce {
     int32_t line = 0;
 };
 
+/* "fixup protocol NAME [tcp|udp] PORT[-PORT]" / "inspect NAME": the protocol as written with its
+ * kind ("h323 ras"), its ports (-1 none) and transport. */
+struct PixFixup {
+    std::string name;
+    int32_t start_port = -1, end_port = -1; /* end -1: a single port */
+    bool tcp = true;
+};
+
 struct PixAccessGroup {
     std::string list;
     std::string interface; /* the nameif name */
@@ -176,7 +184,7 @@ struct PixConfig {
     std::vector<PixListGroup> icmp_groups;
     std::vector<PixAce> aces;
     std::vector<PixAccessGroup> access_groups;
-    std::vector<std::string> fixups; /* "fixup protocol X" / "inspect X" */
+    std::vector<PixFixup> fixups;
     std::vector<PixContext> contexts;
     std::vector<PixResourceClass> resource_classes;
     bool context_file = false; /* a security context's own configuration ("Version ... <context>") */

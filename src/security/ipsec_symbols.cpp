@@ -20,11 +20,16 @@ const char *rtr_ipsec_lookup(const rtr_ipsec_symbol (&table)[N], int32_t code) n
 constexpr rtr_ipsec_symbol kAuthAlgo[] = {{1, "SHA1"}, {2, "MD5"}, {3, "HMAC-SHA1"}, {4, "HMAC-MD5"}};
 constexpr rtr_ipsec_symbol kAuthMethod[] = {{1, "RSA Signatures"}, {2, "RSA Encrypted Nonces"}, {3, "Preshared Keys"}};
 constexpr rtr_ipsec_symbol kEncrAlgo[] = {{1, "DES"}, {2, "3DES"}, {3, "AES"}};
-constexpr rtr_ipsec_symbol kDhGroup[] = {{1, "Group 1"}, {2, "Group 2"}, {5, "Group 5"}};
+/* Diffie-Hellman groups: the code is the group's number. */
+constexpr rtr_ipsec_symbol kDhGroup[] = {{1, "Group 1"},   {2, "Group 2"},   {5, "Group 5"},   {14, "Group 14"},
+                                         {15, "Group 15"}, {16, "Group 16"}, {19, "Group 19"}, {20, "Group 20"},
+                                         {21, "Group 21"}, {24, "Group 24"}};
 constexpr rtr_ipsec_symbol kIkeMode[] = {{1, "Main"}, {2, "Aggressive"}, {3, "Auto Negotiate"}};
 constexpr rtr_ipsec_symbol kProtocol[] = {{1, "AH"}, {2, "ESP"}, {3, "Bundle (AH+ESP)"}};
 constexpr rtr_ipsec_symbol kIpsecMode[] = {{1, "Tunnel"}, {2, "Transport"}};
-constexpr rtr_ipsec_symbol kPfsGroup[] = {{1, "Group 1"}, {2, "Group 2"}};
+constexpr rtr_ipsec_symbol kPfsGroup[] = {{1, "Group 1"},   {2, "Group 2"},   {5, "Group 5"},   {14, "Group 14"},
+                                          {15, "Group 15"}, {16, "Group 16"}, {19, "Group 19"}, {20, "Group 20"},
+                                          {21, "Group 21"}, {24, "Group 24"}};
 constexpr rtr_ipsec_symbol kMapType[] = {{0, "Manual"}, {1, "IKE"}};
 constexpr rtr_ipsec_symbol kDirection[] = {{0, "Inbound"}, {1, "Outbound"}, {2, "Bidirectional"}};
 

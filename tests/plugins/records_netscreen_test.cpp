@@ -131,6 +131,48 @@ TEST_F(RecordsNetscreenTest, PolicyActionsAndAnyEntries) {
     EXPECT_EQ(any->action, 5);
 }
 
+/* "nat src [dip-id N]" and "nat dst ip A [to B] [port P]" before a policy's action fill the NAT
+ * rule of each of its entries: the mode, the DIP pool, the address or range and the port; a NAT
+ * word the policy cannot carry is reported and the policy read. */
+TEST_F(RecordsNetscreenTest, PolicyNatRules) {
+    struct Case {
+        const char *nat; /* the words between the service and the action */
+        int32_t kind;
+        const char *pool, *address;
+        int32_t port;
+        const char *reported; /* nullptr: nothing */
+    } const cases[] = {
+        {"", -1, nullptr, nullptr, -1, nullptr},
+        {"nat src", 0, nullptr, nullptr, -1, nullptr},
+        {"nat src dip-id 4", 0, "4", nullptr, -1, nullptr},
+        {"nat dst ip 10.2.2.10", 1, nullptr, "10.2.2.10", -1, nullptr},
+        {"nat dst ip 10.2.2.10 to 10.2.2.19 port 8080", 1, nullptr, "10.2.2.10-10.2.2.19", 8080, nullptr},
+        {"nat src dip-id 5 dst ip 10.2.2.11", 2, "5", "10.2.2.11", -1, nullptr},
+        {"nat src dip-id four", 0, nullptr, nullptr, -1, "unreadable DIP pool id"},
+        {"nat dst ip 10.2.2.10 port http", 1, nullptr, "10.2.2.10", -1, "unreadable NAT port"},
+        {"nat dst 10.2.2.10", -1, nullptr, nullptr, -1, "NAT setting of the policy not read"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nat);
+        const std::string text = std::string(kScreenos) + "set policy id 8 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"ANY\" " +
+                                 c.nat + " permit log\n";
+        RtrT_Router_Desc *d = make(text, "ns1.cfg");
+        ASSERT_NE(d, nullptr);
+        RtrT_Packet_Filter *policy = Rtr_Description_Packet_Filter_By_Label_Access(d, "8");
+        ASSERT_NE(policy, nullptr);
+        const auto *e = at<RtrT_Packet_Filter_Entry>(policy->entry_lptr, 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->action, 2);
+        EXPECT_EQ(Rtr_Packet_Filter_Entry_Log_Get(e), 1);
+        EXPECT_EQ(e->nat_kind, c.kind);
+        EXPECT_STREQ(e->src_dynamic_ip_pool_id, c.pool);
+        EXPECT_STREQ(e->nat_address, c.address);
+        EXPECT_EQ(e->nat_port, c.port);
+        EXPECT_EQ(issues_text(rtrcfg::parse_any(text)),
+                  c.reported ? std::string("line 21: set policy id 8: ") + c.reported + "\n" : "");
+    }
+}
+
 TEST_F(RecordsNetscreenTest, UnreadableStatementsAreReportedWithTheirLines) {
     const std::string text = std::string(kScreenos) + "set interface ethernet1 ip 10.1.1/99\n"
                                                       "set route 10.9.0.0/16 gateway 300.1.1.1\n"

@@ -223,12 +223,25 @@ void interface_options_build(const rtrcfg::PixConfig &cfg, const std::unordered_
 }
 
 /* The NAT rows of a firewall's interfaces: each translation applies on the interfaces of its real
- * and mapped sides (by nameif). The translations are those the NAT builder made, one per rule in
- * rule order. */
+ * and mapped sides (by nameif), each dual translation on its interface. The translations are
+ * those the NAT builder made, one per rule in rule order. */
 void nat_interfaces_build(RtrT_Router_Desc *desc, const DeviceConfig &config,
                           const std::unordered_map<std::string, RtrT_Interface *> &by_nameif) {
+    if (desc->nat_ptr == nullptr) return;
+    /* Each "alias" applies on the interface it names. */
+    const std::vector<rtrcfg::NatDualRule> &duals = config.nat_ipsec.nat.dual_rules;
+    if (prg_list_size(desc->nat_ptr->dual_xlate_list) == static_cast<int32_t>(duals.size()))
+        for (std::size_t r = 0; r < duals.size(); ++r) {
+            auto *dual =
+                static_cast<RtrT_NAT_Dual_Xlate *>(prg_list_access(desc->nat_ptr->dual_xlate_list, static_cast<int32_t>(r)));
+            auto it = by_nameif.find(duals[r].interface);
+            if (dual == nullptr || it == by_nameif.end()) continue;
+            RtrT_Interface *rec = it->second;
+            if (rec->nat_ptr == nullptr) rec->nat_ptr = Rtr_NAT_Interface_Create();
+            if (rec->nat_ptr != nullptr) append(rec->nat_ptr->dual_xlate_list, dual);
+        }
     const std::vector<rtrcfg::NatRule> &rules = config.nat_ipsec.nat.rules;
-    if (desc->nat_ptr == nullptr || prg_list_size(desc->nat_ptr->xlate_list) != static_cast<int32_t>(rules.size())) return;
+    if (prg_list_size(desc->nat_ptr->xlate_list) != static_cast<int32_t>(rules.size())) return;
     for (std::size_t r = 0; r < rules.size(); ++r) {
         auto *xlate = static_cast<RtrT_NAT_Xlate *>(prg_list_access(desc->nat_ptr->xlate_list, static_cast<int32_t>(r)));
         if (xlate == nullptr) continue;
@@ -308,9 +321,13 @@ void fixups_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
     if (cfg.fixups.empty()) return;
     if (desc->nat_ptr == nullptr) desc->nat_ptr = Rtr_NAT_Instance_Create();
     if (desc->nat_ptr == nullptr) return;
-    for (const std::string &name : cfg.fixups) {
+    for (const rtrcfg::PixFixup &fixup : cfg.fixups) {
         RtrT_NAT_Fixup_Protocol *f = append(desc->nat_ptr->fixup_protocol_list, Rtr_NAT_Fixup_Protocol_Create());
-        if (f != nullptr) f->name = dup(name);
+        if (f == nullptr) continue;
+        f->name = dup(fixup.name);
+        f->start_port_num = fixup.start_port;
+        f->end_port_num = fixup.end_port;
+        f->tcp = fixup.tcp ? 1 : 0;
     }
 }
 
