@@ -30,6 +30,7 @@
 #include "network/rtr_import_info.h"
 #include "network/rtr_network_ports.h"
 #include "network/rtr_network_run_services.h"
+#include "run/import_info_rows.h"
 #include "run/incremental_links.h"
 #include "run/pix_fwsm_writer.h"
 #include "run/rtr_device_attrs.h"
@@ -182,6 +183,13 @@ void rtr_state_forget_key(RtrT_State *state, RtrT_Preparser_State *pre) noexcept
         prg_string_hash_table_item_remove(state->imported_devices_hptr, pre->device_key);
 }
 
+// The "Import Information" vendor code of a plugin's vendor; -1 for a plugin of neither vendor.
+int32_t rtr_state_plugin_vendor_code(const RtrT_Router_Plugin *plugin) noexcept {
+    if (plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO) return RTRC_IMPORT_INFO_VENDOR_CISCO;
+    if (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER) return RTRC_IMPORT_INFO_VENDOR_JUNIPER;
+    return -1;
+}
+
 // File steps 1 to 12 for one pre-parse state; true when the run state took the state over.
 //
 // In merges and reimports the device's existing node is found by the name the build gives the
@@ -272,7 +280,12 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
         rtr_inc_node_link_to_ecw_destroy(kept_links);
     }
 
+    // The node records the vendor of the plugin that read the device, whatever vendor text the
+    // device carries (a Check Point database, a firewall module, a service router): a reimport
+    // hands its files back to that plugin.
+    rnb_import_info_reader_vendor_set(rtr_state_plugin_vendor_code(plugin));
     Rtr_Device_Attrs_Set(device, node);
+    rnb_import_info_reader_vendor_set(-1);
     Rtr_Preparser_State_Device_Intf_Load(pre, device);
     if (RtrE_Incremental_Import || RtrE_Incremental_Merge) Rtr_State_Existing_Model_LSP_Remove(node);
     Rtr_State_LSP_Load(state, device, node);

@@ -433,6 +433,8 @@ void rtr_gui_reset_incremental_import_flags() noexcept {
     rtr_import_model_from_server = 0;
     RtrE_Incremental_Merge = 0;
     RtrE_Configlet_Import = 0;
+    // The files noted to be read with the run's configuration files are the run's only.
+    rtr_import_companion_files_clear();
 }
 
 void rtr_gui_rtr_import_start_core_mem_cleanup() noexcept {

@@ -23,6 +23,7 @@
 #include "support/e2e_import.h"
 #include "support/project_file.h"
 #include "support/shell_text.h"
+#include "support/work_folder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -37,44 +38,25 @@ fs::path source_dir() {
 }
 
 /* A folder for one test: the configuration folders it writes and the project its runs share. */
-class Work {
+class Work : public test_support::WorkFolder {
 public:
-    explicit Work(const std::string &tag)
-        : path_(fs::temp_directory_path() / ("pellarin-reimport-" + std::to_string(::getpid()) + "-" + tag)) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Work() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Work(const Work &) = delete;
-    Work &operator=(const Work &) = delete;
-
-    const fs::path &path() const { return path_; }
+    explicit Work(const std::string &tag) : WorkFolder("pellarin-reimport-", tag) {}
 
     /* `pellarin import --both DIR --subfolders OPTIONS --project p.json` in the folder; fails the
      * test on a bad exit status or a sanitizer report, and returns the saved project. */
     json import(const fs::path &dir, const std::string &options = "") {
-        const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
-        const std::string cmd = "cd " + quoted(path_.string()) + " && " + env + quoted(PELLARIN_E2E_BIN) + " import --both " +
-                                quoted(dir.string()) + " --subfolders " + options + " --project p.json >out.txt 2>err.txt";
-        const int rc = std::system(cmd.c_str());
-        const std::string err = test_support::read_file(path_ / "err.txt");
-        EXPECT_TRUE(test_support::ran_cleanly(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, err)) << options;
-        return test_support::project_json_file(path_ / "p.json");
+        test_support::command_run(PELLARIN_E2E_BIN, path(),
+                                  "import --both " + quoted(dir.string()) + " --subfolders " + options + " --project p.json");
+        return test_support::project_json_file(path() / "p.json");
     }
 
     /* A folder of configuration files below the work folder. */
     fs::path configs(const std::string &name, const std::map<std::string, std::string> &files) {
-        const fs::path dir = path_ / name;
+        const fs::path dir = path() / name;
         fs::create_directories(dir);
         for (const auto &[file, text] : files) std::ofstream(dir / file) << text;
         return dir;
     }
-
-private:
-    fs::path path_;
 };
 
 /* "IP Address" of each "Frame Relay PVC Mapping" row of the subinterface `sub` of `intf`, as

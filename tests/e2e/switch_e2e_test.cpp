@@ -23,6 +23,7 @@
 #include "support/e2e_import.h"
 #include "support/project_links.h"
 #include "support/shared_data.h"
+#include "support/switch_listings.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -120,7 +121,7 @@ TEST(SwitchE2E, SwitchedCampusExample) {
     EXPECT_EQ(vlans[1].value("VLAN Name", ""), "users");
 
     // The layer-3 switch: VLAN interface rows, its routed port the only interface row, one
-    // import row for its one file.
+    // import row for its one file, and one for its CDP listing.
     const json &dist = (*node_named(r.model, "dist-l3"))["attributes"];
     const json &ip = dist["IP Routing Parameters"][0];
     ASSERT_EQ(ip["Interface Information"].size(), 1u);
@@ -128,7 +129,11 @@ TEST(SwitchE2E, SwitchedCampusExample) {
     ASSERT_EQ(ip["VLAN Interfaces"].size(), 3u);
     EXPECT_EQ(ip["VLAN Interfaces"][0].value("Name", ""), "Vlan10");
     EXPECT_EQ(ip["VLAN Interfaces"][0].value("Address", ""), "10.1.10.1");
-    ASSERT_EQ(dist["Import Information"][0]["Files"].size(), 1u) << "one file for both halves";
+    std::multiset<std::string> dist_files;
+    for (const json &f : dist["Import Information"][0]["Files"])
+        dist_files.insert(f.value("Type", "") + ": " + f.value("File", ""));
+    EXPECT_EQ(dist_files, (std::multiset<std::string>{"Configuration: dist-l3.cfg", "Show Listings: dist-l3-cdp.txt"}))
+        << "one file for both halves";
 
     // A switch's management address in its switch management tables; a JunOS switch's import
     // row names its own vendor.
@@ -647,17 +652,7 @@ namespace {
 // The saved listings of a switch with two routing modules and no CDP listing: the switch's
 // "show module" names the modules' serial numbers and its supervisor, each module's "show
 // version" gives its own serial number. The pair joins its switch as one router-switch.
-const char kCat65Modules[] = "cat65#show module\n"
-                             "Mod Ports Card Type                              Model              Serial No.\n"
-                             "--- ----- -------------------------------------- ------------------ -----------\n"
-                             "  5    2  Supervisor Engine 720 (Active)         WS-SUP720-3BXL     SAL0951A1AA\n"
-                             "  6    2  Supervisor Engine 720 (Hot)            WS-SUP720-3BXL     SAL0951A1AB\n"
-                             "\n"
-                             "Mod  Sub-Module                  Model              Serial       Hw     Status\n"
-                             "---- --------------------------- ------------------ ----------- ------- -------\n"
-                             "  5  Policy Feature Card 3       WS-F6K-PFC3BXL     SAL0951B2BA  1.8    Ok\n"
-                             "  5  MSFC3 Daughterboard         WS-SUP720          SAL0951C3CA  2.5    Ok\n"
-                             "  6  MSFC3 Daughterboard         WS-SUP720          SAL0951C3CB  2.5    Ok\n";
+const char *const kCat65Modules = test_support::kCat65ModuleListing;
 
 const char kModuleVlan10[] = "interface Vlan10\n"
                              " ip address 10.65.10.2 255.255.255.0\n";
@@ -665,12 +660,7 @@ const char kModuleVlan10[] = "interface Vlan10\n"
 std::map<std::string, std::string> cat65_files(const std::string &msfc_a_body = kModuleVlan10,
                                                const std::string &msfc_b_body = "interface Vlan10\n"
                                                                                 " ip address 10.65.10.3 255.255.255.0\n") {
-    return {{"cat65.cfg", "hostname cat65\n"
-                          "interface GigabitEthernet1/1\n"
-                          " switchport mode trunk\n"
-                          "interface GigabitEthernet1/2\n"
-                          " switchport access vlan 10\n"
-                          "end\n"},
+    return {{"cat65.cfg", test_support::kCat65Config},
             {"cat65-show.log", kCat65Modules},
             {"msfc-a.cfg", "hostname msfc-a\n" + msfc_a_body + "end\n"},
             {"msfc-a.log", "msfc-a#show version\n"
@@ -1130,5 +1120,5 @@ TEST(SwitchE2E, RoutingModuleRouteListingBecomesTheSwitchTable) {
     ASSERT_NE(sw, nullptr);
     std::set<std::string> types;
     for (const json &f : (*sw)["attributes"]["Import Information"][0]["Files"]) types.insert(f.value("Type", ""));
-    EXPECT_EQ(types, (std::set<std::string>{"Configuration", "Configuration (Layer 3)", "Forwarding Table"}));
+    EXPECT_EQ(types, (std::set<std::string>{"Configuration", "Configuration (Layer 3)", "Forwarding Table", "Show Listings"}));
 }
