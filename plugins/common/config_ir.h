@@ -404,14 +404,17 @@ DeviceConfig parse_sros(std::string_view text) noexcept;
 bool checkpoint_detect(std::string_view text) noexcept;
 DeviceConfig parse_checkpoint(std::string_view text) noexcept;
 /* Completes a Check Point object database read from `file_name` with the rule-base files of the
- * same folder (found by their content): their rules and translations join it, and the gateway
- * the device stands for is chosen again. Nothing for any other configuration. */
-void checkpoint_complete(DeviceConfig &config, const char *file_name) noexcept;
+ * same folder (found by their content), or, when `rule_bases` is given, with those files only
+ * (a database read again from its stored copy, with the rule bases it was read with): their
+ * rules and translations join it, and the gateway the device stands for is chosen again.
+ * Nothing for any other configuration. */
+void checkpoint_complete(DeviceConfig &config, const char *file_name,
+                         const std::vector<std::string> *rule_bases = nullptr) noexcept;
 /* Completes a configuration parsed from the file `file_name` with the files read with it: a
- * Check Point object database's rule bases (checkpoint_complete), a PIX/ASA system
- * configuration's security contexts (pix_contexts_read). Every device is built from a
+ * Check Point object database's rule bases (checkpoint_complete, with `rule_bases`), a PIX/ASA
+ * system configuration's security contexts (pix_contexts_read). Every device is built from a
  * configuration completed so. */
-void config_complete(DeviceConfig &config, const char *file_name) noexcept;
+void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases = nullptr) noexcept;
 /* The readers that type what a parse kept (kept_readers.cpp, with config_complete()): the IOS
  * readers the parser runs before it settles the device's kind (a firewall's interface settings
  * count in it), and every reader of a parse of `syntax` once the parse is through. */

@@ -120,8 +120,10 @@ public:
     Neighbor &neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
 
     /* Skips lines up to the one holding `delim` (a line equal to it when `whole_line`). When
-     * the end is not found within a bounded look-ahead, nothing is skipped and false is returned. */
-    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first);
+     * the end is not found within a bounded look-ahead, nothing is skipped and false is returned.
+     * With `text`, the lines skipped are appended to it, each after a newline, the last up to
+     * the delimiter. */
+    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, std::string *text = nullptr);
 
     bool ip_routing = false;
     bool no_ip_routing = false;
@@ -795,6 +797,28 @@ const char *top_banner(IosParser &p, const Stmt &st) {
     std::string_view after = st.rest(1).substr(delim.size());
     if (after.find(delim) != std::string_view::npos) return nullptr;
     if (!p.skip_until(delim, false, after)) return "banner without end";
+    return nullptr;
+}
+
+/* "aaa authentication banner|fail-message DELIM TEXT DELIM": the text between the delimiters
+ * (which may span lines) kept with the management statements as the statement's keywords and
+ * the text, its lines joined by newlines. A text without delimiter runs to the end of its line. */
+const char *top_aaa_text(IosParser &p, const Stmt &st) {
+    const std::string_view rest = st.rest(0);
+    if (rest.empty()) return "missing text";
+    const std::string_view delim = rest.starts_with("^C") ? rest.substr(0, 2) : rest.substr(0, 1);
+    const char c = delim[0];
+    std::string text;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        text.assign(rest);
+    } else if (const std::string_view after = rest.substr(delim.size()); after.find(delim) != std::string_view::npos) {
+        text.assign(after.substr(0, after.find(delim)));
+    } else {
+        text.assign(after);
+        if (!p.skip_until(delim, false, after, &text)) return "text without end";
+    }
+    const std::string keywords = text::join(std::span<const std::string_view>(st.words.data(), st.first_arg), 0);
+    p.cfg().mgmt_lines.push_back(KeptLine{keywords + " " + text, std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -1670,6 +1694,18 @@ const char *router_generic(IosParser &p, const Stmt &st) {
         if (!p.frame().vrf.empty()) family.append(" vrf ").append(p.frame().vrf);
         proc.family_settings.push_back(Setting{std::move(family), std::string(st.line.body), st.line.number});
     }
+    if (proc.protocol == "ospf" && p.frame().area.set) {
+        /* A statement of an IOS-XR "area N" block is the area's: kept as "area N STATEMENT". */
+        const AreaId area = p.frame().area;
+        std::string id = std::to_string(area.id);
+        if (area.dotted) {
+            char dotted[16];
+            format_ipv4(area.id, dotted);
+            id = dotted;
+        }
+        proc.settings.push_back(Setting{"area", id + " " + std::string(st.line.body), st.line.number});
+        return nullptr;
+    }
     proc.settings.push_back(make_setting(st, 1));
     return nullptr;
 }
@@ -1713,21 +1749,62 @@ std::span<const std::string_view> args_of(const Stmt &st) {
     return std::span<const std::string_view>(st.words).subspan(std::min(st.first_arg, st.words.size()));
 }
 
-const char *top_ip_nat(IosParser &p, const Stmt &st) { return ios::ip_nat(p.cfg().nat_ipsec, args_of(st)); }
+/* Opens the block a NAT or crypto statement opened, for its lines that follow. */
+void crypto_block_open(IosParser &p, const Stmt &st, const ios::CryptoOpen &opened) {
+    if (opened.kind == ios::CryptoBlock::none) return;
+    p.push(opened.kind == ios::CryptoBlock::ignored ? Ctx::ignored : Ctx::crypto, st.line.indent);
+    p.frame().crypto = opened;
+}
 
-/* "crypto ...": some forms open a block whose statements follow indented. */
-const char *top_crypto(IosParser &p, const Stmt &st) {
+const char *top_ip_nat(IosParser &p, const Stmt &st) {
     ios::CryptoOpen opened;
-    const char *reason = ios::crypto(p.cfg().nat_ipsec, args_of(st), opened);
-    if (reason == nullptr && opened.kind != ios::CryptoBlock::none) {
-        p.push(opened.kind == ios::CryptoBlock::ignored ? Ctx::ignored : Ctx::crypto, st.line.indent);
-        p.frame().crypto = opened;
-    }
+    const char *reason = ios::ip_nat(p.cfg().nat_ipsec, args_of(st), opened);
+    crypto_block_open(p, st, opened);
     return reason;
 }
 
+/* "crypto ..." (and a firewall's "isakmp ...", whose words are those after "crypto" of the
+ * other form): some forms open a block whose statements follow indented. A statement read in
+ * part or not at all is reported by the words that name it, never its values. */
+const char *crypto_statement(IosParser &p, const Stmt &st, std::span<const std::string_view> args, std::string_view prefix) {
+    ios::CryptoOpen opened;
+    const char *reason = ios::crypto(p.cfg().nat_ipsec, args, opened);
+    crypto_block_open(p, st, opened);
+    if (reason != nullptr) {
+        std::string name(prefix);
+        name.append(name.empty() ? "" : " ").append(rtrrec::leading_words(args, opened.named));
+        add_issue(p.cfg(), name, reason, st.line.number);
+        if (opened.kind == ios::CryptoBlock::none) p.push(Ctx::ignored, st.line.indent);
+    }
+    return nullptr;
+}
+
+const char *top_crypto(IosParser &p, const Stmt &st) { return crypto_statement(p, st, args_of(st), "crypto"); }
+
+/* A firewall's "isakmp ..." (PIX): the "crypto isakmp ..." of later releases. */
+const char *top_isakmp(IosParser &p, const Stmt &st) {
+    if (!p.firewall) {
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    return crypto_statement(p, st, std::span<const std::string_view>(st.words), "");
+}
+
+/* "no crypto isakmp enable": IKE off. */
+const char *top_no_crypto(IosParser &p, const Stmt &st) {
+    if (const char *reason = ios::no_crypto(p.cfg().nat_ipsec, args_of(st))) {
+        add_issue(p.cfg(), "no crypto " + rtrrec::leading_words(args_of(st), 2), reason, st.line.number);
+        p.push(Ctx::ignored, st.line.indent);
+    }
+    return nullptr;
+}
+
+/* A line of a crypto block (or of a NAT pool's block), reported by its leading words. */
 const char *crypto_entry(IosParser &p, const Stmt &st) {
-    return ios::crypto_sub(p.cfg().nat_ipsec, p.frame().crypto, std::span<const std::string_view>(st.words));
+    const std::span<const std::string_view> words(st.words);
+    if (const char *reason = ios::crypto_sub(p.cfg().nat_ipsec, p.frame().crypto, words))
+        add_issue(p.cfg(), ios::crypto_sub_name(words), reason, st.line.number);
+    return nullptr;
 }
 
 /* Interface "ip nat inside|outside": checked, then kept for the record builders. */
@@ -1935,6 +2012,8 @@ constexpr Row kTopRows[] = {
     {"access-list rate-limit", top_qos_line},
     {"ip nat", top_ip_nat},
     {"crypto", top_crypto},
+    {"no crypto", top_no_crypto},
+    {"isakmp", top_isakmp},
     {"ip multicast-routing", top_multicast},
     {"ip multicast", top_multicast},
     {"ip mroute", top_multicast},
@@ -1987,6 +2066,8 @@ constexpr Row kTopRows[] = {
     {"usergroup", top_mgmt},
     {"vty-pool", top_mgmt},
     {"aaa", top_mgmt},
+    {"aaa authentication banner", top_aaa_text},
+    {"aaa authentication fail-message", top_aaa_text},
     {"snmp-server", top_mgmt},
     {"no snmp-server enable traps", top_mgmt},
     {"username", top_mgmt},
@@ -2011,6 +2092,7 @@ constexpr Row kTopRows[] = {
     {"static", top_pix},
     {"route", top_pix},
     {"fixup", top_pix},
+    {"alias", top_pix},
     {"failover", top_pix},
     {"firewall", top_pix},
     {"context", top_pix},
@@ -2387,7 +2469,7 @@ Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std:
     return proc.neighbors[it->second];
 }
 
-bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first) {
+bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, std::string *text) {
     (void)rest_of_first;
     constexpr int32_t kLookAhead = 5000;
     std::size_t start = reader_.position();
@@ -2401,14 +2483,16 @@ bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_
     if (clean != clean_until_.end() && clean->second > start) return false;
     while (seen < kLookAhead && reader_.next(line)) {
         ++seen;
-        bool end = whole_line ? line.body == delim : line.text.find(delim) != std::string_view::npos;
-        if (end) {
+        const std::size_t at = whole_line ? (line.body == delim ? 0 : std::string_view::npos) : line.text.find(delim);
+        if (text != nullptr) text->append("\n").append(line.text.substr(0, at));
+        if (at != std::string_view::npos) {
             cfg_.lines += seen;
             return true;
         }
     }
     clean_until_[key] = reader_.position();
     reader_.rewind(start, start_number);
+    if (text != nullptr) text->clear();
     return false;
 }
 

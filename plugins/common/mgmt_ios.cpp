@@ -234,6 +234,7 @@ private:
     void aaa_preauth(MgmtStatement &st, const Statement &s);
     void aaa_method_list(MgmtStatement &st, const Statement &s);
     bool aaa_setting(MgmtStatement &st, const Statement &s);
+    void aaa_text(MgmtStatement &st, const Statement &s);
     void aaa_dnis(MgmtStatement &st, const Statement &s);
     void aaa_group_child(MgmtStatement &st, const Statement &s);
     void preauth_child(MgmtStatement &st, const Statement &s);
@@ -614,13 +615,32 @@ void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
     methods_from(v.methods, s, i);
 }
 
-/* The aaa statements that are settings, not method lists: the accounting options go into the
- * general AAA information; prompts, banners, attempts and the other settings without a cell are
- * passed over. True when the statement was one of them. */
+/* "aaa authentication banner|fail-message TEXT" as the parser keeps it (the text between the
+ * delimiters, its lines joined by newlines): the general AAA information's text, which holds
+ * fewer than 512 characters. */
+void IosReader::aaa_text(MgmtStatement &st, const Statement &s) {
+    constexpr std::size_t kLimit = 512;
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    std::string_view text = s.size() > 3 ? text::rest_from(s.src->text, s.w, 3) : std::string_view();
+    while (!text.empty() && (text.front() == '\n' || text.front() == '\r' || text::is_blank(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text::is_blank(text.back()))) text.remove_suffix(1);
+    if (text.empty()) return bad(st, s, "missing text", 3);
+    if (text.size() >= kLimit) return bad(st, s, "text of 512 characters or more has no place", 3);
+    v.kind = kw(s.w, 2, "banner") ? MgmtAaaKind::banner : MgmtAaaKind::fail_message;
+    v.name.assign(text);
+}
+
+/* The aaa statements that are settings, not method lists: the accounting options and the
+ * authentication texts go into the general AAA information; prompts, attempts and the other
+ * settings without a cell are passed over. True when the statement was one of them. */
 bool IosReader::aaa_setting(MgmtStatement &st, const Statement &s) {
     if (kw(s.w, 1, "authentication")) {
-        static constexpr std::string_view settings[] = {"banner",   "fail-message", "password-prompt", "username-prompt",
-                                                        "attempts", "rejected",     "suppress",        "password-maxlength"};
+        if (kw(s.w, 2, "banner") || kw(s.w, 2, "fail-message")) {
+            aaa_text(st, s);
+            return true;
+        }
+        static constexpr std::string_view settings[] = {"password-prompt", "username-prompt", "attempts",
+                                                        "rejected",        "suppress",        "password-maxlength"};
         for (std::string_view w : settings)
             if (kw(s.w, 2, w)) return true;
         return kw(s.w, 2, "login") && kw(s.w, 3, "privilege-mode");

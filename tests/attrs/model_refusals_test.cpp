@@ -30,6 +30,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
+#include "core/rtr_fixed_defaults.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_interface_tunnel.h"
@@ -1300,27 +1301,27 @@ void build_packet_filters(const device_parts &p) {
 void build_voice(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
     d->voip_configured = 1;
-    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(1, d);
+    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     peer->number = 100;
     peer->type = plugin_text("voip");
     peer->pattern = plugin_text("2...");
     peer->target_identifier = plugin_text("ipv4:10.1.1.1");
     peer->voice_activity_detection = 1;
     peer->max_connections = 4;
-    RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(1, d);
+    RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     codec->codec_name = plugin_text("g729r8");
     codec->payload_size = 30;
-    RtrT_VoIP_Dial_Peer_Voice_Class *peer_class = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(1, d);
+    RtrT_VoIP_Dial_Peer_Voice_Class *peer_class = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     peer_class->type = plugin_text("codec");
     peer_class->tag = plugin_text("1");
-    plugin_append(peer->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(1));
-    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(1);
+    plugin_append(peer->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(RTRC_FIXED_DEFAULTS_IOS));
+    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(RTRC_FIXED_DEFAULTS_IOS);
     peer->jitter_buffer_ptr->maximum = 250;
-    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(1, d);
+    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     port->name = plugin_text("1/0/0");
     port->status = 2;
 
-    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk_id = Rtr_VoIP_Gateway_GK_Id_Create_Add(1, d);
+    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk_id = Rtr_VoIP_Gateway_GK_Id_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     gk_id->h323_id = plugin_text("GK1");
     gk_id->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
     RtrT_VoIP_H323_Gateway *gw = d->h323_gateway_ptr;
@@ -1328,78 +1329,78 @@ void build_voice(const device_parts &p) {
     gw->transport_protocol = 4;
     gw->gw_id_ptr->h323_gateway_id = plugin_text("GW1");
     plugin_append(gw->gw_id_ptr->technology_prefix_lptr, plugin_text("1#"));
-    Rtr_VoIP_Curr_Gateway_Password_Validation_Get(1, d)->password = plugin_text("gw-secret");
-    Rtr_VoIP_Curr_Gateway_Max_Calls_Get(1, d)->call_type = 3;
-    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *ras = Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(1, d);
+    Rtr_VoIP_Curr_Gateway_Password_Validation_Get(RTRC_FIXED_DEFAULTS_IOS, d)->password = plugin_text("gw-secret");
+    Rtr_VoIP_Curr_Gateway_Max_Calls_Get(RTRC_FIXED_DEFAULTS_IOS, d)->call_type = 3;
+    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *ras = Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     ras->message = plugin_text("arq");
     ras->value = 5;
-    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(1, d);
+    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(RTRC_FIXED_DEFAULTS_IOS, d);
     acct->status = 1;
     acct->method = plugin_text("h323");
-    RtrT_VoIP_Gateway_Voice_Class *gw_class = Rtr_VoIP_Gateway_Voice_Class_Create_Add(1, d);
+    RtrT_VoIP_Gateway_Voice_Class *gw_class = Rtr_VoIP_Gateway_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     gw_class->number = 1;
     gw_class->h225_setup_timeout = 3;
     gw_class->call_start_mode = plugin_text("slow");
-    RtrT_VoIP_Gateway_VC_Codec *gw_codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(1, d);
+    RtrT_VoIP_Gateway_VC_Codec *gw_codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     gw_codec->preference = 1;
     gw_codec->codec = plugin_text("g711ulaw");
 
-    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(1, d);
+    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(RTRC_FIXED_DEFAULTS_IOS, d);
     gk->status = 1;
     gk->bandwidth_management = 1;
-    RtrT_VoIP_GK_Zone *local = Rtr_VoIP_GK_Local_Zone_Create_Add(1, d);
+    RtrT_VoIP_GK_Zone *local = Rtr_VoIP_GK_Local_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     local->name = plugin_text("GK1");
     local->domain_name = plugin_text("example.com");
     local->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
-    Rtr_VoIP_GK_Remote_Zone_Create_Add(1, d)->name = plugin_text("GK2");
-    RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(1, d);
+    Rtr_VoIP_GK_Remote_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->name = plugin_text("GK2");
+    RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     cluster->type = 1;
     cluster->name = plugin_text("LOCAL");
-    Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(1, d)->gatekeeper_name = plugin_text("GK9");
-    RtrT_VoIP_GK_Zone_Prefix *zone_prefix = Rtr_VoIP_GK_Zone_Prefix_Create_Add(1, d);
+    Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->gatekeeper_name = plugin_text("GK9");
+    RtrT_VoIP_GK_Zone_Prefix *zone_prefix = Rtr_VoIP_GK_Zone_Prefix_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     zone_prefix->e164_prefix = plugin_text("2...");
     plugin_append(zone_prefix->gateway_alias_lptr, plugin_text("GW1"));
-    RtrT_VoIP_GK_Technology_Prefix *tech = Rtr_VoIP_GK_Technology_Prefix_Create_Add(1, d);
+    RtrT_VoIP_GK_Technology_Prefix *tech = Rtr_VoIP_GK_Technology_Prefix_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     tech->prefix = plugin_text("1#");
     tech->default_technology = 1;
-    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(1, d)->port = 1720;
-    RtrT_VoIP_GK_Static_Alias_Mapping *alias = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(1, d);
+    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->port = 1720;
+    RtrT_VoIP_GK_Static_Alias_Mapping *alias = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     alias->node_type = 3;
     plugin_append(alias->e164_address_lptr, plugin_text("1001"));
-    RtrT_VoIP_GK_Endpoint *endpoint = Rtr_VoIP_GK_Endpoint_Create_Add(1, d);
+    RtrT_VoIP_GK_Endpoint *endpoint = Rtr_VoIP_GK_Endpoint_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     endpoint->endpoint_id = plugin_text("GW1");
     endpoint->max_calls = 10;
-    RtrT_VoIP_GK_Security *security = Rtr_VoIP_Curr_GK_Security_Get(1, d);
+    RtrT_VoIP_GK_Security *security = Rtr_VoIP_Curr_GK_Security_Get(RTRC_FIXED_DEFAULTS_IOS, d);
     security->status = 1;
     plugin_append(security->tokenless_acl_lptr, plugin_text("10"));
-    RtrT_VoIP_GK_Password_Groups *group = Rtr_VoIP_GK_Security_Password_Group_Create_Add(1, d, "grp");
+    RtrT_VoIP_GK_Password_Groups *group = Rtr_VoIP_GK_Security_Password_Group_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d, "grp");
     group->group_name = plugin_text("grp");
     group->send_password_type = 2;
     group->receive_password_type = 1;
-    Rtr_VoIP_Curr_GK_Load_Balancing_Get(1, d)->max_calls = 50;
-    RtrT_VoIP_GK_Bandwidth_Value *bandwidth = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(1, d);
+    Rtr_VoIP_Curr_GK_Load_Balancing_Get(RTRC_FIXED_DEFAULTS_IOS, d)->max_calls = 50;
+    RtrT_VoIP_GK_Bandwidth_Value *bandwidth = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     bandwidth->type = 7;
     bandwidth->value = 1500.5;
     bandwidth->zone_name = plugin_text("GK1");
 
-    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(1, d);
+    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(RTRC_FIXED_DEFAULTS_IOS, d);
     mgcp->status = 1;
     mgcp->bind_mode = 2;
-    Rtr_VoIP_MGCP_Call_Agent_Create_Add(1, d)->port = 2427;
+    Rtr_VoIP_MGCP_Call_Agent_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->port = 2427;
     plugin_append(mgcp->package_lptr, plugin_text("rtp-package"));
-    RtrT_VoIP_SIP_Registrar *registrar = Rtr_VoIP_SIP_Registrar_Create_Add(1, d);
+    RtrT_VoIP_SIP_Registrar *registrar = Rtr_VoIP_SIP_Registrar_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     registrar->identifier = plugin_text("ipv4:10.1.1.20");
     registrar->transport = 4;
-    Rtr_VoIP_SIP_Server_Create_Add(1, d)->host_identifier = plugin_text("dns:sip.example.com");
-    Rtr_VoIP_SIP_SRST_Registration_Create_Add(1, d)->pool_id = 1;
-    Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(1, d)->monitoring_method = 3;
-    Rtr_VoIP_SIP_SRST_Translations_Create_Add(1, d)->target = 2;
-    RtrT_VoIP_SIP_SRST_Call_Restr *restriction = Rtr_VoIP_SIP_SRST_COR_Create_Add(1, d);
+    Rtr_VoIP_SIP_Server_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->host_identifier = plugin_text("dns:sip.example.com");
+    Rtr_VoIP_SIP_SRST_Registration_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->pool_id = 1;
+    Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->monitoring_method = 3;
+    Rtr_VoIP_SIP_SRST_Translations_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->target = 2;
+    RtrT_VoIP_SIP_SRST_Call_Restr *restriction = Rtr_VoIP_SIP_SRST_COR_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     restriction->direction = 1;
     restriction->list_number = 4;
-    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(1, d);
-    Rtr_VoIP_Curr_CAC_Fallback_Get(1, d);
-    RtrT_VoIP_CAC_Call_Threshold *threshold = Rtr_VoIP_CAC_Threshold_Create_Add(1, d);
+    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_CAC_Call_Threshold *threshold = Rtr_VoIP_CAC_Threshold_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     threshold->action = 2;
     threshold->low_value = 12.5;
     cac->cause_code = plugin_text("busy");
@@ -2229,6 +2230,20 @@ void build_netscreen(const device_parts &p) {
     rule->route_map = plugin_text("to-untrust");
     rule->protocols = plugin_text("ospf");
     rule->default_route = 1;
+    /* The virtual router's RIP, with what only its own process row has: the advertised default
+     * route (always, metric and preserved metric), rejected default routes, no source validation
+     * and summary addresses. */
+    RtrT_RIP_Instance *rip = plugin_append(vr_desc->rip_instance_lptr, Rtr_RIP_Instance_Create());
+    rip->version = 2;
+    rip->reject_default_route = 1;
+    rip->no_source_validation = 1;
+    rip->default_route = Rtr_RIP_Default_Route_Create();
+    rip->default_route->status = 2;
+    rip->default_route->metric = 5;
+    rip->default_route->preserve_metric = 1;
+    auto *summary = static_cast<RtrT_RIP_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_RIP_Summary_Address)));
+    *summary = RtrT_RIP_Summary_Address{plugin_text("10.70.0.0/16"), 3};
+    plugin_append(rip->summary_addresses, summary);
 }
 
 void add_aaa(RtrT_Edm_Common *c, int32_t half);

@@ -599,10 +599,12 @@ void check_devices_against_configs(const Import &imp) {
         const json &info = attrs["Import Information"][0];
         EXPECT_EQ(info.value("Vendor", ""), dev.vendor);
         ASSERT_TRUE(info.contains("Files"));
-        /* One configuration row; a saved route listing adds a "Forwarding Table" row. */
+        /* One configuration row; a saved route listing adds a "Forwarding Table" row, and the
+         * files of saved listings a "Show Listings" row each. */
         std::vector<std::string> config_files;
         for (const json &f : info["Files"])
-            if (f.value("Type", "") != "Forwarding Table") config_files.push_back(f.value("File", ""));
+            if (f.value("Type", "") != "Forwarding Table" && f.value("Type", "") != "Show Listings")
+                config_files.push_back(f.value("File", ""));
         EXPECT_EQ(config_files, std::vector<std::string>{dev.file});
 
         /* Switch ports: a "Switch Port Information" row each, with the file's description; a
@@ -1108,8 +1110,8 @@ TEST(ImportE2E, BranchWanSavedListings) {
         const auto gw = ot_tables(ot / "hq-gw Show IP Route.ot").at("Operational Data.Table Info").rows;
         const std::vector<std::string> inactive = {"0.0.0.0/0", "No", "OSPF", "150", "1", "10.0.0.2", "ge-0/0/0.0"};
         EXPECT_NE(std::find(gw.begin(), gw.end(), inactive), gw.end());
-        EXPECT_TRUE(node_named(model, "branch1")->at("attributes")["Import Information"][0]["Files"].size() == 1u)
-            << "no forwarding table without a listing";
+        for (const json &f : node_named(model, "branch1")->at("attributes")["Import Information"][0]["Files"])
+            EXPECT_NE(f.value("Type", ""), "Forwarding Table") << "no forwarding table without a route listing";
 
         /* The ARP table of hq-core. */
         const auto arp = ot_tables(work / "dci_arp_files" / "hq-core Show ARP.ot");

@@ -15,6 +15,7 @@
 #include "common/mgmt_ir.h"
 #include "common/mpls_ir.h"
 #include "common/multicast_ir.h"
+#include "common/nat_ipsec_ir.h"
 #include "common/process_ir.h"
 #include "common/protocol_ir.h"
 #include "common/qos_ir.h"
@@ -105,6 +106,7 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"QoS IOS", rtrcfg::ios_qos_tables(), Count::at_least, 7, longest},
         {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first},           /* class-of-service statements */
         {"route maps", rtrcfg::routemap_dispatch_tables(), Count::exactly, 2, longest}, /* match, set */
+        {"crypto", rtrcfg::nat_ipsec_dispatch_tables(), Count::exactly, 3, longest}, /* statements, map entries, IKE proposals */
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);

@@ -462,7 +462,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         acls_apply(desc, config, file_name);
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());
-        pix_apply(desc, config, interfaces.records());
+        pix_apply(desc, config, interfaces.records(), file_name);
         netscreen_apply(desc, config, interfaces.records(), file_name);
         checkpoint_apply(desc, config, file_name);
         tunnels_apply(config, interfaces.records(), file_name);

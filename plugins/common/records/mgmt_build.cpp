@@ -509,6 +509,11 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtAaa &v) {
     case MgmtAaaKind::accounting:
         aaa_accounting(v);
         break;
+    case MgmtAaaKind::banner:
+    case MgmtAaaKind::fail_message:
+        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_))
+            set_text(v.kind == MgmtAaaKind::banner ? g->banner : g->fail_message, v.name);
+        break;
     case MgmtAaaKind::method_list:
     case MgmtAaaKind::firewall_method_list:
     case MgmtAaaKind::login_order:
