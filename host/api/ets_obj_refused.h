@@ -5,6 +5,7 @@
 
 #include <stdint.h>
 
+#include "ets_obj.h"
 #include "prg.h"
 
 #ifdef __cplusplus
