@@ -18,6 +18,7 @@
 #include "ets_selfdesc.h"
 #include "ets_topo.h"
 #include "import/rtr_import_auto.h"
+#include "import/rtr_import_reimport.h"
 #include "import/rtr_run_messages.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -56,9 +57,10 @@ void rgc_cgt_configlet_companions_note(const PrgT_List *files) noexcept {
             for (RtrT_Import_Info_Type type :
                  {RTRC_IMPORT_INFO_CONFIGURATION, RTRC_IMPORT_INFO_CONFIGURATION_L3, RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY,
                   RTRC_IMPORT_INFO_CONFIGURATION_FWSM}) {
-                char full[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
-                if (rgc_import_info_get(node, type, nullptr, full, nullptr) != 1 || handed.count(full) == 0) continue;
+                char full[RGCC_IMPORT_INFO_TEXT_SIZE] = "", vendor[32] = "";
+                if (rgc_import_info_get(node, type, vendor, full, nullptr) != 1 || handed.count(full) == 0) continue;
                 rgc_import_info_companions_note(node, full);
+                rtr_import_configlet_vendor_note(full, vendor);
                 break;
             }
         }

@@ -19,7 +19,12 @@ void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char
  * configlet run that hands the file to a plugin notes them here, and the plugin reads them with
  * it. The notes last until the run ends. A file noted twice for one configuration is kept once. */
 void rtr_import_companion_file_note(const char *config_path, const char *file, int32_t kind) noexcept;
-/* Forgets every note (at the end of each run). */
+/* The vendor text ("Cisco Systems", "Juniper Networks") of the node whose configuration file a
+ * configlet run reads again, so that the run hands the file to the plugin that read it first. */
+void rtr_import_configlet_vendor_note(const char *config_path, const char *vendor) noexcept;
+/* The vendor noted for the file; "Cisco Systems" when none was. */
+const char *rtr_import_configlet_vendor_of(const char *config_path) noexcept;
+/* Forgets every note, of companion files and of vendors (at the end of each run). */
 void rtr_import_companion_files_clear(void) noexcept;
 
 extern "C" {

@@ -17,6 +17,8 @@ namespace {
 
 /* The files noted for each configuration file handed over in this run, with their kinds. */
 std::unordered_map<std::string, std::vector<std::pair<std::string, int32_t>>> rtr_import_companions;
+/* Configuration file (as handed to the configlet run) -> the vendor text of its node. */
+std::unordered_map<std::string, std::string> rtr_import_configlet_vendors;
 
 const std::vector<std::pair<std::string, int32_t>> *rtr_import_companions_of(const char *config_path) noexcept {
     if (!config_path) return nullptr;
@@ -84,7 +86,27 @@ void rtr_import_companion_file_note(const char *config_path, const char *file, i
     }
 }
 
-void rtr_import_companion_files_clear(void) noexcept { rtr_import_companions.clear(); }
+void rtr_import_configlet_vendor_note(const char *config_path, const char *vendor) noexcept {
+    if (!config_path || !vendor || !*vendor) return;
+    try {
+        rtr_import_configlet_vendors[config_path] = vendor;
+    } catch (...) {
+        // Out of memory: the file goes to the Cisco plugin, as with no note.
+    }
+}
+
+const char *rtr_import_configlet_vendor_of(const char *config_path) noexcept {
+    if (config_path) {
+        const auto it = rtr_import_configlet_vendors.find(config_path);
+        if (it != rtr_import_configlet_vendors.end()) return it->second.c_str();
+    }
+    return "Cisco Systems";
+}
+
+void rtr_import_companion_files_clear(void) noexcept {
+    rtr_import_companions.clear();
+    rtr_import_configlet_vendors.clear();
+}
 
 int32_t Rtr_Import_Companion_File_Count(const char *config_path) noexcept {
     const auto *files = rtr_import_companions_of(config_path);

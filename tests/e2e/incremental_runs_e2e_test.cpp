@@ -153,8 +153,6 @@ struct Network {
     /* A device the configlet dialog offers (a router, switch or firewall the Cisco plugin read);
      * nullptr for a network without one. */
     const char *configlet_node;
-    /* Nodes whose comparison is left out, with the runs it is left out of. */
-    std::map<std::string, std::set<std::string>> left_out = {};
 };
 
 /* A switch whose "show module" names its two routing modules and whose modules' "show version"
@@ -185,12 +183,6 @@ std::map<std::string, std::string> dual_module_switch() {
 
 void PrintTo(const Network &network, std::ostream *os) { *os << network.name; }
 
-// The security contexts of fw-core and fwsm-core are read from files their system configurations
-// name beside them, which a reimport of the stored copy does not find: keeping them is the work
-// on security contexts in merges and reimports, and the two nodes are compared in these runs once
-// it is done.
-const std::set<std::string> kContextRuns = {"selected", "modified"};
-
 std::vector<Network> networks() {
     return {
         {"branch-wan", {}, "hq-core"},
@@ -198,7 +190,7 @@ std::vector<Network> networks() {
         {"checkpoint-perimeter", {}, "gw-perim"},
         {"fr-hub-spoke", {}, "fr-hub"},
         {"fr-junos", {}, nullptr},
-        {"fw-site", {}, "asa-edge", {{"fw-core", kContextRuns}, {"fwsm-core", kContextRuns}}},
+        {"fw-site", {}, "asa-edge"},
         {"igp-site", {}, "vrrp-hub"},
         {"legacy-campus", {}, "novell-hq"},
         {"metro-ring", {}, "metro-a"},
@@ -296,7 +288,6 @@ TEST_P(IncrementalRunsE2E, EveryRunKeepsWhatTheFullImportGave) {
         for (const json &node : full["nodes"]) {
             const std::string name = node.value("name", "");
             if (!node["attributes"].contains("Import Information")) continue; /* not a device of the files */
-            if (auto gap = network.left_out.find(name); gap != network.left_out.end() && gap->second.count(run.name)) continue;
             const json *again = node_named(after, name);
             std::vector<std::string> changes = node_changes(node, again);
             // A configlet run records the configlet in a row of its own, after row 0.
