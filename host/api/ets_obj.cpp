@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "ets_arena.h"
 #include "ets_internal.h"
@@ -1370,6 +1371,41 @@ static void print_handle(EtsT_Obj_Handle h, FILE *f, int indent) {
     }
 }
 
+// The columns a row holds a value of its own in (unset cells read as their column's default and
+// are left out), each as the column names from the row down joined by '.', without row indexes:
+// the value of a table column is the columns of its rows, unless it holds only a symbol ("None").
+static void collect_written(const Row &row, const CompoundDef &def, const std::string &prefix, std::set<std::string> &out) {
+    auto add = [&](const std::string &name, const Value &v) {
+        std::string path = prefix.empty() ? name : prefix + "." + name;
+        if (const TableRef t = table_of(&v); t && t.symbol().empty()) {
+            for (size_t i = 0; i < t.size(); ++i) collect_written(*t[i], *t.def(), path, out);
+            return;
+        }
+        out.insert(std::move(path));
+    };
+    for (const auto &[pos, v] : row.cells) {
+        if (static_cast<size_t>(pos) >= def.columns.size()) break;
+        if (!v.unset()) add(def.columns[static_cast<size_t>(pos)].name, v);
+    }
+    for (const ExtraCell &e : row.extra()) add(e.name(), e.value());
+}
+
+static int32_t written_columns(EtsT_Obj_Handle h, EtsT_Obj_Column_Visit visit, void *context) {
+    Start st;
+    if (!visit || !start_of(h, &st)) return 0;
+    std::set<std::string> columns;
+    if (st.object) {
+        collect_written(*st.object->attrs, *st.object->model->root, "", columns);
+    } else if (st.row >= 0) {
+        collect_written(*(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def, "", columns);
+    } else {
+        const TableRef t(*st.table);
+        for (size_t i = 0; i < t.size(); ++i) collect_written(*t[i], *t.def(), "", columns);
+    }
+    for (const std::string &c : columns) visit(c.c_str(), context);
+    return 1;
+}
+
 // Refused attribute operations on live handles: a read of an attribute the model does not
 // declare, or a write the model does not take. They are counted, and with PELLARIN_REFUSED_ATTRS
 // set in the environment each one is printed on stderr, so that a run shows every write a node
@@ -1604,6 +1640,14 @@ EtsT_Obj_Handle Ets_Topo_Child_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle parent,
 int32_t Ets_Topo_Child_Count_Get(EtsT_Obj_Handle parent, int32_t kind) noexcept {
     try {
         return child_count(parent, kind);
+    } catch (...) {
+        return 0;
+    }
+}
+
+int32_t Ets_Obj_Written_Columns(EtsT_Obj_Handle handle, EtsT_Obj_Column_Visit visit, void *context) {
+    try {
+        return written_columns(handle, visit, context);
     } catch (...) {
         return 0;
     }

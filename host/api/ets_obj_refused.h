@@ -5,6 +5,7 @@
 
 #include <stdint.h>
 
+#include "ets_obj.h"
 #include "prg.h"
 
 #ifdef __cplusplus
@@ -30,6 +31,15 @@ PRG_API int64_t Ets_Obj_Doubtful_Values_Count(void);
  * for the call only. One hook at a time: a new one replaces the old, NULL removes it. */
 typedef void (*EtsT_Obj_Refused_Hook)(const char *where, const char *path, const char *what, void *context);
 PRG_API void Ets_Obj_Refused_Attrs_Hook_Set(EtsT_Obj_Refused_Hook hook, void *context);
+
+/* Calls `visit` once for each column that holds a value of its own (one written, not its
+ * column's default) in the object, table or row `handle`, in name order. A column is named by
+ * the column names from the handle down joined by '.', without row indexes ("IP Routing
+ * Parameters.Interface Information.Name"): a table column stands for the columns its rows hold,
+ * or for itself when it holds only a symbol ("None"). Returns 0 for an invalid handle. A check
+ * compares the columns writers can fill with those an import of real files fills. */
+typedef void (*EtsT_Obj_Column_Visit)(const char *column, void *context);
+PRG_API int32_t Ets_Obj_Written_Columns(EtsT_Obj_Handle handle, EtsT_Obj_Column_Visit visit, void *context);
 
 #ifdef __cplusplus
 }

@@ -1,12 +1,15 @@
-// `pellarin show PROJECT [--node NAME]... [--links]`: prints a saved model for a person: the
-// subnets and nodes, the attributes of the nodes named, or the links with their ends.
+// `pellarin show PROJECT [--node NAME]... [--links] [--columns]`: prints a saved model for a
+// person: the subnets and nodes, the attributes of the nodes named, or the links with their ends;
+// or for a check, the columns the import filled per node model.
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "commands.h"
 #include "ets_nt_node.h"
+#include "ets_obj_refused.h"
 #include "ets_path.h"
 #include "ets_selection.h"
 #include "ets_topo.h"
@@ -14,11 +17,13 @@
 namespace {
 
 void show_usage(FILE *f) {
-    std::fputs("usage: pellarin show PROJECT [--node NAME]... [--links]\n"
+    std::fputs("usage: pellarin show PROJECT [--node NAME]... [--links] [--columns]\n"
                "  prints the model saved in PROJECT: its subnets and nodes, the aliases, ports\n"
                "  (with their types) and attributes of node NAME (found by its name or any\n"
                "  alias; --node given again shows each node in turn), or its links with their\n"
-               "  two ends\n",
+               "  two ends; --columns prints each column that holds a value in some node\n"
+               "  or path of the model, once per model, as MODEL<tab>COLUMN (the column\n"
+               "  names from the node down joined by '.', without row indexes)\n",
                f);
 }
 
@@ -140,12 +145,37 @@ void show_links(EtsT_Obj_Handle model, FILE *f) {
     }
 }
 
+/* The columns some node or path (such as an LSP) of the model holds a value in, by its model's
+ * name: what the writers reached. Utility objects and links are written by the host. */
+void show_columns(EtsT_Obj_Handle model, FILE *f) {
+    std::set<std::string> lines;
+    auto add = [&](EtsT_Obj_Handle o) {
+        char model_name[256] = "";
+        Ets_Obj_Attr_Symbol_Get(o, "model", model_name, sizeof model_name);
+        struct Sink {
+            std::set<std::string> *lines;
+            std::string prefix;
+        } sink{&lines, std::string(model_name) + "\t"};
+        Ets_Obj_Written_Columns(
+            o,
+            [](const char *column, void *context) {
+                auto *s = static_cast<Sink *>(context);
+                s->lines->insert(s->prefix + column);
+            },
+            &sink);
+    };
+    for (int32_t i = 0, n = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE); i < n; ++i)
+        add(Ets_Topo_Object_Get(nullptr, model, ETSC_OBJTYPE_NODE, i));
+    for (int32_t i = 0, n = Ets_Model_Path_Count_Get(model); i < n; ++i) add(Ets_Model_Path_Get(nullptr, model, i));
+    for (const std::string &line : lines) std::fprintf(f, "%s\n", line.c_str());
+}
+
 } // namespace
 
 int pellarin_cmd_show(int argc, char **argv) {
     const char *project = nullptr;
     std::vector<const char *> nodes;
-    bool links = false;
+    bool links = false, columns = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             show_usage(stdout);
@@ -153,6 +183,8 @@ int pellarin_cmd_show(int argc, char **argv) {
         }
         if (std::strcmp(argv[i], "--links") == 0) {
             links = true;
+        } else if (std::strcmp(argv[i], "--columns") == 0) {
+            columns = true;
         } else if (std::strcmp(argv[i], "--node") == 0 && i + 1 < argc) {
             nodes.push_back(argv[++i]);
         } else if (argv[i][0] == '-' || project) {
@@ -180,7 +212,8 @@ int pellarin_cmd_show(int argc, char **argv) {
             if (show_node(model, node, stdout) != 0) status = 1;
         return status;
     }
-    if (links) show_links(model, stdout);
+    if (columns) show_columns(model, stdout);
+    else if (links) show_links(model, stdout);
     else show_summary(model, stdout);
     return 0;
 }

@@ -7,9 +7,15 @@
  * are checked the same way: an LSP object from a full LSP record, and the mapping rows each kind
  * of PVC link writes into the interfaces at its ends. Every write is also checked for a value
  * that looks wrong for its column (a -1 the column has no symbol for, a number outside its
- * declared range). */
+ * declared range).
+ *
+ * With PELLARIN_WRITTEN_COLUMNS naming a file, the tests add to it every column each written
+ * object holds a value in, with the family whose records filled it: scripts/unfed-columns
+ * compares these with the columns imports of the shipped configurations fill. */
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -2483,6 +2489,29 @@ const node_kind kNodeKinds[] = {
     {"switch", RTRC_DEVICE_SWITCH, false},
 };
 
+/* Adds one "MODEL<tab>FAMILY<tab>COLUMN" line per column `obj` holds a value in to the file
+ * PELLARIN_WRITTEN_COLUMNS names, when set. */
+void dump_written_columns(EtsT_Obj_Handle obj, const std::string &family) {
+    const char *file = std::getenv("PELLARIN_WRITTEN_COLUMNS");
+    if (file == nullptr || *file == '\0') return;
+    FILE *out = std::fopen(file, "a");
+    ASSERT_NE(out, nullptr) << file;
+    char model[256] = "";
+    Ets_Obj_Attr_Symbol_Get(obj, "model", model, sizeof model);
+    struct Sink {
+        FILE *out;
+        std::string prefix;
+    } sink{out, std::string(model) + "\t" + family + "\t"};
+    Ets_Obj_Written_Columns(
+        obj,
+        [](const char *column, void *context) {
+            auto *s = static_cast<Sink *>(context);
+            std::fprintf(s->out, "%s%s\n", s->prefix.c_str(), column);
+        },
+        &sink);
+    EXPECT_EQ(std::fclose(out), 0) << file;
+}
+
 /* Every refused operation while installed, with the innermost traced writer. */
 struct refusal_log {
     std::vector<std::string> lines;
@@ -2542,6 +2571,7 @@ protected:
         EXPECT_EQ(Ets_Obj_Invalid(node), 0) << host;
         Rtr_Device_Attrs_Set(device, node);
         Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr);
+        dump_written_columns(node, families.size() == 1 ? families[0]->name : "every family together");
         rtr_state_device_release(device);
 
         /* Each refusal once, though every interface of a kind repeats it. */
@@ -2702,6 +2732,7 @@ TEST_F(ModelRefusalsTest, LspObjectOfAFullLspTakesEveryWrite) {
         EXPECT_EQ(watch.doubtful(), 0) << "a -1 or a value outside its column's range was written";
     }
     EXPECT_EQ(test_support::cell_text(obj, "Configured Paths [0].TE Parameters.Hop Limit"), "4");
+    dump_written_columns(obj, "LSPs");
     Ets_Obj_Destroy(obj);
     Rtr_MPLS_LSP_Destroy(lsp);
 }
@@ -2752,6 +2783,7 @@ TEST_F(ModelRefusalsTest, PvcLinksWriteTheirMappingRowsIntoTheShippedModel) {
                 rows += test_support::cell_count(
                     end, std::string("IP Routing Parameters [0].Interface Information [0].Layer 2 Mappings.") + table);
         EXPECT_EQ(rows, 2) << "a row at each end";
+        for (EtsT_Obj_Handle end : {a, b}) dump_written_columns(end, "PVC links");
     }
 }
 

@@ -318,6 +318,49 @@ TEST_F(EtsObjTest, WrittenTellsAWrittenDefaultFromAnUntouchedCell) {
     EXPECT_EQ(test_support::cell_text_or_unset(node, ii + " [9].MTU"), "<unreadable>");
 }
 
+// The columns an object holds a value in, for the check that compares the columns writers fill
+// with those imports reach: each once however many rows hold it, without row indexes; a written
+// default counts, an untouched cell and an empty table do not; a table set to a symbol is a
+// column of its own, one with rows stands for its rows' columns.
+TEST_F(EtsObjTest, WrittenColumnsNameEachColumnOnceWithoutRowIndexes) {
+    const std::string ii = "IP Routing Parameters.Interface Information";
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (ii + " [0].Name").c_str(), "Gi0/0"), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (ii + " [1].Name").c_str(), "Gi0/1"), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (ii + " [1].MTU").c_str(), 1500), 1); // the column's default
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (ii + " [0].Secondary Address Information.count").c_str(), 1), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (ii + " [0].Secondary Address Information [0].Address").c_str(), "10.0.0.1"), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(node, (ii + " [1].Secondary Address Information").c_str(), "None"), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.Static Routing Table.count", 1), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.Static Routing Table [0].Gateway", "10.0.0.254"), 1);
+
+    auto columns = [](EtsT_Obj_Handle h, int32_t *result) {
+        std::vector<std::string> seen;
+        *result = Ets_Obj_Written_Columns(
+            h, [](const char *column, void *context) { static_cast<std::vector<std::string> *>(context)->push_back(column); },
+            &seen);
+        return seen;
+    };
+    int32_t result = 0;
+    EXPECT_EQ(columns(node, &result), (std::vector<std::string>{
+                                          ii + ".MTU",
+                                          ii + ".Name",
+                                          ii + ".Secondary Address Information",
+                                          ii + ".Secondary Address Information.Address",
+                                          "IP Routing Parameters.Static Routing Table.Gateway",
+                                      }));
+    EXPECT_EQ(result, 1);
+
+    // From a row down, the columns are named from that row.
+    EtsT_Obj_Handle table;
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, ii.c_str(), &table), 1);
+    EXPECT_EQ(columns(Ets_Topo_Child_Get(nullptr, table, 0, 0), &result),
+              (std::vector<std::string>{"Name", "Secondary Address Information.Address"}));
+    Ets_Obj_Destroy(table);
+
+    EXPECT_TRUE(columns(Ets_Obj_Invalid_Get(nullptr), &result).empty());
+    EXPECT_EQ(result, 0);
+}
+
 TEST_F(EtsObjTest, InvalidAndStaleHandlesFailQuietly) {
     EtsT_Obj_Handle ip, released;
     ASSERT_EQ(Ets_Obj_Attr_Get(node, "IP Routing Parameters", &released), 1);
