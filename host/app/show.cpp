@@ -1,5 +1,5 @@
-// `pellarin show PROJECT [--node NAME]... [--links]`: prints a saved model for a person: the
-// subnets and nodes, the attributes of the nodes named, or the links with their ends.
+/* `pellarin show PROJECT [--node NAME]... [--links]`: prints a saved model for a person: the
+ * subnets and nodes, the attributes of the nodes named, or the links with their ends. */
 #include <cstdio>
 #include <cstring>
 #include <string>

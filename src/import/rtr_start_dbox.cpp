@@ -1,6 +1,6 @@
-// The start dialog: set-up from the preferences, the mode buttons, the option check boxes, the
-// directory table with its buttons, the model-assistant file table, OK and Cancel; and the
-// no-plugins dialog.
+/* The start dialog: set-up from the preferences, the mode buttons, the option check boxes, the
+ * directory table with its buttons, the model-assistant file table, OK and Cancel; and the
+ * no-plugins dialog. */
 #include "import/rtr_start_dbox.h"
 
 #include <cctype>

@@ -1,6 +1,6 @@
-// Routing-protocol settings of an interface: pools and string categories, Create/Destroy of
-// each record, the EIGRP AS entries, the text setters, and the vendor defaults that depend on
-// the interface's medium, scope, kind and bandwidth.
+/* Routing-protocol settings of an interface: pools and string categories, Create/Destroy of
+ * each record, the EIGRP AS entries, the text setters, and the vendor defaults that depend on
+ * the interface's medium, scope, kind and bandwidth. */
 #include "core/rtr_intf_protocols.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// Reimport of selected and modified devices (see rtr_import_reimport.h).
+/* Reimport of selected and modified devices (see rtr_import_reimport.h). */
 #include "run/reimport_files.h"
 
 #include <cstdio>

@@ -1,14 +1,14 @@
-// End to end: the built `pellarin import` over whole networks of configuration files -- the
-// example networks in examples/ and the sample networks in ../shared/samples (read in place,
-// skipped when absent) -- and what the run leaves: exit status, no sanitizer report, the timing
-// messages, the import summary with its device counts and skipped files, and the saved project:
-// one node per device under "Imported Network" with its import information and interface rows,
-// the protocol rows of the examples, and exactly the links the configurations' shared subnets
-// call for.
-//
-// Most expectations are derived from the configuration files themselves by a small reader of
-// this test (hostname, interfaces, addresses, shutdown, description, mtu), so every network is
-// checked the same way; the example networks add hand-written tables of protocol rows.
+/* End to end: the built `pellarin import` over whole networks of configuration files -- the
+ * example networks in examples/ and the sample networks in ../shared/samples (read in place,
+ * skipped when absent) -- and what the run leaves: exit status, no sanitizer report, the timing
+ * messages, the import summary with its device counts and skipped files, and the saved project:
+ * one node per device under "Imported Network" with its import information and interface rows,
+ * the protocol rows of the examples, and exactly the links the configurations' shared subnets
+ * call for.
+ *
+ * Most expectations are derived from the configuration files themselves by a small reader of
+ * this test (hostname, interfaces, addresses, shutdown, description, mtu), so every network is
+ * checked the same way; the example networks add hand-written tables of protocol rows. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
