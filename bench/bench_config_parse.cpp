@@ -1,6 +1,6 @@
-// Reading large and degenerate configurations grows linearly with their size: each input at N and
-// larger N, with the complexity Google Benchmark fits to the times (expected O(N)). The same
-// inputs are checked for their results, without a clock, by ConfigFuzz.LargeAndDegenerateInputs.
+/* Reading large and degenerate configurations grows linearly with their size: each input at N and
+ * larger N, with the complexity Google Benchmark fits to the times (expected O(N)). The same
+ * inputs are checked for their results, without a clock, by ConfigFuzz.LargeAndDegenerateInputs. */
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,5 +1,5 @@
-// Fetching a compound attribute and setting it back must cost the same for a table of 10 rows
-// and one of 10,000: copies share their rows and copy on write.
+/* Fetching a compound attribute and setting it back must cost the same for a table of 10 rows
+ * and one of 10,000: copies share their rows and copy on write. */
 #include <benchmark/benchmark.h>
 
 #include <string>

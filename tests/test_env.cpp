@@ -1,7 +1,7 @@
-// Linked into every test program: points the host at this build's module folder, the node
-// models and the source tree before any test runs, unless the caller has set them; and fails a
-// test skipped for a reason support/skips.h does not name, and the program with it, listing each
-// such skip at the end, since a skipped test inside a program that passes is seen nowhere else.
+/* Linked into every test program: points the host at this build's module folder, the node
+ * models and the source tree before any test runs, unless the caller has set them; and fails a
+ * test skipped for a reason support/skips.h does not name, and the program with it, listing each
+ * such skip at the end, since a skipped test inside a program that passes is seen nowhere else. */
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// Host link information and port choosing (see dci_gen_link.h).
+/* Host link information and port choosing (see dci_gen_link.h). */
 #include "dci_gen_link.h"
 
 #include <cctype>

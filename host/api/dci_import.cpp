@@ -1,4 +1,4 @@
-// Stand-ins of the host's shared device-import services (see dci_import.h).
+/* Stand-ins of the host's shared device-import services (see dci_import.h). */
 #include "dci_import.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Link and PVC inference over the model's interface tables, grouped by IP subnet in a hash
-// table, and the small build services around them.
+/* Link and PVC inference over the model's interface tables, grouped by IP subnet in a hash
+ * table, and the small build services around them. */
 #include "dci_link.h"
 
 #include <algorithm>

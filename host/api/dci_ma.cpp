@@ -1,5 +1,5 @@
-// Model-assistant link and router-switch specifications, their name-value forms and the block
-// files that hold them (see dci_ma.h for the file layout).
+/* Model-assistant link and router-switch specifications, their name-value forms and the block
+ * files that hold them (see dci_ma.h for the file layout). */
 #include "dci_ma.h"
 
 #include <cctype>

@@ -1,4 +1,4 @@
-// Per-node performance metrics: release.
+/* Per-node performance metrics: release. */
 #include "dci_perf.h"
 
 void Dci_Perf_Metrics_Node_Info_Destroy(PrgT_String_Hash_Table *perf_metrics) {

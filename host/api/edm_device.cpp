@@ -1,5 +1,5 @@
-// The host's device model for switch data: pooled objects, ports and VLANs of a layer-2
-// configuration, and the export of a device's layer-2 data onto its model node.
+/* The host's device model for switch data: pooled objects, ports and VLANs of a layer-2
+ * configuration, and the export of a device's layer-2 data onto its model node. */
 #include "edm_device.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
-// Blocks for large, short-lived tables (an import model, the link inference's groups) carved
-// from chunks mapped from the system and given back to it when the arena goes, lists held in
-// such an arena, and growing arrays mapped from the system.
+/* Blocks for large, short-lived tables (an import model, the link inference's groups) carved
+ * from chunks mapped from the system and given back to it when the arena goes, lists held in
+ * such an arena, and growing arrays mapped from the system. */
 #ifndef PELLARIN_HOST_ETS_ARENA_H
 #define PELLARIN_HOST_ETS_ARENA_H
 

@@ -1,4 +1,4 @@
-// Automation tasks kept in the project's task file, and the automation log.
+/* Automation tasks kept in the project's task file, and the automation log. */
 #include "ets_auto.h"
 
 #include <deque>

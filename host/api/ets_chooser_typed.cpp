@@ -1,4 +1,4 @@
-// The typed save chooser over the host's save chooser and its queued answers.
+/* The typed save chooser over the host's save chooser and its queued answers. */
 #include "ets_chooser_typed.h"
 
 #include <string>

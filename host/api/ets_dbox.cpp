@@ -1,5 +1,5 @@
-// The dialog runtime: definitions (JSON), binding of procedures by name, dialogs and their
-// controls, tables and popups, the scripted user, file choosers and the edit pad.
+/* The dialog runtime: definitions (JSON), binding of procedures by name, dialogs and their
+ * controls, tables and popups, the scripted user, file choosers and the edit pad. */
 #include "ets_dbox.h"
 
 #include <dlfcn.h>

@@ -1,5 +1,5 @@
-// Records shared by the dialog runtime's source files (ets_dbox.cpp, ets_tree.cpp); not part of
-// the host's programming interface.
+/* Records shared by the dialog runtime's source files (ets_dbox.cpp, ets_tree.cpp); not part of
+ * the host's programming interface. */
 #pragma once
 
 #include <string>

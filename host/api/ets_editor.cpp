@@ -1,5 +1,5 @@
-// The network editor's services of an import run: drawing lock, last-saved project file,
-// right-click menu handlers and the model-assistant dialog (see ets_editor.h).
+/* The network editor's services of an import run: drawing lock, last-saved project file,
+ * right-click menu handlers and the model-assistant dialog (see ets_editor.h). */
 #include "ets_editor.h"
 
 #include <algorithm>

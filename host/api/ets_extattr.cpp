@@ -1,6 +1,6 @@
-// Extended attributes: descriptions (public ones by name, or made with Ets_Model_Create) and
-// their addition to objects, which moves the object to a node model derived from its own with
-// the attribute appended (shared by every object that added the same attributes).
+/* Extended attributes: descriptions (public ones by name, or made with Ets_Model_Create) and
+ * their addition to objects, which moves the object to a node model derived from its own with
+ * the attribute appended (shared by every object that added the same attributes). */
 #include "ets_extattr.h"
 
 #include <cstring>

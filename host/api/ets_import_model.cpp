@@ -1,13 +1,13 @@
-// The host import model: import objects kept in a deque (stable addresses for the handles the
-// callers hold), a name index for lookups, and a conversion cursor so that each object is
-// converted once.
-//
-// An import holds an object per device with a few dozen characteristics and a port per
-// interface, so the texts and port records are carved from chunks (an arena) instead of one
-// allocation per text: the names that repeat (characteristic names, port types) are stored once.
-// A converted node keeps its object's ports until the current model changes (the network build
-// reads them after the import model is gone): they are copied at conversion into a compact
-// store of their own (NodePorts), so that the import model's records go with it.
+/* The host import model: import objects kept in a deque (stable addresses for the handles the
+ * callers hold), a name index for lookups, and a conversion cursor so that each object is
+ * converted once.
+ *
+ * An import holds an object per device with a few dozen characteristics and a port per
+ * interface, so the texts and port records are carved from chunks (an arena) instead of one
+ * allocation per text: the names that repeat (characteristic names, port types) are stored once.
+ * A converted node keeps its object's ports until the current model changes (the network build
+ * reads them after the import model is gone): they are copied at conversion into a compact
+ * store of their own (NodePorts), so that the import model's records go with it. */
 #include "ets_import_model.h"
 
 #include <strings.h>

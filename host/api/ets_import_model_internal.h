@@ -1,4 +1,4 @@
-// Internals of the host import model shared with its tests (never with callers).
+/* Internals of the host import model shared with its tests (never with callers). */
 #pragma once
 
 #include "ets_import_model.h"

@@ -1,6 +1,6 @@
-// Host object installation: taking objects out of their model and back in, and removing them.
-// A taken-out object stays in the model's object table (so its handles stay valid) but leaves
-// every list the queries and the project file walk.
+/* Host object installation: taking objects out of their model and back in, and removing them.
+ * A taken-out object stays in the model's object table (so its handles stay valid) but leaves
+ * every list the queries and the project file walk. */
 #include "ets_install.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-// Inner structures of the host object model, shared by its source files (never by callers).
-//
-// Values are immutable once shared: rows, row lists, tables and long texts are refcounted and
-// copied on write (a holder changes one only when it is the sole owner), so a fetched table, the
-// model's table and any snapshot set back share everything they have not changed.
+/* Inner structures of the host object model, shared by its source files (never by callers).
+ *
+ * Values are immutable once shared: rows, row lists, tables and long texts are refcounted and
+ * copied on write (a holder changes one only when it is the sole owner), so a fetched table, the
+ * model's table and any snapshot set back share everything they have not changed. */
 #pragma once
 
 #include <algorithm>

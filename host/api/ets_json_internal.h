@@ -1,6 +1,6 @@
-// JSON conversions of the host object model, shared by the node-model loader and the project
-// file (never by callers). Failures throw ets::json_error with a message for a person; the
-// exported functions catch it.
+/* JSON conversions of the host object model, shared by the node-model loader and the project
+ * file (never by callers). Failures throw ets::json_error with a message for a person; the
+ * exported functions catch it. */
 #pragma once
 
 #include <stdexcept>

@@ -1,5 +1,5 @@
-// Subnet editor state (current subnet, grid properties, view rectangles) keyed by object handle,
-// and the grid layout.
+/* Subnet editor state (current subnet, grid properties, view rectangles) keyed by object handle,
+ * and the grid layout. */
 #include "ets_layout.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-// Node models: attribute definitions read from JSON data files (host/models/<model>.json, plus
-// the shared definitions of common.json), or registered from text by tests. A model may extend
-// another; a compound may "use" a shared definition and add columns to it.
+/* Node models: attribute definitions read from JSON data files (host/models/<model>.json, plus
+ * the shared definitions of common.json), or registered from text by tests. A model may extend
+ * another; a compound may "use" a shared definition and add columns to it. */
 #include <cctype>
 #include <cerrno>
 #include <climits>

@@ -1,5 +1,5 @@
-// The logged message window: a list of entries that tests read and the app prints, and the
-// scripted answers of confirmations.
+/* The logged message window: a list of entries that tests read and the app prints, and the
+ * scripted answers of confirmations. */
 #include "ets_msg.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Node aliases, and the selection calls under the names the module uses (kept in ets_selection).
+/* Node aliases, and the selection calls under the names the module uses (kept in ets_selection). */
 #include "ets_nt_node.h"
 #include "ets_selection.h"
 

@@ -1,8 +1,8 @@
-// Host object model: handles, the table copies held by callers, attribute paths and the
-// attribute reads and writes. A write first resolves its path read-only and converts its value,
-// so a refused write changes nothing; it then takes the columns it resolved again, copying
-// shared rows on the way (copy on write), and stores the value. Path texts are parsed once and
-// kept, with the columns they name in each table definition.
+/* Host object model: handles, the table copies held by callers, attribute paths and the
+ * attribute reads and writes. A write first resolves its path read-only and converts its value,
+ * so a refused write changes nothing; it then takes the columns it resolved again, copying
+ * shared rows on the way (copy on write), and stores the value. Path texts are parsed once and
+ * kept, with the columns they name in each table definition. */
 #include <algorithm>
 #include <atomic>
 #include <cerrno>

@@ -1,6 +1,6 @@
-// Host object lists, hierarchical names and object types, over the object model's
-// inner structures (ets_internal.h): a list is a vector of handle copies; listing walks the
-// model's creation-order vectors once.
+/* Host object lists, hierarchical names and object types, over the object model's
+ * inner structures (ets_internal.h): a list is a vector of handle copies; listing walks the
+ * model's creation-order vectors once. */
 #include "ets_objlist.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Host path objects (see ets_path.h), over the object model's inner structures.
+/* Host path objects (see ets_path.h), over the object model's inner structures. */
 #include "ets_path.h"
 
 #include <string>

@@ -1,5 +1,5 @@
-// Progress bars: records kept for tests, a one-line drawing on a terminal, and the scripted
-// cancel button.
+/* Progress bars: records kept for tests, a one-line drawing on a terminal, and the scripted
+ * cancel button. */
 #include "ets_progress.h"
 
 #include <sys/ioctl.h>

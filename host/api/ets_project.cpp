@@ -1,5 +1,5 @@
-// The host's current project: the project file, its project and scenario names, and the host
-// file lookup by name and kind.
+/* The host's current project: the project file, its project and scenario names, and the host
+ * file lookup by name and kind. */
 #include <cstring>
 #include <string>
 

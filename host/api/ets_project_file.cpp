@@ -1,41 +1,41 @@
-// The project file: the whole network model as JSON, for people, tests and later runs.
-//
-//   {"format":"pellarin project","version":2,"name":...,
-//    "columns":{"0":"creation source","1":"IP Routing Parameters",...},
-//    "top":{"attributes":{...}},
-//    "subnets":[{"name","parent" (-1 = top, else an earlier subnet's index),"attributes"}],
-//    "nodes":  [{"name","model","subnet" (-1 = top),["aliases"],["ports"],["extended"],"attributes"}],
-//    "links":  [{"name","duplex","ends":[{"node" (index),"name","port"} x 2],"attributes"}],
-//    "objects":[{"name","model","subnet",["extended"],"attributes"}],
-//    "paths":  [{"name","model","nodes":[node index,...],["aliases"],["extended"],"attributes"}],
-//    "view":   {"selected":[node index,...],"zoom":node index}}
-//
-// "paths" (objects such as LSPs, installed over a list of nodes) is written only when the model
-// has some, so models without paths save as they always did; so is "view" (the nodes selected in
-// the editor, in selection order, and the node it is zoomed to) only when either is set.
-// "objects" holds the utility objects (such as "top.import_information"), which are no nodes.
-// "extended" lists the extended attributes an object added, in order, each {"name",
-// "description"} (a public description) or {"name","type"} (a value type); the attributes
-// that follow may then set them.
-//
-// Attributes hold only the values that were set (compounds as lists of row objects, symbols by
-// name), a row's plain values first and its tables with rows last, each in model order, so two
-// saves of one model are identical. A row object names its columns by short keys: "columns", at
-// the head of the file, gives each key its column name, one per line, numbered in the order the
-// rows first use them (a row {"4":"Gi0/0","5":"Shutdown"} of an interface table reads
-// {"Name":"Gi0/0","Status":"Shutdown"} when "4" is "Name" and "5" is "Status"). The names of a
-// model's columns repeat in every row: written once, they leave the file at about 55% of the size.
-// Each row is one line (its tables' rows on the lines below, without indentation), so a diff of
-// two saves shows the rows that changed; any JSON layout reads back alike.
-//
-// Version 1 files (rows keyed by the column names themselves, no "columns") still load.
-//
-// The file is written by hand: one pass numbers the column names, a second writes the rows; both
-// run over stretches of objects on a few threads and join the stretches in order, so the text
-// is the same on any number of threads. It is read with a SAX parser, the attributes of each
-// object straight into rows, so large models neither build a document tree nor hold it twice.
-// Loading builds a new model and installs it only when the whole file was read, so a damaged
-// file changes nothing.
+/* The project file: the whole network model as JSON, for people, tests and later runs.
+ *
+ *   {"format":"pellarin project","version":2,"name":...,
+ *    "columns":{"0":"creation source","1":"IP Routing Parameters",...},
+ *    "top":{"attributes":{...}},
+ *    "subnets":[{"name","parent" (-1 = top, else an earlier subnet's index),"attributes"}],
+ *    "nodes":  [{"name","model","subnet" (-1 = top),["aliases"],["ports"],["extended"],"attributes"}],
+ *    "links":  [{"name","duplex","ends":[{"node" (index),"name","port"} x 2],"attributes"}],
+ *    "objects":[{"name","model","subnet",["extended"],"attributes"}],
+ *    "paths":  [{"name","model","nodes":[node index,...],["aliases"],["extended"],"attributes"}],
+ *    "view":   {"selected":[node index,...],"zoom":node index}}
+ *
+ * "paths" (objects such as LSPs, installed over a list of nodes) is written only when the model
+ * has some, so models without paths save as they always did; so is "view" (the nodes selected in
+ * the editor, in selection order, and the node it is zoomed to) only when either is set.
+ * "objects" holds the utility objects (such as "top.import_information"), which are no nodes.
+ * "extended" lists the extended attributes an object added, in order, each {"name",
+ * "description"} (a public description) or {"name","type"} (a value type); the attributes
+ * that follow may then set them.
+ *
+ * Attributes hold only the values that were set (compounds as lists of row objects, symbols by
+ * name), a row's plain values first and its tables with rows last, each in model order, so two
+ * saves of one model are identical. A row object names its columns by short keys: "columns", at
+ * the head of the file, gives each key its column name, one per line, numbered in the order the
+ * rows first use them (a row {"4":"Gi0/0","5":"Shutdown"} of an interface table reads
+ * {"Name":"Gi0/0","Status":"Shutdown"} when "4" is "Name" and "5" is "Status"). The names of a
+ * model's columns repeat in every row: written once, they leave the file at about 55% of the size.
+ * Each row is one line (its tables' rows on the lines below, without indentation), so a diff of
+ * two saves shows the rows that changed; any JSON layout reads back alike.
+ *
+ * Version 1 files (rows keyed by the column names themselves, no "columns") still load.
+ *
+ * The file is written by hand: one pass numbers the column names, a second writes the rows; both
+ * run over stretches of objects on a few threads and join the stretches in order, so the text
+ * is the same on any number of threads. It is read with a SAX parser, the attributes of each
+ * object straight into rows, so large models neither build a document tree nor hold it twice.
+ * Loading builds a new model and installs it only when the whole file was read, so a damaged
+ * file changes nothing. */
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>

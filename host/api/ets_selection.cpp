@@ -1,4 +1,4 @@
-// The model's selection (see ets_selection.h).
+/* The model's selection (see ets_selection.h). */
 #include "ets_selection.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Selection sets kept as files of the project: one hierarchical object name per line.
+/* Selection sets kept as files of the project: one hierarchical object name per line. */
 #include <fstream>
 #include <string>
 

@@ -1,13 +1,13 @@
-// Memory for the object model's block slabs, faulted in ahead of use on a background thread.
-//
-// A large import grows the object model by hundreds of MB. Every fresh page the importing
-// thread touches first is cleared by the kernel inside a page fault on that thread, and under a
-// virtual machine that clearing is slow (about 2 ms per 2 MB page here): a tenth of the
-// importing thread's time. The slabs are therefore carved from 2 MB regions that a background
-// thread maps and faults in (on huge pages where the system gives them) while the importing
-// thread fills the previous ones. At most two regions wait ready, so the memory faulted in ahead
-// stays a few MB. Regions are never returned: slabs live as long as the process, like the
-// slabs taken from the C library before.
+/* Memory for the object model's block slabs, faulted in ahead of use on a background thread.
+ *
+ * A large import grows the object model by hundreds of MB. Every fresh page the importing
+ * thread touches first is cleared by the kernel inside a page fault on that thread, and under a
+ * virtual machine that clearing is slow (about 2 ms per 2 MB page here): a tenth of the
+ * importing thread's time. The slabs are therefore carved from 2 MB regions that a background
+ * thread maps and faults in (on huge pages where the system gives them) while the importing
+ * thread fills the previous ones. At most two regions wait ready, so the memory faulted in ahead
+ * stays a few MB. Regions are never returned: slabs live as long as the process, like the
+ * slabs taken from the C library before. */
 #include "ets_slab_source.h"
 
 #include <sys/mman.h>

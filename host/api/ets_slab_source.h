@@ -1,4 +1,4 @@
-// Memory for the object model's block slabs (see ets_slab_source.cpp).
+/* Memory for the object model's block slabs (see ets_slab_source.cpp). */
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// Host import options: a registry in registration order.
+/* Host import options: a registry in registration order. */
 #include "ets_swiz.h"
 
 #include <string>

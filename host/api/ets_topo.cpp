@@ -1,5 +1,5 @@
-// Host network model and topology: the current model, creation and lookup of subnets, nodes and
-// links, and the object, child and association queries.
+/* Host network model and topology: the current model, creation and lookup of subnets, nodes and
+ * links, and the object, child and association queries. */
 #include <cstring>
 
 #include "ets_internal.h"

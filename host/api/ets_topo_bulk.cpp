@@ -1,5 +1,5 @@
-// Inner helpers of the host's whole-model passes: a link made with its attributes in one step,
-// and read-only views of tables (see ets_topo_bulk.h).
+/* Inner helpers of the host's whole-model passes: a link made with its attributes in one step,
+ * and read-only views of tables (see ets_topo_bulk.h). */
 #include "ets_topo_bulk.h"
 
 #include <algorithm>

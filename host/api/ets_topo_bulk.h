@@ -1,7 +1,7 @@
-// Host-side passes over the whole network model (link inference) make and read many objects
-// and cells. These inner helpers do what a run of public calls would do, with the same result,
-// without resolving an attribute path, fetching a table copy or looking an object up once per
-// cell. Host sources only; callers of the host use the public calls.
+/* Host-side passes over the whole network model (link inference) make and read many objects
+ * and cells. These inner helpers do what a run of public calls would do, with the same result,
+ * without resolving an attribute path, fetching a table copy or looking an object up once per
+ * cell. Host sources only; callers of the host use the public calls. */
 #pragma once
 
 #include <cstdint>

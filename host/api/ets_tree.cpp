@@ -1,6 +1,6 @@
-// Tree elements of the dialog runtime's tree controls: text, icons, a borrowed state, a status
-// word and ordered children; destroying an element destroys its subtree, calling each element's
-// destroy procedure before it is released.
+/* Tree elements of the dialog runtime's tree controls: text, icons, a borrowed state, a status
+ * word and ordered children; destroying an element destroys its subtree, calling each element's
+ * destroy procedure before it is released. */
 #include <algorithm>
 #include <cstring>
 #include <map>

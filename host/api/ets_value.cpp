@@ -1,5 +1,5 @@
-// Compact values, rows and row lists of the host object model, their small-block pool and the
-// table of interned texts (see ets_value.h).
+/* Compact values, rows and row lists of the host object model, their small-block pool and the
+ * table of interned texts (see ets_value.h). */
 #include "ets_value.h"
 #include "ets_slab_source.h"
 #include "prg_asan.h"

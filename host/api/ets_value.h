@@ -1,24 +1,24 @@
-// Compact storage of the host object model's values, rows and row lists (included through
-// ets_internal.h, never by callers).
-//
-// A model holds hundreds of thousands of rows and about twice as many cells, so each is kept
-// small and in as few heap blocks as possible:
-// - a `Value` is 16 bytes: a type tag and an 8-byte payload (an integer, a double, a pointer to
-//   a shared text or table), or a text of up to 13 bytes held inline; the first two bytes hold
-//   the cell's column position when the value sits in a row, and the number of its column's name
-//   in a cell of an undeclared column;
-// - a table of one row and no symbol (most "rows": 1 compounds, an access-list entry's address)
-//   is held in its cell: the cell points at the row and names the table's definition by a
-//   number, instead of pointing at a table block that points at a row list;
-// - texts longer than that are interned: one refcounted copy of each distinct text, shared by
-//   every cell that holds it;
-// - a row is one block: a refcount, its cell count and its cells, in column order;
-// - a row list is one block: a refcount, its size and the row pointers;
-// - tables, rows, row lists and texts are shared on copy and copied on write: a holder changes
-//   one only when it is the sole owner (use_count() == 1);
-// - small blocks come from size-class free lists (refilled in slabs), so a model costs a few
-//   large allocations instead of millions of small ones.
-// Everything here is used by one thread (the host runs its object model on one thread).
+/* Compact storage of the host object model's values, rows and row lists (included through
+ * ets_internal.h, never by callers).
+ *
+ * A model holds hundreds of thousands of rows and about twice as many cells, so each is kept
+ * small and in as few heap blocks as possible:
+ * - a `Value` is 16 bytes: a type tag and an 8-byte payload (an integer, a double, a pointer to
+ *   a shared text or table), or a text of up to 13 bytes held inline; the first two bytes hold
+ *   the cell's column position when the value sits in a row, and the number of its column's name
+ *   in a cell of an undeclared column;
+ * - a table of one row and no symbol (most "rows": 1 compounds, an access-list entry's address)
+ *   is held in its cell: the cell points at the row and names the table's definition by a
+ *   number, instead of pointing at a table block that points at a row list;
+ * - texts longer than that are interned: one refcounted copy of each distinct text, shared by
+ *   every cell that holds it;
+ * - a row is one block: a refcount, its cell count and its cells, in column order;
+ * - a row list is one block: a refcount, its size and the row pointers;
+ * - tables, rows, row lists and texts are shared on copy and copied on write: a holder changes
+ *   one only when it is the sole owner (use_count() == 1);
+ * - small blocks come from size-class free lists (refilled in slabs), so a model costs a few
+ *   large allocations instead of millions of small ones.
+ * Everything here is used by one thread (the host runs its object model on one thread). */
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
-// Host XML import: a "network" document read with libxml2 into subnets, nodes (through the host
-// import model, so they keep their ports) and links of a model.
+/* Host XML import: a "network" document read with libxml2 into subnets, nodes (through the host
+ * import model, so they keep their ports) and links of a model. */
 #include "ets_xml_import.h"
 
 #include <libxml/parser.h>

@@ -1,4 +1,4 @@
-// Host output tables (see oma_ot.h): kept in memory, stored as JSON.
+/* Host output tables (see oma_ot.h): kept in memory, stored as JSON. */
 #include "oma_ot.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
-// PRG_ASAN is defined when the program is built with AddressSanitizer: gcc says so by
-// __SANITIZE_ADDRESS__, clang by __has_feature(address_sanitizer) only.
+/* PRG_ASAN is defined when the program is built with AddressSanitizer: gcc says so by
+ * __SANITIZE_ADDRESS__, clang by __has_feature(address_sanitizer) only. */
 #pragma once
 
 #if defined(__SANITIZE_ADDRESS__)

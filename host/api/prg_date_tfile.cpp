@@ -1,4 +1,4 @@
-// Date texts of the prg package and the listing of a project's files by kind.
+/* Date texts of the prg package and the listing of a project's files by kind. */
 #include "prg_date_tfile.h"
 
 #include <algorithm>

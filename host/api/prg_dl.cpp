@@ -1,4 +1,4 @@
-// Host module loading over the system's dynamic loader, and the module folder's listing.
+/* Host module loading over the system's dynamic loader, and the module folder's listing. */
 #include "prg_dl.h"
 
 #include <dirent.h>

@@ -1,4 +1,4 @@
-// Block files as parse trees (see prg_file_parse.h for the syntax).
+/* Block files as parse trees (see prg_file_parse.h for the syntax). */
 #include "prg_file_parse.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// Host number formatting.
+/* Host number formatting. */
 #include "prg_format.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// The host's data-file reader.
+/* The host's data-file reader. */
 #include "prg_gdf.h"
 
 #include <cstdlib>

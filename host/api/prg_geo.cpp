@@ -1,4 +1,4 @@
-// Host geographic lookups over a small built-in table of places.
+/* Host geographic lookups over a small built-in table of places. */
 #include "prg_geo.h"
 
 #include <strings.h>

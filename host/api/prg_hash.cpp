@@ -1,9 +1,9 @@
-// String-keyed hash tables. Keys are copied; items belong to the caller. Insertion order is
-// kept so that key and item lists come out in a stable, reproducible order.
-//
-// An import keeps a table of interfaces per device for the whole run, so a table is compact:
-// its entries (key offset, hash, item) in insertion order in one array, the keys as inserted in
-// one text, and an open-addressing index of entry numbers; no allocation per key.
+/* String-keyed hash tables. Keys are copied; items belong to the caller. Insertion order is
+ * kept so that key and item lists come out in a stable, reproducible order.
+ *
+ * An import keeps a table of interfaces per device for the whole run, so a table is compact:
+ * its entries (key offset, hash, item) in insertion order in one array, the keys as inserted in
+ * one text, and an open-addressing index of entry numbers; no allocation per key. */
 #include "prg.h"
 
 #include <algorithm>

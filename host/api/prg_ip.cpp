@@ -1,4 +1,4 @@
-// Host IPv4 address helpers.
+/* Host IPv4 address helpers. */
 #include "prg_ip.h"
 
 #include <cctype>

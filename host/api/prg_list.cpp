@@ -1,6 +1,6 @@
-// Host lists: a ring buffer of element pointers, so appends and removals at either end are
-// O(1) and access by position is direct. An emptied list gives its buffer back, so a list
-// object can be released with prg_mem_free once its elements are gone.
+/* Host lists: a ring buffer of element pointers, so appends and removals at either end are
+ * O(1) and access by position is direct. An emptied list gives its buffer back, so a list
+ * object can be released with prg_mem_free once its elements are gone. */
 #include "prg.h"
 #include "prg_mem_internal.h"
 

@@ -1,7 +1,7 @@
-// The memory package: every block carries a small header naming its pool, so one free
-// releases general blocks, pooled records and category strings alike, and each pool keeps a
-// count of its live blocks for leak checks. Blocks up to 4 KB are carved from chunks by size
-// class instead of one malloc each (but in a sanitised build).
+/* The memory package: every block carries a small header naming its pool, so one free
+ * releases general blocks, pooled records and category strings alike, and each pool keeps a
+ * count of its live blocks for leak checks. Blocks up to 4 KB are carved from chunks by size
+ * class instead of one malloc each (but in a sanitised build). */
 #include "prg.h"
 #include "prg_mem_chunks.h"
 #include "prg_mem_fail.h"

@@ -1,4 +1,4 @@
-// Slots by size class carved from chunks, and chunks given back once their slots are all free.
+/* Slots by size class carved from chunks, and chunks given back once their slots are all free. */
 #include "prg_mem_chunks.h"
 
 #include <algorithm>

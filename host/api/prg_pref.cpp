@@ -1,6 +1,6 @@
-// Preferences and the environment database: typed values by group and key in memory, loaded
-// from and written to a JSON file whose objects keep their keys sorted, so that two writes of
-// the same preferences are identical.
+/* Preferences and the environment database: typed values by group and key in memory, loaded
+ * from and written to a JSON file whose objects keep their keys sorted, so that two writes of
+ * the same preferences are identical. */
 #include "prg_pref.h"
 
 #include <unistd.h>

@@ -1,5 +1,5 @@
-// Host string helpers: copies from the general allocator, interned constants, orders and the
-// splitter used for separator-delimited texts.
+/* Host string helpers: copies from the general allocator, interned constants, orders and the
+ * splitter used for separator-delimited texts. */
 #include "prg.h"
 #include "prg_color.h"
 

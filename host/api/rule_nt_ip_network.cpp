@@ -1,5 +1,5 @@
-// The host's IP network view (see rule_nt_ip_network.h): one pass over the model's nodes fills
-// an address -> vertex table, so a lookup costs a hash probe.
+/* The host's IP network view (see rule_nt_ip_network.h): one pass over the model's nodes fills
+ * an address -> vertex table, so a lookup costs a hash probe. */
 #include "rule_nt_ip_network.h"
 
 #include <map>

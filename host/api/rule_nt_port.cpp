@@ -1,4 +1,4 @@
-// Port listing of router nodes and the link naming rule.
+/* Port listing of router nodes and the link naming rule. */
 #include "rule_nt_port.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-// The error print (kept for inspection and written to stderr), the function-stack trace (a
-// fixed per-thread array of frame pointers, cheap enough to leave on) and string compares.
+/* The error print (kept for inspection and written to stderr), the function-stack trace (a
+ * fixed per-thread array of frame pointers, cheap enough to leave on) and string compares. */
 #include "vos.h"
 
 #include <cstdio>

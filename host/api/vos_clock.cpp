@@ -1,5 +1,5 @@
-// The host's clock: system time, or a fixed time set by tests or by the app (PELLARIN_FIXED_TIME),
-// so that everything stamped with "now" is reproducible.
+/* The host's clock: system time, or a fixed time set by tests or by the app (PELLARIN_FIXED_TIME),
+ * so that everything stamped with "now" is reproducible. */
 #include "vos_clock.h"
 
 #include <cctype>

@@ -1,4 +1,4 @@
-// Host files, folders and dates over the C++ file-system library and the C time functions.
+/* Host files, folders and dates over the C++ file-system library and the C time functions. */
 #include "vos_file.h"
 
 #include "vos_clock.h"

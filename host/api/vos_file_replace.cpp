@@ -1,4 +1,4 @@
-// Replacing a file through a temporary file, and the hook that makes one step fail.
+/* Replacing a file through a temporary file, and the hook that makes one step fail. */
 #include "vos_file_replace.h"
 
 #include <dirent.h>

@@ -1,4 +1,4 @@
-// The host's system folder.
+/* The host's system folder. */
 #include "vos_sys.h"
 
 #include <cstdlib>

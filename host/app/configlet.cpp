@@ -1,6 +1,6 @@
-// `pellarin configlet` and `pellarin task`: the configlet dialogs played from a script file on a
-// saved project, and the project's automation tasks listed or played. Both load the project,
-// start the module, run, and save the project when the run changed the model.
+/* `pellarin configlet` and `pellarin task`: the configlet dialogs played from a script file on a
+ * saved project, and the project's automation tasks listed or played. Both load the project,
+ * start the module, run, and save the project when the run changed the model. */
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

@@ -1,8 +1,8 @@
-// `pellarin import`: runs "Import from Device Configurations" as the host does, with the start
-// dialog played by a script built from the command line. The directories, the mode, the run
-// options and the model-assistant files become the preferences the dialog's set-up reads; the
-// script presses OK in recorded-play mode, so the OK handler reads the mode buttons and no
-// summary dialog is opened. The project file is loaded when it exists and saved at the end.
+/* `pellarin import`: runs "Import from Device Configurations" as the host does, with the start
+ * dialog played by a script built from the command line. The directories, the mode, the run
+ * options and the model-assistant files become the preferences the dialog's set-up reads; the
+ * script presses OK in recorded-play mode, so the OK handler reads the mode buttons and no
+ * summary dialog is opened. The project file is loaded when it exists and saved at the end. */
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// The pellarin command: the host application stand-in. It loads the module from the host's
-// module folder and runs its sub-commands. Listings go to stdout; errors and messages to stderr.
+/* The pellarin command: the host application stand-in. It loads the module from the host's
+ * module folder and runs its sub-commands. Listings go to stdout; errors and messages to stderr. */
 #include <unistd.h>
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Loading the module and running its start-up through the host's module loader.
+/* Loading the module and running its start-up through the host's module loader. */
 #include "module_start.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Loading the module pellarin.gui64.i0.ets and running its start-up, for the sub-commands.
+/* Loading the module pellarin.gui64.i0.ets and running its start-up, for the sub-commands. */
 #pragma once
 
 // Loads the module from the host's module folder (once per process) and calls its

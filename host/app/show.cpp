@@ -1,6 +1,6 @@
-// `pellarin show PROJECT [--node NAME]... [--links] [--columns]`: prints a saved model for a
-// person: the subnets and nodes, the attributes of the nodes named, or the links with their ends;
-// or for a check, the columns the import filled per node model.
+/* `pellarin show PROJECT [--node NAME]... [--links] [--columns]`: prints a saved model for a
+ * person: the subnets and nodes, the attributes of the nodes named, or the links with their ends;
+ * or for a check, the columns the import filled per node model. */
 #include <cstdio>
 #include <cstring>
 #include <set>

@@ -1,6 +1,6 @@
-// The Cisco plugin: its initialisation function fills the plugin record with the entry points.
-// Directory table, pre-parse and parse run the bodies the stand-in plugins share
-// (common/entry/plugin_entry.h).
+/* The Cisco plugin: its initialisation function fills the plugin record with the entry points.
+ * Directory table, pre-parse and parse run the bodies the stand-in plugins share
+ * (common/entry/plugin_entry.h). */
 #include "common/entry/plugin_entry.h"
 #include "import/rtr_plugin.h"
 #include "prg.h"

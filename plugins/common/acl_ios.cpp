@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "acl_ir.h"
-#include "config_text.h"
+#include "common/acl_ir.h"
+#include "common/config_text.h"
 
 namespace rtrcfg {
 

@@ -1,13 +1,13 @@
-// The statements of BGP processes and peers, and the IOS routing statements the BGP and
-// interior-protocol builders share, read into typed form.
-#include "bgp_ir.h"
+/* The statements of BGP processes and peers, and the IOS routing statements the BGP and
+ * interior-protocol builders share, read into typed form. */
+#include "common/bgp_ir.h"
 
 #include <charconv>
 #include <climits>
 #include <unordered_set>
 
-#include "config_ir.h"
-#include "config_text.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
 
 namespace rtrcfg {
 namespace {

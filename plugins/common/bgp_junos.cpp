@@ -1,10 +1,10 @@
-// The JunOS statements of a BGP group or neighbour, and of the BGP settings above group level,
-// read into typed form.
-#include "bgp_ir.h"
+/* The JunOS statements of a BGP group or neighbour, and of the BGP settings above group level,
+ * read into typed form. */
+#include "common/bgp_ir.h"
 
 #include <climits>
 
-#include "config_text.h"
+#include "common/config_text.h"
 
 namespace rtrcfg {
 

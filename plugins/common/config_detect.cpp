@@ -2,7 +2,7 @@
  * hierarchical, JunOS "set" form, or none of them (binary data, prose, other vendors). Each form
  * must show one strong sign (a host name, an interface, a top-level section) and most of its
  * lines must look like that form, so a text that merely mentions a keyword is not taken. */
-#include "config_text.h"
+#include "common/config_text.h"
 
 #include <algorithm>
 #include <functional>

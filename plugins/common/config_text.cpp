@@ -1,7 +1,7 @@
 /* Text helpers shared by the configuration parsers (see config_text.h), the interface-name
  * classification, the address helpers of config_ir.h and the bounded file reader. */
-#include "config_text.h"
-#include "shared_api.h"
+#include "common/config_text.h"
+#include "common/shared_api.h"
 
 #include <algorithm>
 #include <atomic>

@@ -5,7 +5,7 @@
 #ifndef PELLARIN_PLUGINS_COMMON_CONFIG_TEXT_H
 #define PELLARIN_PLUGINS_COMMON_CONFIG_TEXT_H
 
-#include "config_ir.h"
+#include "common/config_ir.h"
 #include "prg.h"
 
 #include <algorithm>

@@ -19,8 +19,8 @@
  * without recursion, so that any nesting or truncation is reported with its line and never
  * overruns the stack; the tree is then read for the keys the model has a place for. Keys this
  * reader does not know are passed over (a real database holds hundreds of them). */
-#include "config_ir.h"
-#include "config_text.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
 
 namespace rtrcfg {
 

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
 
 namespace rtrcfg {
 

@@ -6,8 +6,8 @@
  * row of the top table keeps the header, and the block's "*" row every line under it; the
  * readers run once the file is through. Statements no row knows are skipped together with the
  * lines indented under them; banners and macros, whose text is free, are skipped up to their end. */
-#include "config_text.h"
-#include "nat_ipsec_ios.h"
+#include "common/config_text.h"
+#include "common/nat_ipsec_ios.h"
 
 #include <algorithm>
 #include <deque>

@@ -5,8 +5,8 @@
  * (path pattern, handler) rows, "*" matching any one word and the longest pattern winning.
  * Statements inside "routing-instances X" are handled by the same tables with the instance as
  * VRF. Inactive and deactivated statements are left out; unknown ones are skipped. */
-#include "config_text.h"
-#include "nat_ipsec_junos.h"
+#include "common/config_text.h"
+#include "common/nat_ipsec_junos.h"
 
 #include <algorithm>
 #include <span>

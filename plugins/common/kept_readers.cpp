@@ -2,7 +2,7 @@
  * keeps whole (voice, QoS, management, policy lines), the settings it collects (routing
  * processes, access lists, prefix lists, switch ports) and the files read with a configuration.
  * Each list runs in the order the readers depend on one another. */
-#include "config_ir.h"
+#include "common/config_ir.h"
 
 namespace rtrcfg {
 

@@ -2,12 +2,12 @@
  * RSRB, and DLSw+, read into LegacyConfig. Keywords may be abbreviated (a leading part of at least
  * three letters, or the whole word when shorter); a statement the reader recognises but cannot
  * read gives the reason back, so the parser reports it with its line. */
-#include "legacy_ir.h"
+#include "common/legacy_ir.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "config_text.h"
+#include "common/config_text.h"
 
 namespace rtrcfg {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "mgmt_ir.h"
-#include "mgmt_read.h"
+#include "common/mgmt_ir.h"
+#include "common/mgmt_read.h"
 
 namespace rtrcfg {
 

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "kept_line.h"
+#include "common/kept_line.h"
 
 namespace rtrcfg {
 

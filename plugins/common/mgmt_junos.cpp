@@ -3,8 +3,8 @@
  * handlers. */
 #include <span>
 
-#include "mgmt_ir.h"
-#include "mgmt_read.h"
+#include "common/mgmt_ir.h"
+#include "common/mgmt_read.h"
 
 namespace rtrcfg {
 

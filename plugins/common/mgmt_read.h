@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "config_text.h"
-#include "mgmt_ir.h"
+#include "common/config_text.h"
+#include "common/mgmt_ir.h"
 
 namespace rtrcfg::mgmtread {
 

@@ -1,15 +1,15 @@
-// Readers of the IOS MPLS, traffic-engineering, LDP and RSVP statements (and of the IOS-XR
-// "mpls traffic-eng", "mpls ldp", "rsvp" and "explicit-path" blocks) into the MPLS IR. A
-// statement beyond what the records hold is reported with the reason it is not read.
+/* Readers of the IOS MPLS, traffic-engineering, LDP and RSVP statements (and of the IOS-XR
+ * "mpls traffic-eng", "mpls ldp", "rsvp" and "explicit-path" blocks) into the MPLS IR. A
+ * statement beyond what the records hold is reported with the reason it is not read. */
 #include <algorithm>
 #include <cstdio>
 #include <span>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
-#include "mpls_ir.h"
-#include "mpls_read.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/mpls_ir.h"
+#include "common/mpls_read.h"
 
 namespace rtrcfg {
 namespace {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "kept_line.h"
-#include "ospf_area_ir.h"
+#include "common/kept_line.h"
+#include "common/ospf_area_ir.h"
 
 namespace rtrcfg {
 

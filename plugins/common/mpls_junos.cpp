@@ -1,12 +1,12 @@
-// Readers of the JunOS MPLS, traffic-engineering, LDP and RSVP statement paths into the MPLS IR.
-// Statements beyond what the records hold are reported by their leading words, never by a key.
+/* Readers of the JunOS MPLS, traffic-engineering, LDP and RSVP statement paths into the MPLS IR.
+ * Statements beyond what the records hold are reported by their leading words, never by a key. */
 #include <algorithm>
 #include <cstdio>
 
-#include "config_ir.h"
-#include "config_text.h"
-#include "mpls_ir.h"
-#include "mpls_read.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/mpls_ir.h"
+#include "common/mpls_read.h"
 
 namespace rtrcfg {
 namespace {

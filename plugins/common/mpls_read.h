@@ -1,6 +1,6 @@
-// The small readers the IOS and JunOS MPLS statement readers share: words, bounded numbers,
-// bandwidths and times, named entries, LDP and RSVP neighbours, RSVP hello, authentication and
-// signalling, DS-TE and the nesting of sub-blocks. Internal to mpls_ios.cpp and mpls_junos.cpp.
+/* The small readers the IOS and JunOS MPLS statement readers share: words, bounded numbers,
+ * bandwidths and times, named entries, LDP and RSVP neighbours, RSVP hello, authentication and
+ * signalling, DS-TE and the nesting of sub-blocks. Internal to mpls_ios.cpp and mpls_junos.cpp. */
 #ifndef PELLARIN_PLUGINS_COMMON_MPLS_READ_H
 #define PELLARIN_PLUGINS_COMMON_MPLS_READ_H
 
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
-#include "mpls_ir.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/mpls_ir.h"
 
 namespace rtrcfg::mplsread {
 

@@ -4,8 +4,8 @@
  * read as the IOS statements that say the same. Keywords may be abbreviated as far as IOS accepts (each keyword names its shortest
  * unambiguous prefix); a statement whose arguments cannot be read returns the reason, and nothing
  * of it is kept. */
-#include "config_text.h"
-#include "multicast_read.h"
+#include "common/config_text.h"
+#include "common/multicast_read.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
 /* The readers of JunOS multicast statement paths under "protocols pim | igmp | msdp | dvmrp" and
  * "routing-options multicast"; a statement whose arguments cannot be read returns the reason, and
  * nothing of it is kept. */
-#include "config_text.h"
-#include "multicast_read.h"
+#include "common/config_text.h"
+#include "common/multicast_read.h"
 
 namespace rtrcfg {
 namespace {

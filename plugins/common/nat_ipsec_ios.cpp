@@ -1,12 +1,12 @@
 /* Reading the IOS NAT and crypto statements into the NAT/IPsec part of a parsed configuration.
  * Statement forms are read broadly: optional words in any of their places, key types ("0", "6")
  * before keys, abbreviations that IOS itself writes out in saved configurations. */
-#include "nat_ipsec_ios.h"
+#include "common/nat_ipsec_ios.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "config_text.h"
+#include "common/config_text.h"
 
 namespace rtrcfg {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "config_ir.h"
+#include "common/config_ir.h"
 
 namespace rtrcfg::ios {
 

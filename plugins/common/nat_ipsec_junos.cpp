@@ -1,9 +1,9 @@
 /* Reading the JunOS security statements of NAT, IKE, IPsec and zones (see nat_ipsec_junos.h).
  * Records are found by name and made on first mention, since a block header, its statements
  * and "set" lines name the same record again and again. */
-#include "nat_ipsec_junos.h"
+#include "common/nat_ipsec_junos.h"
 
-#include "config_text.h"
+#include "common/config_text.h"
 
 namespace rtrcfg::junos {
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "config_ir.h"
+#include "common/config_ir.h"
 
 namespace rtrcfg::junos {
 

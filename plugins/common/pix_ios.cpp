@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "config_text.h"
+#include "common/config_text.h"
 
 namespace rtrcfg {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config_text.h"
-#include "policy_ir.h"
-#include "prefix_list_ir.h"
+#include "common/config_text.h"
+#include "common/policy_ir.h"
+#include "common/prefix_list_ir.h"
 
 namespace rtrcfg {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "bgp_ir.h"
-#include "kept_line.h"
-#include "routemap_ir.h"
+#include "common/bgp_ir.h"
+#include "common/kept_line.h"
+#include "common/routemap_ir.h"
 
 namespace rtrcfg {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "config_text.h"
-#include "policy_ir.h"
+#include "common/config_text.h"
+#include "common/policy_ir.h"
 
 namespace rtrcfg {
 

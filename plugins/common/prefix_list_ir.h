@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base_ir.h"
+#include "common/base_ir.h"
 
 namespace rtrcfg {
 

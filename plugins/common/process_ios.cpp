@@ -7,7 +7,7 @@
 #include <climits>
 #include <string>
 
-#include "process_read.h"
+#include "common/process_read.h"
 
 namespace rtrcfg {
 namespace procread {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bgp_ir.h"
+#include "common/bgp_ir.h"
 
 namespace rtrcfg {
 

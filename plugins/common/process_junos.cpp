@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "process_read.h"
+#include "common/process_read.h"
 
 namespace rtrcfg::procread {
 

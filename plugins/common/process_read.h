@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
-#include "process_ir.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/process_ir.h"
 
 namespace rtrcfg::procread {
 

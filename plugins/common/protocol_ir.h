@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ospf_area_ir.h"
+#include "common/ospf_area_ir.h"
 
 namespace rtrcfg {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "config_ir.h"
-#include "protocol_read.h"
+#include "common/config_ir.h"
+#include "common/protocol_read.h"
 
 namespace rtrcfg {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "config_text.h"
-#include "protocol_ir.h"
+#include "common/config_text.h"
+#include "common/protocol_ir.h"
 
 namespace rtrcfg::protoread {
 

@@ -8,9 +8,9 @@
 
 #include "common/config_ir.h"
 #include "common/config_text.h"
+#include "common/qos_ir.h"
+#include "common/qos_read.h"
 #include "qos/rtr_qos_codes.h"
-#include "qos_ir.h"
-#include "qos_read.h"
 
 namespace rtrcfg {
 

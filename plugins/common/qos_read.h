@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "config_text.h"
-#include "qos_ir.h"
+#include "common/config_text.h"
+#include "common/qos_ir.h"
 
 namespace rtrcfg::qosread {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "config_text.h"
-#include "routemap_ir.h"
+#include "common/config_text.h"
+#include "common/routemap_ir.h"
 
 namespace rtrcfg {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kept_line.h"
+#include "common/kept_line.h"
 
 namespace rtrcfg {
 

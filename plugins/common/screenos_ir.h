@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "ospf_area_ir.h"
+#include "common/ospf_area_ir.h"
 
 namespace rtrcfg {
 

@@ -1,13 +1,13 @@
 /* Finding show-command captures in a text and reading "show standby", "show version", "show
  * module" and "show cdp neighbors detail". */
-#include "show_capture.h"
+#include "common/show_capture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "config_ir.h"
-#include "config_text.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
 
 namespace rtrcfg::show {
 

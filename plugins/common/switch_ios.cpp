@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "config_text.h"
-#include "switch_ir.h"
+#include "common/config_text.h"
+#include "common/switch_ir.h"
 
 namespace rtrcfg {
 

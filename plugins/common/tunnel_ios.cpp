@@ -1,14 +1,14 @@
-// Reader of the tunnel parameters and NHRP settings of an IOS interface into the tunnel IR: a
-// table of statement handlers by the setting's key.
+/* Reader of the tunnel parameters and NHRP settings of an IOS interface into the tunnel IR: a
+ * table of statement handlers by the setting's key. */
 #include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
-#include "tunnel_ir.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/tunnel_ir.h"
 
 namespace rtrcfg {
 namespace {

@@ -1,11 +1,11 @@
-// Reader of the "tunnel ..." settings of a JunOS gr- or ip- unit into the tunnel IR.
+/* Reader of the "tunnel ..." settings of a JunOS gr- or ip- unit into the tunnel IR. */
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
-#include "tunnel_ir.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/tunnel_ir.h"
 
 namespace rtrcfg {
 namespace {

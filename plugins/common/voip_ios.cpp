@@ -1,15 +1,15 @@
-// Reader of the IOS voice blocks into the voice IR. A top-level statement is matched against the
-// block table, whose handler reads the header and says whether the lines under it are read; each
-// block reads its lines through a table of statement handlers (the first pattern that matches
-// the statement's leading words takes it).
+/* Reader of the IOS voice blocks into the voice IR. A top-level statement is matched against the
+ * block table, whose handler reads the header and says whether the lines under it are read; each
+ * block reads its lines through a table of statement handlers (the first pattern that matches
+ * the statement's leading words takes it). */
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
-#include "voip_ir.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/voip_ir.h"
 
 namespace rtrcfg {
 namespace {

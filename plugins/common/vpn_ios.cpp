@@ -1,7 +1,7 @@
 /* The IOS VPN readers: VRF, l2vpn, pseudowire-class, VFI, L2TP-class and content-switching
  * blocks (kept whole by the IOS parser) and interface xconnects. */
-#include "config_text.h"
-#include "vpn_read.h"
+#include "common/config_text.h"
+#include "common/vpn_read.h"
 
 #include <algorithm>
 #include <charconv>

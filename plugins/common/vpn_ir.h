@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kept_line.h"
+#include "common/kept_line.h"
 
 namespace rtrcfg {
 

@@ -1,7 +1,7 @@
 /* The JunOS VPN readers: routing instances (VRF, virtual router, VPLS, l2vpn) and the route
  * distinguisher base of "routing-options". */
-#include "config_text.h"
-#include "vpn_read.h"
+#include "common/config_text.h"
+#include "common/vpn_read.h"
 
 #include <algorithm>
 

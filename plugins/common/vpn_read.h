@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config_text.h"
+#include "common/config_text.h"
 
 namespace rtrcfg::vpnread {
 

@@ -4,7 +4,7 @@
  *   Internet  10.0.0.1                -   5254.0012.3401  ARPA   GigabitEthernet0/0
  *   Internet  10.0.0.9                0   Incomplete      ARPA
  */
-#include "arp_table.h"
+#include "support/arp_table.h"
 
 #include <string_view>
 
@@ -12,7 +12,7 @@
 #include "common/config_text.h"
 #include "dci_import.h"
 #include "import/rtr_show_arp.h"
-#include "listing_report.h"
+#include "support/listing_report.h"
 
 namespace arp_table {
 

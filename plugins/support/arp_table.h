@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/show_capture.h"
-#include "listing_tables.h"
+#include "support/listing_tables.h"
 
 namespace arp_table {
 

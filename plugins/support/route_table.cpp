@@ -8,7 +8,7 @@
  *   one line per destination and route, "10.2.0.0/24  *[OSPF/10] 1d 02:03:04, metric 65", its
  *   next hops below ("> to 10.0.0.1 via ge-0/0/1.0").
  */
-#include "route_table.h"
+#include "support/route_table.h"
 
 #include <cstring>
 #include <string_view>
@@ -16,7 +16,7 @@
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "import/rtr_show_ip_route.h"
-#include "listing_report.h"
+#include "support/listing_report.h"
 
 namespace route_table {
 

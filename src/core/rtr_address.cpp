@@ -1,4 +1,4 @@
-// IPv4 address values: create, parse, format, compare and copy.
+/* IPv4 address values: create, parse, format, compare and copy. */
 #include "core/rtr_address.h"
 
 #include <bit>

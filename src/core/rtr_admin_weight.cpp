@@ -1,4 +1,4 @@
-// Per-prefix administrative weight records, shared by every routing-protocol record.
+/* Per-prefix administrative weight records, shared by every routing-protocol record. */
 #include "core/rtr_admin_weight.h"
 
 #include <cstdio>

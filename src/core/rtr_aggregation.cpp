@@ -1,5 +1,5 @@
-// Interface aggregation: EtherChannel settings, their parameter records and the member
-// post-processing that attaches member ports to their channel interface.
+/* Interface aggregation: EtherChannel settings, their parameter records and the member
+ * post-processing that attaches member ports to their channel interface. */
 #include "core/rtr_aggregation.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-// Configuration-file information, frame-relay map classes, fate-sharing groups and
-// class-based bandwidth entries.
+/* Configuration-file information, frame-relay map classes, fate-sharing groups and
+ * class-based bandwidth entries. */
 #include "core/rtr_cfg_file.h"
 
 #include <cstdio>

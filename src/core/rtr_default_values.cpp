@@ -1,5 +1,5 @@
-// Vendor-OS default-value tables: filled from per-profile rows of (first index, last index,
-// value) entries, Cisco IOS first; the other profiles copy it and apply their differences.
+/* Vendor-OS default-value tables: filled from per-profile rows of (first index, last index,
+ * value) entries, Cisco IOS first; the other profiles copy it and apply their differences. */
 #include "core/rtr_default_values.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
-// Router description records: creation, host names, scalar fields, file names and dates, the
-// vendor-OS profile and the IPv4 configuration. Their release with every family's records is in
-// run/rtr_records_destroy.cpp.
+/* Router description records: creation, host names, scalar fields, file names and dates, the
+ * vendor-OS profile and the IPv4 configuration. Their release with every family's records is in
+ * run/rtr_records_destroy.cpp. */
 #include "core/rtr_description.h"
 
 #include <cstring>

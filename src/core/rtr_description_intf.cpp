@@ -1,4 +1,4 @@
-// Router description interface lists: appends, position access, lookups and maintenance walks.
+/* Router description interface lists: appends, position access, lookups and maintenance walks. */
 #include "core/rtr_description_intf.h"
 
 #include "core/rtr_device_intf_remove.h"

@@ -1,6 +1,6 @@
-// Device records: creation, plain members, dispatch by device type to the router description,
-// vendor names, secondary configuration information. The release is in
-// run/rtr_records_destroy.cpp, the machine-type name in import/rtr_options_device.cpp.
+/* Device records: creation, plain members, dispatch by device type to the router description,
+ * vendor names, secondary configuration information. The release is in
+ * run/rtr_records_destroy.cpp, the machine-type name in import/rtr_options_device.cpp. */
 #include "core/rtr_device.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-// Device interface structures: interface-row records, the four-list snapshot and the
-// layer-2 mapping record of a device interface.
+/* Device interface structures: interface-row records, the four-list snapshot and the
+ * layer-2 mapping record of a device interface. */
 #include "core/rtr_device_intf.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Interface removal by name and the first loopback address of a router description.
+/* Interface removal by name and the first loopback address of a router description. */
 #include "core/rtr_device_intf_remove.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// Extended attributes of a device record.
+/* Extended attributes of a device record. */
 #include "core/rtr_extended_attr.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
-// Interface records: kind constructors, texts, scalars, rates, MTUs and the per-protocol settings
-// slots. The release (run/rtr_records_destroy.cpp), the settings slots that make other families'
-// records (in each family's folder) and the link rates that follow the import options
-// (import/rtr_options_device.cpp) live where those are known.
+/* Interface records: kind constructors, texts, scalars, rates, MTUs and the per-protocol settings
+ * slots. The release (run/rtr_records_destroy.cpp), the settings slots that make other families'
+ * records (in each family's folder) and the link rates that follow the import options
+ * (import/rtr_options_device.cpp) live where those are known. */
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_internal.h"
 

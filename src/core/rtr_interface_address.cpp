@@ -1,4 +1,4 @@
-// Interface addresses, alias texts and the IMA, passive-interface and aggregate lookups.
+/* Interface addresses, alias texts and the IMA, passive-interface and aggregate lookups. */
 #include "core/rtr_interface_address.h"
 #include "core/rtr_interface_internal.h"
 

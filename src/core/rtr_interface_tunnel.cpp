@@ -1,4 +1,4 @@
-// Tunnel parameters of tunnel interfaces: create, destroy, source name, multipoint destinations.
+/* Tunnel parameters of tunnel interfaces: create, destroy, source name, multipoint destinations. */
 #include "core/rtr_interface_tunnel.h"
 
 #include "core/rtr_list.h"

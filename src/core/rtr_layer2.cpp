@@ -1,4 +1,4 @@
-// Interface layer-2 mappings and the process-wide PVC mapping table.
+/* Interface layer-2 mappings and the process-wide PVC mapping table. */
 #include "core/rtr_layer2.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Interface SRP and security settings records.
+/* Interface SRP and security settings records. */
 #include "core/rtr_srp.h"
 
 #include "core/rtr_interface.h"

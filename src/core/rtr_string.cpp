@@ -1,4 +1,4 @@
-// Shared string, data-rate and scratch-memory helpers of the device model and the plugins.
+/* Shared string, data-rate and scratch-memory helpers of the device model and the plugins. */
 #include "core/rtr_string.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Backup copies made ahead of the file loop by a helper thread (see the header).
+/* Backup copies made ahead of the file loop by a helper thread (see the header). */
 #include "import/rtr_backup_ahead.h"
 
 #include <atomic>

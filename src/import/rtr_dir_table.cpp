@@ -1,5 +1,5 @@
-// Directory-table rows and the file listing that turns the table into configuration-file
-// paths for the plugins.
+/* Directory-table rows and the file listing that turns the table into configuration-file
+ * paths for the plugins. */
 #include "import/rtr_dir_table.h"
 
 #include <algorithm>

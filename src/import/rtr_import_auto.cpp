@@ -11,6 +11,7 @@
 #include "dci_import.h"
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
+#include "import/rtr_import_plugin_choice.h"
 #include "import/rtr_import_reimport.h"
 #include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"
@@ -166,12 +167,7 @@ int32_t rtr_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
         rtr_import_auto_log(rtr_msg_run_title, rtr_msg_auto_no_plugins_heading, 2, rtr_msg_auto_no_plugins);
     } else {
         rtr_gui_included_plugins_update(state->dir_table);
-        for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list) && i < 3; ++i) {
-            auto *plugin = rtr_list_at<RtrT_Router_Plugin>(&rtr_plugin_list, i);
-            if (!plugin || rtr_gui_plugin_included[i] != 1) continue;
-            prg_list_insert(state->plugins, plugin, PRGC_LISTPOS_TAIL);
-            if (plugin->dir_table_proc) plugin->dir_table_proc(plugin, state->dir_table);
-        }
+        rtr_import_plugins_choose(state, {.by = rtr_plugins_by::included});
     }
     // Option values: k are read, at most thirteen stored; the reading position passes over the rest.
     const int32_t k = std::atoi(row(at++));
@@ -210,15 +206,7 @@ void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t,
         rtr_import_incremental_file_into_plugin_load(rtr_import_configlet_vendor_of(file), file, &cisco, &juniper);
     rtr_config_dir_table_add_entry(state->dir_table, 0, RTRC_DIR_VENDOR_CISCO, directory ? directory : "", 0);
     rtr_gui_included_plugins_update(state->dir_table);
-    for (RtrT_Router_Plugin *plugin : rtr_list_of<RtrT_Router_Plugin>(&rtr_plugin_list)) {
-        if (!plugin) continue;
-        if (!((plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO && cisco) ||
-              (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER && juniper)))
-            continue;
-        if (plugin->selection_ptr) plugin->selection_ptr->explicit_files = 1;
-        prg_list_insert(state->plugins, plugin, PRGC_LISTPOS_TAIL);
-        if (plugin->dir_table_proc) plugin->dir_table_proc(plugin, state->dir_table);
-    }
+    rtr_import_plugins_choose(state, {.by = rtr_plugins_by::vendor, .cisco = cisco, .juniper = juniper});
     RtrT_Import_Options &o = rtr_import_options;
     o.logging = 1;
     o.create_ebgp_node = o.create_edge_lans = o.create_pvc = o.create_mcr = 0;

@@ -1,4 +1,4 @@
-// A file of a re-import handed to the plugin of its vendor (see rtr_import_reimport.h).
+/* A file of a re-import handed to the plugin of its vendor (see rtr_import_reimport.h). */
 #include <cstring>
 #include <string>
 #include <unordered_map>

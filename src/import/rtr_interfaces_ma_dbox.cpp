@@ -1,4 +1,4 @@
-// The interfaces model-assistant dialog's procedure, check box and save-as button.
+/* The interfaces model-assistant dialog's procedure, check box and save-as button. */
 #include "import/rtr_interfaces_ma_dbox.h"
 
 #include <cstdio>

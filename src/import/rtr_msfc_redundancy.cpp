@@ -1,4 +1,4 @@
-// The dual-MSFC redundancy record of a router description: make, release, and get-or-make.
+/* The dual-MSFC redundancy record of a router description: make, release, and get-or-make. */
 #include "core/rtr_description.h"
 #include "core/rtr_record.h"
 #include "import/rtr_msfc.h"

@@ -1,6 +1,6 @@
-// Import options: the module-level option values and RtrE_* flags, the reading of the import
-// preferences with their defaults (written back when missing), the storing of the run options
-// after a dialog run, and the small exported option accessors.
+/* Import options: the module-level option values and RtrE_* flags, the reading of the import
+ * preferences with their defaults (written back when missing), the storing of the run options
+ * after a dialog run, and the small exported option accessors. */
 #include "import/rtr_options.h"
 
 #include <cctype>

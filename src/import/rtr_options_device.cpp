@@ -1,5 +1,5 @@
-// The device and interface values that follow the import options: the machine type of a
-// router with voice configured, and the data rates taken for links.
+/* The device and interface values that follow the import options: the machine type of a
+ * router with voice configured, and the data rates taken for links. */
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "import/rtr_options.h"

@@ -1,5 +1,5 @@
-// The plugin record RtrT_Router_Plugin: its pool and string category, Create, Destroy, the
-// text setters and getter, and the host object id texts exported to plugins.
+/* The plugin record RtrT_Router_Plugin: its pool and string category, Create, Destroy, the
+ * text setters and getter, and the host object id texts exported to plugins. */
 #include <cstring>
 
 #include "core/rtr_pool.h"

@@ -1,5 +1,5 @@
-// The plugins at module start-up: the support modules, the search of the host's module folder
-// for vendor plugin modules and loading one plugin (the start-up itself is run/rtr_module_start.cpp).
+/* The plugins at module start-up: the support modules, the search of the host's module folder
+ * for vendor plugin modules and loading one plugin (the start-up itself is run/rtr_module_start.cpp). */
 #include <cstdio>
 #include <cstring>
 

@@ -1,6 +1,6 @@
-// Pre-parse state records: creation, destruction, the interface and VLAN sub-records, the
-// text setters, the frame-relay map class list, the shallow copy and the loads from a parsed
-// device.
+/* Pre-parse state records: creation, destruction, the interface and VLAN sub-records, the
+ * text setters, the frame-relay map class list, the shallow copy and the loads from a parsed
+ * device. */
 #include "import/rtr_preparse.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// The memory line of a run's phase for benchmarks (PELLARIN_TIMINGS), and the heap given back between phases.
+/* The memory line of a run's phase for benchmarks (PELLARIN_TIMINGS), and the heap given back between phases. */
 #include "import/rtr_run_memory.h"
 
 #include <malloc.h>

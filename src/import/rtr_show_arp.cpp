@@ -1,4 +1,4 @@
-// ARP output tables (see rtr_show_arp.h).
+/* ARP output tables (see rtr_show_arp.h). */
 #include "import/rtr_show_arp.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// Route output tables (see rtr_show_ip_route.h).
+/* Route output tables (see rtr_show_ip_route.h). */
 #include "import/rtr_show_ip_route.h"
 
 #include <cstdio>

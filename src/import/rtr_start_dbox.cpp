@@ -1,6 +1,6 @@
-// The start dialog: set-up from the preferences, the mode buttons, the option check boxes, the
-// directory table with its buttons, the model-assistant file table, OK and Cancel; and the
-// no-plugins dialog.
+/* The start dialog: set-up from the preferences, the mode buttons, the option check boxes, the
+ * directory table with its buttons, the model-assistant file table, OK and Cancel; and the
+ * no-plugins dialog. */
 #include "import/rtr_start_dbox.h"
 
 #include <cctype>
@@ -17,6 +17,7 @@
 #include "ets_msg.h"
 #include "ets_topo.h"
 #include "import/rtr_dir_table.h"
+#include "import/rtr_import_plugin_choice.h"
 #include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
@@ -330,14 +331,7 @@ void rtr_import_start_ok(EtsT_Dbox *dbox) noexcept {
     rtr_gui_included_plugins_update(state->dir_table);
     // The included plugins are chosen afresh at every OK, so a second OK after a warning does
     // not list a plugin twice.
-    prg_list_clear(state->plugins, nullptr);
-    for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list) && i < 3; ++i) {
-        if (rtr_gui_plugin_included[i] != 1) continue;
-        RtrT_Router_Plugin *plugin = rtr_plugin_at(i);
-        if (!plugin) continue;
-        prg_list_insert(state->plugins, plugin, PRGC_LISTPOS_TAIL);
-        if (plugin->dir_table_proc) plugin->dir_table_proc(plugin, state->dir_table);
-    }
+    rtr_import_plugins_choose(state, {.by = rtr_plugins_by::included});
     if (prg_list_size(state->plugins) == 0 && state->mode != 2 && state->mode != 3) {
         Ets_Msg_Warning(dbox, rtr_msg_no_vendor, "", "");
         return;

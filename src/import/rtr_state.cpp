@@ -1,6 +1,6 @@
-// The run state of one import: creation, destruction, plugin registration, the assist-file
-// list, the possible-devices table and the imported-device table with its lookups. The import
-// loop itself is in rtr_state_import.cpp.
+/* The run state of one import: creation, destruction, plugin registration, the assist-file
+ * list, the possible-devices table and the imported-device table with its lookups. The import
+ * loop itself is in rtr_state_import.cpp. */
 #include "import/rtr_state.h"
 
 #include <algorithm>

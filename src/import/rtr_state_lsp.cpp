@@ -1,4 +1,4 @@
-// LSP records of the run state (see rtr_state_lsp.h): make, release, fields and the state's list.
+/* LSP records of the run state (see rtr_state_lsp.h): make, release, fields and the state's list. */
 #include "import/rtr_state_lsp.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
-// The import summary record: creation with its initial values, destruction of everything it
-// owns, the current/old/hold pointers, the option snapshot, the skipped-item adders, the
-// missing-information lists, the counts and the per-class, per-vendor device counting.
+/* The import summary record: creation with its initial values, destruction of everything it
+ * owns, the current/old/hold pointers, the option snapshot, the skipped-item adders, the
+ * missing-information lists, the counts and the per-class, per-vendor device counting. */
 #include "import/rtr_summary.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// The quick summary dialog and the summary browser (see rtr_summary_dbox.h).
+/* The quick summary dialog and the summary browser (see rtr_summary_dbox.h). */
 #include "import/rtr_summary_dbox.h"
 
 #include <cstdio>

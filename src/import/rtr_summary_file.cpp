@@ -1,6 +1,6 @@
-// The import summary file: its name (project-scenario, "-dci_summary", the import date, the
-// incremental or configlet marker, ".gdf") in the project file's folder, its writing, and its
-// showing after the run (quick summary dialog, or the edit pad for a server import).
+/* The import summary file: its name (project-scenario, "-dci_summary", the import date, the
+ * incremental or configlet marker, ".gdf") in the project file's folder, its writing, and its
+ * showing after the run (quick summary dialog, or the edit pad for a server import). */
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
-// The text of the import summary file: every section in its order with its exact wording and
-// the condition under which it is written. rtr_summary_print_to_file writes to an open file;
-// Rtr_Summary_File_Generate (rtr_summary_file.cpp) names, opens, closes and shows it.
+/* The text of the import summary file: every section in its order with its exact wording and
+ * the condition under which it is written. rtr_summary_print_to_file writes to an open file;
+ * Rtr_Summary_File_Generate (rtr_summary_file.cpp) names, opens, closes and shows it. */
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>

@@ -1,7 +1,7 @@
-// The bridging writers: "Transparent Bridge Parameters" (mode, interfaces, bridge groups), "RSRB
-// Parameters" (peers) and "DLSw+ Parameters" (local and remote peers, lists, timers), the last two
-// with the source-route bridging instance (ring groups, interfaces with RIF collections, MAC access
-// lists, SR/TLB) written into their parameter row by the shared writers.
+/* The bridging writers: "Transparent Bridge Parameters" (mode, interfaces, bridge groups), "RSRB
+ * Parameters" (peers) and "DLSw+ Parameters" (local and remote peers, lists, timers), the last two
+ * with the source-route bridging instance (ring groups, interfaces with RIF collections, MAC access
+ * lists, SR/TLB) written into their parameter row by the shared writers. */
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

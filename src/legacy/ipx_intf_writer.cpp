@@ -1,6 +1,6 @@
-// The IPX interface writer: "IPX Parameters"."Interface Information", one row per IPX interface
-// with its networks, routing protocols, helper address, filters, metric and type-20 flag; its
-// subinterfaces nested in "Subinterface Information" or as further rows after it.
+/* The IPX interface writer: "IPX Parameters"."Interface Information", one row per IPX interface
+ * with its networks, routing protocols, helper address, filters, metric and type-20 flag; its
+ * subinterfaces nested in "Subinterface Information" or as further rows after it. */
 #include "attrs/attrs_writer.h"
 #include "import/rtr_options.h"
 #include "legacy/legacy_writers.h"

@@ -1,6 +1,6 @@
-// The IPX routing-protocol writers: "IPX Parameters"."RIP Configuration", "EIGRP Configuration"
-// and "SAP Configuration", each with the process values and one "Interface ..." row per IPX
-// interface or subinterface that has settings of that protocol.
+/* The IPX routing-protocol writers: "IPX Parameters"."RIP Configuration", "EIGRP Configuration"
+ * and "SAP Configuration", each with the process values and one "Interface ..." row per IPX
+ * interface or subinterface that has settings of that protocol. */
 #include <cstdio>
 
 #include "attrs/attrs_writer.h"

@@ -1,6 +1,6 @@
-// The legacy-protocol step of the router attribute writer and the IPX entry: "IPX Parameters"
-// routing status, router id, static routes ("Static Route Table"), default route, maximum hops,
-// type-20 helping, and the access lists ("ACL Configuration"."IPX" / "SAP").
+/* The legacy-protocol step of the router attribute writer and the IPX entry: "IPX Parameters"
+ * routing status, router id, static routes ("Static Route Table"), default route, maximum hops,
+ * type-20 helping, and the access lists ("ACL Configuration"."IPX" / "SAP"). */
 #include <cstring>
 
 #include "attrs/attrs_writer.h"

@@ -1,5 +1,5 @@
-// The IPX instance of a router description, its static routes and redistribution records, its
-// access lists with their entries, and the send/receive filter records that name lists by label.
+/* The IPX instance of a router description, its static routes and redistribution records, its
+ * access lists with their entries, and the send/receive filter records that name lists by label. */
 #include "legacy/rtr_ipx.h"
 
 #include "core/rtr_pool.h"

@@ -1,5 +1,5 @@
-// IPX interface records: networks, helper address, subinterfaces, filters, metric, type-20 flag
-// and the per-interface RIP, EIGRP and SAP settings they own.
+/* IPX interface records: networks, helper address, subinterfaces, filters, metric, type-20 flag
+ * and the per-interface RIP, EIGRP and SAP settings they own. */
 #include "core/rtr_interface.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"

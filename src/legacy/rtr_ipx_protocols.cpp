@@ -1,5 +1,5 @@
-// IPX RIP, SAP and EIGRP records: the processes of an IPX instance and the settings of one IPX
-// interface, with their timers, filters and per-AS values.
+/* IPX RIP, SAP and EIGRP records: the processes of an IPX instance and the settings of one IPX
+ * interface, with their timers, filters and per-AS values. */
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_text.h"

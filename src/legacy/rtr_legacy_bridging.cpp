@@ -1,4 +1,4 @@
-// Transparent bridging, source-route bridging, RSRB and DLSw+ records of a router description.
+/* Transparent bridging, source-route bridging, RSRB and DLSw+ records of a router description. */
 #include "legacy/rtr_legacy_bridging.h"
 
 #include <cstring>

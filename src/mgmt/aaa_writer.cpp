@@ -1,7 +1,7 @@
-// The AAA writer: a security record's session information, general AAA settings with task and
-// user groups, named method lists, pre-authentication, DNIS mapping and per-interface method
-// lists into its "AAA Parameters" row. Pre-authentication passwords are copied into the
-// model's cells as the records hold them; nothing here logs them.
+/* The AAA writer: a security record's session information, general AAA settings with task and
+ * user groups, named method lists, pre-authentication, DNIS mapping and per-interface method
+ * lists into its "AAA Parameters" row. Pre-authentication passwords are copied into the
+ * model's cells as the records hold them; nothing here logs them. */
 #include <cstring>
 
 #include "attrs/attrs_warn.h"

@@ -1,8 +1,8 @@
-// The RADIUS, TACACS+ and Kerberos writers: a security record's server configurations into
-// its "RADIUS Parameters", "TACACS+ Parameters" and "Kerberos Parameters" rows and their
-// sub-tables. Keys and keytabs are copied into the model's cells as the records hold them (the
-// model carries the device's access configuration); nothing here logs them. Every sub-table
-// handle fetched here is released here; the top rows stay with the caller.
+/* The RADIUS, TACACS+ and Kerberos writers: a security record's server configurations into
+ * its "RADIUS Parameters", "TACACS+ Parameters" and "Kerberos Parameters" rows and their
+ * sub-tables. Keys and keytabs are copied into the model's cells as the records hold them (the
+ * model carries the device's access configuration); nothing here logs them. Every sub-table
+ * handle fetched here is released here; the top rows stay with the caller. */
 #include <cstdlib>
 
 #include "attrs/attrs_warn.h"

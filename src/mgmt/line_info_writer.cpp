@@ -1,7 +1,7 @@
-// The line information writer: a security record's line table into the management "Line
-// Information" table (one row per line) and the AAA row's "Line Information" table (one row per
-// line with AAA method lists). Line passwords are copied into the model's cells as the records
-// hold them; nothing here logs them.
+/* The line information writer: a security record's line table into the management "Line
+ * Information" table (one row per line) and the AAA row's "Line Information" table (one row per
+ * line with AAA method lists). Line passwords are copied into the model's cells as the records
+ * hold them; nothing here logs them. */
 #include <cstdio>
 
 #include "attrs/attrs_warn.h"

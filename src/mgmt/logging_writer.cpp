@@ -1,5 +1,5 @@
-// The timestamp and logging writers: a system-management record's timestamps into row 0 of
-// "Logging.Timestamp Options" and its logging record into row 0 of "Logging.Logging Options".
+/* The timestamp and logging writers: a system-management record's timestamps into row 0 of
+ * "Logging.Timestamp Options" and its logging record into row 0 of "Logging.Logging Options". */
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"

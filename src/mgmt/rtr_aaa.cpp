@@ -1,4 +1,4 @@
-// AAA general information with task and user groups, pre-authentication, DNIS mapping.
+/* AAA general information with task and user groups, pre-authentication, DNIS mapping. */
 #include "mgmt/rtr_aaa.h"
 
 #include <cstring>

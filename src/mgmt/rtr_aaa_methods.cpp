@@ -1,4 +1,4 @@
-// AAA session information, named method lists, session configuration and interface table.
+/* AAA session information, named method lists, session configuration and interface table. */
 #include "mgmt/rtr_aaa_methods.h"
 
 #include <cstring>

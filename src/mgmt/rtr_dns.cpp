@@ -1,5 +1,5 @@
-// A router description's DNS record: creation, name servers, domain list, default domain name
-// and release.
+/* A router description's DNS record: creation, name servers, domain list, default domain name
+ * and release. */
 #include "mgmt/rtr_dns.h"
 
 #include "core/rtr_address.h"

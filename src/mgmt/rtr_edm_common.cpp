@@ -1,5 +1,5 @@
-// The management record set and its security and system-management halves: creation, release
-// and the device-type slot rule.
+/* The management record set and its security and system-management halves: creation, release
+ * and the device-type slot rule. */
 #include "mgmt/rtr_edm_common.h"
 
 #include "core/rtr_device.h"

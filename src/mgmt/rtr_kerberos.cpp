@@ -1,5 +1,5 @@
-// Kerberos records: configuration, servers, host-realm and instance-privilege mappings and
-// SRVTAB entries.
+/* Kerberos records: configuration, servers, host-realm and instance-privilege mappings and
+ * SRVTAB entries. */
 #include "mgmt/rtr_kerberos.h"
 
 #include "core/rtr_pool.h"

@@ -1,4 +1,4 @@
-// The line table: entries, per-line AAA method lists and VTY pools.
+/* The line table: entries, per-line AAA method lists and VTY pools. */
 #include "mgmt/rtr_line_table.h"
 
 #include <cstring>

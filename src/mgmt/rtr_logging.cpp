@@ -1,4 +1,4 @@
-// Logging and timestamp records: creation, device defaults, the syslog server list and texts.
+/* Logging and timestamp records: creation, device defaults, the syslog server list and texts. */
 #include "mgmt/rtr_logging.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// RADIUS client records: configuration, server hosts, server groups and their servers.
+/* RADIUS client records: configuration, server hosts, server groups and their servers. */
 #include "mgmt/rtr_radius.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
-// SNMP server records: device-level access, creation with defaults, lookups, tail removal,
-// destruction, text setters and the notification-type vocabulary.
+/* SNMP server records: device-level access, creation with defaults, lookups, tail removal,
+ * destruction, text setters and the notification-type vocabulary. */
 #include "mgmt/rtr_snmp.h"
 
 #include <cstring>

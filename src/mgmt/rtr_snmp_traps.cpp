@@ -1,6 +1,6 @@
-// The list of notification types an SNMP server enables globally: insert, lookup, removal by
-// position, expansion of a parent type or of "every type" (90) for the device OS, disabling one
-// type, and the Cisco default types.
+/* The list of notification types an SNMP server enables globally: insert, lookup, removal by
+ * position, expansion of a parent type or of "every type" (90) for the device OS, disabling one
+ * type, and the Cisco default types. */
 #include "mgmt/rtr_snmp.h"
 
 #include <initializer_list>

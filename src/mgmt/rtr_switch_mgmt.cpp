@@ -1,4 +1,4 @@
-// Switch IP management records: management interfaces and gateway routes.
+/* Switch IP management records: management interfaces and gateway routes. */
 #include "mgmt/rtr_switch_mgmt.h"
 
 #include <cstring>

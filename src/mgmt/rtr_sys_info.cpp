@@ -1,6 +1,6 @@
-// A device's system-information entries: creation and release, the device-level setters of the
-// first entry that the attribute pass needs, the OS name of a device and the writer of the
-// node's "System Information" table, which consumes the entries.
+/* A device's system-information entries: creation and release, the device-level setters of the
+ * first entry that the attribute pass needs, the OS name of a device and the writer of the
+ * node's "System Information" table, which consumes the entries. */
 #include <cstdio>
 #include <cstring>
 

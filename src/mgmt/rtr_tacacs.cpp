@@ -1,4 +1,4 @@
-// TACACS+ client records: configuration, server hosts, server groups and their addresses.
+/* TACACS+ client records: configuration, server hosts, server groups and their addresses. */
 #include "mgmt/rtr_tacacs.h"
 
 #include "core/rtr_pool.h"

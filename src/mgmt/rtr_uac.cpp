@@ -1,5 +1,5 @@
-// User access control records: local users, enable passwords and secrets, the switch login
-// password and the local-user authentication mode of a security record.
+/* User access control records: local users, enable passwords and secrets, the switch login
+ * password and the local-user authentication mode of a security record. */
 #include "mgmt/rtr_uac.h"
 
 #include <cstring>

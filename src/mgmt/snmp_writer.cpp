@@ -1,5 +1,5 @@
-// The SNMP writer: a system-management record's SNMP server into its "SNMP Parameters" row.
-// Community texts are secrets: they go into the model's cells only and are never logged.
+/* The SNMP writer: a system-management record's SNMP server into its "SNMP Parameters" row.
+ * Community texts are secrets: they go into the model's cells only and are never logged. */
 #include <cstring>
 
 #include "attrs/attrs_warn.h"

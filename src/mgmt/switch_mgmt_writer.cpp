@@ -1,5 +1,5 @@
-// The switch IP management writer: management interfaces and gateway routes into row 0 of
-// "Management IP Parameters".
+/* The switch IP management writer: management interfaces and gateway routes into row 0 of
+ * "Management IP Parameters". */
 #include <cstring>
 
 #include "attrs/attrs_warn.h"

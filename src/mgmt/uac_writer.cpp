@@ -1,7 +1,7 @@
-// The user access control writer: a security record's login password, local-user
-// authentication, username database and enable passwords/secrets into its "User Access
-// Control" row. Passwords and secrets are copied into the model's cells as the records hold
-// them (the model carries the device's access configuration); nothing here logs them.
+/* The user access control writer: a security record's login password, local-user
+ * authentication, username database and enable passwords/secrets into its "User Access
+ * Control" row. Passwords and secrets are copied into the model's cells as the records hold
+ * them (the model carries the device's access configuration); nothing here logs them. */
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"

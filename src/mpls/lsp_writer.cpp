@@ -1,6 +1,6 @@
-// LSP model objects (see lsp_writer.h): one object per LSP of an imported device, written once
-// right after the import loop creates it. Compounds are held for a scope with the writer
-// toolkit: filled on their row 0, set back on the row they came from and released.
+/* LSP model objects (see lsp_writer.h): one object per LSP of an imported device, written once
+ * right after the import loop creates it. Compounds are held for a scope with the writer
+ * toolkit: filled on their row 0, set back on the row they came from and released. */
 #include "mpls/lsp_writer.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// The LDP instance of a device and its targeted-hello, label-rule and neighbour records.
+/* The LDP instance of a device and its targeted-hello, label-rule and neighbour records. */
 #include "mpls/rtr_ldp_instance.h"
 
 #include "core/rtr_list.h"

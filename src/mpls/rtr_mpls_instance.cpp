@@ -1,5 +1,5 @@
-// The MPLS instance of a router description, its instance-level sub-records and its named
-// explicit paths.
+/* The MPLS instance of a router description, its instance-level sub-records and its named
+ * explicit paths. */
 #include "mpls/rtr_mpls_instance.h"
 
 #include "core/rtr_list.h"

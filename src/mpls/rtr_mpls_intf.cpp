@@ -1,4 +1,4 @@
-// Interface MPLS-family settings: LDP, MPLS-TE, RSVP and BGP VPLS records and their parts.
+/* Interface MPLS-family settings: LDP, MPLS-TE, RSVP and BGP VPLS records and their parts. */
 #include "core/rtr_mpls_intf.h"
 
 #include "core/rtr_interface.h"

@@ -1,5 +1,5 @@
-// Label-switched paths and their sub-records: configured paths, fast-reroute detour
-// constraints, backup bandwidth, policing and operational route entries.
+/* Label-switched paths and their sub-records: configured paths, fast-reroute detour
+ * constraints, backup bandwidth, policing and operational route entries. */
 #include <cstring>
 
 #include "core/rtr_address.h"

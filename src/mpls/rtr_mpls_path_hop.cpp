@@ -1,4 +1,4 @@
-// Hops of MPLS named paths (also the path of an interface's RSVP link protection).
+/* Hops of MPLS named paths (also the path of an interface's RSVP link protection). */
 #include "mpls/rtr_mpls_path_hop.h"
 
 #include "core/rtr_pool.h"

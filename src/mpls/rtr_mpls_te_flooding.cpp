@@ -1,4 +1,4 @@
-// TE flooding entries: unique adds that merge repeated statements, lookups and removes.
+/* TE flooding entries: unique adds that merge repeated statements, lookups and removes. */
 #include "mpls/rtr_mpls_te_flooding.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
-// Traffic-engineering parameters of LSPs and LSP paths, their vendor defaults and the
-// completion of a path's parameters from its LSP's.
+/* Traffic-engineering parameters of LSPs and LSP paths, their vendor defaults and the
+ * completion of a path's parameters from its LSP's. */
 #include "mpls/rtr_mpls_te_params.h"
 
 #include "core/rtr_cfg_file.h"

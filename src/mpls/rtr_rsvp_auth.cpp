@@ -1,4 +1,4 @@
-// RSVP authentication parameters, made with the vendor-OS defaults of their profile.
+/* RSVP authentication parameters, made with the vendor-OS defaults of their profile. */
 #include "mpls/rtr_rsvp_auth.h"
 
 #include "core/rtr_default_values.h"

@@ -1,4 +1,4 @@
-// The RSVP instance of a device, its neighbours and graceful-restart parameters.
+/* The RSVP instance of a device, its neighbours and graceful-restart parameters. */
 #include "mpls/rtr_rsvp_instance.h"
 
 #include "core/rtr_description.h"

@@ -1,5 +1,5 @@
-// The release of a device's server load-balancing record with its VLANs, server farms and
-// virtual servers.
+/* The release of a device's server load-balancing record with its VLANs, server farms and
+ * virtual servers. */
 #include "core/rtr_description.h"
 #include "core/rtr_record.h"
 #include "mpls/rtr_mpls_records.h"

@@ -1,5 +1,5 @@
-// The interface multicast writers: an interface's (or subinterface's) rows in "Interface
-// Information" of the five multicast tables, and the row writers they share.
+/* The interface multicast writers: an interface's (or subinterface's) rows in "Interface
+ * Information" of the five multicast tables, and the row writers they share. */
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_writer.h"
 #include "core/rtr_interface.h"

@@ -1,5 +1,5 @@
-// The MSDP step of the router-wide multicast writer: the device MSDP record into the node's
-// "MSDP Parameters".
+/* The MSDP step of the router-wide multicast writer: the device MSDP record into the node's
+ * "MSDP Parameters". */
 #include "attrs/attrs_writer.h"
 #include "multicast/multicast_writers.h"
 

@@ -1,5 +1,5 @@
-// The PIM step of the router-wide multicast writer: the device PIM record and everything hung
-// on it into the node's "PIM Parameters".
+/* The PIM step of the router-wide multicast writer: the device PIM record and everything hung
+ * on it into the node's "PIM Parameters". */
 #include <cstdint>
 
 #include "attrs/attrs_writer.h"

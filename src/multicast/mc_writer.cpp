@@ -1,7 +1,7 @@
-// The router-wide multicast writer: the entry that the router attribute writer runs, and the
-// "IP Multicast Parameters", "IGMP Parameters", "DVMRP Parameters" and
-// "PIM-DVMRP Interoperability Parameters" writers with the shared IGMP timer and policy-list
-// writers. PIM and MSDP have their own files.
+/* The router-wide multicast writer: the entry that the router attribute writer runs, and the
+ * "IP Multicast Parameters", "IGMP Parameters", "DVMRP Parameters" and
+ * "PIM-DVMRP Interoperability Parameters" writers with the shared IGMP timer and policy-list
+ * writers. PIM and MSDP have their own files. */
 
 #include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"

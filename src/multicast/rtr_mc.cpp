@@ -1,5 +1,5 @@
-// The device multicast record and the records hung on it directly: static routes, RPF
-// intervals, device IGMP, DVMRP and PIM-DVMRP records and the interface PIM-DVMRP elements.
+/* The device multicast record and the records hung on it directly: static routes, RPF
+ * intervals, device IGMP, DVMRP and PIM-DVMRP records and the interface PIM-DVMRP elements. */
 #include "multicast/rtr_mc.h"
 
 #include "core/rtr_description_protocols.h"

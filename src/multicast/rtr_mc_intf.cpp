@@ -1,5 +1,5 @@
-// An interface's multicast record family: IGMP with member and static groups, DVMRP, PIM,
-// PIM-DVMRP and the rate-limit filter.
+/* An interface's multicast record family: IGMP with member and static groups, DVMRP, PIM,
+ * PIM-DVMRP and the rate-limit filter. */
 #include "multicast/rtr_mc_intf.h"
 
 #include "core/rtr_address.h"

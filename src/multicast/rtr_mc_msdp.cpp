@@ -1,4 +1,4 @@
-// The device MSDP record family.
+/* The device MSDP record family. */
 #include "multicast/rtr_mc_msdp.h"
 
 #include <cstring>

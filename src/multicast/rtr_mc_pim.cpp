@@ -1,4 +1,4 @@
-// The device PIM record family and the group filter.
+/* The device PIM record family and the group filter. */
 #include "multicast/rtr_mc_pim.h"
 
 #include "core/rtr_description_protocols.h"

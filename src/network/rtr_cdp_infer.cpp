@@ -1,5 +1,5 @@
-// CDP link inference: link and router-switch specifications from the CDP-neighbour table, the
-// CDP model-assistant file, the list of CDP-inferred links and the pre-parse MSFC combination.
+/* CDP link inference: link and router-switch specifications from the CDP-neighbour table, the
+ * CDP model-assistant file, the list of CDP-inferred links and the pre-parse MSFC combination. */
 #include <cctype>
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
-// CDP neighbour tables: the records the plugins fill, the relation table kept from both sides,
-// the serial-number table and the lookup of imported devices by CDP name.
+/* CDP neighbour tables: the records the plugins fill, the relation table kept from both sides,
+ * the serial-number table and the lookup of imported devices by CDP name. */
 #include <cctype>
 #include <cstring>
 #include <string>

@@ -1,5 +1,5 @@
-// The run's model-assistant cache: the run's model-assistant files read once into one merged
-// state, with link host names cut to their last level, and the two export lists.
+/* The run's model-assistant cache: the run's model-assistant files read once into one merged
+ * state, with link host names cut to their last level, and the two export lists. */
 #include <cstdio>
 #include <cstring>
 

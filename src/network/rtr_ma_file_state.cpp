@@ -1,5 +1,5 @@
-// Model-assistant file state: read, write, copy and merge model-assistant files, and the list
-// operations over their locations, link specifications and router-switch specifications.
+/* Model-assistant file state: read, write, copy and merge model-assistant files, and the list
+ * operations over their locations, link specifications and router-switch specifications. */
 #include "network/rtr_ma_file_state.h"
 
 #include <cstdio>

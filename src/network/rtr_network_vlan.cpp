@@ -169,7 +169,6 @@ void existing_port_groups(EtsT_Obj_Handle switch_h, std::set<std::string> *names
 }
 
 void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
-    FIN("switch_process (switch_h)");
     char sw_name[ETSC_ATTR_TEXT_MAX + 1] = "";
     Ets_Obj_Attr_Get(switch_h, "name", sw_name);
     PrgT_List links;

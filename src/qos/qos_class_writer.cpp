@@ -1,5 +1,5 @@
-// "Traffic Classes" of "IP QoS Parameters", one row per class with its "Match Info" rows, and
-// the code-point and value-list texts the QoS writers share.
+/* "Traffic Classes" of "IP QoS Parameters", one row per class with its "Match Info" rows, and
+ * the code-point and value-list texts the QoS writers share. */
 #include <cstdio>
 #include <cstring>
 

@@ -1,8 +1,8 @@
-// Rows of "IP QoS Parameters" / "Interface Information": one per interface with a QoS record
-// (subinterfaces under their parent's "Subinterface Information"), each listing in "QoS Scheme"
-// the mechanisms the interface applies. An EtherChannel member takes every mechanism it does not
-// configure itself from its channel interface's QoS record, and a member without QoS of its own
-// gets a row with the channel's.
+/* Rows of "IP QoS Parameters" / "Interface Information": one per interface with a QoS record
+ * (subinterfaces under their parent's "Subinterface Information"), each listing in "QoS Scheme"
+ * the mechanisms the interface applies. An EtherChannel member takes every mechanism it does not
+ * configure itself from its channel interface's QoS record, and a member without QoS of its own
+ * gets a row with the channel's. */
 #include <cstdio>
 
 #include "attrs/attrs_intf.h"

@@ -1,5 +1,5 @@
-// "Policer Profiles" (with each rule's "Policer Details" and "Action Configuration") and
-// "Traffic Shaping Profiles" of "IP QoS Parameters".
+/* "Policer Profiles" (with each rule's "Policer Details" and "Action Configuration") and
+ * "Traffic Shaping Profiles" of "IP QoS Parameters". */
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"

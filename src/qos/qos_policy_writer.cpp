@@ -1,5 +1,5 @@
-// "Traffic Policies" of "IP QoS Parameters": one row per policy, a "Configuration" row per class
-// entry and a "Set Info" row per action.
+/* "Traffic Policies" of "IP QoS Parameters": one row per policy, a "Configuration" row per class
+ * entry and a "Set Info" row per action. */
 #include <cstdio>
 
 #include "attrs/attrs_row.h"

@@ -1,5 +1,5 @@
-// "Rate-Limit Access Control Lists", "Priority Queue Profiles" and "Custom Queue Profiles" of
-// "IP QoS Parameters", with each queue's "Configuration" row and its "Match Info".
+/* "Rate-Limit Access Control Lists", "Priority Queue Profiles" and "Custom Queue Profiles" of
+ * "IP QoS Parameters", with each queue's "Configuration" row and its "Match Info". */
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"

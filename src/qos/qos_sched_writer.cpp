@@ -1,5 +1,5 @@
-// "DWRR Profiles", "MDRR Profiles", "Table Maps", "Forwarding Class Configuration" and
-// "Next Hop Map Configuration" of "IP QoS Parameters".
+/* "DWRR Profiles", "MDRR Profiles", "Table Maps", "Forwarding Class Configuration" and
+ * "Next Hop Map Configuration" of "IP QoS Parameters". */
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"

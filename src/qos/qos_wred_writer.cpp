@@ -1,5 +1,5 @@
-// "RED/WRED Profiles", "Dropping Profiles" and the three tables of "WFQ/DWFQ Profiles" under
-// "IP QoS Parameters".
+/* "RED/WRED Profiles", "Dropping Profiles" and the three tables of "WFQ/DWFQ Profiles" under
+ * "IP QoS Parameters". */
 #include <iterator>
 
 #include "attrs/attrs_row.h"

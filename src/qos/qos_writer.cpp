@@ -1,5 +1,5 @@
-// "IP QoS Parameters" of a router node: fetches the QoS tables, hands each to its table writer,
-// sets everything back and releases the handles.
+/* "IP QoS Parameters" of a router node: fetches the QoS tables, hands each to its table writer,
+ * sets everything back and releases the handles. */
 #include "qos/qos_writers.h"
 
 #include <initializer_list>

@@ -1,4 +1,4 @@
-// The QoS record of a router description, its class-queue table and code-point aliases.
+/* The QoS record of a router description, its class-queue table and code-point aliases. */
 #include "qos/rtr_qos.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// Traffic classes and traffic policies.
+/* Traffic classes and traffic policies. */
 #include "qos/rtr_qos_classes.h"
 
 #include "core/rtr_pool.h"

@@ -1,4 +1,4 @@
-// The default code-point tables and the JunOS default schedulers.
+/* The default code-point tables and the JunOS default schedulers. */
 #include "qos/rtr_qos_defaults.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// An interface's QoS record.
+/* An interface's QoS record. */
 #include "qos/rtr_qos_interface.h"
 
 #include "core/rtr_pool.h"

@@ -1,4 +1,4 @@
-// Policers, traffic shapers, RED/WRED, dropping and fair-queueing profiles.
+/* Policers, traffic shapers, RED/WRED, dropping and fair-queueing profiles. */
 #include "qos/rtr_qos_profiles.h"
 
 #include "core/rtr_pool.h"

@@ -1,4 +1,4 @@
-// Rate-limit access lists, priority and custom queue lists.
+/* Rate-limit access lists, priority and custom queue lists. */
 #include "qos/rtr_qos_queues.h"
 
 #include "core/rtr_pool.h"

@@ -1,4 +1,4 @@
-// DWRR and MDRR scheduler profiles, table maps and next-hop maps.
+/* DWRR and MDRR scheduler profiles, table maps and next-hop maps. */
 #include "qos/rtr_qos_schedulers.h"
 
 #include "core/rtr_pool.h"

@@ -1,7 +1,7 @@
-// "HSRP Operational Data" of a node: the HSRP state a plugin read from the router's status
-// display, one row per interface with its groups (state, active and standby routers,
-// priorities, preemption, timers, virtual addresses, tracked interfaces). Unset values (-1) are
-// left to the model.
+/* "HSRP Operational Data" of a node: the HSRP state a plugin read from the router's status
+ * display, one row per interface with its groups (state, active and standby routers,
+ * priorities, preemption, timers, virtual addresses, tracked interfaces). Unset values (-1) are
+ * left to the model. */
 #include <string>
 
 #include "attrs/attrs_writer.h"

@@ -1,6 +1,6 @@
-// NHRP rows of "NHRP Parameters"."Tunnel Interfaces": one row per tunnel with NHRP settings,
-// holding the network id, server mode, the server list, static next-hop mappings, multicast
-// mapping, filters, request limit, registration, hold time, authentication and record options.
+/* NHRP rows of "NHRP Parameters"."Tunnel Interfaces": one row per tunnel with NHRP settings,
+ * holding the network id, server mode, the server list, static next-hop mappings, multicast
+ * mapping, filters, request limit, registration, hold time, authentication and record options. */
 #include <cmath>
 
 #include "attrs/attrs_cache.h"

@@ -1,4 +1,4 @@
-// AS-path access lists, their entries and the entries' expression matches.
+/* AS-path access lists, their entries and the entries' expression matches. */
 #include "routing/rtr_as_path_list.h"
 
 #include "core/rtr_pool.h"

@@ -1,5 +1,5 @@
-// The device's BGP record (address families, neighbours, VRF routing instances, groups,
-// router-wide settings) and the stand-alone BGP instance with its peer groups.
+/* The device's BGP record (address families, neighbours, VRF routing instances, groups,
+ * router-wide settings) and the stand-alone BGP instance with its peer groups. */
 #include "routing/rtr_bgp_internal.h"
 
 #include "core/rtr_admin_weight.h"

@@ -1,7 +1,7 @@
-// BGP copies (a destination overwritten by a source) and merges (a member inherits a group's
-// value only in the fields that still hold their birth value: the profile's vendor default or
-// the unset marker). Every name a copy stores is the destination's own (prg_string_copy); names
-// and sub-records a copy replaces are released.
+/* BGP copies (a destination overwritten by a source) and merges (a member inherits a group's
+ * value only in the fields that still hold their birth value: the profile's vendor default or
+ * the unset marker). Every name a copy stores is the destination's own (prg_string_copy); names
+ * and sub-records a copy replaces are released. */
 #include "routing/rtr_bgp_internal.h"
 
 #include "core/rtr_admin_weight.h"

@@ -1,4 +1,4 @@
-// BGP networks, aggregates, route-reflector entries and confederation peers.
+/* BGP networks, aggregates, route-reflector entries and confederation peers. */
 #include "core/rtr_record.h"
 #include "routing/rtr_bgp_internal.h"
 

@@ -1,4 +1,4 @@
-// BGP neighbours, peer groups and the groups record (templates or AF/session/neighbour groups).
+/* BGP neighbours, peer groups and the groups record (templates or AF/session/neighbour groups). */
 #include "routing/rtr_bgp_internal.h"
 
 #include "core/rtr_pool.h"

@@ -1,5 +1,5 @@
-// BGP property records: session, address-family and neighbour-level settings, the flat property
-// set of instances and peer groups, route-target filters, NetScreen settings.
+/* BGP property records: session, address-family and neighbour-level settings, the flat property
+ * set of instances and peer groups, route-target filters, NetScreen settings. */
 #include "routing/rtr_bgp_internal.h"
 
 #include "vos.h"

@@ -1,6 +1,6 @@
-// Community lists and extended-community lists, their entries and value groups. Both families
-// share one string category for labels, ids, descriptions and expressions; the values inside the
-// groups are host string copies.
+/* Community lists and extended-community lists, their entries and value groups. Both families
+ * share one string category for labels, ids, descriptions and expressions; the values inside the
+ * groups are host string copies. */
 #include "routing/rtr_community_list.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
-// EIGRP records: processes, instances, networks, neighbours, summaries of interface AS entries and
-// offset lists (of instances and of interfaces), with their lookups and current-element removals.
+/* EIGRP records: processes, instances, networks, neighbours, summaries of interface AS entries and
+ * offset lists (of instances and of interfaces), with their lookups and current-element removals. */
 #include <cstring>
 
 #include "core/rtr_list.h"

@@ -1,5 +1,5 @@
-// HSRP records: an interface's HSRP settings with groups, tracked interfaces, ICMP-redirect and
-// standby-delay settings, and the device's HSRP operational data with the state-word codes.
+/* HSRP records: an interface's HSRP settings with groups, tracked interfaces, ICMP-redirect and
+ * standby-delay settings, and the device's HSRP operational data with the state-word codes. */
 #include <cstring>
 
 #include "core/rtr_description.h"

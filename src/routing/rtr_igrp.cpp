@@ -1,5 +1,5 @@
-// IGRP instances, and the stand-in IGRP-form redistribution record the IGRP and EIGRP instances
-// hold until the redistribution family defines it.
+/* IGRP instances, and the stand-in IGRP-form redistribution record the IGRP and EIGRP instances
+ * hold until the redistribution family defines it. */
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "routing/rtr_igp_records.h"

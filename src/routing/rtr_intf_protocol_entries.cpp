@@ -1,5 +1,5 @@
-// List entries of the interface routing-protocol settings: offset lists and the IS-IS level
-// initialiser.
+/* List entries of the interface routing-protocol settings: offset lists and the IS-IS level
+ * initialiser. */
 #include "routing/rtr_intf_protocol_entries.h"
 
 #include "core/rtr_intf_protocols.h"

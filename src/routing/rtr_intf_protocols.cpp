@@ -1,6 +1,6 @@
-// Routing-protocol settings of an interface: pools and string categories, Create/Destroy of
-// each record, the EIGRP AS entries, the text setters, and the vendor defaults that depend on
-// the interface's medium, scope, kind and bandwidth.
+/* Routing-protocol settings of an interface: pools and string categories, Create/Destroy of
+ * each record, the EIGRP AS entries, the text setters, and the vendor defaults that depend on
+ * the interface's medium, scope, kind and bandwidth. */
 #include "core/rtr_intf_protocols.h"
 
 #include <cstring>
@@ -25,6 +25,21 @@ RTR_POOL(RtrT_Interface_OSPF, 16);
 RTR_POOL(RtrT_Interface_RIP, 16);
 
 namespace {
+
+/* The media of broadcast networks: IS-IS and OSPF take such an interface as broadcast by default. */
+bool rtr_media_is_broadcast(int media_type) noexcept {
+    switch (media_type) {
+    case RTRC_MEDIA_FDDI:
+    case RTRC_MEDIA_ETHERNET:
+    case RTRC_MEDIA_TOKEN_RING:
+    case RTRC_MEDIA_VLAN:
+    case RTRC_MEDIA_NOT_NAMED:
+    case RTRC_MEDIA_ETHERCHANNEL:
+        return true;
+    default:
+        return false;
+    }
+}
 
 /* Releases a list whose elements are texts or plain blocks, with them. */
 
@@ -282,19 +297,7 @@ void Rtr_Interface_ISIS_Interface_Type_Set(RtrT_Interface_ISIS *ISIS_intf_ptr, i
 
 void Rtr_Interface_ISIS_Default_Interface_Type_Set(RtrT_Interface_ISIS *ISIS_intf_ptr, int media_type) noexcept {
     FIN("Rtr_Interface_ISIS_Default_Interface_Type_Set (ISIS_intf_ptr, media_type)");
-    switch (media_type) {
-    case RTRC_MEDIA_FDDI:
-    case RTRC_MEDIA_ETHERNET:
-    case RTRC_MEDIA_TOKEN_RING:
-    case RTRC_MEDIA_VLAN:
-    case RTRC_MEDIA_NOT_NAMED:
-    case RTRC_MEDIA_ETHERCHANNEL:
-        Rtr_Interface_ISIS_Interface_Type_Set(ISIS_intf_ptr, 1);
-        break;
-    default:
-        Rtr_Interface_ISIS_Interface_Type_Set(ISIS_intf_ptr, 0);
-        break;
-    }
+    Rtr_Interface_ISIS_Interface_Type_Set(ISIS_intf_ptr, rtr_media_is_broadcast(media_type) ? 1 : 0);
 }
 
 /* ---- OSPF ---- */
@@ -322,21 +325,13 @@ void Rtr_Interface_OSPF_Default_Network_Type_Set(RtrT_Interface *intf_ptr) noexc
         case RTRC_MEDIA_ATM:
             type = 3;
             break;
-        case RTRC_MEDIA_FDDI:
-        case RTRC_MEDIA_ETHERNET:
-        case RTRC_MEDIA_TOKEN_RING:
-        case RTRC_MEDIA_VLAN:
-        case RTRC_MEDIA_NOT_NAMED:
-        case RTRC_MEDIA_ETHERCHANNEL:
-            type = 1;
-            break;
         case RTRC_MEDIA_SERIAL:
         case RTRC_MEDIA_LOOPBACK:
         case RTRC_MEDIA_MULTILINK:
             type = 0;
             break;
         default:
-            type = -1;
+            type = rtr_media_is_broadcast(intf_ptr->media_type) ? 1 : -1;
             break;
         }
     }

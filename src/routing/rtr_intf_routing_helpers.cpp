@@ -1,4 +1,4 @@
-// Routing-writer routines used by the interface writers.
+/* Routing-writer routines used by the interface writers. */
 #include "routing/rtr_intf_routing_helpers.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
-// IS-IS records: instances with their vendor-dependent defaults, SPF parameters, address
-// families, and the lookups over an instance's summary addresses, NETs and per-prefix distances.
+/* IS-IS records: instances with their vendor-dependent defaults, SPF parameters, address
+ * families, and the lookups over an instance's summary addresses, NETs and per-prefix distances. */
 #include <cstring>
 
 #include "core/rtr_description.h"

@@ -1,4 +1,4 @@
-// NHRP settings of an interface: the record in the interface's slot, its setters and lists.
+/* NHRP settings of an interface: the record in the interface's slot, its setters and lists. */
 #include "routing/rtr_nhrp.h"
 
 #include "core/rtr_interface.h"

@@ -1,4 +1,4 @@
-// OSPF areas and the ranges, virtual links and sham links they own.
+/* OSPF areas and the ranges, virtual links and sham links they own. */
 #include "routing/rtr_ospf_area.h"
 
 #include "core/rtr_list.h"

@@ -1,4 +1,4 @@
-// OSPF instances.
+/* OSPF instances. */
 #include "routing/rtr_ospf_instance.h"
 
 #include "core/rtr_admin_weight.h"

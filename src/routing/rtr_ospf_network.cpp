@@ -1,4 +1,4 @@
-// OSPF neighbours, network statements and VRF domain identifiers of an instance.
+/* OSPF neighbours, network statements and VRF domain identifiers of an instance. */
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "routing/rtr_ospf_defaults.h"

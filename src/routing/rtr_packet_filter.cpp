@@ -1,4 +1,4 @@
-// Packet filters (access lists), their entries and port comparisons.
+/* Packet filters (access lists), their entries and port comparisons. */
 #include "routing/rtr_packet_filter.h"
 
 #include <cstdint>

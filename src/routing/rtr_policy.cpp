@@ -1,4 +1,4 @@
-// Route maps / routing policies, their terms, match conditions and set actions, and policy trees.
+/* Route maps / routing policies, their terms, match conditions and set actions, and policy trees. */
 #include "routing/rtr_policy.h"
 
 #include <cstring>

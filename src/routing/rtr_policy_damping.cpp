@@ -1,4 +1,4 @@
-// BGP damping templates and the route-policy-language record of a router description.
+/* BGP damping templates and the route-policy-language record of a router description. */
 #include "routing/rtr_policy_damping.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// Prefix filters (prefix lists and standard access lists) and their entries.
+/* Prefix filters (prefix lists and standard access lists) and their entries. */
 #include "routing/rtr_prefix_filter.h"
 
 #include <cstring>

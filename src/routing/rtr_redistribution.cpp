@@ -1,4 +1,4 @@
-// Redistribution records: generic and group forms, their metrics, setters and default tests.
+/* Redistribution records: generic and group forms, their metrics, setters and default tests. */
 #include "routing/rtr_redistribution.h"
 
 #include <initializer_list>

@@ -1,4 +1,4 @@
-// RIP instances and the timers, networks, offset lists and default routes they own.
+/* RIP instances and the timers, networks, offset lists and default routes they own. */
 #include "routing/rtr_rip_records.h"
 
 #include "core/rtr_admin_weight.h"

@@ -1,6 +1,6 @@
-// The destroys of the routing records a
-// description or interface holds (the interior-routing ones are defined with their families:
-// rtr_igrp.cpp, rtr_eigrp.cpp, rtr_isis.cpp, rtr_hsrp.cpp).
+/* The destroys of the routing records a
+ * description or interface holds (the interior-routing ones are defined with their families:
+ * rtr_igrp.cpp, rtr_eigrp.cpp, rtr_isis.cpp, rtr_hsrp.cpp). */
 #include "routing/rtr_routing_records.h"
 
 #include "routing/rtr_igp_records.h"

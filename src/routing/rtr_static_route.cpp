@@ -1,4 +1,4 @@
-// Static routes: the record, its copy, text setters and lookups.
+/* Static routes: the record, its copy, text setters and lookups. */
 #include "routing/rtr_static_route.h"
 
 #include <cstring>

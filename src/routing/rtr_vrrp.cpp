@@ -1,5 +1,5 @@
-// VRRP records: an interface's VRRP settings, its groups and the objects a group tracks, with
-// their vendor-OS defaults.
+/* VRRP records: an interface's VRRP settings, its groups and the objects a group tracks, with
+ * their vendor-OS defaults. */
 #include "routing/rtr_vrrp.h"
 
 #include <cstring>

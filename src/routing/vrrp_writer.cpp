@@ -1,8 +1,8 @@
-// VRRP rows of "VRRP Parameters"."Interface Information": one row per physical, aggregate or
-// VLAN interface with VRRP, subinterfaces under their parent's row; each row holds the
-// interface's groups ("Group Information") with their tracked objects ("Tracking
-// Information"). Neutral values (group 0, priority 100, advertisement 1 s, no preemption delay,
-// no key timeout, cost 10, object 0) are left to the model's defaults.
+/* VRRP rows of "VRRP Parameters"."Interface Information": one row per physical, aggregate or
+ * VLAN interface with VRRP, subinterfaces under their parent's row; each row holds the
+ * interface's groups ("Group Information") with their tracked objects ("Tracking
+ * Information"). Neutral values (group 0, priority 100, advertisement 1 s, no preemption delay,
+ * no key timeout, cost 10, object 0) are left to the model's defaults. */
 #include "routing/vrrp_writer.h"
 
 #include <string>

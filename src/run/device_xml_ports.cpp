@@ -1,4 +1,4 @@
-// Device XML export: the device's node element, its port elements and alias characteristics.
+/* Device XML export: the device's node element, its port elements and alias characteristics. */
 #include "run/device_xml_ports.h"
 
 #include <cstdio>

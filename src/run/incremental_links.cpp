@@ -1,5 +1,5 @@
-// Links that survive the replacement of a device's node in incremental runs (see
-// rtr_state_inc_links.h).
+/* Links that survive the replacement of a device's node in incremental runs (see
+ * rtr_state_inc_links.h). */
 #include "run/incremental_links.h"
 
 #include <cstring>

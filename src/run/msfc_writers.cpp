@@ -1,4 +1,4 @@
-// The MSFC, redundancy and non-designated MSFC attribute writers (see msfc_writers.h).
+/* The MSFC, redundancy and non-designated MSFC attribute writers (see msfc_writers.h). */
 #include "run/msfc_writers.h"
 
 #include <cstring>

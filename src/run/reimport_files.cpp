@@ -1,4 +1,4 @@
-// Reimport of selected and modified devices (see rtr_import_reimport.h).
+/* Reimport of selected and modified devices (see rtr_import_reimport.h). */
 #include "run/reimport_files.h"
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "ets_msg.h"
 #include "ets_selection.h"
 #include "ets_topo.h"
+#include "import/rtr_import_plugin_choice.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_summary.h"
@@ -151,16 +152,8 @@ void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t m
         Ets_Obj_List_Object_Get(&obj, objects, i);
         rtr_reimport_node(obj, mode, &cisco, &juniper);
     }
-    if (!state->plugins) state->plugins = prg_list_create();
-    while (prg_list_size(state->plugins) > 0) prg_list_remove(state->plugins, PRGC_LISTPOS_TAIL);
-    for (RtrT_Router_Plugin *plugin : rtr_list_of<RtrT_Router_Plugin>(&rtr_plugin_list)) {
-        if (!plugin) continue;
-        if (!((plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO && cisco) ||
-              (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER && juniper)))
-            continue;
-        if (plugin->selection_ptr) plugin->selection_ptr->explicit_files = 1;
-        if (state->plugins) prg_list_insert(state->plugins, plugin, PRGC_LISTPOS_TAIL);
-    }
+    // The files name the plugins; a reimport reads no folder, so no plugin is handed the table.
+    rtr_import_plugins_choose(state, {.by = rtr_plugins_by::vendor, .cisco = cisco, .juniper = juniper, .hand_dir_table = false});
 }
 
 void rtr_import_incremental_selected_init(RtrT_Start_Dbox_State *state, int32_t mode) noexcept {

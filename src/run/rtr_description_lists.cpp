@@ -1,4 +1,4 @@
-// Label-keyed lists of a router description and the label lists of route-map matches.
+/* Label-keyed lists of a router description and the label lists of route-map matches. */
 #include "run/rtr_description_lists.h"
 
 #include <cstring>

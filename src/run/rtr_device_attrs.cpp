@@ -1,4 +1,4 @@
-// The device attribute entry and the icon mapping.
+/* The device attribute entry and the icon mapping. */
 #include "run/rtr_device_attrs.h"
 
 #include <cstdio>

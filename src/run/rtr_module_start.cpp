@@ -1,6 +1,6 @@
-// Module start-up, called by the host once after loading the module: the plugins, then the
-// import option "Import from Device Configurations" and the automation task procedures, which
-// start the run.
+/* Module start-up, called by the host once after loading the module: the plugins, then the
+ * import option "Import from Device Configurations" and the automation task procedures, which
+ * start the run. */
 #include "configlet/rgc_cgt_auto.h"
 #include "ets_auto.h"
 #include "ets_swiz.h"

@@ -1,4 +1,4 @@
-// MSFC records and the pairing of router-module pre-parse states with their switch.
+/* MSFC records and the pairing of router-module pre-parse states with their switch. */
 #include "import/rtr_msfc.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
-// XML network export: node element, its properties, port dispatch by device type,
-// characteristics and creation markers of one device.
+/* XML network export: node element, its properties, port dispatch by device type,
+ * characteristics and creation markers of one device. */
 #include "run/rtr_network_xml.h"
 
 #include <string>

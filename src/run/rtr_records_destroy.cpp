@@ -1,6 +1,6 @@
-// The release of a device, its router description and its interfaces with everything hung on
-// them: every record family's records, texts and lists. It knows every family, so it lives at
-// the top.
+/* The release of a device, its router description and its interfaces with everything hung on
+ * them: every record family's records, texts and lists. It knows every family, so it lives at
+ * the top. */
 #include "core/rtr_address.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_cfg_file.h"

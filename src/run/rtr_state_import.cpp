@@ -1,5 +1,5 @@
-// The per-plugin, per-file import loop of a run: pre-parse, parse, filters, model-assessment
-// record, backup copy, node creation, attribute writing, counting and release of every device.
+/* The per-plugin, per-file import loop of a run: pre-parse, parse, filters, model-assessment
+ * record, backup copy, node creation, attribute writing, counting and release of every device. */
 #include <algorithm>
 #include <cctype>
 #include <cstdio>

@@ -1,7 +1,7 @@
-// One import from start to end: the import option's entry, the start state, the core of a run
-// (mode checks, run flags, summary, locale, default tables, the loop and the network build, the
-// options written back into "top.import_information", the completion message) and the model
-// completeness report entry.
+/* One import from start to end: the import option's entry, the start state, the core of a run
+ * (mode checks, run flags, summary, locale, default tables, the loop and the network build, the
+ * options written back into "top.import_information", the completion message) and the model
+ * completeness report entry. */
 #include "ets_selection.h"
 #include "import/rtr_import_start.h"
 #include "network/rtr_cdp.h"

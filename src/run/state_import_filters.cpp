@@ -1,5 +1,5 @@
-// The import filters (partial router-switches, layer-3-only imports), the router-switch
-// combination for plugins, and the backup copies of a device's configuration files.
+/* The import filters (partial router-switches, layer-3-only imports), the router-switch
+ * combination for plugins, and the backup copies of a device's configuration files. */
 #include "run/state_import_filters.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// The run state's LSPs from the imported devices' MPLS LSPs and the model (see rtr_state_lsp.h);
-// the records themselves are in import.
+/* The run state's LSPs from the imported devices' MPLS LSPs and the model (see rtr_state_lsp.h);
+ * the records themselves are in import. */
 #include "import/rtr_state_lsp.h"
 
 #include <cstdio>

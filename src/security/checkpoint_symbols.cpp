@@ -1,4 +1,4 @@
-// Names of the Check Point codes, looked up with the code checked against its table.
+/* Names of the Check Point codes, looked up with the code checked against its table. */
 #include "security/checkpoint_symbols.h"
 
 #include <cstddef>

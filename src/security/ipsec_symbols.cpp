@@ -1,4 +1,4 @@
-// The IPsec symbol tables.
+/* The IPsec symbol tables. */
 #include "security/ipsec_symbols.h"
 
 #include <cstddef>

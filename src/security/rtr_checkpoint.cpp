@@ -1,4 +1,4 @@
-// Check Point records: creation values and destroyers that release everything a record owns.
+/* Check Point records: creation values and destroyers that release everything a record owns. */
 #include "security/rtr_checkpoint.h"
 
 #include "core/rtr_address.h"

@@ -1,4 +1,4 @@
-// Firewall filters: filters, terms, matches, action modifiers and address entries.
+/* Firewall filters: filters, terms, matches, action modifiers and address entries. */
 #include "security/rtr_firewall_filter.h"
 
 #include "core/rtr_list.h"

@@ -1,5 +1,5 @@
-// Clearing the firewall names of a device's interfaces: each interface's firewall name, and the
-// security level of its PIX settings.
+/* Clearing the firewall names of a device's interfaces: each interface's firewall name, and the
+ * security level of its PIX settings. */
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"

@@ -1,5 +1,5 @@
-// IPsec records: the root, IKE and IPsec proposals, IKE policies with certificates, dynamic and
-// static crypto map sets, maps and manual keying.
+/* IPsec records: the root, IKE and IPsec proposals, IKE policies with certificates, dynamic and
+ * static crypto map sets, maps and manual keying. */
 #include "security/rtr_ipsec.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// NAT records: creators, destroyers, lookups, removals and the translation match.
+/* NAT records: creators, destroyers, lookups, removals and the translation match. */
 #include "security/rtr_nat.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// NetScreen records: creation values and destroyers that release everything a record owns.
+/* NetScreen records: creation values and destroyers that release everything a record owns. */
 #include "security/rtr_netscreen.h"
 
 #include "core/rtr_description.h"

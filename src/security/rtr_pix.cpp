@@ -1,5 +1,5 @@
-// PIX/ASA firewall records: the instance, its object groups, names table, connection lists,
-// idle durations and content filters, and the PIX settings of an interface.
+/* PIX/ASA firewall records: the instance, its object groups, names table, connection lists,
+ * idle durations and content filters, and the PIX settings of an interface. */
 #include "security/rtr_pix.h"
 
 #include <cstring>

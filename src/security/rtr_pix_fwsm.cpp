@@ -1,5 +1,5 @@
-// Firewall-module (FWSM) records of router descriptions: resource classes, security contexts and
-// their Ethertype filters.
+/* Firewall-module (FWSM) records of router descriptions: resource classes, security contexts and
+ * their Ethertype filters. */
 #include "security/rtr_pix_fwsm.h"
 
 #include "core/rtr_description.h"

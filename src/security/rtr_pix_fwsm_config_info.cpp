@@ -1,4 +1,4 @@
-// The configuration-file information of a firewall module, held on its record.
+/* The configuration-file information of a firewall module, held on its record. */
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
 #include "core/rtr_record.h"

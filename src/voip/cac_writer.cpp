@@ -1,5 +1,5 @@
-// The call admission control writer: call fallback, thresholds and call treatment into row 0 of
-// the node's "VoIP Parameters".
+/* The call admission control writer: call fallback, thresholds and call treatment into row 0 of
+ * the node's "VoIP Parameters". */
 #include "attrs/attrs_writer.h"
 #include "voip/voip_writers.h"
 

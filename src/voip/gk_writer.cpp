@@ -1,5 +1,5 @@
-// The gatekeeper writer: "Gatekeeper Parameters" row 0 with its zone, cluster, prefix, alias,
-// endpoint, security, load-balancing and bandwidth tables.
+/* The gatekeeper writer: "Gatekeeper Parameters" row 0 with its zone, cluster, prefix, alias,
+ * endpoint, security, load-balancing and bandwidth tables. */
 #include <iterator>
 
 #include "attrs/attrs_writer.h"

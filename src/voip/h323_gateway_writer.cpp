@@ -1,5 +1,5 @@
-// The H.323 gateway writer: "Gateway Parameters" of the node (row 0 and its compounds) and the
-// gateway voice classes into "VoIP Parameters.Voice Class Information".
+/* The H.323 gateway writer: "Gateway Parameters" of the node (row 0 and its compounds) and the
+ * gateway voice classes into "VoIP Parameters.Voice Class Information". */
 #include "attrs/attrs_writer.h"
 #include "voip/voip_writers.h"
 

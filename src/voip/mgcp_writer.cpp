@@ -1,4 +1,4 @@
-// The MGCP writer: row 0 of the node's "MGCP Parameters".
+/* The MGCP writer: row 0 of the node's "MGCP Parameters". */
 #include <cstdio>
 
 #include "attrs/attrs_writer.h"

@@ -1,4 +1,4 @@
-// Voice call admission control records: the CAC record, call fallback and call thresholds.
+/* Voice call admission control records: the CAC record, call fallback and call thresholds. */
 #include "voip/rtr_voip_cac.h"
 
 #include "core/rtr_description.h"

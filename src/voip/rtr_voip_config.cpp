@@ -1,4 +1,4 @@
-// Voice ports and dial peers of a router description, and the release of its voice configuration.
+/* Voice ports and dial peers of a router description, and the release of its voice configuration. */
 #include "voip/rtr_voip_config.h"
 
 #include "core/rtr_description.h"

@@ -1,5 +1,5 @@
-// H.323 gatekeeper records: the gatekeeper, its zones, clusters, prefixes, alias mappings,
-// endpoints, bandwidth values, security and load balancing.
+/* H.323 gatekeeper records: the gatekeeper, its zones, clusters, prefixes, alias mappings,
+ * endpoints, bandwidth values, security and load balancing. */
 #include "voip/rtr_voip_gk.h"
 
 #include <cstring>

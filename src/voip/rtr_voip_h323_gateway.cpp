@@ -1,5 +1,5 @@
-// H.323 gateway records: the gateway, its identity and gatekeepers, password validation, call
-// limits, RAS timers, accounting and gateway voice classes with their codecs.
+/* H.323 gateway records: the gateway, its identity and gatekeepers, password validation, call
+ * limits, RAS timers, accounting and gateway voice classes with their codecs. */
 #include "voip/rtr_voip_h323_gateway.h"
 
 #include "core/rtr_description.h"

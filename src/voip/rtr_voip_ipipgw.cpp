@@ -1,4 +1,4 @@
-// IP-to-IP gateway records: created and destroyed for the plugins, never attached or written.
+/* IP-to-IP gateway records: created and destroyed for the plugins, never attached or written. */
 #include "voip/rtr_voip_ipipgw.h"
 
 #include "core/rtr_pool.h"

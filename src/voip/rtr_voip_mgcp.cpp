@@ -1,4 +1,4 @@
-// MGCP records: the MGCP configuration, its call agents and its profiles with their time-outs.
+/* MGCP records: the MGCP configuration, its call agents and its profiles with their time-outs. */
 #include "voip/rtr_voip_mgcp.h"
 
 #include "core/rtr_description.h"

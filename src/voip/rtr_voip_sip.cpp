@@ -1,5 +1,5 @@
-// SIP records: the SIP configuration with its registrars, timers and servers, and the survivable
-// remote-site registration record with its registration pools and their entries.
+/* SIP records: the SIP configuration with its registrars, timers and servers, and the survivable
+ * remote-site registration record with its registration pools and their entries. */
 #include "voip/rtr_voip_sip.h"
 
 #include "core/rtr_description.h"

@@ -1,5 +1,5 @@
-// The SIP writer: row 0 of the node's "SIP Parameters" and, inside it, the survivable
-// remote-site registration ("Remote Site Survivability Information").
+/* The SIP writer: row 0 of the node's "SIP Parameters" and, inside it, the survivable
+ * remote-site registration ("Remote Site Survivability Information"). */
 #include <cstdio>
 
 #include "attrs/attrs_writer.h"

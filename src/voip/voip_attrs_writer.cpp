@@ -1,5 +1,5 @@
-// The voice attribute writer: dial peers and voice ports into "VoIP Parameters", then the
-// gatekeeper, MGCP, SIP and call-admission writers.
+/* The voice attribute writer: dial peers and voice ports into "VoIP Parameters", then the
+ * gatekeeper, MGCP, SIP and call-admission writers. */
 #include "attrs/attrs_writer.h"
 #include "voip/voip_writers.h"
 

@@ -1,9 +1,9 @@
-// A scripted run of the router browser over a small imported network (two routers with
-// unnumbered serials, a switch, a model-assistant link from the switch): the trees in their
-// order, Connect, Disconnect and Connect again with the counts each keeps, a mode change, data
-// rates set on selected interfaces and ports and their far ends, Save as, OK writing and
-// applying the model-assistant state so that the IP topology gains the link; and the data-rate
-// dialog, Cancel and the closing of everything.
+/* A scripted run of the router browser over a small imported network (two routers with
+ * unnumbered serials, a switch, a model-assistant link from the switch): the trees in their
+ * order, Connect, Disconnect and Connect again with the counts each keeps, a mode change, data
+ * rates set on selected interfaces and ports and their far ends, Save as, OK writing and
+ * applying the model-assistant state so that the IP topology gains the link; and the data-rate
+ * dialog, Cancel and the closing of everything. */
 #include <fstream>
 #include <sstream>
 

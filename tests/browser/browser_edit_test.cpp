@@ -1,6 +1,6 @@
-// The editing actions' edge cases: a connection where one side has a rate, a tunnel's
-// connection, the candidate tree across left clicks, "Edit..." in the data-rate menu, a switch
-// port whose link is missing, and the same rate applied twice.
+/* The editing actions' edge cases: a connection where one side has a rate, a tunnel's
+ * connection, the candidate tree across left clicks, "Edit..." in the data-rate menu, a switch
+ * port whose link is missing, and the same rate applied twice. */
 #include "browser_fixture.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"

@@ -1,6 +1,6 @@
-// The browser tests' fixture: devices built by the stand-in plugins from configuration texts,
-// the IP topology graph of their router descriptions, a project folder for model-assistant
-// files, and the pool balance checked after everything is released.
+/* The browser tests' fixture: devices built by the stand-in plugins from configuration texts,
+ * the IP topology graph of their router descriptions, a project folder for model-assistant
+ * files, and the pool balance checked after everything is released. */
 #ifndef PELLARIN_TESTS_BROWSER_FIXTURE_H
 #define PELLARIN_TESTS_BROWSER_FIXTURE_H
 

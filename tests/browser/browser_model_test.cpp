@@ -1,6 +1,6 @@
-// The browser model: routers, groups, interfaces and switch ports built from devices the
-// plugins made, their sorted order, the lookups, the advisory and change counts and the
-// advisory marking with and without an import summary.
+/* The browser model: routers, groups, interfaces and switch ports built from devices the
+ * plugins made, their sorted order, the lookups, the advisory and change counts and the
+ * advisory marking with and without an import summary. */
 #include <cstring>
 
 #include "browser_fixture.h"

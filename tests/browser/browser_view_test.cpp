@@ -1,6 +1,6 @@
-// The views of the browser: filtered copies with their advisories, connections and rates from
-// the IP topology and model-assistant links; the trees built from them (texts, icons, order);
-// bringing an interface into a view and taking it out again.
+/* The views of the browser: filtered copies with their advisories, connections and rates from
+ * the IP topology and model-assistant links; the trees built from them (texts, icons, order);
+ * bringing an interface into a view and taking it out again. */
 #include "browser_fixture.h"
 #include "core/rtr_interface.h"
 #include "network/rtr_topo_assist.h"

@@ -1,6 +1,6 @@
-// Configlet rows of "Import Information" (written from the configlet import table and read back
-// into its chain), the tree element states built from a node, and the one-device configlet
-// dialog played from scripts on a node whose configuration lies in the backup folder.
+/* Configlet rows of "Import Information" (written from the configlet import table and read back
+ * into its chain), the tree element states built from a node, and the one-device configlet
+ * dialog played from scripts on a node whose configuration lies in the backup folder. */
 #include <gtest/gtest.h>
 
 #include <unistd.h>

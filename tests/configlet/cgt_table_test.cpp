@@ -1,6 +1,6 @@
-// The configlet import table, configlet files and mapping keys: pending imports per base
-// configuration, the chain of earlier imports, unique paths, reset; the content rule, copies and
-// comparisons of configlet files; splitting mapping keys and parsing mapping files.
+/* The configlet import table, configlet files and mapping keys: pending imports per base
+ * configuration, the chain of earlier imports, unique paths, reset; the content rule, copies and
+ * comparisons of configlet files; splitting mapping keys and parsing mapping files. */
 #include <gtest/gtest.h>
 
 #include <unistd.h>

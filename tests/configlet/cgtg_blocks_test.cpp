@@ -1,6 +1,6 @@
-// Building blocks of the global configlet dialog: sorted and separator-path placement, the
-// position of a new configlet, check marks, tracked devices, the combo list's separators, the
-// mapping import's result message and moving configlets up and down.
+/* Building blocks of the global configlet dialog: sorted and separator-path placement, the
+ * position of a new configlet, check marks, tracked devices, the combo list's separators, the
+ * mapping import's result message and moving configlets up and down. */
 #include <gtest/gtest.h>
 
 #include <algorithm>

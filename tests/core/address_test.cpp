@@ -1,4 +1,4 @@
-// IPv4 address values: parsing, formatting, masks, ranges, comparisons, list copies.
+/* IPv4 address values: parsing, formatting, masks, ranges, comparisons, list copies. */
 #include <cstdio>
 #include <cstring>
 #include <string>

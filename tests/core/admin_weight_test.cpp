@@ -1,4 +1,4 @@
-// Per-prefix administrative weight records: copy independence and the text print.
+/* Per-prefix administrative weight records: copy independence and the text print. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-// Interface aggregation: parameter records, shared EtherChannel records and the member
-// post-processing with its messages.
+/* Interface aggregation: parameter records, shared EtherChannel records and the member
+ * post-processing with its messages. */
 #include <gtest/gtest.h>
 
 #include <string>

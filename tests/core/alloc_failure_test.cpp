@@ -1,5 +1,5 @@
-// Out of memory, records are not made: each Create, failing at any of its allocations, gives
-// NULL and leaves nothing behind, and the lookups that make entries leave their tables whole.
+/* Out of memory, records are not made: each Create, failing at any of its allocations, gives
+ * NULL and leaves nothing behind, and the lookups that make entries leave their tables whole. */
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,5 +1,5 @@
-// Configuration-file information, frame-relay map classes, fate-sharing groups and
-// class-based bandwidth.
+/* Configuration-file information, frame-relay map classes, fate-sharing groups and
+ * class-based bandwidth. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// Test helper: every pool and string category back to zero live blocks.
+/* Test helper: every pool and string category back to zero live blocks. */
 #ifndef PELLARIN_TESTS_CORE_POOLS_H
 #define PELLARIN_TESTS_CORE_POOLS_H
 

@@ -1,4 +1,4 @@
-// Vendor-OS default-value tables.
+/* Vendor-OS default-value tables. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_default_values.h"

@@ -1,6 +1,6 @@
-// A plugin-style fixture: a device record with its router description, interfaces of every
-// kind, addresses, tunnel parameters and vendor defaults, built through the exported calls a
-// plugin makes, looked up, and destroyed with every pool back to zero.
+/* A plugin-style fixture: a device record with its router description, interfaces of every
+ * kind, addresses, tunnel parameters and vendor defaults, built through the exported calls a
+ * plugin makes, looked up, and destroyed with every pool back to zero. */
 #include <cstring>
 #include <string>
 

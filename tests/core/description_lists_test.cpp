@@ -1,5 +1,5 @@
-// Label-keyed lists of a router description: lookups that make the hit current, get-or-create,
-// removals, firewall filters, default networks, IPX/MAC access lists and route-map match lists.
+/* Label-keyed lists of a router description: lookups that make the hit current, get-or-create,
+ * removals, firewall filters, default networks, IPX/MAC access lists and route-map match lists. */
 #include <gtest/gtest.h>
 
 #include <string>

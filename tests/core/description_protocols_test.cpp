@@ -1,5 +1,5 @@
-// Protocol-instance access of a router description: single records made on first use, LSP
-// lookups, IPX interface get-or-create and OSPF instance lookups.
+/* Protocol-instance access of a router description: single records made on first use, LSP
+ * lookups, IPX interface get-or-create and OSPF instance lookups. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_description.h"

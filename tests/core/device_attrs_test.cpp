@@ -1,5 +1,5 @@
-// The device attribute entry's node settings: the configured host name as the "hostname"
-// attribute and as an alias, and the node's icon from the mapping file.
+/* The device attribute entry's node settings: the configured host name as the "hostname"
+ * attribute and as an alias, and the node's icon from the mapping file. */
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
-// Device interface snapshots over a model node: loading the interface rows, writing names and
-// addresses back into the same row positions (protocol tables included), and the node reset.
+/* Device interface snapshots over a model node: loading the interface rows, writing names and
+ * addresses back into the same row positions (protocol tables included), and the node reset. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// Device interface structures: row records, the typed snapshot lists and their release.
+/* Device interface structures: row records, the typed snapshot lists and their release. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_device_intf.h"

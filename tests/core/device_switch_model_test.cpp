@@ -1,6 +1,6 @@
-// Device records of switches and router-switches: the operations that reach the switch model
-// (names, chassis, source file, ports, node handle), the VLANs and trunk port a router-switch's
-// switch part is given, and the release of everything with every pool back to zero.
+/* Device records of switches and router-switches: the operations that reach the switch model
+ * (names, chassis, source file, ports, node handle), the VLANs and trunk port a router-switch's
+ * switch part is given, and the release of everything with every pool back to zero. */
 #include <gtest/gtest.h>
 
 #include <string>

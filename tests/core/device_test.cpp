@@ -1,4 +1,4 @@
-// Device records and their extended attributes.
+/* Device records and their extended attributes. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,6 @@
-// The description and interface destroys release the interior-routing records completely:
-// IGRP/RIP/IS-IS instances with their lists, EIGRP processes with instances and networks, and
-// an interface's HSRP settings with groups, virtual addresses and tracked interfaces.
+/* The description and interface destroys release the interior-routing records completely:
+ * IGRP/RIP/IS-IS instances with their lists, EIGRP processes with instances and networks, and
+ * an interface's HSRP settings with groups, virtual addresses and tracked interfaces. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_description.h"

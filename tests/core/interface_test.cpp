@@ -1,5 +1,5 @@
-// Interface records: initial values, kinds, texts, MTUs, rates for links, settings slots,
-// tunnel parameters and addresses.
+/* Interface records: initial values, kinds, texts, MTUs, rates for links, settings slots,
+ * tunnel parameters and addresses. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_address.h"

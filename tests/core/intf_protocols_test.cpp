@@ -1,5 +1,5 @@
-// Routing-protocol settings of an interface: initial values, EIGRP AS entries and Cisco timer
-// defaults, IS-IS and OSPF defaults by medium and scope, text setters and complete release.
+/* Routing-protocol settings of an interface: initial values, EIGRP AS entries and Cisco timer
+ * defaults, IS-IS and OSPF defaults by medium and scope, text setters and complete release. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_interface.h"

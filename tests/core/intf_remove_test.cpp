@@ -1,4 +1,4 @@
-// Removing an interface from a description by name, and the first loopback address.
+/* Removing an interface from a description by name, and the first loopback address. */
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,5 +1,5 @@
-// Interface layer-2 mappings and the PVC mapping table: kinds, VLAN texts, PVC copies, the
-// table's key and layout, and complete release.
+/* Interface layer-2 mappings and the PVC mapping table: kinds, VLAN texts, PVC copies, the
+ * table's key and layout, and complete release. */
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// Interface MPLS-family settings: initial values, vendor RSVP defaults and complete release.
+/* Interface MPLS-family settings: initial values, vendor RSVP defaults and complete release. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_interface.h"

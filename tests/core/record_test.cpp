@@ -1,7 +1,7 @@
-// The family-neutral record helpers: zeroed plain records, list append/tail/find (with and
-// without moving the hit to the tail), positional access and move-to-tail, the owner-list
-// helpers, emptying a list, destroys that clear the holder (lists, text lists, owned records),
-// the copy of a text list, and the text matchers.
+/* The family-neutral record helpers: zeroed plain records, list append/tail/find (with and
+ * without moving the hit to the tail), positional access and move-to-tail, the owner-list
+ * helpers, emptying a list, destroys that clear the holder (lists, text lists, owned records),
+ * the copy of a text list, and the text matchers. */
 #include <string>
 #include <vector>
 

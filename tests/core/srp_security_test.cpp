@@ -1,4 +1,4 @@
-// Interface SRP and security settings.
+/* Interface SRP and security settings. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_interface.h"

@@ -1,4 +1,4 @@
-// Shared string, data-rate, subnet-name and scratch-memory helpers.
+/* Shared string, data-rate, subnet-name and scratch-memory helpers. */
 #include <cstring>
 
 #include <gtest/gtest.h>

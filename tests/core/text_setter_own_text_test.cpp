@@ -1,5 +1,5 @@
-// Every text setter accepts its own stored text: a plugin that passes back the text a getter
-// returned (or a part of it) keeps that text, and nothing is read after it was released.
+/* Every text setter accepts its own stored text: a plugin that passes back the text a getter
+ * returned (or a part of it) keeps that text, and nothing is read after it was released. */
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-// The named vendor-default indexes of the core and QoS records read the entries those records
-// have always read: the same value as the bare table entry for every profile, and the values
-// the tables hold for the profiles that set them.
+/* The named vendor-default indexes of the core and QoS records read the entries those records
+ * have always read: the same value as the bare table entry for every profile, and the values
+ * the tables hold for the profiles that set them. */
 #include <gtest/gtest.h>
 
 #include <string>

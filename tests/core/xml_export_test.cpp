@@ -1,4 +1,4 @@
-// Device XML export: the element tree written for fixture devices.
+/* Device XML export: the element tree written for fixture devices. */
 #include <gtest/gtest.h>
 
 #include <libxml/tree.h>

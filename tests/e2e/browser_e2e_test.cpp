@@ -1,11 +1,11 @@
-// End to end for the router browser: `pellarin import` of the unnumbered-serials example opens
-// the browser once the network is built and plays a script in it that connects the two routers'
-// unnumbered serials (which no subnet joins); OK and Apply add the link to the model, so the
-// saved project has it, with the data rate the script chose. Without the script, or with one
-// that cancels before applying, the serials stay unlinked; a file saved with Save as links them
-// when a later import is given it. Find selects the routers of the browser's selection in the
-// editor, in either dialog (a script goes on in the one a mode change shows), and passes over a
-// switch.
+/* End to end for the router browser: `pellarin import` of the unnumbered-serials example opens
+ * the browser once the network is built and plays a script in it that connects the two routers'
+ * unnumbered serials (which no subnet joins); OK and Apply add the link to the model, so the
+ * saved project has it, with the data rate the script chose. Without the script, or with one
+ * that cancels before applying, the serials stay unlinked; a file saved with Save as links them
+ * when a later import is given it. Find selects the routers of the browser's selection in the
+ * editor, in either dialog (a script goes on in the one a mode change shows), and passes over a
+ * switch. */
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>

@@ -1,8 +1,8 @@
-// End to end for CatOS switches: `pellarin import` of the catos-campus example, a folder that
-// mixes CatOS, IOS and JunOS "set" files, then the saved project: each file read by its language,
-// the CatOS switches with their VLAN and port rows, "Management IP Parameters" with sc0 and me1,
-// the IP permit list and the session information; and a bad or cut CatOS file reported with its
-// file and line while the rest of the folder imports.
+/* End to end for CatOS switches: `pellarin import` of the catos-campus example, a folder that
+ * mixes CatOS, IOS and JunOS "set" files, then the saved project: each file read by its language,
+ * the CatOS switches with their VLAN and port rows, "Management IP Parameters" with sc0 and me1,
+ * the IP permit list and the session information; and a bad or cut CatOS file reported with its
+ * file and line while the rest of the folder imports. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

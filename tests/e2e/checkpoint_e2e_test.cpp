@@ -1,9 +1,9 @@
-// End to end for Check Point gateways: `pellarin import` of the checkpoint-perimeter example (a
-// management server's object database and rule base beside two IOS routers in the Cisco folder,
-// told apart by their content), then the saved project: a firewall node with the global
-// properties, the applied rule base, the meshed and star communities, the gateway objects with
-// nested interfaces, the rules as access-list entries and the translations; and a damaged export
-// reported with its file and line while the rest of the folder imports.
+/* End to end for Check Point gateways: `pellarin import` of the checkpoint-perimeter example (a
+ * management server's object database and rule base beside two IOS routers in the Cisco folder,
+ * told apart by their content), then the saved project: a firewall node with the global
+ * properties, the applied rule base, the meshed and star communities, the gateway objects with
+ * nested interfaces, the rules as access-list entries and the translations; and a damaged export
+ * reported with its file and line while the rest of the folder imports. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
-// Configlets end to end, with the built `pellarin` command and the stand-in plugins: an
-// example network is imported, then configlet dialogs are played from scripts on the saved
-// project (`pellarin configlet`) and the saved automation task is played again on a fresh import
-// (`pellarin task`). The configlets add loopback interfaces, so the nodes show whether a
-// configlet was applied, and their "Import Information" records it.
+/* Configlets end to end, with the built `pellarin` command and the stand-in plugins: an
+ * example network is imported, then configlet dialogs are played from scripts on the saved
+ * project (`pellarin configlet`) and the saved automation task is played again on a fresh import
+ * (`pellarin task`). The configlets add loopback interfaces, so the nodes show whether a
+ * configlet was applied, and their "Import Information" records it. */
 #include <gtest/gtest.h>
 
 #include <unistd.h>

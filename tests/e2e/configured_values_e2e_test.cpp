@@ -1,11 +1,11 @@
-// End to end for values a file configures that used to vanish or come out mangled: `pellarin
-// import` of small configurations written into a fresh folder, then the saved project. JunOS
-// lists in brackets (both forms) are read as their names; JunOS MSDP group settings reach the
-// group's peers; values no file configured are not written as configured (an IPX interface's GNS
-// delay, JunOS creation zeros); JunOS OSPF and RIP process options and IOS-XR RIP policies reach
-// their rows; SPF waits are written in the column's seconds; numbers the model cannot hold are
-// reported with their file and line, not cut down; an IPX subinterface keeps its EIGRP settings;
-// JunOS filter loss priorities and route-target communities reach their rows.
+/* End to end for values a file configures that used to vanish or come out mangled: `pellarin
+ * import` of small configurations written into a fresh folder, then the saved project. JunOS
+ * lists in brackets (both forms) are read as their names; JunOS MSDP group settings reach the
+ * group's peers; values no file configured are not written as configured (an IPX interface's GNS
+ * delay, JunOS creation zeros); JunOS OSPF and RIP process options and IOS-XR RIP policies reach
+ * their rows; SPF waits are written in the column's seconds; numbers the model cannot hold are
+ * reported with their file and line, not cut down; an IPX subinterface keeps its EIGRP settings;
+ * JunOS filter loss priorities and route-target communities reach their rows. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
-// End to end for what a device's own file says about it: `pellarin import` of small
-// configurations written into a fresh folder, then the saved project. The operating system and
-// its version, the management plane (out-of-band ports, JunOS backup routers, IOS default
-// gateways), a port channel's QoS on its members, links between a switch and a router whose
-// port descriptions name each other, files saved in unusual shapes (indented, UTF-16, JunOS
-// comments and mixed forms), and interface and tunnel values that used to be dropped.
+/* End to end for what a device's own file says about it: `pellarin import` of small
+ * configurations written into a fresh folder, then the saved project. The operating system and
+ * its version, the management plane (out-of-band ports, JunOS backup routers, IOS default
+ * gateways), a port channel's QoS on its members, links between a switch and a router whose
+ * port descriptions name each other, files saved in unusual shapes (indented, UTF-16, JunOS
+ * comments and mixed forms), and interface and tunnel values that used to be dropped. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

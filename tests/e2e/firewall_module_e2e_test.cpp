@@ -1,8 +1,8 @@
-// End to end for firewall modules with security contexts: `pellarin import` of a system
-// configuration and its contexts' files written by the test, then the saved project and the
-// message window. A context's own SNMP and IPsec settings land on its row of "Context
-// Parameters", and a context whose configuration file the import cannot read is named with the
-// "config-url" it looked for (without the user and password a URL may carry).
+/* End to end for firewall modules with security contexts: `pellarin import` of a system
+ * configuration and its contexts' files written by the test, then the saved project and the
+ * message window. A context's own SNMP and IPsec settings land on its row of "Context
+ * Parameters", and a context whose configuration file the import cannot read is named with the
+ * "config-url" it looked for (without the user and password a URL may carry). */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,13 +1,13 @@
-// Incremental runs compared with the full import they start from, with the built `pellarin`
-// command. Each network (an example, or a small one written here) is imported; then each run
-// starts again from that project: a merge of the network's folder, a reimport of every node
-// selected, a reimport of modified devices after every stored copy was saved again, and a
-// configlet run on one device of the Cisco plugin. Every device node of the full import must come
-// out of each run with every value it had (its "Import Information" files by kind and name; a
-// configlet run adds a row of its own), no value may appear that the full import did not give,
-// and every link must stay. Beside the table: edited stored copies of the devices whose
-// configuration the Cisco or Juniper plugin reads under another vendor's name are reimported,
-// and without stored copies a reimport reads the files the import read, or says which is gone.
+/* Incremental runs compared with the full import they start from, with the built `pellarin`
+ * command. Each network (an example, or a small one written here) is imported; then each run
+ * starts again from that project: a merge of the network's folder, a reimport of every node
+ * selected, a reimport of modified devices after every stored copy was saved again, and a
+ * configlet run on one device of the Cisco plugin. Every device node of the full import must come
+ * out of each run with every value it had (its "Import Information" files by kind and name; a
+ * configlet run adds a row of its own), no value may appear that the full import did not give,
+ * and every link must stay. Beside the table: edited stored copies of the devices whose
+ * configuration the Cisco or Juniper plugin reads under another vendor's name are reimported,
+ * and without stored copies a reimport reads the files the import read, or says which is gone. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,12 +1,12 @@
-// End to end for what subinterfaces and redistributions carry: `pellarin import` of the small
-// configurations in interface-settings/ (our own), then the saved project. A dot1Q or port-channel
-// subinterface keeps its secondary addresses, IP MTU, bandwidth and delay, HSRP group, IS-IS,
-// LDP and RSVP values as a physical interface does; "redistribute bgp N" names its AS in every
-// target (and a JunOS export of BGP routes the router's AS, or none); IOS-XR sources are subnets
-// and keep their route policy; an EIGRP or IGRP process claims only the interfaces of its own
-// VRF; OSPF domain IDs are read; service-router interfaces forward directed broadcasts when told.
-// The last test imports every configuration the project ships with the host reporting each write
-// a node model refuses, and fails on any.
+/* End to end for what subinterfaces and redistributions carry: `pellarin import` of the small
+ * configurations in interface-settings/ (our own), then the saved project. A dot1Q or port-channel
+ * subinterface keeps its secondary addresses, IP MTU, bandwidth and delay, HSRP group, IS-IS,
+ * LDP and RSVP values as a physical interface does; "redistribute bgp N" names its AS in every
+ * target (and a JunOS export of BGP routes the router's AS, or none); IOS-XR sources are subnets
+ * and keep their route policy; an EIGRP or IGRP process claims only the interfaces of its own
+ * VRF; OSPF domain IDs are read; service-router interfaces forward directed broadcasts when told.
+ * The last test imports every configuration the project ships with the host reporting each write
+ * a node model refuses, and fails on any. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

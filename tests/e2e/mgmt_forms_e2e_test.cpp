@@ -1,9 +1,9 @@
-// End to end for management statements of other systems than IOS: `pellarin import` of small
-// files written by the test, then the saved project. An IOS-XR router shows its task and user
-// groups, default task group and method lists under "AAA Parameters" (AAA is always on there),
-// its console, default and template lines with the VTY pools that take them, its users' secrets
-// given on lines of their own, the key under a TACACS+ host, its trap types and its domain name;
-// firewall and JunOS nodes show their own logging levels and server settings, not IOS'.
+/* End to end for management statements of other systems than IOS: `pellarin import` of small
+ * files written by the test, then the saved project. An IOS-XR router shows its task and user
+ * groups, default task group and method lists under "AAA Parameters" (AAA is always on there),
+ * its console, default and template lines with the VTY pools that take them, its users' secrets
+ * given on lines of their own, the key under a TACACS+ host, its trap types and its domain name;
+ * firewall and JunOS nodes show their own logging levels and server settings, not IOS'. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

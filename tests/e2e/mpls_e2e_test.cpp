@@ -1,10 +1,10 @@
-// End to end for MPLS traffic engineering: `pellarin import` of small configurations written for
-// each test, then the saved project. A JunOS head end shows its LSPs in "MPLS Parameters" whether
-// or not the tail end is imported (both JunOS forms); the settings of a JunOS primary or
-// secondary path reach the path's own TE parameters, and what the model keeps no place for on a
-// path is reported with its line; an LSP without retry settings shows none; GRE tunnels are no
-// LSPs; an IOS file with "l2vpn xconnect context" stays IOS; service-router LSPs carry no Cisco
-// TE defaults.
+/* End to end for MPLS traffic engineering: `pellarin import` of small configurations written for
+ * each test, then the saved project. A JunOS head end shows its LSPs in "MPLS Parameters" whether
+ * or not the tail end is imported (both JunOS forms); the settings of a JunOS primary or
+ * secondary path reach the path's own TE parameters, and what the model keeps no place for on a
+ * path is reported with its line; an LSP without retry settings shows none; GRE tunnels are no
+ * LSPs; an IOS file with "l2vpn xconnect context" stays IOS; service-router LSPs carry no Cisco
+ * TE defaults. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
-// End to end: what the network build of `pellarin import` leaves beyond the nodes and links --
-// the subnets and links of the run's options taken together (full or merge, edge LANs, the
-// user's model-assistant links), the XML network description a run writes when asked, the ports
-// every node keeps with their types, the other names a node is found by, model-assistant
-// locations the host cannot place, and BGP peers that take their group's or their templates'
-// settings.
+/* End to end: what the network build of `pellarin import` leaves beyond the nodes and links --
+ * the subnets and links of the run's options taken together (full or merge, edge LANs, the
+ * user's model-assistant links), the XML network description a run writes when asked, the ports
+ * every node keeps with their types, the other names a node is found by, model-assistant
+ * locations the host cannot place, and BGP peers that take their group's or their templates'
+ * settings. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

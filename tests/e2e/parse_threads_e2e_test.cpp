@@ -1,8 +1,8 @@
-// The plugins read and parse configuration files on worker threads ahead of the import: an
-// import of many files (every example network, and the sample networks when they are there, in
-// one run) must give the same messages, the same summary, the same files in the project's folder
-// and the same saved project with the files read one by one on the calling thread
-// (PELLARIN_PARSE_THREADS=1) and with several threads.
+/* The plugins read and parse configuration files on worker threads ahead of the import: an
+ * import of many files (every example network, and the sample networks when they are there, in
+ * one run) must give the same messages, the same summary, the same files in the project's folder
+ * and the same saved project with the files read one by one on the calling thread
+ * (PELLARIN_PARSE_THREADS=1) and with several threads. */
 #include <gtest/gtest.h>
 
 #include <unistd.h>

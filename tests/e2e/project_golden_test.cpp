@@ -1,21 +1,21 @@
-// Guards what an import brings into the model: every example network (examples/) and every
-// sample network (../shared/samples, read in place) is imported by the
-// built `pellarin import`, its saved project is reduced to a canonical dump and compared with
-// the dump kept in tests/golden/projects/NAME.json.
-//
-// The canonical dump is the project's content, not its layout: the JSON is read back (rows keyed
-// by column name, as test_support::project_json gives them) and written again with sorted keys
-// and one fixed indentation, so a change of the project writer's layout, column keys or key
-// order does not show while any changed, missing or extra value does. What
-// differs between runs (the folders of the run, file times, the import's dates) is replaced by
-// a fixed mark first.
-//
-// A sample network has its test whether or not the samples are present: one with a kept dump
-// or a folder is listed, and is skipped (failed in a CI run) when its folder is absent.
-//
-// A change that is meant to change what is imported updates the dumps with
-//     PELLARIN_GOLDEN_UPDATE=1 ctest -R project_golden
-// (the new dumps are then reviewed and committed with that change).
+/* Guards what an import brings into the model: every example network (examples/) and every
+ * sample network (../shared/samples, read in place) is imported by the
+ * built `pellarin import`, its saved project is reduced to a canonical dump and compared with
+ * the dump kept in tests/golden/projects/NAME.json.
+ *
+ * The canonical dump is the project's content, not its layout: the JSON is read back (rows keyed
+ * by column name, as test_support::project_json gives them) and written again with sorted keys
+ * and one fixed indentation, so a change of the project writer's layout, column keys or key
+ * order does not show while any changed, missing or extra value does. What
+ * differs between runs (the folders of the run, file times, the import's dates) is replaced by
+ * a fixed mark first.
+ *
+ * A sample network has its test whether or not the samples are present: one with a kept dump
+ * or a folder is listed, and is skipped (failed in a CI run) when its folder is absent.
+ *
+ * A change that is meant to change what is imported updates the dumps with
+ *     PELLARIN_GOLDEN_UPDATE=1 ctest -R project_golden
+ * (the new dumps are then reviewed and committed with that change). */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
-// End to end for imports into an existing project: `pellarin import --mode merge` and `--mode
-// modified` over a project that an earlier import saved. The reimported routers get their frame
-// relay PVC mapping rows back once, the routers not read again keep theirs, no second link joins
-// ports a PVC already joins, and the port groups of an inferred switch are not added again. Also
-// the VLAN fix-ups of links that end on a named port (a VLAN interface) in a layer-3-only import.
+/* End to end for imports into an existing project: `pellarin import --mode merge` and `--mode
+ * modified` over a project that an earlier import saved. The reimported routers get their frame
+ * relay PVC mapping rows back once, the routers not read again keep theirs, no second link joins
+ * ports a PVC already joins, and the port groups of an inferred switch are not added again. Also
+ * the VLAN fix-ups of links that end on a named port (a VLAN interface) in a layer-3-only import. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
-// End to end for NetScreen firewalls: `pellarin import` of the screenos-fw example (a ScreenOS
-// configuration in the Juniper folder), then the saved project: a firewall node whose "Netscreen
-// Parameters" hold the zones, the interface rows with their zones, the address and service books,
-// the policies and the virtual routers with their static routes and OSPF.
+/* End to end for NetScreen firewalls: `pellarin import` of the screenos-fw example (a ScreenOS
+ * configuration in the Juniper folder), then the saved project: a firewall node whose "Netscreen
+ * Parameters" hold the zones, the interface rows with their zones, the address and service books,
+ * the policies and the virtual routers with their static routes and OSPF. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
-// End to end for service routers: `pellarin import` of the service-edge example, its files put
-// in one folder together with an IOS and a JunOS router, a broken service-router file and a
-// text file, so that each file is taken by its content. The saved project holds the routers
-// with their customers, SDPs, the four subscriber-service tables, the VPRN's VRF, the local
-// Epipe's cross-connect, and the links between the routers and to the customer's router; the
-// broken file is reported with its lines and imports all the same.
+/* End to end for service routers: `pellarin import` of the service-edge example, its files put
+ * in one folder together with an IOS and a JunOS router, a broken service-router file and a
+ * text file, so that each file is taken by its content. The saved project holds the routers
+ * with their customers, SDPs, the four subscriber-service tables, the VPRN's VRF, the local
+ * Epipe's cross-connect, and the links between the routers and to the customer's router; the
+ * broken file is reported with its lines and imports all the same. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,18 +1,18 @@
-// End to end for statement forms and device kinds that real networks use: `pellarin import` of
-// the small configurations in statement-forms/ (our own), then the saved project. Firewalls keep
-// the routing their files configure (an ASA's "router bgp", a JunOS security device's BGP and
-// OSPF); interfaces of every common kind and spelling get their rows (short and long names,
-// cable and VASI interfaces, /31 masks, JunOS secure-tunnel, flexible-tunnel, discard, vtnet and
-// "ae-" interfaces); OSPF membership by process name and JunOS "disable"; and what cannot be
-// read (an AS number the model cannot hold) is reported with its file and line; router access
-// lists that name object groups (IOS network and service groups, NX-OS address and port groups)
-// get one row per member; JunOS classifiers and rewrite rules that import the default ones; the
-// IOS-XR explicit paths, IGP TE flooding, HSRP, IS-IS interface blocks and multicast blocks; IOS
-// LDP advertisement, SRLG exclusion, HSRP authentication and redirects and DVMRP interfaces; the
-// IOS OSPF and RIP process, area and virtual-link options and a NetScreen virtual router's RIP and
-// OSPF options, read into their places or reported; firewall crypto maps, IKE and IPsec proposals,
-// fixups, aliases and ICMP type groups; IOS NAT, access-list and AAA text forms; and ScreenOS
-// policy NAT.
+/* End to end for statement forms and device kinds that real networks use: `pellarin import` of
+ * the small configurations in statement-forms/ (our own), then the saved project. Firewalls keep
+ * the routing their files configure (an ASA's "router bgp", a JunOS security device's BGP and
+ * OSPF); interfaces of every common kind and spelling get their rows (short and long names,
+ * cable and VASI interfaces, /31 masks, JunOS secure-tunnel, flexible-tunnel, discard, vtnet and
+ * "ae-" interfaces); OSPF membership by process name and JunOS "disable"; and what cannot be
+ * read (an AS number the model cannot hold) is reported with its file and line; router access
+ * lists that name object groups (IOS network and service groups, NX-OS address and port groups)
+ * get one row per member; JunOS classifiers and rewrite rules that import the default ones; the
+ * IOS-XR explicit paths, IGP TE flooding, HSRP, IS-IS interface blocks and multicast blocks; IOS
+ * LDP advertisement, SRLG exclusion, HSRP authentication and redirects and DVMRP interfaces; the
+ * IOS OSPF and RIP process, area and virtual-link options and a NetScreen virtual router's RIP and
+ * OSPF options, read into their places or reported; firewall crypto maps, IKE and IPsec proposals,
+ * fixups, aliases and ICMP type groups; IOS NAT, access-list and AAA text forms; and ScreenOS
+ * policy NAT. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
-// End to end for the import summary's lists of what the imported files leave unknown: the
-// switches of which no CDP listing was read, the configuration files that state no OS version,
-// the switch files that define no VLAN, and the head ends of LSPs whose tail end is not
-// imported, each as the summary file written beside the project prints it.
+/* End to end for the import summary's lists of what the imported files leave unknown: the
+ * switches of which no CDP listing was read, the configuration files that state no OS version,
+ * the switch files that define no VLAN, and the head ends of LSPs whose tail end is not
+ * imported, each as the summary file written beside the project prints it. */
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-// End to end for switches: `pellarin import` of the switched-campus example and of the switched
-// samples next to the source tree, then the saved project: switches and the layer-3 switch come
-// in as switch and router_switch nodes with their switch port and VLAN rows, the router-switch
-// keeps VLAN interface rows and only its routed port among its interfaces, CDP and shared
-// subnets give the links, and `pellarin show` names the node kinds.
+/* End to end for switches: `pellarin import` of the switched-campus example and of the switched
+ * samples next to the source tree, then the saved project: switches and the layer-3 switch come
+ * in as switch and router_switch nodes with their switch port and VLAN rows, the router-switch
+ * keeps VLAN interface rows and only its routed port among its interfaces, CDP and shared
+ * subnets give the links, and `pellarin show` names the node kinds. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
-// End to end for values a file does not configure: `pellarin import` of one IOS router written
-// by the test, then the saved project. What the file leaves out is shown as the device has it
-// (a PIM interface elects with DR priority 1) or not at all (a sham link's cost, a real server's
-// port, a virtual server's client VLAN); a VFI's VPN id is no VLAN; a policer without a burst shows none; a channel member
-// without QoS of its own lists the channel's mechanisms but not the channel's queues.
+/* End to end for values a file does not configure: `pellarin import` of one IOS router written
+ * by the test, then the saved project. What the file leaves out is shown as the device has it
+ * (a PIM interface elects with DR priority 1) or not at all (a sham link's cost, a real server's
+ * port, a virtual server's client VLAN); a VFI's VPN id is no VLAN; a policer without a burst shows none; a channel member
+ * without QoS of its own lists the channel's mechanisms but not the channel's queues. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

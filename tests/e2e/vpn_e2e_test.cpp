@@ -1,8 +1,8 @@
-// End to end for VPNs: `pellarin import` of the vpn-pe example (IOS, IOS-XR and both JunOS forms),
-// the junos-conditional-export sample and the IOS-XR fixtures next to the source tree, then the
-// saved project: "VRF Instances" rows with distinguishers, targets and policies, the BGP-signalled
-// VPLS and L2VPN rows, OSPF sham links, cross-connect groups, pseudowire classes, VFIs as VPLS
-// profiles and L2TP classes.
+/* End to end for VPNs: `pellarin import` of the vpn-pe example (IOS, IOS-XR and both JunOS forms),
+ * the junos-conditional-export sample and the IOS-XR fixtures next to the source tree, then the
+ * saved project: "VRF Instances" rows with distinguishers, targets and policies, the BGP-signalled
+ * VPLS and L2VPN rows, OSPF sham links, cross-connect groups, pseudowire classes, VFIs as VPLS
+ * profiles and L2TP classes. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

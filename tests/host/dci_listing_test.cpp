@@ -1,5 +1,5 @@
-// Names of backup copies against a listing of the backup folder that grows at its tail, is
-// changed in place, or is replaced by another list: the answer is always the listing's own.
+/* Names of backup copies against a listing of the backup folder that grows at its tail, is
+ * changed in place, or is replaced by another list: the answer is always the listing's own. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,5 @@
-// The switch device model: pooled objects released through base pointers, ports and VLANs of a
-// layer-2 configuration, VLAN ranges, and the layer-2 rows a device writes onto its node.
+/* The switch device model: pooled objects released through base pointers, ports and VLANs of a
+ * layer-2 configuration, VLAN ranges, and the layer-2 rows a device writes onto its node. */
 #include <gtest/gtest.h>
 
 #include <string>

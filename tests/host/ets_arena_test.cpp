@@ -1,6 +1,6 @@
-// The mapped growing array of the link inference's tables: values written before the array
-// grows (by remapping, or by a block of its own under the sanitizers) are read back unchanged
-// after many growths, and can be changed in place.
+/* The mapped growing array of the link inference's tables: values written before the array
+ * grows (by remapping, or by a block of its own under the sanitizers) are read back unchanged
+ * after many growths, and can be changed in place. */
 #include <gtest/gtest.h>
 
 #include <cstdint>

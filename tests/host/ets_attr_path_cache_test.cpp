@@ -1,7 +1,7 @@
-// Attribute paths are parsed once and their columns remembered per table definition: the same
-// path text must keep reaching the right column when the model behind it changes, when a reused
-// buffer holds a new path, when an open table gains undeclared columns, and when more paths are
-// used than the cache keeps.
+/* Attribute paths are parsed once and their columns remembered per table definition: the same
+ * path text must keep reaching the right column when the model behind it changes, when a reused
+ * buffer holds a new path, when an open table gains undeclared columns, and when more paths are
+ * used than the cache keeps. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,6 +1,6 @@
-// The object model's small-block pool: blocks freed in one size serve later requests of other
-// sizes before any new slab memory is taken, and the pieces handed out stay apart and keep what
-// is written into them. (Sanitizer builds take every block from operator new: nothing to reuse.)
+/* The object model's small-block pool: blocks freed in one size serve later requests of other
+ * sizes before any new slab memory is taken, and the pieces handed out stay apart and keep what
+ * is written into them. (Sanitizer builds take every block from operator new: nothing to reuse.) */
 #include <gtest/gtest.h>
 
 #include <algorithm>

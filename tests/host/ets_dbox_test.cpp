@@ -1,5 +1,5 @@
-// The dialog runtime: definitions, procedure binding, controls and tables, scripts of user
-// actions, closing from inside handlers, trees and file choosers.
+/* The dialog runtime: definitions, procedure binding, controls and tables, scripts of user
+ * actions, closing from inside handlers, trees and file choosers. */
 #include <gtest/gtest.h>
 
 #include <unistd.h>

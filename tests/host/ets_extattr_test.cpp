@@ -1,5 +1,5 @@
-// Extended attributes: public and made descriptions, adding to nodes, values, the project file
-// round trip, and utility objects kept out of the node queries across a save.
+/* Extended attributes: public and made descriptions, adding to nodes, values, the project file
+ * round trip, and utility objects kept out of the node queries across a save. */
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
-// The import model's stored texts: every characteristic of objects and ports reads back as
-// given (repeated names and values, a value equal to the port's name, ports with more
-// characteristics than most, long texts), through the object's readers and through the node's
-// ports, which stay readable after the import model is destroyed; a name given again starts a
-// fresh object that replaces the earlier unconverted one.
+/* The import model's stored texts: every characteristic of objects and ports reads back as
+ * given (repeated names and values, a value equal to the port's name, ports with more
+ * characteristics than most, long texts), through the object's readers and through the node's
+ * ports, which stay readable after the import model is destroyed; a name given again starts a
+ * fresh object that replaces the earlier unconverted one. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,9 +1,9 @@
-// The interface rows conversion fills directly into a node's tables against the rows the public
-// attribute calls give, one cell at a time: the same stored cells, row order and defaults for
-// each node model and port layout (no ports, switch ports only, many ports with addresses, names
-// alike ignoring case, long names), for nodes imported again over rows a writer changed, over
-// tables set to a symbol, and with characteristics added to the ports after conversion. A table
-// fetched before the rows are added, and other nodes of the model, keep what they held.
+/* The interface rows conversion fills directly into a node's tables against the rows the public
+ * attribute calls give, one cell at a time: the same stored cells, row order and defaults for
+ * each node model and port layout (no ports, switch ports only, many ports with addresses, names
+ * alike ignoring case, long names), for nodes imported again over rows a writer changed, over
+ * tables set to a symbol, and with characteristics added to the ports after conversion. A table
+ * fetched before the rows are added, and other nodes of the model, keep what they held. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,6 +1,6 @@
-// The interface rows a converted import object's node gets per port: one row per port in port
-// order, none for switch ports, one for ports named alike ignoring case, only the missing ones
-// when the node already has rows, none in the feature tables.
+/* The interface rows a converted import object's node gets per port: one row per port in port
+ * order, none for switch ports, one for ports named alike ignoring case, only the missing ones
+ * when the node already has rows, none in the feature tables. */
 #include <gtest/gtest.h>
 
 #include <string>

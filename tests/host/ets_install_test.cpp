@@ -1,6 +1,6 @@
-// Taking objects out of the model and putting them back: taken-out objects stay alive but leave
-// every query and the project file; links come back between their ends with their ports; deleting
-// and releasing; and writing a node's "model", which resets its attributes.
+/* Taking objects out of the model and putting them back: taken-out objects stay alive but leave
+ * every query and the project file; links come back between their ends with their ports; deleting
+ * and releasing; and writing a node's "model", which resets its attributes. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

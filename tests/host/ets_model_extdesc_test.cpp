@@ -1,5 +1,5 @@
-// Public extended-attribute descriptions are looked up once per model source: a change of the
-// model folder must still be seen.
+/* Public extended-attribute descriptions are looked up once per model source: a change of the
+ * model folder must still be seen. */
 #include <gtest/gtest.h>
 #include <unistd.h>
 

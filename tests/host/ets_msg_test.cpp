@@ -1,4 +1,4 @@
-// The logged message window, confirmations with scripted answers, and the host clock.
+/* The logged message window, confirmations with scripted answers, and the host clock. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

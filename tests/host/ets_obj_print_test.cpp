@@ -1,5 +1,5 @@
-// Printing objects for a person: each table row on one line (what names it, its status, its
-// address with the mask, then the other set cells), nested tables indented below their row.
+/* Printing objects for a person: each table row on one line (what names it, its status, its
+ * address with the mask, then the other set cells), nested tables indented below their row. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-// Host object model: copies of compound attributes, write-back, row counts with defaults,
-// symbols, paths, missing attributes and invalid handles.
+/* Host object model: copies of compound attributes, write-back, row counts with defaults,
+ * symbols, paths, missing attributes and invalid handles. */
 #include <gtest/gtest.h>
 
 #include <cstring>

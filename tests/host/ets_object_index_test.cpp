@@ -1,6 +1,6 @@
-// The host model's index of objects by id: every object added is found by its id until it is
-// erased, erasing closes its slot without losing the entries that probed past it, and growing
-// or reserving keeps every entry.
+/* The host model's index of objects by id: every object added is found by its id until it is
+ * erased, erasing closes its slot without losing the entries that probed past it, and growing
+ * or reserving keeps every entry. */
 #include <gtest/gtest.h>
 
 #include <cstdint>

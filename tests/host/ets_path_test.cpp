@@ -1,7 +1,7 @@
-// Path objects (kind 18): made free-standing, installed over nodes, listed by the model and by
-// their nodes, saved and loaded with the project, taken out or removed with their nodes; the IP
-// network view that finds the router or interface of an address; link information and the
-// port chooser used to put links back.
+/* Path objects (kind 18): made free-standing, installed over nodes, listed by the model and by
+ * their nodes, saved and loaded with the project, taken out or removed with their nodes; the IP
+ * network view that finds the router or interface of an address; link information and the
+ * port chooser used to put links back. */
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-// Progress bars: positions, the scripted cancel button, and the terminal drawing.
+/* Progress bars: positions, the scripted cancel button, and the terminal drawing. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,7 +1,7 @@
-// A project saved while the node models left the columns of access lists, firewall filters and
-// OSPF interface timers undeclared (each cell then named in its row) opens with the models that
-// declare them: every value reads back as it was, and saving it again keeps every value with its
-// type (a symbol stays a symbol, a number a number), whatever the columns' numbering became.
+/* A project saved while the node models left the columns of access lists, firewall filters and
+ * OSPF interface timers undeclared (each cell then named in its row) opens with the models that
+ * declare them: every value reads back as it was, and saving it again keeps every value with its
+ * type (a symbol stays a symbol, a number a number), whatever the columns' numbering became. */
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-// The project file: round trip, stable saves, damaged and foreign files, large models.
+/* The project file: round trip, stable saves, damaged and foreign files, large models. */
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

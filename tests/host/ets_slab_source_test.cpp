@@ -1,6 +1,6 @@
-// The object model's slab memory: slabs handed out one after another (across the 2 MB regions a
-// background thread prepares) are writable, aligned and never overlap; requests larger than a
-// region are refused.
+/* The object model's slab memory: slabs handed out one after another (across the 2 MB regions a
+ * background thread prepares) are writable, aligned and never overlap; requests larger than a
+ * region are refused. */
 #include <gtest/gtest.h>
 
 #include <algorithm>

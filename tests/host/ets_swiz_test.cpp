@@ -1,4 +1,4 @@
-// Host import options and number formatting.
+/* Host import options and number formatting. */
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The host's inner helpers for whole-model passes must leave and read exactly what the public
-// calls do: a link made with its texts at once against one made by a run of writes, and a table
-// view's texts against Ets_Obj_Attr_Get_Text / Ets_Obj_Attr_Symbol_Get on a fetched copy.
+/* The host's inner helpers for whole-model passes must leave and read exactly what the public
+ * calls do: a link made with its texts at once against one made by a run of writes, and a table
+ * view's texts against Ets_Obj_Attr_Get_Text / Ets_Obj_Attr_Symbol_Get on a fetched copy. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,6 +1,6 @@
-// Tree controls as dialogs use them: selection (single and multiple, in selection order), paths
-// of element texts, check marks asked from a procedure, right clicks, the text pad, basic
-// confirmations, dialog bounds, block files, selection sets and scenario duplication.
+/* Tree controls as dialogs use them: selection (single and multiple, in selection order), paths
+ * of element texts, check marks asked from a procedure, right clicks, the text pad, basic
+ * confirmations, dialog bounds, block files, selection sets and scenario duplication. */
 #include <gtest/gtest.h>
 
 #include <unistd.h>

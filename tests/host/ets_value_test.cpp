@@ -1,7 +1,7 @@
-// Host object model storage: texts held inline or shared, equal small rows and symbol-only
-// tables shared between cells, rows grown cell by cell in any column order, undeclared columns,
-// one-row tables held in their cells.
-// Whatever is shared, a write changes only the place it names.
+/* Host object model storage: texts held inline or shared, equal small rows and symbol-only
+ * tables shared between cells, rows grown cell by cell in any column order, undeclared columns,
+ * one-row tables held in their cells.
+ * Whatever is shared, a write changes only the place it names. */
 #include <gtest/gtest.h>
 #include <unistd.h>
 

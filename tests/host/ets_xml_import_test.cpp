@@ -1,5 +1,5 @@
-// The host's XML import of a network description: subnets, nodes and links it makes, what it
-// keeps of the model, what it reports, and files it refuses without changing the model.
+/* The host's XML import of a network description: subnets, nodes and links it makes, what it
+ * keeps of the model, what it reports, and files it refuses without changing the model. */
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-// Host module loading: loading by name from the module folder, symbols, the folder's listing.
+/* Host module loading: loading by name from the module folder, symbols, the folder's listing. */
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-// The string hash tables against a reference model: inserts, replacements and removals in a
-// long pseudo-random sequence (enough to grow the index several times and to drop removed
-// entries), with the items, the count and the keys and items in insertion order checked as it
-// goes; keys that differ only in case, with and without the ignore-case option.
+/* The string hash tables against a reference model: inserts, replacements and removals in a
+ * long pseudo-random sequence (enough to grow the index several times and to drop removed
+ * entries), with the items, the count and the keys and items in insertion order checked as it
+ * goes; keys that differ only in case, with and without the ignore-case option. */
 #include <gtest/gtest.h>
 #include <strings.h>
 

@@ -1,7 +1,7 @@
-// The memory package's blocks: zeroed at every size (blocks carved from chunks and large ones
-// alike), sizes kept through reallocation with the new bytes zeroed, pools' counts kept when a
-// record moves, a freed block reused zeroed, blocks freed on another thread, double frees caught;
-// the chunks of small blocks given back once all their blocks are free.
+/* The memory package's blocks: zeroed at every size (blocks carved from chunks and large ones
+ * alike), sizes kept through reallocation with the new bytes zeroed, pools' counts kept when a
+ * record moves, a freed block reused zeroed, blocks freed on another thread, double frees caught;
+ * the chunks of small blocks given back once all their blocks are free. */
 #include <gtest/gtest.h>
 
 #include "support/build_kind.h"

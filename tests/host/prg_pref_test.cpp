@@ -1,4 +1,4 @@
-// Preferences: typed values, defaults for missing ones, the file round trip and damaged files.
+/* Preferences: typed values, defaults for missing ones, the file round trip and damaged files. */
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,4 +1,4 @@
-// Host lists, hash tables, the memory package and string helpers.
+/* Host lists, hash tables, the memory package and string helpers. */
 #include <gtest/gtest.h>
 
 #include <cstring>

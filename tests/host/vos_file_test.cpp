@@ -1,4 +1,4 @@
-// Host files, folders and dates.
+/* Host files, folders and dates. */
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

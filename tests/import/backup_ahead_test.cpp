@@ -1,6 +1,6 @@
-// Backup copies made ahead of the file loop: a copy is taken only under the loop's own name and
-// when it succeeded; anything else leaves the folder as the loop's own copies would, and copies
-// never taken are removed.
+/* Backup copies made ahead of the file loop: a copy is taken only under the loop's own name and
+ * when it succeeded; anything else leaves the folder as the loop's own copies would, and copies
+ * never taken are removed. */
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,6 +1,6 @@
-// Directory rows of the import automation task: written as "vendor,subfolders,directory" and
-// read back by the task's version (3.0 rows split at their first two commas, 2.0 rows
-// "digit:directory").
+/* Directory rows of the import automation task: written as "vendor,subfolders,directory" and
+ * read back by the task's version (3.0 rows split at their first two commas, 2.0 rows
+ * "digit:directory"). */
 #include <gtest/gtest.h>
 
 #include <string>

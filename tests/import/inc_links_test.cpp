@@ -1,6 +1,6 @@
-// Links that survive a node's replacement in incremental runs: links to edge-connectivity
-// objects kept aside and put back on the new node, and the links of a model imported from the
-// server kept by their ends' hierarchical names and reconnected by port.
+/* Links that survive a node's replacement in incremental runs: links to edge-connectivity
+ * objects kept aside and put back on the new node, and the links of a model imported from the
+ * server kept by their ends' hierarchical names and reconnected by port. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,5 @@
-// MSFC records: the switch list, the redundancy record and the pairing of router-module
-// pre-parse states with their switch.
+/* MSFC records: the switch list, the redundancy record and the pairing of router-module
+ * pre-parse states with their switch. */
 #include <gtest/gtest.h>
 
 #include <cstring>

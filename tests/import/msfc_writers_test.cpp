@@ -1,5 +1,5 @@
-// The MSFC, redundancy and non-designated MSFC writers against a node model that declares
-// their tables (any of them can be left out).
+/* The MSFC, redundancy and non-designated MSFC writers against a node model that declares
+ * their tables (any of them can be left out). */
 #include <gtest/gtest.h>
 
 #include <cstdio>

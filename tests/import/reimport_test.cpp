@@ -1,5 +1,5 @@
-// Reimport of selected and modified devices: the files recorded in the nodes' "Import
-// Information" reach the plugins of their vendors as explicit file lists.
+/* Reimport of selected and modified devices: the files recorded in the nodes' "Import
+ * Information" reach the plugins of their vendors as explicit file lists. */
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,6 +1,6 @@
-// The configuration-file listing of the directory table: files in name order, subfolders at
-// their place (entered only with subfolders on, never through a symbolic link), a link to a
-// file or a folder read as what it points to, a path that is no folder listed as itself.
+/* The configuration-file listing of the directory table: files in name order, subfolders at
+ * their place (entered only with subfolders on, never through a symbolic link), a link to a
+ * file or a folder read as what it points to, a path that is no folder listed as itself. */
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-// An import run end to end with an in-process test plugin: pre-parse, parse, filters, backup
-// copies, node creation, counting, the summary file, cancel, the run driver's mode checks and
-// option write-back, and the start dialog played by script.
+/* An import run end to end with an in-process test plugin: pre-parse, parse, filters, backup
+ * copies, node creation, counting, the summary file, cancel, the run driver's mode checks and
+ * option write-back, and the start dialog played by script. */
 #include <gtest/gtest.h>
 
 #include <algorithm>

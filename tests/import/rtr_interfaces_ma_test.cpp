@@ -1,5 +1,5 @@
-// The interfaces model-assistant dialog: its "do not show again" box kept per import kind, and
-// its save-as button moving the file under the chosen name.
+/* The interfaces model-assistant dialog: its "do not show again" box kept per import kind, and
+ * its save-as button moving the file under the chosen name. */
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,5 +1,5 @@
-// Import options and preferences: defaults written back, value conversions, the dialog's
-// report option, failure messages and the stored options.
+/* Import options and preferences: defaults written back, value conversions, the dialog's
+ * report option, failure messages and the stored options. */
 #include <gtest/gtest.h>
 
 #include <cstring>

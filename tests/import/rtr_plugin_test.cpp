@@ -1,4 +1,4 @@
-// Module start-up and plugin loading against real module folders, and the plugin record.
+/* Module start-up and plugin loading against real module folders, and the plugin record. */
 #include <gtest/gtest.h>
 
 #include <cstring>

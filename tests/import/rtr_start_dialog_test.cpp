@@ -1,6 +1,6 @@
-// "Import from Device Configurations" through its entry point: the start dialog is loaded from
-// its definition, played by a script (clicks, table edits, OK or Cancel), and the run follows
-// with two in-process plugins that import the folders the dialog's directory table names.
+/* "Import from Device Configurations" through its entry point: the start dialog is loaded from
+ * its definition, played by a script (clicks, table edits, OK or Cancel), and the run follows
+ * with two in-process plugins that import the folders the dialog's directory table names. */
 #include <gtest/gtest.h>
 
 #include <algorithm>

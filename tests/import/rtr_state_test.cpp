@@ -1,5 +1,5 @@
-// The run state and the pre-parse state records: registration, the imported-device table and
-// its lookups, and the pre-parse records' setters, getters and ownership.
+/* The run state and the pre-parse state records: registration, the imported-device table and
+ * its lookups, and the pre-parse records' setters, getters and ownership. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_cfg_file.h"

@@ -1,5 +1,5 @@
-// The import summary record: skipped-item adders, device counting, the current/old pointers
-// and the text of the summary file.
+/* The import summary record: skipped-item adders, device counting, the current/old pointers
+ * and the text of the summary file. */
 #include <gtest/gtest.h>
 
 #include <cerrno>

@@ -1,6 +1,6 @@
-// ARP output files: the host's ARP output folder (kind 150) under the project folder receives
-// "<host> Show ARP.ot" with one table of the collected entries; a second file for the same host
-// gets a duplicate name, and a host name cannot lead the file out of the folder.
+/* ARP output files: the host's ARP output folder (kind 150) under the project folder receives
+ * "<host> Show ARP.ot" with one table of the collected entries; a second file for the same host
+ * gets a duplicate name, and a host name cannot lead the file out of the folder. */
 #include <gtest/gtest.h>
 
 #include <filesystem>

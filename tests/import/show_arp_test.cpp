@@ -1,5 +1,5 @@
-// ARP output entries. The host has no ARP output folder (kind 150) yet, so no file is written:
-// the entries are collected, counted and released.
+/* ARP output entries. The host has no ARP output folder (kind 150) yet, so no file is written:
+ * the entries are collected, counted and released. */
 #include <gtest/gtest.h>
 
 #include "import/rtr_show_arp.h"

@@ -1,5 +1,5 @@
-// Route output tables: sections, gateway rows, protocol names, duplicate files and the switch
-// file made from its router module's file.
+/* Route output tables: sections, gateway rows, protocol names, duplicate files and the switch
+ * file made from its router module's file. */
 #include <gtest/gtest.h>
 
 #include <filesystem>

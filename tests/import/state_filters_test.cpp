@@ -1,5 +1,5 @@
-// The per-device filters and the router-switch combination: what becomes of the device
-// records, their switch models and their management records.
+/* The per-device filters and the router-switch combination: what becomes of the device
+ * records, their switch models and their management records. */
 #include <gtest/gtest.h>
 
 #include <string>

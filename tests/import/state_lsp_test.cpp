@@ -1,4 +1,4 @@
-// LSP records of the run state: handle slots, the installed flag and the run state's list.
+/* LSP records of the run state: handle slots, the installed flag and the run state's list. */
 #include <gtest/gtest.h>
 
 #include "ets_obj.h"

@@ -1,5 +1,5 @@
-// The quick summary dialog and the summary browser, loaded through the host's dialog runtime
-// from their definitions and played with scripts.
+/* The quick summary dialog and the summary browser, loaded through the host's dialog runtime
+ * from their definitions and played with scripts. */
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,5 +1,5 @@
-// The time block of the import summary file measures the whole run, also when no device was
-// imported (no network build then marks the end of the run).
+/* The time block of the import summary file measures the whole run, also when no device was
+ * imported (no network build then marks the end of the run). */
 #include <gtest/gtest.h>
 
 #include <filesystem>

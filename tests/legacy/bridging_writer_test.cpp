@@ -1,5 +1,5 @@
-// The bridging writers: transparent bridging, RSRB with the source-route bridging tables and
-// DLSw+, written into the shipped router model.
+/* The bridging writers: transparent bridging, RSRB with the source-route bridging tables and
+ * DLSw+, written into the shipped router model. */
 #include "legacy_fixture.h"
 
 #include <algorithm>

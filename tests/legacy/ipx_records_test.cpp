@@ -1,5 +1,5 @@
-// The IPX records: birth values, list handling, text ownership, the description's lookups and
-// release of everything an instance holds.
+/* The IPX records: birth values, list handling, text ownership, the description's lookups and
+ * release of everything an instance holds. */
 #include "legacy_fixture.h"
 
 namespace legacy_test {

@@ -1,5 +1,5 @@
-// The IPX writers: router-wide values and static routes, access lists, interfaces with nested and
-// flat subinterfaces, and the RIP, EIGRP and SAP tables, written into the shipped router model.
+/* The IPX writers: router-wide values and static routes, access lists, interfaces with nested and
+ * flat subinterfaces, and the RIP, EIGRP and SAP tables, written into the shipped router model. */
 #include "legacy_fixture.h"
 
 namespace legacy_test {

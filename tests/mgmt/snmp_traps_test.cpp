@@ -1,6 +1,6 @@
-// The globally enabled notification types of an SNMP server: lookup, removal by position,
-// expansion of parents and of every type per device OS, disabling one type (from "all", from a
-// lone 90, through a parent, a parent with its children) and the Cisco default types.
+/* The globally enabled notification types of an SNMP server: lookup, removal by position,
+ * expansion of parents and of every type per device OS, disabling one type (from "all", from a
+ * lone 90, through a parent, a parent with its children) and the Cisco default types. */
 #include <gtest/gtest.h>
 
 #include <initializer_list>

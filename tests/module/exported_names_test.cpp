@@ -1,5 +1,5 @@
-// Every function a plugin or the host may call by name is exported by the module: the module is
-// opened as the host opens it and each name of exported_names.txt (one a line) is looked up.
+/* Every function a plugin or the host may call by name is exported by the module: the module is
+ * opened as the host opens it and each name of exported_names.txt (one a line) is looked up. */
 #include <dlfcn.h>
 
 #include <fstream>

@@ -1,5 +1,5 @@
-// Out of memory, TE flooding entries are added whole or not at all, and the records stay
-// releasable: no crash, nothing left behind.
+/* Out of memory, TE flooding entries are added whole or not at all, and the records stay
+ * releasable: no crash, nothing left behind. */
 #include <gtest/gtest.h>
 
 #include "mpls/rtr_mpls_te_flooding.h"

@@ -1,5 +1,5 @@
-// LSP model objects: the attributes an LSP object gets from its record, with the recovery and
-// traffic-engineering compounds, configured paths and operational routes.
+/* LSP model objects: the attributes an LSP object gets from its record, with the recovery and
+ * traffic-engineering compounds, configured paths and operational routes. */
 #include <gtest/gtest.h>
 
 #include <cstring>

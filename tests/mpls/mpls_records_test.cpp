@@ -1,6 +1,6 @@
-// The MPLS, TE, LDP and RSVP records: values at creation and per vendor profile, lookups with
-// their reordering, the TE flooding merges and removes, Juniper path inheritance, and release
-// of everything they own (pools and general allocations back at zero).
+/* The MPLS, TE, LDP and RSVP records: values at creation and per vendor profile, lookups with
+ * their reordering, the TE flooding merges and removes, Juniper path inheritance, and release
+ * of everything they own (pools and general allocations back at zero). */
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,6 +1,6 @@
-// The MPLS, RSVP and LDP parameter writers on the shipped router model: values as stored,
-// symbols by code (reals read back in the host's short form), hop ordering, traffic mapping by tag or name, TE flooding rows and the
-// neighbour and label tables.
+/* The MPLS, RSVP and LDP parameter writers on the shipped router model: values as stored,
+ * symbols by code (reals read back in the host's short form), hop ordering, traffic mapping by tag or name, TE flooding rows and the
+ * neighbour and label tables. */
 #include <gtest/gtest.h>
 
 #include "attrs/attrs_fixture.h"

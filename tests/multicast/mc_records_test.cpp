@@ -1,5 +1,5 @@
-// The multicast records: vendor defaults, get-or-create chains, lookups that reorder, removals,
-// and destruction through the router description with every pool back at its start.
+/* The multicast records: vendor defaults, get-or-create chains, lookups that reorder, removals,
+ * and destruction through the router description with every pool back at its start. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_description.h"

@@ -1,6 +1,6 @@
-// The multicast writers against the shipped router model: router-wide tables with their special
-// values, PIM and MSDP sub-tables, interface and subinterface rows, and tables the node lacks.
-// Each test checks its cells as one {path, expected text} table, then the row counts and reals.
+/* The multicast writers against the shipped router model: router-wide tables with their special
+ * values, PIM and MSDP sub-tables, interface and subinterface rows, and tables the node lacks.
+ * Each test checks its cells as one {path, expected text} table, then the row counts and reals. */
 #include "../attrs/attrs_fixture.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-// Deleting an earlier backup copy acts only inside the backup folder.
+/* Deleting an earlier backup copy acts only inside the backup folder. */
 #include <filesystem>
 #include <fstream>
 

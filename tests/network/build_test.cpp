@@ -1,5 +1,5 @@
-// The network build sequence and the layout: order of the steps, timing messages, the network
-// browser threshold, model-assistant files (CDP-neighbour file first), default extent and scaling.
+/* The network build sequence and the layout: order of the steps, timing messages, the network
+ * browser threshold, model-assistant files (CDP-neighbour file first), default extent and scaling. */
 #include <cstdio>
 #include <fstream>
 

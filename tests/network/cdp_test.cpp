@@ -1,5 +1,5 @@
-// CDP neighbour tables, device lookup by CDP name, CDP link inference with the CDP
-// model-assistant file, and the pre-parse MSFC combination.
+/* CDP neighbour tables, device lookup by CDP name, CDP link inference with the CDP
+ * model-assistant file, and the pre-parse MSFC combination. */
 #include <gtest/gtest.h>
 
 #include <cstdio>

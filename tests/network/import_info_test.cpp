@@ -1,5 +1,5 @@
-// The "Import Information" table: creation of row 0, one file row per type, rewrites in place,
-// malformed input, and the configlet bookkeeping per file type.
+/* The "Import Information" table: creation of row 0, one file row per type, rewrites in place,
+ * malformed input, and the configlet bookkeeping per file type. */
 #include "configlet/rgc_import_info.h"
 #include "network/rtr_import_info.h"
 #include "network_fixture.h"

@@ -1,6 +1,6 @@
-// The IP topology graph: lookups by name and subnet key, display texts, edges (parallel links
-// and self-loops), removals and what they hand back to the destroy procedure, clouds, paths and
-// the client states that the building code hangs on the graph.
+/* The IP topology graph: lookups by name and subnet key, display texts, edges (parallel links
+ * and self-loops), removals and what they hand back to the destroy procedure, clouds, paths and
+ * the client states that the building code hangs on the graph. */
 #include <gtest/gtest.h>
 
 #include <string>

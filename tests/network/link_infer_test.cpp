@@ -1,5 +1,5 @@
-// Link inference from shared IP subnets: point-to-point links, LAN switches, what takes no
-// part, PVCs from the PVC mapping table and their full mesh.
+/* Link inference from shared IP subnets: point-to-point links, LAN switches, what takes no
+ * part, PVCs from the PVC mapping table and their full mesh. */
 #include <algorithm>
 #include <cstdio>
 #include <string>

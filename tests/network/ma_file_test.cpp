@@ -1,4 +1,4 @@
-// Model-assistant file states (read, write, copy, merge, search) and the run's cache.
+/* Model-assistant file states (read, write, copy, merge, search) and the run's cache. */
 #include <gtest/gtest.h>
 
 #include <unistd.h>

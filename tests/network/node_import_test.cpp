@@ -1,5 +1,5 @@
-// Device node creation: names, hierarchy, the import object's ports, aliases and
-// characteristics, existing nodes, and node-status records.
+/* Device node creation: names, hierarchy, the import object's ports, aliases and
+ * characteristics, existing nodes, and node-status records. */
 #include <unistd.h>
 
 #include <cstring>

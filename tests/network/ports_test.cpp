@@ -1,4 +1,4 @@
-// Creation port types: the rate rules, the media dispatch and the serial-cloud cache rule.
+/* Creation port types: the rate rules, the media dispatch and the serial-cloud cache rule. */
 #include "import/rtr_import_start_internal.h"
 #include "network/rtr_network_ports.h"
 #include "network/rtr_topo_link.h"

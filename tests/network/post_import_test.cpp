@@ -1,6 +1,6 @@
-// The post-import objects of the network build on small models: layer-3 tunnel clouds, external
-// AS nodes for BGP peers outside the model (alone, full mesh, hub and spoke), edge LANs, and the
-// removal of inferred external AS nodes at the start of an incremental run.
+/* The post-import objects of the network build on small models: layer-3 tunnel clouds, external
+ * AS nodes for BGP peers outside the model (alone, full mesh, hub and spoke), edge LANs, and the
+ * removal of inferred external AS nodes at the start of an incremental run. */
 #include <algorithm>
 #include <string>
 #include <vector>

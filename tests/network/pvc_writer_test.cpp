@@ -1,5 +1,5 @@
-// The PVC attribute writer (list pass, whole-model pass, removal), its contract parameters and
-// the removal of a reimported node's PVCs.
+/* The PVC attribute writer (list pass, whole-model pass, removal), its contract parameters and
+ * the removal of a reimported node's PVCs. */
 #include "core/rtr_address.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_layer2.h"

@@ -1,6 +1,6 @@
-// Model-assistant links and locations applied to the IP topology graph of a small network: links
-// between routers and to switches, links on interfaces already in use, repeated links, and
-// locations by router name, switch name and subnet.
+/* Model-assistant links and locations applied to the IP topology graph of a small network: links
+ * between routers and to switches, links on interfaces already in use, repeated links, and
+ * locations by router name, switch name and subnet. */
 #include <unistd.h>
 
 #include <filesystem>

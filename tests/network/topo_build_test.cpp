@@ -1,6 +1,6 @@
-// The IP topology graph of small networks of imported routers: point-to-point links (parallel
-// ones too), links between subinterfaces, LANs as switches, edge LANs, duplicate addresses, and
-// interfaces that join nothing (unnumbered, without address, loopbacks).
+/* The IP topology graph of small networks of imported routers: point-to-point links (parallel
+ * ones too), links between subinterfaces, LANs as switches, edge LANs, duplicate addresses, and
+ * interfaces that join nothing (unnumbered, without address, loopbacks). */
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
-// The inventory-server steps of the network build: PVC names split into their two sides, each
-// end's half written into the mapping table of its interface or subinterface row, and the subnet
-// layout that lays the innermost subnets out first.
+/* The inventory-server steps of the network build: PVC names split into their two sides, each
+ * end's half written into the mapping table of its interface or subinterface row, and the subnet
+ * layout that lays the innermost subnets out first. */
 #include "network/rtr_network_tovisi.h"
 #include "network_fixture.h"
 

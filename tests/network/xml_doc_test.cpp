@@ -1,5 +1,5 @@
-// The XML network description: the document's element tree for a small network of devices, the
-// devices a layer-3-only import leaves out, and the naming helpers of joining elements.
+/* The XML network description: the document's element tree for a small network of devices, the
+ * devices a layer-3-only import leaves out, and the naming helpers of joining elements. */
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 

@@ -1,6 +1,6 @@
-// The joining elements of the XML network description on small networks: links of every kind,
-// the cloud, switch and edge-LAN nodes they reach, data-rate choices and their messages,
-// EtherChannel member counts, paths and PVC demands, and the whole document of a fixture network.
+/* The joining elements of the XML network description on small networks: links of every kind,
+ * the cloud, switch and edge-LAN nodes they reach, data-rate choices and their messages,
+ * EtherChannel member counts, paths and PVC demands, and the whole document of a fixture network. */
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 

@@ -1,5 +1,5 @@
-// Names of links, switches and edge LANs of the XML network description, built from link states
-// on a small graph.
+/* Names of links, switches and edge LANs of the XML network description, built from link states
+ * on a small graph. */
 #include <gtest/gtest.h>
 
 #include <string>

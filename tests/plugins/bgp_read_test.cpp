@@ -1,6 +1,6 @@
-// The typed readers of BGP statements: the IOS "redistribute" statement (the source, its process
-// tag or number, the options in the order written, where a statement stops being readable), the
-// IOS and JunOS peer statements, and the process statements a parsed file keeps.
+/* The typed readers of BGP statements: the IOS "redistribute" statement (the source, its process
+ * tag or number, the options in the order written, where a statement stops being readable), the
+ * IOS and JunOS peer statements, and the process statements a parsed file keeps. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,7 +1,7 @@
-// The reader of Check Point management exports: recognising an object database and rule bases by
-// their content, the objects, services, communities, global properties and rules it keeps, the
-// gateway a database stands for, the rule-base files of the database's folder, and faults
-// (truncation, stray parentheses, unknown values, runaway nesting) reported with their lines.
+/* The reader of Check Point management exports: recognising an object database and rule bases by
+ * their content, the objects, services, communities, global properties and rules it keeps, the
+ * gateway a database stands for, the rule-base files of the database's folder, and faults
+ * (truncation, stray parentheses, unknown values, runaway nesting) reported with their lines. */
 #include "common/config_ir.h"
 #include "config_test_util.h"
 

@@ -1,4 +1,4 @@
-// Parsing small IOS-style and JunOS configurations into the intermediate representation.
+/* Parsing small IOS-style and JunOS configurations into the intermediate representation. */
 #include "common/config_ir.h"
 #include "config_test_util.h"
 

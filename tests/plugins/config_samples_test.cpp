@@ -1,4 +1,4 @@
-// The parsers on the real configurations under ../shared/samples (read in place, never copied).
+/* The parsers on the real configurations under ../shared/samples (read in place, never copied). */
 #include "common/config_ir.h"
 
 #include <gtest/gtest.h>

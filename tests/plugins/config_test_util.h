@@ -1,4 +1,4 @@
-// Small helpers of the configuration parser tests.
+/* Small helpers of the configuration parser tests. */
 #ifndef PELLARIN_TESTS_PLUGINS_CONFIG_TEST_UTIL_H
 #define PELLARIN_TESTS_PLUGINS_CONFIG_TEST_UTIL_H
 

@@ -1,7 +1,7 @@
-// The text scanners every file goes through before and while it is parsed: statement patterns
-// matched against words, lines split on any line end, binary data told from text, the language
-// recognised whatever the case of its keywords. Each is checked on a table of edge cases and
-// against a plain reference (the obvious per-character reading) on many random texts.
+/* The text scanners every file goes through before and while it is parsed: statement patterns
+ * matched against words, lines split on any line end, binary data told from text, the language
+ * recognised whatever the case of its keywords. Each is checked on a table of edge cases and
+ * against a plain reference (the obvious per-character reading) on many random texts. */
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-// The statement tables of the parsers hold no dead row: no pattern is listed twice in a table, and
-// no pattern is taken by an earlier one that matches every statement it matches. A table searched
-// for the longest match loses a row to an earlier row of as many words that matches the same
-// statements or more ("*" takes any word); a first-match table also loses a row to an earlier,
-// shorter prefix of it.
+/* The statement tables of the parsers hold no dead row: no pattern is listed twice in a table, and
+ * no pattern is taken by an earlier one that matches every statement it matches. A table searched
+ * for the longest match loses a row to an earlier row of as many words that matches the same
+ * statements or more ("*" takes any word); a first-match table also loses a row to an earlier,
+ * shorter prefix of it. */
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -1,5 +1,5 @@
-// The management readers: which statements open blocks, what the SNMP statements read into and
-// the problems they report.
+/* The management readers: which statements open blocks, what the SNMP statements read into and
+ * the problems they report. */
 #include <gtest/gtest.h>
 
 #include "common/config_ir.h"

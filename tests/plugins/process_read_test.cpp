@@ -1,6 +1,6 @@
-// The routing-process statement readers: what each statement of an OSPF, EIGRP, RIP, IGRP and
-// IS-IS process reads into, in file order, the values kept from a statement read in part, the
-// problems they carry, and what a statement takes from elsewhere in its process.
+/* The routing-process statement readers: what each statement of an OSPF, EIGRP, RIP, IGRP and
+ * IS-IS process reads into, in file order, the values kept from a statement read in part, the
+ * problems they carry, and what a statement takes from elsewhere in its process. */
 #include <gtest/gtest.h>
 
 #include <span>

@@ -1,6 +1,6 @@
-// The interface-protocol readers: what each IOS and JunOS interface statement reads into, the
-// forms that make a group and set nothing, the problems they carry, and the text helpers they
-// read with.
+/* The interface-protocol readers: what each IOS and JunOS interface statement reads into, the
+ * forms that make a group and set nothing, the problems they carry, and the text helpers they
+ * read with. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,5 @@
-// The QoS readers: which typed statement each line becomes, in which block, and the problem it
-// carries (the builder reports it, after what the statement makes before the problem shows).
+/* The QoS readers: which typed statement each line becomes, in which block, and the problem it
+ * carries (the builder reports it, after what the statement makes before the problem shows). */
 #include <gtest/gtest.h>
 
 #include <span>

@@ -1,6 +1,6 @@
-// IP access lists the stand-in plugins build into packet filters: IOS numbered "access-list N"
-// (standard and extended) and "ip access-list standard|extended NAME" blocks, and the extended
-// lists of a real sample configuration.
+/* IP access lists the stand-in plugins build into packet filters: IOS numbered "access-list N"
+ * (standard and extended) and "ip access-list standard|extended NAME" blocks, and the extended
+ * lists of a real sample configuration. */
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/records/plugin_records.h"

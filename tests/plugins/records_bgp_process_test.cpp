@@ -1,7 +1,7 @@
-// The BGP process statements the stand-in plugins read beyond the neighbours: router-wide
-// settings, per-family aggregates, redistribution, multipath and networks with route maps, IOS
-// peer templates and their inheritance, JunOS aggregate routes, static route tags, and the
-// file-and-line reports of peer and process statements whose values cannot be read.
+/* The BGP process statements the stand-in plugins read beyond the neighbours: router-wide
+ * settings, per-family aggregates, redistribution, multipath and networks with route maps, IOS
+ * peer templates and their inheritance, JunOS aggregate routes, static route tags, and the
+ * file-and-line reports of peer and process statements whose values cannot be read. */
 #include "plugins/records_build_fixture.h"
 
 #include <string>

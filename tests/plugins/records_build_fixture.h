@@ -1,7 +1,7 @@
-// The fixture of the record-building tests: parses a configuration text, builds its device
-// through the plugin's record builder, keeps the devices for release at teardown, and checks that
-// every pool and general allocation is back where it started. Messages posted while building are
-// read back one entry a text, lines joined by "|".
+/* The fixture of the record-building tests: parses a configuration text, builds its device
+ * through the plugin's record builder, keeps the devices for release at teardown, and checks that
+ * every pool and general allocation is back where it started. Messages posted while building are
+ * read back one entry a text, lines joined by "|". */
 #ifndef PELLARIN_TESTS_PLUGINS_RECORDS_BUILD_FIXTURE_H
 #define PELLARIN_TESTS_PLUGINS_RECORDS_BUILD_FIXTURE_H
 

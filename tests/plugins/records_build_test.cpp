@@ -1,5 +1,5 @@
-// Device records, router descriptions and pre-parse states the stand-in plugins build from parsed
-// configurations, inline and from the sample networks under ../shared/samples (read in place).
+/* Device records, router descriptions and pre-parse states the stand-in plugins build from parsed
+ * configurations, inline and from the sample networks under ../shared/samples (read in place). */
 #include "common/config_ir.h"
 #include "common/entry/plugin_entry.h"
 #include "common/records/intf_plan.h"

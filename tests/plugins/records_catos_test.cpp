@@ -1,7 +1,7 @@
-// CatOS switches from the Cisco stand-in: the language told apart from the other "set" languages
-// by content, the switch model's VLANs and ports (access ports, trunks with their allowed and
-// native VLANs), the management records (sc0/me1 with their routes, the IP permit list, SNMP,
-// syslog, session information), and bad or cut files reported with their lines.
+/* CatOS switches from the Cisco stand-in: the language told apart from the other "set" languages
+ * by content, the switch model's VLANs and ports (access ports, trunks with their allowed and
+ * native VLANs), the management records (sc0/me1 with their routes, the IP permit list, SNMP,
+ * syslog, session information), and bad or cut files reported with their lines. */
 #include "records_build_fixture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// CDP neighbour listings read by the plugin: recognising "show cdp neighbors detail" output, the
-// local device from the prompt or the file name, neighbour sides with canonical interface names,
-// serial numbers in parentheses, platforms, and entries without an interface line passed over.
+/* CDP neighbour listings read by the plugin: recognising "show cdp neighbors detail" output, the
+ * local device from the prompt or the file name, neighbour sides with canonical interface names,
+ * serial numbers in parentheses, platforms, and entries without an interface line passed over. */
 #include <gtest/gtest.h>
 
 #include <string>

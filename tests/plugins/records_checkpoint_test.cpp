@@ -1,8 +1,8 @@
-// Check Point records the Cisco stand-in builds from a management export: the firewall device,
-// the PIX instance with only the global-property sections the database gives, the applied rule
-// base, the communities the gateway takes part in, the gateway objects with nested interfaces,
-// the rules as packet-filter entries (either-port services, communities, tunnels, tracks) and the
-// translation rules; every record released again.
+/* Check Point records the Cisco stand-in builds from a management export: the firewall device,
+ * the PIX instance with only the global-property sections the database gives, the applied rule
+ * base, the communities the gateway takes part in, the gateway objects with nested interfaces,
+ * the rules as packet-filter entries (either-port services, communities, tunnels, tracks) and the
+ * translation rules; every record released again. */
 #include "records_build_fixture.h"
 
 #include "core/rtr_address.h"

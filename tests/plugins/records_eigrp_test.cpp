@@ -1,9 +1,9 @@
-// EIGRP interface records the stand-in plugins build: the classic interface statements and the
-// "af-interface" blocks of a named-mode process fill the same per-AS entries (timers, bandwidth
-// percent, split horizon, summaries, authentication, passive interfaces), "af-interface default"
-// gives its values to every interface of the family that does not set them itself, what the model
-// has no place for is reported with its line (never with a key), and a subinterface's
-// point-to-point or multipoint scope decides its timers on a slow link.
+/* EIGRP interface records the stand-in plugins build: the classic interface statements and the
+ * "af-interface" blocks of a named-mode process fill the same per-AS entries (timers, bandwidth
+ * percent, split horizon, summaries, authentication, passive interfaces), "af-interface default"
+ * gives its values to every interface of the family that does not set them itself, what the model
+ * has no place for is reported with its line (never with a key), and a subinterface's
+ * point-to-point or multipoint scope decides its timers on a slow link. */
 #include "plugins/records_build_fixture.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-// The entry-point bodies the stand-in plugins share: directory table kept by copy, pre-parse of a
-// folder (own language in folders shared by both plugins, any configuration in the plugin's own
-// folders, explicit file lists), files passed over into the summary, duplicates, parse with the
-// file's malformed statements posted once each.
+/* The entry-point bodies the stand-in plugins share: directory table kept by copy, pre-parse of a
+ * folder (own language in folders shared by both plugins, any configuration in the plugin's own
+ * folders, explicit file lists), files passed over into the summary, duplicates, parse with the
+ * file's malformed statements posted once each. */
 #include "common/config_ir.h"
 #include "common/entry/parse_ahead.h"
 #include "common/entry/plugin_entry.h"

@@ -1,5 +1,5 @@
-// Random and mutated configuration text through the record builders: whatever the parsers make of
-// it, building and destroying the device and the pre-parse state neither crashes nor leaks.
+/* Random and mutated configuration text through the record builders: whatever the parsers make of
+ * it, building and destroying the device and the pre-parse state neither crashes nor leaks. */
 #include "common/config_ir.h"
 #include "common/entry/plugin_entry.h"
 

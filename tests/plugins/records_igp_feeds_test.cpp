@@ -1,8 +1,8 @@
-// Routing statements the stand-in plugins read into the records: RIP VRF families as instances
-// of their own, EIGRP and IGRP process statements and the values a new process runs with, IS-IS
-// process statements of both syntaxes, per-prefix distances, OSPF route matches, tracked
-// objects, JunOS fate-sharing groups, RIP timers and BGP settings above group level, multipoint
-// tunnel destinations and the settings under an IOS-XR OSPF interface.
+/* Routing statements the stand-in plugins read into the records: RIP VRF families as instances
+ * of their own, EIGRP and IGRP process statements and the values a new process runs with, IS-IS
+ * process statements of both syntaxes, per-prefix distances, OSPF route matches, tracked
+ * objects, JunOS fate-sharing groups, RIP timers and BGP settings above group level, multipoint
+ * tunnel destinations and the settings under an IOS-XR OSPF interface. */
 #include <string>
 
 #include "core/rtr_admin_weight.h"

@@ -1,7 +1,7 @@
-// Interior-routing process options the stand-in plugins read into the records: IOS OSPF summary
-// addresses and distribute lists, RIP distribute and offset lists, JunOS OSPF area options, the
-// IS-IS vendor defaults, NET and metric style of both syntaxes, and the file-and-line report of
-// process values that cannot be read.
+/* Interior-routing process options the stand-in plugins read into the records: IOS OSPF summary
+ * addresses and distribute lists, RIP distribute and offset lists, JunOS OSPF area options, the
+ * IS-IS vendor defaults, NET and metric style of both syntaxes, and the file-and-line report of
+ * process values that cannot be read. */
 #include <string>
 
 #include "core/rtr_description.h"

@@ -1,7 +1,7 @@
-// The interface plan: each subinterface's parent is the first interface of its parent's name,
-// whether the plan scans for the few parents of an IOS configuration or searches an index for the
-// many units of a JunOS one; unit 0 without a VLAN folds into its interface; an interface holding
-// only loopback or VLAN units and no address of its own gets no record.
+/* The interface plan: each subinterface's parent is the first interface of its parent's name,
+ * whether the plan scans for the few parents of an IOS configuration or searches an index for the
+ * many units of a JunOS one; unit 0 without a VLAN folds into its interface; an interface holding
+ * only loopback or VLAN units and no address of its own gets no record. */
 #include "common/records/intf_plan.h"
 
 #include <gtest/gtest.h>

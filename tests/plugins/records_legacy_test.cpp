@@ -1,5 +1,5 @@
-// The legacy-protocol statements of IOS configurations: what the parser reads (abbreviated and
-// malformed forms), and the IPX, bridging, RSRB and DLSw+ records the plugins build from them.
+/* The legacy-protocol statements of IOS configurations: what the parser reads (abbreviated and
+ * malformed forms), and the IPX, bridging, RSRB and DLSw+ records the plugins build from them. */
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 

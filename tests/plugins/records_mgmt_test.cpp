@@ -1,7 +1,7 @@
-// Management and access-security records the stand-in plugins build: IOS timestamps, logging,
-// lines, DNS, AAA, RADIUS/TACACS+, SNMP, local users and enable secrets; JunOS syslog, DNS,
-// login users, servers, services and SNMP; secrets only in their cells, never in messages;
-// unreadable statements reported with file and line.
+/* Management and access-security records the stand-in plugins build: IOS timestamps, logging,
+ * lines, DNS, AAA, RADIUS/TACACS+, SNMP, local users and enable secrets; JunOS syslog, DNS,
+ * login users, servers, services and SNMP; secrets only in their cells, never in messages;
+ * unreadable statements reported with file and line. */
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 

@@ -1,5 +1,5 @@
-// The built Cisco and Juniper plugin modules, loaded as the module loads them, on a sample network
-// that mixes IOS and JunOS configurations in one folder handed to both plugins.
+/* The built Cisco and Juniper plugin modules, loaded as the module loads them, on a sample network
+ * that mixes IOS and JunOS configurations in one folder handed to both plugins. */
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
-// Multicast records the stand-in plugins build: IOS global and interface statements (vendor
-// profile 1), JunOS braces and "set" statements (profile 2), abbreviations, malformed statements
-// reported with their line, and nothing made for a configuration without multicast.
+/* Multicast records the stand-in plugins build: IOS global and interface statements (vendor
+ * profile 1), JunOS braces and "set" statements (profile 2), abbreviations, malformed statements
+ * reported with their line, and nothing made for a configuration without multicast. */
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 

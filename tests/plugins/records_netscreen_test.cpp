@@ -1,7 +1,7 @@
-// NetScreen records the Juniper stand-in builds from ScreenOS statements: the language and the
-// firewall device, zones, interface zones and BGP flags, policies as packet filters, virtual
-// routers (one-line and context forms) with routes and routing processes, and the statements it
-// cannot read reported with their lines.
+/* NetScreen records the Juniper stand-in builds from ScreenOS statements: the language and the
+ * firewall device, zones, interface zones and BGP flags, policies as packet filters, virtual
+ * routers (one-line and context forms) with routes and routing processes, and the statements it
+ * cannot read reported with their lines. */
 #include "records_build_fixture.h"
 
 #include "core/rtr_address.h"

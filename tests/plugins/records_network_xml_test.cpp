@@ -1,7 +1,7 @@
-// The XML network description imported into the model: devices built by the stand-in plugins'
-// record builder from IOS texts and converted into nodes as an import does, then the description
-// written and imported by the host. Nothing is doubled: the devices' nodes, the subnet, a link
-// the build made already.
+/* The XML network description imported into the model: devices built by the stand-in plugins'
+ * record builder from IOS texts and converted into nodes as an import does, then the description
+ * written and imported by the host. Nothing is doubled: the devices' nodes, the subnet, a link
+ * the build made already. */
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
-// OSPF area records the stand-in plugins add to each OSPF instance: one per area named by a
-// network statement, a JunOS area block or an "area N stub|nssa" statement.
+/* OSPF area records the stand-in plugins add to each OSPF instance: one per area named by a
+ * network statement, a JunOS area block or an "area N stub|nssa" statement. */
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 

@@ -1,6 +1,6 @@
-// The pool that reads and parses files ahead of the plugin's calling thread: results come back in
-// item order however the jobs finish, no more than the window wait ahead, items the caller skips
-// are dropped, a job that throws leaves its item to the caller.
+/* The pool that reads and parses files ahead of the plugin's calling thread: results come back in
+ * item order however the jobs finish, no more than the window wait ahead, items the caller skips
+ * are dropped, a job that throws leaves its item to the caller. */
 #include "common/entry/parse_ahead.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-// PIX/ASA records the Cisco stand-in builds from firewall statements: object groups and their
-// nesting, names, interfaces by name and security level, access lists with object references,
-// access groups, PIX and ASA NAT forms with the interfaces' NAT rows, routes by interface name,
-// PIX options, content filters, outbound and established lists, fragment and anti-spoof settings,
-// and the statements it cannot read reported with their lines.
+/* PIX/ASA records the Cisco stand-in builds from firewall statements: object groups and their
+ * nesting, names, interfaces by name and security level, access lists with object references,
+ * access groups, PIX and ASA NAT forms with the interfaces' NAT rows, routes by interface name,
+ * PIX options, content filters, outbound and established lists, fragment and anti-spoof settings,
+ * and the statements it cannot read reported with their lines. */
 #include "records_build_fixture.h"
 
 #include <unistd.h>

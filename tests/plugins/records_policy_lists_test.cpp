@@ -1,6 +1,6 @@
-// BGP policy lists, damping templates, default routes, JunOS policy statements and firewall
-// filters as the stand-in plugins build them, in both JunOS forms; unreadable statements
-// reported with their file and line.
+/* BGP policy lists, damping templates, default routes, JunOS policy statements and firewall
+ * filters as the stand-in plugins build them, in both JunOS forms; unreadable statements
+ * reported with their file and line. */
 #include "records_build_fixture.h"
 
 #include <string>

@@ -1,8 +1,8 @@
-// Interior-routing records the stand-in plugins build from parsed configurations: which
-// interfaces run OSPF, EIGRP, RIP, IGRP, IS-IS (network statements with wildcards, classful RIP
-// networks, VRFs, "ip router isis", passive-interface, JunOS area interfaces), their interface
-// statements, HSRP groups and packet filters; and, from the example networks, the protocol rows
-// the router write entry makes of them.
+/* Interior-routing records the stand-in plugins build from parsed configurations: which
+ * interfaces run OSPF, EIGRP, RIP, IGRP, IS-IS (network statements with wildcards, classful RIP
+ * networks, VRFs, "ip router isis", passive-interface, JunOS area interfaces), their interface
+ * statements, HSRP groups and packet filters; and, from the example networks, the protocol rows
+ * the router write entry makes of them. */
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "support/pool_balance.h"

@@ -1,7 +1,7 @@
-// The QoS records the stand-in plugins build: IOS class maps, policy maps and interface
-// statements, statement forms that cannot be read (reported with file and line), the JunOS "set"
-// form of class-of-service and policers, problems found while building (in the order of the
-// configuration), and a configuration without QoS (no QoS record).
+/* The QoS records the stand-in plugins build: IOS class maps, policy maps and interface
+ * statements, statement forms that cannot be read (reported with file and line), the JunOS "set"
+ * form of class-of-service and policers, problems found while building (in the order of the
+ * configuration), and a configuration without QoS (no QoS record). */
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 

@@ -1,7 +1,7 @@
-// Router statements with a place of their own or none: VLANs declared on plain routers (reported:
-// the router model has no VLAN table), the routing modules' redundancy mode, the IPv4 services of
-// JunOS units, and the VRF multicast statements and address families the records cannot hold
-// (reported with their lines, never merged into the global settings).
+/* Router statements with a place of their own or none: VLANs declared on plain routers (reported:
+ * the router model has no VLAN table), the routing modules' redundancy mode, the IPv4 services of
+ * JunOS units, and the VRF multicast statements and address families the records cannot hold
+ * (reported with their lines, never merged into the global settings). */
 #include "records_build_fixture.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-// Service-router configurations: the language, the device and its interfaces, and the
-// carrier-service records (customers, SDPs, leased lines, IES, VPLS, VPRN with their SAPs and SDP
-// bindings) the Juniper stand-in builds from them; a VPRN's distinguisher and targets as a VRF,
-// a local Epipe as a cross-connect; broken and truncated files reported with their lines.
+/* Service-router configurations: the language, the device and its interfaces, and the
+ * carrier-service records (customers, SDPs, leased lines, IES, VPLS, VPRN with their SAPs and SDP
+ * bindings) the Juniper stand-in builds from them; a VPRN's distinguisher and targets as a VRF,
+ * a local Epipe as a cross-connect; broken and truncated files reported with their lines. */
 #include "records_build_fixture.h"
 
 #include <cstring>

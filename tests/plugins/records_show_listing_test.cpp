@@ -1,7 +1,7 @@
-// Saved listings kept by the pre-parse and put into a parsed device: HSRP status into the
-// description's operational records, "show version" into system information and the serial-number
-// table, routes through the route-table support module into the forwarding-table file, and the
-// reports of listings that cannot be used.
+/* Saved listings kept by the pre-parse and put into a parsed device: HSRP status into the
+ * description's operational records, "show version" into system information and the serial-number
+ * table, routes through the route-table support module into the forwarding-table file, and the
+ * reports of listings that cannot be used. */
 #include <gtest/gtest.h>
 
 #include <filesystem>

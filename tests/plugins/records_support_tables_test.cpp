@@ -1,6 +1,6 @@
-// The route-table and ARP-table support modules' readers and writers: IOS and JunOS route
-// listings into sections and rows (codes, classful headers, further paths, wrapped lines,
-// inactive routes, VRF tables), ARP listings, cut listings, and the output tables they write.
+/* The route-table and ARP-table support modules' readers and writers: IOS and JunOS route
+ * listings into sections and rows (codes, classful headers, further paths, wrapped lines,
+ * inactive routes, VRF tables), ARP listings, cut listings, and the output tables they write. */
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,7 +1,7 @@
-// Switches and router-switches from the stand-in plugins: the device type a configuration gives,
-// the switch model (VLANs, access and trunk ports, allowed and native VLANs, port channels) and
-// the router half that keeps the rest, the switch's management interfaces, the reported bad
-// VLAN numbers, and the model's release with the device.
+/* Switches and router-switches from the stand-in plugins: the device type a configuration gives,
+ * the switch model (VLANs, access and trunk ports, allowed and native VLANs, port channels) and
+ * the router half that keeps the rest, the switch's management interfaces, the reported bad
+ * VLAN numbers, and the model's release with the device. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,6 @@
-// The VPN record builder on parsed configurations: VRFs and routing instances, sham links,
-// interface xconnects, VFIs and the content switching module; malformed statements are listed
-// with their line.
+/* The VPN record builder on parsed configurations: VRFs and routing instances, sham links,
+ * interface xconnects, VFIs and the content switching module; malformed statements are listed
+ * with their line. */
 #include <gtest/gtest.h>
 
 #include <string>

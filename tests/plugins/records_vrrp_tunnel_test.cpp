@@ -1,6 +1,6 @@
-// VRRP groups, tunnel parameters and NHRP settings the stand-in plugins build: IOS "vrrp N ..."
-// and JunOS "vrrp-group" (both forms), IOS "tunnel ..." and "ip nhrp ..." statements, and the
-// file-and-line report of the ones that cannot be read (never with the NHRP secret).
+/* VRRP groups, tunnel parameters and NHRP settings the stand-in plugins build: IOS "vrrp N ..."
+ * and JunOS "vrrp-group" (both forms), IOS "tunnel ..." and "ip nhrp ..." statements, and the
+ * file-and-line report of the ones that cannot be read (never with the NHRP secret). */
 #include <string>
 
 #include "core/rtr_address.h"

@@ -1,5 +1,5 @@
-// Reading route-map "match" and "set" statements: each form into what the records hold, and a
-// malformed one, or one the records have no place for, into the reason reported with its line.
+/* Reading route-map "match" and "set" statements: each form into what the records hold, and a
+ * malformed one, or one the records have no place for, into the reason reported with its line. */
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/routemap_ir.h"

@@ -1,6 +1,6 @@
-// Saved show-command listings as text: the captures of a session log (prompts, abbreviations,
-// forms that are not read, the other family's prompts), a listing told by its content and named
-// by its file, and the reading of "show standby" and "show version" output (IOS and CatOS).
+/* Saved show-command listings as text: the captures of a session log (prompts, abbreviations,
+ * forms that are not read, the other family's prompts), a listing told by its content and named
+ * by its file, and the reading of "show standby" and "show version" output (IOS and CatOS). */
 #include <gtest/gtest.h>
 
 #include <string>

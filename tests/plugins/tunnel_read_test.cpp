@@ -1,5 +1,5 @@
-// The tunnel parameters and NHRP settings the parsers keep with each interface as tunnel
-// statements for the record builder: IOS interfaces and JunOS gr-/ip- units.
+/* The tunnel parameters and NHRP settings the parsers keep with each interface as tunnel
+ * statements for the record builder: IOS interfaces and JunOS gr-/ip- units. */
 #include "common/config_ir.h"
 #include "common/tunnel_ir.h"
 

@@ -1,4 +1,4 @@
-// Reading IOS voice blocks into the voice statements the record builder replays.
+/* Reading IOS voice blocks into the voice statements the record builder replays. */
 #include "common/config_ir.h"
 #include "common/voip_ir.h"
 

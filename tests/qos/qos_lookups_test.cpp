@@ -1,5 +1,5 @@
-// QoS record lookups and removals: which element each finds, how it reorders its list, and that
-// removals destroy exactly what they take; the default code-point tables and JunOS schedulers.
+/* QoS record lookups and removals: which element each finds, how it reorders its list, and that
+ * removals destroy exactly what they take; the default code-point tables and JunOS schedulers. */
 #include <gtest/gtest.h>
 
 #include <string>

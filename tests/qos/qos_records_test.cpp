@@ -1,4 +1,4 @@
-// QoS records: creation defaults, lookups and complete destruction.
+/* QoS records: creation defaults, lookups and complete destruction. */
 #include <gtest/gtest.h>
 
 #include "../core/core_pools.h"

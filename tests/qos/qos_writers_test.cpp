@@ -1,4 +1,4 @@
-// "IP QoS Parameters": the frame writer's fetches and warnings and the interface rows.
+/* "IP QoS Parameters": the frame writer's fetches and warnings and the interface rows. */
 #include "../attrs/attrs_fixture.h"
 
 #include <string>

@@ -1,6 +1,6 @@
-// Out of memory, the routing records are not made: a protocol instance, failing at any of its
-// allocations, is NULL with nothing left behind, and so is a copy of a static route or a policy
-// match.
+/* Out of memory, the routing records are not made: a protocol instance, failing at any of its
+ * allocations, is NULL with nothing left behind, and so is a copy of a static route or a policy
+ * match. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_default_values.h"

@@ -1,6 +1,6 @@
-// AS-path lists (flags, ordered entries, matches and their copies) and community / extended-
-// community lists (types, entries, value groups), alone and through the router description's
-// get-or-create by label; every pool and general block back to its count after each test.
+/* AS-path lists (flags, ordered entries, matches and their copies) and community / extended-
+ * community lists (types, entries, value groups), alone and through the router description's
+ * get-or-create by label; every pool and general block back to its count after each test. */
 #include <gtest/gtest.h>
 
 #include <cstring>

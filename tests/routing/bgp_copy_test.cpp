@@ -1,5 +1,5 @@
-// BGP copies and merges: members keep what the configuration set and inherit the rest from their
-// group; copies give the destination names and sub-records of its own.
+/* BGP copies and merges: members keep what the configuration set and inherit the rest from their
+ * group; copies give the destination names and sub-records of its own. */
 #include <string>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// BGP records: creation defaults per vendor profile, the ownership tree released by the
-// destroys (pools and general allocations back to their starting counts), lookups and setters.
+/* BGP records: creation defaults per vendor profile, the ownership tree released by the
+ * destroys (pools and general allocations back to their starting counts), lookups and setters. */
 #include <cstring>
 #include <string>
 

@@ -1,5 +1,5 @@
-// EIGRP records: creation values, router id and text setters, network/summary matching, the
-// summary move-to-end, offset-list replacement and complete release.
+/* EIGRP records: creation values, router id and text setters, network/summary matching, the
+ * summary move-to-end, offset-list replacement and complete release. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_address.h"

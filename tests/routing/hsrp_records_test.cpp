@@ -1,5 +1,5 @@
-// HSRP records: group get-or-create, text setters, virtual-address removal, operational data per
-// interface name, state words, the current-group cursor and complete release.
+/* HSRP records: group get-or-create, text setters, virtual-address removal, operational data per
+ * interface name, state words, the current-group cursor and complete release. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_address.h"

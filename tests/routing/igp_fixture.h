@@ -1,5 +1,5 @@
-// Shared fixture of the interior-routing record tests: every pool, string category and general
-// allocation is back where it started after each test.
+/* Shared fixture of the interior-routing record tests: every pool, string category and general
+ * allocation is back where it started after each test. */
 #ifndef PELLARIN_TESTS_ROUTING_IGP_FIXTURE_H
 #define PELLARIN_TESTS_ROUTING_IGP_FIXTURE_H
 

@@ -1,5 +1,5 @@
-// IS-IS and IGRP records: vendor-dependent creation values, the tag lookup that unlinks, the
-// process-tag setter, the lookups over summaries, NETs and per-prefix distances, and release.
+/* IS-IS and IGRP records: vendor-dependent creation values, the tag lookup that unlinks, the
+ * process-tag setter, the lookups over summaries, NETs and per-prefix distances, and release. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_address.h"

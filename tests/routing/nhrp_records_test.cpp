@@ -1,5 +1,5 @@
-// NHRP settings of an interface: the slot made on first use, defaults, setters, list removal
-// keys, and the destroy through the interface.
+/* NHRP settings of an interface: the slot made on first use, defaults, setters, list removal
+ * keys, and the destroy through the interface. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_address.h"

@@ -1,6 +1,6 @@
-// Packet filters: entry creation values, protocol codes, precedence texts, port comparisons,
-// equality of entries and filters, the matching remove and the release of every owned part;
-// pools and general blocks back to their counts after each test.
+/* Packet filters: entry creation values, protocol codes, precedence texts, port comparisons,
+ * equality of entries and filters, the matching remove and the release of every owned part;
+ * pools and general blocks back to their counts after each test. */
 #include <gtest/gtest.h>
 
 #include <string>

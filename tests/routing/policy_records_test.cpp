@@ -1,6 +1,6 @@
-// Route policies: lookup by label, terms with matches and set actions (kind lookups that move the
-// hit last, removals, name pruning, copies), policy trees (copy and destroy leave the policies)
-// and the release of everything a policy owns; pools and general blocks back after each test.
+/* Route policies: lookup by label, terms with matches and set actions (kind lookups that move the
+ * hit last, removals, name pruning, copies), policy trees (copy and destroy leave the policies)
+ * and the release of everything a policy owns; pools and general blocks back after each test. */
 #include <gtest/gtest.h>
 
 #include <cstring>

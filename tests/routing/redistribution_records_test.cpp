@@ -1,5 +1,5 @@
-// Redistribution records: slot creation by source code, vendor defaults, default tests, the
-// share count and string setters; pools back to zero after each test.
+/* Redistribution records: slot creation by source code, vendor defaults, default tests, the
+ * share count and string setters; pools back to zero after each test. */
 #include <gtest/gtest.h>
 
 #include "prg.h"

@@ -1,5 +1,5 @@
-// Static routes (lookups, copy, setters) and prefix filters (sorted inserts, sequence numbers,
-// duplicates, property access, matching remove); pools back to zero after each test.
+/* Static routes (lookups, copy, setters) and prefix filters (sorted inserts, sequence numbers,
+ * duplicates, property access, matching remove); pools back to zero after each test. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,5 @@
-// The named vendor-default indexes of the routing families read the values the tables hold for
-// them, for the profile asked, and nothing for the no-vendor profile.
+/* The named vendor-default indexes of the routing families read the values the tables hold for
+ * them, for the profile asked, and nothing for the no-vendor profile. */
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,5 @@
-// VRRP records: vendor defaults of groups and tracked objects, group and object-number lookups,
-// virtual-address removal and complete release.
+/* VRRP records: vendor defaults of groups and tracked objects, group and object-number lookups,
+ * virtual-address removal and complete release. */
 #include <gtest/gtest.h>
 
 #include <cstring>

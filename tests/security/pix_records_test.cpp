@@ -1,5 +1,5 @@
-// PIX/ASA records: creation values, lookups and their match rules, destroys that leave nothing
-// behind; firewall-module records and security contexts.
+/* PIX/ASA records: creation values, lookups and their match rules, destroys that leave nothing
+ * behind; firewall-module records and security contexts. */
 #include <gtest/gtest.h>
 
 #include "core/rtr_description.h"

@@ -1,6 +1,6 @@
-// Failure paths of builders: runs a build once per allocation it makes, the n-th allocation
-// failing in the n-th run, and checks that each such run reports "not made" and leaves no block
-// behind (pools, string categories and general allocations back at their counts).
+/* Failure paths of builders: runs a build once per allocation it makes, the n-th allocation
+ * failing in the n-th run, and checks that each such run reports "not made" and leaves no block
+ * behind (pools, string categories and general allocations back at their counts). */
 #ifndef PELLARIN_TESTS_SUPPORT_ALLOC_FAILURE_H
 #define PELLARIN_TESTS_SUPPORT_ALLOC_FAILURE_H
 

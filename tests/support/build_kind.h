@@ -1,7 +1,7 @@
-// Tests that only one of the two builds can run (scripts/test builds and runs both): the leak
-// checks need the sanitizer build, the checks of the host's block allocator the plain build,
-// where blocks are carved from chunks instead of one malloc each. The skip in the other build
-// gives a reason support/skips.h knows, so it does not fail the program.
+/* Tests that only one of the two builds can run (scripts/test builds and runs both): the leak
+ * checks need the sanitizer build, the checks of the host's block allocator the plain build,
+ * where blocks are carved from chunks instead of one malloc each. The skip in the other build
+ * gives a reason support/skips.h knows, so it does not fail the program. */
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-// What the writer tests read back of a cell: its text (or "<unreadable>"), its symbol, its integer
-// or real value (or -999), whether anything was written into it, the row count of a table (or
-// -99), and a table of {path, expected text} checked cell by cell.
+/* What the writer tests read back of a cell: its text (or "<unreadable>"), its symbol, its integer
+ * or real value (or -999), whether anything was written into it, the row count of a table (or
+ * -99), and a table of {path, expected text} checked cell by cell. */
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-// One run of the built `pellarin import` for the end-to-end tests: a fresh folder, the command
-// with the sanitizers reporting leaks through its exit status, then its stderr, the saved
-// project and, when asked, `pellarin show`'s output. A run asked for as shared is made once for
-// all the tests of a ctest run that ask for it (support/shared_run.h). ran_cleanly tells whether a
-// run ended well.
+/* One run of the built `pellarin import` for the end-to-end tests: a fresh folder, the command
+ * with the sanitizers reporting leaks through its exit status, then its stderr, the saved
+ * project and, when asked, `pellarin show`'s output. A run asked for as shared is made once for
+ * all the tests of a ctest run that ask for it (support/shared_run.h). ran_cleanly tells whether a
+ * run ended well. */
 #pragma once
 
 #include <sys/wait.h>

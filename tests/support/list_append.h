@@ -1,6 +1,6 @@
-// Appending to a host list the way a plugin fills a record: the list is made on first use and
-// the entry, NULL included, goes to the tail. The record code's own rtr_list_append skips NULL
-// entries, so records built with it could not show how the code under test meets a NULL entry.
+/* Appending to a host list the way a plugin fills a record: the list is made on first use and
+ * the entry, NULL included, goes to the tail. The record code's own rtr_list_append skips NULL
+ * entries, so records built with it could not show how the code under test meets a NULL entry. */
 #pragma once
 
 #include <type_traits>

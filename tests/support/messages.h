@@ -1,4 +1,4 @@
-// The message window as tests read it: one text per entry, its lines joined by "|".
+/* The message window as tests read it: one text per entry, its lines joined by "|". */
 #ifndef PELLARIN_TESTS_SUPPORT_MESSAGES_H
 #define PELLARIN_TESTS_SUPPORT_MESSAGES_H
 

@@ -1,5 +1,5 @@
-// What tests read back of model objects: an object as Ets_Obj_Print shows it, and the "Name"
-// cells of a node table in row order.
+/* What tests read back of model objects: an object as Ets_Obj_Print shows it, and the "Name"
+ * cells of a node table in row order. */
 #pragma once
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-// How a plugin fills the members of records that have no setters: owned texts are host string
-// copies, list members are host lists created on first use with entries appended at the tail.
+/* How a plugin fills the members of records that have no setters: owned texts are host string
+ * copies, list members are host lists created on first use with entries appended at the tail. */
 #ifndef PELLARIN_TESTS_SUPPORT_PLUGIN_RECORDS_H
 #define PELLARIN_TESTS_SUPPORT_PLUGIN_RECORDS_H
 

@@ -1,8 +1,8 @@
-// Pool balance for tests: a check that every record pool and string category (and, unless a
-// fixture opts out, every general allocation) is back at its count from the start of the test.
-// Fixtures derive from PoolBalanceTest, or from PoolBalanced<OtherFixture> when they already
-// stand on another fixture; either checks after the fixture's own TearDown has released what
-// the test built.
+/* Pool balance for tests: a check that every record pool and string category (and, unless a
+ * fixture opts out, every general allocation) is back at its count from the start of the test.
+ * Fixtures derive from PoolBalanceTest, or from PoolBalanced<OtherFixture> when they already
+ * stand on another fixture; either checks after the fixture's own TearDown has released what
+ * the test built. */
 #ifndef PELLARIN_TESTS_SUPPORT_POOL_BALANCE_H
 #define PELLARIN_TESTS_SUPPORT_POOL_BALANCE_H
 

@@ -1,8 +1,8 @@
-// A saved project file as the tests read it: JSON whose rows are objects keyed by column name.
-// The file names each column once in its "columns" table and keys the rows' cells by short keys;
-// project_json() puts the names back in place of the keys and drops the table, so a test reads
-// every project file (of any version) in the row-object form. Json is nlohmann::json (keys
-// sorted) or nlohmann::ordered_json (keys in the file's order).
+/* A saved project file as the tests read it: JSON whose rows are objects keyed by column name.
+ * The file names each column once in its "columns" table and keys the rows' cells by short keys;
+ * project_json() puts the names back in place of the keys and drops the table, so a test reads
+ * every project file (of any version) in the row-object form. Json is nlohmann::json (keys
+ * sorted) or nlohmann::ordered_json (keys in the file's order). */
 #pragma once
 
 #include <filesystem>

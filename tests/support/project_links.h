@@ -1,5 +1,5 @@
-// The links of a saved project as "a/port <-> b/port", the two ends in name order (for the tests
-// that read the project the built command saved).
+/* The links of a saved project as "a/port <-> b/port", the two ends in name order (for the tests
+ * that read the project the built command saved). */
 #pragma once
 
 #include <nlohmann/json.hpp>

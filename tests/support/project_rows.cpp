@@ -1,7 +1,7 @@
-// project_rows FILE: prints a saved project in the row-object form of test_support::project_json
-// (rows keyed by column name, keys in the file's order), each entry of a section on a line of its
-// own with ", " and ": " between its parts, for tests that match the project's text
-// (tests/app_import).
+/* project_rows FILE: prints a saved project in the row-object form of test_support::project_json
+ * (rows keyed by column name, keys in the file's order), each entry of a section on a line of its
+ * own with ", " and ": " between its parts, for tests that match the project's text
+ * (tests/app_import). */
 #include <cstdio>
 #include <string>
 

@@ -1,13 +1,13 @@
-// The shared test data beside the source tree (../shared: the sample networks and the device
-// fixtures), read in place and never copied into the project. A clone of the project alone has
-// no such folder: a test that needs it is skipped then, with the path it looked for. A CI run
-// (CI set, as CI services set it) must test the data, so there the same test fails instead.
-//
-//     TEST(Suite, Name)
-//     {
-//         SHARED_DATA_DIR(dir, "samples/example-campus/configs");
-//         ... dir is present here ...
-//     }
+/* The shared test data beside the source tree (../shared: the sample networks and the device
+ * fixtures), read in place and never copied into the project. A clone of the project alone has
+ * no such folder: a test that needs it is skipped then, with the path it looked for. A CI run
+ * (CI set, as CI services set it) must test the data, so there the same test fails instead.
+ *
+ *     TEST(Suite, Name)
+ *     {
+ *         SHARED_DATA_DIR(dir, "samples/example-campus/configs");
+ *         ... dir is present here ...
+ *     } */
 #pragma once
 
 #include <gtest/gtest.h>

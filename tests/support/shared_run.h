@@ -1,11 +1,11 @@
-// Runs of the `pellarin` command that several end-to-end tests read: an example network is
-// checked by its canonical dump, by the rows of several tests and by other programs, and each
-// sanitised run costs seconds. Under ctest, PELLARIN_E2E_SHARED names a folder that is emptied
-// when the test run starts (see tests/CMakeLists.txt): the first test that asks for a run makes
-// it there, in a folder of its own, while the others that ask for the same run wait; every test
-// after it, of this program or another, in any order, reads what that run left. A shared folder
-// is read, never written, once made. Without PELLARIN_E2E_SHARED (a test program started by
-// hand) every run is made afresh in the caller's own folder.
+/* Runs of the `pellarin` command that several end-to-end tests read: an example network is
+ * checked by its canonical dump, by the rows of several tests and by other programs, and each
+ * sanitised run costs seconds. Under ctest, PELLARIN_E2E_SHARED names a folder that is emptied
+ * when the test run starts (see tests/CMakeLists.txt): the first test that asks for a run makes
+ * it there, in a folder of its own, while the others that ask for the same run wait; every test
+ * after it, of this program or another, in any order, reads what that run left. A shared folder
+ * is read, never written, once made. Without PELLARIN_E2E_SHARED (a test program started by
+ * hand) every run is made afresh in the caller's own folder. */
 #pragma once
 
 #include <fcntl.h>

@@ -1,5 +1,5 @@
-// Small helpers of the tests that run the built command: a whole file as text, and a text
-// quoted for the shell.
+/* Small helpers of the tests that run the built command: a whole file as text, and a text
+ * quoted for the shell. */
 #pragma once
 
 #include <filesystem>

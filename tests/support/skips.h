@@ -1,10 +1,10 @@
-// The reasons a test may be skipped. Every test program fails when one of its tests is skipped for
-// any other reason (tests/test_env.cpp), so that a skip never hides a test that should run:
-// - the shared test data is absent outside a CI run (support/shared_data.h; in a CI run the test
-//   fails instead);
-// - the test needs the other build: the sanitizer build (the leak checker) or the plain build
-//   (the host's block allocator, which the sanitizer build replaces by one malloc per block).
-//   `scripts/test` builds and runs both, so each of these tests runs in one of them.
+/* The reasons a test may be skipped. Every test program fails when one of its tests is skipped for
+ * any other reason (tests/test_env.cpp), so that a skip never hides a test that should run:
+ * - the shared test data is absent outside a CI run (support/shared_data.h; in a CI run the test
+ *   fails instead);
+ * - the test needs the other build: the sanitizer build (the leak checker) or the plain build
+ *   (the host's block allocator, which the sanitizer build replaces by one malloc per block).
+ *   `scripts/test` builds and runs both, so each of these tests runs in one of them. */
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,4 @@
-// Switches and their saved listings that more than one end-to-end test reads.
+/* Switches and their saved listings that more than one end-to-end test reads. */
 #pragma once
 
 namespace test_support {

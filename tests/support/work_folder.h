@@ -1,6 +1,6 @@
-// A folder of one end-to-end test below the temporary directory, named after the test's tag and
-// this process: emptied when made, removed with everything in it afterwards; and a run of the
-// built command in such a folder.
+/* A folder of one end-to-end test below the temporary directory, named after the test's tag and
+ * this process: emptied when made, removed with everything in it afterwards; and a run of the
+ * built command in such a folder. */
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// BGP VPN instances: route-distinguisher numbering, lookups that move the hit to the tail, the
-// text setters, and the writer of "VRF Instances" and the BGP layer-2 VPN rows.
+/* BGP VPN instances: route-distinguisher numbering, lookups that move the hit to the tail, the
+ * text setters, and the writer of "VRF Instances" and the BGP layer-2 VPN rows. */
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,6 +1,6 @@
-// Layer-2 VPN records and writers: pseudowire classes and VFIs (defaults, lookups, rows),
-// cross-connect groups with their neighbours, L2TP classes, the cross-connect record and the
-// content switching module.
+/* Layer-2 VPN records and writers: pseudowire classes and VFIs (defaults, lookups, rows),
+ * cross-connect groups with their neighbours, L2TP classes, the cross-connect record and the
+ * content switching module. */
 #include <gtest/gtest.h>
 
 #include "attrs/attrs_fixture.h"

@@ -1,6 +1,6 @@
-// Carrier-service records and writer, built as a plugin would through the exported functions:
-// creation values, the associated-interface lookup, release of the whole tree, and the rows of
-// "Customers", "Service Distribution Points" and the four subscriber-service tables.
+/* Carrier-service records and writer, built as a plugin would through the exported functions:
+ * creation values, the associated-interface lookup, release of the whole tree, and the rows of
+ * "Customers", "Service Distribution Points" and the four subscriber-service tables. */
 #include <gtest/gtest.h>
 
 #include "attrs/attrs_fixture.h"

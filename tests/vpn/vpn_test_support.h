@@ -1,4 +1,4 @@
-// Helpers of the VPN record tests: host text copies.
+/* Helpers of the VPN record tests: host text copies. */
 #ifndef PELLARIN_TESTS_VPN_TEST_SUPPORT_H
 #define PELLARIN_TESTS_VPN_TEST_SUPPORT_H
 

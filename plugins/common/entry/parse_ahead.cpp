@@ -1,5 +1,5 @@
 /* How many threads read and parse configuration files ahead of the plugin's calling thread. */
-#include "parse_ahead.h"
+#include "common/entry/parse_ahead.h"
 
 #include <cstdlib>
 #include <thread>

@@ -3,7 +3,7 @@
  * into a device record. Files are read whole (up to rtrcfg::kMaxConfigBytes) and parsed by the
  * table-driven parsers of plugins/common; anything that is no configuration is passed over and
  * counted as skipped in the run's summary. */
-#include "plugin_entry.h"
+#include "common/entry/plugin_entry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/config_text.h"
+#include "common/entry/parse_ahead.h"
 #include "common/records/cdp_build.h"
 #include "common/records/intf_layer2.h"
 #include "common/records/pix_build.h"
@@ -37,7 +38,6 @@
 #include "import/rtr_summary.h"
 #include "mgmt/rtr_edm_common.h"
 #include "network/rtr_cdp.h"
-#include "parse_ahead.h"
 
 namespace rtrrec {
 

@@ -1,7 +1,7 @@
 /* Builds the pre-parse state of one configuration file: what the import run needs to know of a
  * device before parsing it (file, host name, domain name, VLANs, interfaces with addresses and
  * speeds), through the module's exported Rtr_Preparser_* functions. */
-#include "plugin_entry.h"
+#include "common/entry/plugin_entry.h"
 
 #include <vector>
 

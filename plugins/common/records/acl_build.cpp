@@ -1,6 +1,6 @@
 /* IP access lists of a router description from the access-list IR, built only through the
  * module's exported Rtr_* functions and the entry fields of the plugin contract. */
-#include "acl_build.h"
+#include "common/records/acl_build.h"
 
 #include <algorithm>
 #include <string>
@@ -11,8 +11,8 @@
 
 #include "common/acl_ir.h"
 #include "common/config_text.h"
+#include "common/records/plugin_records.h"
 #include "core/rtr_description.h"
-#include "plugin_records.h"
 #include "prg.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_prefix_filter.h"

@@ -1,6 +1,6 @@
-// The per-peer BGP settings of neighbour and group statements, into session-properties and
-// address-family records.
-#include "bgp_peer_build.h"
+/* The per-peer BGP settings of neighbour and group statements, into session-properties and
+ * address-family records. */
+#include "common/records/bgp_peer_build.h"
 
 #include "common/config_text.h"
 

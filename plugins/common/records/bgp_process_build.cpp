@@ -1,6 +1,6 @@
-// Router-wide and per-family statements of a BGP process into the instance and address-family
-// records; the shared IOS "redistribute" reader.
-#include "bgp_process_build.h"
+/* Router-wide and per-family statements of a BGP process into the instance and address-family
+ * records; the shared IOS "redistribute" reader. */
+#include "common/records/bgp_process_build.h"
 
 #include <cstdint>
 

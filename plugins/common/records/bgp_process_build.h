@@ -10,9 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "bgp_peer_build.h"
 #include "common/bgp_ir.h"
 #include "common/config_ir.h"
+#include "common/records/bgp_peer_build.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_redistribution.h"

@@ -1,6 +1,6 @@
 /* Fills the switch half of a CatOS switch's management records from the CatOS part of its parsed
  * configuration, through the module's exported Rtr_* functions. */
-#include "catos_build.h"
+#include "common/records/catos_build.h"
 
 #include "common/config_text.h"
 #include "core/rtr_address.h"

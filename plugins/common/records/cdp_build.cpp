@@ -3,7 +3,7 @@
  * device>;<Interface>" to the neighbour side "<Device ID>;<Port ID>". The local device name is
  * formatted as the device keys are ('.' becomes '_'), so the import finds the device the listing
  * belongs to. */
-#include "cdp_build.h"
+#include "common/records/cdp_build.h"
 
 #include <vector>
 

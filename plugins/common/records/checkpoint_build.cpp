@@ -3,16 +3,16 @@
  * bases applied on the gateway, the VPN communities it takes part in and the database's gateway
  * objects with their interfaces; the rules installed on the gateway as the entries of one packet
  * filter per rule base; and the address translation rules as NAT translations. */
-#include "checkpoint_build.h"
+#include "common/records/checkpoint_build.h"
 
 #include <string>
 #include <vector>
 
 #include "common/config_text.h"
+#include "common/records/plugin_records.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_record.h"
-#include "plugin_records.h"
 #include "routing/rtr_packet_filter.h"
 #include "run/rtr_description_lists.h"
 #include "security/rtr_checkpoint.h"

@@ -1,7 +1,7 @@
 /* Builds a device record and its router description from a parsed configuration, only through
  * the module's exported Rtr_* functions and the plain members the plugin contract lets a plugin
  * write (device type, operating system, vendor, router id, encapsulation, unnumbered name). */
-#include "plugin_records.h"
+#include "common/records/plugin_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,10 +9,31 @@
 #include <optional>
 #include <string_view>
 
-#include "acl_build.h"
-#include "catos_build.h"
-#include "checkpoint_build.h"
 #include "common/config_text.h"
+#include "common/records/acl_build.h"
+#include "common/records/catos_build.h"
+#include "common/records/checkpoint_build.h"
+#include "common/records/intf_layer2.h"
+#include "common/records/intf_plan.h"
+#include "common/records/junos_policy_build.h"
+#include "common/records/legacy_build.h"
+#include "common/records/mgmt_build.h"
+#include "common/records/mpls_build.h"
+#include "common/records/multicast_build.h"
+#include "common/records/nat_ipsec_build.h"
+#include "common/records/netscreen_build.h"
+#include "common/records/pix_build.h"
+#include "common/records/policy_build.h"
+#include "common/records/policy_list_build.h"
+#include "common/records/protocol_build.h"
+#include "common/records/qos_build.h"
+#include "common/records/routemap_build.h"
+#include "common/records/routing_build.h"
+#include "common/records/services_build.h"
+#include "common/records/switch_build.h"
+#include "common/records/tunnel_build.h"
+#include "common/records/voip_build.h"
+#include "common/records/vpn_build.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -21,32 +42,11 @@
 #include "core/rtr_interface_address.h"
 #include "dci_vendor.h"
 #include "import/rtr_msfc.h"
-#include "intf_layer2.h"
-#include "intf_plan.h"
-#include "junos_policy_build.h"
-#include "legacy_build.h"
 #include "mgmt/rtr_edm_common.h"
-#include "mgmt_build.h"
 #include "mpls/rtr_services_intf_params.h"
-#include "mpls_build.h"
-#include "multicast_build.h"
-#include "nat_ipsec_build.h"
-#include "netscreen_build.h"
-#include "pix_build.h"
-#include "policy_build.h"
-#include "policy_list_build.h"
 #include "prg.h"
-#include "protocol_build.h"
-#include "qos_build.h"
-#include "routemap_build.h"
 #include "routing/rtr_static_route.h"
-#include "routing_build.h"
-#include "services_build.h"
-#include "switch_build.h"
-#include "tunnel_build.h"
-#include "voip_build.h"
 #include "vos_file.h"
-#include "vpn_build.h"
 
 namespace rtrrec {
 

@@ -1,6 +1,6 @@
 /* Aggregation and layer-2 mappings of the interface records, through the module's exported
  * Rtr_* functions only. */
-#include "intf_layer2.h"
+#include "common/records/intf_layer2.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 /* The interface plan: which parsed interfaces get records of their own. */
-#include "intf_plan.h"
+#include "common/records/intf_plan.h"
 
 #include <algorithm>
 #include <string>

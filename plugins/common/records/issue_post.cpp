@@ -1,5 +1,5 @@
 /* Posting what a file's parser and record builders could not read to the message window. */
-#include "plugin_records.h"
+#include "common/records/plugin_records.h"
 
 #include <string>
 

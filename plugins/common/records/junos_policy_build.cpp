@@ -2,7 +2,7 @@
  * module's exported Rtr_* functions and the plain members of the plugin contract. A policy
  * statement's conditions and actions come as the route-map statements the route-map builder
  * applies, so both vendors fill the records alike. */
-#include "junos_policy_build.h"
+#include "common/records/junos_policy_build.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,13 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bgp_process_build.h"
 #include "common/config_text.h"
 #include "common/policy_ir.h"
+#include "common/records/bgp_process_build.h"
+#include "common/records/plugin_records.h"
+#include "common/records/routemap_build.h"
 #include "core/rtr_description.h"
-#include "plugin_records.h"
 #include "prg.h"
-#include "routemap_build.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_rip_records.h"

@@ -3,7 +3,7 @@
  * EIGRP processes and interface settings; transparent bridging; source-route bridging with its
  * ring groups, interfaces, MAC access lists and translational bridges; the RSRB and DLSw+ groups.
  * Only exported Rtr_* functions and the members the plugin contract lets a plugin write. */
-#include "legacy_build.h"
+#include "common/records/legacy_build.h"
 
 #include <cstring>
 #include <set>

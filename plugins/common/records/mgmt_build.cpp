@@ -3,7 +3,7 @@
  * read from mgmt_ios.cpp / mgmt_junos.cpp (mgmt_ir.h) and are replayed here in file order, each
  * with the problems found in it: a known statement with a missing or bad value is posted with
  * its file and line and its leading keywords only. */
-#include "mgmt_build.h"
+#include "common/records/mgmt_build.h"
 
 #include <algorithm>
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "common/config_text.h"
 #include "common/mgmt_ir.h"
+#include "common/records/plugin_records.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_aaa.h"
@@ -26,7 +27,6 @@
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_tacacs.h"
 #include "mgmt/rtr_uac.h"
-#include "plugin_records.h"
 #include "prg.h"
 
 namespace rtrrec {

@@ -1,5 +1,5 @@
-// Building the MPLS, TE, LDP and RSVP records from the MPLS statements of a configuration.
-#include "mpls_build.h"
+/* Building the MPLS, TE, LDP and RSVP records from the MPLS statements of a configuration. */
+#include "common/records/mpls_build.h"
 
 #include <cstdlib>
 #include <string>

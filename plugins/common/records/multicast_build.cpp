@@ -1,7 +1,7 @@
 /* Builds the multicast records from the parsed multicast statements, through the exported
  * get-or-create and Create functions and the record fields the plugin contract lets a plugin
  * write. Interfaces are found by name in one pass over the description's interfaces. */
-#include "multicast_build.h"
+#include "common/records/multicast_build.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 /* NAT and IPsec records of a description from a parsed configuration (see nat_ipsec_build.h). */
-#include "nat_ipsec_build.h"
+#include "common/records/nat_ipsec_build.h"
 
 #include <string>
 

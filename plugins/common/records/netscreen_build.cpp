@@ -4,21 +4,21 @@
  * virtual router's static routes and OSPF, BGP and RIP processes; the interfaces stay the
  * firewall's, and an interface takes part in the routing of the virtual router its zone is
  * bound to. */
-#include "netscreen_build.h"
+#include "common/records/netscreen_build.h"
 
 #include <string>
 #include <unordered_map>
 
 #include "common/config_text.h"
+#include "common/records/policy_build.h"
+#include "common/records/protocol_build.h"
+#include "common/records/routing_build.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_record.h"
-#include "policy_build.h"
-#include "protocol_build.h"
 #include "routing/rtr_packet_filter.h"
-#include "routing_build.h"
 #include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_netscreen.h"

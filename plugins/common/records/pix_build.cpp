@@ -1,18 +1,18 @@
 /* PIX/ASA firewall records, built only through the module's exported Rtr_* functions and the
  * record fields of the plugin contract. */
-#include "pix_build.h"
+#include "common/records/pix_build.h"
 
 #include <string>
 #include <unordered_map>
 
 #include "common/config_text.h"
+#include "common/records/intf_layer2.h"
+#include "common/records/plugin_records.h"
 #include "core/rtr_address.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
-#include "intf_layer2.h"
-#include "plugin_records.h"
 #include "routing/rtr_packet_filter.h"
 #include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"

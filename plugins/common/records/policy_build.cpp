@@ -1,6 +1,6 @@
 /* Static routes and prefix filters of a router description, built only through the module's
  * exported Rtr_* functions and the description's plain list members of the plugin contract. */
-#include "policy_build.h"
+#include "common/records/policy_build.h"
 
 #include <string>
 #include <string_view>
@@ -10,8 +10,8 @@
 
 #include "common/config_text.h"
 #include "common/prefix_list_ir.h"
+#include "common/records/plugin_records.h"
 #include "core/rtr_description.h"
-#include "plugin_records.h"
 #include "prg.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"

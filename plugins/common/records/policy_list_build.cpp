@@ -1,6 +1,6 @@
 /* BGP policy lists, damping templates and default routes of a router description, built only
  * through the module's exported Rtr_* functions and the plain members of the plugin contract. */
-#include "policy_list_build.h"
+#include "common/records/policy_list_build.h"
 
 #include <string>
 #include <string_view>
@@ -8,8 +8,8 @@
 
 #include "common/config_text.h"
 #include "common/policy_ir.h"
+#include "common/records/plugin_records.h"
 #include "core/rtr_description.h"
-#include "plugin_records.h"
 #include "prg.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_community_list.h"

@@ -1,6 +1,6 @@
 /* Builds the interior-routing records of a description and the protocol settings of its
  * interfaces from a parsed configuration (see protocol_build.h). */
-#include "protocol_build.h"
+#include "common/records/protocol_build.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,8 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bgp_process_build.h"
 #include "common/config_text.h"
+#include "common/records/bgp_process_build.h"
+#include "common/records/intf_plan.h"
+#include "common/records/plugin_records.h"
 #include "core/rtr_address.h"
 #include "core/rtr_admin_weight.h"
 #include "core/rtr_cfg_file.h"
@@ -20,8 +22,6 @@
 #include "core/rtr_description.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
-#include "intf_plan.h"
-#include "plugin_records.h"
 #include "prg.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_area.h"

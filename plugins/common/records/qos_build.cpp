@@ -4,7 +4,7 @@
  * module's alias table here. Profiles that IOS configures inside a policy-map class (policer,
  * shaper, RED/WRED, class-based WFQ) are named "POLICY/CLASS"; those configured on an interface
  * are named after the interface. */
-#include "qos_build.h"
+#include "common/records/qos_build.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,10 +16,10 @@
 
 #include "common/config_text.h"
 #include "common/qos_ir.h"
+#include "common/records/plugin_records.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
-#include "plugin_records.h"
 #include "prg.h"
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_classes.h"

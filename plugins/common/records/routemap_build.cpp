@@ -1,6 +1,6 @@
 /* Route maps of a router description, built only through the module's exported Rtr_* functions
  * and the plain members of the policy records of the plugin contract. */
-#include "routemap_build.h"
+#include "common/records/routemap_build.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
-// The device's BGP record from the parsed BGP processes: router-wide settings per VRF, networks
-// per address family, neighbours with remote AS, peer group, update source and description
-// (the values of a peer group or of the IOS templates a neighbour inherits are merged into the
-// neighbours that do not set their own), and the group and template definitions.
-#include "routing_build.h"
-#include "bgp_peer_build.h"
-#include "bgp_process_build.h"
-#include "plugin_records.h"
+/* The device's BGP record from the parsed BGP processes: router-wide settings per VRF, networks
+ * per address family, neighbours with remote AS, peer group, update source and description
+ * (the values of a peer group or of the IOS templates a neighbour inherits are merged into the
+ * neighbours that do not set their own), and the group and template definitions. */
+#include "common/records/routing_build.h"
+#include "common/records/bgp_peer_build.h"
+#include "common/records/bgp_process_build.h"
+#include "common/records/plugin_records.h"
 
 #include <algorithm>
 #include <climits>

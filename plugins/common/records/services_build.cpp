@@ -2,7 +2,7 @@
  * (see services_build.h): one record per customer, SDP and service, each service with its SAPs,
  * SDP bindings, interfaces and spanning-tree settings. Values the file leaves out keep the
  * records' creation values (unset). */
-#include "services_build.h"
+#include "common/records/services_build.h"
 
 #include <string>
 

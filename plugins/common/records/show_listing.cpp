@@ -1,6 +1,6 @@
 /* Saved show-command listings: keeping the captures the pre-parse finds, by device, and putting
  * them into the device's records and output tables when it is parsed. */
-#include "show_listing.h"
+#include "common/records/show_listing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,9 +11,9 @@
 #include <utility>
 #include <variant>
 
-#include "cdp_build.h"
 #include "common/config_ir.h"
 #include "common/config_text.h"
+#include "common/records/cdp_build.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"

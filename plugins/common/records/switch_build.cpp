@@ -6,7 +6,7 @@
  * vlan"; JunOS "family ethernet-switching" with "interface-mode" / "port-mode", "vlan members"
  * and "native-vlan-id" (under the family or the interface). A port channel's members that carry
  * no switch settings of their own take the channel's. */
-#include "switch_build.h"
+#include "common/records/switch_build.h"
 
 #include <bitset>
 #include <cstring>

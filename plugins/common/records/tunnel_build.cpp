@@ -1,7 +1,7 @@
-// Tunnel parameters and NHRP settings of IOS tunnel interfaces, and the tunnel settings of JunOS
-// gr- and ip- units, from the tunnel statements the parsers keep with each interface (read by
-// tunnel_ios.cpp and tunnel_junos.cpp).
-#include "tunnel_build.h"
+/* Tunnel parameters and NHRP settings of IOS tunnel interfaces, and the tunnel settings of JunOS
+ * gr- and ip- units, from the tunnel statements the parsers keep with each interface (read by
+ * tunnel_ios.cpp and tunnel_junos.cpp). */
+#include "common/records/tunnel_build.h"
 
 #include <string>
 #include <string_view>
@@ -9,11 +9,11 @@
 
 #include "common/config_text.h"
 #include "common/pix_ir.h"
+#include "common/records/plugin_records.h"
 #include "common/tunnel_ir.h"
 #include "core/rtr_address.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_tunnel.h"
-#include "plugin_records.h"
 #include "prg.h"
 #include "routing/rtr_nhrp.h"
 

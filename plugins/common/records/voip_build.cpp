@@ -2,16 +2,16 @@
  * functions and the record fields of the plugin contract. The voice reader (voip_ios.cpp) gives
  * the typed voice statements in configuration order; each is turned into its records here, and
  * the problems found in it are posted with the file and line. */
-#include "voip_build.h"
+#include "common/records/voip_build.h"
 
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "common/config_text.h"
+#include "common/records/plugin_records.h"
 #include "common/voip_ir.h"
 #include "core/rtr_description.h"
-#include "plugin_records.h"
 #include "prg.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"

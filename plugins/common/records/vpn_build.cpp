@@ -2,7 +2,7 @@
  * with its route distinguisher, route targets, maps, route limit and VPLS sites; pseudowire
  * classes, VFIs, cross-connect groups (IOS-XR xconnect and bridge groups), L2TP classes and the
  * content-switching module's server-load-balancing record. */
-#include "vpn_build.h"
+#include "common/records/vpn_build.h"
 
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"

@@ -1,6 +1,6 @@
-// A plugin module for start-up tests. Its initialisation function (named by TEST_PLUGIN_INIT)
-// checks what the loader must have set, records the module name as the vendor name through the
-// module's exported setter, and returns TEST_PLUGIN_RESULT (8 by default).
+/* A plugin module for start-up tests. Its initialisation function (named by TEST_PLUGIN_INIT)
+ * checks what the loader must have set, records the module name as the vendor name through the
+ * module's exported setter, and returns TEST_PLUGIN_RESULT (8 by default). */
 #include <cstring>
 
 #include "import/rtr_plugin.h"

@@ -1,0 +1,127 @@
+/* End to end, legacy protocols: the legacy-campus example's IPX, bridging, RSRB and DLSw rows. */
+#include <gtest/gtest.h>
+
+#include "networks_e2e.h"
+
+using namespace import_e2e;
+
+// legacy-campus: the IPX, transparent bridging, RSRB and DLSw+ tables of novell-hq as its file
+// configures them; sna-branch, which configures only DLSw+, leaves the other legacy tables as the
+// model makes them.
+TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw) {
+    const Import &imp = example("legacy-campus");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos);
+    EXPECT_EQ(imp.run.err.find("[Warning]"), std::string::npos);
+    const json *hq = node_named(imp.model, "novell-hq");
+    ASSERT_NE(hq, nullptr);
+    const json &ipx = (*hq)["attributes"]["IPX Parameters"][0];
+    EXPECT_EQ(ipx.value("IPX Routing Status", ""), "Enabled");
+    EXPECT_EQ(ipx.value("Router ID", ""), "0000.0c12.3456");
+    EXPECT_EQ(ipx.value("Maximum Hop", 0), 15);
+    EXPECT_EQ(ipx.value("Default Route", ""), "Disabled");
+    EXPECT_EQ(ipx.value("Type-20 Broadcast Helped", ""), "Enabled");
+    ASSERT_EQ(ipx["Static Route Table"].size(), 2u);
+    EXPECT_EQ(ipx["Static Route Table"][0].value("Next Hop", ""), "AA1.0000.0c01.2345");
+    EXPECT_EQ(ipx["Static Route Table"][0].value("Tick Delay", 0), 3);
+    EXPECT_EQ(ipx["Static Route Table"][1].value("Network", ""), "default");
+    EXPECT_EQ(ipx["Static Route Table"][1].value("Floating Static Route", ""), "Yes");
+
+    const json *e0 = row_named(*hq, "IPX Parameters", "Interface Information", "Ethernet0");
+    ASSERT_NE(e0, nullptr);
+    EXPECT_EQ((*e0)["Primary Network Configuration"][0].value("Address", ""), "AA1");
+    EXPECT_EQ((*e0)["Primary Network Configuration"][0].value("IPX Encapsulation", ""), "ARPA");
+    EXPECT_EQ((*e0)["Secondary Network Configuration"][0].value("Address", ""), "AA2");
+    EXPECT_EQ((*e0)["Filter Configuration"][0]["Packet Filter"][0].value("Receive Filter", ""), "800");
+    EXPECT_EQ((*e0)["Metric Information"][0].value("Delay in Ticks", 0), 4);
+    const json *s0 = row_named(*hq, "IPX Parameters", "Interface Information", "Serial0");
+    ASSERT_NE(s0, nullptr);
+    EXPECT_EQ((*s0)["Primary Network Configuration"][0].value("IPX Encapsulation", ""), "HDLC") << "the serial default";
+    EXPECT_EQ((*s0)["Routing Protocol(s)"][0].value("RIP", ""), "Disabled") << "no network BB2 under RIP";
+    EXPECT_EQ((*s0)["Routing Protocol(s)"][0].value("EIGRP", ""), "Enabled");
+    EXPECT_EQ((*s0)["Filter Configuration"][0].value("Routing Neighbor Filter", ""), "801");
+
+    const json &rip = ipx["RIP Configuration"][0];
+    EXPECT_EQ(rip.value("Status", ""), "Enabled");
+    EXPECT_EQ(rip["Periodic SAP Filter"][0].value("Send Filter", ""), "1000");
+    ASSERT_EQ(rip["Interface Configuration"].size(), 2u);
+    EXPECT_EQ(rip["Interface Configuration"][0]["Route Filter"][0].value("Send Filter", ""), "801");
+    const json &eigrp = ipx["EIGRP Configuration"][0];
+    EXPECT_EQ(eigrp["AS Parameters"][0].value("AS Number", 0), 10);
+    EXPECT_EQ(eigrp["Interface Information"][0].value("AS(es)", ""), "10");
+    EXPECT_EQ(eigrp["Interface Information"][0]["Hello Interval"][0].value("Hello Interval", 0), 10);
+    EXPECT_EQ(eigrp["Interface Information"][0]["Incremental SAP"][0].value("Rsup-only", ""), "Enabled");
+    EXPECT_EQ(ipx["SAP Configuration"][0]["Interface Configuration"][0]["SAP Filter"][0].value("Receive Filter", ""), "1000");
+    EXPECT_EQ(eigrp["Interface Information"][0]["Incremental SAP"][0]["Incremental SAP Filter"][0].value("Send Filter", ""),
+              "1000")
+        << "distribute-sap-list 1000 out Serial0";
+    /* The SAP process: static SAP routes and its timers. */
+    const json &sap = ipx["SAP Configuration"][0];
+    ASSERT_EQ(sap["Static Route"].size(), 2u);
+    const json &fs = sap["Static Route"][0];
+    EXPECT_EQ(fs.value("Service Type", "") + " " + fs.value("Server Name", "") + " " + fs.value("Address", "") + " " +
+                  fs.value("Socket Number", ""),
+              "4 HQ-FS1 AA1.0000.0c00.1111 451");
+    EXPECT_EQ(fs.value("Hop Count", 0), 2);
+    const json &timer = sap["Timer"][0];
+    EXPECT_EQ(timer["Interpacket Delay"][0].value("Periodical Update", 0), 55);
+    EXPECT_EQ(timer["Interpacket Delay"][0].value("Triggered Update", 0), 35);
+    EXPECT_EQ(timer.value("Triggered Holddown", 0), 500);
+    EXPECT_EQ(timer.value("GNS Response Delay", 0), 20);
+    const json &acl = ipx["ACL Configuration"][0];
+    ASSERT_EQ(acl["IPX"].size(), 3u);
+    EXPECT_EQ(acl["IPX"][0].value("List Name", ""), "800");
+    EXPECT_EQ(acl["IPX"][0]["List Configuration"][1]["Source"][0].value("Address", ""), "Any");
+    EXPECT_EQ(acl["IPX"][2]["List Configuration"][0].value("Protocol", ""), "SPX");
+    EXPECT_EQ(acl["IPX"][2]["List Configuration"][0]["Destination"][0].value("Socket", ""), "451");
+    ASSERT_EQ(acl["SAP"].size(), 2u);
+    EXPECT_EQ(acl["SAP"][0]["List Configuration"][0].value("Server Name", ""), "FS1");
+    EXPECT_EQ(acl["SAP"][1].value("List Name", ""), "TRUSTED");
+
+    const json &tb = (*hq)["attributes"]["Transparent Bridge Parameters"][0];
+    EXPECT_EQ(tb.value("Mode", ""), "IRB");
+    EXPECT_EQ(tb["Interface Information"][0].value("Name", ""), "FastEthernet0/0");
+    EXPECT_EQ(tb["Interface Information"][0].value("Path Cost", 0.0), 19.0);
+    EXPECT_EQ(tb["Interface Information"][0]["Subinterface Information"][0].value("STP Status", ""), "Disabled");
+    EXPECT_EQ(tb["Bridge Groups"][0].value("Routed Protocols", ""), "ip");
+    EXPECT_EQ(tb["Bridge Groups"][0]["STP Parameters"][0].value("Protocol", ""), "ieee");
+
+    const json &rsrb = (*hq)["attributes"]["RSRB Parameters"][0];
+    EXPECT_EQ(rsrb["Ring Group"][0].value("Ring Number", 0), 100);
+    ASSERT_EQ(rsrb["Peer Configuration"].size(), 2u);
+    EXPECT_EQ(rsrb["Peer Configuration"][0].value("Status", ""), "Local");
+    EXPECT_EQ(rsrb["Peer Configuration"][1].value("Local Acknowledgement", ""), "Enabled");
+    EXPECT_EQ(rsrb["Peer Configuration"][1].value("Backup Ring Group", ""), "200");
+    EXPECT_EQ(rsrb["Interface Information"][0].value("Name", ""), "TokenRing0");
+    EXPECT_EQ(rsrb["Interface Information"][0].value("Ring Speed", ""), "16");
+    EXPECT_EQ(rsrb["MAC Address List"][0].value("List Number", 0), 700);
+    const json &dlsw = (*hq)["attributes"]["DLSw+ Parameters"][0];
+    EXPECT_EQ(dlsw["Local Peer"][0].value("Peer Address", ""), "10.1.1.1");
+    EXPECT_EQ(dlsw["Local Peer"][0].value("Promiscuous Mode", ""), "Enabled");
+    ASSERT_EQ(dlsw["Remote Peer"].size(), 3u);
+    EXPECT_EQ(dlsw["Remote Peer"][2].value("Port List", 0), 2) << "the peer names the port list";
+    EXPECT_EQ(dlsw["Port List"][0].value("List Number", 0), 2);
+    EXPECT_EQ(dlsw["Port List"][0].value("Interface Name", ""), "Serial0") << "dlsw port-list 2 serial 0";
+    EXPECT_EQ(dlsw["Remote Peer"][0]["Backup Peer"][0].value("Peer ID", ""), "10.1.1.3");
+    EXPECT_EQ(dlsw["Remote Peer"][0]["Backup Peer"][0].value("Linger", 0), 5);
+    EXPECT_EQ(dlsw["Bridge List"][0].value("Bridge Number", ""), "1");
+    EXPECT_EQ(dlsw["Timer"][0].value("Explorer Wait Time", 0), 5);
+    EXPECT_EQ(dlsw["Interface Information"][0].value("Name", ""), "TokenRing0") << "the bridging instance under both rows";
+
+    const json *branch = node_named(imp.model, "sna-branch");
+    ASSERT_NE(branch, nullptr);
+    const json &battrs = (*branch)["attributes"];
+    /* The saved project keeps only what differs from the model's defaults: nothing but the
+     * port rows the host gives every "Interface Information" table. */
+    for (const char *untouched : {"IPX Parameters", "Transparent Bridge Parameters", "RSRB Parameters"}) {
+        SCOPED_TRACE(untouched);
+        ASSERT_TRUE(battrs.contains(untouched));
+        for (const json &row : battrs[untouched])
+            for (const auto &[key, value] : row.items()) {
+                EXPECT_EQ(key, "Interface Information");
+                for (const json &port : value) EXPECT_EQ(port.size(), 1u) << port.dump();
+            }
+    }
+    EXPECT_EQ(battrs["DLSw+ Parameters"][0]["Remote Peer"][0].value("Peer Address", ""), "10.1.1.1");
+}

@@ -1,0 +1,208 @@
+/* End to end, routing policy: route maps, BGP families, community and AS-path lists, dampening,
+ * filters and JunOS policy statements of the policy-edge example and the sample networks. */
+#include <gtest/gtest.h>
+
+#include "networks_e2e.h"
+
+using namespace import_e2e;
+
+// policy-edge in detail: the border router's route maps with their terms, matches and sets as
+// its file writes them, and the core router's redistribution route map.
+TEST(ImportE2E, PolicyEdgeRouteMaps) {
+    const Import &imp = example("policy-edge");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
+    EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
+    const json *border = node_named(imp.model, "pe-border");
+    const json *core = node_named(imp.model, "pe-core");
+    ASSERT_TRUE(border && core);
+    const json &maps = (*border)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"];
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[0].value("Map Label", ""), "TO-ISP");
+    const json &to_isp = maps[0]["Map Configuration"];
+    ASSERT_EQ(to_isp.size(), 2u);
+    EXPECT_EQ(to_isp[0].value("Term", ""), "10");
+    EXPECT_EQ(to_isp[0].value("Action", ""), "Permit");
+    EXPECT_EQ(to_isp[0]["Match Info"][0].value("Match Value", ""), "campus-nets");
+    EXPECT_EQ(to_isp[0]["Set Info"][0].value("Set Attribute", ""), "AS Path");
+    EXPECT_EQ(to_isp[0]["Set Info"][0].value("Set Value", ""), "65010 65010");
+    EXPECT_EQ(to_isp[0]["Set Info"][1].value("Set Operation", ""), "Add To [+=]");
+    EXPECT_EQ(to_isp[0]["Set Info"][1].value("Set Value", ""), "65010:100");
+    EXPECT_EQ(to_isp[1].value("Action", ""), "Deny");
+    const json &from_isp = maps[1]["Map Configuration"];
+    ASSERT_EQ(from_isp.size(), 3u);
+    EXPECT_EQ(from_isp[1].value("Action", ""), "Next Term") << "continue";
+    EXPECT_EQ(from_isp[1]["Match Info"][1].value("Match Condition", ""), "AS Path List");
+    EXPECT_EQ(from_isp[1]["Set Info"][0].value("Set Value", ""), "350");
+    EXPECT_EQ(from_isp[2]["Match Info"][1].value("Match Value", ""), "GigabitEthernet0/0");
+    EXPECT_EQ(from_isp[2]["Set Info"][1].value("Set Value", ""), "198.51.100.2");
+    const json &redist = (*core)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"][0];
+    EXPECT_EQ(redist.value("Map Label", ""), "STATIC-TO-OSPF");
+    EXPECT_EQ(redist["Map Configuration"][0]["Match Info"][1].value("Match Value", ""), "Local");
+    EXPECT_EQ(redist["Map Configuration"][0]["Set Info"][0].value("Set Value", ""), "1");
+    EXPECT_EQ(redist["Map Configuration"][0]["Set Info"][1].value("Set Operation", ""), "Add To [+=]");
+}
+
+// policy-edge's BGP families and the JunOS policy's default action: every address-family block
+// of the IOS border is a family row with its own dampening, and a policy-level "then" is the
+// policy's default action and default sets, not a term of its own.
+TEST(ImportE2E, PolicyEdgeBgpFamiliesAndJunosDefaultAction) {
+    const Import &imp = example("policy-edge");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *border = node_named(imp.model, "pe-border");
+    ASSERT_NE(border, nullptr);
+    const json &families = (*border)["attributes"]["BGP Parameters"][0]["Address Family Parameters"];
+    ASSERT_EQ(families.size(), 3u);
+    const struct {
+        const char *family, *vrf;
+        int half_life;
+    } rows[] = {{"IPv4", "", 15}, {"VPNv4", "", 20}, {"IPv4", "CUST", -1}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(families[i].value("Address Family", ""), rows[i].family);
+        EXPECT_EQ(families[i].value("VRF Name", ""), rows[i].vrf);
+        EXPECT_EQ(families[i]["Address Family Properties"][0]["Dampening"][0].value("Half Life", -1), rows[i].half_life);
+    }
+    EXPECT_EQ(families[0]["Address Family Properties"][0]["Dampening"][0].value("Max Suppress Time", -1), 60);
+    EXPECT_EQ(families[0]["Address Family Properties"][0]["Administrative Weight (Prefix)"][0].value("Administrative Weight", -1),
+              25);
+    EXPECT_EQ(families[2]["Address Family Properties"][0]["Dampening"][0]["Route Policy"][0].value("Policy Name", ""),
+              "FROM-ISP");
+
+    const json *mx = node_named(imp.model, "pe-mx");
+    ASSERT_NE(mx, nullptr);
+    const json *import = nullptr;
+    for (const json &m : (*mx)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"])
+        if (m.value("Map Label", "") == "IMPORT-CONTENT") import = &m;
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->value("Default Action", ""), "Deny");
+    ASSERT_EQ((*import)["Map Configuration"].size(), 2u) << "no term for the policy-level then";
+    EXPECT_EQ((*import)["Map Configuration"][0]["Set Info"][0].value("Set Attribute", ""), "Damping");
+    EXPECT_EQ((*import)["Map Configuration"][0]["Set Info"][0].value("Set Value", ""), "FLAP");
+    EXPECT_EQ((*import)["Default Set Info"][0].value("Set Attribute", ""), "Local Preference");
+    EXPECT_EQ((*import)["Default Set Info"][0].value("Set Value", ""), "50");
+}
+
+// policy-edge's policy lists, damping, default routes and access lists, and the JunOS router's
+// policy statement, prefix list, communities and firewall filter, as the files write them.
+TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters) {
+    const Import &imp = example("policy-edge");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
+    const json *border = node_named(imp.model, "pe-border");
+    const json *core = node_named(imp.model, "pe-core");
+    const json *mx = node_named(imp.model, "pe-mx");
+    ASSERT_TRUE(border && core && mx);
+    const json &routing = (*border)["attributes"]["IP Routing Parameters"][0];
+
+    const json &as_paths = routing["AS Path Lists"];
+    ASSERT_EQ(as_paths.size(), 1u);
+    EXPECT_EQ(as_paths[0].value("List Name", ""), "20");
+    ASSERT_EQ(as_paths[0]["AS Path Configuration"].size(), 2u);
+    EXPECT_EQ(as_paths[0]["AS Path Configuration"][0].value("Match Expression", ""), "^64500_");
+    EXPECT_EQ(as_paths[0]["AS Path Configuration"][1].value("Action", ""), "Deny");
+    const json &communities = routing["Community Lists"];
+    ASSERT_EQ(communities.size(), 2u);
+    EXPECT_EQ(communities[0].value("Community List Number", ""), "10");
+    EXPECT_EQ(communities[0]["Community Number Groups"][0].value("Community Number", ""), "64500:100,NO_EXPORT");
+    EXPECT_EQ(communities[1].value("Community List Type", ""), "Expanded");
+    EXPECT_EQ(communities[1]["Community Number Groups"][0].value("Community Number", ""), "_64500:2[0-9][0-9]_");
+    const json &ext = routing["Extended Community Lists"];
+    ASSERT_EQ(ext.size(), 1u);
+    EXPECT_EQ(ext[0]["List Configuration"][0].value("Route Target", ""), "65010:1, 65010:2");
+    EXPECT_FALSE(routing.contains("Damping Configuration") && !routing["Damping Configuration"].empty())
+        << "bgp dampening is the family's own, not a damping template";
+    ASSERT_EQ(routing["Default Network(s)"].size(), 1u);
+    EXPECT_EQ(routing["Default Network(s)"][0].value("Network Address", ""), "10.20.0.0");
+    EXPECT_EQ((*core)["attributes"]["IP Routing Parameters"][0].value("Default Gateway", ""), "10.20.0.1");
+
+    /* the standard list only in the standard table, with its wildcards as written */
+    const json &std_acls = routing["Standard ACL Configuration"];
+    ASSERT_EQ(std_acls.size(), 1u);
+    EXPECT_EQ(std_acls[0].value("List Name", ""), "20");
+    ASSERT_EQ(std_acls[0]["List Configuration"].size(), 2u);
+    EXPECT_EQ(std_acls[0]["List Configuration"][0].value("Wildcard/Subnet Mask", ""), "0.0.0.255");
+    EXPECT_EQ(std_acls[0]["List Configuration"][1].value("Wildcard/Subnet Mask", ""), "255.255.255.255");
+    const json &ext_acls = routing["Extended ACL Configuration"];
+    ASSERT_EQ(ext_acls.size(), 2u) << "110 and 120, not the standard list 20";
+    EXPECT_EQ(ext_acls[1]["List Configuration"].size(), 4u);
+
+    const json &mx_routing = (*mx)["attributes"]["IP Routing Parameters"][0];
+    const json &maps = mx_routing["Route Map Configuration"];
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[0].value("Map Label", ""), "EXPORT-CAMPUS");
+    ASSERT_EQ(maps[0]["Map Configuration"].size(), 2u);
+    EXPECT_EQ(maps[0]["Map Configuration"][0].value("Term", ""), "campus");
+    EXPECT_EQ(maps[0]["Map Configuration"][0].value("Action", ""), "Permit");
+    EXPECT_EQ(maps[0]["Map Configuration"][1].value("Action", ""), "Deny");
+    ASSERT_EQ(mx_routing["Prefix Filter Configuration"].size(), 1u);
+    EXPECT_EQ(mx_routing["Prefix Filter Configuration"][0].value("List Name", ""), "CAMPUS");
+    ASSERT_EQ(mx_routing["Community Lists"].size(), 2u);
+    EXPECT_EQ(mx_routing["Damping Configuration"][0].value("Name", ""), "FLAP");
+
+    /* Firewall Filter Configuration > Filter Configuration > Match Info > Match Value(s) */
+    const json &filters = mx_routing["Firewall Filter Configuration"];
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_EQ(filters[0].value("Filter Name", ""), "PROTECT-RE");
+    const json &terms = filters[0]["Filter Configuration"];
+    ASSERT_EQ(terms.size(), 3u);
+    EXPECT_EQ(terms[0].value("Term Name", ""), "ssh");
+    const json &matches = terms[0]["Match Info"];
+    ASSERT_EQ(matches.size(), 3u);
+    ASSERT_EQ(matches[0]["Match Value(s)"].size(), 1u);
+    EXPECT_EQ(matches[0]["Match Value(s)"][0].value("Value", ""), "10.20.0.0/24");
+    ASSERT_EQ(matches[2]["Match Value(s)"].size(), 2u);
+    EXPECT_EQ(matches[2]["Match Value(s)"][0].value("Value", ""), "ssh");
+    EXPECT_EQ(terms[2]["Set Info"][0].value("Set Attribute", ""), "Log");
+}
+
+// The sample networks' policy: the campus border routers' community lists and dampening next to
+// their route maps, and the JunOS border router's policy statements, prefix lists and communities.
+TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements) {
+    SHARED_DATA_DIR(campus_configs, "samples/example-campus/configs");
+    SHARED_DATA_DIR(mixed_configs, "samples/example-mixed-junos/configs");
+    const Import &campus = imported(campus_configs, "example-campus");
+    SCOPED_TRACE(run_trace(campus));
+    ASSERT_TRUE(campus.ok);
+    const json *border = node_named(campus.model, "as1border1");
+    ASSERT_NE(border, nullptr);
+    const json &routing = (*border)["attributes"]["IP Routing Parameters"][0];
+    EXPECT_GE(routing["Route Map Configuration"].size(), 1u);
+    const json &communities = routing["Community Lists"];
+    ASSERT_GE(communities.size(), 3u);
+    EXPECT_EQ(communities[0].value("Community List Number", ""), "as1_community");
+    EXPECT_EQ(communities[0].value("Community List Type", ""), "Expanded");
+    EXPECT_EQ(communities[0]["Community Number Groups"][0].value("Community Number", ""), "_1:");
+    const json &border_families = (*border)["attributes"]["BGP Parameters"][0]["Address Family Parameters"];
+    ASSERT_GE(border_families.size(), 1u);
+    EXPECT_EQ(border_families[0]["Address Family Properties"][0]["Dampening"][0].value("Half Life", -1), 15)
+        << "bgp dampening with the vendor's values";
+    EXPECT_GE(routing["Prefix Filter Configuration"].size(), 1u);
+
+    const Import &mixed = imported(mixed_configs, "example-mixed-junos");
+    SCOPED_TRACE(run_trace(mixed));
+    ASSERT_TRUE(mixed.ok);
+    const json *jborder = node_named(mixed.model, "as1border1");
+    ASSERT_NE(jborder, nullptr);
+    const json &jrouting = (*jborder)["attributes"]["IP Routing Parameters"][0];
+    const json &maps = jrouting["Route Map Configuration"];
+    const json *as1_to_as2 = nullptr;
+    for (const json &m : maps)
+        if (m.value("Map Label", "") == "as1_to_as2") as1_to_as2 = &m;
+    ASSERT_NE(as1_to_as2, nullptr);
+    ASSERT_EQ((*as1_to_as2)["Map Configuration"].size(), 2u);
+    EXPECT_EQ((*as1_to_as2)["Map Configuration"][0].value("Term", ""), "originate");
+    EXPECT_EQ((*as1_to_as2)["Map Configuration"][1].value("Action", ""), "Permit");
+    bool original_prefixes = false;
+    for (const json &f : jrouting["Prefix Filter Configuration"])
+        if (f.value("List Name", "") == "original_prefixes") original_prefixes = f["List Configuration"].size() == 2u;
+    EXPECT_TRUE(original_prefixes);
+    bool community = false;
+    for (const json &c : jrouting["Community Lists"])
+        if (c.value("Community List Number", "") == "as1_to_as2_community")
+            community = c["Community Number Groups"][0].value("Community Number", "") == "1:2";
+    EXPECT_TRUE(community);
+}
