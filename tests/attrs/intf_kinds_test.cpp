@@ -117,6 +117,12 @@ TEST_F(IntfKindsTest, SubinterfaceRowsAreNestedUnderTheParent) {
                         {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Name", "gi0/1.100"},
                         {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Status", "Enabled"},
                     });
+    /* Cost and TE metric are not configured: the row takes no -1 for them (the columns are
+     * undeclared, so an unwritten cell cannot be read at all). */
+    for (const char *column : {"Cost", "TE Metric"})
+        EXPECT_EQ(text(n, std::string("OSPF Parameters.Interface Information [0].Subinterface Information [0].") + column),
+                  "<unreadable>")
+            << column;
 }
 
 TEST_F(IntfKindsTest, TunnelParametersFollowTheirValueRules) {
