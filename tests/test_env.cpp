@@ -1,7 +1,7 @@
 // Linked into every test program: points the host at this build's module folder, the node
-// models and the source tree before any test runs, unless the caller has set them; and fails the
-// program when a test is skipped for a reason support/skips.h does not name, listing each such
-// skip, since a skipped test inside a program that passes is seen nowhere else.
+// models and the source tree before any test runs, unless the caller has set them; and fails a
+// test skipped for a reason support/skips.h does not name, and the program with it, listing each
+// such skip at the end, since a skipped test inside a program that passes is seen nowhere else.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,9 +25,15 @@ class SkipListener : public testing::EmptyTestEventListener {
         std::string message;
         for (int i = 0; i < result->total_part_count(); ++i)
             if (result->GetTestPartResult(i).skipped()) message = result->GetTestPartResult(i).message();
-        if (!test_support::skip_reason_known(message))
-            unknown_skips().push_back(std::string(info.test_suite_name()) + "." + info.name() + ": " +
-                                      (message.empty() ? "(no reason given)" : message));
+        if (test_support::skip_reason_known(message)) return;
+        unknown_skips().push_back(std::string(info.test_suite_name()) + "." + info.name() + ": " +
+                                  (message.empty() ? "(no reason given)" : message));
+        /* The test itself fails: GoogleTest calls this before its printer ends the test (end
+         * events go to the listeners in reverse order), so the test is reported failed, never
+         * "[  SKIPPED ]", which a ctest entry of one test would count as a skip whatever the
+         * program's exit status. */
+        ADD_FAILURE() << "skipped for a reason tests/support/skips.h does not name: "
+                      << (message.empty() ? "(no reason given)" : message);
     }
 };
 

@@ -707,29 +707,44 @@ void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf, 
 // The PVCs a group's mapping entries ask for; returns how many were made. Marks the ends they
 // join in `in_pvc`; with `made_list` NULL and `create` false it only marks them (the PVC pass of
 // a fully meshed import creates them, so that they reach its list), else each PVC made is
-// appended to `made_list` when one is given.
+// appended to `made_list` when one is given. An end with a mapping entry that no PVC joins (a
+// point-to-point subinterface that maps no address, without the full mesh) is left unmarked: it
+// is linked as any interface of its subnet is, as a later import that has no entry for it links
+// it. In the full mesh an end with an entry is joined to every other node's such end.
 int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc, bool create = true, EtsT_Obj_List *made_list = nullptr) {
     int32_t made = 0;
     /* Most groups have no end with a mapping entry: nothing to index then. */
     if (std::none_of(g.ends.begin(), g.ends.end(), [](const End &e) { return e.pvc_at != 0; })) return 0;
     std::unordered_map<uint32_t, size_t> by_address;
     for (size_t i = 0; i < g.ends.size(); ++i) by_address.emplace(g.ends[i].address, i);
+    // The nodes of the ends with an entry: the full mesh joins each such end to those of the
+    // other nodes.
+    const End *first_entry = nullptr;
+    bool entries_of_two_nodes = false;
+    for (const End &e : g.ends) {
+        if (!inf.pvc_of(e)) continue;
+        if (!first_entry) first_entry = &e;
+        else if (e.node_name() != first_entry->node_name()) entries_of_two_nodes = true;
+    }
     for (size_t i = 0; i < g.ends.size(); ++i) {
         const End &a = g.ends[i];
         const PvcMapEntry *entry = inf.pvc_of(a);
         if (!entry) continue;
-        in_pvc[i] = true;
+        if (!create && entries_of_two_nodes) in_pvc[i] = true;
         for (int32_t k = 0, n = prg_list_size(entry->address_lptr); k < n; ++k) {
             auto *addr = static_cast<const PvcMapAddress *>(prg_list_access(entry->address_lptr, k));
             if (!addr || !addr->address_ptr) continue;
             auto hit = by_address.find(*addr->address_ptr);
             if (hit == by_address.end()) continue;
             const End &b = g.ends[hit->second];
-            if (b.node_name() == a.node_name() || inf.pvc_pairs.count(pair_key(a, b))) continue;
-            in_pvc[hit->second] = true;
-            if (!create) continue;
+            if (b.node_name() == a.node_name()) continue;
+            if (!create || inf.pvc_pairs.count(pair_key(a, b))) {
+                in_pvc[i] = in_pvc[hit->second] = true;
+                continue;
+            }
             EtsT_Obj_Handle pvc = make_pvc(inf, a, b);
             if (not_made(pvc)) continue;
+            in_pvc[i] = in_pvc[hit->second] = true;
             ++made;
             if (made_list) Ets_Obj_List_Insert(made_list, pvc, -1);
         }
@@ -829,8 +844,10 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     return made;
 }
 
-// The ports links already end on, and the PVCs already made, in the model before inference.
-void existing_links(EtsT_Obj_Handle model, Inference &inf) {
+// The ports links already end on, and the PVCs already made, in the model before inference;
+// without `pvcs` only the ports of the links that are no PVC (the model-assistant links made
+// after the inference).
+void existing_links(EtsT_Obj_Handle model, Inference &inf, bool pvcs = true) {
     EtsT_Obj_List *links = Ets_Obj_List_Create();
     Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_LINK, links);
     for (int32_t i = 0, n = Ets_Obj_List_Count_Get(links); i < n; ++i) {
@@ -845,6 +862,7 @@ void existing_links(EtsT_Obj_Handle model, Inference &inf) {
         }
         const std::string model_name = text_attr(l, "model");
         if (model_name == "fr_pvc" || model_name == "atm_spvx" || model_name == "atm_fr_pvc") {
+            if (!pvcs) continue;
             const std::string ends[2] = {end_key(nodes[0], ports[0]), end_key(nodes[1], ports[1])};
             inf.pvc_pairs.insert(ends[0] + '\n' + ends[1]);
             inf.pvc_pairs.insert(ends[1] + '\n' + ends[0]);
@@ -1436,6 +1454,9 @@ void tunnel_clouds_create(Inference &inf) {
 void edge_lans_create() {
     Inference *inf = services().inference.get();
     if (!inf) return;
+    // A port that a link made since the inference ends on (a user's model-assistant link) is taken:
+    // it gets no edge LAN beside that link.
+    existing_links(current_model(), *inf, false);
     // An edge LAN and its link for each interface alone in its subnet at most.
     size_t alone = 0;
     for (const Group &g : inf->groups) alone += g.ends.size() == 1 ? 1 : 0;
@@ -1581,6 +1602,7 @@ const End *multihop_intf(const NodeRef &ref, RouterIntfs &intfs, const std::stri
 void ext_as_create(int32_t core) {
     Inference *inf = services().inference.get();
     if (!inf) return;
+    existing_links(current_model(), *inf, false); // with the links the user's model-assistant files made
     std::unordered_set<uint32_t> owned;
     std::unordered_map<std::string, RouterIntfs> intfs_of_node;
     for (const Group &g : inf->groups)

@@ -256,6 +256,7 @@ struct EtsT_Dbox {
     EtsT_Dbox *parent = nullptr;
     bool visible = true, closed = false, modal = false;
     int32_t help_shown = 0;
+    uint64_t shown_at = 0; // the runtime's show count when Ets_Dbox_Show last showed it
     int32_t bounds[4] = {0, 0, 0, 0};
     int32_t action = ETSC_DBOX_CLOSED_NONE; // the way a close during the running action counts
     int32_t closed_way = ETSC_DBOX_CLOSED_NONE;
@@ -298,6 +299,7 @@ struct Runtime {
     int32_t pad_count = 0;
     std::string pad_path, pad_title;
     int32_t scripting = 0, raw_play = 0;
+    uint64_t shows = 0; // Ets_Dbox_Show calls so far
 };
 
 Runtime &rt() {
@@ -694,11 +696,25 @@ void run_action(EtsT_Dbox *d, const Action &a) {
     }
 }
 
+// The dialog an action showed in place of `d`: when the action hid `d`, the open visible dialog
+// shown last since the show count `before`, else NULL.
+EtsT_Dbox *shown_instead(const EtsT_Dbox *d, uint64_t before) {
+    if (!dbox_alive(d) || d->visible) return nullptr;
+    EtsT_Dbox *shown = nullptr;
+    for (EtsT_Dbox *o : rt().open)
+        if (o != d && dbox_alive(o) && o->visible && o->shown_at > before && (!shown || o->shown_at > shown->shown_at)) shown = o;
+    return shown;
+}
+
+// Plays the actions in turn. An action that hides the dialog and shows another in its place (a
+// dialog of two forms, such as the router browser's modes) hands the rest of the script to the
+// dialog shown, as a user goes on in the window in front of them.
 int32_t play(EtsT_Dbox *d, const Script &s) {
     Enter guard;
     std::string name = d->name;
     for (const Action &a : s) {
         if (!dbox_alive(d)) break;
+        const uint64_t before = rt().shows;
         try {
             run_action(d, a);
         } catch (const ScriptError &e) {
@@ -706,6 +722,10 @@ int32_t play(EtsT_Dbox *d, const Script &s) {
             rt().script_error = msg;
             Vos_Error_Print(0, "Dialog script error", msg.c_str(), nullptr, nullptr);
             return ETSC_DBOX_SCRIPT_ERROR;
+        }
+        if (EtsT_Dbox *shown = shown_instead(d, before)) {
+            d = shown;
+            name = d->name;
         }
     }
     return dbox_alive(d) ? ETSC_DBOX_CLOSED_NONE : d->closed_way;
@@ -960,7 +980,9 @@ void Ets_Dbox_Super_Modal_Set(EtsT_Dbox *dbox, int32_t modal) noexcept {
 void Ets_Dbox_Refresh(EtsT_Dbox *) noexcept {}
 
 void Ets_Dbox_Show(EtsT_Dbox *dbox) noexcept {
-    if (dbox_alive(dbox)) dbox->visible = true;
+    if (!dbox_alive(dbox)) return;
+    dbox->visible = true;
+    dbox->shown_at = ++rt().shows;
 }
 
 void Ets_Dbox_Hide(EtsT_Dbox *dbox) noexcept {

@@ -36,6 +36,10 @@ struct AttrDef {
     Value default_value;                                  // always concrete (never monostate)
     std::vector<std::pair<std::string, int32_t>> symbols; // symbol text -> code, declared order
     std::shared_ptr<const CompoundDef> compound;          // the table definition of a compound
+    // The values a number column takes ("range": [low, high] in its model), when declared. The
+    // model does not refuse others: the check of a run's writes reports them (value_doubt).
+    bool ranged = false;
+    double range_low = 0, range_high = 0;
     // A compound's last symbol-only table written (such as "None"), shared by every cell set to
     // the same symbol instead of one table each.
     mutable Value symbol_table;

@@ -322,6 +322,16 @@ public:
         } else {
             throw json_error(where + ": unknown type \"" + type + "\"");
         }
+        if (spec.contains("range")) {
+            const json &r = spec["range"];
+            if (ad.type != Type::Integer && ad.type != Type::Double) throw json_error(where + ": only a number has a range");
+            if (!r.is_array() || r.size() != 2 || !r[0].is_number() || !r[1].is_number() ||
+                r[0].get<double>() > r[1].get<double>())
+                throw json_error(where + ": \"range\" must be [low, high]");
+            ad.ranged = true;
+            ad.range_low = r[0].get<double>();
+            ad.range_high = r[1].get<double>();
+        }
         if (ad.type == Type::Compound) {
             Table t;
             t.def = ad.compound;

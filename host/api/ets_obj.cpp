@@ -233,6 +233,10 @@ std::string format_double(double d) {
     return s;
 }
 
+// A write of a value that looks wrong for its column (see value_doubt); counted, and printed with
+// PELLARIN_REFUSED_ATTRS set. Defined with the refused operations below.
+static void note_doubt(const EtsT_Obj_Handle &h, const char *path, const AttrDef *ad, const Value &v) noexcept;
+
 // ---- paths -----------------------------------------------------------------------------------------
 
 namespace {
@@ -889,7 +893,7 @@ bool model_write(Object &o, const Input &in) {
 // starts from (an object's attributes or a row of a fetched table): the same steps as resolve
 // and apply take, without recording them. 1 or 0 as write answers; -1 when the path needs the
 // general walk (a table handle, or an open table whose undeclared columns might name it first).
-int32_t write_plain(const Start &st, const ParsedPath &segs, const Input &in) {
+int32_t write_plain(const EtsT_Obj_Handle &h, const char *path, const Start &st, const ParsedPath &segs, const Input &in) {
     RowP *slot;
     const CompoundDef *def;
     if (st.object) {
@@ -907,6 +911,7 @@ int32_t write_plain(const Start &st, const ParsedPath &segs, const Input &in) {
     const AttrDef *ad = &def->columns[static_cast<size_t>(d.pos)];
     Value v;
     if (!convert(in, ad, &v)) return 0;
+    note_doubt(h, path, ad, v);
     if (!st.object) slot = &own_rows(*st.table)[static_cast<size_t>(st.row)];
     if (slot->use_count() > 1) own(*slot, (*slot)->cell(d.pos) ? 0 : 1);
     Value &cell = Row::cell_slot(*slot, d.pos);
@@ -923,7 +928,7 @@ int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
     const ParsedPath *segs = path_cache().find(path);
     if (!segs) return 0;
     if (segs->plain)
-        if (const int32_t done = write_plain(st, *segs, in); done >= 0) return done;
+        if (const int32_t done = write_plain(h, path, st, *segs, in); done >= 0) return done;
     Hops hops;
     Resolved res = resolve(st, *segs, &hops);
     if (res.found == Found::No) return 0;
@@ -956,6 +961,8 @@ int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
         w.count = n;
     } else if (!convert(in, res.ad, &w.value)) {
         return 0;
+    } else {
+        note_doubt(h, path, res.ad, w.value);
     }
     return apply(st, hops, w) ? 1 : 0;
 }
@@ -1384,6 +1391,43 @@ static void note_refused(EtsT_Obj_Handle h, const char *path, const char *what) 
     } catch (...) {}
 }
 
+// Writes of a value that looks wrong for its column: an integer -1 where the column has no symbol
+// of that code (the records' "unset", written where nothing configured the value), or a number
+// outside the range the column declares that is none of its symbols. The model takes them; they
+// are counted, and with PELLARIN_REFUSED_ATTRS set each is printed on stderr ("doubtful attribute
+// value: object 'r1' 'Metric' -1 (unset value written)"), so that a run over many files lists
+// the writers that write them.
+static std::atomic<int64_t> doubtful_values{0};
+
+static const char *value_doubt(const AttrDef *ad, const Value &v) noexcept {
+    if (!ad || (ad->type != Type::Integer && ad->type != Type::Double)) return nullptr;
+    double x = 0;
+    if (const int32_t *i = get_if<int32_t>(&v)) x = *i;
+    else if (const double *d = get_if<double>(&v)) x = *d;
+    else return nullptr;
+    if (x == std::trunc(x) && x >= INT32_MIN && x <= INT32_MAX && ad->symbol_text(static_cast<int32_t>(x))) return nullptr;
+    if (ad->type == Type::Integer && x == -1) return "unset value written";
+    if (ad->ranged && (x < ad->range_low || x > ad->range_high)) return "value outside its range";
+    return nullptr;
+}
+
+static void note_doubt(const EtsT_Obj_Handle &h, const char *path, const AttrDef *ad, const Value &v) noexcept {
+    const char *why = value_doubt(ad, v);
+    if (!why) return;
+    try {
+        doubtful_values.fetch_add(1, std::memory_order_relaxed);
+        static const bool trace = std::getenv("PELLARIN_REFUSED_ATTRS") != nullptr;
+        Start st;
+        if (!trace || !path || !start_of(h, &st)) return;
+        const std::string where = st.object ? "object '" + st.object->name + "'" : "table '" + st.table->def->name + "'";
+        const double x = get_if<int32_t>(&v) ? *get_if<int32_t>(&v) : *get_if<double>(&v);
+        std::string range;
+        if (ad->ranged)
+            range = ", range " + plain_text(Value(ad->range_low), nullptr) + ".." + plain_text(Value(ad->range_high), nullptr);
+        std::fprintf(stderr, "doubtful attribute value: %s '%s' %g (%s%s)\n", where.c_str(), path, x, why, range.c_str());
+    } catch (...) {}
+}
+
 // A failed read counts when the attribute does not exist; a failed write always does.
 static int32_t read_result(int32_t result, EtsT_Obj_Handle h, const char *path) noexcept {
     if (result == 0) {
@@ -1478,6 +1522,8 @@ int32_t Ets_Obj_Attr_Symbol_Get(EtsT_Obj_Handle handle, const char *path, char *
         return 0;
     }
 }
+
+int64_t Ets_Obj_Doubtful_Values_Count(void) { return doubtful_values.load(std::memory_order_relaxed); }
 
 int32_t Ets_Obj_Attr_Written(EtsT_Obj_Handle handle, const char *path) noexcept {
     try {

@@ -17,6 +17,14 @@ extern "C" {
  * 'Metric Information'"), so that a run lists every write a node model refuses. */
 PRG_API int64_t Ets_Obj_Refused_Attrs_Count(void);
 
+/* Number of writes the model took of a value that looks wrong for its column: an integer -1
+ * where the column has no symbol of that code (the "unset" of the records, written where nothing
+ * configured the value), or a number outside the range the column declares ("range": [low,
+ * high] in its node model) that is none of its symbols. With PELLARIN_REFUSED_ATTRS set each one
+ * is also printed on stderr ("doubtful attribute value: object 'r1' 'Metric' -1 (unset value
+ * written)"). */
+PRG_API int64_t Ets_Obj_Doubtful_Values_Count(void);
+
 /* Called on each refused operation with the object's name ("object 'r1'") or the table's
  * ("table 'hsrp_subinterface_table'"), the attribute path and "read" or "write"; the texts live
  * for the call only. One hook at a time: a new one replaces the old, NULL removes it. */

@@ -3,6 +3,8 @@
  * standard|extended NAME [ENTRY]" (the block's header, then one statement per entry) and
  * "object-group KIND NAME [MEMBER]". Entry words are read here into typed entries; the options
  * after an extended entry's destination go through a table of keyword handlers. */
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -135,6 +137,10 @@ public:
     bool done() const { return i_ >= w_.size(); }
     std::string_view peek(std::size_t ahead = 0) const { return i_ + ahead < w_.size() ? w_[i_ + ahead] : std::string_view{}; }
     std::string_view take() { return done() ? std::string_view{} : w_[i_++]; }
+    /* Steps back over the word take() gave last. */
+    void back() {
+        if (i_ > 0) --i_;
+    }
     bool take_if(std::string_view kw) {
         if (!iequals(peek(), kw)) return false;
         ++i_;
@@ -273,6 +279,54 @@ void opt_precedence(EntryReader &r, AclEntry &e) {
 }
 void opt_time_range(EntryReader &r, AclEntry &) { r.take(); }
 
+/* "option NAME|N": the IP option the entry matches, as written. */
+void opt_option(EntryReader &r, AclEntry &e) {
+    if (r.done()) {
+        e.unread = "missing IP option";
+        return;
+    }
+    e.ip_option.emplace(r.take());
+}
+
+/* TCP flag words from the reader's position: "+syn", "-ack" ... (signed) or "syn", "ack" ...
+ * (bare, each set). All must hold (`all`), or any one of them. SYN and ACK have their places;
+ * several flags of which any one may hold do not, nor the other flags. */
+void tcp_flags(EntryReader &r, AclEntry &e, bool all, bool signed_words) {
+    static constexpr std::string_view kFlags[] = {"syn", "ack", "fin", "psh", "rst", "urg"};
+    int32_t syn = -1, ack = -1;
+    std::size_t count = 0;
+    bool other = false;
+    for (;;) {
+        std::string_view w = r.peek();
+        const bool sign = !w.empty() && (w[0] == '+' || w[0] == '-');
+        if (signed_words != sign) break;
+        const std::string_view name = sign ? w.substr(1) : w;
+        if (std::find_if(std::begin(kFlags), std::end(kFlags), [&](std::string_view f) { return iequals(f, name); }) ==
+            std::end(kFlags))
+            break;
+        r.take();
+        ++count;
+        const int32_t value = sign && w[0] == '-' ? 0 : 1;
+        if (iequals(name, "syn")) syn = value;
+        else if (iequals(name, "ack")) ack = value;
+        else other = true;
+    }
+    if (!all && count > 1) {
+        e.unread = "a match of any one of several TCP flags has no place";
+        return;
+    }
+    if (other) e.unread = "TCP flags other than SYN and ACK have no place";
+    if (syn != -1) e.tcp_syn = syn;
+    if (ack != -1) e.tcp_ack = ack;
+}
+void opt_match_all(EntryReader &r, AclEntry &e) { tcp_flags(r, e, true, true); }
+void opt_match_any(EntryReader &r, AclEntry &e) { tcp_flags(r, e, false, true); }
+/* A bare flag word: the reader is past it, so it is read again with the ones that follow. */
+void opt_bare_flag(EntryReader &r, AclEntry &e) {
+    r.back();
+    tcp_flags(r, e, false, false);
+}
+
 /* The options are one word each: the first equal one takes it. */
 constexpr text::MatchRule kOptionRule = text::MatchRule::first;
 constexpr Option kEntryOptions[] = {
@@ -284,6 +338,15 @@ constexpr Option kEntryOptions[] = {
     {"dscp", opt_dscp},
     {"precedence", opt_precedence},
     {"time-range", opt_time_range},
+    {"option", opt_option},
+    {"match-all", opt_match_all},
+    {"match-any", opt_match_any},
+    {"syn", opt_bare_flag},
+    {"ack", opt_bare_flag},
+    {"fin", opt_bare_flag},
+    {"psh", opt_bare_flag},
+    {"rst", opt_bare_flag},
+    {"urg", opt_bare_flag},
 };
 
 /* The options after the destination; unknown words are passed over. */
@@ -466,7 +529,7 @@ void entry_statement(const Setting &s, std::string_view name, Words w, std::size
     st.extended = extended;
     st.name = name;
     st.where = s.key == "access-list" ? "access-list " + std::string(name) : s.key + " " + std::string(name);
-    st.reason = reason;
+    st.reason = read ? e.unread : reason;
     st.line = s.line;
     if (read) st.entry = std::move(e);
 }

@@ -46,6 +46,10 @@ struct AclEntry {
     bool deny = false;
     bool established = false;
     bool fragments = false;
+    std::optional<std::string> ip_option; /* "option NAME|N": as written */
+    int32_t tcp_syn = -1, tcp_ack = -1;   /* TCP flag matches: 1 set, 0 clear, -1 not matched */
+    /* a part of the entry that has no place (the entry is read without it); null when none */
+    const char *unread = nullptr;
 
     bool uses_groups() const {
         return !protocol_group.empty() || !src_group.empty() || !dst_group.empty() || !src_port_group.empty() ||
@@ -69,8 +73,9 @@ struct AclGroupStatement {
     int32_t line = 0;
 };
 
-/* One statement of a list: a block header (the list exists even without entries), an entry, or
- * a statement that could not be read (`where` names it, `reason` says why). */
+/* One statement of a list: a block header (the list exists even without entries), an entry (with
+ * `reason` when a part of it is not read), or a statement that could not be read (`where` names
+ * it, `reason` says why). */
 struct AclListStatement {
     enum class Kind : uint8_t { header, entry, issue };
     Kind kind = Kind::entry;

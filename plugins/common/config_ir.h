@@ -147,6 +147,7 @@ struct Interface {
     int32_t minimum_links = -1;         /* aggregates: minimum links up; -1 = not set */
     int32_t service_id = -1;            /* service interfaces: the IES or VPRN number; -1 = none */
     int32_t service_type = -1;          /* service interfaces: 0 IES, 1 VPRN; -1 = none */
+    int32_t scope = 0;                  /* 1 "point-to-point", 2 "multipoint" (IOS subinterface, JunOS unit); 0 = not stated */
     int32_t line = 0;                   /* line where the interface was first named */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
@@ -234,13 +235,16 @@ struct Neighbor {
     NeighborValues igp;                 /* OSPF, EIGRP: the settings read */
 };
 
-/* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
+/* An interface named inside a routing process (JunOS "protocols ospf area X interface Y", IOS-XR
+ * OSPF and IS-IS interface blocks, the "af-interface" blocks of a named-mode EIGRP family). */
 struct ProcessInterface {
     std::string name;
     AreaId area; /* OSPF */
     std::vector<Setting> settings;
     bool passive = false;
-    std::vector<IntfProtocol> protocol; /* the settings read as OSPF and IS-IS interface values */
+    std::vector<IntfProtocol> protocol; /* the settings read as OSPF, IS-IS and EIGRP interface values */
+    bool all = false;                   /* EIGRP "af-interface default": every interface of the family */
+    int32_t line = 0;                   /* EIGRP: where the block opens */
 };
 
 struct RoutingProcess {
@@ -404,14 +408,17 @@ DeviceConfig parse_sros(std::string_view text) noexcept;
 bool checkpoint_detect(std::string_view text) noexcept;
 DeviceConfig parse_checkpoint(std::string_view text) noexcept;
 /* Completes a Check Point object database read from `file_name` with the rule-base files of the
- * same folder (found by their content): their rules and translations join it, and the gateway
- * the device stands for is chosen again. Nothing for any other configuration. */
-void checkpoint_complete(DeviceConfig &config, const char *file_name) noexcept;
+ * same folder (found by their content), or, when `rule_bases` is given, with those files only
+ * (a database read again from its stored copy, with the rule bases it was read with): their
+ * rules and translations join it, and the gateway the device stands for is chosen again.
+ * Nothing for any other configuration. */
+void checkpoint_complete(DeviceConfig &config, const char *file_name,
+                         const std::vector<std::string> *rule_bases = nullptr) noexcept;
 /* Completes a configuration parsed from the file `file_name` with the files read with it: a
- * Check Point object database's rule bases (checkpoint_complete), a PIX/ASA system
- * configuration's security contexts (pix_contexts_read). Every device is built from a
+ * Check Point object database's rule bases (checkpoint_complete, with `rule_bases`), a PIX/ASA
+ * system configuration's security contexts (pix_contexts_read). Every device is built from a
  * configuration completed so. */
-void config_complete(DeviceConfig &config, const char *file_name) noexcept;
+void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases = nullptr) noexcept;
 /* The readers that type what a parse kept (kept_readers.cpp, with config_complete()): the IOS
  * readers the parser runs before it settles the device's kind (a firewall's interface settings
  * count in it), and every reader of a parse of `syntax` once the parse is through. */

@@ -72,6 +72,11 @@ inline bool kw(std::string_view w, std::string_view keyword, std::size_t min = s
 inline bool kw(Words w, std::size_t i, std::string_view keyword, std::size_t min = std::string_view::npos) {
     return kw(word(w, i), keyword, min);
 }
+/* The same for words held as texts of their own (words_unquoted). */
+inline bool kw(const std::vector<std::string> &w, std::size_t i, std::string_view keyword,
+               std::size_t min = std::string_view::npos) {
+    return i < w.size() && kw(std::string_view(w[i]), keyword, min);
+}
 
 /* A keyword and the value it stands for, as the readers' keyword tables hold them. */
 struct Named {

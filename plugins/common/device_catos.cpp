@@ -23,13 +23,12 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
+using text::kw;
 using text::Words;
 
 /* Ports per module the parser accepts; a list or header naming more is malformed. */
 constexpr int32_t kMaxPortsPerModule = 384;
 constexpr int32_t kMaxModule = 16;
-
-bool is(Words w, std::size_t k, std::string_view word) { return k < w.size() && iequals(w[k], word); }
 
 bool all_digits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -245,8 +244,8 @@ private:
         else if (iequals(what, "port")) port_statement(body);
         else if (iequals(what, "trunk")) trunk(true);
         else if (iequals(what, "interface")) interface();
-        else if (iequals(what, "ip") && is(words_, 2, "route")) route();
-        else if (iequals(what, "ip") && is(words_, 2, "permit")) permit();
+        else if (iequals(what, "ip") && kw(words_, 2, "route")) route();
+        else if (iequals(what, "ip") && kw(words_, 2, "permit")) permit();
         else if (iequals(what, "snmp")) snmp();
         else if (iequals(what, "logging")) logging();
         else if (iequals(what, "authentication")) authentication();
@@ -260,12 +259,12 @@ private:
     /* "set system name NAME", "set system location TEXT", "set system contact TEXT". */
     void system(std::string_view body) {
         const std::string rest(text::unquote(text::rest_from(body, words_, 3)));
-        if (is(words_, 2, "name")) {
+        if (kw(words_, 2, "name")) {
             if (rest.empty()) return void(issue(3, "missing name"));
             cfg_.hostname = rest;
-        } else if (is(words_, 2, "location")) {
+        } else if (kw(words_, 2, "location")) {
             cfg_.catos.location = rest;
-        } else if (is(words_, 2, "contact")) {
+        } else if (kw(words_, 2, "contact")) {
             cfg_.catos.contact = rest;
         } else {
             --cfg_.statements;
@@ -347,9 +346,9 @@ private:
             each([&](PortState &, Interface &intf) { intf.speed_bps = bps; });
         } else if (iequals(sub, "duplex")) {
             int32_t mode = -1;
-            if (is(words_, 4, "full")) mode = 2;
-            else if (is(words_, 4, "half")) mode = 1;
-            else if (is(words_, 4, "auto")) mode = 0;
+            if (kw(words_, 4, "full")) mode = 2;
+            else if (kw(words_, 4, "half")) mode = 1;
+            else if (kw(words_, 4, "auto")) mode = 0;
             if (mode < 0) return void(issue(3, "bad duplex mode"));
             each([&](PortState &s, Interface &) { s.duplex = mode; });
         } else if (iequals(sub, "channel")) {
@@ -408,11 +407,11 @@ private:
         std::string_view name = words_[2];
         const bool sc0 = iequals(name, "sc0"), sl0 = iequals(name, "sl0"), me1 = iequals(name, "me1");
         if (!sc0 && !sl0 && !me1) return void(issue(2, "unknown management interface"));
-        if (is(words_, 3, "up") || is(words_, 3, "down")) {
-            mgmt_interface(name).up = is(words_, 3, "up") ? 1 : 0;
+        if (kw(words_, 3, "up") || kw(words_, 3, "down")) {
+            mgmt_interface(name).up = kw(words_, 3, "up") ? 1 : 0;
             return;
         }
-        if (is(words_, 3, "dhcp")) return; /* an operation, not a setting */
+        if (kw(words_, 3, "dhcp")) return; /* an operation, not a setting */
         std::size_t k = 3;
         int32_t vlan = 0;
         if (sc0 && all_digits(words_[k])) {
@@ -450,7 +449,7 @@ private:
         CatosRoute r;
         r.line = line_;
         std::size_t k = 3;
-        if (is(words_, k, "default")) {
+        if (kw(words_, k, "default")) {
             r.is_default = true;
             ++k;
         } else {
@@ -474,9 +473,9 @@ private:
     /* "set ip permit enable|disable [telnet|ssh|snmp]", "set ip permit ADDR [MASK] [SERVICE]". */
     void permit() {
         if (words_.size() < 4) return void(issue(3, "missing address"));
-        if (is(words_, 3, "enable") || is(words_, 3, "disable")) {
+        if (kw(words_, 3, "enable") || kw(words_, 3, "disable")) {
             /* Enabled for any service, the list is in force. */
-            const bool on = is(words_, 3, "enable");
+            const bool on = kw(words_, 3, "enable");
             if (on) cfg_.catos.permit_enabled = 1;
             else if (words_.size() == 4 || cfg_.catos.permit_enabled < 0) cfg_.catos.permit_enabled = 0;
             return;
@@ -486,7 +485,7 @@ private:
         std::size_t used = 0;
         if (!address_mask(words_, 3, p.address, p.mask, used, false)) return void(issue(3, "bad address or mask"));
         for (std::size_t k = 3 + used; k < words_.size(); ++k)
-            if (!is(words_, k, "telnet") && !is(words_, k, "ssh") && !is(words_, k, "snmp") && !is(words_, k, "all"))
+            if (!kw(words_, k, "telnet") && !kw(words_, k, "ssh") && !kw(words_, k, "snmp") && !kw(words_, k, "all"))
                 return void(issue(3, "bad service"));
         cfg_.catos.permits.push_back(p);
     }
@@ -522,17 +521,17 @@ private:
     /* "set snmp community read-only|read-write|read-write-all TEXT", "set snmp trap enable|disable
      * [TYPE...]", "set snmp trap HOST COMMUNITY [port N]". */
     void snmp() {
-        if (is(words_, 2, "community")) {
+        if (kw(words_, 2, "community")) {
             if (words_.size() < 5) return void(issue(3, "missing community"));
             CatosCommunity c;
-            if (is(words_, 3, "read-only")) c.privilege = 0;
-            else if (is(words_, 3, "read-write")) c.privilege = 1;
-            else if (is(words_, 3, "read-write-all")) c.privilege = 2;
+            if (kw(words_, 3, "read-only")) c.privilege = 0;
+            else if (kw(words_, 3, "read-write")) c.privilege = 1;
+            else if (kw(words_, 3, "read-write-all")) c.privilege = 2;
             else return void(issue(3, "bad access"));
             c.text.assign(text::unquote(words_[4]));
             cfg_.catos.communities.push_back(std::move(c));
-        } else if (is(words_, 2, "trap") && (is(words_, 3, "enable") || is(words_, 3, "disable"))) {
-            const bool enable = is(words_, 3, "enable");
+        } else if (kw(words_, 2, "trap") && (kw(words_, 3, "enable") || kw(words_, 3, "disable"))) {
+            const bool enable = kw(words_, 3, "enable");
             if (words_.size() == 4) cfg_.catos.trap_changes.push_back({90, enable});
             for (std::size_t k = 4; k < words_.size(); ++k) {
                 const int32_t type = trap_type(words_[k]);
@@ -545,7 +544,7 @@ private:
                 }
                 cfg_.catos.trap_changes.push_back({type, enable});
             }
-        } else if (is(words_, 2, "trap")) {
+        } else if (kw(words_, 2, "trap")) {
             uint32_t addr = 0;
             if (words_.size() < 5 || !parse_ipv4(words_[3], addr)) return void(issue(3, "bad receiver or community"));
             CatosTrapReceiver r;
@@ -553,7 +552,7 @@ private:
             r.community.assign(text::unquote(words_[4]));
             for (std::size_t k = 5; k + 1 < words_.size(); ++k) {
                 int64_t port = 0;
-                if (is(words_, k, "port")) {
+                if (kw(words_, k, "port")) {
                     if (!text::parse_int(words_[k + 1], 1, 65535, port)) return void(issue(3, "bad port"));
                     r.port = static_cast<int32_t>(port);
                 }
@@ -568,14 +567,14 @@ private:
      * "set logging console enable|disable". */
     void logging() {
         CatosConfig &c = cfg_.catos;
-        if (is(words_, 2, "server")) {
+        if (kw(words_, 2, "server")) {
             if (words_.size() < 4) return void(issue(3, "missing server"));
             uint32_t addr = 0;
-            if (is(words_, 3, "enable") || is(words_, 3, "disable")) c.syslog_enabled = is(words_, 3, "enable") ? 1 : 0;
-            else if (is(words_, 3, "facility")) {
+            if (kw(words_, 3, "enable") || kw(words_, 3, "disable")) c.syslog_enabled = kw(words_, 3, "enable") ? 1 : 0;
+            else if (kw(words_, 3, "facility")) {
                 if (words_.size() < 5) return void(issue(4, "missing facility"));
                 c.syslog_facility.assign(words_[4]);
-            } else if (is(words_, 3, "severity")) {
+            } else if (kw(words_, 3, "severity")) {
                 int64_t n = 0;
                 if (words_.size() < 5 || !text::parse_int(words_[4], 0, 7, n)) return void(issue(4, "bad severity level"));
                 c.syslog_severity = static_cast<int32_t>(n);
@@ -586,13 +585,13 @@ private:
             } else {
                 return void(issue(3, "bad server"));
             }
-        } else if (is(words_, 2, "buffer")) {
+        } else if (kw(words_, 2, "buffer")) {
             int64_t n = 0;
             if (words_.size() < 4 || !text::parse_int(words_[3], 1, 2147483647, n)) return void(issue(3, "bad buffer size"));
             c.buffer_size = static_cast<int32_t>(n);
-        } else if (is(words_, 2, "console")) {
-            if (is(words_, 3, "enable")) c.console_enabled = 1;
-            else if (is(words_, 3, "disable")) c.console_enabled = 0;
+        } else if (kw(words_, 2, "console")) {
+            if (kw(words_, 3, "enable")) c.console_enabled = 1;
+            else if (kw(words_, 3, "disable")) c.console_enabled = 0;
             else return void(issue(3, "bad value"));
         } else {
             --cfg_.statements;
@@ -612,7 +611,7 @@ private:
     /* "set authentication login|enable tacacs|radius|local|kerberos enable|disable
      * [console|telnet|http|all] [primary]". */
     void authentication() {
-        if (!is(words_, 2, "login") && !is(words_, 2, "enable")) {
+        if (!kw(words_, 2, "login") && !kw(words_, 2, "enable")) {
             --cfg_.statements;
             return;
         }
@@ -623,19 +622,19 @@ private:
             --cfg_.statements;
             return;
         }
-        if (!is(words_, 4, "enable") && !is(words_, 4, "disable")) return void(issue(4, "missing enable or disable"));
+        if (!kw(words_, 4, "enable") && !kw(words_, 4, "disable")) return void(issue(4, "missing enable or disable"));
         CatosAaa a;
         a.functionality = 1;
         a.type.assign(words_[2]);
         a.method.assign(method);
         for (char &ch : a.method) ch = text::ascii_lower(ch);
-        a.enabled = is(words_, 4, "enable");
+        a.enabled = kw(words_, 4, "enable");
         a.session = 4; /* no session kind named: every session */
         a.line = line_;
         for (std::size_t k = 5; k < words_.size(); ++k) {
             const int32_t s = session_of(words_[k]);
             if (s > 0 && s != 5) a.session = s;
-            else if (is(words_, k, "primary")) a.primary = true;
+            else if (kw(words_, k, "primary")) a.primary = true;
             else return void(issue(4, "bad session"));
         }
         cfg_.catos.aaa.push_back(std::move(a));
@@ -648,8 +647,8 @@ private:
         a.functionality = functionality;
         a.type.assign(words_[2]);
         a.line = line_;
-        if (!is(words_, 3, "enable") && !is(words_, 3, "disable")) return void(issue(3, "missing enable or disable")), false;
-        a.enabled = is(words_, 3, "enable");
+        if (!kw(words_, 3, "enable") && !kw(words_, 3, "disable")) return void(issue(3, "missing enable or disable")), false;
+        a.enabled = kw(words_, 3, "enable");
         k = 4;
         if (a.enabled && a.type == "commands") {
             if (words_.size() <= k) return void(issue(3, "missing command level")), false;
@@ -663,7 +662,7 @@ private:
      * commands enable config|enable|all OPTION FALLBACK console|telnet|both", "set authorization
      * exec|enable|commands disable [console|telnet|both]". */
     void authorization() {
-        if (!is(words_, 2, "exec") && !is(words_, 2, "enable") && !is(words_, 2, "commands")) {
+        if (!kw(words_, 2, "exec") && !kw(words_, 2, "enable") && !kw(words_, 2, "commands")) {
             --cfg_.statements;
             return;
         }
@@ -688,18 +687,18 @@ private:
      * accounting commands enable config|enable|all start-stop|stop-only tacacs+", "set accounting
      * TYPE disable", "set accounting update periodic N", "set accounting suppress null-username". */
     void accounting() {
-        if (is(words_, 2, "suppress")) {
-            cfg_.catos.suppress_null_username = is(words_, 3, "null-username");
+        if (kw(words_, 2, "suppress")) {
+            cfg_.catos.suppress_null_username = kw(words_, 3, "null-username");
             return;
         }
-        if (is(words_, 2, "update")) {
+        if (kw(words_, 2, "update")) {
             int64_t n = 0;
-            if (is(words_, 3, "periodic") && words_.size() > 4 && text::parse_int(words_[4], 1, 71582, n))
+            if (kw(words_, 3, "periodic") && words_.size() > 4 && text::parse_int(words_[4], 1, 71582, n))
                 cfg_.catos.update_interval = static_cast<int32_t>(n);
-            else if (is(words_, 3, "periodic")) issue(4, "bad interval");
+            else if (kw(words_, 3, "periodic")) issue(4, "bad interval");
             return;
         }
-        if (!is(words_, 2, "exec") && !is(words_, 2, "connect") && !is(words_, 2, "system") && !is(words_, 2, "commands")) {
+        if (!kw(words_, 2, "exec") && !kw(words_, 2, "connect") && !kw(words_, 2, "system") && !kw(words_, 2, "commands")) {
             --cfg_.statements;
             return;
         }
@@ -707,7 +706,7 @@ private:
         std::size_t k = 0;
         if (!aaa_head(a, 2, k)) return;
         if (a.enabled) {
-            if (!is(words_, k, "start-stop") && !is(words_, k, "stop-only")) return void(issue(3, "bad accounting notice"));
+            if (!kw(words_, k, "start-stop") && !kw(words_, k, "stop-only")) return void(issue(3, "bad accounting notice"));
             a.notice.assign(words_[k++]);
             if (k >= words_.size()) return void(issue(3, "missing method"));
             a.method.assign(words_[k]);

@@ -973,7 +973,7 @@ DeviceConfig parse_checkpoint(std::string_view text) noexcept {
     return cfg;
 }
 
-void checkpoint_complete(DeviceConfig &config, const char *file_name) noexcept {
+void checkpoint_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases) noexcept {
     if (config.syntax != Syntax::checkpoint || !config.checkpoint.objects || file_name == nullptr) return;
     try {
         namespace fs = std::filesystem;
@@ -981,14 +981,18 @@ void checkpoint_complete(DeviceConfig &config, const char *file_name) noexcept {
         const fs::path self(file_name);
         const fs::path folder = self.has_parent_path() ? self.parent_path() : fs::path(".");
         std::vector<fs::path> candidates;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code e2;
-            if (!it->is_regular_file(e2) || e2) continue;
-            if (fs::equivalent(it->path(), self, e2)) continue;
-            if (it->file_size(e2) > kMaxConfigBytes || e2) continue;
-            candidates.push_back(it->path());
+        if (rule_bases != nullptr) {
+            for (const std::string &base : *rule_bases) candidates.emplace_back(base);
+        } else {
+            for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+                std::error_code e2;
+                if (!it->is_regular_file(e2) || e2) continue;
+                if (fs::equivalent(it->path(), self, e2)) continue;
+                if (it->file_size(e2) > kMaxConfigBytes || e2) continue;
+                candidates.push_back(it->path());
+            }
+            std::sort(candidates.begin(), candidates.end());
         }
-        std::sort(candidates.begin(), candidates.end());
         for (const fs::path &p : candidates) {
             char head[4096];
             std::ifstream in(p, std::ios::binary);

@@ -5,6 +5,7 @@
  * routes and OSPF, BGP and RIP processes. A recognised statement whose values cannot be read is
  * logged as an issue with its line; statements of other features are passed over. */
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,12 +19,11 @@ namespace rtrcfg {
 namespace {
 
 using text::iequals;
+using text::kw;
 
 constexpr std::string_view kDefaultVrouter = "trust-vr";
 
 const auto words_of = text::words_unquoted;
-
-bool is(const std::vector<std::string> &w, std::size_t k, std::string_view word) { return k < w.size() && iequals(w[k], word); }
 
 /* A policy's address or service book entry; "any" (in any case) as the empty name. */
 std::string book_entry(const std::string &word) { return iequals(word, "any") ? std::string() : word; }
@@ -161,9 +161,9 @@ private:
             policy_context(w, line.number);
             return;
         }
-        if (!vrouter_.empty() && !is(w, 1, "vrouter")) {
+        if (!vrouter_.empty() && !kw(w, 1, "vrouter")) {
             std::vector<std::string> full{"set", "vrouter", vrouter_};
-            if (!protocol_.empty() && !is(w, 1, "protocol")) {
+            if (!protocol_.empty() && !kw(w, 1, "protocol")) {
                 full.push_back("protocol");
                 full.push_back(protocol_);
             }
@@ -171,15 +171,15 @@ private:
             w = std::move(full);
         }
         ++cfg_.statements;
-        if (is(w, 1, "hostname") && w.size() >= 3) cfg_.hostname = w[2];
-        else if (is(w, 1, "interface")) interface_statement(w, line.number);
-        else if (is(w, 1, "zone")) zone_statement(w, line.number);
-        else if (is(w, 1, "address")) address_statement(w, line.number);
-        else if (is(w, 1, "service")) service_statement(w, line.number);
-        else if (is(w, 1, "policy")) policy_statement(w, line.number);
-        else if (is(w, 1, "vrouter")) vrouter_statement(w, line.number);
-        else if (is(w, 1, "route")) route_statement(vrouter(std::string(kDefaultVrouter)), w, 2, line.number);
-        else if (is(w, 1, "ike") || is(w, 1, "vpn") || is(w, 1, "vpn-group")) issue(w, 2, "VPN not read", line.number);
+        if (kw(w, 1, "hostname") && w.size() >= 3) cfg_.hostname = w[2];
+        else if (kw(w, 1, "interface")) interface_statement(w, line.number);
+        else if (kw(w, 1, "zone")) zone_statement(w, line.number);
+        else if (kw(w, 1, "address")) address_statement(w, line.number);
+        else if (kw(w, 1, "service")) service_statement(w, line.number);
+        else if (kw(w, 1, "policy")) policy_statement(w, line.number);
+        else if (kw(w, 1, "vrouter")) vrouter_statement(w, line.number);
+        else if (kw(w, 1, "route")) route_statement(vrouter(std::string(kDefaultVrouter)), w, 2, line.number);
+        else if (kw(w, 1, "ike") || kw(w, 1, "vpn") || kw(w, 1, "vpn-group")) issue(w, 2, "VPN not read", line.number);
         else --cfg_.statements;
     }
 
@@ -192,7 +192,7 @@ private:
             if (w.size() < 5) return issue(w, 4, "no zone named", line);
             ns.zone = w[4];
             zone(w[4]);
-        } else if (iequals(what, "tag") && w.size() >= 7 && is(w, 5, "zone")) {
+        } else if (iequals(what, "tag") && w.size() >= 7 && kw(w, 5, "zone")) {
             int64_t tag = 0;
             if (!text::parse_int(w[4], 1, 4094, tag)) return issue(w, 4, "unreadable VLAN tag", line);
             intf.vlan_id = static_cast<int32_t>(tag);
@@ -201,13 +201,13 @@ private:
         } else if (iequals(what, "ip")) {
             Address a;
             std::size_t used = 0;
-            if (is(w, 4, "unnumbered")) {
-                if (w.size() >= 7 && is(w, 5, "interface")) intf.unnumbered = w[6];
+            if (kw(w, 4, "unnumbered")) {
+                if (w.size() >= 7 && kw(w, 5, "interface")) intf.unnumbered = w[6];
                 else not_taken();
                 return;
             }
             if (!address_at(w, 4, a, used) || a.value == 0) return issue(w, 4, "unreadable interface address", line);
-            if (is(w, 4 + used, "secondary")) {
+            if (kw(w, 4 + used, "secondary")) {
                 intf.secondary.push_back(a);
             } else {
                 intf.primary = a;
@@ -217,18 +217,18 @@ private:
             if (w.size() >= 5) ns.manage.push_back(w[4]);
             else not_taken();
         } else if (iequals(what, "protocol")) {
-            if (is(w, 4, "ospf")) {
+            if (kw(w, 4, "ospf")) {
                 ns.ospf = true;
-                if (is(w, 5, "area")) {
+                if (kw(w, 5, "area")) {
                     if (w.size() < 7 || !text::read_area_id(w[6], ns.ospf_area)) return issue(w, 6, "unreadable OSPF area", line);
-                } else if (is(w, 5, "passive")) {
+                } else if (kw(w, 5, "passive")) {
                     ns.ospf_passive = true;
-                } else if (w.size() > 5 && !is(w, 5, "enable")) {
+                } else if (w.size() > 5 && !kw(w, 5, "enable")) {
                     not_taken();
                 }
-            } else if (is(w, 4, "bgp")) {
+            } else if (kw(w, 4, "bgp")) {
                 ns.bgp = true;
-                if (w.size() > 5 && !is(w, 5, "enable")) not_taken();
+                if (w.size() > 5 && !kw(w, 5, "enable")) not_taken();
             } else {
                 not_taken();
             }
@@ -244,7 +244,7 @@ private:
         } else if (iequals(what, "nhtb")) {
             /* "set interface tunnel.N nhtb PEER vpn TUNNEL" */
             uint32_t peer = 0;
-            if (w.size() < 7 || !parse_ipv4(w[4], peer) || !is(w, 5, "vpn"))
+            if (w.size() < 7 || !parse_ipv4(w[4], peer) || !kw(w, 5, "vpn"))
                 return issue(w, 4, "unreadable next-hop tunnel binding", line);
             ns.nhtb.emplace_back(w[4], w[6]);
         } else if (iequals(what, "mip") || iequals(what, "dip") || iequals(what, "vip")) {
@@ -260,7 +260,7 @@ private:
     const char *nat_address_statement(const std::string &interface, const std::vector<std::string> &w) {
         NatConfig &nat = cfg_.nat_ipsec.nat;
         uint32_t a = 0, host = 0;
-        if (is(w, 3, "dip")) {
+        if (kw(w, 3, "dip")) {
             uint32_t last = 0;
             int64_t id = 0;
             if (w.size() < 6 || !text::parse_int(w[4], 1, 65535, id) || !parse_ipv4(w[5], a))
@@ -275,8 +275,8 @@ private:
         NatRule rule;
         rule.mode = 0;
         rule.interface = interface;
-        if (is(w, 3, "mip")) {
-            if (w.size() < 7 || !parse_ipv4(w[4], a) || !is(w, 5, "host") || !parse_ipv4(w[6], host))
+        if (kw(w, 3, "mip")) {
+            if (w.size() < 7 || !parse_ipv4(w[4], a) || !kw(w, 5, "host") || !parse_ipv4(w[6], host))
                 return "unreadable mapped address";
             rule.orig_mask = 0xFFFFFFFFu; /* a host unless a netmask maps a network */
             for (std::size_t j = 7; j + 1 < w.size(); ++j) {
@@ -288,7 +288,7 @@ private:
             rule.xlated_address = a;
         } else {
             std::size_t k = 5;
-            if (is(w, k, "+")) ++k;
+            if (kw(w, k, "+")) ++k;
             int64_t port = 0;
             if (w.size() < k + 3 || !parse_ipv4(w[4], a) || !text::parse_int(w[k], 1, 65535, port) || !parse_ipv4(w[k + 2], host))
                 return "unreadable virtual address";
@@ -306,14 +306,14 @@ private:
 
     void zone_statement(const std::vector<std::string> &w, int32_t line) {
         if (w.size() < 4) return issue(w, 3, "incomplete zone statement", line);
-        if (is(w, 2, "id")) { /* "set zone id N NAME" */
+        if (kw(w, 2, "id")) { /* "set zone id N NAME" */
             if (w.size() >= 5) zone(w[4]);
             else not_taken();
             return;
         }
-        if (is(w, 2, "name")) { /* "set zone name NAME [tunnel OUTER | L2 N]" */
+        if (kw(w, 2, "name")) { /* "set zone name NAME [tunnel OUTER | L2 N]" */
             ScreenosZone &z = zone(w[3]);
-            if (is(w, 4, "tunnel")) {
+            if (kw(w, 4, "tunnel")) {
                 if (w.size() < 6) return issue(w, 5, "no outer zone named", line);
                 z.tunnel = true;
                 z.outer = w[5];
@@ -364,7 +364,7 @@ private:
         if (w.size() < 4) return issue(w, 2, "incomplete service", line);
         std::size_t k = 3;
         if (w[k] == "+") ++k;
-        else if (!is(w, k, "protocol")) return not_taken(); /* timeouts and other properties */
+        else if (!kw(w, k, "protocol")) return not_taken(); /* timeouts and other properties */
         else ++k;
         if (k >= w.size()) return issue(w, 2, "no protocol", line);
         const int32_t type = iequals(w[k], "tcp") ? 0 : iequals(w[k], "udp") ? 1 : 2;
@@ -395,15 +395,15 @@ private:
     void policy_statement(const std::vector<std::string> &w, int32_t line) {
         std::size_t k = 2;
         std::string id;
-        if (is(w, k, "global")) ++k;
-        if (is(w, k, "id")) {
+        if (kw(w, k, "global")) ++k;
+        if (kw(w, k, "id")) {
             if (k + 1 >= w.size()) return issue(w, 3, "no policy id", line);
             id = w[k + 1];
             k += 2;
         }
-        if (is(w, k, "top") || is(w, k, "before")) k += is(w, k, "before") ? 2 : 1;
+        if (kw(w, k, "top") || kw(w, k, "before")) k += kw(w, k, "before") ? 2 : 1;
         std::string name;
-        if (is(w, k, "name") && k + 1 < w.size()) {
+        if (kw(w, k, "name") && k + 1 < w.size()) {
             name = w[k + 1];
             k += 2;
         }
@@ -415,11 +415,11 @@ private:
             policy_ = static_cast<int32_t>(existing - cfg_.screenos.policies.data());
             return;
         }
-        if (is(w, k, "disable")) {
+        if (kw(w, k, "disable")) {
             if (existing) existing->disabled = true;
             return;
         }
-        if (!is(w, k, "from") || !is(w, k + 2, "to") || k + 7 >= w.size())
+        if (!kw(w, k, "from") || !kw(w, k + 2, "to") || k + 7 >= w.size())
             return issue(w, 4, "policy without from, to, addresses, service and action", line);
         ScreenosPolicy p;
         p.id = id.empty() ? std::to_string(cfg_.screenos.policies.size() + 1) : id;
@@ -430,13 +430,14 @@ private:
         p.destination = book_entry(w[k + 5]);
         p.services.push_back(book_entry(w[k + 6]));
         std::size_t a = k + 7;
-        if (is(w, a, "nat")) /* "nat src|dst ..." comes before the action */
-            while (a < w.size() && !is(w, a, "permit") && !is(w, a, "deny") && !is(w, a, "reject") && !is(w, a, "tunnel")) ++a;
+        const char *nat_reason = nullptr;
+        if (kw(w, a, "nat")) nat_reason = policy_nat(w, a, p); /* "nat src|dst ..." comes before the action */
         if (a >= w.size()) return issue(w, 4, "policy without action", line);
-        if (is(w, a, "permit")) p.action = ScreenosPolicy::Action::permit;
-        else if (is(w, a, "deny")) p.action = ScreenosPolicy::Action::deny;
-        else if (is(w, a, "reject")) p.action = ScreenosPolicy::Action::reject;
-        else if (is(w, a, "tunnel")) p.action = ScreenosPolicy::Action::tunnel;
+        if (nat_reason != nullptr) issue(w, 4, nat_reason, line);
+        if (kw(w, a, "permit")) p.action = ScreenosPolicy::Action::permit;
+        else if (kw(w, a, "deny")) p.action = ScreenosPolicy::Action::deny;
+        else if (kw(w, a, "reject")) p.action = ScreenosPolicy::Action::reject;
+        else if (kw(w, a, "tunnel")) p.action = ScreenosPolicy::Action::tunnel;
         else return issue(w, 4, "unknown policy action", line);
         for (std::size_t j = a + 1; j < w.size(); ++j)
             if (iequals(w[j], "log")) p.log = true;
@@ -445,15 +446,55 @@ private:
         else cfg_.screenos.policies.push_back(std::move(p));
     }
 
+    /* "nat [src [dip-id N]] [dst ip A [to B] [port P]]" from w[a] ("nat") up to the action, into
+     * the policy's NAT rule; `a` ends on the action. The reason when part of it cannot be read. */
+    static const char *policy_nat(const std::vector<std::string> &w, std::size_t &a, ScreenosPolicy &p) {
+        const auto action = [&w](std::size_t k) {
+            return kw(w, k, "permit") || kw(w, k, "deny") || kw(w, k, "reject") || kw(w, k, "tunnel");
+        };
+        bool src = false, dst = false;
+        const char *reason = nullptr;
+        uint32_t v = 0;
+        int64_t n = 0;
+        for (++a; a < w.size() && !action(a); ++a) {
+            if (kw(w, a, "src")) {
+                src = true;
+                if (kw(w, a + 1, "dip-id")) {
+                    if (!text::parse_int(w.size() > a + 2 ? w[a + 2] : std::string(), 1, 65535, n))
+                        reason = "unreadable DIP pool id";
+                    else p.nat_pool_id = w[a + 2];
+                    a += 2;
+                }
+            } else if (kw(w, a, "dst") && kw(w, a + 1, "ip") && a + 2 < w.size() && parse_ipv4(w[a + 2], v)) {
+                dst = true;
+                p.nat_address = w[a + 2];
+                a += 2;
+                if (kw(w, a + 1, "to") && a + 2 < w.size() && parse_ipv4(w[a + 2], v)) {
+                    p.nat_address += "-" + w[a + 2];
+                    a += 2;
+                }
+                if (kw(w, a + 1, "port")) {
+                    if (a + 2 < w.size() && text::parse_int(w[a + 2], 1, 65535, n)) p.nat_port = static_cast<int32_t>(n);
+                    else reason = "unreadable NAT port";
+                    a += 2;
+                }
+            } else {
+                reason = "NAT setting of the policy not read";
+            }
+        }
+        p.nat_kind = src && dst ? 2 : src ? 0 : dst ? 1 : -1;
+        return reason;
+    }
+
     void policy_context(const std::vector<std::string> &w, int32_t) {
         ScreenosPolicy &p = cfg_.screenos.policies[static_cast<std::size_t>(policy_)];
-        if (is(w, 1, "service") && w.size() >= 3) p.services.push_back(book_entry(w[2]));
+        if (kw(w, 1, "service") && w.size() >= 3) p.services.push_back(book_entry(w[2]));
         else not_taken();
     }
 
     void vrouter_statement(const std::vector<std::string> &w, int32_t line) {
         if (w.size() < 3) return issue(w, 2, "no virtual router named", line);
-        if (is(w, 2, "name")) { /* "set vrouter name V [id N]" */
+        if (kw(w, 2, "name")) { /* "set vrouter name V [id N]" */
             if (w.size() >= 4) vrouter(w[3]);
             else not_taken();
             return;
@@ -485,7 +526,7 @@ private:
         } else if (iequals(what, "auto-route-export")) {
             vr.auto_route_export = true;
         } else if (iequals(what, "source-routing") || iequals(what, "sibr-routing")) {
-            (iequals(what, "sibr-routing") ? vr.sibr_routing : vr.source_routing) = is(w, 4, "enable") || w.size() == 4;
+            (iequals(what, "sibr-routing") ? vr.sibr_routing : vr.source_routing) = kw(w, 4, "enable") || w.size() == 4;
         } else if (iequals(what, "route-lookup")) {
             route_lookup_statement(vr, w, line);
         } else if (iequals(what, "pbr")) {
@@ -501,7 +542,7 @@ private:
 
     /* "route-lookup preference destination-routing N source-routing N sibr-routing N" */
     void route_lookup_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
-        std::size_t k = is(w, 4, "preference") ? 5 : 4;
+        std::size_t k = kw(w, 4, "preference") ? 5 : 4;
         if (k + 1 >= w.size()) return issue(w, 4, "no route-lookup preference", line);
         for (; k + 1 < w.size(); k += 2) {
             int64_t n = 0;
@@ -541,12 +582,12 @@ private:
             return false;
         };
         if (iequals(what, "policy")) {
-            if (is(w, k + 1, "name")) {
+            if (kw(w, k + 1, "name")) {
                 if (k + 2 >= w.size()) return issue(w, k + 1, "no policy named", line);
                 named(vr.pbr_policies, w[k + 2]);
                 return;
             }
-            if (k + 6 >= w.size() || !is(w, k + 2, "match-group") || !is(w, k + 4, "action-group"))
+            if (k + 6 >= w.size() || !kw(w, k + 2, "match-group") || !kw(w, k + 4, "action-group"))
                 return issue(w, k + 1, "policy entry without match group, action group and number", line);
             ScreenosPbrEntry e;
             int64_t id = 0;
@@ -557,18 +598,18 @@ private:
             named(vr.pbr_policies, w[k + 1]).entries.push_back(std::move(e));
         } else if (iequals(what, "match-group")) {
             if (k + 2 >= w.size()) return issue(w, k + 1, "no match group named", line);
-            if (is(w, k + 1, "name")) {
+            if (kw(w, k + 1, "name")) {
                 named(vr.match_groups, w[k + 2]);
                 return;
             }
             ScreenosMatchEntry e;
-            if (!is(w, k + 2, "ext-acl") || k + 3 >= w.size() || !entry_number("match-entry", e.id))
+            if (!kw(w, k + 2, "ext-acl") || k + 3 >= w.size() || !entry_number("match-entry", e.id))
                 return issue(w, k + 1, "match group entry without access list and number", line);
             e.acl = w[k + 3];
             named(vr.match_groups, w[k + 1]).entries.push_back(std::move(e));
         } else if (iequals(what, "action-group")) {
             if (k + 2 >= w.size()) return issue(w, k + 1, "no action group named", line);
-            if (is(w, k + 1, "name")) {
+            if (kw(w, k + 1, "name")) {
                 named(vr.action_groups, w[k + 2]);
                 return;
             }
@@ -591,7 +632,7 @@ private:
 
     /* "access-list extended N [src-ip P] [dst-ip P] [src-port A-B] [dst-port A-B] [protocol tcp|udp|N] entry E" */
     void acl_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
-        if (!is(w, k + 1, "extended") || k + 2 >= w.size()) return issue(w, k + 1, "access list not read", line);
+        if (!kw(w, k + 1, "extended") || k + 2 >= w.size()) return issue(w, k + 1, "access list not read", line);
         ScreenosAclEntry e;
         e.list = w[k + 2];
         auto range = [](const std::string &text, int32_t &low, int32_t &high) {
@@ -632,9 +673,9 @@ private:
 
     /* "export-to|import-from vrouter V [route-map RM] protocol P [P...] [default-route]" */
     void exchange_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
-        if (!is(w, 4, "vrouter") || w.size() < 6) return issue(w, 4, "no virtual router named", line);
+        if (!kw(w, 4, "vrouter") || w.size() < 6) return issue(w, 4, "no virtual router named", line);
         ScreenosRouteExchange x;
-        x.import = is(w, 3, "import-from");
+        x.import = kw(w, 3, "import-from");
         x.vrouter = w[5];
         for (std::size_t j = 6; j < w.size(); ++j) {
             if (iequals(w[j], "route-map") && j + 1 < w.size()) x.route_map = w[++j];
@@ -670,15 +711,108 @@ private:
             bool known = false;
             for (const ProcessInterface &pi : p.interfaces) known = known || pi.area == area;
             if (!known) p.interfaces.push_back(ProcessInterface{"", area, {}, false, {}});
+            /* the area's type, ranges and the like */
+            if (k + 2 < w.size()) issue(w, k + 3, "OSPF area setting not read", line);
         } else if (iequals(what, "neighbor") && proto == "bgp") {
             bgp_neighbor_statement(vr, p, w, k, line);
         } else if (iequals(what, "router-id")) {
             uint32_t id = 0;
             if (k + 1 >= w.size() || !parse_ipv4(w[k + 1], id)) return issue(w, k + 1, "unreadable router id", line);
             p.router_id = id;
+        } else if (proto != "bgp") {
+            igp_statement(p, proto == "ospf", w, k, line);
         } else {
             not_taken();
         }
+    }
+
+    /* A statement of a virtual router's OSPF or RIP process, from word k: "enable"; both
+     * protocols' "reject-default-route"; OSPF "auto-vlink", "lsa-threshold SECONDS COUNT",
+     * "hello-threshold COUNT", "advertise-default-route [always] [metric N] [metric-type 1|2]
+     * [preserve-metric]"; RIP "version 1|2", "default-metric N", "advertise-def-route [always]
+     * [metric N] [preserve-metric]", "summary-ip A/M [metric N]". Kept in typed form for the
+     * protocol builder, which reports the others by their keyword. */
+    static void igp_statement(RoutingProcess &p, bool ospf, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        std::string what = w[k];
+        std::transform(what.begin(), what.end(), what.begin(), [](char c) { return text::ascii_lower(c); });
+        if (what == "enable") return; /* the process runs: nothing more to keep */
+        ProcStatement e;
+        e.key = std::string("protocol ") + (ospf ? "ospf " : "rip ") + what;
+        e.line = line;
+        const std::size_t args = k + 1;
+        const bool read = ospf ? ospf_option(w, args, what, e) : rip_option(w, args, what, e);
+        if (!read) {
+            e.kind = ProcKind::problem;
+            e.reason = ospf ? "unreadable OSPF process value" : "unreadable RIP process value";
+        } else if (e.kind == ProcKind::ignored) {
+            e.kind = ProcKind::problem;
+            e.reason = ospf ? "OSPF process statement not read" : "RIP process statement not read";
+        }
+        p.statements.list.push_back(std::move(e));
+    }
+
+    /* A number of word `at` within lo..hi into `out`. */
+    static bool number_at(const std::vector<std::string> &w, std::size_t at, int32_t lo, int32_t hi, int32_t &out) {
+        return at < w.size() && text::parse_int32(w[at], lo, hi, out);
+    }
+
+    /* "[always] [metric N] [metric-type 1|2] [preserve-metric]" of a default route's
+     * advertisement, from word `at`; false on an unreadable value or another word. */
+    static bool default_route_options(const std::vector<std::string> &w, std::size_t at, bool ospf, ProcStatement &e) {
+        e.kind = ProcKind::default_originate;
+        for (std::size_t j = at; j < w.size(); ++j) {
+            int32_t v = 0;
+            if (iequals(w[j], "always")) e.flag = true;
+            else if (iequals(w[j], "metric") && number_at(w, j + 1, 1, ospf ? 16777214 : 16, v)) e.number[0] = v, ++j;
+            else if (ospf && iequals(w[j], "metric-type") && number_at(w, j + 1, 1, 2, v)) e.number[1] = v, ++j;
+            else if (iequals(w[j], "preserve-metric") && ospf) e.flag_2 = true;
+            else if (iequals(w[j], "preserve-metric")) e.number[1] = 1;
+            else return false;
+        }
+        return true;
+    }
+
+    static bool ospf_option(const std::vector<std::string> &w, std::size_t at, const std::string &what, ProcStatement &e) {
+        if (what == "reject-default-route" || what == "auto-vlink") {
+            e.kind = what == "auto-vlink" ? ProcKind::ospf_auto_virtual_link : ProcKind::reject_default_route;
+            return at == w.size();
+        }
+        if (what == "lsa-threshold") {
+            e.kind = ProcKind::ospf_lsa_threshold;
+            return number_at(w, at, 1, INT32_MAX, e.number[0]) && number_at(w, at + 1, 1, INT32_MAX, e.number[1]) &&
+                   at + 2 == w.size();
+        }
+        if (what == "hello-threshold") {
+            e.kind = ProcKind::ospf_hello_threshold;
+            return number_at(w, at, 1, INT32_MAX, e.number[0]) && at + 1 == w.size();
+        }
+        if (what == "advertise-default-route") return default_route_options(w, at, true, e);
+        return true;
+    }
+
+    static bool rip_option(const std::vector<std::string> &w, std::size_t at, const std::string &what, ProcStatement &e) {
+        if (what == "reject-default-route") {
+            e.kind = ProcKind::reject_default_route;
+            return at == w.size();
+        }
+        if (what == "version") {
+            e.kind = ProcKind::rip_version;
+            return number_at(w, at, 1, 2, e.number[0]) && at + 1 == w.size();
+        }
+        if (what == "default-metric") {
+            e.kind = ProcKind::default_metric;
+            return number_at(w, at, 1, 15, e.number[0]) && at + 1 == w.size();
+        }
+        if (what == "advertise-def-route") return default_route_options(w, at, false, e);
+        if (what == "summary-ip") {
+            Address prefix;
+            e.kind = ProcKind::rip_summary;
+            if (at >= w.size() || !text::parse_prefix(w[at], prefix)) return false;
+            e.text = w[at];
+            if (at + 1 == w.size()) return true;
+            return iequals(w[at + 1], "metric") && number_at(w, at + 2, 1, 16, e.number[0]) && at + 3 == w.size();
+        }
+        return true;
     }
 
     /* "... protocol bgp neighbor A [OPTION [VALUE]]": a BGP peer and one of its properties,
@@ -688,7 +822,7 @@ private:
     void bgp_neighbor_statement(ScreenosVrouter &vr, RoutingProcess &p, const std::vector<std::string> &w, std::size_t k,
                                 int32_t line) {
         if (k + 1 >= w.size()) return issue(w, k, "no neighbor address", line);
-        if (is(w, k + 1, "peer-group")) return issue(w, k + 1, "BGP peer groups not read", line);
+        if (kw(w, k + 1, "peer-group")) return issue(w, k + 1, "BGP peer groups not read", line);
         uint32_t address = 0;
         if (!parse_ipv4(w[k + 1], address)) return issue(w, k + 1, "unreadable neighbor address", line);
         auto [it, added] = bgp_peers_.try_emplace(vr.name + "\t" + w[k + 1], p.neighbors.size());
@@ -839,11 +973,11 @@ bool screenos_detect(std::string_view source) noexcept {
             const std::vector<std::string> w = words_of(line.body);
             if (w.empty()) continue;
             if (iequals(w[0], "set") || iequals(w[0], "unset") || iequals(w[0], "exit")) ++sets;
-            if (w.size() >= 5 && is(w, 0, "set") && is(w, 1, "interface") && (is(w, 3, "zone") || is(w, 5, "zone"))) ++strong;
-            if (w.size() >= 6 && is(w, 0, "set") && is(w, 1, "policy") &&
+            if (w.size() >= 5 && kw(w, 0, "set") && kw(w, 1, "interface") && (kw(w, 3, "zone") || kw(w, 5, "zone"))) ++strong;
+            if (w.size() >= 6 && kw(w, 0, "set") && kw(w, 1, "policy") &&
                 std::find_if(w.begin(), w.end(), [](const std::string &s) { return iequals(s, "from"); }) != w.end())
                 ++strong;
-            if (w.size() >= 4 && is(w, 0, "set") && is(w, 1, "vrouter")) ++strong;
+            if (w.size() >= 4 && kw(w, 0, "set") && kw(w, 1, "vrouter")) ++strong;
         }
         return lines > 0 && strong > 0 && sets * 10 >= lines * 7;
     } catch (...) {

@@ -70,6 +70,7 @@ struct Frame {
     std::size_t pintf = SIZE_MAX;        /* inside an IOS-XR OSPF "interface X" block: its index in the process */
     int32_t group = -1;                  /* inside an IOS-XR HSRP "hsrp N" block: the group */
     std::string_view block;              /* an IOS-XR multicast block: its header line */
+    bool eigrp_block = false;            /* a named-mode EIGRP "af-interface" or "topology" block */
     const char *unread_reason = nullptr; /* Ctx::unread: why its lines are not read (none: its header's report says) */
 };
 
@@ -122,8 +123,10 @@ public:
 
     /* Skips lines up to the one holding `delim` (a line equal to it when `whole_line`), marking
      * them as carrying nothing for `why`. When the end is not found within a bounded look-ahead,
-     * nothing is skipped and false is returned. */
-    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, CarriesNothing why);
+     * nothing is skipped and false is returned. With `text`, the lines skipped are appended to it,
+     * each after a newline, the last up to the delimiter, and they are marked read instead. */
+    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, CarriesNothing why,
+                    std::string *text = nullptr);
 
     bool ip_routing = false;
     bool no_ip_routing = false;
@@ -237,8 +240,12 @@ const char *top_interface(IosParser &p, const Stmt &st) {
         next = 2;
     }
     std::size_t idx = p.interface_index(name, st.line.number);
-    if (st.nargs() > next) /* point-to-point, multipoint */
-        p.cfg().interfaces[idx].settings.push_back(Setting{"interface type", std::string(st.rest(next))});
+    /* "interface Serial0/0.1 point-to-point|multipoint": the subinterface's scope, which decides
+     * its EIGRP timers and OSPF network type where the file sets none. */
+    Interface &intf = p.cfg().interfaces[idx];
+    if (iequals(st.arg(next), "point-to-point")) intf.scope = 1;
+    else if (iequals(st.arg(next), "multipoint")) intf.scope = 2;
+    else if (st.nargs() > next) intf.settings.push_back(Setting{"interface type", std::string(st.rest(next))});
     p.push(Ctx::interface, st.line.indent, idx);
     return nullptr;
 }
@@ -835,6 +842,28 @@ const char *top_banner(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "aaa authentication banner|fail-message DELIM TEXT DELIM": the text between the delimiters
+ * (which may span lines) kept with the management statements as the statement's keywords and
+ * the text, its lines joined by newlines. A text without delimiter runs to the end of its line. */
+const char *top_aaa_text(IosParser &p, const Stmt &st) {
+    const std::string_view rest = st.rest(0);
+    if (rest.empty()) return "missing text";
+    const std::string_view delim = rest.starts_with("^C") ? rest.substr(0, 2) : rest.substr(0, 1);
+    const char c = delim[0];
+    std::string text;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        text.assign(rest);
+    } else if (const std::string_view after = rest.substr(delim.size()); after.find(delim) != std::string_view::npos) {
+        text.assign(after.substr(0, after.find(delim)));
+    } else {
+        text.assign(after);
+        if (!p.skip_until(delim, false, after, CarriesNothing::banner, &text)) return "text without end";
+    }
+    const std::string keywords = text::join(std::span<const std::string_view>(st.words.data(), st.first_arg), 0);
+    p.cfg().mgmt_lines.push_back(KeptLine{keywords + " " + text, std::string(), st.line.number, st.line.indent});
+    return nullptr;
+}
+
 /* "macro name X": lines up to a line "@". */
 const char *top_macro(IosParser &p, const Stmt &st) {
     ledger::nothing(st.line.number, CarriesNothing::macro);
@@ -1314,6 +1343,7 @@ const char *pvc_service(IosParser &p, const Stmt &st) {
 /* ---- routing-process statements -------------------------------------------------------------- */
 
 const char *process_interface_statement(IosParser &p, const Stmt &st);
+const char *router_generic(IosParser &p, const Stmt &st);
 
 const char *router_network(IosParser &p, const Stmt &st) {
     if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
@@ -1481,12 +1511,14 @@ const char *router_passive_default(IosParser &p, const Stmt &) {
 }
 
 const char *router_passive(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     if (st.arg(0).empty()) return "missing interface";
     p.process().passive_interfaces.push_back(intf_name_arg(st, 0));
     return nullptr;
 }
 
 const char *router_no_passive(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     RoutingProcess &proc = p.process();
     Setting s = make_setting(st, 2);
     s.args = canonical_intf_name(s.args, Vendor::cisco);
@@ -1564,6 +1596,26 @@ const char *router_topology(IosParser &p, const Stmt &st) {
     p.push(Ctx::router, st.line.indent, inner.index, inner.vrf, inner.address_family);
     p.frame().family = inner.family;
     p.frame().family_type = inner.family_type;
+    p.frame().eigrp_block = true;
+    return nullptr;
+}
+
+/* "af-interface NAME|default" of a named-mode EIGRP address family: the statements under it are
+ * the interface's EIGRP values for the family's AS; "default" gives them to every interface of
+ * the family that does not set them itself. */
+const char *router_af_interface(IosParser &p, const Stmt &st) {
+    if (p.process().protocol != "eigrp" || !p.frame().address_family) return router_generic(p, st);
+    if (st.arg(0).empty()) return "missing interface";
+    ProcessInterface pi;
+    if (iequals(st.arg(0), "default") && st.nargs() == 1) pi.all = true;
+    else pi.name = intf_name_arg(st, 0);
+    pi.line = st.line.number;
+    const std::size_t idx = p.frame().index;
+    p.process().interfaces.push_back(std::move(pi));
+    const std::size_t at = p.process().interfaces.size() - 1;
+    p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
+    p.frame().pintf = at;
+    p.frame().eigrp_block = true;
     return nullptr;
 }
 
@@ -1620,6 +1672,13 @@ const char *router_interface(IosParser &p, const Stmt &st) {
 /* A statement of an IOS-XR OSPF or IS-IS interface block. */
 const char *process_interface_statement(IosParser &p, const Stmt &st) {
     ProcessInterface &pi = p.process().interfaces[p.frame().pintf];
+    if (p.process().protocol == "eigrp") {
+        const std::span<const std::string_view> w(st.words);
+        std::size_t keywords = 0;
+        if (const char *reason = protocol_ios_eigrp_af_interface(pi.protocol, w, keywords))
+            add_issue(p.cfg(), text::join(w.first(std::min(keywords, w.size())), 0), reason, st.line.number);
+        return nullptr;
+    }
     Setting s = make_setting(st, 1);
     if (iequals(s.key, "passive")) pi.passive = !iequals(st.arg(0), "disable");
     if (p.process().protocol == "isis") {
@@ -1716,6 +1775,19 @@ const char *router_generic(IosParser &p, const Stmt &st) {
         if (!p.frame().vrf.empty()) family.append(" vrf ").append(p.frame().vrf);
         proc.family_settings.push_back(Setting{std::move(family), std::string(st.line.body), st.line.number});
     }
+    if (proc.protocol == "ospf" && p.frame().area.set) {
+        /* A statement of an IOS-XR "area N" block is the area's: kept as "area N STATEMENT". */
+        const AreaId area = p.frame().area;
+        std::string id = std::to_string(area.id);
+        if (area.dotted) {
+            char dotted[16];
+            format_ipv4(area.id, dotted);
+            id = dotted;
+        }
+        proc.settings.push_back(Setting{"area", id + " " + std::string(st.line.body), st.line.number});
+        ledger::kept(st.line.number);
+        return nullptr;
+    }
     proc.settings.push_back(make_setting(st, 1));
     ledger::kept(st.line.number);
     return nullptr;
@@ -1762,27 +1834,62 @@ std::span<const std::string_view> args_of(const Stmt &st) {
     return std::span<const std::string_view>(st.words).subspan(std::min(st.first_arg, st.words.size()));
 }
 
-const char *top_ip_nat(IosParser &p, const Stmt &st) { return ios::ip_nat(p.cfg().nat_ipsec, args_of(st)); }
+/* Opens the block a NAT or crypto statement opened, for its lines that follow. */
+void crypto_block_open(IosParser &p, const Stmt &st, const ios::CryptoOpen &opened) {
+    if (opened.kind == ios::CryptoBlock::none) return;
+    p.push(opened.kind == ios::CryptoBlock::ignored ? Ctx::unread : Ctx::crypto, st.line.indent);
+    p.frame().crypto = opened;
+}
 
-/* "crypto ...": some forms open a block whose statements follow indented. */
-const char *top_crypto(IosParser &p, const Stmt &st) {
+const char *top_ip_nat(IosParser &p, const Stmt &st) {
     ios::CryptoOpen opened;
-    const char *reason = ios::crypto(p.cfg().nat_ipsec, args_of(st), opened);
-    if (reason == nullptr && opened.kind == ios::CryptoBlock::ignored) {
-        /* profiles, keyrings, PKI trust points and certificates, global IPsec settings: the model
-         * has no place for them (nor for what their blocks hold) */
-        p.push(Ctx::unread, st.line.indent);
-        return text::kNotModelled;
-    }
-    if (reason == nullptr && opened.kind != ios::CryptoBlock::none) {
-        p.push(Ctx::crypto, st.line.indent);
-        p.frame().crypto = opened;
-    }
+    const char *reason = ios::ip_nat(p.cfg().nat_ipsec, args_of(st), opened);
+    crypto_block_open(p, st, opened);
     return reason;
 }
 
+/* "crypto ..." (and a firewall's "isakmp ...", whose words are those after "crypto" of the
+ * other form): some forms open a block whose statements follow indented. A statement read in
+ * part or not at all is reported by the words that name it, never its values. */
+const char *crypto_statement(IosParser &p, const Stmt &st, std::span<const std::string_view> args, std::string_view prefix) {
+    ios::CryptoOpen opened;
+    const char *reason = ios::crypto(p.cfg().nat_ipsec, args, opened);
+    crypto_block_open(p, st, opened);
+    if (reason != nullptr) {
+        std::string name(prefix);
+        name.append(name.empty() ? "" : " ").append(rtrrec::leading_words(args, opened.named));
+        add_issue(p.cfg(), name, reason, st.line.number);
+        if (opened.kind == ios::CryptoBlock::none) p.push(Ctx::unread, st.line.indent);
+    }
+    return nullptr;
+}
+
+const char *top_crypto(IosParser &p, const Stmt &st) { return crypto_statement(p, st, args_of(st), "crypto"); }
+
+/* A firewall's "isakmp ..." (PIX): the "crypto isakmp ..." of later releases. */
+const char *top_isakmp(IosParser &p, const Stmt &st) {
+    if (!p.firewall) {
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    return crypto_statement(p, st, std::span<const std::string_view>(st.words), "");
+}
+
+/* "no crypto isakmp enable": IKE off. */
+const char *top_no_crypto(IosParser &p, const Stmt &st) {
+    if (const char *reason = ios::no_crypto(p.cfg().nat_ipsec, args_of(st))) {
+        add_issue(p.cfg(), "no crypto " + rtrrec::leading_words(args_of(st), 2), reason, st.line.number);
+        p.push(Ctx::unread, st.line.indent);
+    }
+    return nullptr;
+}
+
+/* A line of a crypto block (or of a NAT pool's block), reported by its leading words. */
 const char *crypto_entry(IosParser &p, const Stmt &st) {
-    return ios::crypto_sub(p.cfg().nat_ipsec, p.frame().crypto, std::span<const std::string_view>(st.words));
+    const std::span<const std::string_view> words(st.words);
+    if (const char *reason = ios::crypto_sub(p.cfg().nat_ipsec, p.frame().crypto, words))
+        add_issue(p.cfg(), ios::crypto_sub_name(words), reason, st.line.number);
+    return nullptr;
 }
 
 /* Interface "ip nat inside|outside": checked, then kept for the record builders. */
@@ -1977,6 +2084,7 @@ constexpr Row kTopRows[] = {
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
     {"domain name", top_domain},
+    {"domain-name", top_domain}, /* PIX/ASA */
     {"version", top_version},
     {"ASA Version", top_firewall_version},
     {"PIX Version", top_firewall_version},
@@ -1994,6 +2102,8 @@ constexpr Row kTopRows[] = {
     {"access-list rate-limit", top_qos_line},
     {"ip nat", top_ip_nat},
     {"crypto", top_crypto},
+    {"no crypto", top_no_crypto},
+    {"isakmp", top_isakmp},
     {"ip multicast-routing", top_multicast},
     {"ip multicast", top_multicast},
     {"ip mroute", top_multicast},
@@ -2046,6 +2156,8 @@ constexpr Row kTopRows[] = {
     {"usergroup", top_mgmt},
     {"vty-pool", top_mgmt},
     {"aaa", top_mgmt},
+    {"aaa authentication banner", top_aaa_text},
+    {"aaa authentication fail-message", top_aaa_text},
     {"snmp-server", top_mgmt},
     {"no snmp-server enable traps", top_mgmt},
     {"username", top_mgmt},
@@ -2071,6 +2183,7 @@ constexpr Row kTopRows[] = {
     {"static", top_pix},
     {"route", top_pix},
     {"fixup", top_pix},
+    {"alias", top_pix},
     {"failover", top_pix},
     {"firewall", top_pix},
     {"context", top_pix},
@@ -2180,7 +2293,7 @@ constexpr Row kInterfaceRows[] = {
     {"ip hold-time", intf_protocol<2>},
     {"ip bandwidth-percent", intf_protocol<2>},
     {"ip summary-address", intf_protocol<2>},
-    {"ip authentication", intf_generic<2>},
+    {"ip authentication", intf_protocol<2>},
     {"ip split-horizon", intf_protocol<2>},
     {"no ip split-horizon", intf_protocol<3>},
     {"ip router isis", intf_protocol<3>},
@@ -2322,6 +2435,7 @@ constexpr Row kRouterRows[] = {
     {"session-group", router_bgp_group},
     {"template", router_template},
     {"topology", router_topology},
+    {"af-interface", router_af_interface},
     {"area", router_area},
     {"interface", router_interface},
     {"mpls", router_mpls},
@@ -2538,7 +2652,8 @@ Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std:
     return proc.neighbors[it->second];
 }
 
-bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, CarriesNothing why) {
+bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, CarriesNothing why,
+                          std::string *text) {
     (void)rest_of_first;
     constexpr int32_t kLookAhead = 5000;
     std::size_t start = reader_.position();
@@ -2552,15 +2667,18 @@ bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_
     if (clean != clean_until_.end() && clean->second > start) return false;
     while (seen < kLookAhead && reader_.next(line)) {
         ++seen;
-        bool end = whole_line ? line.body == delim : line.text.find(delim) != std::string_view::npos;
-        if (end) {
+        const std::size_t at = whole_line ? (line.body == delim ? 0 : std::string_view::npos) : line.text.find(delim);
+        if (text != nullptr) text->append("\n").append(line.text.substr(0, at));
+        if (at != std::string_view::npos) {
             cfg_.lines += seen;
-            ledger::nothing_span(start_number + 1, line.number, why);
+            if (text != nullptr) ledger::read_span(start_number + 1, line.number);
+            else ledger::nothing_span(start_number + 1, line.number, why);
             return true;
         }
     }
     clean_until_[key] = reader_.position();
     reader_.rewind(start, start_number);
+    if (text != nullptr) text->clear();
     return false;
 }
 
@@ -2686,6 +2804,12 @@ void IosParser::run() {
         /* "end-policy", "end-set", "end-class-map", "end-policy-map": an IOS-XR block's end (a
          * reader that keeps its block sees it too). */
         if (words.size() == 1 && text::istarts_with(words[0], "end-")) ledger::nothing(line.number, CarriesNothing::block_end);
+        /* The ends of the named-mode EIGRP blocks; an indented file has closed them already. */
+        if (iequals(words[0], "exit-af-interface") || iequals(words[0], "exit-af-topology")) {
+            if (stack_.size() > 1 && stack_.back().eigrp_block) stack_.pop_back();
+            ledger::nothing(line.number, CarriesNothing::block_end);
+            continue;
+        }
         /* Some saved configurations lose the indentation of block contents: a line at the
          * block's own level that only the block knows still belongs to it, until a "!". */
         if (have_closed && stack_.size() == 1 && !bang_since_block_ &&

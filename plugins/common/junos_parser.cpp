@@ -395,6 +395,15 @@ const char *unit_disable(JunosParser &p, const Stmt &st) {
     return err;
 }
 
+/* A unit's "point-to-point" (1) or "multipoint" (2): its scope, which decides its OSPF network
+ * type where the file sets none. */
+template <int32_t Scope>
+const char *unit_scope(JunosParser &p, const Stmt &st) {
+    const char *err = nullptr;
+    if (Interface *u = unit_of(p, st, err)) u->scope = Scope;
+    return err;
+}
+
 const char *unit_vlan_id(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
     if (!text::parse_int(st.arg(0), 0, 4094, id)) return "bad VLAN";
@@ -1034,6 +1043,8 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * description", unit_description},
     {"interfaces * unit * disable", unit_disable},
     {"interfaces * unit * vlan-id", unit_vlan_id},
+    {"interfaces * unit * point-to-point", unit_scope<1>},
+    {"interfaces * unit * multipoint", unit_scope<2>},
     {"interfaces * unit * family", unit_generic},
     {"interfaces * unit * tunnel", unit_generic},
     {"interfaces * unit * family inet address", unit_inet_address},

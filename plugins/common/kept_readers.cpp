@@ -125,8 +125,8 @@ void read_kept_statements(DeviceConfig &cfg, Syntax syntax) {
     }
 }
 
-void config_complete(DeviceConfig &config, const char *file_name) noexcept {
-    checkpoint_complete(config, file_name);
+void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases) noexcept {
+    checkpoint_complete(config, file_name, rule_bases);
     pix_contexts_read(config, file_name);
 }
 

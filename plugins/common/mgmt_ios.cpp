@@ -234,6 +234,7 @@ private:
     void aaa_preauth(MgmtStatement &st, const Statement &s);
     void aaa_method_list(MgmtStatement &st, const Statement &s);
     bool aaa_setting(MgmtStatement &st, const Statement &s);
+    void aaa_text(MgmtStatement &st, const Statement &s);
     void aaa_dnis(MgmtStatement &st, const Statement &s);
     void aaa_group_child(MgmtStatement &st, const Statement &s);
     void preauth_child(MgmtStatement &st, const Statement &s);
@@ -605,17 +606,41 @@ void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
         if (kw(s.w, i, "stop-only")) v.notice = 1, ++i;
         else if (kw(s.w, i, "start-stop")) v.notice = 2, ++i;
         else if (kw(s.w, i, "none")) v.notice = 0, ++i;
+        /* IOS writes "broadcast" after the notice word ("start-stop broadcast group G"). */
+        if (kw(s.w, i, "broadcast")) {
+            v.broadcast = true;
+            ++i;
+        }
     }
     methods_from(v.methods, s, i);
 }
 
-/* The aaa statements that are settings, not method lists: the accounting options go into the
- * general AAA information; prompts, banners, attempts and the other settings without a cell are
- * passed over. True when the statement was one of them. */
+/* "aaa authentication banner|fail-message TEXT" as the parser keeps it (the text between the
+ * delimiters, its lines joined by newlines): the general AAA information's text, which holds
+ * fewer than 512 characters. */
+void IosReader::aaa_text(MgmtStatement &st, const Statement &s) {
+    constexpr std::size_t kLimit = 512;
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    std::string_view text = s.size() > 3 ? text::rest_from(s.src->text, s.w, 3) : std::string_view();
+    while (!text.empty() && (text.front() == '\n' || text.front() == '\r' || text::is_blank(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text::is_blank(text.back()))) text.remove_suffix(1);
+    if (text.empty()) return bad(st, s, "missing text", 3);
+    if (text.size() >= kLimit) return bad(st, s, "text of 512 characters or more has no place", 3);
+    v.kind = kw(s.w, 2, "banner") ? MgmtAaaKind::banner : MgmtAaaKind::fail_message;
+    v.name.assign(text);
+}
+
+/* The aaa statements that are settings, not method lists: the accounting options and the
+ * authentication texts go into the general AAA information; prompts, attempts and the other
+ * settings without a cell are passed over. True when the statement was one of them. */
 bool IosReader::aaa_setting(MgmtStatement &st, const Statement &s) {
     if (kw(s.w, 1, "authentication")) {
-        static constexpr std::string_view settings[] = {"banner",   "fail-message", "password-prompt", "username-prompt",
-                                                        "attempts", "rejected",     "suppress",        "password-maxlength"};
+        if (kw(s.w, 2, "banner") || kw(s.w, 2, "fail-message")) {
+            aaa_text(st, s);
+            return true;
+        }
+        static constexpr std::string_view settings[] = {"password-prompt", "username-prompt", "attempts",
+                                                        "rejected",        "suppress",        "password-maxlength"};
         for (std::string_view w : settings)
             if (kw(s.w, 2, w)) return true;
         return kw(s.w, 2, "login") && kw(s.w, 3, "privilege-mode");
@@ -765,19 +790,32 @@ void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
 }
 
 /* "secret [0|5|8|9|10] TEXT" or "password [0|7] TEXT" from word `at`: the user's secret (an MD5
- * digest for type 5) or password, the rest of the statement. */
+ * digest for type 5) or password. A secret and an encrypted password are one word; a clear IOS
+ * password may hold blanks and runs to the end of the statement, or to the NX-OS options that
+ * follow it ("password 5 HASH role R", "password TEXT role R"). Those options have no place in
+ * the model: they are reported, and nothing of them is stored. */
 void user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::size_t at) {
     int32_t enc = 0;
     std::size_t t = at + 1;
     if (t + 1 < s.size() && number(word(s.w, t), 0, 10, enc)) ++t;
     if (t >= s.size()) return bad(st, s, "missing password", 1);
-    if (kw(s.w, at, "secret")) {
+    const bool secret = kw(s.w, at, "secret");
+    std::size_t end = t + 1; /* one past the secret's last word */
+    if (!secret && enc == 0)
+        while (end < s.size() && !kw(s.w, end, "role") && !kw(s.w, end, "expire")) ++end;
+    const char *first = s.w[t].data(), *last = s.w[end - 1].data() + s.w[end - 1].size();
+    std::string field(text::unquote(std::string_view(first, static_cast<std::size_t>(last - first))));
+    if (secret) {
         u.md5 = enc == 5 ? 1 : 0;
-        u.secret = s.rest(t);
+        u.secret = std::move(field);
     } else {
         u.password_encryption = enc;
-        u.password = s.rest(t);
+        u.password = std::move(field);
     }
+    if (end >= s.size()) return;
+    if (kw(s.w, end, "role")) return bad(st, s, "a user's role has no place in the model; not read");
+    if (kw(s.w, end, "expire")) return bad(st, s, "a user's expiry date has no place in the model; not read");
+    bad(st, s, "unreadable words after the password");
 }
 
 /* "username NAME [privilege N] [secret [0|5|8|9] TEXT | password [0|7] TEXT]"; IOS-XR writes the

@@ -179,6 +179,8 @@ enum class MgmtAaaKind : uint8_t {
     group_description,  /* " description TEXT": `name` = TEXT */
     group_task_group,   /* a user group's " taskgroup NAME": `name` */
     default_task_group, /* "aaa default-taskgroup NAME": `name` */
+    banner,             /* "aaa authentication banner": `name` = the text */
+    fail_message,       /* "aaa authentication fail-message": `name` = the text */
 };
 
 enum class MgmtAaaFunc : uint8_t { authentication, authorization, accounting };

@@ -16,8 +16,8 @@ using text::kw;
 using text::number;
 using text::word;
 
-/* "snmp community NAME authorization read-only|read-write", "snmp community NAME view V",
- * "snmp location|contact TEXT", "snmp view NAME oid OID [include|exclude]", "snmp trap-group G
+/* "snmp community NAME authorization read-only|read-write", "snmp community NAME view V" (its
+ * "clients" reported, without the community), "snmp location|contact TEXT", "snmp view NAME oid OID [include|exclude]", "snmp trap-group G
  * targets A". */
 void snmp(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
@@ -30,6 +30,9 @@ void snmp(MgmtStatement &st, const Statement &s) {
         v.name = s.str(2);
         if (kw(s.w, 3, "authorization")) v.privilege = kw(s.w, 4, "read-write") ? 1 : 0;
         else if (kw(s.w, 3, "view") && s.size() > 4) v.view_name = s.str(4);
+        /* The model keeps a community's permitted sources as a numbered access list only. */
+        else if (kw(s.w, 3, "clients") || kw(s.w, 3, "client-list-name"))
+            bad(st, s, "a community's clients have no place in the model; not read");
     } else if (kw(s.w, 1, "view") && s.size() > 3) {
         if (!kw(s.w, 3, "oid")) return;
         Statement without_oid = s;

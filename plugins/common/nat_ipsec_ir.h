@@ -17,9 +17,11 @@ namespace rtrcfg {
 struct NatPool {
     std::string name;
     std::string first, last; /* address range as written; `last` empty for a single address/prefix */
-    std::string mask;        /* dotted mask; empty = none */
-    int32_t type = 0;        /* 4 rotary, 5 match host, 0 other */
-    std::string port;        /* JunOS destination pools */
+    /* IOS "address A B" lines of a pool that gives no range on its own line: one range each */
+    std::vector<std::pair<std::string, std::string>> ranges;
+    std::string mask; /* dotted mask; empty = none */
+    int32_t type = 0; /* 4 rotary, 5 match host, 0 other */
+    std::string port; /* JunOS destination pools */
 };
 
 /* One translation: IOS "ip nat inside|outside source|destination ...", JunOS NAT rules. */
@@ -29,6 +31,9 @@ struct NatRule {
     bool inbound = false;     /* "outside source", destination NAT: translated on the way in */
     bool destination = false; /* the destination address is translated (else the source) */
     bool extendable = false;
+    bool no_alias = false;     /* IOS static "no-alias": no alias address for the global address */
+    bool no_payload = false;   /* IOS static "no-payload": addresses inside the payload stay as they are */
+    bool add_route = false;    /* IOS outside static "add-route" */
     std::string acl;           /* original side: access list */
     std::string route_map;     /* original side: route map */
     uint32_t orig_address = 0; /* original side: address (0 = none) */
@@ -62,9 +67,17 @@ struct NatLimit {
     int32_t limit = -1;
 };
 
+/* PIX "alias (IF) DNAT FOREIGN MASK": DNS doctoring of a foreign address. */
+struct NatDualRule {
+    std::string id;        /* the statement text */
+    std::string interface; /* the nameif of the interface it applies on */
+    uint32_t dnat = 0, foreign = 0, mask = 0;
+};
+
 struct NatConfig {
     std::vector<NatPool> pools;
     std::vector<NatRule> rules;
+    std::vector<NatDualRule> dual_rules;
     std::vector<NatRuleSet> rule_sets;
     /* timeouts in seconds, -1 unset, -2 never: translation, UDP, DNS, TCP, FIN/RST, ICMP, PPTP, SYN */
     int32_t timeouts[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
@@ -74,7 +87,8 @@ struct NatConfig {
     bool any() const {
         bool t = false;
         for (int32_t v : timeouts) t = t || v != -1;
-        return t || !pools.empty() || !rules.empty() || !port_timeouts.empty() || max_entries != -1 || !limits.empty();
+        return t || !pools.empty() || !rules.empty() || !dual_rules.empty() || !port_timeouts.empty() || max_entries != -1 ||
+               !limits.empty();
     }
 };
 
@@ -84,6 +98,7 @@ struct IkeProposal {
     int32_t priority = 0;
     int32_t encr = 0, hash = 0, auth = 0, group = 0;
     int32_t lifetime = -1;
+    int32_t ike_version = 1; /* 2: an IKEv2 policy, whose priorities are apart from IKEv1's */
 };
 
 /* A remote peer: IOS "crypto isakmp key", keyring "pre-shared-key"; JunOS gateway + IKE policy. */
@@ -150,14 +165,17 @@ struct IpsecConfig {
     std::vector<IkeGateway> gateways;                                 /* JunOS */
     std::vector<IkePeer> ike_policies;                                /* JunOS IKE policies, `name` = the policy's name */
     std::vector<CryptoMap> ipsec_policies;                            /* JunOS IPsec policies, `set` = the policy's name */
+    std::vector<std::pair<std::string, std::string>> map_interfaces;  /* PIX/ASA "crypto map SET interface IF": (set, nameif) */
     int32_t keepalive = -1;
     bool identity_hostname = false;
+    bool ike_disabled = false;           /* "no crypto isakmp enable" */
+    std::string certification_authority; /* the first trustpoint or CA identity that is no self-signed one */
     int32_t sa_lifetime_seconds = -1;
     int32_t sa_lifetime_kilobytes = -1;
     bool any() const {
         return !ike_proposals.empty() || !peers.empty() || !transform_sets.empty() || !maps.empty() || keepalive != -1 ||
                !gateways.empty() || !ike_policies.empty() || identity_hostname || sa_lifetime_seconds != -1 ||
-               sa_lifetime_kilobytes != -1;
+               sa_lifetime_kilobytes != -1 || ike_disabled || !certification_authority.empty() || !map_interfaces.empty();
     }
 };
 
@@ -179,6 +197,12 @@ struct NatIpsecConfig {
     IpsecConfig ipsec;
     std::vector<std::pair<std::string, std::string>> zone_interfaces; /* JunOS (zone, interface) */
 };
+
+namespace text {
+struct DispatchTable;
+}
+/* The IOS crypto reader's keyword tables, for the check of statement tables. */
+std::vector<text::DispatchTable> nat_ipsec_dispatch_tables();
 
 } // namespace rtrcfg
 

@@ -5,6 +5,7 @@
  * by interface name, fixups and inspections, failover, transparent mode and security contexts;
  * PIX-era content filters, outbound lists and their interfaces, established-connection rules,
  * system options, idle durations, fragment settings, anti-spoof checks and Ethertype lists. */
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <memory>
@@ -137,7 +138,7 @@ public:
             std::vector<std::string_view> w;
             text::split_words(q.text, w);
             if (w.size() >= 2 && iequals(w[0], "inspect")) {
-                pix_.fixups.emplace_back(w[1]);
+                pix_.fixups.push_back(PixFixup{std::string(w[1]), -1, -1, !udp_only(w[1])});
                 ledger::read(q.line);
             }
         }
@@ -179,6 +180,11 @@ private:
         return it == net_by_name_.end() ? nullptr : &pix_.network_groups[it->second];
     }
     bool is_service_group(std::string_view name) const { return svc_by_name_.count(std::string(name)) != 0; }
+    bool is_icmp_group(std::string_view name) const {
+        for (const PixListGroup &g : pix_.icmp_groups)
+            if (g.name == name) return true;
+        return false;
+    }
     bool is_protocol_group(std::string_view name) const {
         for (const PixListGroup &g : pix_.protocol_groups)
             if (g.name == name) return true;
@@ -206,10 +212,9 @@ private:
         else if (iequals(k, "global")) err = global_line(w, l.text);
         else if (iequals(k, "static")) err = static_line(w, l.text);
         else if (iequals(k, "route")) err = route_line(w);
-        else if (iequals(k, "fixup")) {
-            if (w.size() < 3) err = "missing protocol";
-            else pix_.fixups.emplace_back(w[2]);
-        } else if (iequals(k, "failover")) {
+        else if (iequals(k, "fixup")) err = fixup_line(w);
+        else if (iequals(k, "alias")) err = alias_line(w, l.text);
+        else if (iequals(k, "failover")) {
             /* the records have no place for a failover pair: its unit, links and addresses */
             pix_.failover = true;
             err = "failover not read";
@@ -361,7 +366,7 @@ private:
             err = list_group_line(w);
             break;
         case context:
-            err = context_line(w);
+            err = context_line(w, l.line);
             break;
         case resource_class:
             err = limit_line(w);
@@ -530,12 +535,14 @@ private:
         return nullptr;
     }
 
-    const char *context_line(Words w) {
+    const char *context_line(Words w, int32_t line) {
         PixContext &c = pix_.contexts[current_];
         if (w.size() < 2) return nullptr;
         if (iequals(w[0], "allocate-interface")) c.interfaces.emplace_back(w[1]);
-        else if (iequals(w[0], "config-url")) c.config_url.assign(w[1]);
-        else if (iequals(w[0], "member")) c.resource_class.assign(w[1]);
+        else if (iequals(w[0], "config-url")) {
+            c.config_url.assign(w[1]);
+            c.config_url_line = line;
+        } else if (iequals(w[0], "member")) c.resource_class.assign(w[1]);
         return nullptr;
     }
 
@@ -918,10 +925,59 @@ private:
         if (const char *err = side(w, i, ace.destination)) return err;
         if (ace.destination.service_group.empty())
             if (const char *err = ports(w, i, ace.destination)) return err;
-        for (; i < w.size(); ++i)
-            if (iequals(w[i], "log")) ace.log = true;
+        const char *reason = nullptr;
+        if (ace.protocol == 1 && ace.destination.service_group.empty() && i < w.size()) {
+            /* An ICMP type group stands where a service group stands for the other protocols. */
+            if (iequals(w[i], "object-group") && i + 1 < w.size() && is_icmp_group(w[i + 1])) {
+                ace.destination.service_group.assign(w[i + 1]);
+                i += 2;
+            } else if (!is_entry_option(w[i])) {
+                reason = "ICMP type has no place in a firewall access-list row";
+                ++i;
+                int32_t code = 0;
+                if (i < w.size() && text::number(w[i], 0, 255, code)) ++i;
+            }
+        }
+        if (const char *err = entry_options(w, i, ace)) reason = err;
+        if (reason == inactive_) return reason;
         pix_.aces.push_back(std::move(ace));
-        return nullptr;
+        return reason;
+    }
+
+    /* A word that starts the options after an entry's addresses and ports. */
+    static bool is_entry_option(std::string_view word) {
+        return iequals(word, "log") || iequals(word, "inactive") || iequals(word, "time-range");
+    }
+
+    /* "log [LEVEL] [interval N] | log disable", "time-range NAME", "inactive" from w[i] on. */
+    const char *entry_options(Words w, std::size_t i, PixAce &ace) const {
+        static constexpr std::string_view kLevels[] = {"emergencies",   "alerts",        "critical",  "errors", "warnings",
+                                                       "notifications", "informational", "debugging", "default"};
+        const char *reason = nullptr;
+        for (; i < w.size(); ++i) {
+            int32_t n = 0;
+            if (iequals(w[i], "log")) {
+                ace.log = true;
+                while (i + 1 < w.size()) {
+                    const std::string_view next = w[i + 1];
+                    const bool level = text::number(next, 0, 7, n) ||
+                                       std::find_if(std::begin(kLevels), std::end(kLevels),
+                                                    [&](std::string_view l) { return iequals(l, next); }) != std::end(kLevels);
+                    if (iequals(next, "disable")) ace.log = false;
+                    else if (iequals(next, "interval") && i + 2 < w.size()) ++i;
+                    else if (!level) break;
+                    ++i;
+                }
+            } else if (iequals(w[i], "inactive")) {
+                return inactive_;
+            } else if (iequals(w[i], "time-range")) {
+                reason = "time range has no place";
+                ++i;
+            } else {
+                reason = "entry option has no place";
+            }
+        }
+        return reason;
     }
 
     const char *access_group(Words w) {
@@ -1115,6 +1171,67 @@ private:
         }
     }
 
+    /* PIX "alias (IF) DNAT FOREIGN MASK": the firewall answers DNS replies for FOREIGN with DNAT. */
+    const char *alias_line(Words w, std::string_view line) {
+        NatDualRule r;
+        std::string unused;
+        if (w.size() < 5 || !if_pair(w[1], r.interface, unused)) return "missing interface or addresses";
+        if (!address(w[2], r.dnat) || !address(w[3], r.foreign) || !parse_ipv4(w[4], r.mask)) return "bad address";
+        r.id.assign(line);
+        cfg_.nat_ipsec.nat.dual_rules.push_back(std::move(r));
+        return nullptr;
+    }
+
+    /* The inspected protocols that run over UDP alone. */
+    static bool udp_only(std::string_view name) {
+        static constexpr std::string_view kUdp[] = {"dns", "tftp", "mgcp", "snmp", "xdmcp", "netbios", "h323 ras"};
+        return std::find_if(std::begin(kUdp), std::end(kUdp), [&](std::string_view u) { return iequals(u, name); }) !=
+               std::end(kUdp);
+    }
+
+    /* "fixup protocol NAME [KIND] [tcp|udp] [PORT[-PORT]] ...": the kind of an H.323 or ICMP
+     * inspection ("h323 ras", "icmp error") joins the name; the protocols that run over UDP
+     * alone are UDP unless the statement names the transport. */
+    static const char *fixup_line(Words w, PixFixup &f) {
+        static constexpr std::string_view kKinds[] = {"h225", "ras", "error"};
+        if (w.size() < 3 || !iequals(w[1], "protocol")) return "missing protocol";
+        f.name.assign(w[2]);
+        bool transport = false;
+        const char *reason = nullptr;
+        for (std::size_t i = 3; i < w.size(); ++i) {
+            const std::string_view t = w[i];
+            const auto dash = t.find('-');
+            int32_t a = 0, b = 0;
+            if (iequals(t, "tcp") || iequals(t, "udp")) {
+                f.tcp = iequals(t, "tcp");
+                transport = true;
+            } else if (text::number(t.substr(0, dash), 0, 65535, a) &&
+                       (dash == std::string_view::npos || (text::number(t.substr(dash + 1), 0, 65535, b) && b >= a))) {
+                if (f.start_port != -1) {
+                    reason = "one port range per statement is read";
+                    continue;
+                }
+                f.start_port = a;
+                f.end_port = dash == std::string_view::npos ? -1 : b;
+            } else if (std::find_if(std::begin(kKinds), std::end(kKinds), [&](std::string_view k) { return iequals(k, t); }) !=
+                       std::end(kKinds)) {
+                f.name.append(" ").append(t);
+            } else {
+                reason = "fixup setting has no place"; /* "maximum-length N", "strict" ... */
+                if (iequals(t, "maximum-length") && i + 1 < w.size()) ++i;
+            }
+        }
+        if (!transport && udp_only(f.name)) f.tcp = false;
+        return reason;
+    }
+
+    const char *fixup_line(Words w) {
+        PixFixup f;
+        const char *reason = fixup_line(w, f);
+        if (!f.name.empty()) pix_.fixups.push_back(std::move(f));
+        return reason;
+    }
+
     Interface *by_nameif(std::string_view name) {
         for (Interface &intf : cfg_.interfaces)
             for (const Setting &s : intf.settings)
@@ -1155,6 +1272,9 @@ private:
         uint32_t address = 0;
         bool to_interface = false, range = false;
     };
+
+    /* An inactive entry does not filter: it is reported and not read. */
+    static constexpr const char *inactive_ = "inactive entry not read";
 
     DeviceConfig &cfg_;
     PixConfig &pix_;
@@ -1212,9 +1332,19 @@ void pix_contexts_read(DeviceConfig &cfg, const char *file_name) noexcept {
     if (!cfg.pix.present) return;
     try {
         for (PixContext &c : cfg.pix.contexts) {
+            if (c.config_url.empty()) continue;
             std::string path = pix_context_path(file_name, c.config_url);
             std::string text, error;
-            if (path.empty() || !read_config_file(path.c_str(), kMaxConfigBytes, text, error)) continue;
+            if (path.empty()) {
+                c.unread = c.config_url.find("://") != std::string::npos
+                               ? "a file on a server is not fetched (only a file beside the system configuration is read)"
+                               : "it names no file in the system configuration's folder";
+                continue;
+            }
+            if (!read_config_file(path.c_str(), kMaxConfigBytes, text, error)) {
+                c.unread = "looked for as " + path + ": " + error;
+                continue;
+            }
             c.config = std::make_shared<const DeviceConfig>(parse_any(text));
             c.file = std::move(path);
         }

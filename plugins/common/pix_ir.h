@@ -71,6 +71,14 @@ struct PixAce {
     int32_t line = 0;
 };
 
+/* "fixup protocol NAME [tcp|udp] PORT[-PORT]" / "inspect NAME": the protocol as written with its
+ * kind ("h323 ras"), its ports (-1 none) and transport. */
+struct PixFixup {
+    std::string name;
+    int32_t start_port = -1, end_port = -1; /* end -1: a single port */
+    bool tcp = true;
+};
+
 struct PixAccessGroup {
     std::string list;
     std::string interface; /* the nameif name */
@@ -92,13 +100,15 @@ struct DeviceConfig;
 
 struct PixContext {
     std::string name, description, config_url;
+    int32_t config_url_line = 0;         /* the line of "config-url" */
     std::string resource_class;          /* "member CLASS" */
     std::vector<std::string> interfaces; /* allocate-interface, as written */
     /* The context's own configuration, parsed when the system configuration's parsing ends
      * (pix_contexts_read) from `file`, the file its "config-url" names; null when it names none
-     * or the file cannot be read. */
+     * or the file cannot be read, and then `unread` says why (empty without a "config-url"). */
     std::string file;
     std::shared_ptr<const DeviceConfig> config;
+    std::string unread;
 };
 
 /* "filter activex|ftp|java|https|url ..." (PIX content filters). */
@@ -174,7 +184,7 @@ struct PixConfig {
     std::vector<PixListGroup> icmp_groups;
     std::vector<PixAce> aces;
     std::vector<PixAccessGroup> access_groups;
-    std::vector<std::string> fixups; /* "fixup protocol X" / "inspect X" */
+    std::vector<PixFixup> fixups;
     std::vector<PixContext> contexts;
     std::vector<PixResourceClass> resource_classes;
     bool context_file = false; /* a security context's own configuration ("Version ... <context>") */

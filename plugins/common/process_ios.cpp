@@ -97,7 +97,22 @@ bool auto_summary(const Reader &, const Setting &, Words, ProcStatement &e) {
     return true;
 }
 
-bool redistribute(const Reader &, const Setting &, Words w, ProcStatement &e) {
+/* OSPF "redistribute maximum-prefix N [PERCENT] [warning-only]": the limit of the routes
+ * redistributed into the process. */
+bool ospf_redistribution_limit(Words w, ProcStatement &e) {
+    if (!parse_int32(word(w, 1), 1, INT32_MAX, e.number[0])) return false;
+    e.kind = ProcKind::redistribution_limit;
+    std::size_t i = 2;
+    if (parse_int32(word(w, i), 1, 100, e.number[1])) ++i;
+    for (; i < w.size(); ++i) {
+        if (!iequals(w[i], "warning-only")) return false;
+        e.flag = true;
+    }
+    return true;
+}
+
+bool redistribute(const Reader &r, const Setting &, Words w, ProcStatement &e) {
+    if (r.proc.protocol == "ospf" && iequals(word(w, 0), "maximum-prefix")) return ospf_redistribution_limit(w, e);
     e.kind = ProcKind::redistribute;
     e.redistribute = read_redistribute(w);
     return true;
@@ -149,12 +164,18 @@ bool metric_weights(const Reader &, const Setting &, Words w, ProcStatement &e) 
  * second shows as 1, not as none (JunOS's 200 ms default delay is 1 in its profile too). */
 int32_t ms_to_seconds(int32_t ms) { return ms / 1000 + (ms % 1000 != 0 ? 1 : 0); }
 
-bool ospf_timers(const Reader &, const Setting &, Words w, ProcStatement &e) {
+bool ospf_timers(const Reader &, const Setting &s, Words w, ProcStatement &e) {
     /* "timers throttle spf START HOLD MAX" (milliseconds) / "timers spf DELAY HOLD" (seconds);
-     * other timers are not modelled */
+     * the LSA timers ("timers throttle lsa", "timers lsa arrival", "timers pacing flood") have no
+     * place in the model: reported by their keywords */
     const bool throttle = iequals(word(w, 0), "throttle");
     const std::size_t at = throttle ? 1 : 0;
-    if (!iequals(word(w, at), "spf")) return true;
+    if (!iequals(word(w, at), "spf")) {
+        e.kind = ProcKind::problem;
+        e.reason = "not read: the model has no place for it";
+        if (!w.empty()) e.key = s.key + " " + text::join(w.first(std::min<std::size_t>(w.size(), at + 1)), 0);
+        return true;
+    }
     if (!parse_int32(word(w, at + 1), 0, 600000, e.number[0]) || !parse_int32(word(w, at + 2), 0, 600000, e.number[1]))
         return false;
     if (throttle) {
@@ -288,31 +309,104 @@ void ospf_sham_link(const Reader &r, Words w, ProcStatement &e) {
     e.text_2.assign(destination);
 }
 
-/* "area X range A M [advertise|not-advertise] [cost N]" and "area X virtual-link RID"; the area
- * alone when the address cannot be read. */
-void ospf_link_or_range(Words w, ProcStatement &e) {
-    if (iequals(word(w, 1), "virtual-link")) {
-        if (parse_ipv4(word(w, 2), e.address)) e.kind = ProcKind::area_virtual_link;
+/* IOS "area X virtual-link RID [hello-interval S] [dead-interval S] [retransmit-interval S]
+ * [transmit-delay S] ...": the link's timers, in the order the link record keeps them
+ * (`number[0..3]`). Its authentication and the like have no place in the model: reported, and
+ * what follows a key is not looked at. */
+void ios_virtual_link(Words w, ProcStatement &e) {
+    if (!parse_ipv4(word(w, 2), e.address)) return;
+    e.kind = ProcKind::area_virtual_link;
+    static constexpr std::string_view kTimers[] = {"hello-interval", "dead-interval", "retransmit-interval", "transmit-delay"};
+    for (std::size_t i = 3; i < w.size(); ++i) {
+        const auto *timer =
+            std::find_if(std::begin(kTimers), std::end(kTimers), [&](std::string_view t) { return iequals(t, w[i]); });
+        int32_t seconds = 0;
+        if (timer == std::end(kTimers)) {
+            e.reason = "OSPF virtual link setting not read: the model has no place for it";
+            if (iequals(w[i], "authentication-key") || iequals(w[i], "message-digest-key")) return;
+            continue;
+        }
+        if (!parse_int32(word(w, i + 1), 1, 65535, seconds)) {
+            e.reason = "unreadable OSPF virtual link timer";
+            return;
+        }
+        e.number[timer - std::begin(kTimers)] = seconds;
+        ++i;
+    }
+}
+
+/* "area X range A M [advertise|not-advertise] [cost N]" (IOS-XR: "range A/L ..."); the area
+ * alone, reported, when the range cannot be read. */
+void ospf_range(Words w, ProcStatement &e) {
+    Address prefix;
+    std::size_t next = 4;
+    if (text::parse_prefix(word(w, 2), prefix)) {
+        e.address = prefix.value;
+        e.mask = prefix.mask;
+        next = 3;
+    } else if (!parse_ipv4(word(w, 2), e.address) || !parse_ipv4(word(w, 3), e.mask)) {
+        e.reason = "unreadable OSPF area range";
         return;
     }
-    if (!parse_ipv4(word(w, 2), e.address) || !parse_ipv4(word(w, 3), e.mask)) return;
     e.kind = ProcKind::area_range;
     int32_t cost = 0;
-    for (std::size_t i = 4; !word(w, i).empty(); ++i) {
+    for (std::size_t i = next; !word(w, i).empty(); ++i) {
         if (iequals(word(w, i), "not-advertise")) e.flag = true;
         else if (iequals(word(w, i), "cost") && parse_int32(word(w, i + 1), 0, 16777215, cost)) e.number[0] = cost;
     }
 }
 
+/* IOS "area X stub [no-summary]" and "area X nssa [no-summary] [no-redistribution]
+ * [default-information-originate [metric M] [metric-type 1|2]]"; "area X nssa translate ..." is
+ * a line of its own that says nothing of the rest. What has no place in the model ("translate",
+ * "nssa-only", "no-ext-capability") is reported, and the rest of the statement is read. */
+bool ios_area_stub(Words w, ProcStatement &e) {
+    if (iequals(word(w, 2), "translate")) {
+        e.number[2] = 0; /* says nothing of summaries */
+        e.reason = "OSPF NSSA translation not read: the model has no place for it";
+        return true;
+    }
+    for (std::size_t i = 2; i < w.size(); ++i) {
+        int32_t v = 0;
+        if (iequals(w[i], "no-summary")) e.flag_2 = true;
+        else if (e.flag && iequals(w[i], "no-redistribution")) e.number[4] = 0;
+        else if (e.flag && iequals(w[i], "default-information-originate")) e.number[3] = 1;
+        else if (e.flag && e.number[3] == 1 && iequals(w[i], "metric")) {
+            if (!parse_int32(word(w, i + 1), 0, 16777214, v)) return false;
+            e.number[0] = v, ++i;
+        } else if (e.flag && e.number[3] == 1 && iequals(w[i], "metric-type")) {
+            if (!parse_int32(word(w, i + 1), 1, 2, v)) return false;
+            e.number[1] = v, ++i;
+        } else e.reason = "OSPF area setting not read: the model has no place for it";
+    }
+    if (e.flag && e.number[4] < 0) e.number[4] = 1; /* redistributed into the NSSA unless it says otherwise */
+    return true;
+}
+
+/* An IOS-XR "mpls ..." line of an area block: the area's LDP synchronisation; the TE flooding
+ * ("mpls traffic-eng") is the MPLS reader's. */
+void area_mpls(Words w, ProcStatement &e) {
+    if (iequals(word(w, 2), "traffic-eng")) return;
+    if (iequals(word(w, 2), "ldp") && iequals(word(w, 3), "sync") && w.size() <= 5) {
+        e.kind = ProcKind::area_ldp_sync;
+        e.flag = !iequals(word(w, 4), "disable");
+        return;
+    }
+    e.reason = "OSPF area setting not read: the model has no place for it";
+}
+
 /* "area X ...": every area a statement names is made, in the order named; "range",
- * "virtual-link", "sham-link", "area-range", "stub|nssa [no-summary|no-summaries]" set more. */
+ * "virtual-link", "sham-link", "area-range", "stub|nssa ..." set more. A statement of an area
+ * the model has no place for is reported by its leading words ("area 4 default-cost"). */
 bool ospf_area(const Reader &r, const Setting &, Words w, ProcStatement &e) {
-    if (word(w, 0).empty() || !text::parse_area_id(word(w, 0), e.area)) return true;
+    if (word(w, 0).empty() || !text::parse_area_id(word(w, 0), e.area)) return false; /* names no area */
     e.kind = ProcKind::area;
     const std::string_view kind = word(w, 1);
-    if (iequals(kind, "range") || iequals(kind, "virtual-link")) {
-        if (r.junos && iequals(kind, "virtual-link")) junos_virtual_link(r, w, e);
-        else ospf_link_or_range(w, e);
+    if (iequals(kind, "virtual-link")) {
+        if (r.junos) junos_virtual_link(r, w, e);
+        else ios_virtual_link(w, e);
+    } else if (iequals(kind, "range")) {
+        ospf_range(w, e);
     } else if (iequals(kind, "sham-link") || iequals(kind, "sham-link-remote")) {
         ospf_sham_link(r, w, e);
     } else if (iequals(kind, "area-range")) {
@@ -320,15 +414,18 @@ bool ospf_area(const Reader &r, const Setting &, Words w, ProcStatement &e) {
     } else if (iequals(kind, "nssa") || iequals(kind, "stub")) {
         e.kind = ProcKind::area_stub;
         e.flag = iequals(kind, "nssa");
-        if (r.junos && !junos_area_stub(w, e)) return false;
-        for (std::size_t i = 2; !r.junos && !word(w, i).empty(); ++i)
-            if (iequals(word(w, i), "no-summary") || iequals(word(w, i), "no-summaries")) e.flag_2 = true;
-    } else if (r.junos && !kind.empty() && kind != "interface" && kind != "label-switched-path") {
-        /* the interfaces and the LSPs an area announces are read on their own */
+        if (!(r.junos ? junos_area_stub(w, e) : ios_area_stub(w, e))) return false;
+    } else if (!r.junos && iequals(kind, "mpls")) {
+        area_mpls(w, e);
+    } else if (!kind.empty() && kind != "interface" && kind != "label-switched-path") {
+        /* the interfaces and the LSPs a JunOS area announces are read on their own */
         e.reason = "OSPF area statement not read: the model has no place for it";
     }
-    /* a JunOS area statement is reported by its leading words, each with its own line */
-    if (e.reason != nullptr && r.junos) e.key = "area " + text::join(w.first(std::min<std::size_t>(w.size(), 4)), 0);
+    /* reported by the area and the statement's leading words (a JunOS one with its own line) */
+    if (e.reason != nullptr) {
+        const std::size_t words = r.junos ? 4 : iequals(kind, "nssa") && iequals(word(w, 2), "translate") ? 3 : 2;
+        e.key = "area " + text::join(w.first(std::min<std::size_t>(w.size(), words)), 0);
+    }
     return true;
 }
 
@@ -381,10 +478,48 @@ bool ospf_domain_tag(const Reader &, const Setting &, Words w, ProcStatement &e)
     return true;
 }
 
-/* OSPF process statements the model has no place for: reported with their line. */
-bool not_modelled(const Reader &, const Setting &, Words, ProcStatement &e) {
+/* OSPF and RIP process statements the model has no place for: reported with their line, by
+ * their key ("no" with the word after it). */
+bool not_modelled(const Reader &, const Setting &s, Words w, ProcStatement &e) {
     e.kind = ProcKind::problem;
     e.reason = "not read: the model has no place for it";
+    if (iequals(s.key, "no") && !word(w, 0).empty()) e.key = s.key + " " + std::string(word(w, 0));
+    return true;
+}
+
+/* Lines that carry nothing of their own ("exit-address-family", a block header). */
+bool nothing_here(const Reader &, const Setting &, Words, ProcStatement &) { return true; }
+
+/* "[no] capability opaque" (opaque LSAs allowed) and "[no] capability vrf-lite" (a VRF's
+ * process without the down-bit check); the other capabilities have no place in the model. */
+bool ospf_capability(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
+    const bool no = iequals(s.key, "no");
+    const std::size_t at = no ? 1 : 0;
+    if (iequals(word(w, at), "opaque") && w.size() == at + 1) {
+        e.kind = ProcKind::ospf_opaque;
+        e.flag = !no;
+    } else if (iequals(word(w, at), "vrf-lite") && w.size() == at + 1) {
+        e.kind = ProcKind::ospf_down_bit_check;
+        e.flag = no;
+    } else {
+        not_modelled(r, s, w, e);
+        e.key = no ? "no capability" : "capability";
+    }
+    return true;
+}
+
+/* "mpls ldp sync": LDP synchronisation on the process's interfaces; "mpls traffic-eng ..." is
+ * the MPLS reader's; the other "mpls ldp" settings ("autoconfig", "sync-igp-shortcuts") have no
+ * place in the model. */
+bool ospf_mpls(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
+    if (iequals(word(w, 0), "traffic-eng")) return true;
+    if (iequals(word(w, 0), "ldp") && iequals(word(w, 1), "sync") && w.size() == 2) {
+        e.kind = ProcKind::ospf_ldp_sync;
+        e.flag = true;
+        return true;
+    }
+    not_modelled(r, s, w, e);
+    e.key = "mpls " + text::join(w.first(std::min<std::size_t>(w.size(), 2)), 0);
     return true;
 }
 
@@ -413,8 +548,23 @@ constexpr Row kOspfRows[] = {
     {"nsf", "", true, ospf_nsf},
     {"max-metric", "", true, not_modelled},
     {"bfd", "", true, not_modelled},
-    {"capability", "", true, not_modelled},
+    {"capability", "", true, ospf_capability},
+    {"no", "capability", false, ospf_capability},
+    {"mpls", "", true, ospf_mpls},
+    {"exit-address-family", "", true, nothing_here},
+    {"vrf", "", true, nothing_here}, /* an IOS-XR VRF block's header: its statements follow on their own */
     {"log-adjacency-changes", "", true, not_modelled},
+    /* the process settings of the SPF and LSA machinery, graceful restart and the like */
+    {"ispf", "", true, not_modelled},
+    {"prefix-suppression", "", true, not_modelled},
+    {"compatible", "", true, not_modelled},
+    {"discard-route", "", true, not_modelled},
+    {"ignore", "", true, not_modelled},
+    {"nsr", "", true, not_modelled},
+    {"log", "", true, not_modelled},
+    {"max-lsa", "", true, not_modelled},
+    {"graceful-restart", "", true, not_modelled},
+    {"no", "", false, not_modelled},
 };
 
 /* ---- EIGRP ---- */
@@ -524,8 +674,20 @@ bool xr_route_policy(const Reader &r, const Setting &, Words w, ProcStatement &e
     return true;
 }
 
+/* "[no] validate-update-source": whether the source of a received update must be on the
+ * interface's subnet. */
+bool rip_source_validation(const Reader &, const Setting &s, Words w, ProcStatement &e) {
+    if (!w.empty() && !iequals(s.key, "no")) return false;
+    e.kind = ProcKind::rip_source_validation;
+    e.flag = !iequals(s.key, "no");
+    return true;
+}
+
 constexpr Row kRipRows[] = {
     {"version", "", true, number_value<ProcKind::rip_version, 0, 1, 2>},
+    {"validate-update-source", "", true, rip_source_validation},
+    {"no", "validate-update-source", false, rip_source_validation},
+    {"exit-address-family", "", true, nothing_here},
     {"auto-summary", "", false, auto_summary<true>},
     {"no", "auto-summary", false, auto_summary<false>},
     {"timers", "basic", false, rip_timers},
@@ -538,6 +700,7 @@ constexpr Row kRipRows[] = {
     {"offset-list", "", false, offset_list<16>},
     {"no passive-interface", "", false, no_passive},
     {"route-policy", "", false, xr_route_policy},
+    {"no", "", false, not_modelled},
 };
 
 /* ---- IGRP ---- */
@@ -757,15 +920,20 @@ constexpr Row kIsisRows[] = {
 struct Table {
     std::string_view name;
     std::span<const Row> rows;
-    const char *reason; /* of a statement that cannot be read */
+    const char *reason;  /* of a statement that cannot be read */
+    const char *unknown; /* of an IOS statement no row takes; NULL: such statements set nothing */
     static constexpr text::MatchRule kRule = text::MatchRule::first;
 };
 
-constexpr Table table(std::string_view name, std::span<const Row> rows, const char *reason) { return Table{name, rows, reason}; }
+constexpr Table table(std::string_view name, std::span<const Row> rows, const char *reason, const char *unknown = nullptr) {
+    return Table{name, rows, reason, unknown};
+}
 
 constexpr Table kTables[] = {
-    table("ospf", kOspfRows, "unreadable OSPF process value"),  table("eigrp", kEigrpRows, "unreadable EIGRP process value"),
-    table("rip", kRipRows, "unreadable RIP process value"),     table("igrp", kIgrpRows, "unreadable IGRP process value"),
+    table("ospf", kOspfRows, "unreadable OSPF process value", "OSPF process statement not read"),
+    table("eigrp", kEigrpRows, "unreadable EIGRP process value"),
+    table("rip", kRipRows, "unreadable RIP process value", "RIP process statement not read"),
+    table("igrp", kIgrpRows, "unreadable IGRP process value"),
     table("isis", kIsisRows, "unreadable IS-IS process value"),
 };
 
@@ -798,6 +966,11 @@ void read_settings(const Table &table, const RoutingProcess &proc, bool junos, s
         if (row != nullptr) read = row->handle(r, s, w, e);
         else if (junos && proc.protocol == "rip") read = junos_rip_option(r, s, w, e);
         else if (junos_ospf) read = junos_ospf_option(r, s, w, e);
+        else if (table.unknown != nullptr) {
+            /* an IOS statement no row takes is reported by its key, never passed over */
+            e.kind = ProcKind::problem;
+            e.reason = table.unknown;
+        }
         if (!read) {
             if (e.kind == ProcKind::ignored) e.kind = ProcKind::problem;
             e.reason = table.reason;

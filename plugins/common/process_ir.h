@@ -20,8 +20,8 @@ enum class ProcKind : uint8_t {
     problem,              /* recognised but unreadable: only `problem` */
     redistribute,         /* "redistribute ...": `redistribute` (OSPF, RIP, IS-IS) */
     redistribute_grp,     /* "redistribute ..." of EIGRP and IGRP: `redistribute`, composite metrics */
-    redistribution_limit, /* EIGRP "redistribute maximum-prefix N [T] [warning-only|withdraw [C R]]":
-                           * `number` N, T, C, R; `flag` warning-only, `flag_2` dampened */
+    redistribution_limit, /* "redistribute maximum-prefix N [T] [warning-only|withdraw [C R]]" (EIGRP,
+                           * OSPF): `number` N, T, C, R; `flag` warning-only, `flag_2` dampened */
     distribute_list,      /* "distribute-list [prefix|route-map|gateway] NAME in|out [INTF]": `name`,
                            * `flag` out, `text` the interface as written, `text_2` its full name */
     offset_list,          /* "offset-list ACL|0 in|out N [INTF]": `name`, `flag` out, `number[0]`,
@@ -37,8 +37,11 @@ enum class ProcKind : uint8_t {
     auto_summary,         /* "[no] auto-summary": `flag` on */
     admin_distance,       /* "distance N" of RIP, IGRP: `number[0]` */
     route_policies,       /* JunOS "import|export P ..." (OSPF, RIP, IS-IS): `flag` export, `names` */
-    default_originate,    /* OSPF: `flag` always, `number[0]` metric, `number[1]` metric type;
-                           * RIP: `flag` always, `name` route map (`flag_2` given) */
+    default_originate,    /* OSPF: `flag` always, `number[0]` metric, `number[1]` metric type, `flag_2`
+                           * "preserve-metric" (ScreenOS);
+                           * RIP: `flag` always, `name` route map (`flag_2` given), `number[0]` metric,
+                           * `number[1]` 1 with "preserve-metric" (ScreenOS) */
+    reject_default_route, /* OSPF, RIP: default routes learned from neighbours are rejected */
     /* OSPF */
     ospf_reference_bandwidth, /* `seconds[0]` bits/s (the field holds a rate here); IOS: `number[0]` Mbit/s */
     ospf_spf_timers,          /* `number[0]` delay, `number[1]` hold, whole seconds; -1 not given */
@@ -51,17 +54,30 @@ enum class ProcKind : uint8_t {
     area,                     /* "area X ...": the area `area` is named and made, nothing else */
     area_range,               /* `address`, `mask`, `flag` not advertised, `number[0]` cost */
     area_virtual_link,        /* `address` = neighbour router ID, in area `area` */
-    area_stub,                /* "area X stub|nssa [no-summary]": `flag` NSSA, `flag_2` no summaries */
+    area_stub,                /* "area X stub|nssa [no-summary]": `flag` NSSA, `flag_2` no summaries;
+                               * `number[2]` 0 when the statement says nothing of summaries. The
+                               * NSSA's default route: `number[3]` 1 originated, `number[0]` its
+                               * metric, `number[1]` its type (1|2); `number[4]` 0 when the border
+                               * redistributes nothing into the NSSA, 1 when it does */
     area_sham_link,           /* `text` source (may be empty), `text_2` destination, `number[0]` cost */
+    area_ldp_sync,            /* IOS-XR "mpls ldp sync" in an area block: `flag` on */
+    ospf_opaque,              /* "[no] capability opaque": `flag` opaque LSAs allowed */
+    ospf_down_bit_check,      /* "[no] capability vrf-lite": `flag` the down bit is checked */
+    ospf_ldp_sync,            /* "mpls ldp sync": `flag` on for the process's interfaces */
+    ospf_auto_virtual_link,   /* ScreenOS "auto-vlink" */
+    ospf_lsa_threshold,       /* ScreenOS "lsa-threshold SECONDS COUNT": `number[0]`, `number[1]` */
+    ospf_hello_threshold,     /* ScreenOS "hello-threshold COUNT": `number[0]` */
     /* EIGRP */
     eigrp_stub,        /* `number[0]` bits: 1 receive-only, 2 connected, 4 static, 8 summary */
     eigrp_active_time, /* `number[0]` minutes, -1 disabled */
     eigrp_distance,    /* "distance eigrp I E": `number[0]`, `number[1]` */
     /* RIP */
-    rip_version,     /* `number[0]` */
-    rip_timers,      /* "timers basic U I H F": `seconds[0..3]` */
-    rip_preference,  /* JunOS "preference N": `number[0]` */
-    rip_junos_timer, /* JunOS "update-interval|route-timeout|holddown S": `number[0]` 0, 1, 2, `seconds[0]` */
+    rip_version,           /* `number[0]` */
+    rip_timers,            /* "timers basic U I H F": `seconds[0..3]` */
+    rip_preference,        /* JunOS "preference N": `number[0]` */
+    rip_junos_timer,       /* JunOS "update-interval|route-timeout|holddown S": `number[0]` 0, 1, 2, `seconds[0]` */
+    rip_source_validation, /* "[no] validate-update-source": `flag` the source of an update is checked */
+    rip_summary,           /* ScreenOS "summary-ip A/M [metric N]": `text` "A/M" as written, `number[0]` N */
     /* IGRP */
     igrp_timers,          /* "timers basic U I H F [SLEEP]": `seconds[0..4]`, `flag` sleep given */
     igrp_metric_holddown, /* "metric holddown" */

@@ -410,6 +410,21 @@ void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key
     } else if (key == "ip hello-interval" || key == "ip hold-time" || key == "ip bandwidth-percent" ||
                key == "ip split-horizon" || key == "ip summary-address") {
         eigrp_value(out, key, w, false);
+    } else if (key == "ip authentication") {
+        /* "ip authentication mode eigrp AS md5", "ip authentication key-chain eigrp AS NAME" */
+        int32_t as = 0;
+        if (!iequals(word(w, 1), "eigrp") || !parse_int32(word(w, 2), 1, 65535, as)) return;
+        IntfProtocol e = entry(IntfProtoKind::eigrp);
+        e.group = as;
+        if (iequals(word(w, 0), "mode") && iequals(word(w, 3), "md5")) e.value = IntfProtoValue::auth_md5;
+        else if (iequals(word(w, 0), "key-chain") && !word(w, 3).empty()) {
+            e.value = IntfProtoValue::auth_key_chain;
+            e.name.assign(word(w, 3));
+        } else {
+            add_issue(out, "ip authentication " + std::string(word(w, 0)), "unreadable EIGRP authentication", line);
+            return;
+        }
+        out.push_back(std::move(e));
     } else if (key == "no ip split-horizon") {
         if (iequals(word(w, 0), "eigrp")) eigrp_value(out, "ip split-horizon", w, true);
         else out.push_back(entry(IntfProtoKind::rip_no_split));
@@ -509,7 +524,122 @@ bool xr_isis_levels(Words w, std::size_t at, IntfProtocol &e) {
     return true;
 }
 
+/* ---- named-mode EIGRP: the statements under "af-interface NAME|default" ---- */
+
+/* An EIGRP value entry of the family's AS (filled in by the builder). */
+IntfProtocol af_value(IntfProtoValue value) {
+    IntfProtocol e = entry(IntfProtoKind::eigrp);
+    e.value = value;
+    return e;
+}
+
+/* "hello-interval S", "hold-time S" (1..65535 seconds). */
+template <IntfProtoValue Value>
+const char *af_seconds(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
+    double d = 0.0;
+    if (!parse_whole_seconds(word(w, at), d) || d < 1.0 || d > 65535.0 || !word(w, at + 1).empty())
+        return "unreadable EIGRP interface value";
+    IntfProtocol e = af_value(Value);
+    e.seconds = d;
+    out.push_back(e);
+    return nullptr;
+}
+
+/* "bandwidth-percent N". */
+const char *af_bandwidth_percent(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
+    IntfProtocol e = af_value(IntfProtoValue::bandwidth_percent);
+    if (!parse_int32(word(w, at), 1, 999999, e.number) || !word(w, at + 1).empty()) return "unreadable EIGRP interface value";
+    out.push_back(e);
+    return nullptr;
+}
+
+/* "[no] split-horizon", "[no] passive-interface": the word "no" says off. */
+template <IntfProtoValue Value>
+const char *af_flag(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
+    if (!word(w, at).empty()) return "unreadable EIGRP interface value";
+    IntfProtocol e = af_value(Value);
+    e.flag = !iequals(word(w, 0), "no");
+    out.push_back(e);
+    return nullptr;
+}
+
+/* "summary-address A M|A/LEN [leak-map NAME]": the summary is read; a leak map has no place in
+ * the model and is reported. */
+const char *af_summary(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
+    Address prefix;
+    std::size_t next = at + 1;
+    if (!text::parse_prefix(word(w, at), prefix)) {
+        if (!parse_ipv4(word(w, at), prefix.value) || !text::parse_mask(word(w, at + 1), prefix.mask))
+            return "unreadable EIGRP summary address";
+        next = at + 2;
+    }
+    IntfProtocol e = entry(IntfProtoKind::eigrp_summary);
+    e.address = prefix.value;
+    e.mask = prefix.mask;
+    out.push_back(e);
+    if (word(w, next).empty()) return nullptr;
+    return iequals(word(w, next), "leak-map") ? "a summary's leak map has no place in the model; not read"
+                                              : "unreadable EIGRP summary address";
+}
+
+/* "authentication mode md5"; the HMAC-SHA-256 mode (with its password) has no place in the
+ * model. */
+const char *af_auth_mode(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
+    if (iequals(word(w, at), "md5") && word(w, at + 1).empty()) {
+        out.push_back(af_value(IntfProtoValue::auth_md5));
+        return nullptr;
+    }
+    if (iequals(word(w, at), "hmac-sha-256")) return "HMAC-SHA-256 authentication has no place in the model; not read";
+    return "unreadable EIGRP authentication mode";
+}
+
+/* "authentication key-chain NAME". */
+const char *af_key_chain(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
+    if (word(w, at).empty() || !word(w, at + 1).empty()) return "missing key chain";
+    IntfProtocol e = af_value(IntfProtoValue::auth_key_chain);
+    e.name.assign(word(w, at));
+    out.push_back(std::move(e));
+    return nullptr;
+}
+
+/* What an EIGRP interface has no place for in the model: next-hop-self, shutdown, BFD,
+ * dampening, stub-site and the like. */
+const char *af_not_read(std::vector<IntfProtocol> &, Words, std::size_t) { return "EIGRP interface setting not read"; }
+
+struct AfRow {
+    std::string_view pattern;
+    const char *(*handle)(std::vector<IntfProtocol> &out, Words w, std::size_t at); /* `at`: the first value word */
+};
+
+constexpr text::MatchRule kAfRule = text::MatchRule::longest;
+constexpr AfRow kAfInterfaceRows[] = {
+    {"hello-interval", af_seconds<IntfProtoValue::hello_interval>},
+    {"hold-time", af_seconds<IntfProtoValue::hold_time>},
+    {"bandwidth-percent", af_bandwidth_percent},
+    {"split-horizon", af_flag<IntfProtoValue::split_horizon>},
+    {"no split-horizon", af_flag<IntfProtoValue::split_horizon>},
+    {"passive-interface", af_flag<IntfProtoValue::passive>},
+    {"no passive-interface", af_flag<IntfProtoValue::passive>},
+    {"summary-address", af_summary},
+    {"authentication mode", af_auth_mode},
+    {"authentication key-chain", af_key_chain},
+    {"*", af_not_read},
+};
+
 } // namespace
+
+const char *protocol_ios_eigrp_af_interface(std::vector<IntfProtocol> &out, Words w, std::size_t &keywords) {
+    std::size_t matched = 0;
+    const AfRow *row = text::find_row(std::span<const AfRow>(kAfInterfaceRows), w, matched, kAfRule);
+    /* A "no" form is named by its keyword too ("no next-hop-self"). */
+    keywords = std::max<std::size_t>(matched, iequals(word(w, 0), "no") ? 2 : 1);
+    if (row == nullptr) return "EIGRP interface setting not read";
+    return row->handle(out, w, matched);
+}
+
+std::vector<text::DispatchTable> protocol_dispatch_tables() {
+    return {text::dispatch_table("EIGRP af-interface", kAfInterfaceRows, kAfRule)};
+}
 
 const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool family, Words w) {
     IntfProtocol e = entry(IntfProtoKind::isis);

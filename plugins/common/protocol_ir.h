@@ -56,12 +56,14 @@ enum class IntfProtoValue : uint8_t {
     hold_time,           /* EIGRP */
     bandwidth_percent,   /* EIGRP */
     split_horizon,       /* EIGRP: `flag` = on */
+    auth_md5,            /* EIGRP: MD5 authentication of the AS's packets */
+    auth_key_chain,      /* EIGRP: `name` = the key chain of the AS's authentication */
     metric,              /* IS-IS */
     te_metric,           /* IS-IS (per level), JunOS OSPF */
     ldp_sync,            /* JunOS OSPF "ldp-synchronization [disable]", IS-IS (per level): `flag` = on */
     circuit_type,        /* IS-IS: `number` = 0 level-1, 1 level-2-only, 2 level-1-2 */
     point_to_point,      /* IS-IS */
-    passive,             /* IS-IS (per level) */
+    passive,             /* IS-IS (per level); EIGRP named mode: `flag` = on */
     hello_multiplier,    /* IS-IS (per level): `number` */
     csnp_interval,       /* IS-IS (per level): `seconds` */
     lsp_interval,        /* IS-IS: `number` milliseconds */
@@ -173,6 +175,21 @@ void protocol_xr_hsrp(std::vector<IntfProtocol> &out, int32_t group, std::span<c
  * N]", "tag N", "mpls ldp sync [level N]". The reason a statement is not read ("passive" is the
  * caller's), or nullptr. */
 const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool family, std::span<const std::string_view> words);
+/* A statement under "af-interface NAME|default" of a named-mode EIGRP address family, as the
+ * interface's EIGRP values of the family's AS (`group` 0: the builder knows the AS):
+ * "hello-interval S", "hold-time S", "bandwidth-percent N", "[no] split-horizon", "[no]
+ * passive-interface", "summary-address A M|A/LEN", "authentication mode md5", "authentication
+ * key-chain NAME". The reason a statement is not read (what the model has no place for), or
+ * nullptr; `keywords` receives how many leading words name the statement in a report (never a
+ * key or password). */
+const char *protocol_ios_eigrp_af_interface(std::vector<IntfProtocol> &out, std::span<const std::string_view> words,
+                                            std::size_t &keywords);
+namespace text {
+struct DispatchTable; /* config_text.h */
+}
+/* The statement tables of the interface-protocol readers that dispatch on rows (the named-mode
+ * EIGRP interface statements), for checking them. */
+std::vector<text::DispatchTable> protocol_dispatch_tables();
 /* "hsrp N [version V]" opening a group block of an IOS-XR HSRP address family: the group (made
  * even when nothing follows); a version other than 1 is reported. False, nothing appended, when N
  * is no group number. */

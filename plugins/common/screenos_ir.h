@@ -57,6 +57,11 @@ struct ScreenosPolicy {
     bool log = false;
     bool disabled = false;
     int32_t line = 0;
+    /* "nat src [dip-id N]" and "nat dst ip A [to B] [port P]" before the action */
+    int32_t nat_kind = -1;   /* -1 none, 0 source, 1 destination, 2 both */
+    std::string nat_pool_id; /* the DIP pool of source NAT; empty: the egress interface's address */
+    std::string nat_address; /* destination NAT: "A" or "A-B" */
+    int32_t nat_port = -1;   /* destination NAT: the port; -1 none */
 };
 
 /* "pbr policy P match-group M action-group A N": one entry of a policy-based-routing policy. */

@@ -110,19 +110,29 @@ public:
     bool sip_ua_begin(const Statement &s);
     bool call_statement(const Statement &s);
 
+    /* A line no row of its block takes: reported by its keyword ("no" and the keyword), never by
+     * a value that may be a key. */
+    bool not_read(const Statement &s, VoiceOp op = VoiceOp::none) { return bad(s, "not read", kw(s.w, 0, "no") ? 2 : 1, op); }
+    void read_or_report(std::span<const LineRow> rows, const Statement &s) {
+        if (!dispatch(rows, s)) not_read(s);
+    }
+
     /* the lines of each block */
-    void dial_peer_line(const Statement &s) { dispatch(kDialPeer, s); }
-    void voice_port_line(const Statement &s) { dispatch(kVoicePort, s); }
-    void gateway_line(const Statement &s) { dispatch(kGateway, s); }
-    void accounting_line(const Statement &s) { dispatch(kAccounting, s); }
-    void voice_class_line(const Statement &s) { dispatch(codec_class_ ? kCodecClass : kH323Class, s); }
+    void dial_peer_line(const Statement &s) { read_or_report(kDialPeer, s); }
+    void voice_port_line(const Statement &s) { read_or_report(kVoicePort, s); }
+    void gateway_line(const Statement &s) { read_or_report(kGateway, s); }
+    void accounting_line(const Statement &s) { read_or_report(kAccounting, s); }
+    void voice_class_line(const Statement &s) { read_or_report(codec_class_ ? kCodecClass : kH323Class, s); }
     void service_line(const Statement &s);
+    /* A pool's lines; the global registration settings ("mode cme", "source-address A port P",
+     * "max-pool N") have no place in the model. */
     void pool_line(const Statement &s) {
-        if (!dispatch(kPool, s)) bad(s, "not read", 1);
+        if (register_global_) bad(s, "the global registration settings have no place in the model; not read", 1);
+        else read_or_report(kPool, s);
     }
     void gatekeeper_line(const Statement &s);
-    void mgcp_profile_line(const Statement &s) { dispatch(kMgcpProfile, s); }
-    void sip_ua_line(const Statement &s) { dispatch(kSipUa, s); }
+    void mgcp_profile_line(const Statement &s) { read_or_report(kMgcpProfile, s); }
+    void sip_ua_line(const Statement &s) { read_or_report(kSipUa, s); }
     void interface_line(const Statement &s) {
         if (!dispatch(kInterface, s)) add(VoiceOp::if_gw_line, s);
     }
@@ -236,9 +246,10 @@ public:
 private:
     const std::vector<KeptLine> &lines_;
     VoiceIr ir_;
-    bool codec_class_ = false; /* the voice class being read is a codec class */
-    Statement sub_;            /* the block's first-level line above the line being read */
-    bool nested_ = false;      /* the line sits under sub_ */
+    bool codec_class_ = false;     /* the voice class being read is a codec class */
+    bool register_global_ = false; /* the registration block being read is "voice register global" */
+    Statement sub_;                /* the block's first-level line above the line being read */
+    bool nested_ = false;          /* the line sits under sub_ */
 };
 
 /* ---- the tables ------------------------------------------------------------------------------ */
@@ -651,9 +662,10 @@ bool VoiceReader::service_begin(const Statement &) { return true; }
 
 /* The first-level lines, and the lines under its "h323" and "sip" lines. */
 void VoiceReader::service_line(const Statement &s) {
-    if (!nested_) dispatch(kService, s);
-    else if (kw(sub_.w, 0, "h323")) dispatch(kServiceH323, s);
-    else if (kw(sub_.w, 0, "sip")) dispatch(kServiceSip, s);
+    if (!nested_) read_or_report(kService, s);
+    else if (kw(sub_.w, 0, "h323")) read_or_report(kServiceH323, s);
+    else if (kw(sub_.w, 0, "sip")) read_or_report(kServiceSip, s);
+    else not_read(s);
 }
 
 /* "allow-connections h323 to sip": kept the way the IP-to-IP gateway records hold it */
@@ -729,9 +741,10 @@ void VoiceReader::srst_registrar_server(const Statement &s) {
 
 /* "voice register global" (no lines read under it) or "voice register pool N" */
 bool VoiceReader::register_begin(const Statement &s) {
-    if (kw(s.w, 2, "global")) {
+    register_global_ = kw(s.w, 2, "global");
+    if (register_global_) {
         add(VoiceOp::register_global, s);
-        return false;
+        return true;
     }
     if (!kw(s.w, 2, "pool")) return false;
     int32_t n = 0;
@@ -863,12 +876,12 @@ bool VoiceReader::gatekeeper_begin(const Statement &s) {
 /* Every line under the gatekeeper is a statement of it, read or not. */
 void VoiceReader::gatekeeper_line(const Statement &s) {
     if (!nested_) {
-        if (!dispatch(kGatekeeper, s)) add(VoiceOp::gk_line, s);
+        if (!dispatch(kGatekeeper, s)) not_read(s, VoiceOp::gk_line);
         return;
     }
     /* "element NAME ADDRESS [PORT]" under "zone cluster ..." */
     if (!kw(sub_.w, 0, "zone") || !kw(sub_.w, 1, "cluster") || !kw(s.w, 0, "element")) {
-        add(VoiceOp::gk_line, s);
+        not_read(s, VoiceOp::gk_line);
         return;
     }
     uint32_t addr = 0;

@@ -43,8 +43,10 @@ bool rtr_attrs_context_ip_routing(rtr_attrs_context_setup &s) noexcept {
     return true;
 }
 
+/* The context's IPsec: its row holds "None" (no rows) until then, and the copy reaches the row
+ * whenever it has a row, so it gets one only for a context with IPsec records. */
 void rtr_attrs_context_ipsec(rtr_attrs_context_setup &s) noexcept {
-    const EtsT_Obj_Handle row = s.fetch_ipsec_row();
+    const EtsT_Obj_Handle row = s.fetch_ipsec_row(s.desc()->ipsec_ptr != nullptr);
     if (Ets_Obj_Invalid(row)) return;
     s.fetch_emptied(row, "VLAN Interfaces", s.h().ipsec_vlan_h, true);
 }
@@ -94,22 +96,23 @@ void rtr_attrs_context_aaa_snmp(rtr_attrs_context_setup &s) noexcept {
         h.tb_flag = 1;
         /* The context row's table may hold "None" (no rows): a bridge instance is written into
          * row 0, and the copy reaches the row only when there is one. */
-        int32_t rows = 0;
-        if (Ets_Obj_Attr_Get(h.tb_comp_h, "count", &rows) == 1 && rows == 0) Ets_Obj_Attr_Set(h.tb_comp_h, "count", 1);
+        s.row_give(h.tb_comp_h);
         s.first_row(h.tb_comp_h, h.tb_row_h);
     }
     if (s.fetch(h.node_h, "AAA Parameters", h.aaa_comp_h)) {
         h.aaa_flag = 1;
         /* An unconfigured context row holds "Not Configured" (no rows): the AAA lists are
          * written into row 0, so the copy gets one. */
-        int32_t rows = 0;
-        if (Ets_Obj_Attr_Get(h.aaa_comp_h, "count", &rows) == 1 && rows == 0) Ets_Obj_Attr_Set(h.aaa_comp_h, "count", 1);
+        s.row_give(h.aaa_comp_h);
         const EtsT_Obj_Handle row = s.first_row(h.aaa_comp_h, h.aaa_row_h);
         if (!s.fetch(row, "Line Information", h.aaa_line_info_h)) s.warn(RTR_MSG_AAA_NO_LINE_INFO);
     } else {
         s.warn(RTR_MSG_NO_AAA);
     }
     if (s.fetch(h.node_h, "SNMP Parameters", h.snmp_comp_h)) {
+        /* An unconfigured context row holds "Disabled" (no rows): the context's SNMP settings
+         * are written into row 0, and the copy reaches the row only when it has a server. */
+        s.row_give(h.snmp_comp_h);
         s.first_row(h.snmp_comp_h, h.snmp_row_h);
         h.snmp_flag = 1;
     } else {

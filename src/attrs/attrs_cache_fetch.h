@@ -1,6 +1,7 @@
 /* The fetch helpers both set-ups of the node handle cache stand on (the router set-up and the
  * firewall-module context set-up): a compound or table fetched into its cache slot, a fetched
- * table emptied, a first row taken, and one-line warnings about the description. */
+ * table emptied, a first row taken (or given to a copy without rows), and one-line warnings
+ * about the description. */
 #ifndef PELLARIN_ATTRS_CACHE_FETCH_H
 #define PELLARIN_ATTRS_CACHE_FETCH_H
 
@@ -32,6 +33,12 @@ public:
         if (!fetch(parent, name, slot)) return false;
         if (always || Ets_Topo_Child_Count_Get(slot, ETSC_OBJTYPE_ROW) > 0) Ets_Obj_Attr_Set(slot, "count", 0);
         return true;
+    }
+    /* Gives a fetched copy without rows its first row: a compound holding a symbol ("None",
+     * "Not Configured", "Disabled") has none, and a writer fills row 0. */
+    void row_give(EtsT_Obj_Handle table) noexcept {
+        int32_t rows = 0;
+        if (Ets_Obj_Attr_Get(table, "count", &rows) == 1 && rows == 0) Ets_Obj_Attr_Set(table, "count", 1);
     }
     /* Takes the first row of `table` into `slot` and returns it. */
     EtsT_Obj_Handle first_row(EtsT_Obj_Handle table, EtsT_Obj_Handle &slot) noexcept {
@@ -75,13 +82,15 @@ public:
     }
     /* "IPSec Parameters" of the node: sets the IPsec flag and fetches its first row's "IPSec
      * Information" (with that table's first row) and "Interface Information". Returns the row;
-     * an invalid handle when the node lacks the compound (reported) or the compound has no row. */
-    EtsT_Obj_Handle fetch_ipsec_row() noexcept {
+     * an invalid handle when the node lacks the compound (reported) or the compound has no row
+     * (with `give_row`, a copy without rows gets its first). */
+    EtsT_Obj_Handle fetch_ipsec_row(bool give_row = false) noexcept {
         RtrT_Attrs_IP_H &c = *h_;
         if (!fetch(c.node_h, "IPSec Parameters", c.ipsec_comp_h)) {
             warn_loud(RTR_MSG_NO_IPSEC);
             return Ets_Obj_Invalid_Get(nullptr);
         }
+        if (give_row) row_give(c.ipsec_comp_h);
         const EtsT_Obj_Handle row = first_row(c.ipsec_comp_h, c.ipsec_row_h);
         if (Ets_Obj_Invalid(row)) return row;
         c.ipsec_flag = 1;

@@ -19,7 +19,7 @@ namespace {
 class rtr_attrs_setup : public rtr_attrs_cache_fetch {
 public:
     rtr_attrs_setup(RtrT_Router_Desc *desc, RtrT_Attrs_IP_H *h, int32_t device_type) noexcept
-        : rtr_attrs_cache_fetch(desc, h, device_type == 10 || device_type == 11) {}
+        : rtr_attrs_cache_fetch(desc, h, device_type == RTRC_DEVICE_SERVER || device_type == RTRC_DEVICE_WORKSTATION) {}
 
     /* A device of type 10 or 11: quiet about missing optional compounds. */
     bool server_kind() const noexcept { return quiet(); }

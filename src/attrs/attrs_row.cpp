@@ -9,6 +9,7 @@
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_address.h"
+#include "core/rtr_list.h"
 #include "prg.h"
 
 rtr_row::rtr_row(EtsT_Obj_Handle row_h, const char *table_label) noexcept
@@ -123,8 +124,7 @@ int32_t texts_join(const PrgT_List *list, const rtr_join &how, std::string *join
     bool taken = false;
     try {
         joined->clear();
-        for (int32_t i = 0; i < n; ++i) {
-            void *element = prg_list_access(list, i);
+        for (void *element : rtr_list_of<void>(list)) {
             char buffer[64];
             const char *text =
                 element && how.text_of ? how.text_of(element, buffer, sizeof buffer) : static_cast<char *>(element);

@@ -67,6 +67,10 @@ struct rtr_join {
     const char *(*text_of)(void *element, char *buffer, size_t size) = nullptr;
 };
 
+/* Names joined by "," with an empty name kept between its neighbours (NULL ones left out),
+ * written only when a name was taken: how a list of names goes into one text cell. */
+inline constexpr rtr_join rtr_join_names{.separators = rtr_join::placing::between, .write = rtr_join::written::taken};
+
 class rtr_row {
 public:
     /* A row (or object) handle; `table_label` names its table in messages (may be NULL). */

@@ -28,7 +28,18 @@ int32_t rtr_attrs_rows_count(EtsT_Obj_Handle table_h) noexcept {
     return Ets_Obj_Attr_Get(table_h, "count", &count) == 1 && count > 0 ? count : 0;
 }
 
-void rtr_attrs_rows_reset(EtsT_Obj_Handle table_h) noexcept { Ets_Obj_Attr_Set(table_h, "count", 0); }
+void rtr_attrs_rows_resize(EtsT_Obj_Handle table_h, int32_t n) noexcept { Ets_Obj_Attr_Set(table_h, "count", n); }
+
+void rtr_attrs_rows_reset(EtsT_Obj_Handle table_h) noexcept { rtr_attrs_rows_resize(table_h, 0); }
+
+bool rtr_attrs_cell_copy(EtsT_Obj_Handle from, EtsT_Obj_Handle to, const char *column) noexcept {
+    if (!column || Ets_Obj_Attr_Written(from, column) != 1) return false;
+    char text[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (Ets_Obj_Attr_Symbol_Get(from, column, text) == 1) return Ets_Obj_Attr_Symbol_Set(to, column, text) == 1;
+    rtr_handle_guard rows;
+    if (Ets_Obj_Attr_Get(from, column, rows.out()) == 1) return Ets_Obj_Attr_Set(to, column, rows.get()) == 1;
+    return Ets_Obj_Attr_Get(from, column, text) == 1 && Ets_Obj_Attr_Set_From_String(to, column, text) == 1;
+}
 
 rtr_attrs_compound::rtr_attrs_compound(EtsT_Obj_Handle owner_h, const char *column) noexcept
     : owner_h_(owner_h), column_(column) {

@@ -3,11 +3,12 @@
  * list, one row per element, with the two behaviours on a row the table cannot give (skip it,
  * or stop and leave the table unwritten), or one row per element a filter keeps; a compound held
  * for a scope: rtr_attrs_compound (fetched, its row 0 at hand, set back and released at the
- * end), rtr_attrs_compound_row, rtr_attrs_compound_row_or_unset (a compound without row 0 left
+ * end), rtr_attrs_compound_or_warn (a missing one reported), rtr_attrs_compound_row, rtr_attrs_compound_row_or_unset (a compound without row 0 left
  * unset), rtr_attrs_sub_table_fill / rtr_attrs_rows_fill (rtr_bad_row::skip or ::stop; rows
  * handed as rtr_row & or handles; a hook run before the set-back), their _if forms (rows of the
- * elements a filter keeps, set back only when a row was written), rtr_attrs_text_table_fill and
- * rtr_attrs_row_append. The model writers: src/voip/gk_writer.cpp (rows and compounds through
+ * elements a filter keeps, set back only when a row was written), rtr_attrs_text_table_fill,
+ * rtr_attrs_row_append, and the row count of a table set by hand: rtr_attrs_rows_resize and
+ * rtr_attrs_rows_reset. The model writers: src/voip/gk_writer.cpp (rows and compounds through
  * the row helper) and src/mgmt/aaa_writer.cpp (sub-tables filled from a record's lists).
  *
  *   rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group>(row_h, "Groups.Task Group", g->task_group_list,
@@ -37,8 +38,15 @@ bool rtr_attrs_row_get(EtsT_Obj_Handle table_h, int32_t index, EtsT_Obj_Handle *
 EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept;
 /* The rows of a table (or compound) handle; 0 when it is invalid or its count cannot be read. */
 int32_t rtr_attrs_rows_count(EtsT_Obj_Handle table_h) noexcept;
+/* Sets the row count of a table (or compound) handle ("count" n): rows past n are dropped, new
+ * rows are the model's default rows, the rows kept keep their cells. */
+void rtr_attrs_rows_resize(EtsT_Obj_Handle table_h, int32_t n) noexcept;
 /* Drops every row of a table ("count" 0), so that the rows appended after it are made afresh. */
 void rtr_attrs_rows_reset(EtsT_Obj_Handle table_h) noexcept;
+/* Copies the cell `column` of the row (or object) `from` onto `to` as it was written there: the
+ * symbol it holds, a table's rows, or its value; a cell nothing was written into is left as it
+ * is on `to`. False when nothing was copied. */
+bool rtr_attrs_cell_copy(EtsT_Obj_Handle from, EtsT_Obj_Handle to, const char *column) noexcept;
 
 /* What a fill does with a row the table cannot give: leave it and go on with the next
  * element, or stop (the caller then leaves the table unwritten). */
@@ -80,19 +88,21 @@ bool rtr_attrs_rows_fill(EtsT_Obj_Handle table_h, const PrgT_List *list, rtr_bad
     return true;
 }
 
-/* Whether a fill of an empty (non-NULL) list leaves the table alone or writes it back with
- * "count" 0, dropping the rows the model gave it. */
-enum class rtr_empty_list { leave, clear };
+/* Whether a fill of an empty list leaves the table alone or writes it back with "count" 0,
+ * dropping the rows the model gave it: `clear` for an empty (non-NULL) list, `clear_absent` for
+ * a NULL list as well. */
+enum class rtr_empty_list { leave, clear, clear_absent };
 
 /* Fetches table `column` of `owner_h`, fills it as rtr_attrs_rows_fill does, hands the table
  * to `before_set_back(EtsT_Obj_Handle table)` (cells of the table itself, or rows the list does
  * not give) and sets it back (not when the fill stopped); the fetched table is released in
- * every case. Nothing for a NULL list, an empty one (unless `on_empty` is clear) or a column
- * the owner cannot give. Returns true when the table was set back. */
+ * every case. Nothing for a NULL list (unless `on_empty` is clear_absent), an empty one (unless
+ * it is clear) or a column the owner cannot give. Returns true when the table was set back. */
 template <typename T, typename RowFn, typename BeforeSetBackFn>
 bool rtr_attrs_sub_table_fill(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *list, rtr_bad_row on_bad,
                               RowFn write_row, rtr_empty_list on_empty, BeforeSetBackFn before_set_back) noexcept {
-    if (!list || (prg_list_size(list) <= 0 && on_empty == rtr_empty_list::leave)) return false;
+    if (!list && on_empty != rtr_empty_list::clear_absent) return false;
+    if (prg_list_size(list) <= 0 && on_empty == rtr_empty_list::leave) return false;
     rtr_handle_guard table;
     if (Ets_Obj_Attr_Get(owner_h, column, table.out()) != 1) return false;
     if (prg_list_size(list) <= 0) Ets_Obj_Attr_Set(table.get(), "count", 0);
@@ -168,8 +178,8 @@ public:
     EtsT_Obj_Handle row() const noexcept { return row_h_; }
     /* Row `index` (the invalid handle when there is none). */
     EtsT_Obj_Handle row(int32_t index) const noexcept { return rtr_attrs_row_at(table_.get(), index); }
-    /* Sets "count" of the held table. */
-    void count(int32_t n) const noexcept { Ets_Obj_Attr_Set(table_.get(), "count", n); }
+    /* Sets "count" of the held table (rtr_attrs_rows_resize). */
+    void count(int32_t n) const noexcept { rtr_attrs_rows_resize(table_.get(), n); }
     /* Sets the compound back now (once; the end of the scope then sets nothing). Returns true
      * when the host took it. */
     bool set_back() noexcept;
@@ -184,6 +194,26 @@ private:
     bool ok_;
     bool done_ = false;
 };
+
+/* Fetches compound `column` of `owner_h` and hands it to `fill(rtr_attrs_compound &)`, which may
+ * keep it unset; it is set back at the end. When the owner lacks it, `warning` goes under the
+ * router headline of `desc` (none for NULL) and `fill` is not called. Returns whether it was
+ * fetched.
+ *
+ *   rtr_attrs_compound_or_warn(row_h, "Route Options", desc, RTR_MSG_NSCR_NO_ROUTE_OPTIONS,
+ *       [&](rtr_attrs_compound &options) { rtr_row(options.row()).integer("Maximum Routes", n); });
+ */
+template <typename FillFn>
+bool rtr_attrs_compound_or_warn(EtsT_Obj_Handle owner_h, const char *column, const struct RtrT_Router_Desc *desc,
+                                const char *warning, FillFn fill) noexcept {
+    rtr_attrs_compound compound(owner_h, column);
+    if (!compound.ok()) {
+        rtr_attrs_warn_1line(desc, warning);
+        return false;
+    }
+    fill(compound);
+    return true;
+}
 
 /* Fetches compound `column` of `owner_h`, hands its row 0 to `fill(rtr_row &row)`, sets it back
  * and releases it; nothing when the owner lacks it. Returns whether it was obtained. */

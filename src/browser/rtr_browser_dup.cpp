@@ -257,7 +257,7 @@ RtrT_Browser *Rtr_Browser_Duplicate(RtrT_Browser *src, RtrtopoT_Topology *topo, 
 
 DciT_Ma_Link *rtr_browser_ma_link_spec_find(RtrT_Ma_File_State *ma, const RtrT_Browser_Intf *intf) noexcept {
     if (!ma || !intf || prg_list_size(intf->conn_lptr) == 0) return nullptr;
-    const void *end = prg_list_access(intf->conn_lptr, PRGC_LISTPOS_TAIL);
+    const void *end = rtr_list_tail<const void>(intf->conn_lptr);
     const char *far_host = "";
     const char *far_port = specify_port;
     switch (*static_cast<const RtrT_Browser_Elem_Type *>(end)) {

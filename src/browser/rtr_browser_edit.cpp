@@ -48,14 +48,11 @@ void *selected_state(EtsT_Dbox *dbox, const char *control) noexcept {
 /* Takes the last end off an interface's connections; returns it. */
 void *conn_pop(RtrT_Browser_Intf *intf) noexcept { return prg_list_remove(intf->conn_lptr, PRGC_LISTPOS_TAIL); }
 
-/* Takes `end` off an interface's connections: the entry from the tail that is this very record,
- * so that a peer with several connections keeps the others. */
+/* Takes `end` off an interface's connections: one entry that is this very record, so that a
+ * peer with several connections keeps the others. */
 void conn_drop(RtrT_Browser_Intf *intf, const void *end) noexcept {
-    for (int32_t k = prg_list_size(intf->conn_lptr) - 1; k >= 0; --k)
-        if (prg_list_access(intf->conn_lptr, k) == end) {
-            prg_list_remove(intf->conn_lptr, k);
-            return;
-        }
+    const int32_t k = rtr_list_index_of(intf->conn_lptr, end);
+    if (k >= 0) prg_list_remove(intf->conn_lptr, k);
 }
 
 /* Replaces the root shown in the right tree: the old one is destroyed unless it is the prepared
@@ -126,8 +123,7 @@ void rtr_browser_dbox_held_put_back(RtrT_Browser_Dbox_State *s) noexcept {
 void rtr_browser_tree_selection_get(EtsT_Ctl *ctl, PrgT_List *out) noexcept {
     if (!ctl || !out) return;
     PrgT_List *selected = Ets_Ctl_Tree_Multiple_Selected_Get(ctl);
-    for (int32_t i = 0, n = prg_list_size(selected); i < n; ++i)
-        prg_list_insert(out, prg_list_access(selected, i), PRGC_LISTPOS_TAIL);
+    for (void *element : rtr_list_of<void>(selected)) prg_list_insert(out, element, PRGC_LISTPOS_TAIL);
     prg_list_destroy(selected, 0);
 }
 
@@ -165,7 +161,7 @@ void rtr_browser_dbox_state_router_intf_scheme_data_rate(RtrT_Browser_Dbox_State
     if (!s || !intf) return;
     DciT_Ma_Link *link = rtr_browser_ma_link_spec_find(s->ma_file_state, intf);
     if (!link && prg_list_size(intf->conn_lptr) > 0) {
-        link = rtr_browser_dbox_state_intf_scheme_connect(intf, prg_list_access(intf->conn_lptr, PRGC_LISTPOS_TAIL));
+        link = rtr_browser_dbox_state_intf_scheme_connect(intf, rtr_list_tail<void>(intf->conn_lptr));
         if (link && Rtr_Ma_File_State_Link_Add(s->ma_file_state, link) != 1) {
             /* An equal link is there already: that one gets the rate. */
             DciT_Ma_Link *held = Rtr_Ma_File_State_Link_Match(s->ma_file_state, link);
@@ -220,7 +216,7 @@ void rtr_browser_dbox_state_router_elem_fix(RtrT_Browser_Dbox_State *s, RtrT_Bro
         rtr_data_rate_symbol_from_value(rtr_browser_intf_data_rate_get(intf), rate);
     char connected[400] = "<not connected>";
     if (prg_list_size(intf->conn_lptr) == 1)
-        rtr_browser_end_text(prg_list_access(intf->conn_lptr, 0), connected, sizeof connected);
+        rtr_browser_end_text(rtr_list_at<void>(intf->conn_lptr, 0), connected, sizeof connected);
     row_text_set(intf, rate, connected);
     parent_icons_set(intf, router_of(intf));
 }
@@ -316,12 +312,10 @@ void rtr_browser_dbox_state_disconnect_fix(RtrT_Browser_Dbox_State *s, RtrT_Brow
         return;
     }
     PrgT_List *orphans = s->data_rate_browser->orphan_lptr;
-    for (int32_t k = 0, n = prg_list_size(orphans); k < n; ++k)
-        if (prg_list_access(orphans, k) == d2) {
-            prg_list_remove(orphans, k);
-            rtr_browser_orphan_destroy(static_cast<RtrT_Browser_Orphan *>(d2));
-            break;
-        }
+    const int32_t k = rtr_list_index_of(orphans, d2);
+    if (k < 0) return;
+    prg_list_remove(orphans, k);
+    rtr_browser_orphan_destroy(static_cast<RtrT_Browser_Orphan *>(d2));
 }
 
 void rtr_browser_dbox_state_router_data_rate_fix(RtrT_Browser_Dbox_State *s, RtrT_Browser_Intf *intf, double rate) noexcept {
@@ -392,7 +386,7 @@ void rtr_browser_dbox_btn_disconnect(EtsT_Dbox *dbox, int32_t, int32_t, const ch
     if (!s) return;
     auto *left = static_cast<RtrT_Browser_Intf *>(selected_state(dbox, kLeftTree));
     if (!is_intf(left) || left->unnumbered != 1 || prg_list_size(left->conn_lptr) == 0) return;
-    void *peer = prg_list_access(left->conn_lptr, PRGC_LISTPOS_TAIL);
+    void *peer = rtr_list_tail<void>(left->conn_lptr);
     /* What the later steps need of the left interface and its peer is taken now: the fix may
      * destroy the left interface when it is a record of the data-rate view. */
     RtrT_Browser_Intf *base_left = rtr_browser_router_intf_find(s->base_browser, left);

@@ -70,13 +70,6 @@ void rtr_browser_row_text(char *text, const char *name, const char *rate, const 
 
 namespace {
 
-/* The position of a record in a list by identity, -1 when absent. */
-int32_t list_index_of(const PrgT_List *list, const void *elem) noexcept {
-    for (int32_t i = 0, n = prg_list_size(list); i < n; ++i)
-        if (prg_list_access(list, i) == elem) return i;
-    return -1;
-}
-
 /* The row index, under a router's element, of the first row of group `g_index`: the heading
  * row, then the rows of the groups before it. */
 int32_t group_row_base(const RtrT_Browser_Device *router, int32_t g_index) noexcept {
@@ -91,8 +84,7 @@ int32_t group_row_base(const RtrT_Browser_Device *router, int32_t g_index) noexc
 void intf_unlink_from_peers(RtrT_Browser_Intf *intf) noexcept {
     for (RtrT_Browser_Intf *end : rtr_list_of<RtrT_Browser_Intf>(intf->conn_lptr)) {
         if (end->elem_type != RTRC_BROWSER_ELEM_INTF || end == intf) continue;
-        for (int32_t k = prg_list_size(end->conn_lptr) - 1; k >= 0; --k)
-            if (prg_list_access(end->conn_lptr, k) == intf) prg_list_remove(end->conn_lptr, k);
+        for (int32_t k; (k = rtr_list_index_of(end->conn_lptr, intf)) >= 0;) prg_list_remove(end->conn_lptr, k);
     }
 }
 
@@ -169,7 +161,7 @@ EtsT_Tree_Element *rtr_browser_router_intf_elem_create(RtrT_Browser_Intf *intf, 
     if (intf->intf_type == 1) rtr_data_rate_symbol_from_value(rtr_browser_intf_data_rate_get(intf), rate);
     char connected[400];
     if (prg_list_size(intf->conn_lptr) == 1) {
-        rtr_browser_end_text(prg_list_access(intf->conn_lptr, 0), connected, sizeof connected);
+        rtr_browser_end_text(rtr_list_at<void>(intf->conn_lptr, 0), connected, sizeof connected);
     } else {
         const char *kind = "<unconnected>";
         if (intf->intf_type == 0) kind = "<loopback>";
@@ -235,8 +227,7 @@ EtsT_Tree_Element *rtr_browser_device_elem_create(RtrT_Browser_Device *device, i
     if (!elem) return nullptr;
     Ets_Tree_Element_Child_Add(elem, Ets_Tree_Element_Create(kHeading, "ace_heading", "ace_heading", device, nullptr, kRowOption),
                                -2);
-    for (int32_t c = 0, n = prg_list_size(device->child_lptr); c < n; ++c) {
-        void *child = prg_list_access(device->child_lptr, c);
+    for (void *child : rtr_list_of<void>(device->child_lptr)) {
         if (device->elem_type == RTRC_BROWSER_ELEM_ROUTER)
             rtr_browser_intf_group_elem_create(static_cast<RtrT_Browser_Intf_Group *>(child), option, -2, elem);
         else rtr_browser_switch_intf_elem_create(static_cast<RtrT_Browser_Intf *>(child), option, -2, elem, ma);
@@ -267,7 +258,7 @@ void rtr_browser_intf_insert(RtrT_Browser *view, RtrT_Browser_Intf *intf, EtsT_T
         if (!copy) return;
         prg_list_insert_sorted(view->device_lptr, copy, rtr_browser_device_hostname_compare);
         Ets_Tree_Element_Child_Add(root, rtr_browser_device_elem_create(copy, option, ma),
-                                   list_index_of(view->device_lptr, copy));
+                                   rtr_list_index_of(view->device_lptr, copy));
         return;
     }
     EtsT_Tree_Element *router_elem = Ets_Tree_Element_Child_Nth(root, d_pos);
@@ -276,7 +267,7 @@ void rtr_browser_intf_insert(RtrT_Browser *view, RtrT_Browser_Intf *intf, EtsT_T
         RtrT_Browser_Intf_Group *copy = rtr_browser_intf_group_duplicate(src_group, router, ma, filter);
         if (!copy) return;
         prg_list_insert_sorted(router->child_lptr, copy, rtr_browser_intf_group_intf_type_compare);
-        rtr_browser_intf_group_elem_create(copy, option, group_row_base(router, list_index_of(router->child_lptr, copy)),
+        rtr_browser_intf_group_elem_create(copy, option, group_row_base(router, rtr_list_index_of(router->child_lptr, copy)),
                                            router_elem);
         return;
     }
@@ -286,7 +277,7 @@ void rtr_browser_intf_insert(RtrT_Browser *view, RtrT_Browser_Intf *intf, EtsT_T
     if (!copy) return;
     prg_list_insert_sorted(group->intf_lptr, copy, rtr_browser_intf_intf_name_compare);
     const int32_t row_index =
-        group_row_base(router, list_index_of(router->child_lptr, group)) + list_index_of(group->intf_lptr, copy);
+        group_row_base(router, rtr_list_index_of(router->child_lptr, group)) + rtr_list_index_of(group->intf_lptr, copy);
     Ets_Tree_Element_Child_Add(router_elem, rtr_browser_router_intf_elem_create(copy, option), row_index);
 }
 
@@ -297,19 +288,19 @@ void rtr_browser_intf_remove(RtrT_Browser *view, RtrT_Browser_Intf *intf) noexce
     Ets_Tree_Element_Destroy(intf->tree_elem_ptr);
     intf->tree_elem_ptr = nullptr;
     RtrT_Browser_Intf_Group *group = intf->intf_grp_ptr;
-    const int32_t at = list_index_of(group->intf_lptr, intf);
+    const int32_t at = rtr_list_index_of(group->intf_lptr, intf);
     if (at >= 0) prg_list_remove(group->intf_lptr, at);
     intf_unlink_from_peers(intf);
     rtr_browser_intf_destroy(intf);
     if (prg_list_size(group->intf_lptr) > 0) return;
     RtrT_Browser_Device *router = group->router_ptr;
     if (!router) return;
-    const int32_t g_at = list_index_of(router->child_lptr, group);
+    const int32_t g_at = rtr_list_index_of(router->child_lptr, group);
     if (g_at >= 0) prg_list_remove(router->child_lptr, g_at);
     rtr_browser_intf_group_destroy(group);
     if (prg_list_size(router->child_lptr) > 0) return;
     if (parent && Ets_Tree_Element_State_Get(parent) == router) Ets_Tree_Element_Destroy(parent);
-    const int32_t d_at = list_index_of(view->device_lptr, router);
+    const int32_t d_at = rtr_list_index_of(view->device_lptr, router);
     if (d_at >= 0) prg_list_remove(view->device_lptr, d_at);
     rtr_browser_router_destroy(router);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "configlet/rgc_import_info.h"
 #include "configlet/rtr_cgt_file.h"
@@ -17,6 +18,7 @@
 #include "ets_selfdesc.h"
 #include "ets_topo.h"
 #include "import/rtr_import_auto.h"
+#include "import/rtr_import_reimport.h"
 #include "import/rtr_run_messages.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -35,6 +37,37 @@ bool machine_type_accepted(const char *type) {
     for (const char *ok : kCandidateTypes)
         if (t == ok) return true;
     return false;
+}
+
+// The devices' saved listings and rule bases are read again with their configurations and
+// configlets: each handed file's node notes those it records.
+void rgc_cgt_configlet_companions_note(const PrgT_List *files) noexcept {
+    if (prg_list_size(files) == 0) return;
+    EtsT_Obj_List *nodes = Ets_Obj_List_Create();
+    if (!nodes) return;
+    try {
+        std::unordered_set<std::string> handed;
+        for (const char *file : rtr_list_of<const char>(files))
+            if (file) handed.insert(file);
+        Ets_Topo_Object_List_Get(Ets_Model_Current_Get(nullptr, 0), 2, nodes);
+        for (int32_t i = 0; i < Ets_Obj_List_Count_Get(nodes); ++i) {
+            EtsT_Obj_Handle node;
+            Ets_Obj_List_Object_Get(&node, nodes, i);
+            if (Ets_Obj_Attr_Exists(node, "Import Information") != 1) continue;
+            for (RtrT_Import_Info_Type type :
+                 {RTRC_IMPORT_INFO_CONFIGURATION, RTRC_IMPORT_INFO_CONFIGURATION_L3, RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY,
+                  RTRC_IMPORT_INFO_CONFIGURATION_FWSM}) {
+                char full[RGCC_IMPORT_INFO_TEXT_SIZE] = "", vendor[32] = "";
+                if (rgc_import_info_get(node, type, vendor, full, nullptr) != 1 || handed.count(full) == 0) continue;
+                rgc_import_info_companions_note(node, full);
+                rtr_import_configlet_vendor_note(full, vendor);
+                break;
+            }
+        }
+    } catch (...) {
+        // Out of memory: the configurations are read without them.
+    }
+    Ets_Obj_List_Destroy(nodes);
 }
 
 } // namespace
@@ -182,6 +215,7 @@ PrgT_List *rgc_cgt_get_config_lptr_from_hostname_lptr(PrgT_List *hostname_lptr) 
 
 int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) noexcept {
     FIN("rgc_cgt_do_configlet_import (files_lptr, auto_import)");
+    rgc_cgt_configlet_companions_note(files_lptr);
     int32_t ran = 0;
     if (prg_list_size(files_lptr) == 0) {
         if (EtsT_Auto_Log *log = Ets_Auto_Log_Handle_Create(RGCC_CGT_LOG_TITLE, RTRC_CGT_LOG_NO_HOSTS_HEADING, 2, 1))

@@ -5,8 +5,13 @@
 #include <cstring>
 #include <strings.h>
 
+#include <string>
+#include <vector>
+
+#include "core/rtr_device.h"
 #include "core/rtr_list.h"
 #include "dci_import.h"
+#include "import/rtr_import_reimport.h"
 #include "vos.h"
 #include "vos_file.h"
 
@@ -70,15 +75,7 @@ int rgc_import_info_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_t
         std::memset(text, 0, sizeof text);
         std::snprintf(path, sizeof path, "Import Information [0].Files [%d].File", i);
         status = Ets_Obj_Attr_Get_Text(obj_handle, path, text, sizeof text) == 1 ? 1 : 0;
-        if (status == 1) {
-            const int32_t folder = info_type == RTRC_IMPORT_INFO_FORWARDING_TABLE ? DCIC_TFILE_KIND_OT_FILES
-                                   : info_type == RTRC_IMPORT_INFO_ARP_TABLE      ? DCIC_TFILE_KIND_ARP_FILES
-                                                                                  : DCIC_TFILE_KIND_CFG_BACKUP;
-            char base[RGCC_IMPORT_INFO_TEXT_SIZE];
-            Vos_File_Base_Name_Get(text, base, sizeof base);
-            // A stored copy that is gone has no path: a failure, not the bare name.
-            status = Dci_Utility_Cfg_File_Full_Path_Name_Get(base, config_str, folder) == 1 ? 1 : 0;
-        }
+        if (status == 1) status = rgc_import_info_file_resolve(text, info_type, config_str) ? 1 : 0;
     }
     if (timestamp) {
         std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Timestamp", i);
@@ -87,6 +84,22 @@ int rgc_import_info_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_t
         if (status == 1) status = got;
     }
     return status;
+}
+
+bool rgc_import_info_file_resolve(const char *recorded, RtrT_Import_Info_Type info_type, char *full_path) noexcept {
+    if (!recorded || !*recorded || !full_path) return false;
+    const int32_t folder = info_type == RTRC_IMPORT_INFO_FORWARDING_TABLE ? DCIC_TFILE_KIND_OT_FILES
+                           : info_type == RTRC_IMPORT_INFO_ARP_TABLE      ? DCIC_TFILE_KIND_ARP_FILES
+                                                                          : DCIC_TFILE_KIND_CFG_BACKUP;
+    char base[RGCC_IMPORT_INFO_TEXT_SIZE];
+    Vos_File_Base_Name_Get(recorded, base, sizeof base);
+    if (base[0] && Dci_Utility_Cfg_File_Full_Path_Name_Get(base, full_path, folder) == 1) return true;
+    // No stored copy: an import that kept none (backups switched off) recorded the file it read,
+    // with its folder; that file is read again. A bare name is a stored copy's, and one that is
+    // gone has no path: a failure, not the bare name.
+    if (folder != DCIC_TFILE_KIND_CFG_BACKUP || !std::strpbrk(recorded, "/\\") || Vos_File_Verify(recorded) != 1) return false;
+    prg_string_copy_to_buffer(full_path, RGCC_IMPORT_INFO_TEXT_SIZE, recorded);
+    return true;
 }
 
 void rgc_import_info_file_type_check(EtsT_Obj_Handle obj_handle, EtsT_Boolean *is_config_ptr,
@@ -227,3 +240,39 @@ void rgc_cgt_configlet_info_to_attr_write(EtsT_Obj_Handle obj_handle, const char
 }
 
 } // extern "C"
+
+std::vector<std::string> rgc_import_info_recorded_files(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type) noexcept {
+    std::vector<std::string> files;
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(obj_handle, "Import Information [0].Files.count", &count) != 1) return files;
+    try {
+        for (int32_t i = 0; i < count; ++i) {
+            char path[96];
+            std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Type", i);
+            int32_t type = -1;
+            if (Ets_Obj_Attr_Get(obj_handle, path, &type) != 1 || type != info_type) continue;
+            char text[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+            std::snprintf(path, sizeof path, "Import Information [0].Files [%d].File", i);
+            if (Ets_Obj_Attr_Get_Text(obj_handle, path, text, sizeof text) == 1 && text[0]) files.emplace_back(text);
+        }
+    } catch (...) {
+        // Out of memory: the files found so far.
+    }
+    return files;
+}
+
+void rgc_import_info_companions_note(EtsT_Obj_Handle obj_handle, const char *config_path) noexcept {
+    if (!config_path) return;
+    constexpr struct {
+        RtrT_Import_Info_Type type;
+        int32_t kind;
+    } kinds[] = {{RTRC_IMPORT_INFO_SHOW_LISTINGS, RTRC_DEVICE_COMPANION_LISTING},
+                 {RTRC_IMPORT_INFO_RULE_BASE, RTRC_DEVICE_COMPANION_RULE_BASE}};
+    for (const auto &k : kinds)
+        for (const std::string &file : rgc_import_info_recorded_files(obj_handle, k.type)) {
+            char full[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+            // A file that is gone is left out: the configuration is read without it.
+            if (rgc_import_info_file_resolve(file.c_str(), k.type, full))
+                rtr_import_companion_file_note(config_path, full, k.kind);
+        }
+}

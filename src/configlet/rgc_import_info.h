@@ -7,6 +7,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <string>
+#include <vector>
+
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_export.h"
 #include "ets_obj.h"
@@ -21,14 +24,22 @@ int32_t rgc_cgt_configlet_info_calls_get(void) noexcept;
 extern "C" {
 
 /* Reads row 0 of the node's "Import Information". Each output is filled only when given (buffers
- * of RGCC_IMPORT_INFO_TEXT_SIZE bytes): `vendor_str` the row's vendor name; `config_str` the full
- * path of the stored copy of the first file whose "Type" is `info_type` (forwarding tables in the
- * output-table folder, ARP tables in the ARP folder, every other kind in the configuration backup
- * folder); `timestamp` that file's "Timestamp". The answer is 1 when every read asked for
- * succeeded (1 also when nothing was asked) and 0 otherwise: 0 when no file of the kind is listed
- * (the file outputs are then untouched) or when the stored copy is gone. */
+ * of RGCC_IMPORT_INFO_TEXT_SIZE bytes): `vendor_str` the row's vendor name; `config_str` the path
+ * the first file whose "Type" is `info_type` is read from (rgc_import_info_file_resolve: its
+ * stored copy, else the recorded file an import without backups read); `timestamp` that file's
+ * "Timestamp". The answer is 1 when every read asked for succeeded (1 also when nothing was
+ * asked) and 0 otherwise: 0 when no file of the kind is listed (the file outputs are then
+ * untouched) or when the file is found neither way. */
 RTR_API int rgc_import_info_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, char *vendor_str, char *config_str,
                                 char *timestamp) noexcept;
+/* The path a recorded "File" text of a row of `info_type` is read from, into `full_path`
+ * (RGCC_IMPORT_INFO_TEXT_SIZE bytes): the stored copy of that name in the folder of its kind
+ * (forwarding tables in the output-table folder, ARP tables in the ARP folder, every other kind
+ * in the configuration backup folder); for a kind kept in the backup folder without a copy
+ * there, the recorded path itself when it names a folder and an existing file (what an import
+ * without backups records). False, `full_path` untouched, when neither is found. */
+RTR_API bool rgc_import_info_file_resolve(const char *recorded, RtrT_Import_Info_Type info_type, char *full_path) noexcept;
+
 /* Sets *is_config_ptr to 1 when row 0 lists a "Configuration" file and *is_config_l3_ptr to 1
  * when it lists a "Configuration (Layer 3)" file; never clears them (the caller sets both to 0
  * first). NULL pointers are skipped. */
@@ -57,5 +68,12 @@ RTR_API void rgc_cgt_configlet_info_write_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt
                                             char *vendor_str, int row_index) noexcept;
 
 } /* extern "C" */
+
+/* Notes, for the run that hands `config_path` to a plugin, the files the node records as read
+ * with its configuration (its saved listings and rule bases), each where it is read from
+ * (rgc_import_info_file_resolve); files found neither way are left out. */
+void rgc_import_info_companions_note(EtsT_Obj_Handle obj_handle, const char *config_path) noexcept;
+/* The "File" texts of row 0's files of `info_type`, in row order (empty ones left out). */
+std::vector<std::string> rgc_import_info_recorded_files(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type) noexcept;
 
 #endif

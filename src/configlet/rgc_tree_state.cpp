@@ -8,6 +8,7 @@
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "dci_import.h"
+#include "network/rtr_import_info.h"
 
 namespace {
 
@@ -91,8 +92,11 @@ void Rgc_Device_Tree_Element_State::set_configs_lptr() noexcept {
         std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Type", i);
         int32_t kind = 0;
         Ets_Obj_Attr_Get(obj_handle, path, &kind);
-        // Forwarding and ARP tables are no configurations: a configlet never applies to them.
-        if (kind == 2 || kind == 5) continue;
+        // Forwarding and ARP tables, listings and rule bases are no configurations: a configlet
+        // never applies to them.
+        if (kind == RTRC_IMPORT_INFO_FORWARDING_TABLE || kind == RTRC_IMPORT_INFO_ARP_TABLE ||
+            kind == RTRC_IMPORT_INFO_SHOW_LISTINGS || kind == RTRC_IMPORT_INFO_RULE_BASE)
+            continue;
         std::snprintf(path, sizeof path, "Import Information [0].Files [%d].File", i);
         char file[ETSC_ATTR_TEXT_MAX + 1] = "";
         Ets_Obj_Attr_Get(obj_handle, path, file);

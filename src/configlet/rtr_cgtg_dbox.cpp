@@ -239,9 +239,7 @@ EtsT_Tree_Element *rtr_cgtg_create_configlet_tree_element(RtrT_Cgtg_Dbox_State *
 }
 
 int32_t rtr_cgt_get_node_position_in_list(EtsT_Tree_Element *node_ptr, PrgT_List *lptr) noexcept {
-    for (int32_t i = 0; i < prg_list_size(lptr); ++i)
-        if (prg_list_access(lptr, i) == node_ptr) return i;
-    return -1;
+    return rtr_list_index_of(lptr, node_ptr);
 }
 
 void rtr_cgtg_add_node_to_cgtg_list(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *node_ptr) noexcept {

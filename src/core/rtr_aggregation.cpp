@@ -104,9 +104,7 @@ void Rtr_Interface_Etherchannel_Ref_Interface_Unique_Add(RtrT_Interface_EtherCha
     if (!ethch_intf_ptr || !intf_ptr) return;
     if (!ethch_intf_ptr->ref_intf_lptr) ethch_intf_ptr->ref_intf_lptr = prg_list_create();
     PrgT_List *refs = ethch_intf_ptr->ref_intf_lptr;
-    for (int32_t i = 0; i < refs->size; ++i)
-        if (prg_list_access(refs, i) == intf_ptr) return;
-    prg_list_insert(refs, intf_ptr, PRGC_LISTPOS_TAIL);
+    if (rtr_list_index_of(refs, intf_ptr) < 0) prg_list_insert(refs, intf_ptr, PRGC_LISTPOS_TAIL);
 }
 
 RtrT_Intf_Aggr_Eth_Params *Rtr_Interface_EtherChannel_Eth_Parms_Create(int protocol) noexcept {

@@ -12,10 +12,12 @@
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "dci_perf.h"
 #include "edm_device.h"
 #include "vos.h"
+#include "vos_file.h"
 
 RTR_POOL(RtrT_Device, 8);
 
@@ -377,4 +379,64 @@ char *Rtr_Device_Secondary_Config_Info_Access(const RtrT_Device *device_ptr, int
         return prg_string_copy(semi ? semi + 1 : "");
     }
     return nullptr;
+}
+
+namespace {
+
+/* True when `file_name` is one of the device's configuration files. */
+bool rtr_device_config_file_is(const RtrT_Device *device_ptr, const char *file_name) noexcept {
+    auto same = [file_name](const char *f) { return f && std::strcmp(f, file_name) == 0; };
+    if (same(Rtr_Device_Source_File_Get(device_ptr)) || same(Rtr_Device_Second_Source_File_Get(device_ptr))) return true;
+    const RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    if (desc && same(desc->import_source_file)) return true;
+    const EdmDevice *model = device_ptr->edm_device_ptr;
+    return model && same(rtr_device_model_text(model->get_file_name()));
+}
+
+bool rtr_device_companion_known(const RtrT_Device *device_ptr, const char *file_name) noexcept {
+    return rtr_list_find<RtrT_Device_Companion_File>(device_ptr->companion_file_list, [file_name](const auto *f) {
+               return f->file_name && std::strcmp(f->file_name, file_name) == 0;
+           }) != nullptr;
+}
+
+} // namespace
+
+void Rtr_Device_Companion_File_Destroy(RtrT_Device_Companion_File *file) noexcept {
+    if (!file) return;
+    prg_mem_free(file->file_name);
+    prg_mem_free(file);
+}
+
+void Rtr_Device_Companion_File_Add(RtrT_Device *device_ptr, const char *file_name, int32_t kind) noexcept {
+    if (!device_ptr || !file_name || !*file_name) return;
+    if (rtr_device_config_file_is(device_ptr, file_name) || rtr_device_companion_known(device_ptr, file_name)) return;
+    auto *file = rtr_plain_alloc<RtrT_Device_Companion_File>();
+    if (!file) return;
+    file->file_name = prg_string_copy(file_name);
+    file->kind = kind;
+    VosT_Date date = -1;
+    if (!Vos_File_Mod_Date_Get(file_name, &date)) date = -1;
+    file->date = date;
+    if (!file->file_name) {
+        Rtr_Device_Companion_File_Destroy(file);
+        return;
+    }
+    rtr_list_append(&device_ptr->companion_file_list, file, Rtr_Device_Companion_File_Destroy);
+}
+
+PrgT_List *Rtr_Device_Companion_File_List_Get(const RtrT_Device *device_ptr) noexcept {
+    return device_ptr ? device_ptr->companion_file_list : nullptr;
+}
+
+void Rtr_Device_Companion_Files_Move(RtrT_Device *to, RtrT_Device *from) noexcept {
+    if (!to || !from || to == from) return;
+    while (prg_list_size(from->companion_file_list) > 0) {
+        auto *file = static_cast<RtrT_Device_Companion_File *>(prg_list_remove(from->companion_file_list, PRGC_LISTPOS_HEAD));
+        if (file && file->file_name && !rtr_device_config_file_is(to, file->file_name) &&
+            !rtr_device_companion_known(to, file->file_name)) {
+            rtr_list_append(&to->companion_file_list, file, Rtr_Device_Companion_File_Destroy);
+            continue;
+        }
+        Rtr_Device_Companion_File_Destroy(file);
+    }
 }

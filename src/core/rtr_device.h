@@ -76,7 +76,20 @@ struct RtrT_Device {
     PrgT_List *sys_info_list;              /* system-information records, owned; NULL until made */
     PrgT_List *secondary_config_info_list; /* texts "prefix;text", newest first; NULL until made */
     PrgT_String_Hash_Table *perf_metrics;  /* owned */
+    PrgT_List *companion_file_list;        /* RtrT_Device_Companion_File, owned; NULL until made */
 };
+
+/* Kinds of the files read with a device's configuration (RtrT_Device_Companion_File.kind). */
+#define RTRC_DEVICE_COMPANION_LISTING 0   /* saved show-command listings */
+#define RTRC_DEVICE_COMPANION_RULE_BASE 1 /* a Check Point rule base read with its object database */
+
+/* A file other than the device's configuration files that gave the device data: its listings
+ * or rule bases are read again when the device is imported again from its stored copies. */
+typedef struct RtrT_Device_Companion_File {
+    char *file_name; /* owned */
+    int32_t kind;    /* RTRC_DEVICE_COMPANION_* */
+    int32_t date;    /* the file's modification date (VosT_Date), -1 unknown */
+} RtrT_Device_Companion_File;
 
 /* A new record: vendor 32, empty extended-attribute list; never NULL. */
 RTR_API RtrT_Device *Rtr_Device_Create(void) noexcept;
@@ -137,12 +150,22 @@ RTR_API void Rtr_Device_Layer2_Trunk_Port_Add(RtrT_Device *device_ptr) noexcept;
 RTR_API void Rtr_Device_Secondary_Config_Info_Add(RtrT_Device *device_ptr, int info_type, const char *info_str) noexcept;
 /* A new copy (caller frees) of the text of the newest entry of the type; NULL when none. */
 RTR_API char *Rtr_Device_Secondary_Config_Info_Access(const RtrT_Device *device_ptr, int info_type) noexcept;
+/* Records a file of `kind` (RTRC_DEVICE_COMPANION_*) read with the device's configuration, with
+ * its modification date; a file already recorded, or one of the device's own configuration
+ * files, is not added again. Nothing for a NULL device or name or an empty name. */
+RTR_API void Rtr_Device_Companion_File_Add(RtrT_Device *device_ptr, const char *file_name, int32_t kind) noexcept;
+/* The recorded files (RtrT_Device_Companion_File) in the order they were added; NULL when none. */
+RTR_API PrgT_List *Rtr_Device_Companion_File_List_Get(const RtrT_Device *device_ptr) noexcept;
+/* Moves the files recorded on `from` to `to` (those `to` has already are dropped). */
+RTR_API void Rtr_Device_Companion_Files_Move(RtrT_Device *to, RtrT_Device *from) noexcept;
+/* Releases one record of the list. */
+RTR_API void Rtr_Device_Companion_File_Destroy(RtrT_Device_Companion_File *file) noexcept;
 
 #ifdef __cplusplus
 }
 static_assert(offsetof(RtrT_Device, rtr_desc_ptr) == 16 && offsetof(RtrT_Device, extended_attr_list) == 56 &&
                   offsetof(RtrT_Device, intf_default_type) == 80 && offsetof(RtrT_Device, perf_metrics) == 104 &&
-                  sizeof(RtrT_Device) == 112,
+                  offsetof(RtrT_Device, companion_file_list) == 112 && sizeof(RtrT_Device) == 120,
               "plugin contract: RtrT_Device layout");
 #endif
 

@@ -16,9 +16,7 @@ namespace {
 /* Removes every occurrence of the pointer from a list (a view holds an interface once, but a
  * plugin may have appended it twice). */
 void rtr_intf_remove_from_list(PrgT_List *list, const RtrT_Interface *intf) noexcept {
-    if (!list) return;
-    for (int32_t pos = list->size - 1; pos >= 0; --pos)
-        if (prg_list_access(list, pos) == intf) prg_list_remove(list, pos);
+    for (int32_t pos; (pos = rtr_list_index_of(list, intf)) >= 0;) prg_list_remove(list, pos);
 }
 
 /* Cuts every link between a removed interface and the interfaces that stay in the description,

@@ -259,11 +259,7 @@ int Rtr_Interface_Interface_Is_Aggr_Member(RtrT_Interface *aggr_intf_ptr, RtrT_I
     if (!aggr_intf_ptr) return 0;
     RtrT_Interface_EtherChannel *ethch = Rtr_Interface_EtherChannel_Access(aggr_intf_ptr);
     if (!ethch) return 0;
-    int count = Rtr_Interface_EtherChannel_Num_Member_Interfaces_Get(ethch);
-    PrgT_List *members = Rtr_Interface_EtherChannel_Member_List_Get(ethch);
-    for (int i = 0; i < count; ++i)
-        if (prg_list_access(members, i) == member_intf_ptr) return 1;
-    return 0;
+    return rtr_list_index_of(Rtr_Interface_EtherChannel_Member_List_Get(ethch), member_intf_ptr) >= 0 ? 1 : 0;
 }
 
 RtrT_Interface *Rtr_Interface_EtherChannel_Parent_Interface_Get(RtrT_Interface *intf_ptr) noexcept {

@@ -40,13 +40,17 @@ struct RtrT_Interface_EIGRP {
     char as_list_str[RTRC_INTF_PROTO_LIST_LEN]; /* "AS(es)": comma-separated AS numbers, filled by the writers */
 };
 
+/* How an EIGRP autonomous system authenticates its packets (RtrT_Interface_EIGRP_AS.auth_mode).
+ * Stored in the records the plugins fill, so the values never change. */
+enum : int32_t { RTR_EIGRP_AUTH_NONE = 0, RTR_EIGRP_AUTH_MD5 = 1 };
+
 /* One EIGRP autonomous system on the interface (pooled). */
 typedef struct RtrT_Interface_EIGRP_AS {
     int32_t as_number;
     PrgT_List *summary_lptr;  /* RtrT_EIGRP_Summary_Info, owned */
     int32_t auth_status;      /* nonzero when configured; not read */
     char *key_chain_str;      /* owned (string category) */
-    int32_t auth_mode;        /* 0 none, 1 MD5 */
+    int32_t auth_mode;        /* RTR_EIGRP_AUTH_* */
     double bandwidth_percent; /* percent of the interface bandwidth */
     double hello_interval;    /* seconds; -1.0 = unset */
     double hold_time;         /* seconds; -1.0 = unset */

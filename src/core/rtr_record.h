@@ -1,10 +1,11 @@
 /* Family-neutral helpers of the record families: a plain zeroed record from the general
  * allocator, destroy-and-clear of an owned record, list helpers over a holder's list field
- * (append creating the list, the entry at a position, the current (last) entry, finds from the
- * head with or without moving the hit to the tail, moving an entry to the tail, emptying a list
- * with its elements, destroy with the elements that clears the holder's field), the copy,
- * append and release of owned texts and text lists, and the text matchers the lookups use. Pooled records use
- * rtr_pool.h; typed iteration and the two label lookups are in rtr_list.h. */
+ * (append creating the list, the entry at a position, the current (last) entry, the position
+ * of an entry by identity, finds from the head with or without moving the hit to the tail,
+ * moving an entry to the tail, emptying a list with its elements, destroy with the elements
+ * that clears the holder's field), the copy, append and release of owned texts and text lists,
+ * and the text matchers the lookups use. Pooled records use rtr_pool.h; typed iteration and
+ * the two label lookups are in rtr_list.h. */
 #ifndef PELLARIN_RTR_RECORD_H
 #define PELLARIN_RTR_RECORD_H
 
@@ -206,6 +207,18 @@ int32_t rtr_list_find_pos(const PrgT_List *list, MatchFn match) noexcept {
     int32_t pos = 0;
     for (T *e : rtr_list_of<T>(list)) {
         if (e && match(e)) return pos;
+        ++pos;
+    }
+    return -1;
+}
+
+/* The 0-based position of the first slot from the head that holds `elem` itself (compared by
+ * address, so a NULL `elem` finds the first empty slot); -1 for none or a NULL list. The list
+ * is not reordered. */
+inline int32_t rtr_list_index_of(const PrgT_List *list, const void *elem) noexcept {
+    int32_t pos = 0;
+    for (const void *e : rtr_list_of<const void>(list)) {
+        if (e == elem) return pos;
         ++pos;
     }
     return -1;

@@ -207,7 +207,7 @@ void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t,
     state->mode = 3;
     int32_t cisco = 0, juniper = 0;
     for (const char *file : rtr_list_of<const char>(files))
-        rtr_import_incremental_file_into_plugin_load("Cisco Systems", file, &cisco, &juniper);
+        rtr_import_incremental_file_into_plugin_load(rtr_import_configlet_vendor_of(file), file, &cisco, &juniper);
     rtr_config_dir_table_add_entry(state->dir_table, 0, RTRC_DIR_VENDOR_CISCO, directory ? directory : "", 0);
     rtr_gui_included_plugins_update(state->dir_table);
     for (RtrT_Router_Plugin *plugin : rtr_list_of<RtrT_Router_Plugin>(&rtr_plugin_list)) {

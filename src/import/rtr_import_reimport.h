@@ -6,10 +6,33 @@
 
 #include <stdint.h>
 
+#include "core/rtr_export.h"
+
 /* Hands one file to the first loaded plugin of its vendor ("Cisco Systems": vendor index 0,
  * "Juniper Networks": 1), setting *cisco or *juniper; a "Generic" file is recorded as not
  * imported (model assessment, summary reason 19). */
 void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char *path, int32_t *cisco,
                                                   int32_t *juniper) noexcept;
+
+/* The files read with a configuration file when its device was imported (its saved show
+ * listings, a Check Point database's rule bases, RTRC_DEVICE_COMPANION_*): a reimport or
+ * configlet run that hands the file to a plugin notes them here, and the plugin reads them with
+ * it. The notes last until the run ends. A file noted twice for one configuration is kept once. */
+void rtr_import_companion_file_note(const char *config_path, const char *file, int32_t kind) noexcept;
+/* The vendor text ("Cisco Systems", "Juniper Networks") of the node whose configuration file a
+ * configlet run reads again, so that the run hands the file to the plugin that read it first. */
+void rtr_import_configlet_vendor_note(const char *config_path, const char *vendor) noexcept;
+/* The vendor noted for the file; "Cisco Systems" when none was. */
+const char *rtr_import_configlet_vendor_of(const char *config_path) noexcept;
+/* Forgets every note, of companion files and of vendors (at the end of each run). */
+void rtr_import_companion_files_clear(void) noexcept;
+
+extern "C" {
+/* For the plugins: the number of files noted for the configuration file `config_path` (as the
+ * plugin was handed it), and the i-th of them (0-based) with its kind in *kind; NULL past the
+ * last. A text stays valid until the run ends. */
+RTR_API int32_t Rtr_Import_Companion_File_Count(const char *config_path) noexcept;
+RTR_API const char *Rtr_Import_Companion_File_Get(const char *config_path, int32_t i, int32_t *kind) noexcept;
+}
 
 #endif

@@ -1,5 +1,9 @@
 // A file of a re-import handed to the plugin of its vendor (see rtr_import_reimport.h).
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/rtr_list.h"
 #include "core/rtr_string.h"
@@ -10,6 +14,21 @@
 #include "vos.h"
 
 namespace {
+
+/* The files noted for each configuration file handed over in this run, with their kinds. */
+std::unordered_map<std::string, std::vector<std::pair<std::string, int32_t>>> rtr_import_companions;
+/* Configuration file (as handed to the configlet run) -> the vendor text of its node. */
+std::unordered_map<std::string, std::string> rtr_import_configlet_vendors;
+
+const std::vector<std::pair<std::string, int32_t>> *rtr_import_companions_of(const char *config_path) noexcept {
+    if (!config_path) return nullptr;
+    try {
+        const auto it = rtr_import_companions.find(config_path);
+        return it == rtr_import_companions.end() ? nullptr : &it->second;
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 constexpr int32_t rtr_reimport_reason_unsupported_vendor = 19;
 constexpr int32_t rtr_reimport_code_unsupported_vendor = 108;
@@ -53,4 +72,51 @@ void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char
             return;
         }
     }
+}
+
+void rtr_import_companion_file_note(const char *config_path, const char *file, int32_t kind) noexcept {
+    if (!config_path || !file || !*file) return;
+    try {
+        auto &files = rtr_import_companions[config_path];
+        for (const auto &[noted, noted_kind] : files)
+            if (noted == file) return;
+        files.emplace_back(file, kind);
+    } catch (...) {
+        // Out of memory: the file is not read with its configuration.
+    }
+}
+
+void rtr_import_configlet_vendor_note(const char *config_path, const char *vendor) noexcept {
+    if (!config_path || !vendor || !*vendor) return;
+    try {
+        rtr_import_configlet_vendors[config_path] = vendor;
+    } catch (...) {
+        // Out of memory: the file goes to the Cisco plugin, as with no note.
+    }
+}
+
+const char *rtr_import_configlet_vendor_of(const char *config_path) noexcept {
+    if (config_path) {
+        const auto it = rtr_import_configlet_vendors.find(config_path);
+        if (it != rtr_import_configlet_vendors.end()) return it->second.c_str();
+    }
+    return "Cisco Systems";
+}
+
+void rtr_import_companion_files_clear(void) noexcept {
+    rtr_import_companions.clear();
+    rtr_import_configlet_vendors.clear();
+}
+
+int32_t Rtr_Import_Companion_File_Count(const char *config_path) noexcept {
+    const auto *files = rtr_import_companions_of(config_path);
+    return files ? static_cast<int32_t>(files->size()) : 0;
+}
+
+const char *Rtr_Import_Companion_File_Get(const char *config_path, int32_t i, int32_t *kind) noexcept {
+    const auto *files = rtr_import_companions_of(config_path);
+    if (!files || i < 0 || static_cast<size_t>(i) >= files->size()) return nullptr;
+    const auto &[file, file_kind] = (*files)[static_cast<size_t>(i)];
+    if (kind) *kind = file_kind;
+    return file.c_str();
 }

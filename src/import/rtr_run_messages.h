@@ -31,6 +31,13 @@ inline constexpr const char rtr_msg_lsp_untailed_2[] =
 inline constexpr const char rtr_msg_lsp_untailed_3[] =
     "devices, so its bandwidth, priorities and paths are not in the model. Import its tail end's configuration too.";
 
+/* A reimport whose node's configuration file is found neither as its stored copy nor where the
+ * import read it: node name, recorded file. */
+inline constexpr const char rtr_msg_reimport_missing_1[] =
+    "Device Configuration Import : The configuration file of node (%s) is not reimported";
+inline constexpr const char rtr_msg_reimport_missing_2[] =
+    "because it is found neither in the folder of stored copies nor as (%s), the file the import read.";
+
 /* Device filters. */
 inline constexpr const char rtr_msg_partial_1[] = "Device Configuration Import : Skipping layer 3 configuration file (%s)";
 inline constexpr const char rtr_msg_partial_2[] = "of multi-layer switch (%s), because layer 2 configuration file";

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/rtr_device.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
@@ -112,8 +113,7 @@ const char *rtr_state_device_key_of_node(const RtrT_State *state_ptr, const char
 
 void Rtr_State_Plugins_Register(RtrT_State *state_ptr, const PrgT_List *plugin_lptr) noexcept {
     if (!state_ptr || !state_ptr->plugin_lptr) return;
-    for (int32_t i = 0; i < prg_list_size(plugin_lptr); ++i)
-        prg_list_insert(state_ptr->plugin_lptr, prg_list_access(plugin_lptr, i), PRGC_LISTPOS_TAIL);
+    for (void *plugin : rtr_list_of<void>(plugin_lptr)) prg_list_insert(state_ptr->plugin_lptr, plugin, PRGC_LISTPOS_TAIL);
 }
 
 RtrT_Router_Plugin *Rtr_State_Plugin_Access(RtrT_State *state_ptr, int32_t position) noexcept {
@@ -169,12 +169,12 @@ RtrT_Preparser_State *Rtr_State_Device_By_Key_Access(RtrT_State *state_ptr, cons
 
 int32_t Rtr_State_Device_Is_Switch(RtrT_State *state_ptr, const char *key) noexcept {
     RtrT_Preparser_State *device = rtr_state_device_get(state_ptr, key);
-    return device && (device->device_type == 2 || device->device_type == 4) ? 1 : 0;
+    return device && (device->device_type == RTRC_DEVICE_SWITCH || device->device_type == RTRC_DEVICE_ROUTER_SWITCH) ? 1 : 0;
 }
 
 int32_t Rtr_State_Device_Is_Router(RtrT_State *state_ptr, const char *key) noexcept {
     RtrT_Preparser_State *device = rtr_state_device_get(state_ptr, key);
-    return device && device->device_type == 1 ? 1 : 0;
+    return device && device->device_type == RTRC_DEVICE_ROUTER ? 1 : 0;
 }
 
 /* The serial-link conversions of a re-import (address and mask keys), made by the run's start

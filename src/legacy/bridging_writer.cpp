@@ -51,12 +51,6 @@ int32_t rtr_legacy_text_number(const char *text) noexcept {
     return static_cast<int32_t>(v);
 }
 
-/* A symbol or the number: `symbol` when the value is `unset`. */
-void rtr_legacy_int_or_symbol(rtr_row &r, const char *column, int32_t value, bool set, const char *symbol) noexcept {
-    if (set) r.integer_always(column, value);
-    else r.symbol(column, symbol);
-}
-
 // ---- transparent bridging -------------------------------------------------------------------------
 
 void rtr_attrs_config_legacy_TB_interface_info(const RtrT_Legacy_TB_Intf *t, EtsT_Obj_Handle row_h) noexcept {
@@ -169,7 +163,7 @@ void rtr_legacy_rsrb_peer_row(const RtrT_RSRB_Peer *p, EtsT_Obj_Handle row_h) no
 void rtr_legacy_dlsw_backup_row(const RtrT_DLSW_Remote_Peer_Backup *b, EtsT_Obj_Handle row_h) noexcept {
     rtr_row r(row_h);
     r.text("Peer ID", b->peer_id);
-    rtr_legacy_int_or_symbol(r, "Linger", b->linger, b->linger != 0, "Disabled");
+    r.integer_or_symbol("Linger", b->linger, 0, "Disabled");
 }
 
 void rtr_legacy_dlsw_remote_peer_row(const RtrT_DLSW_Remote_Peer *p, EtsT_Obj_Handle row_h) noexcept {
@@ -177,11 +171,11 @@ void rtr_legacy_dlsw_remote_peer_row(const RtrT_DLSW_Remote_Peer *p, EtsT_Obj_Ha
     const bool ip = p->encapsulation == 2 || p->encapsulation == 3;
     r.symbol("Encapsulation", rtr_legacy_encap_symbol(p->encapsulation));
     r.text(ip ? "Peer Address" : "Interface Name", ip ? p->ip_address : p->interface_name);
-    rtr_legacy_int_or_symbol(r, "Ring List", p->ring_list, p->ring_list != 0, "None");
-    rtr_legacy_int_or_symbol(r, "Bridge List", p->bridge_list, p->bridge_list != 0, "None");
-    rtr_legacy_int_or_symbol(r, "Port List", p->port_list, p->port_list != 0, "None");
+    r.integer_or_symbol("Ring List", p->ring_list, 0, "None");
+    r.integer_or_symbol("Bridge List", p->bridge_list, 0, "None");
+    r.integer_or_symbol("Port List", p->port_list, 0, "None");
     rtr_legacy_rows_or_none<RtrT_DLSW_Remote_Peer_Backup>(row_h, "Backup Peer", p->backup_lptr, rtr_legacy_dlsw_backup_row);
-    if (p->encapsulation == 3) rtr_legacy_int_or_symbol(r, "Cluster", p->cluster_id, p->cluster_id != 0, "None");
+    if (p->encapsulation == 3) r.integer_or_symbol("Cluster", p->cluster_id, 0, "None");
     r.integer_always("Cost", p->cost);
     if (p->dest_mac) r.text("Destination MAC", p->dest_mac);
     else r.symbol("Destination MAC", "None");
@@ -200,10 +194,11 @@ void rtr_attrs_config_dlsw_local_peer(const RtrT_DLSW_Group *g, EtsT_Obj_Handle 
     rtr_attrs_compound t(row_h, "Local Peer");
     rtr_row r(t.row(0));
     r.text("Peer Address", p->peer_address).symbol("Border", p->border == 1 ? "Yes" : "No");
-    rtr_legacy_int_or_symbol(r, "Group", p->group, p->group != 0, "None");
-    rtr_legacy_int_or_symbol(r, "Cluster ID", p->cluster_id, p->cluster_id != 0, "None");
+    r.integer_or_symbol("Group", p->group, 0, "None");
+    r.integer_or_symbol("Cluster ID", p->cluster_id, 0, "None");
     if (p->cost != 3) r.integer_always("Cost", p->cost);
-    rtr_legacy_int_or_symbol(r, "Keepalive Interval", p->keepalive, p->keepalive >= 1, "Disabled");
+    if (p->keepalive >= 1) r.integer_always("Keepalive Interval", p->keepalive);
+    else r.symbol("Keepalive Interval", "Disabled");
     r.enabled_disabled("Passive Mode", p->passive).enabled_disabled("Promiscuous Mode", p->promiscuous);
     t.set_back();
 }

@@ -38,22 +38,20 @@ void rtr_line_pools(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row) noe
         rtr_empty_list::clear);
 }
 
+/* "Access-Class": the incoming classes' rows, then the outgoing ones' marked "OUT". */
 void rtr_line_access_classes(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row) noexcept {
-    const int32_t n_in = prg_list_size(e->access_class_in);
-    const int32_t n_out = prg_list_size(e->access_class_out);
-    if (n_in + n_out == 0) return;
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(row, "Access-Class", table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n_in + n_out);
-    for (int32_t i = 0; i < n_in + n_out; ++i) {
-        const bool out = i >= n_in;
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
-        if (Ets_Obj_Invalid(r)) continue;
-        const char *name = static_cast<const char *>(out ? prg_list_access(e->access_class_out, i - n_in)
-                                                         : prg_list_access(e->access_class_in, i));
-        rtr_row(r).text("Name", name).symbol("Direction", out ? "OUT" : nullptr);
-    }
-    Ets_Obj_Attr_Set(row, "Access-Class", table.get());
+    const int32_t n = prg_list_size(e->access_class_in) + prg_list_size(e->access_class_out);
+    if (n == 0) return;
+    rtr_attrs_compound table(row, "Access-Class");
+    if (!table.ok()) return;
+    table.count(n);
+    int32_t i = 0;
+    auto class_rows = [&](const PrgT_List *names, const char *direction) {
+        for (const char *name : rtr_list_of<const char>(names))
+            rtr_row(table.row(i++)).text("Name", name).symbol("Direction", direction);
+    };
+    class_rows(e->access_class_in, nullptr);
+    class_rows(e->access_class_out, "OUT");
 }
 
 void rtr_line_config_row(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row) noexcept {
@@ -68,11 +66,10 @@ void rtr_line_config_row(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row
     rtr_line_pools(e, row);
     rtr_line_access_classes(e, row);
     if (prg_list_size(e->transport_in) + prg_list_size(e->transport_out) > 0) {
-        rtr_handle_guard services;
-        if (Ets_Obj_Attr_Get(row, "Transport Services", services.out()) == 1) {
-            rtr_attrs_text_table_fill(services.get(), "Incoming", e->transport_in, "Protocols");
-            rtr_attrs_text_table_fill(services.get(), "Outgoing", e->transport_out, "Protocols");
-            Ets_Obj_Attr_Set(row, "Transport Services", services.get());
+        rtr_attrs_compound services(row, "Transport Services");
+        if (services.ok()) {
+            rtr_attrs_text_table_fill(services.table(), "Incoming", e->transport_in, "Protocols");
+            rtr_attrs_text_table_fill(services.table(), "Outgoing", e->transport_out, "Protocols");
         }
     }
 }
@@ -99,9 +96,9 @@ void rtr_line_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle aaa_h, EtsT_Ob
         int32_t with_methods = 0;
         for (const RtrT_Edm_Line_Table_Entry *e : rtr_list_of<const RtrT_Edm_Line_Table_Entry>(table))
             if (e && e->has_line_methods == 1) ++with_methods;
-        Ets_Obj_Attr_Set(aaa_h, "count", with_methods);
+        rtr_attrs_rows_resize(aaa_h, with_methods);
     }
-    if (mgmt_ok) Ets_Obj_Attr_Set(mgmt_h, "count", n);
+    if (mgmt_ok) rtr_attrs_rows_resize(mgmt_h, n);
     int32_t next_aaa = 0;
     for (int32_t j = 0; j < n; ++j) {
         const auto *e = rtr_list_at<const RtrT_Edm_Line_Table_Entry>(table, j);

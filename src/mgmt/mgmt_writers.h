@@ -63,8 +63,6 @@ char *rtr_sys_mgt_hosts_from_community_get(PrgT_List *host_lptr, const char *com
  * list's "Configuration" table. */
 void rtr_attrs_config_edm_snmp_acl_list_set(RtrT_Edm_Snmp_Server *server_ptr, EtsT_Obj_Handle snmp_row_h) noexcept;
 void rtr_attrs_config_edm_snmp_acl_ip_addr(PrgT_List *addr_lptr, EtsT_Obj_Handle acl_row_h) noexcept;
-/* One severity level (-1..7) as its symbol; any other level writes nothing. */
-void rtr_attrs_config_logging_level(EtsT_Obj_Handle row_h, const char *attr_name, int32_t level) noexcept;
 /* One "Interface Information" row of "Management IP Parameters"; nothing for NULL. */
 void rtr_attrs_config_edm_switch_management_interface(const RtrT_Edm_Switch_Management_Interface *intf_ptr,
                                                       EtsT_Obj_Handle intf_row_h) noexcept;

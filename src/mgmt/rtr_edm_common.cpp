@@ -2,6 +2,7 @@
 // and the device-type slot rule.
 #include "mgmt/rtr_edm_common.h"
 
+#include "core/rtr_device.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "mgmt/rtr_aaa.h"
@@ -27,8 +28,8 @@ template <typename T>
 T **rtr_mgmt_slot(RtrT_Edm_Common *common, int32_t device_type, T *RtrT_Edm_Common::*router,
                   T *RtrT_Edm_Common::*switch_part) noexcept {
     if (!common) return nullptr;
-    if (device_type == 1) return &(common->*router);
-    if (device_type == 2 || device_type == 4) return &(common->*switch_part);
+    if (device_type == RTRC_DEVICE_ROUTER) return &(common->*router);
+    if (device_type == RTRC_DEVICE_SWITCH || device_type == RTRC_DEVICE_ROUTER_SWITCH) return &(common->*switch_part);
     return nullptr;
 }
 

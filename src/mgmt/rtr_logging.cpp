@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/rtr_device.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_text.h"
@@ -52,7 +53,8 @@ RtrT_Edm_Timestamps *rtr_timestamps_get(RtrT_Edm_Common *common, int32_t device_
     if (!mgt) return nullptr;
     if (!mgt->timestamps) {
         mgt->timestamps = Rtr_Timestamps_Create();
-        if (mgt->timestamps && (device_type == 2 || device_type == 4)) mgt->timestamps->status = 1;
+        if (mgt->timestamps && (device_type == RTRC_DEVICE_SWITCH || device_type == RTRC_DEVICE_ROUTER_SWITCH))
+            mgt->timestamps->status = 1;
     }
     return mgt->timestamps;
 }

@@ -12,72 +12,69 @@
 
 namespace {
 
-void rtr_uac_user_row(const RtrT_Edm_UAC_Username_Database_Entry *e, EtsT_Obj_Handle row) noexcept {
-    if (e->username) Ets_Obj_Attr_Set(row, "Username", e->username);
-    if (e->password) Ets_Obj_Attr_Set(row, "Password", e->password);
-    rtr_row(row).integer_unless("Privilege Level", e->privilege_level, 15);
-    if (e->password_encryption == 7) Ets_Obj_Attr_Symbol_Set(row, "Format", "Encrypted");
-    if (e->encryption_password) Ets_Obj_Attr_Set(row, "Encryption.Password", e->encryption_password);
-    if (e->encryption_md5) Ets_Obj_Attr_Symbol_Set(row, "Encryption.Format", "MD 5 Encrypted");
+/* A "Username Database" row; the passwords go only into their own cells. */
+void rtr_uac_user_row(const RtrT_Edm_UAC_Username_Database_Entry *e, rtr_row &row) noexcept {
+    row.text("Username", e->username).text("Password", e->password).integer_unless("Privilege Level", e->privilege_level, 15);
+    if (e->password_encryption == 7) row.symbol("Format", "Encrypted");
+    row.text("Encryption.Password", e->encryption_password);
+    if (e->encryption_md5) row.symbol("Encryption.Format", "MD 5 Encrypted");
 }
 
 /* false when a row could not be had: the caller then writes nothing further. */
 bool rtr_uac_users(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
-    rtr_handle_guard table;
-    Ets_Obj_Attr_Get(row, "Username Database", table.out());
-    const int32_t n = sec->uac_username_database ? prg_list_size(sec->uac_username_database) : 0;
-    if (n == 0 || Ets_Obj_Invalid(table.get())) return true;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle r;
-        if (!rtr_attrs_row_get(table.get(), i, &r)) return false;
-        if (const auto *e = rtr_list_at<const RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, i))
-            rtr_uac_user_row(e, r);
-    }
-    Ets_Obj_Attr_Set(row, "Username Database", table.get());
-    return true;
+    if (prg_list_size(sec->uac_username_database) == 0) return true;
+    rtr_attrs_compound table(row, "Username Database");
+    if (!table.ok()) return true;
+    if (rtr_attrs_rows_fill<const RtrT_Edm_UAC_Username_Database_Entry>(table.table(), sec->uac_username_database,
+                                                                        rtr_bad_row::stop, rtr_uac_user_row))
+        return true;
+    table.keep_unset();
+    return false;
 }
 
-void rtr_uac_enable_row(const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e, EtsT_Obj_Handle row) noexcept {
+/* A "Cisco Privilege Level Password" or "... Secret" row. */
+void rtr_uac_enable_row(const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e, rtr_row &row) noexcept {
     const bool secret = e->enable_type != 0;
-    rtr_row(row).integer_unless("Level", e->level, 15);
-    if (e->password) Ets_Obj_Attr_Set(row, "Password", e->password);
-    if (!secret && e->encryption_type == 7) Ets_Obj_Attr_Symbol_Set(row, "Encryption Type", "7");
-    if (secret && e->encryption_type == 5) Ets_Obj_Attr_Symbol_Set(row, "Encryption Type", "5");
-    if (e->encrypted_password && (!secret || e->encryption_type == 5))
-        Ets_Obj_Attr_Set(row, "Encrypted-Password", e->encrypted_password);
+    row.integer_unless("Level", e->level, 15).text("Password", e->password);
+    if (!secret && e->encryption_type == 7) row.symbol("Encryption Type", "7");
+    if (secret && e->encryption_type == 5) row.symbol("Encryption Type", "5");
+    if (!secret || e->encryption_type == 5) row.text("Encrypted-Password", e->encrypted_password);
 }
 
+/* The enable passwords and secrets, each into its own table; nothing unless the row has both. */
 void rtr_uac_enables(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     PrgT_List *list = sec->uac_enable_password_secret;
-    const int32_t n = list ? prg_list_size(list) : 0;
-    if (n == 0) return;
-    rtr_handle_guard pwd, sct;
-    Ets_Obj_Attr_Get(row, "Cisco Privilege Level Password", pwd.out());
-    Ets_Obj_Attr_Get(row, "Cisco Privilege Level Secret", sct.out());
-    if (Ets_Obj_Invalid(pwd.get()) || Ets_Obj_Invalid(sct.get())) return;
+    if (prg_list_size(list) == 0) return;
+    rtr_attrs_compound pwd(row, "Cisco Privilege Level Password");
+    rtr_attrs_compound sct(row, "Cisco Privilege Level Secret");
+    if (!pwd.ok() || !sct.ok()) {
+        pwd.keep_unset();
+        sct.keep_unset();
+        return;
+    }
     int32_t passwords = 0, secrets = 0;
     for (const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e : rtr_list_of<const RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(list))
         if (e) ++(e->enable_type == 0 ? passwords : secrets);
-    if (passwords > 0) Ets_Obj_Attr_Set(pwd.get(), "count", passwords);
-    if (secrets > 0) Ets_Obj_Attr_Set(sct.get(), "count", secrets);
+    if (passwords > 0) pwd.count(passwords);
+    if (secrets > 0) sct.count(secrets);
     int32_t next_pwd = 0, next_sct = 0;
     for (const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e :
          rtr_list_of<const RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(list)) {
         if (!e) continue;
-        EtsT_Obj_Handle r;
         const bool secret = e->enable_type != 0;
-        Ets_Topo_Child_Get(&r, secret ? sct.get() : pwd.get(), 0, secret ? next_sct++ : next_pwd++);
-        if (!Ets_Obj_Invalid(r)) rtr_uac_enable_row(e, r);
+        rtr_row r(secret ? sct.row(next_sct++) : pwd.row(next_pwd++));
+        if (r.valid()) rtr_uac_enable_row(e, r);
     }
-    Ets_Obj_Attr_Set(row, "Cisco Privilege Level Password", pwd.get());
-    Ets_Obj_Attr_Set(row, "Cisco Privilege Level Secret", sct.get());
+    /* The password table first; the secret table as the scope ends. */
+    pwd.set_back();
 }
 
+/* The "User Access Control" row. */
 void rtr_uac_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     if (!sec) return;
-    if (sec->switch_login_password) Ets_Obj_Attr_Set(row, "Cisco Login Password", sec->switch_login_password);
-    if (sec->local_user_auth_mode != 0) Ets_Obj_Attr_Symbol_Set(row, "Local User Authentication", "Enabled");
+    rtr_row(row)
+        .text("Cisco Login Password", sec->switch_login_password)
+        .enabled_if("Local User Authentication", sec->local_user_auth_mode != 0);
     if (!rtr_uac_users(sec, row)) return;
     rtr_uac_enables(sec, row);
 }

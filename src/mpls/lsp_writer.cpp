@@ -58,9 +58,9 @@ void detour_constraints(rtr_row &detour, const RtrT_MPLS_LSP_Fast_Reroute_Detour
 
 const char *auto_bw_mode(int32_t mode) noexcept {
     switch (mode) {
-    case 1:
+    case RTR_MPLS_AUTO_BW_COLLECT_ONLY:
         return "Collect Only";
-    case 2:
+    case RTR_MPLS_AUTO_BW_COLLECT_AND_ADJUST:
         return "Collect And Adjust";
     default:
         return "Disabled";

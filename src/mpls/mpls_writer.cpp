@@ -40,19 +40,16 @@ void mpls_resource_classes(EtsT_Obj_Handle row, const PrgT_List *classes) {
         });
 }
 
+/* "Auto Policing": one row per entry, counted 0 for an empty list. */
 void mpls_auto_policing(EtsT_Obj_Handle row, const PrgT_List *entries) {
-    const int32_t n = prg_list_size(entries);
-    Ets_Obj_Attr_Set(row, "Auto Policing.count", n);
-    static const char *const actions[] = {"Drop", "PLP-Low", "PLP-High"};
-    int32_t i = -1;
-    for (const RtrT_MPLS_Auto_Policing *e : rtr_list_of<const RtrT_MPLS_Auto_Policing>(entries)) {
-        ++i;
-        if (!e) continue;
-        const char *ct = e->class_type >= 0 && e->class_type <= 3 ? k_class_types[e->class_type] : "All";
-        rtr_row(row)
-            .symbol(rtr_attr_path("Auto Policing [%d].Class Type", i), ct)
-            .symbol_of(rtr_attr_path("Auto Policing [%d].Policer Action", i), e->action_type, 0, actions);
-    }
+    rtr_attrs_sub_table_fill<const RtrT_MPLS_Auto_Policing>(
+        row, "Auto Policing", entries, rtr_bad_row::skip,
+        [](const RtrT_MPLS_Auto_Policing *e, rtr_row &r) {
+            static const char *const actions[] = {"Drop", "PLP-Low", "PLP-High"};
+            r.symbol("Class Type", e->class_type >= 0 && e->class_type <= 3 ? k_class_types[e->class_type] : "All")
+                .symbol_of("Policer Action", e->action_type, 0, actions);
+        },
+        rtr_empty_list::clear_absent);
 }
 
 void mpls_dste(EtsT_Obj_Handle row, const RtrT_MPLS_DSTE_Param *dste) {
@@ -62,45 +59,38 @@ void mpls_dste(EtsT_Obj_Handle row, const RtrT_MPLS_DSTE_Param *dste) {
         .symbol_of("DiffServ TE Parameters [0].Bandwidth Model", dste->bandwidth_model, 1, models)
         .symbol_of("DiffServ TE Parameters [0].Mode", dste->mode, 0, modes);
     if (!dste->te_classes) {
-        Ets_Obj_Attr_Symbol_Set(row, "DiffServ TE Parameters [0].TE Class Matrix", "Default");
+        rtr_row(row).symbol("DiffServ TE Parameters [0].TE Class Matrix", "Default");
         return;
     }
-    const int32_t n = prg_list_size(dste->te_classes);
-    Ets_Obj_Attr_Set(row, "DiffServ TE Parameters [0].TE Class Matrix.count", n);
-    int32_t i = -1;
-    for (const RtrT_MPLS_TE_Class *tc : rtr_list_of<const RtrT_MPLS_TE_Class>(dste->te_classes)) {
-        ++i;
-        if (!tc) continue;
-        char te[8];
-        std::snprintf(te, sizeof te, "te%d", tc->te_class >= 0 && tc->te_class <= 7 ? static_cast<int>(tc->te_class) : 0);
-        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("DiffServ TE Parameters [0].TE Class Matrix [%d].TE Class", i), te);
-        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("DiffServ TE Parameters [0].TE Class Matrix [%d].Class Type", i),
-                                tc->class_type >= 0 && tc->class_type <= 3 ? k_class_types[tc->class_type] : "ct0");
-        Ets_Obj_Attr_Set(row, rtr_attr_path("DiffServ TE Parameters [0].TE Class Matrix [%d].Priority", i), tc->priority);
-    }
+    rtr_attrs_sub_table_fill<const RtrT_MPLS_TE_Class>(
+        row, "DiffServ TE Parameters [0].TE Class Matrix", dste->te_classes, rtr_bad_row::skip,
+        [](const RtrT_MPLS_TE_Class *tc, rtr_row &r) {
+            char te[8];
+            std::snprintf(te, sizeof te, "te%d", tc->te_class >= 0 && tc->te_class <= 7 ? static_cast<int>(tc->te_class) : 0);
+            r.symbol("TE Class", te)
+                .symbol("Class Type", tc->class_type >= 0 && tc->class_type <= 3 ? k_class_types[tc->class_type] : "ct0")
+                .integer_always("Priority", tc->priority);
+        },
+        rtr_empty_list::clear);
 }
 
 } // namespace
 
 void rtr_attrs_class_based_bw_attr_set(EtsT_Obj_Handle hndl, const PrgT_List *lptr) noexcept {
-    if (!lptr) return;
-    const int32_t n = prg_list_size(lptr);
-    Ets_Obj_Attr_Set(hndl, "Min Bandwidth.count", n);
-    int32_t i = -1;
-    for (const RtrT_Class_Based_BW *bw : rtr_list_of<const RtrT_Class_Based_BW>(lptr)) {
-        ++i;
-        if (!bw) continue;
-        Ets_Obj_Attr_Symbol_Set(hndl, rtr_attr_path("Min Bandwidth [%d].Class Type", i),
-                                bw->class_type >= 0 && bw->class_type <= 3 ? k_class_types[bw->class_type] : "Default");
-        Ets_Obj_Attr_Set(hndl, rtr_attr_path("Min Bandwidth [%d].Bandwidth", i), bw->bandwidth);
-    }
+    rtr_attrs_sub_table_fill<const RtrT_Class_Based_BW>(
+        hndl, "Min Bandwidth", lptr, rtr_bad_row::skip,
+        [](const RtrT_Class_Based_BW *bw, rtr_row &r) {
+            r.symbol("Class Type", bw->class_type >= 0 && bw->class_type <= 3 ? k_class_types[bw->class_type] : "Default")
+                .integer_always("Bandwidth", bw->bandwidth);
+        },
+        rtr_empty_list::clear);
 }
 
 void rtr_attrs_config_mpls_te_auto_bw(const RtrT_MPLS_TE_Auto_BW *auto_bw_ptr, EtsT_Obj_Handle auto_bw_config_comp) noexcept {
     if (!auto_bw_ptr) return;
-    const EtsT_Obj_Handle row = rtr_attrs_row_at(auto_bw_config_comp, 0);
-    Ets_Obj_Attr_Symbol_Set(row, "Status", auto_bw_ptr->enabled ? "Enabled" : "Disabled");
-    Ets_Obj_Attr_Set(row, "Bandwidth Sampling Interval", auto_bw_ptr->sampling_interval);
+    rtr_row(auto_bw_config_comp, 0)
+        .enabled_disabled("Status", auto_bw_ptr->enabled != 0)
+        .integer_always("Bandwidth Sampling Interval", auto_bw_ptr->sampling_interval);
 }
 
 /* ---- explicit routes and traffic mapping -------------------------------------------------- */
@@ -119,7 +109,7 @@ void rtr_attrs_config_mpls_explicit_routes(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
     for (RtrT_MPLS_Named_Path *path : rtr_list_of<RtrT_MPLS_Named_Path>(mpls->named_paths)) {
         if (!path || !path->next_hops) continue;
         ++rows;
-        Ets_Obj_Attr_Set(h->mpls_explicit_routes_h, "count", rows);
+        rtr_attrs_rows_resize(h->mpls_explicit_routes_h, rows);
         const EtsT_Obj_Handle row = rtr_attrs_row_at(h->mpls_explicit_routes_h, rows - 1);
         rtr_row(row).text("Name", path->path_name);
         const int32_t n = prg_list_size(path->next_hops);
@@ -145,12 +135,12 @@ void rtr_attrs_config_mpls_traffic_mapping(RtrT_Router_Desc *rtr_desc_ptr, RtrT_
     const RtrT_MPLS_Instance *mpls = rtr_desc_ptr ? rtr_desc_ptr->mpls_ptr : nullptr;
     if (!mpls || !mpls->lsps) return;
     const EtsT_Obj_Handle table = h->mpls_traffic_mapping_h;
-    Ets_Obj_Attr_Set(table, "count", 0);
+    rtr_attrs_rows_reset(table);
     int32_t rows = 0;
     for (const RtrT_MPLS_LSP *lsp : rtr_list_of<const RtrT_MPLS_LSP>(mpls->lsps)) {
         if (!lsp || !lsp->fec_prefixes) continue;
         for (const RtrT_Address *prefix : rtr_list_of<const RtrT_Address>(lsp->fec_prefixes)) {
-            Ets_Obj_Attr_Set(table, "count", ++rows);
+            rtr_attrs_rows_resize(table, ++rows);
             const EtsT_Obj_Handle row = rtr_attrs_row_at(table, rows - 1);
             if (Ets_Obj_Attr_Exists(row, "FEC/Destination Prefix") != 1) continue;
             char text[64] = "";
@@ -176,8 +166,7 @@ void rtr_attrs_config_mpls_te_lsp_flooding(const RtrT_MPLS_TE_LSP_Flooding_Info 
 
 void rtr_attrs_config_mpls_te_isis_flooding(const PrgT_List *entries, EtsT_Obj_Handle table) noexcept {
     static const char *const levels[] = {"Level-1", "Level-2", "Level-1-2"};
-    const int32_t n = prg_list_size(entries);
-    Ets_Obj_Attr_Set(table, "count", n);
+    rtr_attrs_rows_resize(table, prg_list_size(entries));
     int32_t i = 0;
     for (const RtrT_MPLS_TE_ISIS_Flooding_Info *e : rtr_list_of<const RtrT_MPLS_TE_ISIS_Flooding_Info>(entries)) {
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i++);
@@ -188,8 +177,7 @@ void rtr_attrs_config_mpls_te_isis_flooding(const PrgT_List *entries, EtsT_Obj_H
 }
 
 void rtr_attrs_config_mpls_te_ospf_flooding(const PrgT_List *entries, EtsT_Obj_Handle table) noexcept {
-    const int32_t n = prg_list_size(entries);
-    Ets_Obj_Attr_Set(table, "count", n);
+    rtr_attrs_rows_resize(table, prg_list_size(entries));
     int32_t i = 0;
     for (const RtrT_MPLS_TE_OSPF_Flooding_Info *e : rtr_list_of<const RtrT_MPLS_TE_OSPF_Flooding_Info>(entries)) {
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i++);

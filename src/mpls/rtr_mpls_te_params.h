@@ -22,8 +22,12 @@ typedef struct RtrT_MPLS_LSP_Forwarding_Adj {
     int32_t isis_level2_metric;
 } RtrT_MPLS_LSP_Forwarding_Adj;
 
+/* What an LSP's auto-bandwidth does (RtrT_MPLS_LSP_TE_Auto_BW.mode); any value but the two that
+ * collect is disabled. Stored in the records the plugins fill, so the values never change. */
+enum : int32_t { RTR_MPLS_AUTO_BW_DISABLED = 0, RTR_MPLS_AUTO_BW_COLLECT_ONLY = 1, RTR_MPLS_AUTO_BW_COLLECT_AND_ADJUST = 2 };
+
 typedef struct RtrT_MPLS_LSP_TE_Auto_BW {
-    int32_t mode;                /* 1 collect only, 2 collect and adjust, else disabled */
+    int32_t mode;                /* RTR_MPLS_AUTO_BW_* */
     double min_bw;               /* -1.0 unconstrained */
     double max_bw;               /* -1.0 unconstrained */
     double last_recorded_bw;     /* -1.0 not configured */

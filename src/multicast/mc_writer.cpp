@@ -130,10 +130,7 @@ void rtr_attrs_config_mc_pim_dvmrp(RtrT_MC_PIM_DVMRP *d, EtsT_Obj_Handle obj_h) 
 /* A list that exists but holds no names writes nothing: there is no joined text to give. */
 void rtr_attrs_config_mc_policies(PrgT_List *list, const char *attr, EtsT_Obj_Handle obj_h) noexcept {
     if (!attr) return;
-    rtr_join names;
-    names.separators = rtr_join::placing::between;
-    names.write = rtr_join::written::taken;
-    rtr_row(obj_h).texts_joined(attr, list, names);
+    rtr_row(obj_h).texts_joined(attr, list, rtr_join_names);
 }
 
 extern "C" void Rtr_Attrs_Config_Multicast(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle rtr_obj_h) noexcept {

@@ -242,6 +242,18 @@ bool rtr_pvc_ends_tables(EtsT_Obj_Handle pvc_h, PvcEnd &a, PvcEnd &b, int *is_at
     return true;
 }
 
+/* The ends of a PVC that still have their interface rows, with their PVC mapping tables: a node
+ * imported again may have lost the interface while the far end still lists the PVC. The ATM
+ * role of end A is read from its interface name (the PVC's name gives it even without a row). */
+void rtr_pvc_present_ends_tables(EtsT_Obj_Handle pvc_h, PvcEnd &a, PvcEnd &b, int *is_atm_src, bool *a_found, bool *b_found) {
+    *a_found = a.find_row();
+    *b_found = b.find_row();
+    const std::string &a_port = *a_found ? a.port_name : a.intf;
+    *is_atm_src = dci_ma_node_port_type_from_name_get(a.node, a_port.c_str()) == 0 ? 1 : 0;
+    if (*a_found) a.map_h = rtr_attrs_pvc_compound_handle_get(pvc_h, a.row_h, a.intf.c_str(), *is_atm_src);
+    if (*b_found) b.map_h = rtr_attrs_pvc_compound_handle_get(pvc_h, b.row_h, b.intf.c_str(), *is_atm_src ? 0 : 1);
+}
+
 /* A PVC of a node that an incremental run reads again, held until the run knows which devices
  * it read: the node's name and the row its interface had for the PVC. */
 struct HeldPvc {
@@ -290,6 +302,42 @@ bool rtr_pvc_remade_by_run(RtrT_State *state_ptr, const PvcEnd &own, const PvcEn
     const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry =
         table ? Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, own.node_name.c_str(), own.intf.c_str()) : nullptr;
     return !entry || prg_list_size(entry->address_lptr) > 0;
+}
+
+/* Takes a PVC that is removed out of the mapping tables of its ends: the table of the end on
+ * the node `hname` is emptied, the far end loses the PVC's row (kept, with the PVC's contract,
+ * for a PVC made again). An end whose interface row is gone (its node was imported again
+ * without the interface) is passed over; the other end's row goes all the same. True when both
+ * ends had their rows. */
+bool rtr_pvc_rows_remove(EtsT_Obj_Handle pvc_h, const std::string &pvc_name, PvcEnd &a, PvcEnd &b, const char *hname) {
+    int is_atm_src = 0;
+    bool a_found = false, b_found = false;
+    rtr_pvc_present_ends_tables(pvc_h, a, b, &is_atm_src, &a_found, &b_found);
+    const std::string model = rtr_model_of(pvc_h);
+    struct {
+        PvcEnd *end;
+        int is_src;
+        bool found;
+    } ends[] = {{&a, 1, a_found}, {&b, 0, b_found}};
+    for (auto &[end, is_src, found] : ends) {
+        if (!found) continue;
+        if (hname && end->node_name == hname) {
+            Ets_Obj_Attr_Set(end->map_h, "count", 0);
+        } else {
+            const PvcEnd &other = end == &a ? b : a;
+            rtr_pvc_far_row_keep(*end, other, pvc_name,
+                                 rtr_pvc_end_is_atm(model, is_src, is_atm_src) ? "ATM PVC Name" : "Frame Relay PVC Name");
+            /* Its contract and aliases too, for a PVC made again while this end has no parse. */
+            rtr_pvc_far_contract_keep(pvc_h, end->node_name.c_str(), end->intf.c_str(), other.node_name.c_str(),
+                                      other.intf.c_str(), is_src);
+            int32_t n = 0;
+            Ets_Obj_Attr_Get(end->map_h, "count", &n);
+            rtr_attrs_check_pvc_mapping_on_interface(end->map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, is_src);
+        }
+        Ets_Obj_Attr_Set(end->row_h, rtr_pvc_end_is_atm(model, is_src, is_atm_src) ? kAtmPath : kFrPath, end->map_h);
+        end->write_back();
+    }
+    return a_found && b_found;
 }
 
 } // namespace
@@ -397,34 +445,20 @@ void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int unin
 
     PvcEnd a, b;
     int is_atm_src = 0;
-    if (!rtr_pvc_ends_read(pvc_h, pvc_name, a, b) || !rtr_pvc_ends_tables(pvc_h, a, b, &is_atm_src)) return;
+    if (!rtr_pvc_ends_read(pvc_h, pvc_name, a, b)) return;
+    if (uninstall) {
+        if (rtr_pvc_rows_remove(pvc_h, pvc_name, a, b, hname))
+            rtr_attrs_config_pvc_contract_parameters(state_ptr, pvc_h, a.node_name.c_str(), a.intf.c_str(), b.node_name.c_str(),
+                                                     b.intf.c_str(), b.address.c_str());
+        return;
+    }
+    if (!rtr_pvc_ends_tables(pvc_h, a, b, &is_atm_src)) return;
 
     const std::string model = rtr_model_of(pvc_h);
     /* The run's tables know a device by its key, which spells a host name's dots unlike its node. */
     const char *a_key = rtr_state_device_key_of_node(state_ptr, a.node_name.c_str());
     const char *b_key = rtr_state_device_key_of_node(state_ptr, b.node_name.c_str());
-    if (uninstall) {
-        struct {
-            PvcEnd *end;
-            int is_src;
-        } ends[] = {{&a, 1}, {&b, 0}};
-        for (auto &[end, is_src] : ends) {
-            if (hname && end->node_name == hname) {
-                Ets_Obj_Attr_Set(end->map_h, "count", 0);
-            } else {
-                const PvcEnd &other = end == &a ? b : a;
-                rtr_pvc_far_row_keep(*end, other, pvc_name,
-                                     rtr_pvc_end_is_atm(model, is_src, is_atm_src) ? "ATM PVC Name" : "Frame Relay PVC Name");
-                /* Its contract and aliases too, for a PVC made again while this end has no parse. */
-                rtr_pvc_far_contract_keep(pvc_h, end->node_name.c_str(), end->intf.c_str(), other.node_name.c_str(),
-                                          other.intf.c_str(), is_src);
-                int32_t n = 0;
-                Ets_Obj_Attr_Get(end->map_h, "count", &n);
-                rtr_attrs_check_pvc_mapping_on_interface(end->map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, is_src);
-            }
-            Ets_Obj_Attr_Set(end->row_h, rtr_pvc_end_is_atm(model, is_src, is_atm_src) ? kAtmPath : kFrPath, end->map_h);
-        }
-    } else if (!whole_network) {
+    if (!whole_network) {
         PrgT_String_Hash_Table *imported = state_ptr ? state_ptr->imported_devices_hptr : nullptr;
         if (imported) {
             if (!Rtr_State_Device_By_Key_Access(state_ptr, a_key)) {

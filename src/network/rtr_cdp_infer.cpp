@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_device.h"
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "dci_import.h"
@@ -160,7 +161,7 @@ void rtr_CDP_local_device_link_specs_create(RtrT_State *state_ptr, RtrT_Ma_File_
             if (!neighbour || !neighbour->device_key) {
                 // The domain length was counted on the name CDP reported: a serial name is
                 // another text, and cutting it would make a name of nothing.
-                if (local->device_type == 2 || local->device_type == 4)
+                if (local->device_type == RTRC_DEVICE_SWITCH || local->device_type == RTRC_DEVICE_ROUTER_SWITCH)
                     not_imported_specs_create(fs, local, local_side, serial_name ? std::string(serial_name) : nb_side.device,
                                               nb_side, serial_name ? 0 : nb->domain_length);
                 missing_device_record_add(nb_side.device, local_side.device);
@@ -214,8 +215,8 @@ void rtr_CDP_neighbors_ia_file_create(RtrT_State *state_ptr, const char *file_na
 
 int32_t rtr_CDP_neighbors_link_inferred(const DciT_Ma_Link *link_ptr) noexcept {
     if (!cdp_inferred_links_lptr || !link_ptr) return 0;
-    for (int32_t i = 0, n = prg_list_size(cdp_inferred_links_lptr); i < n; ++i)
-        if (Dci_Ma_Link_Compare_Proc(prg_list_access(cdp_inferred_links_lptr, i), link_ptr) == 0) return 1;
+    for (const void *link : rtr_list_of<const void>(cdp_inferred_links_lptr))
+        if (Dci_Ma_Link_Compare_Proc(link, link_ptr) == 0) return 1;
     return 0;
 }
 

@@ -65,14 +65,12 @@ void discard_edge(RtrtopoT_Topology *topo, RtrtopoT_Edge *e) noexcept {
     rtr_IP_topo_edge_destroy(e);
 }
 
-/* Takes `vertex` out of a vertex list, looking from the tail; false when it is not there. */
+/* Takes `vertex` out of a vertex list; false when it is not there. */
 bool vertex_list_take(PrgT_List *list, const RtrtopoT_Vertex *vertex) noexcept {
-    for (int32_t i = prg_list_size(list) - 1; i >= 0; --i)
-        if (prg_list_access(list, i) == vertex) {
-            prg_list_remove(list, i);
-            return true;
-        }
-    return false;
+    const int32_t i = rtr_list_index_of(list, vertex);
+    if (i < 0) return false;
+    prg_list_remove(list, i);
+    return true;
 }
 
 template <typename Proc>
@@ -485,9 +483,14 @@ int32_t rtr_IP_topo_edge_remove_by_vertices(RtrtopoT_Topology *topo_ptr, Rtrtopo
 void switch_keys_clear(RtrtopoT_Topology *topo_ptr, const RtrtopoT_Vertex *vertex) noexcept {
     PrgT_List *keys = prg_string_hash_table_keys_get(topo_ptr->switch_table);
     PrgT_List *items = prg_string_hash_table_items_get(topo_ptr->switch_table);
-    for (int32_t i = 0, n = std::min(prg_list_size(keys), prg_list_size(items)); i < n; ++i)
-        if (prg_list_access(items, i) == vertex)
+    const int32_t n = std::min(prg_list_size(keys), prg_list_size(items));
+    int32_t i = 0;
+    for (const void *item : rtr_list_of<const void>(items)) {
+        if (i >= n) break;
+        if (item == vertex)
             prg_string_hash_table_item_insert(topo_ptr->switch_table, rtr_list_at<const char>(keys, i), nullptr, nullptr);
+        ++i;
+    }
     prg_list_destroy(items, 0);
     prg_list_destroy(keys, 1);
 }

@@ -283,12 +283,10 @@ int32_t Rtr_Ma_File_State_Link_Add(RtrT_Ma_File_State *s, DciT_Ma_Link *link) no
 
 void Rtr_Ma_File_State_Link_Remove(RtrT_Ma_File_State *s, DciT_Ma_Link *link) noexcept {
     if (!s || !link) return;
-    for (int32_t i = 0, n = prg_list_size(s->link_lptr); i < n; ++i)
-        if (prg_list_access(s->link_lptr, i) == link) {
-            prg_list_remove(s->link_lptr, i);
-            Dci_Ma_Link_Destroy(link);
-            return;
-        }
+    const int32_t i = rtr_list_index_of(s->link_lptr, link);
+    if (i < 0) return;
+    prg_list_remove(s->link_lptr, i);
+    Dci_Ma_Link_Destroy(link);
 }
 
 DciT_Ma_Link *Rtr_Ma_File_State_Link_Find(const RtrT_Ma_File_State *s, const char *hostname, const char *port) noexcept {
@@ -381,9 +379,6 @@ int32_t Rtr_Ma_Location_Data_Set(RtrT_Ma_Location *l, const char *data) noexcept
 }
 
 void rtr_ma_list_elem_remove(PrgT_List *list, void *elem) noexcept {
-    for (int32_t i = 0, n = prg_list_size(list); i < n; ++i)
-        if (prg_list_access(list, i) == elem) {
-            prg_list_remove(list, i);
-            return;
-        }
+    const int32_t i = rtr_list_index_of(list, elem);
+    if (i >= 0) prg_list_remove(list, i);
 }

@@ -77,8 +77,7 @@ std::vector<uint32_t> pvc_addresses(const RtrT_Interface *intf) {
     std::vector<uint32_t> out;
     const RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf);
     if (!l2) return out;
-    for (int32_t i = 0, n = prg_list_size(l2->list_lptr); i < n; ++i) {
-        const void *e = prg_list_access(l2->list_lptr, i);
+    for (const void *e : rtr_list_of<const void>(l2->list_lptr)) {
         if (l2->encapsulation == RTRC_LAYER2_ENCAP_FRAME_RELAY)
             out.push_back(static_cast<const RtrT_Interface_Layer2_Mappings_FR_PVC *>(e)->address);
         else if (l2->encapsulation == RTRC_LAYER2_ENCAP_ATM)

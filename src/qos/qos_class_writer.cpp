@@ -141,9 +141,11 @@ const char *bound_text(int64_t v, char (&buf)[24]) noexcept {
     return buf;
 }
 
-/* Writes the rows of one match from row r; returns the number of rows it took (1 or 2). */
-int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, int32_t r, int32_t &count, char *buf) noexcept {
-    rtr_row row(info, r);
+/* Writes the rows of one match from row r, adding the second row of a range to the held table's
+ * `count`; returns the number of rows it took (1 or 2). */
+int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, const rtr_attrs_compound &info, int32_t r, int32_t &count,
+                   char *buf) noexcept {
+    rtr_row row(info.row(r));
     row.symbol("Match Condition", m->match_not == 1 ? "Not Equals" : "Equals");
     if (m->type == RTR_QOS_MATCH_RTP) {
         const int64_t s = m->value.number, n = m->value.number2;
@@ -151,8 +153,8 @@ int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, 
         row.symbol("Match Property", "RTP Range");
         if (m->match_not == 0) row.symbol("Match Condition", "Greater Than").text("Match Value", bound_text(s - 1, b));
         else row.symbol("Match Condition", "Less Than").text("Match Value", bound_text(s, b));
-        Ets_Obj_Attr_Set(info, "count", ++count);
-        rtr_row second(info, r + 1);
+        info.count(++count);
+        rtr_row second(info.row(r + 1));
         second.symbol("Match Property", "RTP Range");
         if (m->match_not == 0) second.symbol("Match Condition", "Less Than").text("Match Value", bound_text(s + n + 1, b));
         else second.symbol("Match Condition", "Greater Than").text("Match Value", bound_text(s + n, b));
@@ -167,8 +169,8 @@ int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, 
             row.symbol("Match Condition", "Less Than").number_text("Match Value", max);
             return 1;
         }
-        Ets_Obj_Attr_Set(info, "count", ++count);
-        rtr_row second(info, r + 1);
+        info.count(++count);
+        rtr_row second(info.row(r + 1));
         second.symbol("Match Property", "Packet Size").symbol("Match Condition", "Less Than").number_text("Match Value", max);
         return 2;
     }
@@ -178,18 +180,18 @@ int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, 
     return 1;
 }
 
+/* "Match Info" of a class row: a row per match, two for a range. */
 void traffic_class_match_info(const RtrT_QoS_Traffic_Class *c, EtsT_Obj_Handle class_row) noexcept {
-    rtr_handle_guard info;
-    Ets_Obj_Attr_Get(class_row, "Match Info", info.out());
-    int32_t n = prg_list_size(c->matches);
-    if (n == 0) return;
-    int32_t count = n;
-    Ets_Obj_Attr_Set(info.get(), "count", count);
+    int32_t count = prg_list_size(c->matches);
+    if (count == 0) return;
+    rtr_attrs_compound info(class_row, "Match Info");
+    if (!info.ok()) return;
+    info.count(count);
     /* Shared by every row of the class; an empty value list leaves an empty text. */
     char buf[kValueBufLength] = "";
-    for (int32_t i = 0, r = 0; i < n; ++i)
-        r += match_rows(rtr_list_at<RtrT_QoS_Traffic_Class_Match>(c->matches, i), info.get(), r, count, buf);
-    Ets_Obj_Attr_Set(class_row, "Match Info", info.get());
+    int32_t r = 0;
+    for (const RtrT_QoS_Traffic_Class_Match *m : rtr_list_of<const RtrT_QoS_Traffic_Class_Match>(c->matches))
+        r += m ? match_rows(m, info, r, count, buf) : 1; /* a NULL match leaves its row as it is */
 }
 
 } // namespace
@@ -218,16 +220,12 @@ void rtr_attrs_qos_dscp_string_from_values_prepare(const PrgT_List *list, char *
 
 /* "IP QoS Parameters.Traffic Classes" */
 void rtr_attrs_config_qos_traffic_classes(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = prg_list_size(qos->traffic_classes);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *c = rtr_list_at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, i);
-        rtr_row row(table_h, i);
-        row.text("Class Name", c->name).text("Description", c->description);
-        row.symbol("Match Mode", c->match_mode == RTR_QOS_CLASS_MATCH_ANY   ? "Any"
-                                 : c->match_mode == RTR_QOS_CLASS_MATCH_ALL ? "All"
-                                                                            : nullptr);
-        traffic_class_match_info(c, row.handle());
-    }
+    rtr_attrs_rows_fill<const RtrT_QoS_Traffic_Class>(
+        table_h, qos->traffic_classes, rtr_bad_row::skip, [](const auto *c, rtr_row &row) {
+            row.text("Class Name", c->name).text("Description", c->description);
+            row.symbol("Match Mode", c->match_mode == RTR_QOS_CLASS_MATCH_ANY   ? "Any"
+                                     : c->match_mode == RTR_QOS_CLASS_MATCH_ALL ? "All"
+                                                                                : nullptr);
+            traffic_class_match_info(c, row.handle());
+        });
 }

@@ -1,8 +1,9 @@
 /* The QoS record's indexes into the vendor-default tables, by name. The numbers are the
  * tables' own and never change. They select the two values Rtr_QoS_Create copies into a new
- * record, its first and second creation default (the record's default_value_123 and
- * default_value_124: 0 and 1 for IOS XR, -1 for every other profile); nothing in the import
- * reads them further. rtr_default (core/rtr_default_index.h) reads the tables. */
+ * record, its first and second creation default (the record's fields named after them,
+ * create_default_first and create_default_second: 0 and 1 for IOS XR, -1 for every other
+ * profile); nothing in the import reads them further. rtr_default (core/rtr_default_index.h)
+ * reads the tables. */
 #ifndef PELLARIN_QOS_DEFAULT_INDEXES_H
 #define PELLARIN_QOS_DEFAULT_INDEXES_H
 

@@ -104,7 +104,8 @@ void interface_qos_scheme(EtsT_Obj_Handle row, RtrT_Interface *intf) noexcept {
     if (auto *p = pick(&RtrT_Interface_QoS::flow_based_wfq_profile, own, fb))
         scheme_single_write(scheme, &k, "WFQ/DWFQ (Flow Based)", p->name);
     if (auto *p = pick(&RtrT_Interface_QoS::dwfq_profile, own, fb))
-        scheme_single_write(scheme, &k, p->type != 0 ? "DWFQ (Class Based)" : "WFQ/DWFQ (Flow Based)", p->name);
+        scheme_single_write(scheme, &k, p->type != RTR_QOS_DWFQ_FLOW_BASED ? "DWFQ (Class Based)" : "WFQ/DWFQ (Flow Based)",
+                            p->name);
     scheme_list<const RtrT_QoS_Traffic_Shaper>(&RtrT_Interface_QoS::traffic_shapers, own, fb, scheme, &k, "Traffic Shaping",
                                                shaper_name_of);
 }

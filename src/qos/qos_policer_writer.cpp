@@ -75,86 +75,68 @@ void action_row(rtr_row &row, const char *traffic_type, int32_t action, int32_t 
     row.symbol("Action", policer_action(action));
 }
 
+/* "Action Configuration" of a rule row: conform and exceed, and violate when it is set. */
 void policer_actions(const RtrT_QoS_Policer_Details *d, EtsT_Obj_Handle rule_row) noexcept {
-    rtr_handle_guard actions;
-    Ets_Obj_Attr_Get(rule_row, "Action Configuration", actions.out());
-    Ets_Obj_Attr_Set(actions.get(), "count", d->violate_action != 0 ? 3 : 2);
-    rtr_row conform(actions.get(), 0);
+    rtr_attrs_compound actions(rule_row, "Action Configuration");
+    if (!actions.ok()) return;
+    actions.count(d->violate_action != 0 ? 3 : 2);
+    rtr_row conform(actions.row(0));
     action_row(conform, "Conform", d->conform_action, d->conform_set_type, d->conform_set_value);
-    rtr_row exceed(actions.get(), 1);
+    rtr_row exceed(actions.row(1));
     action_row(exceed, "Exceed", d->exceed_action, d->exceed_set_type, d->exceed_set_value);
     if (d->violate_action != 0) {
-        rtr_row violate(actions.get(), 2);
+        rtr_row violate(actions.row(2));
         action_row(violate, "Violate", d->violate_action, d->violate_set_type, d->violate_set_value);
     }
-    Ets_Obj_Attr_Set(rule_row, "Action Configuration", actions.get());
 }
 
-void policer_details(const RtrT_QoS_Policer *p, EtsT_Obj_Handle policer_row) noexcept {
-    int32_t n = prg_list_size(p->details);
-    if (n == 0) return;
-    rtr_handle_guard details;
-    Ets_Obj_Attr_Get(policer_row, "Policer Details", details.out());
-    Ets_Obj_Attr_Set(details.get(), "count", n);
-    for (int32_t j = 0; j < n; ++j) {
-        const auto *d = rtr_list_at<RtrT_QoS_Policer_Details>(p->details, j);
-        rtr_row row(details.get(), j);
-        if (d->match_value != -1) row.number_text("Match Value", d->match_value);
-        if (d->match_type == RTR_QOS_POLICER_MATCH_DSCP) {
-            char dscp[kDscpLength];
-            rtr_attrs_qos_dscp_string_from_value_prepare(d->match_value, dscp, kDscpLength);
-            row.text("Match Value", dscp);
-        }
-        row.symbol("Match Property", policer_match(d->match_type))
-            .symbol("Bandwidth Type", d->bandwidth_relative ? "Relative" : "Absolute");
-        Ets_Obj_Attr_Set(row.handle(), "Average Rate", d->average_rate);
-        if (d->peak_rate == d->average_rate) row.symbol("Peak Information Rate", "Average Rate");
-        else Ets_Obj_Attr_Set(row.handle(), "Peak Information Rate", d->peak_rate);
-        // A burst the configuration left out (-1) is not written: the device derives it from
-        // the rate, and no size we could write would be the one it uses.
-        row.integer("Conform Burst Size", d->conform_burst);
-        if (d->excess_burst == d->conform_burst && d->conform_burst != -1) row.symbol("Excess Burst Size", "Conform Burst Size");
-        else row.integer("Excess Burst Size", d->excess_burst);
-        policer_actions(d, row.handle());
+/* A "Policer Details" row: what the rule matches, its rates and bursts, and its actions. */
+void policer_detail_row(const RtrT_QoS_Policer_Details *d, rtr_row &row) noexcept {
+    if (d->match_value != -1) row.number_text("Match Value", d->match_value);
+    if (d->match_type == RTR_QOS_POLICER_MATCH_DSCP) {
+        char dscp[kDscpLength];
+        rtr_attrs_qos_dscp_string_from_value_prepare(d->match_value, dscp, kDscpLength);
+        row.text("Match Value", dscp);
     }
-    Ets_Obj_Attr_Set(policer_row, "Policer Details", details.get());
+    row.symbol("Match Property", policer_match(d->match_type))
+        .symbol("Bandwidth Type", d->bandwidth_relative ? "Relative" : "Absolute");
+    row.real_always("Average Rate", d->average_rate)
+        .real_or_symbol("Peak Information Rate", d->peak_rate, d->average_rate, "Average Rate");
+    // A burst the configuration left out (-1) is not written: the device derives it from
+    // the rate, and no size we could write would be the one it uses.
+    row.integer("Conform Burst Size", d->conform_burst);
+    if (d->excess_burst == d->conform_burst && d->conform_burst != -1) row.symbol("Excess Burst Size", "Conform Burst Size");
+    else row.integer("Excess Burst Size", d->excess_burst);
+    policer_actions(d, row.handle());
 }
 
 } // namespace
 
 /* "IP QoS Parameters.Policer Profiles" */
 void rtr_attrs_config_qos_policer_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = prg_list_size(qos->policers);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *p = rtr_list_at<RtrT_QoS_Policer>(qos->policers, i);
-        rtr_row row(table_h, i);
+    rtr_attrs_rows_fill<const RtrT_QoS_Policer>(table_h, qos->policers, rtr_bad_row::skip, [](const auto *p, rtr_row &row) {
         row.text("Name", p->name);
-        policer_details(p, row.handle());
-    }
+        rtr_attrs_sub_table_fill<const RtrT_QoS_Policer_Details>(row.handle(), "Policer Details", p->details, rtr_bad_row::skip,
+                                                                 policer_detail_row);
+    });
 }
 
 /* "IP QoS Parameters.Traffic Shaping Profiles" */
 void rtr_attrs_config_qos_traffic_shaping_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = prg_list_size(qos->traffic_shapers);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *s = rtr_list_at<RtrT_QoS_Traffic_Shaper>(qos->traffic_shapers, i);
-        rtr_row row(table_h, i);
-        row.text("Name", s->name).integer("Match Access Control List", s->acl_number);
-        row.symbol("Mode", s->mode == RTR_QOS_SHAPE_AVERAGE ? "Average"
-                           : s->mode == RTR_QOS_SHAPE_PEAK  ? "Peak"
-                                                            : nullptr)
-            .symbol("Bandwidth Type", s->bandwidth_type == RTR_QOS_BANDWIDTH_ABSOLUTE   ? "Absolute"
-                                      : s->bandwidth_type == RTR_QOS_BANDWIDTH_RELATIVE ? "Relative"
-                                                                                        : nullptr);
-        Ets_Obj_Attr_Set(row.handle(), "Committed Information Rate", static_cast<double>(s->committed_rate));
-        row.integer_always("Committed Burst Size", s->committed_burst)
-            .integer_always("Excess Burst Size", s->excess_burst)
-            .integer_always("Maximum Buffer", s->max_buffer)
-            .integer("BECN Adaptive Rate", s->becn_rate)
-            .symbol("FECN Adaptive", s->fecn_adaptive ? "Enabled" : "Disabled");
-    }
+    rtr_attrs_rows_fill<const RtrT_QoS_Traffic_Shaper>(
+        table_h, qos->traffic_shapers, rtr_bad_row::skip, [](const auto *s, rtr_row &row) {
+            row.text("Name", s->name).integer("Match Access Control List", s->acl_number);
+            row.symbol("Mode", s->mode == RTR_QOS_SHAPE_AVERAGE ? "Average"
+                               : s->mode == RTR_QOS_SHAPE_PEAK  ? "Peak"
+                                                                : nullptr)
+                .symbol("Bandwidth Type", s->bandwidth_type == RTR_QOS_BANDWIDTH_ABSOLUTE   ? "Absolute"
+                                          : s->bandwidth_type == RTR_QOS_BANDWIDTH_RELATIVE ? "Relative"
+                                                                                            : nullptr);
+            row.real_always("Committed Information Rate", static_cast<double>(s->committed_rate))
+                .integer_always("Committed Burst Size", s->committed_burst)
+                .integer_always("Excess Burst Size", s->excess_burst)
+                .integer_always("Maximum Buffer", s->max_buffer)
+                .integer("BECN Adaptive Rate", s->becn_rate)
+                .symbol("FECN Adaptive", s->fecn_adaptive ? "Enabled" : "Disabled");
+        });
 }

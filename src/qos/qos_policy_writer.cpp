@@ -105,46 +105,30 @@ void set_row(const RtrT_QoS_Traffic_Policy_Class_Set *s, rtr_row &row, char *buf
     }
 }
 
+/* "Set Info" of a class entry: one row per action. */
 void class_set_info(const RtrT_QoS_Traffic_Policy_Class *entry, EtsT_Obj_Handle entry_row) noexcept {
-    rtr_handle_guard info;
-    Ets_Obj_Attr_Get(entry_row, "Set Info", info.out());
-    int32_t n = prg_list_size(entry->sets);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(info.get(), "count", n);
     char buf[kValueBufLength] = "";
-    for (int32_t m = 0; m < n; ++m) {
-        rtr_row row(info.get(), m);
-        set_row(rtr_list_at<RtrT_QoS_Traffic_Policy_Class_Set>(entry->sets, m), row, buf);
-    }
-    Ets_Obj_Attr_Set(entry_row, "Set Info", info.get());
+    rtr_attrs_sub_table_fill<const RtrT_QoS_Traffic_Policy_Class_Set>(
+        entry_row, "Set Info", entry->sets, rtr_bad_row::skip,
+        [&buf](const RtrT_QoS_Traffic_Policy_Class_Set *s, rtr_row &row) { set_row(s, row, buf); });
 }
 
+/* "Configuration" of a policy: one row per class entry. */
 void policy_classes(const RtrT_QoS_Traffic_Policy *policy, EtsT_Obj_Handle policy_row) noexcept {
-    rtr_handle_guard config;
-    Ets_Obj_Attr_Get(policy_row, "Configuration", config.out());
-    int32_t n = prg_list_size(policy->classes);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(config.get(), "count", n);
-    for (int32_t k = 0; k < n; ++k) {
-        const auto *entry = rtr_list_at<RtrT_QoS_Traffic_Policy_Class>(policy->classes, k);
-        rtr_row row(config.get(), k);
-        row.text("Class Name", entry->class_name);
-        class_set_info(entry, row.handle());
-    }
-    Ets_Obj_Attr_Set(policy_row, "Configuration", config.get());
+    rtr_attrs_sub_table_fill<const RtrT_QoS_Traffic_Policy_Class>(policy_row, "Configuration", policy->classes, rtr_bad_row::skip,
+                                                                  [](const RtrT_QoS_Traffic_Policy_Class *entry, rtr_row &row) {
+                                                                      row.text("Class Name", entry->class_name);
+                                                                      class_set_info(entry, row.handle());
+                                                                  });
 }
 
 } // namespace
 
 /* "IP QoS Parameters.Traffic Policies" */
 void rtr_attrs_config_qos_traffic_policies(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = prg_list_size(qos->traffic_policies);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *p = rtr_list_at<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, i);
-        rtr_row row(table_h, i);
-        row.text("Policy Name", p->name).text("Description", p->description);
-        policy_classes(p, row.handle());
-    }
+    rtr_attrs_rows_fill<const RtrT_QoS_Traffic_Policy>(table_h, qos->traffic_policies, rtr_bad_row::skip,
+                                                       [](const RtrT_QoS_Traffic_Policy *p, rtr_row &row) {
+                                                           row.text("Policy Name", p->name).text("Description", p->description);
+                                                           policy_classes(p, row.handle());
+                                                       });
 }

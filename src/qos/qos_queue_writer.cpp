@@ -57,104 +57,78 @@ const char *packet_property(int32_t p) noexcept {
     }
 }
 
-/* "Match Info" of a queue row: one row per match; nothing when the list is empty. */
-void queue_match_info(const PrgT_List *matches, EtsT_Obj_Handle queue_row) noexcept {
-    int32_t n = prg_list_size(matches);
-    if (n == 0) return;
-    rtr_handle_guard info;
-    Ets_Obj_Attr_Get(queue_row, "Match Info", info.out());
-    Ets_Obj_Attr_Set(info.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *m = rtr_list_at<RtrT_QoS_Queue_Match>(matches, i);
-        rtr_row row(info.get(), i);
-        if (m->match_type == RTR_QOS_QUEUE_MATCH_INTERFACE) {
-            row.symbol("Match Property", "Interface");
-            if (m->interface) row.text("Match Value", Rtr_Interface_Name_Get(m->interface));
-        } else if (m->match_type == RTR_QOS_QUEUE_MATCH_PROTOCOL) {
-            row.symbol("Match Property", "Protocol");
-            if (const RtrT_QoS_Queue_Match_Protocol_Info *p = m->protocol) {
-                row.text("Match Value", p->name).symbol("Packet Property", packet_property(p->packet_property));
-                if (p->packet_property == RTR_QOS_PACKET_LARGER_THAN) row.symbol("Match Operator", "Greater Than");
-                if (p->packet_property == RTR_QOS_PACKET_SMALLER_THAN) row.symbol("Match Operator", "Less Than");
-                if (p->packet_property >= RTR_QOS_PACKET_LARGER_THAN && p->packet_property <= RTR_QOS_PACKET_UDP_PORT)
-                    row.number_text("Value", p->value);
-            }
+/* A "Match Info" row of a queue. */
+void queue_match_row(const RtrT_QoS_Queue_Match *m, rtr_row &row) noexcept {
+    if (m->match_type == RTR_QOS_QUEUE_MATCH_INTERFACE) {
+        row.symbol("Match Property", "Interface");
+        if (m->interface) row.text("Match Value", Rtr_Interface_Name_Get(m->interface));
+    } else if (m->match_type == RTR_QOS_QUEUE_MATCH_PROTOCOL) {
+        row.symbol("Match Property", "Protocol");
+        if (const RtrT_QoS_Queue_Match_Protocol_Info *p = m->protocol) {
+            row.text("Match Value", p->name).symbol("Packet Property", packet_property(p->packet_property));
+            if (p->packet_property == RTR_QOS_PACKET_LARGER_THAN) row.symbol("Match Operator", "Greater Than");
+            if (p->packet_property == RTR_QOS_PACKET_SMALLER_THAN) row.symbol("Match Operator", "Less Than");
+            if (p->packet_property >= RTR_QOS_PACKET_LARGER_THAN && p->packet_property <= RTR_QOS_PACKET_UDP_PORT)
+                row.number_text("Value", p->value);
         }
     }
-    Ets_Obj_Attr_Set(queue_row, "Match Info", info.get());
+}
+
+/* "Match Info" of a queue row: one row per match; nothing when the list is empty. */
+void queue_match_info(const PrgT_List *matches, EtsT_Obj_Handle queue_row) noexcept {
+    rtr_attrs_sub_table_fill<const RtrT_QoS_Queue_Match>(queue_row, "Match Info", matches, rtr_bad_row::skip, queue_match_row);
 }
 
 /* "Configuration" of a priority profile: its four rows are the model's; they are not counted. */
 void pq_list_configuration(const RtrT_QoS_PQ_List *pq, EtsT_Obj_Handle profile_row) noexcept {
-    rtr_handle_guard config;
-    Ets_Obj_Attr_Get(profile_row, "Configuration", config.out());
+    rtr_attrs_compound config(profile_row, "Configuration");
+    if (!config.ok()) return;
     for (int32_t q = 0; q < 4; ++q) {
-        rtr_row row(config.get(), q);
+        rtr_row row(config.table(), q);
         row.symbol("Queue Priority", pq_symbol(q)).integer("Queue Limit", pq->queues[q].queue_limit);
         queue_match_info(pq->queues[q].matches, row.handle());
     }
-    Ets_Obj_Attr_Set(profile_row, "Configuration", config.get());
 }
 
+/* "Configuration" of a custom profile: one row per queue. */
 void cq_list_configuration(const RtrT_QoS_CQ_List *cq, EtsT_Obj_Handle profile_row) noexcept {
-    rtr_handle_guard config;
-    Ets_Obj_Attr_Get(profile_row, "Configuration", config.out());
-    int32_t n = prg_list_size(cq->queues);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(config.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *q = rtr_list_at<RtrT_QoS_CQ>(cq->queues, i);
-        rtr_row row(config.get(), i);
-        row.integer_always("Queue Number", q->queue_number)
-            .integer_always("Number of Bytes Allowed", q->byte_count)
-            .integer("Queue Limit", q->queue_limit);
-        queue_match_info(q->matches, row.handle());
-    }
-    Ets_Obj_Attr_Set(profile_row, "Configuration", config.get());
+    rtr_attrs_sub_table_fill<const RtrT_QoS_CQ>(profile_row, "Configuration", cq->queues, rtr_bad_row::skip,
+                                                [](const RtrT_QoS_CQ *q, rtr_row &row) {
+                                                    row.integer_always("Queue Number", q->queue_number)
+                                                        .integer_always("Number of Bytes Allowed", q->byte_count)
+                                                        .integer("Queue Limit", q->queue_limit);
+                                                    queue_match_info(q->matches, row.handle());
+                                                });
 }
 
 } // namespace
 
 /* "IP QoS Parameters.Rate-Limit Access Control Lists" */
 void rtr_attrs_config_qos_rate_limit_acls(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = prg_list_size(qos->rate_limit_acls);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *acl = rtr_list_at<RtrT_QoS_Rate_Limit_ACL>(qos->rate_limit_acls, i);
-        rtr_row row(table_h, i);
-        row.integer_always("Number", acl->acl_number).symbol("Type", rate_limit_type(acl->match_type));
-        if (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE && acl->precedence != -1)
-            row.number_text("Value", acl->precedence);
-        if (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS) row.text("Value", acl->mac_address);
-        if (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP && acl->exp_value != -1)
-            row.number_text("Value", acl->exp_value);
-        row.text("Mask", acl->mask);
-    }
+    rtr_attrs_rows_fill<const RtrT_QoS_Rate_Limit_ACL>(
+        table_h, qos->rate_limit_acls, rtr_bad_row::skip, [](const auto *acl, rtr_row &row) {
+            row.integer_always("Number", acl->acl_number).symbol("Type", rate_limit_type(acl->match_type));
+            if (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE && acl->precedence != -1)
+                row.number_text("Value", acl->precedence);
+            if (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS) row.text("Value", acl->mac_address);
+            if (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP && acl->exp_value != -1)
+                row.number_text("Value", acl->exp_value);
+            row.text("Mask", acl->mask);
+        });
 }
 
 /* "IP QoS Parameters.Priority Queue Profiles" */
 void rtr_attrs_config_qos_pq_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = prg_list_size(qos->pq_lists);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *pq = rtr_list_at<RtrT_QoS_PQ_List>(qos->pq_lists, i);
-        rtr_row row(table_h, i);
+    rtr_attrs_rows_fill<const RtrT_QoS_PQ_List>(table_h, qos->pq_lists, rtr_bad_row::skip, [](const auto *pq, rtr_row &row) {
         row.number_text("List Number", pq->list_number).symbol("Default Queue", pq_symbol(pq->default_queue));
         pq_list_configuration(pq, row.handle());
-    }
+    });
 }
 
 /* "IP QoS Parameters.Custom Queue Profiles" */
 void rtr_attrs_config_qos_cq_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = prg_list_size(qos->cq_lists);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *cq = rtr_list_at<RtrT_QoS_CQ_List>(qos->cq_lists, i);
-        rtr_row row(table_h, i);
+    rtr_attrs_rows_fill<const RtrT_QoS_CQ_List>(table_h, qos->cq_lists, rtr_bad_row::skip, [](const auto *cq, rtr_row &row) {
         row.number_text("List Number", cq->list_number).integer_always("Default Queue", cq->default_queue);
         cq_list_configuration(cq, row.handle());
-    }
+    });
 }

@@ -135,14 +135,13 @@ void qos_config(RtrT_Router_Desc *desc, EtsT_Obj_Handle node) noexcept {
     if (!Ets_Obj_Invalid(h.qos)) {
         // A table whose fetch failed has nothing to set back.
         auto set_back = [&h](EtsT_Obj_Handle parent, Qos_Table t) {
-            if (!Ets_Obj_Invalid(h.tables[t]) && !Ets_Obj_Invalid(parent))
-                Ets_Obj_Attr_Set(parent, qos_tables[t].name, h.tables[t]);
+            if (!Ets_Obj_Invalid(h.tables[t]) && !Ets_Obj_Invalid(parent)) rtr_row(parent).table(qos_tables[t].name, h.tables[t]);
         };
         for (Qos_Table t : set_back_row_first) set_back(h.qos_row, t);
         for (Qos_Table t : set_back_wfq_row) set_back(h.wfq_row, t);
         for (Qos_Table t : set_back_row_last) set_back(h.qos_row, t);
         for (Qos_Table t : set_back_compound) set_back(h.qos, t);
-        Ets_Obj_Attr_Set(node, "IP QoS Parameters", h.qos);
+        rtr_row(node).table("IP QoS Parameters", h.qos);
     }
     rtr_attrs_safe_Ets_Obj_Destroy(h.qos);
     for (Qos_Table t : release_order) rtr_attrs_safe_Ets_Obj_Destroy(h.tables[t]);

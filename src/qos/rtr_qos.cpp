@@ -58,8 +58,8 @@ RtrT_QoS *qos_create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     PrgT_List **lists = qos_lists(qos, &count);
     bool made = true;
     for (int32_t i = 0; i < count; ++i) made = (lists[i] = prg_list_create()) != nullptr && made;
-    qos->default_value_123 = rtr_default(vendor_os, RTR_QOS_INT_CREATE_DEFAULT_FIRST);
-    qos->default_value_124 = rtr_default(vendor_os, RTR_QOS_INT_CREATE_DEFAULT_SECOND);
+    qos->create_default_first = rtr_default(vendor_os, RTR_QOS_INT_CREATE_DEFAULT_FIRST);
+    qos->create_default_second = rtr_default(vendor_os, RTR_QOS_INT_CREATE_DEFAULT_SECOND);
     Rtr_QoS_Class_Queue_Init(qos);
     return rtr_create_done(qos, qos_destroy, made, qos->class_queues);
 }

@@ -50,12 +50,12 @@ typedef struct RtrT_QoS {
     RtrT_Qos_Forward_Class_Queue_Mapping *class_queues; /* owned; the four default names at creation */
     /* Creation defaults the vendor-OS tables give (qos/qos_default_indexes.h), kept for the
      * plugins; no writer reads them. */
-    int32_t default_value_123; /* 0 for IOS XR, else -1 */
-    int32_t default_value_124; /* 1 for IOS XR, else -1 */
+    int32_t create_default_first;  /* RTR_QOS_INT_CREATE_DEFAULT_FIRST: 0 for IOS XR, else -1 */
+    int32_t create_default_second; /* RTR_QOS_INT_CREATE_DEFAULT_SECOND: 1 for IOS XR, else -1 */
 } RtrT_QoS;
 
 /* A new record from its pool: sixteen empty lists, no alias table, the default class-queue
- * names, and integer defaults 123 and 124 of the vendor-OS profile. */
+ * names, and the two creation defaults of the vendor-OS profile. */
 RTR_API RtrT_QoS *Rtr_QoS_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 /* Destroys every element of the sixteen lists with its family's destroy, the lists, the
  * class-queue table, the alias table when set, and the record. NULL is ignored. */
@@ -91,7 +91,7 @@ RTR_API void Rtr_QoS_Code_Point_Alias_Destroy(RtrT_QoS_Code_Point_Alias *alias) 
 
 #ifdef __cplusplus
 }
-static_assert(sizeof(RtrT_QoS) == 152 && offsetof(RtrT_QoS, default_value_123) == 144, "plugin contract: RtrT_QoS");
+static_assert(sizeof(RtrT_QoS) == 152 && offsetof(RtrT_QoS, create_default_first) == 144, "plugin contract: RtrT_QoS");
 static_assert(sizeof(RtrT_QoS_Code_Point_Alias) == 32, "plugin contract: RtrT_QoS_Code_Point_Alias");
 static_assert(sizeof(RtrT_Qos_Forward_Class_Queue_Mapping) == 32, "plugin contract: class queues");
 #endif

@@ -77,7 +77,7 @@ void neighbor_table_write(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, const ch
     }
     PrgT_List *part = prg_list_create();
     if (!part) return;
-    for (int32_t i = first; i < end; ++i) prg_list_insert(part, prg_list_access(g->neighbor_group_lptr, i), PRGC_LISTPOS_TAIL);
+    for (int32_t i = first; i < end; ++i) prg_list_insert(part, rtr_list_at<void>(g->neighbor_group_lptr, i), PRGC_LISTPOS_TAIL);
     group_table_write<RtrT_BGP_Neighbor_Group>(d, table_h, part, name_column, props_column, RTR_MSG_BGP_NO_NEIGHBOR_PROPERTIES,
                                                props_writer);
     prg_list_destroy(part, 0);

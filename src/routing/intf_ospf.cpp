@@ -62,8 +62,8 @@ void rtr_attrs_remove_duplicates_from_ospf_process_id_list(char *process_list_st
     if (prg_list_size(items) > 1) {
         PrgT_List kept;
         prg_list_init(&kept);
-        for (int32_t i = 0; i < prg_list_size(items); ++i)
-            prg_list_insert_tail_unique(&kept, prg_list_access(items, i), rtr_attrs_ospf_process_id_test_equal_proc);
+        for (void *item : rtr_list_of<void>(items))
+            prg_list_insert_tail_unique(&kept, item, rtr_attrs_ospf_process_id_test_equal_proc);
         char joined[RTRC_INTF_PROTO_LIST_LEN] = "";
         size_t used = 0;
         bool first = true;

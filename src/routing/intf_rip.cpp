@@ -5,8 +5,8 @@
  * Filters", "Offset Lists", "Neighbor List". */
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
-#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
 #include "routing/rip_writer.h"
@@ -33,7 +33,7 @@ void rtr_attrs_config_interface_rip_receive_version(EtsT_Obj_Handle RIP_intf_obj
                                                     const RtrT_Interface_RIP *RIP_intf_ptr) noexcept {
     if (!RIP_intf_ptr) return;
     const char *symbol = rtr_attrs_config_rip_version_to_symbol(RIP_intf_ptr->receive_version);
-    if (symbol && Ets_Obj_Attr_Symbol_Set(RIP_intf_obj_h, "Receive Version", symbol) != 1)
+    if (symbol && !rtr_row(RIP_intf_obj_h).symbol("Receive Version", symbol).ok())
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_RIP_RECEIVE_VERSION);
 }
 
@@ -43,52 +43,32 @@ void rtr_attrs_config_interface_RIP(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_
     const RtrT_Interface_RIP *rip = RIP_intf_ptr;
     const EtsT_Obj_Handle row = RIP_intf_obj_h;
     if (!rip) return;
-    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    rtr_row cells(row);
+    cells.symbol("Status", "Enabled");
     if (!rtr_desc_ptr || prg_list_size(rtr_desc_ptr->rip_instance_lptr) == 0) return;
     for (const RtrT_RIP_Instance *instance : rtr_list_of<const RtrT_RIP_Instance>(rtr_desc_ptr->rip_instance_lptr))
-        if (rtr_attrs_str_list_intf_name_present(instance->passive_intf_lptr, intf_name))
-            Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
-    if (rip->passive == 1) Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
-    if (rip->summarization == 1 && Ets_Obj_Attr_Exists(row, "Route Summarization") == 1)
-        Ets_Obj_Attr_Symbol_Set(row, "Route Summarization", "Enabled");
-    rtr_row(row).integer_in("Cost", rip->cost, 1, 16);
+        if (rtr_attrs_str_list_intf_name_present(instance->passive_intf_lptr, intf_name)) cells.symbol("Silent Mode", "Enabled");
+    cells.enabled_if("Silent Mode", rip->passive);
+    if (rip->summarization == 1) cells.optional_symbol("Route Summarization", "Enabled");
+    cells.integer_in("Cost", rip->cost, 1, 16);
     rtr_attrs_config_interface_rip_receive_version(row, rtr_desc_ptr, rip);
     if (const char *symbol = rtr_attrs_config_rip_version_to_symbol(rip->send_version))
-        if (Ets_Obj_Attr_Symbol_Set(row, "Send Version", symbol) != 1)
-            rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_RIP_SEND_VERSION);
-    Ets_Obj_Attr_Symbol_Set(row, "Triggered Extension", rip->triggered == 1 ? "Enabled" : "Disabled");
+        if (!rtr_row(row).symbol("Send Version", symbol).ok()) rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_RIP_SEND_VERSION);
     static const char *const modes[] = {"No Filtering", "Split Horizon", "Split Horizon with Poison Reverse"};
-    rtr_row(row).symbol_of("Advertisement Mode", rip->split_horizon, 0, modes);
-    if (rip->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", rip->send_filter_str);
-    if (rip->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", rip->receive_filter_str);
-    if (prg_list_size(rip->offset_list_lptr) > 0 && Ets_Obj_Attr_Exists(row, "Offset Lists") == 1) {
-        rtr_handle_guard table;
-        if (Ets_Obj_Attr_Get(row, "Offset Lists", table.out()) == 1) {
-            Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(rip->offset_list_lptr));
-            int32_t i = 0;
-            for (const RtrT_RIP_Offset_List *entry : rtr_list_of<const RtrT_RIP_Offset_List>(rip->offset_list_lptr)) {
-                EtsT_Obj_Handle r;
-                Ets_Topo_Child_Get(&r, table.get(), ETSC_OBJTYPE_ROW, i++);
-                if (entry->access_list_str) Ets_Obj_Attr_Set(r, "Access List", entry->access_list_str);
-                Ets_Obj_Attr_Set(r, "Offset", entry->offset);
-                Ets_Obj_Attr_Symbol_Set(r, "Direction", entry->direction == 0 ? "In" : "Out");
-            }
-            Ets_Obj_Attr_Set(row, "Offset Lists", table.get());
-        }
-    }
-    if (prg_list_size(rip->neighbor_lptr) > 0 && Ets_Obj_Attr_Exists(row, "Neighbor List") == 1) {
-        rtr_handle_guard table;
-        if (Ets_Obj_Attr_Get(row, "Neighbor List", table.out()) == 1) {
-            Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(rip->neighbor_lptr));
-            int32_t i = 0;
-            for (const char *neighbor : rtr_list_of<const char>(rip->neighbor_lptr)) {
-                EtsT_Obj_Handle r;
-                Ets_Topo_Child_Get(&r, table.get(), ETSC_OBJTYPE_ROW, i++);
-                if (neighbor) Ets_Obj_Attr_Set(r, "Neighbor Address", neighbor);
-            }
-            Ets_Obj_Attr_Set(row, "Neighbor List", table.get());
-        }
-    }
+    cells.enabled_disabled("Triggered Extension", rip->triggered)
+        .symbol_of("Advertisement Mode", rip->split_horizon, 0, modes)
+        .text("Route Filters.Send Filter", rip->send_filter_str)
+        .text("Route Filters.Receive Filter", rip->receive_filter_str);
+    /* Probed first: a model without the tables is not asked for them. */
+    if (prg_list_size(rip->offset_list_lptr) > 0 && Ets_Obj_Attr_Exists(row, "Offset Lists") == 1)
+        rtr_attrs_sub_table_fill<const RtrT_RIP_Offset_List>(row, "Offset Lists", rip->offset_list_lptr, rtr_bad_row::skip,
+                                                             [](const RtrT_RIP_Offset_List *entry, rtr_row &r) {
+                                                                 r.text("Access List", entry->access_list_str)
+                                                                     .integer_always("Offset", entry->offset)
+                                                                     .symbol("Direction", entry->direction == 0 ? "In" : "Out");
+                                                             });
+    if (prg_list_size(rip->neighbor_lptr) > 0 && Ets_Obj_Attr_Exists(row, "Neighbor List") == 1)
+        rtr_attrs_text_table_fill(row, "Neighbor List", rip->neighbor_lptr, "Neighbor Address");
 }
 
 namespace {

@@ -135,7 +135,7 @@ void rtr_attrs_redist_process_rows(EtsT_Obj_Handle protocols_h, const char *sour
     const int32_t n = prg_list_size(records);
     if (n > 0) compound.count(n);
     for (int32_t i = 0; i < n; ++i) {
-        const void *record = prg_list_access(records, i);
+        const void *record = rtr_list_at<const void>(records, i);
         if (!record) continue;
         /* A row the writer gives up on leaves the whole source unwritten. */
         if (!write_row(compound.row(i), record, source, target)) {

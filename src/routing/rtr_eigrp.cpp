@@ -198,8 +198,7 @@ RtrT_EIGRP_Network *Rtr_EIGRP_Network_Access_Core(RtrT_EIGRP_Instance *eigrp_ins
     if (!eigrp_instance_ptr) return nullptr;
     const int32_t pos = rtr_eigrp_network_find(eigrp_instance_ptr->networks, eigrp_network_ptr);
     if (pos < 0) return nullptr;
-    void *hit = remove ? prg_list_remove(eigrp_instance_ptr->networks, pos) : prg_list_access(eigrp_instance_ptr->networks, pos);
-    return static_cast<RtrT_EIGRP_Network *>(hit);
+    return rtr_list_take<RtrT_EIGRP_Network>(eigrp_instance_ptr->networks, pos, remove != 0);
 }
 
 void Rtr_EIGRP_Network_Matching_Remove_Destroy(RtrT_EIGRP_Instance *eigrp_instance_ptr,

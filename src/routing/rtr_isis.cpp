@@ -21,26 +21,14 @@ char *rtr_ISIS_string_alloc(size_t length) noexcept {
     return static_cast<char *>(prg_cmo_alloc(rtr_pool_category<RtrT_ISIS_Instance>(), length + 1));
 }
 
-/* Position of the first element from the head accepted by `match`; -1 when none. */
-template <typename T, typename Match>
-int32_t rtr_isis_find(const PrgT_List *list, Match match) noexcept {
-    int32_t pos = 0;
-    for (T *elem : rtr_list_of<T>(list)) {
-        if (elem && match(elem)) return pos;
-        ++pos;
-    }
-    return -1;
-}
-
 } // namespace
 
 /* ---- Create / Destroy ---- */
 
 RtrT_ISIS_SPF_Calc_Params *Rtr_ISIS_SPF_Calc_Params_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_ISIS_SPF_Calc_Params_Create (vendor_os)");
-    auto *spf = static_cast<RtrT_ISIS_SPF_Calc_Params *>(prg_mem_alloc(sizeof(RtrT_ISIS_SPF_Calc_Params)));
+    auto *spf = rtr_plain_alloc<RtrT_ISIS_SPF_Calc_Params>();
     if (!spf) return nullptr;
-    std::memset(spf, 0, sizeof *spf);
     spf->minimum_interval = rtr_default(vendor_os, RTR_ISIS_DBL_SPF_MINIMUM_INTERVAL);
     spf->initial_wait = rtr_default(vendor_os, RTR_ISIS_DBL_SPF_INITIAL_WAIT);
     spf->wait_increment = rtr_default(vendor_os, RTR_ISIS_DBL_SPF_WAIT_INCREMENT);
@@ -148,7 +136,7 @@ RtrT_ISIS_Instance *Rtr_ISIS_Instance_By_Tag_Access_Remove(RtrT_Router_Desc *rtr
     FIN("Rtr_ISIS_Instance_By_Tag_Access_Remove (rtr_desc_ptr, process_id_str)");
     if (!rtr_desc_ptr) return nullptr;
     PrgT_List *list = rtr_desc_ptr->isis_instance_lptr;
-    const int32_t pos = rtr_isis_find<RtrT_ISIS_Instance>(list, [&](const RtrT_ISIS_Instance *in) {
+    const int32_t pos = rtr_list_find_pos<RtrT_ISIS_Instance>(list, [&](const RtrT_ISIS_Instance *in) {
         return rtr_string_match_possible_empty(in->process_tag, process_id_str) != 0;
     });
     return rtr_list_take<RtrT_ISIS_Instance>(list, pos, true);
@@ -203,7 +191,7 @@ RtrT_ISIS_Summary_Address *Rtr_ISIS_Instance_Summary_Address_Access_Core(RtrT_IS
                                                                          RtrT_Address_Value summary_addr_value,
                                                                          VosT_Boolean remove) noexcept {
     if (!isis_ptr) return nullptr;
-    const int32_t pos = rtr_isis_find<RtrT_ISIS_Summary_Address>(
+    const int32_t pos = rtr_list_find_pos<RtrT_ISIS_Summary_Address>(
         isis_ptr->summary_addresses, [&](const RtrT_ISIS_Summary_Address *s) { return s->address == summary_addr_value; });
     return rtr_list_take<RtrT_ISIS_Summary_Address>(isis_ptr->summary_addresses, pos, remove != 0);
 }
@@ -222,8 +210,8 @@ char *Rtr_ISIS_Instance_Net_Remove(RtrT_ISIS_Instance *isis_ptr, const char *net
 
 char *Rtr_ISIS_Instance_Net_Access_Core(RtrT_ISIS_Instance *isis_ptr, const char *net_str_ptr, VosT_Boolean remove) noexcept {
     if (!isis_ptr) return nullptr;
-    const int32_t pos =
-        rtr_isis_find<char>(isis_ptr->nets, [&](const char *net) { return rtr_string_match_nonempty(net, net_str_ptr) != 0; });
+    const int32_t pos = rtr_list_find_pos<char>(
+        isis_ptr->nets, [&](const char *net) { return rtr_string_match_nonempty(net, net_str_ptr) != 0; });
     return rtr_list_take<char>(isis_ptr->nets, pos, remove != 0);
 }
 
@@ -254,7 +242,7 @@ RtrT_Prefix_Admin_Weight *Rtr_ISIS_Instance_Admin_Weight_By_Address_Access_Core(
                                                                                 VosT_Boolean remove) noexcept {
     if (!isis_ptr) return nullptr;
     const int32_t pos =
-        rtr_isis_find<RtrT_Prefix_Admin_Weight>(isis_ptr->prefix_admin_weights, [&](const RtrT_Prefix_Admin_Weight *w) {
+        rtr_list_find_pos<RtrT_Prefix_Admin_Weight>(isis_ptr->prefix_admin_weights, [&](const RtrT_Prefix_Admin_Weight *w) {
             return w->address == ip_address && w->wildcard == mask;
         });
     return rtr_list_take<RtrT_Prefix_Admin_Weight>(isis_ptr->prefix_admin_weights, pos, remove != 0);

@@ -7,6 +7,7 @@
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
@@ -34,8 +35,12 @@ constexpr int32_t H::*kMgmtFlags[] = {&H::std_acl_flag, &H::snmp_flag,      &H::
                                       &H::mgmt_ip_flag, &H::radius_flag,    &H::tacacs_flag,    &H::kerberos_flag,
                                       &H::aaa_flag,     &H::line_info_flag, &H::uac_flag};
 
-bool rtr_attrs_mgmt_on_node(int32_t device_type) noexcept { return device_type == 1 || device_type == 4 || device_type == 5; }
-bool rtr_attrs_mgmt_in_switch(int32_t device_type) noexcept { return device_type == 2 || device_type == 6; }
+bool rtr_attrs_mgmt_on_node(int32_t device_type) noexcept {
+    return device_type == RTRC_DEVICE_ROUTER || device_type == RTRC_DEVICE_ROUTER_SWITCH || device_type == RTRC_DEVICE_FIREWALL;
+}
+bool rtr_attrs_mgmt_in_switch(int32_t device_type) noexcept {
+    return device_type == RTRC_DEVICE_SWITCH || device_type == RTRC_DEVICE_FIREWALL_SWITCH;
+}
 
 /* The two switch compounds; false (and nothing held) when either is missing. */
 bool rtr_attrs_switch_parents_get(EtsT_Obj_Handle node_h, EtsT_Obj_Handle *sec_h, EtsT_Obj_Handle *mgmt_h) noexcept {
@@ -67,13 +72,13 @@ bool rtr_attrs_mgmt_logging(const RtrT_Device *device_ptr, RtrT_Edm_Sys_Mgt *sys
                             EtsT_Obj_Handle mgmt_parent_h) noexcept {
     if (sys_mgt->logging) {
         rtr_attrs_config_logging(sys_mgt, h.logging_row_h);
-        Ets_Obj_Attr_Symbol_Set(mgmt_parent_h, "Logging.Status", sys_mgt->logging->status == 1 ? "Enabled" : "Disabled");
+        rtr_row(mgmt_parent_h).enabled_disabled("Logging.Status", sys_mgt->logging->status);
         return false;
     }
     if (device_ptr->vendor != DCIC_VENDOR_CISCO && device_ptr->vendor != DCIC_VENDOR_CISCO_CATALYST) return false;
-    Ets_Obj_Attr_Symbol_Set(mgmt_parent_h, "Logging.Status", "Enabled");
+    rtr_row(mgmt_parent_h).symbol("Logging.Status", "Enabled");
     if (device_ptr->vendor != DCIC_VENDOR_CISCO_CATALYST) return false;
-    Ets_Obj_Attr_Set(h.logging_row_h, "Internal Buffer Logging.Buffer Size", 500);
+    rtr_row(h.logging_row_h).integer_always("Internal Buffer Logging.Buffer Size", 500);
     return true;
 }
 
@@ -87,15 +92,16 @@ void rtr_attrs_mgmt_security_write(RtrT_Device *device_ptr, RtrT_Edm_Security *s
     if (h.uac_flag) rtr_attrs_config_uac(sec, h.uac_row_h);
     if (h.line_info_flag && h.aaa_flag) rtr_attrs_config_aaa_line_info(sec, h.aaa_line_info_h, h.line_info_h);
 
-    if (h.radius_flag && sec->radius) Ets_Obj_Attr_Set(sec_parent_h, "RADIUS Parameters", h.radius_comp_h);
-    if (h.tacacs_flag && sec->tacacs) Ets_Obj_Attr_Set(sec_parent_h, "TACACS+ Parameters", h.tacacs_comp_h);
-    if (h.kerberos_flag && sec->kerberos) Ets_Obj_Attr_Set(sec_parent_h, "Kerberos Parameters", h.kerberos_comp_h);
+    rtr_row sec_row(sec_parent_h), mgmt_row(mgmt_parent_h);
+    if (h.radius_flag && sec->radius) sec_row.table("RADIUS Parameters", h.radius_comp_h);
+    if (h.tacacs_flag && sec->tacacs) sec_row.table("TACACS+ Parameters", h.tacacs_comp_h);
+    if (h.kerberos_flag && sec->kerberos) sec_row.table("Kerberos Parameters", h.kerberos_comp_h);
     if (h.aaa_flag) {
-        if (!Ets_Obj_Invalid(h.aaa_line_info_h)) Ets_Obj_Attr_Set(h.aaa_row_h, "Line Information", h.aaa_line_info_h);
-        Ets_Obj_Attr_Set(sec_parent_h, "AAA Parameters", h.aaa_comp_h);
+        if (!Ets_Obj_Invalid(h.aaa_line_info_h)) rtr_row(h.aaa_row_h).table("Line Information", h.aaa_line_info_h);
+        sec_row.table("AAA Parameters", h.aaa_comp_h);
     }
-    if (h.line_info_flag && sec->line_table) Ets_Obj_Attr_Set(mgmt_parent_h, "Line Information", h.line_info_h);
-    if (h.uac_flag) Ets_Obj_Attr_Set(mgmt_parent_h, "User Access Control", h.uac_comp_h);
+    if (h.line_info_flag && sec->line_table) mgmt_row.table("Line Information", h.line_info_h);
+    if (h.uac_flag) mgmt_row.table("User Access Control", h.uac_comp_h);
 }
 
 void rtr_attrs_mgmt_sys_mgt_write(RtrT_Device *device_ptr, RtrT_Edm_Sys_Mgt *mgt, const H &h,
@@ -108,12 +114,11 @@ void rtr_attrs_mgmt_sys_mgt_write(RtrT_Device *device_ptr, RtrT_Edm_Sys_Mgt *mgt
     if (h.logging_flag) default_buffer = rtr_attrs_mgmt_logging(device_ptr, mgt, h, mgmt_parent_h);
     if (h.mgmt_ip_flag) rtr_attrs_config_edm_switch_ip_management(mgt->switch_ip_management, h.mgmt_ip_row_h);
 
-    if (h.snmp_flag && mgt->snmp_server) Ets_Obj_Attr_Set(mgmt_parent_h, "SNMP Parameters", h.snmp_comp_h);
-    if (h.timestamp_flag && mgt->timestamps) Ets_Obj_Attr_Set(mgmt_parent_h, "Logging.Timestamp Options", h.timestamp_comp_h);
-    if (h.logging_flag && (mgt->logging || default_buffer))
-        Ets_Obj_Attr_Set(mgmt_parent_h, "Logging.Logging Options", h.logging_comp_h);
-    if (h.mgmt_ip_flag && mgt->switch_ip_management)
-        Ets_Obj_Attr_Set(mgmt_parent_h, "Management IP Parameters", h.mgmt_ip_comp_h);
+    rtr_row mgmt_row(mgmt_parent_h);
+    if (h.snmp_flag && mgt->snmp_server) mgmt_row.table("SNMP Parameters", h.snmp_comp_h);
+    if (h.timestamp_flag && mgt->timestamps) mgmt_row.table("Logging.Timestamp Options", h.timestamp_comp_h);
+    if (h.logging_flag && (mgt->logging || default_buffer)) mgmt_row.table("Logging.Logging Options", h.logging_comp_h);
+    if (h.mgmt_ip_flag && mgt->switch_ip_management) mgmt_row.table("Management IP Parameters", h.mgmt_ip_comp_h);
 }
 
 } // namespace
@@ -133,7 +138,7 @@ int32_t rtr_attrs_edm_common_IP_H_init(RtrT_Device *device_ptr, RtrT_Attrs_IP_H 
     } else if (!rtr_attrs_mgmt_on_node(device_type)) {
         return 0;
     }
-    const bool line_info_msg = device_type != 5 && device_type != 6;
+    const bool line_info_msg = device_type != RTRC_DEVICE_FIREWALL && device_type != RTRC_DEVICE_FIREWALL_SWITCH;
     const rtr_attrs_mgmt_table tables[] = {
         {"RADIUS Parameters", true, &H::radius_flag, &H::radius_comp_h, &H::radius_row_h, RTR_MSG_NO_RADIUS},
         {"TACACS+ Parameters", true, &H::tacacs_flag, &H::tacacs_comp_h, &H::tacacs_row_h, RTR_MSG_NO_TACACS},
@@ -192,7 +197,7 @@ void rtr_attrs_config_switch_sys_mgt_standard_acls(RtrT_Router_Desc *router_desc
     for (RtrT_Prefix_Filter *filter : rtr_list_of<RtrT_Prefix_Filter>(router_desc->prefix_filter_lptr)) {
         const char *aux = Rtr_Prefix_Filter_Auxiliary_Id_Get(filter);
         if (!aux || std::strcmp(aux, "access-list") != 0) continue;
-        Ets_Obj_Attr_Set(sys_mgt_acls_params_comp_h, "count", rows + 1);
+        rtr_attrs_rows_resize(sys_mgt_acls_params_comp_h, rows + 1);
         EtsT_Obj_Handle row;
         Ets_Topo_Child_Get(&row, sys_mgt_acls_params_comp_h, ETSC_OBJTYPE_ROW, rows);
         if (Ets_Obj_Invalid(row)) {
@@ -202,8 +207,8 @@ void rtr_attrs_config_switch_sys_mgt_standard_acls(RtrT_Router_Desc *router_desc
         rtr_attrs_config_std_acl(row, filter);
         ++rows;
     }
-    if (rows > 0) Ets_Obj_Attr_Set(sys_mgt_obj_handle, "Standard ACL Configuration", sys_mgt_acls_params_comp_h);
-    else Ets_Obj_Attr_Symbol_Set(sys_mgt_obj_handle, "Standard ACL Configuration", "None");
+    if (rows > 0) rtr_row(sys_mgt_obj_handle).table("Standard ACL Configuration", sys_mgt_acls_params_comp_h);
+    else rtr_row(sys_mgt_obj_handle).symbol("Standard ACL Configuration", "None");
 }
 
 void Rtr_Attrs_From_EDM_Common_Set(RtrT_Device *device_ptr, void *, EtsT_Obj_Handle node_obj_h, int32_t device_type) noexcept {
@@ -218,7 +223,7 @@ void Rtr_Attrs_From_EDM_Common_Set(RtrT_Device *device_ptr, void *, EtsT_Obj_Han
     RtrT_Edm_Sys_Mgt *mgt = nullptr;
     EtsT_Obj_Handle sec_parent = node_obj_h, mgmt_parent = node_obj_h;
     bool write = true;
-    const bool in_switch = device_type == 2;
+    const bool in_switch = device_type == RTRC_DEVICE_SWITCH;
     if (rtr_attrs_mgmt_on_node(device_type)) {
         sec = common->security_router;
         mgt = common->sys_mgt_router;
@@ -232,10 +237,10 @@ void Rtr_Attrs_From_EDM_Common_Set(RtrT_Device *device_ptr, void *, EtsT_Obj_Han
     if (write) {
         if (sec) {
             rtr_attrs_mgmt_security_write(device_ptr, sec, h, sec_parent, mgmt_parent);
-            if (in_switch) Ets_Obj_Attr_Set(node_obj_h, "Switch Security Parameters", sec_parent);
+            if (in_switch) rtr_row(node_obj_h).table("Switch Security Parameters", sec_parent);
         }
         if (mgt) rtr_attrs_mgmt_sys_mgt_write(device_ptr, mgt, h, mgmt_parent);
-        if (in_switch) Ets_Obj_Attr_Set(node_obj_h, "Switch System Management Parameters", mgmt_parent);
+        if (in_switch) rtr_row(node_obj_h).table("Switch System Management Parameters", mgmt_parent);
     }
     rtr_attrs_edm_common_IP_H_destroy(&h);
     if (in_switch) {
@@ -249,15 +254,17 @@ void Rtr_Attrs_From_EDM_Common_Set(RtrT_Device *device_ptr, void *, EtsT_Obj_Han
 void Rtr_Attrs_From_Sys_info_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node_obj_h) noexcept {
     FIN("Rtr_Attrs_From_Sys_info_Set (device_ptr, node_obj_h)");
     if (!device_ptr) return;
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(node_obj_h, "System Information", table.out()) != 1) return;
+    rtr_attrs_compound table(node_obj_h, "System Information");
+    if (!table.ok()) return;
     if (!device_ptr->sys_info_list) {
-        if (!device_ptr->orig_hostname) return;
+        if (!device_ptr->orig_hostname) {
+            table.keep_unset();
+            return;
+        }
         Rtr_Edm_System_Info_Module_Name_Set(device_ptr, device_ptr->orig_hostname);
         if (device_ptr->rtr_desc_ptr && device_ptr->rtr_desc_ptr->os_version)
             Rtr_Edm_System_Info_OS_Version_Set(device_ptr, device_ptr->rtr_desc_ptr->os_version);
     }
     RtrT_System_Info_OS_Info_Set(device_ptr, 0);
-    rtr_attrs_config_sys_info_set(device_ptr->sys_info_list, table.get(), device_ptr->device_os == 5 ? 1 : 0);
-    Ets_Obj_Attr_Set(node_obj_h, "System Information", table.get());
+    rtr_attrs_config_sys_info_set(device_ptr->sys_info_list, table.table(), device_ptr->device_os == 5 ? 1 : 0);
 }

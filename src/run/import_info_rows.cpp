@@ -28,13 +28,20 @@ constexpr InfoTypeRow kInfoTypes[] = {
     {"Configuration (Layer 3) Secondary", "Configuration file import for dual MSFC device", true},
     {"Configuration (FWSM)", "Configuration file import", true},
     {"ARP Table", "ARP Table Information File", false},
+    {"Show Listings", "Show Command Listings File", false},
+    {"Rule Base", "Rule Base File", false},
 };
 
 const InfoTypeRow *rnb_info_type_row(RtrT_Import_Info_Type info_type) noexcept {
-    return info_type >= 0 && info_type <= RTRC_IMPORT_INFO_ARP_TABLE ? &kInfoTypes[info_type] : nullptr;
+    return info_type >= 0 && info_type <= RTRC_IMPORT_INFO_RULE_BASE ? &kInfoTypes[info_type] : nullptr;
 }
 
+/* The vendor code of the plugin reading the device being written, -1 while none is set. */
+int32_t rnb_reader_vendor = -1;
+
 const char *rnb_vendor_symbol(const char *vendor_field) noexcept {
+    if (rnb_reader_vendor == RTRC_IMPORT_INFO_VENDOR_CISCO) return "Cisco Systems";
+    if (rnb_reader_vendor == RTRC_IMPORT_INFO_VENDOR_JUNIPER) return "Juniper Networks";
     if (std::strstr(vendor_field, "Cisco")) return "Cisco Systems";
     if (std::strstr(vendor_field, "Juniper")) return "Juniper Networks";
     return "Generic";
@@ -59,8 +66,12 @@ int rnb_import_info_present(EtsT_Obj_Handle obj_handle) noexcept {
            Ets_Obj_Attr_Get(obj_handle, RTRC_IMPORT_INFO_ATTR ".count", &count) == 1 && count > 0;
 }
 
-int rnb_row_index_for_info_type_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type) noexcept {
-    FIN("rnb_row_index_for_info_type_get (obj_handle, info_type)");
+namespace {
+
+/* The first file row of row 0's "Files" whose type is `info_type` and for which `also(row)`
+ * holds; created (as the new last row) when there is none. */
+template <typename Also>
+int rnb_row_index_find_or_add(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, Also also) noexcept {
     int32_t count = 0;
     if (Ets_Obj_Attr_Get(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Files.count", &count) != 1) count = 0;
     for (int i = 0; i < count; ++i) {
@@ -68,14 +79,37 @@ int rnb_row_index_for_info_type_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info
         rnb_file_path(path, i, "Type");
         int32_t type = 0;
         if (Ets_Obj_Attr_Get(obj_handle, path, &type) != 1) type = 0;
-        if (type == info_type) return i;
+        if (type == info_type && also(i)) return i;
     }
     Ets_Obj_Attr_Set(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Files.count", count + 1);
     return count;
 }
 
+/* The file row of `info_type` naming `file`, created when missing. */
+int rnb_row_index_for_file_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, const char *file) noexcept {
+    return rnb_row_index_find_or_add(obj_handle, info_type, [&](int row) {
+        char path[128], text[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+        rnb_file_path(path, row, "File");
+        return Ets_Obj_Attr_Get_Text(obj_handle, path, text, sizeof text) == 1 && std::strcmp(text, file) == 0;
+    });
+}
+
+} // namespace
+
+int rnb_row_index_for_info_type_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type) noexcept {
+    FIN("rnb_row_index_for_info_type_get (obj_handle, info_type)");
+    return rnb_row_index_find_or_add(obj_handle, info_type, [](int) { return true; });
+}
+
+void rnb_import_info_reader_vendor_set(int32_t vendor_code) noexcept { rnb_reader_vendor = vendor_code; }
+
 void rnb_import_info_attr_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, const char *attr_str) noexcept {
-    FIN("rnb_import_info_attr_set (obj_handle, info_type, attr_str)");
+    rnb_import_info_row_set(obj_handle, info_type, attr_str, false);
+}
+
+void rnb_import_info_row_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, const char *attr_str,
+                             bool row_per_file) noexcept {
+    FIN("rnb_import_info_row_set (obj_handle, info_type, attr_str, row_per_file)");
     /* vendor;file;date. Vendor names and date texts hold no ';' but a file name may, so the
      * vendor ends at the first ';' and the date begins after the last one: a file named "we;ird"
      * is kept whole instead of lending its second half to the timestamp, which a reimport reads
@@ -102,7 +136,8 @@ void rnb_import_info_attr_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type 
         Ets_Obj_Attr_Symbol_Set(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Type", "Full");
         Ets_Obj_Attr_Symbol_Set(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Vendor", rnb_vendor_symbol(vendor));
     }
-    const int row = rnb_row_index_for_info_type_get(obj_handle, info_type);
+    const int row = row_per_file ? rnb_row_index_for_file_get(obj_handle, info_type, file)
+                                 : rnb_row_index_for_info_type_get(obj_handle, info_type);
     const InfoTypeRow *type_row = rnb_info_type_row(info_type);
     char path[128];
     if (type_row) {
@@ -154,6 +189,12 @@ void rtr_network_build_ot_file_information_field_add(EtsT_Obj_Handle obj_h, cons
 
 void rtr_network_build_arp_file_information_field_add(EtsT_Obj_Handle obj_h, const char *ot_src_str) noexcept {
     rnb_import_info_attr_set(obj_h, RTRC_IMPORT_INFO_ARP_TABLE, ot_src_str);
+}
+
+void rtr_network_build_companion_information_field_add(EtsT_Obj_Handle obj_h, RtrT_Import_Info_Type info_type,
+                                                       const char *src_str) noexcept {
+    if (info_type != RTRC_IMPORT_INFO_SHOW_LISTINGS && info_type != RTRC_IMPORT_INFO_RULE_BASE) return;
+    rnb_import_info_row_set(obj_h, info_type, src_str, true);
 }
 
 } // extern "C"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
 #include "run/intf_protocol_writers.h"
@@ -22,14 +22,12 @@ const char *const kPerAsNames[kPerAsTables] = {"Hello Interval", "Hold Time",   
                                                "Split Horizon",  "Summary Addresses", "Authentication"};
 
 /* Row `index` of a fetched per-AS table, made by growing the table to index + 1 rows, with its
- * "AS" key set; the invalid handle when the row lacks the table. */
-EtsT_Obj_Handle rtr_attrs_eigrp_as_row(const rtr_handle_guard &table, int32_t index, int32_t as_number) noexcept {
-    EtsT_Obj_Handle row;
-    Ets_Obj_Invalid_Get(&row);
-    if (Ets_Obj_Invalid(table.get())) return row;
-    Ets_Obj_Attr_Set(table.get(), "count", index + 1);
-    Ets_Topo_Child_Get(&row, table.get(), ETSC_OBJTYPE_ROW, index);
-    Ets_Obj_Attr_Set(row, "AS", as_number);
+ * "AS" key set; a row of the invalid handle when the row lacks the table. */
+rtr_row rtr_attrs_eigrp_as_row(const rtr_attrs_compound &table, int32_t index, int32_t as_number) noexcept {
+    if (!table.ok()) return rtr_row(table.table());
+    table.count(index + 1);
+    rtr_row row(table.row(index));
+    row.integer_always("AS", as_number);
     return row;
 }
 
@@ -43,39 +41,48 @@ bool rtr_attrs_eigrp_slow_link(const RtrT_Interface *intf) noexcept {
     return (media == RTRC_MEDIA_FRAME_RELAY || media == RTRC_MEDIA_ATM) && Rtr_Interface_Scope_Get(intf) != 1;
 }
 
-void rtr_attrs_eigrp_per_as_records(rtr_handle_guard (&tables)[kPerAsTables], const RtrT_Interface_EIGRP *eigrp) noexcept {
+/* The "Authentication" mode symbol of an AS record; NULL leaves the model's. */
+const char *rtr_attrs_eigrp_auth_mode(int32_t mode) noexcept {
+    switch (mode) {
+    case RTR_EIGRP_AUTH_NONE:
+        return "None";
+    case RTR_EIGRP_AUTH_MD5:
+        return "MD5";
+    default:
+        return nullptr;
+    }
+}
+
+void rtr_attrs_eigrp_per_as_records(rtr_attrs_compound (&tables)[kPerAsTables], const RtrT_Interface_EIGRP *eigrp) noexcept {
     int32_t summaries = 0;
     int32_t j = 0;
     for (const RtrT_Interface_EIGRP_AS *as : rtr_list_of<const RtrT_Interface_EIGRP_AS>(eigrp->as_lptr)) {
-        const EtsT_Obj_Handle hello = rtr_attrs_eigrp_as_row(tables[kHello], j, as->as_number);
-        const EtsT_Obj_Handle hold = rtr_attrs_eigrp_as_row(tables[kHold], j, as->as_number);
-        const EtsT_Obj_Handle percent = rtr_attrs_eigrp_as_row(tables[kPercent], j, as->as_number);
-        const EtsT_Obj_Handle split = rtr_attrs_eigrp_as_row(tables[kSplit], j, as->as_number);
-        const EtsT_Obj_Handle auth = rtr_attrs_eigrp_as_row(tables[kAuth], j, as->as_number);
+        rtr_row hello = rtr_attrs_eigrp_as_row(tables[kHello], j, as->as_number);
+        rtr_row hold = rtr_attrs_eigrp_as_row(tables[kHold], j, as->as_number);
+        rtr_row percent = rtr_attrs_eigrp_as_row(tables[kPercent], j, as->as_number);
+        rtr_row split = rtr_attrs_eigrp_as_row(tables[kSplit], j, as->as_number);
+        rtr_row auth = rtr_attrs_eigrp_as_row(tables[kAuth], j, as->as_number);
         /* Timers still unset (-1.0) would read as real values: the model's defaults stay. */
-        rtr_row(hello).real("Hello Interval", as->hello_interval);
-        rtr_row(hold).real("Hold Time", as->hold_time);
-        Ets_Obj_Attr_Set(percent, "Percent", static_cast<int32_t>(as->bandwidth_percent));
-        Ets_Obj_Attr_Symbol_Set(split, "Split Horizon", as->split_horizon != 0 ? "Enabled" : "Disabled");
+        hello.real("Hello Interval", as->hello_interval);
+        hold.real("Hold Time", as->hold_time);
+        percent.integer_always("Percent", static_cast<int32_t>(as->bandwidth_percent));
+        split.enabled_disabled("Split Horizon", as->split_horizon != 0); /* poison reverse splits too */
         for (const RtrT_EIGRP_Summary_Info *summary : rtr_list_of<const RtrT_EIGRP_Summary_Info>(as->summary_lptr)) {
             ++summaries;
-            const EtsT_Obj_Handle row = rtr_attrs_eigrp_as_row(tables[kSummary], summaries - 1, as->as_number);
-            char dotted[16];
-            Rtr_Address_Value_To_String(summary->address, dotted);
-            Ets_Obj_Attr_Set(row, "Address", dotted);
-            if (summary->mask_text) Ets_Obj_Attr_Set(row, "Mask", summary->mask_text);
+            rtr_attrs_eigrp_as_row(tables[kSummary], summaries - 1, as->as_number)
+                .dotted("Address", summary->address)
+                .text("Mask", summary->mask_text);
         }
-        if (as->auth_mode == 0) Ets_Obj_Attr_Symbol_Set(auth, "Mode", "None");
-        else if (as->auth_mode == 1) Ets_Obj_Attr_Symbol_Set(auth, "Mode", "MD5");
-        if (as->key_chain_str) Ets_Obj_Attr_Set(auth, "Key Chain", as->key_chain_str);
-        else Ets_Obj_Attr_Symbol_Set(auth, "Key Chain", "None");
+        auth.symbol("Mode", rtr_attrs_eigrp_auth_mode(as->auth_mode));
+        if (as->key_chain_str) auth.text("Key Chain", as->key_chain_str);
+        else auth.symbol("Key Chain", "None");
         ++j;
     }
 }
 
 /* Without per-AS records: one keyed row per number of the AS list, and the 60-second hello of
  * slow links. */
-void rtr_attrs_eigrp_as_list_rows(rtr_handle_guard (&tables)[kPerAsTables], const RtrT_Interface_EIGRP *eigrp,
+void rtr_attrs_eigrp_as_list_rows(rtr_attrs_compound (&tables)[kPerAsTables], const RtrT_Interface_EIGRP *eigrp,
                                   const RtrT_Interface *intf) noexcept {
     PrgT_List *items = prg_str_decomp(eigrp->as_list_str, ",");
     const bool slow = rtr_attrs_eigrp_slow_link(intf);
@@ -83,14 +90,31 @@ void rtr_attrs_eigrp_as_list_rows(rtr_handle_guard (&tables)[kPerAsTables], cons
     for (const char *item : rtr_list_of<const char>(items)) {
         if (!item || !*item) continue;
         const int32_t as_number = static_cast<int32_t>(std::strtol(item, nullptr, 10));
-        const EtsT_Obj_Handle hello = rtr_attrs_eigrp_as_row(tables[kHello], i, as_number);
+        rtr_row hello = rtr_attrs_eigrp_as_row(tables[kHello], i, as_number);
         rtr_attrs_eigrp_as_row(tables[kHold], i, as_number);
         rtr_attrs_eigrp_as_row(tables[kPercent], i, as_number);
         rtr_attrs_eigrp_as_row(tables[kSplit], i, as_number);
-        if (slow) Ets_Obj_Attr_Set(hello, "Hello Interval", 60.0);
+        if (slow) hello.real_always("Hello Interval", 60.0);
         ++i;
     }
     prg_list_destroy(items, 1);
+}
+
+/* The per-AS tables of an EIGRP row, fetched together and set back in their writing order. */
+void rtr_attrs_eigrp_per_as_tables(EtsT_Obj_Handle row, const RtrT_Interface_EIGRP *eigrp, const RtrT_Interface *intf) noexcept {
+    rtr_attrs_compound tables[kPerAsTables] = {{row, kPerAsNames[kHello]},   {row, kPerAsNames[kHold]},
+                                               {row, kPerAsNames[kPercent]}, {row, kPerAsNames[kSplit]},
+                                               {row, kPerAsNames[kSummary]}, {row, kPerAsNames[kAuth]}};
+    if (prg_list_size(eigrp->as_lptr) > 0) rtr_attrs_eigrp_per_as_records(tables, eigrp);
+    else rtr_attrs_eigrp_as_list_rows(tables, eigrp, intf);
+    for (rtr_attrs_compound &table : tables) table.set_back();
+}
+
+/* An "Offset Lists" row. */
+void rtr_attrs_eigrp_offset_row(const RtrT_EIGRP_Offset_List *entry, rtr_row &row) noexcept {
+    row.text("Access List", entry->access_list)
+        .symbol_of("Direction", entry->direction, 0, {"In", "Out"})
+        .integer_always("Offset", entry->offset);
 }
 
 } // namespace
@@ -98,17 +122,15 @@ void rtr_attrs_eigrp_as_list_rows(rtr_handle_guard (&tables)[kPerAsTables], cons
 void rtr_run_intf_config_interface_IGRP(EtsT_Obj_Handle IGRP_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
                                         const RtrT_Interface_IGRP *IGRP_intf_ptr, const char *intf_name) noexcept {
     FIN("rtr_run_intf_config_interface_IGRP (IGRP_intf_obj_h, rtr_desc_ptr, IGRP_intf_ptr, intf_name)");
-    const EtsT_Obj_Handle row = IGRP_intf_obj_h;
-    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    rtr_row row(IGRP_intf_obj_h);
+    row.symbol("Status", "Enabled");
     if (rtr_desc_ptr)
         for (const RtrT_IGRP_Instance *igrp : rtr_list_of<const RtrT_IGRP_Instance>(rtr_desc_ptr->igrp_instance_lptr))
-            if (rtr_attrs_str_list_intf_name_present(igrp->passive_interfaces, intf_name))
-                Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
+            if (rtr_attrs_str_list_intf_name_present(igrp->passive_interfaces, intf_name)) row.symbol("Silent Mode", "Enabled");
     if (!IGRP_intf_ptr) return;
-    if (IGRP_intf_ptr->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", IGRP_intf_ptr->send_filter_str);
-    if (IGRP_intf_ptr->receive_filter_str)
-        Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", IGRP_intf_ptr->receive_filter_str);
-    Ets_Obj_Attr_Set(row, "AS(es)", IGRP_intf_ptr->as_list_str);
+    row.text("Route Filters.Send Filter", IGRP_intf_ptr->send_filter_str)
+        .text("Route Filters.Receive Filter", IGRP_intf_ptr->receive_filter_str)
+        .text("AS(es)", IGRP_intf_ptr->as_list_str);
 }
 
 void rtr_run_intf_config_physical_interface_IGRP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,
@@ -130,43 +152,14 @@ void rtr_run_intf_config_interface_EIGRP(EtsT_Obj_Handle EIGRP_intf_obj_h, const
     const RtrT_Interface_EIGRP *eigrp = EIGRP_intf_ptr;
     const EtsT_Obj_Handle row = EIGRP_intf_obj_h;
     if (!eigrp) return;
-    if (eigrp->as_list_str[0]) {
-        rtr_handle_guard tables[kPerAsTables];
-        for (int t = 0; t < kPerAsTables; ++t)
-            if (Ets_Obj_Attr_Get(row, kPerAsNames[t], tables[t].out()) != 1) Ets_Obj_Invalid_Get(tables[t].out());
-        if (prg_list_size(eigrp->as_lptr) > 0) rtr_attrs_eigrp_per_as_records(tables, eigrp);
-        else rtr_attrs_eigrp_as_list_rows(tables, eigrp, intf_ptr);
-        for (int t = 0; t < kPerAsTables; ++t)
-            if (!Ets_Obj_Invalid(tables[t].get())) Ets_Obj_Attr_Set(row, kPerAsNames[t], tables[t].get());
-    }
-    {
-        rtr_handle_guard filters;
-        if (Ets_Obj_Attr_Get(row, "Route Filters", filters.out()) == 1) {
-            EtsT_Obj_Handle f;
-            Ets_Topo_Child_Get(&f, filters.get(), ETSC_OBJTYPE_ROW, 0);
-            if (eigrp->send_filter_str) Ets_Obj_Attr_Set(f, "Send Filter", eigrp->send_filter_str);
-            if (eigrp->receive_filter_str) Ets_Obj_Attr_Set(f, "Receive Filter", eigrp->receive_filter_str);
-            if (eigrp->send_filter_str || eigrp->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters", filters.get());
-        }
-    }
-    {
-        rtr_handle_guard offsets;
-        if (Ets_Obj_Attr_Get(row, "Offset Lists", offsets.out()) == 1 && prg_list_size(eigrp->offset_list_lptr) > 0) {
-            Ets_Obj_Attr_Set(offsets.get(), "count", prg_list_size(eigrp->offset_list_lptr));
-            int32_t i = 0;
-            for (const RtrT_EIGRP_Offset_List *entry : rtr_list_of<const RtrT_EIGRP_Offset_List>(eigrp->offset_list_lptr)) {
-                EtsT_Obj_Handle r;
-                Ets_Topo_Child_Get(&r, offsets.get(), ETSC_OBJTYPE_ROW, i++);
-                if (entry->access_list) Ets_Obj_Attr_Set(r, "Access List", entry->access_list);
-                if (entry->direction == 0) Ets_Obj_Attr_Symbol_Set(r, "Direction", "In");
-                else if (entry->direction == 1) Ets_Obj_Attr_Symbol_Set(r, "Direction", "Out");
-                Ets_Obj_Attr_Set(r, "Offset", entry->offset);
-            }
-            Ets_Obj_Attr_Set(row, "Offset Lists", offsets.get());
-        }
-    }
-    Ets_Obj_Attr_Set(row, "AS(es)", eigrp->as_list_str);
-    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    if (eigrp->as_list_str[0]) rtr_attrs_eigrp_per_as_tables(row, eigrp, intf_ptr);
+    if (eigrp->send_filter_str || eigrp->receive_filter_str)
+        rtr_attrs_compound_row(row, "Route Filters", [eigrp](rtr_row &filters) {
+            filters.text("Send Filter", eigrp->send_filter_str).text("Receive Filter", eigrp->receive_filter_str);
+        });
+    rtr_attrs_sub_table_fill<const RtrT_EIGRP_Offset_List>(row, "Offset Lists", eigrp->offset_list_lptr, rtr_bad_row::skip,
+                                                           rtr_attrs_eigrp_offset_row);
+    rtr_row(row).text("AS(es)", eigrp->as_list_str).symbol("Status", "Enabled");
 }
 
 void rtr_run_intf_config_physical_interface_EIGRP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,

@@ -5,8 +5,8 @@
  * protocol's defaults are not written, and neither are values the configuration left unset. */
 #include <string>
 
-#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
 #include "run/intf_protocol_writers.h"
@@ -31,8 +31,8 @@ void rtr_attrs_hsrp_group(EtsT_Obj_Handle g, const RtrT_HSRP_Group *group, int32
         .real_unless("Preemption Parameters [0].Sync Delay", group->preempt_sync_delay, 0.0);
 
     if (!group->virtual_addr_lptr) {
-        Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Primary IP Address", "No IP Address");
-        Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
+        row.symbol("Virtual Address Information [0].Primary IP Address", "No IP Address")
+            .symbol("Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
     } else {
         std::string secondaries;
         int32_t i = 0;
@@ -40,35 +40,23 @@ void rtr_attrs_hsrp_group(EtsT_Obj_Handle g, const RtrT_HSRP_Group *group, int32
             char dotted[16];
             Rtr_Address_Value_To_String(address->value, dotted);
             if (i++ == 0) {
-                Ets_Obj_Attr_Set(g, "Virtual Address Information [0].Primary IP Address", dotted);
+                row.text("Virtual Address Information [0].Primary IP Address", dotted);
             } else {
                 if (!secondaries.empty()) secondaries += ", ";
                 secondaries += dotted;
             }
         }
-        if (!secondaries.empty())
-            Ets_Obj_Attr_Set(g, "Virtual Address Information [0].Secondary IP Addresses", secondaries.c_str());
-        else Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
+        if (!secondaries.empty()) row.text("Virtual Address Information [0].Secondary IP Addresses", secondaries.c_str());
+        else row.symbol("Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
     }
-    if (group->mac_address_str) Ets_Obj_Attr_Set(g, "Virtual Address Information [0].MAC Address", group->mac_address_str);
-    else if (use_intf_mac) Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].MAC Address", "Use interface MAC address");
+    if (group->mac_address_str) row.text("Virtual Address Information [0].MAC Address", group->mac_address_str);
+    else if (use_intf_mac) row.symbol("Virtual Address Information [0].MAC Address", "Use interface MAC address");
 
-    if (prg_list_size(group->tracked_intf_lptr) > 0) {
-        rtr_handle_guard tracking;
-        if (Ets_Obj_Attr_Get(g, "Tracking Information", tracking.out()) == 1) {
-            Ets_Obj_Attr_Set(tracking.get(), "count", prg_list_size(group->tracked_intf_lptr));
-            int32_t k = 0;
-            for (const RtrT_HSRP_Tracked_Interface *t :
-                 rtr_list_of<const RtrT_HSRP_Tracked_Interface>(group->tracked_intf_lptr)) {
-                EtsT_Obj_Handle r;
-                Ets_Topo_Child_Get(&r, tracking.get(), ETSC_OBJTYPE_ROW, k++);
-                rtr_row(r)
-                    .text("Interface Name", t->intf_name_str)
-                    .integer_unless("Priority Decrement", t->priority_decrement, 10);
-            }
-            Ets_Obj_Attr_Set(g, "Tracking Information", tracking.get());
-        }
-    }
+    rtr_attrs_sub_table_fill<const RtrT_HSRP_Tracked_Interface>(
+        g, "Tracking Information", group->tracked_intf_lptr, rtr_bad_row::skip,
+        [](const RtrT_HSRP_Tracked_Interface *t, rtr_row &r) {
+            r.text("Interface Name", t->intf_name_str).integer_unless("Priority Decrement", t->priority_decrement, 10);
+        });
 }
 
 } // namespace
@@ -78,34 +66,28 @@ bool rtr_run_intf_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const R
     const RtrT_Interface_HSRP *hsrp = HSRP_intf_ptr;
     const EtsT_Obj_Handle row = HSRP_intf_obj_h;
     if (!hsrp) return true;
-    if (hsrp->active == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    rtr_row cells(row);
+    cells.enabled_if("Status", hsrp->active);
     if (const RtrT_HSRP_ICMP_Redirects *icmp = hsrp->icmp_redirects_ptr) {
-        if (icmp->redirect_to_hsrp == 0) Ets_Obj_Attr_Symbol_Set(row, "ICMP Redirects [0].Redirect to HSRP Router", "Disabled");
-        if (icmp->redirect_to_non_hsrp == 0)
-            Ets_Obj_Attr_Symbol_Set(row, "ICMP Redirects [0].Redirect to Non-HSRP Router", "Disabled");
-        Ets_Obj_Attr_Symbol_Set(row, "ICMP Redirects [0].Status", icmp->status != 0 ? "Enabled" : "Disabled");
-        rtr_row(row)
+        if (icmp->redirect_to_hsrp == 0) cells.symbol("ICMP Redirects [0].Redirect to HSRP Router", "Disabled");
+        if (icmp->redirect_to_non_hsrp == 0) cells.symbol("ICMP Redirects [0].Redirect to Non-HSRP Router", "Disabled");
+        cells.enabled_disabled("ICMP Redirects [0].Status", icmp->status != 0)
             .real_unless("ICMP Redirects [0].Passive HSRP Router Timer[0].Advertisement Interval", icmp->advertisement_interval,
                          60.0)
             .real_unless("ICMP Redirects [0].Passive HSRP Router Timer[0].Holddown Interval", icmp->holddown_interval, 180.0);
     }
     if (const RtrT_HSRP_Standby_Delay *delay = hsrp->standby_delay_ptr) {
-        if (delay->status != 0) Ets_Obj_Attr_Symbol_Set(row, "Standby Delay [0].Status", "Enabled");
-        rtr_row(row)
+        cells.enabled_if("Standby Delay [0].Status", delay->status != 0)
             .real_unless("Standby Delay [0].Interface Delay", delay->interface_delay, 1.0)
             .real_unless("Standby Delay [0].Router Reload Delay", delay->reload_delay, 5.0);
     }
-    rtr_handle_guard groups;
-    if (Ets_Obj_Attr_Get(row, "Group Information", groups.out()) != 1) return prg_list_size(hsrp->group_lptr) <= 0;
-    Ets_Obj_Attr_Set(groups.get(), "count", prg_list_size(hsrp->group_lptr));
-    int32_t i = 0;
-    for (const RtrT_HSRP_Group *group : rtr_list_of<const RtrT_HSRP_Group>(hsrp->group_lptr)) {
-        EtsT_Obj_Handle g;
-        Ets_Topo_Child_Get(&g, groups.get(), ETSC_OBJTYPE_ROW, i++);
-        rtr_attrs_hsrp_group(g, group, hsrp->use_intf_mac);
-    }
-    Ets_Obj_Attr_Set(row, "Group Information", groups.get());
-    return true;
+    /* "Group Information" is counted from the groups, 0 included; a row without it reports only
+     * when there were groups to write. */
+    const bool written = rtr_attrs_sub_table_fill<const RtrT_HSRP_Group>(
+        row, "Group Information", hsrp->group_lptr, rtr_bad_row::skip,
+        [hsrp](const RtrT_HSRP_Group *group, EtsT_Obj_Handle g) { rtr_attrs_hsrp_group(g, group, hsrp->use_intf_mac); },
+        rtr_empty_list::clear_absent);
+    return written || prg_list_size(hsrp->group_lptr) <= 0;
 }
 
 void rtr_run_intf_config_physical_interface_HSRP(RtrT_Attrs_IP_H *ip_obj_h_info, RtrT_Interface *intf_ptr) noexcept {
@@ -113,11 +95,7 @@ void rtr_run_intf_config_physical_interface_HSRP(RtrT_Attrs_IP_H *ip_obj_h_info,
     if (!ip_obj_h_info || !ip_obj_h_info->hsrp_flag) return;
     const RtrT_Interface_HSRP *hsrp = Rtr_Interface_Settings_HSRP_Access(intf_ptr);
     if (!hsrp) return;
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(ip_obj_h_info->hsrp_comp_h, "count", &n);
-    Ets_Obj_Attr_Set(ip_obj_h_info->hsrp_comp_h, "count", n + 1);
-    EtsT_Obj_Handle row;
-    Ets_Topo_Child_Get(&row, ip_obj_h_info->hsrp_comp_h, ETSC_OBJTYPE_ROW, n);
-    if (intf_ptr->name) Ets_Obj_Attr_Set(row, "Interface Name", intf_ptr->name);
+    const EtsT_Obj_Handle row = rtr_attrs_row_append(ip_obj_h_info->hsrp_comp_h);
+    rtr_row(row).text("Interface Name", intf_ptr->name);
     if (!rtr_run_intf_config_interface_HSRP(row, hsrp)) rtr_attrs_intf_attr_warn(nullptr, intf_ptr, "Group Information");
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
@@ -38,19 +39,19 @@ bool rtr_attrs_bw_text(double value, int32_t percent, char (&text)[24]) noexcept
     return n > 0 && n < static_cast<int>(sizeof text);
 }
 
+/* "Link Protection" row 0 with its "Path" rows. */
 void rtr_attrs_config_rsvp_link_protection(EtsT_Obj_Handle row, const RtrT_Interface_RSVP_Link_Protection *lp) noexcept {
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(row, "Link Protection", table.out()) != 1) return;
-    rtr_row lp_row(table.get(), 0);
-    if (lp->status != 0) lp_row.symbol("Status", "Enabled");
-    lp_row.integer("Bandwidth", lp->bandwidth).integer("Class of Service", lp->class_of_service);
-    rtr_attrs_sub_table_fill<const RtrT_MPLS_Named_Path_Next_Hop>(
-        lp_row.handle(), "Path", lp->path_lptr, rtr_bad_row::skip,
-        [](const RtrT_MPLS_Named_Path_Next_Hop *hop, rtr_row &r) {
-            r.text("Node Name/IP Address", hop->next_hop_name).symbol("Hop Type", hop->hop_type == 1 ? "Loose" : nullptr);
-        },
-        rtr_empty_list::clear);
-    Ets_Obj_Attr_Set(row, "Link Protection", table.get());
+    rtr_attrs_compound_row(row, "Link Protection", [lp](rtr_row &lp_row) {
+        lp_row.enabled_if("Status", lp->status != 0)
+            .integer("Bandwidth", lp->bandwidth)
+            .integer("Class of Service", lp->class_of_service);
+        rtr_attrs_sub_table_fill<const RtrT_MPLS_Named_Path_Next_Hop>(
+            lp_row.handle(), "Path", lp->path_lptr, rtr_bad_row::skip,
+            [](const RtrT_MPLS_Named_Path_Next_Hop *hop, rtr_row &r) {
+                r.text("Node Name/IP Address", hop->next_hop_name).symbol("Hop Type", hop->hop_type == 1 ? "Loose" : nullptr);
+            },
+            rtr_empty_list::clear);
+    });
 }
 
 void rtr_attrs_config_rsvp_refresh(EtsT_Obj_Handle row, const RtrT_RSVP_Refresh_Message_Config *r) noexcept {
@@ -68,25 +69,13 @@ void rtr_attrs_config_rsvp_refresh(EtsT_Obj_Handle row, const RtrT_RSVP_Refresh_
     cells.integer(rtr_attr_path("%sSummary Msg Size", kRR), r->summary_message_size);
 }
 
-void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_lptr) noexcept {
-    const int32_t n = prg_list_size(bw_lptr);
-    if (n <= 0) return;
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(row, "Bandwidth", table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
+/* A "Bandwidth" row: its value, mode and pool. */
+void rtr_attrs_config_rsvp_bandwidth_row(const RtrT_RSVP_Bandwidth_Params *bw, rtr_row &row) noexcept {
     static constexpr const char *kModes[] = {"DS-TE", "MAM", "RDM"};
     static constexpr const char *kPools[] = {"Total Reservable", "Global Pool", "BC0 Pool", "BC1 Pool", "Sub Pool"};
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *bw = rtr_list_at<const RtrT_RSVP_Bandwidth_Params>(bw_lptr, i);
-        if (!bw) continue;
-        EtsT_Obj_Handle bw_row;
-        Ets_Topo_Child_Get(&bw_row, table.get(), ETSC_OBJTYPE_ROW, i);
-        if (bw->value_str) Ets_Obj_Attr_Set(bw_row, "Value", bw->value_str);
-        if (bw->mode != -1)
-            Ets_Obj_Attr_Symbol_Set(bw_row, "Mode", bw->mode >= 0 && bw->mode <= 2 ? kModes[bw->mode] : "Default");
-        if (bw->pool_type >= 0 && bw->pool_type <= 4) Ets_Obj_Attr_Symbol_Set(bw_row, "Pool Type", kPools[bw->pool_type]);
-    }
-    Ets_Obj_Attr_Set(row, "Bandwidth", table.get());
+    row.text("Value", bw->value_str);
+    if (bw->mode != -1) row.symbol("Mode", bw->mode >= 0 && bw->mode <= 2 ? kModes[bw->mode] : "Default");
+    row.symbol_of("Pool Type", bw->pool_type, 0, kPools);
 }
 
 } // namespace
@@ -100,7 +89,7 @@ void rtr_run_intf_config_interface_MPLS(EtsT_Obj_Handle row, const RtrT_Interfac
     cells.texts_joined("Supported Resource Classes", mpls->resource_class_lptr);
     if (mpls->srlg_lptr) {
         if (prg_list_size(mpls->srlg_lptr) == 0) {
-            Ets_Obj_Attr_Symbol_Set(row, "SRLG Membership", "All Groups");
+            cells.symbol("SRLG Membership", "All Groups");
         } else {
             /* Room for 1,023 characters: numbers that would not fit are left out whole. */
             char text[1024] = "";
@@ -113,33 +102,24 @@ void rtr_run_intf_config_interface_MPLS(EtsT_Obj_Handle row, const RtrT_Interfac
                 std::snprintf(text + used, sizeof text - used, "%s", number);
                 used += static_cast<size_t>(n);
             }
-            Ets_Obj_Attr_Set(row, "SRLG Membership", text);
+            cells.text("SRLG Membership", text);
         }
     }
-    const int32_t passive_n = prg_list_size(mpls->passive_intf_lptr);
-    if (passive_n > 0) {
-        Ets_Obj_Attr_Set(row, "Passive Interface.count", passive_n);
-        for (int32_t i = 0; i < passive_n; ++i) {
-            const auto *p = rtr_list_at<const RtrT_MPLS_Passive_Intf>(mpls->passive_intf_lptr, i);
-            if (!p) continue;
-            Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Passive Interface [%d].Status", i), "Enabled");
-            if (p->neighbor_address_str)
-                Ets_Obj_Attr_Set(row, rtr_attr_path("Passive Interface [%d].Neighbor IP Address", i), p->neighbor_address_str);
-            if (p->system_id_str) {
-                Ets_Obj_Attr_Set(row, rtr_attr_path("Passive Interface [%d].Sys ID", i), p->system_id_str);
-                if (p->igp == 1 || p->igp == 2)
-                    Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Passive Interface [%d].IGP", i), p->igp == 1 ? "IS-IS" : "OSPF");
-            }
-        }
-    }
-    if (mpls->flooding_threshold_up_str) Ets_Obj_Attr_Set(row, "Flooding Thresholds.Up", mpls->flooding_threshold_up_str);
-    if (mpls->flooding_threshold_down_str) Ets_Obj_Attr_Set(row, "Flooding Thresholds.Down", mpls->flooding_threshold_down_str);
+    rtr_attrs_sub_table_fill<const RtrT_MPLS_Passive_Intf>(
+        row, "Passive Interface", mpls->passive_intf_lptr, rtr_bad_row::skip, [](const RtrT_MPLS_Passive_Intf *p, rtr_row &r) {
+            r.symbol("Status", "Enabled").text("Neighbor IP Address", p->neighbor_address_str);
+            if (!p->system_id_str) return;
+            r.text("Sys ID", p->system_id_str).symbol_of("IGP", p->igp, 1, {"IS-IS", "OSPF"});
+        });
+    cells.text("Flooding Thresholds.Up", mpls->flooding_threshold_up_str)
+        .text("Flooding Thresholds.Down", mpls->flooding_threshold_down_str);
 }
 
 void rtr_run_intf_config_interface_RSVP(EtsT_Obj_Handle row, const RtrT_Interface_RSVP *rsvp) noexcept {
     FIN("rtr_run_intf_config_interface_RSVP (row, rsvp)");
     if (!rsvp) return;
-    if (rsvp->status == 1) Ets_Obj_Attr_Symbol_Set(row, "RSVP Status", "Enabled");
+    rtr_row cells(row);
+    cells.enabled_if("RSVP Status", rsvp->status);
     char text[24];
     if (rsvp->max_reservable_bw != -1.0) {
         bool fits;
@@ -149,15 +129,14 @@ void rtr_run_intf_config_interface_RSVP(EtsT_Obj_Handle row, const RtrT_Interfac
         } else {
             fits = rtr_attrs_bw_text(rsvp->max_reservable_bw, rsvp->percent, text);
         }
-        if (fits) Ets_Obj_Attr_Set(row, "Maximum Reservable BW", text);
+        if (fits) cells.text("Maximum Reservable BW", text);
     }
     if (rsvp->max_bw_per_flow != -1.0 && rtr_attrs_bw_text(rsvp->max_bw_per_flow, rsvp->percent, text))
-        Ets_Obj_Attr_Set(row, "Maximum Bandwidth Per Flow", text);
+        cells.text("Maximum Bandwidth Per Flow", text);
     if (rsvp->sub_pool_bw != -1.0 && rtr_attrs_bw_text(rsvp->sub_pool_bw, rsvp->percent, text))
-        Ets_Obj_Attr_Set(row, "Sub-pool Bandwidth", text);
+        cells.text("Sub-pool Bandwidth", text);
     if (rsvp->link_protection_ptr) rtr_attrs_config_rsvp_link_protection(row, rsvp->link_protection_ptr);
     if (rsvp->auth_ptr) rtr_attrs_config_rsvp_authentication_params(row, rsvp->auth_ptr);
-    rtr_row cells(row);
     if (rsvp->signalling_dscp != -1) {
         const char *symbol = rtr_attrs_dscp_symbol(rsvp->signalling_dscp);
         if (symbol) cells.symbol("Signalling DSCP", symbol);
@@ -165,19 +144,18 @@ void rtr_run_intf_config_interface_RSVP(EtsT_Obj_Handle row, const RtrT_Interfac
     }
     cells.integer("Rate Limit.Rate", rsvp->rate_limit).integer("Rate Limit.Interval", rsvp->rate_limit_interval);
     if (rsvp->refresh_ptr) rtr_attrs_config_rsvp_refresh(row, rsvp->refresh_ptr);
-    rtr_attrs_config_rsvp_bandwidths(row, rsvp->bw_constraint_lptr);
+    rtr_attrs_sub_table_fill<const RtrT_RSVP_Bandwidth_Params>(row, "Bandwidth", rsvp->bw_constraint_lptr, rtr_bad_row::skip,
+                                                               rtr_attrs_config_rsvp_bandwidth_row);
 }
 
 void rtr_run_intf_config_interface_LDP(EtsT_Obj_Handle row, const RtrT_Interface_LDP *ldp) noexcept {
     FIN("rtr_run_intf_config_interface_LDP (row, ldp)");
     if (!ldp) return;
-    if (ldp->status == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(row, "Discovery Configuration", table.out()) != 1) return;
-    rtr_row disc(table.get(), 0);
-    if (ldp->hello_interval != -1.0) disc.integer_always("Hello Interval", static_cast<int32_t>(ldp->hello_interval));
-    disc.real("Hello Holdtime", ldp->hello_hold_time).text("Transport Address", ldp->transport_address_str);
-    Ets_Obj_Attr_Set(row, "Discovery Configuration", table.get());
+    rtr_row(row).enabled_if("Status", ldp->status);
+    rtr_attrs_compound_row(row, "Discovery Configuration", [ldp](rtr_row &disc) {
+        if (ldp->hello_interval != -1.0) disc.integer_always("Hello Interval", static_cast<int32_t>(ldp->hello_interval));
+        disc.real("Hello Holdtime", ldp->hello_hold_time).text("Transport Address", ldp->transport_address_str);
+    });
 }
 
 void rtr_run_intf_config_physical_interface_MPLS(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {

@@ -11,6 +11,7 @@
 #include "core/rtr_address.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "run/intf_writers.h"
 #include "vos.h"
 
@@ -25,7 +26,7 @@ bool rtr_attrs_address_text(RtrT_Address_Value value, char (&dotted)[16]) noexce
 /* "Secondary Address Information" from entries 1.. of an address list (entry 0 is the primary
  * address), one row per address written; the model's table is left when there is none. */
 void rtr_attrs_config_sec_addresses(EtsT_Obj_Handle intf_obj_h, const PrgT_List *address_lptr) noexcept {
-    const void *primary = prg_list_access(address_lptr, 0);
+    const void *primary = rtr_list_at<const void>(address_lptr, 0);
     rtr_attrs_sub_table_fill_if<const RtrT_Address>(
         intf_obj_h, "Secondary Address Information", address_lptr,
         [primary](const RtrT_Address *address) {

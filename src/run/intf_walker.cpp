@@ -8,6 +8,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_row_index.h"
 #include "core/rtr_description_intf.h"
+#include "core/rtr_device.h"
 #include "import/rtr_options.h"
 #include "run/intf_writers.h"
 #include "vos.h"
@@ -65,7 +66,7 @@ void rtr_attrs_config_subinterface_across_all(H *h, RtrT_Router_Desc *d, RtrT_In
             rtr_run_intf_config_subinterface(h, d, intf, sub_row);
         }
         Ets_Obj_Attr_Set(row, "Subinterface Information", subs.get());
-    } else if (device_type == 4 && Rtr_Interface_Media_Type_Get(parent) == RTRC_MEDIA_VLAN) {
+    } else if (device_type == RTRC_DEVICE_ROUTER_SWITCH && Rtr_Interface_Media_Type_Get(parent) == RTRC_MEDIA_VLAN) {
         rtr_attrs_append_step(h, d, intf, h->ip_vlan_h, rtr_run_intf_config_vlan_interface);
     }
 }
@@ -83,7 +84,7 @@ rtr_attrs_walk_step rtr_attrs_walk_step_of(RtrT_Interface *intf, int32_t device_
     if (kind == RTRC_INTF_TUNNEL) return rtr_attrs_walk_step::tunnel;
     if (kind == RTRC_INTF_BVI) return rtr_attrs_walk_step::bvi;
     if (kind == RTRC_INTF_SERVICE) return rtr_attrs_walk_step::service;
-    if (device_type == 4 && Rtr_Interface_Media_Type_Get(intf) == RTRC_MEDIA_VLAN) {
+    if (device_type == RTRC_DEVICE_ROUTER_SWITCH && Rtr_Interface_Media_Type_Get(intf) == RTRC_MEDIA_VLAN) {
         const char *name = Rtr_Interface_Name_Get(intf);
         return name && std::strcmp(name, "Unassigned (VLAN)") == 0 ? rtr_attrs_walk_step::none : rtr_attrs_walk_step::vlan;
     }

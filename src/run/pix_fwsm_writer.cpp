@@ -3,13 +3,17 @@
  * cache over that row; the device writers (PIX parameters and access lists, NAT, interfaces,
  * static routes, IPsec, transparent bridging, and for a single context the module-wide route
  * maps, RIP and OSPF, then AAA and SNMP) run over the context's own description and land in its
- * row. */
+ * row. A context whose configuration the import did not read keeps the rows its node had. */
 #include "run/pix_fwsm_writer.h"
+
+#include <memory>
+
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
+#include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "legacy/legacy_writers.h"
 #include "mgmt/mgmt_writers.h"
@@ -77,6 +81,33 @@ void rtr_attrs_pix_fwsm_IP_H_destroy(RtrT_Attrs_IP_H *h) noexcept {
 
 namespace {
 
+/* The columns of a "Context Parameters" row that its context's configuration gives. */
+constexpr const char *kContextConfigColumns[] = {
+    "IP Routing Parameters", "NAT Parameters",   "Firewall Parameters",          "AAA Parameters",
+    "SNMP Parameters",       "IPSec Parameters", "Transparent Bridge Parameters"};
+/* The columns of the module row that its contexts' configurations give (the first context with a
+ * PIX instance its mode, the only context the module-wide route maps, RIP and OSPF). */
+constexpr const char *kContextsModuleColumns[] = {"Mode", "Route Map Configuration", "RIP Parameters", "OSPF Parameters"};
+
+/* The keeper of the device being imported again (see rtr_fwsm_unread_contexts_keep); NULL when
+ * nothing is kept. */
+const rtr_fwsm_kept_module *rtr_fwsm_kept = nullptr;
+
+/* The kept row of the context named `name`; the invalid handle when there is none. */
+EtsT_Obj_Handle rtr_fwsm_kept_context_row(const char *name) noexcept {
+    if (!name || !rtr_fwsm_kept) return Ets_Obj_Invalid_Get(nullptr);
+    const auto hit = rtr_fwsm_kept->rows.find(name);
+    return hit == rtr_fwsm_kept->rows.end() ? Ets_Obj_Invalid_Get(nullptr)
+                                            : rtr_attrs_row_at(rtr_fwsm_kept->contexts.get(), hit->second);
+}
+
+/* The module row's columns its contexts gave, as the node had them, when no context was read. */
+void rtr_fwsm_unread_module_rows_restore(EtsT_Obj_Handle pix_row_h) noexcept {
+    if (!rtr_fwsm_kept) return;
+    const EtsT_Obj_Handle kept_row0 = rtr_attrs_row_at(rtr_fwsm_kept->pix.get(), 0);
+    for (const char *column : kContextsModuleColumns) rtr_attrs_cell_copy(kept_row0, pix_row_h, column);
+}
+
 void rtr_fwsm_context_aaa_snmp(RtrT_Device *device, RtrT_Attrs_IP_H &h, EtsT_Obj_Handle ctx_row) noexcept {
     RtrT_Edm_Common *edm = device->edm_common_ptr;
     if (edm && edm->security_router) {
@@ -98,23 +129,32 @@ void rtr_fwsm_context_aaa_snmp(RtrT_Device *device, RtrT_Attrs_IP_H &h, EtsT_Obj
 
 } // namespace
 
-void rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_Handle pix_row_h) noexcept {
+bool rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_Handle pix_row_h) noexcept {
     rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(pix_row_h, "Context Parameters", table.out()) != 1) return;
+    if (Ets_Obj_Attr_Get(pix_row_h, "Context Parameters", table.out()) != 1) return false;
     const int32_t n = prg_list_size(fwsm->contexts);
     Ets_Obj_Attr_Set(table.get(), "count", n);
-    bool mode_decided = false;
+    bool mode_decided = false, read = false;
     for (int32_t i = 0; i < n; ++i) {
         auto *ctx = rtr_list_at<RtrT_PIX_FWSM_Context>(fwsm->contexts, i);
         if (!ctx) continue;
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
         if (Ets_Obj_Invalid(row)) continue;
+        RtrT_Router_Desc *desc = ctx->device ? ctx->device->rtr_desc_ptr : nullptr;
+        /* A context whose configuration was not read keeps the rows its node had (none in a
+         * first import). */
+        const EtsT_Obj_Handle kept = desc ? Ets_Obj_Invalid_Get(nullptr) : rtr_fwsm_kept_context_row(ctx->name);
         if (ctx->name) Ets_Obj_Attr_Set(row, "Name", ctx->name);
         if (ctx->hostname) Ets_Obj_Attr_Set(row, "Host Name", ctx->hostname);
+        else rtr_attrs_cell_copy(kept, row, "Host Name");
         if (ctx->resource_class) Ets_Obj_Attr_Set(row, "Resource Class", ctx->resource_class);
         if (ctx->description) Ets_Obj_Attr_Set(row, "Description", ctx->description);
-        RtrT_Router_Desc *desc = ctx->device ? ctx->device->rtr_desc_ptr : nullptr;
-        if (!desc) continue;
+        if (!desc) {
+            if (!Ets_Obj_Invalid(kept))
+                for (const char *column : kContextConfigColumns) rtr_attrs_cell_copy(kept, row, column);
+            continue;
+        }
+        read = true;
         Ets_Obj_Attr_Symbol_Set(row, "AAA Parameters", "Not Configured");
         Ets_Obj_Attr_Symbol_Set(row, "SNMP Parameters", "Disabled");
         Ets_Obj_Attr_Symbol_Set(row, "IPSec Parameters", "None");
@@ -150,6 +190,7 @@ void rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_H
         rtr_attrs_pix_fwsm_IP_H_destroy(&h);
     }
     Ets_Obj_Attr_Set(pix_row_h, "Context Parameters", table.get());
+    return read;
 }
 
 void rtr_attrs_config_pix_fwsm(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *cache) noexcept {
@@ -157,6 +198,37 @@ void rtr_attrs_config_pix_fwsm(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *
     if (!rtr_desc_ptr || !cache || !rtr_desc_ptr->pix_fwsm_ptr) return;
     RtrT_PIX_FWSM_Instance *fwsm = rtr_desc_ptr->pix_fwsm_ptr;
     if (prg_list_size(fwsm->resource_classes) > 0) rtr_attrs_config_pix_fwsm_resource_classes(fwsm, cache->pix_row_h);
-    if (prg_list_size(fwsm->contexts) > 0) rtr_attrs_config_pix_fwsm_contexts(fwsm, cache->pix_row_h);
+    const bool read = prg_list_size(fwsm->contexts) > 0 && rtr_attrs_config_pix_fwsm_contexts(fwsm, cache->pix_row_h);
     Ets_Obj_Attr_Symbol_Set(cache->pix_row_h, "Mode", fwsm->mode == 1 ? "Transparent Firewall" : "Routed Firewall");
+    /* A reimport that read none of the contexts again keeps what they gave the module. */
+    if (!read) rtr_fwsm_unread_module_rows_restore(cache->pix_row_h);
+}
+
+rtr_fwsm_unread_contexts_keep::rtr_fwsm_unread_contexts_keep(const RtrT_Device *device, EtsT_Obj_Handle node) noexcept {
+    const RtrT_Router_Desc *desc = device ? device->rtr_desc_ptr : nullptr;
+    const RtrT_PIX_FWSM_Instance *fwsm = desc ? desc->pix_fwsm_ptr : nullptr;
+    if (!fwsm || Ets_Obj_Invalid(node) || rtr_fwsm_kept) return;
+    bool unread = false;
+    for (const RtrT_PIX_FWSM_Context *ctx : rtr_list_of<const RtrT_PIX_FWSM_Context>(fwsm->contexts))
+        unread = unread || (ctx && ctx->name && !(ctx->device && ctx->device->rtr_desc_ptr));
+    if (!unread) return;
+    try {
+        auto kept = std::make_unique<rtr_fwsm_kept_module>();
+        if (Ets_Obj_Attr_Get(node, "PIX Parameters", kept->pix.out()) != 1 ||
+            Ets_Obj_Attr_Get(rtr_attrs_row_at(kept->pix.get(), 0), "Context Parameters", kept->contexts.out()) != 1)
+            return;
+        for (int32_t i = 0, n = rtr_attrs_rows_count(kept->contexts.get()); i < n; ++i) {
+            char name[ETSC_ATTR_TEXT_MAX + 1] = "";
+            if (Ets_Obj_Attr_Get(rtr_attrs_row_at(kept->contexts.get(), i), "Name", name) == 1 && name[0])
+                kept->rows.emplace(name, i);
+        }
+        kept_ = std::move(kept);
+        rtr_fwsm_kept = kept_.get();
+    } catch (...) {
+        // Out of memory: the contexts not read are written with what the import has of them.
+    }
+}
+
+rtr_fwsm_unread_contexts_keep::~rtr_fwsm_unread_contexts_keep() {
+    if (kept_ && rtr_fwsm_kept == kept_.get()) rtr_fwsm_kept = nullptr;
 }

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "attrs/attrs_writer.h"
 #include "configlet/rgc_import_info.h"
@@ -10,9 +12,11 @@
 #include "core/rtr_string.h"
 #include "dci_import.h"
 #include "dci_link.h"
+#include "ets_msg.h"
 #include "ets_selection.h"
 #include "ets_topo.h"
 #include "import/rtr_plugin.h"
+#include "import/rtr_run_messages.h"
 #include "import/rtr_summary.h"
 #include "prg_ip.h"
 #include "vos.h"
@@ -22,6 +26,8 @@ namespace {
 
 constexpr const char *rtr_reimport_info_attr = "Import Information";
 constexpr int32_t rtr_reimport_port_serial = 5;
+/* The summary's skipped-file reason for a file that is missing or cannot be read. */
+constexpr int32_t rtr_reimport_reason_missing = 1;
 
 // One file of a node: vendor text, full path of the stored copy, import timestamp.
 struct RtrT_Reimport_File {
@@ -30,10 +36,25 @@ struct RtrT_Reimport_File {
     char timestamp[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
 };
 
-// Reads the node's file of `type`; the path is the saved copy's full path. 0 when the node
-// does not record it (or the saved copy is gone: a file that cannot be read is not handed over).
-int rtr_reimport_file_get(EtsT_Obj_Handle node, int32_t type, RtrT_Reimport_File &f) noexcept {
-    return rgc_import_info_get(node, static_cast<RtrT_Import_Info_Type>(type), f.vendor, f.path, f.timestamp);
+// Reads the node's file of `type`: its vendor, timestamp and the path it is read from (the
+// stored copy, else the file an import without backups read). False when the node does not
+// record it or its file is found neither way; the missing file is reported, so that the run
+// says why it leaves the node as it is.
+bool rtr_reimport_file_get(EtsT_Obj_Handle node, int32_t type, RtrT_Reimport_File &f) noexcept {
+    const auto info_type = static_cast<RtrT_Import_Info_Type>(type);
+    if (rgc_import_info_get(node, info_type, f.vendor, f.path, f.timestamp) == 1) return true;
+    // The row's texts read but no file for it: the file is missing.
+    if (rgc_import_info_get(node, info_type, f.vendor, nullptr, f.timestamp) != 1) return false;
+    const std::vector<std::string> recorded = rgc_import_info_recorded_files(node, info_type);
+    if (recorded.empty()) return false;
+    char name[ETSC_ATTR_TEXT_MAX + 1] = "", l1[2048], l2[2048];
+    Ets_Obj_Attr_Get_Text(node, "name", name, sizeof name);
+    std::snprintf(l1, sizeof l1, rtr_msg_reimport_missing_1, name);
+    std::snprintf(l2, sizeof l2, rtr_msg_reimport_missing_2, recorded.front().c_str());
+    Ets_Msg_Info_Logged(0, l1, l2, nullptr);
+    const int32_t parser = std::strcmp(f.vendor, "Juniper Networks") == 0 ? 1 : 0;
+    Rtr_Summary_Skipped_File_Add(Rtr_Summary_Access(), recorded.front().c_str(), rtr_reimport_reason_missing, parser);
+    return false;
 }
 
 void rtr_reimport_serial_table_of_node(EtsT_Obj_Handle node) noexcept {
@@ -61,6 +82,8 @@ void rtr_reimport_node(EtsT_Obj_Handle node, int32_t mode, int32_t *cisco, int32
     }
     if (has_config) rtr_import_incremental_file_into_plugin_load(config.vendor, config.path, cisco, juniper);
     if (has_l3) rtr_import_incremental_file_into_plugin_load(l3.vendor, l3.path, cisco, juniper);
+    // The listings and rule bases the device was read with go to the plugin with its files.
+    if (has_config || has_l3) rgc_import_info_companions_note(node, has_config ? config.path : l3.path);
 }
 
 } // namespace
@@ -121,6 +144,7 @@ void rtr_store_serial_intfs_in_hash_for_incremental_merge(void) noexcept {
 void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t mode, const EtsT_Obj_List *objects) noexcept {
     FIN("rtr_import_incremental_objects_init (state, mode, objects)");
     if (!state) return;
+    rtr_import_companion_files_clear();
     int32_t cisco = 0, juniper = 0;
     for (int32_t i = 0; i < Ets_Obj_List_Count_Get(objects); ++i) {
         EtsT_Obj_Handle obj;

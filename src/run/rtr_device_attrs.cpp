@@ -16,6 +16,7 @@
 #include "network/rtr_network_ports.h"
 #include "network/rtr_network_run_services.h"
 #include "prg_gdf.h"
+#include "run/import_info_rows.h"
 #include "run/rtr_network_import.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -81,6 +82,23 @@ bool rtr_device_layer2_row_add(RtrT_Device *device_ptr, EtsT_Obj_Handle node) no
                            model->get_file_date());
     rtr_network_build_layer2_import_information_field_add(node, text);
     return true;
+}
+
+// A row for each file read with the device's configuration files (its saved listings, a Check
+// Point database's rule bases), on a node whose configuration files are recorded: a reimport
+// reads them again with the configuration.
+void rtr_device_companion_rows_add(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
+    if (Ets_Obj_Invalid(node) || !rnb_import_info_present(node)) return;
+    const char *vendor = Rtr_Device_Vendor_Name_Get(device_ptr);
+    for (const RtrT_Device_Companion_File *file :
+         rtr_list_of<const RtrT_Device_Companion_File>(device_ptr->companion_file_list)) {
+        if (!file || !file->file_name) continue;
+        char text[2600];
+        rtr_device_import_text(text, sizeof text, vendor, file->file_name, file->date);
+        rtr_network_build_companion_information_field_add(
+            node, file->kind == RTRC_DEVICE_COMPANION_RULE_BASE ? RTRC_IMPORT_INFO_RULE_BASE : RTRC_IMPORT_INFO_SHOW_LISTINGS,
+            text);
+    }
 }
 
 } // namespace
@@ -263,6 +281,7 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
         // Other types get only the node settings and the icon.
         break;
     }
+    rtr_device_companion_rows_add(device_ptr, node);
     Rtr_Device_Icon_Set(device_ptr, node);
     return 1;
 }

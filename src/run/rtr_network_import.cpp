@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "configlet/rgc_import_info.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_list.h"
+#include "core/rtr_text.h"
 #include "dci_import.h"
 #include "dci_link.h"
 #include "edm_device.h"
@@ -38,16 +40,6 @@ void rtr_node_status_record_add(const char *object_name) noexcept {
     dci_model_assessment_add_record(&record);
 }
 
-/* Replaces a recorded file name by its base name. */
-template <typename Get, typename Set>
-void rtr_source_file_to_base_name(RtrT_Device *device_ptr, Get get, Set set) noexcept {
-    const char *file = get(device_ptr);
-    if (!file || !*file) return;
-    char *base = Dci_Utility_Base_Name_Get(file);
-    if (base) set(device_ptr, base);
-    prg_mem_free(base);
-}
-
 /* The backup folder of imported files, created when missing; false when there is none. */
 bool rtr_backup_folder_get(char *folder, size_t size) noexcept {
     folder[0] = '\0';
@@ -60,39 +52,74 @@ bool rtr_backup_folder_get(char *folder, size_t size) noexcept {
     return folder[0] != '\0';
 }
 
-/* Backup handling of one device after its import object was made. */
-void rtr_device_backup(RtrT_Device *device_ptr, bool existing, EtsT_Obj_Handle node) noexcept {
-    if (!RtrE_Backup_Files) return;
-    if (!RtrE_Incremental_Merge) {
-        rtr_source_file_to_base_name(device_ptr, Rtr_Device_Source_File_Get, Rtr_Device_Source_File_Set);
-        rtr_source_file_to_base_name(device_ptr, Rtr_Device_Second_Source_File_Get, Rtr_Device_Second_Source_File_Set);
-        EdmDevice *edm = device_ptr->edm_device_ptr;
-        if (device_ptr->device_type == 4 && edm && edm->get_file_name()) {
-            const char *file = edm->get_file_name()->get_str();
-            char *base = Dci_Utility_Base_Name_Get(file ? file : "");
-            if (base) edm->set_file_name(MtsString(base));
-            prg_mem_free(base);
-        }
-        return;
-    }
+/* The name a device records for a file it was read from: a stored copy by its name in the backup
+ * folder (a name without folder stays as it is: the copy this run made), any other file by its
+ * absolute path, so that a reimport finds the file the import read (without backups, or when the
+ * copy could not be made) from whatever folder it runs in. */
+std::string rtr_recorded_file_name(const char *file) {
+    namespace fs = std::filesystem;
+    if (!std::strpbrk(file, "/\\")) return file;
+    char base[1024] = "", stored[1024] = "";
+    Vos_File_Base_Name_Get(file, base, sizeof base);
+    std::error_code ec;
+    if (base[0] && Dci_Utility_Cfg_File_Full_Path_Name_Get(base, stored, DCIC_TFILE_KIND_CFG_BACKUP) == 1 &&
+        fs::equivalent(fs::path(file), fs::path(stored), ec) && !ec)
+        return base;
+    const fs::path path = fs::absolute(file, ec);
+    return ec ? std::string(file) : path.lexically_normal().string();
+}
+
+/* Applies `convert` (a recorded name to the name to record) to every file the device records:
+ * its configuration files, the switch model's file of a router-switch, and the files read with
+ * them. */
+template <typename Convert>
+void rtr_device_recorded_files_convert(RtrT_Device *device_ptr, Convert convert) {
+    auto set = [&](const char *file, auto store) {
+        if (!file || !*file) return;
+        const std::string name = convert(file);
+        store(name.c_str());
+    };
+    set(Rtr_Device_Source_File_Get(device_ptr), [&](const char *n) { Rtr_Device_Source_File_Set(device_ptr, n); });
+    set(Rtr_Device_Second_Source_File_Get(device_ptr), [&](const char *n) { Rtr_Device_Second_Source_File_Set(device_ptr, n); });
+    EdmDevice *edm = device_ptr->edm_device_ptr;
+    if (device_ptr->device_type == RTRC_DEVICE_ROUTER_SWITCH && edm && edm->get_file_name())
+        set(edm->get_file_name()->get_str(), [&](const char *n) { edm->set_file_name(MtsString(n)); });
+    for (RtrT_Device_Companion_File *file : rtr_list_of<RtrT_Device_Companion_File>(device_ptr->companion_file_list))
+        if (file) set(file->file_name, [&](const char *n) { rtr_text_set(&file->file_name, n); });
+}
+
+/* A merge's copies of the device's files into the backup folder, in place of the copies of its
+ * earlier import. */
+void rtr_device_merge_backup(RtrT_Device *device_ptr, bool existing, EtsT_Obj_Handle node) noexcept {
     char folder[1024] = "";
     if (!rtr_backup_folder_get(folder, sizeof folder)) return;
     if (existing) {
-        /* Whether the earlier backup is in the folder is asked of the folder directly rather than
-         * of a fresh listing, so a merge does not list the whole folder twice per device. */
-        char *recorded = rtr_state_host_import_info_get(node);
-        if (recorded) {
-            char base[1024] = "";
-            char path[1024] = "";
-            Vos_File_Base_Name_Get(recorded, base, sizeof base);
-            if (base[0] && Dci_Utility_Cfg_File_Full_Path_Name_Get(base, path, DCIC_TFILE_KIND_CFG_BACKUP) == 1)
-                Dci_Utility_Delete_Cfg_File_From_Tfile_Dir(recorded);
-        }
-        prg_mem_free(recorded);
+        /* The copies of the earlier configuration files and of the files read with them go: the
+         * device's files of this run are copied afresh under their own names (each device has
+         * copies of its own), rather than beside the old ones under new names. Only names of
+         * copies are removed (from the backup folder): a file recorded with its folder is the
+         * user's own. */
+        for (RtrT_Import_Info_Type type :
+             {RTRC_IMPORT_INFO_CONFIGURATION, RTRC_IMPORT_INFO_CONFIGURATION_L3, RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY,
+              RTRC_IMPORT_INFO_CONFIGURATION_FWSM, RTRC_IMPORT_INFO_SHOW_LISTINGS, RTRC_IMPORT_INFO_RULE_BASE})
+            for (const std::string &file : rgc_import_info_recorded_files(node, type))
+                if (!std::strpbrk(file.c_str(), "/\\")) Dci_Utility_Delete_Cfg_File_From_Tfile_Dir(file.c_str());
     }
     PrgT_List *listing = prg_dir_contents(folder);
     Rtr_State_Copy_Cfg_File_To_Cfd_Dir(device_ptr, folder, listing, 1);
     prg_list_destroy(listing, 1);
+}
+
+/* Backup handling of one device after its import object was made: a merge copies the device's
+ * files (a full import has copied them already, a reimport reads the copies), then the device
+ * names each file as it is to be found again. */
+void rtr_device_backup(RtrT_Device *device_ptr, bool existing, EtsT_Obj_Handle node) noexcept {
+    if (RtrE_Backup_Files && RtrE_Incremental_Merge) rtr_device_merge_backup(device_ptr, existing, node);
+    try {
+        rtr_device_recorded_files_convert(device_ptr, rtr_recorded_file_name);
+    } catch (...) {
+        // Out of memory: the names as they are.
+    }
 }
 
 } // namespace
@@ -145,16 +172,6 @@ VosT_Boolean rtr_network_incremental_timestamp_check(RtrT_Device *device_ptr, Et
     default:
         return Vos_Date_Order(config_date, switch_date) == 1 || Vos_Date_Order(l3_date, desc_date) == 1;
     }
-}
-
-char *rtr_state_host_import_info_get(EtsT_Obj_Handle node_obj_h) noexcept {
-    if (Ets_Obj_Invalid(node_obj_h) || Ets_Obj_Attr_Exists(node_obj_h, RTRC_IMPORT_INFO_ATTR) != 1) return nullptr;
-    int32_t config_row = 0;
-    rgc_import_info_file_type_check(node_obj_h, &config_row, nullptr);
-    if (!config_row) return nullptr;
-    char file[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
-    if (rgc_import_info_get(node_obj_h, RTRC_IMPORT_INFO_CONFIGURATION, nullptr, file, nullptr) != 1) return nullptr;
-    return prg_string_copy(file);
 }
 
 extern "C" void rtr_network_incremental_single_device_add(RtrT_State *state_ptr, RtrT_Device *device_ptr,

@@ -44,8 +44,6 @@ void rtr_network_incremental_devices_add(RtrT_State *state_ptr, PrgT_List *devic
 VosT_Boolean rtr_network_incremental_timestamp_check(RtrT_Device *device_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
 /* The date recorded for that file type in the node's "Import Information", -1 when none. */
 int32_t rtr_network_incr_src_to_date(EtsT_Obj_Handle obj_handle, int32_t info_type) noexcept;
-/* An allocated copy (prg_mem_free) of the configuration file the node records, or NULL. */
-char *rtr_state_host_import_info_get(EtsT_Obj_Handle node_obj_h) noexcept;
 /* Sets "creation source", "creation data" and "creation timestamp" on the converted nodes of the
  * list, except nodes whose "creation data" contains "TOVISI". NULL-safe. */
 void rtr_network_incremental_attr_set(EtsT_Obj_List *imp_obj_lptr) noexcept;

@@ -184,5 +184,6 @@ void Rtr_Device_Destroy(RtrT_Device *device_ptr, int destroy_common) noexcept {
     device_ptr->sys_info_list = nullptr;
     prg_list_destroy(device_ptr->secondary_config_info_list, 1);
     Dci_Perf_Metrics_Node_Info_Destroy(device_ptr->perf_metrics);
+    rtr_list_destroy_with<RtrT_Device_Companion_File>(device_ptr->companion_file_list, Rtr_Device_Companion_File_Destroy);
     prg_mem_free(device_ptr);
 }

@@ -30,7 +30,9 @@
 #include "network/rtr_import_info.h"
 #include "network/rtr_network_ports.h"
 #include "network/rtr_network_run_services.h"
+#include "run/import_info_rows.h"
 #include "run/incremental_links.h"
+#include "run/pix_fwsm_writer.h"
 #include "run/rtr_device_attrs.h"
 #include "run/rtr_network_import.h"
 #include "run/rtr_network_xml_doc.h"
@@ -181,6 +183,13 @@ void rtr_state_forget_key(RtrT_State *state, RtrT_Preparser_State *pre) noexcept
         prg_string_hash_table_item_remove(state->imported_devices_hptr, pre->device_key);
 }
 
+// The "Import Information" vendor code of a plugin's vendor; -1 for a plugin of neither vendor.
+int32_t rtr_state_plugin_vendor_code(const RtrT_Router_Plugin *plugin) noexcept {
+    if (plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO) return RTRC_IMPORT_INFO_VENDOR_CISCO;
+    if (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER) return RTRC_IMPORT_INFO_VENDOR_JUNIPER;
+    return -1;
+}
+
 // File steps 1 to 12 for one pre-parse state; true when the run state took the state over.
 //
 // In merges and reimports the device's existing node is found by the name the build gives the
@@ -260,6 +269,9 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     }
 
     if (device->rtr_desc_ptr) Rtr_Router_Ports_Set(device->rtr_desc_ptr);
+    // The node is rebuilt: what it had for security contexts this import did not read goes back
+    // onto it as the device is written.
+    const rtr_fwsm_unread_contexts_keep unread_contexts(device, existing_node);
     EtsT_Obj_Handle node = Rtr_Network_Import_Device(run.import_model, device, run.existing_hptr);
     if (RtrE_Incremental_Import) {
         // A device the build passes over (unchanged in a reimport of modified files) keeps its
@@ -268,7 +280,12 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
         rtr_inc_node_link_to_ecw_destroy(kept_links);
     }
 
+    // The node records the vendor of the plugin that read the device, whatever vendor text the
+    // device carries (a Check Point database, a firewall module, a service router): a reimport
+    // hands its files back to that plugin.
+    rnb_import_info_reader_vendor_set(rtr_state_plugin_vendor_code(plugin));
     Rtr_Device_Attrs_Set(device, node);
+    rnb_import_info_reader_vendor_set(-1);
     Rtr_Preparser_State_Device_Intf_Load(pre, device);
     if (RtrE_Incremental_Import || RtrE_Incremental_Merge) Rtr_State_Existing_Model_LSP_Remove(node);
     Rtr_State_LSP_Load(state, device, node);
@@ -364,6 +381,7 @@ struct RtrT_Node_Files {
     std::string secondary;      // the stored copy of the second module's file; empty without one
     std::string non_designated; // the second module's host name as the node names it
     std::string supervisor;     // the switch's supervisor type as the node names it
+    bool paired = false;        // the node names a designated module: a pair, with a second file or not
 };
 
 // The files of the router-switches of the model, by the stored copy's path of the layer-2 file:
@@ -389,9 +407,12 @@ static std::unordered_map<std::string, RtrT_Node_Files> rtr_state_node_file_pair
                 files.secondary = secondary;
                 files.non_designated = name;
             }
-            char supervisor[ETSC_ATTR_TEXT_MAX + 1] = "";
+            char supervisor[ETSC_ATTR_TEXT_MAX + 1] = "", designated[ETSC_ATTR_TEXT_MAX + 1] = "";
             if (Ets_Obj_Attr_Get_Text(*obj, "Redundancy Parameters [0].Supervisor Type", supervisor, sizeof supervisor) == 1)
                 files.supervisor = supervisor;
+            files.paired =
+                Ets_Obj_Attr_Get_Text(*obj, "MSFC Parameters [0].Designated MSFC", designated, sizeof designated) == 1 &&
+                designated[0] != '\0';
             pairs.emplace(l2_path, std::move(files));
         }
     } catch (...) {
@@ -405,7 +426,8 @@ static std::unordered_map<std::string, RtrT_Node_Files> rtr_state_node_file_pair
 // pair of routing modules stays one: the second module's file is the switch's secondary file
 // again (and is not imported as a device when the run was handed it), the first names the second
 // as its partner, a mode neither file configures is the one the pairing gives, and the switch
-// keeps its supervisor type.
+// keeps its supervisor type. A pair of which only the first module's file was known stays a pair
+// with that module.
 static void rtr_state_node_files_pair(PrgT_String_Hash_Table *table,
                                       const std::unordered_map<std::string, RtrT_Node_Files> &pairs) noexcept {
     if (!table || pairs.empty()) return;
@@ -429,20 +451,23 @@ static void rtr_state_node_files_pair(PrgT_String_Hash_Table *table,
             ++s->attached_router_count;
             // The listing that gave the supervisor type is not read again.
             if (!s->sup_type && !files.supervisor.empty()) s->sup_type = prg_string_copy(files.supervisor.c_str());
-            if (files.secondary.empty()) continue;
-            if (auto second = by_file.find(files.secondary);
-                second != by_file.end() && second->second != s && second->second != r && second->second->device_key) {
-                RtrT_Preparser_State *st = second->second;
-                if (prg_string_hash_table_item_get(table, st->device_key) == st) {
-                    prg_string_hash_table_item_remove(table, st->device_key);
-                    Rtr_Preparser_State_Destroy(st);
+            if (files.secondary.empty() && !files.paired) continue;
+            if (!files.secondary.empty()) {
+                if (auto second = by_file.find(files.secondary);
+                    second != by_file.end() && second->second != s && second->second != r && second->second->device_key) {
+                    RtrT_Preparser_State *st = second->second;
+                    if (prg_string_hash_table_item_get(table, st->device_key) == st) {
+                        prg_string_hash_table_item_remove(table, st->device_key);
+                        Rtr_Preparser_State_Destroy(st);
+                    }
+                    second->second = nullptr;
                 }
-                second->second = nullptr;
+                Rtr_Preparser_Secondary_MSFC_File_Name_Set(s, files.secondary.c_str());
             }
-            Rtr_Preparser_Secondary_MSFC_File_Name_Set(s, files.secondary.c_str());
             s->dual_router = 1;
             if (!r->designated_msfc) r->designated_msfc = prg_string_copy(r->device_key);
-            if (!r->non_designated_msfc) r->non_designated_msfc = prg_string_copy(files.non_designated.c_str());
+            if (!r->non_designated_msfc && !files.non_designated.empty())
+                r->non_designated_msfc = prg_string_copy(files.non_designated.c_str());
             if (r->msfc_mode == 0 || r->msfc_mode == 10) r->msfc_mode = r->msfc_mode_selector == 1 ? 3 : 4;
         }
     } catch (...) {}

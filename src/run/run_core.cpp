@@ -376,8 +376,7 @@ void rtr_network_state_init(RtrT_State *run_state, RtrT_Start_Dbox_State *state)
     /* The run's list does not own its paths: it gets the start state's, which the start state
      * keeps and releases after the run (moving them would lose them). */
     PrgT_List *paths = prg_list_create();
-    for (int32_t i = 0, n = prg_list_size(state->assist_files); i < n; ++i)
-        prg_list_insert(paths, prg_list_access(state->assist_files, i), PRGC_LISTPOS_TAIL);
+    for (void *path : rtr_list_of<void>(state->assist_files)) prg_list_insert(paths, path, PRGC_LISTPOS_TAIL);
     Rtr_State_Model_Assistant_Cache_Init(run_state, paths);
     prg_list_destroy(paths, 0);
     Rtr_State_Plugins_Register(run_state, state->plugins);
@@ -434,6 +433,8 @@ void rtr_gui_reset_incremental_import_flags() noexcept {
     rtr_import_model_from_server = 0;
     RtrE_Incremental_Merge = 0;
     RtrE_Configlet_Import = 0;
+    // The files noted to be read with the run's configuration files are the run's only.
+    rtr_import_companion_files_clear();
 }
 
 void rtr_gui_rtr_import_start_core_mem_cleanup() noexcept {

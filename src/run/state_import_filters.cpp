@@ -14,6 +14,8 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "dci_import.h"
 #include "edm_device.h"
 #include "ets_msg.h"
@@ -194,8 +196,7 @@ void rtr_state_partial_router_switch_marker_remove(RtrT_Device *device_ptr) noex
     RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
     RtrT_Interface *marker = Rtr_Description_Physical_Interface_By_Name_Access(desc, rtr_unassigned_vlan_intf);
     PrgT_List *all = desc->interfaces_lptr;
-    for (int32_t pos = prg_list_size(all) - 1; pos >= 0; --pos)
-        if (prg_list_access(all, pos) == marker) prg_list_remove(all, pos);
+    for (int32_t pos; (pos = rtr_list_index_of(all, marker)) >= 0;) prg_list_remove(all, pos);
     rtr_description_interface_unlink(desc, marker);
     /* The interface's destroy leaves its layer-2 mappings to the plugin that made them, which
      * finds them through the description's list: the marker is off that list now. */
@@ -268,6 +269,8 @@ int32_t Rtr_State_Devices_Combine(RtrT_Device *switch_device_ptr, RtrT_Device *r
             desc->node_name = copy;
         }
     }
+    // The files read with the module's configuration (its listings) are the combined device's.
+    Rtr_Device_Companion_Files_Move(switch_device_ptr, router_device_ptr);
     Rtr_Device_Destroy(router_device_ptr, 0);
     return 1;
 }
@@ -316,6 +319,18 @@ void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *fol
     // the copy, so the device stays one native device.
     const bool one_file = Rtr_Device_Is_Native_IOS_Device(device_ptr) == 1;
     if (desc) rtr_state_backup_desc_files(desc, folder, listing, hostname, record);
+    // The files read with the configuration are kept beside its copy, so that a reimport of the
+    // copy reads them again.
+    for (RtrT_Device_Companion_File *file : rtr_list_of<RtrT_Device_Companion_File>(device_ptr->companion_file_list)) {
+        if (!file || !file->file_name || !*file->file_name) continue;
+        VosT_Date date = 0;
+        if (char *copy = rtr_state_backup_one(file->file_name, folder, hostname, listing, &date)) {
+            rtr_text_set(&file->file_name, copy);
+            file->date = date;
+            rtr_state_backup_done(copy, hostname, record);
+            rtr_state_backup_listing_add(listing, copy);
+        }
+    }
     if (EdmDevice *model = device_ptr->edm_device_ptr; one_file && model && desc && desc->import_source_file) {
         model->set_file_name(MtsString(desc->import_source_file));
         model->set_file_date(desc->file_date);

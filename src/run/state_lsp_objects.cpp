@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "core/rtr_address.h"
 #include "core/rtr_description_protocols.h"
@@ -15,6 +17,7 @@
 #include "ets_topo.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_state.h"
+#include "import/rtr_summary.h"
 #include "mpls/lsp_writer.h"
 #include "prg_ip.h"
 #include "rule_nt_ip_network.h"
@@ -31,7 +34,7 @@ constexpr int32_t rtr_lsp_head_assoc = 3;
 /* Says in the log that an LSP is not kept because no imported device owns its destination: the
  * head end's file configures it (bandwidth, priorities, paths), and nothing else would tell why
  * the project shows none of that. */
-void rtr_state_lsp_untailed_report(const RtrT_State_LSP *record) noexcept {
+void rtr_state_lsp_untailed_report(const RtrT_State_LSP *record, std::unordered_set<std::string> &head_ends) noexcept {
     char lsp[ETSC_ATTR_TEXT_MAX + 1] = "";
     char router[ETSC_ATTR_TEXT_MAX + 1] = "";
     Ets_Obj_Attr_Get(record->lsp_obj, "name", lsp);
@@ -41,6 +44,12 @@ void rtr_state_lsp_untailed_report(const RtrT_State_LSP *record) noexcept {
     std::snprintf(line1, sizeof line1, rtr_msg_lsp_untailed_1, lsp, router);
     std::snprintf(line2, sizeof line2, rtr_msg_lsp_untailed_2, record->destination);
     Ets_Msg_Info_Logged(0, line1, line2, rtr_msg_lsp_untailed_3);
+    /* The run summary lists the head end once, however many of its LSPs lead outside. */
+    try {
+        if (router[0] != '\0' && head_ends.insert(router).second) Rtr_Summary_Add_Inc_LSPs(router);
+    } catch (...) {
+        Rtr_Summary_Add_Inc_LSPs(router);
+    }
 }
 
 } // namespace
@@ -73,6 +82,7 @@ void Rtr_State_LSP_Import(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept
     const int32_t n = Rtr_State_LSP_Count_Get(state_ptr);
     if (n <= 0) return;
     RuleT_Nt_IP_Network *network = Rule_Nt_IP_Network_Generate(model, 0, "LSP Resolution");
+    std::unordered_set<std::string> untailed_heads; /* head ends listed in the run summary */
     for (int32_t i = 0; i < n; ++i) {
         RtrT_State_LSP *record = Rtr_State_LSP_Access_By_Index(state_ptr, i);
         if (!record) continue;
@@ -82,7 +92,7 @@ void Rtr_State_LSP_Import(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept
                                          : nullptr;
         if (!vertex) {
             Rtr_State_LSP_Set_Installed(record, 0);
-            rtr_state_lsp_untailed_report(record);
+            rtr_state_lsp_untailed_report(record, untailed_heads);
             continue;
         }
         EtsT_Obj_Handle tail;

@@ -1,5 +1,5 @@
-/* The IPsec code-to-symbol setters and the name-list joiner. Each setter sets one enumerated
- * attribute of a row from a record code; a code outside its table writes nothing. Codes:
+/* The IPsec codes and their symbols. Each lookup gives the symbol of
+ * one enumerated attribute for a record code, NULL for a code outside its table. Codes:
  *   authentication algorithm: 1 SHA1, 2 MD5, 3 HMAC-SHA1, 4 HMAC-MD5
  *   authentication method:    1 RSA Signatures, 2 RSA Encrypted Nonces, 3 Preshared Keys
  *   encryption algorithm:     1 DES, 2 3DES, 3 AES
@@ -14,9 +14,6 @@
 #define PELLARIN_IPSEC_SYMBOLS_H
 
 #include <stdint.h>
-
-#include "ets_obj.h"
-#include "prg.h"
 
 /* Record codes, for plugins and writers. */
 enum {
@@ -45,27 +42,18 @@ enum {
     RTRC_IPSEC_DIR_BOTH = 2
 };
 
-/* The symbol of a code, or NULL outside the table. */
+/* The symbol of a code, or NULL outside the table, for the columns "Authentication Algorithm",
+ * "Authentication Method", "Encryption Algorithm", "DH Group", "Mode" (IKE), "Protocol", "Mode"
+ * (IPsec), "Perfect Forward Secrecy", "Type" and "Direction". */
 const char *rtr_ipsec_auth_algo_symbol(int32_t auth_algo) noexcept;
+const char *rtr_ipsec_auth_method_symbol(int32_t auth_method) noexcept;
 const char *rtr_ipsec_encr_algo_symbol(int32_t encr_algo) noexcept;
+const char *rtr_ipsec_dh_group_symbol(int32_t dh_group) noexcept;
+const char *rtr_ipsec_ike_mode_symbol(int32_t ike_mode) noexcept;
 const char *rtr_ipsec_protocol_symbol(int32_t protocol) noexcept;
+const char *rtr_ipsec_ipsec_mode_symbol(int32_t ipsec_mode) noexcept;
+const char *rtr_ipsec_pfs_group_symbol(int32_t pfs_group) noexcept;
+const char *rtr_ipsec_map_type_symbol(int32_t map_type) noexcept;
 const char *rtr_ipsec_direction_symbol(int32_t ipsec_direction) noexcept;
-
-/* "Authentication Algorithm", "Authentication Method", "Encryption Algorithm", "DH Group",
- * "Mode" (IKE), "Protocol", "Mode" (IPsec), "Perfect Forward Secrecy", "Type", "Direction". */
-void rtr_ipsec_auth_algo_symbol_set(EtsT_Obj_Handle obj_h, int32_t auth_algo) noexcept;
-void rtr_ipsec_auth_method_symbol_set(EtsT_Obj_Handle obj_h, int32_t auth_method) noexcept;
-void rtr_ipsec_encr_algo_symbol_set(EtsT_Obj_Handle obj_h, int32_t encr_algo) noexcept;
-void rtr_ipsec_dh_group_symbol_set(EtsT_Obj_Handle obj_h, int32_t dh_group) noexcept;
-void rtr_ipsec_ike_mode_symbol_set(EtsT_Obj_Handle obj_h, int32_t ike_mode) noexcept;
-void rtr_ipsec_protocol_symbol_set(EtsT_Obj_Handle obj_h, int32_t protocol) noexcept;
-void rtr_ipsec_ipsec_mode_symbol_set(EtsT_Obj_Handle obj_h, int32_t ipsec_mode) noexcept;
-void rtr_ipsec_pfs_group_symbol_set(EtsT_Obj_Handle obj_h, int32_t pfs_group) noexcept;
-void rtr_ipsec_map_type_symbol_set(EtsT_Obj_Handle obj_h, int32_t map_type) noexcept;
-void rtr_ipsec_direction_symbol_set(EtsT_Obj_Handle obj_h, int32_t ipsec_direction) noexcept;
-
-/* The list's texts in order, joined by single commas, as a new string the caller releases with
- * prg_mem_free; NULL for a NULL or empty list. NULL elements are passed over. */
-char *rtr_attrs_config_str_from_str_list(const PrgT_List *str_lptr) noexcept;
 
 #endif

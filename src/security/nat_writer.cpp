@@ -1,16 +1,15 @@
-/* The NAT writer: a router description's NAT instance into "NAT Parameters" row 0:
- *   "Pool Configuration", "Translation Configuration", "Translations" (devices with Check Point
- *   settings), "Dual NAT Configuration", "Fixup Protocols" in path style (counts and indexed
- *   paths set on the row), "Timeouts" and "Maximum NAT Entries" in table style (row 0 of the
- *   fetched compound, set back at the end).
- * Nothing is reported. Texts a record leaves NULL are skipped rather than handed to the host. */
+/* The NAT writer: a router description's NAT instance into "NAT Parameters" row 0: its
+ * "Pool Configuration", "Translation Configuration", "Translations" (devices with Check Point
+ * settings), "Dual NAT Configuration" and "Fixup Protocols" tables, filled from their lists, and
+ * row 0 of "Timeouts" and "Maximum NAT Entries". Nothing is reported. Texts a record leaves NULL
+ * are skipped rather than handed to the host. */
 #include "security/nat_writer.h"
 
 #include <cstddef>
 #include <cstdio>
 
-#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
@@ -20,128 +19,103 @@
 
 namespace {
 
-void rtr_nat_text(EtsT_Obj_Handle row, const char *path, const char *text) noexcept {
-    if (text) Ets_Obj_Attr_Set(row, path, text);
-}
-
-void rtr_nat_dotted(EtsT_Obj_Handle row, const char *path, RtrT_Address_Value value) noexcept {
-    char dotted[16];
-    Rtr_Address_Value_To_String(value, dotted);
-    Ets_Obj_Attr_Set(row, path, dotted);
-}
-
-/* An original-packet side: address and mask, else ACL, else route map, else object group. */
-void rtr_nat_orig_side(EtsT_Obj_Handle row, int32_t i, const char *side_name, RtrT_NAT_Orig_Pkt_Src *side) noexcept {
+/* An original-packet side ("Original Packets.<side>" of a translation row): address and mask,
+ * else ACL, else route map, else object group. */
+void rtr_nat_orig_side(rtr_row &row, const char *side_name, RtrT_NAT_Orig_Pkt_Src *side) noexcept {
     if (!side) return;
     if (side->address) {
         if (side->address->mask == 0) side->address->mask = Rtr_Address_Mask_Classful_Get(side->address->value);
-        rtr_nat_dotted(row, rtr_attr_path("Translation Configuration [%d].Original Packets.%s.IP Address", i, side_name),
-                       side->address->value);
-        rtr_nat_dotted(row, rtr_attr_path("Translation Configuration [%d].Original Packets.%s.Subnet Mask", i, side_name),
-                       side->address->mask);
+        row.dotted(rtr_attr_path("Original Packets.%s.IP Address", side_name), side->address->value)
+            .dotted(rtr_attr_path("Original Packets.%s.Subnet Mask", side_name), side->address->mask);
     } else if (side->acl_name) {
-        rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].Original Packets.%s.Access Control List", i, side_name),
-                     side->acl_name);
+        row.text(rtr_attr_path("Original Packets.%s.Access Control List", side_name), side->acl_name);
     } else if (side->route_map_name) {
-        rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].Original Packets.%s.Route Map", i, side_name),
-                     side->route_map_name);
+        row.text(rtr_attr_path("Original Packets.%s.Route Map", side_name), side->route_map_name);
     } else if (side->network_object_group) {
-        rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].Original Packets.%s.Network Object Group", i, side_name),
-                     side->network_object_group);
+        row.text(rtr_attr_path("Original Packets.%s.Network Object Group", side_name), side->network_object_group);
     }
 }
 
 /* A translated-packet side: address, else pool, else the interface, else object group. */
-void rtr_nat_xlated_side(EtsT_Obj_Handle row, int32_t i, const char *side_name, const RtrT_NAT_Xlated_Pkt_Src *side) noexcept {
+void rtr_nat_xlated_side(rtr_row &row, const char *side_name, const RtrT_NAT_Xlated_Pkt_Src *side) noexcept {
     if (!side) return;
-    if (side->address) {
-        rtr_nat_dotted(row, rtr_attr_path("Translation Configuration [%d].Translated Packets.%s.IP Address", i, side_name),
-                       side->address->value);
-    } else if (side->pool_name) {
-        rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].Translated Packets.%s.Pool", i, side_name),
-                     side->pool_name);
-    } else if (side->interface) {
-        Ets_Obj_Attr_Symbol_Set(
-            row, rtr_attr_path("Translation Configuration [%d].Translated Packets.%s.Interface", i, side_name), "Yes");
-    } else if (side->network_object_group) {
-        rtr_nat_text(row,
-                     rtr_attr_path("Translation Configuration [%d].Translated Packets.%s.Network Object Group", i, side_name),
-                     side->network_object_group);
-    }
+    if (side->address) row.dotted(rtr_attr_path("Translated Packets.%s.IP Address", side_name), side->address->value);
+    else if (side->pool_name) row.text(rtr_attr_path("Translated Packets.%s.Pool", side_name), side->pool_name);
+    else if (side->interface) row.symbol(rtr_attr_path("Translated Packets.%s.Interface", side_name), "Yes");
+    else if (side->network_object_group)
+        row.text(rtr_attr_path("Translated Packets.%s.Network Object Group", side_name), side->network_object_group);
 }
 
-void rtr_nat_port(EtsT_Obj_Handle row, int32_t i, const char *packets, const RtrT_NAT_Pkt_Port *port) noexcept {
+void rtr_nat_port(rtr_row &row, const char *packets, const RtrT_NAT_Pkt_Port *port) noexcept {
     if (!port) return;
-    if (port->port) rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].%s.Port.Port", i, packets), port->port);
-    else
-        rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].%s.Port.Service Object Group", i, packets),
-                     port->service_object_group);
+    if (port->port) row.text(rtr_attr_path("%s.Port.Port", packets), port->port);
+    else row.text(rtr_attr_path("%s.Port.Service Object Group", packets), port->service_object_group);
 }
 
 /* Steps 2 to 5 of a translation: the packet before translation. */
-void rtr_attrs_config_nat_orig_pkt(EtsT_Obj_Handle row, int32_t i, RtrT_NAT_Orig_Pkt *pkt) noexcept {
-    rtr_nat_orig_side(row, i, "Source", pkt->src);
-    rtr_nat_orig_side(row, i, "Destination", pkt->dest);
-    if (pkt->protocol != -1 && pkt->protocol != -2) {
-        const char *symbol = pkt->protocol == 6 ? "TCP" : pkt->protocol == 17 ? "UDP" : "Any";
-        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Translation Configuration [%d].Original Packets.Protocol", i), symbol);
-    }
-    rtr_nat_port(row, i, "Original Packets", pkt->port);
+void rtr_attrs_config_nat_orig_pkt(rtr_row &row, RtrT_NAT_Orig_Pkt *pkt) noexcept {
+    rtr_nat_orig_side(row, "Source", pkt->src);
+    rtr_nat_orig_side(row, "Destination", pkt->dest);
+    if (pkt->protocol != -1 && pkt->protocol != -2)
+        row.symbol("Original Packets.Protocol", pkt->protocol == 6 ? "TCP" : pkt->protocol == 17 ? "UDP" : "Any");
+    rtr_nat_port(row, "Original Packets", pkt->port);
 }
 
 /* Steps 6 to 9: the packet after translation. */
-void rtr_attrs_config_nat_xlated_pkt(EtsT_Obj_Handle row, int32_t i, const RtrT_NAT_Xlated_Pkt *pkt) noexcept {
-    rtr_nat_xlated_side(row, i, "Source", pkt->src);
-    rtr_nat_xlated_side(row, i, "Destination", pkt->dest);
-    rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].Translated Packets.Interface", i), pkt->intf_name);
-    rtr_nat_port(row, i, "Translated Packets", pkt->port);
-}
-
-/* "Never" for -2, nothing for -1, else the number. */
-void rtr_nat_timeout(EtsT_Obj_Handle row, const char *column, int32_t value) noexcept {
-    if (value == -1) return;
-    if (value == -2) Ets_Obj_Attr_Symbol_Set(row, column, "Never");
-    else Ets_Obj_Attr_Set(row, column, value);
-}
-
-/* Fetches `column` of `parent` into `table`, sets "count" to the list's size and calls
- * fill(row, element) per element; then sets it back and releases it. */
-template <typename T, typename Fill>
-void rtr_nat_nested_table(EtsT_Obj_Handle parent, const char *column, const PrgT_List *lptr, Fill fill) noexcept {
-    rtr_handle_guard table;
-    /* A model without this table leaves it unwritten. */
-    if (Ets_Obj_Attr_Get(parent, column, table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(lptr));
-    int32_t j = 0;
-    for (T *elem : rtr_list_of<T>(lptr)) {
-        EtsT_Obj_Handle row;
-        Ets_Topo_Child_Get(&row, table.get(), ETSC_OBJTYPE_ROW, j++);
-        if (elem) fill(row, elem);
-    }
-    Ets_Obj_Attr_Set(parent, column, table.get());
+void rtr_attrs_config_nat_xlated_pkt(rtr_row &row, const RtrT_NAT_Xlated_Pkt *pkt) noexcept {
+    rtr_nat_xlated_side(row, "Source", pkt->src);
+    rtr_nat_xlated_side(row, "Destination", pkt->dest);
+    row.text("Translated Packets.Interface", pkt->intf_name);
+    rtr_nat_port(row, "Translated Packets", pkt->port);
 }
 
 void rtr_nat_limits(EtsT_Obj_Handle row0, const char *table, const char *name_column, const PrgT_List *lptr,
                     bool all_for_nameless) noexcept {
-    rtr_nat_nested_table<RtrT_NAT_Limit>(row0, table, lptr, [&](EtsT_Obj_Handle row, const RtrT_NAT_Limit *limit) {
-        if (limit->name) Ets_Obj_Attr_Set(row, name_column, limit->name);
-        else if (all_for_nameless) Ets_Obj_Attr_Symbol_Set(row, name_column, "All");
-        Ets_Obj_Attr_Set(row, "NAT Limit", limit->limit);
-    });
+    rtr_attrs_sub_table_fill<const RtrT_NAT_Limit>(
+        row0, table, lptr, rtr_bad_row::skip,
+        [&](const RtrT_NAT_Limit *limit, rtr_row &row) {
+            if (limit->name) row.text(name_column, limit->name);
+            else if (all_for_nameless) row.symbol(name_column, "All");
+            row.integer_always("NAT Limit", limit->limit);
+        },
+        rtr_empty_list::clear);
 }
 
-/* Path style: "<table>.count" set to the list's size on the row (nothing for an empty list),
- * then fill(element, i) for each element, i its list position. */
-template <typename T, typename Fill>
-void rtr_nat_flat_table(EtsT_Obj_Handle row, const char *table, const PrgT_List *lptr, Fill fill) noexcept {
-    const int32_t n = prg_list_size(lptr);
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(row, rtr_attr_path("%s.count", table), n);
-    int32_t i = 0;
-    for (T *elem : rtr_list_of<T>(lptr)) {
-        if (elem) fill(elem, i);
-        ++i;
-    }
+/* A "Pool Configuration.Pool Configuration" row. */
+void rtr_nat_pool_entry_row(const RtrT_NAT_Pool_Entry *e, rtr_row &row) noexcept {
+    if (e->pool_type == 1) row.symbol("Type", "local");
+    if (e->pool_type == 4) row.symbol("Rotary", "Enabled");
+    if (e->pool_type == 5) row.symbol("Match Host", "Enabled");
+    if (e->intf_name) row.text("Interface Name", e->intf_name).symbol("Address", "Interface");
+    row.text("Address", e->addr_pool)
+        .text("Mask", e->mask)
+        .text("Port", e->port)
+        .enabled_if("Address Shift", e->address_shift != 0);
+}
+
+/* A "Translation Configuration" row. */
+void rtr_nat_xlate_row(RtrT_NAT_Xlate *x, rtr_row &row) noexcept {
+    row.text("Translation ID", x->xlate_id);
+    if (x->orig_pkt) rtr_attrs_config_nat_orig_pkt(row, x->orig_pkt);
+    if (x->xlated_pkt) rtr_attrs_config_nat_xlated_pkt(row, x->xlated_pkt);
+    row.symbol("Translation Parameters.Translation Mode", x->mode == 0 ? "Static" : x->mode == 2 ? "Overload" : "Dynamic");
+    if (x->direction == 0) row.symbol("Translation Parameters.Direction", "Inbound");
+    row.enabled_if("Translation Parameters.Extendable Static Translation", x->extendable != 0);
+    if (x->alias == 0) row.symbol("Translation Parameters.Generate Translation Alias", "Disabled");
+    if (x->payload == 0) row.symbol("Translation Parameters.Payload Translation", "Disabled");
+    if (x->add_route) row.symbol("Translation Parameters.Add Route", "Enable");
+}
+
+/* A "Fixup Protocols" row. */
+void rtr_nat_fixup_row(const RtrT_NAT_Fixup_Protocol *f, rtr_row &row) noexcept {
+    row.text("Name", f->name);
+    if (f->tcp == 0) row.symbol("Protocol", "UDP");
+    row.text("Access Control List", f->acl_name);
+    if (f->start_port_num == -1) return;
+    char ports[32];
+    if (f->end_port_num != -1) std::snprintf(ports, sizeof ports, "%d-%d", f->start_port_num, f->end_port_num);
+    else std::snprintf(ports, sizeof ports, "%d", f->start_port_num);
+    row.text("Port Number", ports);
 }
 
 } // namespace
@@ -163,49 +137,19 @@ void rtr_attrs_config_nat(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) no
 }
 
 void rtr_attrs_config_nat_pools(const PrgT_List *nat_pool_lptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
-    const EtsT_Obj_Handle row = nat_params_obj_h;
-    rtr_nat_flat_table<const RtrT_NAT_Pool>(row, "Pool Configuration", nat_pool_lptr, [&](const RtrT_NAT_Pool *pool, int32_t i) {
-        rtr_nat_text(row, rtr_attr_path("Pool Configuration [%d].Pool Name", i), pool->name);
-        Ets_Obj_Attr_Set(row, rtr_attr_path("Pool Configuration [%d].Pool Configuration.count", i),
-                         prg_list_size(pool->entry_list));
-        int32_t next = 0;
-        for (const RtrT_NAT_Pool_Entry *e : rtr_list_of<const RtrT_NAT_Pool_Entry>(pool->entry_list)) {
-            const int32_t j = next++;
-            auto cell = [&](const char *column) {
-                return rtr_attr_path("Pool Configuration [%d].Pool Configuration [%d].%s", i, j, column);
-            };
-            if (!e) continue;
-            if (e->pool_type == 1) Ets_Obj_Attr_Symbol_Set(row, cell("Type"), "local");
-            if (e->pool_type == 4) Ets_Obj_Attr_Symbol_Set(row, cell("Rotary"), "Enabled");
-            if (e->pool_type == 5) Ets_Obj_Attr_Symbol_Set(row, cell("Match Host"), "Enabled");
-            if (e->intf_name) {
-                Ets_Obj_Attr_Set(row, cell("Interface Name"), e->intf_name);
-                Ets_Obj_Attr_Symbol_Set(row, cell("Address"), "Interface");
-            }
-            rtr_nat_text(row, cell("Address"), e->addr_pool);
-            rtr_nat_text(row, cell("Mask"), e->mask);
-            rtr_nat_text(row, cell("Port"), e->port);
-            if (e->address_shift) Ets_Obj_Attr_Symbol_Set(row, cell("Address Shift"), "Enabled");
-        }
-    });
+    rtr_attrs_sub_table_fill<const RtrT_NAT_Pool>(
+        nat_params_obj_h, "Pool Configuration", nat_pool_lptr, rtr_bad_row::skip, [](const RtrT_NAT_Pool *pool, rtr_row &row) {
+            row.text("Pool Name", pool->name);
+            /* Counted even without entries. */
+            rtr_attrs_sub_table_fill<const RtrT_NAT_Pool_Entry>(row.handle(), "Pool Configuration", pool->entry_list,
+                                                                rtr_bad_row::skip, rtr_nat_pool_entry_row,
+                                                                rtr_empty_list::clear_absent);
+        });
 }
 
 void rtr_attrs_config_nat_xlates(const PrgT_List *nat_translation_lptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
-    const EtsT_Obj_Handle row = nat_params_obj_h;
-    rtr_nat_flat_table<RtrT_NAT_Xlate>(row, "Translation Configuration", nat_translation_lptr, [&](RtrT_NAT_Xlate *x, int32_t i) {
-        rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].Translation ID", i), x->xlate_id);
-        if (x->orig_pkt) rtr_attrs_config_nat_orig_pkt(row, i, x->orig_pkt);
-        if (x->xlated_pkt) rtr_attrs_config_nat_xlated_pkt(row, i, x->xlated_pkt);
-        auto param = [&](const char *column) {
-            return rtr_attr_path("Translation Configuration [%d].Translation Parameters.%s", i, column);
-        };
-        Ets_Obj_Attr_Symbol_Set(row, param("Translation Mode"), x->mode == 0 ? "Static" : x->mode == 2 ? "Overload" : "Dynamic");
-        if (x->direction == 0) Ets_Obj_Attr_Symbol_Set(row, param("Direction"), "Inbound");
-        if (x->extendable) Ets_Obj_Attr_Symbol_Set(row, param("Extendable Static Translation"), "Enabled");
-        if (x->alias == 0) Ets_Obj_Attr_Symbol_Set(row, param("Generate Translation Alias"), "Disabled");
-        if (x->payload == 0) Ets_Obj_Attr_Symbol_Set(row, param("Payload Translation"), "Disabled");
-        if (x->add_route) Ets_Obj_Attr_Symbol_Set(row, param("Add Route"), "Enable");
-    });
+    rtr_attrs_sub_table_fill<RtrT_NAT_Xlate>(nat_params_obj_h, "Translation Configuration", nat_translation_lptr,
+                                             rtr_bad_row::skip, rtr_nat_xlate_row);
 }
 
 int rtr_attrs_is_checkpoint_configured(const RtrT_Router_Desc *rtr_desc_ptr) noexcept {
@@ -214,73 +158,61 @@ int rtr_attrs_is_checkpoint_configured(const RtrT_Router_Desc *rtr_desc_ptr) noe
 }
 
 void rtr_attrs_config_nat_applied_xlates(const PrgT_List *nat_translation_lptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
-    const EtsT_Obj_Handle row = nat_params_obj_h;
-    rtr_nat_flat_table<const RtrT_NAT_Xlate>(row, "Translations", nat_translation_lptr, [&](const RtrT_NAT_Xlate *x, int32_t i) {
-        rtr_nat_text(row, rtr_attr_path("Translations [%d].Name", i), x->xlate_id);
-    });
+    rtr_attrs_sub_table_fill<const RtrT_NAT_Xlate>(nat_params_obj_h, "Translations", nat_translation_lptr, rtr_bad_row::skip,
+                                                   [](const RtrT_NAT_Xlate *x, rtr_row &row) { row.text("Name", x->xlate_id); });
 }
 
 void rtr_attrs_config_nat_dual_xlates(const PrgT_List *dnat_translation_lptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
-    const EtsT_Obj_Handle row = nat_params_obj_h;
-    rtr_nat_flat_table<const RtrT_NAT_Dual_Xlate>(
-        row, "Dual NAT Configuration", dnat_translation_lptr, [&](const RtrT_NAT_Dual_Xlate *d, int32_t i) {
-            rtr_nat_text(row, rtr_attr_path("Dual NAT Configuration [%d].Translation ID", i), d->xlate_id);
-            rtr_nat_dotted(row, rtr_attr_path("Dual NAT Configuration [%d].DNAT IP Address", i), d->dnat_ip_addr);
-            rtr_nat_dotted(row, rtr_attr_path("Dual NAT Configuration [%d].Foreign IP Address", i), d->foreign_ip_addr);
-            if (d->netmask != 0) rtr_nat_dotted(row, rtr_attr_path("Dual NAT Configuration [%d].Subnet Mask", i), d->netmask);
-        });
+    rtr_attrs_sub_table_fill<const RtrT_NAT_Dual_Xlate>(nat_params_obj_h, "Dual NAT Configuration", dnat_translation_lptr,
+                                                        rtr_bad_row::skip, [](const RtrT_NAT_Dual_Xlate *d, rtr_row &row) {
+                                                            row.text("Translation ID", d->xlate_id)
+                                                                .dotted("DNAT IP Address", d->dnat_ip_addr)
+                                                                .dotted("Foreign IP Address", d->foreign_ip_addr);
+                                                            if (d->netmask != 0) row.dotted("Subnet Mask", d->netmask);
+                                                        });
 }
 
 void rtr_attrs_config_nat_fixup_protocols(const PrgT_List *fixup_protocols_lptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
-    const EtsT_Obj_Handle row = nat_params_obj_h;
-    rtr_nat_flat_table<const RtrT_NAT_Fixup_Protocol>(
-        row, "Fixup Protocols", fixup_protocols_lptr, [&](const RtrT_NAT_Fixup_Protocol *f, int32_t i) {
-            rtr_nat_text(row, rtr_attr_path("Fixup Protocols [%d].Name", i), f->name);
-            if (f->tcp == 0) Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Fixup Protocols [%d].Protocol", i), "UDP");
-            rtr_nat_text(row, rtr_attr_path("Fixup Protocols [%d].Access Control List", i), f->acl_name);
-            if (f->start_port_num == -1) return;
-            char ports[32];
-            if (f->end_port_num != -1) std::snprintf(ports, sizeof ports, "%d-%d", f->start_port_num, f->end_port_num);
-            else std::snprintf(ports, sizeof ports, "%d", f->start_port_num);
-            Ets_Obj_Attr_Set(row, rtr_attr_path("Fixup Protocols [%d].Port Number", i), ports);
-        });
+    rtr_attrs_sub_table_fill<const RtrT_NAT_Fixup_Protocol>(nat_params_obj_h, "Fixup Protocols", fixup_protocols_lptr,
+                                                            rtr_bad_row::skip, rtr_nat_fixup_row);
 }
 
+/* "Timeouts" row 0, with its "Ports" rows; a model without "Timeouts" leaves them unwritten. */
 void rtr_attrs_config_nat_timeouts(const RtrT_NAT_Timeouts *timeouts_ptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
     const RtrT_NAT_Timeouts *t = timeouts_ptr;
-    rtr_handle_guard compound;
-    /* A model without "Timeouts" leaves the timeouts unwritten. */
-    if (Ets_Obj_Attr_Get(nat_params_obj_h, "Timeouts", compound.out()) != 1) return;
-    EtsT_Obj_Handle row0;
-    Ets_Topo_Child_Get(&row0, compound.get(), ETSC_OBJTYPE_ROW, 0);
-    rtr_nat_timeout(row0, "Dynamic Translations", t->xlate);
-    rtr_nat_timeout(row0, "UDP", t->udp);
-    rtr_nat_timeout(row0, "DNS", t->dns);
-    rtr_nat_timeout(row0, "TCP", t->tcp);
-    rtr_nat_timeout(row0, "FIN/RST", t->fin_rst);
-    rtr_nat_timeout(row0, "ICMP", t->icmp);
-    rtr_nat_timeout(row0, "PPTP", t->pptp);
-    rtr_nat_timeout(row0, "SYN", t->syn);
-    if (t->port_timeout_list)
-        rtr_nat_nested_table<RtrT_NAT_Port_Timeout>(row0, "Ports", t->port_timeout_list,
-                                                    [](EtsT_Obj_Handle row, const RtrT_NAT_Port_Timeout *p) {
-                                                        Ets_Obj_Attr_Set(row, "Port Number", p->port_num);
-                                                        if (p->tcp == 0) Ets_Obj_Attr_Symbol_Set(row, "Protocol", "UDP");
-                                                        if (p->timeout == -2) Ets_Obj_Attr_Symbol_Set(row, "Timeout", "Never");
-                                                        else Ets_Obj_Attr_Set(row, "Timeout", p->timeout);
-                                                    });
-    Ets_Obj_Attr_Set(nat_params_obj_h, "Timeouts", compound.get());
+    rtr_attrs_compound_row(nat_params_obj_h, "Timeouts", [t](rtr_row &row) {
+        const struct {
+            const char *column;
+            int32_t value;
+        } timeouts[] = {{"Dynamic Translations", t->xlate},
+                        {"UDP", t->udp},
+                        {"DNS", t->dns},
+                        {"TCP", t->tcp},
+                        {"FIN/RST", t->fin_rst},
+                        {"ICMP", t->icmp},
+                        {"PPTP", t->pptp},
+                        {"SYN", t->syn}};
+        /* "Never" for -2, nothing for -1, else the number. */
+        for (const auto &timeout : timeouts)
+            if (timeout.value != -1) row.integer_or_symbol(timeout.column, timeout.value, -2, "Never");
+        rtr_attrs_sub_table_fill<const RtrT_NAT_Port_Timeout>(
+            row.handle(), "Ports", t->port_timeout_list, rtr_bad_row::skip,
+            [](const RtrT_NAT_Port_Timeout *p, rtr_row &port) {
+                port.integer_always("Port Number", p->port_num);
+                if (p->tcp == 0) port.symbol("Protocol", "UDP");
+                port.integer_or_symbol("Timeout", p->timeout, -2, "Never");
+            },
+            rtr_empty_list::clear);
+    });
 }
 
+/* "Maximum NAT Entries" row 0 with its three limit tables. */
 void rtr_attrs_config_nat_max_entries(const RtrT_NAT_Max_Entries *max_entries_ptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {
     const RtrT_NAT_Max_Entries *m = max_entries_ptr;
-    rtr_handle_guard compound;
-    if (Ets_Obj_Attr_Get(nat_params_obj_h, "Maximum NAT Entries", compound.out()) != 1) return;
-    EtsT_Obj_Handle row0;
-    Ets_Topo_Child_Get(&row0, compound.get(), ETSC_OBJTYPE_ROW, 0);
-    rtr_row(row0).integer("General NAT Limit", m->general_limit);
-    if (m->vrf_limit_list) rtr_nat_limits(row0, "VRF NAT Limit", "VRF Name", m->vrf_limit_list, true);
-    if (m->acl_limit_list) rtr_nat_limits(row0, "ACL NAT Limit", "List Name", m->acl_limit_list, false);
-    if (m->host_limit_list) rtr_nat_limits(row0, "Host NAT Limit", "IP Address", m->host_limit_list, false);
-    Ets_Obj_Attr_Set(nat_params_obj_h, "Maximum NAT Entries", compound.get());
+    rtr_attrs_compound_row(nat_params_obj_h, "Maximum NAT Entries", [m](rtr_row &row) {
+        row.integer("General NAT Limit", m->general_limit);
+        if (m->vrf_limit_list) rtr_nat_limits(row.handle(), "VRF NAT Limit", "VRF Name", m->vrf_limit_list, true);
+        if (m->acl_limit_list) rtr_nat_limits(row.handle(), "ACL NAT Limit", "List Name", m->acl_limit_list, false);
+        if (m->host_limit_list) rtr_nat_limits(row.handle(), "Host NAT Limit", "IP Address", m->host_limit_list, false);
+    });
 }

@@ -19,10 +19,6 @@
 
 namespace {
 
-bool rtr_nscr_fetch(EtsT_Obj_Handle owner_h, const char *column, rtr_handle_guard &table) noexcept {
-    return Ets_Obj_Attr_Get(owner_h, column, table.out()) == 1;
-}
-
 /* "Address Family" of a RIP process row from the instance's family codes. */
 const char *rtr_nscr_rip_family(const RtrT_RIP_Instance *instance) noexcept {
     if (instance->afi == 1 && instance->safi == 1) return "IPv4 - Any";
@@ -40,14 +36,10 @@ void rtr_nscr_interfaces_each(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_d
     if (!rtr_desc || !vr_desc) return;
     const int32_t n = Rtr_Description_Num_Physical_Interfaces_Get(rtr_desc);
     if (n <= 0) return;
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(protocol_row_h, "Interface Information", table)) {
-        rtr_attrs_warn_1line(vr_desc, message);
-        return;
-    }
-    for (int32_t i = 0; i < n; ++i)
-        if (RtrT_Interface *intf = Rtr_Description_Physical_Interface_Access(rtr_desc, i)) per_interface(table.get(), intf);
-    Ets_Obj_Attr_Set(protocol_row_h, "Interface Information", table.get());
+    rtr_attrs_compound_or_warn(protocol_row_h, "Interface Information", vr_desc, message, [&](rtr_attrs_compound &table) {
+        for (int32_t i = 0; i < n; ++i)
+            if (RtrT_Interface *intf = Rtr_Description_Physical_Interface_Access(rtr_desc, i)) per_interface(table.table(), intf);
+    });
 }
 
 void rtr_attrs_config_netscreen_interface_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
@@ -73,9 +65,24 @@ void rtr_attrs_config_netscreen_interface_bgp(RtrT_Router_Desc *rtr_desc, RtrT_R
                              [](EtsT_Obj_Handle table, RtrT_Interface *intf) {
                                  if (intf->bgp_enabled == 0) return;
                                  const int32_t r = rtr_attrs_intf_name_match_row_num_get(table, Rtr_Interface_Name_Get(intf));
-                                 if (r == -1) return;
-                                 Ets_Obj_Attr_Symbol_Set(rtr_attrs_row_at(table, r), "Status", "Enabled");
+                                 if (r != -1) rtr_row(table, r).symbol("Status", "Enabled");
                              });
+}
+
+/* A RIP "Process Parameters" row: the address family and the instance's parameters. */
+void rtr_nscr_rip_process_row(RtrT_Router_Desc *vr_desc, const RtrT_RIP_Instance *instance, rtr_row &row) noexcept {
+    row.symbol("Address Family", rtr_nscr_rip_family(instance));
+    rtr_attrs_compound_or_warn(
+        row.handle(), "Process Parameters", vr_desc, RTR_MSG_RIP_NO_INSTANCE_PROCESS_PARAMS,
+        [&](rtr_attrs_compound &params) { rtr_attrs_config_rip_vrf_instance(vr_desc, instance, params.table()); });
+}
+
+/* An OSPF "Processes" row: the process tag, the address family and the process parameters. */
+void rtr_nscr_ospf_process_row(RtrT_Router_Desc *vr_desc, const RtrT_OSPF_Instance *instance, rtr_row &row) noexcept {
+    rtr_attrs_ospf_process_tag_set(row.handle(), Rtr_OSPF_Process_ID_String_Get(instance));
+    if (instance->afi == 1 && instance->safi == 2) row.optional_symbol("Address Family", "IPv4 - Unicast");
+    rtr_attrs_compound_row(row.handle(), "Process Parameters",
+                           [&](rtr_row &params) { rtr_attrs_config_ospf_process(vr_desc, instance, params.handle()); });
 }
 
 } // namespace
@@ -85,30 +92,27 @@ void rtr_atts_config_netscreen_interfaces_create(EtsT_Obj_Handle protocol_row_h,
     const int32_t n = Rtr_Description_Num_Physical_Interfaces_Get(rtr_desc);
     if (n <= 0) return;
     {
-        rtr_handle_guard table;
-        if (!rtr_nscr_fetch(protocol_row_h, "Interface Information", table)) return;
-        Ets_Obj_Attr_Set(table.get(), "count", n);
+        rtr_attrs_compound table(protocol_row_h, "Interface Information");
+        if (!table.ok()) return;
+        table.count(n);
         for (int32_t i = 0; i < n; ++i) {
             RtrT_Interface *intf = Rtr_Description_Physical_Interface_Access(rtr_desc, i);
-            const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
-            if (!intf || Ets_Obj_Invalid(row)) continue;
-            if (const char *name = Rtr_Interface_Name_Get(intf)) Ets_Obj_Attr_Set(row, "Name", name);
-            rtr_attrs_interface_subinterfaces_per_protocol_create(table.get(), intf, i);
+            rtr_row row(table.row(i));
+            if (!intf || !row.valid()) continue;
+            row.text("Name", Rtr_Interface_Name_Get(intf));
+            rtr_attrs_interface_subinterfaces_per_protocol_create(table.table(), intf, i);
         }
-        Ets_Obj_Attr_Set(protocol_row_h, "Interface Information", table.get());
     }
     const int32_t t = prg_list_size(rtr_desc->tunnel_intf_lptr);
     if (t <= 0) return;
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(protocol_row_h, "Tunnel Interfaces", table)) return;
-    Ets_Obj_Attr_Set(table.get(), "count", t);
+    rtr_attrs_compound table(protocol_row_h, "Tunnel Interfaces");
+    if (!table.ok()) return;
+    table.count(t);
     for (int32_t i = 0; i < t; ++i) {
         RtrT_Interface *intf = Rtr_Description_Tunnel_Interface_Access(rtr_desc, i);
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
-        if (!intf || Ets_Obj_Invalid(row)) continue;
-        if (const char *name = Rtr_Interface_Name_Get(intf)) Ets_Obj_Attr_Set(row, "Name", name);
+        rtr_row row(table.row(i));
+        if (intf && row.valid()) row.text("Name", Rtr_Interface_Name_Get(intf));
     }
-    Ets_Obj_Attr_Set(protocol_row_h, "Tunnel Interfaces", table.get());
 }
 
 void rtr_atts_config_netscreen_vr_interfaces_create(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_row_h) noexcept {
@@ -119,15 +123,10 @@ void rtr_atts_config_netscreen_vr_interfaces_create(RtrT_Router_Desc *rtr_desc, 
     } protocols[] = {{"RIP Parameters", RTR_MSG_NSCR_NO_RIP},
                      {"OSPF Parameters", RTR_MSG_NSCR_NO_OSPF},
                      {"BGP Parameters", RTR_MSG_NSCR_NO_BGP}};
-    for (const auto &p : protocols) {
-        rtr_handle_guard table;
-        if (!rtr_nscr_fetch(protocols_row_h, p.table, table)) {
-            rtr_attrs_warn_1line(rtr_desc, p.message);
-            continue;
-        }
-        rtr_atts_config_netscreen_interfaces_create(rtr_attrs_row_at(table.get(), 0), rtr_desc);
-        Ets_Obj_Attr_Set(protocols_row_h, p.table, table.get());
-    }
+    for (const auto &p : protocols)
+        rtr_attrs_compound_or_warn(protocols_row_h, p.table, rtr_desc, p.message, [rtr_desc](rtr_attrs_compound &table) {
+            rtr_atts_config_netscreen_interfaces_create(table.row(), rtr_desc);
+        });
 }
 
 void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *rtr_desc_ptr,
@@ -135,34 +134,20 @@ void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc
     FIN("rtr_attrs_config_netscreen_rip (rtr_desc, rtr_desc_ptr, protocols_row_h)");
     const int32_t n = rtr_desc_ptr ? prg_list_size(rtr_desc_ptr->rip_instance_lptr) : 0;
     if (n <= 0) return;
-    rtr_handle_guard rip;
-    if (!rtr_nscr_fetch(protocols_row_h, "RIP Parameters", rip)) {
-        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_RIP);
-        return;
-    }
-    const EtsT_Obj_Handle rip_row = rtr_attrs_row_at(rip.get(), 0);
-    rtr_handle_guard processes;
-    if (!rtr_nscr_fetch(rip_row, "Process Parameters", processes)) {
-        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_RIP_PROCESS_PARAMETERS);
-        return;
-    }
-    Ets_Obj_Attr_Set(processes.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *instance = rtr_list_at<const RtrT_RIP_Instance>(rtr_desc_ptr->rip_instance_lptr, i);
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(processes.get(), i);
-        if (!instance || Ets_Obj_Invalid(row)) continue;
-        if (const char *family = rtr_nscr_rip_family(instance)) Ets_Obj_Attr_Symbol_Set(row, "Address Family", family);
-        rtr_handle_guard params;
-        if (!rtr_nscr_fetch(row, "Process Parameters", params)) {
-            rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_RIP_NO_INSTANCE_PROCESS_PARAMS);
-            continue;
-        }
-        rtr_attrs_config_rip_vrf_instance(rtr_desc_ptr, instance, params.get());
-        Ets_Obj_Attr_Set(row, "Process Parameters", params.get());
-    }
-    rtr_attrs_config_netscreen_interface_rip(rtr_desc, rtr_desc_ptr, rip_row);
-    Ets_Obj_Attr_Set(rip_row, "Process Parameters", processes.get());
-    Ets_Obj_Attr_Set(protocols_row_h, "RIP Parameters", rip.get());
+    rtr_attrs_compound_or_warn(
+        protocols_row_h, "RIP Parameters", rtr_desc_ptr, RTR_MSG_NSCR_NO_RIP, [&](rtr_attrs_compound &rip) {
+            /* Without its process table the RIP parameters are left as the model has them. */
+            if (!rtr_attrs_compound_or_warn(rip.row(), "Process Parameters", rtr_desc_ptr, RTR_MSG_NSCR_NO_RIP_PROCESS_PARAMETERS,
+                                            [&](rtr_attrs_compound &processes) {
+                                                rtr_attrs_rows_fill<const RtrT_RIP_Instance>(
+                                                    processes.table(), rtr_desc_ptr->rip_instance_lptr, rtr_bad_row::skip,
+                                                    [rtr_desc_ptr](const RtrT_RIP_Instance *instance, rtr_row &row) {
+                                                        rtr_nscr_rip_process_row(rtr_desc_ptr, instance, row);
+                                                    });
+                                                rtr_attrs_config_netscreen_interface_rip(rtr_desc, rtr_desc_ptr, rip.row());
+                                            }))
+                rip.keep_unset();
+        });
 }
 
 void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *rtr_desc_ptr,
@@ -170,48 +155,31 @@ void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Des
     FIN("rtr_attrs_config_netscreen_ospf (rtr_desc, rtr_desc_ptr, protocols_row_h)");
     const int32_t n = rtr_desc_ptr ? prg_list_size(rtr_desc_ptr->ospf_instance_lptr) : 0;
     if (n <= 0) return;
-    rtr_handle_guard ospf;
-    if (!rtr_nscr_fetch(protocols_row_h, "OSPF Parameters", ospf)) {
-        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_OSPF_PARAMETERS);
-        return;
-    }
-    const EtsT_Obj_Handle ospf_row = rtr_attrs_row_at(ospf.get(), 0);
-    rtr_handle_guard processes;
-    if (!rtr_nscr_fetch(ospf_row, "Processes", processes)) {
-        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_OSPF_PROCESSES);
-        return;
-    }
-    Ets_Obj_Attr_Set(processes.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *instance = rtr_list_at<const RtrT_OSPF_Instance>(rtr_desc_ptr->ospf_instance_lptr, i);
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(processes.get(), i);
-        if (!instance || Ets_Obj_Invalid(row)) continue;
-        rtr_attrs_ospf_process_tag_set(row, Rtr_OSPF_Process_ID_String_Get(instance));
-        if (instance->afi == 1 && instance->safi == 2 && Ets_Obj_Attr_Exists(row, "Address Family") == 1)
-            Ets_Obj_Attr_Symbol_Set(row, "Address Family", "IPv4 - Unicast");
-        rtr_handle_guard params;
-        if (!rtr_nscr_fetch(row, "Process Parameters", params)) continue;
-        rtr_attrs_config_ospf_process(rtr_desc_ptr, instance, rtr_attrs_row_at(params.get(), 0));
-        Ets_Obj_Attr_Set(row, "Process Parameters", params.get());
-    }
-    rtr_attrs_config_netscreen_interface_ospf(rtr_desc, rtr_desc_ptr, ospf_row);
-    Ets_Obj_Attr_Set(ospf_row, "Processes", processes.get());
-    Ets_Obj_Attr_Set(protocols_row_h, "OSPF Parameters", ospf.get());
+    rtr_attrs_compound_or_warn(
+        protocols_row_h, "OSPF Parameters", rtr_desc_ptr, RTR_MSG_NSCR_NO_OSPF_PARAMETERS, [&](rtr_attrs_compound &ospf) {
+            /* Without its process table the OSPF parameters are left as the model has them. */
+            if (!rtr_attrs_compound_or_warn(ospf.row(), "Processes", rtr_desc_ptr, RTR_MSG_NSCR_NO_OSPF_PROCESSES,
+                                            [&](rtr_attrs_compound &processes) {
+                                                rtr_attrs_rows_fill<const RtrT_OSPF_Instance>(
+                                                    processes.table(), rtr_desc_ptr->ospf_instance_lptr, rtr_bad_row::skip,
+                                                    [rtr_desc_ptr](const RtrT_OSPF_Instance *instance, rtr_row &row) {
+                                                        rtr_nscr_ospf_process_row(rtr_desc_ptr, instance, row);
+                                                    });
+                                                rtr_attrs_config_netscreen_interface_ospf(rtr_desc, rtr_desc_ptr, ospf.row());
+                                            }))
+                ospf.keep_unset();
+        });
 }
 
 void rtr_attrs_config_netscreen_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *rtr_desc_ptr,
                                     EtsT_Obj_Handle protocols_row_h) noexcept {
     FIN("rtr_attrs_config_netscreen_bgp (rtr_desc, rtr_desc_ptr, protocols_row_h)");
     if (!rtr_desc_ptr || !rtr_desc_ptr->bgp_ptr) return;
-    rtr_handle_guard bgp;
-    if (!rtr_nscr_fetch(protocols_row_h, "BGP Parameters", bgp)) {
-        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_NSCR_NO_BGP_PARAMETERS);
-        return;
-    }
-    const EtsT_Obj_Handle bgp_row = rtr_attrs_row_at(bgp.get(), 0);
-    rtr_attrs_config_bgp_core(rtr_desc_ptr, bgp_row);
-    rtr_attrs_config_netscreen_interface_bgp(rtr_desc, rtr_desc_ptr, bgp_row);
-    Ets_Obj_Attr_Set(protocols_row_h, "BGP Parameters", bgp.get());
+    rtr_attrs_compound_or_warn(protocols_row_h, "BGP Parameters", rtr_desc_ptr, RTR_MSG_NSCR_NO_BGP_PARAMETERS,
+                               [&](rtr_attrs_compound &bgp) {
+                                   rtr_attrs_config_bgp_core(rtr_desc_ptr, bgp.row());
+                                   rtr_attrs_config_netscreen_interface_bgp(rtr_desc, rtr_desc_ptr, bgp.row());
+                               });
 }
 
 void rtr_attrs_config_netscreen_vr_ip_routing_protocols(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,

@@ -24,139 +24,108 @@
 
 namespace {
 
-bool rtr_nscr_fetch(EtsT_Obj_Handle owner_h, const char *column, rtr_handle_guard &table) noexcept {
-    return Ets_Obj_Attr_Get(owner_h, column, table.out()) == 1;
+/* A "Zone Configuration" row with its "Screen Configuration" rows. */
+void rtr_attrs_config_netscreen_zone_row(const RtrT_Zone *zone, rtr_row &row) noexcept {
+    row.text("Name", zone->name);
+    if (zone->zone_type == 1) row.symbol("Zone Type", "Tunnel");
+    row.text("Virtual Router", zone->virtual_router)
+        .text("Outer Zone", zone->outer_zone)
+        .text("Policy Based Routing", zone->pbr_policy)
+        .enabled_if("Asymmetric VPN", zone->asymmetric_vpn != 0)
+        .enabled_if("Intra-Zone Blocking", zone->intra_zone_blocking != 0)
+        .enabled_if("Reassembly For ALG", zone->reassembly_for_alg != 0)
+        .enabled_if("TCP RST", zone->tcp_rst != 0);
+    rtr_attrs_text_table_fill(row.handle(), "Screen Configuration", zone->screens, "Firewall Service Name");
 }
 
-int32_t rtr_nscr_count(EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(table_h, "count", &n);
-    return n;
-}
-
-void rtr_nscr_text(EtsT_Obj_Handle row_h, const char *column, const char *text) noexcept {
-    if (text) Ets_Obj_Attr_Set(row_h, column, text);
-}
-
-void rtr_nscr_enabled(EtsT_Obj_Handle row_h, const char *column, int32_t flag) noexcept {
-    if (flag != 0) Ets_Obj_Attr_Symbol_Set(row_h, column, "Enabled");
-}
-
-void rtr_attrs_config_netscree_zone_screening(const RtrT_Zone *zone, EtsT_Obj_Handle zone_row_h) noexcept {
-    if (!zone || prg_list_size(zone->screens) <= 0) return;
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(zone_row_h, "Screen Configuration", table)) return;
-    rtr_attrs_rows_fill<const char>(table.get(), zone->screens, rtr_bad_row::skip, [](const char *screen, EtsT_Obj_Handle row) {
-        Ets_Obj_Attr_Set(row, "Firewall Service Name", screen);
-    });
-    Ets_Obj_Attr_Set(zone_row_h, "Screen Configuration", table.get());
-}
-
+/* "Zone Configuration": counted from the zone list, 0 included. */
 void rtr_attrs_config_netscreen_zone(const RtrT_Netscreen_Parameters *params, EtsT_Obj_Handle zone_table_h) noexcept {
     if (!params || !params->zones) return;
-    const int32_t n = prg_list_size(params->zones);
-    Ets_Obj_Attr_Set(zone_table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *zone = rtr_list_at<const RtrT_Zone>(params->zones, i);
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(zone_table_h, i);
-        if (!zone || Ets_Obj_Invalid(row)) continue;
-        rtr_nscr_text(row, "Name", zone->name);
-        if (zone->zone_type == 1) Ets_Obj_Attr_Symbol_Set(row, "Zone Type", "Tunnel");
-        rtr_nscr_text(row, "Virtual Router", zone->virtual_router);
-        rtr_nscr_text(row, "Outer Zone", zone->outer_zone);
-        rtr_nscr_text(row, "Policy Based Routing", zone->pbr_policy);
-        rtr_nscr_enabled(row, "Asymmetric VPN", zone->asymmetric_vpn);
-        rtr_nscr_enabled(row, "Intra-Zone Blocking", zone->intra_zone_blocking);
-        rtr_nscr_enabled(row, "Reassembly For ALG", zone->reassembly_for_alg);
-        rtr_nscr_enabled(row, "TCP RST", zone->tcp_rst);
-        rtr_attrs_config_netscree_zone_screening(zone, row);
-    }
+    if (prg_list_size(params->zones) == 0) rtr_attrs_rows_reset(zone_table_h);
+    rtr_attrs_rows_fill<const RtrT_Zone>(zone_table_h, params->zones, rtr_bad_row::skip, rtr_attrs_config_netscreen_zone_row);
 }
 
 /* Each packet filter of the description is one policy: its label the "Policy ID", its entries
  * the "Policy Definitions". An empty list shows "None". */
 void rtr_attrs_config_netscreen_policy(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle global_row_h) noexcept {
     if (!rtr_desc || !rtr_desc->netscreen_params_ptr || !rtr_desc->packet_filter_lptr) return;
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(global_row_h, "Policy Configurations", table)) return;
+    rtr_attrs_compound table(global_row_h, "Policy Configurations");
+    if (!table.ok()) return;
     const PrgT_List *filters = rtr_desc->packet_filter_lptr;
-    const int32_t n = prg_list_size(filters);
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
-        if (!Ets_Obj_Invalid(row)) rtr_attrs_config_pix_acl(row, rtr_list_at<const RtrT_Packet_Filter>(filters, i), 1);
+    table.count(prg_list_size(filters));
+    int32_t i = 0;
+    for (const RtrT_Packet_Filter *filter : rtr_list_of<const RtrT_Packet_Filter>(filters)) {
+        const EtsT_Obj_Handle row = table.row(i++);
+        if (!Ets_Obj_Invalid(row)) rtr_attrs_config_pix_acl(row, filter, 1);
     }
-    if (rtr_nscr_count(table.get()) != 0) Ets_Obj_Attr_Set(global_row_h, "Policy Configurations", table.get());
-    else Ets_Obj_Attr_Symbol_Set(global_row_h, "Policy Configurations", "None");
+    if (rtr_attrs_rows_count(table.table()) != 0) return;
+    table.keep_unset();
+    rtr_row(global_row_h).symbol("Policy Configurations", "None");
 }
 
 /* ---- virtual routers ------------------------------------------------------------------------ */
 
 void rtr_attrs_config_netscreen_acl(PrgT_List *prefix_filters, EtsT_Obj_Handle table_h) noexcept {
-    const int32_t n = prg_list_size(prefix_filters);
-    for (int32_t i = 0; i < n; ++i) {
-        Ets_Obj_Attr_Set(table_h, "count", i + 1);
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table_h, i);
+    int32_t i = 0;
+    for (RtrT_Prefix_Filter *filter : rtr_list_of<RtrT_Prefix_Filter>(prefix_filters)) {
+        rtr_attrs_rows_resize(table_h, i + 1);
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(table_h, i++);
         if (Ets_Obj_Invalid(row)) {
             rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ACCESS_LIST_ROW);
             return;
         }
-        if (auto *filter = rtr_list_at<RtrT_Prefix_Filter>(prefix_filters, i)) rtr_attrs_config_std_acl(row, filter);
+        if (filter) rtr_attrs_config_std_acl(row, filter);
     }
 }
 
+/* "Extended Access List", or "None" when it is left without rows. */
 void rtr_attrs_config_netscreen_extended_acls(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(params_row_h, "Extended Access List", table)) {
-        rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_EXTENDED_ACL);
-        return;
-    }
-    rtr_attrs_config_extended_acls_core(vr_desc->packet_filter_lptr, table.get());
-    if (rtr_nscr_count(table.get()) != 0) Ets_Obj_Attr_Set(params_row_h, "Extended Access List", table.get());
-    else Ets_Obj_Attr_Symbol_Set(params_row_h, "Extended Access List", "None");
+    rtr_attrs_compound_or_warn(params_row_h, "Extended Access List", nullptr, RTR_MSG_NSCR_NO_EXTENDED_ACL,
+                               [&](rtr_attrs_compound &table) {
+                                   rtr_attrs_config_extended_acls_core(vr_desc->packet_filter_lptr, table.table());
+                                   if (rtr_attrs_rows_count(table.table()) != 0) return;
+                                   table.keep_unset();
+                                   rtr_row(params_row_h).symbol("Extended Access List", "None");
+                               });
 }
 
 /* A group's name, then its entry table: "count" set to the number of entries, one row each. */
 template <typename Entry, typename EntryFn>
 void rtr_nscr_group_row(EtsT_Obj_Handle row_h, const char *name_column, const char *name, const char *entry_table,
                         const char *message, const PrgT_List *entries, EntryFn write_entry) noexcept {
-    rtr_nscr_text(row_h, name_column, name);
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(row_h, entry_table, table)) {
-        rtr_attrs_warn_1line(nullptr, message);
-        return;
-    }
-    if (!entries) return;
-    if (prg_list_size(entries) <= 0) Ets_Obj_Attr_Set(table.get(), "count", 0);
-    else rtr_attrs_rows_fill<const Entry>(table.get(), entries, rtr_bad_row::skip, write_entry);
-    Ets_Obj_Attr_Set(row_h, entry_table, table.get());
+    rtr_row(row_h).text(name_column, name);
+    rtr_attrs_compound_or_warn(row_h, entry_table, nullptr, message, [&](rtr_attrs_compound &table) {
+        if (!entries) table.keep_unset();
+        else if (prg_list_size(entries) <= 0) table.count(0);
+        else rtr_attrs_rows_fill<const Entry>(table.table(), entries, rtr_bad_row::skip, write_entry);
+    });
 }
 
 void rtr_attrs_config_netscreen_pbr_row(EtsT_Obj_Handle row_h, const RtrT_Nscr_PBR_Policy *policy) noexcept {
     rtr_nscr_group_row<RtrT_Nscr_PBR_Policy_Entry>(row_h, "Policy Name", policy->name, "Policy Configuration",
                                                    RTR_MSG_NSCR_NO_POLICY_CONFIGURATION, policy->entries,
-                                                   [](const RtrT_Nscr_PBR_Policy_Entry *e, EtsT_Obj_Handle r) {
-                                                       Ets_Obj_Attr_Set(r, "Entry ID", e->entry_id);
-                                                       rtr_nscr_text(r, "Match Group Name", e->match_group);
-                                                       rtr_nscr_text(r, "Action Group Name", e->action_group);
+                                                   [](const RtrT_Nscr_PBR_Policy_Entry *e, rtr_row &row) {
+                                                       row.integer_always("Entry ID", e->entry_id)
+                                                           .text("Match Group Name", e->match_group)
+                                                           .text("Action Group Name", e->action_group);
                                                    });
 }
 
 void rtr_attrs_config_netscreen_action_gorup_row(EtsT_Obj_Handle row_h, const RtrT_Nscr_Action_Group *group) noexcept {
     rtr_nscr_group_row<RtrT_Nscr_Action_Entry>(row_h, "Name", group->name, "Definition", RTR_MSG_NSCR_NO_DEFINITION,
-                                               group->entries, [](const RtrT_Nscr_Action_Entry *e, EtsT_Obj_Handle r) {
-                                                   rtr_row(r).integer_in("Sequence Number", e->sequence_number, 1, 99);
-                                                   rtr_nscr_text(r, "Next Hop", e->next_hop);
-                                                   rtr_nscr_text(r, "Next Interface", e->next_interface);
+                                               group->entries, [](const RtrT_Nscr_Action_Entry *e, rtr_row &row) {
+                                                   row.integer_in("Sequence Number", e->sequence_number, 1, 99)
+                                                       .text("Next Hop", e->next_hop)
+                                                       .text("Next Interface", e->next_interface);
                                                });
 }
 
 void rtr_attrs_config_netscreen_match_gorup_row(EtsT_Obj_Handle row_h, const RtrT_Nscr_Match_Group *group) noexcept {
-    rtr_nscr_group_row<RtrT_Nscr_Match_Entry>(row_h, "Name", group->name, "Definition", RTR_MSG_NSCR_NO_DEFINITION,
-                                              group->entries, [](const RtrT_Nscr_Match_Entry *e, EtsT_Obj_Handle r) {
-                                                  Ets_Obj_Attr_Set(r, "Group Entry Id", e->group_entry_id);
-                                                  rtr_nscr_text(r, "Extended ACL", e->extended_acl);
-                                              });
+    rtr_nscr_group_row<RtrT_Nscr_Match_Entry>(
+        row_h, "Name", group->name, "Definition", RTR_MSG_NSCR_NO_DEFINITION, group->entries,
+        [](const RtrT_Nscr_Match_Entry *e, rtr_row &row) {
+            row.integer_always("Group Entry Id", e->group_entry_id).text("Extended ACL", e->extended_acl);
+        });
 }
 
 /* One of the three group tables of the parameters row: nothing without a virtual-router record,
@@ -167,72 +136,79 @@ void rtr_nscr_group_table(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_
                           void (*write_row)(EtsT_Obj_Handle, const Group *) noexcept) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(params_row_h, column, table)) {
-        rtr_attrs_warn_1line(vr_desc, message);
-        return;
-    }
-    const PrgT_List *groups = vr->*list;
-    if (prg_list_size(groups) <= 0) return;
-    rtr_attrs_rows_fill<const Group>(table.get(), groups, rtr_bad_row::skip,
-                                     [write_row](const Group *g, EtsT_Obj_Handle r) { write_row(r, g); });
-    Ets_Obj_Attr_Set(params_row_h, column, table.get());
+    rtr_attrs_compound_or_warn(params_row_h, column, vr_desc, message, [&](rtr_attrs_compound &table) {
+        const PrgT_List *groups = vr->*list;
+        if (prg_list_size(groups) <= 0) table.keep_unset();
+        else
+            rtr_attrs_rows_fill<const Group>(table.table(), groups, rtr_bad_row::skip,
+                                             [write_row](const Group *g, EtsT_Obj_Handle r) { write_row(r, g); });
+    });
 }
 
+/* "Route-Lookup Preference" row 0. */
 void rtr_attrs_config_netscreen_route_lookup_pref(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(params_row_h, "Route-Lookup Preference", table)) {
-        rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ROUTE_LOOKUP);
-        return;
-    }
-    const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), 0);
-    rtr_row(row)
-        .integer("Destination Routing", vr->destination_routing_pref)
-        .integer("Source Routing", vr->source_routing_pref)
-        .integer("Source Interface Based Routing", vr->source_interface_routing_pref);
-    Ets_Obj_Attr_Set(params_row_h, "Route-Lookup Preference", table.get());
+    rtr_attrs_compound_or_warn(params_row_h, "Route-Lookup Preference", nullptr, RTR_MSG_NSCR_NO_ROUTE_LOOKUP,
+                               [vr](rtr_attrs_compound &table) {
+                                   rtr_row(table.row())
+                                       .integer("Destination Routing", vr->destination_routing_pref)
+                                       .integer("Source Routing", vr->source_routing_pref)
+                                       .integer("Source Interface Based Routing", vr->source_interface_routing_pref);
+                               });
 }
 
+/* "Route Options" row 0, and the row's "Default Virtual Router". */
 void rtr_attrs_config_netscreen_route_options(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(params_row_h, "Route Options", table)) {
-        rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ROUTE_OPTIONS);
-        return;
-    }
-    const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), 0);
-    rtr_nscr_enabled(row, "Advertise Inactive Interface", vr->advertise_inactive_interface);
-    rtr_row(row).integer("Maximum Routes", vr->max_routes);
-    rtr_nscr_enabled(row, "NSRP Configuration Sync", vr->nsrp_config_sync);
-    rtr_nscr_text(row, "PBR Name", vr->pbr_name);
-    rtr_nscr_enabled(row, "Source Interface Based Routing", vr->source_interface_based_routing);
-    rtr_nscr_enabled(row, "Source Based Routing", vr->source_based_routing);
-    rtr_nscr_enabled(row, "Auto Route Export", vr->auto_route_export);
-    if (vr->default_virtual_router != 0) Ets_Obj_Attr_Symbol_Set(params_row_h, "Default Virtual Router", "Yes");
-    Ets_Obj_Attr_Set(params_row_h, "Route Options", table.get());
+    rtr_attrs_compound_or_warn(params_row_h, "Route Options", nullptr, RTR_MSG_NSCR_NO_ROUTE_OPTIONS,
+                               [&](rtr_attrs_compound &table) {
+                                   rtr_row(table.row())
+                                       .enabled_if("Advertise Inactive Interface", vr->advertise_inactive_interface != 0)
+                                       .integer("Maximum Routes", vr->max_routes)
+                                       .enabled_if("NSRP Configuration Sync", vr->nsrp_config_sync != 0)
+                                       .text("PBR Name", vr->pbr_name)
+                                       .enabled_if("Source Interface Based Routing", vr->source_interface_based_routing != 0)
+                                       .enabled_if("Source Based Routing", vr->source_based_routing != 0)
+                                       .enabled_if("Auto Route Export", vr->auto_route_export != 0);
+                                   if (vr->default_virtual_router != 0)
+                                       rtr_row(params_row_h).symbol("Default Virtual Router", "Yes");
+                               });
 }
 
+/* "Route Import/Export": one row per rule. */
 void rtr_attrs_config_netscreen_route_import_export(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr || prg_list_size(vr->route_import_export) <= 0) return;
-    rtr_handle_guard table;
-    if (!rtr_nscr_fetch(params_row_h, "Route Import/Export", table)) {
-        rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ROUTE_IMPORT_EXPORT);
-        return;
-    }
-    rtr_attrs_rows_fill<const RtrT_Nscr_Route_Import_Export>(
-        table.get(), vr->route_import_export, rtr_bad_row::skip,
-        [](const RtrT_Nscr_Route_Import_Export *rule, EtsT_Obj_Handle r) {
-            Ets_Obj_Attr_Symbol_Set(r, "Import from/Export to", rule->import != 0 ? "Import from" : "Export to");
-            rtr_nscr_text(r, "Virtual Router Name", rule->virtual_router);
-            rtr_nscr_text(r, "Route Map", rule->route_map);
-            rtr_nscr_text(r, "Protocols", rule->protocols);
-            rtr_nscr_enabled(r, "Default Route", rule->default_route);
-        });
-    Ets_Obj_Attr_Set(params_row_h, "Route Import/Export", table.get());
+    rtr_attrs_compound_or_warn(params_row_h, "Route Import/Export", nullptr, RTR_MSG_NSCR_NO_ROUTE_IMPORT_EXPORT,
+                               [vr](rtr_attrs_compound &table) {
+                                   rtr_attrs_rows_fill<const RtrT_Nscr_Route_Import_Export>(
+                                       table.table(), vr->route_import_export, rtr_bad_row::skip,
+                                       [](const RtrT_Nscr_Route_Import_Export *rule, rtr_row &row) {
+                                           row.symbol("Import from/Export to", rule->import != 0 ? "Import from" : "Export to")
+                                               .text("Virtual Router Name", rule->virtual_router)
+                                               .text("Route Map", rule->route_map)
+                                               .text("Protocols", rule->protocols)
+                                               .enabled_if("Default Route", rule->default_route != 0);
+                                       });
+                               });
+}
+
+/* A "Virtual Routers" row: the router's name, its routing parameters and its protocols. */
+void rtr_attrs_config_netscreen_vr_row(RtrT_Router_Desc *rtr_desc, const RtrT_Device *device, rtr_row &row) noexcept {
+    RtrT_Router_Desc *vr_desc = Rtr_Device_Router_Get(device);
+    if (!vr_desc) return;
+    if (const RtrT_Nscr_Virtual_Router *vr = vr_desc->netscreen_vr_ptr)
+        row.text("Name", vr->name).enabled_if("Sharable", vr->sharable != 0);
+    rtr_attrs_compound_or_warn(
+        row.handle(), "IP Routing Parameters", nullptr, RTR_MSG_NSCR_NO_IP_ROUTING_PARAMETERS,
+        [vr_desc](rtr_attrs_compound &table) { rtr_attrs_config_netscreen_vr_ip_routing_parameteres(vr_desc, table.row()); });
+    rtr_attrs_compound_or_warn(row.handle(), "IP Routing Protocols", nullptr, RTR_MSG_NSCR_NO_IP_ROUTING_PROTOCOLS,
+                               [rtr_desc, vr_desc](rtr_attrs_compound &table) {
+                                   rtr_atts_config_netscreen_vr_interfaces_create(rtr_desc, table.row());
+                                   rtr_attrs_config_netscreen_vr_ip_routing_protocols(rtr_desc, vr_desc, table.row());
+                               });
 }
 
 } // namespace
@@ -240,24 +216,13 @@ void rtr_attrs_config_netscreen_route_import_export(RtrT_Router_Desc *vr_desc, E
 void rtr_attrs_config_netscreen_vr_ip_routing_parameteres(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h) noexcept {
     FIN("rtr_attrs_config_netscreen_vr_ip_routing_parameteres (vr_desc, params_row_h)");
     if (!vr_desc) return;
-    {
-        rtr_handle_guard table;
-        if (!rtr_nscr_fetch(params_row_h, "Static Routing Table", table)) {
-            rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_STATIC_ROUTES);
-        } else {
-            rtr_attrs_config_static_routing_core(vr_desc->static_route_lptr, table.get());
-            Ets_Obj_Attr_Set(params_row_h, "Static Routing Table", table.get());
-        }
-    }
-    {
-        rtr_handle_guard table;
-        if (!rtr_nscr_fetch(params_row_h, "Access List Configuration", table)) {
-            rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_ACCESS_LISTS);
-        } else {
-            rtr_attrs_config_netscreen_acl(vr_desc->prefix_filter_lptr, table.get());
-            Ets_Obj_Attr_Set(params_row_h, "Access List Configuration", table.get());
-        }
-    }
+    rtr_attrs_compound_or_warn(params_row_h, "Static Routing Table", nullptr, RTR_MSG_NO_STATIC_ROUTES,
+                               [vr_desc](rtr_attrs_compound &table) {
+                                   rtr_attrs_config_static_routing_core(vr_desc->static_route_lptr, table.table());
+                               });
+    rtr_attrs_compound_or_warn(
+        params_row_h, "Access List Configuration", nullptr, RTR_MSG_NSCR_NO_ACCESS_LISTS,
+        [vr_desc](rtr_attrs_compound &table) { rtr_attrs_config_netscreen_acl(vr_desc->prefix_filter_lptr, table.table()); });
     rtr_attrs_config_netscreen_extended_acls(vr_desc, params_row_h);
     rtr_attrs_config_routemaps(vr_desc, params_row_h);
     rtr_nscr_group_table<RtrT_Nscr_PBR_Policy>(vr_desc, params_row_h, "Policy Based Routing", RTR_MSG_NSCR_NO_PBR,
@@ -276,81 +241,37 @@ void rtr_attrs_config_netscreen_vr_ip_routing_parameteres(RtrT_Router_Desc *vr_d
 void rtr_attrs_config_netscreen_virtual_routers(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle vr_table_h) noexcept {
     FIN("rtr_attrs_config_netscreen_virtual_routers (rtr_desc, vr_table_h)");
     const RtrT_Netscreen_Parameters *params = rtr_desc ? rtr_desc->netscreen_params_ptr : nullptr;
-    const int32_t n = params ? prg_list_size(params->virtual_routers) : 0;
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(vr_table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *device = rtr_list_at<const RtrT_Device>(params->virtual_routers, i);
-        RtrT_Router_Desc *vr_desc = device ? Rtr_Device_Router_Get(device) : nullptr;
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(vr_table_h, i);
-        if (!vr_desc || Ets_Obj_Invalid(row)) continue;
-        if (const RtrT_Nscr_Virtual_Router *vr = vr_desc->netscreen_vr_ptr) {
-            rtr_nscr_text(row, "Name", vr->name);
-            rtr_nscr_enabled(row, "Sharable", vr->sharable);
-        }
-        {
-            rtr_handle_guard table;
-            if (!rtr_nscr_fetch(row, "IP Routing Parameters", table)) {
-                rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_IP_ROUTING_PARAMETERS);
-            } else {
-                rtr_attrs_config_netscreen_vr_ip_routing_parameteres(vr_desc, rtr_attrs_row_at(table.get(), 0));
-                Ets_Obj_Attr_Set(row, "IP Routing Parameters", table.get());
-            }
-        }
-        rtr_handle_guard table;
-        if (!rtr_nscr_fetch(row, "IP Routing Protocols", table)) {
-            rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_IP_ROUTING_PROTOCOLS);
-            continue;
-        }
-        const EtsT_Obj_Handle protocols_row = rtr_attrs_row_at(table.get(), 0);
-        rtr_atts_config_netscreen_vr_interfaces_create(rtr_desc, protocols_row);
-        rtr_attrs_config_netscreen_vr_ip_routing_protocols(rtr_desc, vr_desc, protocols_row);
-        Ets_Obj_Attr_Set(row, "IP Routing Protocols", table.get());
-    }
+    if (!params) return;
+    rtr_attrs_rows_fill<const RtrT_Device>(
+        vr_table_h, params->virtual_routers, rtr_bad_row::skip,
+        [rtr_desc](const RtrT_Device *device, rtr_row &row) { rtr_attrs_config_netscreen_vr_row(rtr_desc, device, row); });
 }
 
 void Rtr_Attrs_Config_Netscreen(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle node_obj_h) noexcept {
     FIN("Rtr_Attrs_Config_Netscreen (rtr_desc, node_obj_h)");
     if (!rtr_desc || !rtr_desc->netscreen_params_ptr) return;
-    rtr_handle_guard params;
-    if (!rtr_nscr_fetch(node_obj_h, "Netscreen Parameters", params)) {
-        rtr_attrs_warn_1line(rtr_desc, RTR_MSG_NSCR_NO_PARAMETERS);
-        return;
-    }
-    const EtsT_Obj_Handle row = rtr_attrs_row_at(params.get(), 0);
-    {
-        rtr_handle_guard zones;
-        if (rtr_nscr_fetch(row, "Zone Configuration", zones)) {
-            rtr_attrs_config_netscreen_zone(rtr_desc->netscreen_params_ptr, zones.get());
-            Ets_Obj_Attr_Set(row, "Zone Configuration", zones.get());
-        } else {
-            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_NSCR_NO_ZONES);
-        }
-    }
-    {
-        rtr_handle_guard global;
-        if (!rtr_nscr_fetch(row, "Global Configurations", global)) {
-            rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_GLOBAL_CONFIGURATIONS);
-        } else {
-            const EtsT_Obj_Handle global_row = rtr_attrs_row_at(global.get(), 0);
-            rtr_attrs_config_netscreen_policy(rtr_desc, global_row);
-            /* The object groups written are the PIX instance's; the NetScreen record's own groups
+    rtr_attrs_compound_or_warn(
+        node_obj_h, "Netscreen Parameters", rtr_desc, RTR_MSG_NSCR_NO_PARAMETERS, [rtr_desc](rtr_attrs_compound &params) {
+            const EtsT_Obj_Handle row = params.row();
+            rtr_attrs_compound_or_warn(row, "Zone Configuration", rtr_desc, RTR_MSG_NSCR_NO_ZONES,
+                                       [rtr_desc](rtr_attrs_compound &zones) {
+                                           rtr_attrs_config_netscreen_zone(rtr_desc->netscreen_params_ptr, zones.table());
+                                       });
+            rtr_attrs_compound_or_warn(
+                row, "Global Configurations", nullptr, RTR_MSG_NSCR_NO_GLOBAL_CONFIGURATIONS,
+                [rtr_desc](rtr_attrs_compound &global) {
+                    rtr_attrs_config_netscreen_policy(rtr_desc, global.row());
+                    /* The object groups written are the PIX instance's; the NetScreen record's own groups
              * are carried for the plugin only. */
-            if (const RtrT_PIX_Instance *pix = rtr_desc->pix_ptr) {
-                if (pix->network_object_groups) rtr_attrs_config_pix_network_obj_groups(pix->network_object_groups, global_row);
-                if (pix->service_object_groups) rtr_attrs_config_pix_service_obj_groups(pix->service_object_groups, global_row);
-            }
-            Ets_Obj_Attr_Set(row, "Global Configurations", global.get());
-        }
-    }
-    {
-        rtr_handle_guard vrs;
-        if (!rtr_nscr_fetch(row, "Virtual Routers", vrs)) {
-            rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_VIRTUAL_ROUTERS);
-        } else {
-            rtr_attrs_config_netscreen_virtual_routers(rtr_desc, vrs.get());
-            Ets_Obj_Attr_Set(row, "Virtual Routers", vrs.get());
-        }
-    }
-    Ets_Obj_Attr_Set(node_obj_h, "Netscreen Parameters", params.get());
+                    if (const RtrT_PIX_Instance *pix = rtr_desc->pix_ptr) {
+                        if (pix->network_object_groups)
+                            rtr_attrs_config_pix_network_obj_groups(pix->network_object_groups, global.row());
+                        if (pix->service_object_groups)
+                            rtr_attrs_config_pix_service_obj_groups(pix->service_object_groups, global.row());
+                    }
+                });
+            rtr_attrs_compound_or_warn(
+                row, "Virtual Routers", nullptr, RTR_MSG_NSCR_NO_VIRTUAL_ROUTERS,
+                [rtr_desc](rtr_attrs_compound &vrs) { rtr_attrs_config_netscreen_virtual_routers(rtr_desc, vrs.table()); });
+        });
 }

@@ -21,69 +21,51 @@ namespace {
 
 /* Source or destination: the object group, else (source only) the interface, else the address
  * ("Any" for 0.0.0.0/0.0.0.0). */
-void rtr_pix_acl_address_set(EtsT_Obj_Handle row, const char *base, const char *group, const char *interface,
+void rtr_pix_acl_address_set(EtsT_Obj_Handle row_h, const char *base, const char *group, const char *interface,
                              RtrT_Address address) noexcept {
+    rtr_row row(row_h);
     const char *named_path = group ? "Network Object Group" : "Interface";
     if (const char *named = group ? group : interface) {
-        Ets_Obj_Attr_Set(row, rtr_attr_path("%s.%s", base, named_path), named);
-        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("%s.IP Address", base), "Not Configured");
-        Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Subnet Mask", base), "Not Configured");
+        row.text(rtr_attr_path("%s.%s", base, named_path), named)
+            .symbol(rtr_attr_path("%s.IP Address", base), "Not Configured")
+            .text(rtr_attr_path("%s.Subnet Mask", base), "Not Configured");
         return;
     }
     char value[32] = "";
     char mask[32] = "";
     Rtr_Address_Format(address, value, mask);
     if (std::string_view(value) == "0.0.0.0" && std::string_view(mask) == "0.0.0.0") {
-        Ets_Obj_Attr_Symbol_Set(row, base, "Any");
+        row.symbol(base, "Any");
         return;
     }
-    Ets_Obj_Attr_Set(row, rtr_attr_path("%s.IP Address", base), value);
-    Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Subnet Mask", base), mask);
+    row.text(rtr_attr_path("%s.IP Address", base), value).text(rtr_attr_path("%s.Subnet Mask", base), mask);
 }
 
 /* A service object group, else a "<base>.Port" table of one row per comparison. */
 void rtr_pix_acl_ports_set(EtsT_Obj_Handle row, const char *base, const char *group, const PrgT_List *comparisons) noexcept {
     rtr_attr_path port_path("%s.Port", base);
     if (group) {
-        Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Service Object Group", base), group);
-        Ets_Obj_Attr_Symbol_Set(row, port_path, "<Not Set>");
+        rtr_row(row).text(rtr_attr_path("%s.Service Object Group", base), group).symbol(port_path, "<Not Set>");
         return;
     }
-    const int32_t n = prg_list_size(comparisons);
-    if (n <= 0) return;
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(row, port_path, table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t j = 0; j < n; ++j) {
-        const auto *cmp = rtr_list_at<const RtrT_Port_Comparison>(comparisons, j);
-        const EtsT_Obj_Handle port_row = rtr_attrs_row_at(table.get(), j);
-        if (cmp && !Ets_Obj_Invalid(port_row)) rtr_attrs_set_port_config_attrs(port_row, cmp);
-    }
-    Ets_Obj_Attr_Set(row, port_path, table.get());
+    rtr_attrs_sub_table_fill<const RtrT_Port_Comparison>(
+        row, port_path, comparisons, rtr_bad_row::skip,
+        [](const RtrT_Port_Comparison *cmp, EtsT_Obj_Handle port_row) { rtr_attrs_set_port_config_attrs(port_row, cmp); });
 }
 
-void rtr_pix_acl_log_set(EtsT_Obj_Handle row, int32_t log) noexcept {
-    const char *track = log == 1 ? "Log" : log == 4 ? "Alert" : log == 5 ? "MailAlert" : log == 6 ? "SNMPTrapAlert" : nullptr;
-    if (track) Ets_Obj_Attr_Symbol_Set(row, "Track", track);
+const char *rtr_pix_acl_track(int32_t log) noexcept {
+    return log == 1 ? "Log" : log == 4 ? "Alert" : log == 5 ? "MailAlert" : log == 6 ? "SNMPTrapAlert" : nullptr;
 }
 
-void rtr_pix_acl_zone_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *e) noexcept {
-    if (e->source_zone && Ets_Obj_Attr_Exists(row, "Source Zone")) Ets_Obj_Attr_Set(row, "Source Zone", e->source_zone);
-    if (e->destination_zone && Ets_Obj_Attr_Exists(row, "Destination Zone"))
-        Ets_Obj_Attr_Set(row, "Destination Zone", e->destination_zone);
-}
-
+/* "NAT Rule" row 0, where the row has it. */
 void rtr_pix_acl_nat_rule_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *e) noexcept {
     if (e->nat_kind == -1 || !Ets_Obj_Attr_Exists(row, "NAT Rule")) return;
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(row, "NAT Rule", table.out()) != 1) return;
-    const EtsT_Obj_Handle nat_row = rtr_attrs_row_at(table.get(), 0);
-    static const char *const modes[] = {"Source NAT", "Destination NAT", "Source and Destination NAT"};
-    if (e->nat_kind >= 0 && e->nat_kind <= 2) Ets_Obj_Attr_Symbol_Set(nat_row, "Mode", modes[e->nat_kind]);
-    if (e->src_dynamic_ip_pool_id) Ets_Obj_Attr_Set(nat_row, "Source Dynamic IP Pool Id", e->src_dynamic_ip_pool_id);
-    if (e->nat_address) Ets_Obj_Attr_Set(nat_row, "IP Address/Address Range", e->nat_address);
-    rtr_row(nat_row).integer("Port Number", e->nat_port);
-    Ets_Obj_Attr_Set(row, "NAT Rule", table.get());
+    rtr_attrs_compound_row(row, "NAT Rule", [e](rtr_row &nat) {
+        nat.symbol_of("Mode", e->nat_kind, 0, {"Source NAT", "Destination NAT", "Source and Destination NAT"})
+            .text("Source Dynamic IP Pool Id", e->src_dynamic_ip_pool_id)
+            .text("IP Address/Address Range", e->nat_address)
+            .integer("Port Number", e->nat_port);
+    });
 }
 
 /* Action, protocol, source and destination: the part an either-port pair repeats on both rows. */
@@ -98,10 +80,12 @@ void rtr_pix_acl_entry_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *
     rtr_pix_acl_head_set(row, e);
     rtr_attrs_config_pix_acl_source_port_configuration_set(row, e);
     rtr_attrs_config_pix_acl_destination_port_configuration_set(row, e);
-    rtr_pix_acl_log_set(row, Rtr_Packet_Filter_Entry_Log_Get(e));
+    rtr_row(row).symbol("Track", rtr_pix_acl_track(Rtr_Packet_Filter_Entry_Log_Get(e)));
     rtr_attrs_config_pix_acl_vpn_community_set(row, e);
-    rtr_pix_acl_zone_set(row, e);
-    if (e->tunnel_name) Ets_Obj_Attr_Set(row, "Tunnel Name", e->tunnel_name);
+    rtr_row(row)
+        .optional_text("Source Zone", e->source_zone)
+        .optional_text("Destination Zone", e->destination_zone)
+        .text("Tunnel Name", e->tunnel_name);
     rtr_pix_acl_nat_rule_set(row, e);
 }
 
@@ -116,15 +100,13 @@ void rtr_attrs_config_acl_action_set(const RtrT_Packet_Filter_Entry *entry, EtsT
                                           "User Authentication",
                                           "Client Authentication",
                                           "Session Authentication"};
-    const int32_t a = Rtr_Packet_Filter_Entry_Action_Get(entry);
-    if (a >= 1 && a <= 8) Ets_Obj_Attr_Symbol_Set(row, "Action", actions[a - 1]);
+    rtr_row(row).symbol_of("Action", Rtr_Packet_Filter_Entry_Action_Get(entry), 1, actions);
 }
 
 void rtr_attrs_config_pix_acl_protocol_set(EtsT_Obj_Handle acl_config_obj_h, const RtrT_Packet_Filter_Entry *e) noexcept {
-    const EtsT_Obj_Handle row = acl_config_obj_h;
+    rtr_row row(acl_config_obj_h);
     if (e->protocol_object_group) {
-        Ets_Obj_Attr_Set(row, "Protocol.Protocol Object Group", e->protocol_object_group);
-        Ets_Obj_Attr_Symbol_Set(row, "Protocol.Protocol", "<Not Set>");
+        row.text("Protocol.Protocol Object Group", e->protocol_object_group).symbol("Protocol.Protocol", "<Not Set>");
         return;
     }
     if (!Rtr_Packet_Filter_Entry_Protocol_Exists(e)) return;
@@ -132,8 +114,8 @@ void rtr_attrs_config_pix_acl_protocol_set(EtsT_Obj_Handle acl_config_obj_h, con
     const char *symbol = n == 1 ? "ICMP" : n == 135 ? "IP" : n == 6 ? "TCP" : n == 17 ? "UDP" : nullptr;
     if (!symbol && (n < -1 || n > 255)) symbol = "<Not Set>";
     if (!symbol && (n == -1 || n == 0)) symbol = "Any";
-    if (symbol) Ets_Obj_Attr_Symbol_Set(row, "Protocol.Protocol", symbol);
-    else Ets_Obj_Attr_Set(row, "Protocol.Protocol", n);
+    if (symbol) row.symbol("Protocol.Protocol", symbol);
+    else row.integer_always("Protocol.Protocol", n);
 }
 
 void rtr_attrs_config_pix_acl_source_set(EtsT_Obj_Handle acl_config_obj_h, const RtrT_Packet_Filter_Entry *e) noexcept {
@@ -164,12 +146,7 @@ void rtr_attrs_config_checkpoint_acl_either_port_configuration_set(EtsT_Obj_Hand
 }
 
 void rtr_attrs_config_pix_acl_vpn_community_set(EtsT_Obj_Handle acl_config_obj_h, const RtrT_Packet_Filter_Entry *e) noexcept {
-    const int32_t n = prg_list_size(e->vpn_community_lptr);
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(acl_config_obj_h, "VPN Community.count", n);
-    for (int32_t j = 0; j < n; ++j)
-        if (const auto *name = rtr_list_at<const char>(e->vpn_community_lptr, j))
-            Ets_Obj_Attr_Set(acl_config_obj_h, rtr_attr_path("VPN Community[%d].VPN Community Name", j), name);
+    rtr_attrs_text_table_fill(acl_config_obj_h, "VPN Community", e->vpn_community_lptr, "VPN Community Name");
 }
 
 void rtr_attrs_config_checkpoint_either_port_set(const RtrT_Packet_Filter_Entry *e, EtsT_Obj_Handle table_h,
@@ -188,9 +165,9 @@ void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_
     if (!packet_filter_ptr) return;
     const char *label_attr = is_netscreen ? "Policy ID" : "List Name";
     const char *table_attr = is_netscreen ? "Policy Definitions" : "List Configuration";
-    if (const char *label = Rtr_Packet_Filter_Label_Get(packet_filter_ptr)) Ets_Obj_Attr_Set(acl_defs_obj_h, label_attr, label);
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(acl_defs_obj_h, table_attr, table.out()) != 1) {
+    rtr_row(acl_defs_obj_h).text(label_attr, Rtr_Packet_Filter_Label_Get(packet_filter_ptr));
+    rtr_attrs_compound table(acl_defs_obj_h, table_attr);
+    if (!table.ok()) {
         rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_LIST_CONFIGURATION);
         return;
     }
@@ -201,51 +178,51 @@ void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_
     int32_t rows = n;
     for (const RtrT_Packet_Filter_Entry *e : rtr_list_of<const RtrT_Packet_Filter_Entry>(entries))
         if (e && e->either_port == 1) ++rows;
-    Ets_Obj_Attr_Set(table.get(), "count", rows);
-    int32_t k = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *e = rtr_list_at<const RtrT_Packet_Filter_Entry>(entries, i);
+    table.count(rows);
+    int32_t r = 0;
+    for (const RtrT_Packet_Filter_Entry *e : rtr_list_of<const RtrT_Packet_Filter_Entry>(entries)) {
+        const int32_t first = r;
+        r += e && e->either_port == 1 ? 2 : 1;
         if (!e) continue;
         if (e->either_port == 1) {
-            rtr_attrs_config_checkpoint_either_port_set(e, table.get(), i + k);
-            ++k;
+            rtr_attrs_config_checkpoint_either_port_set(e, table.table(), first);
             continue;
         }
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i + k);
+        const EtsT_Obj_Handle row = table.row(first);
         if (!Ets_Obj_Invalid(row)) rtr_pix_acl_entry_set(row, e);
     }
-    Ets_Obj_Attr_Set(acl_defs_obj_h, table_attr, table.get());
 }
 
 void rtr_attrs_config_pix_acls(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle ip_obj_h_info) noexcept {
     FIN("rtr_attrs_config_pix_acls (rtr_desc_ptr, ip_obj_h_info)");
     if (!rtr_desc_ptr) return;
-    rtr_handle_guard acl_config;
-    if (Ets_Obj_Attr_Get(ip_obj_h_info, "Access List Configuration", acl_config.out()) != 1) {
+    rtr_attrs_compound acl_config(ip_obj_h_info, "Access List Configuration");
+    if (!acl_config.ok()) {
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_PIX_NO_ACCESS_LIST_CONFIGURATION);
         return;
     }
-    const EtsT_Obj_Handle acl_row = rtr_attrs_row_at(acl_config.get(), 0);
-    rtr_handle_guard defs;
-    if (Ets_Obj_Invalid(acl_row) || Ets_Obj_Attr_Get(acl_row, "Access List Definitions", defs.out()) != 1) return;
-    Ets_Obj_Attr_Set(defs.get(), "count", 0);
-    const PrgT_List *filters = rtr_desc_ptr->packet_filter_lptr;
+    /* Both are set back (definitions first) only when a definition row was written. */
+    rtr_attrs_compound defs(acl_config.row(), "Access List Definitions");
+    if (!defs.ok()) {
+        acl_config.keep_unset();
+        return;
+    }
+    defs.count(0);
     int32_t count = 0;
-    for (const RtrT_Packet_Filter *f : rtr_list_of<const RtrT_Packet_Filter>(filters)) {
+    for (const RtrT_Packet_Filter *f : rtr_list_of<const RtrT_Packet_Filter>(rtr_desc_ptr->packet_filter_lptr)) {
         if (!f) continue;
-        Ets_Obj_Attr_Set(defs.get(), "count", count + 1);
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(defs.get(), count);
+        defs.count(count + 1);
+        const EtsT_Obj_Handle row = defs.row(count);
         if (Ets_Obj_Invalid(row)) {
-            Ets_Obj_Attr_Set(defs.get(), "count", count);
+            defs.count(count);
             continue;
         }
         ++count;
         rtr_attrs_config_pix_acl(row, f, 0);
     }
     if (count == 0) {
-        Ets_Obj_Attr_Symbol_Set(acl_row, "Access List Definitions", "None");
-        return;
+        /* No definition: the model keeps its own table. */
+        defs.keep_unset();
+        acl_config.keep_unset();
     }
-    Ets_Obj_Attr_Set(acl_row, "Access List Definitions", defs.get());
-    Ets_Obj_Attr_Set(ip_obj_h_info, "Access List Configuration", acl_config.get());
 }

@@ -1,14 +1,13 @@
 /* The PIX parameters writer: a firewall's instance record into row 0 of "Firewall Parameters"
  * (flood guard, system options, names table, object groups, idle durations, connection lists
- * and content filters). Every value is set by its full dotted path on the one row handle,
- * counts included; nothing is fetched, written back or released. An empty list writes no
- * table, not even a count. */
+ * and content filters). Each table is filled from its list and set back; an empty list writes
+ * no table, not even a count. */
 #include "security/pix_writer.h"
 
 #include <cstring>
 
-#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "security/rtr_pix.h"
@@ -17,121 +16,88 @@
 
 namespace {
 
-void rtr_pix_text(EtsT_Obj_Handle row, const char *path, const char *text) noexcept {
-    if (text) Ets_Obj_Attr_Set(row, path, text);
-}
-
-void rtr_pix_enabled(EtsT_Obj_Handle row, const char *path, int32_t flag, const char *symbol = "Enabled") noexcept {
-    if (flag) Ets_Obj_Attr_Symbol_Set(row, path, symbol);
-}
-
-void rtr_pix_dotted(EtsT_Obj_Handle row, const char *path, RtrT_Address_Value value) noexcept {
-    char dotted[16];
-    Rtr_Address_Value_To_String(value, dotted);
-    Ets_Obj_Attr_Set(row, path, dotted);
-}
-
-/* The common shape of the list writers: nothing for an absent or empty list, else the table's
- * count and one row per element (empty slots leave their row unwritten). */
-template <typename T, typename RowFn>
-void rtr_pix_list(EtsT_Obj_Handle row, const char *table, const PrgT_List *lptr, RowFn write_row) noexcept {
-    const int32_t n = prg_list_size(lptr);
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(row, rtr_attr_path("%s.count", table), n);
-    for (int32_t i = 0; i < n; ++i)
-        if (T *e = rtr_list_at<T>(lptr, i)) write_row(e, i);
-}
-
-/* "<table> [i].<field>" */
-class rtr_pix_field {
-public:
-    rtr_pix_field(const char *table, int32_t i) noexcept : table_(table), i_(i) {}
-    rtr_attr_path operator()(const char *field) const noexcept { return rtr_attr_path("%s [%d].%s", table_, i_, field); }
-
-private:
-    const char *table_;
-    int32_t i_;
-};
-
-/* The five strings shared by every filter entry: the port under its own field name, then the
+/* The five strings shared by every filter entry: the port under its own column name, then the
  * four addresses. */
 template <typename F>
-void rtr_pix_filter_strings(EtsT_Obj_Handle row, const rtr_pix_field &at, const char *port_field, const F *f) noexcept {
-    rtr_pix_text(row, at(port_field), f->port);
-    rtr_pix_text(row, at("Local Address"), f->local_addr);
-    rtr_pix_text(row, at("Local Mask"), f->local_mask);
-    rtr_pix_text(row, at("Foreign Address"), f->foreign_addr);
-    rtr_pix_text(row, at("Foreign Mask"), f->foreign_mask);
+void rtr_pix_filter_strings(rtr_row &row, const char *port_column, const F *f) noexcept {
+    row.text(port_column, f->port)
+        .text("Local Address", f->local_addr)
+        .text("Local Mask", f->local_mask)
+        .text("Foreign Address", f->foreign_addr)
+        .text("Foreign Mask", f->foreign_mask);
 }
 
-/* Sub-group rows: included names first (with "Include" when `mark_included`), then excluded
- * ones with "Exclude"; the count covers both. `probe` writes the mark only where the row has it. */
-void rtr_pix_sub_groups(EtsT_Obj_Handle row, const char *base, const PrgT_List *included, const PrgT_List *excluded,
-                        bool mark_included, bool probe) noexcept {
-    const int32_t m = included ? prg_list_size(included) : 0;
+/* The "Sub-Groups" rows of an object group row: included names first (marked "Include" when
+ * `mark_included`), then excluded ones marked "Exclude"; the count covers both. `probe` writes
+ * the mark only where the row has it. */
+void rtr_pix_sub_groups(EtsT_Obj_Handle group_row, const PrgT_List *included, const PrgT_List *excluded, bool mark_included,
+                        bool probe) noexcept {
+    rtr_attrs_compound table(group_row, "Sub-Groups");
+    if (!table.ok()) return;
     auto write = [&](const PrgT_List *lptr, int32_t first, const char *mark) {
-        const int32_t n = prg_list_size(lptr);
-        Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Sub-Groups.count", base), first + n);
-        for (int32_t j = 0; j < n; ++j) {
-            const auto *name = rtr_list_at<const char>(lptr, j);
-            if (name) Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Sub-Groups [%d].Group Names", base, first + j), name);
-            if (!mark) continue;
-            rtr_attr_path mark_path("%s.Sub-Groups [%d].Include/Exclude", base, first + j);
-            if (!probe || Ets_Obj_Attr_Exists(row, mark_path)) Ets_Obj_Attr_Symbol_Set(row, mark_path, mark);
+        table.count(first + prg_list_size(lptr));
+        int32_t r = first;
+        for (const char *name : rtr_list_of<const char>(lptr)) {
+            rtr_row row(table.row(r++));
+            row.text("Group Names", name);
+            if (probe) row.optional_symbol("Include/Exclude", mark);
+            else row.symbol("Include/Exclude", mark);
         }
     };
     if (included) write(included, 0, mark_included ? "Include" : nullptr);
-    if (excluded) write(excluded, m, "Exclude");
+    if (excluded) write(excluded, prg_list_size(included), "Exclude");
 }
 
-void rtr_pix_addresses(EtsT_Obj_Handle row, const char *base, const PrgT_List *lptr, int32_t first, bool excluded) noexcept {
-    const int32_t n = prg_list_size(lptr);
-    Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Configuration.count", base), first + n);
-    for (int32_t j = 0; j < n; ++j) {
-        const auto *a = rtr_list_at<const RtrT_Address>(lptr, j);
+/* "Configuration" rows of a network group from row `first` on, the excluded ones marked. */
+void rtr_pix_addresses(const rtr_attrs_compound &table, const PrgT_List *lptr, int32_t first, bool excluded) noexcept {
+    table.count(first + prg_list_size(lptr));
+    int32_t r = first;
+    for (const RtrT_Address *a : rtr_list_of<const RtrT_Address>(lptr)) {
+        rtr_row row(table.row(r++));
         if (!a) continue;
-        const int32_t r = first + j;
-        rtr_pix_dotted(row, rtr_attr_path("%s.Configuration [%d].Address", base, r), a->value);
-        rtr_attr_path mask("%s.Configuration [%d].Mask", base, r);
-        if (a->mask == 0) Ets_Obj_Attr_Symbol_Set(row, mask, "Not Configured");
-        else rtr_pix_dotted(row, mask, a->mask);
-        if (excluded) Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("%s.Configuration [%d].Include/Exclude", base, r), "Exclude");
+        row.dotted("Address", a->value);
+        if (a->mask == 0) row.symbol("Mask", "Not Configured");
+        else row.dotted("Mask", a->mask);
+        if (excluded) row.symbol("Include/Exclude", "Exclude");
     }
 }
 
-void rtr_pix_ports(EtsT_Obj_Handle row, const char *base, const PrgT_List *lptr, int32_t first, bool excluded) noexcept {
-    const int32_t n = prg_list_size(lptr);
-    for (int32_t j = 0; j < n; ++j) {
-        const auto *p = rtr_list_at<const RtrT_PIX_Service_Object_Group_Port_Values>(lptr, j);
+/* "Port Configuration" rows of a service group from row `first` on; the excluded ones are
+ * marked where the row has the mark. */
+void rtr_pix_ports(const rtr_attrs_compound &table, const PrgT_List *lptr, int32_t first, bool excluded) noexcept {
+    int32_t r = first;
+    for (const auto *p : rtr_list_of<const RtrT_PIX_Service_Object_Group_Port_Values>(lptr)) {
+        rtr_row row(table.row(r++));
         if (!p) continue;
-        const int32_t r = first + j;
-        rtr_pix_text(row, rtr_attr_path("%s.Port Configuration [%d].Port Number/Range", base, r), p->port);
-        rtr_attr_path type("%s.Port Configuration [%d].Type", base, r);
-        if (p->type == RTRC_PIX_SERVICE_TCP) Ets_Obj_Attr_Symbol_Set(row, type, "TCP");
-        else if (p->type == RTRC_PIX_SERVICE_UDP) Ets_Obj_Attr_Symbol_Set(row, type, "UDP");
-        if (!excluded) continue;
-        rtr_attr_path mark("%s.Port Configuration [%d].Include/Exclude", base, r);
-        if (Ets_Obj_Attr_Exists(row, mark)) Ets_Obj_Attr_Symbol_Set(row, mark, "Exclude");
+        row.text("Port Number/Range", p->port);
+        if (p->type == RTRC_PIX_SERVICE_TCP) row.symbol("Type", "TCP");
+        else if (p->type == RTRC_PIX_SERVICE_UDP) row.symbol("Type", "UDP");
+        if (excluded) row.optional_symbol("Include/Exclude", "Exclude");
     }
 }
 
 /* Name, description, sub-groups and members of a protocol or ICMP-type group. */
 template <typename G>
-void rtr_pix_named_list_groups(const PrgT_List *lptr, EtsT_Obj_Handle row, const char *table, const char *members_table,
-                               const char *member_field, PrgT_List *G::*members) noexcept {
-    rtr_pix_list<const G>(row, table, lptr, [&](const G *g, int32_t i) {
-        rtr_attr_path base("%s [%d]", table, i);
-        Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Name", base.c_str()), g->name ? g->name : "");
-        rtr_pix_text(row, rtr_attr_path("%s.Description", base.c_str()), g->description);
-        if (g->sub_groups) rtr_pix_sub_groups(row, base, g->sub_groups, nullptr, false, false);
-        if (const PrgT_List *m = g->*members) {
-            const int32_t n = prg_list_size(m);
-            Ets_Obj_Attr_Set(row, rtr_attr_path("%s.%s.count", base.c_str(), members_table), n);
-            for (int32_t j = 0; j < n; ++j)
-                if (const auto *text = rtr_list_at<const char>(m, j))
-                    Ets_Obj_Attr_Set(row, rtr_attr_path("%s.%s [%d].%s", base.c_str(), members_table, j, member_field), text);
-        }
+void rtr_pix_named_list_groups(const PrgT_List *lptr, EtsT_Obj_Handle pix_row, const char *table, const char *members_table,
+                               const char *member_column, PrgT_List *G::*members) noexcept {
+    rtr_attrs_sub_table_fill<const G>(pix_row, table, lptr, rtr_bad_row::skip, [&](const G *g, rtr_row &row) {
+        row.text("Name", g->name ? g->name : "").text("Description", g->description);
+        if (g->sub_groups) rtr_pix_sub_groups(row.handle(), g->sub_groups, nullptr, false, false);
+        rtr_attrs_sub_table_fill<const char>(
+            row.handle(), members_table, g->*members, rtr_bad_row::skip,
+            [member_column](const char *text, rtr_row &r) { r.text(member_column, text); }, rtr_empty_list::clear);
     });
+}
+
+/* An "Outbound Configuration.Configuration" row. */
+void rtr_pix_outbound_param_row(const RtrT_PIX_Outbound_Connection_Param *p, rtr_row &row) noexcept {
+    row.symbol("Permit/Deny/Except", p->action == RTRC_PIX_OUTBOUND_DENY     ? "Deny"
+                                     : p->action == RTRC_PIX_OUTBOUND_EXCEPT ? "Except"
+                                                                             : nullptr)
+        .text("IP Address", p->ip_addr)
+        .text("Mask", p->mask)
+        .text("Port Number/Range", p->port)
+        .text("Protocol", p->protocol);
 }
 
 } // namespace
@@ -139,22 +105,19 @@ void rtr_pix_named_list_groups(const PrgT_List *lptr, EtsT_Obj_Handle row, const
 /* ---- object groups ------------------------------------------------------------------------- */
 
 void rtr_attrs_config_pix_network_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const EtsT_Obj_Handle row = pix_params_obj_h;
-    const char *table = "Object Group Configuration.Network";
-    rtr_pix_list<const RtrT_PIX_Network_Object_Group>(
-        row, table, obj_groups_lptr, [&](const RtrT_PIX_Network_Object_Group *g, int32_t i) {
-            rtr_attr_path base("%s [%d]", table, i);
-            Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Name", base.c_str()), g->name ? g->name : "");
-            rtr_pix_text(row, rtr_attr_path("%s.Description", base.c_str()), g->description);
-            if (g->security_zone) {
-                rtr_attr_path zone("%s.Security Zone", base.c_str());
-                if (Ets_Obj_Attr_Exists(row, zone)) Ets_Obj_Attr_Set(row, zone, g->security_zone);
-            }
+    rtr_attrs_sub_table_fill<const RtrT_PIX_Network_Object_Group>(
+        pix_params_obj_h, "Object Group Configuration.Network", obj_groups_lptr, rtr_bad_row::skip,
+        [](const RtrT_PIX_Network_Object_Group *g, rtr_row &row) {
+            row.text("Name", g->name ? g->name : "")
+                .text("Description", g->description)
+                .optional_text("Security Zone", g->security_zone);
             if (g->sub_groups || g->excluded_sub_groups)
-                rtr_pix_sub_groups(row, base, g->sub_groups, g->excluded_sub_groups, false, false);
-            const int32_t p = g->addresses ? prg_list_size(g->addresses) : 0;
-            if (g->addresses) rtr_pix_addresses(row, base, g->addresses, 0, false);
-            if (g->excluded_addresses) rtr_pix_addresses(row, base, g->excluded_addresses, p, true);
+                rtr_pix_sub_groups(row.handle(), g->sub_groups, g->excluded_sub_groups, false, false);
+            if (!g->addresses && !g->excluded_addresses) return;
+            rtr_attrs_compound addresses(row.handle(), "Configuration");
+            if (!addresses.ok()) return;
+            if (g->addresses) rtr_pix_addresses(addresses, g->addresses, 0, false);
+            if (g->excluded_addresses) rtr_pix_addresses(addresses, g->excluded_addresses, prg_list_size(g->addresses), true);
         });
 }
 
@@ -171,24 +134,24 @@ void rtr_attrs_config_pix_icmp_obj_groups(const PrgT_List *obj_groups_lptr, EtsT
 }
 
 void rtr_attrs_config_pix_service_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const EtsT_Obj_Handle row = pix_params_obj_h;
-    const char *table = "Object Group Configuration.Service";
-    rtr_pix_list<const RtrT_PIX_Service_Object_Group>(
-        row, table, obj_groups_lptr, [&](const RtrT_PIX_Service_Object_Group *g, int32_t i) {
-            rtr_attr_path base("%s [%d]", table, i);
-            Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Name", base.c_str()), g->name ? g->name : "");
-            rtr_pix_text(row, rtr_attr_path("%s.Description", base.c_str()), g->description);
+    rtr_attrs_sub_table_fill<const RtrT_PIX_Service_Object_Group>(
+        pix_params_obj_h, "Object Group Configuration.Service", obj_groups_lptr, rtr_bad_row::skip,
+        [](const RtrT_PIX_Service_Object_Group *g, rtr_row &row) {
+            row.text("Name", g->name ? g->name : "").text("Description", g->description);
             if (g->sub_groups || g->excluded_sub_groups)
-                rtr_pix_sub_groups(row, base, g->sub_groups, g->excluded_sub_groups, true, true);
-            const int32_t p = g->ports ? prg_list_size(g->ports) : 0;
-            rtr_attr_path count("%s.Port Configuration.count", base.c_str());
-            if (g->ports) {
-                if (p != 0) Ets_Obj_Attr_Set(row, count, p);
-                rtr_pix_ports(row, base, g->ports, 0, false);
+                rtr_pix_sub_groups(row.handle(), g->sub_groups, g->excluded_sub_groups, true, true);
+            /* An empty list of ports writes no count; excluded ports follow the others. */
+            const int32_t p = prg_list_size(g->ports);
+            if (p == 0 && !g->excluded_ports) return;
+            rtr_attrs_compound ports(row.handle(), "Port Configuration");
+            if (!ports.ok()) return;
+            if (p != 0) {
+                ports.count(p);
+                rtr_pix_ports(ports, g->ports, 0, false);
             }
             if (g->excluded_ports) {
-                Ets_Obj_Attr_Set(row, count, p + prg_list_size(g->excluded_ports));
-                rtr_pix_ports(row, base, g->excluded_ports, p, true);
+                ports.count(p + prg_list_size(g->excluded_ports));
+                rtr_pix_ports(ports, g->excluded_ports, p, true);
             }
         });
 }
@@ -196,11 +159,10 @@ void rtr_attrs_config_pix_service_obj_groups(const PrgT_List *obj_groups_lptr, E
 /* ---- names, options, connection lists, filters --------------------------------------------- */
 
 void rtr_attrs_config_pix_names(const PrgT_List *addr_alias_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const char *table = "Object Group Configuration.Names";
-    rtr_pix_list<const RtrT_PIX_Address_Alias>(
-        pix_params_obj_h, table, addr_alias_lptr, [&](const RtrT_PIX_Address_Alias *a, int32_t i) {
-            rtr_pix_dotted(pix_params_obj_h, rtr_pix_field(table, i)("IP Address"), a->address);
-            Ets_Obj_Attr_Set(pix_params_obj_h, rtr_pix_field(table, i)("Hostname"), a->name ? a->name : "");
+    rtr_attrs_sub_table_fill<const RtrT_PIX_Address_Alias>(
+        pix_params_obj_h, "Object Group Configuration.Names", addr_alias_lptr, rtr_bad_row::skip,
+        [](const RtrT_PIX_Address_Alias *a, rtr_row &row) {
+            row.dotted("IP Address", a->address).text("Hostname", a->name ? a->name : "");
         });
 }
 
@@ -223,118 +185,92 @@ void rtr_attrs_config_pix_max_idle_durations(RtrT_PIX_Max_Idle_Duration *idle, E
         "Translation", "Connection",           "Half-Closed",       "UDP", "RPC", "H225", "H323", "MGCP", "SIP",
         "SIP_Media",   "User Auth Inactivity", "User Auth Absolute"};
     char **texts = &idle->translation;
+    rtr_row row(pix_params_obj_h);
     for (int i = 0; i < 12; ++i) {
         if (!texts[i]) continue;
         rtr_attrs_convert_max_idle_durations_to_std_format(&texts[i]);
-        Ets_Obj_Attr_Set(pix_params_obj_h, rtr_attr_path("Connection Configuration.Maximum Idle Durations.%s", names[i]),
-                         texts[i]);
+        row.text(rtr_attr_path("Connection Configuration.Maximum Idle Durations.%s", names[i]), texts[i]);
     }
 }
 
 void rtr_attrs_config_pix_permit_conn_list(const PrgT_List *permit_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const char *table = "System Options.Connection Permit Configuration";
-    rtr_pix_list<const char>(pix_params_obj_h, table, permit_lptr, [&](const char *text, int32_t i) {
-        const char *symbol = std::strcmp(text, "pptp") == 0    ? "PPTP"
-                             : std::strcmp(text, "l2tp") == 0  ? "L2TP"
-                             : std::strcmp(text, "ipsec") == 0 ? "IPSec"
-                                                               : nullptr;
-        if (symbol) Ets_Obj_Attr_Symbol_Set(pix_params_obj_h, rtr_pix_field(table, i)("Type"), symbol);
-    });
+    rtr_attrs_sub_table_fill<const char>(pix_params_obj_h, "System Options.Connection Permit Configuration", permit_lptr,
+                                         rtr_bad_row::skip, [](const char *text, rtr_row &row) {
+                                             row.symbol("Type", std::strcmp(text, "pptp") == 0    ? "PPTP"
+                                                                : std::strcmp(text, "l2tp") == 0  ? "L2TP"
+                                                                : std::strcmp(text, "ipsec") == 0 ? "IPSec"
+                                                                                                  : nullptr);
+                                         });
 }
 
 void rtr_attrs_config_pix_no_proxy_arp_list(const PrgT_List *intf_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const char *table = "System Options.No Proxy ARP List";
-    rtr_pix_list<const char>(pix_params_obj_h, table, intf_lptr, [&](const char *text, int32_t i) {
-        Ets_Obj_Attr_Set(pix_params_obj_h, rtr_pix_field(table, i)("Interface Name"), text);
-    });
+    rtr_attrs_text_table_fill(pix_params_obj_h, "System Options.No Proxy ARP List", intf_lptr, "Interface Name");
 }
 
 void rtr_attrs_config_pix_outbound_lists(const PrgT_List *outbound_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const EtsT_Obj_Handle row = pix_params_obj_h;
-    const char *table = "Connection Configuration.Outbound Configuration";
-    rtr_pix_list<const RtrT_PIX_Outbound_Connection>(
-        row, table, outbound_lptr, [&](const RtrT_PIX_Outbound_Connection *o, int32_t i) {
-            Ets_Obj_Attr_Set(row, rtr_pix_field(table, i)("List ID"), o->list_id);
-            if (!o->params) return;
-            const int32_t n = prg_list_size(o->params);
-            Ets_Obj_Attr_Set(row, rtr_attr_path("%s [%d].Configuration.count", table, i), n);
-            for (int32_t j = 0; j < n; ++j) {
-                const auto *p = rtr_list_at<const RtrT_PIX_Outbound_Connection_Param>(o->params, j);
-                if (!p) continue;
-                auto at = [&](const char *field) { return rtr_attr_path("%s [%d].Configuration [%d].%s", table, i, j, field); };
-                if (p->action == RTRC_PIX_OUTBOUND_DENY) Ets_Obj_Attr_Symbol_Set(row, at("Permit/Deny/Except"), "Deny");
-                else if (p->action == RTRC_PIX_OUTBOUND_EXCEPT) Ets_Obj_Attr_Symbol_Set(row, at("Permit/Deny/Except"), "Except");
-                rtr_pix_text(row, at("IP Address"), p->ip_addr);
-                rtr_pix_text(row, at("Mask"), p->mask);
-                rtr_pix_text(row, at("Port Number/Range"), p->port);
-                rtr_pix_text(row, at("Protocol"), p->protocol);
-            }
+    rtr_attrs_sub_table_fill<const RtrT_PIX_Outbound_Connection>(
+        pix_params_obj_h, "Connection Configuration.Outbound Configuration", outbound_lptr, rtr_bad_row::skip,
+        [](const RtrT_PIX_Outbound_Connection *o, rtr_row &row) {
+            row.integer_always("List ID", o->list_id);
+            rtr_attrs_sub_table_fill<const RtrT_PIX_Outbound_Connection_Param>(
+                row.handle(), "Configuration", o->params, rtr_bad_row::skip, rtr_pix_outbound_param_row, rtr_empty_list::clear);
         });
 }
 
 void rtr_attrs_config_pix_estab_conns(const PrgT_List *estab_conn_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const EtsT_Obj_Handle row = pix_params_obj_h;
-    const char *table = "Connection Configuration.Established Configurations";
-    rtr_pix_list<const RtrT_PIX_Estab_Connection>(row, table, estab_conn_lptr,
-                                                  [&](const RtrT_PIX_Estab_Connection *e, int32_t i) {
-                                                      const rtr_pix_field at(table, i);
-                                                      rtr_pix_text(row, at("Destination Protocol"), e->dest_protocol);
-                                                      rtr_pix_text(row, at("Destination Port"), e->dest_port);
-                                                      rtr_pix_text(row, at("Source Port"), e->source_port);
-                                                      rtr_pix_text(row, at("Permit To Protocol"), e->permit_to_protocol);
-                                                      rtr_pix_text(row, at("Permit From Protocol"), e->permit_from_protocol);
-                                                      rtr_pix_text(row, at("Permit To Port/Range"), e->permit_to_port);
-                                                      rtr_pix_text(row, at("Permit From Port/Range"), e->permit_from_port);
-                                                  });
+    rtr_attrs_sub_table_fill<const RtrT_PIX_Estab_Connection>(
+        pix_params_obj_h, "Connection Configuration.Established Configurations", estab_conn_lptr, rtr_bad_row::skip,
+        [](const RtrT_PIX_Estab_Connection *e, rtr_row &row) {
+            row.text("Destination Protocol", e->dest_protocol)
+                .text("Destination Port", e->dest_port)
+                .text("Source Port", e->source_port)
+                .text("Permit To Protocol", e->permit_to_protocol)
+                .text("Permit From Protocol", e->permit_from_protocol)
+                .text("Permit To Port/Range", e->permit_to_port)
+                .text("Permit From Port/Range", e->permit_from_port);
+        });
 }
 
 void rtr_attrs_config_pix_activex_filters(const PrgT_List *filter_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const char *table = "Filter Configuration.Active X";
-    rtr_pix_list<const RtrT_PIX_ActiveX_Filter>(pix_params_obj_h, table, filter_lptr,
-                                                [&](const RtrT_PIX_ActiveX_Filter *f, int32_t i) {
-                                                    rtr_pix_filter_strings(pix_params_obj_h, rtr_pix_field(table, i), "Port", f);
-                                                });
+    rtr_attrs_sub_table_fill<const RtrT_PIX_ActiveX_Filter>(
+        pix_params_obj_h, "Filter Configuration.Active X", filter_lptr, rtr_bad_row::skip,
+        [](const RtrT_PIX_ActiveX_Filter *f, rtr_row &row) { rtr_pix_filter_strings(row, "Port", f); });
 }
 
 void rtr_attrs_config_pix_ftp_filters(const PrgT_List *filter_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const char *table = "Filter Configuration.FTP";
-    rtr_pix_list<const RtrT_PIX_FTP_Filter>(pix_params_obj_h, table, filter_lptr, [&](const RtrT_PIX_FTP_Filter *f, int32_t i) {
-        const rtr_pix_field at(table, i);
-        rtr_pix_filter_strings(pix_params_obj_h, at, "Destination Port", f);
-        rtr_pix_enabled(pix_params_obj_h, at("Filter URL Only"), f->url_only);
-        rtr_pix_enabled(pix_params_obj_h, at("Interact-Block"), f->interact_block);
-    });
+    rtr_attrs_sub_table_fill<const RtrT_PIX_FTP_Filter>(
+        pix_params_obj_h, "Filter Configuration.FTP", filter_lptr, rtr_bad_row::skip,
+        [](const RtrT_PIX_FTP_Filter *f, rtr_row &row) {
+            rtr_pix_filter_strings(row, "Destination Port", f);
+            row.enabled_if("Filter URL Only", f->url_only != 0).enabled_if("Interact-Block", f->interact_block != 0);
+        });
 }
 
 void rtr_attrs_config_pix_java_filters(const PrgT_List *filter_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const char *table = "Filter Configuration.Java";
-    rtr_pix_list<const RtrT_PIX_Java_Filter>(pix_params_obj_h, table, filter_lptr, [&](const RtrT_PIX_Java_Filter *f, int32_t i) {
-        rtr_pix_filter_strings(pix_params_obj_h, rtr_pix_field(table, i), "Port Number/Range", f);
-    });
+    rtr_attrs_sub_table_fill<const RtrT_PIX_Java_Filter>(
+        pix_params_obj_h, "Filter Configuration.Java", filter_lptr, rtr_bad_row::skip,
+        [](const RtrT_PIX_Java_Filter *f, rtr_row &row) { rtr_pix_filter_strings(row, "Port Number/Range", f); });
 }
 
 void rtr_attrs_config_pix_https_filters(const PrgT_List *filter_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const char *table = "Filter Configuration.HTTPS";
-    rtr_pix_list<const RtrT_PIX_HTTPS_Filter>(pix_params_obj_h, table, filter_lptr,
-                                              [&](const RtrT_PIX_HTTPS_Filter *f, int32_t i) {
-                                                  const rtr_pix_field at(table, i);
-                                                  rtr_pix_filter_strings(pix_params_obj_h, at, "Destination Port", f);
-                                                  rtr_pix_enabled(pix_params_obj_h, at("Filter URL Only"), f->url_only);
-                                              });
+    rtr_attrs_sub_table_fill<const RtrT_PIX_HTTPS_Filter>(pix_params_obj_h, "Filter Configuration.HTTPS", filter_lptr,
+                                                          rtr_bad_row::skip, [](const RtrT_PIX_HTTPS_Filter *f, rtr_row &row) {
+                                                              rtr_pix_filter_strings(row, "Destination Port", f);
+                                                              row.enabled_if("Filter URL Only", f->url_only != 0);
+                                                          });
 }
 
 void rtr_attrs_config_pix_url_filters(const PrgT_List *filter_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    const char *table = "Filter Configuration.URL";
-    rtr_pix_list<const RtrT_PIX_URL_Filter>(pix_params_obj_h, table, filter_lptr, [&](const RtrT_PIX_URL_Filter *f, int32_t i) {
-        const rtr_pix_field at(table, i);
-        rtr_pix_filter_strings(pix_params_obj_h, at, "Port", f);
-        rtr_pix_enabled(pix_params_obj_h, at("Filter URL Only"), f->url_only);
-        rtr_pix_enabled(pix_params_obj_h, at("Except"), f->except);
-        rtr_pix_enabled(pix_params_obj_h, at("Proxy Block"), f->proxy_block);
-        rtr_pix_enabled(pix_params_obj_h, at("CGI Truncate"), f->cgi_truncate);
-        if (f->long_url_action == 1) Ets_Obj_Attr_Symbol_Set(pix_params_obj_h, at("Long URL Action"), "Truncate");
-        else if (f->long_url_action == 2) Ets_Obj_Attr_Symbol_Set(pix_params_obj_h, at("Long URL Action"), "Deny");
-    });
+    rtr_attrs_sub_table_fill<const RtrT_PIX_URL_Filter>(pix_params_obj_h, "Filter Configuration.URL", filter_lptr,
+                                                        rtr_bad_row::skip, [](const RtrT_PIX_URL_Filter *f, rtr_row &row) {
+                                                            rtr_pix_filter_strings(row, "Port", f);
+                                                            row.enabled_if("Filter URL Only", f->url_only != 0)
+                                                                .enabled_if("Except", f->except != 0)
+                                                                .enabled_if("Proxy Block", f->proxy_block != 0)
+                                                                .enabled_if("CGI Truncate", f->cgi_truncate != 0)
+                                                                .symbol_of("Long URL Action", f->long_url_action, 1,
+                                                                           {"Truncate", "Deny"});
+                                                        });
 }
 
 /* ---- entry ---------------------------------------------------------------------------------- */
@@ -343,30 +279,30 @@ void rtr_attrs_config_pix(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *cache
     FIN("rtr_attrs_config_pix (rtr_desc_ptr, cache)");
     if (!rtr_desc_ptr || !cache || !rtr_desc_ptr->pix_ptr) return;
     RtrT_PIX_Instance *pix = rtr_desc_ptr->pix_ptr;
-    const EtsT_Obj_Handle row = cache->firewall_row_h;
-    Ets_Obj_Attr_Symbol_Set(row, "Floodguard", pix->floodguard ? "Enabled" : "Disabled");
-    if (pix->address_aliases) rtr_attrs_config_pix_names(pix->address_aliases, row);
-    if (pix->network_object_groups) rtr_attrs_config_pix_network_obj_groups(pix->network_object_groups, row);
-    if (pix->protocol_object_groups) rtr_attrs_config_pix_protocol_obj_groups(pix->protocol_object_groups, row);
-    if (pix->service_object_groups) rtr_attrs_config_pix_service_obj_groups(pix->service_object_groups, row);
-    if (pix->icmp_object_groups) rtr_attrs_config_pix_icmp_obj_groups(pix->icmp_object_groups, row);
-    if (pix->max_idle_duration) rtr_attrs_config_pix_max_idle_durations(pix->max_idle_duration, row);
-    rtr_row(row).integer("System Options.TCP MSS", pix->tcp_mss);
-    rtr_pix_enabled(row, "System Options.TCP Timewait", pix->tcp_timewait);
-    rtr_pix_enabled(row, "System Options.IPSec Compatible", pix->ipsec_compatible, "Enable");
-    rtr_pix_enabled(row, "System Options.RADIUS Ignore-Secret", pix->radius_ignore_secret);
-    rtr_pix_enabled(row, "System Options.UAUTH Allow-HTTP-Cache", pix->uauth_allow_http_cache);
-    if (pix->connection_permits) rtr_attrs_config_pix_permit_conn_list(pix->connection_permits, row);
-    if (pix->no_proxy_arp_interfaces) rtr_attrs_config_pix_no_proxy_arp_list(pix->no_proxy_arp_interfaces, row);
-    if (pix->no_dns_alias == 1) Ets_Obj_Attr_Symbol_Set(row, "System Options.No DNS Alias", "Inbound");
-    else if (pix->no_dns_alias == 2) Ets_Obj_Attr_Symbol_Set(row, "System Options.No DNS Alias", "Outbound");
-    if (pix->outbound_connections) rtr_attrs_config_pix_outbound_lists(pix->outbound_connections, row);
-    if (pix->estab_connections) rtr_attrs_config_pix_estab_conns(pix->estab_connections, row);
+    const EtsT_Obj_Handle row_h = cache->firewall_row_h;
+    rtr_row row(row_h);
+    row.symbol("Floodguard", pix->floodguard ? "Enabled" : "Disabled");
+    if (pix->address_aliases) rtr_attrs_config_pix_names(pix->address_aliases, row_h);
+    if (pix->network_object_groups) rtr_attrs_config_pix_network_obj_groups(pix->network_object_groups, row_h);
+    if (pix->protocol_object_groups) rtr_attrs_config_pix_protocol_obj_groups(pix->protocol_object_groups, row_h);
+    if (pix->service_object_groups) rtr_attrs_config_pix_service_obj_groups(pix->service_object_groups, row_h);
+    if (pix->icmp_object_groups) rtr_attrs_config_pix_icmp_obj_groups(pix->icmp_object_groups, row_h);
+    if (pix->max_idle_duration) rtr_attrs_config_pix_max_idle_durations(pix->max_idle_duration, row_h);
+    row.integer("System Options.TCP MSS", pix->tcp_mss)
+        .enabled_if("System Options.TCP Timewait", pix->tcp_timewait != 0)
+        .symbol("System Options.IPSec Compatible", pix->ipsec_compatible ? "Enable" : nullptr)
+        .enabled_if("System Options.RADIUS Ignore-Secret", pix->radius_ignore_secret != 0)
+        .enabled_if("System Options.UAUTH Allow-HTTP-Cache", pix->uauth_allow_http_cache != 0);
+    if (pix->connection_permits) rtr_attrs_config_pix_permit_conn_list(pix->connection_permits, row_h);
+    if (pix->no_proxy_arp_interfaces) rtr_attrs_config_pix_no_proxy_arp_list(pix->no_proxy_arp_interfaces, row_h);
+    row.symbol_of("System Options.No DNS Alias", pix->no_dns_alias, 1, {"Inbound", "Outbound"});
+    if (pix->outbound_connections) rtr_attrs_config_pix_outbound_lists(pix->outbound_connections, row_h);
+    if (pix->estab_connections) rtr_attrs_config_pix_estab_conns(pix->estab_connections, row_h);
     if (const RtrT_PIX_Filters *f = pix->filters) {
-        if (f->activex) rtr_attrs_config_pix_activex_filters(f->activex, row);
-        if (f->ftp) rtr_attrs_config_pix_ftp_filters(f->ftp, row);
-        if (f->java) rtr_attrs_config_pix_java_filters(f->java, row);
-        if (f->https) rtr_attrs_config_pix_https_filters(f->https, row);
-        if (f->url) rtr_attrs_config_pix_url_filters(f->url, row);
+        if (f->activex) rtr_attrs_config_pix_activex_filters(f->activex, row_h);
+        if (f->ftp) rtr_attrs_config_pix_ftp_filters(f->ftp, row_h);
+        if (f->java) rtr_attrs_config_pix_java_filters(f->java, row_h);
+        if (f->https) rtr_attrs_config_pix_https_filters(f->https, row_h);
+        if (f->url) rtr_attrs_config_pix_url_filters(f->url, row_h);
     }
 }

@@ -4,57 +4,10 @@
 #include <cstring>
 
 #include "core/rtr_list.h"
-#include "core/rtr_string.h"
+#include "core/rtr_record.h"
 #include "vos.h"
 
 namespace {
-
-/* A zeroed plain allocation of T; NULL when the host allocator fails. */
-template <typename T>
-T *rtr_nat_alloc() noexcept {
-    void *record = prg_mem_alloc(sizeof(T));
-    if (record) std::memset(record, 0, sizeof(T));
-    return static_cast<T *>(record);
-}
-
-/* Texts: loosely equal (both NULL, or equal ignoring case), strictly equal (both set, equal
- * ignoring case). */
-bool rtr_nat_loose(const char *a, const char *b) noexcept { return rtr_string_match_possible_empty(a, b) != 0; }
-bool rtr_nat_strict(const char *a, const char *b) noexcept { return rtr_string_match_nonempty(a, b) != 0; }
-
-/* Position of the first element that satisfies `hit`, from the head; -1 for none. */
-template <typename T, typename Hit>
-int32_t rtr_nat_find(const PrgT_List *list, Hit hit) noexcept {
-    int32_t pos = 0;
-    for (T *elem : rtr_list_of<T>(list)) {
-        if (elem && hit(elem)) return pos;
-        ++pos;
-    }
-    return -1;
-}
-
-/* The first hit, moved to the tail of its list. */
-template <typename T, typename Hit>
-T *rtr_nat_find_to_tail(PrgT_List *list, Hit hit) noexcept {
-    const int32_t pos = rtr_nat_find<T>(list, hit);
-    if (pos < 0) return nullptr;
-    T *elem = static_cast<T *>(prg_list_remove(list, pos));
-    prg_list_insert(list, elem, PRGC_LISTPOS_TAIL);
-    return elem;
-}
-
-/* The first hit, taken out of the list when `remove`. */
-template <typename T, typename Hit>
-T *rtr_nat_find_remove(PrgT_List *list, Hit hit, bool remove) noexcept {
-    const int32_t pos = rtr_nat_find<T>(list, hit);
-    if (pos < 0) return nullptr;
-    return static_cast<T *>(remove ? prg_list_remove(list, pos) : prg_list_access(list, pos));
-}
-
-template <typename T>
-void rtr_nat_list_destroy(PrgT_List *list, void (*destroy)(T *) noexcept) noexcept {
-    rtr_list_destroy_with<T>(list, destroy);
-}
 
 /* Both absent match; exactly one absent does not; both present compare with `match`. */
 template <typename T, typename Match>
@@ -64,17 +17,18 @@ bool rtr_nat_both(const T *a, const T *b, Match match) noexcept {
 }
 
 bool rtr_nat_orig_side_match(const RtrT_NAT_Orig_Pkt_Src &a, const RtrT_NAT_Orig_Pkt_Src &b) noexcept {
-    return Rtr_Address_Match(a.address, b.address) && rtr_nat_loose(a.acl_name, b.acl_name) &&
-           rtr_nat_loose(a.route_map_name, b.route_map_name) && rtr_nat_loose(a.network_object_group, b.network_object_group);
+    return Rtr_Address_Match(a.address, b.address) && rtr_text_ci_or_absent(a.acl_name, b.acl_name) &&
+           rtr_text_ci_or_absent(a.route_map_name, b.route_map_name) &&
+           rtr_text_ci_or_absent(a.network_object_group, b.network_object_group);
 }
 
 bool rtr_nat_xlated_side_match(const RtrT_NAT_Xlated_Pkt_Src &a, const RtrT_NAT_Xlated_Pkt_Src &b) noexcept {
-    return Rtr_Address_Match(a.address, b.address) && rtr_nat_loose(a.network_object_group, b.network_object_group) &&
-           rtr_nat_loose(a.pool_name, b.pool_name) && a.interface == b.interface;
+    return Rtr_Address_Match(a.address, b.address) && rtr_text_ci_or_absent(a.network_object_group, b.network_object_group) &&
+           rtr_text_ci_or_absent(a.pool_name, b.pool_name) && a.interface == b.interface;
 }
 
 bool rtr_nat_port_match(const RtrT_NAT_Pkt_Port &a, const RtrT_NAT_Pkt_Port &b) noexcept {
-    return rtr_nat_loose(a.port, b.port) && rtr_nat_loose(a.service_object_group, b.service_object_group);
+    return rtr_text_ci_or_absent(a.port, b.port) && rtr_text_ci_or_absent(a.service_object_group, b.service_object_group);
 }
 
 } // namespace
@@ -106,7 +60,7 @@ int Rtr_NAT_Orig_Packet_Match(const RtrT_NAT_Orig_Pkt *a, const RtrT_NAT_Orig_Pk
 int Rtr_NAT_Xlated_Packet_Match(const RtrT_NAT_Xlated_Pkt *a, const RtrT_NAT_Xlated_Pkt *b) noexcept {
     return rtr_nat_both(a, b, [](const RtrT_NAT_Xlated_Pkt &x, const RtrT_NAT_Xlated_Pkt &y) {
         return Rtr_NAT_Xlated_Pkt_Src_Match(x.src, y.src) && Rtr_NAT_Xlated_Pkt_Dest_Match(x.dest, y.dest) &&
-               rtr_nat_loose(x.intf_name, y.intf_name) && Rtr_NAT_Pkt_Port_Match(x.port, y.port);
+               rtr_text_ci_or_absent(x.intf_name, y.intf_name) && Rtr_NAT_Pkt_Port_Match(x.port, y.port);
     });
 }
 
@@ -114,15 +68,15 @@ int Rtr_NAT_Xlated_Packet_Match(const RtrT_NAT_Xlated_Pkt *a, const RtrT_NAT_Xla
 
 RtrT_NAT_Instance *Rtr_NAT_Instance_Create(void) noexcept {
     FIN("Rtr_NAT_Instance_Create ()");
-    return rtr_nat_alloc<RtrT_NAT_Instance>();
+    return rtr_plain_alloc<RtrT_NAT_Instance>();
 }
 
-RtrT_NAT_Interface *Rtr_NAT_Interface_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Interface>(); }
-RtrT_NAT_Pool *Rtr_NAT_Pool_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Pool>(); }
-RtrT_NAT_Pool_Entry *Rtr_NAT_Pool_Entry_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Pool_Entry>(); }
+RtrT_NAT_Interface *Rtr_NAT_Interface_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Interface>(); }
+RtrT_NAT_Pool *Rtr_NAT_Pool_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Pool>(); }
+RtrT_NAT_Pool_Entry *Rtr_NAT_Pool_Entry_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Pool_Entry>(); }
 
 RtrT_NAT_Xlate *Rtr_NAT_Xlate_Create(void) noexcept {
-    auto *xlate = rtr_nat_alloc<RtrT_NAT_Xlate>();
+    auto *xlate = rtr_plain_alloc<RtrT_NAT_Xlate>();
     if (!xlate) return nullptr;
     xlate->direction = 1;
     xlate->alias = 1;
@@ -131,21 +85,21 @@ RtrT_NAT_Xlate *Rtr_NAT_Xlate_Create(void) noexcept {
 }
 
 RtrT_NAT_Orig_Pkt *Rtr_NAT_Orig_Pkt_Create(void) noexcept {
-    auto *pkt = rtr_nat_alloc<RtrT_NAT_Orig_Pkt>();
+    auto *pkt = rtr_plain_alloc<RtrT_NAT_Orig_Pkt>();
     if (pkt) pkt->protocol = -2;
     return pkt;
 }
 
-RtrT_NAT_Orig_Pkt_Src *Rtr_NAT_Orig_Pkt_Src_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Orig_Pkt_Src>(); }
-RtrT_NAT_Orig_Pkt_Dest *Rtr_NAT_Orig_Pkt_Dest_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Orig_Pkt_Dest>(); }
-RtrT_NAT_Pkt_Port *Rtr_NAT_Pkt_Port_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Pkt_Port>(); }
-RtrT_NAT_Xlated_Pkt *Rtr_NAT_Xlated_Pkt_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Xlated_Pkt>(); }
-RtrT_NAT_Xlated_Pkt_Src *Rtr_NAT_Xlated_Pkt_Src_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Xlated_Pkt_Src>(); }
-RtrT_NAT_Xlated_Pkt_Dest *Rtr_NAT_Xlated_Pkt_Dest_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Xlated_Pkt_Dest>(); }
-RtrT_NAT_Dual_Xlate *Rtr_NAT_Dual_Xlate_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Dual_Xlate>(); }
+RtrT_NAT_Orig_Pkt_Src *Rtr_NAT_Orig_Pkt_Src_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Orig_Pkt_Src>(); }
+RtrT_NAT_Orig_Pkt_Dest *Rtr_NAT_Orig_Pkt_Dest_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Orig_Pkt_Dest>(); }
+RtrT_NAT_Pkt_Port *Rtr_NAT_Pkt_Port_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Pkt_Port>(); }
+RtrT_NAT_Xlated_Pkt *Rtr_NAT_Xlated_Pkt_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Xlated_Pkt>(); }
+RtrT_NAT_Xlated_Pkt_Src *Rtr_NAT_Xlated_Pkt_Src_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Xlated_Pkt_Src>(); }
+RtrT_NAT_Xlated_Pkt_Dest *Rtr_NAT_Xlated_Pkt_Dest_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Xlated_Pkt_Dest>(); }
+RtrT_NAT_Dual_Xlate *Rtr_NAT_Dual_Xlate_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Dual_Xlate>(); }
 
 RtrT_NAT_Fixup_Protocol *Rtr_NAT_Fixup_Protocol_Create(void) noexcept {
-    auto *fixup = rtr_nat_alloc<RtrT_NAT_Fixup_Protocol>();
+    auto *fixup = rtr_plain_alloc<RtrT_NAT_Fixup_Protocol>();
     if (!fixup) return nullptr;
     fixup->start_port_num = -1;
     fixup->end_port_num = -1;
@@ -154,14 +108,14 @@ RtrT_NAT_Fixup_Protocol *Rtr_NAT_Fixup_Protocol_Create(void) noexcept {
 }
 
 RtrT_NAT_Timeouts *Rtr_NAT_Timeouts_Create(void) noexcept {
-    auto *t = rtr_nat_alloc<RtrT_NAT_Timeouts>();
+    auto *t = rtr_plain_alloc<RtrT_NAT_Timeouts>();
     if (!t) return nullptr;
     t->xlate = t->udp = t->dns = t->tcp = t->fin_rst = t->icmp = t->pptp = t->syn = -1;
     return t;
 }
 
 RtrT_NAT_Port_Timeout *Rtr_NAT_Port_Timeout_Create(void) noexcept {
-    auto *t = rtr_nat_alloc<RtrT_NAT_Port_Timeout>();
+    auto *t = rtr_plain_alloc<RtrT_NAT_Port_Timeout>();
     if (!t) return nullptr;
     t->port_num = -1;
     t->tcp = 1;
@@ -170,22 +124,22 @@ RtrT_NAT_Port_Timeout *Rtr_NAT_Port_Timeout_Create(void) noexcept {
 }
 
 RtrT_NAT_Max_Entries *Rtr_NAT_Max_Entries_Create(void) noexcept {
-    auto *m = rtr_nat_alloc<RtrT_NAT_Max_Entries>();
+    auto *m = rtr_plain_alloc<RtrT_NAT_Max_Entries>();
     if (m) m->general_limit = -1;
     return m;
 }
 
 RtrT_NAT_Limit *Rtr_NAT_Limit_Create(void) noexcept {
-    auto *limit = rtr_nat_alloc<RtrT_NAT_Limit>();
+    auto *limit = rtr_plain_alloc<RtrT_NAT_Limit>();
     if (limit) limit->limit = -1;
     return limit;
 }
 
-RtrT_NAT_Policy *Rtr_NAT_Policy_Create(void) noexcept { return rtr_nat_alloc<RtrT_NAT_Policy>(); }
+RtrT_NAT_Policy *Rtr_NAT_Policy_Create(void) noexcept { return rtr_plain_alloc<RtrT_NAT_Policy>(); }
 
 RtrT_NAT_Rule_Entry *Rtr_NAT_Rule_Entry_Create(void) noexcept {
     FIN("Rtr_NAT_Rule_Entry_Create ()");
-    auto *entry = rtr_nat_alloc<RtrT_NAT_Rule_Entry>();
+    auto *entry = rtr_plain_alloc<RtrT_NAT_Rule_Entry>();
     if (entry) entry->value_2 = -1;
     return entry;
 }
@@ -195,14 +149,14 @@ RtrT_NAT_Rule_Entry *Rtr_NAT_Rule_Entry_Create(void) noexcept {
 void Rtr_NAT_Instance_Destroy(RtrT_NAT_Instance *nat_ptr) noexcept {
     FIN("Rtr_NAT_Instance_Destroy (nat_ptr)");
     if (!nat_ptr) return;
-    rtr_nat_list_destroy<RtrT_NAT_Pool>(nat_ptr->pool_list, Rtr_NAT_Pool_Destroy);
-    rtr_nat_list_destroy<RtrT_NAT_Xlate>(nat_ptr->xlate_list, Rtr_NAT_Xlate_Destroy);
-    rtr_nat_list_destroy<RtrT_NAT_Dual_Xlate>(nat_ptr->dual_xlate_list, Rtr_NAT_Dual_Xlate_Destroy);
-    rtr_nat_list_destroy<RtrT_NAT_Fixup_Protocol>(nat_ptr->fixup_protocol_list, Rtr_NAT_Fixup_Protocol_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Pool>(nat_ptr->pool_list, Rtr_NAT_Pool_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Xlate>(nat_ptr->xlate_list, Rtr_NAT_Xlate_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Dual_Xlate>(nat_ptr->dual_xlate_list, Rtr_NAT_Dual_Xlate_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Fixup_Protocol>(nat_ptr->fixup_protocol_list, Rtr_NAT_Fixup_Protocol_Destroy);
     Rtr_NAT_Timeouts_Destroy(nat_ptr->timeouts);
     Rtr_NAT_Max_Entries_Destroy(nat_ptr->max_entries);
-    rtr_nat_list_destroy<RtrT_NAT_Policy>(nat_ptr->policy_list, Rtr_NAT_Policy_Destroy);
-    rtr_nat_list_destroy<RtrT_NAT_Rule_Entry>(nat_ptr->rule_entry_list, Rtr_NAT_Rule_Entry_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Policy>(nat_ptr->policy_list, Rtr_NAT_Policy_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Rule_Entry>(nat_ptr->rule_entry_list, Rtr_NAT_Rule_Entry_Destroy);
     prg_mem_free(nat_ptr);
 }
 
@@ -216,7 +170,7 @@ void Rtr_NAT_Interface_Destroy(RtrT_NAT_Interface *nat_intf_ptr) noexcept {
 void Rtr_NAT_Pool_Destroy(RtrT_NAT_Pool *nat_pool_ptr) noexcept {
     if (!nat_pool_ptr) return;
     prg_mem_free(nat_pool_ptr->name);
-    rtr_nat_list_destroy<RtrT_NAT_Pool_Entry>(nat_pool_ptr->entry_list, Rtr_NAT_Pool_Entry_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Pool_Entry>(nat_pool_ptr->entry_list, Rtr_NAT_Pool_Entry_Destroy);
     prg_mem_free(nat_pool_ptr);
 }
 
@@ -301,7 +255,7 @@ void Rtr_NAT_Fixup_Protocol_Destroy(RtrT_NAT_Fixup_Protocol *nat_fixup_ptr) noex
 
 void Rtr_NAT_Timeouts_Destroy(RtrT_NAT_Timeouts *timeouts_ptr) noexcept {
     if (!timeouts_ptr) return;
-    rtr_nat_list_destroy<RtrT_NAT_Port_Timeout>(timeouts_ptr->port_timeout_list, Rtr_NAT_Port_Timeout_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Port_Timeout>(timeouts_ptr->port_timeout_list, Rtr_NAT_Port_Timeout_Destroy);
     prg_mem_free(timeouts_ptr);
 }
 
@@ -309,9 +263,9 @@ void Rtr_NAT_Port_Timeout_Destroy(RtrT_NAT_Port_Timeout *port_timeout_ptr) noexc
 
 void Rtr_NAT_Max_Entries_Destroy(RtrT_NAT_Max_Entries *max_entries_ptr) noexcept {
     if (!max_entries_ptr) return;
-    rtr_nat_list_destroy<RtrT_NAT_Limit>(max_entries_ptr->vrf_limit_list, Rtr_NAT_Limit_Destroy);
-    rtr_nat_list_destroy<RtrT_NAT_Limit>(max_entries_ptr->acl_limit_list, Rtr_NAT_Limit_Destroy);
-    rtr_nat_list_destroy<RtrT_NAT_Limit>(max_entries_ptr->host_limit_list, Rtr_NAT_Limit_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Limit>(max_entries_ptr->vrf_limit_list, Rtr_NAT_Limit_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Limit>(max_entries_ptr->acl_limit_list, Rtr_NAT_Limit_Destroy);
+    rtr_list_destroy_with<RtrT_NAT_Limit>(max_entries_ptr->host_limit_list, Rtr_NAT_Limit_Destroy);
     prg_mem_free(max_entries_ptr);
 }
 
@@ -346,8 +300,8 @@ namespace {
 auto rtr_nat_pool_entry_hit(RtrT_NAT_Pool_Type pool_type, const char *addr_pool, const char *mask,
                             const char *intf_name) noexcept {
     return [=](const RtrT_NAT_Pool_Entry *e) {
-        return e->pool_type == pool_type && rtr_nat_loose(e->addr_pool, addr_pool) && rtr_nat_loose(e->mask, mask) &&
-               rtr_nat_loose(e->intf_name, intf_name);
+        return e->pool_type == pool_type && rtr_text_ci_or_absent(e->addr_pool, addr_pool) &&
+               rtr_text_ci_or_absent(e->mask, mask) && rtr_text_ci_or_absent(e->intf_name, intf_name);
     };
 }
 
@@ -367,21 +321,21 @@ extern "C" {
 
 RtrT_NAT_Pool_Entry *Rtr_NAT_Pool_Entry_Access(PrgT_List *lptr, RtrT_NAT_Pool_Type pool_type, const char *addr_pool,
                                                const char *mask, const char *intf_name) noexcept {
-    return rtr_nat_find_remove<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name), false);
+    return rtr_list_find_unlink<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name), false);
 }
 
 RtrT_NAT_Xlate *Rtr_NAT_Xlate_By_Acl_Name_Access(RtrT_NAT_Instance *nat_ptr, const char *acl_name, VosT_Boolean src) noexcept {
     if (!nat_ptr) return nullptr;
-    return rtr_nat_find_to_tail<RtrT_NAT_Xlate>(nat_ptr->xlate_list, [&](const RtrT_NAT_Xlate *x) {
+    return rtr_list_find_to_tail<RtrT_NAT_Xlate>(nat_ptr->xlate_list, [&](const RtrT_NAT_Xlate *x) {
         if (!x->orig_pkt) return false;
         const RtrT_NAT_Orig_Pkt_Src *side = src ? x->orig_pkt->src : x->orig_pkt->dest;
-        return side && rtr_nat_strict(side->acl_name, acl_name);
+        return side && rtr_text_ci(side->acl_name, acl_name);
     });
 }
 
 RtrT_NAT_Xlate *Rtr_NAT_Xlate_By_RouteMap_Name_Access(RtrT_NAT_Instance *nat_ptr, const char *route_map_name) noexcept {
     if (!nat_ptr || !route_map_name) return nullptr;
-    return rtr_nat_find_to_tail<RtrT_NAT_Xlate>(nat_ptr->xlate_list, [&](const RtrT_NAT_Xlate *x) {
+    return rtr_list_find_to_tail<RtrT_NAT_Xlate>(nat_ptr->xlate_list, [&](const RtrT_NAT_Xlate *x) {
         const RtrT_NAT_Orig_Pkt_Src *side = x->orig_pkt ? x->orig_pkt->src : nullptr;
         return side && side->route_map_name && std::strcmp(side->route_map_name, route_map_name) == 0;
     });
@@ -389,7 +343,7 @@ RtrT_NAT_Xlate *Rtr_NAT_Xlate_By_RouteMap_Name_Access(RtrT_NAT_Instance *nat_ptr
 
 RtrT_NAT_Xlate *Rtr_NAT_Xlate_By_Local_Addr_Access(RtrT_NAT_Instance *nat_ptr, const RtrT_Address *src_addr_ptr) noexcept {
     if (!nat_ptr || !src_addr_ptr) return nullptr;
-    return rtr_nat_find_to_tail<RtrT_NAT_Xlate>(nat_ptr->xlate_list, [&](const RtrT_NAT_Xlate *x) {
+    return rtr_list_find_to_tail<RtrT_NAT_Xlate>(nat_ptr->xlate_list, [&](const RtrT_NAT_Xlate *x) {
         const RtrT_NAT_Orig_Pkt_Src *side = x->orig_pkt ? x->orig_pkt->src : nullptr;
         return side && side->address && side->address->value != 0 && side->address->value == src_addr_ptr->value;
     });
@@ -398,7 +352,7 @@ RtrT_NAT_Xlate *Rtr_NAT_Xlate_By_Local_Addr_Access(RtrT_NAT_Instance *nat_ptr, c
 RtrT_NAT_Xlate *Rtr_NAT_Xlate_By_Local_Global_Addr_Access(RtrT_NAT_Instance *nat_ptr, const RtrT_Address *org_src_addr_ptr,
                                                           const RtrT_Address *xlated_src_addr_ptr) noexcept {
     if (!nat_ptr || !org_src_addr_ptr || !xlated_src_addr_ptr) return nullptr;
-    return rtr_nat_find_to_tail<RtrT_NAT_Xlate>(nat_ptr->xlate_list, [&](const RtrT_NAT_Xlate *x) {
+    return rtr_list_find_to_tail<RtrT_NAT_Xlate>(nat_ptr->xlate_list, [&](const RtrT_NAT_Xlate *x) {
         if (!x->orig_pkt || !x->xlated_pkt) return false;
         const RtrT_NAT_Orig_Pkt_Src *orig = x->orig_pkt->src;
         const RtrT_NAT_Xlated_Pkt_Src *xlated = x->xlated_pkt->src;
@@ -409,81 +363,81 @@ RtrT_NAT_Xlate *Rtr_NAT_Xlate_By_Local_Global_Addr_Access(RtrT_NAT_Instance *nat
 
 RtrT_NAT_Xlate *Rtr_NAT_Xlate_Access(PrgT_List *lptr, const RtrT_NAT_Xlate *temp_xlate_ptr) noexcept {
     if (!temp_xlate_ptr) return nullptr;
-    return rtr_nat_find_remove<RtrT_NAT_Xlate>(lptr, rtr_nat_template_hit(temp_xlate_ptr), false);
+    return rtr_list_find_unlink<RtrT_NAT_Xlate>(lptr, rtr_nat_template_hit(temp_xlate_ptr), false);
 }
 
 RtrT_NAT_Dual_Xlate *Rtr_NAT_Dual_Xlate_Access(PrgT_List *lptr, RtrT_Address_Value dnat_ip_addr,
                                                RtrT_Address_Value foreign_ip_addr, RtrT_Address_Value netmask) noexcept {
-    return rtr_nat_find_remove<RtrT_NAT_Dual_Xlate>(lptr, rtr_nat_dual_hit(dnat_ip_addr, foreign_ip_addr, netmask), false);
+    return rtr_list_find_unlink<RtrT_NAT_Dual_Xlate>(lptr, rtr_nat_dual_hit(dnat_ip_addr, foreign_ip_addr, netmask), false);
 }
 
 RtrT_NAT_Fixup_Protocol *Rtr_NAT_Fixup_Protocol_By_Port_Num_Access(RtrT_NAT_Instance *nat_ptr, RtrT_Protocol_Type type,
                                                                    int start_port_num, VosT_Boolean acl_flag) noexcept {
     if (!nat_ptr) return nullptr;
     const bool want_tcp = type == 6;
-    return rtr_nat_find_to_tail<RtrT_NAT_Fixup_Protocol>(nat_ptr->fixup_protocol_list, [&](const RtrT_NAT_Fixup_Protocol *f) {
+    return rtr_list_find_to_tail<RtrT_NAT_Fixup_Protocol>(nat_ptr->fixup_protocol_list, [&](const RtrT_NAT_Fixup_Protocol *f) {
         return (f->tcp != 0) == want_tcp && f->start_port_num == start_port_num && (f->acl_name != nullptr) == (acl_flag != 0);
     });
 }
 
 RtrT_NAT_Fixup_Protocol *Rtr_NAT_Fixup_Protocol_By_Service_Access(RtrT_NAT_Instance *nat_ptr, const char *service) noexcept {
     if (!nat_ptr) return nullptr;
-    return rtr_nat_find_to_tail<RtrT_NAT_Fixup_Protocol>(nat_ptr->fixup_protocol_list, [&](const RtrT_NAT_Fixup_Protocol *f) {
-        return rtr_nat_strict(f->name, service) && f->start_port_num == -1 && f->end_port_num == -1 && f->tcp != 0 &&
+    return rtr_list_find_to_tail<RtrT_NAT_Fixup_Protocol>(nat_ptr->fixup_protocol_list, [&](const RtrT_NAT_Fixup_Protocol *f) {
+        return rtr_text_ci(f->name, service) && f->start_port_num == -1 && f->end_port_num == -1 && f->tcp != 0 &&
                f->acl_name == nullptr;
     });
 }
 
 RtrT_NAT_Limit *Rtr_NAT_Limit_By_Name_And_Type_Access(PrgT_List *nat_limit_lptr, const char *name) noexcept {
-    return rtr_nat_find_to_tail<RtrT_NAT_Limit>(nat_limit_lptr,
-                                                [&](const RtrT_NAT_Limit *l) { return rtr_nat_loose(l->name, name); });
+    return rtr_list_find_to_tail<RtrT_NAT_Limit>(nat_limit_lptr,
+                                                 [&](const RtrT_NAT_Limit *l) { return rtr_text_ci_or_absent(l->name, name); });
 }
 
 RtrT_NAT_Port_Timeout *Rtr_NAT_Port_Timeout_By_Protocol_And_Port_Access(RtrT_NAT_Instance *nat_ptr, RtrT_Protocol_Type protocol,
                                                                         int port_num) noexcept {
     if (!nat_ptr || !nat_ptr->timeouts || (protocol != 6 && protocol != 17)) return nullptr;
     const bool want_tcp = protocol == 6;
-    return rtr_nat_find_to_tail<RtrT_NAT_Port_Timeout>(nat_ptr->timeouts->port_timeout_list, [&](const RtrT_NAT_Port_Timeout *t) {
-        return t->port_num == port_num && (t->tcp != 0) == want_tcp;
-    });
+    return rtr_list_find_to_tail<RtrT_NAT_Port_Timeout>(
+        nat_ptr->timeouts->port_timeout_list,
+        [&](const RtrT_NAT_Port_Timeout *t) { return t->port_num == port_num && (t->tcp != 0) == want_tcp; });
 }
 
 RtrT_NAT_Policy *Rtr_NAT_Access_Policy_By_Name(RtrT_NAT_Instance *nat_ptr, const char *name) noexcept {
     if (!nat_ptr || !name) return nullptr;
-    return rtr_nat_find_remove<RtrT_NAT_Policy>(
+    return rtr_list_find_unlink<RtrT_NAT_Policy>(
         nat_ptr->policy_list, [&](const RtrT_NAT_Policy *p) { return p->name && std::strcmp(p->name, name) == 0; }, false);
 }
 
 RtrT_NAT_Pool_Entry *Rtr_NAT_Pool_Entry_Remove(PrgT_List *lptr, RtrT_NAT_Pool_Type pool_type, const char *addr_pool,
                                                const char *mask, const char *intf_name) noexcept {
-    return rtr_nat_find_remove<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name), true);
+    return rtr_list_find_unlink<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name), true);
 }
 
 RtrT_NAT_Pool_Entry *Rtr_NAT_Pool_Entry_Access_Remove(PrgT_List *lptr, RtrT_NAT_Pool_Type pool_type, const char *addr_pool,
                                                       const char *mask, const char *intf_name, VosT_Boolean remove) noexcept {
-    return rtr_nat_find_remove<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name),
-                                                    remove != 0);
+    return rtr_list_find_unlink<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name),
+                                                     remove != 0);
 }
 
 RtrT_NAT_Xlate *Rtr_NAT_Xlate_Remove(PrgT_List *lptr, const RtrT_NAT_Xlate *temp_xlate_ptr) noexcept {
     if (!temp_xlate_ptr) return nullptr;
-    return rtr_nat_find_remove<RtrT_NAT_Xlate>(lptr, rtr_nat_template_hit(temp_xlate_ptr), true);
+    return rtr_list_find_unlink<RtrT_NAT_Xlate>(lptr, rtr_nat_template_hit(temp_xlate_ptr), true);
 }
 
 RtrT_NAT_Xlate *Rtr_NAT_Xlate_Access_Remove(PrgT_List *lptr, const RtrT_NAT_Xlate *temp_xlate_ptr, VosT_Boolean remove) noexcept {
     if (!temp_xlate_ptr) return nullptr;
-    return rtr_nat_find_remove<RtrT_NAT_Xlate>(lptr, rtr_nat_template_hit(temp_xlate_ptr), remove != 0);
+    return rtr_list_find_unlink<RtrT_NAT_Xlate>(lptr, rtr_nat_template_hit(temp_xlate_ptr), remove != 0);
 }
 
 RtrT_NAT_Dual_Xlate *Rtr_NAT_Dual_Xlate_Remove(PrgT_List *lptr, RtrT_Address_Value dnat_ip_addr,
                                                RtrT_Address_Value foreign_ip_addr, RtrT_Address_Value netmask) noexcept {
-    return rtr_nat_find_remove<RtrT_NAT_Dual_Xlate>(lptr, rtr_nat_dual_hit(dnat_ip_addr, foreign_ip_addr, netmask), true);
+    return rtr_list_find_unlink<RtrT_NAT_Dual_Xlate>(lptr, rtr_nat_dual_hit(dnat_ip_addr, foreign_ip_addr, netmask), true);
 }
 
 RtrT_NAT_Dual_Xlate *Rtr_NAT_Dual_Xlate_Access_Remove(PrgT_List *lptr, RtrT_Address_Value dnat_ip_addr,
                                                       RtrT_Address_Value foreign_ip_addr, RtrT_Address_Value netmask,
                                                       VosT_Boolean remove) noexcept {
-    return rtr_nat_find_remove<RtrT_NAT_Dual_Xlate>(lptr, rtr_nat_dual_hit(dnat_ip_addr, foreign_ip_addr, netmask), remove != 0);
+    return rtr_list_find_unlink<RtrT_NAT_Dual_Xlate>(lptr, rtr_nat_dual_hit(dnat_ip_addr, foreign_ip_addr, netmask), remove != 0);
 }
 
 void Rtr_NAT_Fixup_Protocol_Curr_Remove(RtrT_NAT_Instance *nat_ptr) noexcept {

@@ -13,11 +13,11 @@ void rtr_attrs_config_voip_cac_call_fallback(RtrT_VoIP_CAC_Call_Fallback *fallba
             .integer_always("Jitter Probe Packets", fallback_ptr->jitter_probe_packets)
             .integer_always("Jitter Probe Priority", fallback_ptr->jitter_probe_priority)
             .enabled_disabled("Jitter Probe Priority Queue", fallback_ptr->jitter_probe_priority_queue)
-            .integer_always("Jitter Probe Timeout", fallback_ptr->jitter_probe_timeout)
+            .integer("Jitter Probe Timeout", fallback_ptr->jitter_probe_timeout)
             .enabled_disabled("Destination Monitoring", fallback_ptr->destination_monitoring)
             .integer_always("Instantaneous-Value-Weight", fallback_ptr->instantaneous_value_weight)
-            .integer_always("Threshold Values.Packet Delay", fallback_ptr->threshold_delay)
-            .integer_always("Threshold Values.Packet Loss", fallback_ptr->threshold_loss);
+            .integer("Threshold Values.Packet Delay", fallback_ptr->threshold_delay)
+            .integer("Threshold Values.Packet Loss", fallback_ptr->threshold_loss);
     });
 }
 
@@ -43,7 +43,7 @@ void rtr_attrs_config_voip_cac(RtrT_VoIP_CAC *cac_ptr, EtsT_Obj_Handle obj_h) no
             .integer_always("Call Treatment Information.Reject Value", cac_ptr->reject_value)
             .text("Call Treatment Information.Action", cac_ptr->call_treatment_action)
             .text("Call Threshold Information.Polling Interval.Type", cac_ptr->polling_interval_type)
-            .integer_always("Call Threshold Information.Polling Interval.Interval", cac_ptr->polling_interval)
+            .integer("Call Threshold Information.Polling Interval.Interval", cac_ptr->polling_interval)
             .enabled_disabled("Call Treatment Information.Status", cac_ptr->call_treatment_status);
     });
 }

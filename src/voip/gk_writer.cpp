@@ -1,11 +1,23 @@
 // The gatekeeper writer: "Gatekeeper Parameters" row 0 with its zone, cluster, prefix, alias,
 // endpoint, security, load-balancing and bandwidth tables.
+#include <iterator>
+
 #include "attrs/attrs_writer.h"
 #include "core/rtr_record.h"
-#include "security/ipsec_symbols.h"
+#include "voip/rtr_voip_codes.h"
 #include "voip/voip_writers.h"
 
 namespace {
+
+/* The symbols of the node types and bandwidth kinds, indexed by their codes. */
+const char *const kNodeTypes[] = {"Not Set", "Terminal", "MCU", "Gateway", "H320 Node", "H323 Proxy", "VoIP"};
+static_assert(std::size(kNodeTypes) == RTR_VOIP_GK_NODE_LAST + 1, "one symbol per node type");
+const char *const kBandwidthTypes[] = {"Default", "Interzone", "Total", "Session", "Maximum"};
+static_assert(std::size(kBandwidthTypes) == RTR_VOIP_GK_BANDWIDTH_LAST + 1, "one symbol per bandwidth kind");
+
+bool rtr_voip_gk_cluster_local(const RtrT_VoIP_GK_Zone_Cluster *cluster_ptr) noexcept {
+    return cluster_ptr && cluster_ptr->type == RTR_VOIP_GK_CLUSTER_LOCAL;
+}
 
 /* A "Local Zone Configuration" row. */
 void rtr_attrs_config_voip_gk_local_zone(RtrT_VoIP_GK_Zone *zone_ptr, rtr_row &row) noexcept {
@@ -44,14 +56,14 @@ void rtr_attrs_config_voip_gk_cluster_members(RtrT_VoIP_GK_Zone_Cluster *cluster
 
 /* A "Local Zone Cluster" row; a remote cluster is ignored. */
 void rtr_attrs_config_voip_gk_local_zone_cluster(RtrT_VoIP_GK_Zone_Cluster *cluster_ptr, rtr_row &row) noexcept {
-    if (!cluster_ptr || cluster_ptr->type != 1) return;
+    if (!rtr_voip_gk_cluster_local(cluster_ptr)) return;
     row.text("Cluster Name", cluster_ptr->name).text("Local Zone Name", cluster_ptr->zone_or_domain_name);
     rtr_attrs_config_voip_gk_cluster_members(cluster_ptr, row);
 }
 
 /* A "Remote Zone Cluster" row; a local cluster is ignored. */
 void rtr_attrs_config_voip_gk_remote_zone_cluster(RtrT_VoIP_GK_Zone_Cluster *cluster_ptr, rtr_row &row) noexcept {
-    if (!cluster_ptr || cluster_ptr->type == 1) return;
+    if (!cluster_ptr || rtr_voip_gk_cluster_local(cluster_ptr)) return;
     row.text("Cluster Name", cluster_ptr->name)
         .text("Domain Name", cluster_ptr->zone_or_domain_name)
         .integer_always("Cost", cluster_ptr->cost)
@@ -67,7 +79,7 @@ void rtr_attrs_config_voip_gk_zone_clusters(const PrgT_List *clusters, EtsT_Obj_
     if (prg_list_size(clusters) <= 0) return;
     int32_t local_count = 0, remote_count = 0;
     for (RtrT_VoIP_GK_Zone_Cluster *c : rtr_list_of<RtrT_VoIP_GK_Zone_Cluster>(clusters))
-        (c && c->type == 1 ? local_count : remote_count) += 1;
+        (rtr_voip_gk_cluster_local(c) ? local_count : remote_count) += 1;
     /* Declared local first: the remote table is set back first when the scope ends. */
     rtr_attrs_compound local(gk_row, "Local Zone Cluster");
     rtr_attrs_compound remote(gk_row, "Remote Zone Cluster");
@@ -80,7 +92,7 @@ void rtr_attrs_config_voip_gk_zone_clusters(const PrgT_List *clusters, EtsT_Obj_
     remote.count(remote_count);
     int32_t local_row = 0, remote_row = 0;
     for (RtrT_VoIP_GK_Zone_Cluster *c : rtr_list_of<RtrT_VoIP_GK_Zone_Cluster>(clusters)) {
-        if (c && c->type == 1) {
+        if (rtr_voip_gk_cluster_local(c)) {
             rtr_row row(local.table(), local_row++);
             rtr_attrs_config_voip_gk_local_zone_cluster(c, row);
         } else {
@@ -121,8 +133,7 @@ void rtr_attrs_config_voip_gk_static_alias_mapping(RtrT_VoIP_GK_Static_Alias_Map
         .text("Local Gatekeeper", mapping_ptr->local_gatekeeper)
         .dotted("RAS IP Address", mapping_ptr->ras_ip_address)
         .integer_always("RAS Port Number", mapping_ptr->ras_port)
-        .symbol_of("Node Type", mapping_ptr->node_type, 0,
-                   {"Not Set", "Terminal", "MCU", "Gateway", "H320 Node", "H323 Proxy", "VoIP"});
+        .symbol_of("Node Type", mapping_ptr->node_type, RTR_VOIP_GK_NODE_NOT_SET, kNodeTypes);
     rtr_attrs_text_table_fill(row.handle(), "E164 Addresses", mapping_ptr->e164_address_lptr, "Address");
     rtr_attrs_text_table_fill(row.handle(), "H323 Node Ids", mapping_ptr->h323_id_lptr, "Node ID");
 }
@@ -135,7 +146,7 @@ void rtr_attrs_config_voip_gk_endpoint(RtrT_VoIP_GK_Endpoint *endpoint_ptr, rtr_
 /* A "Bandwidth Management.Bandwidth Values" row. */
 void rtr_attrs_config_voip_gk_bandwidth_value(RtrT_VoIP_GK_Bandwidth_Value *value_ptr, rtr_row &row) noexcept {
     row.text("Zone Name", value_ptr->zone_name)
-        .symbol_of("Bandwidth Type", value_ptr->type, 0, {"Default", "Interzone", "Total", "Session", "Maximum"});
+        .symbol_of("Bandwidth Type", value_ptr->type, RTR_VOIP_GK_BANDWIDTH_DEFAULT, kBandwidthTypes);
     row.real_always("Value", value_ptr->value);
 }
 
@@ -166,11 +177,7 @@ void rtr_attrs_config_voip_gk_security(RtrT_VoIP_GK_Security *security_ptr, EtsT
             .text("Password Separator", security_ptr->password_separator)
             .text("IZCT Password", security_ptr->izct_password)
             .symbol_of("Identification Means", security_ptr->identification_means, 0, {"Any", "Any", "H323 ID", "E164"});
-        if (prg_list_size(security_ptr->tokenless_acl_lptr) > 0) {
-            char *joined = rtr_attrs_config_str_from_str_list(security_ptr->tokenless_acl_lptr);
-            row.text("Tokenless Authorization ACLs", joined);
-            prg_mem_free(joined);
-        }
+        row.texts_joined("Tokenless Authorization ACLs", security_ptr->tokenless_acl_lptr, rtr_join_names);
         rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Password_Groups>(row.handle(), "Password Groups",
                                                                security_ptr->password_groups_lptr, rtr_bad_row::skip,
                                                                rtr_attrs_config_voip_gk_password_groups);

@@ -9,9 +9,9 @@ namespace {
 void rtr_attrs_config_voip_gateway_inf_gw_id(RtrT_VoIP_Gateway_Inf_GW_Id *id_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!id_ptr) return;
     rtr_attrs_compound_row(obj_h, "Gateway Information", [id_ptr](rtr_row &row) {
-        row.text("H323 Gateway ID", id_ptr->h323_gateway_id)
-            .text("Interface Name", id_ptr->interface_name)
-            .dotted("Source IP Address", id_ptr->source_ip_address);
+        row.text("H323 Gateway ID", id_ptr->h323_gateway_id).text("Interface Name", id_ptr->interface_name);
+        /* 0.0.0.0 is no source address: the file gave none */
+        if (id_ptr->source_ip_address != 0) row.dotted("Source IP Address", id_ptr->source_ip_address);
         rtr_attrs_text_table_fill(row.handle(), "Technology Prefix", id_ptr->technology_prefix_lptr, "Prefixes");
         rtr_attrs_sub_table_fill<RtrT_VoIP_H323_Gateway_Inf_GK_Id>(
             row.handle(), "Gatekeeper Information", id_ptr->gk_id_lptr, rtr_bad_row::skip,
@@ -83,12 +83,10 @@ void rtr_attrs_config_voip_gateway_voice_class(RtrT_VoIP_Gateway_Voice_Class *cl
     if (class_ptr->h225_setup_timeout != 0) row.integer_always("H225 Setup Timeout", class_ptr->h225_setup_timeout);
     row.text("Call Start Mode", class_ptr->call_start_mode)
         .symbol_of("Media Flow Around", class_ptr->media_flow_around, 0, {"Not Set", "Enabled", "Disabled"});
-    rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_VC_Codec>(row.handle(), "Codec", class_ptr->codec_lptr, rtr_bad_row::skip,
-                                                         [](RtrT_VoIP_Gateway_VC_Codec *codec, rtr_row &r) {
-                                                             r.integer_always("Preference", codec->preference)
-                                                                 .text("Codec", codec->codec)
-                                                                 .integer_always("Payload", codec->payload);
-                                                         });
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_VC_Codec>(
+        row.handle(), "Codec", class_ptr->codec_lptr, rtr_bad_row::skip, [](RtrT_VoIP_Gateway_VC_Codec *codec, rtr_row &r) {
+            r.integer_always("Preference", codec->preference).text("Codec", codec->codec).integer("Payload", codec->payload);
+        });
 }
 
 } // namespace

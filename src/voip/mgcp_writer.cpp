@@ -23,7 +23,7 @@ void rtr_attrs_config_voip_mgcp(RtrT_VoIP_MGCP *mgcp_ptr, EtsT_Obj_Handle obj_h)
         char timeout[32];
         std::snprintf(timeout, sizeof timeout, "%d-%d", mgcp_ptr->request_timeout_min, mgcp_ptr->request_timeout_max);
         row.enabled_disabled("Status", mgcp_ptr->status)
-            .integer_always("Restart Delay", mgcp_ptr->restart_delay)
+            .integer("Restart Delay", mgcp_ptr->restart_delay)
             .text("Request Timeout", timeout)
             .integer_always("Gateway Port Number", mgcp_ptr->gateway_port)
             .enabled_disabled("Router CAC", mgcp_ptr->router_cac)

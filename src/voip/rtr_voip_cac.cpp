@@ -10,7 +10,11 @@ RTR_POOL(RtrT_VoIP_CAC, 16);
 RTR_POOL(RtrT_VoIP_CAC_Call_Fallback, 16);
 RTR_POOL(RtrT_VoIP_CAC_Call_Threshold, 16);
 
-RtrT_VoIP_CAC *Rtr_VoIP_CAC_Create(DciT_Vendor) noexcept { return rtr_pool_alloc<RtrT_VoIP_CAC>(); }
+RtrT_VoIP_CAC *Rtr_VoIP_CAC_Create(DciT_Vendor) noexcept {
+    RtrT_VoIP_CAC *cac = rtr_pool_alloc<RtrT_VoIP_CAC>();
+    if (cac) cac->polling_interval = -1; /* left unwritten until a file sets it */
+    return cac;
+}
 
 RtrT_VoIP_CAC *Rtr_VoIP_Curr_CAC_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr) return nullptr;
@@ -29,6 +33,12 @@ void Rtr_VoIP_CAC_Destroy(RtrT_VoIP_CAC *cac_ptr) noexcept {
 
 RtrT_VoIP_CAC_Call_Fallback *Rtr_VoIP_CAC_Call_Fallback_Create(DciT_Vendor vendor) noexcept {
     RtrT_VoIP_CAC_Call_Fallback *fallback = rtr_pool_alloc<RtrT_VoIP_CAC_Call_Fallback>();
+    if (fallback) {
+        /* left unwritten until a file sets them */
+        fallback->jitter_probe_timeout = -1;
+        fallback->threshold_delay = -1;
+        fallback->threshold_loss = -1;
+    }
     if (fallback && voip_vendor_defaults(vendor)) {
         fallback->jitter_probe_packets = 15;
         fallback->jitter_probe_priority = 2;

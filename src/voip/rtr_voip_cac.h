@@ -24,11 +24,11 @@ typedef struct RtrT_VoIP_CAC_Call_Fallback {
     int32_t jitter_probe_packets;        /* vendor 1: 15 */
     int32_t jitter_probe_priority;       /* vendor 1: 2 */
     int32_t jitter_probe_priority_queue; /* 1 = on */
-    int32_t jitter_probe_timeout;        /* s */
+    int32_t jitter_probe_timeout;        /* s; -1 = unset */
     int32_t destination_monitoring;      /* 1 = on */
     int32_t instantaneous_value_weight;  /* percent; vendor 1: 66 */
-    int32_t threshold_delay;             /* ms */
-    int32_t threshold_loss;              /* percent */
+    int32_t threshold_delay;             /* ms; -1 = unset */
+    int32_t threshold_loss;              /* percent; -1 = unset */
 } RtrT_VoIP_CAC_Call_Fallback;
 
 typedef struct RtrT_VoIP_CAC_Call_Threshold {
@@ -42,7 +42,7 @@ typedef struct RtrT_VoIP_CAC {
     RtrT_VoIP_CAC_Call_Fallback *call_fallback_ptr; /* owned */
     PrgT_List *threshold_lptr;                      /* RtrT_VoIP_CAC_Call_Threshold, owned */
     char *polling_interval_type;                    /* owned */
-    int32_t polling_interval;                       /* s */
+    int32_t polling_interval;                       /* s; -1 = unset */
     int32_t call_treatment_status;                  /* 1 = on */
     char *cause_code;                               /* owned */
     int32_t reject_value;

@@ -15,6 +15,7 @@
 #include "core/rtr_export.h"
 #include "dci_vendor.h"
 #include "prg.h"
+#include "voip/rtr_voip_codes.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -43,7 +44,7 @@ typedef struct RtrT_VoIP_GK_Zone_Cluster_Member_Element {
 } RtrT_VoIP_GK_Zone_Cluster_Member_Element;
 
 typedef struct RtrT_VoIP_GK_Zone_Cluster {
-    int32_t type;                   /* 1 local cluster; any other value a remote one */
+    int32_t type;                   /* RTR_VOIP_GK_CLUSTER_*: local, any other value remote */
     char *name;                     /* owned */
     char *zone_or_domain_name;      /* owned; local zone (local) or domain (remote) */
     int32_t cost;                   /* vendor 1: 50 */
@@ -81,7 +82,7 @@ typedef struct RtrT_VoIP_GK_Static_Alias_Mapping {
     char *local_gatekeeper; /* owned */
     uint32_t ras_ip_address;
     int32_t ras_port;             /* vendor 1: 1719 */
-    int32_t node_type;            /* 0 not set, 1 terminal, 2 MCU, 3 gateway, 4 H.320, 5 H.323 proxy, 6 VoIP */
+    int32_t node_type;            /* RTR_VOIP_GK_NODE_* */
     PrgT_List *e164_address_lptr; /* owned texts */
     PrgT_List *h323_id_lptr;      /* owned texts */
 } RtrT_VoIP_GK_Static_Alias_Mapping;
@@ -101,7 +102,7 @@ typedef struct RtrT_VoIP_GK_Load_Balancing {
 
 typedef struct RtrT_VoIP_GK_Bandwidth_Value {
     char *zone_name; /* owned; NULL = the default for every zone */
-    int32_t type;    /* 0 default, 1 interzone, 2 total, 3 session, 4 maximum */
+    int32_t type;    /* RTR_VOIP_GK_BANDWIDTH_* */
     double value;    /* kbit/s */
 } RtrT_VoIP_GK_Bandwidth_Value;
 

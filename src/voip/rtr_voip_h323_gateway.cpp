@@ -214,7 +214,9 @@ void Rtr_VoIP_Gateway_Voice_Class_Destroy(RtrT_VoIP_Gateway_Voice_Class *class_p
 }
 
 RtrT_VoIP_Gateway_VC_Codec *Rtr_VoIP_Gateway_VC_Codec_Create(DciT_Vendor) noexcept {
-    return rtr_pool_alloc<RtrT_VoIP_Gateway_VC_Codec>();
+    RtrT_VoIP_Gateway_VC_Codec *codec = rtr_pool_alloc<RtrT_VoIP_Gateway_VC_Codec>();
+    if (codec) codec->payload = -1; /* left unwritten until a file sets it */
+    return codec;
 }
 
 RtrT_VoIP_Gateway_VC_Codec *Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(DciT_Vendor vendor,

@@ -71,8 +71,8 @@ typedef struct RtrT_VoIP_Gateway_Acct {
 
 typedef struct RtrT_VoIP_Gateway_VC_Codec {
     int32_t preference;
-    char *codec; /* owned */
-    int32_t payload;
+    char *codec;     /* owned */
+    int32_t payload; /* -1 = unset */
 } RtrT_VoIP_Gateway_VC_Codec;
 
 typedef struct RtrT_VoIP_Gateway_Voice_Class {

@@ -13,6 +13,7 @@ RTR_POOL(RtrT_VoIP_MGCP_Profile_Timeout, 16);
 
 RtrT_VoIP_MGCP *Rtr_VoIP_MGCP_Create(DciT_Vendor vendor) noexcept {
     RtrT_VoIP_MGCP *mgcp = rtr_pool_alloc<RtrT_VoIP_MGCP>();
+    if (mgcp) mgcp->restart_delay = -1; /* left unwritten until a file sets it */
     if (!mgcp || !voip_vendor_defaults(vendor)) return mgcp;
     mgcp->request_timeout_min = 500;
     mgcp->request_timeout_max = 4000;

@@ -40,8 +40,8 @@ typedef struct RtrT_VoIP_MGCP_Profile {
 } RtrT_VoIP_MGCP_Profile;
 
 typedef struct RtrT_VoIP_MGCP {
-    int32_t status; /* 1 = MGCP enabled */
-    int32_t restart_delay;
+    int32_t status;                 /* 1 = MGCP enabled */
+    int32_t restart_delay;          /* -1 = unset */
     int32_t request_timeout_min;    /* vendor 1: 500 */
     int32_t request_timeout_max;    /* vendor 1: 4000 */
     int32_t gateway_port;           /* UDP; vendor 1: 2427 */

@@ -152,6 +152,7 @@ void Rtr_VoIP_SIP_SRST_Destroy(RtrT_VoIP_SIP_SRST *srst_ptr) noexcept {
 
 RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_SIP_SRST_Registration_Create(DciT_Vendor vendor) noexcept {
     Pool *pool = rtr_pool_alloc<Pool>();
+    if (pool) pool->max_registrations = -1; /* left unwritten until a file sets it */
     if (!pool || !voip_vendor_defaults(vendor)) return pool;
     pool->application = prg_string_copy("System Session");
     return rtr_create_done(pool, Rtr_VoIP_SIP_SRST_Registration_Destroy, pool->application);

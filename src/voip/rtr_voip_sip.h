@@ -85,11 +85,11 @@ typedef struct RtrT_VoIP_SIP_SRST_Registration {
     int32_t pool_id;
     PrgT_List *regt_id_lptr; /* RtrT_VoIP_SIP_SRST_Regt_ID, owned */
     int32_t preference;
-    char *application;            /* owned; vendor 1: "System Session" */
-    PrgT_List *regt_proxy_lptr;   /* RtrT_VoIP_SIP_SRST_Regt_Proxy, owned */
-    PrgT_List *voice_class_lptr;  /* RtrT_VoIP_Dial_Peer_Voice_Class, owned */
-    PrgT_List *msg_handling_lptr; /* RtrT_VoIP_SIP_SRST_Registration_Msg_Handling, owned */
-    int32_t max_registrations;
+    char *application;              /* owned; vendor 1: "System Session" */
+    PrgT_List *regt_proxy_lptr;     /* RtrT_VoIP_SIP_SRST_Regt_Proxy, owned */
+    PrgT_List *voice_class_lptr;    /* RtrT_VoIP_Dial_Peer_Voice_Class, owned */
+    PrgT_List *msg_handling_lptr;   /* RtrT_VoIP_SIP_SRST_Registration_Msg_Handling, owned */
+    int32_t max_registrations;      /* -1 = unset */
     PrgT_List *translation_lptr;    /* RtrT_VoIP_SIP_SRST_Translation, owned */
     PrgT_List *pstn_sip_alias_lptr; /* RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias, owned */
     PrgT_List *call_restr_lptr;     /* RtrT_VoIP_SIP_SRST_Call_Restr, owned */

@@ -45,7 +45,7 @@ void rtr_attrs_config_voip_sip_srst_registration(RtrT_VoIP_SIP_SRST_Registration
                 .integer_always("Preference", m->preference)
                 .enabled_disabled("Huntstop", m->huntstop);
         });
-    row.integer_always("Maximum Registrations", pool->max_registrations);
+    row.integer("Maximum Registrations", pool->max_registrations);
     rtr_attrs_sub_table_fill<RtrT_VoIP_SIP_SRST_Translation>(
         pool_h, "Translation Information", pool->translation_lptr, rtr_bad_row::skip,
         [](RtrT_VoIP_SIP_SRST_Translation *t, rtr_row &r) {

@@ -16,7 +16,7 @@ void rtr_attrs_config_voip_dial_peer_jitter_buffer(RtrT_VoIP_Dial_Peer_Jitter_Bu
     if (!buffer_ptr) return;
     rtr_attrs_compound_row(obj_h, "Jitter Buffer Information", [buffer_ptr](rtr_row &row) {
         row.integer_always("Maximum", buffer_ptr->maximum)
-            .integer_always("Nominal", buffer_ptr->nominal)
+            .integer("Nominal", buffer_ptr->nominal)
             .symbol_of("Minimum", buffer_ptr->minimum, 0, {"Default", "Low", "High"})
             .text("Playout Mode", buffer_ptr->playout_mode);
     });

@@ -14,9 +14,9 @@
 
 namespace {
 
-/* The symbol for a -1 / 1 / other switch: nothing, `on`, `off`. */
-void tri_state(rtr_row &row, const char *column, int32_t value, const char *on, const char *off) noexcept {
-    if (value != -1) row.symbol(column, value == 1 ? on : off);
+/* The symbol of a -1 / 1 / other switch: NULL (the cell left), `on`, `off`. */
+const char *tri_state(int32_t value, const char *on, const char *off) noexcept {
+    return value == -1 ? nullptr : value == 1 ? on : off;
 }
 
 /* A "Pseudowire Classes" row. */
@@ -90,9 +90,9 @@ void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, rtr_row &row) n
     row.integer("Pseudowire ID", n->pw_id)
         .integer("Pseudowire Static Label.Local Label", n->local_label)
         .integer("Pseudowire Static Label.Remote Label", n->remote_label);
-    tri_state(row, "Control Word", n->control_word, "Enabled", "Disabled");
-    tri_state(row, "VCCV", n->vccv, "Enabled", "Disabled");
-    tri_state(row, "Transport Mode", n->transport_mode, "VLAN Tagged Mode", "Ethernet Port Mode");
+    row.symbol("Control Word", tri_state(n->control_word, "Enabled", "Disabled"))
+        .symbol("VCCV", tri_state(n->vccv, "Enabled", "Disabled"))
+        .symbol("Transport Mode", tri_state(n->transport_mode, "VLAN Tagged Mode", "Ethernet Port Mode"));
 }
 
 /* A "Cross Connects" row of a group, with its interfaces and neighbours. */

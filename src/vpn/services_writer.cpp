@@ -16,9 +16,6 @@ namespace {
 
 using Desc = RtrT_Router_Desc;
 
-/* An identifier, written as it stands: an unset one is handed to the host as an absent text. */
-void ident(EtsT_Obj_Handle h, const char *column, const char *text) noexcept { Ets_Obj_Attr_Set(h, column, text); }
-
 /* A list table of `parent`. */
 template <typename T, typename RowFn>
 void list_table(EtsT_Obj_Handle parent, const char *column, const PrgT_List *list, RowFn fill) noexcept {
@@ -75,7 +72,7 @@ void rtr_services_config_atm_params(Desc *, EtsT_Obj_Handle row_h, const RtrT_Se
 
 void rtr_services_config_sap(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services_SAP *sap) noexcept {
     rtr_row row(row_h);
-    ident(row_h, "Identifier", sap->sap_id);
+    rtr_row(row_h).text("Identifier", sap->sap_id);
     row.enabled_disabled("Status", sap->status);
     row.text("Accounting Policy", sap->accounting_policy);
     ingress_egress(row_h, "Filter ID", sap->filter_ingress, sap->filter_egress);
@@ -92,7 +89,7 @@ void rtr_services_config_sap(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services
 
 void rtr_services_config_assoc_sdp(Desc *d, EtsT_Obj_Handle row_h, const RtrT_Services_Assoc_SDP *b) noexcept {
     rtr_row row(row_h);
-    ident(row_h, "Identifier", b->binding_id);
+    rtr_row(row_h).text("Identifier", b->binding_id);
     row.enabled_disabled("Status", b->status);
     if (Ets_Obj_Attr_Exists(row_h, "Type") == 1) {
         static const char *const kTypes[] = {"Spoke", "Mesh"};
@@ -168,7 +165,7 @@ void rtr_services_config_service_vprn(Desc *d, EtsT_Obj_Handle row_h, const RtrT
     if (v->assoc_sdp) { /* a VPRN's binding: identifier and status only */
         const RtrT_Services_Assoc_SDP *b = v->assoc_sdp;
         single_row(row_h, "Associated SDP", false, [b](EtsT_Obj_Handle r) {
-            ident(r, "Identifier", b->binding_id);
+            rtr_row(r).text("Identifier", b->binding_id);
             rtr_row(r).enabled_disabled("Status", b->status);
         });
     }

@@ -72,7 +72,7 @@ TEST_F(AttrsEntryTest, RouterGetsRouterWideAttributesAndOnePhysicalRowPerInterfa
     EXPECT_EQ(text(n, row1 + "Status"), "Shutdown");
     EXPECT_EQ(text(n, row1 + "Operational Status"), "Up");
     EXPECT_EQ(text(n, row1 + "Address"), "Unnumbered Loopback0");
-    EXPECT_EQ(text(n, row1 + "MTU"), "1500") << "an MTU from defaults is not written";
+    EXPECT_EQ(test_support::cell_text_or_unset(n, row1 + "MTU"), test_support::kNotWritten) << "an MTU from defaults";
 
     EXPECT_EQ(text(n, row2 + "Address"), "No IP Address");
     EXPECT_EQ(text(n, row3 + "Status"), "Shutdown") << "a port no interface names keeps the reset status";

@@ -15,17 +15,22 @@
 namespace attrs_test {
 namespace {
 
-/* A node whose "Fill" row 0 holds table "Items" with two rows from the model; text cells. */
+/* A node whose "Fill" row 0 holds table "Items" with two rows from the model, text cells, a
+ * symbol cell and a table that may hold a symbol; "Copy" has the same columns. */
 class AttrsWriterTest : public AttrsTest {
 protected:
     void SetUp() override {
         AttrsTest::SetUp();
         static int serial = 0;
         const std::string name = "attrs_writer_test_" + std::to_string(++serial);
-        const std::string json = "{\"name\": \"" + name + R"(", "extends": "node", "machine_type": "router",
-            "attributes": {"Fill": {"type": "compound", "rows": 1, "open": true, "columns": {
+        const std::string fill = R"({"type": "compound", "rows": 1, "open": true, "columns": {
                 "Items": {"type": "compound", "rows": 2, "open": true, "columns": {"Name": {"type": "text", "default": "unset"}}},
-                "Cell": {"type": "text"}, "A": {"type": "text"}, "B": {"type": "text"}, "C": {"type": "text"}}}}})";
+                "Cell": {"type": "text"}, "A": {"type": "text"}, "B": {"type": "text"}, "C": {"type": "text"},
+                "Kind": {"type": "integer", "symbols": {"Routed": 0, "Transparent": 1}},
+                "Gone": {"type": "compound", "rows": 1, "open": true, "symbols": {"None": 0}}}})";
+        const std::string json = "{\"name\": \"" + name + R"(", "extends": "node", "machine_type": "router",
+            "attributes": {"Fill": )" +
+                                 fill + ", \"Copy\": " + fill + "}}";
         char err[512] = "";
         ASSERT_EQ(Ets_Node_Model_Register(name.c_str(), json.c_str(), err, sizeof err), 1) << err;
         Ets_Topo_Node_Create(&node_, top_, "W1", name.c_str());
@@ -54,6 +59,34 @@ TEST_F(AttrsWriterTest, RowAtGivesRowsOfTheTableOnly) {
     EXPECT_NE(Ets_Obj_Invalid(rtr_attrs_row_at(fill_, 5)), 0);
     EXPECT_FALSE(rtr_attrs_row_get(fill_, 5, &r));
     EXPECT_FALSE(rtr_attrs_row_get(Ets_Obj_Invalid_Get(nullptr), 0, &r));
+}
+
+// A cell copied from one row onto another as it was written there: a text, a symbol, a table's
+// rows, a table holding a symbol instead of rows; a cell nothing was written into (nor one a
+// row does not have) leaves the target's own.
+TEST_F(AttrsWriterTest, CellCopyTakesWhatWasWrittenOnly) {
+    EtsT_Obj_Handle copy{};
+    ASSERT_EQ(Ets_Obj_Attr_Get(node_, "Copy", &copy), 1);
+    const EtsT_Obj_Handle to = rtr_attrs_row_at(copy, 0);
+    Ets_Obj_Attr_Set(row_, "Cell", "text");
+    Ets_Obj_Attr_Set(row_, "Items.count", 1);
+    Ets_Obj_Attr_Set(row_, "Items [0].Name", "x");
+    Ets_Obj_Attr_Symbol_Set(row_, "Kind", "Transparent");
+    Ets_Obj_Attr_Symbol_Set(row_, "Gone", "None");
+    Ets_Obj_Attr_Set(to, "A", "kept");
+    struct Case {
+        const char *column;
+        bool copied;
+    } cases[] = {{"Cell", true}, {"Items", true}, {"Kind", true}, {"Gone", true}, {"A", false}, {"Missing", false}};
+    for (const Case &c : cases) EXPECT_EQ(rtr_attrs_cell_copy(row_, to, c.column), c.copied) << c.column;
+    Ets_Obj_Attr_Set(node_, "Copy", copy);
+    rtr_attrs_safe_Ets_Obj_Destroy(copy);
+    EXPECT_EQ(text(node_, "Copy.Cell"), "text");
+    ASSERT_EQ(count(node_, "Copy.Items"), 1);
+    EXPECT_EQ(text(node_, "Copy.Items [0].Name"), "x");
+    EXPECT_EQ(text(node_, "Copy.Kind"), "Transparent");
+    EXPECT_EQ(count(node_, "Copy.Gone"), 0);
+    EXPECT_EQ(text(node_, "Copy.A"), "kept");
 }
 
 TEST_F(AttrsWriterTest, SubTableFillWritesOneRowPerElementAndLeavesNullElements) {
@@ -222,9 +255,6 @@ TEST_F(AttrsWriterTest, JoinedTextsOptionsKeepEachWritersEdgeCases) {
     policies.write = rtr_join::written::list;
     rtr_join vpn; /* VPN import and export policies */
     vpn.write = rtr_join::written::not_empty;
-    rtr_join multicast; /* multicast policies */
-    multicast.separators = rtr_join::placing::between;
-    multicast.write = rtr_join::written::taken;
     rtr_join community; /* community numbers: stop before the text that would pass the limit */
     community.limit = 5;
     community.past_limit = rtr_join::overflow::stop;
@@ -257,9 +287,15 @@ TEST_F(AttrsWriterTest, JoinedTextsOptionsKeepEachWritersEdgeCases) {
         {"vpn: only NULLs", vpn, {nullptr}, "left"},
         {"vpn: only an empty text", vpn, {""}, "left"},
         {"vpn: NULLs left out", vpn, {nullptr, "a", "b"}, "a,b"},
-        {"multicast: only NULLs", multicast, {nullptr, nullptr}, "left"},
-        {"multicast: an empty text keeps its separator", multicast, {"", "a"}, ",a"},
-        {"multicast: an empty text taken", multicast, {""}, ""},
+        /* rtr_join_names: multicast policies, IPsec proposal names, gatekeeper ACLs */
+        {"names: only NULLs", rtr_join_names, {nullptr, nullptr}, "left"},
+        {"names: an empty text keeps its separator", rtr_join_names, {"", "a"}, ",a"},
+        {"names: an empty text taken", rtr_join_names, {""}, ""},
+        {"names: one name as it is", rtr_join_names, {"abc"}, "abc"},
+        {"names: duplicates stay", rtr_join_names, {"abc", "def", "abc"}, "abc,def,abc"},
+        {"names: a NULL between names left out", rtr_join_names, {"abc", nullptr, "def"}, "abc,def"},
+        {"names: empty list", rtr_join_names, {}, "left"},
+        {"names: no list", rtr_join_names, {}, "left", true},
         {"community: stops before passing the limit", community, {"abc", "de", "f"}, "abc"},
         {"community: up to the limit", community, {"abc", "d"}, "abc,d"},
         {"targets: long text and separator left out", targets, {"abc", "defg", "h"}, "abc, h"},

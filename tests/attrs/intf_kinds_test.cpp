@@ -144,7 +144,7 @@ TEST_F(IntfKindsTest, TunnelParametersFollowTheirValueRules) {
         EXPECT_EQ(text(n, "IP Routing Parameters.Tunnel Interfaces [0].Name"), "Tunnel0");
         EXPECT_EQ(text(n, t + "Tunnel Mode"), c.symbol);
         EXPECT_EQ(text(n, t + "Tunnel Source"), "10.0.0.1");
-        EXPECT_EQ(text(n, t + "Tunnel Destination"), "<unreadable>");
+        EXPECT_EQ(test_support::cell_text_or_unset(n, t + "Tunnel Destination"), test_support::kNotWritten);
         EXPECT_EQ(text(n, t + "GRE Tunnel Key"), "0") << "only -1 is unset";
         EXPECT_EQ(text(n, t + "Time-to-live (TTL)"), "0") << "-1 leaves the model's value";
         EXPECT_EQ(text(n, t + "Passenger Protocol(s)"), "IP,IPX");

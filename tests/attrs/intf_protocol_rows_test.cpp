@@ -337,8 +337,8 @@ TEST_F(IntfProtocolRowsTest, HsrpRowsAreAppendedAndUnsetValuesLeftToTheModel) {
     EXPECT_EQ(text(n, "HSRP Parameters [1].Interface Name"), "Gi0/1");
     EXPECT_EQ(text(n, "HSRP Parameters [0].Status"), "Enabled");
     const std::string g0 = "HSRP Parameters [0].Group Information [0].";
-    EXPECT_EQ(text(n, g0 + "Number"), "<unreadable>") << "unset group number";
-    EXPECT_EQ(text(n, g0 + "Interface Priority"), "<unreadable>") << "unset priority";
+    EXPECT_EQ(test_support::cell_text_or_unset(n, g0 + "Number"), test_support::kNotWritten) << "unset group number";
+    EXPECT_EQ(test_support::cell_text_or_unset(n, g0 + "Interface Priority"), test_support::kNotWritten) << "unset priority";
     EXPECT_EQ(text(n, g0 + "Timers [0].Advertisement Interval"), "<unreadable>");
     EXPECT_EQ(text(n, g0 + "Preemption Parameters [0].Delay"), "<unreadable>");
     EXPECT_EQ(text(n, g0 + "Preemption Parameters [0].Sync Delay"), "<unreadable>");

@@ -72,8 +72,8 @@ TEST_F(IntfVrrpRowsTest, GroupsWriteTheirValuesAndLeaveNeutralOnesToTheModel) {
                         {r0 + "Status", "Enabled"},
                         {r0 + "Standby Delay [0].Router Reload Delay", "<unreadable>"},
                         {g0 + "Status", "Disabled"},
-                        {g0 + "Number", "<unreadable>"},
-                        {g0 + "Interface Priority", "<unreadable>"},
+                        {g0 + "Number", test_support::kNotWritten},
+                        {g0 + "Interface Priority", test_support::kNotWritten},
                         {g0 + "Preemption Parameters [0].Status", "Enabled"},
                         {g0 + "Ping Reply", "Disabled"},
                         {g0 + "Timers [0].Master Int Inherit", "Disabled"},
@@ -104,7 +104,7 @@ TEST_F(IntfVrrpRowsTest, GroupsWriteTheirValuesAndLeaveNeutralOnesToTheModel) {
                         {j + "Virtual Address Information [0].Secondary IP Addresses", "No IP Address"},
                     });
     EXPECT_EQ(real_at(n, r0 + "Standby Delay [0].Interface Delay"), 2.0);
-    EXPECT_EQ(real_at(n, g0 + "Timers [0].Advertisement Interval"), 1.0) << "the model's default";
+    EXPECT_EQ(test_support::cell_text_or_unset(n, g0 + "Timers [0].Advertisement Interval"), test_support::kNotWritten);
     EXPECT_EQ(real_at(n, g1 + "Timers [0].Advertisement Interval"), 3.0);
     EXPECT_EQ(real_at(n, g1 + "Preemption Parameters [0].Hold Time"), 5.0);
     EXPECT_EQ(messages(), std::vector<std::string>{});

@@ -3,12 +3,17 @@
  * field its writers read set to a configured value) goes through the import's node creation and
  * device writer, with the host reporting each attribute operation the node model refuses. A
  * refused write loses what the file configured; a refused read usually means the write after it
- * never happened. A new family adds one row to kFamilies. */
+ * never happened. A new family adds one row to kFamilies. The objects written beside the nodes
+ * are checked the same way: an LSP object from a full LSP record, and the mapping rows each kind
+ * of PVC link writes into the interfaces at its ends. Every write is also checked for a value
+ * that looks wrong for its column (a -1 the column has no symbol for, a number outside its
+ * declared range). */
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/rtr_address.h"
@@ -19,6 +24,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
+#include "core/rtr_fixed_defaults.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_interface_tunnel.h"
@@ -31,9 +37,11 @@
 #include "ets_msg.h"
 #include "ets_obj.h"
 #include "ets_obj_refused.h"
+#include "ets_path.h"
 #include "ets_topo.h"
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
+#include "import/rtr_state.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_ipx_intf.h"
 #include "legacy/rtr_legacy_bridging.h"
@@ -47,6 +55,7 @@
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_tacacs.h"
 #include "mgmt/rtr_uac.h"
+#include "mpls/lsp_writer.h"
 #include "mpls/rtr_ldp_instance.h"
 #include "mpls/rtr_mpls_instance.h"
 #include "mpls/rtr_mpls_path_hop.h"
@@ -59,6 +68,7 @@
 #include "multicast/rtr_mc_msdp.h"
 #include "multicast/rtr_mc_pim.h"
 #include "network/rtr_network_ports.h"
+#include "network/rtr_pvc.h"
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
@@ -88,6 +98,7 @@
 #include "security/rtr_netscreen.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"
+#include "support/cell_text.h"
 #include "support/messages.h"
 #include "support/plugin_records.h"
 #include "voip/rtr_voip_cac.h"
@@ -1284,27 +1295,27 @@ void build_packet_filters(const device_parts &p) {
 void build_voice(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
     d->voip_configured = 1;
-    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(1, d);
+    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     peer->number = 100;
     peer->type = plugin_text("voip");
     peer->pattern = plugin_text("2...");
     peer->target_identifier = plugin_text("ipv4:10.1.1.1");
     peer->voice_activity_detection = 1;
     peer->max_connections = 4;
-    RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(1, d);
+    RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     codec->codec_name = plugin_text("g729r8");
     codec->payload_size = 30;
-    RtrT_VoIP_Dial_Peer_Voice_Class *peer_class = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(1, d);
+    RtrT_VoIP_Dial_Peer_Voice_Class *peer_class = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     peer_class->type = plugin_text("codec");
     peer_class->tag = plugin_text("1");
-    plugin_append(peer->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(1));
-    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(1);
+    plugin_append(peer->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(RTRC_FIXED_DEFAULTS_IOS));
+    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(RTRC_FIXED_DEFAULTS_IOS);
     peer->jitter_buffer_ptr->maximum = 250;
-    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(1, d);
+    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     port->name = plugin_text("1/0/0");
     port->status = 2;
 
-    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk_id = Rtr_VoIP_Gateway_GK_Id_Create_Add(1, d);
+    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk_id = Rtr_VoIP_Gateway_GK_Id_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     gk_id->h323_id = plugin_text("GK1");
     gk_id->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
     RtrT_VoIP_H323_Gateway *gw = d->h323_gateway_ptr;
@@ -1312,78 +1323,78 @@ void build_voice(const device_parts &p) {
     gw->transport_protocol = 4;
     gw->gw_id_ptr->h323_gateway_id = plugin_text("GW1");
     plugin_append(gw->gw_id_ptr->technology_prefix_lptr, plugin_text("1#"));
-    Rtr_VoIP_Curr_Gateway_Password_Validation_Get(1, d)->password = plugin_text("gw-secret");
-    Rtr_VoIP_Curr_Gateway_Max_Calls_Get(1, d)->call_type = 3;
-    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *ras = Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(1, d);
+    Rtr_VoIP_Curr_Gateway_Password_Validation_Get(RTRC_FIXED_DEFAULTS_IOS, d)->password = plugin_text("gw-secret");
+    Rtr_VoIP_Curr_Gateway_Max_Calls_Get(RTRC_FIXED_DEFAULTS_IOS, d)->call_type = 3;
+    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *ras = Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     ras->message = plugin_text("arq");
     ras->value = 5;
-    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(1, d);
+    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(RTRC_FIXED_DEFAULTS_IOS, d);
     acct->status = 1;
     acct->method = plugin_text("h323");
-    RtrT_VoIP_Gateway_Voice_Class *gw_class = Rtr_VoIP_Gateway_Voice_Class_Create_Add(1, d);
+    RtrT_VoIP_Gateway_Voice_Class *gw_class = Rtr_VoIP_Gateway_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     gw_class->number = 1;
     gw_class->h225_setup_timeout = 3;
     gw_class->call_start_mode = plugin_text("slow");
-    RtrT_VoIP_Gateway_VC_Codec *gw_codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(1, d);
+    RtrT_VoIP_Gateway_VC_Codec *gw_codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     gw_codec->preference = 1;
     gw_codec->codec = plugin_text("g711ulaw");
 
-    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(1, d);
+    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(RTRC_FIXED_DEFAULTS_IOS, d);
     gk->status = 1;
     gk->bandwidth_management = 1;
-    RtrT_VoIP_GK_Zone *local = Rtr_VoIP_GK_Local_Zone_Create_Add(1, d);
+    RtrT_VoIP_GK_Zone *local = Rtr_VoIP_GK_Local_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     local->name = plugin_text("GK1");
     local->domain_name = plugin_text("example.com");
     local->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
-    Rtr_VoIP_GK_Remote_Zone_Create_Add(1, d)->name = plugin_text("GK2");
-    RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(1, d);
+    Rtr_VoIP_GK_Remote_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->name = plugin_text("GK2");
+    RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     cluster->type = 1;
     cluster->name = plugin_text("LOCAL");
-    Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(1, d)->gatekeeper_name = plugin_text("GK9");
-    RtrT_VoIP_GK_Zone_Prefix *zone_prefix = Rtr_VoIP_GK_Zone_Prefix_Create_Add(1, d);
+    Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->gatekeeper_name = plugin_text("GK9");
+    RtrT_VoIP_GK_Zone_Prefix *zone_prefix = Rtr_VoIP_GK_Zone_Prefix_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     zone_prefix->e164_prefix = plugin_text("2...");
     plugin_append(zone_prefix->gateway_alias_lptr, plugin_text("GW1"));
-    RtrT_VoIP_GK_Technology_Prefix *tech = Rtr_VoIP_GK_Technology_Prefix_Create_Add(1, d);
+    RtrT_VoIP_GK_Technology_Prefix *tech = Rtr_VoIP_GK_Technology_Prefix_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     tech->prefix = plugin_text("1#");
     tech->default_technology = 1;
-    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(1, d)->port = 1720;
-    RtrT_VoIP_GK_Static_Alias_Mapping *alias = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(1, d);
+    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->port = 1720;
+    RtrT_VoIP_GK_Static_Alias_Mapping *alias = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     alias->node_type = 3;
     plugin_append(alias->e164_address_lptr, plugin_text("1001"));
-    RtrT_VoIP_GK_Endpoint *endpoint = Rtr_VoIP_GK_Endpoint_Create_Add(1, d);
+    RtrT_VoIP_GK_Endpoint *endpoint = Rtr_VoIP_GK_Endpoint_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     endpoint->endpoint_id = plugin_text("GW1");
     endpoint->max_calls = 10;
-    RtrT_VoIP_GK_Security *security = Rtr_VoIP_Curr_GK_Security_Get(1, d);
+    RtrT_VoIP_GK_Security *security = Rtr_VoIP_Curr_GK_Security_Get(RTRC_FIXED_DEFAULTS_IOS, d);
     security->status = 1;
     plugin_append(security->tokenless_acl_lptr, plugin_text("10"));
-    RtrT_VoIP_GK_Password_Groups *group = Rtr_VoIP_GK_Security_Password_Group_Create_Add(1, d, "grp");
+    RtrT_VoIP_GK_Password_Groups *group = Rtr_VoIP_GK_Security_Password_Group_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d, "grp");
     group->group_name = plugin_text("grp");
     group->send_password_type = 2;
     group->receive_password_type = 1;
-    Rtr_VoIP_Curr_GK_Load_Balancing_Get(1, d)->max_calls = 50;
-    RtrT_VoIP_GK_Bandwidth_Value *bandwidth = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(1, d);
+    Rtr_VoIP_Curr_GK_Load_Balancing_Get(RTRC_FIXED_DEFAULTS_IOS, d)->max_calls = 50;
+    RtrT_VoIP_GK_Bandwidth_Value *bandwidth = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     bandwidth->type = 7;
     bandwidth->value = 1500.5;
     bandwidth->zone_name = plugin_text("GK1");
 
-    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(1, d);
+    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(RTRC_FIXED_DEFAULTS_IOS, d);
     mgcp->status = 1;
     mgcp->bind_mode = 2;
-    Rtr_VoIP_MGCP_Call_Agent_Create_Add(1, d)->port = 2427;
+    Rtr_VoIP_MGCP_Call_Agent_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->port = 2427;
     plugin_append(mgcp->package_lptr, plugin_text("rtp-package"));
-    RtrT_VoIP_SIP_Registrar *registrar = Rtr_VoIP_SIP_Registrar_Create_Add(1, d);
+    RtrT_VoIP_SIP_Registrar *registrar = Rtr_VoIP_SIP_Registrar_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     registrar->identifier = plugin_text("ipv4:10.1.1.20");
     registrar->transport = 4;
-    Rtr_VoIP_SIP_Server_Create_Add(1, d)->host_identifier = plugin_text("dns:sip.example.com");
-    Rtr_VoIP_SIP_SRST_Registration_Create_Add(1, d)->pool_id = 1;
-    Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(1, d)->monitoring_method = 3;
-    Rtr_VoIP_SIP_SRST_Translations_Create_Add(1, d)->target = 2;
-    RtrT_VoIP_SIP_SRST_Call_Restr *restriction = Rtr_VoIP_SIP_SRST_COR_Create_Add(1, d);
+    Rtr_VoIP_SIP_Server_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->host_identifier = plugin_text("dns:sip.example.com");
+    Rtr_VoIP_SIP_SRST_Registration_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->pool_id = 1;
+    Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->monitoring_method = 3;
+    Rtr_VoIP_SIP_SRST_Translations_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->target = 2;
+    RtrT_VoIP_SIP_SRST_Call_Restr *restriction = Rtr_VoIP_SIP_SRST_COR_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     restriction->direction = 1;
     restriction->list_number = 4;
-    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(1, d);
-    Rtr_VoIP_Curr_CAC_Fallback_Get(1, d);
-    RtrT_VoIP_CAC_Call_Threshold *threshold = Rtr_VoIP_CAC_Threshold_Create_Add(1, d);
+    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_CAC_Call_Threshold *threshold = Rtr_VoIP_CAC_Threshold_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     threshold->action = 2;
     threshold->low_value = 12.5;
     cac->cause_code = plugin_text("busy");
@@ -2213,6 +2224,20 @@ void build_netscreen(const device_parts &p) {
     rule->route_map = plugin_text("to-untrust");
     rule->protocols = plugin_text("ospf");
     rule->default_route = 1;
+    /* The virtual router's RIP, with what only its own process row has: the advertised default
+     * route (always, metric and preserved metric), rejected default routes, no source validation
+     * and summary addresses. */
+    RtrT_RIP_Instance *rip = plugin_append(vr_desc->rip_instance_lptr, Rtr_RIP_Instance_Create());
+    rip->version = 2;
+    rip->reject_default_route = 1;
+    rip->no_source_validation = 1;
+    rip->default_route = Rtr_RIP_Default_Route_Create();
+    rip->default_route->status = 2;
+    rip->default_route->metric = 5;
+    rip->default_route->preserve_metric = 1;
+    auto *summary = static_cast<RtrT_RIP_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_RIP_Summary_Address)));
+    *summary = RtrT_RIP_Summary_Address{plugin_text("10.70.0.0/16"), 3};
+    plugin_append(rip->summary_addresses, summary);
 }
 
 void add_aaa(RtrT_Edm_Common *c, int32_t half);
@@ -2569,6 +2594,164 @@ TEST_F(ModelRefusalsTest, NoShippedNodeModelRefusesAWriteOfAnyFamily) {
     for (const auto &l : kHostLimits) {
         EXPECT_EQ(limits_refused.count(l.attribute), 1u) << l.why << " is taken now: drop it from kHostLimits";
         EXPECT_EQ(limits_reported.count(l.attribute), 1u) << l.why << " is lost without a message";
+    }
+}
+
+/* Each refused operation while installed, and the writes of a value that looks wrong for its
+ * column, over the life of the object. */
+class refusal_watch {
+public:
+    refusal_watch() : doubtful_(Ets_Obj_Doubtful_Values_Count()) { Ets_Obj_Refused_Attrs_Hook_Set(&refusal_log::note, &log_); }
+    ~refusal_watch() { Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr); }
+    refusal_watch(const refusal_watch &) = delete;
+    refusal_watch &operator=(const refusal_watch &) = delete;
+    const std::vector<std::string> &refused() const { return log_.lines; }
+    int64_t doubtful() const { return Ets_Obj_Doubtful_Values_Count() - doubtful_; }
+
+private:
+    refusal_log log_;
+    int64_t doubtful_;
+};
+
+PrgT_List *lsp_names(std::initializer_list<const char *> names) {
+    PrgT_List *l = prg_list_create();
+    for (const char *n : names) plugin_append(l, plugin_text(n));
+    return l;
+}
+
+RtrT_MPLS_TE_Params *full_te_params(int32_t hop_limit) {
+    RtrT_MPLS_TE_Params *te = Rtr_MPLS_TE_Parameters_Create();
+    te->bandwidth_pool = 0;
+    te->hop_limit = hop_limit;
+    te->setup_priority = 3;
+    te->holding_priority = 2;
+    te->preference = 5;
+    te->resource_classes_a = lsp_names({"gold"});
+    te->resource_classes_b = lsp_names({"bronze"});
+    te->resource_class_type = 1;
+    te->class_of_service = 4;
+    plugin_append(te->class_based_bw, rtr_class_bw_create(4, 50.0));
+    te->exp_values = plugin_text("1,2");
+    te->forwarding_adj = Rtr_MPLS_LSP_Forwarding_Adj_Create();
+    *te->forwarding_adj = RtrT_MPLS_LSP_Forwarding_Adj{1, 10, 20, 30, 40};
+    te->auto_bw = RtrT_MPLS_LSP_TE_Auto_BW_Create();
+    te->auto_bw->mode = 2;
+    te->auto_bw->min_bw = 1e6;
+    te->auto_bw->max_bw = 1e8;
+    te->auto_bw->last_recorded_bw = 5e6;
+    te->auto_bw->adjustment_threshold = 10.0;
+    te->cspf_metric = 1;
+    return te;
+}
+
+/* An LSP with every field its object's writer reads set, configured paths (an explicit one with
+ * its own constraints and a dynamic one), fast-reroute detour constraints and an operational
+ * route, written into an object of the shipped LSP model. */
+TEST_F(ModelRefusalsTest, LspObjectOfAFullLspTakesEveryWrite) {
+    RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
+    Rtr_MPLS_LSP_Name_Set(lsp, "to.pe2");
+    Rtr_MPLS_LSP_Tag_Set(lsp, "Tunnel7");
+    lsp->src_address = Rtr_Address_String_To_Value("10.255.0.1");
+    lsp->dest_address = Rtr_Address_String_To_Value("10.255.0.2");
+    lsp->announce_igp_shortcuts = 1;
+    lsp->metric_value = 12;
+    lsp->metric_type = 2;
+    lsp->cspf_path_selection = 1;
+    lsp->hot_standby = 1;
+    lsp->adaptive = 1;
+    lsp->ldp_tunneling = 1;
+    lsp->load_share = 40;
+    lsp->revert_timer = 30;
+    lsp->retry_timer = 15.0;
+    lsp->retry_attempts = 5;
+    lsp->protection_scheme = 1;
+    lsp->many_to_one_scheme = 1;
+    lsp->te_params = full_te_params(8);
+    lsp->detour_params = Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Create();
+    lsp->detour_params->hop_limit = 3;
+    lsp->detour_params->resource_classes_a = lsp_names({"gold"});
+    lsp->detour_params->resource_classes_b = lsp_names({"silver"});
+    lsp->detour_params->resource_class_type = 2;
+    plugin_append(lsp->detour_params->class_based_bw, rtr_class_bw_create(2, 20.0));
+    lsp->backup_bw = Rtr_MPLS_LSP_Backup_BW_Create();
+    *lsp->backup_bw = RtrT_MPLS_LSP_Backup_BW{1000, -2, 2000};
+    lsp->policing = Rtr_MPLS_LSP_Policing_Create();
+    lsp->policing->filter = plugin_text("police-in");
+    RtrT_MPLS_LSP_Path *named = Rtr_MPLS_LSP_Path_Create();
+    named->path_name = plugin_text("via-core");
+    named->path_type = 1;
+    named->priority = 1;
+    named->hot_standby = 1;
+    named->adaptive = 1;
+    named->te_params = full_te_params(4);
+    plugin_append(lsp->paths, named);
+    plugin_append(lsp->paths, Rtr_MPLS_LSP_Path_Create());
+    RtrT_LSP_Route_Data *route = Rtr_MPLS_LSP_Operational_Route_Data_Create();
+    route->ip_address = plugin_text("10.0.0.2");
+    route->address_family = plugin_text("inet");
+    if (!lsp->operational_routes) lsp->operational_routes = prg_list_create();
+    plugin_append(lsp->operational_routes, route);
+
+    EtsT_Obj_Handle obj;
+    Ets_Obj_Create(&obj, ETSC_OBJTYPE_PATH);
+    ASSERT_EQ(Ets_Obj_Attr_Set(obj, "model", "MPLS_E-LSP_DYNAMIC"), 1);
+    {
+        refusal_watch watch;
+        rtr_attrs_set_path_attrs(obj, lsp, nullptr);
+        for (const std::string &line : watch.refused()) ADD_FAILURE() << line;
+        EXPECT_EQ(watch.doubtful(), 0) << "a -1 or a value outside its column's range was written";
+    }
+    EXPECT_EQ(test_support::cell_text(obj, "Configured Paths [0].TE Parameters.Hop Limit"), "4");
+    Ets_Obj_Destroy(obj);
+    Rtr_MPLS_LSP_Destroy(lsp);
+}
+
+/* A PVC link of each model between two routers of the shipped model: the mapping rows written
+ * into the interfaces at both ends (a frame-relay row, an ATM row, and both at the two ends of an
+ * interworking PVC) take every column. */
+TEST_F(ModelRefusalsTest, PvcLinksWriteTheirMappingRowsIntoTheShippedModel) {
+    struct Case {
+        const char *model, *intf_a, *intf_b;
+    } const cases[] = {
+        {"fr_pvc", "Serial0/0", "Serial1/0"}, {"atm_spvx", "ATM1/0", "ATM2/0"}, {"atm_fr_pvc", "ATM1/0", "Serial1/0"}};
+    int serial = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        EtsT_Obj_Handle top, a, b, link;
+        Ets_Topo_Top_Get(&top, model_);
+        const std::string na = "pa" + std::to_string(++serial), nb = "pb" + std::to_string(serial);
+        Ets_Topo_Node_Create(&a, top, na.c_str(), "router");
+        Ets_Topo_Node_Create(&b, top, nb.c_str(), "router");
+        for (const auto &[node, intf, address] : {std::tuple{a, c.intf_a, "10.9.0.1"}, std::tuple{b, c.intf_b, "10.9.0.2"}}) {
+            const std::string row = "IP Routing Parameters [0].Interface Information [0].";
+            ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters [0].Interface Information.count", 1), 1);
+            ASSERT_EQ(Ets_Obj_Attr_Set(node, (row + "Name").c_str(), intf), 1);
+            ASSERT_EQ(Ets_Obj_Attr_Set(node, (row + "Address").c_str(), address), 1);
+            ASSERT_EQ(Ets_Obj_Attr_Set(node, (row + "Subnet Mask").c_str(), "255.255.255.0"), 1);
+        }
+        const std::string name = na + " : " + c.intf_a + " <-> " + nb + " : " + c.intf_b;
+        Ets_Topo_Link_Create(&link, a, c.intf_a, b, c.intf_b, name.c_str(), 0);
+        Ets_Obj_Attr_Set(link, "model", c.model);
+        Ets_Obj_Attr_Set(link, "creation source", "DCI Import");
+        Ets_Obj_Attr_Set(link, "creation data", "DCI.Inferred");
+        Ets_Obj_Attr_Open_Compound_Add(link, "Contract Parameters");
+        RtrT_State *state = Rtr_State_Create();
+        EtsT_Obj_List *list = Ets_Obj_List_Create();
+        Ets_Obj_List_Insert(list, link, -1);
+        {
+            refusal_watch watch;
+            rtr_attrs_config_pvcs(state, list);
+            for (const std::string &line : watch.refused()) ADD_FAILURE() << line;
+            EXPECT_EQ(watch.doubtful(), 0) << "a -1 or a value outside its column's range was written";
+        }
+        Ets_Obj_List_Destroy(list);
+        Rtr_State_Destroy(state);
+        int32_t rows = 0;
+        for (EtsT_Obj_Handle end : {a, b})
+            for (const char *table : {"Frame Relay PVC Mapping", "ATM PVC Mapping"})
+                rows += test_support::cell_count(
+                    end, std::string("IP Routing Parameters [0].Interface Information [0].Layer 2 Mappings.") + table);
+        EXPECT_EQ(rows, 2) << "a row at each end";
     }
 }
 

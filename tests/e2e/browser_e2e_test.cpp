@@ -3,7 +3,9 @@
 // unnumbered serials (which no subnet joins); OK and Apply add the link to the model, so the
 // saved project has it, with the data rate the script chose. Without the script, or with one
 // that cancels before applying, the serials stay unlinked; a file saved with Save as links them
-// when a later import is given it.
+// when a later import is given it. Find selects the routers of the browser's selection in the
+// editor, in either dialog (a script goes on in the one a mode change shows), and passes over a
+// switch.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
@@ -112,31 +114,54 @@ TEST(BrowserE2E, SaveAsFileLinksTheSerialsInALaterImport) {
     EXPECT_EQ(project_links(again.model).count(serial_link), 1u) << again.model["links"].dump();
 }
 
-/* Find with two routers and an interface of the first selected in the browser: the editor selects
- * each router once, in the order found, and zooms to the first; the saved project keeps both in
- * its view data, and `pellarin show` tells them. */
+/* Find: the editor selects each router of the browser's selection once (a router element, or the
+ * router of a selected interface), passes over a switch, and zooms to the first router found;
+ * the saved project keeps them in its view data, and `pellarin show` tells them. In the first
+ * dialog (two routers and an interface of the first), and in the second one, which the script
+ * reaches by the mode change and goes on in (a switch and two routers in the all-devices view). */
 TEST(BrowserE2E, FindSelectsTheRoutersInTheEditorAndZoomsToTheFirst) {
-    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples" / "unnumbered-serials" / "cisco";
-    test_support::ImportSteps steps;
-    steps.show = true;
-    steps.before = [](const fs::path &work) {
-        std::ofstream(work / "browser.txt") << "tree-select tv_left_router_list browser|r1\n"
-                                            << "tree-select-add tv_left_router_list browser|r2\n"
-                                            << "tree-select-add tv_left_router_list browser|r1|" << serial_row << "\n"
-                                            << "click btn_find\ncancel\n";
+    const fs::path examples = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples";
+    const struct {
+        const char *name;
+        std::string dirs, script;
+        std::vector<std::string> selected; /* in the order found */
+        const char *zoom;
+    } cases[] = {
+        {"first dialog",
+         "--cisco " + quoted((examples / "unnumbered-serials" / "cisco").string()),
+         "tree-select tv_left_router_list browser|r1\ntree-select-add tv_left_router_list browser|r2\n"
+         "tree-select-add tv_left_router_list browser|r1|" +
+             serial_row + "\nclick btn_find\ncancel\n",
+         {"r1", "r2"},
+         "r1"},
+        {"all devices with a switch",
+         "--both " + quoted((examples / "switched-campus").string()) + " --subfolders",
+         "set menu_mode 2\ntree-select tv_left_router_list browser|acc-sw1\ntree-select-add tv_left_router_list "
+         "browser|edge-rtr\n"
+         "tree-select-add tv_left_router_list browser|campus-rtr\nclick btn_find\ncancel\n",
+         {"edge-rtr", "campus-rtr"},
+         "edge-rtr"},
     };
-    const ImportRun r = test_support::import_run(PELLARIN_E2E_BIN, "browser-find",
-                                                 "--cisco " + quoted(dir.string()) + " --browser-script browser.txt", steps);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
-    ASSERT_TRUE(r.model.is_object());
-    ASSERT_TRUE(r.model.contains("view")) << "the selection is saved with the project";
-    std::vector<std::string> selected;
-    for (const json &i : r.model["view"]["selected"]) selected.push_back(r.model["nodes"][i.get<size_t>()].value("name", ""));
-    EXPECT_EQ(selected, (std::vector<std::string>{"r1", "r2"}));
-    ASSERT_TRUE(r.model["view"].contains("zoom"));
-    EXPECT_EQ(r.model["nodes"][r.model["view"]["zoom"].get<size_t>()].value("name", ""), "r1");
-    EXPECT_NE(r.show.find("\nSelected: r1 r2\nZoom: r1\n"), std::string::npos) << r.show;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::ImportSteps steps;
+        steps.show = true;
+        steps.before = [&c](const fs::path &work) { std::ofstream(work / "browser.txt") << c.script; };
+        const ImportRun r = test_support::import_run(PELLARIN_E2E_BIN, std::string("browser-find-") + c.name,
+                                                     c.dirs + " --browser-script browser.txt", steps);
+        ASSERT_TRUE(test_support::ran_cleanly(r));
+        EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
+        ASSERT_TRUE(r.model.is_object());
+        ASSERT_TRUE(r.model.contains("view")) << "the selection is saved with the project";
+        std::vector<std::string> selected;
+        for (const json &i : r.model["view"]["selected"]) selected.push_back(r.model["nodes"][i.get<size_t>()].value("name", ""));
+        EXPECT_EQ(selected, c.selected);
+        ASSERT_TRUE(r.model["view"].contains("zoom"));
+        EXPECT_EQ(r.model["nodes"][r.model["view"]["zoom"].get<size_t>()].value("name", ""), c.zoom);
+        std::string listed;
+        for (const std::string &n : selected) listed += " " + n;
+        EXPECT_NE(r.show.find("\nSelected:" + listed + "\nZoom: " + c.zoom + "\n"), std::string::npos) << r.show;
+    }
 }
 
 TEST(BrowserE2E, NoBrowserOrCancelLeavesTheSerialsUnlinked) {

@@ -35,9 +35,7 @@ TEST(CatosE2E, MixedFolderWithCatosSwitches) {
         import_run(PELLARIN_E2E_BIN, "catos",
                    "--both " + quoted((test_support::source_dir() / "examples" / "catos-campus").string()) + " --subfolders",
                    {.shared = true});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
 
     // Each file by its language: two CatOS switches, the IOS router, the JunOS "set" router.
@@ -102,8 +100,7 @@ TEST(CatosE2E, BadAndCutFilesAreReportedAndTheRestImports) {
                                                    "set interface sc0 1 10.0.1.2/24\nset port name 3/1\n";
     };
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "catos-bad", "--cisco in", steps);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     EXPECT_NE(node_named(r.model, "bad-sw"), nullptr);
     EXPECT_NE(node_named(r.model, "good-sw"), nullptr);
     EXPECT_NE(r.err.find("bad.cfg"), std::string::npos) << r.err;

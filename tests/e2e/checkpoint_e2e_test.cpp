@@ -70,9 +70,7 @@ bool linked(const json &model, const std::string &a, const std::string &port, co
 
 TEST(CheckpointE2E, GatewayPropertiesCommunitiesAndGatewayObjects) {
     const ImportRun &r = perimeter();
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("File skipped"), std::string::npos) << "the rule base is read with the database: " << r.err;
     ASSERT_EQ(r.model["nodes"].size(), 3u);
@@ -212,8 +210,7 @@ TEST(CheckpointE2E, DamagedExportsReportedWithFileAndLine) {
         std::ofstream(work / "in" / "lone" / "only-rules.txt") << "(rule-base \"##Q\"\n\t:rule ( :action ( : (drop) ) )\n)\n";
     };
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "cp-bad", "--cisco in --subfolders", steps);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     EXPECT_NE(r.err.find("db.C"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("line 6"), std::string::npos) << "the truncated database: " << r.err;
     EXPECT_NE(r.err.find("rules.W"), std::string::npos) << r.err;
@@ -273,8 +270,7 @@ TEST(CheckpointE2E, ImpliedRulesInTheFormsObjectDatabasesWriteThem) {
                "(true)\n\t)\n)\n";
     };
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "cp-props", "--cisco in --subfolders", steps);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.gateway);
         const json *fw = node_named(r.model, c.gateway);
@@ -333,8 +329,7 @@ TEST(CheckpointE2E, UnknownGlobalPropertiesAreReportedBesideTheKnownOnes) {
         }
     };
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "cp-unknown-props", "--cisco in --subfolders", steps);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.gateway);
         const json *fw = node_named(r.model, c.gateway);

@@ -1,4 +1,4 @@
-// Configlets end to end, with the built `pellarin` command and the stand-in Cisco plugin: an
+// Configlets end to end, with the built `pellarin` command and the stand-in plugins: an
 // example network is imported, then configlet dialogs are played from scripts on the saved
 // project (`pellarin configlet`) and the saved automation task is played again on a fresh import
 // (`pellarin task`). The configlets add loopback interfaces, so the nodes show whether a
@@ -202,6 +202,42 @@ TEST_F(ConfigletE2E, TwoConfigletsAppliedThenRemovedLeaveEachLoopbackOnceThenNon
     EXPECT_FALSE(has(b1, "Loopback91")) << b1;
     EXPECT_TRUE(has(b1, "Import Information (1 row)")) << b1;
     EXPECT_FALSE(has(b1, "Type = Configlet")) << b1;
+}
+
+// A configlet is read after the device's base configuration in the device's own syntax: on a
+// JunOS router both JunOS forms (set lines, and statements in braces) are applied; IOS lines are
+// no JunOS statements and are reported, and the router keeps what it had.
+TEST_F(ConfigletE2E, JunosRouterTakesAConfigletInEitherJunosForm) {
+    const std::string import = "import --juniper '" + std::string(PELLARIN_CGT_EXAMPLES) + "/fr-junos/juniper' --project ";
+    const struct {
+        const char *form, *configlet, *row;
+    } cases[] = {
+        {"set", "set interfaces lo0 unit 77 family inet address 10.77.77.1/32",
+         "Name = lo0.77, Status = Active, Address = 10.77.77.1/255.255.255.255"},
+        {"braces",
+         "interfaces {\\n    lo0 {\\n        unit 78 {\\n            family inet {\\n                address 10.78.78.1/32;"
+         "\\n            }\\n        }\\n    }\\n}",
+         "Name = lo0.78, Status = Active, Address = 10.78.78.1/255.255.255.255"},
+        {"IOS", "interface Loopback79\\n ip address 10.79.79.1 255.255.255.255", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        const std::string project = std::string("junos-") + c.form + ".json";
+        ASSERT_EQ(run(import + project).status, 0);
+        const CmdRun r =
+            dialog(project, "--node jfr-hub", std::string("set area_cmd \"") + c.configlet + "\"\nclick button_save\nok\n");
+        ASSERT_EQ(r.status, 0) << r.out;
+        const std::string hub = node(project, "jfr-hub");
+        EXPECT_TRUE(has(hub, "Type = Configlet, Vendor = Juniper Networks")) << hub;
+        if (c.row != nullptr) {
+            EXPECT_TRUE(has(hub, c.row)) << hub;
+            EXPECT_FALSE(has(r.out, "malformed")) << r.out;
+        } else {
+            EXPECT_FALSE(has(hub, "10.79.79.1")) << hub;
+            EXPECT_TRUE(has(r.out, "Skipped a malformed statement")) << r.out;
+        }
+        EXPECT_TRUE(has(hub, "Name = se-0/0/0")) << "the base configuration stays: " << hub;
+    }
 }
 
 // A switch and its routing module (paired through the switch's neighbour listing) are one

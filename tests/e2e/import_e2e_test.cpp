@@ -518,8 +518,7 @@ int ip_mtu(const json &row) {
 void check_run_and_nodes(const Import &imp, int expect_skipped) {
     ASSERT_TRUE(imp.ok) << "status " << imp.run.status;
     /* A sanitizer report (leak, overrun, undefined behaviour) of the command fails the run. */
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
-    EXPECT_EQ(imp.run.err.find("runtime error:"), std::string::npos) << "undefined behaviour";
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
 
     /* The summary file, in the project's folder, with the device counts and skipped files. */
     ASSERT_EQ(count_of(imp.summary, std::regex("\f")), 1) << "one summary file";
@@ -600,10 +599,12 @@ void check_devices_against_configs(const Import &imp) {
         const json &info = attrs["Import Information"][0];
         EXPECT_EQ(info.value("Vendor", ""), dev.vendor);
         ASSERT_TRUE(info.contains("Files"));
-        /* One configuration row; a saved route listing adds a "Forwarding Table" row. */
+        /* One configuration row; a saved route listing adds a "Forwarding Table" row, and the
+         * files of saved listings a "Show Listings" row each. */
         std::vector<std::string> config_files;
         for (const json &f : info["Files"])
-            if (f.value("Type", "") != "Forwarding Table") config_files.push_back(f.value("File", ""));
+            if (f.value("Type", "") != "Forwarding Table" && f.value("Type", "") != "Show Listings")
+                config_files.push_back(f.value("File", ""));
         EXPECT_EQ(config_files, std::vector<std::string>{dev.file});
 
         /* Switch ports: a "Switch Port Information" row each, with the file's description; a
@@ -1109,8 +1110,8 @@ TEST(ImportE2E, BranchWanSavedListings) {
         const auto gw = ot_tables(ot / "hq-gw Show IP Route.ot").at("Operational Data.Table Info").rows;
         const std::vector<std::string> inactive = {"0.0.0.0/0", "No", "OSPF", "150", "1", "10.0.0.2", "ge-0/0/0.0"};
         EXPECT_NE(std::find(gw.begin(), gw.end(), inactive), gw.end());
-        EXPECT_TRUE(node_named(model, "branch1")->at("attributes")["Import Information"][0]["Files"].size() == 1u)
-            << "no forwarding table without a listing";
+        for (const json &f : node_named(model, "branch1")->at("attributes")["Import Information"][0]["Files"])
+            EXPECT_NE(f.value("Type", ""), "Forwarding Table") << "no forwarding table without a route listing";
 
         /* The ARP table of hq-core. */
         const auto arp = ot_tables(work / "dci_arp_files" / "hq-core Show ARP.ot");
@@ -1488,7 +1489,7 @@ TEST(ImportE2E, NatVpnRowsAndValues) {
     const Import &imp = example("nat-vpn");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
     EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
     EXPECT_EQ(imp.run.err.find("[Warning]"), std::string::npos) << "a clean import posts no warning";
     EXPECT_EQ(imp.run.err.find("example-psk-not-secret"), std::string::npos) << "keys stay out of messages";
@@ -1725,8 +1726,7 @@ TEST(ImportE2E, FixtureFoldersGiveANodePerDevice) {
         const Import imp = import_batch(batch);
         SCOPED_TRACE(run_trace(imp));
         EXPECT_TRUE(imp.ok) << "status " << imp.run.status;
-        EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
-        EXPECT_EQ(imp.run.err.find("runtime error:"), std::string::npos) << "undefined behaviour";
+        EXPECT_TRUE(test_support::ran_cleanly(imp.run));
         if (!imp.ok) continue; // the next folders are still checked
         std::set<std::string> devices, notes;
         for (const fs::path &dir : batch.dirs)
@@ -2429,7 +2429,7 @@ TEST(ImportE2E, PolicyEdgeRouteMaps) {
     const Import &imp = example("policy-edge");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
     EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
     const json *border = node_named(imp.model, "pe-border");
     const json *core = node_named(imp.model, "pe-core");
@@ -2775,7 +2775,7 @@ TEST(ImportE2E, FrameRelayHubAndSpokePvcRows) {
         const Import &imp = example_with("fr-hub-spoke", c.options);
         SCOPED_TRACE(run_trace(imp));
         ASSERT_TRUE(imp.ok);
-        EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+        EXPECT_TRUE(test_support::ran_cleanly(imp.run));
         size_t pvcs = 0;
         for (const json &link : imp.model["links"])
             if (link.value("name", "").find(" : ") != std::string::npos) ++pvcs;
@@ -2827,7 +2827,7 @@ TEST(ImportE2E, SharedLanGivesInferredSwitchesWithVlans) {
     const Import &imp = example("shared-lan");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
     for (const char *lan : {"10_1_10_0/24", "10_1_20_0/24"}) {
         SCOPED_TRACE(lan);
         const json *sw = node_named(imp.model, lan);
@@ -2859,7 +2859,7 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts) {
     const Import &imp = example("fw-site");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
     EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
     EXPECT_EQ(imp.run.err.find("[Warning]"), std::string::npos) << "a clean import posts no warning";
     // Every statement is read but the failover pair's (the records hold no failover settings):
@@ -3147,8 +3147,7 @@ TEST(ImportE2E, AsaFixturesGiveFirewallParameters) {
     const Import &imp = imported(dir, "asa-fixtures");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
-    EXPECT_EQ(imp.run.err.find("runtime error:"), std::string::npos) << "undefined behaviour";
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
     for (const json &node : imp.model["nodes"]) {
         if (node.contains("attributes") && node["attributes"].contains("IP Routing Parameters")) {
             EXPECT_TRUE(node["attributes"].contains("Firewall Parameters")) << node.value("name", "");
@@ -3869,7 +3868,7 @@ TEST(ImportE2E, JunosFrameRelayAndAtmUnitsGetPvcRows) {
     const Import &imp = example("fr-junos");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
     const json *hub = node_named(imp.model, "jfr-hub");
     const json *spoke1 = node_named(imp.model, "jfr-spoke1");
     const json *spoke2 = node_named(imp.model, "jfr-spoke2");
@@ -3908,7 +3907,7 @@ TEST(ImportE2E, ModelAssistantLinksJoinRouterPorts) {
     fs::remove(ma);
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
     const std::vector<const json *> links = links_named(imp.model, "jfr-hub / ge-0/0/0 (192_168_40_1) <-> jfr-spoke1");
     ASSERT_EQ(links.size(), 1u);
     const json &attrs = (*links[0])["attributes"];
@@ -3925,7 +3924,7 @@ TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated) {
     const Import &imp = example_with("policy-edge", "--option create_ebgp_node=on --option create_edge_lans=on");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
     const json *as = node_named(imp.model, "AS 64500");
     ASSERT_NE(as, nullptr);
     EXPECT_EQ((*as)["attributes"].value("External AS Node", ""), "Enabled");
@@ -3968,7 +3967,7 @@ TEST(ImportE2E, InferredSwitchTakesTheVlansOfAnImportedSwitchPort) {
     fs::remove(ma);
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
-    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+    EXPECT_TRUE(test_support::ran_cleanly(imp.run));
 
     const json *lan_sw = node_named(imp.model, "lan-sw");
     ASSERT_NE(lan_sw, nullptr);

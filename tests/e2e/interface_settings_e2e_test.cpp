@@ -115,9 +115,7 @@ void minus_one_as_numbers(const json &v, const std::string &at, std::vector<std:
 
 TEST(InterfaceSettingsE2E, ImportRunsCleanly) {
     const ImportRun &r = settings_import();
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
     EXPECT_EQ(r.model["nodes"].size(), 7u) << "one node per configuration";
     EXPECT_EQ(r.out.find("is not configured correctly"), std::string::npos) << r.out;
@@ -297,8 +295,11 @@ TEST(InterfaceSettingsE2E, StatementsAreReadOrReported) {
 
 /* Every configuration the project ships (examples, our fixtures, the shared samples and device
  * fixtures) imported with the host printing each write a node model refuses: a writer whose
- * table or column the model lacks would lose what the file configured. No saved project holds an
- * "AS Number" of -1. The host's own placement of nodes (their positions) is no writer's. */
+ * table or column the model lacks would lose what the file configured. The host prints as well
+ * each -1 written into an integer column that has no such symbol, and each number outside the
+ * range its column declares: a value no file configured, written as if one had. No saved project
+ * holds an "AS Number" of -1. The host's own placement of nodes (their positions) is no
+ * writer's. */
 TEST(InterfaceSettingsE2E, NoNodeModelRefusesAWrite) {
     std::vector<std::pair<std::string, fs::path>> folders = {
         {"examples", source_root() / "examples"},
@@ -317,10 +318,14 @@ TEST(InterfaceSettingsE2E, NoNodeModelRefusesAWrite) {
         SCOPED_TRACE(folder.string());
         const ImportRun r = import_run(PELLARIN_E2E_BIN, "refused-" + tag, "--both " + quoted(folder.string()) + " --subfolders");
         ASSERT_EQ(r.status, 0) << r.err;
+        /* Writes a node model refuses, and writes it takes of a value that looks wrong for the
+         * column: -1 in an integer column without such a symbol (an unset value written as if
+         * configured), or a number outside the range the column declares. */
         std::set<std::string> refused;
         std::istringstream lines(r.err);
         for (std::string line; std::getline(lines, line);)
-            if (line.rfind("refused attribute write", 0) == 0 && line.find("position'") == std::string::npos)
+            if ((line.rfind("refused attribute write", 0) == 0 && line.find("position'") == std::string::npos) ||
+                line.rfind("doubtful attribute value", 0) == 0)
                 refused.insert(line);
         for (const std::string &line : refused) ADD_FAILURE() << line;
         EXPECT_EQ(r.err.find("is not configured correctly"), std::string::npos) << r.err;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -151,6 +152,51 @@ const char kJunos[] = "system {\n"
                       "    }\n"
                       "}\n";
 
+/* An ASA without a logging buffer, with its domain name. */
+const char kAsaDomain[] = "ASA Version 9.8(4)\n"
+                          "hostname asa-d\n"
+                          "domain-name example.net\n"
+                          "interface GigabitEthernet0/0\n"
+                          " nameif outside\n"
+                          " security-level 0\n"
+                          " ip address 198.51.100.6 255.255.255.0\n"
+                          "!\n"
+                          "logging enable\n"
+                          "logging trap informational\n";
+
+/* IOS accounting with "broadcast" after the notice, and users of IOS and NX-OS forms. */
+const char kAccounting[] = "hostname r-acct\n"
+                           "aaa new-model\n"
+                           "aaa accounting network NET start-stop broadcast group RAD1 group RAD2\n"
+                           "username alice password 5 $5$abc role network-admin\n"
+                           "username bob password 0 two words\n"
+                           "username carol secret 5 $1$xyz$abc\n"
+                           "interface FastEthernet0/0\n"
+                           " ip address 10.9.4.1 255.255.255.0\n";
+
+/* NX-OS: method lists without "aaa new-model". */
+const char kNxos[] = "hostname nx-m\n"
+                     "feature tacacs+\n"
+                     "aaa authentication login default group TACS\n"
+                     "interface Ethernet1/1\n"
+                     " ip address 10.9.5.1 255.255.255.0\n";
+
+/* A JunOS community's clients, in both forms. */
+const char kJunosClients[] = "system {\n"
+                             "    host-name j-snmp;\n"
+                             "}\n"
+                             "snmp {\n"
+                             "    community PUBLIC {\n"
+                             "        authorization read-only;\n"
+                             "        clients {\n"
+                             "            10.27.0.0/24;\n"
+                             "        }\n"
+                             "    }\n"
+                             "}\n";
+const char kJunosClientsSet[] = "set system host-name j-snmp-set\n"
+                                "set snmp community PUBLIC authorization read-only\n"
+                                "set snmp community PUBLIC clients 10.27.0.0/24\n";
+
 const ImportRun &forms_import() {
     static const ImportRun run = [] {
         test_support::ImportSteps steps;
@@ -163,6 +209,11 @@ const ImportRun &forms_import() {
             std::ofstream(work / "cisco" / "xe-dr.cfg") << kXeNoDirected;
             std::ofstream(work / "cisco" / "asa-v.cfg") << kAsa;
             std::ofstream(work / "juniper" / "j-v.conf") << kJunos;
+            std::ofstream(work / "cisco" / "asa-d.cfg") << kAsaDomain;
+            std::ofstream(work / "cisco" / "r-acct.cfg") << kAccounting;
+            std::ofstream(work / "cisco" / "nx-m.cfg") << kNxos;
+            std::ofstream(work / "juniper" / "j-snmp.conf") << kJunosClients;
+            std::ofstream(work / "juniper" / "j-snmp-set.conf") << kJunosClientsSet;
         };
         return import_run(PELLARIN_E2E_BIN, "mgmt-forms", "--cisco cisco --juniper juniper", steps);
     }();
@@ -228,9 +279,7 @@ std::string names(const json &table, const char *column = "Name") {
 
 TEST(MgmtFormsE2E, ImportRunsCleanly) {
     const ImportRun &r = forms_import();
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
 }
 
 /* Task groups with their tasks and inherited groups, user groups, the default task group and
@@ -406,6 +455,18 @@ TEST(MgmtFormsE2E, FirewallAndJunosTakeTheirOwnValues) {
     EXPECT_FALSE(jlog.contains("Console Logging")) << jlog;
     EXPECT_FALSE(jlog.contains("Terminal Line Logging")) << jlog;
 
+    /* The buffer: its own level where the file gives one, off on a firewall that gives none, and
+     * never IOS's 4096 bytes. */
+    const struct {
+        const char *host, *level;
+    } buffers[] = {{"asa-v", "Warnings (4)"}, {"asa-d", "Disabled"}, {"j-v", "Notifications (5)"}};
+    for (const auto &b : buffers) {
+        SCOPED_TRACE(b.host);
+        const json &buffer = row0(attrs(b.host), "Logging.Logging Options.Internal Buffer Logging");
+        EXPECT_EQ(buffer.value("Logging", ""), b.level) << buffer;
+        EXPECT_FALSE(buffer.contains("Buffer Size")) << buffer;
+    }
+
     for (const char *host : {"asa-v", "j-v"}) {
         SCOPED_TRACE(host);
         const json &a = attrs(host);
@@ -417,4 +478,42 @@ TEST(MgmtFormsE2E, FirewallAndJunosTakeTheirOwnValues) {
         ASSERT_FALSE(tacacs.empty());
         EXPECT_FALSE(tacacs.contains("Directed Request")) << tacacs;
     }
+}
+
+/* Management values of other forms: an ASA's domain name gives its fully qualified alias,
+ * "broadcast" after an accounting notice is kept, an NX-OS user's password ends before its role
+ * (which is reported without the password), NX-OS method lists without "aaa new-model" are
+ * shown, and a JunOS community's clients are reported in both forms. */
+TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
+    const json aliases = node("asa-d").value("aliases", json::array());
+    EXPECT_NE(std::find(aliases.begin(), aliases.end(), json("asa-d.example.net")), aliases.end()) << aliases;
+
+    const json &acct = table(row0(attrs("r-acct"), "AAA Parameters.Method List Configuration"), "Accounting Method Lists");
+    ASSERT_EQ(acct.size(), 1u);
+    EXPECT_EQ(acct[0].value("Accounting Notice", ""), "Start-Stop");
+    EXPECT_EQ(acct[0].value("Broadcast", ""), "Enabled");
+    EXPECT_EQ(names(rows(acct[0], "Methods")), "group RAD1,group RAD2");
+
+    const json &users = table(attrs("r-acct"), "User Access Control.Username Database");
+    const struct { const char *user, *password; } passwords[] = {{"alice", "$5$abc"}, {"bob", "two words"}};
+    for (const auto &p : passwords) {
+        SCOPED_TRACE(p.user);
+        const json *user = row_named(users, "Username", p.user);
+        ASSERT_NE(user, nullptr) << users;
+        EXPECT_EQ(user->value("Password", ""), p.password);
+    }
+
+    const json &nx = table(row0(attrs("nx-m"), "AAA Parameters.Method List Configuration"), "Authentication Method Lists");
+    ASSERT_EQ(nx.size(), 1u) << attrs("nx-m");
+    EXPECT_EQ(nx[0].value("Name", ""), "default");
+    EXPECT_EQ(names(rows(nx[0], "Methods")), "group TACS");
+
+    const std::string &err = forms_import().err;
+    const char *reports[] = {
+        "line 4: username alice: a user's role has no place in the model; not read",
+        "line 7: snmp community: a community's clients have no place in the model; not read",
+        "line 3: snmp community: a community's clients have no place in the model; not read",
+    };
+    for (const char *r : reports) EXPECT_NE(err.find(r), std::string::npos) << r << "\n" << err;
+    EXPECT_EQ(err.find("$5$abc"), std::string::npos) << "no password in the log";
 }

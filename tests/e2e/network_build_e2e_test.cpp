@@ -1,7 +1,9 @@
 // End to end: what the network build of `pellarin import` leaves beyond the nodes and links --
-// the XML network description a run writes when asked, the ports every node keeps with their
-// types, the other names a node is found by, model-assistant locations the host cannot place,
-// and BGP peers that take their group's or their templates' settings.
+// the subnets and links of the run's options taken together (full or merge, edge LANs, the
+// user's model-assistant links), the XML network description a run writes when asked, the ports
+// every node keeps with their types, the other names a node is found by, model-assistant
+// locations the host cannot place, and BGP peers that take their group's or their templates'
+// settings.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "support/e2e_import.h"
+#include "support/project_links.h"
 #include "support/shell_text.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +141,110 @@ BgpOfNode bgp_of(const std::string &tag, const std::string &host, const std::str
 }
 
 } // namespace
+
+// The network build's options together, on the frame-relay JunOS example: a full import or a
+// merge into the project a plain import saved, edge LANs off or on, without a model-assistant
+// file or with one that links the hub's LAN port to the first spoke's. Every node (the edge LANs
+// too) lies in the "Imported Network" subnet, the links are the PVCs, the ATM link and what the
+// options add, and the user's link is always made: made before the edge objects, it takes both
+// LAN ports, so no edge LAN is made beside it.
+TEST(NetworkBuildE2E, RunOptionsTogetherKeepSubnetsAndTheUsersLinks) {
+    const fs::path dir = examples() / "fr-junos" / "juniper";
+    const std::set<std::string> always = {
+        "jfr-hub/se-0/0/0 <-> jfr-spoke1/se-0/0/0.201",
+        "jfr-hub/se-0/0/0 <-> jfr-spoke2/se-0/0/0.301",
+        "jfr-spoke1/se-0/0/0.201 <-> jfr-spoke2/se-0/0/0.301",
+        "jfr-hub/at-1/0/0 <-> jfr-spoke2/at-1/0/0",
+    };
+    const std::string users_link = "jfr-hub/ge-0/0/0 <-> jfr-spoke1/ge-0/0/0";
+    const std::set<std::string> edge_lan_links = {"192_168_40_0/24/pt_0 <-> jfr-hub/ge-0/0/0",
+                                                  "192_168_41_0/24/pt_0 <-> jfr-spoke1/ge-0/0/0"};
+    for (const bool merge : {false, true})
+        for (const bool edge_lans : {false, true})
+            for (const bool assist : {false, true}) {
+                const std::string tag =
+                    std::string(merge ? "merge" : "full") + (edge_lans ? "-lans" : "") + (assist ? "-ma" : "");
+                SCOPED_TRACE(tag);
+                ImportSteps steps;
+                steps.before = [&](const fs::path &work) {
+                    std::ofstream(work / "links.ma")
+                        << "link_specifications\n\tlink = jfr-hub|ge-0/0/0|jfr-spoke1|ge-0/0/0|1e+08|0\n";
+                    if (!merge) return;
+                    const std::string first = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
+                                              " import --juniper " + quoted(dir.string()) +
+                                              " --project project.json >first.txt 2>&1";
+                    EXPECT_EQ(std::system(first.c_str()), 0) << "the first import";
+                };
+                const std::string args = "--juniper " + quoted(dir.string()) + " --mode " + (merge ? "merge" : "full") +
+                                         " --option create_edge_lans=" + (edge_lans ? "on" : "off") +
+                                         (assist ? " --assist links.ma" : "");
+                const ImportRun r = import_run(PELLARIN_E2E_BIN, "options-" + tag, args, steps);
+                ASSERT_TRUE(test_support::ran_cleanly(r));
+                EXPECT_EQ(r.err.find("will not be made"), std::string::npos) << r.err;
+
+                ASSERT_TRUE(r.model.contains("subnets"));
+                int imported = -1;
+                for (size_t i = 0; i < r.model["subnets"].size(); ++i)
+                    if (r.model["subnets"][i].value("name", "") == "Imported Network") imported = static_cast<int>(i);
+                ASSERT_GE(imported, 0) << r.model["subnets"].dump();
+                EXPECT_EQ(r.model["subnets"].size(), 1u) << r.model["subnets"].dump();
+                std::set<std::string> want_nodes = {"jfr-hub", "jfr-spoke1", "jfr-spoke2"};
+                std::set<std::string> want_links = always;
+                if (assist) want_links.insert(users_link);
+                if (edge_lans && !assist) {
+                    want_nodes.insert({"192_168_40_0/24", "192_168_41_0/24"});
+                    want_links.insert(edge_lan_links.begin(), edge_lan_links.end());
+                }
+                std::set<std::string> nodes;
+                for (const json &n : r.model["nodes"]) {
+                    nodes.insert(n.value("name", ""));
+                    EXPECT_EQ(n.value("subnet", -2), imported) << n.value("name", "") << " lies outside \"Imported Network\"";
+                }
+                EXPECT_EQ(nodes, want_nodes);
+                EXPECT_EQ(test_support::project_links(r.model), want_links);
+            }
+}
+
+// Two routers whose ports share no subnet, joined only by the first one's CDP listing: the CDP
+// link is made in a full import, left out of a layer-3-only one, and made by an incremental run
+// (a merge into the layer-3-only project), layer-3-only or not.
+TEST(NetworkBuildE2E, CdpLinksByRunKind) {
+    const std::string r1 = "hostname r1\ninterface GigabitEthernet0/1\n ip address 10.1.1.1 255.255.255.0\nend\n";
+    const std::string r2 = "hostname r2\ninterface GigabitEthernet0/1\n ip address 10.2.2.1 255.255.255.0\nend\n";
+    const std::string cdp = "r1#show cdp neighbors detail\n-------------------------\nDevice ID: r2\nEntry address(es):\n"
+                            "  IP address: 10.2.2.1\nPlatform: cisco 2911,  Capabilities: Router\n"
+                            "Interface: GigabitEthernet0/1,  Port ID (outgoing port): GigabitEthernet0/1\nHoldtime : 150 sec\n";
+    const std::string l3_only = "--option layer3_only_import=on";
+    const struct {
+        const char *name;
+        std::string first, args; /* first: the import that saves the project a merge goes into */
+        bool linked;
+    } cases[] = {
+        {"full", "", "", true},
+        {"full layer-3 only", "", l3_only, false},
+        {"merge layer-3 only", l3_only, "--mode merge " + l3_only, true},
+        {"merge", l3_only, "--mode merge", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportSteps steps;
+        steps.before = [&](const fs::path &work) {
+            fs::create_directories(work / "cfg");
+            std::ofstream(work / "cfg" / "r1.cfg") << r1;
+            std::ofstream(work / "cfg" / "r2.cfg") << r2;
+            std::ofstream(work / "cfg" / "r1-cdp.txt") << cdp;
+            if (c.first.empty()) return;
+            const std::string first = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " import --cisco cfg " +
+                                      c.first + " --project project.json >first.txt 2>&1";
+            EXPECT_EQ(std::system(first.c_str()), 0) << "the first import";
+        };
+        const ImportRun r = import_run(PELLARIN_E2E_BIN, std::string("cdp-") + c.name, "--cisco cfg " + c.args, steps);
+        ASSERT_TRUE(test_support::ran_cleanly(r));
+        const std::set<std::string> links = test_support::project_links(r.model);
+        EXPECT_EQ(links.count("r1/GigabitEthernet0/1 <-> r2/GigabitEthernet0/1"), c.linked ? 1u : 0u) << r.model["links"].dump();
+        EXPECT_EQ(links.size(), c.linked ? 1u : 0u) << r.model["links"].dump();
+    }
+}
 
 // The description holds a node element per imported device (routers with their interfaces,
 // switches with their switch ports) below the subnet "Imported Network"; the run imports it

@@ -23,6 +23,7 @@
 #include "support/e2e_import.h"
 #include "support/project_file.h"
 #include "support/shell_text.h"
+#include "support/work_folder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -37,46 +38,25 @@ fs::path source_dir() {
 }
 
 /* A folder for one test: the configuration folders it writes and the project its runs share. */
-class Work {
+class Work : public test_support::WorkFolder {
 public:
-    explicit Work(const std::string &tag)
-        : path_(fs::temp_directory_path() / ("pellarin-reimport-" + std::to_string(::getpid()) + "-" + tag)) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Work() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Work(const Work &) = delete;
-    Work &operator=(const Work &) = delete;
-
-    const fs::path &path() const { return path_; }
+    explicit Work(const std::string &tag) : WorkFolder("pellarin-reimport-", tag) {}
 
     /* `pellarin import --both DIR --subfolders OPTIONS --project p.json` in the folder; fails the
      * test on a bad exit status or a sanitizer report, and returns the saved project. */
     json import(const fs::path &dir, const std::string &options = "") {
-        const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
-        const std::string cmd = "cd " + quoted(path_.string()) + " && " + env + quoted(PELLARIN_E2E_BIN) + " import --both " +
-                                quoted(dir.string()) + " --subfolders " + options + " --project p.json >out.txt 2>err.txt";
-        const int rc = std::system(cmd.c_str());
-        const std::string err = test_support::read_file(path_ / "err.txt");
-        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << options << "\n" << err;
-        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
-        EXPECT_EQ(err.find("runtime error:"), std::string::npos) << err;
-        return test_support::project_json_file(path_ / "p.json");
+        test_support::command_run(PELLARIN_E2E_BIN, path(),
+                                  "import --both " + quoted(dir.string()) + " --subfolders " + options + " --project p.json");
+        return test_support::project_json_file(path() / "p.json");
     }
 
     /* A folder of configuration files below the work folder. */
     fs::path configs(const std::string &name, const std::map<std::string, std::string> &files) {
-        const fs::path dir = path_ / name;
+        const fs::path dir = path() / name;
         fs::create_directories(dir);
         for (const auto &[file, text] : files) std::ofstream(dir / file) << text;
         return dir;
     }
-
-private:
-    fs::path path_;
 };
 
 /* "IP Address" of each "Frame Relay PVC Mapping" row of the subinterface `sub` of `intf`, as
@@ -526,4 +506,132 @@ TEST(ReimportE2E, PartialReimportsKeepTheLspsOfRoutersNotReadAgain) {
     std::ofstream(pe1, std::ios::app) << "!\n";
     fs::last_write_time(pe1, fs::last_write_time(pe1) + std::chrono::hours(1));
     EXPECT_EQ(routes(work.import(dir, "--mode modified")), all);
+}
+
+namespace {
+
+/* The mapping rows of a saved project that name a PVC the project has no link of: each as
+ * "node/interface PVC name". */
+std::vector<std::string> rows_of_missing_pvcs(const json &model) {
+    std::set<std::string> pvcs;
+    for (const json &link : model["links"]) pvcs.insert(link.value("name", ""));
+    std::vector<std::string> out;
+    for (const std::string &row : pvc_state(model)) {
+        const size_t name = row.find(' '), arrow = row.rfind(" -> ");
+        if (name == std::string::npos || arrow == std::string::npos || arrow <= name) continue;
+        if (!pvcs.count(row.substr(name + 1, arrow - name - 1))) out.push_back(row.substr(0, arrow));
+    }
+    return out;
+}
+
+} // namespace
+
+// One spoke of the frame-relay example merged again after its PVC's subinterface went (its serial
+// runs PPP now) or was renamed: the spoke's PVCs go, and with them every mapping row that named
+// them, at the hub and (with fully meshed PVCs) at the other spoke. Without the subinterface the
+// project is the one a full import of the same files gives. A spoke merged with its subinterface
+// as it was keeps every PVC and row.
+TEST(ReimportE2E, MergedSpokeLosingItsPvcSubinterfaceLeavesNoRowOfThePvc) {
+    const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
+    const std::string spoke = test_support::read_file(example / "fr-spoke1.cfg");
+    const std::string subinterface = "interface Serial0/0.1 point-to-point\n"
+                                     " ip address 10.20.0.2 255.255.255.0\n"
+                                     " frame-relay class BRANCH\n"
+                                     " frame-relay interface-dlci 201\n"
+                                     "!\n";
+    ASSERT_NE(spoke.find(subinterface), std::string::npos);
+    std::string gone = spoke;
+    gone.erase(gone.find(subinterface), subinterface.size());
+    gone.replace(gone.find("encapsulation frame-relay"), 25, "encapsulation ppp");
+    std::string renamed = spoke;
+    renamed.replace(renamed.find("Serial0/0.1 point"), 11, "Serial0/0.5");
+    struct Case {
+        const char *name;
+        const std::string &spoke1;
+        bool same_as_full; /* the merged project is the one a full import of the same files gives */
+    } cases[] = {{"unchanged", spoke, true}, {"subinterface gone", gone, true}, {"subinterface renamed", renamed, false}};
+    for (const std::string mesh : {"--option create_pvc=on", "--option create_pvc=off"}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(mesh + " " + c.name);
+            Work work("gone");
+            const fs::path dir = example_copy(work, "fr-hub-spoke", "cisco");
+            const json full = work.import(dir, mesh);
+            ASSERT_TRUE(rows_of_missing_pvcs(full).empty());
+            const json merged = work.import(work.configs("one", {{"fr-spoke1.cfg", c.spoke1}}), "--mode merge " + mesh);
+            EXPECT_EQ(rows_of_missing_pvcs(merged), std::vector<std::string>{}) << merged["links"].dump();
+            if (!c.same_as_full) continue;
+            Work fresh("fresh");
+            const json expected =
+                fresh.import(fresh.configs("all", {{"fr-hub.cfg", test_support::read_file(example / "fr-hub.cfg")},
+                                                   {"fr-spoke1.cfg", c.spoke1},
+                                                   {"fr-spoke2.cfg", test_support::read_file(example / "fr-spoke2.cfg")}}),
+                             mesh);
+            EXPECT_EQ(pvc_state(merged), pvc_state(expected));
+            EXPECT_EQ(links_with_models(merged), links_with_models(expected));
+        }
+    }
+}
+
+// Point-to-point ATM and frame-relay subinterfaces that map no address get a PVC only from the
+// full mesh; without it they are linked as any two interfaces of one subnet, so that a full
+// import and a later merge of any one router give the same links (examples/fr-junos: jfr-hub and
+// jfr-spoke2 on their ATM subnet).
+TEST(ReimportE2E, MergeOfAnyOneRouterKeepsTheLinksOfTheFullImport) {
+    struct Case {
+        const char *example, *folder, *mesh, *link; /* link: one the full import must have, or NULL */
+    } cases[] = {
+        {"fr-junos", "juniper", "--option create_pvc=off", "jfr-hub/at-1/0/0 <-> jfr-spoke2/at-1/0/0 (ATM_adv)"},
+        {"fr-junos", "juniper", "--option create_pvc=on", nullptr},
+        {"fr-hub-spoke", "cisco", "--option create_pvc=off", nullptr},
+        {"fr-hub-spoke", "cisco", "--option create_pvc=on", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.mesh);
+        Work work("links");
+        const fs::path dir = example_copy(work, c.example, c.folder);
+        const std::multiset<std::string> links = links_with_models(work.import(dir, c.mesh));
+        if (c.link) EXPECT_EQ(links.count(c.link), 1u) << ::testing::PrintToString(links);
+        for (const auto &entry : fs::directory_iterator(dir)) {
+            const std::string file = entry.path().filename().string();
+            SCOPED_TRACE(file);
+            const json merged = work.import(work.configs("one-" + file, {{file, test_support::read_file(entry.path())}}),
+                                            std::string("--mode merge ") + c.mesh);
+            EXPECT_EQ(links_with_models(merged), links);
+        }
+    }
+}
+
+// The system configuration of a multi-context firewall merged again without its contexts' files
+// (examples/fw-site, fw-core.cfg alone): each context keeps every row the full import gave it, and
+// the message window names each file the import looked for. A context whose file comes along is
+// read again: of the module only its rows change.
+TEST(ReimportE2E, FirewallContextsNotReadAgainKeepTheirRows) {
+    Work work("fwctx");
+    const fs::path dir = example_copy(work, "fw-site", "cisco");
+    auto module = [](const json &model) {
+        const json *core = node_named(model, "fw-core");
+        return core ? (*core)["attributes"].value("PIX Parameters", json()) : json();
+    };
+    const json full = module(work.import(dir));
+    ASSERT_EQ(full[0]["Context Parameters"].size(), 3u) << full.dump();
+    EXPECT_EQ(test_support::read_file(work.path() / "err.txt").find("was not read"), std::string::npos);
+
+    const std::string system = test_support::read_file(dir / "fw-core.cfg");
+    EXPECT_EQ(module(work.import(work.configs("system", {{"fw-core.cfg", system}}), "--mode merge")), full);
+    const std::string err = test_support::read_file(work.path() / "err.txt");
+    for (const char *context : {"admin", "tenant-a", "tenant-b"}) {
+        EXPECT_NE(err.find(std::string("The configuration of security context ") + context + " was not read"), std::string::npos)
+            << err;
+        EXPECT_NE(err.find(std::string("config-url disk0:/contexts/") + context + ".cfg: looked for as "), std::string::npos)
+            << err;
+    }
+
+    const fs::path with_one = work.configs("with-one", {{"fw-core.cfg", system}});
+    fs::create_directories(with_one / "contexts");
+    std::string tenant = test_support::read_file(dir / "contexts" / "tenant-a.cfg");
+    tenant.replace(tenant.find("hostname tenant-a"), 17, "hostname tenant-a2");
+    std::ofstream(with_one / "contexts" / "tenant-a.cfg") << tenant;
+    json expected = full;
+    expected[0]["Context Parameters"][1]["Host Name"] = "tenant-a2";
+    EXPECT_EQ(module(work.import(with_one, "--mode merge")), expected);
 }

@@ -42,9 +42,7 @@ const json *row_named(const json &rows, const std::string &column, const std::st
 
 TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters) {
     const ImportRun r = import_juniper(source_dir() / "examples" / "screenos-fw" / "juniper");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
     ASSERT_TRUE(r.model.contains("nodes"));
     ASSERT_EQ(r.model["nodes"].size(), 1u);

@@ -68,13 +68,6 @@ void service_edge_copy(const fs::path &to) {
         for (const auto &e : fs::directory_iterator(edge / sub)) fs::copy_file(e.path(), to / e.path().filename());
 }
 
-/* A run that ended well: exit status 0, no sanitizer report, no undefined behaviour. */
-::testing::AssertionResult clean(const ImportRun &r) {
-    if (r.status != 0 || r.err.find("Sanitizer") != std::string::npos || r.err.find("runtime error:") != std::string::npos)
-        return ::testing::AssertionFailure() << "status " << r.status << "\n" << r.err;
-    return ::testing::AssertionSuccess();
-}
-
 ImportRun import_mixed() {
     ImportSteps steps;
     steps.before = [](const fs::path &work) {
@@ -92,7 +85,7 @@ ImportRun import_mixed() {
 TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork) {
     ASSERT_TRUE(fs::exists(source_dir() / "examples" / "metro-ring" / "juniper" / "metro-b.conf"));
     const ImportRun r = import_mixed();
-    ASSERT_TRUE(clean(r));
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
 
     for (const char *name : {"pe1", "pe2", "pe3", "pe9", "ce-acme", "metro-b"})
@@ -229,7 +222,7 @@ exit all
 )";
     };
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "sr-svc", "--both sr", steps);
-    ASSERT_TRUE(clean(r));
+    ASSERT_TRUE(test_support::ran_cleanly(r));
 
     struct Row {
         const char *node, *name;
@@ -330,7 +323,7 @@ exit all
 )";
     };
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "sr-atm", "--juniper sr", steps);
-    ASSERT_TRUE(clean(r));
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     const json *pe7 = node_named(r.model, "pe7");
     ASSERT_NE(pe7, nullptr);
     const json &vll = (*pe7)["attributes"]["Subscriber Services"][0]["Virtual Leased Line Services"];

@@ -8,7 +8,11 @@
 // lists that name object groups (IOS network and service groups, NX-OS address and port groups)
 // get one row per member; JunOS classifiers and rewrite rules that import the default ones; the
 // IOS-XR explicit paths, IGP TE flooding, HSRP, IS-IS interface blocks and multicast blocks; IOS
-// LDP advertisement, SRLG exclusion, HSRP authentication and redirects and DVMRP interfaces.
+// LDP advertisement, SRLG exclusion, HSRP authentication and redirects and DVMRP interfaces; the
+// IOS OSPF and RIP process, area and virtual-link options and a NetScreen virtual router's RIP and
+// OSPF options, read into their places or reported; firewall crypto maps, IKE and IPsec proposals,
+// fixups, aliases and ICMP type groups; IOS NAT, access-list and AAA text forms; and ScreenOS
+// policy NAT.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -76,15 +80,20 @@ std::map<std::string, std::string> bgp_neighbours(const json &attrs) {
 /* "address/mask" of an interface row. */
 std::string address_of(const json &row) { return cell(row, "Address") + "/" + cell(row, "Subnet Mask"); }
 
+/* Row 0 of a compound cell, an empty object when there is none. */
+const json &row0(const json &row, const char *column) {
+    static const json none = json::object();
+    if (!row.is_object() || !row.contains(column) || !row[column].is_array() || row[column].empty()) return none;
+    return row[column][0];
+}
+
 } // namespace
 
 TEST(StatementFormsE2E, ImportRunsCleanly) {
     const ImportRun &r = forms_import();
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
-    EXPECT_EQ(r.model["nodes"].size(), 11u) << "one node per configuration";
+    EXPECT_EQ(r.model["nodes"].size(), 17u) << "one node per configuration";
 }
 
 TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure) {
@@ -505,4 +514,263 @@ TEST(StatementFormsE2E, MplsHsrpAndIsisFormsWithoutAPlaceAreReported) {
          })
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
     for (const char *key : {"0822455D0A16", "GRP10"}) EXPECT_EQ(err.find(key), std::string::npos) << key;
+}
+
+/* The process row of the OSPF process with the tag. */
+const json *ospf_process(const json &attrs, const std::string &tag) {
+    if (!attrs.contains("OSPF Parameters") || !attrs["OSPF Parameters"][0].contains("Processes")) return nullptr;
+    for (const json &proc : attrs["OSPF Parameters"][0]["Processes"])
+        if (cell(proc, "Process Tag") == tag) return &proc;
+    return nullptr;
+}
+
+/* The row of a table whose column holds the value. */
+const json *row_with(const json &rows, const char *column, const std::string &value) {
+    for (const json &r : rows)
+        if (cell(r, column) == value) return &r;
+    return nullptr;
+}
+
+// IOS OSPF process and area options each reach their column: opaque LSAs, LDP synchronisation on
+// the process's interfaces, the redistribution limit, an NSSA that redistributes nothing and
+// originates a default route, a virtual link's timers, the down-bit check of a VRF's process; an
+// interface's own area wins over the network statement that covers it; RIP's source validation.
+TEST(StatementFormsE2E, IosOspfAndRipOptionsReachTheirColumns) {
+    const json &attrs = attrs_of("ospf-r5");
+    const json *p5 = ospf_process(attrs, "5");
+    ASSERT_NE(p5, nullptr) << attrs.dump();
+    const json &params = (*p5)["Process Parameters"][0];
+    EXPECT_EQ(cell(params, "Opaque LSAs"), "Not Allowed");
+    EXPECT_EQ(cell(params, "MPLS LDP Sync"), "Enabled");
+    const json &limit = params["Redistribution"][0]["Redistribution Limit"][0];
+    EXPECT_EQ(cell(limit, "Maximum Prefixes Allowed"), "2000");
+    EXPECT_EQ(cell(limit, "Threshold"), "80");
+    EXPECT_EQ(cell(limit, "Warning Only"), "Enabled");
+
+    std::vector<std::string> areas;
+    for (const json &a : params["Area Information"]) areas.push_back(cell(a, "Area ID"));
+    EXPECT_EQ(areas, (std::vector<std::string>{"0.0.0.0", "0.0.0.3", "0.0.0.4", "0.0.0.6", "0.0.0.7", "0.0.0.8", "0.0.0.1"}));
+    const json *nssa = row_with(params["Area Information"], "Area ID", "0.0.0.3");
+    ASSERT_NE(nssa, nullptr);
+    EXPECT_EQ(cell(*nssa, "Area Type"), "Not-So-Stubby-Area (NSSA)") << "the translation line keeps the area's summaries";
+    EXPECT_EQ(cell(*nssa, "Redistribute into NSSA"), "Disabled");
+    const json &def = (*nssa)["Default Route Information"][0];
+    EXPECT_EQ(cell(def, "Status"), "Originate");
+    EXPECT_EQ(cell(def, "Metric"), "20");
+    EXPECT_EQ(cell(def, "Metric Type"), "External Type 1");
+
+    ASSERT_EQ(params["Virtual Links"].size(), 1u);
+    const json &link = params["Virtual Links"][0];
+    EXPECT_EQ(cell(link, "Transit Area"), "0.0.0.8");
+    EXPECT_EQ(cell(link, "Hello Interval"), "5.0");
+    EXPECT_EQ(cell(link, "Router Dead Interval"), "20.0");
+    EXPECT_EQ(cell(link, "Retransmission Interval"), "8.0");
+    EXPECT_EQ(cell(link, "Transmission Delay"), "2.0");
+
+    const json *p6 = ospf_process(attrs, "6");
+    ASSERT_NE(p6, nullptr);
+    EXPECT_EQ(cell((*p6)["Process Parameters"][0], "Down Bit Check"), "Disabled");
+    EXPECT_EQ(cell(params, "Down Bit Check"), "") << "a process that says nothing of it";
+
+    const json &ospf = attrs["OSPF Parameters"][0];
+    const struct {
+        const char *name, *area, *sync;
+    } members[] = {{"GigabitEthernet0/0", "0.0.0.1", "Enabled"}, // its own "ip ospf 5 area 0.0.0.1"
+                   {"GigabitEthernet0/1", "0.0.0.0", "Enabled"},
+                   {"GigabitEthernet0/2", "0.0.0.0", "Disabled"}}; // process 6: no LDP synchronisation
+    for (const auto &m : members) {
+        SCOPED_TRACE(m.name);
+        const json *row = row_named(ospf["Interface Information"], m.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(cell(*row, "Area ID"), m.area);
+        EXPECT_EQ(cell(*row, "MPLS LDP Sync"), m.sync);
+    }
+
+    const json &rip = attrs["RIP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0];
+    EXPECT_EQ(cell(rip, "No Source Validation"), "Enabled");
+}
+
+// What of those processes has no place in the model is reported with its file and line, by its
+// leading keywords; a virtual link's or an area's key never reaches the log.
+TEST(StatementFormsE2E, IosOspfAndRipFormsWithoutAPlaceAreReported) {
+    const std::string &err = forms_import().err;
+    for (const char *said : {
+             "line 27: timers pacing: not read: the model has no place for it",
+             "line 28: ispf: not read: the model has no place for it",
+             "line 30: area 3 nssa translate: OSPF NSSA translation not read: the model has no place for it",
+             "line 31: area 4 default-cost: OSPF area statement not read: the model has no place for it",
+             "line 32: area 6 authentication: OSPF area statement not read: the model has no place for it",
+             "line 33: area 7 filter-list: OSPF area statement not read: the model has no place for it",
+             "line 44: output-delay: RIP process statement not read",
+         })
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+    EXPECT_NE(err.find("ospf-rip-r5.cfg)"), std::string::npos) << err;
+    for (const char *read : {"line 23:", "line 24:", "line 25:", "line 29:", "line 34:", "line 38:", "line 43:"})
+        EXPECT_EQ(err.find(std::string("ospf-rip-r5.cfg)\n    ") + read), std::string::npos) << read;
+}
+
+// A NetScreen virtual router's RIP: the default route it advertises (always, with its metric,
+// preserving the metric), default routes from neighbours rejected, its summary addresses; its
+// OSPF: automatic virtual links, rejected default routes and the LSA and hello thresholds. The
+// statements of both that have no place are reported.
+TEST(StatementFormsE2E, ScreenosVirtualRouterRipAndOspfOptions) {
+    const ImportRun &r = forms_import();
+    const json &ns = attrs_of("ns-vr")["Netscreen Parameters"][0];
+    const json &vr = ns["Virtual Routers"][0];
+    ASSERT_EQ(cell(vr, "Name"), "trust-vr");
+    const json &protocols = vr["IP Routing Protocols"][0];
+
+    const json &rip = protocols["RIP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0];
+    EXPECT_EQ(cell(rip, "Version"), "Version 2");
+    const json &adv = rip["Advertise Default Route"][0];
+    EXPECT_EQ(cell(adv, "Status"), "Always");
+    EXPECT_EQ(cell(adv, "Metric"), "5");
+    EXPECT_EQ(cell(adv, "Preserve Metric"), "Enabled");
+    EXPECT_FALSE(rip.contains("Default Information Originate")) << "the firewall's model has the other form";
+    EXPECT_EQ(cell(rip, "Reject Default Route"), "Enabled");
+    std::vector<std::string> summaries;
+    for (const json &row : rip["Summary IP"])
+        summaries.push_back(cell(row, "IP Address/Subnet Mask") + " " + cell(row, "Metric"));
+    EXPECT_EQ(summaries, (std::vector<std::string>{"10.70.0.0/16 3", "10.71.0.0/16 "}));
+
+    const json &ospf = protocols["OSPF Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(cell(ospf, "Auto Virtual Link"), "Enabled");
+    EXPECT_EQ(cell(ospf, "Reject Default Route"), "Enabled");
+    EXPECT_EQ(cell(ospf["LSA Threshold"][0], "Time Interval"), "10");
+    EXPECT_EQ(cell(ospf["LSA Threshold"][0], "Maximum Number of LSAs"), "50");
+    EXPECT_EQ(cell(ospf, "Hello Threshold"), "20");
+
+    for (const char *said : {"line 18: protocol ospf rfc1583: OSPF process statement not read",
+                             "line 27: protocol rip timer: RIP process statement not read"})
+        EXPECT_NE(r.err.find(said), std::string::npos) << said << "\n" << r.err;
+}
+
+/* An ASA's one-line crypto map statements give one map row per sequence with its peers, access
+ * list and transform sets; its IKEv1 policy, IKEv1 transform set and IKEv2 IPsec proposal their
+ * rows (DH and PFS group 14 included); the map is applied on the interface its nameif names and
+ * the first trustpoint is the certification authority. */
+TEST(StatementFormsE2E, FirewallCryptoMapsProposalsAndCertificationAuthority) {
+    const json &info = row0(row0(attrs_of("asa-vpn"), "IPSec Parameters"), "IPSec Information");
+    const json &sets = info["Security Associations/Static Crypto Map Sets"];
+    ASSERT_EQ(sets.size(), 1u) << info.dump();
+    EXPECT_EQ(cell(sets[0], "Name"), "OUT-MAP");
+    const json &maps = sets[0]["Security Associations/Crypto Maps"];
+    ASSERT_EQ(maps.size(), 2u) << "one row per map and sequence";
+    EXPECT_EQ(cell(maps[0], "Type") + " " + cell(maps[0], "Sequence Number"), "IKE 10");
+    const json &m10 = row0(row0(maps[0], "IKE SA/Crypto Map Properties"), "Static Crypto Map Properties");
+    EXPECT_EQ(cell(m10, "Access List"), "VPN-ACL");
+    EXPECT_EQ(cell(m10, "IPSec Proposals/Transform Sets"), "TS-AES");
+    EXPECT_EQ(cell(m10, "Perfect Forward Secrecy"), "Group 14");
+    ASSERT_EQ(m10["Peers"].size(), 2u);
+    EXPECT_EQ(cell(m10["Peers"][1], "Peer"), "198.51.100.2");
+    const json &m20 = row0(row0(maps[1], "IKE SA/Crypto Map Properties"), "Static Crypto Map Properties");
+    EXPECT_EQ(cell(maps[1], "Sequence Number"), "20");
+    EXPECT_EQ(cell(m20, "IPSec Proposals/Transform Sets"), "P2");
+    EXPECT_EQ(cell(m20["Peers"][0], "Peer"), "203.0.113.9");
+
+    const json &ike = row0(info, "IKE Parameters");
+    EXPECT_EQ(cell(ike, "Certification Authority"), "CORP-CA");
+    const json &prop = row0(ike, "IKE Proposals")["Proposals"][0];
+    EXPECT_EQ(cell(prop, "Priority"), "10");
+    EXPECT_EQ(cell(prop, "Authentication Method"), "Preshared Keys");
+    EXPECT_EQ(cell(prop, "Encryption Algorithm"), "AES");
+    EXPECT_EQ(cell(prop, "DH Group"), "Group 14");
+    EXPECT_EQ(cell(prop, "Lifetime"), "86400");
+    const json &ts = row0(info, "IPSec Proposals/Transform Sets")["Proposals/Transform Sets"];
+    ASSERT_EQ(ts.size(), 2u);
+    EXPECT_EQ(cell(ts[0], "Name") + " " + cell(ts[0], "Encryption Algorithm") + " " + cell(ts[0], "Authentication Algorithm"),
+              "TS-AES AES HMAC-SHA1");
+    EXPECT_EQ(cell(ts[1], "Name") + " " + cell(ts[1], "Protocol"), "P2 ESP");
+
+    const json &intfs = row0(attrs_of("asa-vpn"), "IPSec Parameters")["Interface Information"];
+    ASSERT_EQ(intfs.size(), 1u) << "the map applied by its interface's name";
+    EXPECT_EQ(cell(intfs[0], "Name"), "GigabitEthernet0/0");
+    EXPECT_EQ(cell(intfs[0], "Security Association/Crypto Map Set Name"), "OUT-MAP");
+}
+
+/* A PIX's fixups keep their ports and transport, its "alias" is a dual translation and its
+ * one-line "isakmp policy" settings one IKE proposal; an ASA entry naming an ICMP type group shows
+ * the group where a service group stands. */
+TEST(StatementFormsE2E, FirewallFixupsAliasesAndIcmpGroups) {
+    const json &nat = row0(attrs_of("pix-nat"), "NAT Parameters");
+    const json &fixups = nat["Fixup Protocols"];
+    ASSERT_EQ(fixups.size(), 3u) << nat.dump();
+    std::vector<std::string> seen;
+    for (const json &f : fixups) seen.push_back(cell(f, "Name") + " " + cell(f, "Port Number") + " " + cell(f, "Protocol"));
+    EXPECT_EQ(seen[0], "ftp 21 ") << "TCP, the model's default";
+    EXPECT_EQ(seen[1], "h323 ras 1718-1719 UDP");
+    EXPECT_EQ(seen[2], "sip 5060 UDP");
+    const json &dual = nat["Dual NAT Configuration"];
+    ASSERT_EQ(dual.size(), 1u);
+    EXPECT_EQ(cell(dual[0], "DNAT IP Address"), "10.50.0.10");
+    EXPECT_EQ(cell(dual[0], "Foreign IP Address"), "172.16.60.25");
+    EXPECT_EQ(cell(dual[0], "Subnet Mask"), "255.255.255.255");
+    const json &prop = row0(row0(row0(row0(attrs_of("pix-nat"), "IPSec Parameters"), "IPSec Information"), "IKE Parameters"),
+                            "IKE Proposals")["Proposals"];
+    ASSERT_EQ(prop.size(), 1u) << "one proposal of one-line settings";
+    EXPECT_EQ(cell(prop[0], "Encryption Algorithm") + " " + cell(prop[0], "DH Group"), "3DES Group 2");
+
+    const json &defs =
+        row0(row0(attrs_of("asa-vpn"), "Firewall Parameters"), "Access List Configuration")["Access List Definitions"];
+    const json *outside_in = nullptr;
+    for (const json &d : defs)
+        if (cell(d, "List Name") == "OUTSIDE-IN") outside_in = &d;
+    ASSERT_NE(outside_in, nullptr) << defs.dump();
+    EXPECT_EQ(cell(row0((*outside_in)["List Configuration"][0], "Destination Port"), "Service Object Group"), "PINGS");
+}
+
+/* An IOS router's "no crypto isakmp enable", match-host pool with its address lines, static
+ * translation options, access-list IP options and TCP flags, and AAA banner (over several lines)
+ * and fail message reach its saved rows. */
+TEST(StatementFormsE2E, RouterIkeOffNatOptionsAccessListFlagsAndAaaTexts) {
+    const json &r9 = attrs_of("forms-r9");
+    const json &ike = row0(row0(row0(r9, "IPSec Parameters"), "IPSec Information"), "IKE Parameters");
+    EXPECT_EQ(cell(ike, "Status"), "Disabled");
+
+    const json &nat = row0(r9, "NAT Parameters");
+    const json &pool = nat["Pool Configuration"][0];
+    EXPECT_EQ(cell(pool, "Pool Name"), "HOSTS");
+    EXPECT_EQ(cell(pool["Pool Configuration"][0], "Address"), "10.91.0.1-10.91.0.20");
+    EXPECT_EQ(cell(pool["Pool Configuration"][0], "Match Host"), "Enabled");
+    const json &xl = nat["Translation Configuration"];
+    ASSERT_EQ(xl.size(), 2u);
+    const json &p0 = row0(xl[0], "Translation Parameters");
+    EXPECT_EQ(cell(p0, "Generate Translation Alias") + " " + cell(p0, "Payload Translation"), "Disabled Disabled");
+    EXPECT_EQ(cell(row0(xl[1], "Translation Parameters"), "Add Route"), "Enable");
+
+    const json &acls = row0(r9, "IP Routing Parameters")["Extended ACL Configuration"];
+    ASSERT_EQ(acls.size(), 1u);
+    const json &entries = acls[0]["List Configuration"];
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(cell(entries[0], "Option Present") + " " + cell(entries[0], "IP Option Value"), "True record-route");
+    EXPECT_EQ(cell(entries[1], "TCP Syn") + " " + cell(entries[1], "TCP Ack"), "True False");
+    EXPECT_EQ(cell(entries[2], "TCP Syn") + cell(entries[2], "TCP Ack"), "") << "a match of any of several flags";
+
+    const json &aaa = row0(r9, "AAA Parameters");
+    EXPECT_EQ(cell(row0(aaa, "Authentication"), "Banner"), "Authorized access only\nDisconnect now otherwise");
+    EXPECT_EQ(cell(row0(aaa, "Authentication"), "Fail Message"), "Access denied");
+}
+
+/* The NAT a ScreenOS policy asks for fills its NAT rule. */
+TEST(StatementFormsE2E, ScreenosPolicyNatRules) {
+    const json &global = row0(row0(attrs_of("ns-nat"), "Netscreen Parameters"), "Global Configurations");
+    const json &policies = global["Policy Configurations"];
+    ASSERT_EQ(policies.size(), 2u) << global.dump();
+    const json &src = row0(policies[0]["Policy Definitions"][0], "NAT Rule");
+    EXPECT_EQ(cell(src, "Mode") + " " + cell(src, "Source Dynamic IP Pool Id"), "Source NAT 4");
+    const json &dst = row0(policies[1]["Policy Definitions"][0], "NAT Rule");
+    EXPECT_EQ(cell(dst, "Mode") + " " + cell(dst, "IP Address/Address Range") + " " + cell(dst, "Port Number"),
+              "Destination NAT 10.95.0.10-10.95.0.12 8080");
+}
+
+/* The crypto, access-list and NAT forms without a place in the model are reported with their file
+ * and line. */
+TEST(StatementFormsE2E, SecurityFormsWithoutAPlaceAreReported) {
+    const std::string &err = forms_import().err;
+    for (const char *said : {
+             "asa-vpn.cfg)\n    line 34: crypto map OUT-MAP 20 set reverse-route: crypto map setting has no place",
+             "asa-vpn.cfg)\n    line 37: enrollment: trustpoint setting has no place",
+             "forms-r9.cfg)\n    line 29: ip access-list extended EDGE-IN: a match of any one of several TCP flags has no place",
+         })
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "support/e2e_import.h"
 #include "support/project_links.h"
 #include "support/shared_data.h"
+#include "support/switch_listings.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -63,9 +65,7 @@ std::map<std::string, json> switch_ports(const json &node) {
 using test_support::project_links;
 
 void run_ok(const ImportRun &r) {
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
 }
 
@@ -121,7 +121,7 @@ TEST(SwitchE2E, SwitchedCampusExample) {
     EXPECT_EQ(vlans[1].value("VLAN Name", ""), "users");
 
     // The layer-3 switch: VLAN interface rows, its routed port the only interface row, one
-    // import row for its one file.
+    // import row for its one file, and one for its CDP listing.
     const json &dist = (*node_named(r.model, "dist-l3"))["attributes"];
     const json &ip = dist["IP Routing Parameters"][0];
     ASSERT_EQ(ip["Interface Information"].size(), 1u);
@@ -129,7 +129,11 @@ TEST(SwitchE2E, SwitchedCampusExample) {
     ASSERT_EQ(ip["VLAN Interfaces"].size(), 3u);
     EXPECT_EQ(ip["VLAN Interfaces"][0].value("Name", ""), "Vlan10");
     EXPECT_EQ(ip["VLAN Interfaces"][0].value("Address", ""), "10.1.10.1");
-    ASSERT_EQ(dist["Import Information"][0]["Files"].size(), 1u) << "one file for both halves";
+    std::multiset<std::string> dist_files;
+    for (const json &f : dist["Import Information"][0]["Files"])
+        dist_files.insert(f.value("Type", "") + ": " + f.value("File", ""));
+    EXPECT_EQ(dist_files, (std::multiset<std::string>{"Configuration: dist-l3.cfg", "Show Listings: dist-l3-cdp.txt"}))
+        << "one file for both halves";
 
     // A switch's management address in its switch management tables; a JunOS switch's import
     // row names its own vendor.
@@ -648,17 +652,7 @@ namespace {
 // The saved listings of a switch with two routing modules and no CDP listing: the switch's
 // "show module" names the modules' serial numbers and its supervisor, each module's "show
 // version" gives its own serial number. The pair joins its switch as one router-switch.
-const char kCat65Modules[] = "cat65#show module\n"
-                             "Mod Ports Card Type                              Model              Serial No.\n"
-                             "--- ----- -------------------------------------- ------------------ -----------\n"
-                             "  5    2  Supervisor Engine 720 (Active)         WS-SUP720-3BXL     SAL0951A1AA\n"
-                             "  6    2  Supervisor Engine 720 (Hot)            WS-SUP720-3BXL     SAL0951A1AB\n"
-                             "\n"
-                             "Mod  Sub-Module                  Model              Serial       Hw     Status\n"
-                             "---- --------------------------- ------------------ ----------- ------- -------\n"
-                             "  5  Policy Feature Card 3       WS-F6K-PFC3BXL     SAL0951B2BA  1.8    Ok\n"
-                             "  5  MSFC3 Daughterboard         WS-SUP720          SAL0951C3CA  2.5    Ok\n"
-                             "  6  MSFC3 Daughterboard         WS-SUP720          SAL0951C3CB  2.5    Ok\n";
+const char *const kCat65Modules = test_support::kCat65ModuleListing;
 
 const char kModuleVlan10[] = "interface Vlan10\n"
                              " ip address 10.65.10.2 255.255.255.0\n";
@@ -666,12 +660,7 @@ const char kModuleVlan10[] = "interface Vlan10\n"
 std::map<std::string, std::string> cat65_files(const std::string &msfc_a_body = kModuleVlan10,
                                                const std::string &msfc_b_body = "interface Vlan10\n"
                                                                                 " ip address 10.65.10.3 255.255.255.0\n") {
-    return {{"cat65.cfg", "hostname cat65\n"
-                          "interface GigabitEthernet1/1\n"
-                          " switchport mode trunk\n"
-                          "interface GigabitEthernet1/2\n"
-                          " switchport access vlan 10\n"
-                          "end\n"},
+    return {{"cat65.cfg", test_support::kCat65Config},
             {"cat65-show.log", kCat65Modules},
             {"msfc-a.cfg", "hostname msfc-a\n" + msfc_a_body + "end\n"},
             {"msfc-a.log", "msfc-a#show version\n"
@@ -919,13 +908,14 @@ TEST(SwitchE2E, SynchronisedModulesSharingOneTextKeepBothNamesAndTheirIpxNetwork
     EXPECT_FALSE(second["Primary Network Configuration"][0].contains("Status")) << second.dump();
 }
 
-// A reimport of modified devices after the designated module's stored copy changed: the node is
-// read again from its files and stays one router-switch with both modules, their mode, the
-// second module's file and the supervisor type; the second module is no router of its own.
-TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
-    const fs::path dir = write_configs("msfc-modified", cat65_files());
-    test_support::ImportSteps steps;
-    steps.after = [](const fs::path &work, ImportRun &r) {
+namespace {
+
+/* An `after` step of an import: the stored copy of msfc-a.cfg changes (10.65.10.2 becomes
+ * 10.65.10.9) and the modified devices are imported again into the same project; the run then
+ * holds the reimport's status, messages and project, and `first` (when given) the import's. */
+std::function<void(const fs::path &, ImportRun &)> msfc_a_modified_reimport(json *first = nullptr) {
+    return [first](const fs::path &work, ImportRun &r) {
+        if (first) *first = r.model;
         fs::path copy;
         for (const auto &e : fs::directory_iterator(work / "dci_backup_configs"))
             if (e.path().filename().string().rfind("msfc-a.cfg", 0) == 0) copy = e.path();
@@ -944,6 +934,17 @@ TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
         r.err += test_support::read_file(work / "err2.txt");
         r.model = test_support::project_json_file(work / "project.json");
     };
+}
+
+} // namespace
+
+// A reimport of modified devices after the designated module's stored copy changed: the node is
+// read again from its files and stays one router-switch with both modules, their mode, the
+// second module's file and the supervisor type; the second module is no router of its own.
+TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
+    const fs::path dir = write_configs("msfc-modified", cat65_files());
+    test_support::ImportSteps steps;
+    steps.after = msfc_a_modified_reimport();
     const ImportRun r =
         import_run(PELLARIN_E2E_BIN, "sw-msfc-modified", "--both " + quoted(dir.string()) + " --subfolders", steps);
     fs::remove_all(dir);
@@ -953,6 +954,79 @@ TEST(SwitchE2E, RoutingModulePairSurvivesAReimportOfModifiedDevices) {
     ASSERT_NE(sw, nullptr);
     EXPECT_NE((*sw)["attributes"]["IP Routing Parameters"].dump().find("10.65.10.9"), std::string::npos) << "read again";
     EXPECT_EQ((*sw)["attributes"]["Redundancy Parameters"][0].value("Supervisor Type", ""), "Sup 720") << "kept";
+}
+
+// Two ways a switch knows less of its routing modules than two files and two serial numbers:
+// - one configuration shared by both modules in the only module file ("hostname msfc-a alt
+//   hostname msfc-b", beside the switch's module listing and both modules' "show version"): the
+//   file stands for both modules, as two files with its text do (both names, the pair's mode, the
+//   second module's configuration, and no listing said to have no configuration);
+// - only one module's "show version": that module joins the switch, which keeps its supervisor
+//   type and the pair's mode; the other module's file, known by no serial number, is a router.
+// Either switch stays so through a reimport of modified devices.
+TEST(SwitchE2E, SharedModuleFileOrOneKnownSerialKeepsThePair) {
+    const std::string shared = "hostname msfc-a alt hostname msfc-b\n"
+                               "redundancy\n"
+                               " high-availability\n"
+                               "  config-sync\n"
+                               "interface Vlan10\n"
+                               " ip address 10.65.10.2 255.255.255.0 alt ip address 10.65.10.3 255.255.255.0\n"
+                               "ip default-gateway 10.65.10.254 alt ip default-gateway 10.65.10.253\n"
+                               "end\n";
+    std::map<std::string, std::string> one_file = cat65_files(), two_files = cat65_files(), one_serial = cat65_files();
+    one_file["msfc-a.cfg"] = two_files["msfc-a.cfg"] = two_files["msfc-b.cfg"] = shared;
+    one_file.erase("msfc-b.cfg");
+    one_serial.erase("msfc-b.log");
+    struct Case {
+        const char *name;
+        const std::map<std::string, std::string> &files;
+        const char *non_designated, *mode, *nd_gateway; /* "": none */
+        bool second_router;                             /* msfc-b is a router of its own */
+    } cases[] = {
+        {"one shared file", one_file, "msfc-b", "Hybrid-DRM", "10.65.10.253", false},
+        {"one serial known", one_serial, "", "Hybrid-Independent", "", true},
+    };
+    const fs::path two_dir = write_configs("msfc-two-files", two_files);
+    const ImportRun two = import_folder(two_dir, "msfc-two-files");
+    fs::remove_all(two_dir);
+    run_ok(two);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = write_configs(std::string("msfc-") + std::to_string(&c - cases), c.files);
+        json first;
+        test_support::ImportSteps steps;
+        steps.after = msfc_a_modified_reimport(&first);
+        const ImportRun r = import_run(PELLARIN_E2E_BIN, "sw-msfc-pair-" + std::to_string(&c - cases),
+                                       "--both " + quoted(dir.string()) + " --subfolders", steps);
+        fs::remove_all(dir);
+        run_ok(r);
+        EXPECT_EQ(r.err.find("no configuration of device"), std::string::npos) << r.err;
+        EXPECT_EQ(node_named(first, "msfc-a"), nullptr);
+        EXPECT_EQ(node_named(first, "msfc-b") != nullptr, c.second_router);
+        const json *sw = node_named(first, "cat65");
+        ASSERT_NE(sw, nullptr);
+        EXPECT_EQ(sw->value("model", ""), "router_switch");
+        const json &attrs = (*sw)["attributes"];
+        const json &msfc = attrs["MSFC Parameters"][0];
+        EXPECT_EQ(msfc.value("Designated MSFC", ""), "msfc-a");
+        EXPECT_EQ(msfc.value("Non-Designated MSFC", ""), c.non_designated);
+        EXPECT_EQ(msfc.value("MSFC Mode", ""), c.mode);
+        EXPECT_EQ(attrs["Redundancy Parameters"][0].value("Supervisor Type", ""), "Sup 720");
+        EXPECT_EQ(attrs["Redundancy Parameters"][0].value("Status", ""), "Enabled");
+        const json nd = attrs.value("Non-Designated MSFC Configuration", json());
+        EXPECT_EQ(nd.is_array() && !nd.empty() ? nd[0].value("Default Gateway", "") : "", c.nd_gateway) << nd.dump();
+        if (c.nd_gateway[0]) {
+            const json &both = (*node_named(two.model, "cat65"))["attributes"];
+            for (const char *table : {"MSFC Parameters", "Redundancy Parameters", "Non-Designated MSFC Configuration"})
+                EXPECT_EQ(attrs[table], both[table]) << table;
+        }
+        // Read again from the changed copy, the switch keeps its pair.
+        const json *again = node_named(r.model, "cat65");
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE((*again)["attributes"]["IP Routing Parameters"].dump().find("10.65.10.9"), std::string::npos);
+        for (const char *table : {"MSFC Parameters", "Redundancy Parameters"})
+            EXPECT_EQ((*again)["attributes"][table], attrs[table]) << table;
+    }
 }
 
 // A routing module's file imported without its switch: an ordinary import keeps it as a router
@@ -1046,5 +1120,5 @@ TEST(SwitchE2E, RoutingModuleRouteListingBecomesTheSwitchTable) {
     ASSERT_NE(sw, nullptr);
     std::set<std::string> types;
     for (const json &f : (*sw)["attributes"]["Import Information"][0]["Files"]) types.insert(f.value("Type", ""));
-    EXPECT_EQ(types, (std::set<std::string>{"Configuration", "Configuration (Layer 3)", "Forwarding Table"}));
+    EXPECT_EQ(types, (std::set<std::string>{"Configuration", "Configuration (Layer 3)", "Forwarding Table", "Show Listings"}));
 }

@@ -93,9 +93,7 @@ void collect(const json &v, const std::string &column, std::vector<const json *>
 
 TEST(UnsetValuesE2E, ImportRuns) {
     const ImportRun &r = router_import();
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
 }
 
 /* A PIM interface without "ip pim dr-priority" elects with priority 1, as the router does. */

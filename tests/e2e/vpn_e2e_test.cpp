@@ -36,9 +36,7 @@ ImportRun import_folder(const fs::path &dir, const std::string &name) {
 }
 
 void run_ok(const ImportRun &r) {
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
 }
 

@@ -579,3 +579,64 @@ TEST_F(EtsDbox, HostDialogDefinitionsInTheSourceTreeAreValid) {
     EXPECT_GE(n, 4);
     EXPECT_EQ(Vos_Error_Records_Count(), 0);
 }
+
+// ---- a dialog of two forms: each hides itself and shows the other in its place ------------------
+
+namespace {
+
+struct FormsState {
+    EtsT_Dbox *a = nullptr, *b = nullptr, *popup = nullptr;
+    std::vector<std::string> marks; // the dialog each "mark" click reached
+};
+
+FormsState *forms_of(EtsT_Dbox *d) { return static_cast<FormsState *>(Ets_Dbox_State_Get(d)); }
+
+void forms_swap(EtsT_Dbox *d) {
+    FormsState *s = forms_of(d);
+    EtsT_Dbox *other = d == s->a ? s->b : s->a;
+    Ets_Dbox_Hide(d);
+    Ets_Dbox_Show(other);
+}
+void forms_mark(EtsT_Dbox *d) { forms_of(d)->marks.push_back(Ets_Dbox_Name_Get(d)); }
+void forms_popup(EtsT_Dbox *d) { Ets_Dbox_Show(forms_of(d)->popup); }
+
+} // namespace
+
+// A script goes on in the dialog an action shows in place of the one it played in (the first
+// form hid itself); a dialog shown on top of it (the form stays visible) does not take it over.
+TEST_F(EtsDbox, ScriptFollowsTheDialogShownInItsPlace) {
+    for (const char *name : {"test_form_a", "test_form_b"})
+        ASSERT_EQ(Ets_Dbox_Definition_Register((std::string(R"({"name": ")") + name + R"(", "controls": [
+              {"name": "swap", "type": "button", "click": {"proc": "t_forms_swap", "signature": "dialog"}},
+              {"name": "mark", "type": "button", "click": {"proc": "t_forms_mark", "signature": "dialog"}},
+              {"name": "popup", "type": "button", "click": {"proc": "t_forms_popup", "signature": "dialog"}}]})")
+                                                   .c_str()),
+                  1);
+    ASSERT_EQ(Ets_Dbox_Definition_Register(R"({"name": "test_form_popup", "controls": []})"), 1);
+    Ets_Dbox_Proc_Register("t_forms_swap", proc(forms_swap));
+    Ets_Dbox_Proc_Register("t_forms_mark", proc(forms_mark));
+    Ets_Dbox_Proc_Register("t_forms_popup", proc(forms_popup));
+    FormsState s;
+    s.a = Ets_Dbox_Load(nullptr, "test_form_a", &s);
+    s.b = Ets_Dbox_Load(nullptr, "test_form_b", &s);
+    s.popup = Ets_Dbox_Load(nullptr, "test_form_popup", &s);
+    ASSERT_TRUE(s.a && s.b && s.popup);
+    Ets_Dbox_Hide(s.b);
+    Ets_Dbox_Hide(s.popup);
+
+    ASSERT_EQ(Ets_Dbox_Script_Play(s.a, "click mark\nclick swap\nclick mark\nclick popup\nclick mark\nclick swap\nclick mark"),
+              ETSC_DBOX_CLOSED_NONE)
+        << Ets_Dbox_Script_Error_Get();
+    EXPECT_EQ(s.marks, (std::vector<std::string>{"test_form_a", "test_form_b", "test_form_b", "test_form_a"}));
+    EXPECT_EQ(Ets_Dbox_Is_Visible(s.a), 1);
+    EXPECT_EQ(Ets_Dbox_Is_Visible(s.b), 0);
+
+    /* Each play starts in the dialog it is given, hidden or not. */
+    s.marks.clear();
+    ASSERT_EQ(Ets_Dbox_Script_Play(s.b, "click mark"), ETSC_DBOX_CLOSED_NONE);
+    EXPECT_EQ(s.marks, std::vector<std::string>{"test_form_b"});
+    /* The close the play reports is that of the dialog it ended in. */
+    ASSERT_EQ(Ets_Dbox_Script_Play(s.a, "click swap\nclose"), ETSC_DBOX_CLOSED_OTHER);
+    EXPECT_EQ(Ets_Dbox_Is_Visible(s.a), 0);
+    for (EtsT_Dbox *d : {s.a, s.popup}) Ets_Dbox_Destroy(d);
+}

@@ -268,6 +268,56 @@ TEST_F(EtsObjTest, MissingAttributesFailGetSetAndExists) {
     Ets_Obj_Destroy(ip);
 }
 
+// "Written" tells a cell a writer set from one that shows its column's default: a value equal to
+// the default counts as written, through a path, a fetched table set back, or a symbol; an
+// untouched cell, a row count and a path that names no cell do not.
+TEST_F(EtsObjTest, WrittenTellsAWrittenDefaultFromAnUntouchedCell) {
+    const std::string ii = "IP Routing Parameters.Interface Information";
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (ii + " [0].MTU").c_str(), 1500), 1); // the column's default
+    ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(node, (ii + " [0].Status").c_str(), "Active"), 1);
+    EtsT_Obj_Handle table;
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, ii.c_str(), &table), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, 0, 1), "Bandwidth", 0.0), 1);
+    EXPECT_EQ(Ets_Obj_Attr_Written(node, (ii + " [1].Bandwidth").c_str()), 0) << "not set back yet";
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, ii.c_str(), table), 1);
+    Ets_Obj_Destroy(table);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.OS Version", ""), 1);
+
+    struct Case {
+        std::string path;
+        int32_t written;
+    };
+    const Case cases[] = {
+        {ii + " [0].MTU", 1},
+        {ii + " [0].Status", 1},
+        {ii + " [1].Bandwidth", 1},
+        {"IP Routing Parameters.OS Version", 1}, // an empty text written
+        {ii + " [1].MTU", 0},
+        {ii + " [0].Bandwidth", 0},
+        {ii + " [0].Name", 0},
+        {ii + " [0].Secondary Address Information", 0},
+        {ii + ".count", 0},
+        {"IP Routing Parameters.count", 0},
+        {ii + " [9].MTU", 0}, // no such row
+        {ii + " [0].Mtu", 0}, // no such column
+        {"name", 0},
+        {"model", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Ets_Obj_Attr_Written(node, c.path.c_str()), c.written);
+    }
+    EXPECT_EQ(Ets_Obj_Attr_Written(node, nullptr), 0);
+    EXPECT_EQ(Ets_Obj_Attr_Written(Ets_Obj_Invalid_Get(nullptr), "name note"), 0);
+
+    // The tests' reader of the flag: a written default reads as its text, an untouched cell as
+    // "not written", a path that names no cell as unreadable.
+    EXPECT_EQ(test_support::cell_text_or_unset(node, ii + " [0].MTU"), "1500");
+    EXPECT_EQ(test_support::cell_text_or_unset(node, ii + " [1].MTU"), test_support::kNotWritten);
+    EXPECT_EQ(test_support::cell_text_or_unset(node, ii + " [0].Mtu"), "<unreadable>");
+    EXPECT_EQ(test_support::cell_text_or_unset(node, ii + " [9].MTU"), "<unreadable>");
+}
+
 TEST_F(EtsObjTest, InvalidAndStaleHandlesFailQuietly) {
     EtsT_Obj_Handle ip, released;
     ASSERT_EQ(Ets_Obj_Attr_Get(node, "IP Routing Parameters", &released), 1);
@@ -471,6 +521,9 @@ TEST(EtsModelFiles, BadDefinitionsAreRefusedWithAReason) {
          "unknown symbol"},
         {"unknown use", R"({"attributes": {"a": {"use": "nothing"}}})", "unknown definition"},
         {"extends itself", R"({"extends": "t_loop", "attributes": {}})", "nests too deeply"},
+        {"range of a text", R"({"attributes": {"a": {"type": "text", "range": [1, 2]}}})", "only a number has a range"},
+        {"range upside down", R"({"attributes": {"a": {"type": "integer", "range": [5, 1]}}})", "must be [low, high]"},
+        {"range of one number", R"({"attributes": {"a": {"type": "integer", "range": 5}}})", "must be [low, high]"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -478,6 +531,62 @@ TEST(EtsModelFiles, BadDefinitionsAreRefusedWithAReason) {
         EXPECT_EQ(Ets_Node_Model_Register("t_loop", c.json, err, sizeof err), 0);
         EXPECT_NE(std::string(err).find(c.reason), std::string::npos) << err;
     }
+}
+
+// A write the model takes but whose value looks wrong for its column is counted: an integer -1
+// where the column has no symbol of that code, a number outside the column's declared range that
+// is none of its symbols. Through a path, a fetched table's row or a text.
+TEST(EtsModelFiles, DoubtfulValuesAreTakenAndCounted) {
+    char err[512] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("t_ranged", R"({"attributes": {
+        "Plain": "integer",
+        "Auto": {"type": "integer", "symbols": {"Auto": -1}},
+        "VLAN": {"type": "integer", "range": [1, 4094], "symbols": {"None": 0}},
+        "Rate": {"type": "double", "range": [0, 100]},
+        "Note": "text",
+        "Table": {"type": "compound", "rows": 1, "columns": {"Plain": "integer"}}}})",
+                                      err, sizeof err),
+              1)
+        << err;
+    EtsT_Obj_Handle model, top, node, table;
+    Ets_Model_New(&model, "doubtful");
+    Ets_Topo_Top_Get(&top, model);
+    Ets_Topo_Node_Create(&node, top, "N1", "t_ranged");
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, "Table", &table), 1);
+    const EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, table, 0, 0);
+    struct Case {
+        const char *name;
+        int32_t (*write)(EtsT_Obj_Handle node, EtsT_Obj_Handle row);
+        int64_t doubtful;
+    };
+    const Case cases[] = {
+        {"-1 in a plain integer", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Plain", -1); }, 1},
+        {"-1 as text", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set_From_String(n, "Plain", "-1"); }, 1},
+        {"-1 as a whole real", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Plain", -1.0); }, 1},
+        {"-1 in a table row", [](EtsT_Obj_Handle, EtsT_Obj_Handle r) { return Ets_Obj_Attr_Set(r, "Plain", -1); }, 1},
+        {"-1 by a long path", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Table [0].Plain", -1); }, 1},
+        {"0 and -2 in a plain integer",
+         [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Plain", 0) & Ets_Obj_Attr_Set(n, "Plain", -2); },
+         0},
+        {"-1 that is a symbol", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Auto", -1); }, 0},
+        {"the range's ends",
+         [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 1) & Ets_Obj_Attr_Set(n, "VLAN", 4094); },
+         0},
+        {"a symbol outside the range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 0); }, 0},
+        {"above the range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", 4095); }, 1},
+        {"-1 below the range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "VLAN", -1); }, 1},
+        {"a real in its range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Rate", 99.5); }, 0},
+        {"a real below its range", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Rate", -0.5); }, 1},
+        {"a text -1", [](EtsT_Obj_Handle n, EtsT_Obj_Handle) { return Ets_Obj_Attr_Set(n, "Note", "-1"); }, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = Ets_Obj_Doubtful_Values_Count();
+        EXPECT_EQ(c.write(node, row), 1) << "the model takes the value";
+        EXPECT_EQ(Ets_Obj_Doubtful_Values_Count() - before, c.doubtful);
+    }
+    EXPECT_EQ(cell_integer(node, "VLAN"), -1);
+    Ets_Obj_Destroy(table);
 }
 
 // Released table copies make room for later fetches: a released handle stays invalid, a later

@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "core/rtr_device.h"
 #include "dci_import.h"
 #include "ets_extattr.h"
 #include "ets_obj.h"
 #include "ets_objlist.h"
 #include "ets_selection.h"
 #include "ets_topo.h"
+#include "import/rtr_import_reimport.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_summary.h"
 #include "run/reimport_files.h"
+#include "support/messages.h"
 #include "vos_file.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +180,90 @@ TEST_F(Reimport, VendorsWithoutPluginAndGenericFiles) {
     EXPECT_EQ(rec->code, 108);
     EXPECT_EQ(rec->status, 1);
     EXPECT_NE(std::string(rec->hostname).find("g1.cfg"), std::string::npos);
+}
+
+// A node whose configuration has no stored copy (an import without backups records the file it
+// read, with its folder): the recorded file is read where it is; one found neither way is named
+// as skipped (the file does not exist), in the summary and the message window, and nothing is
+// handed over for it.
+TEST_F(Reimport, FilesWithoutStoredCopiesAreReadWhereTheImportReadThem) {
+    load({0});
+    const VosT_Date t = 1700000000;
+    const fs::path original = root_ / "net" / "r1.cfg";
+    fs::create_directories(original.parent_path());
+    std::ofstream(original) << "hostname r1\n";
+    struct Case {
+        const char *name;
+        std::string recorded;
+        bool handed;
+    } cases[] = {
+        {"original", original.string(), true},
+        {"gone", (root_ / "net" / "gone.cfg").string(), false},
+        {"copy gone", "lost.cfg", false}, // a stored copy's name, the copy deleted
+    };
+    Ets_Msg_Entries_Clear();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EtsT_Obj_Handle n = node(c.name, "Cisco Systems", {{"Configuration", "placeholder.cfg"}}, t, t);
+        Ets_Obj_Attr_Set(n, "Import Information [0].Files [0].File", c.recorded.c_str());
+        prg_list_clear(sel_[0].files, prg_mem_free);
+        const int32_t skipped = prg_list_size(summary_->skipped_files);
+        EtsT_Obj_List *one = list({n});
+        rtr_import_incremental_objects_init(&state_, 2, one);
+        Ets_Obj_List_Destroy(one);
+        if (c.handed) {
+            ASSERT_EQ(prg_list_size(sel_[0].files), 1);
+            EXPECT_EQ(static_cast<const char *>(prg_list_access(sel_[0].files, 0)), c.recorded);
+            EXPECT_EQ(prg_list_size(summary_->skipped_files), skipped);
+            continue;
+        }
+        EXPECT_EQ(prg_list_size(sel_[0].files), 0);
+        ASSERT_EQ(prg_list_size(summary_->skipped_files), skipped + 1);
+        const auto *entry = static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary_->skipped_files, PRGC_LISTPOS_TAIL));
+        EXPECT_EQ(std::string(entry->name), c.recorded);
+        EXPECT_EQ(entry->cisco_reason, 1);
+        bool named = false;
+        for (const std::string &m : message_entries())
+            named = named || (m.find(std::string("node (") + c.name + ")") != std::string::npos &&
+                              m.find(c.recorded) != std::string::npos);
+        EXPECT_TRUE(named);
+    }
+}
+
+// The listings and rule bases a node records go with its configuration: noted for the file handed
+// over, each where it is read from; a file that is gone is left out, and a node whose files are not
+// handed over notes nothing.
+TEST_F(Reimport, ListingsAndRuleBasesAreNotedWithTheirConfiguration) {
+    load({0});
+    const VosT_Date t = 1700000000;
+    EtsT_Obj_Handle gw = node("gw", "Cisco Systems",
+                              {{"Configuration", "gw.C"},
+                               {"Show Listings", "gw-show.log"},
+                               {"Rule Base", "gw-rules.fws"},
+                               {"Show Listings", "gone.log"}},
+                              t, t + 60);
+    fs::remove(root_ / "dci_backup_configs" / "gone.log");
+    EtsT_Obj_Handle same =
+        node("same", "Cisco Systems", {{"Configuration", "same.cfg"}, {"Show Listings", "same.log"}}, t, t - 60);
+    EtsT_Obj_List *all = list({gw, same});
+    rtr_import_incremental_objects_init(&state_, 3, all);
+    Ets_Obj_List_Destroy(all);
+    ASSERT_EQ(files_of(sel_[0]), (std::vector<std::string>{"gw.C"}));
+    const char *handed = static_cast<const char *>(prg_list_access(sel_[0].files, 0));
+    std::vector<std::string> noted;
+    for (int32_t i = 0; i < Rtr_Import_Companion_File_Count(handed); ++i) {
+        int32_t kind = -1;
+        const char *file = Rtr_Import_Companion_File_Get(handed, i, &kind);
+        ASSERT_NE(file, nullptr);
+        noted.push_back(fs::path(file).filename().string() +
+                        (kind == RTRC_DEVICE_COMPANION_RULE_BASE ? " rule base" : " listings"));
+        EXPECT_TRUE(fs::exists(file)) << file;
+    }
+    EXPECT_EQ(noted, (std::vector<std::string>{"gw-show.log listings", "gw-rules.fws rule base"}));
+    EXPECT_EQ(Rtr_Import_Companion_File_Get(handed, 2, nullptr), nullptr);
+    EXPECT_EQ(Rtr_Import_Companion_File_Count((root_ / "dci_backup_configs" / "same.cfg").c_str()), 0);
+    rtr_import_companion_files_clear();
+    EXPECT_EQ(Rtr_Import_Companion_File_Count(handed), 0);
 }
 
 TEST_F(Reimport, ModificationTest) {

@@ -71,7 +71,7 @@ TEST_F(MgmtSnmpLoggingWriterTest, DefaultServerWritesScalarsOnly) {
                     });
     EXPECT_EQ(count(n, snmp + "Communities"), 0);
     EXPECT_EQ(count(n, snmp + "Access List Information"), 0);
-    EXPECT_EQ(text(n, snmp + "Source Interface"), "<unreadable>");
+    EXPECT_EQ(test_support::cell_text_or_unset(n, snmp + "Source Interface"), test_support::kNotWritten);
 }
 
 TEST_F(MgmtSnmpLoggingWriterTest, CommunitiesHostsViewsTrapsAndAccessLists) {
@@ -144,7 +144,7 @@ TEST_F(MgmtSnmpLoggingWriterTest, CommunitiesHostsViewsTrapsAndAccessLists) {
                         {snmp + "SNMP Host(s) [2].Traps [0].Trap", "Hsrp"},
                         {snmp + "Source Interface", "Loopback0"},
                         {snmp + "Allow SNMP reload command", "Enabled"},
-                        {snmp + "SNMP Manager", "<unreadable>"},
+                        {snmp + "SNMP Manager", test_support::kNotWritten},
                         {snmp + "Descriptions.Contact Information", "noc@example.net"},
                         {snmp + "Descriptions.Location Information", "rack 4"},
                     });

@@ -251,7 +251,7 @@ TEST_F(LspObjectsTest, TeParametersFreshAndFull) {
     expect_texts(obj_, {{"TE Parameters.Resource Class Strings.Resource Class Type", "Include-All"},
                         {"TE Parameters.Bandwidth Pool", "Global Pool"},
                         {"TE Parameters.Priorities.Setup Priority", "7"},
-                        {"TE Parameters.Hop Limit", "0"}});
+                        {"TE Parameters.Hop Limit", test_support::kNotWritten}});
 
     te->bandwidth_pool = 0;
     te->resource_classes_a = names({"red", "blue"});

@@ -8,8 +8,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "dci_import.h"
+#include "run/import_info_rows.h"
 
 namespace network_test {
 namespace {
@@ -136,6 +139,11 @@ TEST_F(ImportInfo, ReadersGiveFullPathsOfStoredCopies) {
     rtr_network_build_import_information_field_add(n_, "Cisco;c.cfg;Jan 2 2026", 1);
     rtr_network_build_ot_file_information_field_add(n_, "Cisco;c.ot;Jan 3 2026");
     rtr_network_build_layer3_sec_import_information_field_add(n_, "Cisco;gone.cfg;Jan 4 2026");
+    // What an import without backups records: the file it read, by its full path.
+    const fs::path original = root / "net" / "fw.cfg";
+    fs::create_directories(original.parent_path());
+    std::ofstream(original) << "hostname fw\n";
+    rtr_network_build_fwsm_import_information_field_add(n_, ("Cisco;" + original.string() + ";Jan 5 2026").c_str());
 
     struct Case {
         const char *name;
@@ -152,6 +160,8 @@ TEST_F(ImportInfo, ReadersGiveFullPathsOfStoredCopies) {
         {"vendor only", RTRC_IMPORT_INFO_CONFIGURATION, true, false, false, 1, "-", "-", "Cisco Systems"},
         {"stored copy gone", RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY, false, true, false, 0, "-", "-", "-"},
         {"timestamp only", RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY, false, false, true, 1, "-", "Jan 4 2026", "-"},
+        {"no stored copy: the file read", RTRC_IMPORT_INFO_CONFIGURATION_FWSM, false, true, false, 1, original.string(), "-",
+         "-"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +182,52 @@ TEST_F(ImportInfo, ReadersGiveFullPathsOfStoredCopies) {
     prg_mem_free(tables);
     Dci_Utility_Tfile_Root_Set(nullptr);
     fs::remove_all(root);
+}
+
+// The files read with a configuration (its listings, a database's rule bases) get a row each,
+// written again in place for the same file, and keep nothing for the configlet bookkeeping.
+TEST_F(ImportInfo, FilesReadWithTheConfigurationGetARowEach) {
+    rtr_network_build_import_information_field_add(n_, "Cisco Systems;gw.C;d0", 0);
+    const int32_t calls = rgc_cgt_configlet_info_calls_get();
+    rtr_network_build_companion_information_field_add(n_, RTRC_IMPORT_INFO_SHOW_LISTINGS, "Cisco Systems;a.log;d1");
+    rtr_network_build_companion_information_field_add(n_, RTRC_IMPORT_INFO_SHOW_LISTINGS, "Cisco Systems;b.log;d2");
+    rtr_network_build_companion_information_field_add(n_, RTRC_IMPORT_INFO_RULE_BASE, "Cisco Systems;a.log;d3");
+    rtr_network_build_companion_information_field_add(n_, RTRC_IMPORT_INFO_SHOW_LISTINGS, "Cisco Systems;a.log;d4");
+    rtr_network_build_companion_information_field_add(n_, RTRC_IMPORT_INFO_CONFIGURATION, "Cisco Systems;c.cfg;d5");
+    EXPECT_EQ(rgc_cgt_configlet_info_calls_get(), calls);
+    ASSERT_EQ(integer(n_, "Import Information [0].Files.count"), 4);
+    const std::vector<std::vector<std::string>> rows = {{"Configuration", "gw.C", "d0", "Configuration file import"},
+                                                        {"Show Listings", "a.log", "d4", "Show Command Listings File"},
+                                                        {"Show Listings", "b.log", "d2", "Show Command Listings File"},
+                                                        {"Rule Base", "a.log", "d3", "Rule Base File"}};
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ((std::vector<std::string>{file(r, "Type"), file(r, "File"), file(r, "Timestamp"), file(r, "Description")}),
+                  rows[r]);
+    EXPECT_EQ(rgc_import_info_recorded_files(n_, RTRC_IMPORT_INFO_SHOW_LISTINGS), (std::vector<std::string>{"a.log", "b.log"}));
+}
+
+// While the run names the reading plugin's vendor, a new table records it whatever the device's
+// vendor text says; without it the text decides.
+TEST_F(ImportInfo, TheTableRecordsTheVendorOfThePluginThatReadTheDevice) {
+    struct Case {
+        int32_t reader;
+        const char *text, *vendor;
+    } const cases[] = {
+        {-1, "Check Point", "Generic"},
+        {-1, "Cisco Systems", "Cisco Systems"},
+        {RTRC_IMPORT_INFO_VENDOR_CISCO, "Check Point", "Cisco Systems"},
+        {RTRC_IMPORT_INFO_VENDOR_CISCO, "", "Cisco Systems"},
+        {RTRC_IMPORT_INFO_VENDOR_JUNIPER, "Alcatel-Lucent", "Juniper Networks"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EtsT_Obj_Handle h = node(("v" + std::to_string(n++)).c_str());
+        rnb_import_info_reader_vendor_set(c.reader);
+        rtr_network_build_import_information_field_add(h, (std::string(c.text) + ";f.cfg;d").c_str(), 0);
+        rnb_import_info_reader_vendor_set(-1);
+        EXPECT_EQ(text(h, "Import Information [0].Vendor"), c.vendor);
+    }
 }
 
 } // namespace

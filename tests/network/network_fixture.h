@@ -47,7 +47,7 @@ inline const char *kImportInfo = R"J({"type": "compound", "rows": 0, "columns": 
   "Files": {"type": "compound", "rows": 0, "columns": {
      "Type": {"type": "symbol", "default": "Configuration", "symbols": {"Configuration": 0,
         "Configuration (Layer 3)": 1, "Forwarding Table": 2, "Configuration (Layer 3) Secondary": 3,
-        "Configuration (FWSM)": 4, "ARP Table": 5}},
+        "Configuration (FWSM)": 4, "ARP Table": 5, "Show Listings": 6, "Rule Base": 7}},
      "File": "text", "Description": "text", "Timestamp": "text"}}}})J";
 
 /* A router node model with the tables network construction uses. */

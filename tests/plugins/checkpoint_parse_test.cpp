@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -204,6 +205,43 @@ TEST(CheckpointParse, RuleBasesOfTheFolderJoinTheDatabase) {
     EXPECT_EQ(fs::path(cfg.checkpoint.companion_files[0]).filename(), "policy.any");
     EXPECT_EQ(cfg.checkpoint.gateway, "gw-b") << "the rules name the gateway they are installed on";
     EXPECT_TRUE(rtrcfg::parse_any(kRules).checkpoint.rulebase_only);
+    fs::remove_all(dir);
+}
+
+// A database read again from its stored copy takes the rule bases it was read with, not those of
+// the folder of copies (which holds other databases' too); none given, it takes none.
+TEST(CheckpointParse, AGivenListOfRuleBasesReplacesTheFolder) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("cp-given-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "db.C") << kObjects;
+    std::ofstream(dir / "mine.fws") << kRules;
+    std::ofstream(dir / "another.fws") << kRules;
+    std::ofstream(dir / "r1.cfg") << "hostname r1\n";
+    const std::string db = (dir / "db.C").string();
+    struct Case {
+        const char *name;
+        std::vector<std::string> given;
+        size_t rules;
+        std::vector<std::string> read;
+    } const cases[] = {
+        {"its own", {(dir / "mine.fws").string()}, 2, {"mine.fws"}},
+        {"none", {}, 0, {}},
+        {"a configuration among them", {(dir / "r1.cfg").string(), (dir / "mine.fws").string()}, 2, {"mine.fws"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(kObjects);
+        rtrcfg::config_complete(cfg, db.c_str(), &c.given);
+        EXPECT_EQ(cfg.checkpoint.rules.size(), c.rules);
+        std::vector<std::string> read;
+        for (const std::string &f : cfg.checkpoint.companion_files) read.push_back(fs::path(f).filename().string());
+        EXPECT_EQ(read, c.read);
+    }
+    rtrcfg::DeviceConfig all = rtrcfg::parse_any(kObjects);
+    rtrcfg::config_complete(all, db.c_str());
+    EXPECT_EQ(all.checkpoint.companion_files.size(), 2u) << "from the folder: both";
     fs::remove_all(dir);
 }
 

@@ -120,7 +120,9 @@ TEST(IosParse, DeviceAndInterfaces) {
     EXPECT_EQ(cfg.hostname, "edge-1");
     EXPECT_EQ(cfg.domain_name, "lab.local");
     EXPECT_EQ(cfg.os_version, "15.2");
-    EXPECT_TRUE(cfg.issues.empty()) << cfg.issues.front().statement << ": " << cfg.issues.front().reason;
+    // The certificate chain has no place in the model: reported, its lines passed over.
+    ASSERT_EQ(cfg.issues.size(), 1u) << cfg.issues.back().statement << ": " << cfg.issues.back().reason;
+    EXPECT_EQ(cfg.issues[0].statement + ": " + cfg.issues[0].reason, "crypto pki certificate: crypto statement has no place");
     // The banner, the certificate and what follows "end" name no interface.
     ASSERT_EQ(cfg.interfaces.size(), 7u);
     EXPECT_EQ(cfg.interface_by_name("Fake0"), nullptr);

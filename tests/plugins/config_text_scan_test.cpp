@@ -412,3 +412,31 @@ TEST(TextScan, VlanLists) {
         EXPECT_EQ(got, c.spans);
     }
 }
+
+/* A number read into an int32 within [lo, hi]: a bound wider than an int32 never lets a number it
+ * cannot hold through (4294967295 is no -1), and a refused text leaves the value as it was. */
+TEST(TextScan, NumbersStayWithinTheirBoundsAndAnInt32) {
+    const struct {
+        const char *text;
+        int64_t lo, hi;
+        bool read;
+        int32_t want;
+    } cases[] = {
+        {"4294967295", 0, 4294967295LL, false, 7},
+        {"2147483648", 0, 4294967295LL, false, 7},
+        {"2147483647", 0, 4294967295LL, true, INT32_MAX},
+        {"-2147483648", -4294967296LL, 0, true, INT32_MIN},
+        {"-2147483649", -4294967296LL, 0, false, 7},
+        {"5", 1, 4, false, 7},
+        {"5", 5, 5, true, 5},
+        {"0", 0, 0, true, 0},
+        {"", 0, 10, false, 7},
+        {"5x", 0, 10, false, 7},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in [" + std::to_string(c.lo) + ", " + std::to_string(c.hi) + "]");
+        int32_t v = 7;
+        EXPECT_EQ(text::number(c.text, c.lo, c.hi, v), c.read);
+        EXPECT_EQ(v, c.want);
+    }
+}

@@ -15,7 +15,9 @@
 #include "common/mgmt_ir.h"
 #include "common/mpls_ir.h"
 #include "common/multicast_ir.h"
+#include "common/nat_ipsec_ir.h"
 #include "common/process_ir.h"
+#include "common/protocol_ir.h"
 #include "common/qos_ir.h"
 #include "common/routemap_ir.h"
 #include "common/voip_ir.h"
@@ -100,9 +102,11 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, longest},                  /* the LDP settings */
         {"IOS-XR multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 6, longest}, /* 3 blocks, their interfaces */
         {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first},    /* OSPF, EIGRP, RIP, IGRP, IS-IS */
+        {"interface protocols", rtrcfg::protocol_dispatch_tables(), Count::exactly, 1, longest}, /* named-mode EIGRP */
         {"QoS IOS", rtrcfg::ios_qos_tables(), Count::at_least, 7, longest},
         {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first},           /* class-of-service statements */
         {"route maps", rtrcfg::routemap_dispatch_tables(), Count::exactly, 2, longest}, /* match, set */
+        {"crypto", rtrcfg::nat_ipsec_dispatch_tables(), Count::exactly, 3, longest}, /* statements, map entries, IKE proposals */
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);

@@ -3,6 +3,7 @@
 // problems they carry, and what a statement takes from elsewhere in its process.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,24 +56,141 @@ TEST(ProcessRead, IosOspfStatementsInFileOrderWithTheirProblems) {
                                                        " no passive-interface Gi0/1\n");                  // 13
     const rtrcfg::RoutingProcess *ospf = process(cfg, "ospf");
     ASSERT_NE(ospf, nullptr);
-    /* "timers lsa", "area x" and "Redistribute" (the key as written) set nothing and are not kept */
+    /* "timers lsa" and the area authentication have no place in the model and "Redistribute"
+     * (the key as written) is no statement the reader knows: each is kept with its problem;
+     * "area x" names no area, which the parser reports itself */
     expect_statements(ospf->statements.list, {
                                                  {ProcKind::ospf_reference_bandwidth, 3, 1000, -1, false},
                                                  {ProcKind::problem, 4, -1, -1, true},
+                                                 {ProcKind::problem, 5, -1, -1, true},
                                                  /* originated, the metric unread, "always" after it not reached */
                                                  {ProcKind::default_originate, 6, -1, -1, true},
                                                  {ProcKind::ospf_distance, 7, 80, -1, true},
                                                  {ProcKind::area_range, 8, 30, -1, false},
                                                  {ProcKind::area_sham_link, 9, -1, -1, true},
-                                                 {ProcKind::area, 11, -1, -1, false},
+                                                 {ProcKind::area, 11, -1, -1, true},
+                                                 {ProcKind::problem, 12, -1, -1, true},
                                                  {ProcKind::no_passive, 13, -1, -1, false},
                                              });
     const std::vector<ProcStatement> &list = ospf->statements.list;
-    EXPECT_FALSE(list[2].flag);
-    EXPECT_EQ(list[4].area, 1u);
-    EXPECT_STREQ(list[5].reason, "unreadable OSPF sham-link cost");
-    EXPECT_EQ(list[5].key, "area");
-    EXPECT_EQ(list[7].name, "GigabitEthernet0/1");
+    EXPECT_EQ(list[2].key, "timers lsa");
+    EXPECT_FALSE(list[3].flag);
+    EXPECT_EQ(list[5].area, 1u);
+    EXPECT_STREQ(list[6].reason, "unreadable OSPF sham-link cost");
+    EXPECT_EQ(list[6].key, "area 2 sham-link");
+    EXPECT_EQ(list[7].key, "area 3 authentication");
+    EXPECT_STREQ(list[8].reason, "OSPF process statement not read");
+    EXPECT_EQ(list[9].name, "GigabitEthernet0/1");
+    ASSERT_EQ(cfg.issues.size(), 1u);
+    EXPECT_EQ(cfg.issues[0].line, 10);
+    EXPECT_EQ(cfg.issues[0].reason, "unreadable OSPF area");
+}
+
+// One IOS OSPF or RIP statement per case, alone in its process: what it reads into, or the
+// problem it is reported with and the key that names it (never a value after a secret's keyword).
+TEST(ProcessRead, IosOspfAndRipFormsReadOrReportedByTheirKeywords) {
+    const char *const no_place = "not read: the model has no place for it";
+    const char *const area = "OSPF area statement not read: the model has no place for it";
+    const char *const area_setting = "OSPF area setting not read: the model has no place for it";
+    const char *const link = "OSPF virtual link setting not read: the model has no place for it";
+    struct Case {
+        const char *statement;
+        ProcKind kind; /* ignored: nothing is kept */
+        int32_t number[5];
+        bool flag;
+        const char *key; /* NULL: the statement's own key */
+        const char *reason;
+    };
+    const int32_t n = -1;
+    const Case ospf[] = {
+        {"capability opaque", ProcKind::ospf_opaque, {n, n, n, n, n}, true, nullptr, nullptr},
+        {"no capability opaque", ProcKind::ospf_opaque, {n, n, n, n, n}, false, nullptr, nullptr},
+        {"capability vrf-lite", ProcKind::ospf_down_bit_check, {n, n, n, n, n}, false, nullptr, nullptr},
+        {"capability transit", ProcKind::problem, {n, n, n, n, n}, false, "capability", no_place},
+        {"mpls ldp sync", ProcKind::ospf_ldp_sync, {n, n, n, n, n}, true, nullptr, nullptr},
+        {"mpls ldp autoconfig area 0", ProcKind::problem, {n, n, n, n, n}, false, "mpls ldp autoconfig", no_place},
+        {"mpls traffic-eng area 0", ProcKind::ignored, {n, n, n, n, n}, false, nullptr, nullptr},
+        {"redistribute maximum-prefix 1000 80 warning-only",
+         ProcKind::redistribution_limit,
+         {1000, 80, n, n, n},
+         true,
+         nullptr,
+         nullptr},
+        {"redistribute maximum-prefix 500", ProcKind::redistribution_limit, {500, n, n, n, n}, false, nullptr, nullptr},
+        {"redistribute maximum-prefix lots", ProcKind::problem, {n, n, n, n, n}, false, nullptr, "unreadable OSPF process value"},
+        {"timers throttle lsa all 0 1 1", ProcKind::problem, {n, n, n, n, n}, false, "timers throttle lsa", no_place},
+        {"timers pacing flood 50", ProcKind::problem, {n, n, n, n, n}, false, "timers pacing", no_place},
+        {"area 3 nssa no-redistribution default-information-originate metric 20 metric-type 1",
+         ProcKind::area_stub,
+         {20, 1, n, 1, 0},
+         true,
+         nullptr,
+         nullptr},
+        {"area 3 nssa default-information-originate", ProcKind::area_stub, {n, n, n, 1, 1}, true, nullptr, nullptr},
+        {"area 3 nssa translate type7 always",
+         ProcKind::area_stub,
+         {n, n, 0, n, n},
+         true,
+         "area 3 nssa translate",
+         "OSPF NSSA translation not read: the model has no place for it"},
+        {"area 3 stub no-ext-capability", ProcKind::area_stub, {n, n, n, n, n}, false, "area 3 stub", area_setting},
+        {"area 5 virtual-link 10.0.0.9 hello-interval 5 dead-interval 20",
+         ProcKind::area_virtual_link,
+         {5, 20, n, n, n},
+         false,
+         nullptr,
+         nullptr},
+        {"area 5 virtual-link 10.0.0.9 transmit-delay 2 authentication-key s3cr3t",
+         ProcKind::area_virtual_link,
+         {n, n, n, 2, n},
+         false,
+         "area 5 virtual-link",
+         link},
+        {"area 5 virtual-link 10.0.0.9 hello-interval fast",
+         ProcKind::area_virtual_link,
+         {n, n, n, n, n},
+         false,
+         "area 5 virtual-link",
+         "unreadable OSPF virtual link timer"},
+        {"area 4 default-cost 30", ProcKind::area, {n, n, n, n, n}, false, "area 4 default-cost", area},
+        {"area 7 filter-list prefix AREA7-IN in", ProcKind::area, {n, n, n, n, n}, false, "area 7 filter-list", area},
+        {"ispf", ProcKind::problem, {n, n, n, n, n}, false, nullptr, no_place},
+        {"prefix-suppression", ProcKind::problem, {n, n, n, n, n}, false, nullptr, no_place},
+        {"no log-adjacency-changes", ProcKind::problem, {n, n, n, n, n}, false, "no log-adjacency-changes", no_place},
+        {"segment-routing mpls", ProcKind::problem, {n, n, n, n, n}, false, nullptr, "OSPF process statement not read"},
+        {"exit-address-family", ProcKind::ignored, {n, n, n, n, n}, false, nullptr, nullptr},
+    };
+    const Case rip[] = {
+        {"no validate-update-source", ProcKind::rip_source_validation, {n, n, n, n, n}, false, nullptr, nullptr},
+        {"validate-update-source", ProcKind::rip_source_validation, {n, n, n, n, n}, true, nullptr, nullptr},
+        {"output-delay 8", ProcKind::problem, {n, n, n, n, n}, false, nullptr, "RIP process statement not read"},
+        {"no default-information originate", ProcKind::problem, {n, n, n, n, n}, false, "no default-information", no_place},
+    };
+    for (const auto &[protocol, cases] :
+         {std::pair{"ospf", std::span<const Case>(ospf)}, std::pair{"rip", std::span<const Case>(rip)}}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.statement);
+            const std::string header = std::string(protocol) == "ospf" ? "router ospf 1" : "router rip";
+            const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios("hostname r1\n" + header + "\n " + c.statement + "\n");
+            const rtrcfg::RoutingProcess *proc = process(cfg, protocol);
+            ASSERT_NE(proc, nullptr);
+            const std::vector<ProcStatement> &list = proc->statements.list;
+            if (c.kind == ProcKind::ignored) {
+                EXPECT_TRUE(list.empty());
+                continue;
+            }
+            ASSERT_EQ(list.size(), 1u);
+            const ProcStatement &e = list[0];
+            EXPECT_EQ(e.kind, c.kind);
+            EXPECT_EQ(e.line, 3);
+            for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(e.number[i], c.number[i]) << "number " << i;
+            EXPECT_EQ(e.flag, c.flag);
+            if (c.key != nullptr) EXPECT_EQ(e.key, c.key);
+            if (c.reason == nullptr) EXPECT_EQ(e.reason, nullptr) << (e.reason != nullptr ? e.reason : "");
+            else EXPECT_STREQ(e.reason, c.reason);
+            EXPECT_EQ(e.key.find("s3cr3t"), std::string::npos);
+        }
+    }
 }
 
 TEST(ProcessRead, GrpRedistributeAndEigrpFamilyAs) {

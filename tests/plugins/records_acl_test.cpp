@@ -191,6 +191,47 @@ TEST_F(AclRecordsBuildTest, BadEntriesAreReportedAndPassedOver) {
     }
 }
 
+// IP options and TCP flags of extended entries: "option" keeps the option as written, "match-all"
+// every SYN and ACK flag, "match-any" and a bare flag word one flag; what has no place is reported
+// at its line and the entry is read without it.
+TEST_F(AclRecordsBuildTest, IpOptionsAndTcpFlagsOfExtendedEntries) {
+    struct Case {
+        const char *entry;
+        const char *option; /* nullptr: none read */
+        int32_t syn, ack;
+        const char *reported; /* nullptr: nothing */
+    } const cases[] = {
+        {"permit ip any any option record-route", "record-route", -1, -1, nullptr},
+        {"deny ip any host 10.0.0.1 option 7 log", "7", -1, -1, nullptr},
+        {"permit tcp any any match-all +syn -ack", nullptr, 1, 0, nullptr},
+        {"permit tcp any any eq 22 match-any +ack", nullptr, -1, 1, nullptr},
+        {"permit tcp any any syn", nullptr, 1, -1, nullptr},
+        {"permit tcp any any match-all -syn +ack +fin", nullptr, 0, 1, "TCP flags other than SYN and ACK have no place"},
+        {"permit tcp any any match-any +syn +ack", nullptr, -1, -1, "a match of any one of several TCP flags has no place"},
+        {"permit tcp any any ack rst", nullptr, -1, -1, "a match of any one of several TCP flags has no place"},
+        {"permit ip any any option", nullptr, -1, -1, "missing IP option"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(std::string("hostname r1\nip access-list extended FLAGS\n ") + c.entry + "\n");
+        ASSERT_NE(d, nullptr);
+        const RtrT_Packet_Filter_Entry *e = entry(d, "FLAGS", 0);
+        ASSERT_NE(e, nullptr) << "the entry is read";
+        EXPECT_EQ(e->ip_option_present, c.option ? 1 : -1);
+        EXPECT_STREQ(e->ip_option_value, c.option);
+        EXPECT_EQ(e->tcp_syn, c.syn);
+        EXPECT_EQ(e->tcp_ack, c.ack);
+        const std::vector<std::string> m = message_entries();
+        if (c.reported == nullptr) {
+            EXPECT_TRUE(m.empty()) << m.front();
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NE(m[0].find("line 3: ip access-list extended FLAGS: " + std::string(c.reported)), std::string::npos) << m[0];
+    }
+}
+
 // Named ports, ranges, comparisons, ICMP names and options are all kept.
 TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndOptionsAreKept) {
     Ets_Msg_Entries_Clear();

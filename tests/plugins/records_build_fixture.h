@@ -25,6 +25,14 @@ T *at(PrgT_List *list, int32_t i) {
     return static_cast<T *>(prg_list_access(list, i));
 }
 
+/* The problems the parser found in a configuration, one a line: "line N: statement: reason". */
+inline std::string issues_text(const rtrcfg::DeviceConfig &config) {
+    std::string out;
+    for (const rtrcfg::Issue &i : config.issues)
+        out += "line " + std::to_string(i.line) + ": " + i.statement + ": " + i.reason + "\n";
+    return out;
+}
+
 class RecordsBuildTest : public PoolBalanceTest {
 protected:
     void SetUp() override {

@@ -193,9 +193,9 @@ TEST_F(PluginEntry, ExplicitFilesConsumed) {
     EXPECT_TRUE(preparse(PluginVendor::cisco).empty());
 }
 
-// Parse builds the device of the state's file and posts each malformed statement of the file once;
-// a state whose file is gone or is no configuration gives no device, and the plugin releases it
-// later (the run does not).
+// Parse builds the device of the state's file, posts each malformed statement of the file once
+// and lists the file in the run's summary as stating no version; a state whose file is gone or
+// is no configuration gives no device, and the plugin releases it later (the run does not).
 TEST_F(PluginEntry, ParsePostsIssuesOnce) {
     const int64_t general_before = prg_mem_general_live_count();
     RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
@@ -208,6 +208,11 @@ TEST_F(PluginEntry, ParsePostsIssuesOnce) {
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing(heading.c_str()), 2); /* bad address (twice), bad MTU */
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("The statement occurs 2 times."), 1);
     rtrrec::release_device(device);
+    /* The file states no OS version: the run's summary lists it, in texts of its own. */
+    ASSERT_EQ(prg_list_size(summary_->no_version_devices), 1);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(summary_->no_version_devices, 0)), path("bad.cfg").c_str());
+    prg_list_destroy(summary_->no_version_devices, 1);
+    summary_->no_version_devices = nullptr;
 
     for (const char *name : {"notes.txt", "image.bin", "missing.cfg"}) {
         SCOPED_TRACE(name);

@@ -545,6 +545,51 @@ TEST_F(MgmtRecordsBuildTest, AaaSettingsAreNoMethodLists) {
     EXPECT_EQ(all_messages(), "");
 }
 
+// "aaa authentication banner|fail-message" in its one-line and delimited many-line forms: the
+// text reaches the general AAA information, the statements after it are read as before (the
+// text's lines are no statements), and a text the model cannot hold or without its end is
+// reported.
+TEST_F(MgmtRecordsBuildTest, AaaAuthenticationBannerAndFailMessage) {
+    struct Case {
+        const char *name;
+        std::string body;
+        const char *banner, *fail; /* nullptr: none */
+        const char *reported;      /* nullptr: nothing */
+    } const cases[] = {
+        {"one line", "aaa authentication banner ^CAuthorized users only^C\naaa authentication fail-message *Denied*\n",
+         "Authorized users only", "Denied", nullptr},
+        {"several lines",
+         "aaa authentication banner ^C\nNo entry\nhostname not-a-statement\n^C\n"
+         "aaa authentication fail-message #\n  Try again\n#\n",
+         "No entry\nhostname not-a-statement", "Try again", nullptr},
+        {"text of 512 characters", "aaa authentication banner ^C" + std::string(512, 'x') + "^C\n", nullptr, nullptr,
+         "aaa authentication banner: text of 512 characters or more has no place"},
+        {"without end", "aaa authentication fail-message %\nlost\n", nullptr, nullptr,
+         "aaa authentication fail-message: text without end"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Msg_Entries_Clear();
+        const std::string text = "hostname r1\naaa new-model\n" + c.body + "username ops privilege 15\n";
+        EXPECT_EQ(rtrcfg::parse_any(text).hostname, "r1");
+        RtrT_Device *dev = make(text);
+        ASSERT_NE(dev, nullptr);
+        RtrT_Edm_Common *common = Rtr_Device_Common_Get(dev);
+        const RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_access(common, dev->device_type);
+        ASSERT_NE(g, nullptr);
+        EXPECT_STREQ(g->banner, c.banner);
+        EXPECT_STREQ(g->fail_message, c.fail);
+        const RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(common, dev->device_type);
+        ASSERT_NE(sec, nullptr);
+        EXPECT_EQ(prg_list_size(sec->uac_username_database), 1) << "the statement after the texts";
+        /* the parser's reports and the builder's, with the file's line */
+        std::string said = all_messages();
+        for (const rtrcfg::Issue &i : rtrcfg::parse_any(text).issues) said += i.statement + ": " + i.reason + "\n";
+        if (c.reported == nullptr) EXPECT_EQ(said, "");
+        else EXPECT_NE(said.find(c.reported), std::string::npos) << said;
+    }
+}
+
 // JunOS syslog destinations: hosts, files, users and the console give the severities of the
 // syslog servers, the local buffer, the terminals and the console; a facility override becomes
 // the syslog facility.

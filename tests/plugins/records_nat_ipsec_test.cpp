@@ -2,6 +2,7 @@
 // for the statement forms and malformed ones, the shared fixture configurations read in place.
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "records_build_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ const char kIosEdge[] = "hostname edge\n"
 TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords) {
     Built b(kIosEdge);
     ASSERT_NE(b.desc, nullptr);
-    EXPECT_TRUE(b.config.issues.empty()) << b.config.issues.front().statement << ": " << b.config.issues.front().reason;
+    EXPECT_EQ(issues_text(b.config), "line 26: enrollment: trustpoint setting has no place\n");
 
     const RtrT_NAT_Instance *nat = b.desc->nat_ptr;
     ASSERT_NE(nat, nullptr);
@@ -139,6 +140,7 @@ TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords) {
     const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
     ASSERT_NE(ipsec, nullptr);
     EXPECT_EQ(ipsec->identity, 0);
+    EXPECT_STREQ(ipsec->certification_authority, "TP");
     EXPECT_EQ(ipsec->sa_lifetime_volume, 8000);
     const auto *ike = nth<RtrT_IPSec_IKE_Proposal>(ipsec->ike_proposals, 0);
     EXPECT_EQ(ike->priority, 10);
@@ -401,6 +403,265 @@ TEST(NatIpsecRecords, ManualSessionKeysAreDirectionRecords) {
         EXPECT_EQ(d->encr_algo, want[i].encr_algo);
         EXPECT_STREQ(d->auth_key, want[i].auth_key);
         EXPECT_STREQ(d->encr_key, want[i].encr_key);
+    }
+}
+
+} // namespace
+
+namespace {
+
+/* An ASA's one-line crypto map statements fill one entry per map and sequence; IKEv1 and IKEv2
+ * policies are IKE proposals (DH groups 14 and up included), IKEv1 transform sets and IKEv2 IPsec
+ * proposals transform sets; the map is applied on the interface its nameif names, the first
+ * trustpoint is the certification authority, and what has no place is reported by its keywords. */
+TEST(NatIpsecRecords, FirewallCryptoStatementsFillOneEntryPerMapAndSequence) {
+    Built b("ASA Version 9.8(4)\n"                                                   // 1
+            "hostname asa-vpn\n"                                                     // 2
+            "interface GigabitEthernet0/0\n nameif outside\n security-level 0\n"     // 3-5
+            " ip address 192.0.2.2 255.255.255.0\n"                                  // 6
+            "interface GigabitEthernet0/1\n nameif inside\n security-level 100\n"    // 7-9
+            " ip address 10.10.0.1 255.255.255.0\n"                                  // 10
+            "crypto ipsec ikev1 transform-set TS-AES esp-aes-256 esp-sha-hmac\n"     // 11
+            "crypto ipsec ikev1 transform-set TS-AES mode transport\n"               // 12
+            "crypto ipsec ikev2 ipsec-proposal P2\n"                                 // 13
+            " protocol esp encryption aes-256 aes\n"                                 // 14
+            " protocol esp integrity sha-1\n"                                        // 15
+            "crypto ipsec security-association lifetime seconds 28800\n"             // 16
+            "crypto ipsec security-association lifetime kilobytes 4608000\n"         // 17
+            "crypto map OUT-MAP 10 match address VPN-ACL\n"                          // 18
+            "crypto map OUT-MAP 10 set peer 198.51.100.1 198.51.100.2\n"             // 19
+            "crypto map OUT-MAP 10 set ikev1 transform-set TS-AES\n"                 // 20
+            "crypto map OUT-MAP 10 set pfs group14\n"                                // 21
+            "crypto map OUT-MAP 10 set security-association lifetime seconds 3600\n" // 22
+            "crypto map OUT-MAP 20 set peer 203.0.113.9\n"                           // 23
+            "crypto map OUT-MAP 20 set ikev2 ipsec-proposal P2\n"                    // 24
+            "crypto map OUT-MAP 20 set reverse-route\n"                              // 25
+            "crypto map OUT-MAP interface outside\n"                                 // 26
+            "crypto ca trustpoint CORP-CA\n"                                         // 27
+            " enrollment url http://10.10.0.5:80\n"                                  // 28
+            "crypto ikev1 enable outside\n"                                          // 29
+            "crypto ikev1 policy 10\n"                                               // 30
+            " authentication pre-share\n encryption aes-256\n hash sha\n"            // 31-33
+            " group 14\n lifetime 86400\n"                                           // 34-35
+            "crypto ikev2 policy 10\n"                                               // 36
+            " encryption aes-256\n integrity sha\n group 19\n"                       // 37-39
+            " prf sha\n lifetime seconds 43200\n"                                    // 40-41
+            "crypto isakmp nat-traversal 30\n");                                     // 42
+    ASSERT_NE(b.desc, nullptr);
+    EXPECT_EQ(issues_text(b.config), "line 14: protocol esp: only the first algorithm is read\n"
+                                     "line 25: crypto map OUT-MAP 20 set reverse-route: crypto map setting has no place\n"
+                                     "line 28: enrollment: trustpoint setting has no place\n"
+                                     "line 40: prf: IKE proposal setting has no place\n"
+                                     "line 42: crypto isakmp nat-traversal: crypto statement has no place\n");
+    const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
+    ASSERT_NE(ipsec, nullptr);
+    EXPECT_EQ(ipsec->ike_status, 1);
+    EXPECT_STREQ(ipsec->certification_authority, "CORP-CA");
+    EXPECT_EQ(ipsec->sa_lifetime_timed, 28800);
+    EXPECT_EQ(ipsec->sa_lifetime_volume, 4608000);
+
+    ASSERT_EQ(prg_list_size(ipsec->sas), 1);
+    const auto *sa = nth<RtrT_IPSec_Security_Association>(ipsec->sas, 0);
+    EXPECT_STREQ(sa->name, "OUT-MAP");
+    ASSERT_EQ(prg_list_size(sa->maps), 2) << "one entry per sequence, however many lines";
+    const auto *m10 = nth<RtrT_IPSec_Map>(sa->maps, 0);
+    EXPECT_EQ(m10->type, 1);
+    EXPECT_EQ(m10->sequence_number, 10);
+    EXPECT_STREQ(m10->access_list, "VPN-ACL");
+    ASSERT_EQ(prg_list_size(m10->peers), 2);
+    EXPECT_EQ(text_at(m10->peers, 1), "198.51.100.2");
+    EXPECT_EQ(text_at(m10->proposal_names, 0), "TS-AES");
+    EXPECT_EQ(m10->pfs_group, 14);
+    EXPECT_EQ(m10->lifetime_timed, 3600);
+    const auto *m20 = nth<RtrT_IPSec_Map>(sa->maps, 1);
+    EXPECT_EQ(m20->sequence_number, 20);
+    EXPECT_EQ(text_at(m20->peers, 0), "203.0.113.9");
+    EXPECT_EQ(text_at(m20->proposal_names, 0), "P2");
+    EXPECT_EQ(m20->access_list, nullptr);
+
+    ASSERT_EQ(prg_list_size(ipsec->ipsec_proposals), 2);
+    const auto *ts = nth<RtrT_IPSec_IPSec_Proposal>(ipsec->ipsec_proposals, 0);
+    EXPECT_STREQ(ts->name, "TS-AES");
+    EXPECT_EQ(ts->encr_algo, 3);
+    EXPECT_EQ(ts->auth_algo, 3);
+    EXPECT_EQ(ts->protocol, 2);
+    EXPECT_EQ(ts->mode, 2) << "the one-line mode statement";
+    const auto *p2 = nth<RtrT_IPSec_IPSec_Proposal>(ipsec->ipsec_proposals, 1);
+    EXPECT_STREQ(p2->name, "P2");
+    EXPECT_EQ(p2->encr_algo, 3);
+    EXPECT_EQ(p2->auth_algo, 3);
+    EXPECT_EQ(p2->protocol, 2);
+
+    ASSERT_EQ(prg_list_size(ipsec->ike_proposals), 2);
+    const auto *v1 = nth<RtrT_IPSec_IKE_Proposal>(ipsec->ike_proposals, 0);
+    EXPECT_EQ(v1->priority, 10);
+    EXPECT_EQ(v1->auth_method, 3);
+    EXPECT_EQ(v1->encr_algo, 3);
+    EXPECT_EQ(v1->auth_algo, 1);
+    EXPECT_EQ(v1->dh_group, 14);
+    EXPECT_EQ(v1->lifetime, 86400);
+    const auto *v2 = nth<RtrT_IPSec_IKE_Proposal>(ipsec->ike_proposals, 1);
+    EXPECT_EQ(v2->priority, 10) << "apart from the IKEv1 policy of the same priority";
+    EXPECT_EQ(v2->auth_algo, 1);
+    EXPECT_EQ(v2->dh_group, 19);
+    EXPECT_EQ(v2->lifetime, 43200);
+
+    RtrT_Interface *outside = b.intf("GigabitEthernet0/0");
+    ASSERT_NE(outside, nullptr);
+    ASSERT_NE(outside->security_ptr, nullptr);
+    EXPECT_STREQ(outside->security_ptr->crypto_map_set_str, "OUT-MAP");
+    EXPECT_EQ(b.intf("GigabitEthernet0/1")->security_ptr, nullptr);
+}
+
+/* PIX 6: "isakmp ..." without "crypto", the policy one setting a line, the map one-line forms and
+ * the CA identity. */
+TEST(NatIpsecRecords, PixIsakmpStatementsAndCaIdentity) {
+    Built b("PIX Version 6.3(5)\n"
+            "interface ethernet0 auto\ninterface ethernet1 100full\n"
+            "nameif ethernet0 outside security0\nnameif ethernet1 inside security100\n"
+            "hostname pix-vpn\n"
+            "ip address outside 172.16.60.2 255.255.255.0\nip address inside 10.50.0.1 255.255.255.0\n"
+            "crypto ipsec transform-set TS esp-3des esp-md5-hmac\n"
+            "crypto map VPN 10 ipsec-isakmp\n"
+            "crypto map VPN 10 match address 101\n"
+            "crypto map VPN 10 set peer 172.16.70.1\n"
+            "crypto map VPN 10 set transform-set TS\n"
+            "crypto map VPN interface outside\n"
+            "crypto ca identity CORP 10.50.0.9:cgi-bin/pkiclient.exe\n"
+            "isakmp enable outside\n"
+            "isakmp key pix-secret-key address 172.16.70.1 netmask 255.255.255.255 no-xauth no-config-mode\n"
+            "isakmp identity address\n"
+            "isakmp policy 10 authentication pre-share\n"
+            "isakmp policy 10 encryption 3des\n"
+            "isakmp policy 10 hash md5\n"
+            "isakmp policy 10 group 2\n"
+            "isakmp policy 10 lifetime 86400\n"
+            "isakmp nat-traversal 20\n");
+    ASSERT_NE(b.desc, nullptr);
+    EXPECT_EQ(issues_text(b.config), "line 15: crypto ca identity CORP: CA address has no place\n"
+                                     "line 24: isakmp nat-traversal: crypto statement has no place\n");
+    const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
+    ASSERT_NE(ipsec, nullptr);
+    EXPECT_STREQ(ipsec->certification_authority, "CORP");
+    ASSERT_EQ(prg_list_size(ipsec->ike_proposals), 1) << "one proposal, a setting a line";
+    const auto *p = nth<RtrT_IPSec_IKE_Proposal>(ipsec->ike_proposals, 0);
+    EXPECT_EQ(p->priority, 10);
+    EXPECT_EQ(p->auth_method, 3);
+    EXPECT_EQ(p->encr_algo, 2);
+    EXPECT_EQ(p->auth_algo, 2);
+    EXPECT_EQ(p->dh_group, 2);
+    EXPECT_EQ(p->lifetime, 86400);
+    ASSERT_EQ(prg_list_size(ipsec->ike_policies), 1);
+    EXPECT_EQ(nth<RtrT_IPSec_IKE_Policy>(ipsec->ike_policies, 0)->peer_address, 0xAC104601u);
+    EXPECT_EQ(ipsec->identity, 1) << "the address, as the records start";
+    ASSERT_EQ(prg_list_size(ipsec->sas), 1);
+    const auto *sa = nth<RtrT_IPSec_Security_Association>(ipsec->sas, 0);
+    ASSERT_EQ(prg_list_size(sa->maps), 1);
+    const auto *map = nth<RtrT_IPSec_Map>(sa->maps, 0);
+    EXPECT_STREQ(map->access_list, "101");
+    EXPECT_EQ(text_at(map->peers, 0), "172.16.70.1");
+    EXPECT_EQ(text_at(map->proposal_names, 0), "TS");
+    RtrT_Interface *outside = b.intf("Ethernet0");
+    ASSERT_NE(outside, nullptr);
+    ASSERT_NE(outside->security_ptr, nullptr);
+    EXPECT_STREQ(outside->security_ptr->crypto_map_set_str, "VPN");
+}
+
+/* IOS: "no crypto isakmp enable" turns IKE off; a self-signed trustpoint is no certification
+ * authority (the next one is); the statements without a place are reported by their keywords, a
+ * key never. */
+TEST(NatIpsecRecords, IosIkeOffTrustpointsAndStatementsWithoutAPlace) {
+    Built b("hostname r1\n"                                                     // 1
+            "no crypto isakmp enable\n"                                         // 2
+            "crypto pki trustpoint TP-self-signed-1\n"                          // 3
+            " enrollment selfsigned\n"                                          // 4
+            " revocation-check none\n"                                          // 5
+            "crypto pki trustpoint CORP\n"                                      // 6
+            " enrollment url http://ca.example.net\n"                           // 7
+            "crypto pki trustpoint SPARE\n"                                     // 8
+            "crypto pki certificate chain TP-self-signed-1\n"                   // 9
+            " certificate self-signed 01\n  30820222 30820190\n  \tquit\n"      // 10-12
+            "crypto isakmp policy 20\n encr aes 256\n hash sha256\n group 24\n" // 13-16
+            " group 31\n"                                                       // 17
+            "crypto isakmp profile PROF\n match identity address 192.0.2.1\n"   // 18-19
+            "crypto keyring KR\n description peers\n"                           // 20-21
+            " pre-shared-key address 192.0.2.1 key keyring-secret\n"            // 22
+            "crypto ipsec transform-set TS esp-sha256-hmac esp-aes 256\n"       // 23
+            "crypto map CM 10 ipsec-isakmp\n set pfs group5\n"                  // 24-25
+            " set session-key inbound esp 300 cipher session-secret\n"          // 26
+            " reverse-route static\n"                                           // 27
+            "no crypto isakmp enable GigabitEthernet0/0\n");                    // 28
+    ASSERT_NE(b.desc, nullptr);
+    EXPECT_EQ(issues_text(b.config), "line 4: enrollment: self-signed trustpoint is no certification authority\n"
+                                     "line 5: revocation-check: trustpoint setting has no place\n"
+                                     "line 7: enrollment: trustpoint setting has no place\n"
+                                     "line 8: crypto pki trustpoint SPARE: second certification authority has no place\n"
+                                     "line 9: crypto pki certificate: crypto statement has no place\n"
+                                     "line 15: hash: hash algorithm has no place\n"
+                                     "line 17: group: DH group has no place\n"
+                                     "line 18: crypto isakmp profile: crypto statement has no place\n"
+                                     "line 21: description: keyring setting has no place\n"
+                                     "line 23: crypto ipsec transform-set TS: transform has no place\n"
+                                     "line 27: reverse-route: crypto map setting has no place\n"
+                                     "line 28: no crypto isakmp enable: IKE disabled on one interface has no place\n");
+    for (const char *secret : {"keyring-secret", "session-secret"})
+        EXPECT_EQ(issues_text(b.config).find(secret), std::string::npos) << secret;
+    const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
+    ASSERT_NE(ipsec, nullptr);
+    EXPECT_EQ(ipsec->ike_status, 0);
+    EXPECT_STREQ(ipsec->certification_authority, "CORP");
+    const auto *p = nth<RtrT_IPSec_IKE_Proposal>(ipsec->ike_proposals, 0);
+    EXPECT_EQ(p->encr_algo, 3);
+    EXPECT_EQ(p->auth_algo, 0);
+    EXPECT_EQ(p->dh_group, 24) << "the last group read stays";
+    const auto *ts = nth<RtrT_IPSec_IPSec_Proposal>(ipsec->ipsec_proposals, 0);
+    EXPECT_EQ(ts->encr_algo, 3) << "the key length after esp-aes belongs to it";
+    EXPECT_EQ(ts->auth_algo, 0);
+    const auto *map = nth<RtrT_IPSec_Map>(nth<RtrT_IPSec_Security_Association>(ipsec->sas, 0)->maps, 0);
+    EXPECT_EQ(map->pfs_group, 5);
+}
+
+/* IOS static translations keep "no-alias", "no-payload" and "add-route"; a pool whose line gives
+ * no range takes the "address" lines under it, one entry each. PIX "alias" is a dual
+ * translation. */
+TEST(NatIpsecRecords, StaticTranslationOptionsAndPoolAddressLines) {
+    Built b("hostname r1\n"                                                             // 1
+            "ip nat pool MH prefix-length 24 type match-host\n"                         // 2
+            " address 10.1.1.1 10.1.1.20\n"                                             // 3
+            " address 10.1.1.30 10.1.1.40\n"                                            // 4
+            " address 10.1.1.50\n"                                                      // 5
+            "ip nat pool EMPTY netmask 255.255.255.0\n"                                 // 6
+            "ip nat inside source static 10.0.0.5 198.51.100.5 no-alias no-payload\n"   // 7
+            "ip nat outside source static 198.51.100.9 10.0.0.9 add-route\n"            // 8
+            "ip nat inside source static 10.0.0.6 198.51.100.6 vrf BLUE extendable\n"); // 9
+    ASSERT_NE(b.desc, nullptr);
+    EXPECT_EQ(issues_text(b.config), "line 5: address: bad address range\n"
+                                     "line 9: ip nat: static translation option has no place\n");
+    const RtrT_NAT_Instance *nat = b.desc->nat_ptr;
+    ASSERT_NE(nat, nullptr);
+    ASSERT_EQ(prg_list_size(nat->pool_list), 2);
+    const auto *mh = nth<RtrT_NAT_Pool>(nat->pool_list, 0);
+    ASSERT_EQ(prg_list_size(mh->entry_list), 2);
+    const auto *e0 = nth<RtrT_NAT_Pool_Entry>(mh->entry_list, 0);
+    EXPECT_STREQ(e0->addr_pool, "10.1.1.1-10.1.1.20");
+    EXPECT_STREQ(e0->mask, "255.255.255.0");
+    EXPECT_EQ(e0->pool_type, 5);
+    EXPECT_STREQ(nth<RtrT_NAT_Pool_Entry>(mh->entry_list, 1)->addr_pool, "10.1.1.30-10.1.1.40");
+    const auto *empty = nth<RtrT_NAT_Pool>(nat->pool_list, 1);
+    ASSERT_EQ(prg_list_size(empty->entry_list), 1);
+    EXPECT_EQ(nth<RtrT_NAT_Pool_Entry>(empty->entry_list, 0)->addr_pool, nullptr);
+
+    struct Want {
+        int32_t alias, payload, add_route, extendable;
+    } const want[] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {1, 1, 0, 1}};
+    ASSERT_EQ(prg_list_size(nat->xlate_list), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto *x = nth<RtrT_NAT_Xlate>(nat->xlate_list, i);
+        EXPECT_EQ(x->alias, want[i].alias);
+        EXPECT_EQ(x->payload, want[i].payload);
+        EXPECT_EQ(x->add_route, want[i].add_route);
+        EXPECT_EQ(x->extendable, want[i].extendable);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_packet_filter.h"
+#include "routing/rtr_rip_records.h"
 #include "routing/rtr_static_route.h"
 #include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"
@@ -128,6 +129,48 @@ TEST_F(RecordsNetscreenTest, PolicyActionsAndAnyEntries) {
     EXPECT_STREQ(web->dst_port_service_object_group, "web");
     EXPECT_EQ(any->dst_port_service_object_group, nullptr) << "the context's \"any\" service";
     EXPECT_EQ(any->action, 5);
+}
+
+/* "nat src [dip-id N]" and "nat dst ip A [to B] [port P]" before a policy's action fill the NAT
+ * rule of each of its entries: the mode, the DIP pool, the address or range and the port; a NAT
+ * word the policy cannot carry is reported and the policy read. */
+TEST_F(RecordsNetscreenTest, PolicyNatRules) {
+    struct Case {
+        const char *nat; /* the words between the service and the action */
+        int32_t kind;
+        const char *pool, *address;
+        int32_t port;
+        const char *reported; /* nullptr: nothing */
+    } const cases[] = {
+        {"", -1, nullptr, nullptr, -1, nullptr},
+        {"nat src", 0, nullptr, nullptr, -1, nullptr},
+        {"nat src dip-id 4", 0, "4", nullptr, -1, nullptr},
+        {"nat dst ip 10.2.2.10", 1, nullptr, "10.2.2.10", -1, nullptr},
+        {"nat dst ip 10.2.2.10 to 10.2.2.19 port 8080", 1, nullptr, "10.2.2.10-10.2.2.19", 8080, nullptr},
+        {"nat src dip-id 5 dst ip 10.2.2.11", 2, "5", "10.2.2.11", -1, nullptr},
+        {"nat src dip-id four", 0, nullptr, nullptr, -1, "unreadable DIP pool id"},
+        {"nat dst ip 10.2.2.10 port http", 1, nullptr, "10.2.2.10", -1, "unreadable NAT port"},
+        {"nat dst 10.2.2.10", -1, nullptr, nullptr, -1, "NAT setting of the policy not read"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nat);
+        const std::string text = std::string(kScreenos) + "set policy id 8 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"ANY\" " +
+                                 c.nat + " permit log\n";
+        RtrT_Router_Desc *d = make(text, "ns1.cfg");
+        ASSERT_NE(d, nullptr);
+        RtrT_Packet_Filter *policy = Rtr_Description_Packet_Filter_By_Label_Access(d, "8");
+        ASSERT_NE(policy, nullptr);
+        const auto *e = at<RtrT_Packet_Filter_Entry>(policy->entry_lptr, 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->action, 2);
+        EXPECT_EQ(Rtr_Packet_Filter_Entry_Log_Get(e), 1);
+        EXPECT_EQ(e->nat_kind, c.kind);
+        EXPECT_STREQ(e->src_dynamic_ip_pool_id, c.pool);
+        EXPECT_STREQ(e->nat_address, c.address);
+        EXPECT_EQ(e->nat_port, c.port);
+        EXPECT_EQ(issues_text(rtrcfg::parse_any(text)),
+                  c.reported ? std::string("line 21: set policy id 8: ") + c.reported + "\n" : "");
+    }
 }
 
 TEST_F(RecordsNetscreenTest, UnreadableStatementsAreReportedWithTheirLines) {
@@ -378,6 +421,90 @@ TEST_F(RecordsNetscreenTest, BgpNeighbourProperties) {
     EXPECT_EQ(other->remote_as, 65030);
     EXPECT_EQ(other->props.session_props_ptr->shutdown, 1) << "never enabled";
     EXPECT_EQ(other->props.next_hop_self, 1);
+}
+
+/* The statements of a virtual router's OSPF and RIP processes, one per case in the context form
+ * ("set protocol ospf|rip" ... "exit"): what each sets in the process record, or the report it
+ * gives by its keyword and line (the line of the statement, 5). */
+TEST_F(RecordsNetscreenTest, VirtualRouterOspfAndRipStatements) {
+    struct Case {
+        const char *protocol, *statement;
+        const char *report; /* nullptr: read without a report */
+        bool (*holds)(const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *);
+    };
+    const Case cases[] = {
+        {"ospf", "auto-vlink", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) { return o->auto_virtual_link == 1; }},
+        {"ospf", "reject-default-route", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) { return o->reject_default_route == 1; }},
+        {"ospf", "lsa-threshold 10 50", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) {
+             return o->lsa_threshold_interval == 10 && o->lsa_threshold_maximum == 50;
+         }},
+        {"ospf", "lsa-threshold 10", "line 5: protocol ospf lsa-threshold: unreadable OSPF process value",
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) {
+             return o->lsa_threshold_interval == 5 && o->lsa_threshold_maximum == 30;
+         }},
+        {"ospf", "hello-threshold 20", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) { return o->hello_threshold == 20; }},
+        {"ospf", "advertise-default-route always metric 7 metric-type 1 preserve-metric", nullptr,
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) {
+             return o->default_info_originate == 2 && o->default_route_metric == 7 && o->default_route_metric_type == 0 &&
+                    o->default_route_preserve_metric == 1;
+         }},
+        {"ospf", "rfc1583", "line 5: protocol ospf rfc1583: OSPF process statement not read",
+         [](const RtrT_OSPF_Instance *o, const RtrT_RIP_Instance *) { return o->auto_virtual_link == 0; }},
+        {"rip", "advertise-def-route always metric 5 preserve-metric", nullptr,
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) {
+             return r->default_route != nullptr && r->default_route->status == 2 && r->default_route->metric == 5 &&
+                    r->default_route->preserve_metric == 1;
+         }},
+        {"rip", "advertise-def-route", nullptr,
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) {
+             return r->default_route != nullptr && r->default_route->status == 1 && r->default_route->metric == 1 &&
+                    r->default_route->preserve_metric == 0;
+         }},
+        {"rip", "advertise-def-route metric 99", "line 5: protocol rip advertise-def-route: unreadable RIP process value",
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return r->default_route == nullptr; }},
+        {"rip", "reject-default-route", nullptr,
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return r->reject_default_route == 1; }},
+        {"rip", "summary-ip 10.70.0.0/16 metric 3", nullptr,
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) {
+             if (prg_list_size(r->summary_addresses) != 1) return false;
+             const auto *e = at<RtrT_RIP_Summary_Address>(r->summary_addresses, 0);
+             return std::string(e->address_mask) == "10.70.0.0/16" && e->metric == 3;
+         }},
+        {"rip", "summary-ip 10.70.0.0", "line 5: protocol rip summary-ip: unreadable RIP process value",
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return prg_list_size(r->summary_addresses) == 0; }},
+        {"rip", "version 2", nullptr, [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return r->version == 2; }},
+        {"rip", "timer update-packet 20", "line 5: protocol rip timer: RIP process statement not read",
+         [](const RtrT_OSPF_Instance *, const RtrT_RIP_Instance *r) { return r->reject_default_route == 0; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        Ets_Msg_Entries_Clear();
+        const std::string text = std::string("set hostname ns1\n"
+                                             "set interface ethernet1 zone Trust\n"
+                                             "set vrouter trust-vr\n"
+                                             "set protocol ") +
+                                 c.protocol + "\nset " + c.statement + "\nexit\nexit\n";
+        RtrT_Router_Desc *fw = make(text, "ns1.cfg");
+        ASSERT_NE(fw, nullptr);
+        ASSERT_NE(fw->netscreen_params_ptr, nullptr);
+        RtrT_Router_Desc *vr = Rtr_Device_Router_Get(at<RtrT_Device>(fw->netscreen_params_ptr->virtual_routers, 0));
+        const bool ospf = std::string(c.protocol) == "ospf";
+        ASSERT_EQ(prg_list_size(ospf ? vr->ospf_instance_lptr : vr->rip_instance_lptr), 1);
+        EXPECT_TRUE(c.holds(ospf ? at<RtrT_OSPF_Instance>(vr->ospf_instance_lptr, 0) : nullptr,
+                            ospf ? nullptr : at<RtrT_RIP_Instance>(vr->rip_instance_lptr, 0)));
+        const std::vector<std::string> said = messages();
+        if (c.report == nullptr) {
+            EXPECT_TRUE(said.empty()) << said.front();
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("(ns1.cfg)"), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find(c.report), std::string::npos) << said[0];
+    }
 }
 
 } // namespace

@@ -116,6 +116,136 @@ TEST(OspfAreaRecords, JunosNssaDefaultRouteKeepsNoSummaries) {
     }
 }
 
+// IOS NSSA options reach the area record: a translation line of its own changes none of the
+// area's other values, a default route originated without a metric carries none (the border's
+// own choice), and "no-redistribution" stops the redistribution into the area.
+TEST(OspfAreaRecords, IosNssaOptions) {
+    const struct {
+        const char *form, *lines;
+        int32_t summaries, redistribute, originate, metric, type;
+    } cases[] = {
+        {"translation line after the area's own",
+         " area 3 nssa no-summary no-redistribution\n area 3 nssa translate type7 always\n", 0, 0, 0, -2, -2},
+        {"default route without a metric", " area 3 nssa default-information-originate\n", 1, 1, 1, -1, 1},
+        {"default route with metric and type", " area 3 nssa default-information-originate metric-type 1 metric 7\n", 1, 1, 1, 7,
+         0},
+    };
+    rdv_default_values_init();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        const pool_balance_check balance(pool_balance_scope::pools_only);
+        const std::string text = std::string("hostname r1\nrouter ospf 1\n") + c.lines;
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
+        ASSERT_NE(device, nullptr);
+        RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+        auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc->ospf_instance_lptr, 0));
+        ASSERT_NE(ospf, nullptr);
+        ASSERT_EQ(prg_list_size(ospf->areas), 1);
+        auto *a = static_cast<RtrT_OSPF_Area *>(prg_list_access(ospf->areas, 0));
+        EXPECT_EQ(a->nssa, 1);
+        EXPECT_EQ(a->summaries, c.summaries);
+        EXPECT_EQ(a->redistribute_into_nssa, c.redistribute);
+        EXPECT_EQ(a->nssa_default_originate, c.originate);
+        if (c.metric != -2) EXPECT_EQ(a->nssa_default_metric, c.metric); /* -2: not originated, not looked at */
+        if (c.type != -2) EXPECT_EQ(a->nssa_default_metric_type, c.type);
+        rtrrec::release_device(device);
+        balance.check();
+    }
+}
+
+// An interface's own "ip ospf N area X" names its area for process N even where a network
+// statement of N covers it (that of another process does not); "mpls ldp sync" of a process
+// synchronises LDP on each of its interfaces and on no other.
+TEST(OspfAreaRecords, InterfaceAreaAndProcessLdpSync) {
+    rdv_default_values_init();
+    const pool_balance_check balance(pool_balance_scope::pools_only);
+    RtrT_Device *device =
+        rtrrec::build_device(rtrcfg::parse_any("hostname r1\n"
+                                               "interface GigabitEthernet0/0\n ip address 10.1.0.1 255.255.255.0\n"
+                                               " ip ospf 1 area 4\n"
+                                               "interface GigabitEthernet0/1\n ip address 10.1.1.1 255.255.255.0\n"
+                                               " ip ospf 2 area 9\n"
+                                               "interface GigabitEthernet0/2\n ip address 10.1.2.1 255.255.255.0\n"
+                                               "interface GigabitEthernet0/3\n ip address 10.9.0.1 255.255.255.0\n"
+                                               "router ospf 1\n mpls ldp sync\n network 10.1.0.0 0.0.255.255 area 0\n"
+                                               "router ospf 2\n network 10.9.0.0 0.0.0.255 area 9\n"),
+                             "r.cfg");
+    ASSERT_NE(device, nullptr);
+    RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+    const struct {
+        const char *name, *area, *processes;
+        int32_t sync;
+    } want[] = {
+        {"GigabitEthernet0/0", "0.0.0.4", "1", 1},
+        {"GigabitEthernet0/1", "0.0.0.0", "1,2", 1},
+        {"GigabitEthernet0/2", "0.0.0.0", "1", 1},
+        {"GigabitEthernet0/3", "0.0.0.9", "2", 0},
+    };
+    for (const auto &w : want) {
+        SCOPED_TRACE(w.name);
+        const RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Access(Rtr_Description_Interface_By_Name_Access(desc, w.name));
+        ASSERT_NE(o, nullptr);
+        EXPECT_STREQ(o->area_str, w.area);
+        EXPECT_STREQ(o->process_list_str, w.processes);
+        EXPECT_EQ(o->mpls_ldp_sync, w.sync);
+    }
+    /* process 1 knows area 4 through its interface */
+    auto *p1 = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc->ospf_instance_lptr, 0));
+    ASSERT_EQ(prg_list_size(p1->areas), 2);
+    EXPECT_EQ(static_cast<RtrT_OSPF_Area *>(prg_list_access(p1->areas, 1))->area_id, 4u);
+    EXPECT_EQ(p1->mpls_ldp_sync, 1);
+    rtrrec::release_device(device);
+    balance.check();
+}
+
+// The lines of an IOS-XR "area N" block are the area's: its type, its ranges (prefix form) and
+// its LDP synchronisation, which holds for the area's interfaces alone.
+TEST(OspfAreaRecords, IosXrAreaBlockLines) {
+    rdv_default_values_init();
+    const pool_balance_check balance(pool_balance_scope::pools_only);
+    RtrT_Device *device =
+        rtrrec::build_device(rtrcfg::parse_any("hostname xr1\n"
+                                               "interface GigabitEthernet0/0/0/0\n ipv4 address 10.1.0.1 255.255.255.0\n!\n"
+                                               "interface GigabitEthernet0/0/0/1\n ipv4 address 10.2.0.1 255.255.255.0\n!\n"
+                                               "router ospf 1\n"
+                                               " area 0\n"
+                                               "  interface GigabitEthernet0/0/0/0\n"
+                                               "  !\n"
+                                               " !\n"
+                                               " area 1\n"
+                                               "  stub no-summary\n"
+                                               "  range 10.2.0.0/16 not-advertise\n"
+                                               "  mpls ldp sync\n"
+                                               "  interface GigabitEthernet0/0/0/1\n"
+                                               "  !\n"
+                                               " !\n"
+                                               "!\n"),
+                             "xr1.cfg");
+    ASSERT_NE(device, nullptr);
+    RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+    auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc->ospf_instance_lptr, 0));
+    ASSERT_NE(ospf, nullptr);
+    ASSERT_EQ(prg_list_size(ospf->areas), 2);
+    auto *a1 = static_cast<RtrT_OSPF_Area *>(prg_list_access(ospf->areas, 1));
+    EXPECT_EQ(a1->area_id, 1u);
+    EXPECT_EQ(a1->stub, 1);
+    EXPECT_EQ(a1->summaries, 0);
+    EXPECT_EQ(a1->mpls_ldp_sync, 1);
+    ASSERT_EQ(prg_list_size(a1->ranges), 1);
+    auto *range = static_cast<RtrT_OSPF_Range *>(prg_list_access(a1->ranges, 0));
+    EXPECT_EQ(range->address, 0x0A020000u);
+    EXPECT_EQ(range->mask, 0xFFFF0000u);
+    EXPECT_EQ(range->advertise, 0);
+    for (const auto &[name, sync] : {std::pair{"GigabitEthernet0/0/0/0", false}, std::pair{"GigabitEthernet0/0/0/1", true}}) {
+        SCOPED_TRACE(name);
+        const RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Access(Rtr_Description_Interface_By_Name_Access(desc, name));
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->mpls_ldp_sync == 1, sync);
+    }
+    rtrrec::release_device(device);
+    balance.check();
+}
+
 // Area texts of network statements: a number becomes the dotted area ID (up to 2^32-1), a
 // dotted quad stays; a statement naming anything else is reported and makes nothing (no area
 // record, no network record, no membership).

@@ -247,6 +247,111 @@ TEST_F(RecordsPixTest, PixStatementsFillOptionsFiltersAndConnectionLists) {
     EXPECT_STREQ(at<char>(pix->no_proxy_arp_interfaces, 0), "inside");
 }
 
+/* A fixup keeps its ports and transport: a kind joins the name, the protocols that run over UDP
+ * alone are UDP unless the statement says otherwise; what has no place is reported. */
+TEST_F(RecordsPixTest, FixupsKeepTheirPortsAndTransport) {
+    struct Case {
+        const char *statement;
+        const char *name;
+        int32_t start, end, tcp;
+        const char *reported; /* nullptr: nothing */
+    } const cases[] = {
+        {"fixup protocol ftp 21", "ftp", 21, -1, 1, nullptr},
+        {"fixup protocol h323 ras 1718-1719", "h323 ras", 1718, 1719, 0, nullptr},
+        {"fixup protocol h323 h225 1720", "h323 h225", 1720, -1, 1, nullptr},
+        {"fixup protocol sip udp 5060", "sip", 5060, -1, 0, nullptr},
+        {"fixup protocol tftp 69", "tftp", 69, -1, 0, nullptr},
+        {"fixup protocol dns tcp 53", "dns", 53, -1, 1, nullptr},
+        {"fixup protocol icmp error", "icmp error", -1, -1, 1, nullptr},
+        {"fixup protocol dns maximum-length 512", "dns", -1, -1, 0, "fixup setting has no place"},
+        {"fixup protocol ftp strict 21", "ftp", 21, -1, 1, "fixup setting has no place"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const std::string text = std::string("PIX Version 6.3(5)\nhostname pix\n") + c.statement + "\n";
+        RtrT_Router_Desc *d = make(text, "pix.cfg");
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->nat_ptr, nullptr);
+        ASSERT_EQ(prg_list_size(d->nat_ptr->fixup_protocol_list), 1);
+        const RtrT_NAT_Fixup_Protocol *f = at<RtrT_NAT_Fixup_Protocol>(d->nat_ptr->fixup_protocol_list, 0);
+        EXPECT_STREQ(f->name, c.name);
+        EXPECT_EQ(f->start_port_num, c.start);
+        EXPECT_EQ(f->end_port_num, c.end);
+        EXPECT_EQ(f->tcp, c.tcp);
+        EXPECT_EQ(issues_text(rtrcfg::parse_any(text)),
+                  c.reported ? std::string("line 3: fixup protocol: ") + c.reported + "\n" : "");
+    }
+
+    /* An ASA's inspections: a protocol that runs over UDP alone is UDP there too. */
+    RtrT_Router_Desc *asa = make("ASA Version 9.8(4)\nhostname fw\npolicy-map global_policy\n class inspection_default\n"
+                                 "  inspect dns preset_dns_map\n  inspect ftp\n",
+                                 "asa.cfg");
+    ASSERT_NE(asa, nullptr);
+    ASSERT_NE(asa->nat_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(asa->nat_ptr->fixup_protocol_list), 2);
+    const RtrT_NAT_Fixup_Protocol *dns = at<RtrT_NAT_Fixup_Protocol>(asa->nat_ptr->fixup_protocol_list, 0);
+    const RtrT_NAT_Fixup_Protocol *ftp = at<RtrT_NAT_Fixup_Protocol>(asa->nat_ptr->fixup_protocol_list, 1);
+    EXPECT_EQ(std::string(dns->name) + " " + std::to_string(dns->tcp), "dns 0");
+    EXPECT_EQ(std::string(ftp->name) + " " + std::to_string(ftp->tcp), "ftp 1");
+}
+
+/* "alias (IF) DNAT FOREIGN MASK" is a dual translation applied on its interface; an access-list
+ * entry naming an ICMP type group keeps the group where a service group stands, an ICMP type
+ * has no place in the firewall's rows (reported, the entry read), and an inactive entry is
+ * reported and left out. */
+TEST_F(RecordsPixTest, AliasesAndIcmpEntries) {
+    const char *const text = R"(PIX Version 6.3(5)
+interface ethernet0 auto
+interface ethernet1 100full
+nameif ethernet0 outside security0
+nameif ethernet1 inside security100
+hostname pix
+ip address outside 172.16.60.2 255.255.255.0
+ip address inside 10.50.0.1 255.255.255.0
+name 10.50.0.10 mail
+alias (inside) mail 172.16.60.25 255.255.255.255
+alias (inside) 10.50.0.11 no-address 255.255.255.255
+object-group icmp-type PINGS
+ icmp-object echo
+ icmp-object echo-reply
+access-list IN permit icmp any any object-group PINGS
+access-list IN permit icmp any host 172.16.60.2 echo-reply log
+access-list IN deny ip any any inactive
+access-list IN deny tcp any any time-range NIGHT
+)";
+    RtrT_Router_Desc *d = make(text, "pix.cfg");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->nat_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(d->nat_ptr->dual_xlate_list), 1);
+    const RtrT_NAT_Dual_Xlate *dual = at<RtrT_NAT_Dual_Xlate>(d->nat_ptr->dual_xlate_list, 0);
+    EXPECT_EQ(dual->dnat_ip_addr, 0x0A32000Au) << "a name of the names table";
+    EXPECT_EQ(dual->foreign_ip_addr, 0xAC103C19u);
+    EXPECT_EQ(dual->netmask, 0xFFFFFFFFu);
+    EXPECT_STREQ(dual->xlate_id, "alias (inside) mail 172.16.60.25 255.255.255.255");
+    RtrT_Interface *inside = Rtr_Description_Interface_By_Name_Access(d, "Ethernet1");
+    ASSERT_NE(inside, nullptr);
+    ASSERT_NE(inside->nat_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(inside->nat_ptr->dual_xlate_list), 1);
+    EXPECT_EQ(at<RtrT_NAT_Dual_Xlate>(inside->nat_ptr->dual_xlate_list, 0), dual);
+
+    RtrT_Packet_Filter *in = Rtr_Description_Packet_Filter_By_Label_Access(d, "IN");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(Rtr_Packet_Filter_Num_Entries_Get(in), 3) << "the inactive entry is left out";
+    const RtrT_Packet_Filter_Entry *pings = Rtr_Packet_Filter_Access(in, 0);
+    EXPECT_STREQ(pings->dst_port_service_object_group, "PINGS");
+    EXPECT_EQ(pings->protocol.number, 1);
+    const RtrT_Packet_Filter_Entry *reply = Rtr_Packet_Filter_Access(in, 1);
+    EXPECT_EQ(reply->dst_port_service_object_group, nullptr);
+    EXPECT_EQ(reply->destination_address.value, 0xAC103C02u);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Log_Get(reply), 1) << "the option after the ICMP type";
+
+    EXPECT_EQ(issues_text(rtrcfg::parse_any(text)),
+              "line 11: alias (inside): bad address\n"
+              "line 16: access-list IN: ICMP type has no place in a firewall access-list row\n"
+              "line 17: access-list IN: inactive entry not read\n"
+              "line 18: access-list IN: time range has no place\n");
+}
+
 /* Statements the firewall recognises but cannot hold are reported with their lines. */
 TEST_F(RecordsPixTest, UnreadableFirewallStatementsAreReported) {
     const char *const text = R"(ASA Version 9.8(4)
@@ -299,7 +404,8 @@ object network SRV
 /* A system configuration's contexts are read from the files their "config-url" names when its
  * parsing ends, not by the record builder: a context's device comes with the completed
  * configuration only, a context's unreadable statement is reported against its own file and line,
- * and a context whose file is missing or names another host keeps its name without a device. */
+ * and a context whose file is missing or names another host keeps its name without a device and
+ * is reported against the system configuration with the "config-url" looked for. */
 TEST_F(RecordsPixTest, SecurityContextsAreReadWhenParsingEnds) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("pix_contexts_" + std::to_string(::getpid()));
@@ -336,9 +442,12 @@ TEST_F(RecordsPixTest, SecurityContextsAreReadWhenParsingEnds) {
     EXPECT_EQ(at<RtrT_PIX_FWSM_Context>(fwsm->contexts, 1)->device, nullptr);
     EXPECT_EQ(at<RtrT_PIX_FWSM_Context>(fwsm->contexts, 2)->device, nullptr);
     const std::vector<std::string> m = messages();
-    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(m.size(), 3u);
     EXPECT_NE(m[0].find("(" + ctx_file + ")"), std::string::npos) << m[0];
     EXPECT_NE(m[0].find("line 6: failover lan: failover not read"), std::string::npos) << m[0];
+    EXPECT_NE(m[1].find("security context b was not read, in file (" + file + ")"), std::string::npos) << m[1];
+    EXPECT_NE(m[1].find("line 6: config-url disk0:/ctx/missing.cfg: looked for as"), std::string::npos) << m[1];
+    EXPECT_NE(m[2].find("line 8: config-url ftp://host/c.cfg: a file on a server is not fetched"), std::string::npos) << m[2];
 
     std::error_code ec;
     fs::remove_all(dir, ec);

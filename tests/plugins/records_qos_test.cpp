@@ -469,9 +469,10 @@ TEST_F(QosRecordsBuildTest, JunosImportDefaultTakesTheFilesClassNames) {
              "set class-of-service forwarding-classes queue 0 be-data\n"           // 3
              "set class-of-service classifiers inet-precedence P import default\n" // 4
              "set class-of-service classifiers inet-precedence P forwarding-class be-data loss-priority high code-points 101\n"
-             "set class-of-service rewrite-rules ieee-802.1 R import default\n"               // 6
-             "set class-of-service interfaces ge-0/0/0 scheduler-map NO-MAP\n"                // 7
-             "set class-of-service interfaces ge-0/0/0 unit 0 rewrite-rules ieee-802.1 R\n"); // 8
+             "set class-of-service rewrite-rules ieee-802.1 R import default\n"             // 6
+             "set class-of-service interfaces ge-0/0/0 scheduler-map NO-MAP\n"              // 7
+             "set class-of-service interfaces ge-0/0/0 unit 0 rewrite-rules ieee-802.1 R\n" // 8
+             "set class-of-service rewrite-rules exp E import default\n");                  // 9
     ASSERT_NE(d, nullptr);
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
     ASSERT_NE(qos, nullptr);
@@ -492,17 +493,30 @@ TEST_F(QosRecordsBuildTest, JunosImportDefaultTakesTheFilesClassNames) {
     EXPECT_EQ(points("P-network-control-high"), (V{7}));
     EXPECT_EQ(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "P-expedited-forwarding"), nullptr) << "5 is the file's own";
 
-    RtrT_QoS_Traffic_Policy *r = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, "R");
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(prg_list_size(r->classes), 8);
-    auto rewritten = [&](const char *entry) {
-        RtrT_QoS_Traffic_Policy_Class *e = Rtr_QoS_Traffic_Policy_Class_By_Name_Access(r, entry);
-        return e != nullptr ? at<RtrT_QoS_Traffic_Policy_Class_Set>(e->sets, 0)->value.number : -1;
-    };
-    EXPECT_EQ(rewritten("be-data low"), 0);
-    EXPECT_EQ(rewritten("expedited-forwarding high"), 2);
-    EXPECT_EQ(rewritten("assured-forwarding high"), 5);
-    EXPECT_EQ(rewritten("network-control high"), 7);
+    /* The vendor's three-bit default rewrite of 802.1p and EXP: the high loss priority of each
+     * forwarding class one above its low one, as the default classifier reads them back. */
+    for (const char *rule : {"R", "E"}) {
+        SCOPED_TRACE(rule);
+        RtrT_QoS_Traffic_Policy *r = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, rule);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(prg_list_size(r->classes), 8);
+        auto rewritten = [&](const char *entry) {
+            RtrT_QoS_Traffic_Policy_Class *e = Rtr_QoS_Traffic_Policy_Class_By_Name_Access(r, entry);
+            return e != nullptr ? at<RtrT_QoS_Traffic_Policy_Class_Set>(e->sets, 0)->value.number : -1;
+        };
+        const struct {
+            const char *entry;
+            int32_t value;
+        } defaults[] = {{"be-data low", 0},
+                        {"be-data high", 1},
+                        {"expedited-forwarding low", 2},
+                        {"expedited-forwarding high", 3},
+                        {"assured-forwarding low", 4},
+                        {"assured-forwarding high", 5},
+                        {"network-control low", 6},
+                        {"network-control high", 7}};
+        for (const auto &d : defaults) EXPECT_EQ(rewritten(d.entry), d.value) << d.entry;
+    }
 
     RtrT_Interface *ge = Rtr_Description_Interface_By_Name_Access(d, "ge-0/0/0");
     ASSERT_NE(ge, nullptr);

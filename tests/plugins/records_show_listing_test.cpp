@@ -19,6 +19,7 @@
 #include "import/rtr_preparse.h"
 #include "mgmt/rtr_edm_common.h"
 #include "network/rtr_cdp.h"
+#include "network/rtr_network_run_services.h"
 #include "routing/rtr_igp_records.h"
 #include "support/messages.h"
 #include "support/pool_balance.h"
@@ -53,9 +54,12 @@ protected:
     /* Keeps the captures of `text` read from `file`, matches them with a pre-parse of core.lab
      * alone and builds core.lab's device with them. */
     /* Or with a pre-parse of the devices `keys` and the configuration `config`. */
+    /* `read_with`: the file was handed with a configuration of a reimport. */
     RtrT_Device *parse_with(const std::string &text, const char *file = "/saved/core.log",
-                            const std::vector<std::string> &keys = {"core_lab"}, const std::string &config = kConfig) {
-        rtrrec::listings_keep(PluginVendor::cisco, rtrrec::listings_find(text, file, PluginVendor::cisco, false), file);
+                            const std::vector<std::string> &keys = {"core_lab"}, const std::string &config = kConfig,
+                            bool read_with = false) {
+        rtrrec::listings_keep(PluginVendor::cisco, rtrrec::listings_find(text, file, PluginVendor::cisco, false), file,
+                              read_with);
         PrgT_String_Hash_Table *table = prg_string_hash_table_create(8, 8);
         for (const std::string &key : keys) {
             RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
@@ -181,6 +185,63 @@ TEST_F(ShowListingTest, AListingNamedByItsFileGoesToTheLongestKnownName) {
         RtrT_Device *d = parse_with("GigabitEthernet0/0 - Group 1\n  State is Active\n", "/saved/core.lab.net.txt",
                                     {"core_lab", "core_lab_net"}, config);
         EXPECT_EQ(prg_list_size(Rtr_Device_Router_Get(d)->hsrp_oper_data_lptr), c.gets_the_listing ? 1 : 0);
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+        rtrrec::listings_release(PluginVendor::cisco);
+        rtrrec::listings_start(PluginVendor::cisco);
+    }
+}
+
+/* The files of the listings a device was given are recorded on it (not its own configuration),
+ * CDP listings included. Listings handed with a configuration of a reimport count for the devices
+ * that run reads: those of another device are dropped without a report, and so are its CDP
+ * neighbours; read from a folder, the same listing of another device is reported. */
+TEST_F(ShowListingTest, ListingFilesAreRecordedAndListingsReadWithAConfigurationKeepToItsRun) {
+    const std::string text = "core.lab#show version\n"
+                             "core.lab uptime is 2 weeks\n"
+                             "Processor board ID FTX0001\n"
+                             "core.lab#show cdp neighbors detail\n"
+                             "Device ID: edge1\n"
+                             "Interface: GigabitEthernet0/0,  Port ID (outgoing port): GigabitEthernet0/1\n"
+                             "other#show version\n"
+                             "other uptime is 1 week\n"
+                             "Processor board ID FTX0002\n"
+                             "other#show cdp neighbors detail\n"
+                             "Device ID: edge2\n"
+                             "Interface: GigabitEthernet0/0,  Port ID (outgoing port): GigabitEthernet0/1\n";
+    struct Case {
+        const char *name, *file;
+        bool read_with;
+        std::vector<std::string> recorded;
+        bool other_reported, other_neighbours;
+    } const cases[] = {
+        {"from a folder", "/saved/core.log", false, {"/saved/core.log"}, true, true},
+        {"read with a configuration", "/copies/core.log", true, {"/copies/core.log"}, false, false},
+        {"the device's own configuration", "/cfg/core.cfg", false, {}, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Msg_Entries_Clear();
+        Rtr_CDP_Neighbors_Hash_Table_Destroy(Rtr_CDP_Neighbors_Hash_Table_Access());
+        Rtr_CDP_Neighbors_Hash_Table_Set(nullptr);
+        RtrT_Device *d = parse_with(text, c.file, {"core_lab"}, kConfig, c.read_with);
+        std::vector<std::string> recorded;
+        for (int32_t i = 0; i < prg_list_size(Rtr_Device_Companion_File_List_Get(d)); ++i) {
+            const auto *f =
+                static_cast<const RtrT_Device_Companion_File *>(prg_list_access(Rtr_Device_Companion_File_List_Get(d), i));
+            EXPECT_EQ(f->kind, RTRC_DEVICE_COMPANION_LISTING);
+            recorded.emplace_back(f->file_name);
+        }
+        EXPECT_EQ(recorded, c.recorded);
+        bool reported = false;
+        for (const std::string &m : message_entries())
+            reported = reported || m.find("device other was imported") != std::string::npos;
+        EXPECT_EQ(reported, c.other_reported);
+        PrgT_String_Hash_Table *cdp = Rtr_CDP_Neighbors_Hash_Table_Access();
+        EXPECT_NE(prg_string_hash_table_item_get(cdp, "core_lab;GigabitEthernet0/0"), nullptr);
+        EXPECT_EQ(prg_string_hash_table_item_get(cdp, "other;GigabitEthernet0/0") != nullptr, c.other_neighbours);
+        Rtr_CDP_Neighbors_Hash_Table_Destroy(Rtr_CDP_Neighbors_Hash_Table_Access());
+        Rtr_CDP_Neighbors_Hash_Table_Set(nullptr);
         rtrrec::release_device(device_);
         device_ = nullptr;
         rtrrec::listings_release(PluginVendor::cisco);

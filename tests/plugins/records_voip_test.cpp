@@ -251,7 +251,10 @@ TEST_F(VoiceRecordsBuildTest, PasswordGroupsZoneMappingsCallLimitsAndMgcpProfile
     EXPECT_EQ(at<RtrT_VoIP_MGCP_Profile_Timeout>(profile->timeout_lptr, 1)->timeout_value, 30000);
     EXPECT_EQ(prg_list_size(d->mgcp_ptr->call_agent_lptr), 0) << "a profile's agent is not the device's";
     EXPECT_EQ(d->voip_configured, 1);
-    EXPECT_TRUE(messages().empty());
+    /* A profile line the reader does not take is reported, not dropped. */
+    EXPECT_EQ(messages(), std::vector<std::string>{"Device Configuration Import : A statement not read in file "
+                                                   "(gw.cfg)|line 15: max1: not read"});
+    Ets_Msg_Entries_Clear();
 
     /* A malformed password-group line is reported by its first words, never with a password. */
     make("hostname gw2\ngatekeeper\n security password-group PG3 send-password\n"

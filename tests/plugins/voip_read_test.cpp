@@ -6,6 +6,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 using namespace rtrcfg;
 
@@ -27,7 +28,7 @@ const char *kVoice = "hostname gw\n"
                      " security password k3y level some\n"
                      "voice class codec 3\n"
                      " codec preference 1 g729r8 bytes 30\n"
-                     " h225 timeout setup 5\n" /* an H.323 class setting: passed over here */
+                     " h225 timeout setup 5\n" /* an H.323 class setting: reported here */
                      "voice class h323 4\n"
                      " h225 timeout setup x\n"
                      "gw-accounting aaa\n"
@@ -62,6 +63,7 @@ TEST(VoipIosReader, StatementsInOrderWithProblems) {
         {VoiceOp::none, "", 0, "security password: expected PASSWORD level all|endpt|per-call"},
         {VoiceOp::voice_class, "codec", 3, ""},
         {VoiceOp::vc_codec, "g729r8", 1, ""},
+        {VoiceOp::none, "", 0, "h225: not read"},
         {VoiceOp::voice_class, "h323", 4, ""},
         {VoiceOp::none, "", 0, "h225 timeout setup: bad time-out"},
         {VoiceOp::gw_accounting, "aaa", 0, ""},
@@ -87,12 +89,69 @@ TEST(VoipIosReader, StatementsInOrderWithProblems) {
     }
     EXPECT_EQ(ir.statements[5].text2, "digital");
     EXPECT_EQ(ir.statements[13].number2, 30); /* the codec's payload bytes */
-    EXPECT_EQ(ir.statements[18].texts, (std::vector<std::string>{"cm2", "cm3"}));
+    EXPECT_EQ(ir.statements[19].texts, (std::vector<std::string>{"cm2", "cm3"}));
     /* a line under "voice service voip / h323" is read as a setting of the H.323 gateway */
     const VoiceStatement &transport = ir.statements[8];
     EXPECT_EQ(transport.value, 2);
     EXPECT_FALSE(transport.value2.has_value()) << "no call count given";
     EXPECT_EQ(cfg.voice_lines[transport.line_index].text, "session transport udp");
+}
+
+// A line no row of its block takes is reported by its keyword with its line, never dropped:
+// the global registration settings, dial-peer, gatekeeper and "voice service" lines (the service's
+// own, and those of its h323 and sip sub-blocks) the model has no place for. The words after the
+// keyword (a key, perhaps) are never named.
+TEST(VoipIosReader, LinesNoRowTakesAreReported) {
+    const DeviceConfig cfg = parse_ios("hostname gw\n"
+                                       "voice service voip\n"
+                                       " allow-connections h323 to sip\n"
+                                       " fax protocol t38\n"
+                                       " h323\n"
+                                       "  call start slow\n"
+                                       "  session transport udp\n"
+                                       " sip\n"
+                                       "  early-offer forced\n"
+                                       "voice register global\n"
+                                       " mode cme\n"
+                                       " source-address 10.3.3.1 port 5060\n"
+                                       " max-pool 10\n"
+                                       "dial-peer voice 100 voip\n"
+                                       " destination-pattern 1...\n"
+                                       " dtmf-relay rtp-nte\n"
+                                       " fax protocol t38\n"
+                                       " ip qos dscp ef media\n"
+                                       " password S3CRET\n"
+                                       "gatekeeper\n"
+                                       " lrq forward-queries\n"
+                                       " endpoint ttl 60\n"
+                                       " no shutdown\n");
+    const VoiceIr ir = read_ios_voice(cfg.voice_lines);
+    std::vector<std::string> reported;
+    for (const VoiceStatement &st : ir.statements)
+        for (const VoiceProblem &p : st.problems)
+            reported.push_back(std::to_string(p.line) + " " + p.statement + ": " + p.reason);
+    const char *kGlobal = "the global registration settings have no place in the model; not read";
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            "4 fax: not read",
+                            "6 call: not read",
+                            "9 early-offer: not read",
+                            std::string("11 mode: ") + kGlobal,
+                            std::string("12 source-address: ") + kGlobal,
+                            std::string("13 max-pool: ") + kGlobal,
+                            "16 dtmf-relay: not read",
+                            "17 fax: not read",
+                            "18 ip: not read",
+                            "19 password: not read",
+                            "21 lrq: not read",
+                            "22 endpoint: not read",
+                        }));
+    bool transport = false, status = false;
+    for (const VoiceStatement &st : ir.statements) {
+        transport = transport || st.op == VoiceOp::h323_transport;
+        status = status || st.op == VoiceOp::gk_status;
+    }
+    EXPECT_TRUE(transport) << "the readable lines around them are still read";
+    EXPECT_TRUE(status);
 }
 
 // The blocks read line by line: a statement that has its effect even when a value in it is bad

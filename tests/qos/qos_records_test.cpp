@@ -34,8 +34,8 @@ TEST_F(QosRecords, VendorDefaultsAndEmptyRecord) {
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.os));
         RtrT_QoS *qos = Rtr_QoS_Create(c.os);
-        EXPECT_EQ(qos->default_value_123, c.v123);
-        EXPECT_EQ(qos->default_value_124, c.v124);
+        EXPECT_EQ(qos->create_default_first, c.v123);
+        EXPECT_EQ(qos->create_default_second, c.v124);
         PrgT_List **lists = &qos->rate_limit_acls;
         for (int i = 0; i < 16; ++i) {
             ASSERT_NE(lists[i], nullptr);

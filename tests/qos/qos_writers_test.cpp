@@ -145,14 +145,19 @@ TEST_F(QosWriterTest, EtherChannelMemberFallsBackPerMechanism) {
     RtrT_Interface *channel = physical(d, "Port-channel1");
     RtrT_Interface_QoS *cq = Rtr_Interface_Settings_QoS_Get(channel);
     prg_list_insert(cq->outbound_policies, prg_string_copy("A"), -1);
+    prg_list_insert(cq->inbound_policies, prg_string_copy("CIN"), -1);
     cq->priority_list = 5;
     cq->inbound_policer = Rtr_QoS_Policer_Get(qos, "P");
     RtrT_Interface *member = physical(d, "Gi0/2");
     RtrT_Interface_QoS *mq = Rtr_Interface_Settings_QoS_Get(member);
     prg_list_insert(mq->outbound_policies, prg_string_copy("OWN"), -1);
+    /* The member's own record holds an inbound list with nothing in it: the channel's is taken. */
+    ASSERT_NE(mq->inbound_policies, nullptr);
+    ASSERT_EQ(prg_list_size(mq->inbound_policies), 0);
     Rtr_Interface_Settings_EtherChannel_Get(member)->channel_intf_ptr = channel;
     Rtr_Attrs_Config_Physical_Interface_QoS(member, n);
-    const std::vector<std::string> want = {"Outbound Traffic Policy=OWN", "Priority Queuing=5", "Inbound Policing=P"};
+    const std::vector<std::string> want = {"Outbound Traffic Policy=OWN", "Inbound Traffic Policy=CIN", "Priority Queuing=5",
+                                           "Inbound Policing=P"};
     EXPECT_EQ(scheme(n, "0"), want);
 }
 
@@ -471,6 +476,10 @@ TEST_F(QosWriterTest, CongestionAndFairQueueingRows) {
         RtrT_QoS_DWFQ_Profile *p = Rtr_QoS_DWFQ_Profile_Create();
         Rtr_QoS_DWFQ_Profile_Name_Set(p, ("D" + std::to_string(++serial)).c_str());
         p->type = type;
+        if (type == 1) {
+            p->aggregate_limit = 200;
+            p->individual_limit = 40;
+        }
         prg_list_insert(qos->dwfq_profiles, p, -1);
     }
     RtrT_QoS_Class_Based_WFQ_Profile *cb = Rtr_QoS_Class_Based_WFQ_Profile_Create();
@@ -495,7 +504,11 @@ TEST_F(QosWriterTest, CongestionAndFairQueueingRows) {
     EXPECT_EQ(count(n, wfq + "Class-based DWFQ Profiles"), 2);
     expect_texts(n, {
                         {wfq + "Class-based DWFQ Profiles [1].Match Property", "ToS"},
-                        {wfq + "Class-based DWFQ Profiles [1].Aggregate Queue Limit", "-1"},
+                        {wfq + "Class-based DWFQ Profiles [0].Aggregate Queue Limit", "200"},
+                        {wfq + "Class-based DWFQ Profiles [0].Individual Queue Limit", "40"},
+                        /* a profile that sets no limit leaves both to the model */
+                        {wfq + "Class-based DWFQ Profiles [1].Aggregate Queue Limit", test_support::kNotWritten},
+                        {wfq + "Class-based DWFQ Profiles [1].Individual Queue Limit", test_support::kNotWritten},
                         {wfq + "Class-based WFQ Profiles [0].Bandwidth Value", "Not Used"},
                         {wfq + "Class-based WFQ Profiles [0].Bandwidth Type", "None"},
                     });

@@ -70,7 +70,8 @@ TEST_F(IsisWriterTest, UntouchedInstancesPerVendorProfile) {
         EXPECT_EQ(at(c.path), c.expected);
     }
     EXPECT_EQ(real(kQ + ".LS PDU Parameters [0].Refresh Interval [0].Level-2"), 900.0);
-    EXPECT_EQ(real(kQ + ".SPF Calculation Parameters [0].Level-1 [0].Minimum Interval"), 0.0); // unset: not written
+    EXPECT_EQ(test_support::cell_text_or_unset(node_, kQ + ".SPF Calculation Parameters [0].Level-1 [0].Minimum Interval"),
+              test_support::kNotWritten);
     EXPECT_EQ(count(node_, kRow + ".Address Family Configuration"), 0);
     EXPECT_EQ(Vos_Error_Records_Count(), 0);
 }

@@ -107,7 +107,7 @@ TEST_F(OspfRipWriterTest, OspfProcessRowCarriesNetworksSpfAndOptions) {
                         {p + ".Default Route Information.Metric Type", "External Type 1"},
                         {p + ".Nonstop Forwarding.Type", "IETF"},
                         {q + ".LSA Threshold.Time Interval", "6"},
-                        {p + ".LSA Threshold.Time Interval", "0"}, // 5 is the default: not written
+                        {p + ".LSA Threshold.Time Interval", test_support::kNotWritten}, // 5 is the default
                     });
     EXPECT_EQ(count(n, p + ".Sham Links"), 2); // the second area's link does not overwrite the first's
     EXPECT_EQ(text(n, "OSPF Parameters.Processes [1].Process Tag"), "<unreadable>");

@@ -182,7 +182,7 @@ TEST_F(PolicyListWriterTest, DampingTemplatesRoutePolicyAndDefaultRoutes) {
     expect_texts(n, {
                         {dc + " [0].Name", "flap"},
                         {dc + " [0].Half Life", "15"},
-                        {dc + " [0].Reuse", "0"}, /* unset: the model's default */
+                        {dc + " [0].Reuse", test_support::kNotWritten},
                         {dc + " [1].Name", ""},
                         {dc + " [1].Reuse", "750"},
                         {dc + " [1].Supress", "2000"},

@@ -15,7 +15,7 @@ namespace attrs_test {
 namespace {
 
 class CheckPointWriterTest : public AttrsTest {
-protected:
+public:
     /* A firewall node and the PIX instance of its description. */
     RtrT_PIX_Instance *firewall(EtsT_Obj_Handle *node_h) {
         Ets_Topo_Node_Create(node_h, top_, "CP1", "firewall");
@@ -72,6 +72,80 @@ TEST_F(CheckPointWriterTest, NewGlobalPropertySectionsWriteTheirCreationValues) 
     for (const char *key : {"Implied Rules", "Administrative notifications", "SLA violation"})
         EXPECT_FALSE(has(n, gp + "Log and Alert." + key)) << key;
     EXPECT_FALSE(has(n, gp + "VPN Net.Track Accepted Traffic"));
+}
+
+/* One key of a global-property section set alone, on a node of its own: that key's cell shows the
+ * set value and every other key of the section the clear one. Creation values are alike for most
+ * keys, so this is what shows a cell that reads another key's field. */
+template <class Section, size_t N>
+void each_key_alone(CheckPointWriterTest &t, const char *section, const std::pair<const char *, int32_t Section::*> (&keys)[N],
+                    Section *(*create)(), Section *RtrT_CheckPoint_Global_Preferences::*slot, int32_t set, int32_t clear,
+                    const char *set_text, const char *clear_text) {
+    for (size_t k = 0; k < N; ++k) {
+        SCOPED_TRACE(keys[k].first);
+        EtsT_Obj_Handle n;
+        RtrT_PIX_Instance *pix = t.firewall(&n);
+        RtrT_CheckPoint_Global_Preferences *prefs = pix->checkpoint_global_preferences =
+            Rtr_CheckPoint_Global_Preferences_Create();
+        Section *s = prefs->*slot = create();
+        for (size_t i = 0; i < N; ++i) s->*(keys[i].second) = i == k ? set : clear;
+        t.write();
+        for (size_t i = 0; i < N; ++i)
+            EXPECT_EQ(test_support::cell_text(n, t.gp + section + "." + keys[i].first), i == k ? set_text : clear_text)
+                << keys[i].first;
+    }
+}
+
+TEST_F(CheckPointWriterTest, EachGlobalPropertyKeyReadsItsOwnField) {
+    using SI = RtrT_CheckPoint_Stateful_Inspection;
+    const std::pair<const char *, int32_t SI::*> stateful[] = {{"Stateful UDP Replies", &SI::udp_replies},
+                                                               {"Stateful UDP Replies from any port", &SI::udp_replies_any_port},
+                                                               {"Stateful ICMP Replies", &SI::icmp_replies},
+                                                               {"Stateful ICMP Errors", &SI::icmp_errors},
+                                                               {"Stateful IP", &SI::stateful_ip},
+                                                               {"Out of State TCP", &SI::out_of_state_tcp},
+                                                               {"Out of State UDP", &SI::out_of_state_udp},
+                                                               {"Out of State ICMP", &SI::out_of_state_icmp}};
+    each_key_alone(*this, "Stateful Inspection", stateful, Rtr_CheckPoint_Stateful_Inspection_Create,
+                   &RtrT_CheckPoint_Global_Preferences::stateful_inspection, 1, 0, "Accept", "Drop");
+
+    using IR = RtrT_CheckPoint_Implied_Rules;
+    const std::pair<const char *, int32_t IR::*> implied[] = {
+        {"VPN-1 & Firewall-1 control connections", &IR::control_connections},
+        {"Remote Access control connections", &IR::remote_access_control},
+        {"Outgoing Packets Originating From Gateway", &IR::gateway_outgoing},
+        {"RIP", &IR::rip},
+        {"Domain Name over UDP (Queries)", &IR::dns_udp},
+        {"Domain Name over TCP (Zone Transfer)", &IR::dns_tcp},
+        {"ICMP Requests", &IR::icmp_requests},
+        {"CPRID connections (SmartUpdate)", &IR::cprid_connections},
+        {"Dynamic address Modules DHCP traffic", &IR::dhcp_traffic}};
+    each_key_alone(*this, "Implied Rules", implied, Rtr_CheckPoint_Implied_Rules_Create,
+                   &RtrT_CheckPoint_Global_Preferences::implied_rules, 3, 0, "Last", "Disabled");
+
+    using NP = RtrT_CheckPoint_NAT_Preferences;
+    const std::pair<const char *, int32_t NP::*> nat[] = {
+        {"Translate destination on client side", &NP::translate_dest_client_side},
+        {"Allow bi-directional NAT", &NP::bidirectional_nat},
+        {"Automatic ARP Configuration", &NP::automatic_arp}};
+    each_key_alone(*this, "NAT", nat, Rtr_CheckPoint_NAT_Preferences_Create, &RtrT_CheckPoint_Global_Preferences::nat_preferences,
+                   1, 0, "Enabled", "Disabled");
+
+    using MO = RtrT_CheckPoint_Modules;
+    const std::pair<const char *, int32_t MO::*> modules[] = {
+        {"Firewall", &MO::firewall},
+        {"VPN-1", &MO::vpn1},
+        {"VPN-1 Net", &MO::vpn1_net},
+        {"SecureClient Proxy Server", &MO::secureclient_proxy},
+        {"SecureClient Software Distribution Server", &MO::secureclient_distribution},
+        {"Secondary Management Station", &MO::secondary_management},
+        {"Log Server", &MO::log_server},
+        {"SmartView Reporter", &MO::smartview_reporter},
+        {"SmartView Monitor", &MO::smartview_monitor},
+        {"User Authority Server", &MO::ua_server},
+        {"User Authority Web Access", &MO::ua_web_access}};
+    each_key_alone(*this, "Product Options", modules, Rtr_CheckPoint_Modules_Create, &RtrT_CheckPoint_Global_Preferences::modules,
+                   1, 0, "Enabled", "Disabled");
 }
 
 TEST_F(CheckPointWriterTest, CodesOutsideTheirTablesLeaveOnlyTheirOwnKey) {

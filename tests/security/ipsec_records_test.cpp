@@ -126,33 +126,6 @@ TEST_F(IPSecRecordsTest, DestroyReleasesAFullTree) {
     Rtr_IPSec_IKE_Policy_Certificates_Destroy(nullptr);
 }
 
-TEST(IPSecJoin, JoinsWithSingleCommasAndGivesNullForNothing) {
-    const struct {
-        const char *label;
-        std::initializer_list<const char *> items;
-        const char *joined;
-    } cases[] = {
-        {"one element is copied", {"abc"}, "abc"},
-        {"duplicates stay", {"abc", "def", "abc"}, "abc,def,abc"},
-        {"an empty first element leads with a comma", {"", "x"}, ",x"},
-        {"empty list", {}, nullptr},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.label);
-        PrgT_List *l = names(c.items);
-        char *joined = rtr_attrs_config_str_from_str_list(l);
-        if (c.joined) {
-            ASSERT_NE(joined, nullptr);
-            EXPECT_STREQ(joined, c.joined);
-        } else {
-            EXPECT_EQ(joined, nullptr);
-        }
-        prg_mem_free(joined);
-        prg_list_destroy(l, 1);
-    }
-    EXPECT_EQ(rtr_attrs_config_str_from_str_list(nullptr), nullptr);
-}
-
 TEST(IPSecSymbols, TablesAndCodesOutsideThem) {
     EXPECT_STREQ(rtr_ipsec_auth_algo_symbol(3), "HMAC-SHA1");
     EXPECT_EQ(rtr_ipsec_auth_algo_symbol(0), nullptr);

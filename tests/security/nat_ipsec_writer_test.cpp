@@ -407,5 +407,36 @@ TEST_F(NatIpsecWriterTest, DisabledIkeWritesOnlyItsStatusAndTheRestStillGoesIn) 
     EXPECT_EQ(text(n, r + "IPSec Proposals/Transform Sets.Proposals/Transform Sets [0].Name"), "ts");
 }
 
+/* The DH and PFS group codes are the groups' numbers: the groups the model names (14 and up
+ * among them) are written, other codes leave the model's default. */
+TEST_F(NatIpsecWriterTest, DhAndPfsGroupsByTheirNumbers) {
+    const struct {
+        int32_t code;
+        const char *dh, *pfs;
+    } cases[] = {{1, "Group 1", "Group 1"},    {3, "<Not Set>", "None"},     {5, "Group 5", "Group 5"},
+                 {14, "Group 14", "Group 14"}, {19, "Group 19", "Group 19"}, {24, "Group 24", "Group 24"},
+                 {31, "<Not Set>", "None"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        EtsT_Obj_Handle n = router(("groups-" + std::to_string(c.code)).c_str());
+        RtrT_Router_Desc *d = desc(n);
+        RtrT_IPSec_Security *root = d->ipsec_ptr = Rtr_IPSec_Security_Create();
+        append(root->ike_proposals, Rtr_IPSec_IKE_Proposal_Create())->dh_group = c.code;
+        RtrT_IPSec_Security_Association *sa = append(root->sas, Rtr_IPSec_Security_Association_Create());
+        sa->name = prg_string_copy("VPN");
+        sa->maps = prg_list_create();
+        RtrT_IPSec_Map *map = append(sa->maps, Rtr_IPSec_Map_Create());
+        map->type = 1;
+        map->pfs_group = c.code;
+        Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+        const std::string r = "IPSec Parameters.IPSec Information.";
+        EXPECT_EQ(text(n, r + "IKE Parameters.IKE Proposals.Proposals [0].DH Group"), c.dh);
+        EXPECT_EQ(text(n, r + "Security Associations/Static Crypto Map Sets [0].Security Associations/Crypto Maps [0].IKE SA/"
+                              "Crypto Map Properties.Static Crypto Map Properties.Perfect Forward Secrecy"),
+                  c.pfs);
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+    }
+}
+
 } // namespace
 } // namespace attrs_test

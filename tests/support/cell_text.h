@@ -45,9 +45,13 @@ inline bool cell_is_set(EtsT_Obj_Handle h, const std::string &path) { return Ets
 // In a table of {path, expected text}: the cell must hold nothing written (cell_is_set false).
 inline constexpr const char *kNotWritten = "<not written>";
 
-// The cell's text (as cell_text), or kNotWritten when nothing was written into it.
+// The cell's text (as cell_text), or kNotWritten when nothing was written into it; a path that
+// cannot be read (a misspelt column, a missing row) gives "<unreadable>", so that a kNotWritten
+// pin does not pass for a cell that is not there.
 inline std::string cell_text_or_unset(EtsT_Obj_Handle h, const std::string &path) {
-    return cell_is_set(h, path) ? cell_text(h, path) : kNotWritten;
+    const std::string text = cell_text(h, path);
+    if (text == "<unreadable>") return text;
+    return cell_is_set(h, path) ? text : kNotWritten;
 }
 
 // "count" of `path` ("" for the object itself); -99 when it cannot be read.

@@ -1,7 +1,8 @@
 // One run of the built `pellarin import` for the end-to-end tests: a fresh folder, the command
 // with the sanitizers reporting leaks through its exit status, then its stderr, the saved
 // project and, when asked, `pellarin show`'s output. A run asked for as shared is made once for
-// all the tests of a ctest run that ask for it (support/shared_run.h).
+// all the tests of a ctest run that ask for it (support/shared_run.h). ran_cleanly tells whether a
+// run ended well.
 #pragma once
 
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "support/project_file.h"
@@ -42,6 +44,20 @@ struct ImportSteps {
     std::function<void(const std::filesystem::path &)> before{};
     std::function<void(const std::filesystem::path &, ImportRun &)> after{};
 };
+
+/* A run of the command that ended well: exit status 0, and on its stderr no sanitizer report
+ * (leak, overrun) and no undefined behaviour, which the sanitizers print there whatever the
+ * caller's options say. On failure the message gives the status and the stderr. */
+inline ::testing::AssertionResult ran_cleanly(int status, const std::string &err) {
+    if (status == 0 && err.find("Sanitizer") == std::string::npos && err.find("runtime error:") == std::string::npos)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "status " << status << "\n" << err;
+}
+/* The same for a run that holds its `status` and `err` (ImportRun and the like). */
+template <class Run>
+::testing::AssertionResult ran_cleanly(const Run &run) {
+    return ran_cleanly(run.status, run.err);
+}
 
 /* `pellarin import ARGS --project project.json` in a folder of the temporary directory named after
  * `tag` (and this process), or in the folder of the same run shared by the tests. */

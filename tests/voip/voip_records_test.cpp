@@ -7,7 +7,6 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_fixed_defaults.h"
-#include "security/ipsec_symbols.h"
 #include "support/pool_balance.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
@@ -246,23 +245,6 @@ TEST_F(VoipRecordsTest, ConfigurationReleaseMayRunTwice) {
     EXPECT_EQ(d_->dial_peer_lptr, nullptr);
     Rtr_VoIP_Configuration_Destroy(d_);
     Rtr_VoIP_Configuration_Destroy(nullptr);
-}
-
-TEST(VoipStrListJoin, JoinsWithCommas) {
-    EXPECT_EQ(rtr_attrs_config_str_from_str_list(nullptr), nullptr);
-    PrgT_List *list = prg_list_create();
-    EXPECT_EQ(rtr_attrs_config_str_from_str_list(list), nullptr);
-    prg_list_insert(list, prg_string_copy("abc"), PRGC_LISTPOS_TAIL);
-    char *one = rtr_attrs_config_str_from_str_list(list);
-    EXPECT_STREQ(one, "abc");
-    EXPECT_NE(one, prg_list_access(list, 0));
-    prg_mem_free(one);
-    prg_list_insert(list, prg_string_copy("def"), PRGC_LISTPOS_TAIL);
-    prg_list_insert(list, prg_string_copy("abc"), PRGC_LISTPOS_TAIL);
-    char *three = rtr_attrs_config_str_from_str_list(list);
-    EXPECT_STREQ(three, "abc,def,abc");
-    prg_mem_free(three);
-    prg_list_destroy(list, 1);
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(VoipWritersTest, GatewayParameters) {
                          {g + "Transport Protocol", "Default"}, /* 4: left as the model has it */
                          {g + "H225 TCP Call Idle Timeout", "Never"},
                          {g + "Gateway Information.H323 Gateway ID", "GW1"},
-                         {g + "Gateway Information.Source IP Address", "0.0.0.0"},
+                         {g + "Gateway Information.Source IP Address", ""}, /* none given: left unwritten */
                          {g + "Gateway Information.Technology Prefix [0].Prefixes", "1#"},
                          {g + "Gateway Information.Gatekeeper Information [0].H323 ID", "GK1"},
                          {g + "Gateway Information.Gatekeeper Information [0].IP Address", "10.0.0.1"},

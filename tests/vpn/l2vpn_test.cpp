@@ -184,12 +184,29 @@ TEST_F(L2vpnTest, L2tpClassRowsAndCrossConnects) {
     c->retransmit_retries = 99;
     c->authentication = 1;
     c->encryption_type = 7;
+    /* A value of its own in every numeric field, so that a cell given another field's value shows. */
+    RtrT_L2TP_Control_Channel *v = list_append(&l, RtrT_L2TP_Control_Channel_Create());
+    v->receive_window_size = 41;
+    v->retransmit_initial_retries = 42;
+    v->retransmit_retries = 43;
+    v->retransmit_timeout_min = 44;
+    v->retransmit_timeout_max = 45;
+    v->timeout = 46;
+    v->hello_interval = 47;
     RtrT_L2TP_Control_Channel_Attr_Set(l, node_);
     const std::string t = "L2TP Control Channel Parameters";
     expect_texts(node_, {{t + " [0].Receive Window Size", "30"},
                          {t + " [0].Retransmit [0].Initial Retries", "2"},
                          {t + " [0].Retransmit [0].Retries", "15"},
+                         {t + " [0].Retransmit [0].Timeout Min", "1"},
                          {t + " [0].Retransmit [0].Timeout Max", "8"},
+                         {t + " [2].Receive Window Size", "41"},
+                         {t + " [2].Retransmit [0].Initial Retries", "42"},
+                         {t + " [2].Retransmit [0].Retries", "43"},
+                         {t + " [2].Retransmit [0].Timeout Min", "44"},
+                         {t + " [2].Retransmit [0].Timeout Max", "45"},
+                         {t + " [2].Timeout", "46"},
+                         {t + " [2].Hello Interval", "47"},
                          {t + " [0].Timeout", "300"},
                          {t + " [0].Authentication", "None"},
                          {t + " [0].Hello Interval", "60"},

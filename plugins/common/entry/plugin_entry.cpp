@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -28,11 +29,14 @@
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_dmsfc_redundancy.h"
+#include "import/rtr_import_reimport.h"
 #include "import/rtr_msfc.h"
+#include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
+#include "mgmt/rtr_edm_common.h"
 #include "network/rtr_cdp.h"
 #include "parse_ahead.h"
 
@@ -69,19 +73,60 @@ bool own_language(PluginVendor vendor, Syntax syntax) {
     return syntax == Syntax::junos_braces || syntax == Syntax::junos_set || syntax == Syntax::screenos || syntax == Syntax::sros;
 }
 
-/* A file to pre-parse and whether it may be in the other vendor's language. */
+/* A file to pre-parse and whether it may be in the other vendor's language. A file handed to
+ * the plugin by name (a reimport, a configlet run) has the rule bases its Check Point database
+ * was read with (the database reads no others), and one read only for its show-command listings
+ * (`listings_only`) was handed with a configuration whose device it fed. */
 struct FileToRead {
     std::string path;
     bool any_language;
+    bool listings_only = false;
+    std::optional<std::vector<std::string>> rule_bases;
 };
 
-/* The files named in the file selection record; consumes them. */
+/* The rule bases of each Check Point database handed by name in this run, by its path: the
+ * parse reads a database with those (the calling thread fills this before any worker starts). */
+std::unordered_map<std::string, std::vector<std::string>> &handed_rule_bases() {
+    static std::unordered_map<std::string, std::vector<std::string>> bases;
+    return bases;
+}
+
+/* The rule bases to read a database file with: those it was handed with, or none given (the
+ * rule bases of its folder) for a file found in a folder. */
+const std::vector<std::string> *rule_bases_of(const std::string &path) {
+    const auto &bases = handed_rule_bases();
+    const auto it = bases.find(path);
+    return it == bases.end() ? nullptr : &it->second;
+}
+
+/* The files named in the file selection record, each followed by the files the run notes to be
+ * read with it; consumes them. A file named in its own right is read as such even when it is
+ * also noted with another one. */
 void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<FileToRead> &files) {
+    handed_rule_bases().clear();
+    std::vector<FileToRead> with;
     while (prg_list_size(selection->files) > 0) {
         char *path = static_cast<char *>(prg_list_remove(selection->files, PRGC_LISTPOS_HEAD));
-        if (path != nullptr && *path != '\0') files.push_back({path, true});
+        if (path != nullptr && *path != '\0') {
+            FileToRead file{path, true};
+            file.rule_bases.emplace();
+            const int32_t n = Rtr_Import_Companion_File_Count(path);
+            for (int32_t i = 0; i < n; ++i) {
+                int32_t kind = RTRC_DEVICE_COMPANION_LISTING;
+                const char *other = Rtr_Import_Companion_File_Get(path, i, &kind);
+                if (other == nullptr) continue;
+                if (kind == RTRC_DEVICE_COMPANION_RULE_BASE) file.rule_bases->emplace_back(other);
+                else with.push_back({other, true, true});
+            }
+            handed_rule_bases()[file.path] = *file.rule_bases;
+            files.push_back(std::move(file));
+        }
         prg_mem_free(path);
     }
+    std::unordered_set<std::string> named;
+    for (const FileToRead &f : files) named.insert(f.path);
+    for (FileToRead &f : with)
+        if (named.count(f.path) == 0) files.push_back(std::move(f));
     selection->explicit_files = 0;
 }
 
@@ -223,7 +268,8 @@ void context_files_drop(PrgT_String_Hash_Table *table, const PreparseRun &run) {
  * thread; the parsed configuration is freed by the thread that parsed it. */
 struct PreparseRead {
     bool readable = false;
-    std::string error; /* why the file could not be read */
+    bool listings_only = false; /* read for its listings only */
+    std::string error;          /* why the file could not be read */
     rtrcfg::ReadRefusal refusal = rtrcfg::ReadRefusal::unreadable;
     bool binary = false;
     std::vector<rtrcfg::show::Capture> captures; /* show-command listings */
@@ -249,6 +295,12 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     }
     r.readable = true;
     const Syntax syntax = rtrcfg::detect_syntax(text);
+    if (file.listings_only) {
+        /* Its listings only, after their prompts when the file is a configuration too. */
+        r.listings_only = true;
+        r.captures = listings_find(text, file.path.c_str(), vendor, syntax != Syntax::none);
+        return r;
+    }
     /* Show-command listings beside the configurations (or in them, after their prompts) are read,
      * not passed over; a file of listings only is no device of its own. */
     if (syntax == Syntax::none) {
@@ -269,7 +321,7 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
             return r;
         }
         r.captures = listings_find(text, file.path.c_str(), vendor, true);
-        rtrcfg::checkpoint_complete(config, file.path.c_str());
+        rtrcfg::checkpoint_complete(config, file.path.c_str(), file.rule_bases ? &*file.rule_bases : nullptr);
         r.companions_taken = config.checkpoint.companion_files;
         r.context_files = pix_context_files(config, file.path.c_str());
         r.facts.emplace(preparse_facts(config, file.path.c_str()));
@@ -285,6 +337,10 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
         /* The message says which file and what kept it from being read, as the summary does. */
         const std::string line = "File skipped: " + file.path + ": " + read.error;
         Ets_Msg_Info_Logged(0, line.c_str(), nullptr, nullptr);
+        return;
+    }
+    if (read.listings_only) {
+        listings_keep(vendor, std::move(read.captures), file.path.c_str(), true);
         return;
     }
     if (read.companion) {
@@ -378,7 +434,8 @@ struct ParseRead {
     std::optional<FileDate> date; /* the file's date, asked right after its text was read */
 };
 
-std::unique_ptr<ParseRead> parse_read(const std::string &path) {
+/* `rule_bases`: those to read a Check Point database with (rule_bases_of). */
+std::unique_ptr<ParseRead> parse_read(const std::string &path, const std::vector<std::string> *rule_bases) {
     auto read = std::make_unique<ParseRead>();
     ParseRead &r = *read;
     std::string text, error;
@@ -392,7 +449,7 @@ std::unique_ptr<ParseRead> parse_read(const std::string &path) {
     date.date = when;
     r.date = date;
     r.config = rtrcfg::parse_any(text);
-    rtrcfg::config_complete(r.config, path.c_str());
+    rtrcfg::config_complete(r.config, path.c_str(), rule_bases);
     return read;
 }
 
@@ -402,8 +459,9 @@ std::unique_ptr<ParseRead> parse_read(const std::string &path) {
  * switch): a file asked for that is not among the next few expected is read by the caller. */
 struct ParseAhead {
     std::vector<std::string> files;
-    std::size_t cursor = 0; /* the first file not asked for yet */
-    std::size_t window = 0; /* how far ahead of the cursor an asked file is looked for */
+    std::vector<std::optional<std::vector<std::string>>> rule_bases; /* by file, rule_bases_of */
+    std::size_t cursor = 0;                                          /* the first file not asked for yet */
+    std::size_t window = 0;                                          /* how far ahead of the cursor an asked file is looked for */
     /* Files the caller has built its devices from, freed by the workers; declared before the
      * pool, so that the pool's workers are stopped before it goes. */
     Retired<std::unique_ptr<ParseRead>> retired;
@@ -430,6 +488,10 @@ void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
             if (module != nullptr && module != state && module->file_name != nullptr)
                 ahead->files.emplace_back(module->file_name);
         }
+        for (const std::string &file : ahead->files) {
+            const std::vector<std::string> *bases = rule_bases_of(file);
+            ahead->rule_bases.push_back(bases ? std::optional<std::vector<std::string>>(*bases) : std::nullopt);
+        }
     } catch (...) {
         prg_list_destroy(states, 0);
         return; /* out of memory: every file is read when asked for */
@@ -438,7 +500,7 @@ void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
     ParseAhead *const run = ahead.get();
     ahead->pool = ordered_ahead_start<std::unique_ptr<ParseRead>>(run->files.size(), [run](std::size_t i) {
         run->retired.release();
-        return parse_read(run->files[i]);
+        return parse_read(run->files[i], run->rule_bases[i] ? &*run->rule_bases[i] : nullptr);
     });
     if (ahead->pool == nullptr) return;
     ahead->window = 2 * std::size_t{parse_thread_count()};
@@ -477,6 +539,27 @@ void parse_ahead_retire(PluginVendor vendor, std::unique_ptr<ParseRead> read) {
     if (slot != nullptr) slot->retired.put(std::move(read));
 }
 
+/* The run summary's lists of what a file leaves unknown: a configuration whose language states
+ * its OS version but which states none (nor does a "show version" listing of its device), and a
+ * switch's configuration that defines no VLAN. A layer-3-only import takes no switch as one: it
+ * lists none. */
+void missing_information_note(const DeviceConfig &config, const RtrT_Device *device, const char *file_name) {
+    const bool versioned = config.syntax == Syntax::ios || config.syntax == Syntax::catos || config.junos();
+    const char *version = Rtr_Edm_System_Info_OS_Version_Get(device);
+    if (versioned && (version == nullptr || *version == '\0')) Rtr_Summary_Add_No_Version(file_name);
+    const bool layer2 = config.kind == rtrcfg::DeviceKind::switch_l2 || config.kind == rtrcfg::DeviceKind::router_switch;
+    if (layer2 && config.vlans.empty() && !RtrE_L3_Only_Import) Rtr_Summary_Add_No_VLAN_Info(file_name);
+}
+
+/* A switch or router-switch of whose CDP neighbours no listing was read: listed in the run
+ * summary by its name (not in a layer-3-only import). */
+void missing_cdp_note(const RtrT_Device *device) {
+    if (device == nullptr || RtrE_L3_Only_Import) return;
+    if (device->device_type != RTRC_DEVICE_SWITCH && device->device_type != RTRC_DEVICE_ROUTER_SWITCH) return;
+    const char *host = Rtr_Device_Hostname_Get(device);
+    if (host != nullptr && !listings_cdp_read(host)) Rtr_Summary_Add_No_CDP(host);
+}
+
 /* How a file is parsed: as a device of its own, or as the routing module of a switch (no
  * module marker then: the module is the switch's router half). */
 enum class ParseAs { device, module };
@@ -502,7 +585,9 @@ void dual_modules_prepare(PrgT_String_Hash_Table *table) {
 /* The switches whose "show module" listing names two routing modules by serial number, paired
  * with the modules' files by the serial numbers of the modules' "show version" listings: each
  * module is the designated one of its own file, and the pair's first module, attached to its
- * switch, names the second as its partner. The list of switches is released afterwards. */
+ * switch, names the second as its partner. A switch of which only one module's file is known
+ * by its serial number still has two modules: it keeps the pair's mode and its supervisor type
+ * with the module it has. The list of switches is released afterwards. */
 void serial_modules_pair(PrgT_String_Hash_Table *table) {
     PrgT_List *switches = Rtr_MSFC_Switch_Info_List_Get();
     if (switches == nullptr) return;
@@ -526,7 +611,7 @@ void serial_modules_pair(PrgT_String_Hash_Table *table) {
         auto *sw = entry != nullptr && entry->switch_device_key != nullptr
                        ? static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, entry->switch_device_key))
                        : nullptr;
-        if (sw != nullptr && sw->paired_msfc_ptr != nullptr && sw->secondary_msfc_file != nullptr) sw->dual_router = 1;
+        if (sw != nullptr && sw->paired_msfc_ptr != nullptr) sw->dual_router = 1;
     }
     Rtr_MSFC_Switch_Info_List_Destroy();
 }
@@ -563,10 +648,12 @@ PLUGIN_SHARED_API PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *pl
         if (plugin == nullptr) return table;
         std::vector<FileToRead> files;
         RtrT_Plugin_File_Selection *selection = plugin->selection_ptr;
-        if (selection != nullptr && selection->explicit_files == 1) {
+        const bool handed = selection != nullptr && selection->explicit_files == 1;
+        if (handed) {
             selected_files_take(selection, files);
             dir_table_release(plugin);
         } else {
+            handed_rule_bases().clear();
             table_files_take(plugin, vendor, files);
         }
         std::unordered_set<std::string> seen;
@@ -583,9 +670,12 @@ PLUGIN_SHARED_API PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *pl
         /* The listings' devices, and the serial numbers the routing-module pairing may need. */
         listings_match(vendor, table);
         /* Routing modules a switch's module listing names join their switch; those CDP shows on a
-         * switch's VLAN interface join it too. */
-        if (vendor == PluginVendor::cisco) serial_modules_pair(table);
-        if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr) {
+         * switch's VLAN interface join it too. Files handed by name (a reimport, a configlet run)
+         * are paired as the model records their devices, by the run: the listings read with them
+         * pair nothing a second time. */
+        if (vendor == PluginVendor::cisco && handed) Rtr_MSFC_Switch_Info_List_Destroy();
+        else if (vendor == PluginVendor::cisco) serial_modules_pair(table);
+        if (vendor == PluginVendor::cisco && !handed && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr) {
             Rtr_CDP_Preparse_MSFC_Combine(table);
             dual_modules_prepare(table);
         }
@@ -599,6 +689,7 @@ PLUGIN_SHARED_API PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *pl
 PLUGIN_SHARED_API RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
     if (state == nullptr) return nullptr;
     RtrT_Device *device = file_parse(state->file_name);
+    missing_cdp_note(device);
     /* A switch whose routing module was attached to it (CDP saw the module on a VLAN
      * interface): the module's file is parsed too and becomes the switch's router half. */
     RtrT_Preparser_State *module = state->paired_msfc_ptr;
@@ -689,7 +780,7 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
             configlets_append(file_name, text);
             read->readable = true;
             read->config = rtrcfg::parse_any(text);
-            rtrcfg::config_complete(read->config, file_name);
+            rtrcfg::config_complete(read->config, file_name, rule_bases_of(file_name));
         }
         if (!read->readable) return nullptr;
         const DeviceConfig &config = read->config;
@@ -701,12 +792,17 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
             const rtrcfg::ledger::Scope scope(config.ledger);
             device = build_device(config, file_name, read->date ? &*read->date : nullptr);
         }
+        /* The rule bases a Check Point database was read with are read with it again when the
+         * device is imported again from its stored copies. */
+        for (const std::string &base : config.checkpoint.companion_files)
+            Rtr_Device_Companion_File_Add(device, base.c_str(), RTRC_DEVICE_COMPANION_RULE_BASE);
         if (listing) unaccounted_list(file_name, text, config);
         /* A routing module's file read without its switch: its description is marked, so that
          * the import's partial-device and layer-3-only filters know it. */
         if (as == ParseAs::device && routing_module_config(config)) routing_module_mark(device);
         /* The device's show-command listings kept by the pre-parse. */
         for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper}) listings_apply(vendor, device);
+        if (device != nullptr) missing_information_note(config, device, file_name);
         if (read_ahead) parse_ahead_retire(from, std::move(read));
         return device;
     } catch (...) {

@@ -73,6 +73,12 @@ RtrT_Packet_Filter_Entry *entry_create(const AclEntry &a) {
     if (a.precedence) Rtr_Packet_Filter_Entry_Precedence_Set(e, nullptr, *a.precedence);
     Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, address_of(a.src));
     Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(e, address_of(a.dst));
+    if (a.ip_option) {
+        e->ip_option_present = 1;
+        set_text(e->ip_option_value, *a.ip_option);
+    }
+    e->tcp_syn = a.tcp_syn;
+    e->tcp_ack = a.tcp_ack;
     return e;
 }
 
@@ -290,6 +296,8 @@ void list_statement(AclCache &acls, const rtrcfg::AclListStatement &st) {
         rtrcfg::text::add_issue(acls.report, st.where, st.reason, st.line);
         return;
     case rtrcfg::AclListStatement::Kind::entry:
+        /* read without the part it names */
+        if (st.reason != nullptr) rtrcfg::text::add_issue(acls.report, st.where, st.reason, st.line);
         break;
     }
     if (!st.extended) {

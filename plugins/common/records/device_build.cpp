@@ -95,6 +95,7 @@ void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf
     if (!intf.description.empty() && Rtr_Interface_Description_Get(rec) == nullptr)
         Rtr_Interface_Description_Set(rec, intf.description.c_str());
     if (intf.shutdown) Rtr_Interface_Shutdown(rec);
+    if (intf.scope > 0) Rtr_Interface_Scope_Set(rec, intf.scope);
     if (intf.bandwidth_bps >= 0.0) Rtr_Interface_Bandwidth_Set(rec, intf.bandwidth_bps);
     if (intf.delay >= 0.0) Rtr_Interface_Delay_Set(rec, intf.delay);
     if (!intf.vrf_sitemap.empty()) Rtr_Interface_Vrf_Sitemap_Set(rec, intf.vrf_sitemap.c_str());
@@ -461,7 +462,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         acls_apply(desc, config, file_name);
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());
-        pix_apply(desc, config, interfaces.records());
+        pix_apply(desc, config, interfaces.records(), file_name);
         netscreen_apply(desc, config, interfaces.records(), file_name);
         checkpoint_apply(desc, config, file_name);
         tunnels_apply(config, interfaces.records(), file_name);

@@ -141,14 +141,16 @@ private:
     void junos_level(const MgmtLogging &v, int32_t *level);
     void junos_service(const MgmtLine &v);
 
-    /* The logging record; made with the system's own console and terminal levels: IOS logs every
-     * level to both, a firewall to neither unless told, and JunOS has no such default. */
+    /* The logging record; made with the system's own console, terminal and buffer values: IOS
+     * logs every level to all three in a 4096-byte buffer; a firewall logs to none of them unless
+     * told, and JunOS has no such defaults, so neither writes IOS's buffer level and size. */
     RtrT_Edm_Logging *log() {
         const bool made = Rtr_Edm_logging_access(common_, type_, device_->device_os) != nullptr;
         RtrT_Edm_Logging *lg = Rtr_Edm_logging_get(common_, type_, device_->device_os);
         if (lg == nullptr || made) return lg;
-        if (os_ == MgmtOs::firewall) lg->console_level = lg->terminal_level = -1;
-        else if (os_ == MgmtOs::junos) lg->console_level = lg->terminal_level = kLevelNotStated;
+        if (os_ == MgmtOs::firewall) lg->console_level = lg->terminal_level = lg->buffer_level = -1;
+        else if (os_ == MgmtOs::junos) lg->console_level = lg->terminal_level = lg->buffer_level = kLevelNotStated;
+        if (os_ == MgmtOs::firewall || os_ == MgmtOs::junos) lg->buffer_size = -1;
         return lg;
     }
     static constexpr int32_t kLevelNotStated = -2; /* a level the logging writer leaves unwritten */
@@ -507,6 +509,11 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtAaa &v) {
     case MgmtAaaKind::accounting:
         aaa_accounting(v);
         break;
+    case MgmtAaaKind::banner:
+    case MgmtAaaKind::fail_message:
+        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_))
+            set_text(v.kind == MgmtAaaKind::banner ? g->banner : g->fail_message, v.name);
+        break;
     case MgmtAaaKind::method_list:
     case MgmtAaaKind::firewall_method_list:
     case MgmtAaaKind::login_order:
@@ -648,6 +655,9 @@ void MgmtBuilder::method_list(const MgmtAaa &v) {
             for (const std::string &m : v.methods) push_text(ml->methods, m);
         return;
     }
+    /* The lists are written with the general information: a file that gives lists without "aaa
+     * new-model" (NX-OS, where AAA is always on) makes it too. */
+    Rtr_Edm_aaa_gen_info_get(common_, type_);
     if ((ml = Rtr_Edm_aaa_method_list_create_add(common_, type_)) == nullptr) return;
     set_text(ml->name, v.name);
     set_text(ml->type, v.type);

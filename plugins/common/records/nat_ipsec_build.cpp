@@ -56,6 +56,9 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule) {
     x->mode = rule.mode;
     x->direction = rule.inbound ? 0 : 1;
     x->extendable = rule.extendable ? 1 : 0;
+    x->alias = rule.no_alias ? 0 : 1;
+    x->payload = rule.no_payload ? 0 : 1;
+    x->add_route = rule.add_route ? 1 : 0;
     x->orig_pkt = Rtr_NAT_Orig_Pkt_Create();
     RtrT_NAT_Orig_Pkt_Src *orig = Rtr_NAT_Orig_Pkt_Src_Create();
     if (rule.destination) x->orig_pkt->dest = orig;
@@ -101,14 +104,29 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
     for (const rtrcfg::NatPool &p : cfg.pools) {
         RtrT_NAT_Pool *pool = append(nat->pool_list, Rtr_NAT_Pool_Create());
         pool->name = copy(p.name);
-        RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create());
-        entry->pool_type = p.type;
-        entry->addr_pool = copy(p.last.empty() ? p.first : p.first + "-" + p.last);
-        entry->mask = copy(p.mask);
-        entry->port = copy(p.port);
+        /* the range of the pool's line, or one entry per "address" line under it */
+        std::vector<std::string> ranges;
+        for (const auto &[first, last] : p.ranges) ranges.push_back(first + "-" + last);
+        if (ranges.empty()) ranges.push_back(p.last.empty() ? p.first : p.first + "-" + p.last);
+        for (const std::string &range : ranges) {
+            RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create());
+            entry->pool_type = p.type;
+            entry->addr_pool = copy(range);
+            entry->mask = copy(p.mask);
+            entry->port = copy(p.port);
+        }
     }
     std::vector<RtrT_NAT_Xlate *> xlates;
     for (const rtrcfg::NatRule &rule : cfg.rules) xlates.push_back(append(nat->xlate_list, xlate_of(rule)));
+    for (const rtrcfg::NatDualRule &d : cfg.dual_rules) {
+        RtrT_NAT_Dual_Xlate *dual = Rtr_NAT_Dual_Xlate_Create();
+        if (dual == nullptr) continue;
+        append(nat->dual_xlate_list, dual);
+        dual->xlate_id = copy(d.id);
+        dual->dnat_ip_addr = d.dnat;
+        dual->foreign_ip_addr = d.foreign;
+        dual->netmask = d.mask;
+    }
     bool timeouts = !cfg.port_timeouts.empty();
     for (int32_t t : cfg.timeouts) timeouts = timeouts || t != -1;
     if (timeouts) {
@@ -351,6 +369,8 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
     const rtrcfg::IpsecConfig &cfg = config.nat_ipsec.ipsec;
     if (!cfg.any()) return;
     RtrT_IPSec_Security *root = desc->ipsec_ptr = Rtr_IPSec_Security_Create();
+    if (cfg.ike_disabled) root->ike_status = 0;
+    root->certification_authority = copy(cfg.certification_authority);
     root->keepalive_interval = cfg.keepalive;
     if (cfg.identity_hostname) root->identity = 0;
     root->sa_lifetime_timed = cfg.sa_lifetime_seconds;
@@ -360,6 +380,10 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
     transform_sets_apply(root, cfg);
 
     const ProtectedTunnels protected_tunnels = interface_security_apply(config, records);
+    /* a firewall's "crypto map SET interface NAMEIF" */
+    for (const auto &[set, nameif] : cfg.map_interfaces)
+        for (const rtrcfg::PixInterfaceSetting &s : config.pix.interface_settings)
+            if (s.nameif && s.name == nameif && s.interface < records.size()) security_set(records[s.interface], set);
     crypto_maps_apply(desc, root, cfg, protected_tunnels);
     local_addresses_apply(root, cfg);
 }

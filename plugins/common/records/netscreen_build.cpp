@@ -119,6 +119,10 @@ void policies_build(RtrT_Router_Desc *desc, const rtrcfg::ScreenosConfig &cfg) {
             if (service.empty()) Rtr_Packet_Filter_Entry_Protocol_Set(e, -1);
             else e->dst_port_service_object_group = dup(service);
             if (p.log) Rtr_Packet_Filter_Entry_Log_Set(e, 1);
+            e->nat_kind = p.nat_kind;
+            if (!p.nat_pool_id.empty()) e->src_dynamic_ip_pool_id = dup(p.nat_pool_id);
+            if (!p.nat_address.empty()) e->nat_address = dup(p.nat_address);
+            e->nat_port = p.nat_port;
             Rtr_Packet_Filter_Insert(filter, e);
         }
     }

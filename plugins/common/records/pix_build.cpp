@@ -223,12 +223,25 @@ void interface_options_build(const rtrcfg::PixConfig &cfg, const std::unordered_
 }
 
 /* The NAT rows of a firewall's interfaces: each translation applies on the interfaces of its real
- * and mapped sides (by nameif). The translations are those the NAT builder made, one per rule in
- * rule order. */
+ * and mapped sides (by nameif), each dual translation on its interface. The translations are
+ * those the NAT builder made, one per rule in rule order. */
 void nat_interfaces_build(RtrT_Router_Desc *desc, const DeviceConfig &config,
                           const std::unordered_map<std::string, RtrT_Interface *> &by_nameif) {
+    if (desc->nat_ptr == nullptr) return;
+    /* Each "alias" applies on the interface it names. */
+    const std::vector<rtrcfg::NatDualRule> &duals = config.nat_ipsec.nat.dual_rules;
+    if (prg_list_size(desc->nat_ptr->dual_xlate_list) == static_cast<int32_t>(duals.size()))
+        for (std::size_t r = 0; r < duals.size(); ++r) {
+            auto *dual =
+                static_cast<RtrT_NAT_Dual_Xlate *>(prg_list_access(desc->nat_ptr->dual_xlate_list, static_cast<int32_t>(r)));
+            auto it = by_nameif.find(duals[r].interface);
+            if (dual == nullptr || it == by_nameif.end()) continue;
+            RtrT_Interface *rec = it->second;
+            if (rec->nat_ptr == nullptr) rec->nat_ptr = Rtr_NAT_Interface_Create();
+            if (rec->nat_ptr != nullptr) append(rec->nat_ptr->dual_xlate_list, dual);
+        }
     const std::vector<rtrcfg::NatRule> &rules = config.nat_ipsec.nat.rules;
-    if (desc->nat_ptr == nullptr || prg_list_size(desc->nat_ptr->xlate_list) != static_cast<int32_t>(rules.size())) return;
+    if (prg_list_size(desc->nat_ptr->xlate_list) != static_cast<int32_t>(rules.size())) return;
     for (std::size_t r = 0; r < rules.size(); ++r) {
         auto *xlate = static_cast<RtrT_NAT_Xlate *>(prg_list_access(desc->nat_ptr->xlate_list, static_cast<int32_t>(r)));
         if (xlate == nullptr) continue;
@@ -308,9 +321,13 @@ void fixups_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
     if (cfg.fixups.empty()) return;
     if (desc->nat_ptr == nullptr) desc->nat_ptr = Rtr_NAT_Instance_Create();
     if (desc->nat_ptr == nullptr) return;
-    for (const std::string &name : cfg.fixups) {
+    for (const rtrcfg::PixFixup &fixup : cfg.fixups) {
         RtrT_NAT_Fixup_Protocol *f = append(desc->nat_ptr->fixup_protocol_list, Rtr_NAT_Fixup_Protocol_Create());
-        if (f != nullptr) f->name = dup(name);
+        if (f == nullptr) continue;
+        f->name = dup(fixup.name);
+        f->start_port_num = fixup.start_port;
+        f->end_port_num = fixup.end_port;
+        f->tcp = fixup.tcp ? 1 : 0;
     }
 }
 
@@ -331,11 +348,32 @@ void ethertypes_build(RtrT_PIX_FWSM_Context *ctx, const rtrcfg::PixConfig &cfg) 
     }
 }
 
+/* A "config-url" as the message window shows it: a URL's user name and password
+ * ("ftp://user:password@host/...") are left out. */
+std::string config_url_shown(const std::string &url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const std::size_t host = scheme + 3;
+    const std::size_t at = url.find('@', host);
+    if (at == std::string::npos || url.find('/', host) < at) return url;
+    return url.substr(0, host) + url.substr(at + 1);
+}
+
+/* A context whose configuration file was not read, named with the "config-url" looked for. */
+void context_unread_report(const rtrcfg::PixContext &c, const char *file_name) {
+    message_post("Device Configuration Import : The configuration of security context " + text_cut(c.name, 200) +
+                     " was not read, in file (" + text_cut(file_name != nullptr ? file_name : "", 900) + ")",
+                 "line " + std::to_string(c.config_url_line) + ": config-url " + text_cut(config_url_shown(c.config_url), 300) +
+                     ": " + text_cut(c.unread, 1200),
+                 "The context is imported with its name, description and resource class; an import into a model that "
+                 "has the context keeps its other rows.");
+}
+
 /* Security contexts of a system configuration: each context's own configuration, parsed from the
  * file its "config-url" names when the system configuration's parsing ended, is built into the
  * context's device; a context whose file is missing keeps its name and description without a
- * device. */
-void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
+ * device, and is reported. */
+void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const char *file_name) {
     /* Contexts of a context are not followed. Records are built on the plugin's calling thread
      * only, so a plain counter does (a thread-local one in a loaded plugin upsets the leak
      * checker at exit). */
@@ -362,6 +400,7 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
         if (ctx == nullptr) continue;
         if (!c.description.empty()) Rtr_PIX_FWSM_Context_Description_Set(ctx, c.description.c_str());
         if (!c.resource_class.empty()) Rtr_PIX_FWSM_Context_Resource_Class_Name_Set(ctx, c.resource_class.c_str());
+        if (c.config == nullptr && !c.unread.empty() && ctx->device == nullptr) context_unread_report(c, file_name);
         if (c.config == nullptr || ctx->device != nullptr) continue;
         const DeviceConfig &ctx_config = *c.config;
         const char *path = c.file.c_str();
@@ -393,7 +432,8 @@ std::vector<std::string> pix_context_files(const DeviceConfig &config, const cha
     return files;
 }
 
-void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept {
+void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+               const char *file_name) noexcept {
     if (desc == nullptr || !config.pix.present) return;
     try {
         const rtrcfg::PixConfig &cfg = config.pix;
@@ -410,7 +450,7 @@ void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         acls_build(desc, cfg);
         access_groups_build(cfg, by_nameif);
         fixups_build(desc, cfg);
-        contexts_build(desc, cfg);
+        contexts_build(desc, cfg, file_name);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */
     }

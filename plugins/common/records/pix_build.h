@@ -17,8 +17,10 @@ struct RtrT_Interface;
 namespace rtrrec {
 
 /* Nothing for a configuration that is no firewall's. The security contexts' own configurations
- * are those config_complete() read from their files when parsing ended. */
-void pix_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept;
+ * are those config_complete() read from their files when parsing ended; a context whose file
+ * was not read is reported against `file_name`, the system configuration's. */
+void pix_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+               const char *file_name) noexcept;
 
 /* The files of the security contexts a system configuration names ("config-url"), in the
  * folder of the system configuration; empty for any other configuration. */

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "bgp_process_build.h"
 #include "common/config_text.h"
@@ -99,6 +100,9 @@ public:
         /* Statements that make an interface a member first, so that the settings that follow
          * find the membership whatever their order in the interface block. */
         for (const Port &port : ports_) interface_statements(port, true);
+        /* A process's "mpls ldp sync" holds for each of its interfaces; an interface's own
+         * statement, read next, says otherwise for itself. */
+        ospf_ldp_sync_spread();
         for (const Port &port : ports_) interface_statements(port, false);
     }
 
@@ -204,8 +208,50 @@ private:
             if (instance != nullptr)
                 if (RtrT_OSPF_Area *record = ospf_area(instance, area)) ospf->area_ptr = &record->area_id;
         }
-        list_append(ospf->process_list_str, process_id);
+        if (!process_listed(ospf->process_list_str, process_id)) list_append(ospf->process_list_str, process_id);
         return ospf;
+    }
+
+    /* The area the interface's own "ip ospf PROCESS area X" names for the process; NULL when it
+     * names none. */
+    static const rtrcfg::AreaId *own_ospf_area(const Port &port, std::string_view process_id) {
+        for (const IntfProtocol &e : port.intf->protocol)
+            if (e.kind == IntfProtoKind::ospf_member && e.name == process_id && e.area.set) return &e.area;
+        return nullptr;
+    }
+
+    /* True when the comma-separated process list names `id`. */
+    static bool process_listed(const char *list, std::string_view id) {
+        std::string_view rest = list != nullptr ? std::string_view(list) : std::string_view();
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            if (rest.substr(0, comma) == id) return true;
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+        return false;
+    }
+
+    /* "mpls ldp sync" of an OSPF process, or of one of its IOS-XR area blocks: LDP synchronisation
+     * on each interface of the process, or of the area. */
+    void ospf_ldp_sync_spread() {
+        for (int32_t i = 0, n = prg_list_size(desc_->ospf_instance_lptr); i < n; ++i) {
+            const auto *instance = static_cast<const RtrT_OSPF_Instance *>(prg_list_access(desc_->ospf_instance_lptr, i));
+            if (instance == nullptr || instance->process_id == nullptr) continue;
+            std::vector<const RtrT_Address_Value *> areas; /* the areas that synchronise */
+            for (int32_t k = 0, m = prg_list_size(instance->areas); k < m; ++k) {
+                const auto *area = static_cast<const RtrT_OSPF_Area *>(prg_list_access(instance->areas, k));
+                if (area != nullptr && area->mpls_ldp_sync == 1) areas.push_back(&area->area_id);
+            }
+            if (instance->mpls_ldp_sync != 1 && areas.empty()) continue;
+            for (const Port &port : ports_) {
+                RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(port.rec);
+                if (ospf == nullptr || ospf->active != 1 || !process_listed(ospf->process_list_str, instance->process_id))
+                    continue;
+                if (instance->mpls_ldp_sync == 1 || std::find(areas.begin(), areas.end(), ospf->area_ptr) != areas.end())
+                    ospf->mpls_ldp_sync = 1;
+            }
+        }
     }
 
     static bool junos_ospf_option(std::string_view key) {
@@ -239,10 +285,14 @@ private:
         ospf_areas(instance, proc);
         ospf_networks(instance, proc);
         ospf_neighbors(instance, proc);
+        /* An interface a network statement covers joins in the network's area, unless its own
+         * "ip ospf N area X" names the area for this process. */
         for (const Port &port : ports_)
-            if (const rtrcfg::Network *net = covering(proc, port))
-                if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area, instance))
+            if (const rtrcfg::Network *net = covering(proc, port)) {
+                const rtrcfg::AreaId *own = own_ospf_area(port, proc.id);
+                if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, own != nullptr ? *own : net->area, instance))
                     if (passive_in(proc, port.intf->name)) ospf->passive = 1;
+            }
         /* JunOS names the interfaces under their area. */
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
             const Port *port = port_named(pi.name);
@@ -337,6 +387,34 @@ private:
             instance->default_info_originate = e.flag ? 2 : 1;
             if (e.number[0] >= 0) instance->default_route_metric = e.number[0];
             if (e.number[1] >= 0) instance->default_route_metric_type = e.number[1] - 1;
+            if (e.flag_2) instance->default_route_preserve_metric = 1;
+            break;
+        case ProcKind::redistribution_limit:
+            instance->redist_max_prefixes = e.number[0];
+            if (e.number[1] >= 0) instance->redist_threshold = e.number[1];
+            if (e.flag) instance->redist_warning_only = 1;
+            break;
+        case ProcKind::ospf_opaque:
+            instance->opaque_lsas = e.flag ? 1 : 0;
+            break;
+        case ProcKind::ospf_down_bit_check:
+            instance->down_bit_check = e.flag ? 1 : 0;
+            break;
+        case ProcKind::ospf_ldp_sync:
+            instance->mpls_ldp_sync = e.flag ? 1 : 0;
+            break;
+        case ProcKind::reject_default_route:
+            instance->reject_default_route = 1;
+            break;
+        case ProcKind::ospf_auto_virtual_link:
+            instance->auto_virtual_link = 1;
+            break;
+        case ProcKind::ospf_lsa_threshold:
+            instance->lsa_threshold_interval = e.number[0];
+            instance->lsa_threshold_maximum = e.number[1];
+            break;
+        case ProcKind::ospf_hello_threshold:
+            instance->hello_threshold = e.number[0];
             break;
         case ProcKind::maximum_paths:
             instance->max_paths = e.number[0];
@@ -427,7 +505,7 @@ private:
 
     static bool ospf_area_statement(ProcKind kind) {
         return kind == ProcKind::area || kind == ProcKind::area_range || kind == ProcKind::area_virtual_link ||
-               kind == ProcKind::area_stub || kind == ProcKind::area_sham_link;
+               kind == ProcKind::area_stub || kind == ProcKind::area_sham_link || kind == ProcKind::area_ldp_sync;
     }
 
     /* One area record per area the process names, in the order they first appear: network
@@ -451,20 +529,36 @@ private:
                 if (e.reason == nullptr) ospf_sham_link(area, e);
                 break;
             case ProcKind::area_stub:
-                (e.flag ? area->nssa : area->stub) = 1;
-                if (e.number[2] != 0) area->summaries = e.flag_2 ? 0 : 1; /* 0: a JunOS line that says nothing of them */
-                /* JunOS "nssa default-lsa default-metric N | metric-type 1|2" */
-                if (e.number[0] >= 0) {
-                    area->nssa_default_originate = 1;
-                    area->nssa_default_metric = e.number[0];
-                }
-                if (e.number[1] >= 0) area->nssa_default_metric_type = e.number[1] == 1 ? 0 : 1;
+                area_stub(area, e);
+                break;
+            case ProcKind::area_ldp_sync:
+                area->mpls_ldp_sync = e.flag ? 1 : 0;
                 break;
             default:
                 break;
             }
             unreadable(e);
         }
+    }
+
+    /* "area X stub|nssa ..." (IOS, JunOS): the area's type, its summaries, and an NSSA's default
+     * route and redistribution. */
+    static void area_stub(RtrT_OSPF_Area *area, const ProcStatement &e) {
+        (e.flag ? area->nssa : area->stub) = 1;
+        if (e.number[2] != 0) area->summaries = e.flag_2 ? 0 : 1; /* 0: a line that says nothing of them */
+        /* IOS "nssa default-information-originate [metric M]": without a metric the border's own
+         * choice, not a configured value */
+        if (e.number[3] == 1) {
+            area->nssa_default_originate = 1;
+            area->nssa_default_metric = -1;
+        }
+        /* JunOS "nssa default-lsa default-metric N", IOS "... metric M" */
+        if (e.number[0] >= 0) {
+            area->nssa_default_originate = 1;
+            area->nssa_default_metric = e.number[0];
+        }
+        if (e.number[1] >= 0) area->nssa_default_metric_type = e.number[1] == 1 ? 0 : 1;
+        if (e.number[4] >= 0) area->redistribute_into_nssa = e.number[4];
     }
 
     /* A sham link of the area: IOS "area A sham-link SOURCE DESTINATION [cost N]", JunOS "area A
@@ -486,7 +580,8 @@ private:
             Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, area->area_id);
             prg_list_insert(area->virtual_links, link, PRGC_LISTPOS_TAIL);
         }
-        /* JunOS "virtual-link ... hello-interval|dead-interval|retransmit-interval|transit-delay S" */
+        /* JunOS "virtual-link ... hello-interval|dead-interval|retransmit-interval|transit-delay S",
+         * IOS "virtual-link RID hello-interval|dead-interval|retransmit-interval|transmit-delay S" */
         if (e.number[0] >= 0) link->hello_interval = e.number[0];
         if (e.number[1] >= 0) link->dead_interval = e.number[1];
         if (e.number[2] >= 0) link->retransmit_interval = e.number[2];
@@ -602,14 +697,43 @@ private:
             }
             prg_list_insert(instance->networks, network, PRGC_LISTPOS_TAIL);
         }
+        /* Named mode: the "af-interface" blocks of the family, by the port they name. */
+        std::vector<const rtrcfg::ProcessInterface *> defaults;
+        std::unordered_map<const Port *, std::vector<const rtrcfg::ProcessInterface *>> own;
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
+            if (pi.all) {
+                defaults.push_back(&pi);
+                continue;
+            }
+            const Port *port = port_named(pi.name);
+            if (port == nullptr) unreadable("af-interface " + pi.name, "no such interface in the file; not read", pi.line);
+            else if (covering(proc, *port) == nullptr)
+                unreadable("af-interface " + pi.name, "the interface runs no EIGRP of this family; not read", pi.line);
+            else own[port].push_back(&pi);
+        }
         /* The interfaces the networks cover run the AS; the passive ones among them are listed. */
         for (const Port &port : ports_) {
             if (covering(proc, port) == nullptr) continue;
-            eigrp_as(port.rec, as);
-            const bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
+            RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, as);
+            bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
+            for (const rtrcfg::ProcessInterface *pi : defaults) af_interface_values(port.rec, entry, *pi, passive);
+            if (auto it = own.find(&port); it != own.end())
+                for (const rtrcfg::ProcessInterface *pi : it->second) af_interface_values(port.rec, entry, *pi, passive);
             if (passive) name_list_add(instance->passive_interfaces, port.intf->name.c_str());
         }
         if (new_process) prg_list_insert(desc_->eigrp_process_lptr, process, PRGC_LISTPOS_TAIL);
+    }
+
+    /* The values of a named-mode "af-interface" block for one interface of the family, in file
+     * order: the "default" block's first, so that the interface's own block overrides them. */
+    static void af_interface_values(RtrT_Interface *rec, RtrT_Interface_EIGRP_AS *entry, const rtrcfg::ProcessInterface &pi,
+                                    bool &passive) {
+        for (IntfProtocol e : pi.protocol) {
+            e.group = entry->as_number;
+            if (e.kind == IntfProtoKind::eigrp_summary) eigrp_summary(rec, e);
+            else if (e.kind == IntfProtoKind::eigrp && e.value == IntfProtoValue::passive) passive = e.flag;
+            else if (e.kind == IntfProtoKind::eigrp) eigrp_value(entry, e);
+        }
     }
 
     static bool no_passive_in(const RoutingProcess &proc, std::string_view name) {
@@ -749,20 +873,32 @@ private:
     }
 
     /* "ip hello-interval eigrp AS N", "ip hold-time eigrp AS N", "ip bandwidth-percent eigrp AS
-     * N", "[no] ip split-horizon eigrp AS". */
-    static void ios_eigrp_statement(const Port &port, const IntfProtocol &e) {
+     * N", "[no] ip split-horizon eigrp AS", "ip authentication mode eigrp AS md5", "ip
+     * authentication key-chain eigrp AS NAME". */
+    static void ios_eigrp_statement(const Port &port, const IntfProtocol &e) { eigrp_value(eigrp_as(port.rec, e.group), e); }
+
+    /* One EIGRP value of an interface's AS entry, classic or named mode. */
+    static void eigrp_value(RtrT_Interface_EIGRP_AS *entry, const IntfProtocol &e) {
         switch (e.value) {
         case IntfProtoValue::hello_interval:
-            eigrp_as(port.rec, e.group)->hello_interval = e.seconds;
+            entry->hello_interval = e.seconds;
             break;
         case IntfProtoValue::hold_time:
-            eigrp_as(port.rec, e.group)->hold_time = e.seconds;
+            entry->hold_time = e.seconds;
             break;
         case IntfProtoValue::bandwidth_percent:
-            eigrp_as(port.rec, e.group)->bandwidth_percent = e.number;
+            entry->bandwidth_percent = e.number;
             break;
         case IntfProtoValue::split_horizon:
-            eigrp_as(port.rec, e.group)->split_horizon = e.flag ? 1 : 0;
+            entry->split_horizon = e.flag ? 1 : 0;
+            break;
+        case IntfProtoValue::auth_md5:
+            entry->auth_status = 1;
+            entry->auth_mode = 1;
+            break;
+        case IntfProtoValue::auth_key_chain:
+            entry->auth_status = 1;
+            Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(entry, e.name.c_str());
             break;
         default:
             break;
@@ -860,10 +996,22 @@ private:
         case ProcKind::default_originate: {
             if (instance->default_route == nullptr) instance->default_route = Rtr_RIP_Default_Route_Create();
             RtrT_RIP_Default_Route *def = instance->default_route;
+            if (def == nullptr) break;
             def->status = e.flag ? 2 : 1;
             if (e.flag_2) set_text_or_null(&def->route_map, e.name);
+            if (e.number[0] >= 0) def->metric = e.number[0];
+            if (e.number[1] == 1) def->preserve_metric = 1;
             break;
         }
+        case ProcKind::reject_default_route:
+            instance->reject_default_route = 1;
+            break;
+        case ProcKind::rip_source_validation:
+            instance->no_source_validation = e.flag ? 0 : 1;
+            break;
+        case ProcKind::rip_summary:
+            rip_summary(instance, e);
+            break;
         case ProcKind::default_metric:
             instance->default_metric = e.number[0];
             break;
@@ -902,6 +1050,20 @@ private:
         default:
             break;
         }
+    }
+
+    /* A summary address of the instance (ScreenOS "summary-ip A/M [metric N]"). */
+    static void rip_summary(RtrT_RIP_Instance *instance, const ProcStatement &e) {
+        if (instance->summary_addresses == nullptr) instance->summary_addresses = prg_list_create();
+        auto *entry = static_cast<RtrT_RIP_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_RIP_Summary_Address)));
+        if (entry == nullptr || instance->summary_addresses == nullptr) {
+            prg_mem_free(entry);
+            return;
+        }
+        *entry = RtrT_RIP_Summary_Address{};
+        entry->address_mask = prg_string_copy(e.text.c_str());
+        entry->metric = e.number[0] > 0 ? e.number[0] : 0;
+        prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
     }
 
     /* "offset-list ACL|0 in|out OFFSET [INTERFACE]": the process's list, or the interface's. */

@@ -907,15 +907,16 @@ private:
 
     /* "import default" of a rewrite rule: the default code point of each forwarding class and
      * loss priority the rule does not set itself. DSCP takes the module's default table; the
-     * three-bit kinds the vendor's default rewrite through the default aliases of the kind (best
-     * effort be, expedited forwarding ef, assured forwarding af11 and af12, network control nc1
-     * and nc2; IP precedence has no af12, so assured forwarding keeps af11 at both loss
-     * priorities). */
+     * three-bit kinds the vendor's default rewrite through the default aliases of the kind (EXP
+     * and 802.1p: best effort be and be1, expedited forwarding ef and ef1, assured forwarding af11
+     * and af12, network control nc1 and nc2, the low loss priority first, so that the rewrite
+     * agrees with the default classifier; IP precedence has no be1, ef1 or af12, so those keep
+     * their low loss priority's value at both). */
     void rewrite_defaults_fill(const std::string &name, int32_t kind) {
         static constexpr int32_t kThreeBit[3][4][2] = {
-            {{0, 0}, {2, 2}, {4, 5}, {6, 7}}, /* MPLS EXP, by queue and loss priority */
+            {{0, 1}, {2, 3}, {4, 5}, {6, 7}}, /* MPLS EXP, by queue and loss priority */
             {{0, 0}, {5, 5}, {1, 1}, {6, 7}}, /* IP precedence */
-            {{0, 0}, {2, 2}, {4, 5}, {6, 7}}, /* IEEE 802.1p */
+            {{0, 1}, {2, 3}, {4, 5}, {6, 7}}, /* IEEE 802.1p */
         };
         if (kind < 0 || kind > 3) return;
         if (kind == 0) Rtr_QoS_Def_Rewrite_DSCP_Init();

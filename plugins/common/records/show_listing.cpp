@@ -37,10 +37,13 @@ namespace {
 using rtrcfg::show::Capture;
 using rtrcfg::show::Command;
 
-/* A capture kept for its device, with the file it came from. */
+/* A capture kept for its device, with the file it came from. `read_with` marks a capture of a
+ * file handed with a configuration in a reimport (a listing that fed the device before): the run
+ * reads part of the model, so a capture of a device it does not read is no fault. */
 struct Kept {
     Capture capture;
     std::shared_ptr<const std::string> file;
+    bool read_with = false;
 };
 
 /* One support module, loaded on first use and kept until the plugin is released. */
@@ -66,6 +69,10 @@ struct SupportModule {
 
 struct Store {
     std::unordered_map<std::string, std::vector<Kept>> by_device; /* key: device_key() */
+    std::unordered_set<std::string> cdp_devices;                  /* devices with a CDP listing, by device_key() */
+    /* The files of the CDP listings recorded for each device (key: device_key()), which are
+     * used up as they are kept. */
+    std::unordered_map<std::string, std::vector<std::string>> cdp_files;
     SupportModule route{"route_table_plugin", PELLARIN_ROUTE_TABLE_WRITE_SYMBOL};
     SupportModule arp{"arp_table_plugin", PELLARIN_ARP_TABLE_WRITE_SYMBOL};
 };
@@ -347,15 +354,30 @@ std::vector<Capture> listings_find(std::string_view text, const char *file_name,
         text, file_name, vendor == PluginVendor::cisco ? rtrcfg::show::Family::ios : rtrcfg::show::Family::junos, config);
 }
 
-void listings_start(PluginVendor vendor) noexcept { store(vendor).by_device.clear(); }
+void listings_start(PluginVendor vendor) noexcept {
+    store(vendor).by_device.clear();
+    store(vendor).cdp_devices.clear();
+    store(vendor).cdp_files.clear();
+}
 
-void listings_keep(PluginVendor vendor, std::vector<Capture> &&captures, const char *file_name) noexcept {
+namespace {
+
+/* Records the neighbours of a CDP capture for its device, and its file as one of the device's. */
+void cdp_keep(Store &s, const Kept &k) {
+    cdp_entries_record(read_of<rtrcfg::show::CdpListing>(k).neighbors, k.capture.device);
+    std::vector<std::string> &files = s.cdp_files[device_key(k.capture.device)];
+    if (std::find(files.begin(), files.end(), *k.file) == files.end()) files.push_back(*k.file);
+}
+
+} // namespace
+
+void listings_keep(PluginVendor vendor, std::vector<Capture> &&captures, const char *file_name, bool read_with) noexcept {
     if (captures.empty()) return;
     try {
         Store &s = store(vendor);
         auto file = std::make_shared<const std::string>(file_name != nullptr ? file_name : "");
         for (Capture &c : captures) {
-            Kept k{std::move(c), file};
+            Kept k{std::move(c), file, read_with};
             if (k.capture.device.empty()) continue;
             if (k.capture.command == Command::unread) {
                 post("Device Configuration Import : Skipped the listing of \"" + listing_report::cut(k.capture.typed, 200) +
@@ -368,8 +390,17 @@ void listings_keep(PluginVendor vendor, std::vector<Capture> &&captures, const c
                 continue;
             }
             if (k.capture.command == Command::cdp) {
-                cdp_entries_record(read_of<rtrcfg::show::CdpListing>(k).neighbors, k.capture.device);
-                continue;
+                /* the device it belongs to: its prompt's, or any its file's name may give */
+                s.cdp_devices.insert(device_key(k.capture.device));
+                if (k.capture.typed.empty())
+                    for (const std::string &name : rtrcfg::show::device_names_from_file_base(k.capture.file_base))
+                        s.cdp_devices.insert(device_key(name));
+                /* A CDP listing read with a configuration counts once its device is known to be
+                 * read in this run (listings_match). */
+                if (!k.read_with) {
+                    cdp_keep(s, k);
+                    continue;
+                }
             }
             if (k.capture.command == Command::version && !version_keep(k)) continue;
             s.by_device[device_key(k.capture.device)].push_back(std::move(k));
@@ -391,6 +422,14 @@ void listings_match(PluginVendor vendor, PrgT_String_Hash_Table *table) noexcept
                  {state, state != nullptr ? static_cast<const RtrT_Preparser_State *>(state->paired_msfc_ptr) : nullptr})
                 if (st != nullptr && st->device_key != nullptr) known.emplace(device_key(st->device_key), st->device_key);
         }
+        /* One configuration shared by two routing modules ("hostname A alt hostname B") is the
+         * second module's too: that module's listings are the file's, so that the serial number
+         * of its "show version" leads the routing-module pairing to the shared file. */
+        for (int32_t i = 0; i < prg_list_size(states); ++i) {
+            const auto *state = static_cast<const RtrT_Preparser_State *>(prg_list_access(states, i));
+            if (state != nullptr && state->device_key != nullptr && state->non_designated_msfc != nullptr)
+                known.emplace(device_key(state->non_designated_msfc), state->device_key);
+        }
         /* A listing named by its file ("core.lab.routes.txt") may name its device by a shorter
          * or longer part of the name than the first. */
         std::vector<std::pair<std::string, Kept>> moved;
@@ -400,6 +439,7 @@ void listings_match(PluginVendor vendor, PrgT_String_Hash_Table *table) noexcept
                 continue;
             }
             for (Kept &k : it->second) {
+                if (k.read_with) continue; /* of a device this run does not read */
                 std::string found;
                 for (const std::string &name : rtrcfg::show::device_names_from_file_base(k.capture.file_base))
                     if (known.count(device_key(name)) != 0) {
@@ -417,8 +457,10 @@ void listings_match(PluginVendor vendor, PrgT_String_Hash_Table *table) noexcept
         }
         for (auto &[key, k] : moved) s.by_device[key].push_back(std::move(k));
         for (const auto &[key, kept] : s.by_device)
-            for (const Kept &k : kept)
+            for (const Kept &k : kept) {
                 if (k.capture.command == Command::version) serial_record(k, known.at(key));
+                if (k.capture.command == Command::cdp) cdp_keep(s, k);
+            }
         for (const auto &[key, kept] : s.by_device)
             modules_record(kept,
                            static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, known.at(key).c_str())));
@@ -429,7 +471,7 @@ void listings_match(PluginVendor vendor, PrgT_String_Hash_Table *table) noexcept
 void listings_apply(PluginVendor vendor, RtrT_Device *device) noexcept {
     if (device == nullptr) return;
     Store &s = store(vendor);
-    if (s.by_device.empty()) return;
+    if (s.by_device.empty() && s.cdp_files.empty()) return;
     const char *name = Rtr_Device_Hostname_Get(device);
     if (name == nullptr) return;
     try {
@@ -438,6 +480,13 @@ void listings_apply(PluginVendor vendor, RtrT_Device *device) noexcept {
         const std::string host = name;
         const char *orig = Rtr_Device_Orig_Hostname_Get(device);
         const std::string shown = orig != nullptr ? orig : host;
+        /* The files of the device's listings are read with its configuration again when the
+         * device is imported again from its stored copies. */
+        if (auto cdp = s.cdp_files.find(device_key(host)); cdp != s.cdp_files.end()) {
+            for (const std::string &f : cdp->second)
+                Rtr_Device_Companion_File_Add(device, f.c_str(), RTRC_DEVICE_COMPANION_LISTING);
+            s.cdp_files.erase(cdp);
+        }
         auto it = s.by_device.find(device_key(host));
         if (it == s.by_device.end()) return;
         const std::vector<Kept> kept = std::move(it->second);
@@ -445,6 +494,7 @@ void listings_apply(PluginVendor vendor, RtrT_Device *device) noexcept {
         std::vector<const Kept *> routes, arps;
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
         for (const Kept &k : kept) {
+            Rtr_Device_Companion_File_Add(device, file_of(k), RTRC_DEVICE_COMPANION_LISTING);
             switch (k.capture.command) {
             case Command::ip_route:
             case Command::junos_route:
@@ -470,9 +520,21 @@ void listings_apply(PluginVendor vendor, RtrT_Device *device) noexcept {
     } catch (...) {}
 }
 
+bool listings_cdp_read(const char *host) noexcept {
+    if (host == nullptr) return false;
+    try {
+        const std::string key = device_key(host);
+        for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper})
+            if (store(vendor).cdp_devices.count(key) != 0) return true;
+    } catch (...) {}
+    return false;
+}
+
 void listings_release(PluginVendor vendor) noexcept {
     Store &s = store(vendor);
     s.by_device.clear();
+    s.cdp_devices.clear();
+    s.cdp_files.clear();
     s.route.release();
     s.arp.release();
 }

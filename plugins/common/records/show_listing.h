@@ -24,15 +24,23 @@ std::vector<rtrcfg::show::Capture> listings_find(std::string_view text, const ch
 /* Starts a pre-parse pass: the captures kept by an earlier pass are dropped. */
 void listings_start(PluginVendor vendor) noexcept;
 /* Takes the captures of one file: records CDP neighbours and serial numbers, reports what cannot
- * be read, keeps the rest for their device. */
-void listings_keep(PluginVendor vendor, std::vector<rtrcfg::show::Capture> &&captures, const char *file_name) noexcept;
+ * be read, keeps the rest for their device. `read_with` says the file was handed with a
+ * configuration of a reimport, as one that fed its device before: its CDP neighbours wait for
+ * listings_match, and its captures of devices the run does not read are dropped without a word. */
+void listings_keep(PluginVendor vendor, std::vector<rtrcfg::show::Capture> &&captures, const char *file_name,
+                   bool read_with = false) noexcept;
 /* After the pre-parse has made the states of `table`: finds the device of each capture among
  * them (a capture named by its file also by other parts of the file name), records the serial
- * numbers of "show version" listings for the CDP neighbours named by them, and reports and drops
- * the captures of devices without a state. */
+ * numbers of "show version" listings for the CDP neighbours named by them (and the neighbours of
+ * CDP listings read with a configuration), and reports and drops the captures of devices without
+ * a state. */
 void listings_match(PluginVendor vendor, PrgT_String_Hash_Table *table) noexcept;
-/* Puts the captures kept for `device` (by its host name) into its records and output tables. */
+/* Puts the captures kept for `device` (by its host name) into its records and output tables,
+ * and records their files (and those of its CDP listings) on the device as read with it. */
 void listings_apply(PluginVendor vendor, RtrT_Device *device) noexcept;
+/* True when the pre-parse read a CDP neighbour listing of the device `host` names (case and
+ * dots as the device keys take them). */
+bool listings_cdp_read(const char *host) noexcept;
 /* Drops every kept capture and the support modules' handles. */
 void listings_release(PluginVendor vendor) noexcept;
 
