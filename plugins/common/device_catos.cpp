@@ -800,6 +800,8 @@ bool catos_detect(std::string_view source) noexcept {
 }
 
 DeviceConfig parse_catos(std::string_view source) noexcept {
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(source, Syntax::catos);
     try {
         if (!catos_detect(source)) return DeviceConfig{};
         DeviceConfig cfg = CatosParser().run(text::strip_bom(source));

@@ -953,6 +953,8 @@ bool checkpoint_detect(std::string_view text) noexcept {
 }
 
 DeviceConfig parse_checkpoint(std::string_view text) noexcept {
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(text, Syntax::checkpoint);
     DeviceConfig cfg;
     try {
         text = text::strip_bom(text);

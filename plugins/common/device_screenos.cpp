@@ -986,6 +986,8 @@ bool screenos_detect(std::string_view source) noexcept {
 }
 
 DeviceConfig parse_screenos(std::string_view source) noexcept {
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(source, Syntax::screenos);
     try {
         if (!screenos_detect(source)) return DeviceConfig{};
         DeviceConfig cfg = ScreenosParser().run(text::strip_bom(source));

@@ -1436,6 +1436,8 @@ bool sros_detect(std::string_view text) noexcept {
 }
 
 DeviceConfig parse_sros(std::string_view source) noexcept {
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(source, Syntax::sros);
     DeviceConfig cfg;
     try {
         cfg.syntax = Syntax::sros;

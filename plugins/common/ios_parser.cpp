@@ -2253,7 +2253,6 @@ constexpr Row kTopRows[] = {
     {"mac access-list", not_modelled},
     {"same-security-traffic", not_modelled},
     {"dns", not_modelled},
-    {"domain-name", not_modelled},
     {"http", not_modelled},
     {"admin-context", not_modelled},
     {"resource", not_modelled},
@@ -2653,7 +2652,7 @@ Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std:
 }
 
 bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, CarriesNothing why,
-                          std::string *text) {
+                           std::string *text) {
     (void)rest_of_first;
     constexpr int32_t kLookAhead = 5000;
     std::size_t start = reader_.position();
@@ -2804,6 +2803,13 @@ void IosParser::run() {
         /* "end-policy", "end-set", "end-class-map", "end-policy-map": an IOS-XR block's end (a
          * reader that keeps its block sees it too). */
         if (words.size() == 1 && text::istarts_with(words[0], "end-")) ledger::nothing(line.number, CarriesNothing::block_end);
+        /* "exit-peer-policy", "exit-peer-session", "exit-vrf" and the like: the end of a block its
+         * indentation closes already. */
+        if (words.size() == 1 && text::istarts_with(words[0], "exit-") && !iequals(words[0], "exit-af-interface") &&
+            !iequals(words[0], "exit-af-topology")) {
+            ledger::nothing(line.number, CarriesNothing::block_end);
+            continue;
+        }
         /* The ends of the named-mode EIGRP blocks; an indented file has closed them already. */
         if (iequals(words[0], "exit-af-interface") || iequals(words[0], "exit-af-topology")) {
             if (stack_.size() > 1 && stack_.back().eigrp_block) stack_.pop_back();
@@ -2952,6 +2958,8 @@ void IosParser::guess_kind() {
 
 DeviceConfig parse_ios(std::string_view text) noexcept {
     if (detect_syntax(text) != Syntax::ios) return DeviceConfig{};
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(text, Syntax::ios);
     return parse_ios_detected(text);
 }
 

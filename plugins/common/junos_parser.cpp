@@ -1275,10 +1275,13 @@ void JunosParser::statement(Path path, int32_t line) {
         ledger::taken(line); /* a group it names that the file lacks was reported by the expansion */
         return;
     }
-    /* A group's statements are read where an "apply-groups" puts them; those of a group no
-     * "apply-groups" names apply nowhere. */
-    if (path[0] == "groups" && path.size() >= 2 && !applied_groups_.contains(std::string(path[1])))
+    /* A group's statements are read where an "apply-groups" puts them (there they are read,
+     * kept for a later reader or reported); those of a group no "apply-groups" names apply
+     * nowhere. */
+    if (path[0] == "groups" && path.size() >= 2) {
+        if (applied_groups_.contains(std::string(path[1]))) return;
         ledger::nothing(line, CarriesNothing::unapplied_group);
+    }
     /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
      * same statements as at the top, with R as VRF. */
     if (path[0] == "routing-instances" && path.size() >= 3) {
@@ -1342,7 +1345,8 @@ std::string level_key(std::span<const std::string_view> words) {
 
 void JunosParser::collect(Path path, int32_t line) {
     if (path[0] == "groups") {
-        if (path.size() >= 3 && !is_wildcard(path[1]))
+        /* a block's opening ("groups G system {") is no statement of the group's own */
+        if (path.size() >= 3 && !is_wildcard(path[1]) && !header_)
             groups_[path[1]].push_back(GroupStatement{{path.begin() + 2, path.end()}, line});
         return;
     }
@@ -1692,7 +1696,13 @@ std::string set_lines_blanked(std::string_view text) {
 
 } // namespace
 
-DeviceConfig parse_junos(std::string_view text) noexcept { return parse_junos_detected(text, detect_syntax(text)); }
+DeviceConfig parse_junos(std::string_view text) noexcept {
+    const Syntax syntax = detect_syntax(text);
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr && (syntax == Syntax::junos_braces || syntax == Syntax::junos_set))
+        return parse_as(text, syntax);
+    return parse_junos_detected(text, syntax);
+}
 
 DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept {
     DeviceConfig cfg;

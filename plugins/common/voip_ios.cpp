@@ -1460,8 +1460,9 @@ bool stores_nothing(const VoiceStatement &st) {
 }
 
 /* Line accounting of the voice lines: each line the reader made a statement of is read (its
- * problems are reported by the builder); a line it made nothing of, or a statement that stores
- * nothing, is reported as a voice setting the model has no place for. */
+ * problems are reported by the builder); a block header it made nothing of is accounted by the
+ * lines under it; another line it made nothing of, or a statement that stores nothing, is
+ * reported as a voice setting the model has no place for. */
 void voice_lines_account(const std::vector<KeptLine> &lines, VoiceIr &ir) {
     std::vector<bool> made(lines.size(), false);
     for (VoiceStatement &st : ir.statements) {
@@ -1478,12 +1479,21 @@ void voice_lines_account(const std::vector<KeptLine> &lines, VoiceIr &ir) {
     bool added = false;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (made[k] || !ledger::unaccounted(lines[k].line)) continue;
+        /* A block's header ("voice service voip", its "h323"): the lines under it say what the
+         * block holds, each read or reported itself. */
+        if (k + 1 < lines.size() && lines[k + 1].indent > lines[k].indent) {
+            ledger::read(lines[k].line);
+            continue;
+        }
         std::vector<std::string_view> w;
         text::split_words(lines[k].text, w);
         if (w.empty()) continue;
         VoiceStatement &st = ir.statements.emplace_back();
         st.line_index = static_cast<int32_t>(k);
-        st.problems.push_back({rtrrec::leading_words(w, 2), text::kNotModelled, lines[k].line});
+        /* an indented line the reader passed over stands in a block it does not read (a dial
+         * peer or pool whose header is bad): reported with it */
+        st.problems.push_back({rtrrec::leading_words(w, 2),
+                               lines[k].indent > 0 ? "in a block that is not read" : text::kNotModelled, lines[k].line});
         ledger::read(lines[k].line);
         added = true;
     }

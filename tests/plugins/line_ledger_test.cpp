@@ -191,7 +191,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          "chassis {\n"
          "    aggregated-devices ethernet device-count 2;\n" /* a section no row takes: reported */
          "}",
-         "nnrnnnnnnnrnnnnnpn"},
+         "nnrnnnnrrrrnnnnnpn"},
         {"JunOS set: deactivated statements, comments",
          "# saved\n"
          "set system host-name j2\n"
