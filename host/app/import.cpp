@@ -103,7 +103,7 @@ void usage(FILE *out) {
     std::fputs("usage: pellarin import [--cisco DIR]... [--juniper DIR]... [--both DIR]... [--subfolders]\n"
                "                       [--mode full|merge|selected|modified] [--option NAME=on|off]...\n"
                "                       [--assist FILE]... [--project FILE] [--save-task]\n"
-               "                       [--browser-script FILE [--browser-save-as FILE]]\n"
+               "                       [--browser-script FILE [--browser-save-as FILE]] [--list-unaccounted]\n"
                "\n"
                "Imports the configuration files of the directories into the project's model.\n"
                "  --cisco, --juniper, --both DIR  a directory of configuration files per vendor\n"
@@ -122,7 +122,11 @@ void usage(FILE *out) {
                "  --browser-script FILE            open the router browser once the network is built and\n"
                "                                   play the dialog script of FILE in it; what its Apply and\n"
                "                                   OK apply changes the saved project\n"
-               "  --browser-save-as FILE           the file name the browser's Save as dialog takes\n",
+               "  --browser-save-as FILE           the file name the browser's Save as dialog takes\n"
+               "  --list-unaccounted               debugging: list on the standard error each line of the\n"
+               "                                   imported files that no reader read, reported or knows\n"
+               "                                   to carry nothing (\"unaccounted line: FILE:LINE: TEXT\",\n"
+               "                                   secrets not shown); PELLARIN_LIST_UNACCOUNTED=1 does the same\n",
                out);
 }
 
@@ -218,6 +222,9 @@ int pellarin_cmd_import(int argc, char **argv) {
             }
         } else if (arg == "--save-task") {
             save_task = true;
+        } else if (arg == "--list-unaccounted") {
+            // The plugins read it from the environment as they parse each file.
+            ::setenv("PELLARIN_LIST_UNACCOUNTED", "1", 1);
         } else if (arg == "--project") {
             const char *p = value("a file");
             if (!p) return exit_usage;

@@ -425,6 +425,33 @@ BgpProcessStatement family_block_read(Words w, const std::string &process_vrf, i
     return st;
 }
 
+/* A process statement the reader made nothing of: reported as one the model has no place for
+ * (unless another reader took its line); every other statement is read or reported. */
+void not_modelled(BgpProcessStatement &st, Words w) {
+    if (st.kind == K::none && st.issue == nullptr && ledger::unaccounted(st.line)) {
+        st.issue = text::kNotModelled;
+        st.keys = statement_keys(w);
+    }
+    ledger::read(st.line);
+}
+
+/* A peer statement the reader does not keep: reported as one the model has no place for, unless
+ * another reader took its line. */
+void peer_not_read(Neighbor &n, const Setting &s) {
+    if (!ledger::unaccounted(s.line)) return;
+    BgpPeerStatement st;
+    st.not_read = true;
+    st.line = s.line;
+    st.what = s.key;
+    if (s.key.empty() || s.key == "ipv4 unicast" || s.key == "vpnv4 unicast" || s.key.find(' ') != std::string::npos) {
+        std::vector<std::string_view> w;
+        text::split_words(s.args, w);
+        st.what.assign(word(w, 0));
+    }
+    ledger::read(s.line);
+    n.bgp.statements.push_back(std::move(st));
+}
+
 void process_statements_read(RoutingProcess &proc) {
     std::unordered_set<int32_t> family_lines;
     for (const Setting &s : proc.family_settings) family_lines.insert(s.line);
@@ -439,6 +466,7 @@ void process_statements_read(RoutingProcess &proc) {
         if (w.empty()) continue;
         if (w[0] == "address-family") out.push_back(family_block_read(Words(w).subspan(1), proc.vrf, s.line));
         else out.push_back(process_read(w, s.line));
+        not_modelled(out.back(), w);
     }
     std::vector<std::string_view> k;
     for (const Setting &s : proc.family_settings) {
@@ -454,6 +482,7 @@ void process_statements_read(RoutingProcess &proc) {
         st.af = k[0] == "ipv4" ? 1 : 2;
         st.af_type = k.size() > 1 && k[1] == "multicast" ? 3 : 2;
         st.vrf = k.size() > 3 && k[2] == "vrf" ? std::string(k[3]) : proc.vrf;
+        not_modelled(st, w);
         out.push_back(std::move(st));
     }
 }
@@ -588,18 +617,33 @@ void peer_read(Neighbor &n, bool junos) {
         if (n.bgp.remote_as <= 0) n.bgp.remote_as_issue = bgp_as_number_refusal(n.remote_as);
     }
     for (const Setting &s : n.settings) {
-        if (s.key == "type" && s.args == "internal") n.bgp.internal = true;
+        if (s.key == "type" && s.args == "internal") {
+            n.bgp.internal = true;
+            ledger::read(s.line);
+        }
         BgpPeerStatement st;
         const bool kept = junos ? bgp_junos_peer_read(s.key, s.args, st)
                                 : bgp_ios_peer_read({}, s.args.empty() ? std::string_view(s.key) : s.key + " " + s.args, st);
-        if (!kept) continue;
+        if (!kept) {
+            if (s.key != "type") peer_not_read(n, s);
+            continue;
+        }
+        ledger::read(s.line); /* read, or reported by the builder when its values are bad */
         st.line = s.line;
         if (st.bad) st.what = s.key;
         n.bgp.statements.push_back(std::move(st));
     }
     for (const Setting &s : n.family_settings) {
         BgpPeerStatement st;
-        if (!bgp_ios_peer_read(s.key, s.args, st)) continue;
+        if (!bgp_ios_peer_read(s.key, s.args, st)) {
+            /* a family the records cannot hold (IPv6) is reported with its block */
+            std::vector<std::string_view> fw;
+            text::split_words(s.key, fw);
+            int32_t af = 0, af_type = 0;
+            if (!fw.empty() && bgp_family_codes(fw[0], word(fw, 1), af, af_type)) peer_not_read(n, s);
+            continue;
+        }
+        ledger::read(s.line);
         st.in_family = true;
         st.line = s.line;
         if (st.bad) {
@@ -672,6 +716,7 @@ void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
             if (s.key == "group" || s.key == "neighbor" || s.key == "local-as") continue;
             BgpPeerStatement st;
             if (!bgp_junos_peer_read(s.key, s.args, st)) continue;
+            ledger::read(s.line);
             st.line = s.line;
             if (st.bad) st.what = s.key;
             proc.bgp.defaults.statements.push_back(std::move(st));

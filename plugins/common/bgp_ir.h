@@ -176,6 +176,7 @@ struct BgpPeerStatement {
     std::vector<std::string> names;
     std::string what; /* bad: the keyword a report names */
     int32_t line = 0;
+    bool not_read = false; /* a statement the records have no place for: reported by `what`, nothing set */
 };
 
 /* The read statements of a peer: its settings, then its family settings, in the order written. */

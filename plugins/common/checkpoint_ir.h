@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/line_ledger.h"
+
 namespace rtrcfg {
 
 /* A network object: host, network, address range, group, gateway or cluster. */
@@ -99,6 +101,7 @@ struct CpRule {
     CpCell source, destination, services, install, through;
     std::string tunnel;
     int32_t line = 0;
+    int32_t file = -1; /* the rule-base file (of `companion_files`) the rule is written in; -1 the database's */
 };
 
 /* An address translation rule of a rule base. */
@@ -111,6 +114,7 @@ struct CpNatRule {
     int32_t destination_method = -1;
     CpCell install;
     int32_t line = 0;
+    int32_t file = -1; /* as CpRule::file */
 };
 
 /* The global properties, seven sections. Each value is -1 (or an empty text) where no file
@@ -143,7 +147,10 @@ struct CheckpointConfig {
     std::vector<CpRule> rules;
     std::vector<CpNatRule> nat_rules;
     std::vector<std::string> companion_files; /* rule-base files read with the object database */
-    std::string gateway;                      /* the gateway the device is: the node's name */
+    /* What became of each line of each of those files (marked while they are read and their
+     * rules built, hence mutable). */
+    mutable std::vector<LineLedger> companion_ledgers;
+    std::string gateway; /* the gateway the device is: the node's name */
     /* Positions of the objects and services by lower-cased name, kept by the parser. */
     std::unordered_map<std::string, std::size_t> object_index, service_index;
 

@@ -470,7 +470,9 @@ Syntax detect_syntax(std::string_view text) noexcept {
 
 DeviceConfig parse_any(std::string_view text) noexcept { return parse_as(text, detect_syntax(text)); }
 
-DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
+namespace {
+
+DeviceConfig parse_syntax(std::string_view text, Syntax syntax) noexcept {
     switch (syntax) {
     case Syntax::ios:
         return parse_ios_detected(text);
@@ -489,6 +491,17 @@ DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
         break;
     }
     return DeviceConfig{};
+}
+
+} // namespace
+
+DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
+    /* The parser and the readers it runs mark what became of each line in the file's ledger. */
+    LineLedger ledger;
+    const ledger::Scope scope(ledger);
+    DeviceConfig cfg = parse_syntax(text, syntax);
+    cfg.ledger = std::move(ledger);
+    return cfg;
 }
 
 } // namespace rtrcfg

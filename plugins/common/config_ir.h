@@ -21,6 +21,7 @@
 #include "common/checkpoint_ir.h"
 #include "common/kept_line.h"
 #include "common/legacy_ir.h"
+#include "common/line_ledger.h"
 #include "common/mgmt_ir.h"
 #include "common/mpls_ir.h"
 #include "common/multicast_ir.h"
@@ -329,10 +330,13 @@ struct DeviceConfig {
     std::vector<GatewayRoute> gateway_routes; /* in configuration order */
     NatIpsecConfig nat_ipsec;                 /* NAT and IPsec statements */
     std::vector<Issue> issues;
-    int32_t issues_dropped = 0;             /* malformed statements beyond kMaxIssues distinct ones */
-    std::vector<KeptLine> qos_statements;   /* QoS statements, in configuration order */
-    std::vector<QosStatement> qos;          /* the QoS statements read from qos_statements */
-    int32_t lines = 0;                      /* lines read */
+    int32_t issues_dropped = 0;           /* malformed statements beyond kMaxIssues distinct ones */
+    std::vector<KeptLine> qos_statements; /* QoS statements, in configuration order */
+    std::vector<QosStatement> qos;        /* the QoS statements read from qos_statements */
+    int32_t lines = 0;                    /* lines read */
+    /* What became of each line of the file: marked while the file is parsed and its records
+     * built (a build of the const configuration marks it too, hence mutable). */
+    mutable LineLedger ledger;
     int32_t statements = 0;                 /* statements recognised */
     bool truncated = false;                 /* the text ended inside an open block */
     McConfig multicast;                     /* multicast statements, device-wide and per interface */

@@ -446,12 +446,28 @@ constexpr std::string_view kSecretKeywords[] = {
     "pre-shared-key",
     "shared-secret",
     "plain-text-password",
+    "message-digest-key",
+    "ascii-text",
+    "hexadecimal",
+    "psk",
+    "wpa-psk",
+    "preshare",
+    "enablepass",
+    "auth-key",
+    "server-key",
+    "passphrase",
+    "private-key",
 };
+
+bool ends_with_word(std::string_view w, std::string_view suffix) {
+    return w.size() > suffix.size() && iequals(w.substr(w.size() - suffix.size()), suffix);
+}
 
 bool secret_keyword(std::string_view word) {
     for (std::string_view k : kSecretKeywords)
         if (iequals(word, k)) return true;
-    return false;
+    /* "hello-password", "radius-secret", "tunnel-key" and the like */
+    return ends_with_word(word, "-password") || ends_with_word(word, "-secret") || ends_with_word(word, "-key");
 }
 
 /* JunOS and IOS hashed or encrypted secrets ("$9$...", "$1$...", "$6$..."). */
@@ -487,6 +503,8 @@ std::string report_words(std::string_view statement, std::size_t keep) {
 
 } // namespace
 
+bool secret_word(std::string_view word) { return secret_keyword(word) || hashed_secret(word); }
+
 void frame_relay_media_settle(DeviceConfig &cfg) {
     std::unordered_set<std::string_view> framed; /* the physical interfaces found frame relay */
     for (const Interface &intf : cfg.interfaces) {
@@ -510,6 +528,9 @@ void report_router_vlans(DeviceConfig &cfg) {
 }
 
 void add_issue(DeviceConfig &cfg, std::string_view statement_text, std::string_view reason, int32_t line) {
+    /* Every issue is a message naming the statement's line: the line is accounted for, whether
+     * this report is kept, counts as a repeat or goes beyond the kept ones. */
+    ledger::reported(line);
     /* Keep the leading words only: the statement's own values are what is wrong, and a report
      * per distinct value would let a bad file flood the message window. */
     const std::string words = report_words(statement_text, 48);

@@ -255,6 +255,18 @@ DispatchTable dispatch_table(std::string_view name, const Rows &rows, MatchRule 
 std::vector<DispatchTable> ios_dispatch_tables();
 std::vector<DispatchTable> junos_dispatch_tables();
 
+/* What a statement handler returns for a statement it does not take: no report, and the
+ * statement's line is left unaccounted (line_ledger.h). Compared by address. */
+inline constexpr char kNotTaken[] = "statement not taken";
+
+/* The reason a reader reports a statement of its family the model has no place for. */
+inline constexpr char kNotModelled[] = "not read: the model has no place for it";
+
+/* A word a secret follows ("password", "secret", "key", "pre-shared-key", "authentication-key",
+ * "...-password" ...) or a hashed secret itself ("$9$..."): what reports and listings show a
+ * statement's words up to, never beyond. */
+bool secret_word(std::string_view word);
+
 /* Records a malformed statement once per (statement, reason). */
 void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line);
 

@@ -93,22 +93,39 @@ public:
             ++cfg_.lines;
             std::string_view body = line.body;
             if (body.empty()) continue;
+            if (body[0] == '!') {
+                ledger::nothing(line.number, CarriesNothing::comment);
+                continue;
+            }
             if (body[0] == '#') {
-                header(body, line.number);
+                /* "#version" and "#module" are read; other "#" lines are comments */
+                if (!header(body, line.number)) ledger::nothing(line.number, CarriesNothing::comment);
                 continue;
             }
             if (iequals(body, "begin")) {
                 begun = true;
+                ledger::nothing(line.number, CarriesNothing::session_command);
                 continue;
             }
             if (iequals(body, "end")) {
                 ended = true;
+                ledger::nothing(line.number, CarriesNothing::block_end);
                 continue;
             }
-            if (session_noise(body)) continue;
+            if (session_noise(body)) {
+                ledger::nothing(line.number, CarriesNothing::session_command);
+                continue;
+            }
             line_ = line.number;
             text::split_words(body, words_);
+            const int32_t before = cfg_.statements;
             statement(body);
+            /* A statement a reader took counts among the statements (one it does not take
+             * leaves the count as it was); a "set" or "clear" statement no reader takes is one
+             * the model has no place for (port channels, spanning tree, VTP, passwords ...). */
+            if (cfg_.statements > before) ledger::taken(line.number);
+            else if (!words_.empty() && (iequals(words_[0], "set") || iequals(words_[0], "clear")))
+                issue(std::min<std::size_t>(words_.size(), 3), text::kNotModelled);
         }
         /* A file that opened with "begin" and lost its "end" was cut short. */
         cfg_.truncated = begun && !ended;
@@ -126,27 +143,31 @@ private:
         text::add_issue(cfg_, head, reason, line_);
     }
 
-    /* "#version 8.4(3)", "#module 2 : 48-port 10/100BaseTX Ethernet". */
-    void header(std::string_view body, int32_t line) {
+    /* "#version 8.4(3)", "#module 2 : 48-port 10/100BaseTX Ethernet"; false for any other "#"
+     * line (a comment). */
+    bool header(std::string_view body, int32_t line) {
         std::vector<std::string_view> w;
         text::split_words(body, w);
         if (w.size() >= 2 && iequals(w[0], "#version")) {
             if (cfg_.os_version.empty()) cfg_.os_version.assign(w[1]);
-            return;
+            ledger::read(line);
+            return true;
         }
-        if (w.size() < 4 || !iequals(w[0], "#module") || w[2] != ":") return;
+        if (w.size() < 4 || !iequals(w[0], "#module") || w[2] != ":") return false;
         int64_t module = 0;
-        if (!text::parse_int(w[1], 1, kMaxModule, module)) return;
+        if (!text::parse_int(w[1], 1, kMaxModule, module)) return false;
         std::string_view ports = w[3];
         const std::size_t dash = ports.find("-port");
         int64_t count = 0;
-        if (dash == std::string_view::npos || !text::parse_int(ports.substr(0, dash), 1, kMaxPortsPerModule, count)) return;
+        if (dash == std::string_view::npos || !text::parse_int(ports.substr(0, dash), 1, kMaxPortsPerModule, count)) return false;
+        ledger::read(line);
         const double speed = w.size() > 4 ? type_speed(w[4]) : 0.0;
         line_ = line;
         for (int32_t p = 1; p <= count; ++p) {
             PortState &s = port(std::to_string(module) + "/" + std::to_string(p));
             if (speed > 0.0) cfg_.interfaces[s.index].name_speed_bps = speed;
         }
+        return true;
     }
 
     /* The speed a module's port type names: "10/100BaseTX" 100 Mbit/s, "1000BaseX" 1 Gbit/s... */
@@ -210,7 +231,10 @@ private:
         if (words_.size() < 2) return;
         std::string_view what = words_[1];
         if (clear) {
-            if (iequals(what, "trunk")) trunk(false);
+            if (iequals(what, "trunk")) {
+                ++cfg_.statements;
+                trunk(false);
+            }
             return;
         }
         ++cfg_.statements;
@@ -776,6 +800,8 @@ bool catos_detect(std::string_view source) noexcept {
 }
 
 DeviceConfig parse_catos(std::string_view source) noexcept {
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(source, Syntax::catos);
     try {
         if (!catos_detect(source)) return DeviceConfig{};
         DeviceConfig cfg = CatosParser().run(text::strip_bom(source));

@@ -52,6 +52,15 @@ bool word_char(char c) { return c != '(' && c != ')' && c != '"' && !text::is_bl
 /* Reads the text into `root` (its kids are the top-level lists). Faults are recorded in
  * `cfg.issues`; what was read before a fault stays. */
 void tree_read(std::string_view s, Node &root, DeviceConfig &cfg) {
+    /* A line of parentheses alone opens or closes a list: the list's entries are accounted on
+     * their own lines. */
+    {
+        text::LineReader lines(s);
+        text::Line l;
+        while (lines.next(l))
+            if (!l.body.empty() && l.body.find_first_not_of("() \t") == std::string_view::npos)
+                ledger::nothing(l.number, CarriesNothing::block_end);
+    }
     std::vector<Node *> stack{&root};
     int32_t line = 1;
     std::size_t i = 0;
@@ -160,10 +169,21 @@ void tree_read(std::string_view s, Node &root, DeviceConfig &cfg) {
     }
 }
 
+/* The entry `key` of `n`; the reader takes the entry it looks up (its line counts as read). */
 const Node *child(const Node &n, std::string_view key) {
     for (const Node &k : n.kids)
-        if (k.named && iequals(k.key, key)) return &k;
+        if (k.named && iequals(k.key, key)) {
+            ledger::read(k.line);
+            return &k;
+        }
     return nullptr;
+}
+
+/* Every line of an entry that is read whole (a reference to an object: its name, table and
+ * identifiers). */
+void subtree_read(const Node &n) {
+    ledger::read(n.line);
+    for (const Node &k : n.kids) subtree_read(k);
 }
 
 std::string words_joined(const std::vector<std::string> &words) {
@@ -178,7 +198,10 @@ std::string value_of(const Node *n) {
     if (n == nullptr) return {};
     if (!n->words.empty()) return words_joined(n->words);
     for (const Node &k : n->kids)
-        if (!k.named && !k.words.empty()) return words_joined(k.words);
+        if (!k.named && !k.words.empty()) {
+            ledger::read(k.line);
+            return words_joined(k.words);
+        }
     return {};
 }
 
@@ -188,6 +211,7 @@ using rtrcfg::text::lower;
 
 /* The name an element gives: a reference's ":Name", else its first word. */
 std::string ref_name(const Node &n) {
+    subtree_read(n);
     if (!n.words.empty() && !iequals(n.words[0], "ReferenceObject")) return n.words[0];
     if (const Node *name = child(n, "Name")) return value_of(name);
     return n.words.empty() ? std::string() : std::string();
@@ -200,6 +224,7 @@ std::vector<std::string> names_of(const Node *n) {
     if (n == nullptr) return out;
     /* ":manual_encdomain (ReferenceObject :Name (X) ...)": the entry is the reference. */
     if (!n->words.empty() && iequals(n->words[0], "ReferenceObject")) {
+        subtree_read(*n);
         if (std::string name = value(*n, "Name"); !name.empty() && !iequals(name, "Any")) out.push_back(name);
         return out;
     }
@@ -281,6 +306,7 @@ bool object_address(const Node &n, CpAddress &out, bool host, DeviceConfig &cfg)
 }
 
 CpInterface interface_read(const Node &n, DeviceConfig &cfg, std::size_t depth) {
+    ledger::read(n.line);
     CpInterface intf;
     intf.line = n.line;
     intf.name = value(n, "officialname");
@@ -291,7 +317,10 @@ CpInterface interface_read(const Node &n, DeviceConfig &cfg, std::size_t depth) 
         for (const Node &k : sec->kids) {
             if (k.named && !k.key.empty()) continue;
             CpAddress s;
-            if (object_address(k, s, false, cfg)) intf.addresses.push_back(s);
+            if (object_address(k, s, false, cfg)) {
+                intf.addresses.push_back(s);
+                ledger::read(k.line);
+            }
         }
     if (const Node *in = child(n, "inside_networks")) {
         intf.inside_networks_given = true;
@@ -311,10 +340,12 @@ CpInterface interface_read(const Node &n, DeviceConfig &cfg, std::size_t depth) 
 }
 
 std::string object_type(const Node &n) {
-    std::string type = lower(value(n, "type"));
-    if (!type.empty()) return type;
+    /* The class an object's administrative information names gives its kind where ":type" does
+     * not (the entry is read either way). */
     const Node *info = child(n, "AdminInfo");
     const std::string cls = info != nullptr ? lower(value(*info, "ClassName")) : std::string();
+    std::string type = lower(value(n, "type"));
+    if (!type.empty()) return type;
     if (cls == "host_plain" || cls == "host_ckp") return "host";
     if (cls == "network") return "network";
     if (cls == "network_object_group") return "group";
@@ -361,6 +392,7 @@ void network_objects_read(const Node &section, DeviceConfig &cfg) {
         }
         cp.object_index.emplace(key, cp.network_objects.size());
         cp.network_objects.push_back(std::move(obj));
+        ledger::read(o.line);
     }
 }
 
@@ -410,6 +442,7 @@ void services_read(const Node &section, DeviceConfig &cfg) {
         if (cp.service_index.count(key) != 0) continue;
         cp.service_index.emplace(key, cp.services.size());
         cp.services.push_back(std::move(svc));
+        ledger::read(o.line);
     }
 }
 
@@ -476,6 +509,7 @@ void communities_read(const Node &section, DeviceConfig &cfg) {
             c.ipsec_rekey = number_entry(*p2, "ike_p2_rekey_time", cfg);
         }
         cfg.checkpoint.communities.push_back(std::move(c));
+        ledger::read(o.line);
     }
 }
 
@@ -618,6 +652,7 @@ void properties_section_read(const Node &section, DeviceConfig &cfg) {
     unknown_properties_report(section, cfg);
     for (const Node &p : section.kids)
         if (!p.named || p.key.empty() || iequals(p.key, "firewall_properties")) {
+            ledger::read(p.line);
             any = properties_read(p, cfg) || any;
             unknown_properties_report(p, cfg);
         }
@@ -657,8 +692,15 @@ bool negated(const Node *cell) {
     return op.find("not") != std::string::npos;
 }
 
+/* A disabled rule is no rule the gateway enforces: every line of it carries nothing. */
+void disabled_rule(const Node &r) {
+    ledger::nothing(r.line, CarriesNothing::inactive);
+    for (const Node &k : r.kids) disabled_rule(k);
+}
+
 void rule_read(const Node &r, const std::string &base, int32_t number, DeviceConfig &cfg) {
-    if (flag(value(r, "disabled")) == 1) return;
+    if (flag(value(r, "disabled")) == 1) return disabled_rule(r);
+    ledger::read(r.line);
     CpRule rule;
     rule.rule_base = base;
     rule.number = number;
@@ -706,7 +748,8 @@ int32_t method_of(const Node *cell) {
 }
 
 void nat_rule_read(const Node &r, const std::string &base, int32_t number, DeviceConfig &cfg) {
-    if (flag(value(r, "disabled")) == 1) return;
+    if (flag(value(r, "disabled")) == 1) return disabled_rule(r);
+    ledger::read(r.line);
     CpNatRule rule;
     rule.rule_base = base;
     rule.number = number;
@@ -737,6 +780,7 @@ std::string rule_base_name(std::string name) {
 
 /* A rule base: "(rule-base NAME ...)", or a ":rule-base (NAME ...)" entry. */
 void rule_base_read(const Node &n, std::string name, DeviceConfig &cfg) {
+    ledger::read(n.line);
     CpRuleBase base;
     base.name = rule_base_name(std::move(name));
     base.line = n.line;
@@ -784,7 +828,10 @@ void lists_read(const Node &root, DeviceConfig &cfg, bool rule_bases_only) {
             } else if (iequals(k.key, "props") || iequals(k.key, "properties")) {
                 cfg.checkpoint.objects = true;
                 properties_section_read(k, cfg);
+            } else {
+                continue;
             }
+            ledger::read(k.line);
         }
     }
 }
@@ -906,6 +953,8 @@ bool checkpoint_detect(std::string_view text) noexcept {
 }
 
 DeviceConfig parse_checkpoint(std::string_view text) noexcept {
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(text, Syntax::checkpoint);
     DeviceConfig cfg;
     try {
         text = text::strip_bom(text);
@@ -958,13 +1007,25 @@ void checkpoint_complete(DeviceConfig &config, const char *file_name, const std:
             if (head_kind(text) != Head::rule_bases) continue;
             DeviceConfig part;
             Node root;
-            tree_read(text::strip_bom(text), root, part);
-            lists_read(root, part, true);
+            LineLedger lines;
+            {
+                const ledger::Scope scope(lines); /* the rule-base file's own lines */
+                tree_read(text::strip_bom(text), root, part);
+                lists_read(root, part, true);
+            }
             CheckpointConfig &cp = config.checkpoint;
+            const auto file = static_cast<int32_t>(cp.companion_files.size());
             for (CpRuleBase &b : part.checkpoint.rule_bases) cp.rule_bases.push_back(std::move(b));
-            for (CpRule &r : part.checkpoint.rules) cp.rules.push_back(std::move(r));
-            for (CpNatRule &r : part.checkpoint.nat_rules) cp.nat_rules.push_back(std::move(r));
+            for (CpRule &r : part.checkpoint.rules) {
+                r.file = file;
+                cp.rules.push_back(std::move(r));
+            }
+            for (CpNatRule &r : part.checkpoint.nat_rules) {
+                r.file = file;
+                cp.nat_rules.push_back(std::move(r));
+            }
             cp.companion_files.push_back(p.string());
+            cp.companion_ledgers.push_back(std::move(lines));
         }
         device_finish(config);
         switch_ports_read(config);

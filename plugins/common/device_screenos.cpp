@@ -70,14 +70,32 @@ public:
         text::Line line;
         while (reader.next(line)) {
             ++cfg_.lines;
-            if (line.body.empty() || line.body[0] == '#') continue;
+            if (line.body.empty()) continue;
+            if (line.body[0] == '#') {
+                ledger::nothing(line.number, CarriesNothing::comment);
+                continue;
+            }
+            /* A statement a reader took counts among the statements; one it does not take leaves
+             * the count as it was (not_taken()). */
+            const int32_t before = cfg_.statements;
             statement(line);
+            if (cfg_.statements > before) {
+                ledger::taken(line.number);
+            } else if (ledger::unaccounted(line.number)) {
+                /* A "set" statement no reader takes, or an "unset" (a default taken back, which
+                 * the model cannot undo): the model has no place for it. */
+                const std::vector<std::string> w = words_of(line.body);
+                if (!w.empty() && (iequals(w[0], "set") || iequals(w[0], "unset"))) issue(w, 3, text::kNotModelled, line.number);
+            }
         }
         for (ScreenosVrouter &vr : cfg_.screenos.vrouters) bgp_read(vr.processes, false);
         return std::move(cfg_);
     }
 
 private:
+    /* The statement counted by statement() was not taken after all. */
+    void not_taken() { --cfg_.statements; }
+
     void issue(const std::vector<std::string> &w, std::size_t keywords, std::string_view reason, int32_t line) {
         std::string head;
         for (std::size_t k = 0; k < w.size() && k < keywords; ++k) head += (k ? " " : "") + w[k];
@@ -133,11 +151,13 @@ private:
             if (!protocol_.empty()) protocol_.clear();
             else if (!vrouter_.empty()) vrouter_.clear();
             else policy_ = -1;
+            ledger::nothing(line.number, CarriesNothing::block_end);
             return;
         }
         if (!iequals(w[0], "set") && !iequals(w[0], "unset")) return;
         if (iequals(w[0], "unset")) return; /* a default taken back: nothing to read */
         if (policy_ >= 0) {
+            ++cfg_.statements;
             policy_context(w, line.number);
             return;
         }
@@ -183,6 +203,7 @@ private:
             std::size_t used = 0;
             if (kw(w, 4, "unnumbered")) {
                 if (w.size() >= 7 && kw(w, 5, "interface")) intf.unnumbered = w[6];
+                else not_taken();
                 return;
             }
             if (!address_at(w, 4, a, used) || a.value == 0) return issue(w, 4, "unreadable interface address", line);
@@ -194,6 +215,7 @@ private:
             }
         } else if (iequals(what, "manage")) {
             if (w.size() >= 5) ns.manage.push_back(w[4]);
+            else not_taken();
         } else if (iequals(what, "protocol")) {
             if (kw(w, 4, "ospf")) {
                 ns.ospf = true;
@@ -201,9 +223,14 @@ private:
                     if (w.size() < 7 || !text::read_area_id(w[6], ns.ospf_area)) return issue(w, 6, "unreadable OSPF area", line);
                 } else if (kw(w, 5, "passive")) {
                     ns.ospf_passive = true;
+                } else if (w.size() > 5 && !kw(w, 5, "enable")) {
+                    not_taken();
                 }
             } else if (kw(w, 4, "bgp")) {
                 ns.bgp = true;
+                if (w.size() > 5 && !kw(w, 5, "enable")) not_taken();
+            } else {
+                not_taken();
             }
         } else if (iequals(what, "mtu")) {
             if (w.size() < 5 || !text::parse_mtu(w[4], intf.mtu)) return issue(w, 4, "unreadable MTU", line);
@@ -222,6 +249,8 @@ private:
             ns.nhtb.emplace_back(w[4], w[6]);
         } else if (iequals(what, "mip") || iequals(what, "dip") || iequals(what, "vip")) {
             if (const char *err = nat_address_statement(intf.name, w)) return issue(w, 4, err, line);
+        } else {
+            not_taken();
         }
     }
 
@@ -279,6 +308,7 @@ private:
         if (w.size() < 4) return issue(w, 3, "incomplete zone statement", line);
         if (kw(w, 2, "id")) { /* "set zone id N NAME" */
             if (w.size() >= 5) zone(w[4]);
+            else not_taken();
             return;
         }
         if (kw(w, 2, "name")) { /* "set zone name NAME [tunnel OUTER | L2 N]" */
@@ -307,6 +337,8 @@ private:
             z.pbr = w[4];
         } else if (iequals(what, "screen") && w.size() >= 5) {
             if (std::find(z.screens.begin(), z.screens.end(), w[4]) == z.screens.end()) z.screens.push_back(w[4]);
+        } else {
+            not_taken();
         }
     }
 
@@ -317,7 +349,7 @@ private:
         std::size_t used = 0;
         if (!address_at(w, 4, a, used)) {
             if (w[4].find_first_not_of("0123456789.") == std::string::npos) return issue(w, 2, "unreadable address", line);
-            return; /* a host name entry: no address to model */
+            return not_taken(); /* a host name entry: no address to model */
         }
         PixNetworkGroup g;
         g.name = w[3];
@@ -332,7 +364,7 @@ private:
         if (w.size() < 4) return issue(w, 2, "incomplete service", line);
         std::size_t k = 3;
         if (w[k] == "+") ++k;
-        else if (!kw(w, k, "protocol")) return; /* timeouts and other properties */
+        else if (!kw(w, k, "protocol")) return not_taken(); /* timeouts and other properties */
         else ++k;
         if (k >= w.size()) return issue(w, 2, "no protocol", line);
         const int32_t type = iequals(w[k], "tcp") ? 0 : iequals(w[k], "udp") ? 1 : 2;
@@ -457,12 +489,14 @@ private:
     void policy_context(const std::vector<std::string> &w, int32_t) {
         ScreenosPolicy &p = cfg_.screenos.policies[static_cast<std::size_t>(policy_)];
         if (kw(w, 1, "service") && w.size() >= 3) p.services.push_back(book_entry(w[2]));
+        else not_taken();
     }
 
     void vrouter_statement(const std::vector<std::string> &w, int32_t line) {
         if (w.size() < 3) return issue(w, 2, "no virtual router named", line);
         if (kw(w, 2, "name")) { /* "set vrouter name V [id N]" */
             if (w.size() >= 4) vrouter(w[3]);
+            else not_taken();
             return;
         }
         ScreenosVrouter &vr = vrouter(w[2]);
@@ -501,6 +535,8 @@ private:
             pbr_statement(vr, w, 3, line);
         } else if (iequals(what, "export-to") || iequals(what, "import-from")) {
             exchange_statement(vr, w, line);
+        } else {
+            not_taken();
         }
     }
 
@@ -654,7 +690,7 @@ private:
         if (w.size() < 5) return issue(w, 4, "no routing protocol named", line);
         std::string proto = w[4];
         std::transform(proto.begin(), proto.end(), proto.begin(), [](char c) { return text::ascii_lower(c); });
-        if (proto != "ospf" && proto != "bgp" && proto != "rip") return;
+        if (proto != "ospf" && proto != "bgp" && proto != "rip") return not_taken();
         RoutingProcess &p = process(vr, proto, line);
         std::size_t k = 5;
         if (proto == "bgp" && k < w.size() && w[k].find_first_not_of("0123456789") == std::string::npos) {
@@ -667,6 +703,7 @@ private:
             return;
         }
         const std::string &what = w[k];
+        if (iequals(what, "enable")) return; /* the protocol runs: the process above */
         if (iequals(what, "area")) {
             if (k + 1 >= w.size()) return issue(w, k + 1, "no area", line);
             AreaId area;
@@ -684,6 +721,8 @@ private:
             p.router_id = id;
         } else if (proto != "bgp") {
             igp_statement(p, proto == "ospf", w, k, line);
+        } else {
+            not_taken();
         }
     }
 
@@ -947,6 +986,8 @@ bool screenos_detect(std::string_view source) noexcept {
 }
 
 DeviceConfig parse_screenos(std::string_view source) noexcept {
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(source, Syntax::screenos);
     try {
         if (!screenos_detect(source)) return DeviceConfig{};
         DeviceConfig cfg = ScreenosParser().run(text::strip_bom(source));

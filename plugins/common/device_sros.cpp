@@ -65,7 +65,11 @@ void build_tree(std::string_view source, Node &root, DeviceConfig &cfg) {
     text::Line line;
     while (reader.next(line)) {
         ++cfg.lines;
-        if (ignorable(line.body)) continue;
+        if (ignorable(line.body)) {
+            if (!line.body.empty())
+                ledger::nothing(line.number, line.body[0] == '#' ? CarriesNothing::comment : CarriesNothing::session_command);
+            continue;
+        }
         RawLine raw;
         raw.w = words_of(line.body);
         if (raw.w.empty()) continue;
@@ -80,6 +84,7 @@ void build_tree(std::string_view source, Node &root, DeviceConfig &cfg) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         RawLine &l = lines[i];
         if (is_exit(l)) {
+            ledger::nothing(l.line, CarriesNothing::block_end);
             if (l.w.size() >= 2 && iequals(l.w[1], "all")) {
                 open.resize(1);
                 continue;
@@ -132,6 +137,36 @@ std::string target_value(std::string_view t) {
     return std::string(t);
 }
 
+/* Reports a statement the reader does not take, and each statement of its block: the model has
+ * no place for them. */
+void not_read_tree(DeviceConfig &cfg, const Node &n, const char *reason) {
+    std::string head;
+    for (std::size_t k = 0; k < n.w.size() && k < 2; ++k) head.append(k ? " " : "").append(n.w[k]);
+    text::add_issue(cfg, head, reason, n.line);
+    for (const Node &k : n.kids) not_read_tree(cfg, k, "in a block that is not read");
+}
+
+/* A statement of a reader's chain: read once the branch that takes it has run (at the end of the
+ * loop body); a chain that takes nothing calls no(), and the statement is reported with its
+ * block, unless another reader took it. "no shutdown" states the enabled state every block the
+ * reader reads has unless shut down: read wherever it stands. */
+class Take {
+public:
+    Take(DeviceConfig &cfg, const Node &n) : cfg_(cfg), n_(n) {}
+    ~Take() {
+        if (taken_ || (kw(n_.w, 0, "no") && kw(n_.w, 1, "shutdown") && n_.w.size() == 2)) ledger::read(n_.line);
+        else if (ledger::unaccounted(n_.line)) not_read_tree(cfg_, n_, text::kNotModelled);
+    }
+    Take(const Take &) = delete;
+    Take &operator=(const Take &) = delete;
+    void no() { taken_ = false; }
+
+private:
+    DeviceConfig &cfg_;
+    const Node &n_;
+    bool taken_ = true;
+};
+
 class SrosReader {
 public:
     explicit SrosReader(DeviceConfig &cfg) : cfg_(cfg) {}
@@ -139,6 +174,7 @@ public:
     void read(const Node &root) {
         for (const Node &top : root.kids) {
             if (kw(top.w, 0, "configure")) {
+                ledger::nothing(top.line, CarriesNothing::session_command);
                 for (const Node &n : top.kids) section(n);
             } else {
                 /* Sections saved without their "configure" line read the same. */
@@ -155,7 +191,16 @@ private:
         for (std::size_t k = 0; k < n.w.size() && k < keywords; ++k) head.append(k ? " " : "").append(n.w[k]);
         text::add_issue(cfg_, head, reason, n.line);
     }
-    void not_read(const Node &n, std::size_t keywords = 1) { issue(n, keywords, "not read"); }
+    /* The statements of a block the reader takes by its header alone ("no shutdown" is read; any
+     * other is reported). */
+    void kids_not_read(const Node &n) {
+        for (const Node &k : n.kids) Take(cfg_, k).no();
+    }
+
+    void not_read(const Node &n, std::size_t keywords = 1) {
+        issue(n, keywords, "not read");
+        for (const Node &k : n.kids) not_read_tree(cfg_, k, "in a block that is not read");
+    }
     void bad(const Node &n, std::size_t keywords = 1) { issue(n, keywords, "value cannot be read"); }
 
     /* An IPv4 address in word 1 of `s` into `out`; reported when it is none. */
@@ -178,6 +223,7 @@ private:
     }
 
     void section(const Node &n) {
+        Take take(cfg_, n);
         if (kw(n.w, 0, "system")) system(n);
         else if (kw(n.w, 0, "port")) port(n);
         else if (kw(n.w, 0, "lag")) lag(n);
@@ -185,12 +231,15 @@ private:
         else if (kw(n.w, 0, "service")) service(n);
         else if (kw(n.w, 0, "filter") || kw(n.w, 0, "qos") || kw(n.w, 0, "mirror") || kw(n.w, 0, "eth-cfm") || kw(n.w, 0, "vrrp"))
             not_read(n);
+        else take.no();
     }
 
     void system(const Node &n) {
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "name") && s.w.size() >= 2) cfg_.hostname = s.w[1];
             else if (kw(s.w, 0, "name")) bad(s);
+            else take.no();
         }
     }
 
@@ -222,19 +271,25 @@ private:
         intf.kind = IntfKind::physical;
         intf.shutdown = true; /* a port is down until "no shutdown" */
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (common_port_statement(intf, s)) continue;
             if (kw(s.w, 0, "ethernet")) {
                 intf.media = Media::ethernet;
                 for (const Node &e : s.kids) {
+                    Take e_take(cfg_, e);
                     int32_t v = 0;
                     if (kw(e.w, 0, "mtu")) {
                         if (int_at(e, 1, 64, 65535, v)) intf.mtu = v;
                     } else if (kw(e.w, 0, "speed")) {
                         if (int_at(e, 1, 1, 1000000, v)) intf.speed_bps = v * 1e6;
+                    } else {
+                        e_take.no();
                     }
                 }
             } else if (kw(s.w, 0, "sonet-sdh") || kw(s.w, 0, "tdm")) {
                 intf.media = Media::serial;
+            } else {
+                take.no();
             }
         }
     }
@@ -248,8 +303,10 @@ private:
         intf.media = Media::etherchannel;
         std::vector<std::string> members;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (common_port_statement(intf, s)) continue;
             if (kw(s.w, 0, "port") && s.w.size() >= 2) members.emplace_back(s.w[1]);
+            else take.no();
         }
         for (const std::string &m : members) interface(m, n.line).aggregate = name;
     }
@@ -261,6 +318,7 @@ private:
          * management router) carry no services or network links. */
         if (n.w.size() >= 2 && !kw(n.w, 1, "Base")) return not_read(n, 2);
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "interface")) router_interface(s, "");
             else if (kw(s.w, 0, "autonomous-system")) {
                 int64_t as = 0;
@@ -289,6 +347,8 @@ private:
                        kw(s.w, 0, "ospf3") || kw(s.w, 0, "policy-options") || kw(s.w, 0, "vrrp") || kw(s.w, 0, "multicast") ||
                        kw(s.w, 0, "msdp")) {
                 not_read(s, 2);
+            } else {
+                take.no();
             }
         }
     }
@@ -301,6 +361,7 @@ private:
         intf.kind = iequals(name, "system") ? IntfKind::loopback : IntfKind::subinterface;
         if (intf.kind == IntfKind::loopback) intf.media = Media::loopback;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "address")) {
                 Address a;
                 if (!address_at(s, 1, a)) {
@@ -339,6 +400,8 @@ private:
                 /* read by the service interface; anything else (ARP and ICMP settings ...) has no
                  * reader here */
                 not_read(s);
+            } else {
+                take.no(); /* the service interface's reader takes it */
             }
         }
         if (intf.kind == IntfKind::subinterface && intf.parent.empty()) intf.kind = IntfKind::physical;
@@ -362,6 +425,7 @@ private:
         }
         bool secondary = false;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             IntfProtocol v = group;
             int32_t x = 0;
             uint32_t a = 0;
@@ -480,6 +544,7 @@ private:
             return;
         }
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             StaticRoute route = r;
             if (kw(s.w, 0, "next-hop")) {
                 if (!parse_ipv4(word(s.w, 1), route.next_hop)) {
@@ -489,10 +554,12 @@ private:
             } else if (kw(s.w, 0, "black-hole")) {
                 route.discard = true;
             } else {
+                take.no();
                 continue;
             }
             bool down = false;
             for (const Node &o : s.kids) {
+                Take o_take(cfg_, o);
                 if (kw(o.w, 0, "shutdown")) down = true;
                 else options(o, 0, route);
             }
@@ -508,11 +575,14 @@ private:
         if (n.w.size() >= 2 && !kw(n.w, 1, "0")) proc.id = n.w[1];
         bool te = false;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "router-id")) {
                 address_value(s, proc.router_id);
             } else if (kw(s.w, 0, "traffic-engineering")) {
                 te = true;
-            } else if (kw(s.w, 0, "area")) {
+            } else if (!kw(s.w, 0, "area")) {
+                take.no();
+            } else {
                 const std::string area(word(s.w, 1));
                 AreaId id;
                 if (!text::read_area_id(area, id) || (!id.dotted && id.id > 2147483647u)) {
@@ -520,14 +590,21 @@ private:
                     continue;
                 }
                 for (const Node &a : s.kids) {
+                    Take a_take(cfg_, a);
                     if (kw(a.w, 0, "interface") && a.w.size() >= 2) ospf_interface(proc, id, a);
                     else if (kw(a.w, 0, "stub") || kw(a.w, 0, "nssa")) {
                         bool no_summary = false;
-                        for (const Node &o : a.kids) no_summary = no_summary || (kw(o.w, 0, "no") && kw(o.w, 1, "summaries"));
+                        for (const Node &o : a.kids) {
+                            const bool summaries = kw(o.w, 0, "no") && kw(o.w, 1, "summaries");
+                            if (summaries) ledger::read(o.line);
+                            no_summary = no_summary || summaries;
+                        }
                         proc.settings.push_back(
                             Setting{"area", area + " " + std::string(a.w[0]) + (no_summary ? " no-summary" : ""), a.line});
                     } else if (kw(a.w, 0, "virtual-link") || kw(a.w, 0, "area-range")) {
                         not_read(a);
+                    } else {
+                        a_take.no();
                     }
                 }
             }
@@ -550,6 +627,7 @@ private:
         pi.name = n.w[1];
         pi.area = area;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             int32_t v = 0;
             if (kw(s.w, 0, "passive")) pi.passive = true;
             else if (kw(s.w, 0, "shutdown")) pi.settings.push_back(Setting{"disable", "", s.line});
@@ -567,6 +645,8 @@ private:
             } else if (kw(s.w, 0, "authentication-key") || kw(s.w, 0, "message-digest-key") ||
                        kw(s.w, 0, "authentication-type")) {
                 not_read(s);
+            } else {
+                take.no();
             }
         }
         for (const Setting &s : pi.settings) protocol_ios_process_interface(pi.protocol, s.key, s.args);
@@ -581,11 +661,15 @@ private:
         proc.line = n.line;
         proc.id = cfg_.as_number;
         for (const Node &g : n.kids) {
+            Take take(cfg_, g);
             if (kw(g.w, 0, "router-id")) {
                 address_value(g, proc.router_id);
                 continue;
             }
-            if (!kw(g.w, 0, "group")) continue;
+            if (!kw(g.w, 0, "group")) {
+                take.no();
+                continue;
+            }
             if (g.w.size() < 2) {
                 bad(g);
                 continue;
@@ -594,8 +678,12 @@ private:
             group.peer = g.w[1];
             group.is_group = true;
             for (const Node &s : g.kids) {
+                Take s_take(cfg_, s);
                 if (peer_statement(group, s)) continue;
-                if (!kw(s.w, 0, "neighbor")) continue;
+                if (!kw(s.w, 0, "neighbor")) {
+                    s_take.no();
+                    continue;
+                }
                 Neighbor nb;
                 nb.peer = word(s.w, 1);
                 uint32_t a = 0;
@@ -605,7 +693,8 @@ private:
                     continue;
                 }
                 nb.peer_group = group.peer;
-                for (const Node &o : s.kids) peer_statement(nb, o);
+                for (const Node &o : s.kids)
+                    if (peer_statement(nb, o)) ledger::read(o.line);
                 proc.neighbors.push_back(std::move(nb));
             }
             proc.neighbors.insert(proc.neighbors.begin(), std::move(group));
@@ -648,13 +737,19 @@ private:
         MplsConfig &m = cfg_.mpls;
         m.mpls = true;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "interface") && s.w.size() >= 2) {
                 if (!iequals(s.w[1], "system")) m.mpls_interfaces.emplace_back(s.w[1]);
+                kids_not_read(s);
             } else if (kw(s.w, 0, "path") && s.w.size() >= 2) {
                 MplsPath path;
                 path.name = s.w[1];
                 for (const Node &h : s.kids) {
-                    if (!kw(h.w, 0, "hop")) continue;
+                    if (!kw(h.w, 0, "hop")) {
+                        Take(cfg_, h).no();
+                        continue;
+                    }
+                    ledger::read(h.line);
                     MplsHop hop;
                     uint32_t a = 0;
                     if (!number(word(h.w, 1), 1, 1024, hop.index) || !parse_ipv4(word(h.w, 2), a)) {
@@ -668,6 +763,8 @@ private:
                 m.paths.push_back(std::move(path));
             } else if (kw(s.w, 0, "lsp") && s.w.size() >= 2) {
                 lsp(s);
+            } else {
+                take.no();
             }
         }
     }
@@ -685,6 +782,7 @@ private:
      * priorities ("priority SETUP HOLD", or the two halves on lines of their own). */
     void lsp_path(const Node &s, MplsLspPath &p) {
         for (const Node &o : s.kids) {
+            Take take(cfg_, o);
             if (kw(o.w, 0, "standby")) p.standby = true;
             else if (kw(o.w, 0, "bandwidth")) {
                 int32_t mbps = 0;
@@ -718,6 +816,7 @@ private:
         l.fast_reroute = true;
         l.one_to_one = !kw(method, "facility");
         for (const Node &o : s.kids) {
+            Take take(cfg_, o);
             const bool no = kw(o.w, 0, "no");
             if (l.one_to_one && kw(o.w, 0, "hop-limit")) {
                 int_at(o, 1, 1, 255, l.detour_hop_limit);
@@ -742,6 +841,7 @@ private:
         l.no_cspf = true;
         int32_t secondary = 2;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "to")) {
                 address_value(s, l.to);
             } else if (kw(s.w, 0, "from")) {
@@ -788,11 +888,22 @@ private:
     void rsvp(const Node &n) {
         cfg_.mpls.rsvp_configured = true;
         for (const Node &s : n.kids) {
-            if (!kw(s.w, 0, "interface") || s.w.size() < 2 || iequals(s.w[1], "system")) continue;
+            Take take(cfg_, s);
+            if (!kw(s.w, 0, "interface") || s.w.size() < 2) {
+                take.no();
+                continue;
+            }
+            if (iequals(s.w[1], "system")) { /* the router's own address: no RSVP interface of its own */
+                kids_not_read(s);
+                continue;
+            }
             MplsRsvpInterface r;
             r.name = s.w[1];
-            for (const Node &o : s.kids)
+            for (const Node &o : s.kids) {
+                Take o_take(cfg_, o);
                 if (kw(o.w, 0, "authentication-key")) r.authentication = true;
+                else o_take.no();
+            }
             cfg_.mpls.rsvp_interfaces.push_back(std::move(r));
         }
     }
@@ -801,11 +912,21 @@ private:
         MplsConfig &m = cfg_.mpls;
         m.ldp = true;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "interface-parameters")) {
-                for (const Node &i : s.kids)
-                    if (kw(i.w, 0, "interface") && i.w.size() >= 2) m.ldp_interfaces.emplace_back(i.w[1]);
+                for (const Node &i : s.kids) {
+                    Take i_take(cfg_, i);
+                    if (kw(i.w, 0, "interface") && i.w.size() >= 2) {
+                        m.ldp_interfaces.emplace_back(i.w[1]);
+                        kids_not_read(i);
+                    } else {
+                        i_take.no();
+                    }
+                }
             } else if (kw(s.w, 0, "targeted-session")) {
                 m.ldp_settings.targeted = true;
+            } else {
+                take.no();
             }
         }
     }
@@ -814,6 +935,7 @@ private:
 
     void service(const Node &n) {
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "customer")) customer(s);
             else if (kw(s.w, 0, "sdp")) sdp(s);
             else if (kw(s.w, 0, "epipe")) vll(s, SrosServiceKind::epipe);
@@ -826,6 +948,7 @@ private:
             else if (kw(s.w, 0, "cpipe") || kw(s.w, 0, "mirror-dest") || kw(s.w, 0, "pw-template") || kw(s.w, 0, "pw-port") ||
                      kw(s.w, 0, "sdp-group") || kw(s.w, 0, "oper-group"))
                 not_read(s);
+            else take.no();
         }
     }
 
@@ -836,10 +959,12 @@ private:
             if (kw(n.w, k, "name")) c.name = n.w[k + 1];
         for (const Node &s : n.kids) {
             if (s.w.size() < 2) continue;
+            Take take(cfg_, s);
             if (kw(s.w, 0, "description")) c.description = s.w[1];
             else if (kw(s.w, 0, "contact")) c.contact = s.w[1];
             else if (kw(s.w, 0, "phone")) c.phone = s.w[1];
             else if (kw(s.w, 0, "name")) c.name = s.w[1];
+            else take.no();
         }
         cfg_.sros.customers.push_back(std::move(c));
     }
@@ -851,6 +976,7 @@ private:
         if (kw(n.w, 2, "mpls")) d.delivery = 1;
         else if (kw(n.w, 2, "gre")) d.delivery = 0;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "far-end")) {
                 address_value(s, d.far_end);
             } else if (kw(s.w, 0, "delivery-type")) {
@@ -875,6 +1001,7 @@ private:
                 d.vlan_vc_etype = s.w[1];
             } else if (kw(s.w, 0, "keep-alive")) {
                 for (const Node &k : s.kids) {
+                    Take k_take(cfg_, k);
                     if (kw(k.w, 0, "shutdown")) d.keepalive = false;
                     else if (kw(k.w, 0, "no") && kw(k.w, 1, "shutdown")) d.keepalive = true;
                     else if (kw(k.w, 0, "hello-time")) int_at(k, 1, 1, 3600, d.ka_hello);
@@ -882,11 +1009,14 @@ private:
                     else if (kw(k.w, 0, "max-drop-count")) int_at(k, 1, 1, 255, d.ka_max_drop);
                     else if (kw(k.w, 0, "message-length")) int_at(k, 1, 0, 65535, d.ka_message_length);
                     else if (kw(k.w, 0, "timeout")) int_at(k, 1, 1, 3600, d.ka_timeout);
+                    else k_take.no();
                 }
             } else if (kw(s.w, 0, "shutdown")) {
                 d.shutdown = true;
             } else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) {
                 d.shutdown = false;
+            } else {
+                take.no();
             }
         }
         cfg_.sros.sdps.push_back(std::move(d));
@@ -931,7 +1061,10 @@ private:
         svc.kind = kind;
         if (!service_header(n, svc)) return;
         for (const Node &s : n.kids) {
-            if (service_common(svc, s)) continue;
+            if (service_common(svc, s)) {
+                ledger::read(s.line);
+                continue;
+            }
             if (kw(s.w, 0, "endpoint")) not_read(s);
         }
         /* One SDP binding per leased line; a second (redundant pseudowires) is not read. */
@@ -957,6 +1090,7 @@ private:
         svc.kind = SrosServiceKind::vpls;
         if (!service_header(n, svc)) return;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (service_common(svc, s)) continue;
             if (kw(s.w, 0, "stp")) stp(s, svc.stp);
             else if (kw(s.w, 0, "fdb-table-size")) int_at(s, 1, 1, 2147483647, svc.fdb_size);
@@ -969,6 +1103,7 @@ private:
             else if (kw(s.w, 0, "split-horizon-group") && s.w.size() >= 2) svc.split_horizon_groups.emplace_back(s.w[1]);
             else if (kw(s.w, 0, "mac-move") || kw(s.w, 0, "igmp-snooping") || kw(s.w, 0, "mvr") || kw(s.w, 0, "bgp-ad"))
                 not_read(s);
+            else take.no();
         }
         cfg_.sros.services.push_back(std::move(svc));
     }
@@ -986,11 +1121,13 @@ private:
         if (vprn) svc.vrf = svc.name.empty() ? "vprn" + std::to_string(svc.id) : svc.name;
         const std::string &vrf = svc.vrf;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "interface") && s.w.size() >= 2) {
                 service_interface(svc, s, vrf);
             } else if (service_common(svc, s)) {
                 continue;
             } else if (!vprn) {
+                take.no();
                 continue;
             } else if (kw(s.w, 0, "route-distinguisher")) {
                 if (s.w.size() >= 2 && s.w[1].find(':') != std::string::npos) svc.rd = s.w[1];
@@ -1008,9 +1145,12 @@ private:
             } else if (kw(s.w, 0, "auto-bind-tunnel")) {
                 for (const Node &o : s.kids) {
                     if (!kw(o.w, 0, "resolution-filter")) continue;
+                    ledger::read(o.line);
                     for (const Node &f : o.kids) {
                         if (kw(f.w, 0, "ldp") && svc.auto_bind == 0) svc.auto_bind = 1;
                         else if (kw(f.w, 0, "gre") && svc.auto_bind == 0) svc.auto_bind = 2;
+                        else continue;
+                        ledger::read(f.line);
                     }
                 }
             } else if (kw(s.w, 0, "static-route") || kw(s.w, 0, "static-route-entry")) {
@@ -1018,6 +1158,8 @@ private:
             } else if (kw(s.w, 0, "bgp") || kw(s.w, 0, "ospf") || kw(s.w, 0, "rip") || kw(s.w, 0, "isis") || kw(s.w, 0, "pim") ||
                        kw(s.w, 0, "igmp")) {
                 not_read(s, 1);
+            } else {
+                take.no();
             }
         }
         if (vprn) {
@@ -1045,8 +1187,10 @@ private:
             else return bad(n);
         }
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "import") && s.w.size() >= 2) add(std::string(s.w[1]), 1, s);
             else if (kw(s.w, 0, "export") && s.w.size() >= 2) add(std::string(s.w[1]), 2, s);
+            else take.no();
         }
     }
 
@@ -1057,8 +1201,10 @@ private:
         for (const Node &s : n.kids) {
             if (kw(s.w, 0, "sap")) {
                 si.has_sap = this->sap(s, si.sap);
+                if (si.has_sap) ledger::read(s.line);
             } else if (kw(s.w, 0, "spoke-sdp") && s.w.size() >= 2) {
                 si.spoke_sdp = s.w[1];
+                ledger::read(s.line);
             } else if (kw(s.w, 0, "description") && s.w.size() >= 2) {
                 si.description = s.w[1];
             } else if (kw(s.w, 0, "shutdown")) {
@@ -1092,6 +1238,7 @@ private:
         sap.id = n.w[1];
         sap.line = n.line;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "description") && s.w.size() >= 2) sap.description = s.w[1];
             else if (kw(s.w, 0, "shutdown")) sap.shutdown = true;
             else if (kw(s.w, 0, "accounting-policy") && s.w.size() >= 2) sap.accounting = s.w[1];
@@ -1100,6 +1247,7 @@ private:
             else if (kw(s.w, 0, "ingress") || kw(s.w, 0, "egress")) {
                 const bool in = kw(s.w, 0, "ingress");
                 for (const Node &o : s.kids) {
+                    Take o_take(cfg_, o);
                     if (kw(o.w, 0, "qos") && o.w.size() >= 2) (in ? sap.qos_in : sap.qos_out) = o.w[1];
                     else if (kw(o.w, 0, "filter") && o.w.size() >= 3)
                         (in ? sap.filter_in : sap.filter_out) = std::string(o.w[1]) + " " + std::string(o.w[2]);
@@ -1108,8 +1256,12 @@ private:
                         if (kw(o.w, 1, "top")) sap.qinq_dot1p = 0;
                         else if (kw(o.w, 1, "bottom")) sap.qinq_dot1p = 1;
                         else bad(o);
+                    } else {
+                        o_take.no();
                     }
                 }
+            } else {
+                take.no();
             }
         }
         return true;
@@ -1120,18 +1272,23 @@ private:
     void sap_atm(const Node &n, SrosSap::Atm &atm) {
         atm.present = true;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "encapsulation")) {
                 if (kw(s.w, 1, "aal5snap-routed")) atm.encapsulation = 0;
                 else if (kw(s.w, 1, "aal5mux-ip")) atm.encapsulation = 1;
                 else not_read(s, 2);
             } else if (kw(s.w, 0, "ingress") || kw(s.w, 0, "egress")) {
                 for (const Node &o : s.kids) {
-                    if (kw(o.w, 0, "traffic-desc") && o.w.size() >= 2)
+                    if (kw(o.w, 0, "traffic-desc") && o.w.size() >= 2) {
                         (kw(s.w, 0, "ingress") ? atm.traffic_in : atm.traffic_out) = o.w[1];
-                    else not_read(o);
+                        ledger::read(o.line);
+                    } else {
+                        not_read(o);
+                    }
                 }
             } else if (kw(s.w, 0, "oam")) {
                 for (const Node &o : s.kids) {
+                    Take o_take(cfg_, o);
                     if (kw(o.w, 0, "alarm-cells")) atm.alarm_cells = 1;
                     else if (kw(o.w, 0, "no") && kw(o.w, 1, "alarm-cells")) atm.alarm_cells = 0;
                     else not_read(o);
@@ -1164,6 +1321,7 @@ private:
             }
         }
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             if (kw(s.w, 0, "shutdown")) b.shutdown = true;
             else if (kw(s.w, 0, "vlan-vc-tag")) int_at(s, 1, 0, 4094, b.vlan);
             else if (kw(s.w, 0, "stp")) stp(s, b.stp);
@@ -1175,10 +1333,14 @@ private:
             } else if (kw(s.w, 0, "ingress") || kw(s.w, 0, "egress")) {
                 const bool in = kw(s.w, 0, "ingress");
                 for (const Node &o : s.kids) {
+                    Take o_take(cfg_, o);
                     if (kw(o.w, 0, "vc-label")) int_at(o, 1, 16, 1048575, in ? b.in_label : b.out_label);
                     else if (kw(o.w, 0, "filter") && o.w.size() >= 3)
                         (in ? b.filter_in : b.filter_out) = std::string(o.w[1]) + " " + std::string(o.w[2]);
+                    else o_take.no();
                 }
+            } else {
+                take.no();
             }
         }
         return true;
@@ -1187,6 +1349,7 @@ private:
     void stp(const Node &n, SrosStp &stp) {
         stp.present = true;
         for (const Node &s : n.kids) {
+            Take take(cfg_, s);
             int32_t v = 0;
             if (kw(s.w, 0, "shutdown")) stp.shutdown = true;
             else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) stp.shutdown = false;
@@ -1213,6 +1376,7 @@ private:
             else if (kw(s.w, 0, "edge-port")) stp.edge_port = 1;
             else if (kw(s.w, 0, "no") && kw(s.w, 1, "edge-port")) stp.edge_port = 0;
             else if (kw(s.w, 0, "rapid-start")) stp.rapid_start = 1;
+            else take.no();
         }
     }
 
@@ -1272,6 +1436,8 @@ bool sros_detect(std::string_view text) noexcept {
 }
 
 DeviceConfig parse_sros(std::string_view source) noexcept {
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(source, Syntax::sros);
     DeviceConfig cfg;
     try {
         cfg.syntax = Syntax::sros;

@@ -51,6 +51,7 @@ enum class Ctx : uint8_t {
     xr_hsrp_intf,  /* its "interface X", and the address family under it */
     xr_hsrp_group, /* an "hsrp N" group block of that address family */
     xr_multicast,  /* IOS-XR "multicast-routing", "router pim", "router igmp" and the blocks inside */
+    unread,        /* the block of a statement reported as not read: each line under it is reported too */
 };
 
 struct Frame {
@@ -59,17 +60,18 @@ struct Frame {
     std::size_t index = 0; /* interface or process index, or the VLAN index */
     std::string_view vrf;  /* address-family VRF inside a routing process */
     bool address_family = false;
-    std::size_t pvc = 0;          /* inside a PVC block: the PVC's index in the interface's list */
-    AreaId area;                  /* inside an IOS-XR "area N" block of a routing process */
-    std::string_view peer;        /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
-    ios::CryptoOpen crypto;       /* inside a crypto block: its kind and record */
-    std::string_view family;      /* inside "address-family": its family ("ipv4", "vpnv4" ...) */
-    std::string_view family_type; /* and its type ("unicast", "multicast"); empty when not given */
-    std::size_t tmpl = SIZE_MAX;  /* inside a BGP "template peer-session|peer-policy": its index */
-    std::size_t pintf = SIZE_MAX; /* inside an IOS-XR OSPF "interface X" block: its index in the process */
-    int32_t group = -1;           /* inside an IOS-XR HSRP "hsrp N" block: the group */
-    std::string_view block;       /* an IOS-XR multicast block: its header line */
-    bool eigrp_block = false;     /* a named-mode EIGRP "af-interface" or "topology" block */
+    std::size_t pvc = 0;                 /* inside a PVC block: the PVC's index in the interface's list */
+    AreaId area;                         /* inside an IOS-XR "area N" block of a routing process */
+    std::string_view peer;               /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
+    ios::CryptoOpen crypto;              /* inside a crypto block: its kind and record */
+    std::string_view family;             /* inside "address-family": its family ("ipv4", "vpnv4" ...) */
+    std::string_view family_type;        /* and its type ("unicast", "multicast"); empty when not given */
+    std::size_t tmpl = SIZE_MAX;         /* inside a BGP "template peer-session|peer-policy": its index */
+    std::size_t pintf = SIZE_MAX;        /* inside an IOS-XR OSPF "interface X" block: its index in the process */
+    int32_t group = -1;                  /* inside an IOS-XR HSRP "hsrp N" block: the group */
+    std::string_view block;              /* an IOS-XR multicast block: its header line */
+    bool eigrp_block = false;            /* a named-mode EIGRP "af-interface" or "topology" block */
+    const char *unread_reason = nullptr; /* Ctx::unread: why its lines are not read (none: its header's report says) */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -119,11 +121,12 @@ public:
     std::size_t process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line);
     Neighbor &neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
 
-    /* Skips lines up to the one holding `delim` (a line equal to it when `whole_line`). When
-     * the end is not found within a bounded look-ahead, nothing is skipped and false is returned.
-     * With `text`, the lines skipped are appended to it, each after a newline, the last up to
-     * the delimiter. */
-    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, std::string *text = nullptr);
+    /* Skips lines up to the one holding `delim` (a line equal to it when `whole_line`), marking
+     * them as carrying nothing for `why`. When the end is not found within a bounded look-ahead,
+     * nothing is skipped and false is returned. With `text`, the lines skipped are appended to it,
+     * each after a newline, the last up to the delimiter, and they are marked read instead. */
+    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, CarriesNothing why,
+                    std::string *text = nullptr);
 
     bool ip_routing = false;
     bool no_ip_routing = false;
@@ -269,7 +272,9 @@ const char *top_router(IosParser &p, const Stmt &st) {
 const char *top_track(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing object number";
     protocol_ios_track(p.cfg().track_objects, st.arg(0), st.rest(1), st.line.number);
-    p.push(Ctx::ignored, st.line.indent);
+    ledger::read(st.line.number);
+    p.push(Ctx::unread, st.line.indent);
+    p.frame().unread_reason = "tracked object setting not read: the model has no place for it";
     return nullptr;
 }
 
@@ -325,6 +330,10 @@ const char *top_ip_route(IosParser &p, const Stmt &st) {
 const char *top_prefix_list(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
     p.cfg().filter_statements.push_back(Setting{"ip prefix-list", std::string(st.rest(0)), st.line.number});
+    ledger::kept(st.line.number);
+    /* Entries written on lines of their own under the list's name are not read. */
+    p.push(Ctx::unread, st.line.indent);
+    p.frame().unread_reason = "a prefix-list entry on a line of its own is not read";
     return nullptr;
 }
 
@@ -338,6 +347,7 @@ const char *top_access_list(IosParser &p, const Stmt &st) {
     if (p.firewall) return top_pix(p, st);
     if (legacy_access_list_number(st.arg(0))) return top_legacy(p, st);
     p.cfg().filter_statements.push_back(Setting{"access-list", std::string(st.rest(0)), st.line.number});
+    ledger::kept(st.line.number);
     return nullptr;
 }
 
@@ -370,6 +380,7 @@ const char *top_ip_access_list(IosParser &p, const Stmt &st) {
     if (name.empty()) return "missing name";
     std::string key = "ip access-list " + lower(kind);
     p.cfg().filter_statements.push_back(Setting{std::move(key), std::string(name), st.line.number});
+    ledger::kept(st.line.number);
     p.push(Ctx::acl, st.line.indent, p.cfg().filter_statements.size() - 1);
     return nullptr;
 }
@@ -397,6 +408,7 @@ const char *top_object_group(IosParser &p, const Stmt &st) {
         return st.arg(1).empty() ? "missing name" : "object group kind not read";
     }
     p.cfg().filter_statements.push_back(Setting{"object-group", std::move(head), st.line.number});
+    ledger::kept(st.line.number);
     p.push(Ctx::acl, st.line.indent, p.cfg().filter_statements.size() - 1);
     return nullptr;
 }
@@ -404,6 +416,7 @@ const char *top_object_group(IosParser &p, const Stmt &st) {
 const char *acl_entry(IosParser &p, const Stmt &st) {
     const Setting header = p.cfg().filter_statements[p.frame().index];
     p.cfg().filter_statements.push_back(Setting{header.key, header.args + " " + std::string(st.line.body), st.line.number});
+    ledger::kept(st.line.number);
     return nullptr;
 }
 
@@ -411,7 +424,13 @@ const char *acl_entry(IosParser &p, const Stmt &st) {
  * "ip default-gateway" and BGP "bgp dampening": kept whole for the policy builder, which reads
  * and reports them. */
 const char *top_policy_line(IosParser &p, const Stmt &st) {
-    p.cfg().policy_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().policy_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
+    return nullptr;
+}
+
+/* "community-list standard|expanded NAME ...": a firewall's form of "ip community-list". */
+const char *top_firewall_community_list(IosParser &p, const Stmt &st) {
+    keep(p.cfg().policy_lines, "ip " + std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
 }
 
@@ -425,8 +444,7 @@ const char *top_default_gateway(IosParser &p, const Stmt &st) {
         /* "ip default-gateway A alt ip default-gateway B": the policy builder reads the first half. */
         const std::string_view body = st.line.body;
         const std::size_t cut = static_cast<std::size_t>(st.arg(alt).data() - body.data());
-        p.cfg().policy_lines.push_back(
-            KeptLine{std::string(text::trim(body.substr(0, cut))), std::string(), st.line.number, st.line.indent});
+        keep(p.cfg().policy_lines, std::string(text::trim(body.substr(0, cut))), std::string(), st.line.number, st.line.indent);
     }
     GatewayRoute route;
     route.line = st.line.number;
@@ -492,14 +510,14 @@ const char *route_map_description(IosParser &, const Stmt &) { return nullptr; }
  * the QoS builder, each line with its depth in the block (the frame's index). */
 const char *top_qos_block(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
-    p.cfg().qos_statements.push_back(KeptLine{std::string(st.line.body), {}, st.line.number, 0});
+    keep(p.cfg().qos_statements, std::string(st.line.body), std::string(), st.line.number, 0);
     p.push(Ctx::qos, st.line.indent, 1);
     return nullptr;
 }
 
 const char *qos_sub(IosParser &p, const Stmt &st) {
     std::size_t depth = p.frame().index;
-    p.cfg().qos_statements.push_back(KeptLine{std::string(st.line.body), {}, st.line.number, static_cast<int32_t>(depth)});
+    keep(p.cfg().qos_statements, std::string(st.line.body), std::string(), st.line.number, static_cast<int32_t>(depth));
     p.push(Ctx::qos, st.line.indent, depth + 1);
     return nullptr;
 }
@@ -507,13 +525,13 @@ const char *qos_sub(IosParser &p, const Stmt &st) {
 /* "priority-list", "queue-list", "access-list rate-limit": one-line global QoS statements. */
 const char *top_qos_line(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing list number";
-    p.cfg().qos_statements.push_back(KeptLine{std::string(st.line.body), {}, st.line.number, 0});
+    keep(p.cfg().qos_statements, std::string(st.line.body), std::string(), st.line.number, 0);
     return nullptr;
 }
 
 /* Interface QoS statements ("service-policy", "rate-limit", "traffic-shape" ...). */
 const char *intf_qos(IosParser &p, const Stmt &st) {
-    p.cfg().qos_statements.push_back(KeptLine{std::string(st.line.body), p.intf().name, st.line.number, 0});
+    keep(p.cfg().qos_statements, std::string(st.line.body), p.intf().name, st.line.number, 0);
     return nullptr;
 }
 
@@ -537,6 +555,28 @@ const char *top_firewall_version(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* A statement the model has no place for: reported with its line; what is indented under it is
+ * reported with it. */
+const char *not_modelled(IosParser &p, const Stmt &st) {
+    /* Named by its first words ("no ip http", not the row's "no ip"); never its values, which
+     * add_issue() masks where they may be secrets. */
+    add_issue(p.cfg(),
+              text::join(std::span<const std::string_view>(st.words.data(), std::min<std::size_t>(st.words.size(), 3)), 0),
+              text::kNotModelled, st.line.number);
+    p.push(Ctx::unread, st.line.indent);
+    return nullptr;
+}
+
+/* "boot-start-marker", "boot-end-marker": marks the device writes around its boot statements. */
+const char *top_marker(IosParser &, const Stmt &st) {
+    ledger::nothing(st.line.number, CarriesNothing::config_header);
+    return nullptr;
+}
+
+/* A statement that states what the records hold without it ("no nameif": the interface has no
+ * name of a firewall; "no keepalive" ...): read, with nothing to keep. */
+const char *stated_default(IosParser &, const Stmt &) { return nullptr; }
+
 const char *top_ip_routing(IosParser &p, const Stmt &) {
     p.ip_routing = true;
     return nullptr;
@@ -557,6 +597,7 @@ const char *top_multicast(IosParser &p, const Stmt &st) {
 /* "mpls ...": label protocol, LDP router id, TE tunnels; read by the MPLS readers. */
 const char *top_mpls(IosParser &p, const Stmt &st) {
     if (const char *err = mpls_ios_global(p.cfg().mpls, std::span<const std::string_view>(st.words))) return err;
+    ledger::read(st.line.number); /* the block below it, when it has one, is read by its own rows */
     /* The IOS-XR "mpls ldp" block: its lines are read; other block forms ("mpls traffic-eng"
      * with lines under it) are skipped whole. */
     if (st.words.size() == 2 && iequals(st.words[1], "ldp")) {
@@ -788,6 +829,7 @@ const char *top_vlan(IosParser &p, const Stmt &st) {
 
 /* "banner motd ^C ... ^C": the text between two delimiters, which may span lines. */
 const char *top_banner(IosParser &p, const Stmt &st) {
+    ledger::nothing(st.line.number, CarriesNothing::banner);
     std::string_view d = st.arg(1);
     if (d.empty()) return nullptr;
     std::string_view delim = d.starts_with("^C") ? d.substr(0, 2) : d.substr(0, 1);
@@ -796,7 +838,7 @@ const char *top_banner(IosParser &p, const Stmt &st) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return nullptr;
     std::string_view after = st.rest(1).substr(delim.size());
     if (after.find(delim) != std::string_view::npos) return nullptr;
-    if (!p.skip_until(delim, false, after)) return "banner without end";
+    if (!p.skip_until(delim, false, after, CarriesNothing::banner)) return "banner without end";
     return nullptr;
 }
 
@@ -815,7 +857,7 @@ const char *top_aaa_text(IosParser &p, const Stmt &st) {
         text.assign(after.substr(0, after.find(delim)));
     } else {
         text.assign(after);
-        if (!p.skip_until(delim, false, after, &text)) return "text without end";
+        if (!p.skip_until(delim, false, after, CarriesNothing::banner, &text)) return "text without end";
     }
     const std::string keywords = text::join(std::span<const std::string_view>(st.words.data(), st.first_arg), 0);
     p.cfg().mgmt_lines.push_back(KeptLine{keywords + " " + text, std::string(), st.line.number, st.line.indent});
@@ -823,8 +865,9 @@ const char *top_aaa_text(IosParser &p, const Stmt &st) {
 }
 
 /* "macro name X": lines up to a line "@". */
-const char *top_macro(IosParser &p, const Stmt &) {
-    if (!p.skip_until("@", true, {})) return "macro without end";
+const char *top_macro(IosParser &p, const Stmt &st) {
+    ledger::nothing(st.line.number, CarriesNothing::macro);
+    if (!p.skip_until("@", true, {}, CarriesNothing::macro)) return "macro without end";
     return nullptr;
 }
 
@@ -953,7 +996,7 @@ template <int32_t Interface::*Field>
 const char *intf_mtu(IosParser &p, const Stmt &st) {
     /* A firewall's top-level "mtu NAMEIF N" names its interface: the firewall reader takes it. */
     if (p.firewall && st.nargs() == 2 && !st.arg(0).empty() && !(st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9')) {
-        p.cfg().pix_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, 0});
+        keep(p.cfg().pix_lines, std::string(st.line.body), std::string(), st.line.number, 0);
         return nullptr;
     }
     return text::parse_mtu(st.arg(0), p.intf().*Field) ? nullptr : "bad MTU";
@@ -1009,6 +1052,7 @@ const char *intf_vlan(IosParser &p, const Stmt &st) {
 template <std::size_t KeyWords>
 const char *intf_generic(IosParser &p, const Stmt &st) {
     p.intf().settings.push_back(make_setting(st, KeyWords));
+    ledger::kept(st.line.number);
     return nullptr;
 }
 
@@ -1017,7 +1061,11 @@ const char *intf_generic(IosParser &p, const Stmt &st) {
 template <std::size_t KeyWords>
 const char *intf_protocol(IosParser &p, const Stmt &st) {
     Setting s = make_setting(st, KeyWords);
+    const std::size_t before = p.intf().protocol.size();
     protocol_ios_interface(p.intf().protocol, s.key, s.args, s.line);
+    /* Read when the protocol reader made an entry of it (or reported it); else it waits for
+     * the readers of the generic settings. */
+    if (p.intf().protocol.size() == before) ledger::kept(st.line.number);
     p.intf().settings.push_back(std::move(s));
     return nullptr;
 }
@@ -1060,6 +1108,7 @@ bool vlan_list_ok(std::string_view list) {
 const char *intf_switchport(IosParser &p, const Stmt &st) {
     p.intf().switchport = true;
     p.intf().settings.push_back(make_setting(st, 1));
+    ledger::kept(st.line.number); /* the switch-port reader takes its values */
     const std::string_view a0 = st.arg(0), a1 = st.arg(1), a2 = st.arg(2);
     int64_t n = 0;
     if ((iequals(a0, "access") || iequals(a0, "voice")) && iequals(a1, "vlan")) {
@@ -1072,6 +1121,11 @@ const char *intf_switchport(IosParser &p, const Stmt &st) {
         if (iequals(op, "add") || iequals(op, "remove") || iequals(op, "except")) op = st.arg(4);
         else if (iequals(op, "all") || iequals(op, "none")) return nullptr;
         if (!vlan_list_ok(op)) return "bad VLAN";
+    } else if (!a0.empty() && !iequals(a0, "mode") && !(iequals(a0, "trunk") && iequals(a1, "allowed"))) {
+        /* "switchport trunk encapsulation", "switchport nonegotiate", "switchport port-security"
+         * and the like: the port model has no place for them (the port is a switch port all
+         * the same) */
+        return text::kNotModelled;
     }
     return nullptr;
 }
@@ -1116,6 +1170,21 @@ const char *intf_member_interface(IosParser &p, const Stmt &st) {
     const std::string pair = p.intf().name;
     const std::size_t member = p.interface_index(st.arg(0), st.line.number);
     p.cfg().interfaces[member].aggregate = pair;
+    return nullptr;
+}
+
+/* IOS-XR "bundle id N [mode active|passive|on]": the interface is a member of Bundle-EtherN, as
+ * an IOS port channel's members are of it. */
+const char *intf_bundle_id(IosParser &p, const Stmt &st) {
+    int64_t n = 0;
+    if (!text::parse_int(st.arg(0), 1, 65535, n)) return "bad bundle";
+    std::string mode;
+    if (iequals(st.arg(1), "mode")) {
+        mode = lower(st.arg(2));
+        if (mode != "active" && mode != "passive" && mode != "on") return "bad bundle mode";
+    }
+    p.intf().aggregate = "Bundle-Ether" + std::to_string(n);
+    p.intf().channel_mode = std::move(mode);
     return nullptr;
 }
 
@@ -1287,6 +1356,7 @@ const char *router_network(IosParser &p, const Stmt &st) {
     /* IOS-XR "network point-to-point" and the like set the OSPF network type. */
     if (!a.empty() && (a[0] < '0' || a[0] > '9')) {
         proc.settings.push_back(make_setting(st, 1));
+        ledger::kept(st.line.number);
         return nullptr;
     }
     if (a.find('/') != std::string_view::npos) {
@@ -1353,8 +1423,10 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
         std::string family(p.frame().family);
         family.append(" ").append(p.frame().family_type.empty() ? std::string_view("unicast") : p.frame().family_type);
         n.family_settings.push_back(Setting{std::move(family), std::string(st.rest(1)), st.line.number});
+        ledger::kept(st.line.number);
     } else {
         n.settings.push_back(Setting{std::string(what), std::string(st.rest(2)), st.line.number});
+        ledger::kept(st.line.number);
     }
     return nullptr;
 }
@@ -1400,8 +1472,10 @@ const char *template_statement(IosParser &p, const Stmt &st) {
         t.description.assign(st.rest(0));
     } else if (t.template_kind == 2) {
         t.family_settings.push_back(Setting{"ipv4 unicast", std::string(st.line.body), st.line.number});
+        ledger::kept(st.line.number);
     } else {
         t.settings.push_back(Setting{std::string(what), std::string(st.rest(0)), st.line.number});
+        ledger::kept(st.line.number);
     }
     return nullptr;
 }
@@ -1449,6 +1523,7 @@ const char *router_no_passive(IosParser &p, const Stmt &st) {
     Setting s = make_setting(st, 2);
     s.args = canonical_intf_name(s.args, Vendor::cisco);
     proc.settings.push_back(std::move(s));
+    ledger::kept(st.line.number);
     return nullptr;
 }
 
@@ -1464,9 +1539,9 @@ bool family_modelled(std::string_view family, std::string_view type) {
 
 const char *router_address_family(IosParser &p, const Stmt &st) {
     if (!family_modelled(st.arg(0), st.arg(1))) {
-        /* The statements of the block are skipped with it, reported once by the header. */
+        /* The block is not read: its header is reported, and each statement under it. */
         add_issue(p.cfg(), st.line.body, "address family not read", st.line.number);
-        p.push(Ctx::ignored, st.line.indent);
+        p.push(Ctx::unread, st.line.indent);
         return nullptr;
     }
     if (p.frame().pintf != SIZE_MAX) {
@@ -1563,6 +1638,7 @@ const char *router_area(IosParser &p, const Stmt &st) {
     if (!text::read_area_id(st.arg(0), area)) return "unreadable OSPF area";
     std::size_t idx = p.frame().index;
     p.process().settings.push_back(make_setting(st, 1));
+    if (st.nargs() > 1) ledger::kept(st.line.number); /* "area N stub" and the like: the process reader's */
     if (st.nargs() == 1) {
         p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
         p.frame().area = area;
@@ -1578,6 +1654,7 @@ const char *router_interface(IosParser &p, const Stmt &st) {
     const bool isis = p.process().protocol == "isis" && p.frame().pintf == SIZE_MAX;
     if (!area.set && !isis) {
         p.process().settings.push_back(make_setting(st, 1));
+        ledger::kept(st.line.number);
         return nullptr;
     }
     if (st.arg(0).empty()) return "missing interface";
@@ -1608,7 +1685,9 @@ const char *process_interface_statement(IosParser &p, const Stmt &st) {
         if (iequals(s.key, "passive")) return nullptr;
         return protocol_xr_isis_interface(pi.protocol, p.frame().address_family, std::span<const std::string_view>(st.words));
     }
+    const std::size_t before = pi.protocol.size();
     protocol_ios_process_interface(pi.protocol, s.key, s.args);
+    if (pi.protocol.size() == before && !iequals(s.key, "passive")) ledger::kept(st.line.number);
     pi.settings.push_back(std::move(s));
     return nullptr;
 }
@@ -1663,6 +1742,7 @@ const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
         std::string family = lower(p.frame().family);
         family.append(" ").append(p.frame().family_type.empty() ? std::string("unicast") : lower(p.frame().family_type));
         n.family_settings.push_back(Setting{std::move(family), std::string(st.line.body), st.line.number});
+        ledger::kept(st.line.number);
         return nullptr;
     }
     if (iequals(what, "remote-as")) {
@@ -1677,6 +1757,7 @@ const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
         n.peer_group.assign(st.arg(1));
     } else {
         n.settings.push_back(Setting{std::string(what), std::string(st.rest(0)), st.line.number});
+        ledger::kept(st.line.number);
     }
     return nullptr;
 }
@@ -1704,9 +1785,11 @@ const char *router_generic(IosParser &p, const Stmt &st) {
             id = dotted;
         }
         proc.settings.push_back(Setting{"area", id + " " + std::string(st.line.body), st.line.number});
+        ledger::kept(st.line.number);
         return nullptr;
     }
     proc.settings.push_back(make_setting(st, 1));
+    ledger::kept(st.line.number);
     return nullptr;
 }
 
@@ -1716,9 +1799,10 @@ const char *router_generic(IosParser &p, const Stmt &st) {
 const char *router_mpls(IosParser &p, const Stmt &st) {
     if (p.frame().peer.empty()) {
         const RoutingProcess &proc = p.process();
-        if (const char *err = mpls_ios_router(p.cfg().mpls, proc.protocol, proc.id, p.frame().area,
-                                              std::span<const std::string_view>(st.words)))
-            return err;
+        const char *err =
+            mpls_ios_router(p.cfg().mpls, proc.protocol, proc.id, p.frame().area, std::span<const std::string_view>(st.words));
+        if (err == nullptr) ledger::read(st.line.number); /* the MPLS reader took it; kept in generic form too */
+        else if (err != text::kNotTaken) return err;
     }
     return router_generic(p, st);
 }
@@ -1729,7 +1813,8 @@ const char *router_mpls(IosParser &p, const Stmt &st) {
 const char *top_rpl_block(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
     top_policy_line(p, st);
-    p.push(Ctx::ignored, st.line.indent);
+    p.push(Ctx::unread, st.line.indent);
+    p.frame().unread_reason = "the definition of a route policy or set is not read";
     return nullptr;
 }
 
@@ -1752,7 +1837,7 @@ std::span<const std::string_view> args_of(const Stmt &st) {
 /* Opens the block a NAT or crypto statement opened, for its lines that follow. */
 void crypto_block_open(IosParser &p, const Stmt &st, const ios::CryptoOpen &opened) {
     if (opened.kind == ios::CryptoBlock::none) return;
-    p.push(opened.kind == ios::CryptoBlock::ignored ? Ctx::ignored : Ctx::crypto, st.line.indent);
+    p.push(opened.kind == ios::CryptoBlock::ignored ? Ctx::unread : Ctx::crypto, st.line.indent);
     p.frame().crypto = opened;
 }
 
@@ -1774,7 +1859,7 @@ const char *crypto_statement(IosParser &p, const Stmt &st, std::span<const std::
         std::string name(prefix);
         name.append(name.empty() ? "" : " ").append(rtrrec::leading_words(args, opened.named));
         add_issue(p.cfg(), name, reason, st.line.number);
-        if (opened.kind == ios::CryptoBlock::none) p.push(Ctx::ignored, st.line.indent);
+        if (opened.kind == ios::CryptoBlock::none) p.push(Ctx::unread, st.line.indent);
     }
     return nullptr;
 }
@@ -1794,7 +1879,7 @@ const char *top_isakmp(IosParser &p, const Stmt &st) {
 const char *top_no_crypto(IosParser &p, const Stmt &st) {
     if (const char *reason = ios::no_crypto(p.cfg().nat_ipsec, args_of(st))) {
         add_issue(p.cfg(), "no crypto " + rtrrec::leading_words(args_of(st), 2), reason, st.line.number);
-        p.push(Ctx::ignored, st.line.indent);
+        p.push(Ctx::unread, st.line.indent);
     }
     return nullptr;
 }
@@ -1820,7 +1905,10 @@ const char *intf_nat_ipsec(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
     const std::size_t kept = intf.settings.size();
     if (const char *reason = Keep(p, st)) return reason;
-    if (intf.settings.size() > kept) ios::intf_nat_ipsec(intf.nat_ipsec, intf.settings.back());
+    if (intf.settings.size() > kept) {
+        ios::intf_nat_ipsec(intf.nat_ipsec, intf.settings.back());
+        ledger::read(st.line.number); /* the NAT and IPsec builders take it */
+    }
     return nullptr;
 }
 
@@ -1855,19 +1943,19 @@ const char *ipx_acl_stmt(IosParser &p, const Stmt &st) {
  * ...", "call fallback active"...): kept whole with the lines indented under it, which the voice
  * reader (voip_ios.cpp) reads. */
 const char *top_voice(IosParser &p, const Stmt &st) {
-    p.cfg().voice_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().voice_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     p.push(Ctx::voice, st.line.indent);
     return nullptr;
 }
 
 const char *voice_child(IosParser &p, const Stmt &st) {
-    p.cfg().voice_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().voice_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
 }
 
 /* "h323-gateway voip ..." under an interface: kept with the interface's name. */
 const char *intf_voice(IosParser &p, const Stmt &st) {
-    p.cfg().voice_lines.push_back(KeptLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    keep(p.cfg().voice_lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
     return nullptr;
 }
 
@@ -1881,7 +1969,7 @@ constexpr Row kVoiceRows[] = {
  * "ip name-server", "radius-server", "tacacs-server"...: kept whole, with the lines indented
  * under a block header ("line vty 0 4", "aaa group server"), for the management record builder. */
 const char *top_mgmt(IosParser &p, const Stmt &st) {
-    p.cfg().mgmt_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().mgmt_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     p.push(Ctx::mgmt, st.line.indent);
     return nullptr;
 }
@@ -1889,7 +1977,7 @@ const char *top_mgmt(IosParser &p, const Stmt &st) {
 /* "ppp authentication|authorization|accounting ..." under an interface: kept with the
  * interface's name for the AAA interface table. */
 const char *intf_mgmt(IosParser &p, const Stmt &st) {
-    p.cfg().mgmt_lines.push_back(KeptLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    keep(p.cfg().mgmt_lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
     return nullptr;
 }
 
@@ -1904,7 +1992,7 @@ const char *top_firewall_mgmt(IosParser &p, const Stmt &st) {
 }
 
 const char *mgmt_child(IosParser &p, const Stmt &st) {
-    p.cfg().mgmt_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().mgmt_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
 }
 
@@ -1918,14 +2006,14 @@ constexpr Row kMgmtRows[] = {
  * failover and contexts of a firewall: kept whole, block headers with the lines under them, and
  * read once the file is through (pix_read). Other configurations never use these words. */
 const char *top_pix(IosParser &p, const Stmt &st) {
-    if (!p.firewall) return nullptr;
-    p.cfg().pix_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    if (!p.firewall) return text::kNotTaken; /* a router's file: no reader of its own takes it */
+    keep(p.cfg().pix_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     p.push(Ctx::pix, st.line.indent);
     return nullptr;
 }
 
 const char *pix_child(IosParser &p, const Stmt &st) {
-    p.cfg().pix_lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().pix_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
 }
 
@@ -1939,13 +2027,13 @@ constexpr Row kPixRows[] = {
  * kept whole, block headers with the lines under them, and read once the file is through
  * (vpn_ios_read). */
 const char *top_vpn(IosParser &p, const Stmt &st) {
-    p.cfg().vpn.lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().vpn.lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     p.push(Ctx::vpn, st.line.indent);
     return nullptr;
 }
 
 const char *vpn_child(IosParser &p, const Stmt &st) {
-    p.cfg().vpn.lines.push_back(KeptLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().vpn.lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
 }
 
@@ -1959,7 +2047,7 @@ const char *vpn_xr_child(IosParser &p, const Stmt &st) {
 
 /* "xconnect PEER VCID ..." under an interface: kept with the interface's name. */
 const char *intf_xconnect(IosParser &p, const Stmt &st) {
-    p.cfg().vpn.lines.push_back(KeptLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    keep(p.cfg().vpn.lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
     return nullptr;
 }
 
@@ -1983,11 +2071,13 @@ constexpr Row kTopRows[] = {
     {"route-map", top_route_map},
     {"ip as-path access-list", top_policy_line},
     {"ip community-list", top_policy_line},
+    {"community-list", top_firewall_community_list},
     {"ip extcommunity-list", top_policy_line},
     {"ip default-network", top_policy_line},
     {"ip default-gateway", top_default_gateway},
     {"route-policy", top_rpl_block},
     {"prefix-set", top_rpl_block},
+    {"rd-set", top_rpl_block},
     {"as-path-set", top_rpl_block},
     {"community-set", top_rpl_block},
     {"extcommunity-set", top_rpl_block},
@@ -2084,6 +2174,7 @@ constexpr Row kTopRows[] = {
     {"ssh", top_firewall_mgmt},
     {"telnet", top_firewall_mgmt},
     {"name", top_pix},
+    {"names", top_pix},
     {"object", top_pix},
     {"object-group", top_object_group},
     {"access-group", top_pix},
@@ -2119,6 +2210,55 @@ constexpr Row kTopRows[] = {
     {"ip verify reverse-path", top_pix},
     {"nameif", top_pix},
     {"ip address", top_pix},
+    /* Device settings the model has no place for. */
+    {"boot-start-marker", top_marker},
+    {"boot-end-marker", top_marker},
+    {"boot", not_modelled},
+    {"ntp", not_modelled},
+    {"clock", not_modelled},
+    {"service", not_modelled},
+    {"no service", not_modelled},
+    {"no ip", not_modelled},
+    {"ip cef", not_modelled},
+    {"ip forward-protocol", not_modelled},
+    {"ip tcp", not_modelled},
+    {"ip http", not_modelled},
+    {"ip domain lookup", not_modelled},
+    {"ip domain-lookup", not_modelled},
+    {"ip icmp", not_modelled},
+    {"ip source-route", not_modelled},
+    {"ip bgp-community", not_modelled},
+    {"ip auth-proxy", not_modelled},
+    {"ip admission", not_modelled},
+    {"ip ssh", not_modelled},
+    {"ip scp", not_modelled},
+    {"ip dhcp", not_modelled},
+    {"ip sla", not_modelled},
+    {"ip subnet-zero", not_modelled},
+    {"ip classless", not_modelled},
+    {"ip flow-export", not_modelled},
+    {"ipv6", not_modelled},
+    {"no ipv6", not_modelled},
+    {"memory-size", not_modelled},
+    {"multilink", not_modelled},
+    {"control-plane", not_modelled},
+    {"spanning-tree", not_modelled},
+    {"vtp", not_modelled},
+    {"archive", not_modelled},
+    {"license", not_modelled},
+    {"feature", not_modelled},
+    {"cdp", not_modelled},
+    {"no cdp", not_modelled},
+    {"lldp", not_modelled},
+    {"mac access-list", not_modelled},
+    {"same-security-traffic", not_modelled},
+    {"dns", not_modelled},
+    {"http", not_modelled},
+    {"admin-context", not_modelled},
+    {"resource", not_modelled},
+    {"dns-group-map", not_modelled},
+    {"dns-group", not_modelled},
+    {"no aaa new-model", stated_default},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -2234,6 +2374,47 @@ constexpr Row kInterfaceRows[] = {
     {"ppp authorization", intf_mgmt},
     {"ppp accounting", intf_mgmt},
     {"xconnect", intf_xconnect},
+    {"ipv4 unnumbered", intf_unnumbered},
+    {"bundle id", intf_bundle_id},
+    {"no nameif", stated_default},
+    {"no security-level", stated_default},
+    /* Interface settings the model has no place for. */
+    {"negotiation", not_modelled},
+    {"no negotiation", not_modelled},
+    {"media-type", not_modelled},
+    {"lacp", not_modelled},
+    {"keepalive", not_modelled},
+    {"no keepalive", not_modelled},
+    {"load-interval", not_modelled},
+    {"ipv6", not_modelled},
+    {"no ipv6", not_modelled},
+    {"cdp", not_modelled},
+    {"no cdp", not_modelled},
+    {"mop", not_modelled},
+    {"no mop", not_modelled},
+    {"ip route-cache", not_modelled},
+    {"no ip route-cache", not_modelled},
+    {"ip mroute-cache", not_modelled},
+    {"no ip mroute-cache", not_modelled},
+    {"ip tcp", not_modelled},
+    {"ip flow", not_modelled},
+    {"ip virtual-reassembly", not_modelled},
+    {"no ip virtual-reassembly", not_modelled},
+    {"storm-control", not_modelled},
+    {"carrier-delay", not_modelled},
+    {"logging event", not_modelled},
+    {"no logging event", not_modelled},
+    {"snmp trap", not_modelled},
+    {"no snmp trap", not_modelled},
+    {"clock", not_modelled},
+    {"bfd", not_modelled},
+    {"rewrite", not_modelled},
+    {"ipv4 access-group", not_modelled},
+    {"member vni", not_modelled},
+    {"host-reachability", not_modelled},
+    {"host-reachabilty", not_modelled},
+    {"overlay-encapsulation", not_modelled},
+    {"source-interface", not_modelled},
 };
 
 /* The catch-all row comes last: on equal pattern length the first row wins. */
@@ -2392,6 +2573,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
     case Ctx::xr_multicast:
         return kXrMulticastRows;
     case Ctx::ignored:
+    case Ctx::unread:
         return {};
     }
     return {};
@@ -2469,7 +2651,8 @@ Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std:
     return proc.neighbors[it->second];
 }
 
-bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, std::string *text) {
+bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, CarriesNothing why,
+                           std::string *text) {
     (void)rest_of_first;
     constexpr int32_t kLookAhead = 5000;
     std::size_t start = reader_.position();
@@ -2487,6 +2670,8 @@ bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_
         if (text != nullptr) text->append("\n").append(line.text.substr(0, at));
         if (at != std::string_view::npos) {
             cfg_.lines += seen;
+            if (text != nullptr) ledger::read_span(start_number + 1, line.number);
+            else ledger::nothing_span(start_number + 1, line.number, why);
             return true;
         }
     }
@@ -2518,6 +2703,15 @@ std::size_t alt_half_at(std::span<const std::string_view> words, std::size_t mat
 }
 
 void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words) {
+    if (frame().ctx == Ctx::unread) {
+        /* Each statement of a block that is not read is reported on its own line. */
+        const std::size_t n = std::min<std::size_t>(words.size(), 2);
+        const char *reason = frame().unread_reason != nullptr ? frame().unread_reason : "in a block that is not read";
+        add_issue(cfg_, text::join(std::span<const std::string_view>(words.data(), n), 0), reason, line.number);
+        push(Ctx::unread, line.indent);
+        frame().unread_reason = reason;
+        return;
+    }
     if (frame().ctx == Ctx::interface)
         for (const auto &[full, fewest] : kInterfaceAbbreviations)
             if (text::kw(words[0], full, fewest)) words[0] = full;
@@ -2540,12 +2734,19 @@ void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
     }
     Stmt st{first, words, matched};
     std::size_t depth = stack_.size();
-    if (const char *reason = row->handler(*this, st)) {
+    if (const char *reason = row->handler(*this, st); reason == text::kNotTaken) {
+        if (stack_.size() == depth) push(Ctx::ignored, line.indent);
+    } else if (reason != nullptr) {
         std::string statement = text::join(std::span<const std::string_view>(words.data(), std::min(matched, words.size())), 0);
         add_issue(cfg_, statement, reason, line.number);
-        if (stack_.size() == depth) push(Ctx::ignored, line.indent);
+        /* What is indented under a statement that is not read is not read either. */
+        if (stack_.size() == depth) push(Ctx::unread, line.indent);
+        else if (stack_.back().ctx == Ctx::ignored) stack_.back().ctx = Ctx::unread;
     } else {
         ++cfg_.statements;
+        /* The row took the statement, unless its handler kept it for a later reader or passed
+         * its block over (an unknown kind of "router", a map class of another kind). */
+        if (!(stack_.size() > depth && stack_.back().ctx == Ctx::ignored)) ledger::taken(line.number);
     }
 }
 
@@ -2571,6 +2772,15 @@ void IosParser::run() {
         if (line.body[0] == '!' || line.body[0] == '#') {
             if (line.indent == 0) bang_since_block_ = true;
             xr_banner_read(line.body);
+            ledger::nothing(line.number, CarriesNothing::comment);
+            continue;
+        }
+        if (text::ios_margin_line(line.body)) { /* "Building configuration...", "Current configuration : N bytes" */
+            ledger::nothing(line.number, CarriesNothing::config_header);
+            continue;
+        }
+        if (line.body[0] == ':') { /* a firewall's comment: ": Saved", ": end", ": Written by ..." */
+            ledger::nothing(line.number, CarriesNothing::comment);
             continue;
         }
         Frame closed;
@@ -2581,14 +2791,29 @@ void IosParser::run() {
             stack_.pop_back();
         }
         text::split_words(line.body, words);
-        if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end")) break;
+        if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end")) {
+            ledger::nothing(line.number, CarriesNothing::block_end);
+            break;
+        }
         if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {
             if (stack_.size() > 1 && stack_.back().address_family) stack_.pop_back();
+            ledger::nothing(line.number, CarriesNothing::block_end);
+            continue;
+        }
+        /* "end-policy", "end-set", "end-class-map", "end-policy-map": an IOS-XR block's end (a
+         * reader that keeps its block sees it too). */
+        if (words.size() == 1 && text::istarts_with(words[0], "end-")) ledger::nothing(line.number, CarriesNothing::block_end);
+        /* "exit-peer-policy", "exit-peer-session", "exit-vrf" and the like: the end of a block its
+         * indentation closes already. */
+        if (words.size() == 1 && text::istarts_with(words[0], "exit-") && !iequals(words[0], "exit-af-interface") &&
+            !iequals(words[0], "exit-af-topology")) {
+            ledger::nothing(line.number, CarriesNothing::block_end);
             continue;
         }
         /* The ends of the named-mode EIGRP blocks; an indented file has closed them already. */
         if (iequals(words[0], "exit-af-interface") || iequals(words[0], "exit-af-topology")) {
             if (stack_.size() > 1 && stack_.back().eigrp_block) stack_.pop_back();
+            ledger::nothing(line.number, CarriesNothing::block_end);
             continue;
         }
         /* Some saved configurations lose the indentation of block contents: a line at the
@@ -2657,6 +2882,7 @@ void IosParser::resolve_bgp_groups() {
                     }
                     std::string key(family ? "\taf-group " : "\tsession-group ");
                     key.append(w[2]);
+                    ledger::read(s.line); /* the group's settings are the peer's (a group the file lacks is reported) */
                     if (depth == 0) {
                         if (family) into.af_group_uses.push_back(Setting{s.key, std::string(w[2]), s.line});
                         else into.session_group_uses.emplace_back(w[2]);
@@ -2732,6 +2958,8 @@ void IosParser::guess_kind() {
 
 DeviceConfig parse_ios(std::string_view text) noexcept {
     if (detect_syntax(text) != Syntax::ios) return DeviceConfig{};
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(text, Syntax::ios);
     return parse_ios_detected(text);
 }
 

@@ -103,6 +103,7 @@ private:
         int32_t line;
     };
     std::unordered_map<std::string_view, std::vector<GroupStatement>> groups_;
+    std::unordered_set<std::string> applied_groups_; /* the groups an "apply-groups" names */
     std::vector<GroupApply> applies_;
     std::unordered_map<std::string, std::vector<std::string_view>> children_; /* level -> names below it */
     std::unordered_set<std::string> child_seen_;
@@ -115,6 +116,15 @@ private:
     std::unordered_map<std::string, std::size_t> route_by_key_;
     std::unordered_set<std::string> deactivated_;
     std::size_t deactivated_max_words_ = 0;
+    /* The statement being read opens a block (its path names the statements inside it): no
+     * report when no row takes it. */
+    bool header_ = false;
+
+    /* A statement no row takes (and no other reader took): the model has no place for it. */
+    void not_modelled(Path path, int32_t line) {
+        if (header_ || !ledger::unaccounted(line)) return;
+        add_issue(cfg_, text::join(path.first(std::min<std::size_t>(path.size(), 3)), 0), text::kNotModelled, line);
+    }
 };
 
 /* ---- tokens ------------------------------------------------------------------------------------ */
@@ -819,7 +829,7 @@ const char *isis_lsp(JunosParser &p, const Stmt &st) {
 /* "protocols l2circuit ...", "protocols connections ...", "routing-options route-distinguisher-id":
  * read by the VPN readers (main instance only). */
 const char *main_vpn(JunosParser &p, const Stmt &st) {
-    if (!st.vrf.empty()) return nullptr;
+    if (!st.vrf.empty()) return text::kNotTaken;
     return vpn_junos_main(p.cfg(), st.path, st.line);
 }
 
@@ -926,7 +936,7 @@ const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
 /* Class-of-service and firewall policer statements, and an interface unit's policers: kept
  * whole (their path) for the QoS builder. */
 const char *qos_path(JunosParser &p, const Stmt &st) {
-    p.cfg().qos_statements.push_back(KeptLine{text::join(st.path, 0), {}, st.line, 0});
+    keep(p.cfg().qos_statements, text::join(st.path, 0), std::string(), st.line, 0);
     return nullptr;
 }
 
@@ -934,7 +944,7 @@ const char *unit_policer(JunosParser &p, const Stmt &st) {
     std::string unit(st.at(1));
     unit.push_back('.');
     unit.append(st.at(3));
-    p.cfg().qos_statements.push_back(KeptLine{text::join(st.path, 0), std::move(unit), st.line, 0});
+    keep(p.cfg().qos_statements, text::join(st.path, 0), std::move(unit), st.line, 0);
     return nullptr;
 }
 
@@ -945,7 +955,7 @@ constexpr Row kClassOfServiceRows[] = {
 /* Policy options and firewall filters: kept whole (their path) for the policy builders; a
  * prefix-list entry also becomes an entry of the prefix filter of that name. */
 const char *policy_path(JunosParser &p, const Stmt &st) {
-    p.cfg().policy_lines.push_back(KeptLine{text::join(st.path, 0), {}, st.line, 0});
+    keep(p.cfg().policy_lines, text::join(st.path, 0), std::string(), st.line, 0);
     return nullptr;
 }
 
@@ -973,7 +983,7 @@ constexpr Row kFirewallRows[] = {
 /* Management and access-security statements, kept whole (their path) for the management record
  * builder. */
 const char *mgmt_path(JunosParser &p, const Stmt &st) {
-    p.cfg().mgmt_lines.push_back(KeptLine{text::join_quoted(st.path, 0), {}, st.line, 0});
+    keep(p.cfg().mgmt_lines, text::join_quoted(st.path, 0), std::string(), st.line, 0);
     return nullptr;
 }
 
@@ -1228,13 +1238,18 @@ void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf) {
     std::size_t matched = 0;
     const Section *section = text::pick_row(std::span<const Section>(kSections), kSectionRule, matched,
                                             [&](std::size_t r, std::size_t &) { return kSections[r].name == path[0]; });
-    if (section == nullptr) return;
+    if (section == nullptr) return not_modelled(path, line);
     const Row *row = text::find_row(section->rows, path, matched);
-    if (row == nullptr) return;
+    if (row == nullptr) return not_modelled(path, line);
     Stmt st{path, matched, line, vrf};
-    if (const char *reason = row->handler(*this, st))
+    if (const char *reason = row->handler(*this, st); reason == text::kNotTaken) {
+        return;
+    } else if (reason != nullptr) {
         add_issue(cfg_, text::join(path.first(std::min<std::size_t>(path.size(), 2)), 0), reason, line);
-    else ++cfg_.statements;
+    } else {
+        ++cfg_.statements;
+        ledger::taken(line); /* read, unless the handler kept it for a later reader */
+    }
 }
 
 void JunosParser::statement(Path path, int32_t line) {
@@ -1244,7 +1259,10 @@ void JunosParser::statement(Path path, int32_t line) {
         for (std::size_t i = 0; i < path.size() && i < deactivated_max_words_; ++i) {
             if (i) prefix.push_back(' ');
             prefix.append(path[i]);
-            if (deactivated_.count(prefix)) return;
+            if (deactivated_.count(prefix)) {
+                ledger::nothing(line, CarriesNothing::inactive);
+                return;
+            }
         }
     }
     if (collecting) {
@@ -1253,19 +1271,31 @@ void JunosParser::statement(Path path, int32_t line) {
     }
     /* Group applications were expanded before the configuration was read. */
     if (std::find_if(path.begin(), path.end(),
-                     [](std::string_view w) { return w == "apply-groups" || w == "apply-groups-except"; }) != path.end())
+                     [](std::string_view w) { return w == "apply-groups" || w == "apply-groups-except"; }) != path.end()) {
+        ledger::taken(line); /* a group it names that the file lacks was reported by the expansion */
         return;
+    }
+    /* A group's statements are read where an "apply-groups" puts them (there they are read,
+     * kept for a later reader or reported); those of a group no "apply-groups" names apply
+     * nowhere. */
+    if (path[0] == "groups" && path.size() >= 2) {
+        if (applied_groups_.contains(std::string(path[1]))) return;
+        ledger::nothing(line, CarriesNothing::unapplied_group);
+    }
     /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
      * same statements as at the top, with R as VRF. */
     if (path[0] == "routing-instances" && path.size() >= 3) {
         /* Instance type, route distinguisher, targets, policies, VPLS and L2VPN settings. */
-        if (const char *reason = vpn_junos_instance(cfg_, path, line))
-            add_issue(cfg_, text::join(path.first(3), 0), reason, line);
+        if (const char *reason = vpn_junos_instance(cfg_, path, line); reason == nullptr) ledger::taken(line);
+        else if (reason != text::kNotTaken) add_issue(cfg_, text::join(path.first(3), 0), reason, line);
         if (path[2] == "interface" && path.size() >= 4) {
             instance_interfaces.emplace_back(std::string(path[3]), std::string(path[1]));
             ++cfg_.statements;
+            ledger::taken(line);
         } else if (path[2] == "routing-options" || path[2] == "protocols") {
             dispatch(path.subspan(2), line, path[1]);
+        } else {
+            not_modelled(path, line);
         }
         return;
     }
@@ -1315,7 +1345,8 @@ std::string level_key(std::span<const std::string_view> words) {
 
 void JunosParser::collect(Path path, int32_t line) {
     if (path[0] == "groups") {
-        if (path.size() >= 3 && !is_wildcard(path[1]))
+        /* a block's opening ("groups G system {") is no statement of the group's own */
+        if (path.size() >= 3 && !is_wildcard(path[1]) && !header_)
             groups_[path[1]].push_back(GroupStatement{{path.begin() + 2, path.end()}, line});
         return;
     }
@@ -1382,6 +1413,7 @@ void JunosParser::groups_expand() {
     std::vector<std::string_view> path;
     for (const GroupApply &apply : applies_) {
         for (auto name = apply.names.rbegin(); name != apply.names.rend(); ++name) {
+            applied_groups_.emplace(*name);
             auto group = groups_.find(*name);
             if (group == groups_.end()) {
                 add_issue(cfg_, "apply-groups " + std::string(*name), "no such group", apply.line);
@@ -1415,6 +1447,16 @@ void JunosParser::parse_braces(std::string_view text) {
     std::size_t brackets = 0;           /* open "[" of the statement being read */
     int32_t cur_line = 0;
     int32_t cur_end_line = 0; /* line where the statement's last word ended */
+    /* Line accounting: a block's opening line carries nothing of its own once a statement on
+     * another line follows it (one on the same line decides the line's state); a closing brace
+     * carries nothing on a line where no statement starts. */
+    int32_t header_line = 0;    /* the opening line of the last block, while nothing followed it */
+    int32_t statement_line = 0; /* where the last statement or block header started */
+    auto started = [&](int32_t line) {
+        if (header_line != 0 && header_line != line) ledger::nothing(header_line, CarriesNothing::block_open);
+        header_line = 0;
+        statement_line = line;
+    };
     std::string_view t;
     bool quoted = false;
     auto drop_annotations = [&]() -> bool {
@@ -1427,11 +1469,15 @@ void JunosParser::parse_braces(std::string_view text) {
         return is_inactive || (!inactive.empty() && inactive.back());
     };
     auto emit = [&](bool skip) {
+        if (!cur.empty()) started(cur_line);
         if (!skip && !cur.empty()) {
             std::size_t base = path.size();
             path.insert(path.end(), cur.begin(), cur.end());
             statement(Path(path), cur_line);
             path.resize(base);
+            ledger::follow(cur_line, cur_end_line); /* a statement over several lines */
+        } else if (!cur.empty()) {
+            ledger::nothing_span(cur_line, cur_end_line, CarriesNothing::inactive);
         }
         cur.clear();
     };
@@ -1462,10 +1508,16 @@ void JunosParser::parse_braces(std::string_view text) {
             }
             bool skip = drop_annotations();
             if (cur.empty()) add_issue(cfg_, "{", "block without name", tok.line());
+            if (!cur.empty()) started(cur_line);
             if (!skip && !cur.empty()) {
                 path.insert(path.end(), cur.begin(), cur.end());
+                header_ = true;
                 statement(Path(path), cur_line);
+                header_ = false;
                 path.resize(path.size() - cur.size());
+                header_line = cur_line;
+            } else if (skip) {
+                ledger::nothing_span(cur_line, tok.line(), CarriesNothing::inactive);
             }
             frames.push_back(path.size());
             path.insert(path.end(), cur.begin(), cur.end());
@@ -1485,6 +1537,11 @@ void JunosParser::parse_braces(std::string_view text) {
                 add_issue(cfg_, "}", "unbalanced '}'", tok.line());
                 continue;
             }
+            /* A block left out: its closing line too. An empty block's opening line is a
+             * statement of its own (the handler of its path took it, or it stays unaccounted). */
+            header_line = 0;
+            if (tok.line() != statement_line)
+                ledger::nothing(tok.line(), inactive.back() ? CarriesNothing::inactive : CarriesNothing::block_end);
             path.resize(frames.back());
             frames.pop_back();
             inactive.pop_back();
@@ -1522,9 +1579,17 @@ void JunosParser::parse_set(std::string_view text) {
     text::LineReader reader(text);
     while (reader.next(line)) {
         ++cfg_.lines;
-        if (line.body.empty() || line.body[0] == '#') continue;
+        if (line.body.empty()) continue;
+        if (line.body[0] == '#') {
+            ledger::nothing(line.number, CarriesNothing::comment);
+            continue;
+        }
         split(line.body);
         if (words.empty()) continue;
+        if (words[0] == "deactivate") {
+            ledger::nothing(line.number, CarriesNothing::inactive);
+            continue;
+        }
         if (words[0] == "set") {
             if (words.size() < 2) {
                 add_issue(cfg_, "set", "statement without path", line.number);
@@ -1583,6 +1648,30 @@ void JunosParser::native_vlans_settle() {
 
 namespace {
 
+/* Marks the comment lines of a braces-form text: "#" lines ("## Last commit: ..."), and lines of
+ * slash-star comments that hold no statement. */
+void comment_lines_mark(std::string_view text) {
+    text::LineReader reader(text);
+    text::Line line;
+    bool inside = false; /* within a slash-star comment opened on an earlier line */
+    while (reader.next(line)) {
+        const std::string_view b = line.body;
+        if (inside) {
+            ledger::nothing(line.number, CarriesNothing::comment);
+            inside = b.find("*/") == std::string_view::npos;
+            continue;
+        }
+        if (b.starts_with("#")) {
+            ledger::nothing(line.number, CarriesNothing::comment);
+            continue;
+        }
+        const std::size_t open = b.find("/*");
+        if (open == std::string_view::npos) continue;
+        if (open == 0) ledger::nothing(line.number, CarriesNothing::comment);
+        inside = b.find("*/", open + 2) == std::string_view::npos;
+    }
+}
+
 /* The text with its top-level statements of the set form (a line that starts with "set ",
  * "deactivate ", "delete " or "activate " and opens or ends no block) turned into blanks; empty
  * when it has none. */
@@ -1607,7 +1696,13 @@ std::string set_lines_blanked(std::string_view text) {
 
 } // namespace
 
-DeviceConfig parse_junos(std::string_view text) noexcept { return parse_junos_detected(text, detect_syntax(text)); }
+DeviceConfig parse_junos(std::string_view text) noexcept {
+    const Syntax syntax = detect_syntax(text);
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr && (syntax == Syntax::junos_braces || syntax == Syntax::junos_set))
+        return parse_as(text, syntax);
+    return parse_junos_detected(text, syntax);
+}
 
 DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept {
     DeviceConfig cfg;
@@ -1624,6 +1719,7 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
             if (syntax == Syntax::junos_set || mixed) p.parse_set(text);
             if (syntax == Syntax::junos_braces || mixed) p.parse_braces(mixed ? std::string_view(blocks) : text);
         };
+        if (syntax == Syntax::junos_braces || mixed) comment_lines_mark(text);
         if (text.find("apply-groups") != std::string_view::npos) {
             DeviceConfig scratch;
             JunosParser collector(scratch);

@@ -7,6 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "common/line_ledger.h"
 
 namespace rtrcfg {
 
@@ -21,6 +24,13 @@ struct KeptLine {
      * their block instead (0 for the header, 1 for the lines under it, and so on). */
     int32_t indent = 0;
 };
+
+/* Appends a statement kept for a reader that runs once the file is through. Its line counts as
+ * kept, not read, until that reader takes it (ledger::read) or reports it. */
+inline KeptLine &keep(std::vector<KeptLine> &lines, std::string text, std::string interface, int32_t line, int32_t indent) {
+    ledger::kept(line);
+    return lines.emplace_back(KeptLine{std::move(text), std::move(interface), line, indent});
+}
 
 namespace text {
 /* The words of a statement, as the statement readers take them. */

@@ -3,6 +3,7 @@
  * processes, access lists, prefix lists, switch ports) and the files read with a configuration.
  * Each list runs in the order the readers depend on one another. */
 #include "common/config_ir.h"
+#include "common/config_text.h"
 
 namespace rtrcfg {
 
@@ -14,31 +15,89 @@ void read_ios_statements_before_kind(DeviceConfig &cfg, bool firewall) {
 
 namespace {
 
+/* The lines of the statements a reader made of what the parser kept: each is read, or carries
+ * the problem its record builder reports. */
+template <typename Statements>
+void lines_read(const Statements &statements) {
+    for (const auto &st : statements) ledger::read(st.line);
+}
+
+/* The tunnel statements of an interface, but for those made of a setting no record holds and
+ * that no problem reports (an NHRP or tunnel setting passed over). */
+void tunnel_lines_read(const TunnelIr &tunnel) {
+    for (const TunnelStatement &st : tunnel.statements)
+        if (st.problem || (st.op != TunnelOp::tunnel_other && st.op != TunnelOp::nhrp_other)) ledger::read(st.line);
+}
+
+void acl_lines_read(const AclIr &acl) {
+    lines_read(acl.groups);
+    lines_read(acl.lists);
+}
+
+/* The filter statements (access lists, object groups, prefix lists) and policy lines neither
+ * reader took: statements of those families the model has no place for ("access-list NAME
+ * extended ..." of an IOS router, JunOS "policy-options condition" ...), reported. */
+void filter_lines_unread_report(DeviceConfig &cfg) {
+    for (const Setting &s : cfg.filter_statements)
+        if (ledger::unaccounted(s.line)) text::add_issue(cfg, s.key + " " + s.args, text::kNotModelled, s.line);
+}
+/* The interface statements kept in generic form that no reader took ("glbp", "ip proxy-arp",
+ * "ip authentication", JunOS unit statements ...): the model has no place for them. */
+void interface_settings_unread_report(DeviceConfig &cfg) {
+    for (const Interface &intf : cfg.interfaces)
+        for (const Setting &s : intf.settings)
+            if (s.line > 0 && ledger::unaccounted(s.line)) text::add_issue(cfg, s.key, text::kNotModelled, s.line);
+}
+void policy_lines_unread_report(DeviceConfig &cfg) {
+    for (const KeptLine &l : cfg.policy_lines)
+        if (ledger::unaccounted(l.line)) text::add_issue(cfg, l.text, text::kNotModelled, l.line);
+}
+
 void read_ios(DeviceConfig &cfg) {
-    for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
+    for (Interface &intf : cfg.interfaces) {
+        intf.tunnel = read_ios_tunnel(intf);
+        tunnel_lines_read(intf.tunnel);
+    }
     cfg.voice = read_ios_voice(cfg.voice_lines);
     cfg.qos = read_ios_qos(cfg);
+    lines_read(cfg.qos);
     /* A firewall (PIX/ASA/FWSM) has forms of its own of some management statements. */
     cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
     mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
     cfg.policy_lists = policy_lists_read_ios(cfg.policy_lines);
+    lines_read(cfg.policy_lists);
     cfg.acl = acl_read_ios(cfg.filter_statements);
+    acl_lines_read(cfg.acl);
     cfg.prefix_lists = prefix_lists_read(cfg.filter_statements);
+    lines_read(cfg.prefix_lists);
+    filter_lines_unread_report(cfg);
+    policy_lines_unread_report(cfg);
     switch_ports_read(cfg);
     read_process_statements(cfg);
+    interface_settings_unread_report(cfg);
 }
 
 void read_junos(DeviceConfig &cfg) {
     bgp_read(cfg.processes, true);
-    for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
+    for (Interface &intf : cfg.interfaces) {
+        intf.tunnel = read_junos_tunnel(intf);
+        tunnel_lines_read(intf.tunnel);
+    }
     cfg.qos = read_junos_qos(cfg);
+    lines_read(cfg.qos);
     cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
     cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines);
+    lines_read(cfg.policy_lists);
     cfg.junos_policy = junos_policy_read(cfg.policy_lines);
+    lines_read(cfg.junos_policy);
     cfg.prefix_lists = prefix_lists_read(cfg.filter_statements);
+    lines_read(cfg.prefix_lists);
+    filter_lines_unread_report(cfg);
+    policy_lines_unread_report(cfg);
     switch_ports_read(cfg);
     read_process_statements(cfg);
     mpls_junos_finish(cfg.mpls);
+    interface_settings_unread_report(cfg);
 }
 
 void read_sros(DeviceConfig &cfg) {

@@ -193,18 +193,14 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
         if (kw(w[2], "standard", kAbbrev)) e.kind = 0;
         else if (kw(w[2], "extended", kAbbrev)) e.kind = 1;
         else if (kw(w[2], "sap", kAbbrev)) e.kind = 2;
-        else {
-            block = LegacyBlock::skip;
-            return nullptr;
-        }
+        else return "IPX access list of this kind not read";
         e.label.assign(w[3]);
         cfg.ipx_acl.push_back(std::move(e));
         block = LegacyBlock::ipx_acl;
         index = cfg.ipx_acl.size() - 1;
         return nullptr;
     }
-    block = LegacyBlock::skip; /* other IPX statements are not modelled */
-    return nullptr;
+    return "IPX setting not read: the model has no place for it";
 }
 
 const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
@@ -213,7 +209,7 @@ const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
     if (kw(w[1], "irb", kAbbrev)) return cfg.bridge_mode = 2, nullptr;
     if (kw(w[1], "crb", kAbbrev)) return cfg.bridge_mode = 1, nullptr;
     int32_t id = 0;
-    if (!number(w[1], 1, 255, id)) return nullptr; /* other bridge statements are not modelled */
+    if (!number(w[1], 1, 255, id)) return "bridging setting not read: the model has no place for it";
     BridgeGroupConfig *g = nullptr;
     for (BridgeGroupConfig &b : cfg.bridge_groups)
         if (b.id == id) g = &b;
@@ -242,6 +238,8 @@ const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
     } else if (kw(k, "bridge", kAbbrev)) {
         if (v.empty()) return "missing protocol";
         if (negated) g->not_bridged.emplace_back(v);
+    } else if (!k.empty()) {
+        return "bridge group setting not read: the model has no place for it";
     }
     return nullptr;
 }
@@ -340,7 +338,7 @@ const char *top_source_bridge(LegacyConfig &cfg, Words w) {
         cfg.tlbs.push_back(std::move(v));
         return nullptr;
     }
-    return nullptr;
+    return "source-route bridging setting not read: the model has no place for it";
 }
 
 const char *top_dlsw(LegacyConfig &cfg, Words w) {
@@ -427,9 +425,10 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
                 cfg.dlsw_timer_set = true;
                 return nullptr;
             }
-        return nullptr;
+        return "DLSw timer not read: the model has no place for it";
     }
-    return nullptr; /* icanreach, peer-on-demand-defaults... are not modelled */
+    /* "icanreach", "peer-on-demand-defaults" and the like */
+    return "DLSw setting not read: the model has no place for it";
 }
 
 const char *top_access_list(LegacyConfig &cfg, Words w) {
@@ -480,12 +479,13 @@ const char *legacy_top_statement(LegacyConfig &cfg, Words w, LegacyBlock &block,
     if (iequals(v[0], "ipx")) {
         if (negated) {
             if (v.size() > 1 && kw(v[1], "default-route", 7)) cfg.ipx_no_default_route = true;
+            else return "not read: the model has no place for it";
             return nullptr;
         }
         return top_ipx(cfg, v, block, index);
     }
     if (iequals(v[0], "bridge")) return top_bridge(cfg, v, negated);
-    if (negated) return nullptr;
+    if (negated) return "not read: the model has no place for it";
     if (iequals(v[0], "source-bridge")) return top_source_bridge(cfg, v);
     if (iequals(v[0], "dlsw")) return top_dlsw(cfg, v);
     if (iequals(v[0], "access-list")) return top_access_list(cfg, v);
@@ -519,7 +519,7 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
         (negated ? p.no_networks : p.networks).emplace_back(v[1]);
         return nullptr;
     }
-    if (negated) return nullptr;
+    if (negated) return "not read: the model has no place for it";
     if (kw(v[0], "distribute-list", 8) || kw(v[0], "distribute-sap-list", 12)) {
         if (v.size() < 3) return "missing list or direction";
         const bool sap = kw(v[0], "distribute-sap-list", 12);
@@ -550,7 +550,7 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
             }
         return "unknown protocol";
     }
-    return nullptr;
+    return "IPX routing setting not read: the model has no place for it";
 }
 
 namespace {
@@ -717,8 +717,8 @@ const char *ipx_interface_statement(LegacyIntf &li, Words v) {
         return nullptr;
     }
     const char *reason = nullptr;
-    ipx_timer_or_eigrp_statement(li, v, k, reason);
-    return reason; /* other IPX interface statements are not modelled */
+    if (ipx_timer_or_eigrp_statement(li, v, k, reason)) return reason;
+    return "IPX interface setting not read: the model has no place for it";
 }
 
 } // namespace
@@ -729,11 +729,12 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
     Words v = negated ? w.subspan(1) : w;
     if (v.size() < 1) return nullptr;
     LegacyIntf &li = cfg.intf(intf_index);
-    if (iequals(v[0], "bridge-group")) return negated ? nullptr : bridge_group_statement(li, v);
-    if (iequals(v[0], "source-bridge")) return negated ? nullptr : source_bridge_statement(li, v);
-    if (iequals(v[0], "ring-speed")) return negated ? nullptr : integer(text::word(v, 1), 4, 16, li.ring_speed);
+    constexpr const char *kNegated = "not read: the model has no place for it";
+    if (iequals(v[0], "bridge-group")) return negated ? kNegated : bridge_group_statement(li, v);
+    if (iequals(v[0], "source-bridge")) return negated ? kNegated : source_bridge_statement(li, v);
+    if (iequals(v[0], "ring-speed")) return negated ? kNegated : integer(text::word(v, 1), 4, 16, li.ring_speed);
     if (iequals(v[0], "multiring")) {
-        if (negated || text::word(v, 1).empty()) return negated ? nullptr : "missing protocol";
+        if (negated || text::word(v, 1).empty()) return negated ? kNegated : "missing protocol";
         li.multiring.emplace_back(std::string(v[1]), kw(v, 2, "spanning", kAbbrev));
         return nullptr;
     }
@@ -743,8 +744,9 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
         int32_t as = 0;
         if (!number(text::word(v, 3), 1, 65535, as)) return "bad AS number";
         li.eigrp.push_back({4, as, 0});
+        return nullptr;
     }
-    return nullptr;
+    return kNegated;
 }
 
 } // namespace rtrcfg

@@ -1346,16 +1346,15 @@ MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall) {
         st.src = &line;
         if (!line.interface.empty()) {
             reader.interface_ppp(st, s);
-            continue;
-        }
-        if (have_head && line.indent > head_indent) {
+        } else if (have_head && line.indent > head_indent) {
             reader.child(st, s);
-            continue;
+        } else {
+            have_head = true;
+            head_indent = line.indent;
+            st.header = true;
+            reader.header(st, s);
         }
-        have_head = true;
-        head_indent = line.indent;
-        st.header = true;
-        reader.header(st, s);
+        mgmtread::account(st, s);
     }
     return ir;
 }

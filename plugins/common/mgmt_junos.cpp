@@ -223,6 +223,7 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
                 st.src = &line;
                 st.header = true;
                 name_server(st, s);
+                mgmtread::account(st, s);
             }
             continue;
         }
@@ -235,6 +236,7 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
                      text::find_row(std::span<const Row>(kSystemRows), std::span<const std::string_view>(s.w), matched);
                  row != nullptr && s.size() >= 3)
             row->read(st, s);
+        mgmtread::account(st, s);
     }
     return ir;
 }

@@ -31,6 +31,15 @@ inline void bad(MgmtStatement &st, const Statement &s, const char *reason, std::
     st.issues.push_back(MgmtIssue{rtrrec::leading_words(s.w, key_words), reason, s.src->line});
 }
 
+/* A statement the reader made a form of, or found a problem in (reported when the records are
+ * built), is accounted for; one it made nothing of is left unaccounted. */
+inline void account(MgmtStatement &st, const Statement &s) {
+    if (st.src == nullptr) return;
+    /* A statement of the family the reader made nothing of has no place in the model. */
+    if (st.form.index() == 0 && st.issues.empty() && ledger::unaccounted(st.src->line)) bad(st, s, text::kNotModelled);
+    ledger::read(st.src->line);
+}
+
 /* A view subtree from word `name_at`: "NAME OID [included|excluded|include|exclude]". */
 inline void snmp_view(MgmtStatement &st, MgmtSnmp &v, const Statement &s, std::size_t name_at) {
     if (s.size() < name_at + 2) return bad(st, s, "missing view name or subtree");

@@ -684,7 +684,7 @@ const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::st
     /* "mpls traffic-eng router-id IF", "mpls traffic-eng area N" (OSPF), "mpls traffic-eng
      * level-1|level-2|level-1-2" (IS-IS; IOS-XR "level-2-only" in an address family), and the bare
      * "mpls traffic-eng" of an IOS-XR OSPF "area N" block */
-    if (!iequals(word(w, 1), "traffic-eng")) return nullptr;
+    if (!iequals(word(w, 1), "traffic-eng")) return text::kNotTaken;
     const std::string_view what = word(w, 2);
     if (iequals(what, "router-id")) {
         if (word(w, 3).empty()) return "TE router id not given";
@@ -712,7 +712,7 @@ const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::st
         /* "multicast-intact", "autoroute-exclude", "interface X area N" and the like */
         return "TE setting of the routing process not read";
     } else {
-        return nullptr;
+        return text::kNotTaken;
     }
     mpls.flooding.push_back(std::move(f));
     return nullptr;

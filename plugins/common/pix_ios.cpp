@@ -137,8 +137,10 @@ public:
         for (const KeptLine &q : cfg_.qos_statements) {
             std::vector<std::string_view> w;
             text::split_words(q.text, w);
-            if (w.size() >= 2 && iequals(w[0], "inspect"))
+            if (w.size() >= 2 && iequals(w[0], "inspect")) {
                 pix_.fixups.push_back(PixFixup{std::string(w[1]), -1, -1, !udp_only(w[1])});
+                ledger::read(q.line);
+            }
         }
         nat_pix_pairs();
     }
@@ -200,6 +202,8 @@ private:
         block_ = none;
         if (iequals(k, "name")) {
             if (l.indent != 0) err = name_line(w);
+        } else if (iequals(k, "names")) {
+            /* turns the names table on: the "name" lines are read */
         } else if (iequals(k, "object")) err = object_header(w);
         else if (iequals(k, "object-group")) err = group_header(w);
         else if (iequals(k, "access-list")) err = access_list(w, l.line);
@@ -229,7 +233,9 @@ private:
         else if (iequals(k, "ip")) err = verify_line(w);
         else if (iequals(k, "nameif")) err = pix6_nameif_line(w);
         else if (iequals(k, "mtu")) err = mtu_line(w);
+        else return; /* no reader takes it: left unaccounted */
         if (err) issue(l, w, err);
+        else ledger::read(l.line);
     }
 
     const char *name_line(Words w) {
@@ -339,6 +345,7 @@ private:
         const char *err = nullptr;
         if (iequals(w[0], "description")) {
             description(text::rest_from(l.text, w, 1));
+            ledger::read(l.line);
             return;
         }
         switch (block_) {
@@ -365,9 +372,10 @@ private:
             err = limit_line(w);
             break;
         case none:
-            break;
+            return; /* the lines of a block no reader takes: left unaccounted */
         }
         if (err) issue(l, w, err);
+        else ledger::read(l.line);
     }
 
     void description(std::string_view text) {
@@ -1296,6 +1304,7 @@ void interface_settings_read(DeviceConfig &cfg) {
             } else if (!text::iequals(s.key, "security-level") || !text::number(arg, 0, 100, x.level)) {
                 continue;
             }
+            ledger::read(s.line);
             cfg.pix.interface_settings.push_back(std::move(x));
         }
 }

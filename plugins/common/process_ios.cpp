@@ -975,7 +975,15 @@ void read_settings(const Table &table, const RoutingProcess &proc, bool junos, s
             if (e.kind == ProcKind::ignored) e.kind = ProcKind::problem;
             e.reason = table.reason;
         }
-        if (e.kind != ProcKind::ignored || e.reason != nullptr) out.push_back(std::move(e));
+        /* A setting no row takes that no other reader took: reported, the model has no place for it. */
+        if (e.kind == ProcKind::ignored && e.reason == nullptr && ledger::unaccounted(s.line)) {
+            e.kind = ProcKind::problem;
+            e.reason = text::kNotModelled;
+        }
+        if (e.kind != ProcKind::ignored || e.reason != nullptr) {
+            ledger::read(s.line); /* read, or reported with its reason when the records are built */
+            out.push_back(std::move(e));
+        }
     }
 }
 
@@ -986,6 +994,7 @@ void read_neighbor(const RoutingProcess &proc, Neighbor &n) {
     if (proc.protocol == "eigrp") {
         if (n.settings.empty()) return;
         const Setting &s = n.settings.front();
+        ledger::read(s.line);
         std::string name = s.key;
         for (const std::string_view part : split(s.args)) name.append(part);
         n.igp.interface = canonical_intf_name(name, Vendor::cisco);
@@ -996,6 +1005,8 @@ void read_neighbor(const RoutingProcess &proc, Neighbor &n) {
         if (iequals(s.key, "priority")) parse_int32(word(w, 0), 0, 255, n.igp.priority);
         else if (iequals(s.key, "cost")) parse_int32(word(w, 0), 1, 65535, n.igp.cost);
         else if (iequals(s.key, "database-filter")) n.igp.database_filter = true;
+        else continue;
+        ledger::read(s.line);
     }
 }
 
@@ -1013,6 +1024,19 @@ void read_process_statements(DeviceConfig &cfg) {
             proc.statements.as_number = 0;
         if (proc.protocol == "ospf" || proc.protocol == "eigrp")
             for (Neighbor &n : proc.neighbors) read_neighbor(proc, n);
+        /* A statement of an interface named in the process that no reader took (IOS-XR
+         * "distribute-list", "authentication", "bfd" ...): reported with the process. */
+        for (const ProcessInterface &pi : proc.interfaces)
+            for (const Setting &s : pi.settings) {
+                if (!ledger::unaccounted(s.line)) continue;
+                ProcStatement e;
+                e.kind = ProcKind::problem;
+                e.key = "interface " + pi.name + " " + s.key;
+                e.reason = text::kNotModelled;
+                e.line = s.line;
+                ledger::read(s.line);
+                proc.statements.list.push_back(std::move(e));
+            }
     }
 }
 

@@ -63,16 +63,18 @@ constexpr ProtocolWord kRouteProtocols[] = {
     {"connected", 1, "CONNECTED"}, {"isis", 1, "IS-IS"},  {"odr", 2, "ODR"}, {"igrp", 2, "IGRP"}, {"mobile", 1, "MOBILE"},
 };
 
-/* Classifies a typed command. Commands of no interest return false. */
+/* Classifies a typed command: false for a command that shows nothing (session commands such as
+ * "terminal length 0" or "enable"); a show command whose output is not read is `unread`. */
 bool command_classify(std::string_view typed, Family family, Capture &c) {
     std::vector<std::string_view> w = words_of(typed);
     /* "do show ..." from configuration mode. */
     if (!w.empty() && iequals(w[0], "do")) w.erase(w.begin());
     if (w.size() < 2 || !kw(w[0], "show", 2)) return false;
+    c.command = Command::unread;
     /* JunOS pipes that keep the whole output. */
     while (w.size() >= 2 && w[w.size() - 2] == "|" && kw(w.back(), "no-more", 2)) w.resize(w.size() - 2);
     if (family == Family::junos) {
-        if (!kw(w[1], "route", 2)) return false;
+        if (!kw(w[1], "route", 2)) return true;
         c.command = Command::junos_route;
         if (w.size() == 2) return true;
         if (w.size() == 4 && kw(w[2], "table", 2)) {
@@ -131,7 +133,7 @@ bool command_classify(std::string_view typed, Family family, Capture &c) {
         c.command = w.size() >= 4 && kw(w[3], "detail", 3) ? Command::cdp : Command::unread;
         return true;
     }
-    return false;
+    return true; /* another show command: its output is not read */
 }
 
 /* The command a text without prompt holds, told by its content. */
@@ -227,6 +229,12 @@ std::vector<Capture> captures_of(std::string_view text, const char *file_name, F
         text::LineReader reader(text);
         text::Line line;
         Capture *open = nullptr; /* the capture whose output is being collected */
+        /* Line accounting: a capture's command and output lines are its reader's (what the reader
+         * does not take of an output is the listing's own text); a prompt with a command that
+         * shows nothing, and what such a command prints, carry nothing. Lines before the first
+         * prompt are the configuration's (or, in a session without configuration, the session's
+         * own text). */
+        bool prompted = false;
         while (reader.next(line)) {
             std::string device;
             std::string_view typed;
@@ -235,7 +243,15 @@ std::vector<Capture> captures_of(std::string_view text, const char *file_name, F
                 open = nullptr;
                 if (first_prompt.empty() && junos == (family == Family::junos)) first_prompt = device;
                 Capture c;
-                if (typed.empty() || junos != (family == Family::junos) || !command_classify(typed, family, c)) continue;
+                if (typed.empty() || junos != (family == Family::junos) || !command_classify(typed, family, c)) {
+                    if (junos == (family == Family::junos)) {
+                        prompted = true;
+                        ledger::nothing(line.number, CarriesNothing::session_command);
+                    }
+                    continue;
+                }
+                prompted = true;
+                ledger::read(line.number);
                 c.device = std::move(device);
                 c.typed.assign(typed);
                 c.line = line.number;
@@ -244,7 +260,11 @@ std::vector<Capture> captures_of(std::string_view text, const char *file_name, F
                 open = &found.back();
                 continue;
             }
-            if (open == nullptr) continue;
+            if (open == nullptr) {
+                if (prompted && !config) ledger::nothing(line.number, CarriesNothing::session_command);
+                continue;
+            }
+            ledger::read(line.number);
             if (pager_prompt(line.text)) open->more_prompt = true;
             open->output.append(line.text).push_back('\n');
         }
@@ -261,6 +281,8 @@ std::vector<Capture> captures_of(std::string_view text, const char *file_name, F
     }
     c.line = 1;
     c.output_line = 1;
+    /* The whole text is the listing: its reader's lines and the listing's own text. */
+    for (int32_t l = 1, n = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n')) + 1; l <= n; ++l) ledger::read(l);
     c.output.assign(text);
     if (!c.output.empty() && c.output.back() != '\n') c.output.push_back('\n');
     c.more_prompt = c.output.find("--More--") != std::string::npos;

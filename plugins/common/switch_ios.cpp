@@ -54,6 +54,7 @@ std::vector<SwitchPortStatement> switch_port_read_ios(const Interface &intf) {
         if (!iequals(s.key, "switchport")) continue;
         text::split_words(s.args, words);
         out.push_back(statement(words));
+        if (out.back().kind != Kind::other || words.empty()) ledger::read(s.line); /* a bare "switchport" makes the port */
     }
     return out;
 }
@@ -73,6 +74,8 @@ int32_t duplex_mode(const Interface &intf) {
         if (iequals(value, "full") || value == "full-duplex") mode = 2;
         else if (iequals(value, "half") || value == "half-duplex") mode = 1;
         else if (iequals(value, "auto") || value == "automatic") mode = 0;
+        else continue;
+        ledger::read(s.line);
     }
     return mode;
 }

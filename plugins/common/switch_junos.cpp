@@ -43,6 +43,7 @@ std::vector<SwitchPortStatement> switch_port_read_junos(const Interface &intf) {
         text::split_words(s.args, words);
         if (s.key == "native-vlan-id") words.insert(words.begin(), std::string_view("native-vlan-id"));
         out.push_back(statement(words));
+        if (out.back().kind != Kind::other) ledger::read(s.line);
     }
     return out;
 }

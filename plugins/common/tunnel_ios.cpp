@@ -212,8 +212,10 @@ TunnelIr read_ios_tunnel(const Interface &intf) {
             continue;
         }
         st.op = TunnelOp::nhrp_other;
+        bool known = false;
         for (const NhrpRow &row : kNhrpRows) {
             if (s.key != row.pattern) continue;
+            known = true;
             if (!row.handler(w, st)) {
                 st = TunnelStatement{};
                 st.op = TunnelOp::nhrp_other;
@@ -222,6 +224,7 @@ TunnelIr read_ios_tunnel(const Interface &intf) {
             }
             break;
         }
+        if (!known) st.problem = TunnelProblem{s.key, text::kNotModelled};
     }
     return ir;
 }

@@ -38,7 +38,10 @@ TunnelIr read_junos_tunnel(const Interface &intf) {
         TunnelStatement &st = ir.statements.emplace_back();
         st.line = s.line;
         const std::string_view what = w[0];
-        if (one_of(what, kPassedOver)) continue;
+        if (one_of(what, kPassedOver)) {
+            st.problem = TunnelProblem{"tunnel " + std::string(what), text::kNotModelled};
+            continue;
+        }
         const std::string key = "tunnel " + std::string(what);
         if (one_of(what, kRead)) {
             w.erase(w.begin());

@@ -2,6 +2,7 @@
  * block table, whose handler reads the header and says whether the lines under it are read; each
  * block reads its lines through a table of statement handlers (the first pattern that matches
  * the statement's leading words takes it). */
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -1448,7 +1449,66 @@ void VoiceReader::if_gatekeeper(const Statement &s) {
 
 } // namespace
 
-VoiceIr read_ios_voice(const std::vector<KeptLine> &lines) { return VoiceReader(lines).run(); }
+namespace {
+
+/* The statements that store nothing: what they say has no place in the model (a statement of
+ * these kinds that IOS lists by default on any router, `quiet`, says what the model holds). */
+bool stores_nothing(const VoiceStatement &st) {
+    return !st.quiet && st.problems.empty() &&
+           (st.op == VoiceOp::gk_line || st.op == VoiceOp::mgcp_line || st.op == VoiceOp::fallback_line ||
+            st.op == VoiceOp::cac_line || st.op == VoiceOp::if_gw_line || st.op == VoiceOp::mgcp_profile_line);
+}
+
+/* Line accounting of the voice lines: each line the reader made a statement of is read (its
+ * problems are reported by the builder); a block header it made nothing of is accounted by the
+ * lines under it; another line it made nothing of, or a statement that stores nothing, is
+ * reported as a voice setting the model has no place for. */
+void voice_lines_account(const std::vector<KeptLine> &lines, VoiceIr &ir) {
+    std::vector<bool> made(lines.size(), false);
+    for (VoiceStatement &st : ir.statements) {
+        if (st.line_index < 0 || static_cast<std::size_t>(st.line_index) >= lines.size()) continue;
+        const KeptLine &src = lines[static_cast<std::size_t>(st.line_index)];
+        made[static_cast<std::size_t>(st.line_index)] = true;
+        if (stores_nothing(st) && ledger::unaccounted(src.line)) {
+            std::vector<std::string_view> w;
+            text::split_words(src.text, w);
+            st.problems.push_back({rtrrec::leading_words(w, 2), text::kNotModelled, src.line});
+        }
+        ledger::read(src.line);
+    }
+    bool added = false;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (made[k] || !ledger::unaccounted(lines[k].line)) continue;
+        /* A block's header ("voice service voip", its "h323"): the lines under it say what the
+         * block holds, each read or reported itself. */
+        if (k + 1 < lines.size() && lines[k + 1].indent > lines[k].indent) {
+            ledger::read(lines[k].line);
+            continue;
+        }
+        std::vector<std::string_view> w;
+        text::split_words(lines[k].text, w);
+        if (w.empty()) continue;
+        VoiceStatement &st = ir.statements.emplace_back();
+        st.line_index = static_cast<int32_t>(k);
+        /* an indented line the reader passed over stands in a block it does not read (a dial
+         * peer or pool whose header is bad): reported with it */
+        st.problems.push_back({rtrrec::leading_words(w, 2),
+                               lines[k].indent > 0 ? "in a block that is not read" : text::kNotModelled, lines[k].line});
+        ledger::read(lines[k].line);
+        added = true;
+    }
+    if (added) /* the problems come out in configuration order */
+        std::stable_sort(ir.statements.begin(), ir.statements.end(),
+                         [](const VoiceStatement &a, const VoiceStatement &b) { return a.line_index < b.line_index; });
+}
+
+} // namespace
+
+VoiceIr read_ios_voice(const std::vector<KeptLine> &lines) {
+    VoiceIr ir = VoiceReader(lines).run();
+    voice_lines_account(lines, ir);
+    return ir;
+}
 
 std::vector<text::DispatchTable> voice_dispatch_tables() {
     using text::dispatch_table;

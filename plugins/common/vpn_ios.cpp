@@ -45,6 +45,7 @@ public:
         std::size_t i = 0;
         while (i < lines.size()) {
             if (!lines[i].interface.empty()) {
+                ledger::read(lines[i].line); /* read, or reported below */
                 intf_xconnect(lines[i]);
                 ++i;
                 continue;
@@ -94,6 +95,8 @@ private:
         const KeptLine &h = b.lines[b.first];
         std::vector<std::string_view> w;
         text::split_words(h.text, w);
+        /* The header is read by the block's reader (a header it cannot read is reported). */
+        ledger::Take take(h.line);
         if (iequals(word(w, 0), "ip") && iequals(word(w, 1), "vrf")) return vrf(b, w, 2);
         if (iequals(word(w, 0), "vrf") && (iequals(word(w, 1), "definition") || iequals(word(w, 1), "context")))
             return vrf(b, w, 2);
@@ -108,6 +111,7 @@ private:
         if (iequals(word(w, 0), "l2")) return vfi(b, w);
         if (iequals(word(w, 0), "l2tp-class")) return l2tp_class(b, w);
         if (iequals(word(w, 0), "module")) return csm(b);
+        take.no();
     }
 
     /* "ip vrf NAME", "vrf definition NAME", IOS-XR "vrf NAME". */
@@ -124,11 +128,16 @@ private:
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
             const KeptLine &l = b.lines[k];
             text::split_words(l.text, w);
-            if (other_af_indent >= 0 && l.indent > other_af_indent) continue;
+            ledger::Take take(l.line);
+            if (other_af_indent >= 0 && l.indent > other_af_indent) {
+                issue(l, w, 2, "in a block that is not read");
+                continue;
+            }
             other_af_indent = -1;
             if (iequals(word(w, 0), "address-family") &&
                 !(iequals(word(w, 1), "ipv4") && (word(w, 2).empty() || iequals(word(w, 2), "unicast")))) {
                 other_af_indent = l.indent;
+                issue(l, w, 3, "address family not read");
                 continue;
             }
             if (pending_action && l.indent > pending_indent && w.size() == 1) {
@@ -174,6 +183,10 @@ private:
                 if (iequals(word(w, 3), "warn-only")) vrf.max_routes_warn_only = true;
                 else if (!word(w, 3).empty() && !number(word(w, 3), 1, 100, vrf.max_routes_threshold))
                     issue(l, w, 2, "unreadable warning threshold");
+            } else if (!(iequals(w0, "address-family") || iequals(w0, "exit-address-family"))) {
+                /* "address-family ipv4 [unicast]" holds the statements read above; the VRF row
+                 * has no place for the others ("import from default-vrf ..." and the like) */
+                issue(l, w, 2, text::kNotModelled);
             }
         }
     }
@@ -230,7 +243,7 @@ private:
             return l2vpn_top_line(l, w, at);
         case L2::pw_class:
         case L2::pw_encap:
-            return l2vpn_pw_class_line(in, w, *at.pwc);
+            return l2vpn_pw_class_line(in, l, w, *at.pwc);
         case L2::neighbor:
             return l2vpn_neighbor_line(l, w, *at.nb);
         case L2::l2tp_static:
@@ -247,6 +260,7 @@ private:
                 VpnPwNeighbor n;
                 if (!pw_neighbor(l, w, n)) return L2::skipped;
                 at.vfi->neighbors.push_back(VpnVfiNeighbor{n.address, "mpls", false});
+                ledger::read(l.line);
             }
             return L2::other;
         default:
@@ -257,6 +271,7 @@ private:
     /* "pw-class NAME", "xconnect group NAME", "bridge group NAME" */
     L2 l2vpn_top_line(const KeptLine &l, Words w, L2vpnAt &at) {
         const std::string_view w0 = word(w, 0);
+        ledger::Take take(l.line);
         if (iequals(w0, "pw-class")) {
             if (word(w, 1).empty()) {
                 issue(l, w, 1, "missing class name");
@@ -271,25 +286,30 @@ private:
         if ((xconnect || iequals(w0, "bridge")) && iequals(word(w, 1), "group")) {
             at.group = xc_group(l, w, 2);
             if (at.group) return xconnect ? L2::xc_group : L2::bridge_group;
+            return L2::other;
         }
+        take.no();
         return L2::other;
     }
 
     /* "encapsulation E" under a pseudowire class; "[no] control-word" under its encapsulation. */
-    static L2 l2vpn_pw_class_line(L2 in, Words w, VpnPwClass &pwc) {
+    static L2 l2vpn_pw_class_line(L2 in, const KeptLine &l, Words w, VpnPwClass &pwc) {
         const std::string_view w0 = word(w, 0);
+        ledger::Take take(l.line);
         if (in == L2::pw_class && iequals(w0, "encapsulation")) {
             if (!word(w, 1).empty()) pwc.encapsulation.assign(word(w, 1));
             return L2::pw_encap;
         }
         if (in == L2::pw_encap && iequals(w0, "control-word")) pwc.control_word = 1;
         else if (in == L2::pw_encap && iequals(w0, "no") && iequals(word(w, 1), "control-word")) pwc.control_word = 0;
+        else take.no();
         return L2::other;
     }
 
     /* "mpls static label local N remote M", "l2tp static", "pw-class C" under a neighbor. */
     L2 l2vpn_neighbor_line(const KeptLine &l, Words w, VpnPwNeighbor &nb) {
         const std::string_view w0 = word(w, 0);
+        ledger::Take take(l.line);
         if (iequals(w0, "mpls") && iequals(word(w, 1), "static") && iequals(word(w, 2), "label")) {
             for (std::size_t i = 3; i + 1 < w.size(); ++i) {
                 int32_t *slot = iequals(w[i], "local") ? &nb.local_label : iequals(w[i], "remote") ? &nb.remote_label : nullptr;
@@ -300,6 +320,8 @@ private:
             return L2::l2tp_static;
         } else if (iequals(w0, "pw-class")) {
             if (!word(w, 1).empty()) nb.pw_class.assign(word(w, 1));
+        } else {
+            take.no();
         }
         return L2::other;
     }
@@ -325,6 +347,7 @@ private:
     void l2tp_static_line(const KeptLine &l, Words w, VpnPwNeighbor &nb) {
         const std::string_view w0 = word(w, 0);
         if (!iequals(w0, "local") && !iequals(w0, "remote")) return;
+        ledger::Take take(l.line);
         const bool local = iequals(w0, "local");
         if (iequals(word(w, 1), "session")) {
             if (!number(word(w, 2), 1, INT32_MAX, local ? nb.local_session : nb.remote_session))
@@ -337,6 +360,8 @@ private:
             if (v >= w.size() || !l2tp_cookie(word(w, v + 1), low) ||
                 (!word(w, v + 2).empty() && !l2tp_cookie(word(w, v + 2), high)))
                 issue(l, w, 2, "unreadable cookie");
+        } else {
+            take.no();
         }
     }
 
@@ -346,6 +371,7 @@ private:
         if (!(in == L2::xc_group && (iequals(w0, "p2p") || iequals(w0, "mp2mp"))) &&
             !(in == L2::bridge_group && iequals(w0, "bridge-domain")))
             return L2::other;
+        ledger::read(l.line);
         if (word(w, 1).empty()) {
             issue(l, w, 1, "missing cross-connect name");
             return L2::other;
@@ -360,6 +386,7 @@ private:
      * NAME" under a bridge domain. */
     L2 l2vpn_xconnect_line(L2 in, const KeptLine &l, Words w, L2vpnAt &at) {
         const std::string_view w0 = word(w, 0);
+        ledger::Take take(l.line);
         if (iequals(w0, "interface")) {
             if (word(w, 1).empty()) issue(l, w, 1, "missing interface");
             else at.xc->interfaces.emplace_back(word(w, 1));
@@ -381,6 +408,8 @@ private:
             at.vfi = &vpn_.vfis.back();
             at.vfi->name.assign(word(w, 1));
             return L2::vfi;
+        } else {
+            take.no();
         }
         return L2::other;
     }
@@ -396,6 +425,7 @@ private:
         xc.name.assign(word(hw, 3));
         each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
             if (!iequals(w0, "member")) return;
+            ledger::Take take(l.line);
             uint32_t addr = 0;
             if (parse_ipv4(word(w, 1), addr)) {
                 VpnPwNeighbor n;
@@ -406,6 +436,8 @@ private:
                 xc.neighbors.push_back(std::move(n));
             } else if (!word(w, 1).empty() && !iequals(word(w, 1), "pseudowire")) {
                 xc.interfaces.emplace_back(word(w, 1));
+            } else {
+                take.no();
             }
         });
     }
@@ -446,6 +478,7 @@ private:
         VpnPwClass c;
         c.name.assign(word(hw, 1));
         each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
+            ledger::Take take(l.line);
             if (iequals(w0, "encapsulation")) {
                 c.encapsulation.assign(word(w, 1));
             } else if (iequals(w0, "sequencing")) {
@@ -471,6 +504,8 @@ private:
                 if (std::find_if(w.begin(), w.end(), [](std::string_view x) { return iequals(x, "disable-fallback"); }) !=
                     w.end())
                     c.fallback_disabled = true;
+            } else {
+                take.no();
             }
         });
         vpn_.pw_classes.push_back(std::move(c));
@@ -483,6 +518,7 @@ private:
         VpnVfi v;
         v.name.assign(word(hw, 2));
         each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
+            ledger::Take take(l.line);
             if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
                 vfi_vpn_id(l, w, v);
             } else if (iequals(w0, "bridge-domain")) {
@@ -498,6 +534,8 @@ private:
                     if (iequals(w[i], "no-split-horizon")) n.no_split_horizon = true;
                 }
                 v.neighbors.push_back(std::move(n));
+            } else {
+                take.no();
             }
         });
         vpn_.vfis.push_back(std::move(v));
@@ -517,6 +555,7 @@ private:
         VpnVfi v;
         v.name.assign(word(hw, 3));
         each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
+            ledger::Take take(l.line);
             if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) return vfi_vpn_id(l, w, v);
             uint32_t addr = 0;
             if (!iequals(w0, "member")) return issue(l, w, 1, "VFI setting not read");
@@ -538,9 +577,10 @@ private:
         int32_t domain = -1;
         if (!number(word(hw, 1), 1, INT32_MAX, domain)) return issue(b.lines[b.first], hw, 1, "unreadable bridge domain");
         each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
-            if (iequals(w0, "member") && iequals(word(w, 1), "vfi") && !word(w, 2).empty())
+            if (iequals(w0, "member") && iequals(word(w, 1), "vfi") && !word(w, 2).empty()) {
                 bridge_domains_.emplace_back(std::string(word(w, 2)), domain);
-            else if (iequals(w0, "member")) issue(l, w, 1, "a bridge-domain member other than a VFI; not read");
+                ledger::read(l.line);
+            } else if (iequals(w0, "member")) issue(l, w, 1, "a bridge-domain member other than a VFI; not read");
             else issue(l, w, 1, "bridge-domain setting not read");
         });
     }
@@ -551,6 +591,7 @@ private:
         c.name.assign(word(hw, 1));
         each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
             bool ok = true;
+            ledger::Take take(l.line);
             if (iequals(w0, "hello")) ok = number(word(w, 1), 0, INT32_MAX, c.hello);
             else if (iequals(w0, "receive-window")) ok = number(word(w, 1), 1, INT32_MAX, c.receive_window);
             else if (iequals(w0, "timeout") && iequals(word(w, 1), "setup")) ok = number(word(w, 2), 0, INT32_MAX, c.timeout);
@@ -572,6 +613,7 @@ private:
                 ok = number(word(w, 3), 0, INT32_MAX, c.timeout_max);
             else if (iequals(w0, "retransmit") && iequals(word(w, 1), "timeout") && iequals(word(w, 2), "min"))
                 ok = number(word(w, 3), 0, INT32_MAX, c.timeout_min);
+            else take.no();
             if (!ok) issue(l, w, 1, "unreadable number");
         });
         vpn_.l2tp_classes.push_back(std::move(c));
@@ -590,6 +632,7 @@ private:
             const KeptLine &l = b.lines[k];
             text::split_words(l.text, w);
             const std::string_view w0 = word(w, 0);
+            ledger::Take take(l.line);
             if (top < 0) top = l.indent;
             if (l.indent <= top) { /* vlan, serverfarm or vserver header */
                 at = F::none;
@@ -610,6 +653,8 @@ private:
                     csm.vservers.push_back(VpnCsmVserver{});
                     csm.vservers.back().name.assign(word(w, 1));
                     at = F::vserver;
+                } else {
+                    take.no();
                 }
                 continue;
             }
@@ -620,24 +665,35 @@ private:
                     v.mask.assign(word(w, 3));
                 } else if (iequals(w0, "gateway")) {
                     v.gateway.assign(word(w, 1));
+                } else {
+                    take.no();
                 }
             } else if (at == F::farm) {
                 std::vector<VpnCsmRealServer> &reals = csm.farms.back().reals;
                 if (real_indent >= 0 && l.indent > real_indent) { /* under a real server */
                     if (iequals(w0, "inservice")) reals.back().in_service = true;
+                    else take.no();
                 } else if (iequals(w0, "real")) {
                     VpnCsmRealServer r;
                     r.address.assign(word(w, 1));
                     if (!word(w, 2).empty() && !number(word(w, 2), 0, 65535, r.port)) issue(l, w, 1, "unreadable port");
                     reals.push_back(std::move(r));
                     real_indent = l.indent;
+                } else {
+                    take.no();
                 }
             } else if (at == F::vserver) {
                 VpnCsmVserver &v = csm.vservers.back();
                 if (iequals(w0, "virtual")) v.vip.assign(word(w, 1));
                 else if (iequals(w0, "serverfarm")) v.farm.assign(word(w, 1));
                 else if (iequals(w0, "inservice")) v.in_service = true;
-                else if (iequals(w0, "vlan") && !number(word(w, 1), 1, 4094, v.client_vlan)) issue(l, w, 1, "unreadable VLAN");
+                else if (iequals(w0, "vlan")) {
+                    if (!number(word(w, 1), 1, 4094, v.client_vlan)) issue(l, w, 1, "unreadable VLAN");
+                } else {
+                    take.no();
+                }
+            } else {
+                take.no();
             }
         }
     }

@@ -30,13 +30,13 @@ const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> 
         cfg.vpn.rd_base.assign(at(2));
         return nullptr;
     }
-    if (at(0) != "protocols") return nullptr;
+    if (at(0) != "protocols") return text::kNotTaken;
     if (at(1) == "l2circuit") {
         /* "l2circuit neighbor A interface X virtual-circuit-id N | mtu N | encapsulation-type T | ..." */
-        if (at(2) != "neighbor" || at(3).empty()) return nullptr;
+        if (at(2) != "neighbor" || at(3).empty()) return text::kNotTaken;
         uint32_t addr = 0;
         if (!parse_ipv4(at(3), addr)) return "unreadable l2circuit neighbor";
-        if (at(4) != "interface" || at(5).empty()) return nullptr;
+        if (at(4) != "interface" || at(5).empty()) return text::kNotTaken;
         VpnL2circuit *c = nullptr;
         for (VpnL2circuit &e : cfg.vpn.l2circuits)
             if (e.neighbor == at(3) && e.interface == at(5)) c = &e;
@@ -53,14 +53,16 @@ const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> 
         if (key == "encapsulation-type") c->encapsulation.assign(value);
         if (key == "protect-interface") c->protect_interface.assign(value);
         if (key == "community") c->community.assign(value);
-        return nullptr;
+        static constexpr std::string_view kRead[] = {"virtual-circuit-id", "mtu", "encapsulation-type", "protect-interface",
+                                                     "community"};
+        return std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead) ? nullptr : text::kNotTaken;
     }
     if (at(1) == "connections") {
         /* "interface-switch N { interface X; interface Y; }", "remote-interface-switch N { interface X;
          * transmit-lsp A; receive-lsp B; }", "lsp-switch N { transmit-lsp A; receive-lsp B; }" */
         const std::string_view kind = at(2);
         const int32_t k = kind == "interface-switch" ? 0 : kind == "remote-interface-switch" ? 1 : kind == "lsp-switch" ? 2 : -1;
-        if (k < 0 || at(3).empty()) return nullptr;
+        if (k < 0 || at(3).empty()) return text::kNotTaken;
         VpnConnection *c = nullptr;
         for (VpnConnection &e : cfg.vpn.connections)
             if (e.kind == k && e.name == at(3)) c = &e;
@@ -71,18 +73,19 @@ const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> 
             c->name.assign(at(3));
         }
         const std::string_view key = at(4), value = at(5);
-        if (key.empty()) return nullptr;
+        if (key.empty()) return text::kNotTaken;
         if (value.empty()) return "missing value";
         if (key == "interface") add_name(c->interfaces, value);
         else if (key == "transmit-lsp") c->transmit_lsp.assign(value);
         else if (key == "receive-lsp") c->receive_lsp.assign(value);
+        else return text::kNotTaken;
         return nullptr;
     }
-    return nullptr;
+    return text::kNotTaken;
 }
 
 const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line) {
-    if (path.size() < 3) return nullptr;
+    if (path.size() < 3) return text::kNotTaken;
     const std::string name(path[1]);
     const std::string_view what = path[2];
     auto arg = [&](std::size_t i) { return 3 + i < path.size() ? path[3 + i] : std::string_view{}; };
@@ -114,7 +117,7 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
     if (what == "vrf-target") {
         VpnInstance &ri = *cfg.vpn.instance(name, line);
         /* "vrf-target {" opens a block whose "import"/"export" lines come as statements of their own. */
-        if (path.size() == 3) return nullptr;
+        if (path.size() == 3) return text::kNotTaken;
         int32_t action = 3;
         std::size_t at = 0;
         if (arg(0) == "import" || arg(0) == "export") {
@@ -154,9 +157,12 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
             }
             if (arg(3) == "site-identifier" && !number(arg(4), 0, INT32_MAX, site->id)) return "unreadable site identifier";
         }
-        return nullptr;
+        static constexpr std::string_view kRead[] = {"site-range", "mac-table-size", "encapsulation-type",
+                                                     "vpls-id",    "neighbor",       "site"};
+        return std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead) ? nullptr : text::kNotTaken;
     }
-    return nullptr;
+    /* "interface", "routing-options" and "protocols" are read by the parser's own tables. */
+    return text::kNotTaken;
 }
 
 } // namespace rtrcfg

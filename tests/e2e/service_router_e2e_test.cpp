@@ -91,14 +91,14 @@ TEST(ServiceRouterE2E, ServicesOfTheExampleNetwork) {
     for (const char *name : {"pe1", "pe2", "pe3", "pe9", "ce-acme", "metro-b"})
         EXPECT_NE(node_named(r.model, name), nullptr) << name;
 
-    // The broken file: its lines in the message window, and only its.
+    // The broken file: its lines in the message window, and only its as malformed (the others
+    // report only the statements the model has no place for).
     EXPECT_NE(r.err.find("pe9.cfg"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("line 15: sdp: block not closed by exit"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("line 16: far-end: value cannot be read"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("ends inside an open block"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("pe1.cfg"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("pe2.cfg"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("pe3.cfg"), std::string::npos) << r.err;
+    for (const char *file : {"pe1.cfg", "pe2.cfg", "pe3.cfg"})
+        EXPECT_EQ(r.err.find(std::string("Skipped a malformed statement in file (mixed/") + file), std::string::npos) << r.err;
 
     // The core links between the routers and the customer's link to the VPRN interface.
     for (const auto &[a, b] : {std::pair{"pe1", "pe2"}, {"pe1", "pe3"}, {"pe2", "pe3"}, {"ce-acme", "pe1"}}) {

@@ -208,10 +208,13 @@ TEST(ConfigNames, AbbreviatedBlocksKeepTheirStatements) {
                                    "interface Gi0/5\n ip address 10.0.0.5 255.255.255.0\n");
     ASSERT_EQ(range.interfaces.size(), 1u);
     EXPECT_EQ(range.interfaces[0].name, "GigabitEthernet0/5");
-    ASSERT_EQ(range.issues.size(), 1u);
+    ASSERT_EQ(range.issues.size(), 2u);
     EXPECT_EQ(range.issues[0].statement, "interface");
     EXPECT_EQ(range.issues[0].reason, "interface ranges are not read");
     EXPECT_EQ(range.issues[0].line, 2);
+    /* and what the range holds is reported with it */
+    EXPECT_EQ(range.issues[1].reason, "in a block that is not read");
+    EXPECT_EQ(range.issues[1].line, 3);
 }
 
 // A byte-order mark, CR/LF line ends, tab indentation and bytes beyond ASCII in a description
@@ -602,9 +605,14 @@ TEST(RoutingForms, OspfAreaInEveryStatementThatNamesOne) {
                 EXPECT_EQ(*got, f.want);
             } else {
                 EXPECT_EQ(got, nullptr);
-                ASSERT_EQ(cfg.issues.size(), 1u);
+                ASSERT_FALSE(cfg.issues.empty());
                 EXPECT_EQ(cfg.issues[0].reason, f.missing ? st.missing : st.bad);
                 EXPECT_EQ(cfg.issues[0].line, st.line);
+                /* what an IOS-XR area block holds goes with the area, each line reported */
+                for (std::size_t k = 1; k < cfg.issues.size(); ++k) {
+                    EXPECT_EQ(cfg.issues[k].reason, "in a block that is not read");
+                    EXPECT_EQ(cfg.issues[k].line, st.line + static_cast<int32_t>(k));
+                }
             }
         }
     }

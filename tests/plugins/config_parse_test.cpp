@@ -120,9 +120,13 @@ TEST(IosParse, DeviceAndInterfaces) {
     EXPECT_EQ(cfg.hostname, "edge-1");
     EXPECT_EQ(cfg.domain_name, "lab.local");
     EXPECT_EQ(cfg.os_version, "15.2");
-    // The certificate chain has no place in the model: reported, its lines passed over.
-    ASSERT_EQ(cfg.issues.size(), 1u) << cfg.issues.back().statement << ": " << cfg.issues.back().reason;
+    // The certificate chain has no place in the model: reported, and each line of it with it.
+    ASSERT_EQ(cfg.issues.size(), 5u) << cfg.issues.back().statement << ": " << cfg.issues.back().reason;
     EXPECT_EQ(cfg.issues[0].statement + ": " + cfg.issues[0].reason, "crypto pki certificate: crypto statement has no place");
+    for (std::size_t k = 1; k < cfg.issues.size(); ++k) {
+        EXPECT_EQ(cfg.issues[k].reason, "in a block that is not read");
+        EXPECT_EQ(cfg.issues[k].line, cfg.issues[0].line + static_cast<int32_t>(k));
+    }
     // The banner, the certificate and what follows "end" name no interface.
     ASSERT_EQ(cfg.interfaces.size(), 7u);
     EXPECT_EQ(cfg.interface_by_name("Fake0"), nullptr);

@@ -1,5 +1,6 @@
 /* The parsers on the real configurations under ../shared/samples (read in place, never copied). */
 #include "common/config_ir.h"
+#include "common/config_text.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,9 @@ TEST(ConfigSamples, EveryFileParses) {
             EXPECT_EQ(cfg.syntax, want);
             EXPECT_EQ(cfg.hostname, e.path().stem().string());
             EXPECT_FALSE(cfg.interfaces.empty());
-            EXPECT_TRUE(cfg.issues.empty()) << cfg.issues.front().statement << ": " << cfg.issues.front().reason;
+            /* statements the model has no place for are reported; nothing is malformed */
+            for (const Issue &issue : cfg.issues)
+                EXPECT_EQ(issue.reason, text::kNotModelled) << issue.line << ": " << issue.statement;
         }
         EXPECT_EQ(files, net.files);
     }

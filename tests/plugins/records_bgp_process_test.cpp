@@ -135,7 +135,9 @@ TEST_F(BgpProcessBuildTest, IosRouterWideSettingsAggregatesRedistributionAndMult
     EXPECT_EQ(at<RtrT_BGP_Addr_Aggregation>(blue->global_af_props_ptr->aggregate_lptr, 0)->advertise_mode, 1);
     EXPECT_EQ(blue->global_af_props_ptr->multipath_threshold, 2);
     EXPECT_EQ(prg_list_size(bgp->af_lptr), 2);
-    EXPECT_TRUE(messages().empty());
+    /* logging a neighbor's changes has no place in the model: reported with its line */
+    EXPECT_EQ(messages(), std::vector<std::string>{"Device Configuration Import : A statement not read in file (r.cfg)|line 11: "
+                                                   "bgp log-neighbor-changes: not read: the model has no place for it"});
 }
 
 /* IOS peer templates: session templates inherit each other, a neighbour takes its remote AS and
@@ -218,7 +220,7 @@ TEST_F(BgpProcessBuildTest, IosPeerTemplatesAndInheritance) {
     RtrT_BGP_Neighbor *n3 = Rtr_BGP_Neighbor_by_address_access(bgp, "10.0.0.3");
     ASSERT_NE(n3, nullptr);
     EXPECT_EQ(n3->remote_as, 65009);
-    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(messages().empty()) << messages().front();
 }
 
 /* What a neighbour inherits from its templates: of two policy templates one inherits, the one
@@ -272,7 +274,7 @@ TEST_F(BgpProcessBuildTest, IosTemplateInheritanceOrderAndFamilies) {
         EXPECT_STREQ(text_at(f->in_policy_lptr, 0), c.in);
         ASSERT_EQ(prg_list_size(f->out_policy_lptr), 1);
         EXPECT_STREQ(text_at(f->out_policy_lptr, 0), c.out);
-        EXPECT_TRUE(messages().empty());
+        EXPECT_TRUE(messages().empty()) << messages().front();
     }
 }
 

@@ -968,9 +968,14 @@ TEST_F(RecordsMplsTest, UnreadMplsLinesAreReportedWithTheirLine) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(c.text);
-        ASSERT_EQ(cfg.issues.size(), 1u) << cfg.issues[1].statement << ": " << cfg.issues[1].reason;
+        ASSERT_FALSE(cfg.issues.empty());
         EXPECT_EQ(cfg.issues[0].line, c.line);
         EXPECT_EQ(cfg.issues[0].reason, c.reason);
+        /* the lines under a statement not read are reported with it */
+        for (std::size_t k = 1; k < cfg.issues.size(); ++k) {
+            EXPECT_EQ(cfg.issues[k].line, c.line + static_cast<int32_t>(k));
+            EXPECT_EQ(cfg.issues[k].reason, "in a block that is not read");
+        }
     }
 }
 

@@ -416,10 +416,8 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
     const struct {
         int32_t line;
         const char *reason;
-    } reported[] = {{20, "multicast setting not read"},
-                    {22, "address family not read"},
-                    {30, "multicast setting not read"},
-                    {39, "VRF multicast not read"},
+    } reported[] = {{20, "multicast setting not read"}, {22, "address family not read"}, {23, "in a block that is not read"},
+                    {30, "multicast setting not read"}, {39, "VRF multicast not read"},  {40, "in a block that is not read"},
                     {46, "multicast setting not read"}};
     ASSERT_EQ(config_.issues.size(), std::size(reported));
     for (std::size_t i = 0; i < std::size(reported); ++i) {

@@ -381,10 +381,14 @@ TEST_F(ProtocolRecordsTest, XrRouterHsrpMakesGroups) {
     EXPECT_TRUE(cfg.ios_xr);
     EXPECT_EQ(interface_issues(cfg), (std::vector<std::string>{"14: HSRP version has no place in the model",
                                                                "23: HSRP setting has no place in the model"}));
-    ASSERT_EQ(cfg.issues.size(), 2u);
+    ASSERT_EQ(cfg.issues.size(), 4u);
     EXPECT_EQ(cfg.issues[0].line, 26);
     EXPECT_EQ(cfg.issues[0].reason, "address family not read");
-    EXPECT_EQ(cfg.issues[1].line, 34);
+    EXPECT_EQ(cfg.issues[1].line, 27); /* the lines of a block not read are reported with it */
+    EXPECT_EQ(cfg.issues[1].reason, "in a block that is not read");
+    EXPECT_EQ(cfg.issues[2].line, 34);
+    EXPECT_EQ(cfg.issues[3].line, 35);
+    EXPECT_EQ(cfg.issues[3].reason, "in a block that is not read");
 
     const Built b = make(xr);
     ASSERT_NE(b.desc, nullptr);
@@ -468,7 +472,8 @@ TEST_F(ProtocolRecordsTest, XrIsisInterfaceBlocks) {
     } reported[] = {{29, "IS-IS interface setting not read"},
                     {30, "IS-IS interface setting not read"},
                     {35, "IS-IS interface setting not read"},
-                    {37, "address family not read"}};
+                    {37, "address family not read"},
+                    {38, "in a block that is not read"}};
     ASSERT_EQ(cfg.issues.size(), std::size(reported));
     for (std::size_t i = 0; i < std::size(reported); ++i) {
         EXPECT_EQ(cfg.issues[i].line, reported[i].line) << i;

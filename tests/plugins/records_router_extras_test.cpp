@@ -73,7 +73,7 @@ TEST_F(RouterExtrasTest, RedundancyModeOfRoutingModules) {
     EXPECT_EQ(module->redundancy_ptr->msfc_mode, 9);
     /* The block's other settings have no place in the model: each is reported with its line. */
     EXPECT_EQ(issues_of(rtrcfg::parse_any("hostname msfc1\nredundancy\n mode rpr-plus\n main-cpu\n  auto-sync standard\n")),
-              std::vector<std::string>{"4: not read"});
+              (std::vector<std::string>{"4: not read", "5: in a block that is not read"}));
 
     /* A hybrid module's high availability: configuration synchronisation (mode 2) and
      * single-router mode (mode 5, whichever comes first). */
@@ -176,9 +176,10 @@ TEST_F(RouterExtrasTest, UnheldVrfMulticastAndAddressFamiliesAreReported) {
                        "  network 10.20.0.0 mask 255.255.0.0\n"
                        " exit-address-family\n";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
-    EXPECT_EQ(issues_of(cfg),
-              (std::vector<std::string>{"3: VRF multicast not read", "4: VRF multicast not read", "5: VRF multicast not read",
-                                        "9: address family not read", "13: address family not read"}));
+    EXPECT_EQ(issues_of(cfg), (std::vector<std::string>{"3: VRF multicast not read", "4: VRF multicast not read",
+                                                        "5: VRF multicast not read", "9: address family not read",
+                                                        "10: in a block that is not read", "11: in a block that is not read",
+                                                        "13: address family not read", "14: in a block that is not read"}));
     ASSERT_EQ(cfg.multicast.static_rps.size(), 1u) << "the VRF's RP is not the global one";
     RtrT_Router_Desc *d = make(text);
     ASSERT_NE(d, nullptr);

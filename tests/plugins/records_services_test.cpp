@@ -494,7 +494,9 @@ TEST_F(RecordsServicesTest, BrokenStatementsReportedWithTheirLines) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const rtrcfg::DeviceConfig cfg = rtrcfg::parse_as(c.text, rtrcfg::Syntax::sros);
-        ASSERT_EQ(cfg.issues.size(), 1u);
+        ASSERT_FALSE(cfg.issues.empty());
+        for (std::size_t k = 1; k < cfg.issues.size(); ++k) /* the lines under it, reported with it */
+            EXPECT_EQ(cfg.issues[k].reason, "in a block that is not read") << cfg.issues[k].line;
         EXPECT_EQ(cfg.issues[0].statement, c.statement);
         EXPECT_EQ(cfg.issues[0].reason, c.reason);
         EXPECT_EQ(cfg.issues[0].line, c.line);

@@ -280,6 +280,8 @@ TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
     const std::vector<std::string> expected = {
         "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 2: dial-peer voice: bad dial-peer "
         "number",
+        "Device Configuration Import : A statement not read in file (gw.cfg)|line 3: destination-pattern 1: in a block that is "
+        "not read",
         "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 5: preference: bad preference",
         "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 7: zone remote: expected NAME DOMAIN "
         "ADDRESS"};

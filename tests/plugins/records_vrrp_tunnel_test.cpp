@@ -232,11 +232,17 @@ TEST_F(VrrpTunnelRecordsTest, JunosTunnelUnitsInBothForms) {
             ASSERT_TRUE(ip && ip->tunnel_params_ptr);
             EXPECT_EQ(ip->tunnel_params_ptr->mode, RTRC_TUNNEL_MODE_IP_IP);
             EXPECT_EQ(ip->tunnel_params_ptr->dest_address, 0u) << "unset";
+            /* the messages of the braces form's run come first */
+            const std::vector<std::string> m = messages();
+            ASSERT_FALSE(m.empty());
+            EXPECT_NE(m.back().find("line 8: tunnel destination: unreadable tunnel parameter"), std::string::npos) << m.back();
+        } else {
+            /* a tunnel setting the model has no place for is reported with its line */
             const std::vector<std::string> m = messages();
             ASSERT_EQ(m.size(), 1u);
-            EXPECT_NE(m[0].find("line 8: tunnel destination: unreadable tunnel parameter"), std::string::npos) << m[0];
-        } else {
-            EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0]);
+            EXPECT_NE(m[0].find("line 10: tunnel allow-fragmentation: not read: the model has no place for it"),
+                      std::string::npos)
+                << m[0];
         }
     }
 }

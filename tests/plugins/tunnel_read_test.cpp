@@ -85,7 +85,8 @@ TEST(TunnelRead, JunosUnitsTakeTheirKindFromTheName) {
     ASSERT_EQ(gr.statements.size(), 4u);
     EXPECT_EQ(gr.statements[0].op, TunnelOp::source_address);
     EXPECT_EQ(gr.statements[0].address, 0x0A000001u);
-    EXPECT_FALSE(gr.statements[1].problem) << "passed over: no place in the tunnel parameters";
+    ASSERT_TRUE(gr.statements[1].problem) << "no place in the tunnel parameters: reported";
+    EXPECT_EQ(gr.statements[1].problem->key, "tunnel allow-fragmentation");
     ASSERT_TRUE(gr.statements[2].problem);
     EXPECT_EQ(gr.statements[2].problem->key, "tunnel ttl");
     ASSERT_TRUE(gr.statements[3].problem);

@@ -35,8 +35,8 @@ const char *kVoice = "hostname gw\n"
                      " method acct-list\n"
                      "ccm-manager redundant-host cm2 cm3\n"
                      "ccm-manager switchback\n"
-                     "dial-peer voice x pots\n" /* bad number: its lines are passed over */
-                     " destination-pattern 1\n"
+                     "dial-peer voice x pots\n" /* bad number */
+                     " destination-pattern 1\n" /* reported with its block */
                      "voice-port\n";
 
 TEST(VoipIosReader, StatementsInOrderWithProblems) {
@@ -71,6 +71,7 @@ TEST(VoipIosReader, StatementsInOrderWithProblems) {
         {VoiceOp::ccm_manager, "", 3, ""},
         {VoiceOp::ccm_manager, "", 0, "ccm-manager switchback: missing mode"},
         {VoiceOp::none, "", 0, "dial-peer voice: bad dial-peer number"},
+        {VoiceOp::none, "", 0, "destination-pattern 1: in a block that is not read"},
         {VoiceOp::none, "", 0, "voice-port: missing port"},
     };
     ASSERT_EQ(ir.statements.size(), std::size(want));
@@ -166,7 +167,7 @@ TEST(VoipIosReader, BlockLinesKeepTheirKindWithTheirProblems) {
                                        "voice register pool 1\n"
                                        " cor incoming internal 1 2000 - 2999\n"
                                        "voice register pool x\n"
-                                       " id mac 0011.2233.4455\n" /* under a bad pool: passed over */
+                                       " id mac 0011.2233.4455\n" /* under a bad pool: reported with it */
                                        "gatekeeper\n"
                                        " zone remote GK2 ex.com\n"
                                        " gw-type-prefix 1#* gw ipaddr 10.0.0.1 1721 gw ipaddr bad hopoff GK9\n"
@@ -192,6 +193,7 @@ TEST(VoipIosReader, BlockLinesKeepTheirKindWithTheirProblems) {
         {VoiceOp::register_pool, ""},
         {VoiceOp::pool_cor, ""},
         {VoiceOp::none, "voice register pool: bad pool number"},
+        {VoiceOp::none, "id mac: in a block that is not read"},
         {VoiceOp::gatekeeper, ""},
         {VoiceOp::gk_line, "zone remote: expected NAME DOMAIN ADDRESS"},
         {VoiceOp::gk_tech_prefix, "gw-type-prefix: bad gateway address"},
@@ -224,21 +226,21 @@ TEST(VoipIosReader, BlockLinesKeepTheirKindWithTheirProblems) {
     EXPECT_EQ(cor.start, "2000");
     EXPECT_EQ(cor.end, "2999");
     /* the gateways read before the bad address are kept; the words after it are not read */
-    const auto &tp = std::get<VoiceGkTechPrefix>(ir.statements[7].detail);
+    const auto &tp = std::get<VoiceGkTechPrefix>(ir.statements[8].detail);
     ASSERT_EQ(tp.gateways.size(), 1u);
     EXPECT_EQ(tp.gateways[0].port, 1721);
     EXPECT_TRUE(tp.hopoffs.empty());
-    const auto &lb = std::get<VoiceGkLoadBalance>(ir.statements[8].detail);
+    const auto &lb = std::get<VoiceGkLoadBalance>(ir.statements[9].detail);
     EXPECT_EQ(lb.calls, 10);
     EXPECT_FALSE(lb.memory.has_value());
-    EXPECT_TRUE(ir.statements[9].quiet) << "a bare shutdown";
-    EXPECT_TRUE(ir.statements[10].quiet) << "mgcp behavior";
-    EXPECT_FALSE(ir.statements[11].quiet);
-    EXPECT_EQ(ir.statements[15].text, "ipv4:10.1.1.20");
-    EXPECT_EQ(ir.statements[15].number, 5060);
-    EXPECT_EQ(ir.statements[16].value, 150);
-    EXPECT_FALSE(ir.statements[16].value2.has_value());
-    EXPECT_EQ(ir.statements[17].number2, 800) << "4 steps of 200 ms";
+    EXPECT_TRUE(ir.statements[10].quiet) << "a bare shutdown";
+    EXPECT_TRUE(ir.statements[11].quiet) << "mgcp behavior";
+    EXPECT_FALSE(ir.statements[12].quiet);
+    EXPECT_EQ(ir.statements[16].text, "ipv4:10.1.1.20");
+    EXPECT_EQ(ir.statements[16].number, 5060);
+    EXPECT_EQ(ir.statements[17].value, 150);
+    EXPECT_FALSE(ir.statements[17].value2.has_value());
+    EXPECT_EQ(ir.statements[18].number2, 800) << "4 steps of 200 ms";
 }
 
 } // namespace

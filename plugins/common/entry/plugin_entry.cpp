@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -188,6 +189,45 @@ void file_skipped(PluginVendor vendor, const std::string &path, int32_t reason) 
     Rtr_Summary_Skipped_File_Add(Rtr_Summary_Access(), path.c_str(), reason, parser_index(vendor));
 }
 
+/* The debug listing of the lines no reader accounted for: asked for with
+ * PELLARIN_LIST_UNACCOUNTED set (`pellarin import --list-unaccounted` sets it). */
+bool unaccounted_listing_on() {
+    const char *v = std::getenv("PELLARIN_LIST_UNACCOUNTED");
+    return v != nullptr && *v != '\0' && std::string_view(v) != "0";
+}
+
+/* Prints the unaccounted lines of `text`, the file `file_name`, to the standard error, one a
+ * line: "unaccounted line: FILE:LINE: TEXT" (a secret's value never shown). */
+void unaccounted_print(const std::string &file_name, std::string_view text, const rtrcfg::LineLedger &ledger) {
+    for (const rtrcfg::UnaccountedLine &u : rtrcfg::unaccounted_lines(text, ledger))
+        std::fprintf(stderr, "unaccounted line: %s:%d: %s\n", file_name.c_str(), static_cast<int>(u.line), u.text.c_str());
+}
+
+/* The unaccounted lines of a configuration parsed from `text` (its file `file_name`) and of the
+ * files read with it (the security contexts of a firewall's system configuration). */
+void unaccounted_list(const char *file_name, std::string_view text, const DeviceConfig &config) {
+    /* The show-command listings the configuration's text holds after their prompts were read by
+     * the pre-parse (their lines are found again here, as the listing is asked for). */
+    {
+        const rtrcfg::ledger::Scope scope(config.ledger);
+        for (rtrcfg::show::Family family : {rtrcfg::show::Family::ios, rtrcfg::show::Family::junos})
+            rtrcfg::show::captures_find(text, file_name, family, true);
+    }
+    unaccounted_print(file_name, text, config.ledger);
+    const rtrcfg::CheckpointConfig &cp = config.checkpoint;
+    for (std::size_t k = 0; k < cp.companion_files.size() && k < cp.companion_ledgers.size(); ++k) {
+        std::string companion, error;
+        if (rtrcfg::read_config_file(cp.companion_files[k].c_str(), rtrcfg::kMaxConfigBytes, companion, error))
+            unaccounted_print(cp.companion_files[k], companion, cp.companion_ledgers[k]);
+    }
+    for (const rtrcfg::PixContext &c : config.pix.contexts) {
+        if (c.config == nullptr) continue;
+        std::string context_text, error;
+        if (rtrcfg::read_config_file(c.file.c_str(), rtrcfg::kMaxConfigBytes, context_text, error))
+            unaccounted_print(c.file, context_text, c.config->ledger);
+    }
+}
+
 /* What the pre-parse pass learns across files: the state of each file it kept (by file) and
  * the files of security contexts that a system configuration reads for itself. */
 struct PreparseRun {
@@ -240,6 +280,10 @@ struct PreparseRead {
     bool companion = false;
     std::optional<DeviceConfig> companion_issues;
     std::vector<std::string> companions_taken;
+    /* A file of listings alone: what became of its lines, and its text for the listing of the
+     * unaccounted ones (kept only when that listing is asked for). */
+    rtrcfg::LineLedger listing_lines;
+    std::string listing_text;
 };
 
 PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
@@ -261,7 +305,11 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
      * not passed over; a file of listings only is no device of its own. */
     if (syntax == Syntax::none) {
         r.binary = rtrcfg::text::looks_binary(text);
-        if (!r.binary) r.captures = listings_find(text, file.path.c_str(), vendor, false);
+        if (!r.binary) {
+            const rtrcfg::ledger::Scope scope(r.listing_lines);
+            r.captures = listings_find(text, file.path.c_str(), vendor, false);
+        }
+        if (!r.captures.empty() && unaccounted_listing_on()) r.listing_text = std::move(text);
     } else if (!file.any_language && !own_language(vendor, syntax)) {
         r.binary = rtrcfg::text::looks_binary(text);
     } else {
@@ -305,7 +353,10 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
     for (const std::string &f : read.companions_taken) run.taken_companions.push_back(f);
     const bool listings = !read.captures.empty();
     listings_keep(vendor, std::move(read.captures), file.path.c_str());
-    if (!read.facts && listings) return;
+    if (!read.facts && listings) {
+        if (unaccounted_listing_on()) unaccounted_print(file.path, read.listing_text, read.listing_lines);
+        return;
+    }
     if (!read.facts) {
         file_skipped(vendor, file.path, read.binary ? kSkipNotText : kSkipNotConfig);
         return;
@@ -716,11 +767,15 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
         PluginVendor from = PluginVendor::cisco;
         std::unique_ptr<ParseRead> read = parse_ahead_take(file_name, &from);
         const bool read_ahead = read != nullptr;
-        /* Configlets pending for the file follow its text: it is read again here with them. */
-        if (read && read->readable && prg_list_size(rgc_cgt_import_curr_configlets_for_config_find(file_name)) > 0) read.reset();
+        /* Configlets pending for the file follow its text: it is read again here with them. The
+         * listing of unaccounted lines needs the text too. */
+        const bool listing = unaccounted_listing_on();
+        if (read && read->readable && (listing || prg_list_size(rgc_cgt_import_curr_configlets_for_config_find(file_name)) > 0))
+            read.reset();
+        std::string text;
         if (!read) {
             read = std::make_unique<ParseRead>();
-            std::string text, error;
+            std::string error;
             if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error)) return nullptr;
             configlets_append(file_name, text);
             read->readable = true;
@@ -731,11 +786,17 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
         const DeviceConfig &config = read->config;
         if (config.syntax == Syntax::none) return nullptr;
         post_parse_issues(config, file_name);
-        RtrT_Device *device = build_device(config, file_name, read->date ? &*read->date : nullptr);
+        RtrT_Device *device = nullptr;
+        {
+            /* What the build reports marks the file's lines too. */
+            const rtrcfg::ledger::Scope scope(config.ledger);
+            device = build_device(config, file_name, read->date ? &*read->date : nullptr);
+        }
         /* The rule bases a Check Point database was read with are read with it again when the
          * device is imported again from its stored copies. */
         for (const std::string &base : config.checkpoint.companion_files)
             Rtr_Device_Companion_File_Add(device, base.c_str(), RTRC_DEVICE_COMPANION_RULE_BASE);
+        if (listing) unaccounted_list(file_name, text, config);
         /* A routing module's file read without its switch: its description is marked, so that
          * the import's partial-device and layer-3-only filters know it. */
         if (as == ParseAs::device && routing_module_config(config)) routing_module_mark(device);

@@ -320,7 +320,32 @@ bool service_set(const CheckpointConfig &cp, const std::string &name, RtrT_Packe
 
 std::vector<std::string> cell_or_any(const CpCell &c) { return c.any() ? std::vector<std::string>{std::string()} : c.names; }
 
-void rules_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector<std::string> &applied, IssueList &issues) {
+/* What the build reports of a rule, posted with the file the rule is written in (the database,
+ * or the rule-base file read with it), whose lines it marks. */
+class RuleIssues {
+public:
+    explicit RuleIssues(const CheckpointConfig &cp) : cp_(cp), companions_(cp.companion_files.size()) {}
+    void add(int32_t file, const std::string &where, const std::string &reason, int32_t line) {
+        if (file < 0 || static_cast<std::size_t>(file) >= companions_.size() ||
+            static_cast<std::size_t>(file) >= cp_.companion_ledgers.size()) {
+            rtrcfg::text::add_issue(own_.add_to(), where, reason, line);
+            return;
+        }
+        const rtrcfg::ledger::Scope scope(cp_.companion_ledgers[static_cast<std::size_t>(file)]);
+        rtrcfg::text::add_issue(companions_[static_cast<std::size_t>(file)].add_to(), where, reason, line);
+    }
+    void post(const char *file_name) const {
+        own_.post(file_name);
+        for (std::size_t k = 0; k < companions_.size(); ++k) companions_[k].post(cp_.companion_files[k].c_str());
+    }
+
+private:
+    const CheckpointConfig &cp_;
+    IssueList own_;
+    std::vector<IssueList> companions_;
+};
+
+void rules_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector<std::string> &applied, RuleIssues &issues) {
     for (const rtrcfg::CpRule &r : cp.rules) {
         if (!installed_here(cp, r.install)) continue;
         RtrT_Packet_Filter *filter = Rtr_Description_Packet_Filter_By_Label_Get(desc, r.rule_base.c_str(), nullptr);
@@ -355,10 +380,9 @@ void rules_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector
                 }
         const std::string where = "rule " + std::to_string(r.number) + " of " + r.rule_base;
         if (cut)
-            rtrcfg::text::add_issue(issues.add_to(), where,
-                                    "more than 256 source, destination and service combinations; the first 256 are read", r.line);
-        if (bad_port)
-            rtrcfg::text::add_issue(issues.add_to(), where, "a service port that is no port or range; read without it", r.line);
+            issues.add(r.file, where, "more than 256 source, destination and service combinations; the first 256 are read",
+                       r.line);
+        if (bad_port) issues.add(r.file, where, "a service port that is no port or range; read without it", r.line);
     }
 }
 
@@ -410,7 +434,7 @@ RtrT_NAT_Pkt_Port *port_of(const CheckpointConfig &cp, const std::string &name) 
     return port;
 }
 
-void nat_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector<std::string> &applied, IssueList &issues) {
+void nat_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector<std::string> &applied, RuleIssues &issues) {
     for (const rtrcfg::CpNatRule &r : cp.nat_rules) {
         if (!installed_here(cp, r.install)) continue;
         if (desc->nat_ptr == nullptr) desc->nat_ptr = Rtr_NAT_Instance_Create();
@@ -444,8 +468,8 @@ void nat_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector<s
             x->xlated_pkt->port = port_of(cp, first_of(r.xlated_service, more));
         }
         if (more)
-            rtrcfg::text::add_issue(issues.add_to(), "translation rule " + std::to_string(r.number) + " of " + r.rule_base,
-                                    "a cell of several objects; only its first object is read", r.line);
+            issues.add(r.file, "translation rule " + std::to_string(r.number) + " of " + r.rule_base,
+                       "a cell of several objects; only its first object is read", r.line);
     }
 }
 
@@ -453,7 +477,7 @@ void nat_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector<s
 
 void checkpoint_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
     if (desc == nullptr || config.syntax != rtrcfg::Syntax::checkpoint) return;
-    IssueList issues;
+    RuleIssues issues(config.checkpoint);
     try {
         const CheckpointConfig &cp = config.checkpoint;
         if (desc->pix_ptr == nullptr) desc->pix_ptr = Rtr_PIX_Instance_Create();

@@ -405,7 +405,12 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const 
         const DeviceConfig &ctx_config = *c.config;
         const char *path = c.file.c_str();
         ++depth;
-        RtrT_Device *device = build_device(ctx_config, path);
+        RtrT_Device *device = nullptr;
+        {
+            /* What the context's build reports is of the context's file. */
+            const rtrcfg::ledger::Scope scope(ctx_config.ledger);
+            device = build_device(ctx_config, path);
+        }
         --depth;
         if (device == nullptr) continue;
         post_parse_issues(ctx_config, path);

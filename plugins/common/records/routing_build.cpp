@@ -202,6 +202,8 @@ private:
                 }
             }
             if (r == PeerResult::bad) issue(st.keys, reason, st.line);
+            else if (r == PeerResult::unknown && st.kind == rtrcfg::BgpProcessKind::none && st.issue != nullptr)
+                issue(st.keys, st.issue, st.line); /* a statement the model has no place for */
         }
     }
 
@@ -489,8 +491,13 @@ private:
     /* The peer's statements into its records; those whose values cannot be read are reported
      * (`report_bad`: once, with the statement's own peer). */
     void peer_statements(BgpPeerSettings &peer, const rtrcfg::BgpPeer &statements, const std::string &who, bool report_bad) {
-        for (const rtrcfg::BgpPeerStatement &s : statements.statements)
+        for (const rtrcfg::BgpPeerStatement &s : statements.statements) {
+            if (s.not_read) {
+                if (report_bad) issue(who + s.what, rtrcfg::text::kNotModelled, s.line);
+                continue;
+            }
             if (bgp_peer_apply(peer, s) == PeerResult::bad && report_bad) issue(who + s.what, "value cannot be read", s.line);
+        }
     }
 
     RtrT_BGP_Groups *groups() {

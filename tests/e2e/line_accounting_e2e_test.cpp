@@ -1,0 +1,129 @@
+/* Line accounting end to end: every line of every configuration and show-command listing the
+ * project ships (the example networks, the fixtures of the end-to-end tests, tests/data when
+ * there is one) and of the shared sample networks and device fixtures is read, reported with its
+ * file and line, or known to carry nothing. `pellarin import --list-unaccounted` of each network
+ * lists the lines that are none of these; a line it lists is a statement some reader drops
+ * without a word. The listing itself names the file, line and text of such a statement, never a
+ * secret's value. */
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/e2e_import.h"
+#include "support/shared_data.h"
+
+namespace fs = std::filesystem;
+using test_support::import_run;
+using test_support::ImportRun;
+using test_support::ImportSteps;
+using test_support::quoted;
+
+namespace {
+
+constexpr std::string_view kMark = "unaccounted line: ";
+
+/* The listing's lines in `err` ("FILE:LINE: TEXT"). */
+std::vector<std::string> listed(const std::string &err) {
+    std::vector<std::string> out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(kMark, 0) == 0) out.push_back(line.substr(kMark.size()));
+    return out;
+}
+
+/* The folders under `root` in name order. */
+std::vector<fs::path> subfolders(const fs::path &root) {
+    std::vector<fs::path> out;
+    for (const fs::directory_entry &e : fs::directory_iterator(root))
+        if (e.is_directory()) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/* Imports each network folder alone (host names repeat from one network to another) with the
+ * listing asked for, and fails on each line it lists. */
+void expect_every_line_accounted(const std::string &tag, const std::vector<fs::path> &networks) {
+    ASSERT_FALSE(networks.empty()) << tag;
+    for (const fs::path &network : networks) {
+        SCOPED_TRACE(network.string());
+        const ImportRun r = import_run(PELLARIN_E2E_BIN, tag + "-" + network.filename().string(),
+                                       "--both " + quoted(network.string()) + " --subfolders --list-unaccounted");
+        EXPECT_EQ(r.status, 0) << r.err;
+        for (const std::string &line : listed(r.err)) ADD_FAILURE() << "unaccounted line " << line;
+    }
+}
+
+/* A shared-data folder's networks: each of its sample networks' or fixtures' configuration
+ * folder, and each subfolder of one that keeps a network per subfolder. */
+std::vector<fs::path> shared_networks(const std::string &relative) {
+    std::vector<fs::path> out;
+    for (const fs::path &set : subfolders(test_support::shared_data_path(relative))) {
+        const fs::path configs = set / "configs";
+        if (!fs::is_directory(configs)) continue;
+        const std::vector<fs::path> inner = subfolders(configs);
+        if (inner.empty()) out.push_back(configs);
+        else out.insert(out.end(), inner.begin(), inner.end());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(LineAccountingE2E, ExampleNetworks) {
+    expect_every_line_accounted("examples", subfolders(test_support::source_dir() / "examples"));
+}
+
+TEST(LineAccountingE2E, EndToEndFixturesAndTestData) {
+    std::vector<fs::path> networks = subfolders(test_support::source_dir() / "tests" / "e2e");
+    if (const fs::path data = test_support::source_dir() / "tests" / "data"; fs::is_directory(data)) networks.push_back(data);
+    expect_every_line_accounted("fixtures", networks);
+}
+
+TEST(LineAccountingE2E, SharedSamples) {
+    SHARED_DATA_DIR(samples, "samples");
+    expect_every_line_accounted("samples", shared_networks("samples"));
+}
+
+TEST(LineAccountingE2E, SharedDeviceFixtures) {
+    SHARED_DATA_DIR(fixtures, "fixtures");
+    expect_every_line_accounted("device-fixtures", shared_networks("fixtures"));
+}
+
+/* The listing of a file with statements no reader takes: each such line once, with its file,
+ * line and text; a line carrying a secret shows the secret's keyword only, and the secret is
+ * nowhere in the command's output. Lines read, reported or carrying nothing are not listed, and
+ * nothing is listed when the listing is not asked for. */
+TEST(LineAccountingE2E, ListingNamesFileLineAndTextButNoSecret) {
+    const std::string config = "hostname acct-r1\n"
+                               "!\n"
+                               "widget frobnicate 7\n"
+                               "widget password 7 Sup3rS3cretValue\n"
+                               "ntp server 192.0.2.1\n"
+                               "interface Loopback0\n"
+                               " ip address 10.0.0.1 255.255.255.255\n"
+                               " gizmo on\n"
+                               "end\n";
+    ImportSteps steps;
+    steps.before = [&](const fs::path &work) {
+        fs::create_directories(work / "cisco");
+        std::ofstream(work / "cisco" / "acct-r1.cfg", std::ios::binary) << config;
+    };
+    const ImportRun with = import_run(PELLARIN_E2E_BIN, "accounting-listing", "--cisco cisco --list-unaccounted", steps);
+    ASSERT_EQ(with.status, 0) << with.err;
+    std::vector<std::string> lines = listed(with.err);
+    for (std::string &l : lines) l = l.substr(l.find("acct-r1.cfg:")); /* the folder differs from run to run */
+    EXPECT_EQ(lines, (std::vector<std::string>{"acct-r1.cfg:3: widget frobnicate 7",
+                                               "acct-r1.cfg:4: widget password <secret not shown>", "acct-r1.cfg:8: gizmo on"}));
+    EXPECT_EQ(with.err.find("Sup3rS3cretValue"), std::string::npos);
+    EXPECT_EQ(with.out.find("Sup3rS3cretValue"), std::string::npos);
+
+    const ImportRun without = import_run(PELLARIN_E2E_BIN, "accounting-no-listing", "--cisco cisco", steps);
+    ASSERT_EQ(without.status, 0) << without.err;
+    EXPECT_TRUE(listed(without.err).empty()) << without.err;
+}

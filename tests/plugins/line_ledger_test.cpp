@@ -1,0 +1,211 @@
+/* Line accounting: the ledger's states (a later mark never lowers a line; a row that takes a line
+ * the parser kept for a later reader leaves it kept), the debug listing's text of a line (never a
+ * secret's value), and what the parsers of each syntax make of comments, block ends, banners,
+ * statements read, statements reported and statements no reader takes. */
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/config_ir.h"
+#include "common/line_ledger.h"
+
+namespace rtrcfg {
+namespace {
+
+TEST(LineLedger, StatesOnlyRise) {
+    LineLedger l;
+    const ledger::Scope scope(l);
+    ledger::read(3);
+    ledger::kept(3); /* a read line stays read */
+    EXPECT_EQ(l.state(3), LineState::read);
+    ledger::reported(3); /* a builder's report of a line read wins */
+    ledger::read(3);
+    EXPECT_EQ(l.state(3), LineState::reported);
+    /* A row that takes a line the parser kept for a later reader leaves it kept: unaccounted
+     * until that reader takes it. */
+    ledger::kept(5);
+    ledger::taken(5);
+    EXPECT_EQ(l.state(5), LineState::kept);
+    EXPECT_FALSE(l.accounted(5));
+    ledger::taken(6);
+    EXPECT_EQ(l.state(6), LineState::read);
+    ledger::nothing(7, CarriesNothing::comment);
+    EXPECT_TRUE(l.accounted(7));
+    /* Lines never marked, and lines 0 and below, are unseen; marking them changes nothing. */
+    ledger::read(0);
+    ledger::read(-4);
+    EXPECT_EQ(l.state(4), LineState::unseen);
+    EXPECT_EQ(l.state(1000), LineState::unseen);
+}
+
+TEST(LineLedger, ScopesNestAndMarksOutsideAnyAreDropped) {
+    LineLedger outer, inner;
+    ledger::read(1); /* no scope: nothing happens */
+    {
+        const ledger::Scope a(outer);
+        {
+            const ledger::Scope b(inner);
+            ledger::read(2);
+        }
+        ledger::read(3);
+    }
+    EXPECT_EQ(inner.state(2), LineState::read);
+    EXPECT_EQ(outer.state(2), LineState::unseen);
+    EXPECT_EQ(outer.state(3), LineState::read);
+    EXPECT_EQ(ledger::current(), nullptr);
+}
+
+TEST(LineLedger, UnaccountedLinesSkipBlankLinesAndFollowTheText) {
+    LineLedger l;
+    l.mark(1, LineState::read);
+    l.mark(3, LineState::kept);
+    l.mark(4, LineState::nothing);
+    const std::vector<UnaccountedLine> u = unaccounted_lines("hostname r1\n\n  widget 1\r\nfoo\nbar", l);
+    ASSERT_EQ(u.size(), 2u);
+    EXPECT_EQ(u[0].line, 3);
+    EXPECT_EQ(u[0].text, "widget 1");
+    EXPECT_EQ(u[1].line, 5);
+    EXPECT_EQ(u[1].text, "bar");
+}
+
+TEST(LineLedger, ListingTextNeverShowsASecret) {
+    struct Case {
+        std::string_view line, shown;
+    };
+    const Case cases[] = {
+        {"  interface GigabitEthernet0/1  ", "interface GigabitEthernet0/1"},
+        {"username admin privilege 15 password 7 0822455D0A16", "username admin privilege 15 password <secret not shown>"},
+        {"enable secret 5 $1$mERr$hx5rVt7rPNoS4wqbXKX7m0", "enable secret <secret not shown>"},
+        {"snmp-server community s3cr3t RO 10", "snmp-server community <secret not shown>"},
+        {"crypto isakmp key MyKey address 192.0.2.1", "crypto isakmp key <secret not shown>"},
+        {"authentication-key \"$9$dkfjdkjf\";", "authentication-key <secret not shown>"},
+        {"pre-shared-key ascii-text \"$9$xyz\"; ## SECRET-DATA", "pre-shared-key <secret not shown>"},
+        {"set ike gateway gw1 address 192.0.2.9 preshare \"pw\" sec-level standard",
+         "set ike gateway gw1 address 192.0.2.9 preshare <secret not shown>"},
+        {"ip ospf message-digest-key 1 md5 KEY", "ip ospf message-digest-key <secret not shown>"},
+        {"neighbor 10.0.0.1 password clear-text", "neighbor 10.0.0.1 password <secret not shown>"},
+        {"set password hunter2", "set password <secret not shown>"},
+        {"tacacs-server host 10.1.1.1 key-string k3y", "tacacs-server host 10.1.1.1 key-string <secret not shown>"},
+        {"encrypted-password \"$6$salt$hash\";", "encrypted-password <secret not shown>"},
+        {"description bell\x07here", "description bell?here"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(unaccounted_text(c.line), c.shown);
+    }
+    const std::string long_line = "description " + std::string(400, 'x');
+    const std::string shown = unaccounted_text(long_line);
+    EXPECT_LT(shown.size(), 200u);
+    EXPECT_TRUE(shown.ends_with("..."));
+}
+
+/* What the parse of a text makes of its lines, line by line: 'r' read (or taken by a reader whose
+ * record builder reports it), 'p' reported by the parse, 'n' carries nothing, '-' unaccounted,
+ * ' ' a blank line. */
+std::string states(std::string_view text) {
+    const DeviceConfig cfg = parse_any(text);
+    std::string out;
+    int32_t number = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        ++number;
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+            out.push_back(' ');
+        } else {
+            switch (cfg.ledger.state(number)) {
+            case LineState::read:
+                out.push_back('r');
+                break;
+            case LineState::reported:
+                out.push_back('p');
+                break;
+            case LineState::nothing:
+                out.push_back('n');
+                break;
+            default:
+                out.push_back('-');
+                break;
+            }
+        }
+        if (end == text.size()) break;
+        pos = end + 1;
+    }
+    return out;
+}
+
+TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
+    struct Case {
+        const char *name;
+        std::string_view text;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"IOS: comments, the end, a banner, statements read, reported, and none taken",
+         "Building configuration...\n"
+         "!\n"
+         "hostname r1\n"
+         "banner motd ^C\n"
+         "Authorised use only\n"
+         "^C\n"
+         "ntp server 192.0.2.1\n" /* no place in the model: reported */
+         "interface Loopback0\n"
+         " ip address 10.0.0.1 255.255.255.255\n"
+         " negotiation auto\n" /* no place: reported */
+         " widget 7\n"         /* no row takes it */
+         "control-plane\n"     /* reported with what its block holds */
+         " service-policy input CP\n"
+         "router ospf 1\n"
+         " network 10.0.0.0 0.0.0.255 area 0\n"
+         " frobnicate yes\n" /* a process setting no row takes: reported when built */
+         "!\n"
+         "end",
+         "nnrnnnprrp-pprrrnn"},
+        {"IOS: a kept block read by its reader",
+         "hostname r2\n"
+         "line vty 0 4\n"
+         " transport input ssh\n"
+         " exec-timeout 5 0\n" /* the management reader has no place for it: reported when built */
+         "end",
+         "rrrrn"},
+        {"JunOS braces: block ends and openings, comments, inactive statements",
+         "## Last commit: 2024-01-01\n"
+         "system {\n"
+         "    host-name j1;\n"
+         "    /* a note */\n"
+         "    inactive: domain-name x.example;\n"
+         "}\n"
+         "interfaces {\n"
+         "    lo0 {\n"
+         "        unit 0 {\n"
+         "            family inet {\n"
+         "                address 10.0.0.9/32;\n"
+         "            }\n"
+         "        }\n"
+         "    }\n"
+         "}\n"
+         "chassis {\n"
+         "    aggregated-devices ethernet device-count 2;\n" /* a section no row takes: reported */
+         "}",
+         "nnrnnnnrrrrnnnnnpn"},
+        {"JunOS set: deactivated statements, comments",
+         "# saved\n"
+         "set system host-name j2\n"
+         "set interfaces lo0 unit 0 family inet address 10.0.0.2/32\n"
+         "set interfaces lo0 description loop\n"
+         "deactivate interfaces lo0 description\n"
+         "set snmp location lab",
+         "nrrnnr"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(states(c.text), c.expected);
+    }
+}
+
+} // namespace
+} // namespace rtrcfg
