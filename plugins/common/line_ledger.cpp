@@ -36,8 +36,10 @@ constexpr CarriesNothingEntry kCarriesNothing[] = {
 };
 
 /* The current ledger of the thread: a plain pointer (no constructor or destructor to run when a
- * thread of the loaded plugin ends). */
-thread_local LineLedger *t_current = nullptr;
+ * thread of the loaded plugin ends). It lives in the static TLS block rather than in storage the
+ * loader allocates per thread on first use for a library opened at run time: the leak checker's
+ * thread scan crashed on the latter when a parse-ahead thread was ending at exit. */
+__attribute__((tls_model("initial-exec"))) thread_local LineLedger *t_current = nullptr;
 
 /* A word a listing shows no further than: a secret's keyword (text::secret_word), a hashed
  * secret, or a community (SNMP's: a listing line has no context to tell one from another). */
