@@ -71,13 +71,10 @@ struct RunResult {
 /* Runs `pellarin import --both DIR --subfolders --project PROJECT` in `work`, with `options`
  * (such as "--mode merge") added. */
 inline RunResult run_import(const fs::path &dir, const fs::path &project, const fs::path &work, const std::string &options = "") {
-    /* Sanitizer reports of the command go to its stderr whatever the caller's options say, and
-     * a leak or overrun also fails its exit status. */
-    const std::string sanitizers = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" "
-                                   "UBSAN_OPTIONS=\"${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=stderr:print_stacktrace=1\" ";
-    const std::string cmd = "cd " + quoted(work.string()) + " && " + sanitizers + quoted(PELLARIN_E2E_BIN) + " import --both " +
-                            quoted(dir.string()) + " --subfolders " + options + " --project " + quoted(project.string()) + " >" +
-                            quoted((work / "stdout.txt").string()) + " 2>" + quoted((work / "stderr.txt").string());
+    const std::string cmd = "cd " + quoted(work.string()) + " && " + test_support::kSanitizerEnv + quoted(PELLARIN_E2E_BIN) +
+                            " import --both " + quoted(dir.string()) + " --subfolders " + options + " --project " +
+                            quoted(project.string()) + " >" + quoted((work / "stdout.txt").string()) + " 2>" +
+                            quoted((work / "stderr.txt").string());
     RunResult r;
     const int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;

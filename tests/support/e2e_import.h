@@ -45,6 +45,12 @@ struct ImportSteps {
     std::function<void(const std::filesystem::path &, ImportRun &)> after{};
 };
 
+/* The environment a command of the tests runs with (a shell prefix): sanitizer reports go to its
+ * stderr whatever the caller's options say, and a leak or overrun also fails its exit status. */
+inline const std::string kSanitizerEnv =
+    "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" "
+    "UBSAN_OPTIONS=\"${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=stderr:print_stacktrace=1\" ";
+
 /* A run of the command that ended well: exit status 0, and on its stderr no sanitizer report
  * (leak, overrun) and no undefined behaviour, which the sanitizers print there whatever the
  * caller's options say. On failure the message gives the status and the stderr. */
@@ -64,10 +70,6 @@ template <class Run>
 inline ImportRun import_run(const std::string &bin, const std::string &tag, const std::string &args,
                             const ImportSteps &steps = {}) {
     namespace fs = std::filesystem;
-    /* Sanitizer reports of the command go to its stderr whatever the caller's options say, and a
-     * leak or overrun also fails its exit status. */
-    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" "
-                            "UBSAN_OPTIONS=\"${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=stderr:print_stacktrace=1\" ";
     const fs::path own = fs::temp_directory_path() / ("pellarin-e2e-" + std::to_string(::getpid()) + "-" + tag);
     auto status_of = [](int rc) { return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1; };
     const bool shared = steps.shared && !steps.before;
@@ -76,7 +78,7 @@ inline ImportRun import_run(const std::string &bin, const std::string &tag, cons
         shared ? key : std::string(), own,
         [&](const fs::path &work) {
             if (steps.before) steps.before(work);
-            const std::string cmd = "cd " + quoted(work.string()) + " && " + env + quoted(bin) + " import " + args +
+            const std::string cmd = "cd " + quoted(work.string()) + " && " + kSanitizerEnv + quoted(bin) + " import " + args +
                                     " --project project.json >out.txt 2>err.txt";
             return status_of(std::system(cmd.c_str()));
         },
@@ -91,7 +93,7 @@ inline ImportRun import_run(const std::string &bin, const std::string &tag, cons
         const SharedRun shown = shared_run(
             shared ? key + "show\n" : std::string(), own.string() + "-show",
             [&](const fs::path &dir) {
-                const std::string cmd = "cd " + quoted(dir.string()) + " && " + env + quoted(bin) + " show " +
+                const std::string cmd = "cd " + quoted(dir.string()) + " && " + kSanitizerEnv + quoted(bin) + " show " +
                                         quoted((work / "project.json").string()) + " >show.txt 2>err.txt";
                 return status_of(std::system(cmd.c_str()));
             },

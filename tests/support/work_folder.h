@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "support/e2e_import.h"
 #include "support/shell_text.h"
 
 namespace test_support {
@@ -42,14 +43,11 @@ private:
  * leaks through its exit status; fails the test on a bad exit status or a sanitizer report, and
  * returns what it wrote to stdout, then to stderr. */
 inline std::string command_run(const std::string &bin, const std::filesystem::path &dir, const std::string &args) {
-    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" "
-                            "UBSAN_OPTIONS=\"${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=stderr:print_stacktrace=1\" ";
-    const std::string cmd = "cd " + quoted(dir.string()) + " && " + env + quoted(bin) + " " + args + " >out.txt 2>err.txt";
+    const std::string cmd =
+        "cd " + quoted(dir.string()) + " && " + kSanitizerEnv + quoted(bin) + " " + args + " >out.txt 2>err.txt";
     const int rc = std::system(cmd.c_str());
     const std::string out = read_file(dir / "out.txt"), err = read_file(dir / "err.txt");
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << args << "\n" << out << err;
-    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
-    EXPECT_EQ(err.find("runtime error:"), std::string::npos) << err;
+    EXPECT_TRUE(ran_cleanly(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, err)) << args << "\n" << out;
     return out + err;
 }
 
