@@ -3,6 +3,7 @@
  * must show one strong sign (a host name, an interface, a top-level section) and most of its
  * lines must look like that form, so a text that merely mentions a keyword is not taken. */
 #include "common/config_text.h"
+#include "common/show_capture.h"
 
 #include <algorithm>
 #include <functional>
@@ -493,6 +494,17 @@ DeviceConfig parse_syntax(std::string_view text, Syntax syntax) noexcept {
     return DeviceConfig{};
 }
 
+/* The lines of `text` no reader took (`ledger` is the parse's), kept in `cfg` for the report
+ * of statements not read. The show-command listings a configuration's text holds after their
+ * prompts are read by the pre-parse, not by the parser: their lines count as read here. */
+void not_taken_collect(std::string_view text, DeviceConfig &cfg, const LineLedger &ledger) {
+    if (cfg.syntax == Syntax::none) return;
+    cfg.not_taken = unaccounted_lines(text, ledger);
+    if (cfg.not_taken.empty()) return;
+    for (show::Family family : {show::Family::ios, show::Family::junos}) show::captures_find(text, "", family, true);
+    std::erase_if(cfg.not_taken, [&](const UnaccountedLine &u) { return ledger.accounted(u.line); });
+}
+
 } // namespace
 
 DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
@@ -500,6 +512,7 @@ DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
     LineLedger ledger;
     const ledger::Scope scope(ledger);
     DeviceConfig cfg = parse_syntax(text, syntax);
+    not_taken_collect(text, cfg, ledger);
     cfg.ledger = std::move(ledger);
     return cfg;
 }

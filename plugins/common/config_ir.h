@@ -339,6 +339,10 @@ struct DeviceConfig {
     /* What became of each line of the file: marked while the file is parsed and its records
      * built (a build of the const configuration marks it too, hence mutable). */
     mutable LineLedger ledger;
+    /* The lines no reader had taken when the parse ended, with their text as a report may show
+     * it (unaccounted_text): those a record builder does not report either are posted as
+     * statements not read once the device is built. */
+    std::vector<UnaccountedLine> not_taken;
     int32_t statements = 0;                 /* statements recognised */
     bool truncated = false;                 /* the text ended inside an open block */
     McConfig multicast;                     /* multicast statements, device-wide and per interface */

@@ -119,6 +119,7 @@ public:
             line_ = line.number;
             text::split_words(body, words_);
             const int32_t before = cfg_.statements;
+            const ledger::Statement reading(line.number);
             statement(body);
             /* A statement a reader took counts among the statements (one it does not take
              * leaves the count as it was); a "set" or "clear" statement no reader takes is one

@@ -78,6 +78,7 @@ public:
             /* A statement a reader took counts among the statements; one it does not take leaves
              * the count as it was (not_taken()). */
             const int32_t before = cfg_.statements;
+            const ledger::Statement reading(line.number);
             statement(line);
             if (cfg_.statements > before) {
                 ledger::taken(line.number);

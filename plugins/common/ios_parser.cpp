@@ -2754,6 +2754,7 @@ void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
     }
     Stmt st{first, words, matched};
     std::size_t depth = stack_.size();
+    const ledger::Statement reading(line.number);
     if (const char *reason = row->handler(*this, st); reason == text::kNotTaken) {
         if (stack_.size() == depth) push(Ctx::ignored, line.indent);
     } else if (reason != nullptr) {

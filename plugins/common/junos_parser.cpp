@@ -1293,6 +1293,7 @@ void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf) {
     const Row *row = text::find_row(section->rows, path, matched);
     if (row == nullptr) return not_modelled(path, line);
     Stmt st{path, matched, line, vrf};
+    const ledger::Statement reading(line);
     if (const char *reason = row->handler(*this, st); reason == text::kNotTaken) {
         return;
     } else if (reason != nullptr) {
@@ -1323,7 +1324,7 @@ void JunosParser::statement(Path path, int32_t line) {
     /* Group applications were expanded before the configuration was read. */
     if (std::find_if(path.begin(), path.end(),
                      [](std::string_view w) { return w == "apply-groups" || w == "apply-groups-except"; }) != path.end()) {
-        ledger::taken(line); /* a group it names that the file lacks was reported by the expansion */
+        ledger::read(line); /* expanded before the file was read; a group it names that the file lacks was reported */
         return;
     }
     /* A group's statements are read where an "apply-groups" puts them (there they are read,
@@ -1336,13 +1337,13 @@ void JunosParser::statement(Path path, int32_t line) {
     /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
      * same statements as at the top, with R as VRF. */
     if (path[0] == "routing-instances" && path.size() >= 3) {
+        const ledger::Statement reading(line);
         /* Instance type, route distinguisher, targets, policies, VPLS and L2VPN settings. */
         if (const char *reason = vpn_junos_instance(cfg_, path, line); reason == nullptr) ledger::taken(line);
         else if (reason != text::kNotTaken) add_issue(cfg_, text::join(path.first(3), 0), reason, line);
         if (path[2] == "interface" && path.size() >= 4) {
-            instance_interfaces.emplace_back(std::string(path[3]), std::string(path[1]));
+            store_back(instance_interfaces, std::pair{std::string(path[3]), std::string(path[1])});
             ++cfg_.statements;
-            ledger::taken(line);
         } else if (path[2] == "routing-options" || path[2] == "protocols") {
             dispatch(path.subspan(2), line, path[1]);
         } else {

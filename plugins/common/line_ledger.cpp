@@ -3,6 +3,8 @@
 #include "common/line_ledger.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "common/config_text.h"
 
@@ -60,6 +62,25 @@ Scope::Scope(LineLedger &ledger) : previous_(t_current) { t_current = &ledger; }
 Scope::~Scope() { t_current = previous_; }
 
 LineLedger *current() noexcept { return t_current; }
+
+namespace {
+/* The line of the statement being read on this thread (Statement); a plain integer in the static
+ * TLS block, as t_current. */
+__attribute__((tls_model("initial-exec"))) thread_local int32_t t_statement = 0;
+} // namespace
+
+Statement::Statement(int32_t line) noexcept : previous_(t_statement) { t_statement = line; }
+Statement::~Statement() { t_statement = previous_; }
+
+int32_t statement_line() noexcept { return t_statement; }
+
+bool strict() noexcept {
+    static const bool on = [] {
+        const char *v = std::getenv("PELLARIN_LEDGER_STRICT");
+        return v != nullptr && *v != '\0' && std::string_view(v) != "0";
+    }();
+    return on;
+}
 
 void read_span(int32_t first, int32_t last) {
     for (int32_t l = first; l <= last; ++l) read(l);

@@ -119,12 +119,40 @@ inline bool unaccounted(int32_t line) {
     const LineLedger *l = current();
     return l == nullptr || !l->accounted(line);
 }
+/* Whether a statement counts as read only when a value from it is stored (stored() below): the
+ * rule of every reader. While the readers of some families still rely on their dispatcher to
+ * mark what their rows take, taken() does that unless PELLARIN_LEDGER_STRICT is set. */
+bool strict() noexcept;
+
 /* A statement table's row took the statement of `line`: read, unless the handler kept it for a
- * later reader (or reported it). */
+ * later reader (or reported it), and unless the ledger is strict (then only a store marks it). */
 inline void taken(int32_t line) {
     LineLedger *l = current();
-    if (l != nullptr && l->state(line) == LineState::unseen) l->mark(line, LineState::read);
+    if (l != nullptr && l->state(line) == LineState::unseen && !strict()) l->mark(line, LineState::read);
 }
+
+/* The statement a reader is reading on this thread, for the scope's life: the line that stored()
+ * marks. Dispatchers open one around each handler; a reader of kept statements around each
+ * statement it reads. Scopes nest (the one before comes back when the scope ends). */
+class Statement {
+public:
+    explicit Statement(int32_t line) noexcept;
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+private:
+    int32_t previous_;
+};
+
+/* The line of the statement being read on this thread; 0 outside any Statement scope. */
+int32_t statement_line() noexcept;
+
+/* A value of the statement being read reached the configuration's values (the parsed form the
+ * record builders turn into records): its line is read. The one way a statement's line becomes
+ * read; a handler that stores nothing leaves its line to a report or to the statements-not-read
+ * fallback. */
+inline void stored() { read(statement_line()); }
 /* Marks a statement read when it goes out of scope: a reader's loop body holds one per statement,
  * so that every branch of an if-chain that takes the statement marks it; the branch that takes
  * nothing calls no() (the line stays unaccounted). A report marks the line reported instead. */
@@ -154,6 +182,21 @@ void read_span(int32_t first, int32_t last);
 void nothing_span(int32_t first, int32_t last, CarriesNothing why);
 
 } // namespace ledger
+
+/* Stores `value` into `field` of the configuration's values and marks the statement being read
+ * (ledger::stored()). */
+template <typename Field, typename Value>
+inline void store(Field &field, Value &&value) {
+    field = static_cast<Value &&>(value);
+    ledger::stored();
+}
+/* Appends `value` to `list` and marks the statement being read; the element appended. */
+template <typename List, typename Value>
+inline auto &store_back(List &list, Value &&value) {
+    auto &added = list.emplace_back(static_cast<Value &&>(value));
+    ledger::stored();
+    return added;
+}
 
 /* A line of a file that no reader accounted for: its number and its text as a listing may show
  * it (see unaccounted_text). */

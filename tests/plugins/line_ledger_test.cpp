@@ -57,6 +57,50 @@ TEST(LineLedger, ScopesNestAndMarksOutsideAnyAreDropped) {
     EXPECT_EQ(ledger::current(), nullptr);
 }
 
+TEST(LineLedger, OnlyAStoreMarksTheStatementBeingRead) {
+    LineLedger l;
+    const ledger::Scope scope(l);
+    int32_t field = -1;
+    std::vector<int32_t> list;
+    {
+        const ledger::Statement reading(4);
+        EXPECT_EQ(ledger::statement_line(), 4);
+        EXPECT_EQ(l.state(4), LineState::unseen) << "opening a statement stores nothing";
+        {
+            /* A reader the first one calls reads a statement of its own. */
+            const ledger::Statement inner(9);
+            store_back(list, 7);
+        }
+        EXPECT_EQ(ledger::statement_line(), 4);
+        EXPECT_EQ(l.state(4), LineState::unseen);
+        store(field, 12);
+    }
+    EXPECT_EQ(field, 12);
+    EXPECT_EQ(list, std::vector<int32_t>{7});
+    EXPECT_EQ(l.state(4), LineState::read);
+    EXPECT_EQ(l.state(9), LineState::read);
+    /* Outside any statement a store marks no line. */
+    EXPECT_EQ(ledger::statement_line(), 0);
+    store(field, 13);
+    EXPECT_EQ(l.state(0), LineState::unseen);
+}
+
+TEST(LineLedger, LinesNoReaderTookAreKeptForTheirReport) {
+    /* Line 3 is a statement no row takes, line 5 a secret no reader takes: both are kept with the
+     * words a report may show. */
+    const DeviceConfig cfg = parse_any("hostname r1\n"
+                                       "!\n"
+                                       "widget 7 up\n"
+                                       "\n"
+                                       "frobnicate key 7 0822455D0A16\n"
+                                       "end\n");
+    ASSERT_EQ(cfg.not_taken.size(), 2u);
+    EXPECT_EQ(cfg.not_taken[0].line, 3);
+    EXPECT_EQ(cfg.not_taken[0].text, "widget 7 up");
+    EXPECT_EQ(cfg.not_taken[1].line, 5);
+    EXPECT_EQ(cfg.not_taken[1].text, "frobnicate key <secret not shown>");
+}
+
 TEST(LineLedger, UnaccountedLinesSkipBlankLinesAndFollowTheText) {
     LineLedger l;
     l.mark(1, LineState::read);

@@ -319,4 +319,20 @@ TEST_F(RecordsCatosTest, CutFileIsReportedWithItsName) {
     EXPECT_NE(m[1].find("ends inside an open block"), std::string::npos) << m[1];
 }
 
+TEST_F(RecordsCatosTest, StatementsNoReaderTookArePostedWithTheirLines) {
+    rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(std::string(kCatos) + "frobnicate ports 2/1\n");
+    ASSERT_FALSE(cfg.not_taken.empty());
+    const int32_t line = cfg.not_taken.back().line;
+    EXPECT_EQ(rtrrec::post_not_taken(cfg, "sw.cfg"), static_cast<int32_t>(cfg.not_taken.size()));
+    const std::vector<std::string> m = messages();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.back(), "Device Configuration Import : A statement not read in file (sw.cfg)|line " + std::to_string(line) +
+                            ": frobnicate ports 2/1: no reader takes this statement");
+    /* A line a builder reported after the parse is not posted again. */
+    const size_t before = m.size();
+    cfg.ledger.mark(line, rtrcfg::LineState::reported);
+    rtrrec::post_not_taken(cfg, "sw.cfg");
+    EXPECT_EQ(messages().size(), before + cfg.not_taken.size() - 1);
+}
+
 } // namespace

@@ -796,6 +796,7 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
          * device is imported again from its stored copies. */
         for (const std::string &base : config.checkpoint.companion_files)
             Rtr_Device_Companion_File_Add(device, base.c_str(), RTRC_DEVICE_COMPANION_RULE_BASE);
+        post_not_taken(config, file_name);
         if (listing) unaccounted_list(file_name, text, config);
         /* A routing module's file read without its switch: its description is marked, so that
          * the import's partial-device and layer-3-only filters know it. */

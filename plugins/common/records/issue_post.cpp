@@ -56,4 +56,31 @@ int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noe
     }
 }
 
+int32_t post_not_taken(const DeviceConfig &config, const char *file_name) noexcept {
+    try {
+        const std::string file = text_cut(file_name != nullptr ? file_name : "", 900);
+        int32_t posted = 0, more = 0;
+        for (const rtrcfg::UnaccountedLine &u : config.not_taken) {
+            if (config.ledger.accounted(u.line)) continue;
+            if (posted >= kMaxNotTakenPosted) {
+                ++more;
+                continue;
+            }
+            message_post("Device Configuration Import : A statement not read in file (" + file + ")",
+                         "line " + std::to_string(u.line) + ": " + text_cut(u.text, 200) + ": no reader takes this statement",
+                         "");
+            ++posted;
+        }
+        if (more > 0) {
+            message_post("Device Configuration Import : " + std::to_string(more) + " more statements not read in file (" + file +
+                             ")",
+                         "", "");
+            ++posted;
+        }
+        return posted;
+    } catch (...) {
+        return 0;
+    }
+}
+
 } // namespace rtrrec

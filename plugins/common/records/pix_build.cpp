@@ -414,6 +414,7 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const 
         --depth;
         if (device == nullptr) continue;
         post_parse_issues(ctx_config, path);
+        post_not_taken(ctx_config, path);
         layer2_release(Rtr_Device_Router_Get(device));
         if (!ctx_config.hostname.empty()) Rtr_PIX_FWSM_Context_Hostname_Set(ctx, ctx_config.hostname.c_str());
         ctx->device = device;

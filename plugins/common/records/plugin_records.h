@@ -67,6 +67,13 @@ void message_post(const std::string &l1, const std::string &l2, const std::strin
  * malformed statement, plus one for those beyond the kept ones. Returns the entries posted. */
 int32_t post_parse_issues(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
 
+/* Posts each line of one file that no reader took and no builder reported (the file's
+ * `not_taken` lines still unaccounted in its ledger) as a statement not read, naming its line and
+ * first words (never a secret); beyond the first kMaxNotTakenPosted lines, one entry counts the
+ * rest. Returns the entries posted. */
+int32_t post_not_taken(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
+inline constexpr int32_t kMaxNotTakenPosted = 200;
+
 /* Statements a record builder recognised but could not read, collected for post_parse_issues. The
  * configuration that holds them is made with the first one: most devices have none, and making
  * and freeing an empty configuration costs more than many of the records a device gets. */
