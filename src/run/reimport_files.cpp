@@ -70,6 +70,28 @@ void rtr_reimport_serial_table_of_node(EtsT_Obj_Handle node) noexcept {
     Ets_Obj_Destroy(table);
 }
 
+/* Whether one of the node's stored copies of security-context files ("Configuration (FWSM)" rows)
+ * was edited after its import: a context edited alone makes its firewall changed. */
+bool rtr_reimport_contexts_edited(EtsT_Obj_Handle node) noexcept {
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(node, "Import Information [0].Files.count", &count) != 1) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        char path[96], file[RGCC_IMPORT_INFO_TEXT_SIZE] = "", stamp[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+        char full[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+        int32_t type = -1;
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Type", i);
+        if (Ets_Obj_Attr_Get(node, path, &type) != 1 || type != RTRC_IMPORT_INFO_CONFIGURATION_FWSM) continue;
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].File", i);
+        if (Ets_Obj_Attr_Get_Text(node, path, file, sizeof file) != 1) continue;
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Timestamp", i);
+        if (Ets_Obj_Attr_Get_Text(node, path, stamp, sizeof stamp) != 1) continue;
+        if (rgc_import_info_file_resolve(file, RTRC_IMPORT_INFO_CONFIGURATION_FWSM, full) &&
+            rtr_import_incremental_file_modified(full, stamp))
+            return true;
+    }
+    return false;
+}
+
 void rtr_reimport_node(EtsT_Obj_Handle node, int32_t mode, int32_t *cisco, int32_t *juniper) noexcept {
     if (Ets_Obj_Attr_Exists(node, rtr_reimport_info_attr) != 1) return;
     int32_t has_config = 0, has_l3 = 0;
@@ -82,7 +104,8 @@ void rtr_reimport_node(EtsT_Obj_Handle node, int32_t mode, int32_t *cisco, int32
         // A node passes when one of its files changed after its import; a node that records
         // only a layer-3 file is compared on that file like any other.
         const bool changed = (has_config && rtr_import_incremental_file_modified(config.path, config.timestamp)) ||
-                             (has_l3 && rtr_import_incremental_file_modified(l3.path, l3.timestamp));
+                             (has_l3 && rtr_import_incremental_file_modified(l3.path, l3.timestamp)) ||
+                             rtr_reimport_contexts_edited(node);
         if (!changed) return;
     }
     char name[ETSC_ATTR_TEXT_MAX + 1] = "";

@@ -667,3 +667,40 @@ TEST(ReimportE2E, ModifiedRunSeesAnEditInTheImportsSecondAndNamesWhatItReadAgain
         if (e.path().filename().string().find("-inc.gdf") != std::string::npos) summary = test_support::read_file(e.path());
     EXPECT_NE(summary.find("\nDevices read again\n------------------\n\tDevice Name:\tr1\n"), std::string::npos) << summary;
 }
+
+// A multi-context firewall's context files are stored beside its system configuration's copy
+// and recorded as "Configuration (FWSM)" rows; a reimport of modified files reads them with the
+// system copy, and an edit of a context's stored copy alone makes the firewall modified.
+TEST(ReimportE2E, ModifiedRunReadsTheStoredCopiesOfAFirewallsContexts) {
+    Work work("fwctx-modified");
+    const fs::path dir = example_copy(work, "fw-site", "cisco");
+    auto module = [](const json &model) {
+        const json *core = node_named(model, "fw-core");
+        return core ? (*core)["attributes"].value("PIX Parameters", json()) : json();
+    };
+    const json full = work.import(dir);
+    const json *core = node_named(full, "fw-core");
+    ASSERT_NE(core, nullptr);
+    int contexts = 0;
+    for (const json &row : (*core)["attributes"]["Import Information"][0]["Files"])
+        if (row.value("Type", "") == "Configuration (FWSM)") ++contexts;
+    EXPECT_EQ(contexts, 3) << (*core)["attributes"]["Import Information"].dump();
+    const fs::path copy = work.path() / "dci_backup_configs" / "tenant-a.cfg";
+    ASSERT_TRUE(fs::exists(copy));
+
+    /* Nothing edited: nothing read again, nothing lost. */
+    std::string out = test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --mode modified --project p.json");
+    EXPECT_NE(out.find("Devices read again: none"), std::string::npos) << out;
+
+    std::string tenant = test_support::read_file(copy);
+    tenant.replace(tenant.find("hostname tenant-a"), 17, "hostname tenant-a2");
+    const auto settled = fs::last_write_time(copy);
+    std::ofstream(copy, std::ios::binary) << tenant;
+    fs::last_write_time(copy, settled + std::chrono::seconds(5));
+    out = test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --mode modified --project p.json");
+    EXPECT_NE(out.find("Devices read again: fw-core"), std::string::npos) << out;
+    EXPECT_EQ(out.find("was not read"), std::string::npos) << out;
+    json expected = module(full);
+    expected[0]["Context Parameters"][1]["Host Name"] = "tenant-a2";
+    EXPECT_EQ(module(test_support::project_json_file(work.path() / "p.json")), expected);
+}

@@ -91,6 +91,18 @@ std::unordered_map<std::string, std::vector<std::string>> &handed_rule_bases() {
     return bases;
 }
 
+/* The stored copies of a firewall's context files handed with its system configuration's copy. */
+std::unordered_map<std::string, std::vector<std::string>> &handed_contexts() {
+    static std::unordered_map<std::string, std::vector<std::string>> contexts;
+    return contexts;
+}
+
+const std::vector<std::string> *contexts_of(const std::string &path) {
+    const auto &contexts = handed_contexts();
+    const auto it = contexts.find(path);
+    return it == contexts.end() ? nullptr : &it->second;
+}
+
 /* The rule bases to read a database file with: those it was handed with, or none given (the
  * rule bases of its folder) for a file found in a folder. */
 const std::vector<std::string> *rule_bases_of(const std::string &path) {
@@ -104,6 +116,7 @@ const std::vector<std::string> *rule_bases_of(const std::string &path) {
  * also noted with another one. */
 void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<FileToRead> &files) {
     handed_rule_bases().clear();
+    handed_contexts().clear();
     std::vector<FileToRead> with;
     while (prg_list_size(selection->files) > 0) {
         char *path = static_cast<char *>(prg_list_remove(selection->files, PRGC_LISTPOS_HEAD));
@@ -116,6 +129,7 @@ void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<File
                 const char *other = Rtr_Import_Companion_File_Get(path, i, &kind);
                 if (other == nullptr) continue;
                 if (kind == RTRC_DEVICE_COMPANION_RULE_BASE) file.rule_bases->emplace_back(other);
+                else if (kind == RTRC_DEVICE_COMPANION_CONTEXT) handed_contexts()[file.path].emplace_back(other);
                 else with.push_back({other, true, true});
             }
             handed_rule_bases()[file.path] = *file.rule_bases;
@@ -434,8 +448,10 @@ struct ParseRead {
     std::optional<FileDate> date; /* the file's date, asked right after its text was read */
 };
 
-/* `rule_bases`: those to read a Check Point database with (rule_bases_of). */
-std::unique_ptr<ParseRead> parse_read(const std::string &path, const std::vector<std::string> *rule_bases) {
+/* `rule_bases`: those to read a Check Point database with (rule_bases_of); `contexts`: the stored
+ * copies of a firewall's context files (contexts_of). */
+std::unique_ptr<ParseRead> parse_read(const std::string &path, const std::vector<std::string> *rule_bases,
+                                      const std::vector<std::string> *contexts) {
     auto read = std::make_unique<ParseRead>();
     ParseRead &r = *read;
     std::string text, error;
@@ -449,7 +465,7 @@ std::unique_ptr<ParseRead> parse_read(const std::string &path, const std::vector
     date.date = when;
     r.date = date;
     r.config = rtrcfg::parse_any(text);
-    rtrcfg::config_complete(r.config, path.c_str(), rule_bases);
+    rtrcfg::config_complete(r.config, path.c_str(), rule_bases, contexts);
     return read;
 }
 
@@ -460,6 +476,7 @@ std::unique_ptr<ParseRead> parse_read(const std::string &path, const std::vector
 struct ParseAhead {
     std::vector<std::string> files;
     std::vector<std::optional<std::vector<std::string>>> rule_bases; /* by file, rule_bases_of */
+    std::vector<std::optional<std::vector<std::string>>> contexts;   /* by file, contexts_of */
     std::size_t cursor = 0;                                          /* the first file not asked for yet */
     std::size_t window = 0;                                          /* how far ahead of the cursor an asked file is looked for */
     /* Files the caller has built its devices from, freed by the workers; declared before the
@@ -491,6 +508,8 @@ void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
         for (const std::string &file : ahead->files) {
             const std::vector<std::string> *bases = rule_bases_of(file);
             ahead->rule_bases.push_back(bases ? std::optional<std::vector<std::string>>(*bases) : std::nullopt);
+            const std::vector<std::string> *contexts = contexts_of(file);
+            ahead->contexts.push_back(contexts ? std::optional<std::vector<std::string>>(*contexts) : std::nullopt);
         }
     } catch (...) {
         prg_list_destroy(states, 0);
@@ -500,7 +519,8 @@ void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
     ParseAhead *const run = ahead.get();
     ahead->pool = ordered_ahead_start<std::unique_ptr<ParseRead>>(run->files.size(), [run](std::size_t i) {
         run->retired.release();
-        return parse_read(run->files[i], run->rule_bases[i] ? &*run->rule_bases[i] : nullptr);
+        return parse_read(run->files[i], run->rule_bases[i] ? &*run->rule_bases[i] : nullptr,
+                          run->contexts[i] ? &*run->contexts[i] : nullptr);
     });
     if (ahead->pool == nullptr) return;
     ahead->window = 2 * std::size_t{parse_thread_count()};
@@ -654,6 +674,7 @@ PLUGIN_SHARED_API PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *pl
             dir_table_release(plugin);
         } else {
             handed_rule_bases().clear();
+            handed_contexts().clear();
             table_files_take(plugin, vendor, files);
         }
         std::unordered_set<std::string> seen;
@@ -840,7 +861,7 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
             configlets = configlets_append(file_name, text);
             read->readable = true;
             read->config = rtrcfg::parse_any(text);
-            rtrcfg::config_complete(read->config, file_name, rule_bases_of(file_name));
+            rtrcfg::config_complete(read->config, file_name, rule_bases_of(file_name), contexts_of(file_name));
         }
         if (!read->readable) return nullptr;
         const DeviceConfig &config = read->config;
@@ -856,6 +877,11 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
          * device is imported again from its stored copies. */
         for (const std::string &base : config.checkpoint.companion_files)
             Rtr_Device_Companion_File_Add(device, base.c_str(), RTRC_DEVICE_COMPANION_RULE_BASE);
+        /* So are a firewall's context files: their copies are stored beside the system
+         * configuration's, and a reimport of that copy reads them. */
+        for (const rtrcfg::PixContext &c : config.pix.contexts)
+            if (c.config != nullptr && !c.file.empty())
+                Rtr_Device_Companion_File_Add(device, c.file.c_str(), RTRC_DEVICE_COMPANION_CONTEXT);
         post_not_taken(config, file_name);
         configlets_result_post(file_name, configlets, config);
         if (listing) unaccounted_list(file_name, text, config);
