@@ -66,8 +66,15 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
     } else if (r.next_hop != 0 || r.next_hop_given) {
         route->next_hop_type = RTRC_STATIC_NEXT_HOP_ADDRESS;
         route->next_hop_addr = r.next_hop;
-        if (!r.interface.empty()) /* "ip route P M INTF ADDR": the address, through that interface */
+        if (!r.interface.empty()) { /* "ip route P M INTF ADDR": the address, through that interface */
             Rtr_Static_Route_Intf_Name_Set(route, r.interface.c_str());
+            route->interface_str = prg_string_copy(r.interface.c_str());
+        }
+        if (r.gateway != 0) { /* ScreenOS "gateway G" */
+            char dotted[16];
+            rtrcfg::format_ipv4(r.gateway, dotted);
+            route->gateway_str = prg_string_copy(dotted);
+        }
     } else {
         route->next_hop_type = RTRC_STATIC_NEXT_HOP_INTERFACE;
         Rtr_Static_Route_Intf_Name_Set(route, r.interface.c_str());
