@@ -244,6 +244,32 @@ const char *top_hostname(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* PIX 6 "interface ethernet0 auto|100full|1000sxfull|10baset [shutdown]": the port's hardware
+ * speed (Mbit/s; "auto" the nominal speed of its kind) and duplex, and its state. The index of
+ * the last word read (`at` - 1 when none). */
+std::size_t pix_hardware_read(IosParser &p, const Stmt &st, std::size_t at, Interface &intf) {
+    for (; at < st.nargs(); ++at) {
+        std::string_view w = st.arg(at);
+        if (iequals(w, "shutdown")) {
+            store(intf.shutdown, true);
+            continue;
+        }
+        if (iequals(w, "auto")) {
+            store(intf.speed_bps, 0.0);
+            continue;
+        }
+        const std::size_t digits = w.find_first_not_of("0123456789");
+        int32_t mbps = 0;
+        if (digits == 0 || !text::number(w.substr(0, digits), 1, 100000, mbps)) break;
+        const std::string_view kind = w.substr(digits == std::string_view::npos ? w.size() : digits);
+        const std::string_view duplex = kind.size() >= 4 ? kind.substr(kind.size() - 4) : std::string_view();
+        if (iequals(duplex, "full") || iequals(duplex, "half"))
+            intf.settings.push_back(Setting{"duplex", lower(duplex), st.line.number});
+        store(intf.speed_bps, mbps * 1e6);
+    }
+    return at - 1;
+}
+
 const char *top_interface(IosParser &p, const Stmt &st) {
     if (st.nargs() == 0) return "missing name";
     if (iequals(st.arg(0), "range")) return "interface ranges are not read";
@@ -264,6 +290,7 @@ const char *top_interface(IosParser &p, const Stmt &st) {
     Interface &intf = p.cfg().interfaces[idx];
     if (iequals(st.arg(next), "point-to-point")) store(intf.scope, 1);
     else if (iequals(st.arg(next), "multipoint")) store(intf.scope, 2);
+    else if (p.firewall) next = pix_hardware_read(p, st, next, intf);
     else --next;
     words_not_read(p, st, next + 1);
     p.push(Ctx::interface, st.line.indent, idx);
@@ -330,7 +357,7 @@ bool ios_route_options(IosParser &p, const Stmt &st, std::size_t i, StaticRoute 
             }
             /* the route is kept; a tag the records cannot hold is reported, not cut down */
             if (tag <= INT32_MAX) route.tag = static_cast<int32_t>(tag);
-            else report(i, 1, "tag above 2147483647 not read");
+            else report(i, 0, "tag above 2147483647 not read");
             ++i;
         } else if (iequals(w, "permanent")) {
             route.permanent = true;
@@ -2564,6 +2591,7 @@ constexpr Row kTopRows[] = {
     {"ip verify reverse-path", top_pix},
     {"nameif", top_pix},
     {"ip address", top_pix},
+    {"mtu", top_pix}, /* "mtu NAMEIF N": the MTU of a firewall's interface */
     /* Device settings the model has no place for. */
     {"boot-start-marker", top_marker},
     {"boot-end-marker", top_marker},

@@ -261,6 +261,26 @@ TEST(IosStatements, InterfaceSettings) {
     EXPECT_TRUE(cfg.issues.empty() || has_issue(cfg, "a router has no VLAN table")) << joined(issue_texts(cfg));
 }
 
+// A PIX 6 port's hardware setting on its interface line: speed, duplex and state; a word of
+// another kind is reported.
+TEST(IosStatements, PixInterfaceHardwareSpeed) {
+    const DeviceConfig cfg = parse_ios("PIX Version 6.3(5)\n"
+                                       "interface ethernet0 auto\n"
+                                       "interface ethernet1 100full\n"
+                                       "interface ethernet2 1000sxfull shutdown\n"
+                                       "interface ethernet3 aui\n"
+                                       "nameif ethernet0 outside security0\n");
+    EXPECT_EQ(cfg.interface_by_name("Ethernet0")->speed_bps, 0.0);
+    const Interface *e1 = cfg.interface_by_name("Ethernet1");
+    ASSERT_NE(e1, nullptr);
+    EXPECT_EQ(e1->speed_bps, 100e6);
+    ASSERT_FALSE(e1->settings.empty());
+    EXPECT_EQ(e1->settings[0].key + " " + e1->settings[0].args, "duplex full");
+    EXPECT_EQ(cfg.interface_by_name("Ethernet2")->speed_bps, 1000e6);
+    EXPECT_TRUE(cfg.interface_by_name("Ethernet2")->shutdown);
+    EXPECT_TRUE(has_issue(cfg, "line 5: interface ethernet3: words not read: aui")) << joined(issue_texts(cfg));
+}
+
 // Frame relay: a DLCI's class (its block) and the interface's class, maps with their broadcast
 // flag, a map class's rates per direction.
 TEST(IosStatements, FrameRelayPvcsAndMapClasses) {
