@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_row.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_layer2.h"
@@ -374,10 +375,11 @@ EtsT_Obj_Handle rtr_pvc_move(EtsT_Obj_Handle old_h, const PvcEnd &a, const PvcEn
     EtsT_Obj_Handle link = Ets_Obj_Invalid_Get(nullptr);
     Ets_Topo_Link_Create(&link, a.node, ia.c_str(), b.node, ib.c_str(), name.c_str(), 0);
     if (Ets_Obj_Invalid(link)) return link;
+    rtr_row made(link);
     for (const char *attr : {"creation source", "creation data", "transmitter a", "transmitter b"})
-        if (Ets_Obj_Attr_Exists(old_h, attr) == 1) Ets_Obj_Attr_Set(link, attr, rtr_text_attr(old_h, attr).c_str());
+        if (Ets_Obj_Attr_Exists(old_h, attr) == 1) made.text(attr, rtr_text_attr(old_h, attr).c_str());
     char model[ETSC_ATTR_TEXT_MAX + 1] = "";
-    if (Ets_Obj_Attr_Symbol_Get(old_h, "model", model) == 1) Ets_Obj_Attr_Symbol_Set(link, "model", model);
+    if (Ets_Obj_Attr_Symbol_Get(old_h, "model", model) == 1) made.symbol("model", model);
     const std::string old_intf = own_is_a ? a.intf : b.intf;
     for (const char *attr : {"Source Node Interface Aliases", "Destination Node Interface Aliases"}) {
         std::string aliases = rtr_text_attr(old_h, attr);
@@ -385,12 +387,12 @@ EtsT_Obj_Handle rtr_pvc_move(EtsT_Obj_Handle old_h, const PvcEnd &a, const PvcEn
         const std::string from = "IFName:" + old_intf;
         if (const size_t at = aliases.find(from); own_side && at != std::string::npos)
             aliases.replace(at, from.size(), "IFName:" + carrier);
-        Ets_Obj_Attr_Set(link, attr, aliases.c_str());
+        made.text(attr, aliases.c_str());
     }
     for (const char *compound : {"Contract Parameters", "Traffic Contract"}) {
         EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
         if (Ets_Obj_Attr_Exists(old_h, compound) == 1 && Ets_Obj_Attr_Get(old_h, compound, &table) == 1)
-            Ets_Obj_Attr_Set(link, compound, table);
+            made.table(compound, table);
         rtr_attrs_safe_Ets_Obj_Destroy(table);
     }
     return link;
@@ -404,7 +406,7 @@ void rtr_pvc_row_rename(const PvcEnd &end, const char *field, const std::string 
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle row;
         if (Ets_Obj_Invalid(Ets_Topo_Child_Get(&row, end.map_h, ETSC_OBJTYPE_ROW, i))) continue;
-        if (rtr_text_attr(row, field) == from) Ets_Obj_Attr_Set(row, field, to.c_str());
+        if (rtr_text_attr(row, field) == from) rtr_row(row).text(field, to.c_str());
     }
 }
 
@@ -721,10 +723,10 @@ void rtr_network_incremental_held_pvcs_settle(RtrT_State *state_ptr) noexcept {
                                     ? rtr_attrs_intf_name_match_row_num_get(now_own.table_h, now_own.port_name.c_str())
                                     : -1;
             const std::string tx = now_own.node_name + '.' + (row >= 0 ? "pt_" + std::to_string(row) + "_0" : now_own.intf);
-            Ets_Obj_Attr_Set(link, own_is_a ? "transmitter a" : "transmitter b", tx.c_str());
+            rtr_row(link).text(own_is_a ? "transmitter a" : "transmitter b", tx.c_str());
             const bool far_atm = rtr_pvc_end_is_atm(model, is_src ? 0 : 1, is_atm_src);
             rtr_pvc_row_rename(now_far, far_atm ? "ATM PVC Name" : "Frame Relay PVC Name", pvc_name, name);
-            Ets_Obj_Attr_Set(now_far.row_h, far_atm ? kAtmPath : kFrPath, now_far.map_h);
+            rtr_row(now_far.row_h).table(far_atm ? kAtmPath : kFrPath, now_far.map_h);
             Ets_Obj_Uninstall(h.link);
         }
         /* The rebuilt end's row: the far address with its broadcast flag when the new
@@ -739,7 +741,7 @@ void rtr_network_incremental_held_pvcs_settle(RtrT_State *state_ptr) noexcept {
                                               mapped->broadcast);
         else if (h.has_row)
             rtr_attrs_config_pvc_on_interface(now_own.map_h, now_own.row_h, link, h.row.address.c_str(), is_src, is_atm_src, 0);
-        if (entry && prg_list_size(entry->address_lptr) > 0) Ets_Obj_Attr_Set(link, "creation data", "DCI.Configuration");
+        if (entry && prg_list_size(entry->address_lptr) > 0) rtr_row(link).text("creation data", "DCI.Configuration");
         now_own.write_back();
         now_far.write_back();
     }
