@@ -1485,15 +1485,20 @@ const char *intf_channel_group(IosParser &p, const Stmt &st) {
     int64_t n = 0;
     if (!text::parse_int(st.arg(0), 0, 65535, n)) return "bad channel group";
     std::string mode;
-    if (iequals(st.arg(1), "mode")) {
-        mode = lower(st.arg(2));
+    /* NX-OS "channel-group N force mode M": "force" (join whatever the port's settings) has no
+     * place in the model and is reported; the mode after it is read */
+    const bool force = iequals(st.arg(1), "force");
+    const std::size_t at = force ? 2 : 1;
+    if (iequals(st.arg(at), "mode")) {
+        mode = lower(st.arg(at + 1));
         if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) return "bad channel mode";
     }
     p.intf().aggregate = "Port-channel" + std::to_string(n);
     const bool mode_given = !mode.empty();
     store(p.intf().channel_mode, std::move(mode));
     p.intf().settings.push_back(make_setting(st, 1));
-    words_not_read(p, st, mode_given ? 3 : 1);
+    if (force) add_issue(p.cfg(), "channel-group force", text::kNotModelled, st.line.number);
+    words_not_read(p, st, mode_given ? at + 2 : at);
     return nullptr;
 }
 

@@ -199,6 +199,8 @@ TEST(IosStatements, WordsAndFormsNoReaderTakesAreReported) {
         {"interface QoS propagation through BGP", "hostname r1\ninterface Gi0/1\n no bgp-policy accounting input\n",
          "line 3: no bgp-policy accounting: not read"},
         {"a router's static ARP entry", "hostname r1\narp 10.0.0.9 0011.2233.4455 ARPA\n", "line 2: arp 10.0.0.9 0011.2233.4455"},
+        {"NX-OS channel-group force", "hostname n1\ninterface Ethernet1/1\n channel-group 7 force mode active\n",
+         "line 3: channel-group force: not read: the model has no place for it"},
         {"a second crypto connect VLAN", "hostname r1\ninterface Gi1/1\n crypto connect vlan 10\n crypto connect vlan 20\n",
          "line 4: crypto connect vlan: a second crypto connect VLAN not read"},
     };
@@ -232,6 +234,8 @@ TEST(IosStatements, InterfaceSettings) {
                                        " no ipv4 address\n"
                                        "interface Serial1\n"
                                        " encap fr ietf\n"
+                                       "interface Ethernet1/2\n"
+                                       " channel-group 7 force mode active\n"
                                        "vlan 1,20\n"
                                        "vlan 10-12\n");
     const Interface *gi = cfg.interface_by_name("GigabitEthernet0/0");
@@ -255,6 +259,10 @@ TEST(IosStatements, InterfaceSettings) {
     EXPECT_EQ(xr->ip_mtu, 1500);
     EXPECT_FALSE(xr->has_address);
     EXPECT_EQ(cfg.interface_by_name("Serial1")->encapsulation, "frame-relay ietf"); /* the frame format with it */
+    const Interface *member = cfg.interface_by_name("Ethernet1/2");
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->aggregate, "Port-channel7");
+    EXPECT_EQ(member->channel_mode, "active");
     std::vector<int32_t> vlans;
     for (const Vlan &v : cfg.vlans) vlans.push_back(v.id);
     EXPECT_EQ(vlans, (std::vector<int32_t>{1, 20, 10, 11, 12}));
