@@ -185,7 +185,8 @@ struct StaticRoute {
     bool no_readvertise = false;          /* JunOS "no-readvertise" */
     bool next_hop_given = false;          /* a next-hop address was written (JunOS "next-hop 0.0.0.0" too) */
     std::string next_table;               /* JunOS "next-table T": the routing table the route resolves in */
-    int32_t metric = -1;                  /* JunOS "metric N"; -1 = not given */
+    int32_t metric = -1;                  /* JunOS "metric N", IOS-XR "metric M"; -1 = not given */
+    uint32_t gateway = 0;                 /* ScreenOS "gateway G" written beside "interface IF"; 0 = none */
     std::vector<std::string> communities; /* JunOS "community C" / "community [ C ... ]" */
     int32_t line = 0;                     /* where the route was first named; 0 = not recorded */
 };

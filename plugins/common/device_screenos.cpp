@@ -994,30 +994,51 @@ private:
         return NsOption::read;
     }
 
-    /* "[vrouter V] route PREFIX [interface IF] [gateway GW] [preference N] [metric N]". */
+    /* "[vrouter V] route PREFIX [interface IF] [gateway GW] [preference N] [metric N] [tag T]
+     * [permanent] [description D]": the interface and gateway are also the route's own options. */
     void route_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
         StaticRoute r;
+        r.line = line;
         std::size_t used = 0;
         if (!address_at(w, k, r.destination, used)) return issue(w, k, "unreadable route destination", line);
         r.destination.value &= r.destination.mask;
-        for (std::size_t j = k + used; j + 1 < w.size(); j += 2) {
-            if (iequals(w[j], "interface")) {
-                r.interface = w[j + 1];
-            } else if (iequals(w[j], "gateway")) {
+        for (std::size_t j = k + used; j < w.size(); ++j) {
+            const bool value = j + 1 < w.size();
+            int32_t n = 0;
+            if (value && iequals(w[j], "interface")) {
+                r.interface = w[++j];
+            } else if (value && iequals(w[j], "gateway")) {
                 if (!parse_ipv4(w[j + 1], r.next_hop)) return issue(w, k, "unreadable gateway", line);
-            } else if (iequals(w[j], "preference")) {
-                int64_t v = 0;
-                if (!text::parse_int(w[j + 1], 1, 255, v)) return issue(w, k, "unreadable preference", line);
-                r.distance = static_cast<int32_t>(v);
-            } else if (iequals(w[j], "vrouter")) {
-                r.name = w[j + 1]; /* a route into another virtual router */
-            } else if (!iequals(w[j], "metric") && !iequals(w[j], "tag") && !iequals(w[j], "description")) {
-                --j; /* a single word ("permanent") */
+                r.gateway = r.next_hop;
+                ++j;
+            } else if (value && iequals(w[j], "preference")) {
+                if (!text::number(w[j + 1], 1, 255, n)) return issue(w, k, "unreadable preference", line);
+                r.distance = n;
+                ++j;
+            } else if (value && iequals(w[j], "metric")) {
+                if (!text::number(w[j + 1], 1, 65535, n)) return issue(w, k, "unreadable metric", line);
+                r.metric = n;
+                ++j;
+            } else if (value && iequals(w[j], "tag")) {
+                if (!text::number(w[j + 1], 0, INT32_MAX, n)) return issue(w, k, "unreadable tag", line);
+                r.tag = n;
+                ++j;
+            } else if (value && iequals(w[j], "vrouter")) {
+                r.name = w[++j]; /* a route into another virtual router */
+            } else if (iequals(w[j], "permanent")) {
+                r.permanent = true;
+            } else if (value && iequals(w[j], "description")) {
+                issue(w, k + 1, "route description not read: the model has no place for it", line);
+                ++j;
+            } else {
+                std::vector<std::string_view> words(w.begin(), w.end());
+                text::add_words_not_read(cfg_, Words(words), j, line);
+                break;
             }
         }
         if (r.next_hop == 0 && r.interface.empty() && r.name.empty())
             return issue(w, k, "route without gateway or interface", line);
-        vr.routes.push_back(std::move(r));
+        store_back(vr.routes, std::move(r));
     }
 
     DeviceConfig cfg_;

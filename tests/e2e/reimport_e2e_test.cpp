@@ -527,10 +527,12 @@ std::vector<std::string> rows_of_missing_pvcs(const json &model) {
 } // namespace
 
 // One spoke of the frame-relay example merged again after its PVC's subinterface went (its serial
-// runs PPP now) or was renamed: the spoke's PVCs go, and with them every mapping row that named
-// them, at the hub and (with fully meshed PVCs) at the other spoke. Without the subinterface the
-// project is the one a full import of the same files gives. A spoke merged with its subinterface
-// as it was keeps every PVC and row.
+// runs PPP now), was renamed, or starts mapping the hub: without the subinterface the spoke's PVCs
+// go, and with them every mapping row that named them, at the hub and (with fully meshed PVCs) at
+// the other spoke. A renamed subinterface carries the same circuit (DLCI and address): its PVCs
+// move to it, with their contracts and the hub's row (its broadcast flag). A spoke that maps the
+// hub keeps the hub's PVC as the hub's maps made it and the mesh PVCs. Each merged project is the
+// one a full import of the same files gives; a spoke merged as it was keeps every PVC and row.
 TEST(ReimportE2E, MergedSpokeLosingItsPvcSubinterfaceLeavesNoRowOfThePvc) {
     const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
     const std::string spoke = test_support::read_file(example / "fr-spoke1.cfg");
@@ -545,11 +547,13 @@ TEST(ReimportE2E, MergedSpokeLosingItsPvcSubinterfaceLeavesNoRowOfThePvc) {
     gone.replace(gone.find("encapsulation frame-relay"), 25, "encapsulation ppp");
     std::string renamed = spoke;
     renamed.replace(renamed.find("Serial0/0.1 point"), 11, "Serial0/0.5");
+    std::string maps = spoke;
+    maps.replace(maps.find(" frame-relay interface-dlci 201"), 0, " frame-relay map ip 10.20.0.1 201 broadcast\n");
     struct Case {
         const char *name;
         const std::string &spoke1;
-        bool same_as_full; /* the merged project is the one a full import of the same files gives */
-    } cases[] = {{"unchanged", spoke, true}, {"subinterface gone", gone, true}, {"subinterface renamed", renamed, false}};
+    } cases[] = {
+        {"unchanged", spoke}, {"subinterface gone", gone}, {"subinterface renamed", renamed}, {"spoke maps the hub", maps}};
     for (const std::string mesh : {"--option create_pvc=on", "--option create_pvc=off"}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(mesh + " " + c.name);
@@ -559,7 +563,6 @@ TEST(ReimportE2E, MergedSpokeLosingItsPvcSubinterfaceLeavesNoRowOfThePvc) {
             ASSERT_TRUE(rows_of_missing_pvcs(full).empty());
             const json merged = work.import(work.configs("one", {{"fr-spoke1.cfg", c.spoke1}}), "--mode merge " + mesh);
             EXPECT_EQ(rows_of_missing_pvcs(merged), std::vector<std::string>{}) << merged["links"].dump();
-            if (!c.same_as_full) continue;
             Work fresh("fresh");
             const json expected =
                 fresh.import(fresh.configs("all", {{"fr-hub.cfg", test_support::read_file(example / "fr-hub.cfg")},

@@ -120,12 +120,15 @@ TEST(IosParse, DeviceAndInterfaces) {
     EXPECT_EQ(cfg.hostname, "edge-1");
     EXPECT_EQ(cfg.domain_name, "lab.local");
     EXPECT_EQ(cfg.os_version, "15.2");
-    // The certificate chain has no place in the model: reported, and each line of it with it.
-    ASSERT_EQ(cfg.issues.size(), 5u) << cfg.issues.back().statement << ": " << cfg.issues.back().reason;
-    EXPECT_EQ(cfg.issues[0].statement + ": " + cfg.issues[0].reason, "crypto pki certificate: crypto statement has no place");
-    for (std::size_t k = 1; k < cfg.issues.size(); ++k) {
+    // A route's name has no place in the model: reported, the route kept. The certificate chain
+    // has no place either: reported, and each line of it with it.
+    ASSERT_EQ(cfg.issues.size(), 6u) << cfg.issues.back().statement << ": " << cfg.issues.back().reason;
+    EXPECT_EQ(cfg.issues[0].statement + ": " + cfg.issues[0].reason,
+              "ip route name: route name not read: the model has no place for it");
+    EXPECT_EQ(cfg.issues[1].statement + ": " + cfg.issues[1].reason, "crypto pki certificate: crypto statement has no place");
+    for (std::size_t k = 2; k < cfg.issues.size(); ++k) {
         EXPECT_EQ(cfg.issues[k].reason, "in a block that is not read");
-        EXPECT_EQ(cfg.issues[k].line, cfg.issues[0].line + static_cast<int32_t>(k));
+        EXPECT_EQ(cfg.issues[k].line, cfg.issues[1].line + static_cast<int32_t>(k - 1));
     }
     // The banner, the certificate and what follows "end" name no interface.
     ASSERT_EQ(cfg.interfaces.size(), 7u);
@@ -221,7 +224,7 @@ TEST(IosParse, RoutingAndStaticRoutes) {
     EXPECT_EQ(cfg.static_routes[0].destination.mask, 0u);
     EXPECT_TRUE(cfg.static_routes[1].discard);
     EXPECT_EQ(cfg.static_routes[1].distance, 250);
-    EXPECT_EQ(cfg.static_routes[1].name, "blackhole");
+    EXPECT_EQ(cfg.static_routes[1].name, ""); /* reported above */
     EXPECT_EQ(cfg.static_routes[2].vrf, "cust");
     EXPECT_EQ(cfg.static_routes[2].interface, "GigabitEthernet0/1.20");
     EXPECT_EQ(cfg.static_routes[2].next_hop, ip("192.168.20.2"));

@@ -404,11 +404,14 @@ TEST_F(BgpProcessBuildTest, IosStaticRouteTagPermanentAndBadTag) {
     auto *r1 = at<RtrT_Static_Route>(desc->static_route_lptr, 1);
     EXPECT_EQ(r1->route_tag, -1);
     EXPECT_EQ(r1->permanent, 1);
-    /* The unreadable tag is a parse issue of its line (posted with the file by the plugin). */
+    /* The route's name has no place (reported, the route kept); the unreadable tag is a parse
+     * issue of its line (posted with the file by the plugin). */
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
-    ASSERT_EQ(cfg.issues.size(), 1u);
-    EXPECT_EQ(cfg.issues[0].line, 4);
-    EXPECT_EQ(cfg.issues[0].reason, "bad tag");
+    ASSERT_EQ(cfg.issues.size(), 2u);
+    EXPECT_EQ(cfg.issues[0].line, 2);
+    EXPECT_EQ(cfg.issues[0].reason, "route name not read: the model has no place for it");
+    EXPECT_EQ(cfg.issues[1].line, 4);
+    EXPECT_EQ(cfg.issues[1].reason, "bad tag");
 }
 
 /* Redistribution into the interior protocols: OSPF with metric and route map, EIGRP (numbered

@@ -136,6 +136,36 @@ TEST_F(PolicyRecordsBuildTest, JunosStaticRoutesNextHopsDiscardAndPreference) {
     EXPECT_STREQ(table->table_name, "CUST.inet.0");
 }
 
+// The options of a route beside its next hop: the interface an IOS or IOS-XR route names with a
+// next-hop address is its "Interface" option (a route through an interface alone names it as its
+// next hop), an IOS-XR metric its metric; no route has a gateway option but a ScreenOS one.
+TEST_F(PolicyRecordsBuildTest, RouteInterfaceAndMetricOptions) {
+    struct Case {
+        const char *name, *text;
+        const char *interface_str; /* nullptr: none */
+        int32_t metric, weight;
+    } cases[] = {
+        {"IOS interface and next hop", "hostname r1\nip route 10.8.0.0 255.255.0.0 Serial0/0 10.1.12.2 20\n", "Serial0/0", 1, 20},
+        {"IOS interface alone", "hostname r2\nip route 10.8.0.0 255.255.0.0 Serial0/0\n", nullptr, 1, 1},
+        {"IOS next hop alone", "hostname r3\nip route 10.8.0.0 255.255.0.0 10.1.12.2\n", nullptr, 1, 1},
+        {"IOS-XR interface, next hop and metric",
+         "hostname x1\nrouter static\n address-family ipv4 unicast\n  10.8.0.0/16 GigabitEthernet0/0/0/1 10.1.12.2 metric 7\n",
+         "GigabitEthernet0/0/0/1", 7, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Router_Desc *desc = make(c.text);
+        ASSERT_NE(desc, nullptr);
+        ASSERT_EQ(prg_list_size(desc->static_route_lptr), 1);
+        const auto *r = at<RtrT_Static_Route>(desc->static_route_lptr, 0);
+        if (c.interface_str == nullptr) EXPECT_EQ(r->interface_str, nullptr);
+        else EXPECT_STREQ(r->interface_str, c.interface_str);
+        EXPECT_EQ(r->gateway_str, nullptr);
+        EXPECT_EQ(r->metric, c.metric);
+        EXPECT_EQ(r->admin_weight, c.weight);
+    }
+}
+
 TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder) {
     RtrT_Router_Desc *desc = make("hostname r1\n"
                                   "ip prefix-list EDGE description customer routes\n"
