@@ -1630,10 +1630,11 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
         bool named = false;
         for (std::size_t i = 0; i < st.nargs(); ++i) named = named || iequals(st.arg(i), "vrf");
         if (!p.frame().vrf.empty() && !named) header.args.append(" vrf ").append(vrf);
-        p.process().settings.push_back(std::move(header));
         /* An interior process's IPv4 family holds the process's own statements, each read on its
-         * own line; the header of a named EIGRP family gives its AS (read with the process). */
-        if (protocol != "bgp" && protocol != "eigrp") ledger::nothing(st.line.number, CarriesNothing::block_open);
+         * own line; the header of a named EIGRP family gives its AS (read with the process), a BGP
+         * family's the family its statements belong to. */
+        if (protocol == "bgp" || protocol == "eigrp") p.process().settings.push_back(std::move(header));
+        else ledger::nothing(st.line.number, CarriesNothing::block_open);
     }
     p.push(Ctx::router, st.line.indent, idx, vrf, true);
     p.frame().family = st.arg(0);
@@ -2402,6 +2403,8 @@ constexpr Row kInterfaceRows[] = {
     {"ip router isis", intf_protocol<3>},
     {"ip passive-interface", intf_protocol<2>},
     {"isis", intf_protocol<1>},
+    {"no isis", intf_protocol<2>},
+    {"no ip ospf", intf_protocol<3>},
     {"standby", intf_protocol<1>},
     {"hsrp", intf_hsrp},
     {"no standby", intf_protocol<2>},

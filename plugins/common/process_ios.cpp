@@ -1148,6 +1148,7 @@ constexpr Row kIsisRows[] = {
     {"domain-password", "", true, isis_password},
     {"spf-interval", "", true, isis_spf_interval},
     {"hostname", "", true, isis_hostname},
+    {"no passive-interface", "", false, no_passive},
     {"no", "", true, isis_no},
     {"max-area-addresses", "", true, number_value<ProcKind::isis_max_areas, 0, 3, 254>},
     {"distance", "", true, isis_distance},
@@ -1157,6 +1158,7 @@ constexpr Row kIsisRows[] = {
     {"is-type", "", true, isis_type},
     {"net", "", true, isis_net},
     {"metric-style", "", true, isis_metric_style},
+    {"distribute-list", "", true, distribute_list},
     {"lsp-gen-interval", "", true, isis_lsp_gen_interval},
     {"lsp-password", "", true, isis_lsp_password},
 };

@@ -399,12 +399,12 @@ const char *isis_number(In &in) {
     return rest_of(in, next);
 }
 
-/* "isis circuit-type level-1|level-1-2|level-2-only". */
+/* "isis circuit-type level-1|level-1-2|level-2-only" ("level-2" in some releases). */
 const char *isis_circuit_type(In &in) {
     IntfProtocol e = isis_entry(IntfProtoValue::circuit_type);
     const std::string_view t = word(in.w, in.at);
     if (iequals(t, "level-1")) e.number = 0;
-    else if (iequals(t, "level-2-only")) e.number = 1;
+    else if (iequals(t, "level-2-only") || iequals(t, "level-2")) e.number = 1;
     else if (iequals(t, "level-1-2")) e.number = 2;
     else return "unreadable IS-IS circuit type";
     put(in.out, e);
@@ -438,6 +438,44 @@ const char *isis_mesh_group(In &in) {
         return "unreadable IS-IS mesh group";
     put(in.out, e);
     return rest_of(in, in.at + 1);
+}
+
+/* "isis enable TAG" (the form of switches' IS-IS): the interface runs the process TAG. */
+const char *isis_enable(In &in) {
+    if (word(in.w, in.at).empty()) return "missing IS-IS process";
+    IntfProtocol e = entry(IntfProtoKind::isis_member);
+    e.name.assign(word(in.w, in.at));
+    put(in.out, std::move(e));
+    return rest_of(in, in.at + 1);
+}
+
+/* "isis passive": the interface's prefixes are advertised, no adjacency is formed on it. */
+const char *isis_passive(In &in) {
+    IntfProtocol e = isis_entry(IntfProtoValue::passive);
+    e.flag = true;
+    put(in.out, e);
+    return rest_of(in, in.at);
+}
+
+/* "[no] isis hello padding [level-1|level-2]": hellos padded to the full MTU (the protocol's
+ * default), or not. */
+const char *isis_hello_padding(In &in) {
+    IntfProtocol e = isis_entry(IntfProtoValue::hello_padding);
+    e.flag = !iequals(word(in.w, 0), "no");
+    const std::size_t next = isis_level_at(in.w, in.at, e);
+    if (next == 0) {
+        in.named = in.w.size();
+        return kUnexpectedWords;
+    }
+    put(in.out, e);
+    return rest_of(in, next);
+}
+
+/* "no isis ..." and "no ip ospf ...": what the model holds without the statement, or a setting it
+ * has no place for; reported by its keyword. */
+const char *negated_other(In &in) {
+    in.named = in.at + 1;
+    return text::kNotModelled;
 }
 
 /* "isis authentication ...", "bfd", "ipv6 ...", "three-way-handshake" ...: no place in the model,
@@ -927,8 +965,15 @@ constexpr Row kRows[] = {
     {"isis tag", isis_number<IntfProtoValue::tag, 1, 2147483647, false, false>},
     {"isis circuit-type", isis_circuit_type},
     {"isis network point-to-point", isis_point_to_point},
+    {"isis point-to-point", isis_point_to_point},
+    {"isis enable", isis_enable},
+    {"isis passive", isis_passive},
     {"isis password", isis_password},
     {"isis mesh-group", isis_mesh_group},
+    {"isis hello padding", isis_hello_padding},
+    {"no isis", negated_other},
+    {"no isis hello padding", isis_hello_padding},
+    {"no ip ospf", negated_other},
     {"standby", standby},
     {"no standby", standby},
     {"hsrp", nxos_hsrp},

@@ -58,7 +58,10 @@ const char *const kIsis = "hostname r1\n"
                           " isis password Both\n"
                           "router isis\n"
                           " net 49.0001.0000.0000.0001.00\n"
-                          " lsp-gen-interval 5 50 200\n";
+                          " lsp-gen-interval 5 50 200\n"
+                          " distribute-list 40 in GigabitEthernet0/0\n"
+                          " distribute-list 41 out\n"
+                          " distribute-list 42 out GigabitEthernet0/0\n";
 
 TEST_F(IgpFormsTest, IosIsisInterfaceValuesAndLspGeneration) {
     RtrT_Router_Desc *d = make(kIsis, "r1.cfg");
@@ -85,12 +88,55 @@ TEST_F(IgpFormsTest, IosIsisInterfaceValuesAndLspGeneration) {
     const auto *isis = at<RtrT_ISIS_Instance>(d->isis_instance_lptr, 0);
     ASSERT_NE(isis, nullptr);
     EXPECT_DOUBLE_EQ(isis->lsp_min_generation_interval, 5.0);
+    /* an inbound filter of the process or of one interface; outbound, of the process only */
+    EXPECT_STREQ(g0->receive_filter_str, "40");
+    EXPECT_EQ(g0->send_filter_str, nullptr);
+    EXPECT_STREQ(isis->send_filter, "41");
+    EXPECT_EQ(isis->receive_filter, nullptr);
+    EXPECT_EQ(messages_naming("outbound filter").size(), 1u);
     /* the waits are reported; no password reaches a message */
     EXPECT_EQ(messages_naming("lsp-gen-interval").size(), 1u);
     for (const std::string &m : messages()) {
         EXPECT_EQ(m.find("Hello"), std::string::npos) << m;
         EXPECT_EQ(m.find("Both"), std::string::npos) << m;
     }
+}
+
+/* "passive-interface default" of an IS-IS process makes its interfaces passive, but for those
+ * a "no passive-interface" names; an interface's own "isis passive" too. */
+TEST_F(IgpFormsTest, IsisPassiveDefaultAndItsExceptions) {
+    RtrT_Router_Desc *d = make("hostname r6\n"
+                               "interface GigabitEthernet0/0\n"
+                               " ip address 10.0.0.1 255.255.255.0\n"
+                               " ip router isis CORE\n"
+                               "interface GigabitEthernet0/1\n"
+                               " ip address 10.0.1.1 255.255.255.0\n"
+                               " ip router isis CORE\n"
+                               "interface Loopback1\n"
+                               " ip address 10.255.0.1 255.255.255.255\n"
+                               " isis enable EDGE\n"
+                               " isis passive\n"
+                               "router isis CORE\n"
+                               " net 49.0001.0000.0000.0006.00\n"
+                               " passive-interface default\n"
+                               " no passive-interface GigabitEthernet0/1\n"
+                               "router isis EDGE\n"
+                               " net 49.0002.0000.0000.0006.00\n",
+                               "r6.cfg");
+    ASSERT_NE(d, nullptr);
+    const struct {
+        const char *name;
+        int32_t passive;
+    } cases[] = {{"GigabitEthernet0/0", 1}, {"GigabitEthernet0/1", 0}, {"Loopback1", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Access(port(d, c.name));
+        ASSERT_NE(isis, nullptr);
+        EXPECT_EQ(isis->active, 1);
+        EXPECT_EQ(isis->passive, c.passive);
+    }
+    EXPECT_STREQ(Rtr_Interface_Settings_ISIS_Access(port(d, "Loopback1"))->process_id_str, "EDGE");
+    EXPECT_TRUE(messages().empty()) << messages()[0];
 }
 
 TEST_F(IgpFormsTest, XrIsisLspPasswordsAndGenerationPerLevel) {

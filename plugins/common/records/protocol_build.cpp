@@ -1254,6 +1254,17 @@ private:
         return tag.empty() ? first : nullptr;
     }
 
+    /* The parsed IS-IS process of a tag (the first without one, as isis_instance_of()); NULL when none. */
+    const RoutingProcess *isis_process_of(std::string_view tag) const {
+        const RoutingProcess *first = nullptr;
+        for (const RoutingProcess &proc : config_.processes) {
+            if (proc.protocol != "isis") continue;
+            if (first == nullptr) first = &proc;
+            if (iequals(proc.id, tag)) return &proc;
+        }
+        return tag.empty() ? first : nullptr;
+    }
+
     RtrT_Interface_ISIS *isis_member(RtrT_Interface *rec, RtrT_ISIS_Instance *instance, std::string_view tag) {
         RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Get(rec);
         if (isis == nullptr) return nullptr;
@@ -1391,6 +1402,18 @@ private:
             else instance->lsp_min_generation_interval = e.seconds[0];
             lsp_gen_level_ = e.number[0];
             break;
+        case ProcKind::distribute_list:
+            /* "distribute-list ACL in [INTERFACE]", "distribute-list ACL out": the process's filter,
+             * or the interface's; IS-IS filters what it sends per process only */
+            if (e.flag && !e.text.empty()) {
+                unreadable(e.key, "an IS-IS interface's outbound filter has no place in the model; not read", e.line);
+                break;
+            }
+            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+                RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Get(rec);
+                return isis == nullptr ? nullptr : out ? &isis->send_filter_str : &isis->receive_filter_str;
+            });
+            break;
         case ProcKind::isis_lsp_password:
             if (e.number[0] != 1) set_text_or_null(&instance->lsp_password_level_1, e.name);
             if (e.number[0] != 0) set_text_or_null(&instance->lsp_password_level_2, e.name);
@@ -1514,6 +1537,9 @@ private:
             break;
         case IntfProtoValue::mesh_group:
             isis->mesh_group = e.number;
+            break;
+        case IntfProtoValue::passive:
+            isis->passive = e.flag ? 1 : 0;
             break;
         case IntfProtoValue::password:
             if (e.level_1) Rtr_Interface_ISIS_Level_Password_Set(isis, 0, e.text.c_str());
@@ -1828,7 +1854,13 @@ private:
         for (const IntfProtocol &e : port.intf->protocol) {
             if (membership) {
                 if (e.kind == IntfProtoKind::ospf_member) ospf_member(port.rec, e.name, e.area, ospf_instance_of(e.name));
-                else if (e.kind == IntfProtoKind::isis_member) isis_member(port.rec, isis_instance_of(e.name), e.name);
+                else if (e.kind == IntfProtoKind::isis_member) {
+                    RtrT_Interface_ISIS *isis = isis_member(port.rec, isis_instance_of(e.name), e.name);
+                    /* "passive-interface default" of the process, but for its "no passive-interface X" */
+                    if (const RoutingProcess *proc = isis_process_of(e.name);
+                        isis != nullptr && proc != nullptr && passive_in(*proc, port.intf->name))
+                        isis->passive = 1;
+                }
                 continue;
             }
             switch (e.kind) {
