@@ -268,28 +268,29 @@ const char *top_router(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "router ospfv3 N" (IOS-XE, IOS-XR, NX-OS): IPv6 routing, which the model has no place for; the
- * block's statements are reported with it. */
-const char *top_router_ospfv3(IosParser &p, const Stmt &st) {
-    add_issue(p.cfg(),
-              text::join(std::span<const std::string_view>(st.words).first(std::min<std::size_t>(st.words.size(), 3)), 0),
-              "OSPFv3 not read: the model has no place for it", st.line.number);
+/* A block the model has no place for: its header reported by its first three words with
+ * `reason`, each line under it with `block_reason` (never a secret: the report masks it). */
+const char *unread_block(IosParser &p, const Stmt &st, const char *reason, const char *block_reason) {
+    const std::span<const std::string_view> words(st.words);
+    add_issue(p.cfg(), text::join(words.first(std::min<std::size_t>(words.size(), 3)), 0), reason, st.line.number);
     p.push(Ctx::unread, st.line.indent);
-    p.frame().unread_reason = "in an OSPFv3 process, which the model has no place for";
+    p.frame().unread_reason = block_reason;
     return nullptr;
 }
 
+/* "router ospfv3 N" (IOS-XE, IOS-XR, NX-OS): IPv6 routing, which the model has no place for; the
+ * block's statements are reported with it. */
+const char *top_router_ospfv3(IosParser &p, const Stmt &st) {
+    return unread_block(p, st, "OSPFv3 not read: the model has no place for it",
+                        "in an OSPFv3 process, which the model has no place for");
+}
+
 /* "key chain NAME" with its "key N", "key-string", lifetimes and algorithms: the model keeps no
- * key chains (an interface's EIGRP authentication names its chain, read with the interface).
- * Reported with each line of the block, never with a key. */
+ * key chains (an interface's EIGRP authentication names its chain, read with the interface). */
 const char *top_key_chain(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing key chain name";
-    add_issue(p.cfg(),
-              text::join(std::span<const std::string_view>(st.words).first(std::min<std::size_t>(st.words.size(), 3)), 0),
-              "key chain not read: the model has no place for it", st.line.number);
-    p.push(Ctx::unread, st.line.indent);
-    p.frame().unread_reason = "in a key chain, which the model has no place for";
-    return nullptr;
+    return unread_block(p, st, "key chain not read: the model has no place for it",
+                        "in a key chain, which the model has no place for");
 }
 
 /* "track N interface X line-protocol|ip routing" (and the other object kinds): kept for the

@@ -125,9 +125,12 @@ const char *ospf_network(In &in) {
     return rest_of(in, next);
 }
 
-/* NX-OS "ip ospf passive-interface": the interface is silent. */
-const char *ospf_passive(In &in) {
-    IntfProtocol e = ospf_entry(IntfProtoValue::passive);
+/* NX-OS "ip ospf passive-interface", the switches' "isis passive": the interface forms no
+ * adjacency (its prefixes are still advertised). */
+template <IntfProtoKind Kind>
+const char *passive(In &in) {
+    IntfProtocol e = entry(Kind);
+    e.value = IntfProtoValue::passive;
     e.flag = true;
     put(in.out, e);
     return rest_of(in, in.at);
@@ -367,6 +370,18 @@ std::size_t isis_level_at(Words w, std::size_t at, IntfProtocol &e) {
     return at + 1;
 }
 
+/* Stores `e` with the levels a trailing "level-1|level-2" at word `at` names (the words after it
+ * are reported); another word there is reported with the statement whole. */
+const char *put_for_levels(In &in, IntfProtocol e, std::size_t at) {
+    const std::size_t next = isis_level_at(in.w, at, e);
+    if (next == 0) {
+        in.named = in.w.size();
+        return kUnexpectedWords;
+    }
+    put(in.out, e);
+    return rest_of(in, next);
+}
+
 IntfProtocol isis_entry(IntfProtoValue value) {
     IntfProtocol e = entry(IntfProtoKind::isis);
     e.value = value;
@@ -390,13 +405,9 @@ const char *isis_number(In &in) {
     if (!parse_int32(word(in.w, in.at), Min, Max, v)) return "unreadable IS-IS interface value";
     if (Seconds) e.seconds = v;
     else e.number = v;
-    const std::size_t next = Levels ? isis_level_at(in.w, in.at + 1, e) : in.at + 1;
-    if (next == 0) {
-        in.named = in.w.size();
-        return kUnexpectedWords;
-    }
+    if (Levels) return put_for_levels(in, e, in.at + 1);
     put(in.out, e);
-    return rest_of(in, next);
+    return rest_of(in, in.at + 1);
 }
 
 /* "isis circuit-type level-1|level-1-2|level-2-only" ("level-2" in some releases). */
@@ -449,26 +460,12 @@ const char *isis_enable(In &in) {
     return rest_of(in, in.at + 1);
 }
 
-/* "isis passive": the interface's prefixes are advertised, no adjacency is formed on it. */
-const char *isis_passive(In &in) {
-    IntfProtocol e = isis_entry(IntfProtoValue::passive);
-    e.flag = true;
-    put(in.out, e);
-    return rest_of(in, in.at);
-}
-
 /* "[no] isis hello padding [level-1|level-2]": hellos padded to the full MTU (the protocol's
  * default), or not. */
 const char *isis_hello_padding(In &in) {
     IntfProtocol e = isis_entry(IntfProtoValue::hello_padding);
     e.flag = !iequals(word(in.w, 0), "no");
-    const std::size_t next = isis_level_at(in.w, in.at, e);
-    if (next == 0) {
-        in.named = in.w.size();
-        return kUnexpectedWords;
-    }
-    put(in.out, e);
-    return rest_of(in, next);
+    return put_for_levels(in, e, in.at);
 }
 
 /* "no isis ..." and "no ip ospf ...": what the model holds without the statement, or a setting it
@@ -924,7 +921,7 @@ constexpr Row kRows[] = {
     {"ip ospf transmit-delay", ospf_seconds<IntfProtoValue::transmit_delay, 0>},
     {"ip ospf demand-circuit", ospf_demand_circuit},
     {"ip ospf network", ospf_network},
-    {"ip ospf passive-interface", ospf_passive},
+    {"ip ospf passive-interface", passive<IntfProtoKind::ospf>},
     {"ip ospf database-filter", ospf_database_filter},
     {"ip router", router_other},
     {"ip router ospf", router_ospf},
@@ -967,7 +964,7 @@ constexpr Row kRows[] = {
     {"isis network point-to-point", isis_point_to_point},
     {"isis point-to-point", isis_point_to_point},
     {"isis enable", isis_enable},
-    {"isis passive", isis_passive},
+    {"isis passive", passive<IntfProtoKind::isis>},
     {"isis password", isis_password},
     {"isis mesh-group", isis_mesh_group},
     {"isis hello padding", isis_hello_padding},
