@@ -1017,6 +1017,35 @@ bool isis_lsp_gen_interval(const Reader &, const Setting &, Words w, ProcStateme
     return true;
 }
 
+/* IS-IS graceful restart: "nsf cisco|ietf"; the IETF restart's "nsf interface timer S" (IOS-XR
+ * "nsf interface-timer S"), IOS-XR "nsf interface-expires N" and "nsf lifetime S". The other
+ * settings ("nsf interval", "nsf interface wait", "nsf t3") have no place in the model. */
+bool isis_nsf(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    const std::string_view what = word(w, 0);
+    if ((iequals(what, "cisco") || iequals(what, "ietf")) && w.size() == 1) {
+        e.kind = ProcKind::isis_nsf;
+        e.number[0] = iequals(what, "ietf") ? 1 : 0;
+        return true;
+    }
+    std::size_t at = 1;
+    if (iequals(what, "interface") && iequals(word(w, 1), "timer")) {
+        e.number[0] = 0;
+        at = 2;
+    } else if (iequals(what, "interface-timer")) e.number[0] = 0;
+    else if (iequals(what, "interface-expires")) e.number[0] = 1;
+    else if (iequals(what, "lifetime")) e.number[0] = 2;
+    else {
+        e.kind = ProcKind::problem;
+        e.reason = text::kNotModelled;
+        e.key = "nsf " + std::string(what);
+        return true;
+    }
+    if (!parse_int32(word(w, at), 1, 3600, e.number[1])) return false;
+    e.kind = ProcKind::isis_nsf_timer;
+    trailing(w, at + 1, e);
+    return true;
+}
+
 /* IOS-XR "lsp-password [hmac-md5|text] [clear|encrypted] PASSWORD [level 1|2] [send-only]
  * [enable-poi]": the password of the LSPs of the level (both without one). A key chain, and the
  * options, have no place in the model. `number[0]` the level (-1 both), `name` the password
@@ -1160,6 +1189,7 @@ constexpr Row kIsisRows[] = {
     {"metric-style", "", true, isis_metric_style},
     {"distribute-list", "", true, distribute_list},
     {"lsp-gen-interval", "", true, isis_lsp_gen_interval},
+    {"nsf", "", true, isis_nsf},
     {"lsp-password", "", true, isis_lsp_password},
 };
 

@@ -108,6 +108,9 @@ enum class ProcKind : uint8_t {
     isis_preference,       /* JunOS "level N preference P": `number[0]` */
     isis_lsp_gen_interval, /* "lsp-gen-interval ...": `number[0]` level (-1 both), `seconds[0]` the interval */
     isis_lsp_password,     /* IOS-XR "lsp-password ... [level N]": `number[0]` level (-1 both), `name` */
+    isis_nsf,              /* "nsf cisco|ietf": `number[0]` 0 Cisco, 1 IETF */
+    isis_nsf_timer,        /* "nsf interface timer S" (IOS-XR "interface-timer"), "nsf interface-expires N",
+                            * "nsf lifetime S": `number[0]` 0, 1, 2, `number[1]` the value */
 };
 
 /* One statement of a routing process. */

@@ -381,6 +381,12 @@ TEST(IgpFormsRead, ProcessStatementsReadOrReportedWithTheirWords) {
         {"router isis", "is-type level-2-only", ProcKind::isis_type, {1, n, n}, -1.0, nullptr, nullptr},
         {"router isis", "is-type everything", ProcKind::problem, {n, n, n}, -1.0, nullptr, "unreadable IS-IS process value"},
         {"router isis", "no hostname dynamic", ProcKind::isis_hostname, {n, n, n}, -1.0, nullptr, nullptr},
+        /* graceful restart: the kind and the IETF restart's timers; the other settings have no place */
+        {"router isis", "nsf ietf", ProcKind::isis_nsf, {1, n, n}, -1.0, nullptr, nullptr},
+        {"router isis", "nsf interface timer 10", ProcKind::isis_nsf_timer, {0, 10, n}, -1.0, nullptr, nullptr},
+        {"router isis CORE", "nsf interface-expires 4", ProcKind::isis_nsf_timer, {1, 4, n}, -1.0, nullptr, nullptr},
+        {"router isis CORE", "nsf lifetime 120", ProcKind::isis_nsf_timer, {2, 120, n}, -1.0, nullptr, nullptr},
+        {"router isis", "nsf interval 5", ProcKind::problem, {n, n, n}, -1.0, nullptr, kNoPlace},
         {"router isis", "no bogus", ProcKind::problem, {n, n, n}, -1.0, nullptr, kNoPlace},
         {"router isis", "hostname foo", ProcKind::problem, {n, n, n}, -1.0, nullptr, "unreadable IS-IS process value"},
     };

@@ -1414,6 +1414,14 @@ private:
                 return isis == nullptr ? nullptr : out ? &isis->send_filter_str : &isis->receive_filter_str;
             });
             break;
+        case ProcKind::isis_nsf:
+            instance->nsf_type = e.number[0];
+            break;
+        case ProcKind::isis_nsf_timer:
+            (e.number[0] == 0   ? instance->nsf_interface_timer
+             : e.number[0] == 1 ? instance->nsf_interface_expires
+                                : instance->nsf_lifetime) = e.number[1];
+            break;
         case ProcKind::isis_lsp_password:
             if (e.number[0] != 1) set_text_or_null(&instance->lsp_password_level_1, e.name);
             if (e.number[0] != 0) set_text_or_null(&instance->lsp_password_level_2, e.name);
