@@ -465,6 +465,29 @@ TEST_F(IgpFormsTest, ScreenosInterfaceOspfValues) {
               "line 11: set interface ethernet0/1 protocol ospf authentication: not read: the model has no place for it\n");
 }
 
+/* A value for a protocol the interface runs no process of, and a process the records cannot
+ * hold, are reported with their lines rather than dropped. */
+TEST_F(IgpFormsTest, ValuesNoProcessTakesAreReported) {
+    RtrT_Router_Desc *d = make("hostname r7\n"                        // 1
+                               "interface GigabitEthernet0/0\n"       // 2
+                               " ip address 10.0.0.1 255.255.255.0\n" // 3
+                               " ip ospf cost 5\n"                    // 4
+                               " no ip split-horizon\n"               // 5
+                               " isis metric 10\n"                    // 6
+                               "router eigrp NAMED\n"                 // 7
+                               " network 10.0.0.0\n",                 // 8
+                               "r7.cfg");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Rtr_Interface_Settings_OSPF_Access(port(d, "GigabitEthernet0/0")), nullptr);
+    std::vector<std::string> lines;
+    for (const std::string &m : messages()) lines.push_back(m.substr(m.find("line ")));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"line 7: router eigrp NAMED: an EIGRP process that names no autonomous system; not read",
+                                        "line 4: ip ospf: the interface runs no OSPF process; not read",
+                                        "line 5: ip split-horizon: the interface runs no RIP process; not read",
+                                        "line 6: isis: the interface runs no IS-IS process; not read"}));
+}
+
 /* ---- line accounting ---- */
 
 /* What became of each line of `text` once parsed and built: 'r' read, 'p' reported, 'n' carries

@@ -693,10 +693,14 @@ private:
         }
     }
 
-    /* "ip ospf ..." values of an OSPF interface ("ip ospf N area A" is a membership). */
-    static void ios_ospf_statement(const Port &port, const IntfProtocol &e) {
+    /* "ip ospf ..." values of an OSPF interface ("ip ospf N area A" is a membership); a value of an
+     * interface that runs no OSPF process is reported. */
+    void ios_ospf_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(port.rec);
-        if (ospf == nullptr || ospf->active != 1) return; /* settings of a protocol the interface does not run */
+        if (ospf == nullptr || ospf->active != 1) {
+            unreadable("ip ospf", "the interface runs no OSPF process; not read", e.line);
+            return;
+        }
         ospf_value(ospf, e);
     }
 
@@ -711,7 +715,10 @@ private:
         const bool numbered = as != 0;
         const int32_t family_as = proc.statements.eigrp_family_as;
         if (!numbered || !proc.vrf.empty()) as = family_as != 0 ? family_as : numbered ? as : 0;
-        if (as == 0) return;
+        if (as == 0) {
+            unreadable("router eigrp " + proc.id, "an EIGRP process that names no autonomous system; not read", proc.line);
+            return;
+        }
         RtrT_EIGRP_Process *process = nullptr;
         for (const EigrpRecord &known : eigrp_records_)
             if (known.id == proc.id) process = known.process;
@@ -1180,9 +1187,13 @@ private:
 
     /* "ip rip send|receive version N..", "ip rip triggered", "ip summary-address rip A M", "[no]
      * ip split-horizon" of a RIP interface. */
-    static void ios_rip_statement(const Port &port, const IntfProtocol &e) {
+    void ios_rip_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec);
-        if (rip == nullptr || rip->active != 1) return;
+        if (rip == nullptr || rip->active != 1) {
+            unreadable(e.kind == IntfProtoKind::rip_no_split ? "ip split-horizon" : "ip rip",
+                       "the interface runs no RIP process; not read", e.line);
+            return;
+        }
         if (e.kind == IntfProtoKind::rip_version) (e.flag ? rip->send_version : rip->receive_version) = e.number;
         else if (e.kind == IntfProtoKind::rip_summary) rip->summarization = 1;
         else if (e.kind == IntfProtoKind::rip_no_split) rip->split_horizon = e.flag ? 1 : 0;
@@ -1191,7 +1202,10 @@ private:
 
     void igrp_process(const RoutingProcess &proc) {
         const int32_t as = proc.statements.as_number;
-        if (as == 0) return;
+        if (as == 0) {
+            unreadable("router igrp " + proc.id, "an IGRP process that names no autonomous system; not read", proc.line);
+            return;
+        }
         RtrT_IGRP_Instance *instance = Rtr_IGRP_Instance_Create();
         instance->as_number = as;
         for (const rtrcfg::Network &net : proc.networks) {
@@ -1493,9 +1507,12 @@ private:
 
     /* "isis metric N [level-1|level-2]", "isis priority N [level]", "isis hello-interval N
      * [level]", "isis circuit-type ...", "isis network point-to-point". */
-    static void ios_isis_statement(const Port &port, const IntfProtocol &e) {
+    void ios_isis_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Access(port.rec);
-        if (isis == nullptr || isis->active != 1) return;
+        if (isis == nullptr || isis->active != 1) {
+            unreadable("isis", "the interface runs no IS-IS process; not read", e.line);
+            return;
+        }
         switch (e.value) {
         case IntfProtoValue::metric:
             if (e.level_1) isis->level[0].metric = e.number;
