@@ -490,7 +490,9 @@ std::string report_words(Words words, std::size_t keep, std::size_t skip = 0) {
         if (!out.empty() && out.size() >= keep) break;
         /* "password 7 TEXT": the digit says how the secret is stored; the secret follows it */
         const bool type_digit = mask_next && w.size() == 1 && w[0] >= '0' && w[0] <= '9';
-        const bool masked = (mask_next && !type_digit) || hashed_secret(w);
+        /* "key chain NAME" names a chain of keys, not a key */
+        const bool chain = iequals(before, "key") && iequals(w, "chain");
+        const bool masked = (mask_next && !type_digit && !chain) || hashed_secret(w);
         mask_next = type_digit || secret_keyword(w) || (iequals(w, "community") && istarts_with(before, "snmp"));
         before = w;
         if (i < skip) continue;

@@ -320,19 +320,39 @@ const char *top_router(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* A block the model has no place for: its header reported by its first three words with
+ * `reason`, each line under it with `block_reason` (never a secret: the report masks it). */
+const char *unread_block(IosParser &p, const Stmt &st, const char *reason, const char *block_reason) {
+    const std::span<const std::string_view> words(st.words);
+    add_issue(p.cfg(), text::join(words.first(std::min<std::size_t>(words.size(), 3)), 0), reason, st.line.number);
+    p.push(Ctx::unread, st.line.indent);
+    p.frame().unread_reason = block_reason;
+    return nullptr;
+}
+
+/* "router ospfv3 N" (IOS-XE, IOS-XR, NX-OS): IPv6 routing, which the model has no place for; the
+ * block's statements are reported with it. */
+const char *top_router_ospfv3(IosParser &p, const Stmt &st) {
+    return unread_block(p, st, "OSPFv3 not read: the model has no place for it",
+                        "in an OSPFv3 process, which the model has no place for");
+}
+
+/* "key chain NAME" with its "key N", "key-string", lifetimes and algorithms: the model keeps no
+ * key chains (an interface's EIGRP authentication names its chain, read with the interface). */
+const char *top_key_chain(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing key chain name";
+    return unread_block(p, st, "key chain not read: the model has no place for it",
+                        "in a key chain, which the model has no place for");
+}
+
 /* "track N interface X line-protocol|ip routing" (and the other object kinds): kept for the
  * records; what is indented under it (delays) is not read. */
 const char *top_track(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing object number";
-    const std::size_t before = p.cfg().track_objects.size();
-    protocol_ios_track(p.cfg().track_objects, st.arg(0), st.rest(1), st.line.number);
-    if (p.cfg().track_objects.size() > before) ledger::stored();
-    else /* "track N ip sla ...", "track N list ...", "track N stub-object" ... */
-        add_issue(p.cfg(), rtrrec::leading_words(Words(st.words), 3), "tracked object not read: the model has no place for it",
-                  st.line.number);
+    const bool kept = protocol_ios_track(p.cfg().track_objects, st.arg(0), st.rest(1), st.line.number);
     p.push(Ctx::unread, st.line.indent);
     p.frame().unread_reason = "tracked object setting not read: the model has no place for it";
-    return nullptr;
+    return kept ? nullptr : "tracked object not read: the model keeps objects that track an interface only";
 }
 
 /* The words of a static route after its next hop, as IOS and NX-OS write them: "DISTANCE",
@@ -1388,16 +1408,33 @@ const char *intf_generic(IosParser &p, const Stmt &st) {
 }
 
 /* Routing-protocol, redundancy and IP-service statements: read into the interface's protocol
- * entries and kept in generic form too. */
+ * entries (the reader stores what it reads and keeps an issue for the rest, which the builder
+ * posts), and kept in generic form too. The generic copy of a statement the protocol reader took
+ * carries no line: its line is the protocol entries' to account for. A statement none of the
+ * reader's forms takes waits for the readers of the interface's other settings. */
 template <std::size_t KeyWords>
 const char *intf_protocol(IosParser &p, const Stmt &st) {
     Setting s = make_setting(st, KeyWords);
-    const std::size_t before = p.intf().protocol.size();
-    protocol_ios_interface(p.intf().protocol, s.key, s.args, s.line);
-    /* Read when the protocol reader made an entry of it (or reported it); else it waits for
-     * the readers of the generic settings. */
-    if (p.intf().protocol.size() == before) ledger::kept(st.line.number);
+    if (protocol_ios_interface(p.intf().protocol, s.key, s.args, s.line)) s.line = 0;
+    else ledger::kept(st.line.number);
     p.intf().settings.push_back(std::move(s));
+    return nullptr;
+}
+
+/* NX-OS "hsrp N [ipv4]": the group's block follows ("ip A", "priority P", "preempt ...", "timers
+ * H D", "authentication ...", "track N decrement D"), read as the IOS "standby N ..." statements;
+ * an IPv6 group has no place in the model. "hsrp version|bfd|delay|use-bia|mac-refresh ..." are
+ * the interface's own. */
+const char *intf_hsrp(IosParser &p, const Stmt &st) {
+    int32_t group = -1;
+    if (!text::parse_int32(st.arg(0), 0, 4095, group)) return intf_protocol<1>(p, st);
+    if (iequals(st.arg(1), "ipv6")) return "IPv6 HSRP group not read: the model has no place for it";
+    if (!st.arg(1).empty() && !iequals(st.arg(1), "ipv4")) return "unexpected words after the HSRP group";
+    const std::vector<std::string_view> words{st.words[0], st.words[1]};
+    protocol_xr_hsrp_group(p.intf().protocol, std::span<const std::string_view>(words), st.line.number, group);
+    const std::size_t idx = p.frame().index;
+    p.push(Ctx::xr_hsrp_group, st.line.indent, idx);
+    p.frame().group = group;
     return nullptr;
 }
 
@@ -1711,7 +1748,8 @@ const char *router_network(IosParser &p, const Stmt &st) {
     std::string_view a = st.arg(0);
     /* IPv6 prefixes of a BGP IPv6 family are not modelled. */
     if (proc.protocol == "bgp" && a.find(':') != std::string_view::npos) return nullptr;
-    /* IOS-XR "network point-to-point" and the like set the OSPF network type. */
+    /* IOS-XR "network point-to-point" and the like set the OSPF network type of the process's
+     * interfaces: the process reader's. */
     if (!a.empty() && (a[0] < '0' || a[0] > '9')) {
         proc.settings.push_back(make_setting(st, 1));
         ledger::kept(st.line.number);
@@ -1746,11 +1784,12 @@ const char *router_network(IosParser &p, const Stmt &st) {
     } else if (iequals(st.arg(i), "area")) {
         if (st.arg(i + 1).empty()) return "missing area";
         if (!text::read_area_id(st.arg(i + 1), net.area)) return "unreadable OSPF area";
+        i += 2;
     } else if (proc.protocol == "ospf") {
         return "missing area";
     }
-    proc.networks.push_back(std::move(net));
-    return nullptr;
+    store_back(proc.networks, std::move(net));
+    return proc.protocol != "bgp" && i < st.nargs() ? "the words after the network not read" : nullptr;
 }
 
 const char *router_neighbor(IosParser &p, const Stmt &st) {
@@ -1761,22 +1800,25 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
     Neighbor &n = p.neighbor(proc, proc_index, peer, p.frame().vrf);
     std::string_view what = st.arg(1);
     if (what.empty()) {
-        /* IOS-XR and NX-OS give the neighbor's settings in a block under it. */
+        /* A neighbour alone (an OSPF or EIGRP static neighbour), or the block of an IOS-XR or
+         * NX-OS neighbour's settings: the neighbour is made. */
+        ledger::stored();
         p.push(Ctx::router, st.line.indent, proc_index, p.frame().vrf, false);
         p.frame().peer = peer;
         return nullptr;
     }
     if (iequals(what, "remote-as")) {
         if (st.arg(2).empty()) return "missing AS number";
-        n.remote_as.assign(st.arg(2));
+        store(n.remote_as, std::string(st.arg(2)));
         n.remote_as_line = st.line.number;
     } else if (iequals(what, "peer-group")) {
-        if (st.arg(2).empty()) n.is_group = true;
-        else n.peer_group.assign(st.arg(2));
+        if (st.arg(2).empty()) store(n.is_group, true);
+        else store(n.peer_group, std::string(st.arg(2)));
     } else if (iequals(what, "update-source")) {
-        n.update_source = canonical_intf_name(st.arg(2), Vendor::cisco);
+        if (st.arg(2).empty()) return "missing interface";
+        store(n.update_source, canonical_intf_name(st.arg(2), Vendor::cisco));
     } else if (iequals(what, "description")) {
-        n.description.assign(st.rest(2));
+        store(n.description, std::string(st.rest(2)));
     } else if (p.frame().address_family && !p.frame().family.empty()) {
         std::string family(p.frame().family);
         family.append(" ").append(p.frame().family_type.empty() ? std::string_view("unicast") : p.frame().family_type);
@@ -1845,7 +1887,7 @@ const char *router_router_id(IosParser &p, const Stmt &st) {
     const std::string_view id = st.arg(0);
     uint32_t v = 0;
     if (parse_ipv4(id, v)) {
-        p.process().router_id = v;
+        store(p.process().router_id, v);
         /* "bgp router-id A alt bgp router-id B": B is the second routing module's. */
         const std::size_t alt = alt_at(st);
         if (alt == std::string_view::npos) return nullptr;
@@ -1858,20 +1900,22 @@ const char *router_router_id(IosParser &p, const Stmt &st) {
         return nullptr;
     }
     if (id.empty()) return "missing router ID";
-    if (iequals(id, "auto-assign") || (iequals(id, "vrf") && iequals(st.arg(1), "auto-assign"))) return nullptr;
+    if (iequals(id, "auto-assign") || (iequals(id, "vrf") && iequals(st.arg(1), "auto-assign")))
+        return "an automatically chosen router ID is what a process has without one; nothing to read";
     if (iequals(id, "interface") && !st.arg(1).empty()) return "router ID taken from an interface not read";
     return "bad router ID";
 }
 
-const char *router_passive_default(IosParser &p, const Stmt &) {
-    p.process().passive_default = true;
+const char *router_passive_default(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
+    store(p.process().passive_default, true);
     return nullptr;
 }
 
 const char *router_passive(IosParser &p, const Stmt &st) {
     if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     if (st.arg(0).empty()) return "missing interface";
-    p.process().passive_interfaces.push_back(intf_name_arg(st, 0));
+    store_back(p.process().passive_interfaces, intf_name_arg(st, 0));
     return nullptr;
 }
 
@@ -1904,7 +1948,8 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
     }
     if (p.frame().pintf != SIZE_MAX) {
         /* "address-family ipv4 unicast" inside an IOS-XR IS-IS interface block: the interface's
-         * values for that family ("metric N" ...) follow. */
+         * values for that family ("metric N" ...) follow, each read on its own line. */
+        ledger::nothing(st.line.number, CarriesNothing::block_open);
         Frame inner = p.frame();
         p.push(Ctx::router, st.line.indent, inner.index, inner.vrf, true);
         p.frame().pintf = inner.pintf;
@@ -1931,6 +1976,7 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
          * EIGRP family keeps its header, which may give its AS ("autonomous-system N"). */
         const std::string id = p.process().id;
         idx = p.process_index(protocol, id, vrf, st.line.number);
+        ledger::stored(); /* the VRF's instance */
         if (protocol == "eigrp") p.cfg().processes[idx].settings.push_back(make_setting(st, 1));
     } else {
         Setting header = make_setting(st, 1);
@@ -1938,7 +1984,11 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
         bool named = false;
         for (std::size_t i = 0; i < st.nargs(); ++i) named = named || iequals(st.arg(i), "vrf");
         if (!p.frame().vrf.empty() && !named) header.args.append(" vrf ").append(vrf);
-        p.process().settings.push_back(std::move(header));
+        /* An interior process's IPv4 family holds the process's own statements, each read on its
+         * own line; the header of a named EIGRP family gives its AS (read with the process), a BGP
+         * family's the family its statements belong to. */
+        if (protocol == "bgp" || protocol == "eigrp") p.process().settings.push_back(std::move(header));
+        else ledger::nothing(st.line.number, CarriesNothing::block_open);
     }
     p.push(Ctx::router, st.line.indent, idx, vrf, true);
     p.frame().family = st.arg(0);
@@ -1949,8 +1999,10 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
 /* "topology base" of a named-mode EIGRP address family: the statements under it (redistribute,
  * maximum-paths, variance ...) are the family's own. */
 const char *router_topology(IosParser &p, const Stmt &st) {
+    if (!iequals(st.arg(0), "base") || st.nargs() != 1)
+        return "a routing topology other than the base one has no place in the model";
+    ledger::nothing(st.line.number, CarriesNothing::block_open);
     Frame inner = p.frame();
-    p.process().settings.push_back(make_setting(st, 1));
     p.push(Ctx::router, st.line.indent, inner.index, inner.vrf, inner.address_family);
     p.frame().family = inner.family;
     p.frame().family_type = inner.family_type;
@@ -1969,7 +2021,7 @@ const char *router_af_interface(IosParser &p, const Stmt &st) {
     else pi.name = intf_name_arg(st, 0);
     pi.line = st.line.number;
     const std::size_t idx = p.frame().index;
-    p.process().interfaces.push_back(std::move(pi));
+    store_back(p.process().interfaces, std::move(pi));
     const std::size_t at = p.process().interfaces.size() - 1;
     p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
     p.frame().pintf = at;
@@ -1982,7 +2034,17 @@ const char *router_af_interface(IosParser &p, const Stmt &st) {
 const char *router_vrf(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing VRF name";
     std::size_t idx = p.frame().index;
-    p.process().settings.push_back(make_setting(st, 1));
+    const std::string protocol = p.process().protocol;
+    if (protocol != "bgp") {
+        /* An interior process's VRF is an instance of its own (the OSPF, IS-IS or RIP process of
+         * the VRF), with its own areas, interfaces and settings. */
+        if (st.nargs() != 1) return "unexpected words after the VRF name";
+        const std::string id = p.process().id;
+        idx = p.process_index(protocol, id, st.arg(0), st.line.number);
+        ledger::stored();
+    } else {
+        p.process().settings.push_back(make_setting(st, 1));
+    }
     p.push(Ctx::router, st.line.indent, idx, st.arg(0), false);
     return nullptr;
 }
@@ -2010,7 +2072,9 @@ const char *router_area(IosParser &p, const Stmt &st) {
 const char *router_interface(IosParser &p, const Stmt &st) {
     const AreaId area = p.frame().area;
     const bool isis = p.process().protocol == "isis" && p.frame().pintf == SIZE_MAX;
-    if (!area.set && !isis) {
+    /* IOS-XR "interface X" under "router rip": RIP runs on the interface */
+    const bool rip = p.process().protocol == "rip" && p.frame().pintf == SIZE_MAX;
+    if (!area.set && !isis && !rip) {
         p.process().settings.push_back(make_setting(st, 1));
         ledger::kept(st.line.number);
         return nullptr;
@@ -2019,33 +2083,49 @@ const char *router_interface(IosParser &p, const Stmt &st) {
     ProcessInterface pi;
     pi.name = intf_name_arg(st, 0);
     pi.area = area;
+    pi.line = st.line.number;
     const std::size_t idx = p.frame().index;
-    p.process().interfaces.push_back(std::move(pi));
+    store_back(p.process().interfaces, std::move(pi));
     const std::size_t at = p.process().interfaces.size() - 1;
     p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
     p.frame().pintf = at;
     return nullptr;
 }
 
-/* A statement of an IOS-XR OSPF or IS-IS interface block. */
+/* A statement of an IOS-XR OSPF, IS-IS or RIP interface block, or of a named-mode EIGRP
+ * "af-interface" block. */
 const char *process_interface_statement(IosParser &p, const Stmt &st) {
-    ProcessInterface &pi = p.process().interfaces[p.frame().pintf];
-    if (p.process().protocol == "eigrp") {
-        const std::span<const std::string_view> w(st.words);
+    RoutingProcess &proc = p.process();
+    ProcessInterface &pi = proc.interfaces[p.frame().pintf];
+    const std::span<const std::string_view> w(st.words);
+    if (proc.protocol == "eigrp") {
         std::size_t keywords = 0;
         if (const char *reason = protocol_ios_eigrp_af_interface(pi.protocol, w, keywords))
             add_issue(p.cfg(), text::join(w.first(std::min(keywords, w.size())), 0), reason, st.line.number);
         return nullptr;
     }
-    Setting s = make_setting(st, 1);
-    if (iequals(s.key, "passive")) pi.passive = !iequals(st.arg(0), "disable");
-    if (p.process().protocol == "isis") {
-        if (iequals(s.key, "passive")) return nullptr;
-        return protocol_xr_isis_interface(pi.protocol, p.frame().address_family, std::span<const std::string_view>(st.words));
+    /* "passive [enable|disable]" (OSPF, IS-IS), "passive-interface" (RIP): the interface is silent */
+    if (iequals(w[0], "passive") || (proc.protocol == "rip" && iequals(w[0], "passive-interface"))) {
+        const std::string_view how = st.arg(0);
+        if (st.nargs() > 1 || (!how.empty() && !iequals(how, "enable") && !iequals(how, "disable")))
+            return "unreadable passive setting";
+        store(pi.passive, !iequals(how, "disable"));
+        return nullptr;
     }
-    const std::size_t before = pi.protocol.size();
-    protocol_ios_process_interface(pi.protocol, s.key, s.args);
-    if (pi.protocol.size() == before && !iequals(s.key, "passive")) ledger::kept(st.line.number);
+    if (proc.protocol == "isis")
+        return protocol_xr_isis_interface(pi.protocol, p.frame().address_family, std::span<const std::string_view>(st.words));
+    Setting s = make_setting(st, 1);
+    if (proc.protocol == "rip" && iequals(s.key, "route-policy")) {
+        /* the instance keeps one inbound and one outbound policy for all its interfaces: the
+         * process reader's */
+        proc.settings.push_back(std::move(s));
+        ledger::kept(st.line.number);
+        return nullptr;
+    }
+    if (proc.protocol == "ospf" && protocol_ios_process_interface(pi.protocol, s.key, s.args, st.line.number)) return nullptr;
+    /* no place in the model ("mtu-ignore", "bfd ...", "authentication", RIP "metric-offset" ...):
+     * reported with the process */
+    ledger::kept(st.line.number);
     pi.settings.push_back(std::move(s));
     return nullptr;
 }
@@ -2504,6 +2584,8 @@ constexpr Row kTopRows[] = {
     {"redundancy", top_redundancy},
     {"router hsrp", top_router_hsrp},
     {"router static", top_router_static},
+    {"router ospfv3", top_router_ospfv3},
+    {"key chain", top_key_chain},
     {"router pim", top_xr_multicast},
     {"router igmp", top_xr_multicast},
     {"multicast-routing", top_xr_multicast},
@@ -2719,9 +2801,14 @@ constexpr Row kInterfaceRows[] = {
     {"ip authentication", intf_protocol<2>},
     {"ip split-horizon", intf_protocol<2>},
     {"no ip split-horizon", intf_protocol<3>},
+    {"ip router", intf_protocol<2>},
     {"ip router isis", intf_protocol<3>},
+    {"ip passive-interface", intf_protocol<2>},
     {"isis", intf_protocol<1>},
+    {"no isis", intf_protocol<2>},
+    {"no ip ospf", intf_protocol<3>},
     {"standby", intf_protocol<1>},
+    {"hsrp", intf_hsrp},
     {"no standby", intf_protocol<2>},
     {"vrrp", intf_protocol<1>},
     {"no vrrp", intf_protocol<2>},

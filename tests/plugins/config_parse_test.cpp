@@ -281,8 +281,11 @@ TEST(IosParse, RouterIdForms) {
         {"router ospf 1", "router-id 10.0.0", std::nullopt, "bad router ID"},
         {"router ospf 1", "router-id", std::nullopt, "missing router ID"},
         {"router bgp 65001", "bgp router-id 10.0.0.2", ip("10.0.0.2"), nullptr},
-        {"router bgp 65001", "bgp router-id vrf auto-assign", std::nullopt, nullptr},
-        {"router bgp 65001\n address-family ipv4 vrf c", " bgp router-id auto-assign", std::nullopt, nullptr},
+        /* the automatic choice is what a process does without a router ID: reported, nothing read */
+        {"router bgp 65001", "bgp router-id vrf auto-assign", std::nullopt,
+         "an automatically chosen router ID is what a process has without one; nothing to read"},
+        {"router bgp 65001\n address-family ipv4 vrf c", " bgp router-id auto-assign", std::nullopt,
+         "an automatically chosen router ID is what a process has without one; nothing to read"},
         {"router bgp 65001", "bgp router-id interface Loopback0", std::nullopt, "router ID taken from an interface not read"},
         {"router bgp 65001", "bgp router-id Loopback0", std::nullopt, "bad router ID"},
         {"router eigrp 10", "eigrp router-id 10.0.0.3", ip("10.0.0.3"), nullptr},

@@ -205,10 +205,10 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          " service-policy input CP\n"
          "router ospf 1\n"
          " network 10.0.0.0 0.0.0.255 area 0\n"
-         " frobnicate yes\n" /* a process setting no row takes: reported when built */
+         " frobnicate yes\n" /* a process setting no row takes: left to the builder, which reports it */
          "!\n"
          "end",
-         "nnrnnnprrp-pprrrnn"},
+         "nnrnnnprrp-pprr-nn"},
         {"IOS: a kept block read by its reader",
          "hostname r2\n"
          "line vty 0 4\n"

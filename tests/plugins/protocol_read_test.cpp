@@ -56,7 +56,6 @@ TEST(ProtocolRead, IosStatementsReadIntoOneEntryEach) {
         {"vrrp", "5 timers advertise msec 500", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::advertise, 5, -1, -1, 0.5},
         {"vrrp", "5 track 9 decrement 30", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::track_object, 5, 9, 30, -1.0},
         {"no vrrp", "5 shutdown", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::no_shutdown, 5, -1, -1, -1.0},
-        {"vrrp", "5 bogus", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::touch, 5, -1, -1, -1.0},
         {"no ip redirects", "", IntfProtoKind::ip_service, IntfProtoValue::redirects, GroupValue::touch, 0, -1, -1, -1.0},
     };
     for (const Case &c : cases) {
@@ -74,23 +73,31 @@ TEST(ProtocolRead, IosStatementsReadIntoOneEntryEach) {
     }
 }
 
-TEST(ProtocolRead, IosFormsThatSetNothingGiveNoEntry) {
+/* A form of these statements that sets nothing gives its report alone (no group, no value); a
+ * statement none of the reader's forms takes gives nothing and is left to the other readers. */
+TEST(ProtocolRead, IosFormsThatSetNothingGiveTheirReportAlone) {
     for (const auto &[key, args] : std::vector<std::pair<const char *, const char *>>{
              {"ip ospf", "cost 0"},             /* out of range */
              {"ip hello-interval", "rip 10 5"}, /* not EIGRP */
              {"ip rip", "receive version 3"},   /* no version read */
              {"standby", "7"},                  /* a group number alone */
              {"vrrp", "256 priority 10"},       /* no such group */
+             {"vrrp", "5 bogus"},               /* no place: the group is not made of it */
              {"ip access-group", "101 both"},   /* no direction */
-             {"ip proxy-arp", ""},              /* not read here */
          }) {
         SCOPED_TRACE(std::string(key) + " " + args);
-        EXPECT_TRUE(ios(key, args).empty());
+        const std::vector<IntfProtocol> out = ios(key, args);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
+        EXPECT_NE(out[0].issue.reason, nullptr);
     }
+    std::vector<IntfProtocol> out;
+    EXPECT_FALSE(rtrcfg::protocol_ios_interface(out, "ip proxy-arp", "", 1)); /* not read here */
+    EXPECT_TRUE(out.empty());
 }
 
-/* An HSRP statement that sets nothing the model holds still makes its group, and is reported by
- * its keywords: an unreadable value, a form without a place (the MD5 key never in the report). */
+/* An HSRP statement that sets nothing the model holds makes no group, and is reported by its
+ * keywords: an unreadable value, a form without a place (the MD5 key never in the report). */
 TEST(ProtocolRead, IosHsrpStatementsWithoutAPlaceAreReported) {
     const struct {
         const char *args;
@@ -104,13 +111,10 @@ TEST(ProtocolRead, IosHsrpStatementsWithoutAPlaceAreReported) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args);
         const std::vector<IntfProtocol> out = ios("standby", c.args);
-        ASSERT_EQ(out.size(), 2u);
+        ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
         EXPECT_EQ(out[0].issue.key, c.key);
         EXPECT_STREQ(out[0].issue.reason, c.reason);
-        EXPECT_EQ(out[1].kind, IntfProtoKind::hsrp);
-        EXPECT_EQ(out[1].group_value, GroupValue::touch);
-        EXPECT_TRUE(out[1].text.empty());
     }
 }
 
