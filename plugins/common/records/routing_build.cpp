@@ -129,6 +129,9 @@ private:
     }
 
     void issue(std::string_view statement, const char *reason, int32_t line) {
+        if (reason != nullptr) rtrcfg::text::add_issue(report.add_to(), statement, reason, line);
+    }
+    void issue(std::string_view statement, const std::string &reason, int32_t line) {
         rtrcfg::text::add_issue(report.add_to(), statement, reason, line);
     }
 
@@ -168,43 +171,69 @@ private:
         return af;
     }
 
-    /* The process's own statements: router-wide ones into the instance, per-family ones into
-     * IPv4 unicast (at the process level) or the family of their "address-family" block. */
+    /* The process's own statements: router-wide ones into the instance (of the VRF of an IOS-XR
+     * or NX-OS "vrf V" block), per-family ones into IPv4 unicast (at the process level) or the
+     * family of their "address-family" block. The route filters of redistributed sources come
+     * last, once every "redistribute" is in. Every statement not applied whole is reported. */
     void process_statements(const RoutingProcess &proc, RtrT_BGP_Global_Props *gp) {
-        const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
+        std::vector<const rtrcfg::BgpProcessStatement *> filters;
         for (const rtrcfg::BgpProcessStatement &st : proc.bgp.statements) {
             if (st.kind == rtrcfg::BgpProcessKind::family_block) {
-                /* Every IPv4 and VPNv4 family block is a family of the process, statements or not. */
+                /* Every IPv4, VPNv4, L2VPN and NSAP family block is a family of the process,
+                 * statements or not. */
                 if (st.af != 0) address_family(st.vrf, st.af, st.af_type);
+                else issue(st.keys, "address family not read", st.line);
                 continue;
             }
-            const char *reason = nullptr;
-            PeerResult r = PeerResult::unknown;
-            if (!st.in_family) {
-                r = bgp_global_apply(gp, st);
-                if (r == PeerResult::bad) reason = st.issue;
-                if (r == PeerResult::unknown && !junos && bgp_family_kind(st.kind))
-                    if (RtrT_BGP_Address_Family *af = address_family(proc.vrf))
-                        r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
-            } else {
-                if (bgp_family_kind(st.kind))
-                    if (RtrT_BGP_Address_Family *af = address_family(st.vrf, st.af, st.af_type))
-                        r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
-                /* A VRF family's router-wide statements are the VRF's own. The main IPv4
-                 * family's "default-metric" and "bgp redistribute-internal" are the
-                 * process's: one default metric serves the redistribution of every family. */
-                const bool main_wide = st.vrf.empty() && st.af == 1 &&
-                                       (st.kind == rtrcfg::BgpProcessKind::default_metric ||
-                                        st.kind == rtrcfg::BgpProcessKind::redistribute_internal);
-                if (r == PeerResult::unknown && (!st.vrf.empty() || main_wide)) {
-                    r = bgp_global_apply(main_wide ? gp : global_props(st.vrf), st);
-                    if (r == PeerResult::bad) reason = st.issue;
-                }
+            if (st.kind == rtrcfg::BgpProcessKind::route_filter && st.issue == nullptr) {
+                filters.push_back(&st);
+                continue;
             }
-            if (r == PeerResult::bad) issue(st.keys, reason, st.line);
-            else if (r == PeerResult::unknown && st.kind == rtrcfg::BgpProcessKind::none && st.issue != nullptr)
-                issue(st.keys, st.issue, st.line); /* a statement the model has no place for */
+            process_statement(proc, gp, st);
         }
+        for (const rtrcfg::BgpProcessStatement *st : filters) {
+            RtrT_BGP_Address_Family *af = st->in_family ? address_family(st->vrf, st->af, st->af_type)
+                                                        : address_family(st->vrf.empty() ? proc.vrf : st->vrf);
+            RtrT_BGP_Global_AF_Properties *gaf = af != nullptr ? af->global_af_props_ptr : nullptr;
+            const char *why = gaf == nullptr || gaf->redist_ptr == nullptr
+                                  ? "not read: the process redistributes nothing from that source to filter"
+                                  : redistribute_filter(gaf->redist_ptr, st->redistribute, st->name);
+            if (why != nullptr) issue(st->keys, why, st->line);
+        }
+    }
+
+    /* One process statement into its instance or family; reported when it is not applied whole. */
+    void process_statement(const RoutingProcess &proc, RtrT_BGP_Global_Props *gp, const rtrcfg::BgpProcessStatement &st) {
+        using rtrcfg::BgpProcessKind;
+        const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
+        const char *reason = nullptr;
+        PeerResult r = PeerResult::unknown;
+        if (!st.in_family) {
+            /* A statement of a "vrf V" block is the VRF's own. */
+            const std::string &vrf = st.vrf.empty() ? proc.vrf : st.vrf;
+            r = bgp_global_apply(st.vrf.empty() ? gp : global_props(st.vrf), st);
+            if (r == PeerResult::bad) reason = st.issue;
+            if (r == PeerResult::unknown && !junos && bgp_family_kind(st.kind))
+                if (RtrT_BGP_Address_Family *af = address_family(vrf))
+                    r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
+        } else {
+            if (bgp_family_kind(st.kind) || st.kind == BgpProcessKind::scan_time)
+                if (RtrT_BGP_Address_Family *af = address_family(st.vrf, st.af, st.af_type))
+                    r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
+            /* A VRF family's router-wide statements are the VRF's own. The main IPv4 unicast
+             * family's are the process's: a statement outside any family block means that
+             * family. */
+            const bool main_family = st.vrf.empty() && st.af == 1 && st.af_type == 2;
+            if (r == PeerResult::unknown && (!st.vrf.empty() || main_family)) {
+                r = bgp_global_apply(main_family ? gp : global_props(st.vrf), st);
+                if (r == PeerResult::bad) reason = st.issue;
+            }
+        }
+        if (r == PeerResult::bad) issue(st.keys, reason, st.line);
+        else if (r == PeerResult::unknown && st.issue != nullptr) issue(st.keys, st.issue, st.line);
+        else if (r == PeerResult::unknown && st.kind != BgpProcessKind::none)
+            issue(st.keys, "not read: the model has no place for it in this address family", st.line);
+        else if (r == PeerResult::taken && !st.partial.empty()) issue(st.keys, st.partial, st.line);
     }
 
     void network(const std::string &vrf, const rtrcfg::Network &net) {
@@ -220,7 +249,8 @@ private:
         if (rec == nullptr) return;
         rec->network = net.prefix.value;
         rec->mask = mask;
-        if (!net.route_map.empty()) rec->route_map_ptr = maps_.get(net.route_map);
+        if (!net.route_map.empty())
+            rec->route_map_ptr = net.route_policy ? maps_.reference(net.route_map) : maps_.get(net.route_map);
         prg_list_insert(gaf->network_lptr, rec, PRGC_LISTPOS_TAIL);
     }
 
@@ -496,7 +526,11 @@ private:
                 if (report_bad) issue(who + s.what, rtrcfg::text::kNotModelled, s.line);
                 continue;
             }
-            if (bgp_peer_apply(peer, s) == PeerResult::bad && report_bad) issue(who + s.what, "value cannot be read", s.line);
+            const PeerResult r = bgp_peer_apply(peer, s);
+            if (!report_bad) continue;
+            if (r == PeerResult::bad) issue(who + s.what, "value cannot be read", s.line);
+            else if (r == PeerResult::unknown) issue(who + s.what, "not read: the model has no place for it here", s.line);
+            else if (!s.partial.empty()) issue(who + s.what, s.partial, s.line);
         }
     }
 
