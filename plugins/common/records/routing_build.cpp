@@ -88,11 +88,12 @@ public:
             for (const Neighbor &n : proc.neighbors)
                 if (n.is_group && n.template_kind == 0) {
                     groups.emplace(n.peer, &n);
-                    neighbor_group(n);
+                    neighbor_group(n, proc.vrf);
                 }
             for (const Neighbor &n : proc.neighbors)
                 if (!n.is_group && n.is_address && n.template_kind == 0)
                     neighbor(n, find_group(groups, n.peer_group), templates, proc.vrf);
+                else if (!n.is_group && n.template_kind == 0) peer_not_held(n);
             top_ = nullptr;
         }
         /* JunOS aggregate routes: the IPv4 unicast family of their instance. */
@@ -252,6 +253,17 @@ private:
         if (!net.route_map.empty())
             rec->route_map_ptr = net.route_policy ? maps_.reference(net.route_map) : maps_.get(net.route_map);
         prg_list_insert(gaf->network_lptr, rec, PRGC_LISTPOS_TAIL);
+    }
+
+    /* A neighbour named by neither an IPv4 address nor a group (an IPv6 neighbour, or the name of
+     * a peer group the file does not define): each of its statements is reported. */
+    void peer_not_held(const Neighbor &n) {
+        const char *why = n.peer.find(':') != std::string::npos ? "not read: an IPv6 neighbour has no place in the model"
+                                                                : "not read: no peer group of that name is defined";
+        const std::string who = "neighbor " + n.peer;
+        if (n.remote_as_line > 0) issue(who, why, n.remote_as_line);
+        for (const rtrcfg::Setting &s : n.settings) issue(who, why, s.line);
+        for (const rtrcfg::Setting &s : n.family_settings) issue(who, why, s.line);
     }
 
     /* The session template a neighbour or template inherits ("inherit peer-session T"), or NULL. */
@@ -661,9 +673,12 @@ private:
             if (RtrT_BGP_AF_Properties *f = family_of_key(peer, use.key)) names_add(f->use_lptr, {use.args});
     }
 
-    /* A peer group (IOS) or group (JunOS) as a neighbour group with its session settings. */
-    void neighbor_group(const Neighbor &g) {
-        if (!group_names_.insert(g.peer).second) return;
+    /* A peer group (IOS) or group (JunOS) as a neighbour group with its session settings; a
+     * group of the same name in another routing instance (VRF) is a group of its own. */
+    void neighbor_group(const Neighbor &g, const std::string &proc_vrf) {
+        std::string key = g.vrf.empty() ? proc_vrf : g.vrf;
+        key.append(1, '\0').append(g.peer);
+        if (!group_names_.insert(std::move(key)).second) return;
         RtrT_BGP_Groups *groups_rec = groups();
         if (groups_rec == nullptr) return;
         if (groups_rec->neighbor_group_lptr == nullptr) groups_rec->neighbor_group_lptr = prg_list_create();
