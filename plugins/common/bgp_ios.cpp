@@ -627,6 +627,11 @@ void process_statements_read(RoutingProcess &proc) {
         w.clear();
         text::split_words(whole, w);
         if (w.empty()) continue;
+        if (w.size() == 1 && w[0] == "end") {
+            /* an "end" written inside the block: the end of the configuration mode */
+            ledger::nothing(s.line, CarriesNothing::block_end);
+            continue;
+        }
         if (confederation_block && w.size() == 1 && bgp_as_number_parse(w[0]) > 0) {
             /* a peer of the IOS-XR block form */
             BgpProcessStatement st;
@@ -751,6 +756,13 @@ bool session_read(Words w, BgpPeerStatement &st) {
         st.bad = a2.empty();
         st.name.assign(a2);
         used = 3;
+    } else if (what == "cluster-id") {
+        st.kind = P::cluster_id;
+        uint32_t id = 0;
+        st.bad = !parse_ipv4(a1, id) && !parse_int32(a1, 1, INT32_MAX, st.value);
+        st.value = 0;
+        st.name.assign(a1);
+        used = 2;
     } else {
         return false;
     }

@@ -150,6 +150,7 @@ enum class BgpPeerKind : uint8_t {
     local_as,               /* value */
     advertisement_interval, /* value */
     inherit_session,        /* "inherit peer-session T": `name` */
+    cluster_id,             /* IOS "cluster-id A" of a peer or session template: `name` */
     /* session or family (`family_entry`) */
     send_community, /* value: 1 both, 2 standard, 3 extended */
     route_reflector_client,

@@ -137,6 +137,7 @@ const char *peer_kind_name(BgpPeerKind k) {
                                          "local-as",
                                          "adv-interval",
                                          "inherit-session",
+                                         "cluster-id",
                                          "send-community",
                                          "rr-client",
                                          "next-hop-self",
@@ -210,6 +211,8 @@ TEST(BgpRead, IosPeerStatementsAtSessionAndFamilyLevel) {
         {"", "update-group 4", "-"},
         /* words after the values: what was read is kept, the rest is named for the report */
         {"", "password inheritance-disable", "password-disable"},
+        {"", "cluster-id 10.0.0.9", "cluster-id '10.0.0.9'"},
+        {"", "cluster-id", "cluster-id bad"},
         {"", "timers 10 30 30", "timers =10/30 + minimum hold time not read: the model has no place for it"},
         {"", "local-as 65095 no-prepend replace-as",
          "local-as =65095 + words not read: no-prepend replace-as (the model has no place for them)"},

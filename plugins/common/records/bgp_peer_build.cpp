@@ -80,6 +80,9 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
         set_text(s->cluster_id, st.name);
         s->route_reflector_client = 1;
         break;
+    case BgpPeerKind::cluster_id:
+        set_text(s->cluster_id, st.name);
+        break;
     case BgpPeerKind::authentication_key:
         set_text(s->password, st.name);
         s->password_type = st.value;
