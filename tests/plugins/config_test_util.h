@@ -17,11 +17,9 @@ inline uint32_t ip(const char *text) {
     return v;
 }
 
-/* What the parse of a text makes of its lines, line by line: 'r' read (or taken by a reader whose
- * record builder reports it), 'p' reported by the parse, 'n' carries nothing, '-' unaccounted,
- * ' ' a blank line. */
-inline std::string line_states(std::string_view text) {
-    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+/* What became of each line of `text` by `ledger`: 'r' read (or taken by a reader whose record
+ * builder reports it), 'p' reported, 'n' carries nothing, '-' unaccounted, ' ' a blank line. */
+inline std::string line_states(std::string_view text, const rtrcfg::LineLedger &ledger) {
     std::string out;
     int32_t number = 0;
     std::size_t pos = 0;
@@ -33,7 +31,7 @@ inline std::string line_states(std::string_view text) {
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
             out.push_back(' ');
         } else {
-            switch (cfg.ledger.state(number)) {
+            switch (ledger.state(number)) {
             case rtrcfg::LineState::read:
                 out.push_back('r');
                 break;
@@ -53,5 +51,8 @@ inline std::string line_states(std::string_view text) {
     }
     return out;
 }
+
+/* What the parse of a text makes of its lines, line by line (line_states above). */
+inline std::string line_states(std::string_view text) { return line_states(text, rtrcfg::parse_any(text).ledger); }
 
 #endif

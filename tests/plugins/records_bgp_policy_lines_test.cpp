@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "common/line_ledger.h"
+#include "plugins/config_test_util.h"
 
 namespace {
 
 using BgpPolicyLinesTest = RecordsBuildTest;
 
-/* 'r' read, 'p' reported, 'n' carries nothing, '-' unaccounted, ' ' blank, per line of `text`
- * once its device is built. */
+/* What became of each line of `text` once its device is built (line_states). */
 std::string built_states(std::string_view text) {
     rtrcfg::DeviceConfig config = rtrcfg::parse_any(text);
     rtrcfg::config_complete(config, "r.cfg");
@@ -24,27 +24,12 @@ std::string built_states(std::string_view text) {
         EXPECT_NE(device, nullptr);
         if (device != nullptr) rtrrec::release_device(device);
     }
-    std::string out;
-    int32_t number = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(pos, end - pos);
-        ++number;
-        const rtrcfg::LineState state = config.ledger.state(number);
-        out.push_back(line.find_first_not_of(" \t\r") == std::string_view::npos ? ' '
-                      : state == rtrcfg::LineState::read                        ? 'r'
-                      : state == rtrcfg::LineState::reported                    ? 'p'
-                      : state == rtrcfg::LineState::nothing                     ? 'n'
-                                                                                : '-');
-        if (end == text.size()) break;
-        pos = end + 1;
-    }
-    return out;
+    return line_states(text, config.ledger);
 }
 
 } // namespace
 
+/* Each text ends with a line break: its states end with the blank line after it. */
 TEST_F(BgpPolicyLinesTest, EveryLineReadOrReported) {
     struct Case {
         const char *name;
@@ -77,7 +62,7 @@ TEST_F(BgpPolicyLinesTest, EveryLineReadOrReported) {
          " address-family ipv6\n" /* a family the model does not hold */
          "  neighbor 2001:db8::2 activate\n"
          " exit-address-family\n",
-         "rrrprprrpppprrppprppnppn"},
+         "rrrprprrpppprrppprppnppn "},
         {"IOS-XR neighbour blocks and a VRF block",
          "hostname xr1\n"
          "router bgp 65001\n"
@@ -97,7 +82,7 @@ TEST_F(BgpPolicyLinesTest, EveryLineReadOrReported) {
          "  bgp router-id 10.9.9.9\n" /* a VRF's router ID: no place */
          "  address-family ipv4 unicast\n"
          "   redistribute connected\n",
-         "rrrrrprprrrpprpprr"},
+         "rrrrrprprrrpprpprr "},
         {"route maps and policy lines",
          "hostname r1\n"
          "ip community-list standard CL permit 65001:1\n"
@@ -116,7 +101,7 @@ TEST_F(BgpPolicyLinesTest, EveryLineReadOrReported) {
          " match as-path 20\n"
          " continue\n"
          "route-map RM permit 30\n",
-         "rrrprprpprrrprrrr"},
+         "rrrprprpprrrprrrr "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
