@@ -979,8 +979,9 @@ void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
         if (proc.protocol != "bgp") continue;
         {
             /* "router bgp N": the device's AS (a number the records cannot hold is reported by
-             * the builder). */
-            const ledger::Statement reading(proc.line);
+             * the builder). A JunOS process's line is the first statement that names it, and its
+             * AS comes from the statement that gives it ("local-as", routing-options). */
+            const ledger::Statement reading(junos ? 0 : proc.line);
             const int32_t as = bgp_as_number_parse(proc.id);
             if (as > 0) store(proc.bgp.as_number, as);
             else proc.bgp.as_issue = bgp_as_number_refusal(proc.id);
