@@ -484,8 +484,6 @@ std::vector<std::string_view> route_map_words(const Stmt &st) {
     return out;
 }
 
-/* "match WHAT ARGS" and "set WHAT ARGS", read by the route-map reader's tables: what it read goes
- * to the clause, the reason it could not read the rest is reported. */
 /* The reason a route-map statement was not read whole, reported with its keyword and what it
  * matches or sets ("match community", "set comm-list"). */
 void route_map_report(IosParser &p, const Stmt &st, const char *why) {
@@ -494,6 +492,8 @@ void route_map_report(IosParser &p, const Stmt &st, const char *why) {
     add_issue(p.cfg(), text::join(std::span<const std::string_view>(st.words.data(), n), 0), why, st.line.number);
 }
 
+/* "match WHAT ARGS" and "set WHAT ARGS", read by the route-map reader's tables: what it read goes
+ * to the clause, the reason it could not read the rest is reported. */
 const char *route_map_match(IosParser &p, const Stmt &st) {
     RouteMapMatch m;
     const char *why = route_map_match_read(route_map_words(st), m);
@@ -510,8 +510,8 @@ const char *route_map_set(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "continue [SEQ]": the clause goes on to the next one, or to the clause SEQ (the builder checks
- * that it is the next one). */
+/* "continue [SEQ]": the clause goes on to the next one, or to the clause SEQ (checked against the
+ * map's next clause once the file is read). */
 const char *route_map_continue(IosParser &p, const Stmt &st) {
     RouteMapClause &clause = p.cfg().route_maps[p.frame().index];
     int64_t seq = 0;
@@ -1474,7 +1474,10 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
         if (st.arg(2).empty()) return "missing AS number";
         n.remote_as.assign(st.arg(2));
         n.remote_as_line = st.line.number;
-        if (bgp) ledger::stored(), bgp_remote_as_rest(p, st, 2);
+        if (bgp) {
+            ledger::stored();
+            bgp_remote_as_rest(p, st, 2);
+        }
     } else if (iequals(what, "peer-group")) {
         if (st.arg(2).empty()) n.is_group = true;
         else n.peer_group.assign(st.arg(2));
