@@ -208,7 +208,8 @@ struct Network {
     std::string vrf; /* address family VRF, when inside one */
     Address prefix;  /* mask derived from a wildcard when the statement gives one */
     bool mask_given = false;
-    std::string route_map; /* BGP "network ... route-map R" */
+    std::string route_map;     /* BGP "network ... route-map R" */
+    bool route_policy = false; /* `route_map` names an IOS-XR route policy ("network ... route-policy P") */
 };
 
 /* A neighbor (or peer group) of a routing process. */

@@ -692,7 +692,7 @@ const char *top_route_map(IosParser &p, const Stmt &st) {
         else if (text::parse_int(w, 0, 65535, seq)) clause.sequence = static_cast<int32_t>(seq);
         else return "expected permit, deny or a sequence number";
     }
-    p.cfg().route_maps.push_back(std::move(clause));
+    store_back(p.cfg().route_maps, std::move(clause));
     p.push(Ctx::route_map, st.line.indent, p.cfg().route_maps.size() - 1);
     return nullptr;
 }
@@ -704,28 +704,50 @@ std::vector<std::string_view> route_map_words(const Stmt &st) {
     return out;
 }
 
+/* The reason a route-map statement was not read whole, reported with its keyword and what it
+ * matches or sets ("match community", "set comm-list"). */
+void route_map_report(IosParser &p, const Stmt &st, const char *why) {
+    if (why == nullptr) return;
+    const std::size_t n = std::min<std::size_t>(st.words.size(), 2);
+    add_issue(p.cfg(), text::join(std::span<const std::string_view>(st.words.data(), n), 0), why, st.line.number);
+}
+
 /* "match WHAT ARGS" and "set WHAT ARGS", read by the route-map reader's tables: what it read goes
  * to the clause, the reason it could not read the rest is reported. */
 const char *route_map_match(IosParser &p, const Stmt &st) {
     RouteMapMatch m;
     const char *why = route_map_match_read(route_map_words(st), m);
-    if (m.kind != RouteMapMatch::Kind::none) p.cfg().route_maps[p.frame().index].matches.push_back(std::move(m));
-    return why;
+    if (m.kind != RouteMapMatch::Kind::none) store_back(p.cfg().route_maps[p.frame().index].matches, std::move(m));
+    route_map_report(p, st, why);
+    return nullptr;
 }
 
 const char *route_map_set(IosParser &p, const Stmt &st) {
     RouteMapSet s;
     const char *why = route_map_set_read(route_map_words(st), s);
-    if (s.kind != RouteMapSet::Kind::none) p.cfg().route_maps[p.frame().index].sets.push_back(std::move(s));
-    return why;
-}
-
-const char *route_map_continue(IosParser &p, const Stmt &) {
-    p.cfg().route_maps[p.frame().index].continues = true;
+    if (s.kind != RouteMapSet::Kind::none) store_back(p.cfg().route_maps[p.frame().index].sets, std::move(s));
+    route_map_report(p, st, why);
     return nullptr;
 }
 
-const char *route_map_description(IosParser &, const Stmt &) { return nullptr; }
+/* "continue [SEQ]": the clause goes on to the next one, or to the clause SEQ (checked against the
+ * map's next clause once the file is read). */
+const char *route_map_continue(IosParser &p, const Stmt &st) {
+    RouteMapClause &clause = p.cfg().route_maps[p.frame().index];
+    int64_t seq = 0;
+    if (!st.arg(0).empty() && !text::parse_int(st.arg(0), 0, 65535, seq)) return "expected a sequence number";
+    if (st.nargs() > 1) return "unexpected words after the sequence number";
+    if (!st.arg(0).empty()) clause.continue_to = static_cast<int32_t>(seq);
+    clause.continue_line = st.line.number;
+    store(clause.continues, true);
+    return nullptr;
+}
+
+/* A clause's description: the policy terms have no place for it. */
+const char *route_map_description(IosParser &p, const Stmt &st) {
+    add_issue(p.cfg(), "description", text::kNotModelled, st.line.number);
+    return nullptr;
+}
 
 /* "class-map", "policy-map", "table-map": the block and everything indented under it is kept for
  * the QoS builder, each line with its depth in the block (the frame's index). */
@@ -1746,8 +1768,9 @@ const char *router_network(IosParser &p, const Stmt &st) {
     Network net;
     net.vrf.assign(p.frame().vrf);
     std::string_view a = st.arg(0);
-    /* IPv6 prefixes of a BGP IPv6 family are not modelled. */
-    if (proc.protocol == "bgp" && a.find(':') != std::string_view::npos) return nullptr;
+    /* IPv6 prefixes have no place in the BGP records. */
+    if (proc.protocol == "bgp" && a.find(':') != std::string_view::npos)
+        return "not read: an IPv6 network has no place in the model";
     /* IOS-XR "network point-to-point" and the like set the OSPF network type of the process's
      * interfaces: the process reader's. */
     if (!a.empty() && (a[0] < '0' || a[0] > '9')) {
@@ -1776,11 +1799,21 @@ const char *router_network(IosParser &p, const Stmt &st) {
         ++i;
     }
     if (proc.protocol == "bgp") {
-        for (; i < st.nargs(); ++i)
-            if (iequals(st.arg(i), "route-map")) {
+        /* "network A [mask M] [route-map R]" (IOS-XR "route-policy P"); "backdoor" and the like
+         * have no place: reported with the network read. */
+        std::string unread;
+        for (; i < st.nargs(); ++i) {
+            if (iequals(st.arg(i), "route-map") || iequals(st.arg(i), "route-policy")) {
                 if (st.arg(i + 1).empty()) return "missing route map";
+                net.route_policy = iequals(st.arg(i), "route-policy");
                 net.route_map.assign(st.arg(++i));
+            } else {
+                unread.append(unread.empty() ? "" : " ").append(st.arg(i));
             }
+        }
+        store_back(proc.networks, std::move(net));
+        if (!unread.empty()) add_issue(p.cfg(), "network", "words not read: " + unread, st.line.number);
+        return nullptr;
     } else if (iequals(st.arg(i), "area")) {
         if (st.arg(i + 1).empty()) return "missing area";
         if (!text::read_area_id(st.arg(i + 1), net.area)) return "unreadable OSPF area";
@@ -1792,13 +1825,40 @@ const char *router_network(IosParser &p, const Stmt &st) {
     return proc.protocol != "bgp" && i < st.nargs() ? "the words after the network not read" : nullptr;
 }
 
+/* A BGP peer the records cannot hold: an IPv6 neighbour, or an IOS-XR range of neighbours
+ * ("neighbor 10.0.0.0/24"). The statement is reported (a block of the peer's settings under it
+ * with it); true when it was. */
+bool bgp_peer_not_held(IosParser &p, const Stmt &st, std::string_view peer) {
+    if (p.process().protocol != "bgp") return false;
+    const char *why = peer.find(':') != std::string_view::npos   ? "not read: an IPv6 neighbour has no place in the model"
+                      : peer.find('/') != std::string_view::npos ? "not read: a range of neighbours has no place in the model"
+                                                                 : nullptr;
+    if (why == nullptr) return false;
+    add_issue(p.cfg(), "neighbor " + std::string(peer), why, st.line.number);
+    if (st.arg(1).empty()) {
+        p.push(Ctx::unread, st.line.indent);
+        p.frame().unread_reason = why;
+    }
+    return true;
+}
+
+/* "neighbor PEER remote-as N": words after the AS ("alternate-as A...") are reported. */
+void bgp_remote_as_rest(IosParser &p, const Stmt &st, std::size_t at) {
+    if (st.arg(at + 1).empty()) return;
+    add_issue(p.cfg(), text::join(std::span<const std::string_view>(st.words.data(), st.first_arg + at + 1), 0),
+              "words after the AS number not read: the model has no place for them", st.line.number);
+}
+
 const char *router_neighbor(IosParser &p, const Stmt &st) {
     std::size_t proc_index = p.frame().index;
     RoutingProcess &proc = p.process();
     std::string_view peer = st.arg(0);
     if (peer.empty()) return "missing neighbor";
+    if (bgp_peer_not_held(p, st, peer)) return nullptr;
     Neighbor &n = p.neighbor(proc, proc_index, peer, p.frame().vrf);
     std::string_view what = st.arg(1);
+    /* Only a BGP process reads its neighbours' statements here. */
+    const bool bgp = proc.protocol == "bgp";
     if (what.empty()) {
         /* A neighbour alone (an OSPF or EIGRP static neighbour), or the block of an IOS-XR or
          * NX-OS neighbour's settings: the neighbour is made. */
@@ -1811,13 +1871,21 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
         if (st.arg(2).empty()) return "missing AS number";
         store(n.remote_as, std::string(st.arg(2)));
         n.remote_as_line = st.line.number;
+        if (bgp) {
+            ledger::stored();
+            bgp_remote_as_rest(p, st, 2);
+        }
     } else if (iequals(what, "peer-group")) {
+        /* Groups, update sources and descriptions are a BGP peer's only. */
+        if (!bgp) return text::kNotModelled;
         if (st.arg(2).empty()) store(n.is_group, true);
         else store(n.peer_group, std::string(st.arg(2)));
     } else if (iequals(what, "update-source")) {
+        if (!bgp) return text::kNotModelled;
         if (st.arg(2).empty()) return "missing interface";
         store(n.update_source, canonical_intf_name(st.arg(2), Vendor::cisco));
     } else if (iequals(what, "description")) {
+        if (!bgp) return text::kNotModelled;
         store(n.description, std::string(st.rest(2)));
     } else if (p.frame().address_family && !p.frame().family.empty()) {
         std::string family(p.frame().family);
@@ -1848,7 +1916,7 @@ const char *router_template(IosParser &p, const Stmt &st) {
     Neighbor &t = p.neighbor(proc, idx, key, {});
     t.peer.assign(st.arg(1));
     t.is_address = false;
-    t.template_kind = session ? 1 : 2;
+    store(t.template_kind, static_cast<uint8_t>(session ? 1 : 2));
     const std::size_t tmpl = static_cast<std::size_t>(&t - proc.neighbors.data());
     p.push(Ctx::router, st.line.indent, idx, {}, false);
     p.frame().tmpl = tmpl;
@@ -1865,11 +1933,13 @@ const char *template_statement(IosParser &p, const Stmt &st) {
         if (st.arg(0).empty()) return "missing AS number";
         t.remote_as.assign(st.arg(0));
         t.remote_as_line = st.line.number;
+        ledger::stored();
+        bgp_remote_as_rest(p, st, 0);
     } else if (t.template_kind == 1 && iequals(what, "update-source")) {
         if (st.arg(0).empty()) return "missing interface";
-        t.update_source = intf_name_arg(st, 0);
+        store(t.update_source, intf_name_arg(st, 0));
     } else if (iequals(what, "description")) {
-        t.description.assign(st.rest(0));
+        store(t.description, std::string(st.rest(0)));
     } else if (t.template_kind == 2) {
         t.family_settings.push_back(Setting{"ipv4 unicast", std::string(st.line.body), st.line.number});
         ledger::kept(st.line.number);
@@ -1887,6 +1957,8 @@ const char *router_router_id(IosParser &p, const Stmt &st) {
     const std::string_view id = st.arg(0);
     uint32_t v = 0;
     if (parse_ipv4(id, v)) {
+        if (p.process().protocol == "bgp" && !p.frame().vrf.empty() && p.frame().vrf != p.process().vrf)
+            return "not read: the router ID of a VRF under router bgp has no place in the model";
         store(p.process().router_id, v);
         /* "bgp router-id A alt bgp router-id B": B is the second routing module's. */
         const std::size_t alt = alt_at(st);
@@ -1963,6 +2035,15 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
         p.frame().peer = inner.peer;
         p.frame().family = st.arg(0);
         if (iequals(st.arg(1), "unicast") || iequals(st.arg(1), "multicast")) p.frame().family_type = st.arg(1);
+        /* The block itself turns the family on for the peer (IOS-XR has no "activate"): kept as
+         * the peer's activation of the family, which the BGP reader takes. */
+        std::string_view vrf = inner.vrf;
+        if (!inner.peer.empty() && inner.peer[0] == '\t') vrf = {};
+        Neighbor &n = p.neighbor(p.process(), inner.index, inner.peer, vrf);
+        std::string family = lower(st.arg(0));
+        family.append(" ").append(p.frame().family_type.empty() ? std::string("unicast") : lower(p.frame().family_type));
+        n.family_settings.push_back(Setting{std::move(family), "activate", st.line.number});
+        ledger::kept(st.line.number);
         return nullptr;
     }
     std::string_view vrf = p.frame().vrf;
@@ -2134,7 +2215,7 @@ const char *process_interface_statement(IosParser &p, const Stmt &st) {
 const char *router_neighbor_group(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
     std::size_t idx = p.frame().index;
-    p.neighbor(p.process(), idx, st.arg(0), p.frame().vrf).is_group = true;
+    store(p.neighbor(p.process(), idx, st.arg(0), p.frame().vrf).is_group, true);
     p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
     p.frame().peer = st.arg(0);
     return nullptr;
@@ -2154,7 +2235,7 @@ const char *router_bgp_group(IosParser &p, const Stmt &st) {
     const std::size_t idx = p.frame().index;
     Neighbor &g = p.neighbor(p.process(), idx, key, {});
     g.is_address = false;
-    g.template_kind = af ? 3 : 4;
+    store(g.template_kind, static_cast<uint8_t>(af ? 3 : 4));
     g.remote_as_line = st.line.number;
     p.held_names.push_back(std::move(key));
     p.push(Ctx::router, st.line.indent, idx, {}, af);
@@ -2187,12 +2268,16 @@ const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
         if (st.arg(0).empty()) return "missing AS number";
         n.remote_as.assign(st.arg(0));
         n.remote_as_line = st.line.number;
+        ledger::stored();
+        bgp_remote_as_rest(p, st, 0);
     } else if (iequals(what, "update-source")) {
-        n.update_source = intf_name_arg(st, 0);
+        if (st.arg(0).empty()) return "missing interface";
+        store(n.update_source, intf_name_arg(st, 0));
     } else if (iequals(what, "description")) {
-        n.description.assign(st.rest(0));
+        store(n.description, std::string(st.rest(0)));
     } else if (iequals(what, "use") && iequals(st.arg(0), "neighbor-group")) {
-        n.peer_group.assign(st.arg(1));
+        if (st.arg(1).empty()) return "missing neighbor group";
+        store(n.peer_group, std::string(st.arg(1)));
     } else {
         n.settings.push_back(Setting{std::string(what), std::string(st.rest(0)), st.line.number});
         ledger::kept(st.line.number);
@@ -2212,6 +2297,9 @@ const char *router_generic(IosParser &p, const Stmt &st) {
         family.append(" ").append(p.frame().family_type.empty() ? std::string("unicast") : lower(p.frame().family_type));
         if (!p.frame().vrf.empty()) family.append(" vrf ").append(p.frame().vrf);
         proc.family_settings.push_back(Setting{std::move(family), std::string(st.line.body), st.line.number});
+    } else if (proc.protocol == "bgp" && !p.frame().vrf.empty() && proc.vrf != p.frame().vrf) {
+        /* A statement of an IOS-XR or NX-OS "vrf V" block outside its families: the VRF's. */
+        proc.family_settings.push_back(Setting{"vrf " + std::string(p.frame().vrf), std::string(st.line.body), st.line.number});
     }
     if (proc.protocol == "ospf" && p.frame().area.set) {
         /* A statement of an IOS-XR "area N" block is the area's: kept as "area N STATEMENT". */
@@ -2530,7 +2618,7 @@ constexpr Row kTopRows[] = {
     {"ip access-list", top_ip_access_list},
     {"ipv4 access-list", top_ip_access_list},
     {"route-map", top_route_map},
-    {"ip as-path access-list", top_policy_line},
+    {"ip as-path", top_policy_line},
     {"ip community-list", top_policy_line},
     {"community-list", top_firewall_community_list},
     {"ip extcommunity-list", top_policy_line},
@@ -3454,10 +3542,11 @@ void IosParser::resolve_bgp_groups() {
                     }
                     std::string key(family ? "\taf-group " : "\tsession-group ");
                     key.append(w[2]);
-                    ledger::read(s.line); /* the group's settings are the peer's (a group the file lacks is reported) */
                     if (depth == 0) {
-                        if (family) into.af_group_uses.push_back(Setting{s.key, std::string(w[2]), s.line});
-                        else into.session_group_uses.emplace_back(w[2]);
+                        /* The peer names the group it uses (a group the file lacks is reported). */
+                        const ledger::Statement reading(s.line);
+                        if (family) store_back(into.af_group_uses, Setting{s.key, std::string(w[2]), s.line});
+                        else store_back(into.session_group_uses, std::string(w[2]));
                     }
                     auto it = groups.find(key);
                     if (it == groups.end()) {

@@ -218,9 +218,9 @@ TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder) {
 TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOverAndReported) {
     struct Bad {
         const char *line;
-        const char *reason; /* nullptr: nothing to report */
+        const char *reason; /* the report of the statement, "STATEMENT: REASON" */
     } bad[] = {
-        {"ip prefix-list\n", nullptr},
+        {"ip prefix-list\n", "ip prefix-list: missing name"},
         {"ip prefix-list P\n", "missing entry"},
         {"ip prefix-list P seq x permit 10.0.0.0/8\n", "unreadable sequence number"},
         {"ip prefix-list P seq 5 allow 10.0.0.0/8\n", "expected permit or deny"},
@@ -233,21 +233,22 @@ TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOverAndRepo
         {"ip prefix-list P seq 5 permit 10.0.0.0/8 le 33\n", "bound not a length 0-32"},
         {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge\n", "a bound without its length"},
         {"ip prefix-list P seq 5 permit 10.0.0.0/8 xx 9\n", "unknown bound"},
-        {"ip prefix-list P description\n", nullptr},
+        {"ip prefix-list P description\n", "ip prefix-list P description: not read: the model has no place for it"},
     };
     for (const Bad &b : bad) {
         SCOPED_TRACE(b.line);
-        Ets_Msg_Entries_Clear();
-        RtrT_Router_Desc *desc = make(std::string("hostname r1\n") + b.line);
+        const std::string text = std::string("hostname r1\n") + b.line;
+        RtrT_Router_Desc *desc = make(text);
         ASSERT_NE(desc, nullptr);
         EXPECT_EQ(Rtr_Description_Num_Prefix_Filters_Get(desc), 0);
-        const std::vector<std::string> m = message_entries();
-        if (b.reason == nullptr) {
-            EXPECT_TRUE(m.empty());
-            continue;
-        }
-        ASSERT_EQ(m.size(), 1u);
-        EXPECT_NE(m[0].find("(r.cfg)|line 2: ip prefix-list P: " + std::string(b.reason)), std::string::npos) << m[0];
+        /* reported with the file's other problems, once */
+        std::string issues;
+        for (const rtrcfg::Issue &i : rtrcfg::parse_any(text).issues)
+            issues += "line " + std::to_string(i.line) + ": " + i.statement + ": " + i.reason + "\n";
+        const std::string reason = b.reason;
+        const std::string expected =
+            "line 2: " + (reason.rfind("ip prefix-list", 0) == 0 ? reason : "ip prefix-list P: " + reason) + "\n";
+        EXPECT_EQ(issues, expected);
     }
 }
 
