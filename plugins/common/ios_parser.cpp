@@ -1991,16 +1991,6 @@ const char *intf_mgmt(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "aaa-server", "ssh" and "telnet" are a firewall's management statements; elsewhere they are
- * passed over with what is indented under them. */
-const char *top_firewall_mgmt(IosParser &p, const Stmt &st) {
-    if (!p.firewall) {
-        p.push(Ctx::ignored, st.line.indent);
-        return nullptr;
-    }
-    return top_mgmt(p, st);
-}
-
 const char *mgmt_child(IosParser &p, const Stmt &st) {
     keep(p.cfg().mgmt_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
@@ -2168,8 +2158,6 @@ constexpr Row kTopRows[] = {
     {"ip domain list", top_mgmt},
     {"ip domain-list", top_mgmt},
     {"ip name-server", top_mgmt},
-    {"domain list", top_mgmt},
-    {"domain name-server", top_mgmt},
     {"taskgroup", top_mgmt},
     {"usergroup", top_mgmt},
     {"vty-pool", top_mgmt},
@@ -2179,8 +2167,8 @@ constexpr Row kTopRows[] = {
     {"snmp-server", top_mgmt},
     {"no snmp-server enable traps", top_mgmt},
     {"username", top_mgmt},
-    {"enable secret", top_mgmt},
-    {"enable password", top_mgmt},
+    {"enable", top_mgmt},
+    {"no enable", top_mgmt},
     {"radius-server", top_mgmt},
     {"tacacs-server", top_mgmt},
     {"no tacacs-server directed-request", top_mgmt},
@@ -2188,9 +2176,17 @@ constexpr Row kTopRows[] = {
     {"key config-key", top_mgmt},
     {"ip radius source-interface", top_mgmt},
     {"ip tacacs source-interface", top_mgmt},
-    {"aaa-server", top_firewall_mgmt},
-    {"ssh", top_firewall_mgmt},
-    {"telnet", top_firewall_mgmt},
+    /* a firewall's forms; on a router the reader reports them ("ssh server v2" ...) */
+    {"aaa-server", top_mgmt},
+    {"ssh", top_mgmt},
+    {"telnet", top_mgmt},
+    {"radius server", top_mgmt},
+    {"tacacs server", top_mgmt},
+    {"no aaa", top_mgmt},
+    {"no snmp-server", top_mgmt},
+    {"domain", top_mgmt},
+    {"privilege", top_mgmt},
+    {"role", top_mgmt},
     {"name", top_pix},
     {"names", top_pix},
     {"object", top_pix},
@@ -2276,7 +2272,6 @@ constexpr Row kTopRows[] = {
     {"resource", not_modelled},
     {"dns-group-map", not_modelled},
     {"dns-group", not_modelled},
-    {"no aaa new-model", stated_default},
 };
 
 constexpr Row kInterfaceRows[] = {

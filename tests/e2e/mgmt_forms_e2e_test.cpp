@@ -442,7 +442,8 @@ TEST(MgmtFormsE2E, XrUsersServersSnmpLoggingAndDomain) {
     const std::string &err = forms_import().err;
     for (const char *said :
          {"line 20: group noc: user group not kept", "line 14: taskgroup netops: a user group's task group not shown",
-          "line 29: snmp-server community: owner access not kept", "line 33: snmp-server traps rf: trap type not known"})
+          "line 29: snmp-server community: owner access not kept", "line 33: snmp-server traps rf: trap type not known",
+          "line 32: snmp-server traps bgp cbgp2: trap option not read: the model has no place for it"})
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
     for (const char *secret : {"0123456789abcdefghij", "0822455D0A16"}) EXPECT_EQ(err.find(secret), std::string::npos) << err;
 }
@@ -555,7 +556,7 @@ TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
     const std::string &err = forms_import().err;
     const char *reports[] = {
         "line 4: username alice: a user's role has no place in the model; not read",
-        "line 7: snmp community: a community's clients have no place in the model; not read",
+        "line 8: snmp community: a community's clients have no place in the model; not read", /* the client's line, not its block's */
         "line 3: snmp community: a community's clients have no place in the model; not read",
     };
     for (const char *r : reports) EXPECT_NE(err.find(r), std::string::npos) << r << "\n" << err;

@@ -48,10 +48,13 @@ TEST(MgmtRead, IosSnmpStatementsAndBlockRoles) {
     EXPECT_EQ(community.acl, "10");
 
     EXPECT_EQ(ir.statements[5].get<MgmtSnmp>()->traps, (std::vector<std::string>{"bgp", "ospf"}));
-    EXPECT_EQ(ir.statements[6].get<MgmtSnmp>()->kind, MgmtSnmpKind::touch);
+    /* a statement read in nothing: its form stays begun (the builder writes nothing of it) */
+    EXPECT_EQ(ir.statements[6].get<MgmtSnmp>()->kind, MgmtSnmpKind::begun);
     EXPECT_EQ(ir.statements[6].issues.at(0).reason, "bad view mode");
-    EXPECT_EQ(ir.statements[7].get<MgmtSnmp>()->kind, MgmtSnmpKind::touch);
-    EXPECT_TRUE(ir.statements[7].issues.empty());
+    EXPECT_EQ(ir.statements[7].get<MgmtSnmp>()->kind, MgmtSnmpKind::begun);
+    ASSERT_EQ(ir.statements[7].issues.size(), 1u);
+    EXPECT_EQ(ir.statements[7].issues[0].key, "snmp-server tftp-server-list");
+    EXPECT_EQ(ir.statements[7].issues[0].reason, rtrcfg::text::kNotModelled);
 }
 
 TEST(MgmtRead, FirewallHostHasItsOwnForm) {

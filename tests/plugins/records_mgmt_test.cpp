@@ -173,7 +173,10 @@ TEST_F(MgmtRecordsBuildTest, IosTimestampsLoggingLinesAndDns) {
     ASSERT_EQ(Rtr_DNS_Domain_List_Size(dns), 1);
     EXPECT_STREQ(Rtr_DNS_Domain_List_Entry_Get(dns, 0), "corp.example.net");
     EXPECT_EQ(prg_list_size(dns->name_server_lptr), 2);
-    EXPECT_EQ(all_messages(), "");
+    /* the line settings the line table has no place for are reported */
+    const std::string lost = "Device Configuration Import : A statement not read in file (r1.cfg)\nline ";
+    EXPECT_EQ(all_messages(), lost + "16: exec-timeout: not read: the model has no place for it\n" + lost +
+                                  "19: no exec: not read: the model has no place for it\n");
 }
 
 // The device's XML export names it under its domain and its domain list.
@@ -543,7 +546,14 @@ TEST_F(MgmtRecordsBuildTest, AaaSettingsAreNoMethodLists) {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, dev->device_type);
     ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 1);
     EXPECT_STREQ(at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0)->name, "default");
-    EXPECT_EQ(all_messages(), "");
+    /* the settings without a cell are reported, each by its keywords (never the prompt's text) */
+    const std::string lost = "Device Configuration Import : A statement not read in file (r1.cfg)\nline ";
+    EXPECT_EQ(all_messages(), lost + "3: aaa authentication login privilege-mode: not read: the model has no place for it\n" +
+                                  lost + "4: aaa authentication password-prompt: not read: the model has no place for it\n" +
+                                  lost + "5: aaa authentication attempts: not read: the model has no place for it\n" + lost +
+                                  "6: aaa authorization config-commands: not read: the model has no place for it\n" + lost +
+                                  "7: aaa authorization console: not read: the model has no place for it\n" + lost +
+                                  "13: aaa accounting system guarantee-first: not read: the model has no place for it\n");
 }
 
 // "aaa authentication banner|fail-message" in its one-line and delimited many-line forms: the
@@ -625,11 +635,18 @@ TEST_F(MgmtRecordsBuildTest, JunosSyslogFilesUsersAndConsole) {
         EXPECT_EQ(lg->terminal_level, 0);
         EXPECT_EQ(lg->console_level, 2);
     }
-    EXPECT_EQ(all_messages(), "");
+    /* a single facility's level has no place (the model keeps one level per destination) */
+    const std::string lost = "Device Configuration Import : A statement not read in file (r1.cfg)\nline ";
+    const std::string file = ": options not read: the model has no place for them\n";
+    EXPECT_EQ(all_messages(), lost + "16: system syslog file messages authorization" + file + lost +
+                                  "19: system syslog file interactive-commands interactive-commands" + file + lost +
+                                  "7: system syslog file messages authorization" + file + lost +
+                                  "8: system syslog file interactive-commands interactive-commands" + file);
 }
 
 // The sample campus: every router's XML export carries its host name under the configured
-// "ip domain name", and "aaa new-model" (on as2border1 only) enables the AAA information.
+// "ip domain name", and "aaa new-model" (on as2border1 only) enables the AAA information, which
+// "no aaa new-model" (on the others) turns off.
 TEST_F(MgmtRecordsBuildTest, ExampleCampusDomainInXmlExportAndAaaStatus) {
     SHARED_DATA_DIR(dir, "samples/example-campus/configs");
     int32_t routers = 0;
@@ -647,7 +664,8 @@ TEST_F(MgmtRecordsBuildTest, ExampleCampusDomainInXmlExportAndAaaStatus) {
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->status, 1);
         } else {
-            EXPECT_EQ(g, nullptr) << "no aaa new-model";
+            ASSERT_NE(g, nullptr) << "no aaa new-model";
+            EXPECT_EQ(g->status, 0);
         }
     }
     EXPECT_EQ(routers, 3);
