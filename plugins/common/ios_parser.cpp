@@ -860,7 +860,7 @@ const char *top_aaa_text(IosParser &p, const Stmt &st) {
         if (!p.skip_until(delim, false, after, CarriesNothing::banner, &text)) return "text without end";
     }
     const std::string keywords = text::join(std::span<const std::string_view>(st.words.data(), st.first_arg), 0);
-    p.cfg().mgmt_lines.push_back(KeptLine{keywords + " " + text, std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().mgmt_lines, keywords + " " + text, std::string(), st.line.number, st.line.indent);
     return nullptr;
 }
 

@@ -36,15 +36,15 @@ std::size_t keywords(const Statement &s, std::size_t max = 3) {
     return std::max<std::size_t>(n, 1);
 }
 
-/* A syslog severity by number or name; -1 when the word is neither. */
+/* A syslog severity by number or name (IOS-XR's "error", "warning" and "info" as well); -1 when
+ * the word is neither. */
 int32_t severity(std::string_view word) {
-    static constexpr std::string_view names[] = {"emergencies", "alerts",        "critical",      "errors",
-                                                 "warnings",    "notifications", "informational", "debugging"};
+    static constexpr text::Named names[] = {{"emergencies", 0}, {"alerts", 1},        {"critical", 2},      {"errors", 3},
+                                            {"warnings", 4},    {"notifications", 5}, {"informational", 6}, {"debugging", 7},
+                                            {"error", 3},       {"warning", 4},       {"info", 6}};
     int32_t n = -1;
     if (number(word, 0, 7, n)) return n;
-    for (int32_t i = 0; i < 8; ++i)
-        if (text::iequals(word, names[i])) return i;
-    return -1;
+    return text::find_named(names, word, n) ? n : -1;
 }
 
 /* The key from word i: "[0|6|7] TEXT". An encrypted key and a quoted one are one word, and the
@@ -2034,6 +2034,10 @@ MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall) {
             st.header = true;
             reader.header(st, s);
         }
+        /* a group's server named by its name is read once every server is known */
+        if (const MgmtServer *v = st.get<MgmtServer>();
+            v != nullptr && v->kind == MgmtServerKind::group_member && !v->host.empty() && st.issues.empty())
+            continue;
         mgmtread::account(st, s, keywords(s));
     }
     reader.finish(ir);
