@@ -41,7 +41,13 @@ inline constexpr char kOptionsNotRead[] = "options not read: the model has no pl
  * the problem to the message window. */
 inline void bad(MgmtStatement &st, const Statement &s, const char *reason, std::size_t key_words = 2) {
     if (s.block_header) return;
-    st.issues.push_back(MgmtIssue{rtrrec::leading_words(s.w, key_words), reason, s.src->line});
+    /* the key stops at a secret's keyword ("key", "password", an SNMP "community"...) */
+    std::size_t n = 0;
+    while (n < key_words && n < s.size()) {
+        const std::string_view w = s.w[n++];
+        if (text::secret_word(w) || (text::iequals(w, "community") && n > 1 && text::istarts_with(s.w[n - 2], "snmp"))) break;
+    }
+    st.issues.push_back(MgmtIssue{rtrrec::leading_words(s.w, n), reason, s.src->line});
     ledger::reported(s.src->line);
 }
 

@@ -330,3 +330,210 @@ TEST(MgmtRead, SnmpCommunityAccessListNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+/* What the parse of a configuration makes of each line: 'r' read (a value stored), 'p' reported,
+ * 'n' carries nothing, '-' unaccounted. An IOS text is parsed after a "hostname" line that tells
+ * its syntax, whose state is left out. */
+std::string line_states(std::string_view text) {
+    const bool ios = !text.starts_with("set ") && !text.starts_with("snmp {");
+    const std::string whole = (ios ? std::string("hostname r1\n") : std::string()) + std::string(text);
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(whole);
+    std::string out;
+    int32_t number = ios ? 1 : 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        ++number;
+        switch (cfg.ledger.state(number)) {
+        case rtrcfg::LineState::read:
+            out.push_back('r');
+            break;
+        case rtrcfg::LineState::reported:
+            out.push_back('p');
+            break;
+        case rtrcfg::LineState::nothing:
+            out.push_back('n');
+            break;
+        default:
+            out.push_back('-');
+            break;
+        }
+        pos = end + 1;
+    }
+    return out;
+}
+
+/* Every management statement ends read (a value of it stored) or reported, never passed over:
+ * the forms the model has a place for with their neighbours (other systems' word orders, the "no"
+ * form, an option the model has no place for), each line's state in order. A statement read in
+ * part (a host with a VRF the model has no place for) is reported. */
+TEST(MgmtRead, EachStatementIsReadOrReported) {
+    struct Case {
+        const char *name;
+        std::string_view text;
+        std::string_view states;
+    };
+    const Case cases[] = {
+        {"IOS line settings: the line table has a place for login, password, transport in and out, access classes",
+         "line con 0\n"
+         " exec-timeout 5 0\n"
+         " logging synchronous\n"
+         " privilege level 15\n"
+         " stopbits 1\n"
+         " login local\n"
+         "line vty 0 4\n"
+         " session-timeout 30\n"
+         " transport preferred none\n"
+         " transport input ssh\n"
+         " absolute-timeout 9\n" /* below the model's 10 minutes */
+         " access-class 10 in vrf-also\n"
+         "line vty x\n" /* a bad header: its block is not read */
+         " password 7 0822455D0A16\n",
+         "rppppr"
+         "rpprpp"
+         "pp"},
+        {"IOS and NX-OS AAA: lists in both word orders, settings without a cell, AAA off",
+         "aaa new-model\n"
+         "aaa authentication attempts login 5\n"
+         "aaa authentication login default group tacacs+ local\n"
+         "aaa authorization console\n"
+         "aaa accounting default group TACS\n"
+         "aaa accounting system guarantee-first\n"
+         "aaa session-id common\n"
+         "no aaa new-model\n"
+         "aaa server radius dynamic-author\n"
+         " client 10.0.0.1 server-key 7 0822455D0A16\n",
+         "rprprpprpp"},
+        {"IOS SNMP: SNMPv3, the ifindex, an NX-OS host's VRF line and a community's IPv6 list have no place",
+         "snmp-server community C RO 10\n"
+         "snmp-server community C2 RO ipv6 V6ACL\n"
+         "snmp-server ifindex persist\n"
+         "snmp-server group G v3 priv\n"
+         "snmp-server host 10.0.0.1 use-vrf management\n"
+         "snmp-server enable traps\n"
+         "snmp-server trap-timeout 60\n"
+         "no snmp-server enable traps bgp\n"
+         "no snmp-server\n",
+         "rppppr"
+         "rrp"},
+        {"IOS servers: named blocks, a group's members by name, NX-OS and IOS host options",
+         "tacacs server T1\n"
+         " address ipv4 10.0.0.31\n"
+         " key 7 0822455D0A16\n"
+         " single-connection\n"
+         "radius server R1\n" /* no IPv4 address: the block is reported whole */
+         " address ipv6 2001:db8::1\n"
+         " key 0 clear\n"
+         "aaa group server radius G\n"
+         " server name R1\n"
+         " server name T1\n" /* a TACACS+ server's name in a RADIUS group */
+         " deadtime 5\n"
+         "aaa group server tacacs+ TG\n"
+         " server name T1\n"
+         "aaa group server ldap L\n"
+         " server X\n"
+         "radius-server host 10.0.0.5 auth-port 1645 acct-port 1646 test username u\n"
+         "tacacs-server host 10.0.0.6 key 7 \"0822455D0A16\" port 49 timeout 5\n",
+         "rrrp"
+         "ppp"
+         "rppr"
+         "rr"
+         "pp"
+         "pr"},
+        {"IOS, IOS-XR and NX-OS logging",
+         "logging host ipv4 10.0.0.5\n"
+         "logging 10.0.0.6 vrf default severity warning\n"
+         "logging server 10.0.0.7 3\n"
+         "logging logfile messages 6 size 4096\n"
+         "logging console disable\n"
+         "logging rate-limit 10\n"
+         "logging buffered 16384 informational\n"
+         "no logging monitor\n"
+         "no logging host 10.0.0.5\n",
+         "rprprprrp"},
+        {"JunOS set: system and snmp",
+         "set system host-name j1\n"
+         "set system syslog host 10.0.0.5 any warning\n"
+         "set system syslog host 10.0.0.5 port 5514\n"
+         "set system syslog archive size 1m\n"
+         "set system syslog file messages any notice\n"
+         "set system services ssh root-login deny\n"
+         "set system services netconf ssh\n"
+         "set system login user a class super-user\n"
+         "set system login user a full-name \"A B\"\n"
+         "set system login message hello\n"
+         "set system radius-server 10.0.0.7 source-address 10.0.0.1\n"
+         "set snmp location lab\n"
+         "set snmp name j1\n"
+         "set snmp trap-options source-address lo0\n"
+         "set snmp trap-options agent-address outgoing-interface\n"
+         "set snmp trap-group G version v2\n"
+         "set snmp trap-group G categories link\n"
+         "set snmp trap-group G categories rmon-alarm\n"
+         "set snmp trap-group G targets 10.1.1.1\n"
+         "set snmp trap-group H version v1\n", /* a group without targets */
+         "rrppr"
+         "ppr"
+         "ppp"
+         "rpr"
+         "p"
+         "rrpr"
+         "p"},
+        {"JunOS braces: block headers carry nothing, the statements inside them are read",
+         "snmp {\n"
+         "    trap-group G {\n"
+         "        version v2;\n"
+         "        categories {\n"
+         "            link;\n"
+         "        }\n"
+         "        targets {\n"
+         "            10.1.1.1;\n"
+         "        }\n"
+         "    }\n"
+         "}\n",
+         "nnrnrnnrnnn"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(line_states(c.text), c.states);
+    }
+}
+
+/* A reader that reports a statement attaches the problem to it, and the record builder posts
+ * every one: the key names the statement's words up to the first not read, and stops at a
+ * secret's keyword. */
+TEST(MgmtRead, ReportsNameTheWordsNotRead) {
+    const std::vector<KeptLine> lines = {
+        {"radius-server host 10.0.0.5 key 7 0822455D0A16 authentication accounting", "", 1, 0},
+        {"logging host 10.0.0.6 vrf Mgmt transport udp port 5514", "", 2, 0},
+        {"username bob privilege 15 view NETOPS secret 5 $1$ab$cd", "", 3, 0},
+        {"snmp-server community S3cret RO 10 extra", "", 4, 0},
+    };
+    rtrcfg::LineLedger ledger;
+    const rtrcfg::ledger::Scope scope(ledger);
+    const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(lines, false);
+    ASSERT_EQ(ir.statements.size(), lines.size());
+    const struct {
+        const char *key;
+    } want[] = {{"radius-server host 10.0.0.5 key"},
+                {"logging host 10.0.0.6 vrf"},
+                {"username bob privilege 15 view"},
+                {"snmp-server community"}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].text);
+        ASSERT_EQ(ir.statements[i].issues.size(), 1u);
+        EXPECT_EQ(ir.statements[i].issues[0].key, want[i].key);
+        EXPECT_EQ(ir.statements[i].issues[0].reason, "options not read: the model has no place for them");
+        EXPECT_EQ(ledger.state(lines[i].line), rtrcfg::LineState::reported);
+    }
+    /* what was read before the words not read stays read */
+    const MgmtServer *host = ir.statements[0].get<MgmtServer>();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->key, "0822455D0A16");
+    EXPECT_EQ(ir.statements[2].get<MgmtUser>()->secret, "$1$ab$cd");
+    EXPECT_EQ(ir.statements[3].get<MgmtSnmp>()->acl, "10");
+}
+
+} // namespace
