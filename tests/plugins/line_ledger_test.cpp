@@ -10,6 +10,7 @@
 
 #include "common/config_ir.h"
 #include "common/line_ledger.h"
+#include "support/line_states.h"
 
 namespace rtrcfg {
 namespace {
@@ -148,39 +149,7 @@ TEST(LineLedger, ListingTextNeverShowsASecret) {
 /* What the parse of a text makes of its lines, line by line: 'r' read (or taken by a reader whose
  * record builder reports it), 'p' reported by the parse, 'n' carries nothing, '-' unaccounted,
  * ' ' a blank line. */
-std::string states(std::string_view text) {
-    const DeviceConfig cfg = parse_any(text);
-    std::string out;
-    int32_t number = 0;
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(pos, end - pos);
-        ++number;
-        if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
-            out.push_back(' ');
-        } else {
-            switch (cfg.ledger.state(number)) {
-            case LineState::read:
-                out.push_back('r');
-                break;
-            case LineState::reported:
-                out.push_back('p');
-                break;
-            case LineState::nothing:
-                out.push_back('n');
-                break;
-            default:
-                out.push_back('-');
-                break;
-            }
-        }
-        if (end == text.size()) break;
-        pos = end + 1;
-    }
-    return out;
-}
+std::string states(std::string_view text) { return test_support::line_states(text, parse_any(text).ledger); }
 
 TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
     struct Case {

@@ -5,6 +5,7 @@
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/mgmt_ir.h"
+#include "support/line_states.h"
 
 namespace {
 
@@ -333,36 +334,14 @@ TEST(MgmtRead, SnmpCommunityAccessListNumbers) {
 
 namespace {
 
-/* What the parse of a configuration makes of each line: 'r' read (a value stored), 'p' reported,
- * 'n' carries nothing, '-' unaccounted. An IOS text is parsed after a "hostname" line that tells
- * its syntax, whose state is left out. */
+/* What the parse of a configuration makes of each line (support/line_states.h). An IOS text is
+ * parsed after a "hostname" line that tells its syntax, whose state is left out. */
 std::string line_states(std::string_view text) {
     const bool ios = !text.starts_with("set ") && !text.starts_with("snmp {");
     const std::string whole = (ios ? std::string("hostname r1\n") : std::string()) + std::string(text);
-    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(whole);
-    std::string out;
-    int32_t number = ios ? 1 : 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        ++number;
-        switch (cfg.ledger.state(number)) {
-        case rtrcfg::LineState::read:
-            out.push_back('r');
-            break;
-        case rtrcfg::LineState::reported:
-            out.push_back('p');
-            break;
-        case rtrcfg::LineState::nothing:
-            out.push_back('n');
-            break;
-        default:
-            out.push_back('-');
-            break;
-        }
-        pos = end + 1;
-    }
-    return out;
+    std::string states = test_support::line_states(whole, rtrcfg::parse_any(whole).ledger);
+    while (!states.empty() && states.back() == ' ') states.pop_back();
+    return ios ? states.substr(1) : states;
 }
 
 /* Every management statement ends read (a value of it stored) or reported, never passed over:
