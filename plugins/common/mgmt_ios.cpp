@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "common/mgmt_ir.h"
 #include "common/mgmt_read.h"
@@ -289,6 +290,7 @@ private:
     static const Row kGroupRows[];
     static const Row kHostRows[];
     static const Row kNamedServerRows[];
+    static const Row kMethodListRows[];
     /* The block the lines under the current header belong to; `unread`: its header was reported,
      * and so is each line under it. */
     enum class Block : uint8_t {
@@ -303,6 +305,7 @@ private:
         user_group,
         username,
         firewall_group,
+        method_list,
     };
 
     /* The row of `rows` that takes the statement; false when none does. */
@@ -316,6 +319,9 @@ private:
     /* A statement no row of its table takes: the model has no place for it (a header's block is
      * then not read either). */
     void other(MgmtStatement &st, const Statement &s) { not_modelled(st, s, keywords(s)); }
+    /* A server's setting no row takes: named by its first word only, as its value may be a
+     * secret whose keyword the reports do not know (ASA "radius-common-pw TEXT"). */
+    void other_setting(MgmtStatement &st, const Statement &s) { not_modelled(st, s, 1); }
     void other_header(MgmtStatement &st, const Statement &s) {
         block_ = Block::unread;
         other(st, s);
@@ -350,6 +356,9 @@ private:
     void aaa_group_server(MgmtStatement &st, const Statement &s);
     void aaa_preauth(MgmtStatement &st, const Statement &s);
     void aaa_method_list(MgmtStatement &st, const Statement &s);
+    void list_action(MgmtStatement &st, const Statement &s);
+    void list_group(MgmtStatement &st, const Statement &s);
+    void list_broadcast(MgmtStatement &st, const Statement &s);
     void aaa_authentication_setting(MgmtStatement &st, const Statement &s);
     void aaa_accounting_setting(MgmtStatement &st, const Statement &s);
     void aaa_text(MgmtStatement &st, const Statement &s);
@@ -391,6 +400,10 @@ private:
      * statements under it that stored into that form. */
     MgmtStatement *named_st_ = nullptr;
     std::vector<MgmtStatement *> named_lines_;
+    /* The method list whose settings the lines under it give (IOS-XE "aaa accounting exec
+     * default" / " action-type start-stop" / " group G"), and those lines. */
+    MgmtStatement *list_st_ = nullptr;
+    std::vector<MgmtStatement *> list_lines_;
 };
 
 /* A firewall's own forms of the statements, looked up before the others. */
@@ -501,6 +514,14 @@ const IosReader::Row IosReader::kHostRows[] = {
     {"acct-port", &IosReader::host_number},
     {"authentication-port", &IosReader::host_number},
     {"accounting-port", &IosReader::host_number},
+    {"*", &IosReader::other_setting},
+};
+
+/* The lines under a method list (IOS-XE's block form of "aaa accounting TYPE LIST"). */
+const IosReader::Row IosReader::kMethodListRows[] = {
+    {"action-type", &IosReader::list_action},
+    {"group", &IosReader::list_group},
+    {"broadcast", &IosReader::list_broadcast},
     {"*", &IosReader::other},
 };
 
@@ -509,7 +530,7 @@ const IosReader::Row IosReader::kHostRows[] = {
  * in the server records (the last row). */
 const IosReader::Row IosReader::kNamedServerRows[] = {
     {"address ipv4", &IosReader::named_address}, {"key", &IosReader::named_key},     {"timeout", &IosReader::named_number},
-    {"retransmit", &IosReader::named_number},    {"port", &IosReader::named_number}, {"*", &IosReader::other},
+    {"retransmit", &IosReader::named_number},    {"port", &IosReader::named_number}, {"*", &IosReader::other_setting},
 };
 
 void IosReader::header(MgmtStatement &st, const Statement &s) {
@@ -545,6 +566,9 @@ void IosReader::child(MgmtStatement &st, const Statement &s) {
         return username_child(st, s);
     case Block::firewall_group:
         return fw_group_child(st, s);
+    case Block::method_list:
+        dispatch(kMethodListRows, st, s);
+        return;
     }
 }
 
@@ -745,6 +769,8 @@ void IosReader::line_begin(MgmtStatement &st, const Statement &s) {
     if (v.line_type != 4) ++i;
     int32_t first = 0, last = 0;
     if (!number(word(s.w, i), 0, 65535, first)) {
+        if (word(s.w, i).find('/') != std::string_view::npos)
+            return bad(st, s, "not read: the model has no place for a line numbered by slot and port");
         if (v.line_type == 4 || !word(s.w, i).empty()) return bad(st, s, "bad line number");
         /* the one console or auxiliary line is line 0; "line vty" names all of them */
         v.numbered = kw(s.w, 1, "con") || kw(s.w, 1, "console") || kw(s.w, 1, "aux");
@@ -936,15 +962,24 @@ void IosReader::aaa_preauth(MgmtStatement &st, const Statement &s) {
     if (s.size() > 2) unread_from(st, s, 2);
 }
 
+/* A privilege level or levels of "commands" lists: "15", "0-1,15", "all". */
+bool command_levels(std::string_view w) {
+    return !w.empty() && (text::iequals(w, "all") || w.find_first_not_of("0123456789-,") == std::string_view::npos);
+}
+
 /* "aaa authentication|authorization|accounting TYPE [LEVEL] LIST [broadcast]
  * [start-stop|stop-only|none] METHODS"; NX-OS "aaa accounting default METHODS" (the default list
- * of every kind of accounting). "aaa authorization config-commands|console|reverse-access"
- * switch settings the model has no place for. */
+ * of every kind of accounting); IOS-XE's block form, the list's settings on the lines under it.
+ * "aaa authorization config-commands|console|reverse-access" switch settings, and "include",
+ * "exclude", "match" and "policy" are traffic rules and policies, the model has no place for;
+ * so has an accounting record's "wait-start". */
 void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
     bool found = false; /* the row names one of the three */
     const MgmtAaaFunc func = aaa_func(s, 1, found);
     if (func == MgmtAaaFunc::authorization && s.size() == 3 &&
         (kw(s.w, 2, "config-commands") || kw(s.w, 2, "console") || kw(s.w, 2, "reverse-access")))
+        return not_modelled(st, s, 3);
+    if (kw(s.w, 2, "include") || kw(s.w, 2, "exclude") || kw(s.w, 2, "match") || kw(s.w, 2, "policy"))
         return not_modelled(st, s, 3);
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     v.func = func;
@@ -954,29 +989,52 @@ void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
     } else {
         v.type = word(s.w, 2);
         if (v.type.empty()) return bad(st, s, "missing type");
-        if (text::iequals(v.type, "commands") && !word(s.w, 3).empty() &&
-            word(s.w, 3).find_first_not_of("0123456789") == std::string_view::npos)
+        if (text::iequals(v.type, "commands") && s.size() > 4 && command_levels(word(s.w, 3)))
             v.type.append(" ").append(word(s.w, i++));
         if (word(s.w, i).empty()) return bad(st, s, "missing method list");
         v.name = word(s.w, i++);
     }
     v.kind = MgmtAaaKind::method_list;
     ledger::stored();
-    if (v.func == MgmtAaaFunc::accounting) {
-        if (kw(s.w, i, "broadcast")) {
-            v.broadcast = true;
-            ++i;
-        }
-        if (kw(s.w, i, "stop-only")) v.notice = 1, ++i;
-        else if (kw(s.w, i, "start-stop")) v.notice = 2, ++i;
-        else if (kw(s.w, i, "none")) v.notice = 0, ++i;
-        /* IOS writes "broadcast" after the notice word ("start-stop broadcast group G"). */
-        if (kw(s.w, i, "broadcast")) {
-            v.broadcast = true;
-            ++i;
-        }
+    std::size_t unread = 0;
+    for (; v.func == MgmtAaaFunc::accounting && i < s.size(); ++i) {
+        /* IOS writes "broadcast" before or after the notice word ("start-stop broadcast group G") */
+        if (kw(s.w, i, "broadcast")) v.broadcast = true;
+        else if (kw(s.w, i, "stop-only")) v.notice = 1;
+        else if (kw(s.w, i, "start-stop")) v.notice = 2;
+        else if (kw(s.w, i, "none") && !v.notice) v.notice = 0;
+        else if (kw(s.w, i, "wait-start") && unread == 0) unread = i;
+        else break;
     }
     methods_from(v.methods, s, i);
+    block_ = Block::method_list;
+    list_st_ = &st;
+    list_lines_.clear();
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* " action-type start-stop|stop-only|none" under an accounting method list */
+void IosReader::list_action(MgmtStatement &st, const Statement &s) {
+    MgmtAaa &list = std::get<MgmtAaa>(list_st_->form);
+    const int32_t notice = kw(s.w, 1, "stop-only") ? 1 : kw(s.w, 1, "start-stop") ? 2 : kw(s.w, 1, "none") ? 0 : -1;
+    if (notice < 0 || list.func != MgmtAaaFunc::accounting) return other(st, s);
+    store(list.notice, notice);
+    list_lines_.push_back(&st);
+    if (s.size() > 2) unread_from(st, s, 2);
+}
+
+/* " group G [G2 ...]" under a method list: its server groups, in order */
+void IosReader::list_group(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 2) return bad(st, s, "missing server group", 1);
+    methods_from(std::get<MgmtAaa>(list_st_->form).methods, s, 0);
+    list_lines_.push_back(&st);
+}
+
+/* " broadcast" under a method list */
+void IosReader::list_broadcast(MgmtStatement &st, const Statement &s) {
+    store(std::get<MgmtAaa>(list_st_->form).broadcast, true);
+    list_lines_.push_back(&st);
+    if (s.size() > 1) unread_from(st, s, 1);
 }
 
 /* "aaa authentication password-prompt|username-prompt|attempts|...": prompts and limits of the
@@ -1567,31 +1625,47 @@ void IosReader::named_number(MgmtStatement &st, const Statement &s) {
         if (!number(word(s.w, 1), 1, 65535, n)) return bad(st, s, "bad port", 1);
         store(h.auth_port, n);
     } else {
-        return other(st, s);
+        return other_setting(st, s);
     }
     named_lines_.push_back(&st);
     if (s.size() > 2) unread_from(st, s, 2);
 }
 
-void IosReader::block_end() {
-    if (named_st_ == nullptr) return;
-    MgmtStatement &head = *named_st_;
-    named_st_ = nullptr;
-    MgmtServer *h = std::get_if<MgmtServer>(&head.form);
-    if (h == nullptr || !h->host.empty()) return;
-    /* No IPv4 address: nothing of the server reaches the records. */
-    head.issues.push_back(MgmtIssue{std::string(h->proto == MgmtProto::radius ? "radius server " : "tacacs server ") + h->name,
-                                    "not read: the server has no IPv4 address", head.src->line});
+/* Reports a block whose header and lines stored into a form the block leaves incomplete: nothing
+ * of it reaches the records. */
+void block_not_read(MgmtStatement &head, std::string key, const char *reason, std::vector<MgmtStatement *> &lines) {
+    head.issues.push_back(MgmtIssue{std::move(key), reason, head.src->line});
     ledger::reported(head.src->line);
     head.form = std::monostate{};
-    for (MgmtStatement *line : named_lines_) {
+    for (MgmtStatement *line : lines) {
         std::vector<std::string_view> words;
         text::split_words(line->src->text, words);
         line->issues.push_back(MgmtIssue{rtrrec::leading_words(words, 1), mgmtread::kBlockNotRead, line->src->line});
         ledger::reported(line->src->line);
         line->form = std::monostate{};
     }
-    named_lines_.clear();
+    lines.clear();
+}
+
+void IosReader::block_end() {
+    /* A method list needs a method (an accounting list may give "none" instead): a list without
+     * one ("aaa authentication enable implicit-user") is a setting the model has no place for. */
+    if (MgmtStatement *list = std::exchange(list_st_, nullptr); list != nullptr) {
+        if (const MgmtAaa *v = list->get<MgmtAaa>();
+            v != nullptr && v->methods.empty() && !(v->func == MgmtAaaFunc::accounting && v->notice)) {
+            std::vector<std::string_view> words;
+            text::split_words(list->src->text, words);
+            block_not_read(*list, rtrrec::leading_words(words, 4), text::kNotModelled, list_lines_);
+        }
+    }
+    if (named_st_ == nullptr) return;
+    MgmtStatement &head = *named_st_;
+    named_st_ = nullptr;
+    MgmtServer *h = std::get_if<MgmtServer>(&head.form);
+    if (h == nullptr || !h->host.empty()) return;
+    /* No IPv4 address: nothing of the server reaches the records. */
+    block_not_read(head, std::string(h->proto == MgmtProto::radius ? "radius server " : "tacacs server ") + h->name,
+                   "not read: the server has no IPv4 address", named_lines_);
 }
 
 /* The servers a group names by name ("server name NAME") are the "radius|tacacs server NAME"
@@ -1834,7 +1908,7 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
  * deadtime MINUTES" is the group's deadtime; the others ("max-failed-attempts",
  * "accounting-mode" ...) have no place. */
 void IosReader::fw_group_child(MgmtStatement &st, const Statement &s) {
-    if (!kw(s.w, 0, "reactivation-mode") || !kw(s.w, 1, "depletion") || !kw(s.w, 2, "deadtime")) return other(st, s);
+    if (!kw(s.w, 0, "reactivation-mode") || !kw(s.w, 1, "depletion") || !kw(s.w, 2, "deadtime")) return other_setting(st, s);
     MgmtServer &v = st.form.emplace<MgmtServer>();
     int32_t minutes = 0;
     if (!number(word(s.w, 3), 0, 1440, minutes)) return bad(st, s, "bad deadtime", 3);
@@ -1865,7 +1939,7 @@ void IosReader::host_number(MgmtStatement &st, const Statement &s) {
     else if (radius && kw(s.w, 0, "retransmit")) kind = MgmtServerKind::host_retransmit;
     else if (radius && (kw(s.w, 0, "auth-port") || kw(s.w, 0, "authentication-port"))) kind = MgmtServerKind::host_auth_port;
     else if (radius && (kw(s.w, 0, "acct-port") || kw(s.w, 0, "accounting-port"))) kind = MgmtServerKind::host_acct_port;
-    else return other(st, s);
+    else return other_setting(st, s);
     MgmtServer &v = st.form.emplace<MgmtServer>();
     if (!number(word(s.w, 1), 0, 65535, v.number)) return bad(st, s, "bad number", 1);
     v.proto = block_proto_;
@@ -2051,6 +2125,7 @@ std::vector<text::DispatchTable> mgmt_dispatch_tables() {
             text::dispatch_table("mgmt server group", IosReader::kGroupRows),
             text::dispatch_table("mgmt server host", IosReader::kHostRows),
             text::dispatch_table("mgmt named server", IosReader::kNamedServerRows),
+            text::dispatch_table("mgmt method list", IosReader::kMethodListRows),
             text::dispatch_table("mgmt snmp-server", kSnmpRows),
             text::dispatch_table("mgmt kerberos", kKerberosRows),
             mgmtread::junos_system_table(),

@@ -645,7 +645,7 @@ TEST(MgmtServersE2E, NamedServerBlocksFillTheServersAndTheirGroups) {
     for (const char *said : {"line 12: server name NOBODY: not read: no server of that name with an IPv4 address",
                              "line 37: single-connection: not read: the model has no place for it",
                              "line 43: radius server V6ONLY: not read: the server has no IPv4 address",
-                             "line 44: address ipv6: not read: the model has no place for it",
+                             "line 44: address: not read: the model has no place for it",
                              "line 45: key: not read: the block it stands in is not read"})
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
 }

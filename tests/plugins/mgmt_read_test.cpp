@@ -385,6 +385,20 @@ TEST(MgmtRead, EachStatementIsReadOrReported) {
          "aaa server radius dynamic-author\n"
          " client 10.0.0.1 server-key 7 0822455D0A16\n",
          "rprprpprpp"},
+        {"IOS-XE method lists in block form, command levels, settings and rules that look like lists",
+         "aaa accounting exec default\n"
+         " action-type start-stop\n"
+         " group tacacs+\n"
+         "aaa accounting commands 0-1,15 default stop-only group tacacs+\n"
+         "aaa accounting connection default wait-start group radius\n"
+         "aaa accounting exec default none\n"
+         "aaa authentication enable implicit-user\n"
+         "aaa authentication include telnet outside 1.2.3.4 255.255.255.255\n"
+         "aaa authorization exec XE\n" /* a method on the line under it */
+         " group tacacs+\n"
+         "aaa authorization exec NONE\n" /* none, and no notice of accounting: nothing of it is read */
+         " action-type start-stop\n",
+         "rrrrprpprrpp"},
         {"IOS SNMP: SNMPv3, the ifindex, an NX-OS host's VRF line and a community's IPv6 list have no place",
          "snmp-server community C RO 10\n"
          "snmp-server community C2 RO ipv6 V6ACL\n"

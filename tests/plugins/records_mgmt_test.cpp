@@ -1175,3 +1175,30 @@ TEST_F(MgmtRecordsBuildTest, NxosWordOrdersAndDefaults) {
     ASSERT_NE(xsec, nullptr);
     EXPECT_EQ(at<RtrT_Edm_Line_Table_Entry>(xsec->line_table, 0)->line_number, 0);
 }
+
+// IOS-XE gives a method list's notice and groups on lines under it; a "commands" list's levels may
+// be a range ("0-1,15").
+TEST_F(MgmtRecordsBuildTest, MethodListsInBlockFormAndCommandLevels) {
+    RtrT_Device *dev = make("hostname r1\n"
+                            "aaa new-model\n"
+                            "aaa accounting exec default\n"
+                            " action-type start-stop\n"
+                            " broadcast\n"
+                            " group tacacs+\n"
+                            "aaa accounting commands 0-1,15 default stop-only group tacacs+\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(Rtr_Device_Common_Get(dev), dev->device_type);
+    ASSERT_NE(sec, nullptr);
+    ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 2);
+    auto *exec = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0);
+    EXPECT_STREQ(exec->type, "exec");
+    EXPECT_EQ(exec->accounting_notice, 2);
+    EXPECT_EQ(exec->broadcast, 1);
+    ASSERT_EQ(prg_list_size(exec->methods), 1);
+    EXPECT_EQ(text_at(exec->methods, 0), "group tacacs+");
+    auto *commands = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 1);
+    EXPECT_STREQ(commands->type, "commands 0-1,15");
+    EXPECT_STREQ(commands->name, "default");
+    EXPECT_EQ(commands->accounting_notice, 1);
+    EXPECT_EQ(all_messages(), "");
+}
