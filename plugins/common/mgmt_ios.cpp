@@ -1737,6 +1737,10 @@ void IosReader::dns(MgmtStatement &st, const Statement &s) {
         v.kind = MgmtDnsKind::name_servers;
         bool unread = false;
         for (std::size_t i = values; i < s.size(); ++i) {
+            if (kw(s.w, i, "use-vrf")) { /* NX-OS: the VRF the servers are reached in */
+                vrf = i;
+                break;
+            }
             if (uint32_t addr = 0; parse_ipv4(word(s.w, i), addr)) store_back(v.words, s.str(i));
             else unread = true;
         }

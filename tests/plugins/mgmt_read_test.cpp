@@ -337,11 +337,13 @@ namespace {
 /* What the parse of a configuration makes of each line (support/line_states.h). An IOS text is
  * parsed after a "hostname" line that tells its syntax, whose state is left out. */
 std::string line_states(std::string_view text) {
-    const bool ios = !text.starts_with("set ") && !text.starts_with("snmp {");
+    const bool firewall = text.starts_with("ASA Version");
+    const bool ios = !firewall && !text.starts_with("set ") && !text.starts_with("snmp {");
     const std::string whole = (ios ? std::string("hostname r1\n") : std::string()) + std::string(text);
     std::string states = test_support::line_states(whole, rtrcfg::parse_any(whole).ledger);
     while (!states.empty() && states.back() == ' ') states.pop_back();
-    return ios ? states.substr(1) : states;
+    /* the lines that tell the syntax (a firewall's version and host name) are not the reader's */
+    return ios ? states.substr(1) : firewall ? states.substr(2) : states;
 }
 
 /* Every management statement ends read (a value of it stored) or reported, never passed over:
@@ -435,6 +437,17 @@ TEST(MgmtRead, EachStatementIsReadOrReported) {
          "rr"
          "pp"
          "pr"},
+        {"DNS: IOS, IOS-XR and NX-OS name servers and domain lists (the record has no VRF and no IPv6 server)",
+         "ip name-server 10.0.0.53 10.0.0.54\n"
+         "ip name-server vrf Mgmt 10.0.0.55\n"
+         "ip name-server 10.0.0.56 use-vrf management\n"
+         "ip name-server 2001:db8::53\n"
+         "ip domain list corp.example\n"
+         "ip domain-list lab.example\n"
+         "domain name-server 10.0.0.57\n"
+         "domain vrf Mgmt name-server 10.0.0.58\n"
+         "domain lookup disable\n",
+         "rppprrrpp"},
         {"IOS, IOS-XR and NX-OS logging",
          "logging host ipv4 10.0.0.5\n"
          "logging 10.0.0.6 vrf default severity warning\n"
@@ -446,6 +459,26 @@ TEST(MgmtRead, EachStatementIsReadOrReported) {
          "no logging monitor\n"
          "no logging host 10.0.0.5\n",
          "rprprprrp"},
+        {"ASA: server groups and hosts with their settings, console lists, users, remote access, logging hosts",
+         "ASA Version 9.8(2)\n"
+         "hostname fw1\n"
+         "aaa-server RAD protocol radius\n"
+         " reactivation-mode depletion deadtime 5\n"
+         " max-failed-attempts 4\n"
+         "aaa-server RAD (inside) host 10.0.0.5\n"
+         " key s3cret\n"
+         " radius-common-pw s3cret2\n"
+         "aaa authentication ssh console LOCAL\n"
+         "aaa authorization exec authentication-server auto-enable\n"
+         "aaa authentication listener http inside port www\n"
+         "username admin password x encrypted privilege 15\n"
+         "username admin attributes\n"
+         " service-type admin\n"
+         "ssh 10.0.0.0 255.0.0.0 inside\n"
+         "ssh timeout 30\n"
+         "logging host inside 10.0.0.9 17/1470\n",
+         "rrprrprpp"
+         "rpprpp"},
         {"JunOS set: system and snmp",
          "set system host-name j1\n"
          "set system syslog host 10.0.0.5 any warning\n"
@@ -527,6 +560,15 @@ TEST(MgmtRead, ReportsNameTheWordsNotRead) {
     EXPECT_EQ(host->key, "0822455D0A16");
     EXPECT_EQ(ir.statements[2].get<MgmtUser>()->secret, "$1$ab$cd");
     EXPECT_EQ(ir.statements[3].get<MgmtSnmp>()->acl, "10");
+
+    /* a firewall server's setting no row takes is named by its first word: its value may be a
+     * secret under a keyword the reports do not know */
+    const std::vector<KeptLine> fw_lines = {{"aaa-server RAD protocol radius", "", 5, 0},
+                                            {"aaa-server RAD (inside) host 10.0.0.5", "", 6, 0},
+                                            {"radius-common-pw s3cret2", "", 7, 1}};
+    const rtrcfg::MgmtIr fw = rtrcfg::mgmt_read_ios(fw_lines, true);
+    ASSERT_EQ(fw.statements.at(2).issues.size(), 1u);
+    EXPECT_EQ(fw.statements[2].issues[0].key, "radius-common-pw");
 }
 
 } // namespace
