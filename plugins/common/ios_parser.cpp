@@ -535,9 +535,14 @@ const char *intf_qos(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "ip domain name|domain-name NAME", IOS-XR "domain name NAME", PIX/ASA "domain-name NAME": the
+ * device's domain. A VRF's own domain ("ip domain name vrf V NAME") has no place in the model. */
 const char *top_domain(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
-    p.cfg().domain_name.assign(text::unquote(st.arg(0)));
+    if (iequals(st.arg(0), "vrf")) return "not read: the model keeps the device's domain only";
+    store(p.cfg().domain_name, std::string(text::unquote(st.arg(0))));
+    if (st.nargs() > 1)
+        add_issue(p.cfg(), text::join(st.words, 0), "options not read: the model has no place for them", st.line.number);
     return nullptr;
 }
 

@@ -446,8 +446,10 @@ TEST(MgmtRead, EachStatementIsReadOrReported) {
          "ip domain-list lab.example\n"
          "domain name-server 10.0.0.57\n"
          "domain vrf Mgmt name-server 10.0.0.58\n"
-         "domain lookup disable\n",
-         "rppprrrpp"},
+         "domain lookup disable\n"
+         "ip domain name example.net\n"
+         "ip domain name vrf Mgmt mgmt.example.net\n", /* a VRF's own domain */
+         "rppprrrpprp"},
         {"IOS, IOS-XR and NX-OS logging",
          "logging host ipv4 10.0.0.5\n"
          "logging 10.0.0.6 vrf default severity warning\n"
