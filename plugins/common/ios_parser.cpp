@@ -778,6 +778,8 @@ const char *intf_qos(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "ip domain name|domain-name NAME", IOS-XR "domain name NAME", PIX/ASA "domain-name NAME": the
+ * device's domain. A VRF's own domain ("ip domain name vrf V NAME") has no place in the model. */
 const char *top_domain(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
     /* "ip domain name vrf V NAME": the domain of a VRF's own lookups, which the model has no place for */
@@ -1151,7 +1153,7 @@ const char *top_aaa_text(IosParser &p, const Stmt &st) {
         if (!p.skip_until(delim, false, after, CarriesNothing::banner, &text)) return "text without end";
     }
     const std::string keywords = text::join(std::span<const std::string_view>(st.words.data(), st.first_arg), 0);
-    p.cfg().mgmt_lines.push_back(KeptLine{keywords + " " + text, std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().mgmt_lines, keywords + " " + text, std::string(), st.line.number, st.line.indent);
     return nullptr;
 }
 
@@ -2526,16 +2528,6 @@ const char *intf_mgmt(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "aaa-server", "ssh" and "telnet" are a firewall's management statements; elsewhere they are
- * passed over with what is indented under them. */
-const char *top_firewall_mgmt(IosParser &p, const Stmt &st) {
-    if (!p.firewall) {
-        p.push(Ctx::ignored, st.line.indent);
-        return nullptr;
-    }
-    return top_mgmt(p, st);
-}
-
 const char *mgmt_child(IosParser &p, const Stmt &st) {
     keep(p.cfg().mgmt_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
@@ -2706,8 +2698,6 @@ constexpr Row kTopRows[] = {
     {"ip domain list", top_mgmt},
     {"ip domain-list", top_mgmt},
     {"ip name-server", top_mgmt},
-    {"domain list", top_mgmt},
-    {"domain name-server", top_mgmt},
     {"taskgroup", top_mgmt},
     {"usergroup", top_mgmt},
     {"vty-pool", top_mgmt},
@@ -2717,8 +2707,8 @@ constexpr Row kTopRows[] = {
     {"snmp-server", top_mgmt},
     {"no snmp-server enable traps", top_mgmt},
     {"username", top_mgmt},
-    {"enable secret", top_mgmt},
-    {"enable password", top_mgmt},
+    {"enable", top_mgmt},
+    {"no enable", top_mgmt},
     {"radius-server", top_mgmt},
     {"tacacs-server", top_mgmt},
     {"no tacacs-server directed-request", top_mgmt},
@@ -2726,9 +2716,17 @@ constexpr Row kTopRows[] = {
     {"key config-key", top_mgmt},
     {"ip radius source-interface", top_mgmt},
     {"ip tacacs source-interface", top_mgmt},
-    {"aaa-server", top_firewall_mgmt},
-    {"ssh", top_firewall_mgmt},
-    {"telnet", top_firewall_mgmt},
+    /* a firewall's forms; on a router the reader reports them ("ssh server v2" ...) */
+    {"aaa-server", top_mgmt},
+    {"ssh", top_mgmt},
+    {"telnet", top_mgmt},
+    {"radius server", top_mgmt},
+    {"tacacs server", top_mgmt},
+    {"no aaa", top_mgmt},
+    {"no snmp-server", top_mgmt},
+    {"domain", top_mgmt},
+    {"privilege", top_mgmt},
+    {"role", top_mgmt},
     {"name", top_pix},
     {"names", top_pix},
     {"object", top_pix},
@@ -2839,7 +2837,6 @@ constexpr Row kTopRows[] = {
     {"management", not_modelled},
     {"wsma", not_modelled},
     {"confdConfig", not_modelled},
-    {"role", not_modelled},
     /* link-layer security and first-hop settings */
     {"arp", top_arp},
     {"device-tracking", not_modelled},
@@ -2850,7 +2847,6 @@ constexpr Row kTopRows[] = {
     {"clns", not_modelled},
     {"cef", not_modelled},
     {"no access-list", not_modelled},
-    {"no aaa new-model", top_mgmt},
 };
 
 constexpr Row kInterfaceRows[] = {

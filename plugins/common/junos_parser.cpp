@@ -201,13 +201,13 @@ private:
 
 const char *sys_host_name(JunosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
-    p.cfg().hostname.assign(st.arg(0));
+    store(p.cfg().hostname, std::string(st.arg(0)));
     return nullptr;
 }
 
 const char *sys_domain_name(JunosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
-    p.cfg().domain_name.assign(st.arg(0));
+    store(p.cfg().domain_name, std::string(st.arg(0)));
     return nullptr;
 }
 
@@ -219,7 +219,7 @@ const char *sys_backup_router(JunosParser &p, const Stmt &st) {
     if (!parse_ipv4(st.arg(0), route.gateway)) return "expected a gateway address";
     std::vector<GatewayRoute> &routes = p.cfg().gateway_routes;
     if (st.nargs() < 3 || !iequals(st.arg(1), "destination")) {
-        routes.push_back(route);
+        store_back(routes, route);
         return nullptr;
     }
     for (std::size_t i = 2; i < st.nargs(); ++i) {
@@ -227,7 +227,7 @@ const char *sys_backup_router(JunosParser &p, const Stmt &st) {
         if (word == "[" || word == "]") continue;
         if (!text::parse_prefix(word, route.destination)) return "bad destination";
         route.has_destination = true;
-        routes.push_back(route);
+        store_back(routes, route);
     }
     return nullptr;
 }

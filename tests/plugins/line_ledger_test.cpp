@@ -177,9 +177,9 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          "hostname r2\n"
          "line vty 0 4\n"
          " transport input ssh\n"
-         " exec-timeout 5 0\n" /* the management reader has no place for it: reported when built */
+         " exec-timeout 5 0\n" /* the line table has no place for it: reported by its reader */
          "end",
-         "rrrrn"},
+         "rrrpn"},
         {"JunOS braces: block ends and openings, comments, inactive statements",
          "## Last commit: 2024-01-01\n"
          "system {\n"
