@@ -631,7 +631,7 @@ bool family_statement_read(Words w, BgpPeerStatement &st) {
 }
 
 /* The statements of a peer, in the order the builder applies them. */
-void peer_read(Neighbor &n, bool junos) {
+void peer_read(Neighbor &n) {
     n.bgp.address_read = parse_ipv4(n.peer, n.bgp.address);
     if (!n.remote_as.empty()) {
         n.bgp.remote_as = bgp_as_number_parse(n.remote_as);
@@ -643,9 +643,7 @@ void peer_read(Neighbor &n, bool junos) {
             ledger::read(s.line);
         }
         BgpPeerStatement st;
-        const bool kept = junos ? bgp_junos_peer_read(s.key, s.args, st)
-                                : bgp_ios_peer_read({}, s.args.empty() ? std::string_view(s.key) : s.key + " " + s.args, st);
-        if (!kept) {
+        if (!bgp_ios_peer_read({}, s.args.empty() ? std::string_view(s.key) : s.key + " " + s.args, st)) {
             if (s.key != "type") peer_not_read(n, s);
             continue;
         }
@@ -723,25 +721,17 @@ const char *bgp_as_number_refusal(std::string_view text) noexcept {
 }
 
 void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
+    if (junos) {
+        bgp_junos_read(processes); /* the JunOS parser read the statements */
+        return;
+    }
     for (RoutingProcess &proc : processes) {
         if (proc.protocol != "bgp") continue;
         proc.bgp.as_number = bgp_as_number_parse(proc.id);
         if (proc.bgp.as_number <= 0) proc.bgp.as_issue = bgp_as_number_refusal(proc.id);
         process_statements_read(proc);
-        for (Neighbor &n : proc.neighbors) peer_read(n, junos);
-        for (Neighbor &g : proc.bgp_groups) peer_read(g, junos);
-        if (!junos) continue;
-        /* The settings above group level hold for every group and neighbour that does not set
-         * them itself. */
-        for (const Setting &s : proc.settings) {
-            if (s.key == "group" || s.key == "neighbor" || s.key == "local-as") continue;
-            BgpPeerStatement st;
-            if (!bgp_junos_peer_read(s.key, s.args, st)) continue;
-            ledger::read(s.line);
-            st.line = s.line;
-            if (st.bad) st.what = s.key;
-            proc.bgp.defaults.statements.push_back(std::move(st));
-        }
+        for (Neighbor &n : proc.neighbors) peer_read(n);
+        for (Neighbor &g : proc.bgp_groups) peer_read(g);
     }
 }
 

@@ -76,6 +76,8 @@ enum class IntfProtoValue : uint8_t {
     redirects,
     unreachables,
     mask_reply,
+    level_disable, /* JunOS IS-IS "level N disable" of an interface: the interface does not run level `group` */
+    password,      /* JunOS IS-IS "level N hello-authentication-key K": `text` = the level's password */
 };
 
 /* What an HSRP or VRRP group statement sets; `touch` makes the group and sets nothing. */
@@ -156,7 +158,6 @@ struct FateSharing {
  * the statement table matched them, `args` the rest of the line; each appends what the statement
  * says to `out` (nothing for a form that sets nothing). */
 void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t line);
-void protocol_junos_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t line);
 /* A statement under an interface named in a routing process, read both as OSPF and as IS-IS (the
  * builder takes what the process's protocol uses): JunOS "metric N", "interface-type p2p", "level 2
  * metric N", "disable"...; IOS-XR "cost N", "network point-to-point"... */
@@ -196,12 +197,27 @@ std::vector<text::DispatchTable> protocol_dispatch_tables();
  * is no group number. */
 bool protocol_xr_hsrp_group(std::vector<IntfProtocol> &out, std::span<const std::string_view> words, int32_t line,
                             int32_t &group);
-/* "track N ..." (`number` the object number as written, `args` the words after it) and
- * "routing-options fate-sharing group G ..." (`args` the words after the group). */
+/* "track N ..." (`number` the object number as written, `args` the words after it). */
 void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line);
-void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group, std::string_view args, int32_t line);
-/* JunOS: true when the statement is read as an OSPF interface value (or is "disable"). */
-bool protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
+/* The JunOS readers of an interface's statements, `w` the words after the statement's keyword:
+ * "vrrp-group G ..." (`w` from G on), "family inet ..." (after "inet": "filter input|output F",
+ * "no-redirects", "targeted-broadcast"), and the statements under an interface named in an OSPF
+ * area or in the IS-IS protocol (after the interface's name). Each appends what the statement
+ * sets to `out`, marking the statement read (store_back), and returns nullptr, or the reason it
+ * is not read with `unread` the index of the first word not read (a report names the words up
+ * to that one, never a key after them); a statement read in part keeps what was read. */
+const char *protocol_junos_vrrp(std::vector<IntfProtocol> &out, std::span<const std::string_view> w, std::size_t &unread);
+const char *protocol_junos_inet(std::vector<IntfProtocol> &out, std::span<const std::string_view> w, std::size_t &unread);
+const char *protocol_junos_ospf_interface(std::vector<IntfProtocol> &out, std::span<const std::string_view> w,
+                                          std::size_t &unread);
+const char *protocol_junos_isis_interface(std::vector<IntfProtocol> &out, std::span<const std::string_view> w,
+                                          std::size_t &unread);
+/* "routing-options fate-sharing group G ..." (`w` the words after the group): "cost N", "from A
+ * [to B]", appended to `out`, as the readers above. */
+const char *protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group,
+                                        std::span<const std::string_view> w, int32_t line, std::size_t &unread);
+/* The statement tables of the JunOS readers above, for checking them. */
+std::vector<text::DispatchTable> protocol_junos_dispatch_tables();
 
 } // namespace rtrcfg
 
