@@ -6,6 +6,7 @@
  * Statements inside "routing-instances X" are handled by the same tables with the instance as
  * VRF. Inactive and deactivated statements are left out; unknown ones are skipped. */
 #include "common/config_text.h"
+#include "common/junos_read.h"
 #include "common/nat_ipsec_junos.h"
 
 #include <algorithm>
@@ -23,19 +24,6 @@ using text::iequals;
 using Path = text::Words; /* a JunOS statement's path */
 
 class JunosParser;
-
-/* The words of a statement a report names: all of them when they are short, else the first two,
- * "..." and as many of the last ones as fit, so that the word not read (the last) is always
- * named (a report keeps about 48 characters). */
-std::string report_text(text::Words words) {
-    constexpr std::size_t kFit = 48;
-    if (words.size() < 3 || text::join(words.first(words.size() - 1), 0).size() < kFit) return text::join(words, 0);
-    std::string head = std::string(words[0]) + " " + std::string(words[1]) + " ...";
-    std::size_t t = words.size() - 1;
-    std::size_t size = head.size();
-    while (t > 2 && size + 1 + words[t - 1].size() < kFit) size += 1 + words[--t].size();
-    return head + " " + text::join(words.subspan(t), 0);
-}
 
 /* A statement as the handlers see it: its full path and where the arguments start. */
 struct Stmt {
@@ -1737,7 +1725,7 @@ void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf) {
          * read or reported each. */
         if (header_) return;
         const std::size_t words = report_words_ != 0 ? report_words_ : std::max<std::size_t>(matched, 2);
-        add_issue(cfg_, report_text(path.first(std::min(path.size(), words))), reason, line);
+        add_issue(cfg_, junos::report_text(path.first(std::min(path.size(), words))), reason, line);
     } else {
         ++cfg_.statements;
         ledger::taken(line); /* read, unless the handler kept it for a later reader */

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/junos_read.h"
 #include "common/process_read.h"
 
 namespace rtrcfg {
@@ -35,7 +36,7 @@ struct JunosRow {
 
 /* The words of `w` up to word `at` (never a value after it), for a report. */
 const char *words_unread(Words w, std::size_t at, ProcStatement &e, const char *reason = text::kNotModelled) {
-    e.key = text::join(w.first(std::min(w.size(), at + 1)), 0);
+    e.key = junos::report_text(w.first(std::min(w.size(), at + 1)));
     return reason;
 }
 
@@ -455,12 +456,12 @@ void junos_process_read(RoutingProcess &proc) {
         text::split_space_tab(statement, w);
         const ledger::Statement reading(s.line);
         ProcStatement e;
+        e.key = s.key; /* a report names more words where it needs them */
         e.line = s.line;
         std::size_t matched = 0;
         const JunosRow *row = text::find_row(table->rows, w, matched, kJunosRule);
         if (row == nullptr) continue;
         e.reason = row->handler(r, w, e);
-        if (e.reason != nullptr && e.key.empty()) e.key = s.key;
         /* the line is read where a value is kept; a problem alone is reported when the records are built */
         if (e.kind != ProcKind::ignored && e.kind != ProcKind::problem) ledger::stored();
         else if (e.reason != nullptr && e.kind == ProcKind::ignored && row->handler != not_modelled_1 &&
