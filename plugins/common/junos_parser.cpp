@@ -55,7 +55,8 @@ class JunosParser {
 public:
     explicit JunosParser(DeviceConfig &cfg) : cfg_(cfg) {}
     void parse_braces(std::string_view text);
-    void parse_set(std::string_view text);
+    /* `whole`: the text is of the set form alone (a file of both forms holds blocks too). */
+    void parse_set(std::string_view text, bool whole);
     void finish();
 
     DeviceConfig &cfg() { return cfg_; }
@@ -98,6 +99,7 @@ public:
     struct UnitEncapsulation {
         std::string unit;
         std::string encapsulation;
+        std::string statement; /* its words but the encapsulation, for a report */
         int32_t line = 0;
     };
     std::vector<UnitEncapsulation> unit_encapsulations;
@@ -145,6 +147,7 @@ private:
     };
     std::unordered_map<std::string_view, std::vector<GroupStatement>> groups_;
     std::unordered_set<std::string> applied_groups_; /* the groups an "apply-groups" names */
+    std::unordered_set<int32_t> expanded_lines_;     /* the group statements read where they apply */
     std::vector<GroupApply> applies_;
     std::unordered_map<std::string, std::vector<std::string_view>> children_; /* level -> names below it */
     std::unordered_set<std::string> child_seen_;
@@ -614,7 +617,7 @@ const char *unit_encapsulation(JunosParser &p, const Stmt &st) {
     const Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
     if (const char *bad = one_value(p, st, "missing encapsulation")) return bad;
-    p.unit_encapsulations.push_back({u->name, std::string(st.arg(0)), st.line});
+    p.unit_encapsulations.push_back({u->name, std::string(st.arg(0)), text::join(st.path.first(st.first_arg), 0), st.line});
     ledger::kept(st.line);
     return nullptr;
 }
@@ -671,7 +674,8 @@ const char *unit_inet(JunosParser &p, const Stmt &st) {
 /* "family inet6 ...": IPv6 has no place in the model. */
 const char *unit_inet6(JunosParser &p, const Stmt &st) {
     if (const char *why = interface_name_refused(p, st)) return why;
-    return p.unread(st, st.nargs() > 0 ? 0 : SIZE_MAX - st.first_arg, "IPv6 not read: the model has no place for it");
+    constexpr const char *kIpv6 = "IPv6 not read: the model has no place for it";
+    return st.nargs() > 0 ? p.unread(st, 0, kIpv6) : p.refused(st.first_arg, kIpv6);
 }
 
 /* "family iso address NET": the NET of the IS-IS process. */
@@ -1759,7 +1763,11 @@ void JunosParser::statement(Path path, int32_t line) {
      * kept for a later reader or reported); those of a group no "apply-groups" names apply
      * nowhere. */
     if (path[0] == "groups" && path.size() >= 2) {
-        if (applied_groups_.contains(std::string(path[1]))) return;
+        if (applied_groups_.contains(std::string(path[1]))) {
+            /* a statement of an applied group that matches no place applies nowhere either */
+            if (!header_ && !expanded_lines_.contains(line)) ledger::nothing(line, CarriesNothing::unapplied_group);
+            return;
+        }
         ledger::nothing(line, CarriesNothing::unapplied_group);
     }
     /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
@@ -1879,7 +1887,7 @@ void JunosParser::collect(Path path, int32_t line) {
         return;
     }
     /* The names at the first levels, for wildcards such as "interfaces <ge-*> mtu 9000". */
-    constexpr std::size_t kNameDepth = 4;
+    constexpr std::size_t kNameDepth = 6;
     for (std::size_t k = 1; k < path.size() && k <= kNameDepth; ++k) {
         std::string key = level_key(path.first(k));
         std::string seen = key;
@@ -1906,6 +1914,7 @@ void JunosParser::inherit(std::vector<std::string_view> &path, std::span<const s
     if (i == rest.size()) {
         if (budget > 0) {
             --budget;
+            expanded_lines_.insert(line);
             statement(Path(path), line);
         }
     } else {
@@ -2076,7 +2085,7 @@ void JunosParser::parse_braces(std::string_view text) {
     }
 }
 
-void JunosParser::parse_set(std::string_view text) {
+void JunosParser::parse_set(std::string_view text, bool whole) {
     std::vector<std::string_view> words;
     auto split = [&](std::string_view line) {
         words.clear();
@@ -2115,6 +2124,14 @@ void JunosParser::parse_set(std::string_view text) {
                 continue;
             }
             statement(Path(words).subspan(1), line.number);
+        } else if (words[0] == "protect" || words[0] == "unprotect") {
+            ledger::nothing(line.number, CarriesNothing::session_command); /* who may edit a hierarchy */
+        } else if (words[0] == "delete") {
+            add_issue(cfg_, text::join(Path(words).first(std::min<std::size_t>(words.size(), 3)), 0),
+                      "deletion not read: the statements it names are read as the file gives them", line.number);
+        } else if (whole) {
+            /* in a file of the set form alone, a line of no command the form knows */
+            add_issue(cfg_, words[0], "not read: no set statement", line.number);
         }
     }
 }
@@ -2173,8 +2190,7 @@ void JunosParser::encapsulations_settle() {
         if (it == intf_by_name_.end()) continue;
         Interface &u = cfg_.interfaces[it->second];
         const ledger::Statement reading(e.line);
-        if (u.vlan_id >= 0)
-            add_issue(cfg_, "interfaces unit encapsulation", "not read: a unit with a VLAN tag is kept as dot1Q", e.line);
+        if (u.vlan_id >= 0) add_issue(cfg_, e.statement, "not read: a unit with a VLAN tag is kept as dot1Q", e.line);
         else store(u.encapsulation, e.encapsulation);
     }
 }
@@ -2262,8 +2278,11 @@ bool member_names(std::string_view pattern, std::string &prefix, std::vector<std
 const char *range_members(std::span<const std::string_view> w, std::vector<std::string> &out) {
     constexpr std::size_t kBudget = 4096;
     if (w[0] == "member") {
+        /* a pattern written without quotes comes in pieces ("ge-0/0/", "[", "1-4", "]") */
+        std::string pattern;
+        for (std::size_t i = 1; i < w.size(); ++i) pattern.append(w[i]);
         std::string prefix;
-        if (w.size() != 2 || !member_names(w[1], prefix, out, kBudget)) return "unreadable interface range member";
+        if (pattern.empty() || !member_names(pattern, prefix, out, kBudget)) return "unreadable interface range member";
         return nullptr;
     }
     if (w.size() != 4 || w[2] != "to") return "unreadable interface range member";
@@ -2387,7 +2406,7 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
             syntax == Syntax::junos_braces || text.find('{') != std::string_view::npos ? set_lines_blanked(text) : std::string();
         const bool mixed = !blocks.empty() && (syntax == Syntax::junos_braces || blocks.find('{') != std::string::npos);
         auto parse = [&](JunosParser &p) {
-            if (syntax == Syntax::junos_set || mixed) p.parse_set(text);
+            if (syntax == Syntax::junos_set || mixed) p.parse_set(text, !mixed);
             if (syntax == Syntax::junos_braces || mixed) p.parse_braces(mixed ? std::string_view(blocks) : text);
         };
         if (syntax == Syntax::junos_braces || mixed) comment_lines_mark(text);
