@@ -169,6 +169,7 @@ TEST(JunosFormsE2E, BgpPrefixLimitsAndCommunities) {
         {"jf-isis", "10.71.255.2", "2000.0", "80", "Disabled"}, /* the group's, with a teardown */
         {"jf-isis", "10.71.0.2", "500.0", "", "Enabled"},       /* the neighbour's own, no teardown */
         {"jf-set", "10.71.0.1", "300.0", "75", "Disabled"},     /* teardown written before the maximum */
+        {"jf-set", "10.73.0.2", "100.0", "", "Enabled"},        /* a routing instance's group */
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.node) + " " + c.peer);
@@ -222,6 +223,14 @@ TEST(JunosFormsE2E, QualifiedNextHopKeepsItsPreference) {
             got.push_back(value_at(r, "Next Hop") + " " + value_at(r, "Administrative Weight"));
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (std::vector<std::string>{"10.72.0.2 20", "10.72.1.2 7"}));
+}
+
+/* A routing instance's OSPF interface takes its metric as the main instance's does. */
+TEST(JunosFormsE2E, RoutingInstanceOspfInterface) {
+    const json *row = row_named(attrs_of("jf-set")["OSPF Parameters"][0]["Interface Information"], "ge-0/0/3");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(value_at(*row, "Status"), "Enabled");
+    EXPECT_EQ(value_at(*row, "Cost"), "50");
 }
 
 /* What the model has no place for is named with its file and line, never with a key. */
