@@ -406,10 +406,9 @@ const char *intf_speed(JunosParser &p, const Stmt &st) {
     const char *why = nullptr;
     Interface *intf = interface_of(p, st, why);
     if (intf == nullptr) return why;
-    const std::size_t at = st.at(2) == "speed" ? 0 : 1; /* "ether-options speed 1g": the rate after "speed" */
     double bps = 0.0;
-    if (!text::parse_rate(st.arg(at), 1.0, bps)) return iequals(st.arg(at), "auto") ? p.unread(st, at) : "bad speed";
-    if (st.nargs() > at + 1) return p.unread(st, at + 1);
+    if (!text::parse_rate(st.arg(0), 1.0, bps)) return iequals(st.arg(0), "auto") ? p.unread(st, 0) : "bad speed";
+    if (st.nargs() > 1) return p.unread(st, 1);
     store(intf->speed_bps, bps);
     return nullptr;
 }

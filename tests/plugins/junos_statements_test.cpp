@@ -301,3 +301,52 @@ TEST(JunosStatements, SetFormLinesAndGroupStatements) {
         sync = sync || e.value == rtrcfg::IntfProtoValue::ldp_sync;
     EXPECT_TRUE(sync) << "the group's statement six levels deep";
 }
+
+/* An interface's or unit's statement, alone, and the value it leaves on the interface. */
+TEST(JunosStatements, InterfaceValues) {
+    struct Case {
+        const char *statement, *intf;
+        std::string (*value)(const Interface &);
+        const char *expected;
+    };
+    const auto speed = [](const Interface &i) { return std::to_string(static_cast<long long>(i.speed_bps)); };
+    const Case cases[] = {
+        {"interfaces ge-0/0/0 speed 100m", "ge-0/0/0", speed, "100000000"},
+        {"interfaces ge-0/0/0 ether-options speed 1g", "ge-0/0/0", speed, "1000000000"},
+        {"interfaces ge-0/0/0 enable", "ge-0/0/0", [](const Interface &i) { return std::string(i.shutdown ? "down" : "up"); },
+         "up"},
+        {"interfaces ge-0/0/0 flexible-vlan-tagging", "ge-0/0/0", [](const Interface &i) { return std::to_string(i.vlan_tags); },
+         "1"},
+        {"interfaces ge-0/0/0 gigether-options 802.3ad ae1", "ge-0/0/0", [](const Interface &i) { return i.aggregate; }, "ae1"},
+        {"interfaces ge-0/0/0 gigether-options redundant-parent reth0", "ge-0/0/0",
+         [](const Interface &i) { return i.aggregate; }, "reth0"},
+        {"interfaces ae0 aggregated-ether-options lacp passive", "ae0", [](const Interface &i) { return i.channel_mode; },
+         "passive"},
+        {"interfaces ae0 aggregated-ether-options minimum-links 2", "ae0",
+         [](const Interface &i) { return std::to_string(i.minimum_links); }, "2"},
+        {"interfaces ge-0/0/0 unit 0 bandwidth 10m", "ge-0/0/0.0",
+         [](const Interface &i) { return std::to_string(static_cast<long long>(i.bandwidth_bps)); }, "10000000"},
+        {"interfaces ge-0/0/0 unit 0 family inet unnumbered-address lo0.0", "ge-0/0/0.0",
+         [](const Interface &i) { return i.unnumbered; }, "lo0.0"},
+        {"interfaces ge-0/0/0 unit 0 family inet dhcp", "ge-0/0/0.0",
+         [](const Interface &i) { return std::string(i.dhcp_address ? "dhcp" : ""); }, "dhcp"},
+        {"interfaces ge-0/0/0 unit 0 point-to-point", "ge-0/0/0.0", [](const Interface &i) { return std::to_string(i.scope); },
+         "1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        for (const std::string &text : {"set system host-name j1\nset " + std::string(c.statement) + "\n",
+                                        "system { host-name j1; }\n" + std::string(c.statement) + ";\n"}) {
+            const DeviceConfig cfg = rtrcfg::parse_junos(text);
+            EXPECT_TRUE(cfg.issues.empty()) << issues(cfg).front();
+            const Interface *i = intf(cfg, c.intf);
+            ASSERT_NE(i, nullptr);
+            EXPECT_EQ(c.value(*i), c.expected);
+        }
+    }
+    /* "speed auto" names no rate: reported, as a speed that cannot be read */
+    EXPECT_EQ(issues(rtrcfg::parse_junos("set system host-name j1\nset interfaces ge-0/0/0 speed auto\n")),
+              std::vector<std::string>{"2 interfaces ge-0/0/0 speed auto: " + std::string(kNoPlace)});
+    EXPECT_EQ(issues(rtrcfg::parse_junos("set system host-name j1\nset interfaces ge-0/0/0 speed fast\n")),
+              std::vector<std::string>{"2 interfaces ge-0/0/0 speed: bad speed"});
+}
