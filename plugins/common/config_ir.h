@@ -424,9 +424,11 @@ void checkpoint_complete(DeviceConfig &config, const char *file_name,
                          const std::vector<std::string> *rule_bases = nullptr) noexcept;
 /* Completes a configuration parsed from the file `file_name` with the files read with it: a
  * Check Point object database's rule bases (checkpoint_complete, with `rule_bases`), a PIX/ASA
- * system configuration's security contexts (pix_contexts_read). Every device is built from a
- * configuration completed so. */
-void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases = nullptr) noexcept;
+ * system configuration's security contexts (pix_contexts_read: with `contexts`, the stored
+ * copies of their files a reimport hands over with the system configuration's copy). Every
+ * device is built from a configuration completed so. */
+void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases = nullptr,
+                     const std::vector<std::string> *contexts = nullptr) noexcept;
 /* The readers that type what a parse kept (kept_readers.cpp, with config_complete()): the IOS
  * readers the parser runs before it settles the device's kind (a firewall's interface settings
  * count in it), and every reader of a parse of `syntax` once the parse is through. */

@@ -98,6 +98,7 @@ class IosParser {
 public:
     explicit IosParser(std::string_view text, DeviceConfig &cfg) : reader_(text), cfg_(cfg) {}
     void run();
+    void after_end();
 
     DeviceConfig &cfg() { return cfg_; }
     Frame &frame() { return stack_.back(); }
@@ -2783,6 +2784,27 @@ void IosParser::xr_banner_read(std::string_view body) {
     if (!version.empty() && cfg_.os_version.empty()) cfg_.os_version.assign(version.substr(0, version.find_first_of(" \t")));
 }
 
+/* What a saved text holds after its configuration's closing "end": comments carry nothing, and
+ * so do the device's prompts of a saved session ("r1#", "r1>", "r1(config)#" and what was typed
+ * after them); a listing after a prompt is read by the pre-parse. Anything else there is no
+ * statement of the configuration the device applies: it stays for the statements-not-read
+ * report. */
+void IosParser::after_end() {
+    Line line;
+    while (reader_.next(line)) {
+        ++cfg_.lines;
+        if (line.body.empty()) continue;
+        if (line.body[0] == '!' || line.body[0] == '#') {
+            ledger::nothing(line.number, CarriesNothing::comment);
+            continue;
+        }
+        const std::size_t prompt = line.body.find_first_of("#>");
+        const std::string_view head = line.body.substr(0, prompt);
+        if (prompt != std::string_view::npos && prompt > 0 && head.find_first_of(" \t") == std::string_view::npos)
+            ledger::nothing(line.number, CarriesNothing::session_command);
+    }
+}
+
 void IosParser::run() {
     stack_.push_back(Frame{});
     Line line;
@@ -2814,6 +2836,7 @@ void IosParser::run() {
         text::split_words(line.body, words);
         if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end")) {
             ledger::nothing(line.number, CarriesNothing::block_end);
+            after_end();
             break;
         }
         if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {

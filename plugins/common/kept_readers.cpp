@@ -125,9 +125,10 @@ void read_kept_statements(DeviceConfig &cfg, Syntax syntax) {
     }
 }
 
-void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases) noexcept {
+void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases,
+                     const std::vector<std::string> *contexts) noexcept {
     checkpoint_complete(config, file_name, rule_bases);
-    pix_contexts_read(config, file_name);
+    pix_contexts_read(config, file_name, contexts);
 }
 
 } // namespace rtrcfg

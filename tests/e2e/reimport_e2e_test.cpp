@@ -635,3 +635,72 @@ TEST(ReimportE2E, FirewallContextsNotReadAgainKeepTheirRows) {
     expected[0]["Context Parameters"][1]["Host Name"] = "tenant-a2";
     EXPECT_EQ(module(work.import(with_one, "--mode merge")), expected);
 }
+
+// A reimport of modified files sees an edit of a stored copy made in the import's own second
+// (the copy's time was settled to whole seconds when it was made), names the devices it read
+// again on the terminal and in the summary, and every import ends with its counts.
+TEST(ReimportE2E, ModifiedRunSeesAnEditInTheImportsSecondAndNamesWhatItReadAgain) {
+    Work work("same-second");
+    const fs::path dir = work.configs("net", {{"r1.cfg", "version 15.2\nhostname r1\ninterface Loopback0\n"
+                                                         " description first\n ip address 10.0.0.1 255.255.255.255\nend\n"},
+                                              {"r2.cfg", "version 15.2\nhostname r2\ninterface Loopback0\n"
+                                                         " ip address 10.0.0.2 255.255.255.255\n widget 7\nend\n"}});
+    const std::string first =
+        test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --both " + quoted(dir.string()) + " --project p.json");
+    EXPECT_NE(first.find("Imported 2 devices, 0 links; 1 statement reported (see the messages above); 0 files skipped"),
+              std::string::npos)
+        << first;
+    const fs::path copy = work.path() / "dci_backup_configs" / "r1.cfg";
+    const auto settled = fs::last_write_time(copy);
+    EXPECT_EQ(settled, std::chrono::floor<std::chrono::seconds>(settled)) << "a stored copy's time is whole seconds";
+    std::ofstream(copy, std::ios::binary) << "version 15.2\nhostname r1\ninterface Loopback0\n"
+                                             " description edited\n ip address 10.0.0.1 255.255.255.255\nend\n";
+    fs::last_write_time(copy, settled + std::chrono::milliseconds(300)); /* edited in the same second */
+    const std::string again = test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --mode modified --project p.json");
+    EXPECT_NE(again.find("Devices read again: r1\n"), std::string::npos) << again;
+    const json model = test_support::project_json_file(work.path() / "p.json");
+    const json *r1 = node_named(model, "r1");
+    ASSERT_NE(r1, nullptr);
+    EXPECT_NE((*r1)["attributes"].dump().find("\"edited\""), std::string::npos);
+    std::string summary;
+    for (const fs::directory_entry &e : fs::directory_iterator(work.path()))
+        if (e.path().filename().string().find("-inc.gdf") != std::string::npos) summary = test_support::read_file(e.path());
+    EXPECT_NE(summary.find("\nDevices read again\n------------------\n\tDevice Name:\tr1\n"), std::string::npos) << summary;
+}
+
+// A multi-context firewall's context files are stored beside its system configuration's copy
+// and recorded as "Configuration (FWSM)" rows; a reimport of modified files reads them with the
+// system copy, and an edit of a context's stored copy alone makes the firewall modified.
+TEST(ReimportE2E, ModifiedRunReadsTheStoredCopiesOfAFirewallsContexts) {
+    Work work("fwctx-modified");
+    const fs::path dir = example_copy(work, "fw-site", "cisco");
+    auto module = [](const json &model) {
+        const json *core = node_named(model, "fw-core");
+        return core ? (*core)["attributes"].value("PIX Parameters", json()) : json();
+    };
+    const json full = work.import(dir);
+    const json *core = node_named(full, "fw-core");
+    ASSERT_NE(core, nullptr);
+    int contexts = 0;
+    for (const json &row : (*core)["attributes"]["Import Information"][0]["Files"])
+        if (row.value("Type", "") == "Configuration (FWSM)") ++contexts;
+    EXPECT_EQ(contexts, 3) << (*core)["attributes"]["Import Information"].dump();
+    const fs::path copy = work.path() / "dci_backup_configs" / "tenant-a.cfg";
+    ASSERT_TRUE(fs::exists(copy));
+
+    /* Nothing edited: nothing read again, nothing lost. */
+    std::string out = test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --mode modified --project p.json");
+    EXPECT_NE(out.find("Devices read again: none"), std::string::npos) << out;
+
+    std::string tenant = test_support::read_file(copy);
+    tenant.replace(tenant.find("hostname tenant-a"), 17, "hostname tenant-a2");
+    const auto settled = fs::last_write_time(copy);
+    std::ofstream(copy, std::ios::binary) << tenant;
+    fs::last_write_time(copy, settled + std::chrono::seconds(5));
+    out = test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --mode modified --project p.json");
+    EXPECT_NE(out.find("Devices read again: fw-core"), std::string::npos) << out;
+    EXPECT_EQ(out.find("was not read"), std::string::npos) << out;
+    json expected = module(full);
+    expected[0]["Context Parameters"][1]["Host Name"] = "tenant-a2";
+    EXPECT_EQ(module(test_support::project_json_file(work.path() / "p.json")), expected);
+}
