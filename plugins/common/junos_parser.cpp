@@ -718,6 +718,7 @@ const char *unit_switching(JunosParser &p, const Stmt &st) {
         return nullptr;
     }
     if (std::find(std::begin(kKept), std::end(kKept), st.arg(0)) == std::end(kKept)) return p.unread(st, 0);
+    if (st.header) return text::kNotTaken; /* "vlan {": its members follow */
     u->switchport = true;
     u->settings.push_back(Setting{"ethernet-switching", text::join(st.path, st.first_arg), st.line});
     ledger::kept(st.line);
