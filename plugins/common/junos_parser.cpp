@@ -506,9 +506,10 @@ const char *intf_lacp(JunosParser &p, const Stmt &st) {
         if (st.nargs() > 1) return p.unread(st, 1);
         store(intf->channel_mode, std::string(mode));
     } else if (mode.empty() || text::iequals(mode, "periodic")) {
-        if (st.nargs() > 2) return p.unread(st, 2);
         if (intf->channel_mode.empty()) intf->channel_mode = "lacp"; /* LACP configured, mode left at the default */
         ledger::stored();
+        /* the rate of the LACP packets ("periodic fast|slow") is not read */
+        if (!mode.empty()) return p.unread(st, st.nargs() > 1 ? 1 : 0, "LACP periodic rate not read");
     } else {
         return p.unread(st, 0);
     }

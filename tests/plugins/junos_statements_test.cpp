@@ -344,6 +344,12 @@ TEST(JunosStatements, InterfaceValues) {
             EXPECT_EQ(c.value(*i), c.expected);
         }
     }
+    /* LACP is configured, but the rate of its packets is not read */
+    const DeviceConfig lacp =
+        rtrcfg::parse_junos("set system host-name j1\nset interfaces ae0 aggregated-ether-options lacp periodic fast\n");
+    ASSERT_NE(intf(lacp, "ae0"), nullptr);
+    EXPECT_EQ(intf(lacp, "ae0")->channel_mode, "lacp");
+    EXPECT_EQ(issues(lacp), std::vector<std::string>{"2 interfaces ae0 ... lacp periodic fast: LACP periodic rate not read"});
     /* "speed auto" names no rate: reported, as a speed that cannot be read */
     EXPECT_EQ(issues(rtrcfg::parse_junos("set system host-name j1\nset interfaces ge-0/0/0 speed auto\n")),
               std::vector<std::string>{"2 interfaces ge-0/0/0 speed auto: " + std::string(kNoPlace)});
