@@ -872,7 +872,7 @@ void peer_statement_add(std::vector<BgpPeerStatement> &list, BgpPeerStatement st
 }
 
 /* The statements of a peer, in the order the builder applies them. */
-void peer_read(Neighbor &n, bool junos) {
+void peer_read(Neighbor &n) {
     n.bgp.address_read = parse_ipv4(n.peer, n.bgp.address);
     if (!n.remote_as.empty()) {
         n.bgp.remote_as = bgp_as_number_parse(n.remote_as);
@@ -882,9 +882,7 @@ void peer_read(Neighbor &n, bool junos) {
         const ledger::Statement reading(s.line);
         if (s.key == "type" && s.args == "internal") store(n.bgp.internal, true);
         BgpPeerStatement st;
-        const bool kept = junos ? bgp_junos_peer_read(s.key, s.args, st)
-                                : bgp_ios_peer_read({}, s.args.empty() ? std::string_view(s.key) : s.key + " " + s.args, st);
-        if (!kept) {
+        if (!bgp_ios_peer_read({}, s.args.empty() ? std::string_view(s.key) : s.key + " " + s.args, st)) {
             if (s.key != "type") peer_not_read(n, s);
             continue;
         }
@@ -957,39 +955,24 @@ const char *bgp_as_number_refusal(std::string_view text) noexcept {
     return as_number_value(text) > INT32_MAX ? "AS number above 2147483647 not read" : "bad AS number";
 }
 
-namespace {
-
-/* JunOS: the settings above group level, which hold for every group and neighbour that does not
- * set them itself. */
-void junos_defaults_read(RoutingProcess &proc) {
-    for (const Setting &s : proc.settings) {
-        if (s.key == "group" || s.key == "neighbor" || s.key == "local-as") continue;
-        BgpPeerStatement st;
-        if (!bgp_junos_peer_read(s.key, s.args, st)) continue;
-        st.line = s.line;
-        st.what = s.key;
-        peer_statement_add(proc.bgp.defaults.statements, std::move(st));
-    }
-}
-
-} // namespace
-
 void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
+    if (junos) {
+        bgp_junos_read(processes); /* the JunOS parser read the statements */
+        return;
+    }
     for (RoutingProcess &proc : processes) {
         if (proc.protocol != "bgp") continue;
         {
             /* "router bgp N": the device's AS (a number the records cannot hold is reported by
-             * the builder). A JunOS process's line is the first statement that names it, and its
-             * AS comes from the statement that gives it ("local-as", routing-options). */
-            const ledger::Statement reading(junos ? 0 : proc.line);
+             * the builder). */
+            const ledger::Statement reading(proc.line);
             const int32_t as = bgp_as_number_parse(proc.id);
             if (as > 0) store(proc.bgp.as_number, as);
             else proc.bgp.as_issue = bgp_as_number_refusal(proc.id);
         }
-        if (junos) junos_defaults_read(proc);
         process_statements_read(proc);
-        for (Neighbor &n : proc.neighbors) peer_read(n, junos);
-        for (Neighbor &g : proc.bgp_groups) peer_read(g, junos);
+        for (Neighbor &n : proc.neighbors) peer_read(n);
+        for (Neighbor &g : proc.bgp_groups) peer_read(g);
     }
 }
 

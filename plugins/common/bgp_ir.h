@@ -236,8 +236,6 @@ bool bgp_ios_peer_read(std::string_view family, std::string_view statement, BgpP
 /* "ipv4 unicast", "vpnv4", "inet unicast", "inet-vpn unicast" as (af, af_type); false for the
  * families the records cannot hold (IPv6 among them). */
 bool bgp_family_codes(std::string_view family, std::string_view type, int32_t &af, int32_t &af_type) noexcept;
-/* One JunOS group or neighbour statement ("type internal", "export P", "cluster 1.1.1.1"). */
-bool bgp_junos_peer_read(std::string_view key, std::string_view args, BgpPeerStatement &out);
 
 /* An AS number as written ("65001", or "1.10" in dotted form) within 1..INT32_MAX; -1 when it
  * cannot be read. */
@@ -248,8 +246,24 @@ const char *bgp_as_number_refusal(std::string_view text) noexcept;
 
 struct RoutingProcess;
 /* Reads the statements the parsers kept for the BGP processes of `processes` and their peers
- * into their typed form (JunOS peer forms when `junos`, IOS forms otherwise). */
+ * into their typed form (JunOS processes through bgp_junos_read when `junos`). */
 void bgp_read(std::vector<RoutingProcess> &processes, bool junos);
+
+/* One JunOS BGP statement (`w` from its keyword on: "type internal", "export P", "family inet
+ * unicast prefix-limit maximum N" ...) of a group or neighbour (`process` NULL), or of the
+ * protocol level (`peer` the settings every group and neighbour takes, `process` the process's
+ * own statements: "local-preference N"), stored where the builders take it (the statement's
+ * line read). nullptr when read; else the reason it is not, with `unread` the index of the first
+ * word not read (a report names the words up to it, never a key after it). */
+const char *bgp_junos_peer_statement(BgpPeer &peer, BgpProcess *process, text::Words w, int32_t line, std::size_t &unread);
+/* What the JunOS parse left to read once the file is through: the processes' and peers' AS
+ * numbers and the peers' addresses. */
+void bgp_junos_read(std::vector<RoutingProcess> &processes);
+namespace text {
+struct DispatchTable;
+}
+/* The statement tables of the JunOS BGP reader, for checking them. */
+std::vector<text::DispatchTable> bgp_junos_dispatch_tables();
 /* The same words as an EIGRP or IGRP process reads them: the metric is the composite "metric
  * BANDWIDTH DELAY RELIABILITY LOAD MTU" (`composite`), a per-process source takes either a
  * number or a tag, "match" is read for OSPF sources and the levels for IS-IS sources only;

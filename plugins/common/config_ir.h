@@ -148,6 +148,7 @@ struct Interface {
     int32_t service_id = -1;            /* service interfaces: the IES or VPRN number; -1 = none */
     int32_t service_type = -1;          /* service interfaces: 0 IES, 1 VPRN; -1 = none */
     int32_t scope = 0;                  /* 1 "point-to-point", 2 "multipoint" (IOS subinterface, JunOS unit); 0 = not stated */
+    int32_t vlan_tags = 0;              /* JunOS: the 802.1Q tags its units carry (1 "vlan-tagging", 2 stacked); 0 = not stated */
     int32_t line = 0;                   /* line where the interface was first named */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;

@@ -352,7 +352,12 @@ const char *top_track(IosParser &p, const Stmt &st) {
     const bool kept = protocol_ios_track(p.cfg().track_objects, st.arg(0), st.rest(1), st.line.number);
     p.push(Ctx::unread, st.line.indent);
     p.frame().unread_reason = "tracked object setting not read: the model has no place for it";
-    return kept ? nullptr : "tracked object not read: the model keeps objects that track an interface only";
+    if (!kept) {
+        const std::span<const std::string_view> words(st.words);
+        add_issue(p.cfg(), text::join(words.first(std::min<std::size_t>(words.size(), 3)), 0),
+                  "tracked object not read: the model keeps objects that track an interface only", st.line.number);
+    }
+    return nullptr;
 }
 
 /* The words of a static route after its next hop, as IOS and NX-OS write them: "DISTANCE",

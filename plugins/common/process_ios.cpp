@@ -267,53 +267,6 @@ bool ospf_auto_cost(const Reader &, const Setting &, Words w, ProcStatement &e) 
     return true;
 }
 
-/* A JunOS form given in an IOS-style process: no IOS statement of that name. */
-bool not_ios(ProcStatement &e) {
-    e.kind = ProcKind::problem;
-    e.reason = text::kNotModelled;
-    return true;
-}
-
-/* JunOS "reference-bandwidth RATE" (bits/s, "10g", "100m", "1000000000"). */
-bool junos_reference_bandwidth(const Reader &r, const Setting &, Words w, ProcStatement &e) {
-    if (!r.junos) return not_ios(e);
-    double bps = 0.0;
-    if (w.size() != 1 || !text::parse_rate(w[0], 1.0, bps) || bps < 9600.0 || bps > 1e12) return false;
-    e.kind = ProcKind::ospf_reference_bandwidth;
-    e.seconds[0] = bps;
-    return true;
-}
-
-/* JunOS "preference N" (internal routes: intra- and inter-area) and "external-preference N". */
-bool junos_preference(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
-    if (!r.junos) return not_ios(e);
-    int32_t v = 0;
-    if (w.size() != 1 || !parse_int32(w[0], 1, INT32_MAX, v)) return false;
-    e.kind = ProcKind::ospf_distance;
-    if (s.key == "external-preference") e.number[2] = v;
-    else e.number[0] = e.number[1] = v;
-    return true;
-}
-
-/* JunOS "spf-options delay MS | holddown MS" (each its own statement in both forms), the waits
- * in milliseconds; "rapid-runs N", "no-ignore-our-externals" and the other options have no place
- * in the model. */
-bool junos_spf_options(const Reader &r, const Setting &, Words w, ProcStatement &e) {
-    if (!r.junos) return not_ios(e);
-    if (w.empty()) return false;
-    const std::string_view what = w[0];
-    const bool delay = what == "delay";
-    if (!delay && what != "holddown") {
-        e.reason = "this SPF option has no place in the model; not read";
-        return true;
-    }
-    int32_t ms = 0;
-    if (w.size() != 2 || !parse_int32(w[1], delay ? 50 : 2000, delay ? 8000 : 20000, ms)) return false;
-    e.kind = ProcKind::ospf_spf_timers;
-    e.number[delay ? 0 : 1] = ms_to_seconds(ms);
-    return true;
-}
-
 /* "default-information originate [always] [metric N] [metric-type 1|2] [route-map M]" (IOS-XR
  * "route-policy P"): the whole default route, which replaces one an earlier statement gave. What
  * comes before an unreadable value is kept. */
@@ -389,22 +342,10 @@ bool ospf_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
     return true;
 }
 
-/* IOS "area A sham-link SOURCE DESTINATION [cost N]"; JunOS "area A sham-link-remote DESTINATION
- * [metric N]" with the source from the process's "sham-link local SOURCE". */
-void ospf_sham_link(const Reader &r, Words w, ProcStatement &e) {
-    std::string_view source = word(w, 2), destination = word(w, 3);
-    std::size_t cost_at = 4;
-    std::string local_source;
-    if (iequals(word(w, 1), "sham-link-remote")) {
-        destination = word(w, 2);
-        cost_at = 3;
-        for (const Setting &o : r.proc.settings) {
-            if (!iequals(o.key, "sham-link")) continue;
-            const std::vector<std::string_view> local = split(o.args);
-            if (iequals(word(local, 0), "local")) local_source.assign(word(local, 1));
-        }
-        source = local_source;
-    }
+/* "area A sham-link SOURCE DESTINATION [cost N]". */
+void ospf_sham_link(Words w, ProcStatement &e) {
+    const std::string_view source = word(w, 2), destination = word(w, 3);
+    const std::size_t cost_at = 4;
     e.kind = ProcKind::area_sham_link;
     uint32_t a = 0, b = 0;
     if ((!source.empty() && !parse_ipv4(source, a)) || !parse_ipv4(destination, b)) {
@@ -511,42 +452,33 @@ void area_mpls(Words w, ProcStatement &e) {
 }
 
 /* "area X ...": every area a statement names is made, in the order named; "range",
- * "virtual-link", "sham-link", "area-range", "stub|nssa ..." set more. A statement of an area
+ * "virtual-link", "sham-link", "stub|nssa ..." set more. A statement of an area
  * the model has no place for is reported by its leading words ("area 4 default-cost"). */
-bool ospf_area(const Reader &r, const Setting &, Words w, ProcStatement &e) {
+bool ospf_area(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (word(w, 0).empty() || !text::parse_area_id(word(w, 0), e.area)) return false; /* names no area */
     e.kind = ProcKind::area;
     const std::string_view kind = word(w, 1);
     if (iequals(kind, "virtual-link")) {
-        if (r.junos) junos_virtual_link(r, w, e);
-        else ios_virtual_link(w, e);
+        ios_virtual_link(w, e);
     } else if (iequals(kind, "range")) {
         ospf_range(w, e);
-    } else if (iequals(kind, "sham-link") || iequals(kind, "sham-link-remote")) {
-        ospf_sham_link(r, w, e);
-    } else if (iequals(kind, "area-range")) {
-        junos_area_range(w, e);
+    } else if (iequals(kind, "sham-link")) {
+        ospf_sham_link(w, e);
     } else if (iequals(kind, "nssa") || iequals(kind, "stub")) {
         e.kind = ProcKind::area_stub;
         e.flag = iequals(kind, "nssa");
-        if (!(r.junos ? junos_area_stub(w, e) : ios_area_stub(w, e))) return false;
-    } else if (!r.junos && iequals(kind, "mpls")) {
+        if (!ios_area_stub(w, e)) return false;
+    } else if (iequals(kind, "mpls")) {
         area_mpls(w, e);
-    } else if (!kind.empty() && kind != "interface" && kind != "label-switched-path") {
-        /* the interfaces and the LSPs a JunOS area announces are read on their own */
+    } else if (!kind.empty() && kind != "interface") {
         e.reason = "OSPF area statement not read: the model has no place for it";
     }
-    /* reported by the area and the statement's leading words (a JunOS one with its own line) */
+    /* reported by the area and the statement's leading words */
     if (e.reason != nullptr) {
-        const std::size_t words = r.junos ? 4 : iequals(kind, "nssa") && iequals(word(w, 2), "translate") ? 3 : 2;
+        const std::size_t words = iequals(kind, "nssa") && iequals(word(w, 2), "translate") ? 3 : 2;
         e.key = "area " + text::join(w.first(std::min<std::size_t>(w.size(), words)), 0);
     }
     return true;
-}
-
-/* JunOS "import|export P ...". */
-bool junos_policy_row(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
-    return !r.junos || (junos_policies(s.key, w, 0, e) && !e.names.empty());
 }
 
 /* "domain-id A.B.C.D [secondary]", "domain-id type T value V [secondary]", "domain-id disable";
@@ -592,8 +524,7 @@ bool ospf_nsf(const Reader &, const Setting &, Words w, ProcStatement &e) {
     return true;
 }
 
-/* IOS "domain-tag N", JunOS "domain-vpn-tag N|none": the tag of the routes a VRF's OSPF
- * redistributes ("none" sets no tag). */
+/* "domain-tag N|none": the tag of the routes a VRF's OSPF redistributes ("none" sets no tag). */
 bool ospf_domain_tag(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (w.size() == 1 && iequals(w[0], "none")) return true;
     int64_t tag = 0;
@@ -651,10 +582,6 @@ bool ospf_mpls(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
 constexpr Row kOspfRows[] = {
     {"redistribute", "", true, redistribute},
     {"auto-cost", "reference-bandwidth", false, ospf_auto_cost},
-    {"reference-bandwidth", "", true, junos_reference_bandwidth},
-    {"preference", "", true, junos_preference},
-    {"external-preference", "", true, junos_preference},
-    {"spf-options", "", true, junos_spf_options},
     {"timers", "", false, ospf_timers},
     {"default-information", "originate", false, ospf_default_originate},
     {"no", "default-information", false, ospf_no_default_originate},
@@ -668,11 +595,8 @@ constexpr Row kOspfRows[] = {
     {"distribute-list", "", false, distribute_list},
     {"area", "", false, ospf_area},
     {"no passive-interface", "", false, no_passive},
-    {"import", "", true, junos_policy_row},
-    {"export", "", true, junos_policy_row},
     {"domain-id", "", true, ospf_domain_id},
     {"domain-tag", "", true, ospf_domain_tag},
-    {"domain-vpn-tag", "", true, ospf_domain_tag},
     {"nsf", "", true, ospf_nsf},
     {"max-metric", "", true, not_modelled},
     {"bfd", "", true, not_modelled},
@@ -810,8 +734,7 @@ bool single_or_prefix_distance(const Reader &r, const Setting &s, Words w, ProcS
 
 /* IOS-XR "route-policy P in|out" of RIP (written under "interface X", whose lines are the
  * process's): the instance keeps one inbound and one outbound list for all its interfaces. */
-bool xr_route_policy(const Reader &r, const Setting &, Words w, ProcStatement &e) {
-    if (r.junos) return true;
+bool xr_route_policy(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view direction = word(w, 1);
     e.flag = iequals(direction, "out");
     if (word(w, 0).empty() || (!e.flag && !iequals(direction, "in")) || w.size() > 2) return false;
@@ -895,8 +818,7 @@ int32_t isis_level_word(std::string_view w) {
     return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -1;
 }
 
-bool isis_redistribute(const Reader &r, const Setting &, Words w, ProcStatement &e) {
-    if (r.junos) return not_ios(e);
+bool isis_redistribute(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::vector<std::string_view> words = without_tag(w, e);
     e.kind = ProcKind::redistribute;
     e.redistribute = read_redistribute(words);
@@ -949,17 +871,6 @@ bool isis_set_overload(const Reader &, const Setting &, Words w, ProcStatement &
             break;
         }
     }
-    return true;
-}
-
-/* JunOS "overload [timeout S]". */
-bool isis_overload(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    e.kind = ProcKind::isis_overload;
-    if (!iequals(word(w, 0), "timeout")) return true;
-    int32_t v = 0;
-    if (!parse_int32(word(w, 1), 60, 1800, v)) return false;
-    e.flag = true;
-    e.seconds[0] = v;
     return true;
 }
 
@@ -1115,22 +1026,6 @@ bool isis_distance(const Reader &r, const Setting &s, Words w, ProcStatement &e)
     return true;
 }
 
-bool isis_junos(const Reader &r, const Setting &s, Words w, ProcStatement &e) { return !r.junos || junos_isis_option(s, w, e); }
-
-/* "level 1|2 wide-metrics-only|disable|preference N" (JunOS), "level N authentication-key K". */
-bool isis_level(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
-    if (r.junos && !junos_isis_option(s, w, e)) return false;
-    if (e.kind != ProcKind::ignored) return true;
-    int32_t v = 0;
-    if (!parse_int32(word(w, 0), 1, 2, v)) return false;
-    e.number[0] = v;
-    if (iequals(word(w, 1), "wide-metrics-only")) e.kind = ProcKind::isis_wide_metrics;
-    else if (iequals(word(w, 1), "disable")) e.kind = ProcKind::isis_level_disable;
-    else if (iequals(word(w, 1), "preference") && parse_int32(word(w, 2), 1, 255, e.number[0]))
-        e.kind = ProcKind::isis_preference;
-    return true;
-}
-
 bool isis_type(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view t = word(w, 0);
     e.number[0] = iequals(t, "level-1")                                 ? 0
@@ -1172,7 +1067,6 @@ constexpr Row kIsisRows[] = {
     {"max-lsp-lifetime", "", true, isis_level_seconds<ProcKind::isis_lsp_lifetime>},
     {"lsp-refresh-interval", "", true, isis_level_seconds<ProcKind::isis_lsp_refresh>},
     {"set-overload-bit", "", true, isis_set_overload},
-    {"overload", "", true, isis_overload},
     {"area-password", "", true, isis_password},
     {"domain-password", "", true, isis_password},
     {"spf-interval", "", true, isis_spf_interval},
@@ -1181,9 +1075,6 @@ constexpr Row kIsisRows[] = {
     {"no", "", true, isis_no},
     {"max-area-addresses", "", true, number_value<ProcKind::isis_max_areas, 0, 3, 254>},
     {"distance", "", true, isis_distance},
-    {"import", "", true, isis_junos},
-    {"export", "", true, isis_junos},
-    {"level", "", true, isis_level},
     {"is-type", "", true, isis_type},
     {"net", "", true, isis_net},
     {"metric-style", "", true, isis_metric_style},
@@ -1220,17 +1111,8 @@ bool matches(const Row &row, const Setting &s, Words w) {
     return row.word0.empty() || iequals(word(w, 0), row.word0);
 }
 
-/* The rows of the OSPF table that JunOS statements take; the others are IOS forms. */
-bool junos_ospf_row(const Row &row) {
-    static constexpr std::string_view kJunos[] = {
-        "reference-bandwidth", "preference",    "external-preference", "spf-options", "area", "import", "export",
-        "domain-id",           "domain-vpn-tag"};
-    return std::find(std::begin(kJunos), std::end(kJunos), row.key) != std::end(kJunos);
-}
-
-void read_settings(const Table &table, const RoutingProcess &proc, bool junos, std::vector<ProcStatement> &out) {
-    const Reader r{proc, junos, out};
-    const bool junos_ospf = junos && proc.protocol == "ospf";
+void read_settings(const Table &table, const RoutingProcess &proc, std::vector<ProcStatement> &out) {
+    const Reader r{proc, out};
     for (const Setting &s : proc.settings) {
         const ledger::Statement reading(s.line);
         const std::vector<std::string_view> w = split(s.args);
@@ -1240,11 +1122,8 @@ void read_settings(const Table &table, const RoutingProcess &proc, bool junos, s
         std::size_t matched = 0;
         const Row *row = text::pick_row(table.rows, Table::kRule, matched,
                                         [&](std::size_t r, std::size_t &) { return matches(table.rows[r], s, w); });
-        if (row != nullptr && junos_ospf && !junos_ospf_row(*row)) row = nullptr;
         bool read = true;
         if (row != nullptr) read = row->handle(r, s, w, e);
-        else if (junos && proc.protocol == "rip") read = junos_rip_option(r, s, w, e);
-        else if (junos_ospf) read = junos_ospf_option(r, s, w, e);
         else if (table.unknown != nullptr) {
             /* an IOS statement no row takes is reported by its key, never passed over */
             e.kind = ProcKind::problem;
@@ -1318,13 +1197,16 @@ void read_neighbor(const RoutingProcess &proc, Neighbor &n, std::vector<ProcStat
 
 void read_process_statements(DeviceConfig &cfg) {
     using namespace procread;
-    const bool junos = cfg.junos();
     for (RoutingProcess &proc : cfg.processes) {
+        if (cfg.junos()) { /* JunOS processes have a reader of their own */
+            junos_process_read(proc);
+            continue;
+        }
         /* The AS an EIGRP family names first: its header (or "autonomous-system N" line) is read
          * there, not reported by the process's other statements. */
         if (proc.protocol == "eigrp") proc.statements.eigrp_family_as = eigrp_family_as(proc);
         for (const Table &table : kTables)
-            if (proc.protocol == table.name) read_settings(table, proc, junos, proc.statements.list);
+            if (proc.protocol == table.name) read_settings(table, proc, proc.statements.list);
         if ((proc.protocol == "eigrp" || proc.protocol == "igrp") && !parse_int32(proc.id, 1, 65535, proc.statements.as_number))
             proc.statements.as_number = 0;
         if (proc.protocol == "ospf" || proc.protocol == "eigrp")

@@ -166,6 +166,8 @@ void read_process_statements(DeviceConfig &cfg);
 
 /* The statement tables of the routing-process readers, one per protocol (first match taken). */
 std::vector<text::DispatchTable> process_dispatch_tables();
+/* The statement tables of the JunOS routing-process reader: OSPF, IS-IS, RIP (longest match). */
+std::vector<text::DispatchTable> junos_process_dispatch_tables();
 
 } // namespace rtrcfg
 

@@ -78,11 +78,13 @@ enum class IntfProtoValue : uint8_t {
     hello_padding,       /* IS-IS (per level): `flag` = padded */
     tag,                 /* IS-IS: `number` */
     mesh_group,          /* IS-IS: `number`, -1 blocked */
-    password,            /* IS-IS (per level): `text` = the password (a secret: never logged) */
+    password,            /* IS-IS (per level; JunOS "level N hello-authentication-key K", the level in `group`):
+                            `text` = the password (a secret: never logged) */
     directed_broadcast,  /* IP services */
     redirects,
     unreachables,
     mask_reply,
+    level_disable,       /* JunOS IS-IS "level N disable" of an interface: the interface does not run level `group` */
 };
 
 /* What an HSRP or VRRP group statement sets; `touch` makes the group and sets nothing. */
@@ -166,7 +168,6 @@ struct FateSharing {
  * not read (the builder posts it). The IOS reader returns false, appending nothing, for a
  * statement none of its forms takes. */
 bool protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t line);
-void protocol_junos_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t line);
 /* A statement under an interface named in a routing process, read both as OSPF and as IS-IS (the
  * builder takes what the process's protocol uses): JunOS "metric N", "interface-type p2p", "level 2
  * metric N", "disable"...; IOS-XR "cost N", "network point-to-point"... */
@@ -208,12 +209,27 @@ std::vector<text::DispatchTable> protocol_dispatch_tables();
 bool protocol_xr_hsrp_group(std::vector<IntfProtocol> &out, std::span<const std::string_view> words, int32_t line,
                             int32_t &group);
 /* "track N ..." (`number` the object number as written, `args` the words after it; false, nothing
- * kept, for an object that tracks no interface) and "routing-options fate-sharing group G ..."
- * (`args` the words after the group). */
+ * kept, for an object that tracks no interface). */
 bool protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line);
-void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group, std::string_view args, int32_t line);
-/* JunOS: true when the statement is read as an OSPF interface value (or is "disable"). */
-bool protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
+/* The JunOS readers of an interface's statements, `w` the words after the statement's keyword:
+ * "vrrp-group G ..." (`w` from G on), "family inet ..." (after "inet": "filter input|output F",
+ * "no-redirects", "targeted-broadcast"), and the statements under an interface named in an OSPF
+ * area or in the IS-IS protocol (after the interface's name). Each appends what the statement
+ * sets to `out`, marking the statement read (store_back), and returns nullptr, or the reason it
+ * is not read with `unread` the index of the first word not read (a report names the words up
+ * to that one, never a key after them); a statement read in part keeps what was read. */
+const char *protocol_junos_vrrp(std::vector<IntfProtocol> &out, std::span<const std::string_view> w, std::size_t &unread);
+const char *protocol_junos_inet(std::vector<IntfProtocol> &out, std::span<const std::string_view> w, std::size_t &unread);
+const char *protocol_junos_ospf_interface(std::vector<IntfProtocol> &out, std::span<const std::string_view> w,
+                                          std::size_t &unread);
+const char *protocol_junos_isis_interface(std::vector<IntfProtocol> &out, std::span<const std::string_view> w,
+                                          std::size_t &unread);
+/* "routing-options fate-sharing group G ..." (`w` the words after the group): "cost N", "from A
+ * [to B]", appended to `out`, as the readers above. */
+const char *protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group,
+                                        std::span<const std::string_view> w, int32_t line, std::size_t &unread);
+/* The statement tables of the JunOS readers above, for checking them. */
+std::vector<text::DispatchTable> protocol_junos_dispatch_tables();
 
 } // namespace rtrcfg
 

@@ -696,11 +696,7 @@ protocols {
             }
         }
     }
-    ospf3 {
-        area 0.0.0.0 {
-            interface ge-0/0/0.0;
-        }
-    }
+    ospf3 { area 0.0.0.0 { interface ge-0/0/0.0; } }
 }
 routing-instances {
     CUST {
@@ -771,17 +767,17 @@ TEST(ConfiguredValuesE2E, JunosOspfStatementsWithoutAPlaceAreReported) {
         const struct {
             const char *where, *report;
         } unread[] = {
-            {"traceoptions", "traceoptions"},
+            {"file ospf-log", "traceoptions"}, /* a block is reported by the statements in it */
             {"overload", "overload"},
             {"no-rfc-1583", "no-rfc-1583"},
-            {"graceful-restart", "graceful-restart"},
+            {"restart-duration", "graceful-restart"},
             {"prefix-export-limit", "prefix-export-limit"},
             {"type-7", "area 0.0.0.1 nssa default-lsa"},
             {"network-summary-export", "area 0.0.0.1 network-summary-export"},
             {"exact", "area 0.0.0.1 area-range 10.2.0.0/16"},
-            {"ipsec-sa", "area 0.0.0.0 virtual-link neighbor-id"},
-            {"authentication", "authentication"},
-            {"bfd-liveness-detection", "bfd-liveness-detection"},
+            {"ipsec-sa", "area 0.0.0.0 ... 10.0.0.9 transit-area 0.0.0.1 ipsec-sa"}, /* a long one by its last words */
+            {"md5 1 key", "protocols ospf ... 0.0.0.1 interface ge-0/0/0.0 authentication"},
+            {"minimum-interval 300", "protocols ospf ... 0.0.0.1 interface ge-0/0/0.0 bfd-liveness-detection"},
             {"ospf3", "protocols ospf3"},
             {"rib-group", "rib-group"},
         };

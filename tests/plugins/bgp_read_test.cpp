@@ -3,6 +3,8 @@
  * IOS and JunOS peer statements, and the process statements a parsed file keeps. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -245,31 +247,133 @@ TEST(BgpRead, IosPeerStatementsAtSessionAndFamilyLevel) {
     }
 }
 
+/* A JunOS statement of a group or neighbour (the protocol level's when `process`): what it stores
+ * ("; " between statements), then "!" and the words a report names when it is not read. */
+std::string junos_peer(std::string_view statement, rtrcfg::BgpPeer &peer, rtrcfg::BgpProcess *process = nullptr) {
+    std::vector<std::string_view> w;
+    rtrcfg::text::split_words(statement, w);
+    const std::size_t before = peer.statements.size();
+    std::size_t unread = 0;
+    const char *reason = rtrcfg::bgp_junos_peer_statement(peer, process, w, 7, unread);
+    std::string out;
+    for (std::size_t i = before; i < peer.statements.size(); ++i)
+        out += (out.empty() ? "" : "; ") + render_peer(true, peer.statements[i]);
+    if (reason != nullptr)
+        out += (out.empty() ? "!" : " !") +
+               rtrcfg::text::join(std::span<const std::string_view>(w).first(std::min(w.size(), unread + 1)), 0);
+    return out;
+}
+
 TEST(BgpRead, JunosPeerStatements) {
     struct Case {
-        const char *key, *args, *expected;
+        const char *statement, *expected;
     };
     const Case cases[] = {
-        {"family", "inet-vpn unicast", "family @2/2"},
-        {"family", "inet6 unicast", "-"},
-        {"export", "[ OUT-A OUT-B ]", "junos-policy OUT-A OUT-B"},
-        {"import", "IN", "junos-policy IN in"},
-        {"cluster", "10.0.0.1", "cluster '10.0.0.1'"},
-        {"authentication-key", "$9$abc", "authentication-key =1 '$9$abc'"},
-        {"authentication-key", "plain", "authentication-key 'plain'"},
-        {"multihop", "ttl 3", "multihop =3 in"},
-        {"multihop", "ttl 0", "multihop in bad"},
-        {"multihop", "no-nexthop-change", "multihop"},
-        {"hold-time", "90", "hold-time =90"},
-        {"local-as", "x", "local-as bad"},
-        {"disable", "", "shutdown"},
-        {"type", "internal", "-"},
+        {"family inet-vpn unicast", "family @2/2"},
+        {"family l2vpn signaling", "family @3/2"},
+        {"export [ OUT-A OUT-B ]", "junos-policy OUT-A OUT-B"},
+        {"import IN", "junos-policy IN in"},
+        {"cluster 10.0.0.1", "cluster '10.0.0.1'"},
+        {"authentication-key $9$abc", "authentication-key =1 '$9$abc'"},
+        {"authentication-key plain", "authentication-key 'plain'"},
+        {"multihop ttl 3", "multihop =3 in"},
+        {"multihop", "multihop"},
+        {"hold-time 90", "hold-time =90"},
+        {"disable", "shutdown"},
+        {"as-override", "as-override @1/2"},
+        /* a limit without a teardown only warns */
+        {"family inet unicast prefix-limit maximum 2000", "maximum-prefix @1/2 =2000 in"},
+        {"family inet multicast prefix-limit maximum 50", "maximum-prefix @1/3 =50 in"},
+        /* read in part: what comes before the words not read is kept */
+        {"multihop no-nexthop-change", "multihop !multihop no-nexthop-change"},
+        {"local-as 65000 private", "local-as =65000 !local-as 65000 private"},
+        /* values that cannot be read set nothing */
+        {"multihop ttl 0", "!multihop"},
+        {"local-as x", "!local-as"},
+        {"cluster east", "!cluster"},
+        {"family inet unicast prefix-limit maximum lots", "!family"},
     };
     for (const Case &c : cases) {
-        BgpPeerStatement st;
-        const bool kept = rtrcfg::bgp_junos_peer_read(c.key, c.args, st);
-        EXPECT_EQ(render_peer(kept, st), c.expected) << c.key << " " << c.args;
+        rtrcfg::BgpPeer peer;
+        EXPECT_EQ(junos_peer(c.statement, peer), c.expected) << c.statement;
     }
+    /* "type" says whether the peers are internal; it stores no statement */
+    rtrcfg::BgpPeer peer;
+    EXPECT_EQ(junos_peer("type internal", peer), "");
+    EXPECT_TRUE(peer.internal);
+}
+
+/* A JunOS peer statement no row takes, or a known one with words it does not take, is reported by
+ * its leading words (never a key after them) and sets nothing. */
+TEST(BgpRead, JunosPeerStatementsWithoutAPlaceAreReported) {
+    struct Case {
+        const char *statement, *named;
+    };
+    const Case cases[] = {
+        {"log-updown", "log-updown"},
+        {"bfd-liveness-detection minimum-interval 300", "bfd-liveness-detection"},
+        {"remove-private all", "remove-private"},
+        {"multipath multiple-as", "multipath"},
+        {"graceful-restart restart-time 120", "graceful-restart"},
+        {"family inet6 unicast", "family inet6 unicast"},
+        {"family evpn signaling", "family evpn signaling"},
+        {"family inet labeled-unicast rib inet.3", "family inet labeled-unicast"},
+        {"family inet unicast add-path receive", "family inet unicast add-path"},
+        {"family inet unicast accepted-prefix-limit maximum 10", "family inet unicast accepted-prefix-limit"},
+        {"family inet unicast prefix-limit drop-excess", "family inet unicast prefix-limit drop-excess"},
+        {"authentication-algorithm md5", "authentication-algorithm"},
+        {"authentication-key-chain KC", "authentication-key-chain"},
+        {"type confederation", "type confederation"},
+    };
+    for (const Case &c : cases) {
+        rtrcfg::BgpPeer peer;
+        EXPECT_EQ(junos_peer(c.statement, peer), std::string("!") + c.named) << c.statement;
+        EXPECT_TRUE(peer.statements.empty()) << c.statement;
+    }
+}
+
+/* "prefix-limit teardown [P]" makes a limit tear the session down (not only warn), at P percent
+ * its threshold, whichever of the two statements comes first; "idle-timeout" has no place. */
+TEST(BgpRead, JunosPrefixLimitTeardown) {
+    rtrcfg::BgpPeer peer;
+    EXPECT_EQ(junos_peer("family inet unicast prefix-limit maximum 2000", peer), "maximum-prefix @1/2 =2000 in");
+    EXPECT_EQ(junos_peer("family inet unicast prefix-limit teardown 80", peer), "");
+    ASSERT_EQ(peer.statements.size(), 1u);
+    EXPECT_EQ(render_peer(true, peer.statements[0]), "maximum-prefix @1/2 =2000/80");
+
+    rtrcfg::BgpPeer later;
+    EXPECT_EQ(junos_peer("family inet unicast prefix-limit teardown 75 idle-timeout 10", later),
+              "maximum-prefix @1/2 =0/75 !family inet unicast prefix-limit teardown 75 idle-timeout");
+    EXPECT_EQ(junos_peer("family inet unicast prefix-limit maximum 300", later), "");
+    ASSERT_EQ(later.statements.size(), 1u);
+    EXPECT_EQ(render_peer(true, later.statements[0]), "maximum-prefix @1/2 =300/75");
+
+    /* a teardown whose limit never comes is reported once the file is read */
+    std::vector<rtrcfg::RoutingProcess> processes(1);
+    processes[0].protocol = "bgp";
+    processes[0].neighbors.emplace_back();
+    junos_peer("family inet unicast prefix-limit teardown", processes[0].neighbors[0].bgp);
+    rtrcfg::bgp_junos_read(processes);
+    ASSERT_EQ(processes[0].neighbors[0].bgp.statements.size(), 1u);
+    EXPECT_TRUE(processes[0].neighbors[0].bgp.statements[0].not_read);
+}
+
+/* Above group level: the protocol's own statements, and the peer settings every group takes. */
+TEST(BgpRead, JunosProtocolLevelStatements) {
+    rtrcfg::BgpProcess process;
+    EXPECT_EQ(junos_peer("local-preference 120", process.defaults, &process), "");
+    ASSERT_EQ(process.statements.size(), 1u);
+    EXPECT_EQ(process.statements[0].kind, rtrcfg::BgpProcessKind::default_local_pref);
+    EXPECT_EQ(process.statements[0].values[0], 120);
+    EXPECT_EQ(junos_peer("path-selection always-compare-med", process.defaults, &process), "");
+    EXPECT_EQ(process.statements.back().kind, rtrcfg::BgpProcessKind::always_compare_med);
+    EXPECT_EQ(junos_peer("path-selection cisco-non-deterministic", process.defaults, &process),
+              "!path-selection cisco-non-deterministic");
+    EXPECT_EQ(junos_peer("hold-time 30", process.defaults, &process), "hold-time =30");
+    EXPECT_EQ(process.statements.size(), 2u);
+    /* "local-preference" of a group has no place */
+    rtrcfg::BgpPeer group;
+    EXPECT_EQ(junos_peer("local-preference 120", group), "!local-preference");
 }
 
 /* The process statements a parsed file keeps: the process level first, family blocks after,

@@ -551,9 +551,10 @@ TEST(JunosParse, BothForms) {
         const Interface &ge1u0 = intf(cfg, "ge-0/0/1.0");
         EXPECT_EQ(ge1u0.primary.value, ip("10.1.0.1"));
         EXPECT_EQ(ge1u0.primary.mask, ip("255.255.255.252"));
-        ASSERT_FALSE(ge1u0.settings.empty());
-        EXPECT_EQ(ge1u0.settings.back().key, "family");
-        EXPECT_EQ(ge1u0.settings.back().args, "inet filter input protect-re");
+        ASSERT_FALSE(ge1u0.protocol.empty());
+        EXPECT_EQ(ge1u0.protocol.back().kind, rtrcfg::IntfProtoKind::access_group);
+        EXPECT_EQ(ge1u0.protocol.back().name, "protect-re");
+        EXPECT_FALSE(ge1u0.protocol.back().flag) << "inbound";
         EXPECT_EQ(intf(cfg, "fxp0").kind, IntfKind::management);
         EXPECT_EQ(intf(cfg, "lo0.0").kind, IntfKind::loopback);
 
@@ -580,9 +581,9 @@ TEST(JunosParse, BothForms) {
         ASSERT_EQ(ospf.interfaces.size(), 2u);
         EXPECT_EQ(ospf.interfaces[0].name, "ge-0/0/1.0");
         EXPECT_EQ(ospf.interfaces[0].area, (rtrcfg::AreaId{0, true, true}));
-        ASSERT_EQ(ospf.interfaces[0].settings.size(), 1u);
-        EXPECT_EQ(ospf.interfaces[0].settings[0].key, "metric");
-        EXPECT_EQ(ospf.interfaces[0].settings[0].args, "10");
+        ASSERT_EQ(ospf.interfaces[0].protocol.size(), 1u);
+        EXPECT_EQ(ospf.interfaces[0].protocol[0].value, rtrcfg::IntfProtoValue::cost);
+        EXPECT_EQ(ospf.interfaces[0].protocol[0].number, 10);
         EXPECT_TRUE(ospf.interfaces[1].passive);
         const RoutingProcess &bgp = cfg.processes[1];
         EXPECT_EQ(bgp.id, "65001");
@@ -626,7 +627,8 @@ TEST(JunosParse, MalformedAndTruncated) {
 }
 
 // "routing-options router-id" in both forms: the device's router ID when dotted, reported
-// otherwise; a routing instance's own router ID is not the device's.
+// otherwise; a routing instance's own router ID is not the device's (reported: the model keeps
+// none per instance).
 TEST(JunosParse, RouterIdForms) {
     struct Case {
         const char *name, *text;
@@ -639,7 +641,7 @@ TEST(JunosParse, RouterIdForms) {
         {"set, garbage", "set system host-name j\nset routing-options router-id 10.0.0.256\n", std::nullopt, "bad router ID"},
         {"set, missing", "set system host-name j\nset routing-options router-id\n", std::nullopt, "missing router ID"},
         {"routing instance", "set system host-name j\nset routing-instances c routing-options router-id 10.0.0.9\n", std::nullopt,
-         nullptr},
+         "router ID of a routing instance not read: the model keeps the main instance's only"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

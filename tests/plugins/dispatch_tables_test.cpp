@@ -105,6 +105,10 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"IOS-XR multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 6, longest}, /* 3 blocks, their interfaces */
         {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first},    /* OSPF, EIGRP, RIP, IGRP, IS-IS */
         {"interface protocols", rtrcfg::protocol_dispatch_tables(), Count::exactly, 2, longest}, /* IOS, named-mode EIGRP */
+        {"JunOS routing processes", rtrcfg::junos_process_dispatch_tables(), Count::exactly, 3, longest}, /* OSPF, IS-IS, RIP */
+        {"JunOS BGP", rtrcfg::bgp_junos_dispatch_tables(), Count::exactly, 2, longest}, /* peers, the protocol level */
+        /* VRRP groups, "family inet", interfaces under OSPF and IS-IS */
+        {"JunOS interface protocols", rtrcfg::protocol_junos_dispatch_tables(), Count::exactly, 4, longest},
         {"QoS IOS", rtrcfg::ios_qos_tables(), Count::at_least, 7, longest},
         {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first},           /* class-of-service statements */
         {"route maps", rtrcfg::routemap_dispatch_tables(), Count::exactly, 2, longest}, /* match, set */

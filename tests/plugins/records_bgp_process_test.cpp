@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/config_text.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_igp_records.h"
@@ -365,12 +366,14 @@ TEST_F(BgpProcessBuildTest, JunosStaticRouteOptionsAfterTheNextHops) {
             EXPECT_EQ(r->route_tag, 9);
         }
     }
+    /* reported by the route and the option not read (a long statement by its last words) */
     const rtrcfg::DeviceConfig parsed = rtrcfg::parse_any(text);
-    ASSERT_EQ(parsed.issues.size(), 1u);
-    EXPECT_EQ(parsed.issues[0].statement, "routing-options static");
-    EXPECT_EQ(parsed.issues[0].reason, "no-install not read");
+    ASSERT_EQ(parsed.issues.size(), 2u);
+    EXPECT_EQ(parsed.issues[0].statement, "routing-options static ... next-hop 192.0.2.1 no-install");
+    EXPECT_EQ(parsed.issues[0].reason, rtrcfg::text::kNotModelled);
     EXPECT_EQ(parsed.issues[0].line, 2);
-    EXPECT_EQ(parsed.issues[0].count, 2);
+    EXPECT_EQ(parsed.issues[1].statement, "routing-options static route 10.3.0.0/16 no-install");
+    EXPECT_EQ(parsed.issues[1].line, 5);
 }
 
 // A JunOS next hop given twice (two "set" lines, or twice in one list) is one route.

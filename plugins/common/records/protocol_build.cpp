@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/config_text.h"
@@ -306,20 +307,43 @@ private:
                     if (passive_in(proc, port.intf->name)) ospf->passive = 1;
             }
         /* JunOS names the interfaces under their area. */
-        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
-            const Port *port = port_named(pi.name);
-            if (port == nullptr) continue;
-            bool disabled = false;
-            for (const IntfProtocol &e : pi.protocol) disabled = disabled || e.kind == IntfProtoKind::disable;
-            if (disabled) continue; /* named under the area, OSPF does not run there */
-            RtrT_Interface_OSPF *ospf = ospf_member(port->rec, proc.id, pi.area, instance);
-            if (ospf == nullptr) continue;
+        for_process_interfaces(proc, [&](const rtrcfg::ProcessInterface &pi, const Port &port) {
+            if (disabled(pi)) return; /* named under the area, OSPF does not run there */
+            RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, pi.area, instance);
+            if (ospf == nullptr) return;
             if (pi.passive) ospf->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
                 if (e.kind == IntfProtoKind::issue) unreadable(e.issue.key, e.issue.reason, e.issue.line);
                 if (e.kind != IntfProtoKind::ospf) continue;
                 if (junos_) ospf_value(ospf, e);
-                else ios_ospf_statement(*port, e); /* IOS-XR: "cost 20", "network point-to-point" */
+                else ios_ospf_statement(port, e); /* IOS-XR: "cost 20", "network point-to-point" */
+            }
+        });
+    }
+
+    /* "disable" under an interface named in a process: the protocol does not run there. */
+    static bool disabled(const rtrcfg::ProcessInterface &pi) {
+        for (const IntfProtocol &e : pi.protocol)
+            if (e.kind == IntfProtoKind::disable) return true;
+        return false;
+    }
+
+    /* Each interface named in the process with its port, and for a JunOS "interface all" each port
+     * of the process's instance that carries IPv4 and that the process does not name itself. */
+    template <typename Apply>
+    void for_process_interfaces(const RoutingProcess &proc, Apply &&apply) {
+        std::unordered_set<std::string> named;
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
+            if (pi.name != "all") named.insert(lower(pi.name));
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
+            if (!(junos_ && pi.name == "all")) {
+                if (const Port *port = port_named(pi.name)) apply(pi, *port);
+                continue;
+            }
+            for (const Port &port : ports_) {
+                const rtrcfg::Interface &intf = *port.intf;
+                const bool ipv4 = intf.has_address || intf.dhcp_address || !intf.unnumbered.empty();
+                if (ipv4 && intf.vrf == proc.vrf && !named.contains(lower(intf.name))) apply(pi, port);
             }
         }
         /* The statements of an interface the file does not have are reported, not dropped. */
@@ -332,6 +356,12 @@ private:
     struct DefaultRoute {
         int32_t status, metric, metric_type;
     };
+
+    static std::string lower(std::string_view name) {
+        std::string out(name);
+        for (char &c : out) c = folded(c);
+        return out;
+    }
 
     /* One network-statement record per "network A W area X" (the wildcard as written). */
     static void ospf_networks(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
@@ -1364,13 +1394,16 @@ private:
             break;
         case ProcKind::isis_password:
             set_text_or_null(e.flag ? &instance->domain_password : &instance->area_password, e.name);
+            /* JunOS "level N authentication-key": the level's LSPs are authenticated with it too */
+            if (e.number[0] == 1 || e.number[0] == 2)
+                set_text_or_null(e.number[0] == 1 ? &instance->lsp_password_level_1 : &instance->lsp_password_level_2, e.name);
             break;
         case ProcKind::isis_spf_interval:
             for (RtrT_ISIS_SPF_Calc_Params *spf : {instance->spf_level_1, instance->spf_level_2}) {
                 if (spf == nullptr || (e.number[0] == 0 && spf == instance->spf_level_2) ||
                     (e.number[0] == 1 && spf == instance->spf_level_1))
                     continue;
-                spf->minimum_interval = e.number[1];
+                if (e.number[1] >= 0) spf->minimum_interval = e.number[1];
                 if (e.number[2] >= 0) spf->initial_wait = e.number[2];
                 if (e.number[3] >= 0) spf->wait_increment = e.number[3];
             }
@@ -1464,27 +1497,41 @@ private:
             if (const Port *port = port_named(name))
                 if (RtrT_Interface_ISIS *isis = isis_member(port->rec, instance, proc.id)) isis->passive = 1;
         }
-        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
-            const Port *port = port_named(pi.name);
-            if (port == nullptr) {
-                if (pi.line > 0) unreadable("interface " + pi.name, "no such interface in the file; not read", pi.line);
-                continue;
-            }
-            RtrT_Interface_ISIS *isis = isis_member(port->rec, instance, proc.id);
-            if (isis == nullptr) continue;
+        for_process_interfaces(proc, [&](const rtrcfg::ProcessInterface &pi, const Port &port) {
+            if (disabled(pi)) return; /* JunOS "interface X disable": IS-IS does not run there */
+            /* JunOS "level N disable" of both the process's levels: the interface runs none */
+            uint32_t levels = instance->is_type == 0 ? 1u : instance->is_type == 1 ? 2u : 3u;
+            for (const IntfProtocol &e : pi.protocol)
+                if (e.kind == IntfProtoKind::isis_level && e.value == IntfProtoValue::level_disable &&
+                    (e.group == 1 || e.group == 2))
+                    levels &= ~(1u << (e.group - 1));
+            if (levels == 0) return;
+            RtrT_Interface_ISIS *isis = isis_member(port.rec, instance, proc.id);
+            if (isis == nullptr) return;
             if (pi.passive) isis->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
-                if (e.kind == IntfProtoKind::isis) ios_isis_statement(*port, e);
+                if (e.kind == IntfProtoKind::isis) ios_isis_statement(port, e);
                 else if (e.kind == IntfProtoKind::isis_level) isis_level_value(isis, e);
                 else if (e.kind == IntfProtoKind::issue) unreadable(e.issue.key, e.issue.reason, e.issue.line);
             }
-        }
+        });
     }
 
-    /* JunOS "level 1|2 metric|priority|te-metric|hello-interval N", "level 1|2 passive". */
+    /* JunOS "level 1|2 metric|priority|te-metric|hello-interval N", "level 1|2 passive", "level
+     * 1|2 disable" (the interface runs the other level only; neither when both are disabled),
+     * "level 1|2 hello-authentication-key K" (the level's password). */
     static void isis_level_value(RtrT_Interface_ISIS *isis, const IntfProtocol &e) {
+        if (e.group < 1 || e.group > 2) return;
         RtrT_Interface_ISIS_Level_Info &level = isis->level[e.group - 1];
         switch (e.value) {
+        case IntfProtoValue::level_disable:
+            /* circuit types: 0 level-1 only, 1 level-2 only, 2 both (a level-1-2 link keeps the other
+             * level; the caller leaves out an interface with no level left) */
+            if (isis->circuit_type == 2) isis->circuit_type = e.group == 1 ? 1 : 0;
+            break;
+        case IntfProtoValue::password:
+            set_text_or_null(&level.password_str, e.text);
+            break;
         case IntfProtoValue::metric:
             level.metric = e.number;
             break;
