@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -107,6 +109,8 @@
 #include "support/cell_text.h"
 #include "support/messages.h"
 #include "support/plugin_records.h"
+#include "support/record_fields.h"
+#include "support/skips.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
 #include "voip/rtr_voip_gk.h"
@@ -120,6 +124,69 @@
 #include "vpn/rtr_services.h"
 
 namespace {
+
+/* ---- full records ---------------------------------------------------------------------------- */
+
+/* The records the builders below fill are "full": every field a writer can read holds a value
+ * that is not the one its record is born with, so that each column a writer can fill is written
+ * (scripts/unfed-columns counts those columns) and a field added to a record later cannot stay
+ * unwritten unnoticed. While a full_records check is installed, each builder notes every record
+ * it fills with the Create that made it; once the device is built, each noted record is compared
+ * field by field with one fresh from the same Create. Records of one type count together: a
+ * field is filled when one of them sets it. A field left at its creation value is a failure,
+ * unless kUnfilledFields names it with why. A pointer a record holds counts as filled when it
+ * points to a noted record, and a pointer to a record nobody noted is a failure of its own (the
+ * fields of that record would go unchecked). */
+class full_records {
+public:
+    template <typename T>
+    void note(const T *record, test_support::record_dump fresh) {
+        if (!record) return;
+        records_.push_back({record, std::move(fresh), [record] { return test_support::record_fields(record); }});
+        noted_.insert(record);
+    }
+
+    /* Compares every noted record with its fresh twin; returns each failure. */
+    std::vector<std::string> failures() const;
+
+private:
+    struct noted_record {
+        const void *address;
+        test_support::record_dump fresh;
+        std::function<test_support::record_dump()> now;
+    };
+    std::vector<noted_record> records_;
+    std::set<const void *> noted_;
+};
+
+full_records *g_full_records = nullptr; /* the check the builders note into, when installed */
+
+/* Notes `record`, filled by a builder, with `create(args...)` for its fresh twin; returns it. */
+template <typename T, typename Create, typename Destroy, typename... Args>
+T *noted(T *record, Create create, Destroy destroy, Args... args) {
+    if (g_full_records && record) {
+        T *fresh = create(args...);
+        if (fresh) g_full_records->note(record, test_support::record_fields(static_cast<const T *>(fresh)));
+        destroy(fresh);
+    }
+    return record;
+}
+
+/* `create(args...)`, noted. */
+template <typename Create, typename Destroy, typename... Args>
+auto made(Create create, Destroy destroy, Args... args) {
+    return noted(create(args...), create, destroy, args...);
+}
+
+/* Notes a record no Create makes (a plugin allocates it zeroed); its twin is a zeroed record. */
+template <typename T>
+T *noted_plain(T *record) {
+    if (g_full_records && record) {
+        const T zero{};
+        g_full_records->note(record, test_support::record_fields(&zero));
+    }
+    return record;
+}
 
 /* One interface of every kind the interface walker places. */
 struct device_interfaces {
@@ -159,38 +226,61 @@ RtrT_Interface *add_interface(RtrT_Router_Desc *d, RtrT_Interface *intf, const c
     return intf;
 }
 
+/* A subinterface fresh from its Create, on a parent of its own that destroy_subinterface
+ * releases with it. */
+RtrT_Interface *fresh_subinterface() { return Rtr_Interface_Logical_Subinterface_Create(Rtr_Interface_Physical_Create()); }
+
+void destroy_subinterface(RtrT_Interface *sub) {
+    auto *parent = static_cast<RtrT_Interface *>(sub->parent_or_subintfs);
+    Rtr_Interface_Destroy(sub);
+    prg_list_destroy(static_cast<PrgT_List *>(parent->parent_or_subintfs), 0);
+    Rtr_Interface_Destroy(parent);
+}
+
+RtrT_Interface *physical_interface() { return made(Rtr_Interface_Physical_Create, Rtr_Interface_Destroy); }
+
+RtrT_Interface *subinterface_of(RtrT_Interface *parent) {
+    return noted(Rtr_Interface_Logical_Subinterface_Create(parent), fresh_subinterface, destroy_subinterface);
+}
+
 device_interfaces build_interfaces(RtrT_Router_Desc *d) {
     device_interfaces i;
-    i.physical = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/0", RTRC_MEDIA_ETHERNET, "10.1.0.1", true);
-    i.physical_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.physical), "GigabitEthernet0/0.10",
-                                   RTRC_MEDIA_ETHERNET, "10.1.10.1", false);
-    i.member = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/1", RTRC_MEDIA_ETHERNET, nullptr, true);
-    i.aggregate = add_interface(d, Rtr_Interface_Aggregate_Create(), "Port-channel1", RTRC_MEDIA_ETHERCHANNEL, "10.2.0.1", false);
-    i.aggregate_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.aggregate), "Port-channel1.20",
-                                    RTRC_MEDIA_ETHERCHANNEL, "10.2.20.1", false);
-    i.serial = add_interface(d, Rtr_Interface_Physical_Create(), "Serial0/0/0", RTRC_MEDIA_SERIAL, "10.3.0.1", true);
+    i.physical = add_interface(d, physical_interface(), "GigabitEthernet0/0", RTRC_MEDIA_ETHERNET, "10.1.0.1", true);
+    i.physical_sub =
+        add_interface(d, subinterface_of(i.physical), "GigabitEthernet0/0.10", RTRC_MEDIA_ETHERNET, "10.1.10.1", false);
+    i.member = add_interface(d, physical_interface(), "GigabitEthernet0/1", RTRC_MEDIA_ETHERNET, nullptr, true);
+    i.aggregate = add_interface(d, made(Rtr_Interface_Aggregate_Create, Rtr_Interface_Destroy), "Port-channel1",
+                                RTRC_MEDIA_ETHERCHANNEL, "10.2.0.1", false);
+    i.aggregate_sub =
+        add_interface(d, subinterface_of(i.aggregate), "Port-channel1.20", RTRC_MEDIA_ETHERCHANNEL, "10.2.20.1", false);
+    i.serial = add_interface(d, physical_interface(), "Serial0/0/0", RTRC_MEDIA_SERIAL, "10.3.0.1", true);
     Rtr_Interface_Scope_Set(i.serial, 1);
-    i.loopback = add_interface(d, Rtr_Interface_Loopback_Create(), "Loopback0", RTRC_MEDIA_LOOPBACK, "10.4.0.1", false);
-    i.tunnel = add_interface(d, Rtr_Interface_Tunnel_Create(), "Tunnel0", RTRC_MEDIA_TUNNEL, "10.5.0.1", false);
-    i.vlan = add_interface(d, Rtr_Interface_Physical_Create(), "Vlan30", RTRC_MEDIA_VLAN, "10.6.0.1", true);
-    i.bvi = add_interface(d, Rtr_Interface_BVI_Create(), "BVI1", 0, "10.7.0.1", false);
-    i.service = add_interface(d, Rtr_Interface_Physical_Create(), "ies-lan", RTRC_MEDIA_ETHERNET, "10.8.0.1", false);
+    i.loopback = add_interface(d, made(Rtr_Interface_Loopback_Create, Rtr_Interface_Destroy), "Loopback0", RTRC_MEDIA_LOOPBACK,
+                               "10.4.0.1", false);
+    i.tunnel = add_interface(d, made(Rtr_Interface_Tunnel_Create, Rtr_Interface_Destroy), "Tunnel0", RTRC_MEDIA_TUNNEL,
+                             "10.5.0.1", false);
+    i.vlan = add_interface(d, physical_interface(), "Vlan30", RTRC_MEDIA_VLAN, "10.6.0.1", true);
+    i.bvi = add_interface(d, made(Rtr_Interface_BVI_Create, Rtr_Interface_Destroy), "BVI1", 0, "10.7.0.1", false);
+    i.service = add_interface(d, physical_interface(), "ies-lan", RTRC_MEDIA_ETHERNET, "10.8.0.1", false);
     i.service->kind = RTRC_INTF_SERVICE; /* no constructor makes a service interface */
-    i.service->service_ptr = Rtr_Services_Interface_Params_Create();
+    i.service->service_ptr = made(Rtr_Services_Interface_Params_Create, Rtr_Services_Interface_Params_Destroy);
     i.service->service_ptr->value_a = 1;
     i.service->service_ptr->value_h = 300;
 
     RtrT_Interface_EtherChannel *bundle = Rtr_Interface_EtherChannel_Get(i.member);
+    noted(bundle, Rtr_Interface_EtherChannel_Create, Rtr_Interface_EtherChannel_Destroy);
     Rtr_Interface_EtherChannel_Eth_LACP_Get(Rtr_Interface_EtherChannel_Eth_Parms_Get(bundle, 0));
     Rtr_Interface_Channel_Aggr_Parm_Get(Rtr_Interface_EtherChannel_Get(i.aggregate));
 
     RtrT_Interface_Layer2_Mappings *dot1q = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical_sub);
+    noted(dot1q, Rtr_Interface_Layer2_Mappings_Create, Rtr_Interface_Layer2_Mappings_Destroy);
     Rtr_Interface_Layer2_Mappings_Encapsulation_Set(dot1q, RTRC_LAYER2_ENCAP_VLAN);
     Rtr_Interface_Layer2_Mappings_VLAN_Add(dot1q, 10, 0);
     RtrT_Interface_Layer2_Mappings *group = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical);
     Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(group, 1);
 
-    RtrT_Interface_Tunnel_Params *tunnel = i.tunnel->tunnel_params_ptr;
+    RtrT_Interface_Tunnel_Params *tunnel =
+        noted(i.tunnel->tunnel_params_ptr, Rtr_Interface_Tunnel_Params_Create, Rtr_Interface_Tunnel_Params_Destroy);
     Rtr_Interface_Tunnel_Src_Intf_Name_Set(tunnel, "GigabitEthernet0/0");
     tunnel->dest_address = Rtr_Address_String_To_Value("192.0.2.2");
     tunnel->mode = RTRC_TUNNEL_MODE_MGRE;
@@ -2471,6 +2561,197 @@ const family kFamilies[] = {
     {"content switching", build_csm},
 };
 
+/* ---- fresh records --------------------------------------------------------------------------- */
+
+/* Each family's records as a reader creates them on the first statement that names them, with
+ * nothing configured: the vendor's constructor, the record attached where the reader attaches it,
+ * every field left as the constructor leaves it. */
+void fresh_ospf(const device_parts &p) {
+    RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    plugin_append(ospf->areas, Rtr_OSPF_Area_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    plugin_append(ospf->neighbors, Rtr_OSPF_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    plugin_append(p.desc->ospf_instance_lptr, ospf);
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_OSPF_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
+}
+
+void fresh_rip(const device_parts &p) {
+    plugin_append(p.desc->rip_instance_lptr, Rtr_RIP_Instance_Create());
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_RIP_Get(intf);
+}
+
+void fresh_igrp(const device_parts &p) {
+    plugin_append(p.desc->igrp_instance_lptr, Rtr_IGRP_Instance_Create());
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_IGRP_Get(intf);
+}
+
+void fresh_eigrp(const device_parts &p) {
+    RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
+    plugin_append(process->instances, Rtr_EIGRP_Instance_Create());
+    plugin_append(p.desc->eigrp_process_lptr, process);
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_EIGRP_Get(intf);
+}
+
+void fresh_isis(const device_parts &p) {
+    plugin_append(p.desc->isis_instance_lptr, Rtr_ISIS_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_ISIS_Get(intf);
+}
+
+void fresh_hsrp(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_HSRP *h = Rtr_Interface_HSRP_Create();
+        plugin_append(h->group_lptr, Rtr_HSRP_Group_Create());
+        intf->hsrp_ptr = h;
+    }
+}
+
+void fresh_vrrp(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_VRRP *v = Rtr_Interface_Settings_VRRP_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
+        plugin_append(v->group_lptr, Rtr_VRRP_Group_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    }
+}
+
+void fresh_mpls_interfaces(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        Rtr_Interface_Settings_MPLS_Get(intf);
+        Rtr_Interface_Settings_RSVP_Get(intf);
+        Rtr_Interface_Settings_LDP_Get(intf);
+    }
+}
+
+void fresh_static_routes(const device_parts &p) { plugin_append(p.desc->static_route_lptr, Rtr_Static_Route_Create()); }
+
+void fresh_bgp(const device_parts &p) {
+    p.desc->bgp_ptr = Rtr_BGP_Create();
+    RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
+    af->global_af_props_ptr = Rtr_BGP_Global_AF_Props_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    plugin_append(af->global_af_props_ptr->network_lptr, Rtr_BGP_Network_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    plugin_append(p.desc->bgp_ptr->af_lptr, af);
+    plugin_append(p.desc->bgp_ptr->neighbor_lptr, Rtr_BGP_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+}
+
+void fresh_multicast_interfaces(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        Rtr_Interface_MC_Get(intf, RTRC_FIXED_DEFAULTS_IOS);
+        Rtr_Interface_MC_IGMP_Get(intf, RTRC_FIXED_DEFAULTS_IOS);
+        Rtr_Interface_MC_PIM_Get(p.desc, intf, RTRC_FIXED_DEFAULTS_IOS);
+        Rtr_Interface_MC_DVMRP_Get(intf, RTRC_FIXED_DEFAULTS_JUNOS); /* only JunOS files make one */
+    }
+}
+
+void fresh_nhrp(const device_parts &p) { Rtr_Interface_NHRP_Get(p.intf.tunnel); }
+
+void fresh_qos(const device_parts &p) {
+    RtrT_QoS *qos = Rtr_Description_QoS_Get(p.desc);
+    Rtr_QoS_Policer_Get(qos, "POLICE-1");
+    for (RtrT_Interface *intf : p.intf.all()) Rtr_Interface_Settings_QoS_Get(intf);
+}
+
+void fresh_vpn_instances(const device_parts &p) {
+    RtrT_BGP_VPN_Instance *vpn = Rtr_BGP_VPN_Instance_Create();
+    vpn->name = plugin_text("CUST");
+    plugin_append(p.desc->bgp_vpn_lptr, vpn);
+}
+
+void fresh_nat(const device_parts &p) {
+    RtrT_NAT_Instance *nat = Rtr_NAT_Instance_Create();
+    plugin_append(nat->pool_list, Rtr_NAT_Pool_Create());
+    nat->timeouts = Rtr_NAT_Timeouts_Create();
+    nat->max_entries = Rtr_NAT_Max_Entries_Create();
+    p.desc->nat_ptr = nat;
+}
+
+void fresh_ipsec(const device_parts &p) {
+    RtrT_IPSec_Security *sec = Rtr_IPSec_Security_Create();
+    plugin_append(sec->ike_proposals, Rtr_IPSec_IKE_Proposal_Create());
+    plugin_append(sec->ipsec_proposals, Rtr_IPSec_IPSec_Proposal_Create());
+    plugin_append(sec->ike_policies, Rtr_IPSec_IKE_Policy_Create());
+    p.desc->ipsec_ptr = sec;
+}
+
+void fresh_multicast(const device_parts &p) {
+    const DciT_Vendor vendor = RTRC_FIXED_DEFAULTS_IOS; /* as the plugins give it */
+    Rtr_MC_PIM_Get(p.desc, vendor);
+    Rtr_MC_PIM_Auto_RP_Get(p.desc, vendor);
+    Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(p.desc, vendor);
+    Rtr_MC_PIM_Bootstrap_Get(p.desc, vendor);
+    Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(p.desc, vendor);
+    Rtr_MC_MSDP_Get(p.desc, vendor);
+}
+
+void fresh_voice(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    d->voip_configured = 1;
+    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(RTRC_FIXED_DEFAULTS_IOS);
+    Rtr_VoIP_Dial_Peer_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Voice_Ports_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Gateway_GK_Id_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_Gateway_Acct_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Gateway_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_H323_GK_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_GK_Local_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_GK_Endpoint_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_GK_Security_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_GK_Load_Balancing_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_MGCP_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_SIP_Registrar_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_CAC_Threshold_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+}
+
+void fresh_mpls_processes(const device_parts &p) {
+    RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(p.desc);
+    plugin_append(m->lsps, Rtr_MPLS_LSP_Create());
+    Rtr_RSVP_instance_get(p.desc);
+    m->ldp_instance = Rtr_LDP_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
+}
+
+void fresh_services(const device_parts &p) { p.desc->services_ptr = Rtr_Services_Create(); }
+
+void fresh_pix(const device_parts &p) { p.desc->pix_ptr = Rtr_PIX_Instance_Create(); }
+
+void fresh_netscreen(const device_parts &p) { p.desc->netscreen_params_ptr = Rtr_Netscreen_Parameters_Create(); }
+
+void fresh_dns(const device_parts &p) { p.desc->dns_ptr = Rtr_DNS_Create(); }
+
+void fresh_management(const device_parts &p) {
+    if (!p.device->edm_common_ptr) Rtr_Device_Common_Set(p.device, Rtr_Edm_Common_Create());
+    for (int32_t half : {1, 2}) {
+        Rtr_Edm_snmp_server_access(p.device->edm_common_ptr, half);
+        Rtr_Edm_logging_get(p.device->edm_common_ptr, half, 0);
+        Rtr_Edm_line_table_entry_create_add(p.device->edm_common_ptr, half);
+        Rtr_Edm_uac_username_database_entry_create_add(p.device->edm_common_ptr, half);
+    }
+}
+
+const family kFreshFamilies[] = {
+    {"OSPF", fresh_ospf},
+    {"RIP", fresh_rip},
+    {"IGRP", fresh_igrp},
+    {"EIGRP", fresh_eigrp},
+    {"IS-IS", fresh_isis},
+    {"HSRP", fresh_hsrp},
+    {"VRRP", fresh_vrrp},
+    {"MPLS, RSVP and LDP interfaces", fresh_mpls_interfaces},
+    {"static routes", fresh_static_routes},
+    {"BGP", fresh_bgp},
+    {"multicast interfaces", fresh_multicast_interfaces},
+    {"management", fresh_management},
+    {"NHRP", fresh_nhrp},
+    {"QoS", fresh_qos},
+    {"VPN instances", fresh_vpn_instances},
+    {"NAT", fresh_nat},
+    {"IPsec", fresh_ipsec},
+    {"multicast", fresh_multicast},
+    {"voice", fresh_voice},
+    {"MPLS, RSVP and LDP processes", fresh_mpls_processes},
+    {"carrier services", fresh_services},
+    {"PIX firewall", fresh_pix, true},
+    {"NetScreen", fresh_netscreen, true},
+    {"DNS", fresh_dns},
+};
+
 /* A node kind the import writes devices into: the device type the plugins give and whether it
  * is a dual-module router switch (another machine type, the same node model). */
 struct node_kind {
@@ -2543,13 +2824,12 @@ protected:
         RtrE_Enable_VoIP_Conf_Import = saved_voice_;
     }
 
-    /* Builds a device of `kind` with every interface kind and the families' records, creates its
-     * node as the import does and writes it; returns what the model refused and every message. */
-    std::vector<std::string> write_device(const node_kind &kind, const std::vector<const family *> &families,
-                                          const std::string &host) {
-        RtrT_Device *device = Rtr_Device_Create();
+    /* A device of `kind` with every interface kind and the families' records. */
+    static device_parts build_device(const node_kind &kind, const std::vector<const family *> &families,
+                                     const std::string &host) {
+        RtrT_Device *device = made(Rtr_Device_Create, [](RtrT_Device *x) { Rtr_Device_Destroy(x, 1); });
         device->device_type = kind.device_type;
-        RtrT_Router_Desc *d = Rtr_Description_Create();
+        RtrT_Router_Desc *d = made(Rtr_Description_Create, Rtr_Description_Destroy);
         Rtr_Device_Router_Set(device, d);
         Rtr_Device_Orig_Hostname_Set(device, host.c_str());
         Rtr_Description_Hostname_Set(d, host.c_str());
@@ -2562,15 +2842,34 @@ protected:
         }
         const device_parts parts{device, d, build_interfaces(d)};
         for (const family *f : families) f->build(parts);
+        return parts;
+    }
+
+    /* Builds a device of `kind` with every interface kind and the families' records, creates its
+     * node as the import does and writes it; returns what the model refused and every message. */
+    std::vector<std::string> write_device(const node_kind &kind, const std::vector<const family *> &families,
+                                          const std::string &host) {
+        const device_parts parts = build_device(kind, families, host);
+        RtrT_Device *device = parts.device;
+        RtrT_Router_Desc *d = parts.desc;
 
         Ets_Msg_Entries_Clear();
         refusal_log log;
+        const int64_t doubtful = Ets_Obj_Doubtful_Values_Count();
         Ets_Obj_Refused_Attrs_Hook_Set(&refusal_log::note, &log);
         Rtr_Router_Ports_Set(d);
         EtsT_Obj_Handle node = Rtr_Network_Import_Device(imp_, device, nullptr);
         EXPECT_EQ(Ets_Obj_Invalid(node), 0) << host;
         Rtr_Device_Attrs_Set(device, node);
         Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr);
+        doubtful_ = Ets_Obj_Doubtful_Values_Count() - doubtful;
+        written_.clear();
+        Ets_Obj_Written_Values(
+            node,
+            [](const char *column, const char *value, void *context) {
+                static_cast<std::set<std::pair<std::string, std::string>> *>(context)->insert({column, value});
+            },
+            &written_);
         dump_written_columns(node, families.size() == 1 ? families[0]->name : "every family together");
         rtr_state_device_release(device);
 
@@ -2581,6 +2880,8 @@ protected:
     }
 
     EtsT_Obj_Handle model_{};
+    std::set<std::pair<std::string, std::string>> written_; /* the cells the last write_device wrote */
+    int64_t doubtful_ = 0;                                  /* its writes of a -1 or of a value outside its column's range */
     EtsT_Nt_Import_Model *imp_ = nullptr;
     int32_t saved_subinterfaces_ = 0;
     int32_t saved_voice_ = 0;
@@ -2785,6 +3086,229 @@ TEST_F(ModelRefusalsTest, PvcLinksWriteTheirMappingRowsIntoTheShippedModel) {
         EXPECT_EQ(rows, 2) << "a row at each end";
         for (EtsT_Obj_Handle end : {a, b}) dump_written_columns(end, "PVC links");
     }
+}
+
+/* True when `value`, as Ets_Obj_Written_Values gives it, is a number (not a symbol or a text). */
+bool numeric_value(const std::string &value) {
+    if (value.empty()) return false;
+    char *end = nullptr;
+    std::strtod(value.c_str(), &end);
+    return end != nullptr && *end == '\0';
+}
+
+/* `column` with the interface tables of every kind named as the plain interfaces' table and a
+ * subinterface's row as its parent's, so that one entry below covers a column of each. */
+std::string interface_row_column(std::string column) {
+    for (const char *table : {"Aggregate Interfaces.", "BVI Interfaces.", "Tunnel Interfaces.", "VLAN Interfaces."})
+        if (const size_t at = column.find(table); at != std::string::npos)
+            column.replace(at, std::strlen(table), "Interface Information.");
+    const std::string sub = "Subinterface Information.";
+    if (const size_t at = column.find(sub); at != std::string::npos) column.erase(at, sub.size());
+    return column;
+}
+
+constexpr const char *kIosDefault = "the IOS default the constructor gives every such record";
+constexpr const char *kJunosDefault = "the JunOS default: only JunOS files make this record";
+constexpr const char *kRowKey = "the row's key: every reader sets it from the statement that makes the row";
+constexpr const char *kRipBuilder = "the RIP builder gives the vendor's timers and distance as it makes an instance";
+
+/* The numbers a record writes as created, with nothing configured, each with why: a key the row
+ * needs, or a default the vendor's constructor gives every such record. Any other number written
+ * is a value no file configured, shown as configured (a 0 or a -1 where the field is unset). A
+ * symbol ("Disabled", "Not Set") is how a writer shows a setting left alone and is not listed. */
+const struct {
+    const char *family;
+    const char *column;
+    const char *value;
+    const char *why;
+} kFreshNumbers[] = {
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Administrative Weight (EBGP)", "20", kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Administrative Weight (IBGP)", "200",
+     kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Multipath Routes Threshold", "1", kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Next Hop Trigger Delay.Critical", "3000",
+     kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Next Hop Trigger Delay.Non-Critical", "10000",
+     kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Scan Period", "60", kIosDefault},
+    {"BGP", "BGP Parameters.Neighbors.Neighbor Properties.Neighbor Attrs Config Bit Map", "0",
+     "the mask of the neighbor settings a file gave: 0, none"},
+    {"BGP", "BGP Parameters.Neighbors.Neighbor Properties.Timers.Connect Retry Timer", "120", kIosDefault},
+    {"BGP", "IP Routing Parameters.Multipath Routes Threshold", "1", kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process ID", "0", kRowKey},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Administrative Weight (External)",
+     "170", kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Administrative Weight (Internal)",
+     "90", kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K1", "1",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K2", "0",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K3", "1",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K4", "0",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K5", "0",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.Maximum Hops",
+     "100", kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.TOS", "0",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Multipath Routes Threshold", "4",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Variance", "1", kIosDefault},
+    {"EIGRP", "IP Routing Parameters.Multipath Routes Threshold", "4", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.AS Number", "0", kRowKey},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Administrative Weight", "100", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K1", "1", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K2", "0", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K3", "1", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K4", "0", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K5", "0", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Timers.Flush Value", "630", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Timers.Holddown Value", "280", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Timers.Timeout Value", "270", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Timers.Update Interval", "90", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Variance", "1", kIosDefault},
+    {"IPsec", "IPSec Parameters.IPSec Information.IKE Parameters.IKE Proposals.Proposals.Priority", "0", kRowKey},
+    {"IS-IS", "IS-IS Parameters.Interface Information.Fastflood Threshold.Level-1", "10", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Interface Information.Fastflood Threshold.Level-2", "10", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Interface Information.Timers.Retransmit Interval", "0",
+     "the IS-IS builder gives an interface record the vendor's 5 s as it makes it"},
+    {"IS-IS", "IS-IS Parameters.Interface Information.Timers.Retransmit Throttle Interval", "0",
+     "the IS-IS builder leaves it unset (-1) as it makes an interface record"},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.Administrative Weight", "115", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.LS PDU Parameters.Max Lifetime.Level-1", "1200", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.LS PDU Parameters.Max Lifetime.Level-2", "1200", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.LS PDU Parameters.Refresh Interval.Level-1", "900", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.LS PDU Parameters.Refresh Interval.Level-2", "900", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.Maximum Area Addresses", "3", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Discovery Configuration.Backoff Delay.Initial Delay", "15", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Discovery Configuration.Backoff Delay.Maximum Delay", "120", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Graceful Restart.Forwarding State Holdtime", "180", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Graceful Restart.Reconnect Timeout", "120", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Maximum Interfaces", "100", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "MPLS Parameters.Reoptimization Parameters.Delay.Cleanup Delay", "20", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "MPLS Parameters.Reoptimization Parameters.Delay.Installation Delay", "20", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "MPLS Parameters.Reoptimization Parameters.Reoptimization Time", "3600", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "MPLS Parameters.Retry Timer", "120", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "RSVP Protocol Parameters.Lifetime Multiplier", "3", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "RSVP Protocol Parameters.Refresh Interval", "30", kIosDefault},
+    {"NHRP", "NHRP Parameters.Interface Information.Holdtime", "7200", kIosDefault},
+    {"OSPF", "IP Routing Parameters.Multipath Routes Threshold", "4", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Router Priority", "1", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Timers.Hello Interval", "10", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Timers.Interface Transmission Delay", "1", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Timers.Retransmission Interval", "5", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Timers.Router Dead Interval", "40", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.Administrative Weight (External)", "110", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.Administrative Weight (Inter-Area)", "110", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.Administrative Weight (Intra-Area)", "110", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.Reference Bandwidth", "100000000", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.SPF Calculation Parameters.Delay", "5", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.SPF Calculation Parameters.Hold Time", "10", kIosDefault},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Administrative Weight", "0", kRipBuilder},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Timers.Flush", "0", kRipBuilder},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Timers.Holddown", "0", kRipBuilder},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Timers.Route Invalid", "0", kRipBuilder},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Timers.Update Interval", "0", kRipBuilder},
+    {"management", "Line Information.Absolute Timeout", "1440",
+     "the management builder clears it as it makes a line (no file gave one)"},
+    {"management", "Logging.Logging Options.Internal Buffer Logging.Buffer Size", "4096", kIosDefault},
+    {"management", "Switch System Management Parameters.Line Information.Absolute Timeout", "1440",
+     "the management builder clears it as it makes a line (no file gave one)"},
+    {"management", "Switch System Management Parameters.Logging.Logging Options.Internal Buffer Logging.Buffer Size", "4096",
+     kIosDefault},
+    {"multicast interfaces", "DVMRP Parameters.Interface Information.Hold Time", "35", kJunosDefault},
+    {"multicast interfaces", "DVMRP Parameters.Interface Information.Metric", "1", kJunosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Last Member Query Count", "2", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Last Member Query Interval", "1000", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Querier Timeout", "120", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Query Interval", "60", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Query Response Time", "10", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Robustness Variable", "2", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Version", "2", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.Interface Information.TTL Threshold", "0", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.RPF Timers.RPF Triggered Check Configuration.Maximum Backoff Interval",
+     "5000", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.RPF Timers.RPF Triggered Check Configuration.Minimum Backoff Interval",
+     "500", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.Route Limit Configuration.Limit", "2147483647", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.Route Limit Configuration.Threshold", "Infinity", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Interface Information.Hello Interval", "30000", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Interface Information.Priority", "0",
+     "the multicast builder gives 1, the protocol's priority, as it makes the record"},
+    {"multicast interfaces", "PIM Parameters.Interface Information.Version", "2", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Source DR Configuration.Register Rate Limit", "Infinity", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Source DR Configuration.Register Suppression Timeout", "60", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Timers.Join/Prune Interval", "60000", kIosDefault},
+    {"multicast", "IP Multicast Parameters.RPF Timers.RPF Triggered Check Configuration.Maximum Backoff Interval", "5000",
+     kIosDefault},
+    {"multicast", "IP Multicast Parameters.RPF Timers.RPF Triggered Check Configuration.Minimum Backoff Interval", "500",
+     kIosDefault},
+    {"multicast", "IP Multicast Parameters.Route Limit Configuration.Limit", "2147483647", kIosDefault},
+    {"multicast", "IP Multicast Parameters.Route Limit Configuration.Threshold", "Infinity", kIosDefault},
+    {"multicast", "MSDP Parameters.Active Source Limit", "Infinity", kIosDefault},
+    {"multicast", "MSDP Parameters.Active Source Threshold", "Infinity", kIosDefault},
+    {"multicast", "PIM Parameters.Auto-RP Configuration.Map Configuration.Scope", "0",
+     "the statement that makes the mapping agent names its scope"},
+    {"multicast", "PIM Parameters.Bootstrap Configuration.Candidate BSR Configuration.Hash Mask Length", "0", kIosDefault},
+    {"multicast", "PIM Parameters.Bootstrap Configuration.Candidate BSR Configuration.Priority", "0", kIosDefault},
+    {"multicast", "PIM Parameters.Source DR Configuration.Register Rate Limit", "Infinity", kIosDefault},
+    {"multicast", "PIM Parameters.Source DR Configuration.Register Suppression Timeout", "60", kIosDefault},
+    {"multicast", "PIM Parameters.Timers.Join/Prune Interval", "60000", kIosDefault},
+    {"static routes", "IP Routing Parameters.Static Routing Table.Administrative Weight", "0",
+     "every reader sets the distance (1 unless the statement gives one) as it makes a route"},
+    {"voice", "Gatekeeper Parameters.Local Zone Configuration.Port Number", "1719", kIosDefault},
+    {"voice", "Gateway Parameters.Gateway Information.Gatekeeper Information.Port Number", "1719", kIosDefault},
+    {"voice", "Gateway Parameters.Gateway Information.Gatekeeper Information.Priority", "127", kIosDefault},
+    {"voice", "Gateway Parameters.H225 TCP Call Idle Timeout", "10", kIosDefault},
+    {"voice", "Gateway Parameters.Max Calls Per TCP Connection", "15", kIosDefault},
+    {"voice", "MGCP Parameters.Default Codec.Packetization Period", "10", kIosDefault},
+    {"voice", "MGCP Parameters.Gateway Port Number", "2427", kIosDefault},
+    {"voice", "SIP Parameters.Registrar Information.Number of Retries", "10", kIosDefault},
+    {"voice", "SIP Parameters.Registrar Information.Registrars.Expiry Timer", "3600", kIosDefault},
+    {"voice", "SIP Parameters.Registrar Information.Request Timeout", "500", kIosDefault},
+    {"voice", "VoIP Parameters.Call Fallback Information.Instantaneous-Value-Weight", "66", kIosDefault},
+    {"voice", "VoIP Parameters.Call Fallback Information.Jitter Probe Packets", "15", kIosDefault},
+    {"voice", "VoIP Parameters.Call Fallback Information.Jitter Probe Priority", "2", kIosDefault},
+    {"voice", "VoIP Parameters.Dial Peers.Number", "0", kRowKey},
+    {"voice", "VoIP Parameters.Dial Peers.Preference", "0", kIosDefault},
+    {"voice", "VoIP Parameters.Voice Class Information.Number", "0", kRowKey},
+};
+
+/* A record of every family as a reader creates it, with nothing configured, written into every
+ * node kind: no -1 or out-of-range value, and no number written in a column the device alone
+ * (its interfaces, no family) leaves empty but the reviewed ones of kFreshNumbers. */
+TEST_F(ModelRefusalsTest, FreshRecordsWriteNothingUnconfigured) {
+    int serial = 0;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const node_kind &kind : kNodeKinds) {
+        for (const std::string &line : write_device(kind, {}, "bare" + std::to_string(++serial)))
+            ADD_FAILURE() << kind.name << " / no family: " << line;
+        std::set<std::string> bare;
+        for (const auto &cell : written_) bare.insert(cell.first);
+        for (const family &f : kFreshFamilies) {
+            if (f.firewall_only && !kind.firewall()) continue;
+            const std::string where = std::string(kind.name) + " / fresh " + f.name;
+            for (const std::string &line : write_device(kind, {&f}, "fresh" + std::to_string(++serial)))
+                if (line.rfind("message: ", 0) != 0) ADD_FAILURE() << where << ": " << line;
+            EXPECT_EQ(doubtful_, 0) << where << ": a -1 or a value outside its column's range was written "
+                                    << "(PELLARIN_REFUSED_ATTRS=1 lists them)";
+            for (const auto &[written, value] : written_) {
+                if (bare.count(written) || !numeric_value(value)) continue;
+                const std::string column = interface_row_column(written);
+                bool reviewed = false;
+                for (const auto &w : kFreshNumbers)
+                    if (f.name == std::string(w.family) && column == w.column && value == w.value) reviewed = true;
+                if (reviewed) seen.insert({f.name, column});
+                else ADD_FAILURE() << where << " writes " << column << " = " << value << " though nothing configured it";
+            }
+        }
+    }
+    for (const auto &w : kFreshNumbers)
+        EXPECT_EQ(seen.count({w.family, w.column}), 1u)
+            << w.family << " no longer writes " << w.column << " = " << w.value << " fresh: drop it from kFreshNumbers";
 }
 
 } // namespace
