@@ -80,6 +80,7 @@
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
+#include "qos/rtr_qos_schedulers.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_community_list.h"
@@ -2644,6 +2645,8 @@ void fresh_nhrp(const device_parts &p) { Rtr_Interface_NHRP_Get(p.intf.tunnel); 
 void fresh_qos(const device_parts &p) {
     RtrT_QoS *qos = Rtr_Description_QoS_Get(p.desc);
     Rtr_QoS_Policer_Get(qos, "POLICE-1");
+    Rtr_QoS_MDRR_Profile_Get(qos, "M");
+    Rtr_QoS_DWRR_Profile_Get(qos, "D");
     for (RtrT_Interface *intf : p.intf.all()) Rtr_Interface_Settings_QoS_Get(intf);
 }
 
