@@ -179,16 +179,6 @@ auto made(Create create, Destroy destroy, Args... args) {
     return noted(create(args...), create, destroy, args...);
 }
 
-/* Notes a record no Create makes (a plugin allocates it zeroed); its twin is a zeroed record. */
-template <typename T>
-T *noted_plain(T *record) {
-    if (g_full_records && record) {
-        const T zero{};
-        g_full_records->note(record, test_support::record_fields(&zero));
-    }
-    return record;
-}
-
 /* One interface of every kind the interface walker places. */
 struct device_interfaces {
     RtrT_Interface *physical = nullptr;      /* numbered Ethernet port with a secondary address */
@@ -227,61 +217,38 @@ RtrT_Interface *add_interface(RtrT_Router_Desc *d, RtrT_Interface *intf, const c
     return intf;
 }
 
-/* A subinterface fresh from its Create, on a parent of its own that destroy_subinterface
- * releases with it. */
-RtrT_Interface *fresh_subinterface() { return Rtr_Interface_Logical_Subinterface_Create(Rtr_Interface_Physical_Create()); }
-
-void destroy_subinterface(RtrT_Interface *sub) {
-    auto *parent = static_cast<RtrT_Interface *>(sub->parent_or_subintfs);
-    Rtr_Interface_Destroy(sub);
-    prg_list_destroy(static_cast<PrgT_List *>(parent->parent_or_subintfs), 0);
-    Rtr_Interface_Destroy(parent);
-}
-
-RtrT_Interface *physical_interface() { return made(Rtr_Interface_Physical_Create, Rtr_Interface_Destroy); }
-
-RtrT_Interface *subinterface_of(RtrT_Interface *parent) {
-    return noted(Rtr_Interface_Logical_Subinterface_Create(parent), fresh_subinterface, destroy_subinterface);
-}
-
 device_interfaces build_interfaces(RtrT_Router_Desc *d) {
     device_interfaces i;
-    i.physical = add_interface(d, physical_interface(), "GigabitEthernet0/0", RTRC_MEDIA_ETHERNET, "10.1.0.1", true);
-    i.physical_sub =
-        add_interface(d, subinterface_of(i.physical), "GigabitEthernet0/0.10", RTRC_MEDIA_ETHERNET, "10.1.10.1", false);
-    i.member = add_interface(d, physical_interface(), "GigabitEthernet0/1", RTRC_MEDIA_ETHERNET, nullptr, true);
-    i.aggregate = add_interface(d, made(Rtr_Interface_Aggregate_Create, Rtr_Interface_Destroy), "Port-channel1",
-                                RTRC_MEDIA_ETHERCHANNEL, "10.2.0.1", false);
-    i.aggregate_sub =
-        add_interface(d, subinterface_of(i.aggregate), "Port-channel1.20", RTRC_MEDIA_ETHERCHANNEL, "10.2.20.1", false);
-    i.serial = add_interface(d, physical_interface(), "Serial0/0/0", RTRC_MEDIA_SERIAL, "10.3.0.1", true);
+    i.physical = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/0", RTRC_MEDIA_ETHERNET, "10.1.0.1", true);
+    i.physical_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.physical), "GigabitEthernet0/0.10",
+                                   RTRC_MEDIA_ETHERNET, "10.1.10.1", false);
+    i.member = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/1", RTRC_MEDIA_ETHERNET, nullptr, true);
+    i.aggregate = add_interface(d, Rtr_Interface_Aggregate_Create(), "Port-channel1", RTRC_MEDIA_ETHERCHANNEL, "10.2.0.1", false);
+    i.aggregate_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.aggregate), "Port-channel1.20",
+                                    RTRC_MEDIA_ETHERCHANNEL, "10.2.20.1", false);
+    i.serial = add_interface(d, Rtr_Interface_Physical_Create(), "Serial0/0/0", RTRC_MEDIA_SERIAL, "10.3.0.1", true);
     Rtr_Interface_Scope_Set(i.serial, 1);
-    i.loopback = add_interface(d, made(Rtr_Interface_Loopback_Create, Rtr_Interface_Destroy), "Loopback0", RTRC_MEDIA_LOOPBACK,
-                               "10.4.0.1", false);
-    i.tunnel = add_interface(d, made(Rtr_Interface_Tunnel_Create, Rtr_Interface_Destroy), "Tunnel0", RTRC_MEDIA_TUNNEL,
-                             "10.5.0.1", false);
-    i.vlan = add_interface(d, physical_interface(), "Vlan30", RTRC_MEDIA_VLAN, "10.6.0.1", true);
-    i.bvi = add_interface(d, made(Rtr_Interface_BVI_Create, Rtr_Interface_Destroy), "BVI1", 0, "10.7.0.1", false);
-    i.service = add_interface(d, physical_interface(), "ies-lan", RTRC_MEDIA_ETHERNET, "10.8.0.1", false);
+    i.loopback = add_interface(d, Rtr_Interface_Loopback_Create(), "Loopback0", RTRC_MEDIA_LOOPBACK, "10.4.0.1", false);
+    i.tunnel = add_interface(d, Rtr_Interface_Tunnel_Create(), "Tunnel0", RTRC_MEDIA_TUNNEL, "10.5.0.1", false);
+    i.vlan = add_interface(d, Rtr_Interface_Physical_Create(), "Vlan30", RTRC_MEDIA_VLAN, "10.6.0.1", true);
+    i.bvi = add_interface(d, Rtr_Interface_BVI_Create(), "BVI1", 0, "10.7.0.1", false);
+    i.service = add_interface(d, Rtr_Interface_Physical_Create(), "ies-lan", RTRC_MEDIA_ETHERNET, "10.8.0.1", false);
     i.service->kind = RTRC_INTF_SERVICE; /* no constructor makes a service interface */
-    i.service->service_ptr = made(Rtr_Services_Interface_Params_Create, Rtr_Services_Interface_Params_Destroy);
+    i.service->service_ptr = Rtr_Services_Interface_Params_Create();
     i.service->service_ptr->value_a = 1;
     i.service->service_ptr->value_h = 300;
 
     RtrT_Interface_EtherChannel *bundle = Rtr_Interface_EtherChannel_Get(i.member);
-    noted(bundle, Rtr_Interface_EtherChannel_Create, Rtr_Interface_EtherChannel_Destroy);
     Rtr_Interface_EtherChannel_Eth_LACP_Get(Rtr_Interface_EtherChannel_Eth_Parms_Get(bundle, 0));
     Rtr_Interface_Channel_Aggr_Parm_Get(Rtr_Interface_EtherChannel_Get(i.aggregate));
 
     RtrT_Interface_Layer2_Mappings *dot1q = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical_sub);
-    noted(dot1q, Rtr_Interface_Layer2_Mappings_Create, Rtr_Interface_Layer2_Mappings_Destroy);
     Rtr_Interface_Layer2_Mappings_Encapsulation_Set(dot1q, RTRC_LAYER2_ENCAP_VLAN);
     Rtr_Interface_Layer2_Mappings_VLAN_Add(dot1q, 10, 0);
     RtrT_Interface_Layer2_Mappings *group = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical);
     Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(group, 1);
 
-    RtrT_Interface_Tunnel_Params *tunnel =
-        noted(i.tunnel->tunnel_params_ptr, Rtr_Interface_Tunnel_Params_Create, Rtr_Interface_Tunnel_Params_Destroy);
+    RtrT_Interface_Tunnel_Params *tunnel = i.tunnel->tunnel_params_ptr;
     Rtr_Interface_Tunnel_Src_Intf_Name_Set(tunnel, "GigabitEthernet0/0");
     tunnel->dest_address = Rtr_Address_String_To_Value("192.0.2.2");
     tunnel->mode = RTRC_TUNNEL_MODE_MGRE;
@@ -391,7 +358,7 @@ void build_interface_settings(const device_parts &p) {
 }
 
 void build_ospf(const device_parts &p) {
-    RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_OSPF_Instance *ospf = made(Rtr_OSPF_Instance_Create, Rtr_OSPF_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
     Rtr_OSPF_Process_ID_String_Set(ospf, "1");
     ospf->router_id_set = 1;
     ospf->router_id = Rtr_Address_String_To_Value("10.4.0.1");
@@ -461,6 +428,27 @@ void build_ospf(const device_parts &p) {
     neighbor->cost = 12;
     plugin_append(ospf->neighbors, neighbor);
     plugin_append(p.desc->ospf_instance_lptr, ospf);
+    /* A second process, in a VRF, with the settings the first leaves alone: a route map for its
+     * default route, no domain ID, nonstop-forwarding timers, an LSA threshold. */
+    RtrT_OSPF_Instance *vrf = made(Rtr_OSPF_Instance_Create, Rtr_OSPF_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    Rtr_OSPF_Process_ID_String_Set(vrf, "2");
+    vrf->vrf_name = plugin_text("CUST");
+    vrf->default_info_originate = 1;
+    vrf->default_route_policy = Rtr_Description_Policy_By_Label_Get(p.desc, "DEFAULT-ORIGINATE");
+    RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+    Rtr_Policy_Term_Name_Set(term, "10");
+    term->term_action = RTRC_POLICY_ACTION_PERMIT;
+    plugin_append(vrf->default_route_policy->term_lptr, term);
+    vrf->default_route_preserve_metric = 1;
+    vrf->domain_id_disabled = 1;
+    vrf->nsf_type = 2;
+    vrf->nsf_flush_delay = 45;
+    vrf->nsf_lifetime = 150;
+    vrf->redist_withdraw = 1;
+    vrf->reject_default_route = 1;
+    vrf->lsa_threshold_interval = 10;
+    vrf->lsa_threshold_maximum = 60;
+    plugin_append(p.desc->ospf_instance_lptr, vrf);
     for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
         o->active = 1;
@@ -543,9 +531,49 @@ void build_eigrp(const device_parts &p) {
 }
 
 void build_isis(const device_parts &p) {
-    RtrT_ISIS_Instance *isis = Rtr_ISIS_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_ISIS_Instance *isis = made(Rtr_ISIS_Instance_Create, Rtr_ISIS_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
     isis->process_tag = plugin_text("core");
     fill_redistribution(isis->redistribution);
+    isis->is_type = 2;
+    for (RtrT_ISIS_Level_Info *level : {&isis->level_1, &isis->level_2}) {
+        level->csnp_interval = 12.0;
+        level->hello_interval = 4.0;
+        level->hello_multiplier = 5;
+        level->priority = 70;
+        level->metric = 30;
+        level->te_metric = 40;
+        level->password_str = plugin_text("level-secret");
+    }
+    isis->admin_weight = 116;
+    isis->maximum_area_addresses = 4;
+    isis->partition_handling = 1;
+    isis->maximum_paths = 8;
+    isis->lsp_max_size = 1400;
+    isis->metric_style_level_1 = 1;
+    isis->metric_style_level_2 = 2;
+    isis->lsp_max_lifetime_level_1 = 3000.0;
+    isis->lsp_max_lifetime_level_2 = 3100.0;
+    isis->lsp_zero_age_lifetime = 70.0;
+    isis->lsp_min_generation_interval = 7.0;
+    isis->lsp_refresh_interval_level_1 = 1500.0;
+    isis->lsp_refresh_interval_level_2 = 1600.0;
+    isis->overload_timeout = 300.0;
+    isis->overload_bit = 1;
+    isis->overload_suppress = 2;
+    isis->send_filter = plugin_text("ISIS-OUT");
+    isis->receive_filter = plugin_text("ISIS-IN");
+    auto *limit = static_cast<RtrT_ISIS_Redistribution_Limit *>(prg_mem_alloc(sizeof(RtrT_ISIS_Redistribution_Limit)));
+    *limit = RtrT_ISIS_Redistribution_Limit{5000, 75, 0, 1};
+    isis->redistribution_limit = limit;
+    isis->area_password = plugin_text("area-secret");
+    isis->domain_password = plugin_text("domain-secret");
+    isis->dynamic_hostname = 0;
+    isis->lsp_password_level_1 = plugin_text("lsp1-secret");
+    isis->lsp_password_level_2 = plugin_text("lsp2-secret");
+    isis->nsf_type = 1;
+    isis->nsf_interface_timer = 10;
+    isis->nsf_interface_expires = 3;
+    isis->nsf_lifetime = 90;
     plugin_append(p.desc->isis_instance_lptr, isis);
     for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_ISIS *s = Rtr_Interface_Settings_ISIS_Get(intf);
@@ -644,13 +672,25 @@ void build_vrrp(const device_parts &p) {
 
 void build_mpls_interfaces(const device_parts &p) {
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_MPLS *m = Rtr_Interface_Settings_MPLS_Get(intf);
+        RtrT_Interface_MPLS *m =
+            noted(Rtr_Interface_Settings_MPLS_Get(intf), Rtr_Interface_MPLS_Create, Rtr_Interface_MPLS_Destroy);
         m->status = 1;
         m->te_link_cost = 20;
         plugin_append(m->resource_class_lptr, plugin_text("gold"));
         plugin_append(m->bypass_tunnel_lptr, plugin_text("Tunnel100"));
         m->flooding_threshold_up_str = plugin_text("50 75 100");
         m->flooding_threshold_down_str = plugin_text("90 50");
+        auto *group = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+        *group = 7;
+        plugin_append(m->srlg_lptr, group);
+        for (int32_t igp : {1, 2}) {
+            RtrT_MPLS_Passive_Intf *passive =
+                noted(Rtr_MPLS_Passive_Interface_Create(), Rtr_MPLS_Passive_Interface_Create, Rtr_MPLS_Passive_Interface_Destroy);
+            passive->neighbor_address_str = plugin_text(igp == 1 ? "10.0.0.7" : "10.0.0.8");
+            passive->igp = igp;
+            passive->system_id_str = plugin_text(igp == 1 ? "0000.0000.0007" : "10.0.0.8");
+            plugin_append(m->passive_intf_lptr, passive);
+        }
         RtrT_Interface_RSVP *r = Rtr_Interface_Settings_RSVP_Get(intf);
         r->status = 1;
         r->percent = 0;
@@ -681,20 +721,26 @@ void build_static_routes(const device_parts &p) {
     const struct {
         int32_t next_hop_type;
         const char *vrf;
-    } routes[] = {{RTRC_STATIC_NEXT_HOP_ADDRESS, nullptr},
-                  {RTRC_STATIC_NEXT_HOP_INTERFACE, nullptr},
-                  {RTRC_STATIC_NEXT_HOP_NONE, nullptr},
-                  {RTRC_STATIC_NEXT_HOP_TABLE, nullptr},
-                  {RTRC_STATIC_NEXT_HOP_ADDRESS, "CUST"}};
+    } routes[] = {{RTRC_STATIC_NEXT_HOP_ADDRESS, nullptr}, {RTRC_STATIC_NEXT_HOP_INTERFACE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_NONE, nullptr},    {RTRC_STATIC_NEXT_HOP_TABLE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_OBJECT, nullptr},  {RTRC_STATIC_NEXT_HOP_ADDRESS, "CUST"}};
+    /* The record a next hop of kind "object" borrows: its first member is its name. */
+    static char next_hop_name[] = "nh-object";
+    static char *next_hop_object[] = {next_hop_name};
     int32_t n = 0;
     for (const auto &r : routes) {
-        RtrT_Static_Route *route = Rtr_Static_Route_Create();
+        RtrT_Static_Route *route = made(Rtr_Static_Route_Create, Rtr_Static_Route_Destroy);
         route->destination.value = Rtr_Address_String_To_Value("172.16.0.0") + (static_cast<uint32_t>(++n) << 8);
         route->destination.mask = Rtr_Address_String_To_Value("255.255.255.0");
         route->next_hop_type = r.next_hop_type;
         route->next_hop_addr = Rtr_Address_String_To_Value("10.1.0.2");
         route->intf_name = plugin_text("GigabitEthernet0/0");
         route->table_name = plugin_text("inet.3");
+        route->next_hop_obj_ptr = next_hop_object;
+        route->interface_str = plugin_text("ge-0/0/0.0");
+        route->gateway_str = plugin_text("10.1.0.254");
+        route->in_intf_str = plugin_text("ge-0/0/1.0");
+        route->source_based = 1;
         if (r.vrf) route->VRF_name = plugin_text(r.vrf);
         route->admin_weight = 200;
         route->route_tag = 44;
@@ -1106,13 +1152,19 @@ RtrT_IPSec_Map *ipsec_map(int32_t type, int32_t sequence) {
 
 /* IKE and IPsec proposals, IKE policies, dynamic and static crypto map sets. */
 void build_ipsec(const device_parts &p) {
-    RtrT_IPSec_Security *sec = Rtr_IPSec_Security_Create();
+    RtrT_IPSec_Security *sec = made(Rtr_IPSec_Security_Create, Rtr_IPSec_Security_Destroy);
     sec->ike_status = 1;
     sec->keepalive_interval = 20;
     sec->identity = 0;
     sec->certification_authority = plugin_text("ca.example.net");
     sec->sa_lifetime_timed = 3600;
     sec->sa_lifetime_volume = 4608000;
+    sec->ike_global = Rtr_IPSec_IKE_Proposal_Create();
+    sec->ike_global->auth_algo = 2;
+    sec->ike_global->auth_method = 1;
+    sec->ike_global->lifetime = 28800;
+    sec->ipsec_global = Rtr_IPSec_IPSec_Proposal_Create();
+    sec->ipsec_global->lifetime = 7200;
     RtrT_IPSec_IKE_Proposal *ike = Rtr_IPSec_IKE_Proposal_Create();
     ike->name = plugin_text("IKE-1");
     ike->priority = 10;
@@ -1354,7 +1406,7 @@ void add_packet_filters(RtrT_Router_Desc *d) {
         RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Get(d, label, nullptr);
         f->default_action = RTRC_ACTION_DENY;
         for (RtrT_Action action : {RTRC_ACTION_PERMIT, RTRC_ACTION_DENY}) {
-            RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
+            RtrT_Packet_Filter_Entry *e = made(Rtr_Packet_Filter_Entry_Create, Rtr_Packet_Filter_Entry_Destroy);
             Rtr_Packet_Filter_Entry_Action_Set(e, action);
             Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, RtrT_Address{Rtr_Address_String_To_Value("10.1.0.0"), 0xFFFF0000u});
             Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(
@@ -1370,6 +1422,33 @@ void add_packet_filters(RtrT_Router_Desc *d) {
             e->fragments = 1;
             e->tcp_syn = 1;
             e->term = plugin_text("t1");
+            e->tcp_ack = 1;
+            e->source_interface = plugin_text("outside");
+            plugin_append(e->vpn_community_lptr, plugin_text("star-vpn"));
+            /* Object groups stand for the ports and protocol of one entry only, so that the other
+             * entries show their own. */
+            if (action == RTRC_ACTION_PERMIT && std::strcmp(label, "web-in") == 0) {
+                e->either_port = 1;
+                e->protocol_object_group = plugin_text("PROTOS");
+                e->src_network_object_group = plugin_text("SRC-NETS");
+                e->dst_network_object_group = plugin_text("DST-NETS");
+                e->src_port_service_object_group = plugin_text("SRC-PORTS");
+                e->dst_port_service_object_group = plugin_text("DST-PORTS");
+                e->either_port_service_object_group = plugin_text("ANY-PORTS");
+            }
+            e->source_zone = plugin_text("trust");
+            e->destination_zone = plugin_text("untrust");
+            e->tunnel_name = plugin_text("vpn-a");
+            e->nat_kind = 0;
+            e->src_dynamic_ip_pool_id = plugin_text("4");
+            e->nat_address = plugin_text("203.0.113.9");
+            e->nat_port = 8080;
+            e->icmp_type = 8;
+            e->icmp_code = 0;
+            e->igmp_type = -3;
+            e->ip_option_present = 1;
+            e->multiple_ip_options = 1;
+            e->ip_option_value = plugin_text("record-route");
             Rtr_Packet_Filter_Insert(f, e);
         }
     }
@@ -1599,12 +1678,24 @@ RtrT_MPLS_Named_Path_Next_Hop *mpls_hop(const char *name, int32_t type, int32_t 
  * the RSVP process with a neighbour and graceful restart; the LDP process with neighbours and
  * label settings. */
 void build_mpls_processes(const device_parts &p) {
-    RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(p.desc);
+    RtrT_MPLS_Instance *m = noted(Rtr_Description_MPLS_Instance_Get(p.desc), Rtr_MPLS_Instance_Create, Rtr_MPLS_Instance_Destroy,
+                                  RTRC_DEFAULT_VALUES_CISCO_IOS);
     m->revert_timer = 0;
     m->traffic_engineering_mode = 4;
     m->srlg_exclude_mode = 1;
     m->retry_timer = 0;
     m->te_router_id_intf = plugin_text("Loopback0");
+    m->traffic_assignment_mode = 1;
+    m->propagate_ttl_disabled = 1;
+    m->te_auto_bw = Rtr_MPLS_TE_Auto_BW_Create();
+    m->te_auto_bw->enabled = 1;
+    m->te_auto_bw->sampling_interval = 600;
+    m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create();
+    m->cspf_params->optimization_metric = 2;
+    m->reoptimization_time = 1800.0;
+    m->cleanup_delay = 30.0;
+    m->installation_delay = 10.0;
+    plugin_append(m->te_router_secondary_ids, plugin_text("10.4.0.9"));
     RtrT_MPLS_Resource_Class *rc = Rtr_MPLS_Resource_Class_Create();
     Rtr_MPLS_Resource_Class_Name_Set(rc, "gold");
     rc->bit_number = 5;
@@ -2830,9 +2921,9 @@ protected:
     /* A device of `kind` with every interface kind and the families' records. */
     static device_parts build_device(const node_kind &kind, const std::vector<const family *> &families,
                                      const std::string &host) {
-        RtrT_Device *device = made(Rtr_Device_Create, [](RtrT_Device *x) { Rtr_Device_Destroy(x, 1); });
+        RtrT_Device *device = Rtr_Device_Create();
         device->device_type = kind.device_type;
-        RtrT_Router_Desc *d = made(Rtr_Description_Create, Rtr_Description_Destroy);
+        RtrT_Router_Desc *d = Rtr_Description_Create();
         Rtr_Device_Router_Set(device, d);
         Rtr_Device_Orig_Hostname_Set(device, host.c_str());
         Rtr_Description_Hostname_Set(d, host.c_str());
@@ -3312,6 +3403,91 @@ TEST_F(ModelRefusalsTest, FreshRecordsWriteNothingUnconfigured) {
     for (const auto &w : kFreshNumbers)
         EXPECT_EQ(seen.count({w.family, w.column}), 1u)
             << w.family << " no longer writes " << w.column << " = " << w.value << " fresh: drop it from kFreshNumbers";
+}
+
+/* Fields of a noted record a full record leaves at their creation value, each with why. */
+const struct {
+    const char *record; /* the record's type, as the dump names it */
+    const char *field;  /* "props.keepalive" */
+    const char *why;
+} kUnfilledFields[] = {
+    {"RtrT_IPSec_Security", "ike_status",
+     "1 (IKE on) at creation: the full record keeps IKE on so that its IKE columns are written"},
+    {"RtrT_IPSec_Security", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "hello_padding", "0 (off) at creation, the one value the writer shows"},
+    {"RtrT_ISIS_Instance", "hello_padding_type", "no writer reads it"},
+    {"RtrT_ISIS_Instance", "level_1.reserved_slot", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "level_2.reserved_slot", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "reserved_int_1", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "reserved_int_2", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "reserved_int_3", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "reserved_ptr", "padding: nothing sets or reads it"},
+    {"RtrT_MPLS_Instance", "spare_setting", "no writer reads it"},
+    {"RtrT_MPLS_Passive_Intf", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_OSPF_Instance", "afi", "IPv4 at creation; the writer names IPv4 unicast only, the one family the import models"},
+    {"RtrT_OSPF_Instance", "safi", "unicast at creation; likewise"},
+    {"RtrT_OSPF_Instance", "alt_router_id", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "alt_router_id_set", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "further_flag", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "lsa_pacing", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "rfc1583_compatible", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "summary_address", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "summary_advertised", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "summary_mask", "no writer reads it"},
+    {"RtrT_Static_Route", "lookup_code_a", "a code only the property lookup compares, never written"},
+    {"RtrT_Static_Route", "lookup_code_b", "likewise"},
+    {"RtrT_Static_Route", "reserved", "padding: nothing sets or reads it"},
+};
+
+std::vector<std::string> full_records::failures() const {
+    struct type_fields {
+        std::vector<std::string> paths;
+        std::vector<bool> filled;
+    };
+    std::map<std::string, type_fields> types;
+    std::vector<std::string> out;
+    for (const noted_record &r : records_) {
+        const test_support::record_dump now = r.now();
+        if (now.fields.size() != r.fresh.fields.size()) {
+            out.push_back(now.type + ": the fresh record's dump differs in its fields");
+            continue;
+        }
+        type_fields &t = types[now.type];
+        if (t.paths.empty()) {
+            for (const auto &f : now.fields) t.paths.push_back(f.path);
+            t.filled.assign(now.fields.size(), false);
+        }
+        for (size_t i = 0; i < now.fields.size() && i < t.filled.size(); ++i)
+            if (now.fields[i].value != r.fresh.fields[i].value) t.filled[i] = true;
+    }
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const auto &u : kUnfilledFields) listed.insert({u.record, u.field});
+    for (const auto &[type, t] : types)
+        for (size_t i = 0; i < t.paths.size(); ++i) {
+            const bool on_list = listed.erase({type, t.paths[i]}) > 0;
+            if (!t.filled[i] && !on_list) out.push_back(type + "." + t.paths[i] + " is left at its creation value");
+            if (t.filled[i] && on_list) out.push_back(type + "." + t.paths[i] + " is filled now: drop it from kUnfilledFields");
+        }
+    for (const auto &[type, field] : listed)
+        out.push_back(type + "." + field + " is on kUnfilledFields but no noted record has it");
+    return out;
+}
+
+/* The records the family builders fill set every field a writer can read, so that each column a
+ * writer can fill is written (scripts/unfed-columns counts them) and a field added to a record
+ * cannot stay unwritten unnoticed. */
+TEST_F(ModelRefusalsTest, FullRecordsSetEveryField) {
+    if (!test_support::kRecordFieldsAvailable)
+        GTEST_SKIP() << test_support::kSkipClangOnly << "the fields of a record come from __builtin_dump_struct";
+    full_records check;
+    g_full_records = &check;
+    std::vector<const family *> every;
+    for (const family &f : kFamilies) every.push_back(&f);
+    const node_kind &firewall = kNodeKinds[3]; /* every family, the firewall ones too */
+    const device_parts parts = build_device(firewall, every, "full");
+    g_full_records = nullptr;
+    for (const std::string &failure : check.failures()) ADD_FAILURE() << failure;
+    rtr_state_device_release(parts.device);
 }
 
 } // namespace

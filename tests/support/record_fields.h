@@ -65,6 +65,7 @@ inline std::string_view trimmed(std::string_view s) {
 }
 
 inline std::string without_struct(std::string_view s) {
+    if (s.substr(0, 6) == "const ") s.remove_prefix(6);
     for (std::string_view tag : {"struct ", "union "})
         if (s.substr(0, tag.size()) == tag) s.remove_prefix(tag.size());
     return std::string(s);
