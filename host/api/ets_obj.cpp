@@ -1413,18 +1413,25 @@ static void collect_written_values(const Row &row, const CompoundDef &def, const
     for (const ExtraCell &e : row.extra()) add(e.name(), e.value(), nullptr);
 }
 
+// Calls collect(row, def) for the object's attributes, the row, or each row of the table that
+// `st` starts at.
+template <typename Collect>
+static void collect_rows(const Start &st, Collect collect) {
+    if (st.object) {
+        collect(*st.object->attrs, *st.object->model->root);
+    } else if (st.row >= 0) {
+        collect(*(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def);
+    } else {
+        const TableRef t(*st.table);
+        for (size_t i = 0; i < t.size(); ++i) collect(*t[i], *t.def());
+    }
+}
+
 static int32_t written_values(EtsT_Obj_Handle h, EtsT_Obj_Value_Visit visit, void *context) {
     Start st;
     if (!visit || !start_of(h, &st)) return 0;
     std::set<std::pair<std::string, std::string>> cells;
-    if (st.object) {
-        collect_written_values(*st.object->attrs, *st.object->model->root, "", cells);
-    } else if (st.row >= 0) {
-        collect_written_values(*(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def, "", cells);
-    } else {
-        const TableRef t(*st.table);
-        for (size_t i = 0; i < t.size(); ++i) collect_written_values(*t[i], *t.def(), "", cells);
-    }
+    collect_rows(st, [&](const Row &row, const CompoundDef &def) { collect_written_values(row, def, "", cells); });
     for (const auto &[column, value] : cells) visit(column.c_str(), value.c_str(), context);
     return 1;
 }
@@ -1433,14 +1440,7 @@ static int32_t written_columns(EtsT_Obj_Handle h, EtsT_Obj_Column_Visit visit, v
     Start st;
     if (!visit || !start_of(h, &st)) return 0;
     std::set<std::string> columns;
-    if (st.object) {
-        collect_written(*st.object->attrs, *st.object->model->root, "", columns);
-    } else if (st.row >= 0) {
-        collect_written(*(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def, "", columns);
-    } else {
-        const TableRef t(*st.table);
-        for (size_t i = 0; i < t.size(); ++i) collect_written(*t[i], *t.def(), "", columns);
-    }
+    collect_rows(st, [&](const Row &row, const CompoundDef &def) { collect_written(row, def, "", columns); });
     for (const std::string &c : columns) visit(c.c_str(), context);
     return 1;
 }
