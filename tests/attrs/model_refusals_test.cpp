@@ -2819,6 +2819,46 @@ void fresh_management(const device_parts &p) {
     }
 }
 
+void fresh_prefix_filters(const device_parts &p) {
+    RtrT_Prefix_Filter *f = Rtr_Prefix_Filter_Create_Set_Defaults("PL-IN", nullptr);
+    Rtr_Description_Prefix_Filter_Append(p.desc, f);
+    plugin_append(f->entry_lptr, Rtr_Prefix_Filter_Entry_Create());
+}
+
+void fresh_packet_filters(const device_parts &p) {
+    RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Get(p.desc, "101", nullptr);
+    Rtr_Packet_Filter_Insert(f, Rtr_Packet_Filter_Entry_Create());
+}
+
+void fresh_ipx(const device_parts &p) {
+    RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(p.desc);
+    Rtr_IPX_EIGRP_Instance_Get(ipx);
+    Rtr_IPX_SAP_Instance_Get(ipx);
+    RtrT_IPX_Interface *x = Rtr_Description_IPX_Interface_By_Name_Get(p.desc, Rtr_Interface_Name_Get(p.intf.physical));
+    Rtr_IPX_Interface_RIP_Settings_Get(x);
+    Rtr_IPX_Interface_EIGRP_Settings_Get(x);
+    Rtr_IPX_Interface_SAP_Settings_Get(x);
+}
+
+void fresh_l2vpn(const device_parts &p) {
+    plugin_append(p.desc->pwire_class_lptr, Rtr_Pwire_Class_Create("PW-1", RTRC_DEFAULT_VALUES_CISCO_IOS));
+    RtrT_Vfi *vfi = Rtr_Vfi_Create("VFI-1", RTRC_DEFAULT_VALUES_CISCO_IOS);
+    plugin_append(vfi->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.5", RTRC_DEFAULT_VALUES_CISCO_IOS));
+    plugin_append(p.desc->vfi_lptr, vfi);
+}
+
+void fresh_firewall_filters(const device_parts &p) {
+    RtrT_Firewall_Filter *f = Rtr_Description_Firewall_By_Label_Get(p.desc, "edge");
+    Rtr_Firewall_Filter_Term_Name_Set(plugin_append(f->term_lptr, Rtr_Firewall_Filter_Term_Create()), "t1");
+}
+
+void fresh_route_maps(const device_parts &p) {
+    RtrT_Policy *map = Rtr_Description_Policy_By_Label_Get(p.desc, "RM-OUT");
+    RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+    Rtr_Policy_Term_Name_Set(term, "10");
+    plugin_append(map->term_lptr, term);
+}
+
 const family kFreshFamilies[] = {
     {"OSPF", fresh_ospf},
     {"RIP", fresh_rip},
@@ -2844,6 +2884,12 @@ const family kFreshFamilies[] = {
     {"PIX firewall", fresh_pix, true},
     {"NetScreen", fresh_netscreen, true},
     {"DNS", fresh_dns},
+    {"prefix filters", fresh_prefix_filters},
+    {"packet filters", fresh_packet_filters},
+    {"IPX", fresh_ipx},
+    {"layer-2 VPNs", fresh_l2vpn},
+    {"firewall filters", fresh_firewall_filters},
+    {"route maps", fresh_route_maps},
 };
 
 /* A node kind the import writes devices into: the device type the plugins give and whether it
@@ -3351,6 +3397,8 @@ const struct {
     {"multicast", "PIM Parameters.Source DR Configuration.Register Rate Limit", "Infinity", kIosDefault},
     {"multicast", "PIM Parameters.Source DR Configuration.Register Suppression Timeout", "60", kIosDefault},
     {"multicast", "PIM Parameters.Timers.Join/Prune Interval", "60000", kIosDefault},
+    {"packet filters", "IP Routing Parameters.Extended ACL Configuration.List Name", "101", kRowKey},
+    {"route maps", "IP Routing Parameters.Route Map Configuration.Map Configuration.Term", "10", kRowKey},
     {"static routes", "IP Routing Parameters.Static Routing Table.Administrative Weight", "0",
      "every reader sets the distance (1 unless the statement gives one) as it makes a route"},
     {"voice", "Gatekeeper Parameters.Local Zone Configuration.Port Number", "1719", kIosDefault},
