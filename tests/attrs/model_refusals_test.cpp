@@ -1471,13 +1471,22 @@ void build_packet_filters(const device_parts &p) {
 void build_voice(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
     d->voip_configured = 1;
-    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_Dial_Peers *peer = noted(Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_Dial_Peers_Create,
+                                       Rtr_VoIP_Dial_Peers_Destroy, RTRC_FIXED_DEFAULTS_IOS);
     peer->number = 100;
     peer->type = plugin_text("voip");
     peer->pattern = plugin_text("2...");
     peer->target_identifier = plugin_text("ipv4:10.1.1.1");
     peer->voice_activity_detection = 1;
     peer->max_connections = 4;
+    peer->called_number = plugin_text("5551000");
+    peer->preference = 2;
+    peer->prefix = plugin_text("9");
+    peer->application = plugin_text("session");
+    peer->session_protocol = plugin_text("sipv2");
+    peer->description = plugin_text("to the branch");
+    peer->redirection = 1;
+    peer->media_flow_around = 1;
     RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     codec->codec_name = plugin_text("g729r8");
     codec->payload_size = 30;
@@ -1485,8 +1494,13 @@ void build_voice(const device_parts &p) {
     peer_class->type = plugin_text("codec");
     peer_class->tag = plugin_text("1");
     plugin_append(peer->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(RTRC_FIXED_DEFAULTS_IOS));
-    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(RTRC_FIXED_DEFAULTS_IOS);
+    peer->jitter_buffer_ptr =
+        made(Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create, Rtr_VoIP_Dial_Peer_Jitter_Buffer_Destroy, RTRC_FIXED_DEFAULTS_IOS);
     peer->jitter_buffer_ptr->maximum = 250;
+    peer->jitter_buffer_ptr->nominal = 80;
+    peer->jitter_buffer_ptr->minimum = 1;
+    prg_mem_free(peer->jitter_buffer_ptr->playout_mode);
+    peer->jitter_buffer_ptr->playout_mode = plugin_text("Fixed");
     RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     port->name = plugin_text("1/0/0");
     port->status = 2;
@@ -1568,12 +1582,33 @@ void build_voice(const device_parts &p) {
     RtrT_VoIP_SIP_SRST_Call_Restr *restriction = Rtr_VoIP_SIP_SRST_COR_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     restriction->direction = 1;
     restriction->list_number = 4;
-    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(RTRC_FIXED_DEFAULTS_IOS, d);
-    Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d);
-    RtrT_VoIP_CAC_Call_Threshold *threshold = Rtr_VoIP_CAC_Threshold_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_CAC *cac = noted(Rtr_VoIP_Curr_CAC_Get(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_CAC_Create, Rtr_VoIP_CAC_Destroy,
+                               RTRC_FIXED_DEFAULTS_IOS);
+    noted(Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_CAC_Call_Fallback_Create,
+          Rtr_VoIP_CAC_Call_Fallback_Destroy, RTRC_FIXED_DEFAULTS_IOS);
+    RtrT_VoIP_CAC_Call_Threshold *threshold =
+        noted(Rtr_VoIP_CAC_Threshold_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_CAC_Call_Threshold_Create,
+              Rtr_VoIP_CAC_Call_Threshold_Destroy, RTRC_FIXED_DEFAULTS_IOS);
     threshold->action = 2;
     threshold->low_value = 12.5;
+    threshold->high_value = 80.0;
+    threshold->trigger_name = plugin_text("cpu-avg");
     cac->cause_code = plugin_text("busy");
+    cac->call_treatment_status = 1;
+    cac->call_treatment_action = plugin_text("reject");
+    cac->reject_value = 3;
+    cac->polling_interval_type = plugin_text("average");
+    cac->polling_interval = 10;
+    RtrT_VoIP_CAC_Call_Fallback *fallback = cac->call_fallback_ptr;
+    fallback->status = 1;
+    fallback->destination_monitoring = 1;
+    fallback->instantaneous_value_weight = 50;
+    fallback->jitter_probe_packets = 20;
+    fallback->jitter_probe_priority = 3;
+    fallback->jitter_probe_priority_queue = 1;
+    fallback->jitter_probe_timeout = 30;
+    fallback->threshold_delay = 150;
+    fallback->threshold_loss = 5;
 }
 
 RtrT_IPX_Interface_Network *ipx_network(const char *address, int32_t encapsulation) {
@@ -3482,6 +3517,7 @@ const struct {
     {"RtrT_OSPF_Instance", "summary_address", "no writer reads it"},
     {"RtrT_OSPF_Instance", "summary_advertised", "no writer reads it"},
     {"RtrT_OSPF_Instance", "summary_mask", "no writer reads it"},
+    {"RtrT_VoIP_Dial_Peers", "spare_text", "no writer reads it"},
     {"RtrT_Static_Route", "lookup_code_a", "a code only the property lookup compares, never written"},
     {"RtrT_Static_Route", "lookup_code_b", "likewise"},
     {"RtrT_Static_Route", "reserved", "padding: nothing sets or reads it"},
