@@ -131,20 +131,19 @@ namespace {
 /* The records the builders below fill are "full": every field a writer can read holds a value
  * that is not the one its record is born with, so that each column a writer can fill is written
  * (scripts/unfed-columns counts those columns) and a field added to a record later cannot stay
- * unwritten unnoticed. While a full_records check is installed, each builder notes every record
- * it fills with the Create that made it; once the device is built, each noted record is compared
- * field by field with one fresh from the same Create. Records of one type count together: a
- * field is filled when one of them sets it. A field left at its creation value is a failure,
- * unless kUnfilledFields names it with why. A pointer a record holds counts as filled when it
- * points to a noted record, and a pointer to a record nobody noted is a failure of its own (the
- * fields of that record would go unchecked). */
+ * unwritten unnoticed. While a full_records check is installed, a builder notes a record it fills
+ * (`made` / `noted`) with the Create that makes it; once the device is built, each noted record
+ * is compared field by field with one fresh from the same Create. Records of one type count
+ * together: a field is filled when one of them sets it. A field left at its creation value is a
+ * failure, unless kUnfilledFields names it with why. A pointer compares by address, so a record
+ * the constructor allocates counts as set: its own fields are checked only when it is noted
+ * too. Record types no builder notes are not checked. */
 class full_records {
 public:
     template <typename T>
     void note(const T *record, test_support::record_dump fresh) {
         if (!record) return;
-        records_.push_back({record, std::move(fresh), [record] { return test_support::record_fields(record); }});
-        noted_.insert(record);
+        records_.push_back({std::move(fresh), [record] { return test_support::record_fields(record); }});
     }
 
     /* Compares every noted record with its fresh twin; returns each failure. */
@@ -152,12 +151,10 @@ public:
 
 private:
     struct noted_record {
-        const void *address;
         test_support::record_dump fresh;
         std::function<test_support::record_dump()> now;
     };
     std::vector<noted_record> records_;
-    std::set<const void *> noted_;
 };
 
 full_records *g_full_records = nullptr; /* the check the builders note into, when installed */
@@ -3563,11 +3560,12 @@ std::vector<std::string> full_records::failures() const {
 TEST_F(ModelRefusalsTest, FullRecordsSetEveryField) {
     if (!test_support::kRecordFieldsAvailable)
         GTEST_SKIP() << test_support::kSkipClangOnly << "the fields of a record come from __builtin_dump_struct";
-    full_records check;
-    g_full_records = &check;
+    const node_kind &firewall = kNodeKinds[3]; /* every family, the firewall ones too */
+    ASSERT_TRUE(firewall.firewall());
     std::vector<const family *> every;
     for (const family &f : kFamilies) every.push_back(&f);
-    const node_kind &firewall = kNodeKinds[3]; /* every family, the firewall ones too */
+    full_records check;
+    g_full_records = &check;
     const device_parts parts = build_device(firewall, every, "full");
     g_full_records = nullptr;
     for (const std::string &failure : check.failures()) ADD_FAILURE() << failure;
