@@ -587,10 +587,20 @@ const char *top_no_ip_routing(IosParser &p, const Stmt &) {
     return nullptr;
 }
 
+/* What a multicast or MPLS reader did not read of a statement, reported with its line: the
+ * statement named whole (a secret cut at its keyword) with the reason, and of a statement read in
+ * part the words not read. What is indented under a statement not read is not read either. */
+const char *verdict_report(IosParser &p, const Stmt &st, const Verdict &v) {
+    if (v.read()) return nullptr;
+    add_issue(p.cfg(), st.line.body, verdict_reason(v, std::span<const std::string_view>(st.words)), st.line.number);
+    if (!v.partly()) p.push(Ctx::unread, st.line.indent);
+    return nullptr;
+}
+
 /* "ip multicast-routing", "ip mroute", "ip multicast ...", "ip pim ...", "ip msdp ...",
- * "ip dvmrp ...": read by the multicast readers. */
+ * "ip dvmrp ...", "ip igmp immediate-leave ...", "ip mfib ...": read by the multicast readers. */
 const char *top_multicast(IosParser &p, const Stmt &st) {
-    return mc_ios_global(p.cfg().multicast, std::span<const std::string_view>(st.words));
+    return verdict_report(p, st, mc_ios_global(p.cfg().multicast, std::span<const std::string_view>(st.words)));
 }
 
 /* "vlan 10", "vlan 10,20-30": the VLANs; a single VLAN opens a block for its name. */
@@ -645,11 +655,14 @@ const char *mpls_te_child(IosParser &p, const Stmt &st) {
 
 /* ---- IOS-XR multicast ------------------------------------------------------------------------- */
 
-/* IOS-XR "multicast-routing", "router pim", "router igmp": their blocks follow, each line read by
- * the multicast readers with the headers of the blocks around it. */
+/* IOS-XR "multicast-routing", "router pim", "router igmp", "router msdp": their blocks follow, each
+ * line read by the multicast readers with the headers of the blocks around it. IOS-XR "router
+ * mld" (IPv6 multicast) has no place in the model: reported with its block. */
 const char *top_xr_multicast(IosParser &p, const Stmt &st) {
     if (st.words.size() != (iequals(st.words[0], "router") ? 2u : 1u)) return "unexpected words after the block header";
     p.cfg().ios_xr = true;
+    const Verdict v = mc_xr_header(p.cfg().multicast, std::span<const std::string_view>(st.words));
+    if (!v.read()) return verdict_report(p, st, v);
     p.push(Ctx::xr_multicast, st.line.indent);
     p.frame().block = st.line.body;
     return nullptr;
@@ -658,7 +671,9 @@ const char *top_xr_multicast(IosParser &p, const Stmt &st) {
 /* A line of an IOS-XR multicast block; any line may head a block of its own. */
 const char *xr_multicast_line(IosParser &p, const Stmt &st) {
     const std::vector<std::string_view> headers = p.block_headers(Ctx::xr_multicast);
-    if (const char *reason = mc_xr_line(p.cfg().multicast, headers, std::span<const std::string_view>(st.words))) return reason;
+    const Verdict v = mc_xr_line(p.cfg().multicast, headers, std::span<const std::string_view>(st.words));
+    verdict_report(p, st, v);
+    if (!v.read() && !v.partly()) return nullptr;
     p.push(Ctx::xr_multicast, st.line.indent);
     p.frame().block = st.line.body;
     return nullptr;
@@ -1072,10 +1087,9 @@ const char *intf_protocol(IosParser &p, const Stmt &st) {
 
 /* Interface multicast statements: kept in generic form too, like the other protocol statements. */
 const char *intf_multicast(IosParser &p, const Stmt &st) {
-    if (const char *err = mc_ios_interface(p.cfg().multicast, p.intf().name, std::span<const std::string_view>(st.words)))
-        return err;
-    p.intf().settings.push_back(make_setting(st, 2));
-    return nullptr;
+    const Verdict v = mc_ios_interface(p.cfg().multicast, p.intf().name, std::span<const std::string_view>(st.words));
+    if (v.read() || v.partly()) p.intf().settings.push_back(make_setting(st, 2));
+    return verdict_report(p, st, v);
 }
 
 /* Interface MPLS, RSVP and TE tunnel statements: read by the MPLS readers and kept in generic
@@ -2128,6 +2142,8 @@ constexpr Row kTopRows[] = {
     {"ip pim", top_multicast},
     {"ip msdp", top_multicast},
     {"ip dvmrp", top_multicast},
+    {"ip igmp immediate-leave", top_multicast},
+    {"ip mfib", top_multicast},
     {"mpls", top_mpls},
     {"no mpls", top_no_mpls},
     {"ip explicit-path", top_explicit_path},
@@ -2138,6 +2154,8 @@ constexpr Row kTopRows[] = {
     {"router hsrp", top_router_hsrp},
     {"router pim", top_xr_multicast},
     {"router igmp", top_xr_multicast},
+    {"router msdp", top_xr_multicast},
+    {"router mld", top_xr_multicast},
     {"multicast-routing", top_xr_multicast},
     {"ipx", top_legacy},
     {"no ipx", top_legacy},
@@ -2382,6 +2400,9 @@ constexpr Row kInterfaceRows[] = {
     {"ip dvmrp", intf_multicast},
     {"no ip dvmrp", intf_multicast},
     {"ip cgmp", intf_multicast},
+    {"ip mfib", intf_multicast},
+    {"ip pim-sparse", intf_multicast},
+    {"ip multicast-boundary", intf_multicast},
     {"ipx", intf_legacy},
     {"no ipx", intf_legacy},
     {"bridge-group", intf_legacy},

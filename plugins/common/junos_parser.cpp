@@ -56,6 +56,8 @@ public:
     void finish();
 
     DeviceConfig &cfg() { return cfg_; }
+    /* The statement being read opens a block: the statements inside it say what it holds. */
+    bool header() const { return header_; }
     Interface &interface(std::string_view name, int32_t line);
     Vlan &vlan(std::string_view name);
     Interface &unit(std::string_view parent, std::string_view unit, int32_t line, const char *&err);
@@ -827,13 +829,28 @@ const char *proto_generic(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* What a multicast or MPLS reader did not read of a statement, reported with its line: the
+ * statement's path named whole (a secret cut at its keyword) with the reason, and of a statement
+ * read in part the words not read. A block's opening line is not reported: the statements inside
+ * it are. */
+const char *path_verdict_report(JunosParser &p, const Stmt &st, const Verdict &v) {
+    if (v.read() || p.header()) return nullptr;
+    const std::string instance = st.vrf.empty() ? std::string() : "routing-instances " + std::string(st.vrf) + " ";
+    add_issue(p.cfg(), instance + text::join(st.path, 0), verdict_reason(v, st.path), st.line);
+    return nullptr;
+}
+
 /* Multicast statements, read by the multicast readers. Of a routing instance only the interface
  * statements ("pim|igmp interface X ...") are read: the interfaces have records of their own,
  * while the device's multicast settings (RPs, MSDP, limits) are the main instance's. */
 const char *proto_multicast(JunosParser &p, const Stmt &st) {
-    if (!st.vrf.empty() && !(st.path.size() > 3 && (st.at(1) == "pim" || st.at(1) == "igmp") && st.at(2) == "interface"))
+    const std::string instance = st.vrf.empty() ? std::string() : "routing-instances " + std::string(st.vrf) + " ";
+    if (!st.vrf.empty() && !(st.path.size() > 3 && (st.at(1) == "pim" || st.at(1) == "igmp") && st.at(2) == "interface")) {
+        add_issue(p.cfg(), instance + text::join(st.path, 0),
+                  "not read: the model keeps the multicast settings of the main instance only", st.line);
         return nullptr;
-    return mc_junos(p.cfg().multicast, st.path);
+    }
+    return path_verdict_report(p, st, mc_junos(p.cfg().multicast, st.path));
 }
 
 /* MPLS, LDP and RSVP statements of the main instance, read by the MPLS readers; those of routing

@@ -99,9 +99,11 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"voice", rtrcfg::voice_dispatch_tables(), Count::at_least, 11, first},
         {"access lists", rtrcfg::acl_dispatch_tables(), Count::at_least, 1, first},
         {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, longest},
-        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, longest},                  /* the LDP settings */
-        {"IOS-XR multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 6, longest}, /* 3 blocks, their interfaces */
-        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first},    /* OSPF, EIGRP, RIP, IGRP, IS-IS */
+        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, longest}, /* the LDP settings */
+        /* IOS global (5 families and their "ip" words), interface (4 families and their "ip" words), the
+         * IOS-XR blocks (4, the interfaces of 3, MSDP peers) */
+        {"multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 19, longest},
+        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
         {"interface protocols", rtrcfg::protocol_dispatch_tables(), Count::exactly, 1, longest}, /* named-mode EIGRP */
         {"QoS IOS", rtrcfg::ios_qos_tables(), Count::at_least, 7, longest},
         {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first},           /* class-of-service statements */

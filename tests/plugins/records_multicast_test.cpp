@@ -2,6 +2,7 @@
  * profile 1), JunOS braces and "set" statements (profile 2), abbreviations, malformed statements
  * reported with their line, and nothing made for a configuration without multicast. */
 #include "common/config_ir.h"
+#include "common/config_text.h"
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>
@@ -200,15 +201,18 @@ TEST_F(McPluginTest, IosInterfaceStatementsAndIssues) {
     EXPECT_EQ(str(filter->neighbor_filter_acl_str), "7");
     /* Unreadable statements are reported with their line and leave nothing behind. */
     EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/1")), nullptr);
-    ASSERT_EQ(config_.issues.size(), 2u);
+    ASSERT_EQ(config_.issues.size(), 3u);
     EXPECT_EQ(config_.issues[0].line, 20);
     EXPECT_EQ(config_.issues[0].reason, "bad priority");
     EXPECT_EQ(config_.issues[1].reason, "bad group address");
+    /* A limit of video sessions only is no limit of all traffic: reported, not written. */
+    EXPECT_EQ(config_.issues[2].line, 27);
+    EXPECT_EQ(config_.issues[2].statement, "ip multicast rate-limit out video 256");
     EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/2")), nullptr);
     EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/3"))->mode, 2);
     const RtrT_MC_Rate_Limit_Filter *limits = Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/3"))->rate_limit_filter_ptr;
     ASSERT_NE(limits, nullptr);
-    EXPECT_EQ(limits->rate_limit_out, 256.0);
+    EXPECT_EQ(limits->rate_limit_out, -2.0) << "unlimited: the video-only limit is not written";
     EXPECT_EQ(limits->rate_limit_in, 0.0) << "no rate given: the default of 0 kbit/s";
     EXPECT_NE(Rtr_Interface_MC_IGMP_Access(intf("GigabitEthernet0/3")), nullptr) << "IGMP runs with PIM";
     EXPECT_EQ(Rtr_Description_MC_Access(d)->multicast_routing, 0) << "no ip multicast-routing";
@@ -334,8 +338,8 @@ TEST_F(McPluginTest, IosDvmrpInterfaceStatements) {
         {"ip dvmrp output-report-delay 250", 1, 0, 1, 1, 0, 250, 2, nullptr},
         {"ip dvmrp metric-offset in 40", 0, 0, 0, 0, 0, 0, 0, "bad metric offset"},
         {"ip dvmrp output-report-delay soon", 0, 0, 0, 0, 0, 0, 0, "bad report delay"},
-        {"ip dvmrp route-hog-notification 5", 0, 0, 0, 0, 0, 0, 0, "DVMRP interface setting not read"},
-        {"no ip dvmrp metric-offset", 0, 0, 0, 0, 0, 0, 0, "DVMRP interface setting not read"},
+        {"ip dvmrp route-hog-notification 5", 0, 0, 0, 0, 0, 0, 0, rtrcfg::text::kNotModelled},
+        {"no ip dvmrp metric-offset", 0, 0, 0, 0, 0, 0, 0, rtrcfg::text::kNotModelled},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
@@ -416,9 +420,9 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
     const struct {
         int32_t line;
         const char *reason;
-    } reported[] = {{20, "multicast setting not read"}, {22, "address family not read"}, {23, "in a block that is not read"},
-                    {30, "multicast setting not read"}, {39, "VRF multicast not read"},  {40, "in a block that is not read"},
-                    {46, "multicast setting not read"}};
+    } reported[] = {{20, rtrcfg::text::kNotModelled}, {22, "address family not read"}, {23, "in a block that is not read"},
+                    {30, rtrcfg::text::kNotModelled}, {39, "VRF multicast not read"},  {40, "in a block that is not read"},
+                    {46, rtrcfg::text::kNotModelled}};
     ASSERT_EQ(config_.issues.size(), std::size(reported));
     for (std::size_t i = 0; i < std::size(reported); ++i) {
         EXPECT_EQ(config_.issues[i].line, reported[i].line) << i;
