@@ -853,21 +853,26 @@ const char *proto_multicast(JunosParser &p, const Stmt &st) {
     return path_verdict_report(p, st, mc_junos(p.cfg().multicast, st.path));
 }
 
-/* MPLS, LDP and RSVP statements of the main instance, read by the MPLS readers; those of routing
- * instances are not modelled (reported). */
-const char *proto_mpls(JunosParser &p, const Stmt &st) {
+/* MPLS, LDP and RSVP statements of the main instance, read by the MPLS readers (what they do not
+ * read reported); those of routing instances are not modelled (reported). True when the
+ * statement was read, in whole or in part, or left to another reader. */
+bool proto_mpls_read(JunosParser &p, const Stmt &st) {
     if (!st.vrf.empty()) {
-        if (st.at(1) == "mpls" || st.at(1) == "ldp" || st.at(1) == "rsvp")
+        if (st.at(1) == "mpls" || st.at(1) == "ldp" || st.at(1) == "rsvp") {
             add_issue(p.cfg(), "routing-instances " + std::string(st.vrf) + " protocols " + std::string(st.at(1)),
                       "not read: the model keeps MPLS for the main instance only", st.line);
-        return nullptr;
+            return false;
+        }
+        return true;
     }
-    const char *reason = mpls_junos(p.cfg().mpls, st.path);
-    const std::size_t words = mpls_junos_unread_words(reason);
-    if (words == 0) return reason;
-    /* reported by its leading words ("protocols mpls statistics", "protocols mpls interface X
-     * bandwidth"), so that each statement keeps its line */
-    add_issue(p.cfg(), text::join(st.path.first(std::min(st.path.size(), words)), 0), reason, st.line);
+    const Verdict v = mpls_junos(p.cfg().mpls, st.path);
+    if (v.reason == text::kNotTaken) return true;
+    path_verdict_report(p, st, v);
+    return v.read() || v.partly();
+}
+
+const char *proto_mpls(JunosParser &p, const Stmt &st) {
+    proto_mpls_read(p, st);
     return nullptr;
 }
 
@@ -876,7 +881,7 @@ const char *proto_not_modelled(JunosParser &, const Stmt &) { return "protocol n
 
 /* "protocols ospf traffic-engineering": read by the MPLS readers, kept in generic form as before. */
 const char *proto_ospf_te(JunosParser &p, const Stmt &st) {
-    if (const char *err = proto_mpls(p, st)) return err;
+    if (!proto_mpls_read(p, st)) return nullptr;
     return proto_generic(p, st);
 }
 
@@ -884,7 +889,7 @@ const char *proto_ospf_te(JunosParser &p, const Stmt &st) {
  * level N metric M": LSPs announced to the IGP, read by the MPLS readers and kept as before. */
 const char *ospf_area_lsp(JunosParser &p, const Stmt &st);
 const char *isis_lsp(JunosParser &p, const Stmt &st) {
-    if (const char *err = proto_mpls(p, st)) return err;
+    if (!proto_mpls_read(p, st)) return nullptr;
     return proto_generic(p, st);
 }
 
@@ -929,7 +934,7 @@ const char *ospf_area(JunosParser &p, const Stmt &st) {
 }
 
 const char *ospf_area_lsp(JunosParser &p, const Stmt &st) {
-    if (const char *err = proto_mpls(p, st)) return err;
+    if (!proto_mpls_read(p, st)) return nullptr;
     return ospf_area(p, st);
 }
 

@@ -99,7 +99,7 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"voice", rtrcfg::voice_dispatch_tables(), Count::at_least, 11, first},
         {"access lists", rtrcfg::acl_dispatch_tables(), Count::at_least, 1, first},
         {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, longest},
-        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, longest}, /* the LDP settings */
+        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 2, longest}, /* the LDP settings, interface RSVP */
         /* IOS global (5 families and their "ip" words), interface (4 families and their "ip" words), the
          * IOS-XR blocks (4, the interfaces of 3, MSDP peers) */
         {"multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 19, longest},

@@ -2,6 +2,7 @@
  * their paths, explicit paths, TE flooding, LDP and RSVP instances and interface settings, and
  * malformed statements reported with their line. */
 #include "common/config_ir.h"
+#include "common/config_text.h"
 #include "common/records/plugin_records.h"
 #include "records_build_fixture.h"
 
@@ -779,7 +780,8 @@ TEST_F(RecordsMplsTest, IosTunnelPoolsExpOverridesAndAdjacencies) {
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(ios);
     ASSERT_EQ(cfg.issues.size(), 2u) << issues_text(cfg);
     EXPECT_EQ(cfg.issues[0].line, 13);
-    EXPECT_EQ(cfg.issues[0].reason, "the LSP attribute list of a path option has no place in the model; not read");
+    EXPECT_EQ(cfg.issues[0].reason,
+              "the LSP attribute list of a path option has no place in the model; not read: attributes GROW");
     EXPECT_EQ(cfg.issues[1].line, 19);
     EXPECT_EQ(cfg.issues[1].reason, "EXP value is neither 0-7 nor default");
     RtrT_Router_Desc *d = make(ios);
@@ -1030,42 +1032,40 @@ TEST_F(RecordsMplsTest, LdpLabelRulesSrlgExclusionAndBackoff) {
  * IOS-XR "mpls traffic-eng", "mpls ldp" and "rsvp" blocks, explicit paths and the TE lines of a
  * routing process. What follows a reported block header is skipped with it. */
 TEST_F(RecordsMplsTest, UnreadMplsLinesAreReportedWithTheirLine) {
+    using rtrcfg::text::kNotModelled;
     const struct {
         const char *text;
         int32_t line;
         const char *reason;
     } cases[] = {
-        {"hostname r\nmpls traffic-eng fast-reroute timers promotion 300\n", 2, "TE setting not read"},
-        {"hostname r\nmpls traffic-eng reoptimize events link-up\n", 2, "TE setting not read"},
-        {"hostname r\nmpls traffic-eng reoptimize timers delay after-fast-reroute 10\n", 2, "reoptimization delay not read"},
-        {"hostname r\nmpls traffic-eng auto-tunnel backup nhop-only\n", 2, "TE auto-tunnel setting not read"},
+        {"hostname r\nmpls traffic-eng fast-reroute timers promotion 300\n", 2, kNotModelled},
+        {"hostname r\nmpls traffic-eng reoptimize events link-up\n", 2, kNotModelled},
+        {"hostname r\nmpls traffic-eng reoptimize timers delay after-fast-reroute 10\n", 2, kNotModelled},
+        {"hostname r\nmpls traffic-eng auto-tunnel backup nhop-only\n", 2, kNotModelled},
         {"hostname r\nmpls traffic-eng auto-tunnel backup srlg exclude sometimes\n", 2,
          "SRLG exclusion is neither force nor preferred"},
-        {"hostname r\nmpls ldp logging neighbor-changes\n", 2, "LDP setting not read"},
-        {"hostname r\nmpls ldp neighbor 10.0.0.1 implicit-withdraw\n", 2, "LDP neighbor setting not read"},
-        {"hostname r\nmpls label range 100 200\n", 2, "MPLS setting not read"},
-        {"hostname r\nno mpls ldp logging neighbor-changes\n", 2, "MPLS setting not read"},
-        {"hostname r\nip rsvp signalling rate-limit period 20\n", 2, "RSVP signalling setting not read"},
-        {"hostname r\nip explicit-path name P\n append-after 10.0.0.1\n", 3, "explicit-path entry not read"},
-        {"hostname r\nexplicit-path name P\n index 5 next-label 16\n", 3, "explicit-path entry not read"},
-        {"hostname r\nrouter ospf 1\n mpls traffic-eng multicast-intact\n", 3, "TE setting of the routing process not read"},
-        {"hostname r\ninterface Gi0/0\n mpls traffic-eng passive-interface nbr-te-id 10.0.0.9\n", 3,
-         "TE interface setting not read"},
+        {"hostname r\nmpls ldp logging neighbor-changes\n", 2, kNotModelled},
+        {"hostname r\nmpls ldp neighbor 10.0.0.1 implicit-withdraw\n", 2, kNotModelled},
+        {"hostname r\nmpls label range 100 200\n", 2, kNotModelled},
+        {"hostname r\nno mpls ldp logging neighbor-changes\n", 2, kNotModelled},
+        {"hostname r\nip rsvp signalling hello\n", 2, kNotModelled},
+        {"hostname r\nip explicit-path name P\n append-after 10.0.0.1\n", 3, kNotModelled},
+        {"hostname r\nexplicit-path name P\n index 5 next-label 16\n", 3, kNotModelled},
+        {"hostname r\nrouter ospf 1\n mpls traffic-eng multicast-intact\n", 3, kNotModelled},
+        {"hostname r\ninterface Gi0/0\n mpls traffic-eng passive-interface nbr-te-id 10.0.0.9\n", 3, kNotModelled},
         {"hostname r\ninterface Gi0/0\n mpls traffic-eng flooding thresholds sideways 50\n", 3,
          "flooding thresholds are neither up nor down"},
-        {"hostname r\nmpls traffic-eng\n fast-reroute timers promotion 300\n!\n", 3, "TE setting not read"},
-        {"hostname r\nmpls traffic-eng\n reoptimize 600\n signalling advertise explicit-null\n!\n", 4, "TE setting not read"},
-        {"hostname r\nmpls traffic-eng\n interface Gi0/0/0/0\n  auto-tunnel backup\n   attribute-set ab\n!\n", 4,
-         "TE interface setting not read"},
-        {"hostname r\nmpls ldp\n log neighbor\n!\n", 3, "LDP setting not read"},
-        {"hostname r\nmpls ldp\n nsr\n!\n", 3, "LDP setting not read"},
-        {"hostname r\nmpls ldp\n interface Gi0/0/0/0\n  igp sync delay 5\n!\n", 4, "LDP interface setting not read"},
+        {"hostname r\nmpls traffic-eng\n fast-reroute timers promotion 300\n!\n", 3, kNotModelled},
+        {"hostname r\nmpls traffic-eng\n reoptimize 600\n signalling advertise explicit-null\n!\n", 4, kNotModelled},
+        {"hostname r\nmpls traffic-eng\n interface Gi0/0/0/0\n  auto-tunnel backup\n   attribute-set ab\n!\n", 4, kNotModelled},
+        {"hostname r\nmpls ldp\n log neighbor\n!\n", 3, kNotModelled},
+        {"hostname r\nmpls ldp\n nsr\n!\n", 3, kNotModelled},
+        {"hostname r\nmpls ldp\n interface Gi0/0/0/0\n  igp sync delay 5\n!\n", 4, kNotModelled},
         {"hostname r\nmpls ldp\n address-family ipv6\n  discovery transport-address 2001:db8::1\n!\n", 3,
          "LDP address family not read"},
-        {"hostname r\nrsvp\n interface Gi0/0/0/0\n  signalling refresh reduction disable\n!\n", 4,
-         "RSVP signalling setting not read"},
-        {"hostname r\nrsvp\n neighbor 10.0.0.2\n  hello\n!\n", 4, "RSVP neighbor setting not read"},
-        {"hostname r\nrsvp\n authentication\n  retransmit 5\n!\n", 4, "RSVP authentication setting not read"},
+        {"hostname r\nrsvp\n interface Gi0/0/0/0\n  signalling refresh reduction disable\n!\n", 4, kNotModelled},
+        {"hostname r\nrsvp\n neighbor 10.0.0.2\n  hello\n!\n", 4, kNotModelled},
+        {"hostname r\nrsvp\n authentication\n  retransmit 5\n!\n", 4, kNotModelled},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
