@@ -588,11 +588,13 @@ const char *top_no_ip_routing(IosParser &p, const Stmt &) {
 }
 
 /* What a multicast or MPLS reader did not read of a statement, reported with its line: the
- * statement named whole (a secret cut at its keyword) with the reason, and of a statement read in
- * part the words not read. What is indented under a statement not read is not read either. */
+ * statement named by its words (never beyond a secret's keyword) with the reason, and of a
+ * statement read in part the words not read. What is indented under a statement not read is not
+ * read either. */
 const char *verdict_report(IosParser &p, const Stmt &st, const Verdict &v) {
     if (v.read()) return nullptr;
-    add_issue(p.cfg(), st.line.body, verdict_reason(v, std::span<const std::string_view>(st.words)), st.line.number);
+    const std::span<const std::string_view> words(st.words);
+    add_issue(p.cfg(), verdict_statement(words), verdict_reason(v, words), st.line.number);
     if (!v.partly()) p.push(Ctx::unread, st.line.indent);
     return nullptr;
 }
@@ -2404,6 +2406,13 @@ constexpr Row kInterfaceRows[] = {
     {"ip multicast", intf_multicast},
     {"ip dvmrp", intf_multicast},
     {"no ip dvmrp", intf_multicast},
+    {"no ip pim", intf_multicast},
+    {"no ip igmp", intf_multicast},
+    {"no ip multicast", intf_multicast},
+    {"no ip mfib", intf_multicast},
+    {"no ip cgmp", intf_multicast},
+    {"no ip rsvp", intf_mpls<3>},
+    {"no mpls", intf_mpls<2>},
     {"ip cgmp", intf_multicast},
     {"ip mfib", intf_multicast},
     {"ip pim-sparse", intf_multicast},

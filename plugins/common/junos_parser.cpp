@@ -830,13 +830,13 @@ const char *proto_generic(JunosParser &p, const Stmt &st) {
 }
 
 /* What a multicast or MPLS reader did not read of a statement, reported with its line: the
- * statement's path named whole (a secret cut at its keyword) with the reason, and of a statement
- * read in part the words not read. A block's opening line is not reported: the statements inside
- * it are. */
+ * statement's path named by its words (never beyond a secret's keyword) with the reason, and of a
+ * statement read in part the words not read. A block's opening line is not reported: the
+ * statements inside it are. */
 const char *path_verdict_report(JunosParser &p, const Stmt &st, const Verdict &v) {
     if (v.read() || p.header()) return nullptr;
     const std::string instance = st.vrf.empty() ? std::string() : "routing-instances " + std::string(st.vrf) + " ";
-    add_issue(p.cfg(), instance + text::join(st.path, 0), verdict_reason(v, st.path), st.line);
+    add_issue(p.cfg(), instance + verdict_statement(st.path), verdict_reason(v, st.path), st.line);
     return nullptr;
 }
 
@@ -846,8 +846,9 @@ const char *path_verdict_report(JunosParser &p, const Stmt &st, const Verdict &v
 const char *proto_multicast(JunosParser &p, const Stmt &st) {
     const std::string instance = st.vrf.empty() ? std::string() : "routing-instances " + std::string(st.vrf) + " ";
     if (!st.vrf.empty() && !(st.path.size() > 3 && (st.at(1) == "pim" || st.at(1) == "igmp") && st.at(2) == "interface")) {
-        add_issue(p.cfg(), instance + text::join(st.path, 0),
-                  "not read: the model keeps the multicast settings of the main instance only", st.line);
+        if (!p.header()) /* the statements of the block say it */
+            add_issue(p.cfg(), instance + verdict_statement(st.path),
+                      "not read: the model keeps the multicast settings of the main instance only", st.line);
         return nullptr;
     }
     return path_verdict_report(p, st, mc_junos(p.cfg().multicast, st.path));

@@ -958,6 +958,8 @@ Verdict intf_traffic_eng(MplsConfig &mpls, std::string_view intf, text::Words w)
 
 Verdict mpls_ios_interface(MplsConfig &mpls, std::string_view intf, text::Words w) {
     const std::string_view first = word(w, 0);
+    if (iequals(first, "no"))
+        return kNoFormNotRead; /* "no mpls ip", "no ip rsvp bandwidth": what the interface has without them */
     if (iequals(first, "mpls")) {
         /* "mpls ip", "mpls traffic-eng ...", "mpls label protocol ldp", "mpls ldp discovery
          * transport-address A" */

@@ -613,10 +613,15 @@ constexpr GlobalRow kDvmrpRows[] = {
 };
 constexpr Keyword kDvmrpKeywords[] = {{"route-limit", 7}, {"routehog-notification", 6}};
 
+/* The model keeps the groups whose members leave at once as an access list: "immediate-leave"
+ * without one (every group, as NX-OS writes it) has no place. */
+constexpr char kEveryGroupLeaves[] = "immediate leave of every group has no place in the model; not read";
+
 /* "igmp immediate-leave group-list ACL": the groups whose members leave without a last-member
  * query, on every interface. */
 Verdict ios_igmp_immediate_leave(McConfig &mc, Words w) {
-    if (!kw(word(w, 1), "group-list", 2) || word(w, 2).empty()) return "missing group list";
+    if (word(w, 1).empty()) return kEveryGroupLeaves;
+    if (!kw(w[1], "group-list", 2) || word(w, 2).empty()) return "missing group list";
     store_text(mc.igmp_immediate_leave_acl, w[2]);
     mc.igmp = true;
     return w.size() > 3 ? unread_from(3) : Verdict();
@@ -788,7 +793,8 @@ Verdict ios_intf_igmp_explicit_tracking(McInterface &m, Words w) {
 
 /* "immediate-leave group-list ACL" */
 Verdict ios_intf_igmp_immediate_leave(McInterface &m, Words w) {
-    if (!kw(word(w, 1), "group-list", 2) || word(w, 2).empty()) return "missing group list";
+    if (word(w, 1).empty()) return kEveryGroupLeaves;
+    if (!kw(w[1], "group-list", 2) || word(w, 2).empty()) return "missing group list";
     store_text(m.igmp_immediate_leave_acl, w[2]);
     m.igmp = true;
     return w.size() > 3 ? unread_from(3) : Verdict();
@@ -1446,7 +1452,7 @@ Verdict mc_ios_interface(McConfig &mc, std::string_view interface, Words w) {
     Verdict v;
     if (!negated) v = dispatch(std::span<const IntfRow>(kIntfRows), statement, 1, m);
     else if (kw(statement[1], "dvmrp", 3)) v = ios_intf_no_dvmrp(m, statement.subspan(1)).shifted(2);
-    else v = "not read";
+    else v = kNoFormNotRead; /* a protocol or setting turned off: what the interface has without it */
     if (v.read() || v.partly()) mc.interface(interface) = std::move(m);
     return v;
 }

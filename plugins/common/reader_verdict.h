@@ -13,6 +13,8 @@ namespace rtrcfg {
 
 /* The reason a reader gives for the words of a statement it read in part. */
 inline constexpr char kWordsNotRead[] = "words not read";
+/* The reason a reader gives for the "no" form of a statement it reads only as given. */
+inline constexpr char kNoFormNotRead[] = "the \"no\" form is not read";
 
 struct Verdict {
     /* nullptr: every word was read. */
@@ -40,6 +42,10 @@ inline Verdict unread_from(std::size_t first) { return Verdict(kWordsNotRead, fi
  * statement read in part the words not read after it ("words not read: s-g-hash basic"). A secret
  * among them is cut at its keyword, never shown. */
 std::string verdict_reason(const Verdict &v, text::Words w);
+
+/* The words a report names a statement by: all of them, but never beyond a secret's keyword (a
+ * password, key or community is cut there, a hashed secret left out). */
+std::string verdict_statement(text::Words w);
 
 } // namespace rtrcfg
 

@@ -310,6 +310,62 @@ TEST_F(McPluginTest, IosAbbreviatedKeywords) {
     EXPECT_EQ(im->ttl_threshold, 9);
 }
 
+/* The groups whose members leave without a last-member query: the device's ("ip igmp
+ * immediate-leave group-list ACL", every interface) and an interface's own, a subinterface's as
+ * a main interface's; immediate leave of every group (NX-OS, JunOS) has no place and is reported,
+ * writing nothing. */
+TEST_F(McPluginTest, ImmediateLeaveGroupsOfTheDeviceAndItsInterfaces) {
+    const char *unread = "immediate leave of every group has no place in the model; not read";
+    const struct Case {
+        const char *name, *text;
+        const char *device_acl, *intf, *intf_acl; /* nullptr: none written */
+        const char *reason;                       /* nullptr: read */
+    } cases[] = {
+        {"IOS device",
+         "hostname r1\nip igmp immediate-leave group-list 45\n"
+         "interface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n ip pim sparse-mode\n",
+         "45", "GigabitEthernet0/0", nullptr, nullptr},
+        {"IOS interface",
+         "hostname r1\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n"
+         " ip igmp immediate-leave group-list LEAVE\n",
+         nullptr, "GigabitEthernet0/0", "LEAVE", nullptr},
+        {"IOS subinterface",
+         "hostname r1\ninterface GigabitEthernet0/0.20\n encapsulation dot1Q 20\n"
+         " ip address 10.0.20.1 255.255.255.0\n ip igmp immediate-leave group-list 46\n",
+         nullptr, "GigabitEthernet0/0.20", "46", nullptr},
+        {"IOS device, every group", "hostname r1\nip igmp immediate-leave\n", nullptr, nullptr, nullptr, unread},
+        {"NX-OS interface, every group",
+         "hostname n1\ninterface Ethernet1/1\n ip address 10.0.0.1 255.255.255.0\n"
+         " ip igmp immediate-leave\n",
+         nullptr, nullptr, nullptr, unread},
+        {"JunOS interface, every group",
+         "set system host-name j1\n"
+         "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
+         "set protocols igmp interface ge-0/0/0.0 immediate-leave\n",
+         nullptr, nullptr, nullptr, rtrcfg::text::kNotModelled},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+        RtrT_Router_Desc *d = build(c.text);
+        ASSERT_NE(d, nullptr);
+        if (c.reason != nullptr) {
+            ASSERT_EQ(config_.issues.size(), 1u);
+            EXPECT_EQ(config_.issues[0].reason, c.reason);
+        } else {
+            EXPECT_TRUE(config_.issues.empty());
+        }
+        const RtrT_MC *mc = Rtr_Description_MC_Access(d);
+        EXPECT_EQ(str(mc != nullptr && mc->igmp_ptr != nullptr ? mc->igmp_ptr->immediate_leave_acl_str : nullptr),
+                  str(c.device_acl));
+        if (c.intf == nullptr) continue;
+        const RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Access(intf(c.intf));
+        ASSERT_NE(igmp, nullptr);
+        EXPECT_EQ(str(igmp->immediate_leave_acl_str), str(c.intf_acl));
+    }
+}
+
 TEST_F(McPluginTest, NoMulticastStatementsNoRecords) {
     RtrT_Router_Desc *d = build("hostname r1\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n");
     ASSERT_NE(d, nullptr);
@@ -452,6 +508,65 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
     EXPECT_EQ(prg_list_size(at<RtrT_MC_IGMP_Member_Group>(igmp->static_group_lptr, 0)->source_lptr), 1)
         << "the source address after the group";
     EXPECT_EQ(prg_list_size(igmp->member_group_lptr), 1);
+}
+
+/* IOS-XR "router msdp": its peers with their source, AS, description, mesh group, shutdown and SA
+ * filter, as the IOS "ip msdp" statements give them; the block's source holds for each peer that
+ * names none; a password, keepalives and a VRF's peers have no place and are reported (the
+ * password by its keyword only). */
+TEST_F(McPluginTest, IosXrMsdpBlock) {
+    RtrT_Router_Desc *d = build("hostname xr4\n"
+                                "interface Loopback0\n ipv4 address 10.90.255.4 255.255.255.255\n!\n"
+                                "router msdp\n"
+                                " originator-id Loopback0\n"
+                                " connect-source Loopback0\n"
+                                " peer 10.90.255.1\n"
+                                "  remote-as 65090\n"
+                                "  description to the campus RP\n"
+                                "  mesh-group CAMPUS\n"
+                                "  sa-filter in list MSDP-IN\n"
+                                "  password encrypted 0822455D0A16\n"
+                                " !\n"
+                                " peer 10.90.255.2\n"
+                                "  connect-source HundredGigE0/2/0/0.292\n"
+                                "  shutdown\n"
+                                "  keepalive 30 75\n"
+                                " !\n"
+                                " vrf BLUE\n"
+                                "  peer 10.91.0.1\n"
+                                " !\n"
+                                "!\n");
+    ASSERT_NE(d, nullptr);
+    const struct {
+        int32_t line;
+        const char *statement, *reason;
+    } reported[] = {{13, "password", rtrcfg::text::kNotModelled},
+                    {18, "keepalive 30 75", rtrcfg::text::kNotModelled},
+                    {20, "vrf BLUE", "VRF multicast not read"},
+                    {21, "peer 10.91.0.1", "in a block that is not read"}};
+    ASSERT_EQ(config_.issues.size(), std::size(reported));
+    for (std::size_t i = 0; i < std::size(reported); ++i) {
+        EXPECT_EQ(config_.issues[i].line, reported[i].line) << i;
+        EXPECT_EQ(config_.issues[i].statement, reported[i].statement) << i;
+        EXPECT_EQ(config_.issues[i].reason, reported[i].reason) << i;
+    }
+    const RtrT_MC *mc = Rtr_Description_MC_Access(d);
+    ASSERT_NE(mc, nullptr);
+    ASSERT_NE(mc->msdp_ptr, nullptr);
+    const RtrT_MC_MSDP *msdp = mc->msdp_ptr;
+    EXPECT_EQ(str(msdp->originator_interface_str), "Loopback0");
+    ASSERT_EQ(prg_list_size(msdp->peer_lptr), 2);
+    const auto *p1 = at<RtrT_MC_MSDP_Peer>(msdp->peer_lptr, 0);
+    EXPECT_EQ(str(p1->name_address_str), "10.90.255.1");
+    EXPECT_EQ(str(p1->local_address_str), "Loopback0") << "the block's source";
+    EXPECT_EQ(p1->remote_as, 65090);
+    EXPECT_EQ(str(p1->description_str), "to the campus RP");
+    EXPECT_EQ(str(p1->mesh_group_str), "CAMPUS");
+    ASSERT_NE(p1->message_filter_ptr, nullptr);
+    EXPECT_EQ(str(p1->message_filter_ptr->group_acl_in_str), "MSDP-IN");
+    const auto *p2 = at<RtrT_MC_MSDP_Peer>(msdp->peer_lptr, 1);
+    EXPECT_EQ(str(p2->local_address_str), "HundredGigE0/2/0/0.292") << "its own source";
+    EXPECT_EQ(p2->status, 0) << "shutdown";
 }
 
 } // namespace
