@@ -105,7 +105,7 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         /* IOS global (5 families and their "ip" words), interface (4 families and their "ip" words), the
          * IOS-XR blocks (4, the interfaces of 3, MSDP peers) */
         {"multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 19, longest},
-        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first},    /* OSPF, EIGRP, RIP, IGRP, IS-IS */
+        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
         {"interface protocols", rtrcfg::protocol_dispatch_tables(), Count::exactly, 2, longest}, /* IOS, named-mode EIGRP */
         {"JunOS routing processes", rtrcfg::junos_process_dispatch_tables(), Count::exactly, 3, longest}, /* OSPF, IS-IS, RIP */
         {"JunOS BGP", rtrcfg::bgp_junos_dispatch_tables(), Count::exactly, 2, longest}, /* peers, the protocol level */
