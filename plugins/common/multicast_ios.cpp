@@ -1037,7 +1037,7 @@ constexpr IntfRow kIntfRows[] = {
     {"cgmp", ios_intf_cgmp},
     {"pim-sparse", ios_intf_pim_sparse},
     {"multicast-boundary", ios_intf_multicast_boundary_word},
-    {"*", not_modelled<McInterface>}, /* "mfib" forwarding switches and the like */
+    {"*", not_modelled<McInterface>}, /* "mfib" forwarding switches, "sdr listen" and the like */
 };
 
 /* The words of a global statement after "ip". */
@@ -1065,7 +1065,7 @@ constexpr GlobalRow kGlobalRows[] = {
     {"msdp", ios_global_msdp},
     {"dvmrp", ios_global_dvmrp},
     {"igmp", ios_global_igmp},
-    {"*", not_modelled<McConfig>}, /* "mfib" and the like */
+    {"*", not_modelled<McConfig>}, /* "mfib", the session directory's "sdr" and the like */
 };
 
 /* ---- IOS-XR blocks: "multicast-routing", "router pim", "router igmp", "router msdp" ---------- */

@@ -57,6 +57,7 @@ TEST(MulticastMplsReaders, UnknownSubKeywordsAreReportedByTheirWordsAndStoreNoth
         {"ip multicast helper-map 224.0.0.1 10.0.0.255 100", nullptr},
         {"ip dvmrp prune-lifetime 100", nullptr},
         {"ip mfib", nullptr},
+        {"ip sdr cache-timeout 30", nullptr},
         /* an interface's "ip pim", "ip igmp", "ip multicast", "ip mfib", "ip rsvp", "mpls" */
         {"ip pim passive", "GigabitEthernet0/0"},
         {"ip pim bfd", "GigabitEthernet0/0.10"},
@@ -67,6 +68,7 @@ TEST(MulticastMplsReaders, UnknownSubKeywordsAreReportedByTheirWordsAndStoreNoth
         {"ip igmp tcn query count 2", "GigabitEthernet0/0"},
         {"ip multicast helper-map broadcast 10.0.0.255 120", "GigabitEthernet0/0"},
         {"ip mfib forwarding input", "GigabitEthernet0/0"},
+        {"ip sdr listen", "GigabitEthernet0/0.10"},
         {"ip rsvp signalling hello", "GigabitEthernet0/0"},
         {"ip rsvp resource-provider none", "GigabitEthernet0/0.10"},
         {"ip rsvp signalling refresh reduction", "GigabitEthernet0/0"},
