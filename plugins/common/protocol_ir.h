@@ -84,7 +84,7 @@ enum class IntfProtoValue : uint8_t {
     redirects,
     unreachables,
     mask_reply,
-    level_disable,       /* JunOS IS-IS "level N disable" of an interface: the interface does not run level `group` */
+    level_disable, /* JunOS IS-IS "level N disable" of an interface: the interface does not run level `group` */
 };
 
 /* What an HSRP or VRRP group statement sets; `touch` makes the group and sets nothing. */
