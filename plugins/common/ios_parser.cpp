@@ -862,7 +862,7 @@ const char *verdict_report(IosParser &p, const Stmt &st, const Verdict &v) {
 }
 
 /* "ip multicast-routing", "ip mroute", "ip multicast ...", "ip pim ...", "ip msdp ...",
- * "ip dvmrp ...", "ip igmp immediate-leave ...", "ip mfib ...": read by the multicast readers. */
+ * "ip dvmrp ...", "ip igmp ...", "ip mfib ...", "ip sdr ...": read by the multicast readers. */
 const char *top_multicast(IosParser &p, const Stmt &st) {
     return verdict_report(p, st, mc_ios_global(p.cfg().multicast, std::span<const std::string_view>(st.words)));
 }
@@ -2681,7 +2681,7 @@ constexpr Row kTopRows[] = {
     {"ip pim", top_multicast},
     {"ip msdp", top_multicast},
     {"ip dvmrp", top_multicast},
-    {"ip igmp immediate-leave", top_multicast},
+    {"ip igmp", top_multicast},
     {"ip mfib", top_multicast},
     {"ip sdr", top_multicast},
     {"mpls", top_mpls},

@@ -416,7 +416,8 @@ Verdict junos_ldp(MplsConfig &mpls, text::Words w) {
 
 /* "protocols rsvp interface X link-protection ..." from "link-protection" on: "disable",
  * "bandwidth B", "class-of-service N", "path A [loose|strict]"; the other settings of the bypass
- * (hop limits, priorities, admin groups, bypasses of their own) have no place. */
+ * (hop limits, priorities, admin groups, bypasses of their own) have no place and are reported,
+ * the protection itself read. */
 Verdict rsvp_link_protection(MplsLinkProtection &lp, text::Words w) {
     const std::string_view key = word(w, 1);
     if (key.empty()) {
@@ -447,7 +448,10 @@ Verdict rsvp_link_protection(MplsLinkProtection &lp, text::Words w) {
         if (lp.status == -1) lp.status = 1;
         return rest_unread(w, end);
     } else {
-        return text::kNotModelled;
+        /* a setting of the bypass the model has no place for ("bypass B", "hop-limit N",
+         * "no-node-protection" ...): the interface is protected all the same */
+        if (lp.status == -1) store(lp.status, 1);
+        return unread_from(1);
     }
     if (lp.status == -1) lp.status = 1;
     return rest_unread(w, 3);

@@ -58,6 +58,8 @@ TEST(MulticastMplsReaders, UnknownSubKeywordsAreReportedByTheirWordsAndStoreNoth
         {"ip dvmrp prune-lifetime 100", nullptr},
         {"ip mfib", nullptr},
         {"ip sdr cache-timeout 30", nullptr},
+        {"ip igmp snooping", nullptr},
+        {"ip igmp ssm-map enable", nullptr},
         /* an interface's "ip pim", "ip igmp", "ip multicast", "ip mfib", "ip rsvp", "mpls" */
         {"ip pim passive", "GigabitEthernet0/0"},
         {"ip pim bfd", "GigabitEthernet0/0.10"},

@@ -1188,6 +1188,22 @@ TEST_F(RecordsMplsTest, RsvpInterfaceOptionsReachTheRecord) {
          -1,
          0,
          0},
+        /* a named bypass has no place: the protection is read, the bypass reported */
+        {"JunOS link protection by a named bypass",
+         "system { host-name j; }\n"
+         "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/30; } } } }\n"
+         "protocols { rsvp { interface ge-0/0/0.0 { link-protection { bypass to-x { hop-limit 3; } } } } }\n",
+         "ge-0/0/0",
+         -1.0,
+         -1,
+         -1,
+         -1,
+         {},
+         1,
+         -1,
+         -1,
+         0,
+         1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
