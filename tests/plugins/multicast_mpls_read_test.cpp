@@ -213,6 +213,11 @@ TEST(MulticastMplsReaders, ReportsStopAtASecretsKeyword) {
     const DeviceConfig ios = parse_any(ios_file("ip msdp password peer 10.9.0.1 7 0822455D0A16"));
     ASSERT_EQ(ios.issues.size(), 1u);
     EXPECT_EQ(ios.issues[0].statement, "ip msdp password");
+    /* PIM hello authentication: the key follows its digest's name */
+    const DeviceConfig hello = parse_any(ios_file("ip pim hello-authentication ah-md5 3 0822455D0A16", "GigabitEthernet0/0"));
+    ASSERT_EQ(hello.issues.size(), 1u);
+    EXPECT_EQ(hello.issues[0].statement, "ip pim hello-authentication ah-md5");
+    EXPECT_EQ((hello.issues[0].statement + hello.issues[0].reason).find("0822455D0A16"), std::string::npos);
     const DeviceConfig junos =
         parse_any("set system host-name j1\n"
                   "set protocols msdp peer 10.9.0.1 authentication-key \"$9$SeCrEtKeY\"\n"
