@@ -4,6 +4,7 @@
  * reason it is not read, and of a statement read up to a word the reader does not take, the words
  * from there on. */
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <span>
 #include <vector>
@@ -297,6 +298,15 @@ Verdict ios_ldp(MplsConfig &mpls, text::Words w) {
     return row != nullptr ? row->handler(mpls, w) : Verdict(text::kNotModelled);
 }
 
+/* An affinity's bits as written: hexadecimal ("0x1F") or decimal digits. */
+bool affinity_bits(std::string_view s) {
+    const bool hex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+    const std::string_view digits = hex ? s.substr(2) : s;
+    if (digits.empty()) return false;
+    return std::all_of(digits.begin(), digits.end(),
+                       [hex](char c) { return (c >= '0' && c <= '9') || (hex && std::isxdigit(static_cast<unsigned char>(c))); });
+}
+
 /* "backup-bw KBPS | [sub-pool KBPS|Unlimited] [global-pool KBPS|Unlimited]", words from
  * "traffic-eng" on: the bandwidth a backup tunnel protects. */
 Verdict ios_backup_bw(MplsLsp &lsp, text::Words w) {
@@ -467,8 +477,10 @@ Verdict ios_tunnel_te(MplsLsp &lsp, text::Words w) {
     if (iequals(what, "auto-bw")) return ios_tunnel_auto_bw(lsp, w);
     if (iequals(what, "backup-bw")) return ios_backup_bw(lsp, w);
     if (iequals(what, "affinity")) {
-        /* "affinity 0xVALUE [mask 0xMASK]" */
+        /* "affinity 0xVALUE [mask 0xMASK]"; the IOS-XR named forms ("affinity include|exclude|
+         * ignore NAME ...") give no bit value */
         if (word(w, 2).empty()) return "affinity value not given";
+        if (!affinity_bits(w[2])) return "named affinity constraints have no place in the model; not read";
         store_text(lsp.affinity, w[2]);
         if (!iequals(word(w, 3), "mask")) return rest_unread(w, 3);
         if (word(w, 4).empty()) return unread_from(3);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -144,6 +145,32 @@ TEST(MulticastMplsReaders, WordsAfterAFormReadAreReportedAndTheFormKept) {
         EXPECT_EQ(cfg.issues[0].reason.find("0822455D0A16"), std::string::npos);
         EXPECT_EQ(cfg.issues[0].statement.find("0822455D0A16"), std::string::npos);
         EXPECT_TRUE(c.kept(cfg));
+    }
+}
+
+/* A TE tunnel's affinity is its bits (and mask); the IOS-XR named constraints give no bits and
+ * are reported, never written as a value ("include" is no affinity). */
+TEST(MulticastMplsReaders, TunnelAffinityBitsAreReadAndNamedConstraintsReported) {
+    const struct Case {
+        const char *affinity;
+        const char *value, *mask; /* "": none written */
+        bool reported;
+    } cases[] = {
+        {"affinity 0x4 mask 0xF", "0x4", "0xF", false}, {"affinity 12", "12", "", false}, {"affinity include RED", "", "", true},
+        {"affinity exclude-all", "", "", true},         {"affinity 0xZZ", "", "", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.affinity);
+        const DeviceConfig cfg = parse_any(std::string("hostname xr\n"
+                                                       "interface Loopback0\n ipv4 address 10.0.0.1 255.255.255.255\n!\n"
+                                                       "interface tunnel-te100\n ipv4 unnumbered Loopback0\n"
+                                                       " destination 10.0.0.9\n ") +
+                                           c.affinity + "\n!\nend\n");
+        ASSERT_EQ(cfg.mpls.lsps.size(), 1u);
+        EXPECT_EQ(cfg.mpls.lsps[0].affinity, c.value);
+        EXPECT_EQ(cfg.mpls.lsps[0].affinity_mask, c.mask);
+        const bool reported = std::any_of(cfg.issues.begin(), cfg.issues.end(), [](const Issue &i) { return i.line == 8; });
+        EXPECT_EQ(reported, c.reported);
     }
 }
 
