@@ -2089,8 +2089,14 @@ void JunosParser::parse_braces(std::string_view text) {
                 add_issue(cfg_, "}", "unbalanced '}'", tok.line());
                 continue;
             }
-            /* A block left out: its closing line too. An empty block's opening line is a
-             * statement of its own (the handler of its path took it, or it stays unaccounted). */
+            /* An empty block ("root-authentication { }", one whose statements were cut out of
+             * the file) is the statement its path names, as JunOS shows "family inet;": when its
+             * header's handler stored nothing, the path is read as that statement. */
+            if (header_line != 0 && !inactive.back() && ledger::unaccounted(header_line)) {
+                const ledger::Statement reading(header_line);
+                statement(Path(path), header_line);
+            }
+            /* A block left out: its closing line too. */
             header_line = 0;
             if (tok.line() != statement_line)
                 ledger::nothing(tok.line(), inactive.back() ? CarriesNothing::inactive : CarriesNothing::block_end);
