@@ -177,6 +177,8 @@ set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/30
 set routing-options srlg east srlg-value 101
 set protocols rsvp refresh-time 40
 set protocols rsvp interface ge-0/0/0.0 bandwidth 1g
+set protocols rsvp interface ge-0/0/0.0 link-protection path 10.0.0.2 loose
+set protocols rsvp interface ge-0/0/0.0 link-protection path 10.9.9.9
 set protocols mpls admin-groups gold 1
 set protocols mpls label-switched-path lsp1 to 10.9.9.9
 set protocols mpls label-switched-path lsp1 install 10.8.0.0/16
@@ -259,7 +261,7 @@ interface Vlan10
 TEST_F(RecordsAllocFailureTest, StatementFormFixtures) {
     const std::filesystem::path root = std::filesystem::path(PELLARIN_TEST_SOURCE_DIR) / "tests/e2e/statement-forms/cisco";
     for (const char *name : {"acl-groups-r2.cfg", "asa-edge.cfg", "bgp-family-r3.cfg", "forms-r1.cfg", "forms-r9.cfg",
-                             "mpls-hsrp-r4.cfg", "nx-n1.cfg"}) {
+                             "mpls-hsrp-r4.cfg", "nx-n1.cfg", "rsvp-mc-r6.cfg"}) {
         std::ifstream in(root / name);
         ASSERT_TRUE(in) << root / name;
         std::stringstream text;

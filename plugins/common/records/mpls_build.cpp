@@ -474,6 +474,27 @@ int32_t srlg_number(const MplsConfig &mpls, const std::string &name) {
     return -1;
 }
 
+/* An interface's RSVP link protection: its status, bandwidth, class of service and the hops of
+ * its bypass path. */
+RtrT_Interface_RSVP_Link_Protection *link_protection(const rtrcfg::MplsLinkProtection &lp) {
+    RtrT_Interface_RSVP_Link_Protection *rec = Rtr_Interface_RSVP_Link_Protection_Create();
+    if (!rec) return nullptr;
+    rec->status = lp.status;
+    rec->bandwidth = lp.bandwidth;
+    rec->class_of_service = lp.class_of_service;
+    for (const rtrcfg::MplsHop &h : lp.path) {
+        RtrT_MPLS_Named_Path_Next_Hop *hop = Rtr_MPLS_Named_Path_Next_Hop_Create();
+        if (!hop) break;
+        Rtr_MPLS_Named_Path_Next_Hop_Name_Set(hop, h.address.c_str());
+        hop->hop_type = h.type;
+        if (!append(&rec->path_lptr, hop)) {
+            Rtr_MPLS_Named_Path_Next_Hop_Destroy(hop);
+            break;
+        }
+    }
+    return rec;
+}
+
 void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int32_t vendor_os) {
     for (const std::string &name : mpls.mpls_interfaces) {
         RtrT_Interface *intf = interface_named(desc, name);
@@ -538,28 +559,49 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int3
             if (r.auth_lifetime != -1) intf->rsvp_ptr->auth_ptr->life_time = r.auth_lifetime;
             if (r.auth_window != -1) intf->rsvp_ptr->auth_ptr->window_size = r.auth_window;
         }
+        RtrT_Interface_RSVP *rsvp = intf->rsvp_ptr;
+        if (r.signalling_dscp != -1) rsvp->signalling_dscp = r.signalling_dscp;
+        /* The interface's own rate limit (the device's is written below where it has none). */
+        if (r.rate_limit != -1 || r.rate_limit_interval != -1) {
+            rsvp->rate_limit = r.rate_limit;
+            rsvp->rate_limit_interval = r.rate_limit_interval;
+        }
+        if (r.link_protection.status != -1 && !rsvp->link_protection_ptr)
+            rsvp->link_protection_ptr = link_protection(r.link_protection);
         if (r.bandwidth.empty()) continue;
-        /* The bandwidth as configured goes to the bandwidth table; IOS totals (kbps) also set the
-         * reservable bandwidth. */
+        /* The bandwidth as configured goes to the bandwidth table (with the DiffServ-TE model of
+         * its constraints); IOS totals (kbps) also set the reservable bandwidth. */
         if (RtrT_RSVP_Bandwidth_Params *bw = Rtr_RSVP_Bandwidth_Params_Create()) {
             bw->value_str = prg_string_copy(r.bandwidth.c_str());
             bw->pool_type = 0;
-            if (!append(&intf->rsvp_ptr->bw_constraint_lptr, bw)) Rtr_RSVP_Bandwidth_Params_Destroy(bw);
+            bw->mode = r.model;
+            if (!append(&rsvp->bw_constraint_lptr, bw)) Rtr_RSVP_Bandwidth_Params_Destroy(bw);
         }
         for (const auto &[pool, value] : r.pools) {
             RtrT_RSVP_Bandwidth_Params *c = Rtr_RSVP_Bandwidth_Params_Create();
             if (!c) continue;
             c->value_str = prg_string_copy(value.c_str());
             c->pool_type = pool;
-            if (!append(&intf->rsvp_ptr->bw_constraint_lptr, c)) Rtr_RSVP_Bandwidth_Params_Destroy(c);
+            c->mode = r.model;
+            if (!append(&rsvp->bw_constraint_lptr, c)) Rtr_RSVP_Bandwidth_Params_Destroy(c);
         }
         if (!junos) {
-            intf->rsvp_ptr->percent = r.percent ? 1 : 0;
-            intf->rsvp_ptr->max_reservable_bw = r.total;
+            rsvp->percent = r.percent ? 1 : 0;
+            rsvp->max_reservable_bw = r.total;
             /* Without a per-flow value a single flow may take the whole reservable bandwidth (the
              * percentage of the defaults would otherwise read as kbps). */
-            intf->rsvp_ptr->max_bw_per_flow = r.flow >= 0.0 ? r.flow : r.total;
+            rsvp->max_bw_per_flow = r.flow >= 0.0 ? r.flow : r.total;
+            if (r.sub_pool >= 0.0) rsvp->sub_pool_bw = r.sub_pool;
         }
+    }
+    /* The device's rate limit holds on every RSVP interface, those named by no statement of their
+     * own included. */
+    if (mpls.rsvp.rate_limit == -1 && mpls.rsvp.rate_limit_interval == -1) return;
+    for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(desc->interfaces_lptr)) {
+        RtrT_Interface_RSVP *rsvp = intf != nullptr ? intf->rsvp_ptr : nullptr;
+        if (rsvp == nullptr || rsvp->rate_limit != -1 || rsvp->rate_limit_interval != -1) continue;
+        rsvp->rate_limit = mpls.rsvp.rate_limit;
+        rsvp->rate_limit_interval = mpls.rsvp.rate_limit_interval;
     }
 }
 

@@ -115,6 +115,7 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
         if (mc.igmp_robustness >= 0) t.robustness_variable = mc.igmp_robustness;
         if (mc.igmp_query_response >= 0) t.query_response_time = mc.igmp_query_response;
         if (mc.igmp_last_member_interval >= 0) t.last_member_query_interval = mc.igmp_last_member_interval;
+        text_set(&igmp->immediate_leave_acl_str, mc.igmp_immediate_leave_acl);
     }
     if (RtrT_MC_DVMRP *d = mc.dvmrp ? Rtr_MC_DVMRP_Get(desc, v) : nullptr) {
         if (mc.dvmrp_disabled) d->status = 0;
