@@ -1905,10 +1905,9 @@ const char *intf_nat_ipsec(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
     const std::size_t kept = intf.settings.size();
     if (const char *reason = Keep(p, st)) return reason;
-    if (intf.settings.size() > kept) {
-        ios::intf_nat_ipsec(intf.nat_ipsec, intf.settings.back());
-        ledger::read(st.line.number); /* the NAT and IPsec builders take it */
-    }
+    /* the NAT and IPsec builders take the interface's first statement of each kind; a later one
+     * is left to the readers of the generic settings, which report it */
+    if (intf.settings.size() > kept && ios::intf_nat_ipsec(intf.nat_ipsec, intf.settings.back())) ledger::stored();
     return nullptr;
 }
 
@@ -2228,6 +2227,56 @@ constexpr Row kTopRows[] = {
     {"ip verify reverse-path", top_pix},
     {"nameif", top_pix},
     {"ip address", top_pix},
+    {"mtu", top_pix},
+    {"no fixup", top_pix},
+    {"no failover", top_pix},
+    {"no sysopt", top_pix},
+    {"tunnel-group", top_pix},
+    {"service-policy", top_pix},
+    /* Firewall settings the model has no place for: the firewall reader reports them with the
+     * lines of their blocks. */
+    {"pager", top_pix},
+    {"no pager", top_pix},
+    {"arp", top_pix},
+    {"no arp", top_pix},
+    {"asdm", top_pix},
+    {"no asdm", top_pix},
+    {"icmp", top_pix},
+    {"terminal", top_pix},
+    {"threat-detection", top_pix},
+    {"no threat-detection", top_pix},
+    {"ssl", top_pix},
+    {"webvpn", top_pix},
+    {"group-policy", top_pix},
+    {"dynamic-access-policy-record", top_pix},
+    {"prompt", top_pix},
+    {"no call-home", top_pix},
+    {"crashinfo", top_pix},
+    {"user-identity", top_pix},
+    {"pdm", top_pix},
+    {"ip audit", top_pix},
+    {"ip local pool", top_pix},
+    {"vpn-sessiondb", top_pix},
+    {"monitor-interface", top_pix},
+    {"nat-control", top_pix},
+    {"no nat-control", top_pix},
+    {"tls-proxy", top_pix},
+    {"dns-guard", top_pix},
+    {"no dns-guard", top_pix},
+    {"xlate", top_pix},
+    {"jumbo-frame", top_pix},
+    {"console", top_pix},
+    {"management-access", top_pix},
+    {"flow-export", top_pix},
+    {"dhcpd", top_pix},
+    {"dhcprelay", top_pix},
+    {"priority-queue", top_pix},
+    {"regex", top_pix},
+    {"url-server", top_pix},
+    {"url-block", top_pix},
+    {"virtual", top_pix},
+    {"auth-prompt", top_pix},
+    {"Cryptochecksum:", top_pix},
     /* Device settings the model has no place for. */
     {"boot-start-marker", top_marker},
     {"boot-end-marker", top_marker},
@@ -2270,6 +2319,9 @@ constexpr Row kTopRows[] = {
     {"mac access-list", not_modelled},
     {"same-security-traffic", not_modelled},
     {"zone", not_modelled},
+    {"zone-pair", not_modelled},
+    {"parameter-map", not_modelled},
+    {"ip inspect", not_modelled},
     {"dns", not_modelled},
     {"http", not_modelled},
     {"admin-context", not_modelled},
@@ -2401,6 +2453,7 @@ constexpr Row kInterfaceRows[] = {
     {"negotiation", not_modelled},
     {"no negotiation", not_modelled},
     {"zone-member", not_modelled},
+    {"ip inspect", not_modelled},
     {"media-type", not_modelled},
     {"lacp", not_modelled},
     {"keepalive", not_modelled},

@@ -66,10 +66,20 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule) {
     if (rule.orig_address != 0) orig->address = address(rule.orig_address, rule.orig_mask);
     orig->acl_name = copy(rule.acl);
     orig->route_map_name = copy(rule.route_map);
+    orig->network_object_group = copy(rule.orig_group);
+    if (rule.orig_other.given()) {
+        /* the other side of a twice NAT rule (the destination of a source translation) */
+        RtrT_NAT_Orig_Pkt_Src *other = Rtr_NAT_Orig_Pkt_Src_Create();
+        if (rule.destination) x->orig_pkt->src = other;
+        else x->orig_pkt->dest = other;
+        if (rule.orig_other.address != 0) other->address = address(rule.orig_other.address, rule.orig_other.mask);
+        other->network_object_group = copy(rule.orig_other.group);
+    }
     x->orig_pkt->protocol = rule.protocol;
-    if (!rule.orig_port.empty()) {
+    if (!rule.orig_port.empty() || !rule.orig_service.empty()) {
         x->orig_pkt->port = Rtr_NAT_Pkt_Port_Create();
         x->orig_pkt->port->port = copy(rule.orig_port);
+        x->orig_pkt->port->service_object_group = copy(rule.orig_service);
     }
     x->xlated_pkt = Rtr_NAT_Xlated_Pkt_Create();
     RtrT_NAT_Xlated_Pkt_Src *xlated = Rtr_NAT_Xlated_Pkt_Src_Create();
@@ -78,10 +88,19 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule) {
     if (rule.xlated_address != 0) xlated->address = address(rule.xlated_address, 0xFFFFFFFFu);
     xlated->pool_name = copy(rule.pool);
     xlated->interface = rule.to_interface ? 1 : 0;
+    xlated->network_object_group = copy(rule.xlated_group);
+    if (rule.xlated_other.given()) {
+        RtrT_NAT_Xlated_Pkt_Src *other = Rtr_NAT_Xlated_Pkt_Src_Create();
+        if (rule.destination) x->xlated_pkt->src = other;
+        else x->xlated_pkt->dest = other;
+        if (rule.xlated_other.address != 0) other->address = address(rule.xlated_other.address, 0xFFFFFFFFu);
+        other->network_object_group = copy(rule.xlated_other.group);
+    }
     x->xlated_pkt->intf_name = copy(rule.interface);
-    if (!rule.xlated_port.empty()) {
+    if (!rule.xlated_port.empty() || !rule.xlated_service.empty()) {
         x->xlated_pkt->port = Rtr_NAT_Pkt_Port_Create();
         x->xlated_pkt->port->port = copy(rule.xlated_port);
+        x->xlated_pkt->port->service_object_group = copy(rule.xlated_service);
     }
     return x;
 }
@@ -104,6 +123,14 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
     for (const rtrcfg::NatPool &p : cfg.pools) {
         RtrT_NAT_Pool *pool = append(nat->pool_list, Rtr_NAT_Pool_Create());
         pool->name = copy(p.name);
+        /* PIX globals: one entry each, the interface's own address or a range */
+        for (const rtrcfg::NatPool::Entry &e : p.entries) {
+            RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create());
+            if (e.range.empty()) entry->intf_name = copy(e.interface);
+            else entry->addr_pool = copy(e.range);
+            entry->mask = copy(e.mask);
+        }
+        if (!p.entries.empty()) continue;
         /* the range of the pool's line, or one entry per "address" line under it */
         std::vector<std::string> ranges;
         for (const auto &[first, last] : p.ranges) ranges.push_back(first + "-" + last);
