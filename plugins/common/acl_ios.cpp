@@ -664,8 +664,9 @@ void entry_statement(const Setting &s, std::string_view name, Words w, std::size
         st.reason = e.unread;
         st.words = std::move(e.unread_words);
         st.entry = std::move(e);
-        ledger::stored();
     }
+    /* the entry, or the reason the builder posts for it (a report raises the line's state) */
+    ledger::stored();
 }
 
 } // namespace
@@ -677,7 +678,11 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
         if (s.key != "object-group") continue;
         const ledger::Statement reading(s.line);
         text::split_words(s.args, w);
-        if (!w.empty()) group_read(s, w, ir.groups);
+        if (w.empty()) continue;
+        const std::size_t before = ir.groups.size();
+        group_read(s, w, ir.groups);
+        /* a member line that cannot be read carries its reason, which the builder posts */
+        if (ir.groups.size() > before && ir.groups.back().reason != nullptr) ledger::stored();
     }
     for (const Setting &s : statements) {
         const bool numbered = s.key == "access-list";
@@ -697,6 +702,7 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
                 st.where = "access-list " + std::string(w[0]);
                 st.reason = "missing entry";
                 st.line = s.line;
+                ledger::stored(); /* its reason, which the builder posts */
                 continue;
             }
             entry_statement(s, w[0], w, 1, is_extended_number(n), ir.lists);

@@ -294,6 +294,21 @@ private:
     const char *nat_address_statement(const std::string &interface, const std::vector<std::string> &w) {
         NatConfig &nat = cfg_.nat_ipsec.nat;
         uint32_t a = 0, host = 0;
+        if (kw(w, 3, "dip") && kw(w, 5, "shift-from")) {
+            /* "dip ID shift-from A to B C": the addresses from A on shift into B..C one to one */
+            uint32_t from = 0, first = 0, last = 0;
+            int64_t id = 0;
+            if (w.size() != 10 || !text::parse_int(w[4], 1, 65535, id) || !parse_ipv4(w[6], from) || !kw(w, 7, "to") ||
+                !parse_ipv4(w[8], first) || !parse_ipv4(w[9], last) || last < first)
+                return "unreadable dynamic address pool";
+            NatPool pool;
+            pool.name = "dip " + w[4];
+            pool.first = w[8];
+            pool.last = w[9];
+            pool.shift = true;
+            store_back(nat.pools, std::move(pool));
+            return nullptr;
+        }
         if (kw(w, 3, "dip")) {
             uint32_t last = 0;
             int64_t id = 0;
@@ -303,9 +318,10 @@ private:
             pool.name = "dip " + w[4];
             pool.first = w[5];
             if (w.size() > 6 && parse_ipv4(w[6], last)) pool.last = w[6];
+            const std::size_t read = pool.last.empty() ? 6u : 7u;
             store_back(nat.pools, std::move(pool));
-            /* "x-lated", "ip-shift", "scale-size" ... after the range */
-            return w.size() > (pool.last.empty() ? 6u : 7u) ? "dynamic address pool setting has no place in the model" : nullptr;
+            /* "x-lated", "scale-size" ... after the range */
+            return w.size() > read ? "dynamic address pool setting has no place in the model" : nullptr;
         }
         NatRule rule;
         rule.mode = 0;

@@ -1911,13 +1911,30 @@ const char *intf_nat_ipsec(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* IOS-XR "ipv4 access-group LIST ingress|egress [hardware-count] [interface-statistics]": the
+ * interface's packet filter of that direction, as IOS "ip access-group LIST in|out" gives it; the
+ * counting options have no place in the model. */
+const char *intf_xr_access_group(IosParser &p, const Stmt &st) {
+    const std::string_view list = st.arg(0), direction = st.arg(1);
+    if (list.empty()) return "missing access list";
+    if (!iequals(direction, "ingress") && !iequals(direction, "egress")) return "expected ingress or egress";
+    std::vector<IntfProtocol> &protocol = p.intf().protocol;
+    const std::size_t before = protocol.size();
+    protocol_ios_interface(protocol, "ip access-group", std::string(list) + (iequals(direction, "ingress") ? " in" : " out"),
+                           st.line.number);
+    if (protocol.size() > before) ledger::stored();
+    if (st.nargs() > 2) add_issue(p.cfg(), "ipv4 access-group", "counting options have no place in the model", st.line.number);
+    return nullptr;
+}
+
 /* "crypto connect vlan N" of a port: the interface VLAN whose traffic the IPsec module between
  * them encrypts (the first statement wins, as with the other interface IPsec statements). */
 const char *intf_crypto_connect(IosParser &p, const Stmt &st) {
     int64_t vlan = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, vlan)) return "bad VLAN";
     int32_t &connect = p.intf().nat_ipsec.crypto_connect_vlan;
-    if (connect == 0) connect = static_cast<int32_t>(vlan);
+    if (connect != 0) return "a second crypto connect of the port: the first is read";
+    store(connect, static_cast<int32_t>(vlan));
     return nullptr;
 }
 
@@ -2276,7 +2293,6 @@ constexpr Row kTopRows[] = {
     {"url-block", top_pix},
     {"virtual", top_pix},
     {"auth-prompt", top_pix},
-    {"Cryptochecksum:", top_pix},
     /* Device settings the model has no place for. */
     {"boot-start-marker", top_marker},
     {"boot-end-marker", top_marker},
@@ -2482,7 +2498,7 @@ constexpr Row kInterfaceRows[] = {
     {"clock", not_modelled},
     {"bfd", not_modelled},
     {"rewrite", not_modelled},
-    {"ipv4 access-group", not_modelled},
+    {"ipv4 access-group", intf_xr_access_group},
     {"member vni", not_modelled},
     {"host-reachability", not_modelled},
     {"host-reachabilty", not_modelled},

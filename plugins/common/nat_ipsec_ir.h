@@ -19,9 +19,10 @@ struct NatPool {
     std::string first, last; /* address range as written; `last` empty for a single address/prefix */
     /* IOS "address A B" lines of a pool that gives no range on its own line: one range each */
     std::vector<std::pair<std::string, std::string>> ranges;
-    std::string mask; /* dotted mask; empty = none */
-    int32_t type = 0; /* 4 rotary, 5 match host, 0 other */
-    std::string port; /* JunOS destination pools */
+    std::string mask;   /* dotted mask; empty = none */
+    int32_t type = 0;   /* 4 rotary, 5 match host, 0 other */
+    std::string port;   /* JunOS destination pools */
+    bool shift = false; /* ScreenOS "dip N shift-from A to B C": the host part shifts into the range */
     /* PIX "global (IF) N ...": one entry per statement, each the interface it translates on and
      * its range (empty for "global (IF) N interface": the interface's own address) */
     struct Entry {

@@ -5,6 +5,7 @@
 #include "common/nat_ipsec_junos.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/acl_ir.h"
 #include "common/config_text.h"
@@ -53,8 +54,14 @@ bool group_code(std::string_view s, int32_t &out) {
     return true;
 }
 
-/* The reason of a setting of a known record that the model has no place for. */
-constexpr const char *kNoPlace = text::kNotModelled;
+/* The reason of a statement the model has no place for, naming its keyword (word `at` of the
+ * path: a setting's name, never its value, which may be a key). */
+const char *no_place(Path p, std::size_t at) {
+    thread_local std::string reason;
+    reason.assign("not read: the model has no place for ");
+    reason.append(at < p.size() ? p[at] : std::string_view("it"));
+    return reason.c_str();
+}
 
 /* "certificate local-certificate ID", "certificate trusted-ca ca-profile|ca-index CA" of an IKE
  * policy (from word 5 of the path on): the certificate the device shows and the authority it
@@ -91,7 +98,7 @@ const char *pki(IpsecConfig &ipsec, Path p) {
 /* "security ike proposal|policy|gateway NAME SETTING VALUE ..." */
 const char *ike(IpsecConfig &ipsec, Path p) {
     std::string_view kind = word(p, 2), name = word(p, 3), what = word(p, 4), value = word(p, 5);
-    if (name.empty()) return kNoPlace; /* "traceoptions", "respond-bad-spi" ... */
+    if (name.empty()) return no_place(p, 2); /* "traceoptions", "respond-bad-spi" ... */
     if (iequals(kind, "proposal")) {
         IkeProposal &prop = named(ipsec.ike_proposals, &IkeProposal::name, name);
         if (what.empty()) return store(prop.name, std::string(name)), nullptr;
@@ -114,7 +121,7 @@ const char *ike(IpsecConfig &ipsec, Path p) {
             if (!number(value, 0, INT32_MAX, prop.lifetime)) return "bad lifetime";
             ledger::stored();
         } else {
-            return kNoPlace; /* "description" ... */
+            return no_place(p, 4); /* "description" ... */
         }
         return nullptr;
     }
@@ -134,7 +141,7 @@ const char *ike(IpsecConfig &ipsec, Path p) {
             pol.key.assign(word(p, 6));
             store(pol.auth, 3);
         } else {
-            return kNoPlace; /* "proposal-set", "description", "reauth-frequency" ... */
+            return no_place(p, 4); /* "proposal-set", "description", "reauth-frequency" ... */
         }
         return nullptr;
     }
@@ -148,17 +155,17 @@ const char *ike(IpsecConfig &ipsec, Path p) {
             ledger::stored();
             if (word(p, 6).size() > 0) return "a second address of the peer has no place";
         } else {
-            return kNoPlace; /* "external-interface", "dead-peer-detection", "local-identity" ... */
+            return no_place(p, 4); /* "external-interface", "dead-peer-detection", "local-identity" ... */
         }
         return nullptr;
     }
-    return kNoPlace;
+    return no_place(p, 2);
 }
 
 /* "security ipsec proposal|policy|vpn NAME SETTING VALUE ..." */
 const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
     std::string_view kind = word(p, 2), name = word(p, 3), what = word(p, 4), value = word(p, 5);
-    if (name.empty()) return kNoPlace; /* "vpn-monitor-options", "traceoptions" ... */
+    if (name.empty()) return no_place(p, 2); /* "vpn-monitor-options", "traceoptions" ... */
     if (iequals(kind, "proposal")) {
         TransformSet &ts = named(ipsec.transform_sets, &TransformSet::name, name);
         ts.mode = 1;
@@ -179,7 +186,7 @@ const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
             if (!number(value, 0, INT32_MAX, ts.lifetime)) return "bad lifetime";
             ledger::stored();
         } else {
-            return kNoPlace; /* "lifetime-kilobytes", "description" ... */
+            return no_place(p, 4); /* "lifetime-kilobytes", "description" ... */
         }
         return nullptr;
     }
@@ -193,7 +200,7 @@ const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
             if (value != "keys" || !group_code(word(p, 6), pol.pfs)) return "PFS group has no place";
             ledger::stored();
         } else {
-            return kNoPlace; /* "proposal-set", "description" ... */
+            return no_place(p, 4); /* "proposal-set", "description" ... */
         }
         return nullptr;
     }
@@ -209,11 +216,11 @@ const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
         } else if (what == "ike" && value == "ipsec-policy" && !word(p, 6).empty()) {
             store(vpn.ipsec_policy, std::string(word(p, 6)));
         } else {
-            return kNoPlace; /* "establish-tunnels", "vpn-monitor", "df-bit", "proxy-identity" ... */
+            return no_place(p, what == "ike" ? 5 : 4); /* "establish-tunnels", "vpn-monitor", "df-bit", "proxy-identity" ... */
         }
         return nullptr;
     }
-    return kNoPlace;
+    return no_place(p, 2);
 }
 
 /* "A/len" into dotted address and mask texts. */
@@ -243,11 +250,11 @@ const char *rule_left_out(NatRule &rule, Path p, std::size_t from, const char *r
 const char *nat(NatConfig &cfg, Path p) {
     std::string_view kind = word(p, 2);
     const bool source = iequals(kind, "source"), destination = iequals(kind, "destination");
-    if (!source && !destination && !iequals(kind, "static")) return kNoPlace; /* "proxy-arp", "traceoptions" ... */
+    if (!source && !destination && !iequals(kind, "static")) return no_place(p, 2); /* "proxy-arp", "traceoptions" ... */
     if (iequals(word(p, 3), "pool") && !word(p, 4).empty() && !iequals(kind, "static")) {
         NatPool &pool = named(cfg.pools, &NatPool::name, word(p, 4));
         if (word(p, 5).empty()) return ledger::stored(), nullptr;
-        if (word(p, 5) != "address" || word(p, 6).empty()) return kNoPlace; /* "routing-instance", "port" ... */
+        if (word(p, 5) != "address" || word(p, 6).empty()) return no_place(p, 5); /* "routing-instance", "port" ... */
         std::string mask;
         if (!prefix_texts(word(p, 6), pool.first, mask)) return "bad pool address";
         pool.mask = mask;
@@ -265,7 +272,7 @@ const char *nat(NatConfig &cfg, Path p) {
         ledger::stored();
         return nullptr;
     }
-    if (!iequals(word(p, 3), "rule-set") || word(p, 4).empty()) return kNoPlace;
+    if (!iequals(word(p, 3), "rule-set") || word(p, 4).empty()) return no_place(p, 3);
     std::string_view set = word(p, 4);
     NatRuleSet &rs = named(cfg.rule_sets, &NatRuleSet::name, set);
     if (word(p, 5).empty()) return ledger::stored(), nullptr;
@@ -275,7 +282,7 @@ const char *nat(NatConfig &cfg, Path p) {
         store(word(p, 5) == "from" ? rs.from_zone : rs.to_zone, std::string(word(p, 7)));
         return nullptr;
     }
-    if (word(p, 5) != "rule" || word(p, 6).empty()) return kNoPlace; /* "description" ... */
+    if (word(p, 5) != "rule" || word(p, 6).empty()) return no_place(p, 5); /* "description" ... */
     NatRule &rule = named(cfg.rules, &NatRule::id, word(p, 6));
     rule.rule_set.assign(set);
     rule.destination = !source;
@@ -284,8 +291,8 @@ const char *nat(NatConfig &cfg, Path p) {
     rule.lines.push_back(ledger::statement_line()); /* read, or reported, when the rule is finished */
     std::string_view stage = word(p, 7), what = word(p, 8), value = word(p, 9);
     if (stage.empty() || what.empty() || (value.empty() && stage == "then")) {
-        if (!stage.empty() && stage != "match" && stage != "then") return kNoPlace; /* "description" */
-        return nullptr;                                                             /* the rule's block headers */
+        if (!stage.empty() && stage != "match" && stage != "then") return no_place(p, 7); /* "description" */
+        return nullptr;                                                                   /* the rule's block headers */
     }
     if (stage == "match") {
         if (value.empty()) return nullptr; /* a block header */
@@ -313,7 +320,7 @@ const char *nat(NatConfig &cfg, Path p) {
         }
         return nullptr;
     }
-    if (stage != "then") return kNoPlace;
+    if (stage != "then") return no_place(p, 7);
     if (what == "source-nat" && source) {
         if (value == "interface") {
             rule.mode = 2;
@@ -323,17 +330,17 @@ const char *nat(NatConfig &cfg, Path p) {
         } else if (value == "off") {
             rule.mode = 0; /* no translation: an exemption */
         } else {
-            return kNoPlace;
+            return no_place(p, 9);
         }
     } else if (what == "destination-nat" && destination) {
         if (value == "pool" && !word(p, 10).empty()) rule.pool.assign(word(p, 10));
-        else if (value != "off") return kNoPlace;
+        else if (value != "off") return no_place(p, 9);
     } else if (what == "static-nat" && value == "prefix" && !word(p, 10).empty()) {
         std::string addr, mask;
         if (!prefix_texts(word(p, 10), addr, mask)) return "bad static prefix";
         parse_ipv4(addr, rule.xlated_address);
     } else {
-        return kNoPlace; /* "static-nat inet", "source-nat persistent-nat" ... */
+        return no_place(p, 8); /* "static-nat inet", "source-nat persistent-nat" ... */
     }
     return nullptr;
 }
@@ -347,9 +354,10 @@ const char *zones(NatIpsecConfig &cfg, Path path) {
             cfg.zone_interfaces.push_back(entry);
         ledger::stored();
         /* the interface's own host inbound traffic */
-        return word(path, 6).empty() ? nullptr : kNoPlace;
+        return word(path, 6).empty() ? nullptr : no_place(path, 6);
     }
-    return kNoPlace;
+    /* a zone's host inbound traffic, screen, address book ... */
+    return no_place(path, word(path, 2) == "security-zone" ? 4 : 2);
 }
 
 } // namespace
@@ -364,7 +372,7 @@ const char *security(NatIpsecConfig &cfg, Path path, bool block_header) {
     if (iequals(section, "zones")) return zones(cfg, path);
     /* security policies, screens, address books, flow and ALG settings, logging ...: the model
      * has no place for them on a JunOS firewall */
-    return kNoPlace;
+    return no_place(path, 1);
 }
 
 void security_finish(DeviceConfig &cfg) {

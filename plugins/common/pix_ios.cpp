@@ -164,7 +164,7 @@ public:
             }
             if (!own.empty())
                 text::add_issue(cfg_, "access-group " + g.list + " global",
-                                "not bound to " + own +
+                                "not read for " + own +
                                     ", which receive through a list of their own: the model keeps one list per direction",
                                 g.line);
             else if (ledger::unaccounted(g.line))
@@ -176,8 +176,8 @@ private:
     struct InspectClass {
         std::string acl;
         int32_t start_port = -1, end_port = -1;
-        int32_t tcp = -1;           /* the transport of its ports: 1 TCP, 0 UDP, -1 not given */
-        std::vector<int32_t> lines; /* the header and its match lines read */
+        int32_t tcp = -1;                                   /* the transport of its ports: 1 TCP, 0 UDP, -1 not given */
+        std::vector<std::pair<int32_t, std::string>> lines; /* the header and its match lines read, each with its name */
     };
     struct Inspection {
         std::string policy, cls;
@@ -284,10 +284,7 @@ private:
         else if (iequals(k, "mtu")) err = mtu_line(w);
         else if (iequals(k, "tunnel-group")) err = tunnel_group_line(w, l.line);
         else if (iequals(k, "service-policy")) err = service_policy_line(w, l.line);
-        else if (iequals(k, "Cryptochecksum:") || k.starts_with("Cryptochecksum:")) {
-            /* the checksum a firewall writes after its saved configuration */
-            ledger::nothing(l.line, CarriesNothing::config_header);
-        } else {
+        else {
             /* a firewall statement the model has no place for ("pager", "icmp", "webvpn",
              * "group-policy" ...): reported, with the lines of its block */
             err = text::kNotModelled;
@@ -1524,6 +1521,7 @@ private:
 
     const char *fixup_line(Words w) {
         PixFixup f;
+        f.line = ledger::statement_line();
         const char *reason = fixup_line(w, f);
         if (!f.name.empty()) store_back(pix_.fixups, std::move(f));
         return reason;
@@ -1532,6 +1530,7 @@ private:
     /* "no fixup protocol NAME [PORT[-PORT]]": the fixup is off. */
     const char *no_fixup_line(Words w) {
         PixFixup f;
+        f.line = ledger::statement_line();
         const char *reason = fixup_line(w.subspan(1), f);
         if (!f.name.empty()) store_back(pix_.fixups_off, std::move(f));
         return reason;
@@ -1653,7 +1652,7 @@ private:
         } else if (!(kw(w, 1, "default-inspection-traffic") || kw(w, 1, "any")) || w.size() != 2) {
             return mpf_issue(l, w, 2, text::kNotModelled); /* flows, tunnel groups, DSCP ... */
         }
-        c.lines.push_back(l.line);
+        c.lines.emplace_back(l.line, text::join(w.first(2), 0));
     }
 
     void mpf_read() {
@@ -1678,7 +1677,7 @@ private:
                     mpf_issue(l, w, 3, text::kNotModelled);
                 } else if (kw(w, 0, "class-map")) {
                     block = Block::class_map;
-                    classes_[name].lines.push_back(l.line);
+                    classes_[name].lines.emplace_back(l.line, "class-map " + std::string(name));
                 } else {
                     block = Block::policy_map;
                     policy_lines_[name].push_back(l.line);
@@ -1738,9 +1737,11 @@ private:
                 f.start_port = c->second.start_port;
                 f.end_port = c->second.end_port;
                 if (c->second.tcp != -1) f.tcp = c->second.tcp == 1;
-                for (int32_t line : c->second.lines) ledger::read(line);
+                for (const auto &[line, unused] : c->second.lines) ledger::read(line);
             }
-            if (std::find(pix_.fixups.begin(), pix_.fixups.end(), f) == pix_.fixups.end()) pix_.fixups.push_back(std::move(f));
+            f.line = in.line;
+            if (std::none_of(pix_.fixups.begin(), pix_.fixups.end(), [&f](const PixFixup &x) { return x.same(f); }))
+                pix_.fixups.push_back(std::move(f));
             ledger::stored();
             ledger::read(in.class_line);
             for (int32_t line : policy_lines_[in.policy]) ledger::read(line);
@@ -1755,23 +1756,22 @@ private:
             }
             if (!a.interface.empty())
                 text::add_issue(cfg_, "service-policy " + a.policy,
-                                "applied on interface " + a.interface +
-                                    " only: the model keeps a firewall's inspections for all its "
-                                    "interfaces",
+                                "the interface it applies on (" + a.interface +
+                                    ") has no place in the model: it keeps a firewall's inspections for all its interfaces",
                                 a.line);
             else ledger::read(a.line);
         }
         /* class and policy maps no applied inspection uses */
         for (const auto &[n, c] : classes_)
-            for (int32_t line : c.lines)
-                if (ledger::unaccounted(line))
-                    text::add_issue(cfg_, "class-map " + n, "used by no applied inspection; not read", line);
+            for (const auto &[line, statement] : c.lines)
+                if (ledger::unaccounted(line)) text::add_issue(cfg_, statement, "used by no applied inspection; not read", line);
         for (const auto &[n, lines] : policy_lines_)
             for (int32_t line : lines)
-                if (ledger::unaccounted(line)) text::add_issue(cfg_, "policy-map " + n, "no inspection of it is read", line);
+                if (ledger::unaccounted(line))
+                    text::add_issue(cfg_, "policy-map " + n, "not read: no inspection of it applies", line);
         for (const Inspection &in : inspections_)
             if (ledger::unaccounted(in.class_line))
-                text::add_issue(cfg_, "class " + in.cls, "no inspection of it is read", in.class_line);
+                text::add_issue(cfg_, "class " + in.cls, "not read: no inspection of it applies", in.class_line);
     }
 
     /* An inactive entry does not filter: it is reported and not read. */

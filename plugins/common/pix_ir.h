@@ -79,7 +79,11 @@ struct PixFixup {
     int32_t start_port = -1, end_port = -1; /* end -1: a single port */
     bool tcp = true;
     std::string acl; /* the access list of the inspection's class; empty when none */
-    bool operator==(const PixFixup &) const = default;
+    int32_t line = 0;
+    /* The same inspection: protocol, ports, transport and access list (the line aside). */
+    bool same(const PixFixup &o) const {
+        return name == o.name && start_port == o.start_port && end_port == o.end_port && tcp == o.tcp && acl == o.acl;
+    }
 };
 
 struct PixAccessGroup {
@@ -189,8 +193,8 @@ struct PixConfig {
     std::vector<PixAce> aces;
     std::vector<PixAccessGroup> access_groups;
     std::vector<PixFixup> fixups;
-    /* "no fixup protocol NAME [PORT[-PORT]]": a fixup turned off (the builder leaves out an
-     * earlier fixup it names; a protocol of no earlier fixup shows no row either way) */
+    /* "no fixup protocol NAME [PORT[-PORT]]": a fixup turned off (the builder leaves out a fixup
+     * it names that comes before it; a protocol of no such fixup shows no row either way) */
     std::vector<PixFixup> fixups_off;
     bool names_enabled = false; /* "names": the names table is in use */
     std::vector<PixContext> contexts;

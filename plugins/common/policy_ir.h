@@ -151,7 +151,8 @@ struct JunosPolicyLine {
     int32_t line = 0;
 };
 
-/* The JunOS policy statements and firewall filters of the policy lines, in file order. */
+/* The JunOS policy statements and firewall filters of the policy lines, in file order; each line
+ * is read, or carries the reason its builder posts. */
 std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines);
 
 } // namespace rtrcfg

@@ -263,7 +263,8 @@ void policy(Words w, std::size_t i, Line &l) {
     if (k >= w.size()) return;
     const std::string_view part = w[k];
     if (part != "from" && part != "to" && part != "then") {
-        l.reason = text::kNotModelled; /* "description", "dynamic-db", "defaults" ... */
+        if (l.term.empty()) l.kind = Line::Kind::policy; /* a setting of the policy, not of a term */
+        l.reason = text::kNotModelled;                   /* "description", "dynamic-db", "defaults" ... */
         return;
     }
     if (k + 1 >= w.size()) return; /* "from", "to" or "then" opening its block */
@@ -500,9 +501,11 @@ std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptL
             st.reason = reason;
             st.where = rtrrec::leading_words(w, 3);
         }
-        /* what the policy-list builder makes records of is read; a reason is reported there */
-        if (st.kind != Kind::none && st.reason == nullptr) ledger::read(st.line);
-        if (st.kind != Kind::none || st.reason != nullptr) out.push_back(std::move(st));
+        /* what the policy-list builder makes records of, or the reason it posts */
+        if (st.kind != Kind::none || st.reason != nullptr) {
+            ledger::read(st.line);
+            out.push_back(std::move(st));
+        }
     }
     return out;
 }
@@ -538,14 +541,17 @@ std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &line
         if (l.left_out) left_out.insert(key(l));
     for (JunosPolicyLine &l : out) {
         const bool term = l.kind == JunosPolicyLine::Kind::filter_term || l.kind == JunosPolicyLine::Kind::policy_term;
-        if (term && !l.left_out && left_out.contains(key(l))) {
-            l.left_out = true;
+        if (!term || l.left_out || !left_out.contains(key(l))) continue;
+        l.left_out = true;
+        /* a block header of the term ("term T", "from", "then") names it only: it carries nothing
+         * of its own, and is no report */
+        if (l.op != JunosPolicyLine::Op::none || l.reason != nullptr)
             l.reason = "left out with its term: a condition of the term is not representable";
-        }
     }
-    /* the lines the builders make records of */
+    /* each line holds what the builder makes records of, or the reason it posts; a header of a
+     * term left out holds neither */
     for (const JunosPolicyLine &l : out)
-        if (!l.left_out && l.reason == nullptr) ledger::read(l.line);
+        if (!l.left_out || l.reason != nullptr) ledger::read(l.line);
     return out;
 }
 

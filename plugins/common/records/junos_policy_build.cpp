@@ -39,7 +39,10 @@ public:
     /* The path's records, then the problem found in it. A line of a term left out makes
      * nothing: it is reported. */
     void replay(const Line &l) {
-        if (l.left_out) return report(l);
+        if (l.left_out) {
+            if (l.reason != nullptr) report(l);
+            return;
+        }
         switch (l.kind) {
         case Line::Kind::policy:
             Rtr_Description_Policy_By_Label_Get(desc_, l.name.c_str());

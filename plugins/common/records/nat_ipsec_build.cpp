@@ -141,6 +141,7 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
             entry->addr_pool = copy(range);
             entry->mask = copy(p.mask);
             entry->port = copy(p.port);
+            entry->address_shift = p.shift ? 1 : 0;
         }
     }
     std::vector<RtrT_NAT_Xlate *> xlates;

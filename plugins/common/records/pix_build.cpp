@@ -322,7 +322,7 @@ void access_groups_build(const rtrcfg::PixConfig &cfg, const std::unordered_map<
 bool fixup_turned_off(const rtrcfg::PixConfig &cfg, std::size_t k) {
     const rtrcfg::PixFixup &f = cfg.fixups[k];
     for (const rtrcfg::PixFixup &off : cfg.fixups_off)
-        if (rtrcfg::text::iequals(off.name, f.name) &&
+        if (off.line > f.line && rtrcfg::text::iequals(off.name, f.name) &&
             (off.start_port == -1 || (off.start_port == f.start_port && off.end_port == f.end_port)))
             return true;
     return false;
