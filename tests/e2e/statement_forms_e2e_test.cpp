@@ -822,6 +822,7 @@ TEST(FirewallFormsE2E, ValuesInTheSavedProject) {
     EXPECT_EQ(r.err.find("ff-peer-secret"), std::string::npos) << "keys stay out of messages";
     EXPECT_EQ(r.err.find("ff-srx-secret"), std::string::npos);
     EXPECT_EQ(r.err.find("ff-keyring-secret"), std::string::npos);
+    EXPECT_EQ(r.err.find("ff-part-secret"), std::string::npos);
 
     const json &asa = firewall_attrs("ff-asa");
     std::vector<std::string> fixups;
@@ -926,6 +927,10 @@ TEST(FirewallFormsE2E, EntriesWithConditionsWithoutAPlaceAreLeftOut) {
              "ff-asa.cfg)\n    line 32: access-list FF-OUT-IN: left out: condition not representable (time-range NIGHT)",
              "ff-zbf.cfg)\n    line 15: class-map type inspect: zone-based firewall not read: the model has no place for it",
              "ff-zbf.cfg)\n    line 25: zone-pair security FF-IN-OUT: not read: the model has no place for it",
+             /* a firewall's statements in a file without its version line, read as a router's */
+             "ff-asa-part.cfg)\n    line 3: webvpn: not read: the model has no place for it",
+             "ff-asa-part.cfg)\n    line 8: vpn load-balancing: not read: the model has no place for it",
+             "ff-asa-part.cfg)\n    line 14: ikev1 pre-shared-key",
          })
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
     std::vector<std::string> edge;

@@ -683,7 +683,7 @@ TEST(NatIpsecRecords, CryptoConnectVlanOfAPort) {
     } const cases[] = {
         {"one statement", " crypto connect vlan 92\n", 92, ""},
         {"first counts", " crypto connect vlan 92\n crypto connect vlan 93\n", 92,
-         "line 6: crypto connect vlan: a second crypto connect of the port: the first is read\n"},
+         "line 6: crypto connect vlan: a second crypto connect VLAN not read: the first one stands\n"},
         {"beside a crypto map", " crypto map CM\n crypto connect vlan 4094\n", 4094, ""},
         {"VLAN out of range", " crypto connect vlan 4095\n", 0, "line 5: crypto connect vlan: bad VLAN\n"},
         {"VLAN missing", " crypto connect vlan\n", 0, "line 5: crypto connect vlan: bad VLAN\n"},
