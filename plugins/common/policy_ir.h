@@ -106,7 +106,8 @@ struct JunosPolicyLine {
     enum class Op : uint8_t {
         none,          /* the term (or filter) only */
         match,         /* policy: `match`, its records marked with the direction */
-        route_filter,  /* policy: a destination match of `text` (the filter as written) */
+        route_filter,  /* policy: a destination match of `text` (the filter as written), or one of
+                        * each of `texts` (a prefix list's prefixes, each with the filter's modifier) */
         packet_length, /* policy: `low`, and `high` when `range` */
         neighbor,      /* policy: a neighbor match of `text` */
         area,          /* policy: an area match of `text` */
@@ -149,7 +150,8 @@ struct JunosPolicyLine {
     bool left_out = false;
     std::string where;
     const char *reason = nullptr;
-    std::string words; /* the words of a condition left out, as written */
+    std::string words;       /* the words of a condition left out, as written */
+    std::string prefix_list; /* "prefix-list-filter LIST MODIFIER": the list whose prefixes `texts` holds */
     int32_t line = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -148,7 +149,16 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
     else if (what == "interface") words = {"interface"};
     else if (what == "metric" || what == "tag") words = {what};
     else if (what == "route-type") words = {"route-type", v[0]};
-    else if (what == "route-filter") {
+    else if (what == "prefix-list-filter" && ((v.size() == 2 && (v[1] == "orlonger" || v[1] == "longer")) ||
+                                              (v.size() == 3 && (v[1] == "upto" || v[1] == "prefix-length-range")))) {
+        /* "prefix-list-filter LIST orlonger|longer|upto /N|prefix-length-range /A-/B": a route
+         * filter of each prefix of the list with that modifier (the prefixes are filled in once
+         * every list is read) */
+        l.op = Op::route_filter;
+        l.prefix_list.assign(v[0]);
+        l.text = joined(v.subspan(1));
+        return nullptr;
+    } else if (what == "route-filter") {
         /* "route-filter PREFIX exact|orlonger|longer|upto /N|prefix-length-range ...": a
          * destination match holding the filter as written */
         Address prefix;
@@ -514,6 +524,45 @@ std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptL
 
 namespace rtrcfg {
 
+namespace {
+
+/* The route filters of each "prefix-list-filter LIST MODIFIER": "PREFIX MODIFIER" for each IPv4
+ * prefix of the list. A list that is not configured, is empty, holds IPv6 prefixes or is made
+ * otherwise ("apply-path") leaves its term out: matching no prefix or another family's, the
+ * term cannot be written as the device's. */
+void prefix_list_filters_fill(const std::vector<KeptLine> &lines, std::vector<JunosPolicyLine> &out) {
+    bool any = false;
+    for (const JunosPolicyLine &l : out) any = any || !l.prefix_list.empty();
+    if (!any) return;
+    struct List {
+        std::vector<std::string> prefixes;
+        bool readable = true;
+    };
+    std::unordered_map<std::string, List> lists;
+    std::vector<std::string_view> w;
+    for (const KeptLine &kl : lines) {
+        text::split_words(kl.text, w);
+        if (w.size() < 3 || w[0] != "policy-options" || w[1] != "prefix-list") continue;
+        List &list = lists[std::string(w[2])];
+        Address prefix;
+        if (w.size() == 4 && text::parse_prefix(w[3], prefix)) list.prefixes.emplace_back(w[3]);
+        else if (w.size() > 3) list.readable = false;
+    }
+    for (JunosPolicyLine &l : out) {
+        if (l.prefix_list.empty() || l.reason != nullptr) continue;
+        const auto it = lists.find(l.prefix_list);
+        if (it == lists.end() || !it->second.readable || it->second.prefixes.empty()) {
+            l.left_out = true;
+            l.words = "prefix-list-filter " + l.prefix_list + " " + l.text;
+            l.reason = kConditionLeftOut;
+            continue;
+        }
+        for (const std::string &prefix : it->second.prefixes) l.texts.push_back(prefix + " " + l.text);
+    }
+}
+
+} // namespace
+
 std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines) {
     std::vector<JunosPolicyLine> out;
     std::vector<std::string_view> w;
@@ -532,6 +581,7 @@ std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &line
         }
         out.push_back(std::move(l));
     }
+    prefix_list_filters_fill(lines, out);
     /* A term with a condition left out is left out whole: its other lines too. */
     const auto key = [](const JunosPolicyLine &l) {
         return std::string(l.kind == JunosPolicyLine::Kind::filter_term ? "f" : "p") + l.name + '\0' + l.term;

@@ -199,4 +199,56 @@ TEST(FilterNothingWidened, JunosPolicyTerms) {
                     }));
 }
 
+/* "prefix-list-filter LIST MODIFIER" is a route filter of each prefix of the list with the
+ * modifier, in both JunOS forms, the list defined before or after the policy; a list not
+ * configured, empty, of IPv6 prefixes or made by "apply-path" leaves the term out. */
+TEST(FilterNothingWidened, JunosPrefixListFilters) {
+    struct Case {
+        const char *name;
+        const char *text;
+        const char *filters; /* the route filters of the term's condition, "|"-joined; "out" */
+    } const cases[] = {
+        {"set form, list after",
+         "set policy-options policy-statement P term A from prefix-list-filter PL orlonger\n"
+         "set policy-options policy-statement P term A then accept\n"
+         "set policy-options prefix-list PL 10.1.0.0/16\n"
+         "set policy-options prefix-list PL 10.2.0.0/16\n",
+         "10.1.0.0/16 orlonger|10.2.0.0/16 orlonger"},
+        {"upto",
+         "set policy-options prefix-list PL 10.1.0.0/16\n"
+         "set policy-options policy-statement P term A from prefix-list-filter PL upto /24\n",
+         "10.1.0.0/16 upto /24"},
+        {"braces form",
+         "policy-options {\n prefix-list PL { 192.0.2.0/24; }\n policy-statement P {\n  term A {\n"
+         "   from prefix-list-filter PL longer;\n   then accept;\n  }\n }\n}\n",
+         "192.0.2.0/24 longer"},
+        {"list not configured", "set policy-options policy-statement P term A from prefix-list-filter NONE orlonger\n", "out"},
+        {"IPv6 list",
+         "set policy-options prefix-list V6 2001:db8::/32\n"
+         "set policy-options policy-statement P term A from prefix-list-filter V6 orlonger\n",
+         "out"},
+        {"apply-path list",
+         "set policy-options prefix-list AP apply-path \"protocols bgp group <*> neighbor <*>\"\n"
+         "set policy-options policy-statement P term A from prefix-list-filter AP orlonger\n",
+         "out"},
+        {"unknown modifier",
+         "set policy-options prefix-list PL 10.1.0.0/16\n"
+         "set policy-options policy-statement P term A from prefix-list-filter PL through 10.1.1.0/24\n",
+         "out"},
+    };
+    for (const Case &c : cases) {
+        const DeviceConfig cfg =
+            parse_any(std::string(c.text).starts_with("set ") ? std::string("set system host-name j1\n") + c.text
+                                                              : std::string("system { host-name j1; }\n") + c.text);
+        std::string filters = "none";
+        for (const JunosPolicyLine &l : cfg.junos_policy) {
+            if (l.words.rfind("prefix-list-filter", 0) == 0 && l.left_out) filters = "out";
+            if (l.op != JunosPolicyLine::Op::route_filter || l.left_out) continue;
+            filters.clear();
+            for (const std::string &f : l.texts) filters += (filters.empty() ? "" : "|") + f;
+        }
+        EXPECT_EQ(filters, c.filters) << c.name;
+    }
+}
+
 } // namespace

@@ -143,7 +143,13 @@ private:
             break;
         }
         case Op::route_filter:
-            if ((m = match_add(t, RTRC_POLICY_MATCH_DESTINATION, l.direction))) push_text(m->slot1.lptr, l.text);
+            /* one destination match a filter, as separate route-filter lines give them */
+            if (l.prefix_list.empty()) {
+                if ((m = match_add(t, RTRC_POLICY_MATCH_DESTINATION, l.direction))) push_text(m->slot1.lptr, l.text);
+            } else {
+                for (const std::string &filter : l.texts)
+                    if ((m = match_add(t, RTRC_POLICY_MATCH_DESTINATION, l.direction))) push_text(m->slot1.lptr, filter);
+            }
             break;
         case Op::packet_length:
             /* equal to N, or greater than MIN - 1 and less than MAX + 1 */
