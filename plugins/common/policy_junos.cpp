@@ -331,6 +331,7 @@ constexpr int32_t kMaxConditionValues = 32;
  * a name or a range "A-B". NULL when read, else the reason. */
 const char *int_condition(Line &l, const IntCondition &c, bool except, std::string_view what, Words v) {
     std::vector<bool> in(static_cast<std::size_t>(c.max) + 1, false);
+    std::vector<int32_t> order; /* each value once, in the order written */
     for (std::string_view x : v) {
         int32_t lo = 0, hi = 0;
         const std::size_t dash = x.find('-');
@@ -341,10 +342,13 @@ const char *int_condition(Line &l, const IntCondition &c, bool except, std::stri
         } else {
             return not_representable(l, what, v);
         }
-        for (int32_t n = lo; n <= hi; ++n) in[static_cast<std::size_t>(n)] = true;
+        for (int32_t n = lo; n <= hi; ++n)
+            if (!in[static_cast<std::size_t>(n)]) {
+                in[static_cast<std::size_t>(n)] = true;
+                order.push_back(n);
+            }
     }
-    int32_t count = 0;
-    for (bool b : in) count += b ? 1 : 0;
+    const auto count = static_cast<int32_t>(order.size());
     const int32_t all = c.max + 1;
     /* the values themselves, or those left out with the opposite condition */
     const bool flip = count > kMaxConditionValues;
@@ -352,8 +356,10 @@ const char *int_condition(Line &l, const IntCondition &c, bool except, std::stri
     l.op = Op::fw_ints;
     l.code = c.code;
     l.negated = except != flip;
-    for (int32_t n = 0; n < all; ++n)
-        if (in[static_cast<std::size_t>(n)] != flip) l.ints.push_back(n);
+    if (!flip) l.ints = std::move(order);
+    else
+        for (int32_t n = 0; n < all; ++n)
+            if (!in[static_cast<std::size_t>(n)]) l.ints.push_back(n);
     if (l.ints.empty()) {
         /* every value: a condition that holds for every packet (or, negated, for none) */
         if (l.negated) return not_representable(l, what, v);
