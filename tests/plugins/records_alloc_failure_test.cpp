@@ -257,14 +257,18 @@ interface Vlan10
 }
 
 TEST_F(RecordsAllocFailureTest, StatementFormFixtures) {
-    const std::filesystem::path root = std::filesystem::path(PELLARIN_TEST_SOURCE_DIR) / "tests/e2e/statement-forms/cisco";
-    for (const char *name : {"acl-groups-r2.cfg", "asa-edge.cfg", "bgp-family-r3.cfg", "forms-r1.cfg", "forms-r9.cfg",
-                             "mpls-hsrp-r4.cfg", "nx-n1.cfg"}) {
-        std::ifstream in(root / name);
-        ASSERT_TRUE(in) << root / name;
+    const std::filesystem::path root = std::filesystem::path(PELLARIN_TEST_SOURCE_DIR) / "tests/e2e/statement-forms";
+    for (const char *path :
+         {"cisco/acl-groups-r2.cfg", "cisco/asa-edge.cfg", "cisco/asa-vpn.cfg", "cisco/bgp-family-r3.cfg", "cisco/forms-r1.cfg",
+          "cisco/forms-r9.cfg", "cisco/mpls-hsrp-r4.cfg", "cisco/nx-n1.cfg", "cisco/ospf-rip-r5.cfg", "cisco/pix-nat.cfg",
+          "cisco/xr-core.cfg", "cisco/xr-groups.cfg", "juniper/igp-policies.conf", "juniper/j-cos.conf", "juniper/ns-nat.cfg",
+          "juniper/ns-vr.cfg", "juniper/srx-edge.conf"}) {
+        std::ifstream in(root / path);
+        ASSERT_TRUE(in) << root / path;
         std::stringstream text;
         text << in.rdbuf();
-        walk(name, text.str(), name);
+        const std::string name = std::filesystem::path(path).filename().string();
+        walk(path, text.str(), name.c_str());
         if (HasFailure()) return;
     }
 }

@@ -230,22 +230,20 @@ private:
 
     void fw_int(RtrT_Firewall_Filter_Term *t, int32_t kind, int32_t value) {
         RtrT_Firewall_Filter_Term_Match *m = fw_match(t, kind);
-        auto *n = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
-        if (m == nullptr || n == nullptr) {
-            prg_mem_free(n);
-            return;
-        }
+        if (m != nullptr && m->value == nullptr) m->value = prg_list_create();
+        auto *n = m != nullptr && m->value != nullptr ? static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t))) : nullptr;
+        if (n == nullptr) return;
         *n = value;
-        if (m->value == nullptr) m->value = prg_list_create();
         prg_list_insert(static_cast<PrgT_List *>(m->value), n, PRGC_LISTPOS_TAIL);
     }
 
     void fw_address(RtrT_Firewall_Filter_Term *t, int32_t kind, std::string_view value, bool negated) {
         RtrT_Firewall_Filter_Term_Match *m = fw_match(t, kind, negated);
-        RtrT_Firewall_Filter_Term_Match_Address_Entry *e = m ? Rtr_Firewall_Filter_Term_Match_Address_Entry_Create() : nullptr;
+        if (m != nullptr && m->value == nullptr) m->value = prg_list_create(); /* the list first: no entry left over */
+        RtrT_Firewall_Filter_Term_Match_Address_Entry *e =
+            m != nullptr && m->value != nullptr ? Rtr_Firewall_Filter_Term_Match_Address_Entry_Create() : nullptr;
         if (e == nullptr) return;
         e->address = dup(value);
-        if (m->value == nullptr) m->value = prg_list_create();
         prg_list_insert(static_cast<PrgT_List *>(m->value), e, PRGC_LISTPOS_TAIL);
     }
 

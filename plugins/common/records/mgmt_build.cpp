@@ -460,12 +460,13 @@ void MgmtBuilder::line_child(const MgmtLine &v) {
         e->login_type = v.login_type;
         break;
     case MgmtLineKind::login_method: {
-        RtrT_Edm_AAA_Methods_Per_Line_Configuration *m = Rtr_AAA_Methods_Per_Line_Configuration_Create();
+        if (e->line_methods == nullptr) e->line_methods = prg_list_create(); /* the list first: no entry left over */
+        RtrT_Edm_AAA_Methods_Per_Line_Configuration *m =
+            e->line_methods != nullptr ? Rtr_AAA_Methods_Per_Line_Configuration_Create() : nullptr;
         if (m == nullptr) return;
         set_text(m->name, v.text);
         if (!v.words.empty()) set_text(m->type, v.words.front());
         m->functionality = v.number;
-        if (e->line_methods == nullptr) e->line_methods = prg_list_create();
         prg_list_insert(e->line_methods, m, PRGC_LISTPOS_TAIL);
         e->has_line_methods = 1;
         break;

@@ -61,7 +61,7 @@ void name_list_add(PrgT_List *list, const char *name) {
     if (list == nullptr || name == nullptr) return;
     for (int32_t i = 0; i < prg_list_size(list); ++i)
         if (std::strcmp(static_cast<const char *>(prg_list_access(list, i)), name) == 0) return;
-    prg_list_insert(list, prg_string_copy(name), PRGC_LISTPOS_TAIL);
+    if (char *copy = prg_string_copy(name)) prg_list_insert(list, copy, PRGC_LISTPOS_TAIL);
 }
 
 /* One parsed interface with the record it fills (its own, or the interface it is folded into). */
@@ -1504,7 +1504,8 @@ private:
         const std::string text(net);
         if (Rtr_ISIS_Instance_Net_Access(instance, text.c_str()) != nullptr) return;
         if (instance->nets == nullptr) instance->nets = prg_list_create();
-        prg_list_insert(instance->nets, prg_string_copy(text.c_str()), PRGC_LISTPOS_TAIL);
+        if (instance->nets == nullptr) return;
+        if (char *copy = prg_string_copy(text.c_str())) prg_list_insert(instance->nets, copy, PRGC_LISTPOS_TAIL);
     }
 
     void isis_process(const RoutingProcess &proc) {
