@@ -46,7 +46,7 @@ void rtr_ipx_as_value_append(PrgT_List **list, int32_t as_number, int32_t value)
     Rtr_IPX_Interface_EIGRP_As_Number_Set(pair, as_number);
     *block = value;
     Rtr_IPX_Interface_EIGRP_As_Value_Set(pair, block);
-    rtr_list_append(list, pair);
+    rtr_list_append(list, pair, rtr_ipx_as_value_destroy);
 }
 
 /* Sets flag `which` (0 incremental, 1 RSUP-only) of the AS's single two-flag pair. */

@@ -417,11 +417,13 @@ private:
         case ProcKind::ospf_domain_id:
             if (e.flag_2) {
                 instance->domain_id_disabled = 1;
-            } else if (RtrT_OSPF_VRF_Domain_Id *id = Rtr_OSPF_VRF_Domain_Id_Create()) {
+            } else {
+                if (instance->vrf_domain_ids == nullptr) instance->vrf_domain_ids = prg_list_create(); /* the list first */
+                RtrT_OSPF_VRF_Domain_Id *id = instance->vrf_domain_ids != nullptr ? Rtr_OSPF_VRF_Domain_Id_Create() : nullptr;
+                if (id == nullptr) break;
                 id->secondary = e.flag ? 1 : 0;
                 if (!e.text.empty()) id->type = prg_string_copy(e.text.c_str());
                 id->value = prg_string_copy(e.text_2.c_str());
-                if (instance->vrf_domain_ids == nullptr) instance->vrf_domain_ids = prg_list_create();
                 prg_list_insert(instance->vrf_domain_ids, id, PRGC_LISTPOS_TAIL);
             }
             break;
