@@ -73,6 +73,14 @@ protected:
                 Ets_Msg_Entries_Clear();
             });
     }
+    /* walk() over the file `path` under `root`, named by its path. */
+    static void walk_file(const std::filesystem::path &root, const char *path) {
+        std::ifstream in(root / path);
+        ASSERT_TRUE(in) << root / path;
+        std::stringstream text;
+        text << in.rdbuf();
+        walk(path, text.str(), std::filesystem::path(path).filename().string().c_str());
+    }
 };
 
 TEST_F(RecordsAllocFailureTest, SmallConfigurationOfEachFamily) {
@@ -285,12 +293,19 @@ TEST_F(RecordsAllocFailureTest, StatementFormFixtures) {
           "fed-switch/fed-switch-acc1.cfg", "interface-settings/cisco/redist-r2.cfg", "fed-ip-routing/fed-ip-routing-r1.cfg",
           "fed-ip-routing/fed-ip-routing-j1.conf", "bgp-policy-forms/cisco/bp-xr1.cfg", "junos-forms/juniper/jf-set.conf",
           "mgmt-servers/cisco/mgmt-xe.cfg"}) {
-        std::ifstream in(root / path);
-        ASSERT_TRUE(in) << root / path;
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string name = std::filesystem::path(path).filename().string();
-        walk(path, text.str(), name.c_str());
+        walk_file(root, path);
+        if (HasFailure()) return;
+    }
+}
+
+/* The shipped examples whose builds reach the IPX EIGRP, CatOS AAA, tunnel, fate-sharing, BGP
+ * distance, JunOS policy default, OSPF sham-link and voice builders. */
+TEST_F(RecordsAllocFailureTest, ExampleConfigurations) {
+    const std::filesystem::path root = std::filesystem::path(PELLARIN_TEST_SOURCE_DIR) / "examples";
+    for (const char *path : {"legacy-campus/cisco/novell-hq.cfg", "catos-campus/mixed/cat-acc1.cfg",
+                             "igp-site/cisco/vrrp-hub.cfg", "igp-site/juniper/j-core.conf", "policy-edge/cisco/pe-border.cfg",
+                             "policy-edge/juniper/pe-mx.conf", "vpn-pe/cisco/pe-a.cfg", "voice-site/cisco/site-gw.cfg"}) {
+        walk_file(root, path);
         if (HasFailure()) return;
     }
 }

@@ -72,7 +72,8 @@ public:
                 p->default_action = t->term_action;
             if (prg_list_size(t->action_lptr) > 0) {
                 if (p->default_set_action_lptr == nullptr) p->default_set_action_lptr = prg_list_create();
-                while (prg_list_size(t->action_lptr) > 0)
+                /* without the list the actions stay the term's, released with it */
+                while (p->default_set_action_lptr != nullptr && prg_list_size(t->action_lptr) > 0)
                     prg_list_insert(p->default_set_action_lptr, prg_list_remove(t->action_lptr, PRGC_LISTPOS_HEAD),
                                     PRGC_LISTPOS_TAIL);
             }

@@ -648,10 +648,12 @@ private:
     /* A sham link of the area: IOS "area A sham-link SOURCE DESTINATION [cost N]", JunOS "area A
      * sham-link-remote DESTINATION [metric N]". */
     static void ospf_sham_link(RtrT_OSPF_Area *area, const ProcStatement &e) {
-        RtrT_OSPF_Sham_Link *link =
-            Rtr_OSPF_Sham_Link_Create(area->area_id, e.text.empty() ? nullptr : e.text.c_str(), e.text_2.c_str(), e.number[0]);
+        if (!area->sham_links) area->sham_links = prg_list_create(); /* the list first: no link left over */
+        RtrT_OSPF_Sham_Link *link = area->sham_links
+                                        ? Rtr_OSPF_Sham_Link_Create(area->area_id, e.text.empty() ? nullptr : e.text.c_str(),
+                                                                    e.text_2.c_str(), e.number[0])
+                                        : nullptr;
         if (!link) return;
-        if (!area->sham_links) area->sham_links = prg_list_create();
         prg_list_insert(area->sham_links, link, PRGC_LISTPOS_TAIL);
     }
 
@@ -1679,11 +1681,13 @@ private:
             } else if (f.kind == rtrcfg::FateSharing::Kind::cost) {
                 group->cost = f.cost;
             } else if (f.kind == rtrcfg::FateSharing::Kind::range) {
-                auto *range = static_cast<RtrT_Fate_Sharing_Address *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Address)));
+                if (group->address_lptr == nullptr) group->address_lptr = prg_list_create(); /* the list first */
+                auto *range = group->address_lptr != nullptr
+                                  ? static_cast<RtrT_Fate_Sharing_Address *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Address)))
+                                  : nullptr;
                 if (range == nullptr) continue;
                 range->from_str = prg_string_copy(f.from.c_str());
                 range->to_str = f.to.empty() ? nullptr : prg_string_copy(f.to.c_str());
-                if (group->address_lptr == nullptr) group->address_lptr = prg_list_create();
                 prg_list_insert(group->address_lptr, range, PRGC_LISTPOS_TAIL);
             }
         }
