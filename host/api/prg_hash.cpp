@@ -159,6 +159,7 @@ int32_t prg_string_hash_table_count(const PrgT_String_Hash_Table *table) { retur
 
 PrgT_List *prg_string_hash_table_keys_get(const PrgT_String_Hash_Table *table) {
     PrgT_List *l = prg_list_create();
+    if (!l) return nullptr; // no list: no key copies that nothing would hold
     if (table)
         for (const Entry &e : table->entries)
             if (e.key != kDead) prg_list_insert(l, prg_string_copy(table->key_of(e)), PRGC_LISTPOS_TAIL);

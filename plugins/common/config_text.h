@@ -334,7 +334,8 @@ inline void set_text_or_null(char **field, std::string_view value) {
 /* Appends a copy of `value`, creating the list when absent. */
 inline void push_text(PrgT_List *&list, std::string_view value) {
     if (list == nullptr) list = prg_list_create();
-    if (list != nullptr) prg_list_insert(list, dup(value), PRGC_LISTPOS_TAIL);
+    if (list == nullptr) return;
+    if (char *copy = dup(value)) prg_list_insert(list, copy, PRGC_LISTPOS_TAIL);
 }
 
 using rtrcfg::text::number;

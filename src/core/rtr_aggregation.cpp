@@ -275,8 +275,10 @@ int rtr_parse_postproc_intf_ethch_member_ref(RtrT_Router_Desc *rtr_desc_ptr, Rtr
     member_ethch->channel_intf_ptr = channel;
 
     RtrT_Interface_EtherChannel *channel_ethch = Rtr_Interface_EtherChannel_Get(channel);
+    if (!channel_ethch) return 0;
     if (!channel_ethch->member_lptr) channel_ethch->member_lptr = prg_list_create();
     PrgT_List *members = channel_ethch->member_lptr;
+    if (!members) return 0;
 
     if (members->size == 0) {
         prg_list_insert(members, intf_ptr, PRGC_LISTPOS_TAIL);

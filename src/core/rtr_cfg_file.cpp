@@ -146,7 +146,14 @@ RtrT_Fate_Sharing_Group *rtr_fate_sharing_info_create(RtrT_Router_Desc *rtr_desc
         return nullptr;
     }
     if (!rtr_desc_ptr->fate_sharing_lptr) rtr_desc_ptr->fate_sharing_lptr = prg_list_create();
-    RtrT_Fate_Sharing_Group *group = Rtr_Description_Fate_Sharing_Group_Create(group_name_str, vrf_name_str);
+    RtrT_Fate_Sharing_Group *group =
+        rtr_desc_ptr->fate_sharing_lptr ? Rtr_Description_Fate_Sharing_Group_Create(group_name_str, vrf_name_str) : nullptr;
+    if (!group) {
+        // The texts were handed over: released with the group that could not be made.
+        prg_mem_free(group_name_str);
+        prg_mem_free(vrf_name_str);
+        return nullptr;
+    }
     prg_list_insert(rtr_desc_ptr->fate_sharing_lptr, group, PRGC_LISTPOS_TAIL);
     return group;
 }

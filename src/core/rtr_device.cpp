@@ -110,7 +110,7 @@ RtrT_Device *Rtr_Device_Create(void) noexcept {
     if (!device) return nullptr;
     device->vendor = DCIC_VENDOR_NONE;
     device->extended_attr_list = prg_list_create();
-    return device;
+    return rtr_create_done(device, prg_mem_free, device->extended_attr_list); /* nothing else is made yet */
 }
 
 void Rtr_Device_Router_Set(RtrT_Device *device_ptr, RtrT_Router_Desc *rtr_desc_ptr) noexcept {

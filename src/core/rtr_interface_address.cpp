@@ -18,9 +18,15 @@ namespace {
 
 constexpr const char *kAutoAssigned = "Auto Assigned";
 
-/* The head record of an address list, inserting a 0/0 record first when the list is empty. */
+/* The head record of an address list, inserting a 0/0 record first when the list is empty; NULL
+ * without a list or when the record cannot be made. */
 RtrT_Address *rtr_intf_list_primary_get(PrgT_List *list) {
-    if (prg_list_size(list) == 0) prg_list_insert(list, Rtr_Address_Create(), PRGC_LISTPOS_HEAD);
+    if (!list) return nullptr;
+    if (prg_list_size(list) == 0) {
+        RtrT_Address *head = Rtr_Address_Create();
+        if (!head) return nullptr;
+        prg_list_insert(list, head, PRGC_LISTPOS_HEAD);
+    }
     return rtr_list_at<RtrT_Address>(list, 0);
 }
 
@@ -32,6 +38,7 @@ PrgT_List *rtr_intf_alt_list_get(RtrT_Interface *intf) {
 void rtr_intf_list_secondary_add(PrgT_List *list, const char *ip_address_str, const char *ip_mask_str) {
     if (prg_list_size(list) == 0) return;
     RtrT_Address *address = Rtr_Address_Create();
+    if (!address) return;
     Rtr_Address_Parse(ip_address_str, ip_mask_str, address);
     prg_list_insert(list, address, PRGC_LISTPOS_TAIL);
 }
@@ -82,7 +89,7 @@ void Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(RtrT_Interface 
 void Rtr_Interface_Primary_IP_Address_Set(RtrT_Interface *intf_ptr, RtrT_Address address) noexcept {
     FIN("Rtr_Interface_Primary_IP_Address_Set (intf_ptr, address)");
     if (!intf_ptr) return;
-    *rtr_intf_list_primary_get(intf_ptr->address_lptr) = address;
+    if (RtrT_Address *head = rtr_intf_list_primary_get(intf_ptr->address_lptr)) *head = address;
 }
 
 RtrT_Address *Rtr_Interface_Primary_IP_Address_Get(RtrT_Interface *intf_ptr) noexcept {

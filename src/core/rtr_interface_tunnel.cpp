@@ -58,6 +58,7 @@ RtrT_Interface_Tunnel_Multipoint_Dest *Rtr_Interface_Tunnel_Multipoint_Dest_Add(
     FIN("Rtr_Interface_Tunnel_Multipoint_Dest_Add (tunnel_params_ptr, tunnel_address_str, physical_address_str)");
     if (!tunnel_params_ptr || !tunnel_address_str || !physical_address_str) return nullptr;
     if (!tunnel_params_ptr->multipoint_dest_lptr) tunnel_params_ptr->multipoint_dest_lptr = prg_list_create();
+    if (!tunnel_params_ptr->multipoint_dest_lptr) return nullptr;
     auto *dest =
         static_cast<RtrT_Interface_Tunnel_Multipoint_Dest *>(prg_mem_alloc(sizeof(RtrT_Interface_Tunnel_Multipoint_Dest)));
     if (!dest) return nullptr;

@@ -223,6 +223,8 @@ void Rtr_Interface_Layer2_Mappings_ATM_PVC_Add(RtrT_Interface_Layer2_Mappings *l
     if (!pvc_ptr) return;
     if (PrgT_List *list = rtr_layer2_list_for(layer2_intf_ptr, RTRC_LAYER2_ENCAP_ATM))
         prg_list_insert(list, pvc_ptr, PRGC_LISTPOS_TAIL);
+    else if (layer2_intf_ptr && layer2_intf_ptr->encapsulation == RTRC_LAYER2_ENCAP_ATM)
+        rtr_layer2_atm_pvc_destroy(pvc_ptr); /* taken over, but its list could not be made */
 }
 
 RtrT_Interface_Layer2_Mappings_FR_PVC *Rtr_Interface_Layer2_Mappings_FR_PVC_Create(void) noexcept {
@@ -239,6 +241,8 @@ void Rtr_Interface_Layer2_Mappings_FR_PVC_Add(RtrT_Interface_Layer2_Mappings *la
     if (!pvc_ptr) return;
     if (PrgT_List *list = rtr_layer2_list_for(layer2_intf_ptr, RTRC_LAYER2_ENCAP_FRAME_RELAY))
         prg_list_insert(list, pvc_ptr, PRGC_LISTPOS_TAIL);
+    else if (layer2_intf_ptr && layer2_intf_ptr->encapsulation == RTRC_LAYER2_ENCAP_FRAME_RELAY)
+        rtr_layer2_fr_pvc_destroy(pvc_ptr); /* taken over, but its list could not be made */
 }
 
 PrgT_List *Rtr_Interface_Layer2_Mappings_FR_PVC_Get(RtrT_Interface *intf_ptr) noexcept {

@@ -46,19 +46,23 @@ void rtr_ipx_as_value_append(PrgT_List **list, int32_t as_number, int32_t value)
     Rtr_IPX_Interface_EIGRP_As_Number_Set(pair, as_number);
     *block = value;
     Rtr_IPX_Interface_EIGRP_As_Value_Set(pair, block);
-    rtr_list_append(list, pair);
+    rtr_list_append(list, pair, rtr_ipx_as_value_destroy);
 }
 
 /* Sets flag `which` (0 incremental, 1 RSUP-only) of the AS's single two-flag pair. */
 void rtr_ipx_sap_incremental_set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int which, int32_t flag) noexcept {
     if (!eigrp) return;
-    if (!eigrp->sap_incremental_lptr) eigrp->sap_incremental_lptr = prg_list_create();
     Pair *pair = Rtr_IPX_Interface_EIGRP_As_Value_Find(eigrp->sap_incremental_lptr, as_number);
     if (!pair) {
         pair = Rtr_IPX_Interface_EIGRP_As_Value_Create();
+        auto *flags = pair ? static_cast<int32_t *>(prg_mem_alloc(2 * sizeof(int32_t))) : nullptr;
+        if (!flags) {
+            prg_mem_free(pair);
+            return;
+        }
         Rtr_IPX_Interface_EIGRP_As_Number_Set(pair, as_number);
-        Rtr_IPX_Interface_EIGRP_As_Value_Set(pair, static_cast<int32_t *>(prg_mem_alloc(2 * sizeof(int32_t))));
-        rtr_list_append(&eigrp->sap_incremental_lptr, pair);
+        Rtr_IPX_Interface_EIGRP_As_Value_Set(pair, flags);
+        if (!rtr_list_append(&eigrp->sap_incremental_lptr, pair, rtr_ipx_as_value_destroy)) return;
     }
     pair->value[which] = flag;
 }

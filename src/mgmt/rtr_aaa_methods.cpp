@@ -104,6 +104,10 @@ void rtr_aaa_set_auth_methods(RtrT_Edm_Common *common, int32_t device_type, RtrT
         return;
     }
     if (!hit->methods) hit->methods = prg_list_create();
+    if (!hit->methods) {
+        RtrT_Edm_AAA_Session_Methods_Destroy(m);
+        return;
+    }
     prg_list_insert(hit->methods, m, prepend != 0 ? PRGC_LISTPOS_HEAD : PRGC_LISTPOS_TAIL);
 }
 

@@ -32,6 +32,7 @@ RtrT_Edm_Switch_Management_Interface *rtr_switch_mgmt_intf_get(RtrT_Edm_Common *
         if (e && e->name && std::strcmp(e->name, name) == 0) hit = e;
     if (hit) return hit;
     if (!m->interfaces) m->interfaces = prg_list_create();
+    if (!m->interfaces) return nullptr; // no list: no interface left over
     hit = Rtr_Switch_Management_Interface_Create();
     if (!hit) return nullptr;
     hit->name = prg_string_copy(name);

@@ -10,11 +10,7 @@
 
 namespace {
 
-void rtr_route_policy_name_add(PrgT_List **list, const char *name) noexcept {
-    if (!name) return;
-    if (!*list) *list = prg_list_create();
-    if (char *copy = prg_string_copy(name)) prg_list_insert(*list, copy, PRGC_LISTPOS_TAIL);
-}
+void rtr_route_policy_name_add(PrgT_List **list, const char *name) noexcept { rtr_text_list_append(list, name); }
 
 } // namespace
 

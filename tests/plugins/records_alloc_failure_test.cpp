@@ -14,12 +14,20 @@
 #include <string>
 
 #include "core/rtr_device.h"
+#include "core/rtr_layer2.h"
 #include "ets_msg.h"
 #include "plugins/records_build_fixture.h"
 #include "qos/rtr_qos_defaults.h"
 #include "support/alloc_failure.h"
 
 namespace {
+
+/* The PVC mappings of the devices built so far: a run's table, released once its network is
+ * written, and here after each build (a device built again adds its PVCs again). */
+void pvc_table_release() {
+    Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
+    Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Set(nullptr);
+}
 
 /* The QoS default tables a JunOS build makes live across imports: released before the counts are
  * taken and after the test. */
@@ -35,10 +43,12 @@ class RecordsAllocFailureTest : public RecordsBuildTest {
 protected:
     void SetUp() override {
         qos_default_tables_release();
+        pvc_table_release();
         RecordsBuildTest::SetUp();
     }
     void TearDown() override {
         qos_default_tables_release();
+        pvc_table_release();
         RecordsBuildTest::TearDown();
     }
 
@@ -51,6 +61,7 @@ protected:
         RtrT_Device *whole = rtrrec::build_device(config, file_name, &date);
         ASSERT_NE(whole, nullptr) << what;
         rtrrec::release_device(whole);
+        pvc_table_release();
         Ets_Msg_Entries_Clear();
         alloc_failure_walk(
             what, 20, [&] { return rtrrec::build_device(config, file_name, &date); },
@@ -58,8 +69,17 @@ protected:
             [](const RtrT_Device *device) { return device == nullptr || Rtr_Device_Router_Get(device) != nullptr; },
             [](RtrT_Device *device) {
                 rtrrec::release_device(device);
+                pvc_table_release();
                 Ets_Msg_Entries_Clear();
             });
+    }
+    /* walk() over the file `path` under `root`, named by its path. */
+    static void walk_file(const std::filesystem::path &root, const char *path) {
+        std::ifstream in(root / path);
+        ASSERT_TRUE(in) << root / path;
+        std::stringstream text;
+        text << in.rdbuf();
+        walk(path, text.str(), std::filesystem::path(path).filename().string().c_str());
     }
 };
 
@@ -259,14 +279,35 @@ interface Vlan10
 }
 
 TEST_F(RecordsAllocFailureTest, StatementFormFixtures) {
-    const std::filesystem::path root = std::filesystem::path(PELLARIN_TEST_SOURCE_DIR) / "tests/e2e/statement-forms/cisco";
-    for (const char *name : {"acl-groups-r2.cfg", "asa-edge.cfg", "bgp-family-r3.cfg", "forms-r1.cfg", "forms-r9.cfg",
-                             "mpls-hsrp-r4.cfg", "nx-n1.cfg", "rsvp-mc-r6.cfg"}) {
-        std::ifstream in(root / name);
-        ASSERT_TRUE(in) << root / name;
-        std::stringstream text;
-        text << in.rdbuf();
-        walk(name, text.str(), name);
+    const std::filesystem::path root = std::filesystem::path(PELLARIN_TEST_SOURCE_DIR) / "tests/e2e";
+    for (const char *path :
+         {"statement-forms/cisco/acl-groups-r2.cfg", "statement-forms/cisco/asa-edge.cfg", "statement-forms/cisco/asa-vpn.cfg",
+          "statement-forms/cisco/bgp-family-r3.cfg", "statement-forms/cisco/forms-r1.cfg", "statement-forms/cisco/forms-r9.cfg",
+          "statement-forms/cisco/mpls-hsrp-r4.cfg", "statement-forms/cisco/nx-n1.cfg", "statement-forms/cisco/ospf-rip-r5.cfg",
+          "statement-forms/cisco/pix-nat.cfg", "statement-forms/cisco/rsvp-mc-r6.cfg", "statement-forms/cisco/xr-core.cfg", "statement-forms/cisco/xr-groups.cfg",
+          "statement-forms/juniper/igp-policies.conf", "statement-forms/juniper/j-cos.conf", "statement-forms/juniper/ns-nat.cfg",
+          "statement-forms/juniper/ns-vr.cfg", "statement-forms/juniper/srx-edge.conf",
+          /* PVC maps, DMSFC alternate addresses, CatOS and IPX EIGRP, IOS-XR vty pools,
+                              * SNMP access lists, OSPF domain ids, static-route communities and
+                              * forwarding policies, BGP VRF instances */
+          "fed-ios-forms/forms-r1.cfg", "fed-ios-forms/forms-r2.cfg", "fed-campus/fed-campus-msfc1.cfg",
+          "fed-campus/fed-campus-sw.cfg", "fed-campus/fed-campus-sna.cfg", "fed-router-services/frs-xr.cfg",
+          "fed-switch/fed-switch-acc1.cfg", "interface-settings/cisco/redist-r2.cfg", "fed-ip-routing/fed-ip-routing-r1.cfg",
+          "fed-ip-routing/fed-ip-routing-j1.conf", "bgp-policy-forms/cisco/bp-xr1.cfg", "junos-forms/juniper/jf-set.conf",
+          "mgmt-servers/cisco/mgmt-xe.cfg"}) {
+        walk_file(root, path);
+        if (HasFailure()) return;
+    }
+}
+
+/* The shipped examples whose builds reach the IPX EIGRP, CatOS AAA, tunnel, fate-sharing, BGP
+ * distance, JunOS policy default, OSPF sham-link and voice builders. */
+TEST_F(RecordsAllocFailureTest, ExampleConfigurations) {
+    const std::filesystem::path root = std::filesystem::path(PELLARIN_TEST_SOURCE_DIR) / "examples";
+    for (const char *path : {"legacy-campus/cisco/novell-hq.cfg", "catos-campus/mixed/cat-acc1.cfg",
+                             "igp-site/cisco/vrrp-hub.cfg", "igp-site/juniper/j-core.conf", "policy-edge/cisco/pe-border.cfg",
+                             "policy-edge/juniper/pe-mx.conf", "vpn-pe/cisco/pe-a.cfg", "voice-site/cisco/site-gw.cfg"}) {
+        walk_file(root, path);
         if (HasFailure()) return;
     }
 }

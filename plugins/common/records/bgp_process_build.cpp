@@ -335,13 +335,13 @@ const char *dampening_apply(RtrT_BGP_Dampening &d, const BgpProcessStatement &st
 
 const char *prefix_distance(PrgT_List *&list, const rtrcfg::PrefixDistance &d) noexcept {
     if (d.issue != nullptr || !d.has_source) return d.issue;
-    RtrT_Prefix_Admin_Weight *rec = Rtr_Rtrcom_Prefix_Admin_Weight_Create();
+    if (list == nullptr) list = prg_list_create(); /* the list first: no record left over */
+    RtrT_Prefix_Admin_Weight *rec = list != nullptr ? Rtr_Rtrcom_Prefix_Admin_Weight_Create() : nullptr;
     if (rec == nullptr) return nullptr;
     rec->distance = d.distance;
     rec->address = d.address;
     rec->wildcard = d.wildcard;
     if (!d.access_list.empty()) rec->access_list_str = dup(d.access_list);
-    if (list == nullptr) list = prg_list_create();
     prg_list_insert(list, rec, PRGC_LISTPOS_TAIL);
     return nullptr;
 }

@@ -38,8 +38,16 @@ template <typename T>
 T *append(PrgT_List *&list, T *elem) {
     if (elem == nullptr) return nullptr;
     if (list == nullptr) list = prg_list_create();
+    if (list == nullptr) return nullptr;
     prg_list_insert(list, elem, PRGC_LISTPOS_TAIL);
     return elem;
+}
+
+/* Appends a new record made by `create`, making the list first so that a record is never made
+ * without a list to hold it; NULL when either cannot be made. */
+template <typename T>
+T *append_new(PrgT_List *&list, T *(*create)() noexcept) {
+    return rtr_list_append_new(&list, create);
 }
 
 std::string joined(const std::vector<std::string> &names) {
@@ -158,7 +166,7 @@ void communities_build(RtrT_PIX_Instance *pix, const CheckpointConfig &cp) {
     for (const rtrcfg::CpCommunity &c : cp.communities) {
         if (!cp.gateway.empty() && !member_of(c, cp.gateway)) continue;
         RtrT_CheckPoint_SiteToSite_VPN_Community *rec =
-            append(pix->checkpoint_vpn_communities, Rtr_CheckPoint_SiteToSite_VPN_Community_Create());
+            append_new(pix->checkpoint_vpn_communities, Rtr_CheckPoint_SiteToSite_VPN_Community_Create);
         if (rec == nullptr) continue;
         text_if(rec->name, c.name);
         rec->kind = c.star ? RTRC_CP_COMMUNITY_STAR : RTRC_CP_COMMUNITY_MESHED;
@@ -185,7 +193,7 @@ RtrT_CheckPoint_Gateway_Object_Interface *interface_build(const CpInterface &ci)
     text_if(rec->name, ci.name);
     text_if(rec->alias, ci.alias);
     for (const rtrcfg::CpAddress &a : ci.addresses) {
-        RtrT_Address *addr = append(rec->addresses, Rtr_Address_Create());
+        RtrT_Address *addr = append_new(rec->addresses, Rtr_Address_Create);
         if (addr == nullptr) continue;
         addr->value = a.value;
         addr->mask = a.mask;
@@ -196,7 +204,8 @@ RtrT_CheckPoint_Gateway_Object_Interface *interface_build(const CpInterface &ci)
     }
     if (ci.subinterfaces_given) {
         if (rec->subinterfaces == nullptr) rec->subinterfaces = prg_list_create();
-        for (const CpInterface &sub : ci.subinterfaces) append(rec->subinterfaces, interface_build(sub));
+        for (const CpInterface &sub : ci.subinterfaces)
+            rtr_list_append(&rec->subinterfaces, interface_build(sub), Rtr_CheckPoint_Gateway_Object_Interface_Destroy);
     }
     return rec;
 }
@@ -204,12 +213,13 @@ RtrT_CheckPoint_Gateway_Object_Interface *interface_build(const CpInterface &ci)
 void gateways_build(RtrT_PIX_Instance *pix, const CheckpointConfig &cp) {
     for (const CpNetObject &o : cp.network_objects) {
         if (!o.gateway()) continue;
-        RtrT_CheckPoint_Gateway_Object *rec = append(pix->checkpoint_gateway_objects, Rtr_CheckPoint_Gateway_Object_Create());
+        RtrT_CheckPoint_Gateway_Object *rec = append_new(pix->checkpoint_gateway_objects, Rtr_CheckPoint_Gateway_Object_Create);
         if (rec == nullptr) continue;
         text_if(rec->name, o.name);
         if (!o.interfaces.empty()) {
             rec->interfaces = prg_list_create();
-            for (const CpInterface &ci : o.interfaces) append(rec->interfaces, interface_build(ci));
+            for (const CpInterface &ci : o.interfaces)
+                rtr_list_append(&rec->interfaces, interface_build(ci), Rtr_CheckPoint_Gateway_Object_Interface_Destroy);
         }
         text_if(rec->vpn_domain, o.vpn_domain);
         text_if(rec->backup_gateway, o.backup_gateway);
@@ -225,7 +235,7 @@ void object_groups_build(RtrT_PIX_Instance *pix, const CheckpointConfig &cp) {
         for (const std::string &m : names) {
             const CpNetObject *member = cp.object_named(m);
             if (member != nullptr && member->has_address && (member->type == "host" || member->type == "network")) {
-                RtrT_Address *addr = append(addresses, Rtr_Address_Create());
+                RtrT_Address *addr = append_new(addresses, Rtr_Address_Create);
                 if (addr == nullptr) continue;
                 addr->value = member->address.value;
                 addr->mask = member->address.mask;
@@ -236,7 +246,7 @@ void object_groups_build(RtrT_PIX_Instance *pix, const CheckpointConfig &cp) {
     };
     for (const CpNetObject &o : cp.network_objects) {
         if (o.type != "group" && o.type != "group_with_exclusion") continue;
-        RtrT_PIX_Network_Object_Group *rec = append(pix->network_object_groups, Rtr_PIX_Network_Object_Group_Create());
+        RtrT_PIX_Network_Object_Group *rec = append_new(pix->network_object_groups, Rtr_PIX_Network_Object_Group_Create);
         if (rec == nullptr) continue;
         rec->name = dup(o.name);
         members(o.members, rec->addresses, rec->sub_groups);
@@ -244,7 +254,7 @@ void object_groups_build(RtrT_PIX_Instance *pix, const CheckpointConfig &cp) {
     }
     for (const CpService &s : cp.services) {
         if (s.type != "group") continue;
-        RtrT_PIX_Service_Object_Group *rec = append(pix->service_object_groups, Rtr_PIX_Service_Object_Group_Create());
+        RtrT_PIX_Service_Object_Group *rec = append_new(pix->service_object_groups, Rtr_PIX_Service_Object_Group_Create);
         if (rec == nullptr) continue;
         rec->name = dup(s.name);
         bool tcp = false, udp = false;
@@ -252,7 +262,7 @@ void object_groups_build(RtrT_PIX_Instance *pix, const CheckpointConfig &cp) {
             const CpService *member = cp.service_named(m);
             if (member != nullptr && (member->type == "tcp" || member->type == "udp") && !member->port.empty()) {
                 RtrT_PIX_Service_Object_Group_Port_Values *port =
-                    append(rec->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create());
+                    append_new(rec->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create);
                 if (port == nullptr) continue;
                 port->port = dup(member->port);
                 port->type = member->type == "tcp" ? 0 : 1;
@@ -447,7 +457,7 @@ void nat_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector<s
         bool listed = false;
         for (const std::string &a : applied) listed = listed || a == r.rule_base;
         if (!listed) applied.push_back(r.rule_base);
-        RtrT_NAT_Xlate *x = append(desc->nat_ptr->xlate_list, Rtr_NAT_Xlate_Create());
+        RtrT_NAT_Xlate *x = append_new(desc->nat_ptr->xlate_list, Rtr_NAT_Xlate_Create);
         if (x == nullptr) continue;
         x->xlate_id = dup(r.rule_base + "-" + std::to_string(r.number));
         const bool hide = r.source_method == 1 || r.destination_method == 1;
@@ -495,7 +505,7 @@ void checkpoint_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const 
         rules_build(desc, cp, applied, issues);
         nat_build(desc, cp, applied, issues);
         for (const std::string &name : applied) {
-            RtrT_CheckPoint_Packet_Filter *f = append(pix->checkpoint_packet_filters, Rtr_CheckPoint_Packet_Filter_Create());
+            RtrT_CheckPoint_Packet_Filter *f = append_new(pix->checkpoint_packet_filters, Rtr_CheckPoint_Packet_Filter_Create);
             if (f == nullptr) continue;
             f->name = dup(name);
             for (const rtrcfg::CpRuleBase &b : cp.rule_bases)

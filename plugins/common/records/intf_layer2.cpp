@@ -38,6 +38,7 @@ constexpr int kTagIsl = 1;
 /* The channel interface itself: an Ethernet aggregate with its minimum links. */
 void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
     RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Get(rec);
+    if (chan == nullptr) return; /* the parameters' Get would make a record no channel holds */
     RtrT_Interface_Channel_Aggr_Parm *ap = Rtr_Interface_Channel_Aggr_Parm_Get(chan);
     if (ap == nullptr) return;
     ap->aggregation_type = kAggregationEthernet;

@@ -86,7 +86,8 @@ public:
                 p->default_action = t->term_action;
             if (prg_list_size(t->action_lptr) > 0) {
                 if (p->default_set_action_lptr == nullptr) p->default_set_action_lptr = prg_list_create();
-                while (prg_list_size(t->action_lptr) > 0)
+                /* without the list the actions stay the term's, released with it */
+                while (p->default_set_action_lptr != nullptr && prg_list_size(t->action_lptr) > 0)
                     prg_list_insert(p->default_set_action_lptr, prg_list_remove(t->action_lptr, PRGC_LISTPOS_HEAD),
                                     PRGC_LISTPOS_TAIL);
             }
@@ -250,22 +251,20 @@ private:
 
     void fw_int(RtrT_Firewall_Filter_Term *t, int32_t kind, int32_t value, bool negated) {
         RtrT_Firewall_Filter_Term_Match *m = fw_match(t, kind, negated);
-        auto *n = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
-        if (m == nullptr || n == nullptr) {
-            prg_mem_free(n);
-            return;
-        }
+        if (m != nullptr && m->value == nullptr) m->value = prg_list_create();
+        auto *n = m != nullptr && m->value != nullptr ? static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t))) : nullptr;
+        if (n == nullptr) return;
         *n = value;
-        if (m->value == nullptr) m->value = prg_list_create();
         prg_list_insert(static_cast<PrgT_List *>(m->value), n, PRGC_LISTPOS_TAIL);
     }
 
     void fw_address(RtrT_Firewall_Filter_Term *t, int32_t kind, std::string_view value, bool negated) {
         RtrT_Firewall_Filter_Term_Match *m = fw_match(t, kind, negated);
-        RtrT_Firewall_Filter_Term_Match_Address_Entry *e = m ? Rtr_Firewall_Filter_Term_Match_Address_Entry_Create() : nullptr;
+        if (m != nullptr && m->value == nullptr) m->value = prg_list_create(); /* the list first: no entry left over */
+        RtrT_Firewall_Filter_Term_Match_Address_Entry *e =
+            m != nullptr && m->value != nullptr ? Rtr_Firewall_Filter_Term_Match_Address_Entry_Create() : nullptr;
         if (e == nullptr) return;
         e->address = dup(value);
-        if (m->value == nullptr) m->value = prg_list_create();
         prg_list_insert(static_cast<PrgT_List *>(m->value), e, PRGC_LISTPOS_TAIL);
     }
 

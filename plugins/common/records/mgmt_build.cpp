@@ -81,11 +81,16 @@ RtrT_Edm_Line_Table_Entry *file_line(RtrT_Edm_Line_Table_Entry *entry) {
 /* The system whose statements are replayed: each has values of its own for what a file leaves out. */
 enum class MgmtOs : uint8_t { ios, ios_xr, nx_os, firewall, junos };
 
-/* `item` appended to `list` (made when missing); NULL when there is no item. */
-template <typename T>
-T *append_to(PrgT_List *&list, T *item) {
+/* `item` appended to `list` (made when missing); NULL when there is no item, or when the list
+ * cannot be made and the item is passed to `release` (a fresh block holds nothing else). */
+template <typename T, typename Release = void (*)(void *)>
+T *append_to(PrgT_List *&list, T *item, Release release = prg_mem_free) {
     if (item == nullptr) return nullptr;
     if (list == nullptr) list = prg_list_create();
+    if (list == nullptr) {
+        release(item);
+        return nullptr;
+    }
     prg_list_insert(list, item, PRGC_LISTPOS_TAIL);
     return item;
 }
@@ -301,7 +306,7 @@ void MgmtBuilder::finish_lines() {
         entry->range_first = span.first;
         entry->range_last = span.last;
         entry->line_number = span.first;
-        append_to(sec->line_table, entry);
+        append_to(sec->line_table, entry, Rtr_Line_Table_Entry_Destroy);
     }
     templates_.clear();
 }
@@ -460,12 +465,13 @@ void MgmtBuilder::line_child(const MgmtLine &v) {
         e->login_type = v.login_type;
         break;
     case MgmtLineKind::login_method: {
-        RtrT_Edm_AAA_Methods_Per_Line_Configuration *m = Rtr_AAA_Methods_Per_Line_Configuration_Create();
+        if (e->line_methods == nullptr) e->line_methods = prg_list_create(); /* the list first: no entry left over */
+        RtrT_Edm_AAA_Methods_Per_Line_Configuration *m =
+            e->line_methods != nullptr ? Rtr_AAA_Methods_Per_Line_Configuration_Create() : nullptr;
         if (m == nullptr) return;
         set_text(m->name, v.text);
         if (!v.words.empty()) set_text(m->type, v.words.front());
         m->functionality = v.number;
-        if (e->line_methods == nullptr) e->line_methods = prg_list_create();
         prg_list_insert(e->line_methods, m, PRGC_LISTPOS_TAIL);
         e->has_line_methods = 1;
         break;
@@ -1288,11 +1294,11 @@ void snmp_access_lists(RtrT_Edm_Common *common, int32_t type, const MgmtIr &ir) 
                 if ((acl = Rtr_Edm_Snmp_ACL_Create_Add_Unique(common, type, acl_number)) == nullptr) return;
                 acl->number = acl_number;
             }
-            RtrT_Edm_Snmp_ACL_IP_Addr *entry = Rtr_Snmp_ACL_IP_Addr_Create();
+            if (acl->addresses == nullptr) acl->addresses = prg_list_create(); /* the list first: no entry left over */
+            RtrT_Edm_Snmp_ACL_IP_Addr *entry = acl->addresses != nullptr ? Rtr_Snmp_ACL_IP_Addr_Create() : nullptr;
             if (entry == nullptr) return;
             set_text(entry->ip_addr, permit.address);
             set_text(entry->ip_netmask, permit.mask);
-            if (acl->addresses == nullptr) acl->addresses = prg_list_create();
             prg_list_insert(acl->addresses, entry, PRGC_LISTPOS_TAIL);
         }
     }

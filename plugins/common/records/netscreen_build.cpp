@@ -71,7 +71,7 @@ void interfaces_build(const DeviceConfig &config, const std::unordered_map<std::
         if (nscr == nullptr) continue;
         if (!ns.pbr.empty()) set_text(nscr->pbr_policy, ns.pbr);
         for (const auto &[peer, tunnel] : ns.nhtb) {
-            RtrT_Nscr_NHTB_Entry *e = rtr_list_append(&nscr->nhtb_entries, Rtr_Nscr_NHTB_Entry_Create());
+            RtrT_Nscr_NHTB_Entry *e = rtr_list_append_new(&nscr->nhtb_entries, Rtr_Nscr_NHTB_Entry_Create);
             if (e == nullptr) continue;
             e->peer_address = dup(peer);
             e->vpn_tunnel = dup(tunnel);
@@ -176,11 +176,11 @@ void vrouter_settings_build(RtrT_Nscr_Virtual_Router *rec, const rtrcfg::Screeno
     rec->source_interface_routing_pref = vr.sibr_pref;
     if (!vr.pbr_name.empty()) rec->pbr_name = dup(vr.pbr_name);
     for (const rtrcfg::ScreenosPbrPolicy &p : vr.pbr_policies) {
-        RtrT_Nscr_PBR_Policy *policy = rtr_list_append(&rec->pbr_policies, Rtr_Nscr_PBR_Policy_Create());
+        RtrT_Nscr_PBR_Policy *policy = rtr_list_append_new(&rec->pbr_policies, Rtr_Nscr_PBR_Policy_Create);
         if (policy == nullptr) continue;
         policy->name = dup(p.name);
         for (const rtrcfg::ScreenosPbrEntry &e : p.entries) {
-            RtrT_Nscr_PBR_Policy_Entry *entry = rtr_list_append(&policy->entries, Rtr_Nscr_PBR_Policy_Entry_Create());
+            RtrT_Nscr_PBR_Policy_Entry *entry = rtr_list_append_new(&policy->entries, Rtr_Nscr_PBR_Policy_Entry_Create);
             if (entry == nullptr) continue;
             entry->entry_id = e.id;
             entry->match_group = dup(e.match_group);
@@ -188,11 +188,11 @@ void vrouter_settings_build(RtrT_Nscr_Virtual_Router *rec, const rtrcfg::Screeno
         }
     }
     for (const rtrcfg::ScreenosActionGroup &g : vr.action_groups) {
-        RtrT_Nscr_Action_Group *group = rtr_list_append(&rec->action_groups, Rtr_Nscr_Action_Group_Create());
+        RtrT_Nscr_Action_Group *group = rtr_list_append_new(&rec->action_groups, Rtr_Nscr_Action_Group_Create);
         if (group == nullptr) continue;
         group->name = dup(g.name);
         for (const rtrcfg::ScreenosActionEntry &e : g.entries) {
-            RtrT_Nscr_Action_Entry *entry = rtr_list_append(&group->entries, Rtr_Nscr_Action_Entry_Create());
+            RtrT_Nscr_Action_Entry *entry = rtr_list_append_new(&group->entries, Rtr_Nscr_Action_Entry_Create);
             if (entry == nullptr) continue;
             if (!e.next_interface.empty()) entry->next_interface = dup(e.next_interface);
             if (!e.next_hop.empty()) entry->next_hop = dup(e.next_hop);
@@ -200,18 +200,18 @@ void vrouter_settings_build(RtrT_Nscr_Virtual_Router *rec, const rtrcfg::Screeno
         }
     }
     for (const rtrcfg::ScreenosMatchGroup &g : vr.match_groups) {
-        RtrT_Nscr_Match_Group *group = rtr_list_append(&rec->match_groups, Rtr_Nscr_Match_Group_Create());
+        RtrT_Nscr_Match_Group *group = rtr_list_append_new(&rec->match_groups, Rtr_Nscr_Match_Group_Create);
         if (group == nullptr) continue;
         group->name = dup(g.name);
         for (const rtrcfg::ScreenosMatchEntry &e : g.entries) {
-            RtrT_Nscr_Match_Entry *entry = rtr_list_append(&group->entries, Rtr_Nscr_Match_Entry_Create());
+            RtrT_Nscr_Match_Entry *entry = rtr_list_append_new(&group->entries, Rtr_Nscr_Match_Entry_Create);
             if (entry == nullptr) continue;
             entry->extended_acl = dup(e.acl);
             entry->group_entry_id = e.id;
         }
     }
     for (const rtrcfg::ScreenosRouteExchange &x : vr.exchanges) {
-        RtrT_Nscr_Route_Import_Export *rule = rtr_list_append(&rec->route_import_export, Rtr_Nscr_Route_Import_Export_Create());
+        RtrT_Nscr_Route_Import_Export *rule = rtr_list_append_new(&rec->route_import_export, Rtr_Nscr_Route_Import_Export_Create);
         if (rule == nullptr) continue;
         rule->import = x.import ? 1 : 0;
         rule->virtual_router = dup(x.vrouter);
@@ -274,7 +274,7 @@ void vrouter_acls_build(RtrT_Router_Desc *vr_desc, const rtrcfg::ScreenosVrouter
 void vrouters_build(RtrT_Netscreen_Parameters *params, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
                     const std::unordered_map<std::string, RtrT_Interface *> &by_name, const char *file_name) {
     for (const rtrcfg::ScreenosVrouter &vr : config.screenos.vrouters) {
-        RtrT_Device *device = rtr_list_append(&params->virtual_routers, Rtr_Device_Create());
+        RtrT_Device *device = rtr_list_append_new(&params->virtual_routers, Rtr_Device_Create);
         if (device == nullptr) continue;
         RtrT_Router_Desc *vr_desc = Rtr_Description_Create();
         if (vr_desc == nullptr) continue;

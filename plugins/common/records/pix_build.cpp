@@ -13,6 +13,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_record.h"
 #include "routing/rtr_packet_filter.h"
 #include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"
@@ -25,12 +26,21 @@ using rtrcfg::DeviceConfig;
 
 namespace {
 
+/* Appends a record the list's owner already holds (NULL when the list cannot be made). */
 template <typename T>
 T *append(PrgT_List *&list, T *rec) {
     if (rec == nullptr) return nullptr;
     if (list == nullptr) list = prg_list_create();
+    if (list == nullptr) return nullptr;
     prg_list_insert(list, rec, PRGC_LISTPOS_TAIL);
     return rec;
+}
+
+/* Appends a new record made by `create`, making the list first so that a record is never made
+ * without a list to hold it; NULL when either cannot be made. */
+template <typename T>
+T *append_new(PrgT_List *&list, T *(*create)() noexcept) {
+    return rtr_list_append_new(&list, create);
 }
 
 void push_all(PrgT_List *&list, const std::vector<std::string> &texts) {
@@ -39,43 +49,50 @@ void push_all(PrgT_List *&list, const std::vector<std::string> &texts) {
 
 void groups_build(RtrT_PIX_Instance *pix, const rtrcfg::PixConfig &cfg) {
     for (const auto &[value, name] : cfg.names) {
-        RtrT_PIX_Address_Alias *a = append(pix->address_aliases, Rtr_PIX_Address_Alias_Create());
+        RtrT_PIX_Address_Alias *a = append_new(pix->address_aliases, Rtr_PIX_Address_Alias_Create);
+        if (a == nullptr) continue;
         a->address = value;
         a->name = dup(name);
     }
     for (const rtrcfg::PixNetworkGroup &g : cfg.network_groups) {
-        RtrT_PIX_Network_Object_Group *rec = append(pix->network_object_groups, Rtr_PIX_Network_Object_Group_Create());
+        RtrT_PIX_Network_Object_Group *rec = append_new(pix->network_object_groups, Rtr_PIX_Network_Object_Group_Create);
+        if (rec == nullptr) continue;
         rec->name = dup(g.name);
         if (!g.description.empty()) rec->description = dup(g.description);
         for (const rtrcfg::PixAddress &a : g.addresses) {
-            RtrT_Address *addr = append(rec->addresses, Rtr_Address_Create());
+            RtrT_Address *addr = append_new(rec->addresses, Rtr_Address_Create);
+            if (addr == nullptr) continue;
             addr->value = a.value;
             addr->mask = a.mask;
         }
         push_all(rec->sub_groups, g.sub_groups);
     }
     for (const rtrcfg::PixServiceGroup &g : cfg.service_groups) {
-        RtrT_PIX_Service_Object_Group *rec = append(pix->service_object_groups, Rtr_PIX_Service_Object_Group_Create());
+        RtrT_PIX_Service_Object_Group *rec = append_new(pix->service_object_groups, Rtr_PIX_Service_Object_Group_Create);
+        if (rec == nullptr) continue;
         rec->name = dup(g.name);
         if (!g.description.empty()) rec->description = dup(g.description);
         rec->service_type = g.type;
         for (const rtrcfg::PixPort &p : g.ports) {
             RtrT_PIX_Service_Object_Group_Port_Values *port =
-                append(rec->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create());
+                append_new(rec->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create);
+            if (port == nullptr) continue;
             port->port = dup(p.port);
             port->type = p.type;
         }
         push_all(rec->sub_groups, g.sub_groups);
     }
     for (const rtrcfg::PixListGroup &g : cfg.protocol_groups) {
-        RtrT_PIX_Protocol_Object_Group *rec = append(pix->protocol_object_groups, Rtr_PIX_Protocol_Object_Group_Create());
+        RtrT_PIX_Protocol_Object_Group *rec = append_new(pix->protocol_object_groups, Rtr_PIX_Protocol_Object_Group_Create);
+        if (rec == nullptr) continue;
         rec->name = dup(g.name);
         if (!g.description.empty()) rec->description = dup(g.description);
         push_all(rec->protocols, g.members);
         push_all(rec->sub_groups, g.sub_groups);
     }
     for (const rtrcfg::PixListGroup &g : cfg.icmp_groups) {
-        RtrT_PIX_ICMP_Object_Group *rec = append(pix->icmp_object_groups, Rtr_PIX_ICMP_Object_Group_Create());
+        RtrT_PIX_ICMP_Object_Group *rec = append_new(pix->icmp_object_groups, Rtr_PIX_ICMP_Object_Group_Create);
+        if (rec == nullptr) continue;
         rec->name = dup(g.name);
         if (!g.description.empty()) rec->description = dup(g.description);
         push_all(rec->icmp_types, g.members);
@@ -138,20 +155,20 @@ void options_build(RtrT_PIX_Instance *pix, const rtrcfg::PixConfig &cfg) {
         };
         switch (f.kind) {
         case rtrcfg::PixFilter::activex:
-            if (RtrT_PIX_ActiveX_Filter *rec = append(filters->activex, Rtr_PIX_ActiveX_Filter_Create())) strings(rec);
+            if (RtrT_PIX_ActiveX_Filter *rec = append_new(filters->activex, Rtr_PIX_ActiveX_Filter_Create)) strings(rec);
             break;
         case rtrcfg::PixFilter::java:
-            if (RtrT_PIX_Java_Filter *rec = append(filters->java, Rtr_PIX_Java_Filter_Create())) strings(rec);
+            if (RtrT_PIX_Java_Filter *rec = append_new(filters->java, Rtr_PIX_Java_Filter_Create)) strings(rec);
             break;
         case rtrcfg::PixFilter::ftp:
-            if (RtrT_PIX_FTP_Filter *rec = append(filters->ftp, Rtr_PIX_FTP_Filter_Create()))
+            if (RtrT_PIX_FTP_Filter *rec = append_new(filters->ftp, Rtr_PIX_FTP_Filter_Create))
                 strings(rec)->interact_block = f.interact_block ? 1 : 0;
             break;
         case rtrcfg::PixFilter::https:
-            if (RtrT_PIX_HTTPS_Filter *rec = append(filters->https, Rtr_PIX_HTTPS_Filter_Create())) strings(rec);
+            if (RtrT_PIX_HTTPS_Filter *rec = append_new(filters->https, Rtr_PIX_HTTPS_Filter_Create)) strings(rec);
             break;
         case rtrcfg::PixFilter::url:
-            if (RtrT_PIX_URL_Filter *rec = append(filters->url, Rtr_PIX_URL_Filter_Create())) {
+            if (RtrT_PIX_URL_Filter *rec = append_new(filters->url, Rtr_PIX_URL_Filter_Create)) {
                 strings(rec);
                 rec->except = f.except ? 1 : 0;
                 rec->proxy_block = f.proxy_block ? 1 : 0;
@@ -163,11 +180,11 @@ void options_build(RtrT_PIX_Instance *pix, const rtrcfg::PixConfig &cfg) {
     }
 
     for (const rtrcfg::PixOutbound &o : cfg.outbound) {
-        RtrT_PIX_Outbound_Connection *list = append(pix->outbound_connections, Rtr_PIX_Outbound_Connection_Create());
+        RtrT_PIX_Outbound_Connection *list = append_new(pix->outbound_connections, Rtr_PIX_Outbound_Connection_Create);
         if (list == nullptr) continue;
         list->list_id = o.id;
         for (const rtrcfg::PixOutboundEntry &e : o.entries) {
-            RtrT_PIX_Outbound_Connection_Param *p = append(list->params, Rtr_PIX_Outbound_Connection_Param_Create());
+            RtrT_PIX_Outbound_Connection_Param *p = append_new(list->params, Rtr_PIX_Outbound_Connection_Param_Create);
             if (p == nullptr) continue;
             p->action = e.action;
             p->ip_addr = dup_or_null(e.address);
@@ -177,7 +194,7 @@ void options_build(RtrT_PIX_Instance *pix, const rtrcfg::PixConfig &cfg) {
         }
     }
     for (const rtrcfg::PixEstablished &e : cfg.established) {
-        RtrT_PIX_Estab_Connection *rec = append(pix->estab_connections, Rtr_PIX_Estab_Connection_Create());
+        RtrT_PIX_Estab_Connection *rec = append_new(pix->estab_connections, Rtr_PIX_Estab_Connection_Create);
         if (rec == nullptr) continue;
         rec->dest_protocol = dup_or_null(e.dest_protocol);
         rec->dest_port = dup_or_null(e.dest_port);
@@ -215,7 +232,7 @@ void interface_options_build(const rtrcfg::PixConfig &cfg, const std::unordered_
     for (const std::string &name : cfg.anti_spoof) each(name, [](RtrT_PIX_Interface *pix) { pix->anti_spoof = 1; });
     for (const rtrcfg::PixApply &a : cfg.applies)
         each(a.interface, [&a](RtrT_PIX_Interface *pix) {
-            RtrT_PIX_Interface_Filter *f = append(pix->filters, Rtr_PIX_Interface_Filter_Create());
+            RtrT_PIX_Interface_Filter *f = append_new(pix->filters, Rtr_PIX_Interface_Filter_Create);
             if (f == nullptr) return;
             f->list_id = a.id;
             f->dest = a.dest ? 1 : 0;
@@ -335,7 +352,7 @@ void fixups_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
     for (std::size_t k = 0; k < cfg.fixups.size(); ++k) {
         const rtrcfg::PixFixup &fixup = cfg.fixups[k];
         if (fixup_turned_off(cfg, k)) continue;
-        RtrT_NAT_Fixup_Protocol *f = append(desc->nat_ptr->fixup_protocol_list, Rtr_NAT_Fixup_Protocol_Create());
+        RtrT_NAT_Fixup_Protocol *f = append_new(desc->nat_ptr->fixup_protocol_list, Rtr_NAT_Fixup_Protocol_Create);
         if (f == nullptr) continue;
         f->name = dup(fixup.name);
         f->start_port_num = fixup.start_port;
@@ -351,11 +368,11 @@ void ethertypes_build(RtrT_PIX_FWSM_Context *ctx, const rtrcfg::PixConfig &cfg) 
     for (const rtrcfg::PixEthertype &e : cfg.ethertypes) {
         RtrT_Ethertype_Filter *&filter = by_name[e.list];
         if (filter == nullptr) {
-            filter = append(ctx->ethertype_filters, Rtr_Ethertype_Filter_Create());
+            filter = append_new(ctx->ethertype_filters, Rtr_Ethertype_Filter_Create);
             if (filter == nullptr) continue;
             filter->name = dup(e.list);
         }
-        RtrT_Ethertype_Filter_Entry *entry = append(filter->entries, Rtr_Ethertype_Filter_Entry_Create());
+        RtrT_Ethertype_Filter_Entry *entry = append_new(filter->entries, Rtr_Ethertype_Filter_Entry_Create);
         if (entry == nullptr) continue;
         entry->flag = e.permit ? 1 : 0;
         entry->value = dup(e.value);
@@ -398,11 +415,11 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const 
     if (fwsm == nullptr) return;
     fwsm->mode = cfg.transparent ? 1 : 0;
     for (const rtrcfg::PixResourceClass &rc : cfg.resource_classes) {
-        RtrT_PIX_FWSM_Resource_Class *rec = append(fwsm->resource_classes, Rtr_PIX_FWSM_Resource_Class_Create());
+        RtrT_PIX_FWSM_Resource_Class *rec = append_new(fwsm->resource_classes, Rtr_PIX_FWSM_Resource_Class_Create);
         if (rec == nullptr) continue;
         rec->name = dup(rc.name);
         for (const rtrcfg::PixResourceLimit &l : rc.limits) {
-            RtrT_PIX_FWSM_Resource_Limit *lim = append(rec->limits, Rtr_PIX_FWSM_Resource_Limit_Create());
+            RtrT_PIX_FWSM_Resource_Limit *lim = append_new(rec->limits, Rtr_PIX_FWSM_Resource_Limit_Create);
             if (lim == nullptr) continue;
             lim->resource = dup(l.resource);
             lim->limit = dup(l.limit);

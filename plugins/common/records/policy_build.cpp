@@ -12,6 +12,7 @@
 #include "common/prefix_list_ir.h"
 #include "common/records/plugin_records.h"
 #include "core/rtr_description.h"
+#include "core/rtr_record.h"
 #include "prg.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
@@ -63,10 +64,7 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
     if (r.tag >= 0) route->route_tag = r.tag;
     if (r.permanent) route->permanent = 0; /* 0 permanent, 1 not */
     if (r.metric >= 0) route->metric = r.metric;
-    for (const std::string &c : r.communities) {
-        if (route->community_lptr == nullptr) route->community_lptr = prg_list_create();
-        prg_list_insert(route->community_lptr, prg_string_copy(c.c_str()), PRGC_LISTPOS_TAIL);
-    }
+    for (const std::string &c : r.communities) rtr_text_list_append(&route->community_lptr, c.c_str());
     if (!r.vrf.empty()) Rtr_Static_Route_VRF_Name_Set(route, r.vrf.c_str());
     if (r.discard) {
         route->next_hop_type = RTRC_STATIC_NEXT_HOP_INTERFACE;
@@ -168,10 +166,8 @@ void policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const ch
     try {
         IssueList issues;
         static_routes_apply(desc, config, issues);
-        for (const std::string &name : config.forwarding_policies) {
-            if (desc->forwarding_policy_lptr == nullptr) desc->forwarding_policy_lptr = prg_list_create();
-            prg_list_insert(desc->forwarding_policy_lptr, prg_string_copy(name.c_str()), PRGC_LISTPOS_TAIL);
-        }
+        for (const std::string &name : config.forwarding_policies)
+            rtr_text_list_append(&desc->forwarding_policy_lptr, name.c_str());
         FilterCache filters(desc);
         for (const rtrcfg::PrefixListStatement &st : config.prefix_lists) {
             switch (st.kind) {

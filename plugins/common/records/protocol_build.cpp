@@ -61,7 +61,7 @@ void name_list_add(PrgT_List *list, const char *name) {
     if (list == nullptr || name == nullptr) return;
     for (int32_t i = 0; i < prg_list_size(list); ++i)
         if (std::strcmp(static_cast<const char *>(prg_list_access(list, i)), name) == 0) return;
-    prg_list_insert(list, prg_string_copy(name), PRGC_LISTPOS_TAIL);
+    if (char *copy = prg_string_copy(name)) prg_list_insert(list, copy, PRGC_LISTPOS_TAIL);
 }
 
 /* One parsed interface with the record it fills (its own, or the interface it is folded into). */
@@ -417,11 +417,13 @@ private:
         case ProcKind::ospf_domain_id:
             if (e.flag_2) {
                 instance->domain_id_disabled = 1;
-            } else if (RtrT_OSPF_VRF_Domain_Id *id = Rtr_OSPF_VRF_Domain_Id_Create()) {
+            } else {
+                if (instance->vrf_domain_ids == nullptr) instance->vrf_domain_ids = prg_list_create(); /* the list first */
+                RtrT_OSPF_VRF_Domain_Id *id = instance->vrf_domain_ids != nullptr ? Rtr_OSPF_VRF_Domain_Id_Create() : nullptr;
+                if (id == nullptr) break;
                 id->secondary = e.flag ? 1 : 0;
                 if (!e.text.empty()) id->type = prg_string_copy(e.text.c_str());
                 id->value = prg_string_copy(e.text_2.c_str());
-                if (instance->vrf_domain_ids == nullptr) instance->vrf_domain_ids = prg_list_create();
                 prg_list_insert(instance->vrf_domain_ids, id, PRGC_LISTPOS_TAIL);
             }
             break;
@@ -646,10 +648,12 @@ private:
     /* A sham link of the area: IOS "area A sham-link SOURCE DESTINATION [cost N]", JunOS "area A
      * sham-link-remote DESTINATION [metric N]". */
     static void ospf_sham_link(RtrT_OSPF_Area *area, const ProcStatement &e) {
-        RtrT_OSPF_Sham_Link *link =
-            Rtr_OSPF_Sham_Link_Create(area->area_id, e.text.empty() ? nullptr : e.text.c_str(), e.text_2.c_str(), e.number[0]);
+        if (!area->sham_links) area->sham_links = prg_list_create(); /* the list first: no link left over */
+        RtrT_OSPF_Sham_Link *link = area->sham_links
+                                        ? Rtr_OSPF_Sham_Link_Create(area->area_id, e.text.empty() ? nullptr : e.text.c_str(),
+                                                                    e.text_2.c_str(), e.number[0])
+                                        : nullptr;
         if (!link) return;
-        if (!area->sham_links) area->sham_links = prg_list_create();
         prg_list_insert(area->sham_links, link, PRGC_LISTPOS_TAIL);
     }
 
@@ -1504,7 +1508,8 @@ private:
         const std::string text(net);
         if (Rtr_ISIS_Instance_Net_Access(instance, text.c_str()) != nullptr) return;
         if (instance->nets == nullptr) instance->nets = prg_list_create();
-        prg_list_insert(instance->nets, prg_string_copy(text.c_str()), PRGC_LISTPOS_TAIL);
+        if (instance->nets == nullptr) return;
+        if (char *copy = prg_string_copy(text.c_str())) prg_list_insert(instance->nets, copy, PRGC_LISTPOS_TAIL);
     }
 
     void isis_process(const RoutingProcess &proc) {
@@ -1676,11 +1681,13 @@ private:
             } else if (f.kind == rtrcfg::FateSharing::Kind::cost) {
                 group->cost = f.cost;
             } else if (f.kind == rtrcfg::FateSharing::Kind::range) {
-                auto *range = static_cast<RtrT_Fate_Sharing_Address *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Address)));
+                if (group->address_lptr == nullptr) group->address_lptr = prg_list_create(); /* the list first */
+                auto *range = group->address_lptr != nullptr
+                                  ? static_cast<RtrT_Fate_Sharing_Address *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Address)))
+                                  : nullptr;
                 if (range == nullptr) continue;
                 range->from_str = prg_string_copy(f.from.c_str());
                 range->to_str = f.to.empty() ? nullptr : prg_string_copy(f.to.c_str());
-                if (group->address_lptr == nullptr) group->address_lptr = prg_list_create();
                 prg_list_insert(group->address_lptr, range, PRGC_LISTPOS_TAIL);
             }
         }

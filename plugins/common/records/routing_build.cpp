@@ -146,6 +146,7 @@ private:
         auto it = instances_.find(vrf);
         if (it != instances_.end()) return it->second;
         if (bgp->routing_instance_lptr == nullptr) bgp->routing_instance_lptr = prg_list_create();
+        if (bgp->routing_instance_lptr == nullptr) return nullptr; /* no list: no instance left over */
         RtrT_BGP_Routing_Instance *ri = Rtr_BGP_Routing_Instance_Create();
         if (ri == nullptr) return nullptr;
         ri->name = prg_string_copy(vrf.c_str());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/rtr_description.h"
+#include "core/rtr_record.h"
 #include "prg.h"
 #include "vpn/rtr_services.h"
 
@@ -26,8 +27,16 @@ template <typename T>
 T *append(PrgT_List *&list, T *e) {
     if (e == nullptr) return nullptr;
     if (list == nullptr) list = prg_list_create();
+    if (list == nullptr) return nullptr;
     prg_list_insert(list, e, PRGC_LISTPOS_TAIL);
     return e;
+}
+
+/* Appends a new record made by `create`, making the list first so that a record is never made
+ * without a list to hold it; NULL when either cannot be made. */
+template <typename T>
+T *append_new(PrgT_List *&list, T *(*create)() noexcept) {
+    return rtr_list_append_new(&list, create);
 }
 
 /* Spanning-tree settings, or NULL when the block gave none. */
@@ -97,7 +106,7 @@ RtrT_Services_Assoc_SDP *binding_make(const SrosBinding &b) {
 PrgT_List *interfaces_make(const SrosService &s) {
     PrgT_List *list = nullptr;
     for (const rtrcfg::SrosServiceInterface &i : s.interfaces) {
-        RtrT_Services_Assoc_Iface *p = append(list, Rtr_Services_Assoc_Iface_Create());
+        RtrT_Services_Assoc_Iface *p = append_new(list, Rtr_Services_Assoc_Iface_Create);
         if (p == nullptr) continue;
         p->name = copy(i.name);
         if (i.has_sap) p->sap = sap_make(i.sap);
@@ -116,7 +125,7 @@ void service_fields(Record *p, const SrosService &s) {
 }
 
 void vll_add(RtrT_Services *root, const SrosService &s) {
-    RtrT_Services_VLL *p = append(root->vll_services, Rtr_Services_VLL_Create());
+    RtrT_Services_VLL *p = append_new(root->vll_services, Rtr_Services_VLL_Create);
     if (p == nullptr) return;
     p->vll_type = s.kind == SrosServiceKind::epipe   ? 0
                   : s.kind == SrosServiceKind::apipe ? 1
@@ -124,24 +133,24 @@ void vll_add(RtrT_Services *root, const SrosService &s) {
                                                      : 3;
     service_fields(p, s);
     p->service_mtu = s.mtu;
-    for (const SrosSap &sap : s.saps) append(p->saps, sap_make(sap));
+    for (const SrosSap &sap : s.saps) rtr_list_append(&p->saps, sap_make(sap), Rtr_Services_SAP_Destroy);
     if (!s.bindings.empty()) p->assoc_sdp = binding_make(s.bindings.front());
 }
 
 void ies_add(RtrT_Services *root, const SrosService &s) {
-    RtrT_Services_IES *p = append(root->ies_services, Rtr_Services_IES_Create());
+    RtrT_Services_IES *p = append_new(root->ies_services, Rtr_Services_IES_Create);
     if (p == nullptr) return;
     service_fields(p, s);
     p->interfaces = interfaces_make(s);
 }
 
 void vpls_add(RtrT_Services *root, const SrosService &s) {
-    RtrT_Services_VPLS *p = append(root->vpls_services, Rtr_Services_VPLS_Create());
+    RtrT_Services_VPLS *p = append_new(root->vpls_services, Rtr_Services_VPLS_Create);
     if (p == nullptr) return;
     service_fields(p, s);
     p->service_mtu = s.mtu;
-    for (const SrosSap &sap : s.saps) append(p->saps, sap_make(sap));
-    for (const SrosBinding &b : s.bindings) append(p->assoc_sdps, binding_make(b));
+    for (const SrosSap &sap : s.saps) rtr_list_append(&p->saps, sap_make(sap), Rtr_Services_SAP_Destroy);
+    for (const SrosBinding &b : s.bindings) rtr_list_append(&p->assoc_sdps, binding_make(b), Rtr_Services_Assoc_SDP_Destroy);
     RtrT_Services_VPLS_Props *props = p->props;
     if (props == nullptr) return;
     props->fdb_table_size = s.fdb_size;
@@ -151,12 +160,12 @@ void vpls_add(RtrT_Services *root, const SrosService &s) {
     if (s.disable_aging) props->aging = 0;
     if (s.disable_learning) props->learning = 0;
     if (s.discard_unknown) props->discard_unknown = 1;
-    for (const std::string &g : s.split_horizon_groups) append(props->split_horizon_groups, prg_string_copy(g.c_str()));
+    for (const std::string &g : s.split_horizon_groups) rtr_text_list_append(&props->split_horizon_groups, g.c_str());
     props->stp = stp_make(s.stp);
 }
 
 void vprn_add(RtrT_Services *root, const SrosService &s) {
-    RtrT_Services_VPRN *p = append(root->vprn_services, Rtr_Services_VPRN_Create());
+    RtrT_Services_VPRN *p = append_new(root->vprn_services, Rtr_Services_VPRN_Create);
     if (p == nullptr) return;
     service_fields(p, s);
     p->vrf_name = copy(s.vrf);
@@ -175,7 +184,7 @@ void services_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) 
         RtrT_Services *root = desc->services_ptr;
         if (root == nullptr) return;
         for (const rtrcfg::SrosCustomer &c : sros.customers) {
-            RtrT_Services_Customer *p = append(root->customers, Rtr_Services_Customer_Create());
+            RtrT_Services_Customer *p = append_new(root->customers, Rtr_Services_Customer_Create);
             if (p == nullptr) continue;
             p->customer_id = c.id;
             p->name = copy(c.name);
@@ -184,14 +193,14 @@ void services_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) 
             p->description = copy(c.description);
         }
         for (const rtrcfg::SrosSdp &d : sros.sdps) {
-            RtrT_Services_SDP *p = append(root->sdps, Rtr_Services_SDP_Create());
+            RtrT_Services_SDP *p = append_new(root->sdps, Rtr_Services_SDP_Create);
             if (p == nullptr) continue;
             p->sdp_id = d.id;
             p->delivery_type = d.delivery;
             p->far_end = copy(d.far_end);
             p->description = copy(d.description);
             p->vlan_vc_ethertype = copy(d.vlan_vc_etype);
-            for (const std::string &l : d.lsps) append(p->lsp_names, prg_string_copy(l.c_str()));
+            for (const std::string &l : d.lsps) rtr_text_list_append(&p->lsp_names, l.c_str());
             p->ldp = d.ldp ? 1 : 0;
             p->adv_mtu_override = d.adv_mtu_override ? 1 : 0;
             p->signaling = d.signaling;

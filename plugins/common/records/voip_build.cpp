@@ -32,11 +32,17 @@ namespace {
 
 constexpr DciT_Vendor V = kVoiceVendor;
 
-/* Appends an owned record to a list, creating the list when absent. */
-template <typename T>
-void append(PrgT_List *&list, T *item) {
+/* Appends an owned record to a list, creating the list when absent; false, with the record passed
+ * to `destroy`, when the list cannot be made. */
+template <typename T, typename Destroy>
+bool append(PrgT_List *&list, T *item, Destroy destroy) {
     if (list == nullptr) list = prg_list_create();
+    if (list == nullptr) {
+        destroy(item);
+        return false;
+    }
     prg_list_insert(list, item, PRGC_LISTPOS_TAIL);
+    return true;
 }
 
 class VoiceBuilder {
@@ -207,7 +213,7 @@ void VoiceBuilder::dial_peer_setting(const VoiceStatement &st) {
         RtrT_VoIP_Translation_Rules *rule = Rtr_VoIP_Translation_Rules_Create(V);
         if (rule == nullptr) break;
         if (st.value) rule->value = *st.value;
-        append(peer->translation_rule_lptr, rule);
+        append(peer->translation_rule_lptr, rule, Rtr_VoIP_Translation_Rules_Destroy);
         break;
     }
     case VoiceOp::dp_jitter:
@@ -340,7 +346,7 @@ void VoiceBuilder::service(const VoiceStatement &st) {
         }
         set_text(c->first_text, st.text);
         set_text(c->second_text, st.text2);
-        append(ipipgw_->allowed_connection_lptr, c);
+        append(ipipgw_->allowed_connection_lptr, c, Rtr_VoIP_IPIPGW_Allowed_Connections_Destroy);
         return;
     }
     case VoiceOp::svc_h323:
@@ -779,7 +785,7 @@ void VoiceBuilder::mgcp_profile(const VoiceStatement &st) {
         profile_ = Rtr_VoIP_MGCP_Profile_Create(V);
         if (profile_ == nullptr) return;
         set_text(profile_->name, st.text);
-        append(mgcp->profile_lptr, profile_);
+        if (!append(mgcp->profile_lptr, profile_, Rtr_VoIP_MGCP_Profile_Destroy)) profile_ = nullptr;
         return;
     }
     if (profile_ == nullptr) return;
@@ -788,13 +794,13 @@ void VoiceBuilder::mgcp_profile(const VoiceStatement &st) {
         RtrT_VoIP_MGCP_Call_Agent *agent = Rtr_VoIP_MGCP_Call_Agent_Create(V);
         if (agent == nullptr) return;
         set_call_agent(agent, std::get<rtrcfg::VoiceCallAgent>(st.detail));
-        append(profile_->call_agent_lptr, agent);
+        append(profile_->call_agent_lptr, agent, Rtr_VoIP_MGCP_Call_Agent_Destroy);
     } else if (st.op == VoiceOp::mgcp_profile_timeout) {
         RtrT_VoIP_MGCP_Profile_Timeout *t = Rtr_VoIP_MGCP_Profile_Timeout_Create(V);
         if (t == nullptr) return;
         set_text(t->timeout_type, st.text);
         t->timeout_value = st.number;
-        append(profile_->timeout_lptr, t);
+        append(profile_->timeout_lptr, t, Rtr_VoIP_MGCP_Profile_Timeout_Destroy);
     }
 }
 

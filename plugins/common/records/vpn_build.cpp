@@ -10,6 +10,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_mpls_intf.h"
+#include "core/rtr_record.h"
 #include "mpls/rtr_mpls_records.h"
 #include "prg.h"
 #include "vpn/rtr_bgp_vpn.h"
@@ -23,10 +24,7 @@ namespace {
 char *copy(const std::string &text) { return text.empty() ? nullptr : prg_string_copy(text.c_str()); }
 
 void text_list(PrgT_List **list, const std::vector<std::string> &names) {
-    for (const std::string &n : names) {
-        if (!*list) *list = prg_list_create();
-        prg_list_insert(*list, prg_string_copy(n.c_str()), PRGC_LISTPOS_TAIL);
-    }
+    for (const std::string &n : names) rtr_text_list_append(list, n.c_str());
 }
 
 /* A VPLS instance signalled by LDP ("vpls-id", "neighbor") rather than by BGP. */
@@ -42,9 +40,7 @@ void instances_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
         if (vi.type < 0) continue;       /* layer-2 switching and EVPN instances are no VRF */
         if (ldp_signalled(vi)) continue; /* an LDP VPLS is a customer profile, not a BGP VPN */
         RtrT_BGP_VPN_Instance *rec = Rtr_BGP_VPN_Instance_Create();
-        if (!rec) continue;
-        if (!desc->bgp_vpn_lptr) desc->bgp_vpn_lptr = prg_list_create();
-        prg_list_insert(desc->bgp_vpn_lptr, rec, PRGC_LISTPOS_TAIL);
+        if (!rtr_list_append(&desc->bgp_vpn_lptr, rec, Rtr_BGP_VPN_Instance_Destroy)) continue;
         Rtr_BGP_VPN_Instance_Name_Set(rec, vi.name.c_str());
         rec->type = vi.type;
         if (!vi.rd.empty()) {
@@ -56,11 +52,9 @@ void instances_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
         rec->vpn_id = copy(vi.vpn_id);
         for (const rtrcfg::VpnRouteTarget &t : vi.targets) {
             RtrT_BGP_VPN_Route_Target *rt = Rtr_BGP_VPN_Route_Target_Create();
-            if (!rt) continue;
+            if (!rtr_list_append(&rec->route_targets, rt, Rtr_BGP_VPN_Route_Target_Destroy)) continue;
             Rtr_BGP_VPN_Route_Target_ID_Set(rt, t.value.c_str());
             rt->action = t.action;
-            if (!rec->route_targets) rec->route_targets = prg_list_create();
-            prg_list_insert(rec->route_targets, rt, PRGC_LISTPOS_TAIL);
         }
         text_list(&rec->import_policies, vi.import_policies);
         text_list(&rec->export_policies, vi.export_policies);
@@ -78,11 +72,9 @@ void instances_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
         rec->send_filter = copy(vi.send_filter);
         for (const rtrcfg::VpnInstance::Site &s : vi.sites) {
             RtrT_BGP_L2VPN_VPLS_Site *site = Rtr_BGP_VPLS_Site_Create();
-            if (!site) continue;
+            if (!rtr_list_append(&rec->sites, site, Rtr_BGP_VPLS_Site_Destroy)) continue;
             site->name = copy(s.name);
             site->site_id = s.id;
-            if (!rec->sites) rec->sites = prg_list_create();
-            prg_list_insert(rec->sites, site, PRGC_LISTPOS_TAIL);
         }
     }
 }
@@ -99,7 +91,7 @@ T *append(PrgT_List **list, T *e) {
 void l2vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, int32_t vendor_os) {
     for (const rtrcfg::VpnPwClass &c : vpn.pw_classes) {
         if (Rtr_Pwire_Class_Access(c.name.c_str(), desc->pwire_class_lptr)) continue; /* first definition wins */
-        RtrT_Pwire_Class *rec = append(&desc->pwire_class_lptr, Rtr_Pwire_Class_Create(c.name.c_str(), vendor_os));
+        RtrT_Pwire_Class *rec = rtr_list_append_new(&desc->pwire_class_lptr, Rtr_Pwire_Class_Create, c.name.c_str(), vendor_os);
         if (!rec) continue;
         rec->encapsulation = copy(c.encapsulation);
         rec->path_mtu_discovery = c.pmtu ? 1 : 0;
@@ -113,13 +105,13 @@ void l2vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, int32_t v
     }
     for (const rtrcfg::VpnVfi &v : vpn.vfis) {
         RtrT_Vfi *rec = Rtr_Vfi_Access(v.name.c_str(), desc->vfi_lptr);
-        if (!rec) rec = append(&desc->vfi_lptr, Rtr_Vfi_Create(v.name.c_str(), vendor_os));
+        if (!rec) rec = rtr_list_append_new(&desc->vfi_lptr, Rtr_Vfi_Create, v.name.c_str(), vendor_os);
         if (!rec) continue;
         if (v.vlan_id >= 0) rec->vlan_id = v.vlan_id;
         if (v.bridge_domain >= 0) rec->bridge_domain_id = v.bridge_domain;
         for (const rtrcfg::VpnVfiNeighbor &n : v.neighbors) {
             if (Rtr_Vfi_Neighbor_Access(n.address.c_str(), rec->neighbors)) continue;
-            RtrT_Vfi_Neighbor *nb = append(&rec->neighbors, Rtr_Vfi_Neighbor_Create(n.address.c_str(), vendor_os));
+            RtrT_Vfi_Neighbor *nb = rtr_list_append_new(&rec->neighbors, Rtr_Vfi_Neighbor_Create, n.address.c_str(), vendor_os);
             if (!nb) continue;
             if (n.encapsulation == "mpls" || n.encapsulation == "MPLS") nb->encapsulation_mpls = 1;
             else nb->encapsulation = copy(n.encapsulation);
@@ -127,17 +119,17 @@ void l2vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, int32_t v
         }
     }
     for (const rtrcfg::VpnXconnectGroup &g : vpn.xconnect_groups) {
-        RtrT_VPN_Cross_Connect_Group *group = append(&desc->vpn_xc_group_lptr, Rtr_VPN_Cross_Connect_Group_Create());
+        RtrT_VPN_Cross_Connect_Group *group = rtr_list_append_new(&desc->vpn_xc_group_lptr, Rtr_VPN_Cross_Connect_Group_Create);
         if (!group) continue;
         group->name = copy(g.name);
         for (const rtrcfg::VpnXconnect &x : g.xconnects) {
-            RtrT_L2VPN_Cross_Connect *xc = append(&group->cross_connects, Rtr_L2VPN_Cross_Connect_Create());
+            RtrT_L2VPN_Cross_Connect *xc = rtr_list_append_new(&group->cross_connects, Rtr_L2VPN_Cross_Connect_Create);
             if (!xc) continue;
             xc->name = copy(x.name);
-            for (const std::string &i : x.interfaces) append(&xc->interfaces, prg_string_copy(i.c_str()));
+            for (const std::string &i : x.interfaces) rtr_text_list_append(&xc->interfaces, i.c_str());
             for (const rtrcfg::VpnPwNeighbor &n : x.neighbors) {
                 RtrT_L2VPN_Cross_Connect_Neighbor *nb =
-                    append(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Create(vendor_os));
+                    rtr_list_append_new(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Create, vendor_os);
                 if (!nb) continue;
                 nb->address = copy(n.address);
                 nb->pw_class = copy(n.pw_class);
@@ -163,7 +155,7 @@ void l2vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, int32_t v
         }
     }
     for (const rtrcfg::VpnL2tpClass &c : vpn.l2tp_classes) {
-        RtrT_L2TP_Control_Channel *rec = append(&desc->l2tp_cc_lptr, RtrT_L2TP_Control_Channel_Create());
+        RtrT_L2TP_Control_Channel *rec = rtr_list_append_new(&desc->l2tp_cc_lptr, RtrT_L2TP_Control_Channel_Create);
         if (!rec) continue;
         rec->class_name = copy(c.name);
         if (c.receive_window >= 0) rec->receive_window_size = c.receive_window;
@@ -192,11 +184,14 @@ void csm_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnCsm &csm) {
     desc->slb_ptr = slb;
     for (const rtrcfg::VpnCsmVlan &v : csm.vlans) {
         if (v.client) {
+            if (!slb->client_vlan_lptr && !(slb->client_vlan_lptr = prg_list_create()))
+                continue; /* list first: no element left over */
             auto *e = static_cast<RtrT_SLB_Client_Vlan *>(prg_mem_alloc(sizeof(RtrT_SLB_Client_Vlan)));
             if (!e) continue;
             *e = RtrT_SLB_Client_Vlan{copy(v.address), copy(v.mask), copy(v.gateway), nullptr, nullptr, v.id};
             append(&slb->client_vlan_lptr, e);
         } else {
+            if (!slb->server_vlan_lptr && !(slb->server_vlan_lptr = prg_list_create())) continue;
             auto *e = static_cast<RtrT_SLB_Server_Vlan *>(prg_mem_alloc(sizeof(RtrT_SLB_Server_Vlan)));
             if (!e) continue;
             *e = RtrT_SLB_Server_Vlan{copy(v.address), copy(v.mask), copy(v.gateway), v.id};
@@ -204,11 +199,13 @@ void csm_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnCsm &csm) {
         }
     }
     for (const rtrcfg::VpnCsmFarm &f : csm.farms) {
+        if (!slb->server_farm_lptr && !(slb->server_farm_lptr = prg_list_create())) continue;
         auto *farm = static_cast<RtrT_SLB_Server_Farm *>(prg_mem_alloc(sizeof(RtrT_SLB_Server_Farm)));
         if (!farm) continue;
         *farm = RtrT_SLB_Server_Farm{copy(f.name), 0, nullptr};
         append(&slb->server_farm_lptr, farm);
         for (const rtrcfg::VpnCsmRealServer &r : f.reals) {
+            if (!farm->real_server_lptr && !(farm->real_server_lptr = prg_list_create())) continue;
             auto *real = static_cast<RtrT_SLB_Real_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Real_Server)));
             if (!real) continue;
             *real = RtrT_SLB_Real_Server{copy(r.address), r.in_service ? 1 : 0, r.port};
@@ -216,6 +213,7 @@ void csm_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnCsm &csm) {
         }
     }
     for (const rtrcfg::VpnCsmVserver &v : csm.vservers) {
+        if (!slb->virtual_server_lptr && !(slb->virtual_server_lptr = prg_list_create())) continue;
         auto *vs = static_cast<RtrT_SLB_Virtual_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Virtual_Server)));
         if (!vs) continue;
         *vs = RtrT_SLB_Virtual_Server{copy(v.name), copy(v.farm), copy(v.vip), nullptr, 0, v.in_service ? 1 : 0, v.client_vlan};
@@ -296,7 +294,7 @@ void xconnects_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
         /* The xconnect's "encapsulation mpls|l2tpv3" is how the pseudowire is carried, not a
          * virtual-circuit type: the VC type is the interface's own encapsulation. */
         v->vc_id = x.vc_id;
-        append(&v->remote_peers, prg_string_copy(x.peer.c_str()));
+        rtr_text_list_append(&v->remote_peers, x.peer.c_str());
     }
 }
 
@@ -315,7 +313,7 @@ void l2circuits_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
         v->mtu = c.mtu;
         v->protect_interface = copy(c.protect_interface);
         v->community = copy(c.community);
-        append(&v->remote_peers, prg_string_copy(c.neighbor.c_str()));
+        rtr_text_list_append(&v->remote_peers, c.neighbor.c_str());
     }
 }
 
@@ -326,13 +324,14 @@ void ldp_vpls_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) 
         if (!ldp_signalled(vi)) continue;
         if (!desc->ldp_vpn_ptr) desc->ldp_vpn_ptr = Rtr_LDP_VPN_Create();
         if (!desc->ldp_vpn_ptr) return;
-        RtrT_LDP_VPN_Customer_Profile *p = append(&desc->ldp_vpn_ptr->customer_profiles, Rtr_LDP_VPN_Customer_Profile_Create());
+        RtrT_LDP_VPN_Customer_Profile *p =
+            rtr_list_append_new(&desc->ldp_vpn_ptr->customer_profiles, Rtr_LDP_VPN_Customer_Profile_Create);
         if (!p) continue;
         p->name = copy(vi.name);
         if (vi.vpls_id != -1) p->customer_id = vi.vpls_id;
         if (vi.site_range != -1) p->site_range = vi.site_range;
         for (const std::string &n : vi.vpls_neighbors) {
-            RtrT_LDP_VPN_Peer *peer = append(&p->remote_peers, Rtr_LDP_VPN_Peer_Create());
+            RtrT_LDP_VPN_Peer *peer = rtr_list_append_new(&p->remote_peers, Rtr_LDP_VPN_Peer_Create);
             if (!peer) continue;
             peer->ip_address = copy(n);
             if (vi.vpls_id != -1) peer->vc_id = vi.vpls_id;
@@ -340,7 +339,7 @@ void ldp_vpls_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) 
             peer->vc_type = copy(vi.encapsulation);
         }
         for (const rtrcfg::Interface &intf : config.interfaces)
-            if (intf.vrf == vi.name) append(&p->ports, prg_string_copy(intf.name.c_str()));
+            if (intf.vrf == vi.name) rtr_text_list_append(&p->ports, intf.name.c_str());
     }
 }
 
@@ -352,20 +351,20 @@ void connections_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
     auto nth = [](const std::vector<std::string> &v, std::size_t i) { return i < v.size() ? copy(v[i]) : nullptr; };
     for (const rtrcfg::VpnConnection &c : vpn.connections) {
         if (c.kind == 0) {
-            RtrT_L2Switch_CC *e = append(&cc->l2switch_ccs, Rtr_L2Switch_CC_Create());
+            RtrT_L2Switch_CC *e = rtr_list_append_new(&cc->l2switch_ccs, Rtr_L2Switch_CC_Create);
             if (!e) continue;
             e->name = copy(c.name);
             e->interface_1 = nth(c.interfaces, 0);
             e->interface_2 = nth(c.interfaces, 1);
         } else if (c.kind == 1) {
-            RtrT_LSP_Tunnel_CC *e = append(&cc->lsp_tunnel_ccs, Rtr_LSP_Tunnel_CC_Create());
+            RtrT_LSP_Tunnel_CC *e = rtr_list_append_new(&cc->lsp_tunnel_ccs, Rtr_LSP_Tunnel_CC_Create);
             if (!e) continue;
             e->name = copy(c.name);
             e->interface_name = nth(c.interfaces, 0);
             e->receive_lsp = copy(c.receive_lsp);
             e->transmit_lsp = copy(c.transmit_lsp);
         } else {
-            RtrT_LSP_Stitch_CC *e = append(&cc->lsp_stitch_ccs, Rtr_LSP_Stitch_CC_Create());
+            RtrT_LSP_Stitch_CC *e = rtr_list_append_new(&cc->lsp_stitch_ccs, Rtr_LSP_Stitch_CC_Create);
             if (!e) continue;
             e->name = copy(c.name);
             e->receive_lsp = copy(c.receive_lsp);
