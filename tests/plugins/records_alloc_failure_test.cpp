@@ -284,9 +284,10 @@ TEST_F(RecordsAllocFailureTest, StatementFormFixtures) {
          {"statement-forms/cisco/acl-groups-r2.cfg", "statement-forms/cisco/asa-edge.cfg", "statement-forms/cisco/asa-vpn.cfg",
           "statement-forms/cisco/bgp-family-r3.cfg", "statement-forms/cisco/forms-r1.cfg", "statement-forms/cisco/forms-r9.cfg",
           "statement-forms/cisco/mpls-hsrp-r4.cfg", "statement-forms/cisco/nx-n1.cfg", "statement-forms/cisco/ospf-rip-r5.cfg",
-          "statement-forms/cisco/pix-nat.cfg", "statement-forms/cisco/rsvp-mc-r6.cfg", "statement-forms/cisco/xr-core.cfg", "statement-forms/cisco/xr-groups.cfg",
-          "statement-forms/juniper/igp-policies.conf", "statement-forms/juniper/j-cos.conf", "statement-forms/juniper/ns-nat.cfg",
-          "statement-forms/juniper/ns-vr.cfg", "statement-forms/juniper/srx-edge.conf",
+          "statement-forms/cisco/pix-nat.cfg", "statement-forms/cisco/rsvp-mc-r6.cfg", "statement-forms/cisco/xr-core.cfg",
+          "statement-forms/cisco/xr-groups.cfg", "statement-forms/juniper/igp-policies.conf",
+          "statement-forms/juniper/j-cos.conf", "statement-forms/juniper/ns-nat.cfg", "statement-forms/juniper/ns-vr.cfg",
+          "statement-forms/juniper/srx-edge.conf",
           /* PVC maps, DMSFC alternate addresses, CatOS and IPX EIGRP, IOS-XR vty pools,
                               * SNMP access lists, OSPF domain ids, static-route communities and
                               * forwarding policies, BGP VRF instances */
@@ -294,7 +295,8 @@ TEST_F(RecordsAllocFailureTest, StatementFormFixtures) {
           "fed-campus/fed-campus-sw.cfg", "fed-campus/fed-campus-sna.cfg", "fed-router-services/frs-xr.cfg",
           "fed-switch/fed-switch-acc1.cfg", "interface-settings/cisco/redist-r2.cfg", "fed-ip-routing/fed-ip-routing-r1.cfg",
           "fed-ip-routing/fed-ip-routing-j1.conf", "bgp-policy-forms/cisco/bp-xr1.cfg", "junos-forms/juniper/jf-set.conf",
-          "mgmt-servers/cisco/mgmt-xe.cfg"}) {
+          "mgmt-servers/cisco/mgmt-xe.cfg", "firewall-forms/cisco/ff-asa.cfg", "firewall-forms/cisco/ff-pix.cfg",
+          "firewall-forms/cisco/ff-xr.cfg", "firewall-forms/juniper/ff-ns.cfg", "firewall-forms/juniper/ff-srx.conf"}) {
         walk_file(root, path);
         if (HasFailure()) return;
     }
