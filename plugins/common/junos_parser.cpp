@@ -56,6 +56,9 @@ public:
     void finish();
 
     DeviceConfig &cfg() { return cfg_; }
+    /* Whether the statement being read opens a block (braces form): its path only names the
+     * statements inside it. */
+    bool reading_header() const { return header_; }
     Interface &interface(std::string_view name, int32_t line);
     Vlan &vlan(std::string_view name);
     Interface &unit(std::string_view parent, std::string_view unit, int32_t line, const char *&err);
@@ -981,11 +984,13 @@ const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
 /* Class-of-service and firewall policer statements, and an interface unit's policers: kept
  * whole (their path) for the QoS builder. */
 const char *qos_path(JunosParser &p, const Stmt &st) {
+    if (p.reading_header()) return text::kNotTaken; /* a block's opening line: the statements inside it are kept */
     keep(p.cfg().qos_statements, text::join(st.path, 0), std::string(), st.line, 0);
     return nullptr;
 }
 
 const char *unit_policer(JunosParser &p, const Stmt &st) {
+    if (p.reading_header()) return text::kNotTaken;
     std::string unit(st.at(1));
     unit.push_back('.');
     unit.append(st.at(3));

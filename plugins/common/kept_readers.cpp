@@ -22,13 +22,6 @@ void lines_read(const Statements &statements) {
     for (const auto &st : statements) ledger::read(st.line);
 }
 
-/* The tunnel statements of an interface, but for those made of a setting no record holds and
- * that no problem reports (an NHRP or tunnel setting passed over). */
-void tunnel_lines_read(const TunnelIr &tunnel) {
-    for (const TunnelStatement &st : tunnel.statements)
-        if (st.problem || (st.op != TunnelOp::tunnel_other && st.op != TunnelOp::nhrp_other)) ledger::read(st.line);
-}
-
 void acl_lines_read(const AclIr &acl) {
     lines_read(acl.groups);
     lines_read(acl.lists);
@@ -54,13 +47,9 @@ void policy_lines_unread_report(DeviceConfig &cfg) {
 }
 
 void read_ios(DeviceConfig &cfg) {
-    for (Interface &intf : cfg.interfaces) {
-        intf.tunnel = read_ios_tunnel(intf);
-        tunnel_lines_read(intf.tunnel);
-    }
+    for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
     cfg.voice = read_ios_voice(cfg.voice_lines);
     cfg.qos = read_ios_qos(cfg);
-    lines_read(cfg.qos);
     /* A firewall (PIX/ASA/FWSM) has forms of its own of some management statements. */
     cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
     mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
@@ -79,12 +68,8 @@ void read_ios(DeviceConfig &cfg) {
 
 void read_junos(DeviceConfig &cfg) {
     bgp_read(cfg.processes, true);
-    for (Interface &intf : cfg.interfaces) {
-        intf.tunnel = read_junos_tunnel(intf);
-        tunnel_lines_read(intf.tunnel);
-    }
+    for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
     cfg.qos = read_junos_qos(cfg);
-    lines_read(cfg.qos);
     cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
     cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines);
     lines_read(cfg.policy_lists);

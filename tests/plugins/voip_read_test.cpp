@@ -158,7 +158,8 @@ TEST(VoipIosReader, LinesNoRowTakesAreReported) {
 // The blocks read line by line: a statement that has its effect even when a value in it is bad
 // (the gatekeeper line counts as voice configuration, the record it belongs to is made, the
 // values before the fault are kept) keeps its kind and carries the problem; the defaults IOS
-// lists on routers without voice are marked quiet.
+// lists on routers without voice are marked quiet, and reported when the model has no place for
+// them ("mgcp behavior").
 TEST(VoipIosReader, BlockLinesKeepTheirKindWithTheirProblems) {
     const DeviceConfig cfg = parse_ios("hostname gw\n"
                                        "interface Fa0/0\n"
@@ -199,7 +200,7 @@ TEST(VoipIosReader, BlockLinesKeepTheirKindWithTheirProblems) {
         {VoiceOp::gk_tech_prefix, "gw-type-prefix: bad gateway address"},
         {VoiceOp::gk_load_balance, "load-balance: bad load-balance limit"},
         {VoiceOp::gk_status, ""},
-        {VoiceOp::mgcp_line, ""},
+        {VoiceOp::mgcp_line, "mgcp behavior: not read: the model has no place for it"},
         {VoiceOp::mgcp_line, "mgcp restart-delay: bad delay"},
         {VoiceOp::mgcp_profile, ""},
         {VoiceOp::mgcp_profile_line, "timeout: expected KIND VALUE"},
