@@ -149,6 +149,8 @@ struct Interface {
     int32_t service_type = -1;          /* service interfaces: 0 IES, 1 VPRN; -1 = none */
     int32_t scope = 0;                  /* 1 "point-to-point", 2 "multipoint" (IOS subinterface, JunOS unit); 0 = not stated */
     int32_t line = 0;                   /* line where the interface was first named */
+    int32_t lacp_fast = -1;             /* LACP rate: 1 fast, 0 slow, -1 not configured (slow) */
+    int32_t lacp_port_priority = -1;    /* "lacp port-priority N"; -1 = not set */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
     bool shutdown = false;

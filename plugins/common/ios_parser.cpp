@@ -1142,6 +1142,26 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
 /* "l2protocol-tunnel [cdp|stp|vtp|...]": the model keeps no tunnelled layer-2 protocols. */
 const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return "layer-2 protocol tunnelling not read"; }
 
+/* "lacp rate fast|normal" (IOS-XR "lacp period short"), "lacp port-priority N" of an aggregate's
+ * member; the other LACP
+ * settings ("lacp max-bundle", "lacp fast-switchover" ...) have no place in the member's row. */
+const char *intf_lacp(IosParser &p, const Stmt &st) {
+    const std::string_view what = st.arg(0), value = st.arg(1);
+    int64_t n = 0;
+    if (iequals(what, "rate") && (iequals(value, "fast") || iequals(value, "normal")) && st.nargs() == 2) {
+        store(p.intf().lacp_fast, iequals(value, "fast") ? 1 : 0);
+    } else if (iequals(what, "period") && iequals(value, "short") && st.nargs() == 2) {
+        store(p.intf().lacp_fast, 1); /* IOS-XR: one packet a second */
+    } else if (iequals(what, "port-priority") && text::parse_int(value, 0, 65535, n) && st.nargs() == 2) {
+        store(p.intf().lacp_port_priority, static_cast<int32_t>(n));
+    } else if (iequals(what, "rate") || iequals(what, "port-priority")) {
+        return "bad LACP setting";
+    } else {
+        return not_modelled(p, st); /* named by its first words */
+    }
+    return nullptr;
+}
+
 const char *intf_no_switchport(IosParser &p, const Stmt &) {
     p.intf().switchport = false;
     p.intf().routed = true;
@@ -2420,7 +2440,7 @@ constexpr Row kInterfaceRows[] = {
     {"no negotiation", not_modelled},
     {"zone-member", not_modelled},
     {"media-type", not_modelled},
-    {"lacp", not_modelled},
+    {"lacp", intf_lacp},
     {"keepalive", not_modelled},
     {"no keepalive", not_modelled},
     {"load-interval", not_modelled},

@@ -349,6 +349,13 @@ const char *intf_lacp(JunosParser &p, const Stmt &st) {
     if (is_range_name(st.at(1))) return nullptr;
     Interface &intf = p.interface(st.at(1), st.line);
     std::string_view mode = st.arg(0);
+    /* "lacp periodic fast|slow": the rate of the members' LACP packets */
+    if (text::iequals(mode, "periodic")) {
+        if (!text::iequals(st.arg(1), "fast") && !text::iequals(st.arg(1), "slow")) return "bad LACP period";
+        store(intf.lacp_fast, text::iequals(st.arg(1), "fast") ? 1 : 0);
+        if (intf.channel_mode.empty()) intf.channel_mode = "lacp";
+        return nullptr;
+    }
     if (text::iequals(mode, "active") || text::iequals(mode, "passive")) intf.channel_mode.assign(mode);
     else if (intf.channel_mode.empty()) intf.channel_mode = "lacp"; /* LACP configured, mode left at the default */
     return nullptr;
