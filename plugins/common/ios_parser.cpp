@@ -1162,9 +1162,10 @@ const char *intf_lacp(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-const char *intf_no_switchport(IosParser &p, const Stmt &) {
+const char *intf_no_switchport(IosParser &p, const Stmt &st) {
+    if (st.nargs() > 0) return not_modelled(p, st); /* "no switchport port-security" and the like */
     p.intf().switchport = false;
-    p.intf().routed = true;
+    store(p.intf().routed, true);
     return nullptr;
 }
 
@@ -1173,13 +1174,18 @@ const char *intf_channel_group(IosParser &p, const Stmt &st) {
     int64_t n = 0;
     if (!text::parse_int(st.arg(0), 0, 65535, n)) return "bad channel group";
     std::string mode;
+    std::size_t used = 1;
     if (iequals(st.arg(1), "mode")) {
         mode = lower(st.arg(2));
         if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) return "bad channel mode";
+        used = 3;
     }
     p.intf().aggregate = "Port-channel" + std::to_string(n);
-    p.intf().channel_mode = std::move(mode);
+    store(p.intf().channel_mode, std::move(mode));
     p.intf().settings.push_back(make_setting(st, 1));
+    /* "channel-group N mode M non-silent", "... link N" (IOS-XE) and the like: the membership
+     * is kept, the words the member's row has no place for are reported */
+    if (st.nargs() > used) return "words after the channel mode not read: the model has no place for them";
     return nullptr;
 }
 
@@ -2085,6 +2091,15 @@ const char *intf_xconnect(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "neighbor ADDRESS VCID" under an IOS-XE "interface pseudowireN": the pseudowire's peer, kept
+ * with the interface's name for the VFI or cross-connect that names the interface as its member.
+ * On another interface it has no meaning the model knows. */
+const char *intf_pseudowire_neighbor(IosParser &p, const Stmt &st) {
+    if (!text::istarts_with(p.intf().name, "pseudowire")) return not_modelled(p, st);
+    keep(p.cfg().vpn.lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
+    return nullptr;
+}
+
 constexpr Row kVpnRows[] = {
     {"xconnect group", vpn_xr_child},
     {"bridge group", vpn_xr_child},
@@ -2431,6 +2446,7 @@ constexpr Row kInterfaceRows[] = {
     {"ppp authorization", intf_mgmt},
     {"ppp accounting", intf_mgmt},
     {"xconnect", intf_xconnect},
+    {"neighbor", intf_pseudowire_neighbor},
     {"ipv4 unnumbered", intf_unnumbered},
     {"bundle id", intf_bundle_id},
     {"no nameif", stated_default},

@@ -249,7 +249,7 @@ const char *vlan_id(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, id)) return "bad VLAN";
     Vlan &v = p.vlan(st.at(1));
-    v.id = static_cast<int32_t>(id);
+    store(v.id, static_cast<int32_t>(id));
     if (v.line == 0) v.line = st.line;
     return nullptr;
 }
@@ -257,7 +257,7 @@ const char *vlan_id(JunosParser &p, const Stmt &st) {
 /* "vlans NAME l3-interface irb.N|vlan.N": the unit that routes the VLAN. */
 const char *vlan_l3_interface(JunosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing interface";
-    p.vlan(st.at(1)).l3_interface.assign(st.arg(0));
+    store(p.vlan(st.at(1)).l3_interface, std::string(st.arg(0)));
     return nullptr;
 }
 
@@ -383,7 +383,7 @@ const char *vlan_interface(JunosParser &p, const Stmt &st) {
     Interface &u = p.unit(physical, unit, st.line, err);
     if (err) return err;
     u.switchport = true;
-    u.settings.push_back(Setting{"ethernet-switching", "vlan members " + std::string(st.at(1)), st.line});
+    store_back(u.settings, Setting{"ethernet-switching", "vlan members " + std::string(st.at(1)), st.line});
     return nullptr;
 }
 
@@ -719,7 +719,7 @@ const char *ro_forwarding_export(JunosParser &p, const Stmt &st) {
 const char *ro_auto_export(JunosParser &p, const Stmt &st) {
     if (st.vrf.empty()) return "auto-export of the main instance not read: the model keeps a routing instance's only";
     if (st.nargs() > 0) return "auto-export settings not read: the model keeps whether it is on only";
-    p.cfg().vpn.instance(std::string(st.vrf), st.line)->auto_export = true;
+    store(p.cfg().vpn.instance(std::string(st.vrf), st.line)->auto_export, true);
     return nullptr;
 }
 
