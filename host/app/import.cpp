@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -37,16 +38,16 @@ namespace {
 // The skipped files of the run's summary file, printed on the terminal: how many, and for each
 // its name and the summary's reason, so that a run that made few nodes says why without the
 // summary being opened.
-void skipped_files_print(const char *summary_path) {
+int skipped_files_print(const char *summary_path) {
     std::ifstream in(summary_path);
-    if (!in) return;
+    if (!in) return 0;
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     const std::string total = "Total files skipped:";
     int count = 0;
     for (const std::string &line : lines)
         if (line.compare(0, total.size(), total) == 0) count = std::atoi(line.c_str() + total.size());
-    if (count <= 0) return;
+    if (count <= 0) return 0;
     std::printf("%d file%s skipped:\n", count, count == 1 ? "" : "s");
     const std::string name_tag = "File name:\t";
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -60,6 +61,40 @@ void skipped_files_print(const char *summary_path) {
         }
         std::printf("  %s: %s\n", lines[i].c_str() + name_tag.size(), reason.c_str());
     }
+    return count;
+}
+
+// The statements the import reported in the message window (not read, or malformed), each
+// repeat of a statement and each statement beyond the ones listed counted.
+int statements_reported() {
+    int count = 0;
+    for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
+        const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
+        if (e == nullptr || e->line_count < 1) continue;
+        const std::string_view first = e->lines[0];
+        int n = 0;
+        if (first.find(": A statement not read in file") != std::string_view::npos ||
+            first.find(": Skipped a malformed statement in file") != std::string_view::npos) {
+            n = 1;
+            if (e->line_count > 2) std::sscanf(e->lines[2], "The statement occurs %d times", &n);
+        } else if (std::sscanf(e->lines[0], "Device Configuration Import : Skipped %d more statements", &n) == 1 ||
+                   std::sscanf(e->lines[0], "Device Configuration Import : %d more statements not read", &n) == 1) {
+        } else {
+            n = 0;
+        }
+        count += n;
+    }
+    return count;
+}
+
+// The names a reimport read again, from the summary's list.
+void reread_devices_print(const RtrT_Summary *summary) {
+    if (summary->import_mode != 2 && summary->import_mode != 3) return;
+    if (summary->configlet_lines != nullptr) return;
+    std::string names;
+    for (int32_t i = 0; i < prg_list_size(summary->reread_devices); ++i)
+        names += (i ? ", " : "") + std::string(static_cast<const char *>(prg_list_access(summary->reread_devices, i)));
+    std::printf("Devices read again: %s\n", names.empty() ? "none (no device's files changed since its import)" : names.c_str());
 }
 
 constexpr int exit_ok = 0;
@@ -342,10 +377,18 @@ int pellarin_cmd_import(int argc, char **argv) {
     std::printf("Project saved: %s (%d nodes)\n", project_path.c_str(), Ets_Topo_Object_Count_Get(model, 11));
     // Called through a pointer of the function's own type (the module is loaded at run time).
     using SummaryAccess = decltype(&Rtr_Summary_Access);
+    int skipped = 0, devices = 0;
     if (auto access = reinterpret_cast<SummaryAccess>(pellarin_module_symbol("Rtr_Summary_Access")))
         if (const RtrT_Summary *summary = access(); summary && summary->file_path) {
-            skipped_files_print(summary->file_path);
+            skipped = skipped_files_print(summary->file_path);
+            devices = summary->imported_count;
+            reread_devices_print(summary);
             std::printf("Import summary: %s\n", summary->file_path);
         }
+    const int reported = statements_reported();
+    std::printf("Imported %d device%s, %d link%s; %d statement%s reported%s; %d file%s skipped\n", devices,
+                devices == 1 ? "" : "s", Ets_Topo_Object_Count_Get(model, 7), Ets_Topo_Object_Count_Get(model, 7) == 1 ? "" : "s",
+                reported, reported == 1 ? "" : "s", reported > 0 ? " (see the messages above)" : "", skipped,
+                skipped == 1 ? "" : "s");
     return exit_ok;
 }

@@ -2,8 +2,11 @@
  * interior-protocol builders share, read into typed form. */
 #include "common/bgp_ir.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "common/config_ir.h"
@@ -224,69 +227,121 @@ uint64_t as_number_value(std::string_view text) noexcept {
 
 using K = BgpProcessKind;
 
+/* The words from `from` on, for the report of words a statement's reader did not take. */
+std::string words_not_read(Words w, std::size_t from) {
+    std::string out = "words not read:";
+    for (std::size_t i = from; i < w.size(); ++i) out.append(" ").append(w[i]);
+    return out;
+}
+
+/* Words after the `used` ones a form takes are reported beside what the statement set. */
+void rest_not_read(Words w, std::size_t used, std::string &partial) {
+    if (w.size() > used && partial.empty()) partial = words_not_read(w, used);
+}
+
 /* A router-wide statement; false when `w` is none. */
 bool global_read(Words w, BgpProcessStatement &st) {
     const std::string_view w0 = word(w, 0), w1 = word(w, 1), w2 = word(w, 2);
     int32_t *v = st.values;
     bool bad = false;
+    std::size_t used = w.size(); /* the words the form takes; those after them are reported */
     if (w0 == "timers" && w1 == "bgp") {
         st.kind = K::timers;
         bad = !parse_int32(w2, 0, 65535, v[0]) || !parse_int32(word(w, 3), 0, 65535, v[1]);
+        used = 4;
     } else if (w0 == "default-metric") {
         st.kind = K::default_metric;
         bad = !parse_int32(w1, 0, INT32_MAX, v[0]);
+        used = 2;
+    } else if (w0 == "distribute-list" && (w2 == "in" || w2 == "out") && w.size() == 3) {
+        /* The router-wide filter of every neighbour's updates; with a source after "out" it
+         * filters what the family redistributes from that source (family_read). */
+        st.kind = K::distribute_list;
+        st.name.assign(w1);
+        v[0] = w2 == "in" ? 1 : 0;
+    } else if (w0 == "vrf" && w.size() == 2) {
+        st.kind = K::vrf_block;
+        st.vrf.assign(w1);
     } else if (w0 == "no" && w1 == "bgp" && w2 == "fast-external-fallover") {
         st.kind = K::fast_fallover;
+        used = 3;
     } else if (w0 == "no" && w1 == "bgp" && w2 == "redistribute-internal") {
         st.kind = K::redistribute_internal;
+        used = 3;
+    } else if (w0 == "no" && w1 == "bgp" && w2 == "graceful-restart" && w.size() == 3) {
+        st.kind = K::graceful_restart;
+    } else if (w0 == "no" && w1 == "bgp" && w2 == "confederation" && word(w, 3) == "peers") {
+        /* "no bgp confederation peers A...": those peers leave the confederation. */
+        st.kind = K::confederation_peers;
+        st.no = true;
+        bad = w.size() < 5;
+        for (std::size_t i = 4; i < w.size() && !bad; ++i) bad = bgp_as_number_parse(w[i]) <= 0;
+        for (std::size_t i = 4; i < w.size() && !bad; ++i) st.names.emplace_back(w[i]);
     } else if (w0 != "bgp") {
         return false;
     } else if (w1 == "redistribute-internal") {
         st.kind = K::redistribute_internal;
         v[0] = 1;
+        used = 2;
     } else if (w1 == "fast-external-fallover") {
         st.kind = K::fast_fallover;
+        v[0] = 1;
+        used = 2;
+    } else if (w1 == "graceful-restart" && w.size() == 2) {
+        /* Its timers ("restart-time", "stalepath-time") have no place: those forms are reported. */
+        st.kind = K::graceful_restart;
         v[0] = 1;
     } else if (w1 == "cluster-id") {
         st.kind = K::cluster_id;
         bad = w2.empty();
         st.name.assign(w2);
+        used = 3;
     } else if (w1 == "confederation" && w2 == "identifier") {
         st.kind = K::confederation_id;
         v[0] = bgp_as_number_parse(word(w, 3));
         bad = v[0] <= 0;
+        used = 4;
     } else if (w1 == "confederation" && w2 == "peers") {
+        /* IOS-XR writes the peers one a line in a block under "bgp confederation peers"
+         * (process_statements_read). */
         st.kind = K::confederation_peers;
-        bad = w.size() < 4;
         for (std::size_t i = 3; i < w.size() && !bad; ++i) bad = bgp_as_number_parse(w[i]) <= 0;
         for (std::size_t i = 3; i < w.size() && !bad; ++i) st.names.emplace_back(w[i]);
     } else if (w1 == "always-compare-med") {
         st.kind = K::always_compare_med;
+        used = 2;
     } else if (w1 == "bestpath") {
         const std::string_view w3 = word(w, 3);
-        if (w2 == "compare-routerid") st.kind = K::bestpath_compare_router;
+        used = 4;
+        if (w2 == "compare-routerid") st.kind = K::bestpath_compare_router, used = 3;
         else if (w2 == "as-path" && w3 == "ignore") st.kind = K::bestpath_as_path_ignore;
         else if (w2 == "cost-community" && w3 == "ignore") st.kind = K::bestpath_cost_community_ignore;
         else if (w2 == "med") {
             st.kind = K::bestpath_med;
-            for (std::size_t i = 3; i < w.size(); ++i) {
+            used = 3;
+            for (std::size_t i = 3; i < w.size(); ++i, ++used) {
                 if (w[i] == "always") v[0] = 1;
                 else if (w[i] == "confed") v[1] = 1;
                 else if (w[i] == "missing-as-worst") v[2] = 1;
+                else break;
             }
         } else return false;
     } else if (w1 == "scan-time") {
         st.kind = K::scan_time;
         bad = !parse_int32(w2, 5, 60, v[0]);
+        used = 3;
     } else if (w1 == "default" && w2 == "local-preference") {
         st.kind = K::default_local_pref;
         bad = !parse_int32(word(w, 3), 0, INT32_MAX, v[0]);
+        used = 4;
     } else {
         return false;
     }
     if (bad) {
         st.kind = K::global_bad;
         st.issue = "value cannot be read";
+    } else {
+        rest_not_read(w, used, st.partial);
     }
     return true;
 }
@@ -298,7 +353,8 @@ bool family_known(Words w) {
     for (std::string_view x : {"aggregate-address", "redistribute", "maximum-paths", "synchronization", "auto-summary"})
         if (what == x) return true;
     return (what == "bgp" && (a1 == "client-to-client" || a1 == "dampening")) ||
-           (what == "default-information" && a1 == "originate") || what == "distance";
+           (what == "default-information" && a1 == "originate") || what == "distance" ||
+           (what == "distribute-list" && k == 0 && word(w, 2) == "out" && w.size() > 3);
 }
 
 /* "A M" or "A/len" at word i; `used` the words taken. */
@@ -316,7 +372,8 @@ bool prefix_at(Words w, std::size_t i, Address &out, std::size_t &used) {
 }
 
 /* "aggregate-address A M [as-set] [summary-only] [suppress-map X] [advertise-map Y]
- * [attribute-map Z]": values[2] is 1 once the prefix is read. */
+ * [attribute-map Z]": values[2] is 1 once the prefix is read. Words of no form (the IOS-XR
+ * "route-policy P" of an aggregate among them) are reported. */
 void aggregate_read(Words w, BgpProcessStatement &st) {
     Address prefix;
     std::size_t used = 0;
@@ -327,6 +384,7 @@ void aggregate_read(Words w, BgpProcessStatement &st) {
     st.prefix = prefix.value;
     st.mask = prefix.mask;
     st.values[2] = 1;
+    std::string unread;
     for (std::size_t i = 1 + used; i < w.size(); ++i) {
         const std::string_view k = w[i];
         const int which = k == "suppress-map" ? 0 : k == "advertise-map" ? 1 : k == "attribute-map" ? 2 : -1;
@@ -338,18 +396,25 @@ void aggregate_read(Words w, BgpProcessStatement &st) {
                 return;
             }
             st.maps.push_back(AggregateMapRef{static_cast<uint8_t>(which), std::string(w[++i])});
+        } else {
+            unread.append(" ").append(k);
         }
     }
+    if (!unread.empty()) st.partial = "words not read:" + unread;
 }
 
 /* "bgp dampening [HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS]" or "bgp dampening route-map NAME" from
  * word `i` (after "dampening"). A bare statement runs with the vendor's values, 15 minutes, 750,
  * 2000 and 60 minutes. */
 void dampening_read(Words w, std::size_t i, BgpProcessStatement &st) {
-    if (st.no) return;
+    if (st.no) {
+        rest_not_read(w, i, st.partial);
+        return;
+    }
     if (word(w, i) == "route-map") {
         if (word(w, i + 1).empty()) st.issue = "missing route map";
         else st.name.assign(w[i + 1]);
+        rest_not_read(w, i + 2, st.partial);
         return;
     }
     int32_t v[4] = {15, 750, 2000, 60};
@@ -368,13 +433,30 @@ void dampening_read(Words w, std::size_t i, BgpProcessStatement &st) {
     for (int k = 0; k < 4; ++k) st.values[k] = v[k];
 }
 
-/* A per-family statement known to family_known(). */
+/* "maximum-paths [ebgp|ibgp|eibgp] N" (IOS-XR and NX-OS write the same): values[0] N,
+ * values[1] the kind; words after the count ("unequal-cost", "ecmp N" ...) are reported. */
+void maximum_paths_read(Words w, std::size_t k, BgpProcessStatement &st) {
+    const std::string_view a1 = word(w, k + 1);
+    const bool kind = a1 == "ibgp" || a1 == "eibgp" || a1 == "ebgp";
+    st.values[1] = a1 == "ibgp" ? 1 : a1 == "eibgp" ? 2 : 0;
+    const std::size_t count_at = k + (kind ? 2 : 1);
+    if (!parse_int32(word(w, count_at), 1, 256, st.values[0])) {
+        st.values[0] = 0;
+        st.issue = "bad path count";
+        return;
+    }
+    rest_not_read(w, count_at + 1, st.partial);
+}
+
+/* A per-family statement known to family_known(). The "no" forms that take back what another
+ * statement configured are not applied: reported. */
 void family_read(Words w, BgpProcessStatement &st) {
     const bool no = w[0] == "no";
     const std::size_t k = no ? 1 : 0;
     const std::string_view what = word(w, k), a1 = word(w, k + 1), a2 = word(w, k + 2);
     int32_t *v = st.values;
     st.kind = K::family_other;
+    std::size_t used = w.size();
     if (what == "aggregate-address" && !no) {
         st.kind = K::aggregate;
         aggregate_read(w, st);
@@ -383,10 +465,8 @@ void family_read(Words w, BgpProcessStatement &st) {
         st.redistribute = read_redistribute(w.subspan(1));
         st.issue = st.redistribute.issue;
     } else if (what == "maximum-paths" && !no) {
-        /* "maximum-paths [ibgp|eibgp|ebgp] N" */
         st.kind = K::maximum_paths;
-        const std::string_view count = a1 == "ibgp" || a1 == "eibgp" || a1 == "ebgp" ? a2 : a1;
-        if (!parse_int32(count, 1, 256, v[0])) st.issue = "bad path count";
+        maximum_paths_read(w, k, st);
     } else if (what == "synchronization" || what == "auto-summary" ||
                (what == "bgp" && a1 == "client-to-client" && a2 == "reflection") ||
                (what == "default-information" && a1 == "originate")) {
@@ -395,6 +475,7 @@ void family_read(Words w, BgpProcessStatement &st) {
                   : what == "bgp"           ? K::client_to_client
                                             : K::default_info_originate;
         v[0] = no ? 0 : 1;
+        used = k + (what == "synchronization" || what == "auto-summary" ? 1 : what == "bgp" ? 3 : 2);
     } else if (what == "bgp" && a1 == "dampening") {
         st.kind = K::dampening;
         st.no = no;
@@ -403,12 +484,26 @@ void family_read(Words w, BgpProcessStatement &st) {
         st.kind = K::distance;
         st.distance = read_prefix_distance(w, k + 1);
         st.issue = st.distance.issue;
+        used = k + (st.distance.has_source ? (st.distance.access_list.empty() ? 4 : 5) : 2);
     } else if (what == "distance" && a1 == "bgp" && !no) {
         st.kind = K::distance_bgp;
         if (!parse_int32(a2, 1, 255, v[0]) || !parse_int32(word(w, k + 3), 1, 255, v[1]) ||
             !parse_int32(word(w, k + 4), 1, 255, v[2]))
             st.issue = "bad distance";
+        used = k + 5;
+    } else if (what == "distribute-list" && !no) {
+        /* "distribute-list ACL out SOURCE [ID]": the source's redistribution is filtered. */
+        st.kind = K::route_filter;
+        st.name.assign(a1);
+        st.redistribute = read_redistribute(w.subspan(3));
+        if (st.redistribute.source == RedistSource::other) st.issue = "not read: the model has no place for the source";
+        else if (st.redistribute.issue != nullptr) st.issue = st.redistribute.issue;
+        else if (!st.redistribute.options.empty()) st.issue = "unexpected words after the source";
     }
+    if (st.kind == K::family_other) st.issue = "not read: the no form of this statement is not applied";
+    else if (st.issue == nullptr && st.kind != K::aggregate && st.kind != K::dampening && st.kind != K::maximum_paths &&
+             st.kind != K::redistribute && st.kind != K::route_filter)
+        rest_not_read(w, used, st.partial);
 }
 
 /* The leading keywords of a statement for a report, without its values. */
@@ -428,32 +523,79 @@ BgpProcessStatement process_read(Words w, int32_t line) {
     BgpProcessStatement st;
     st.line = line;
     if (!global_read(w, st) && family_known(w)) family_read(w, st);
-    if (st.issue != nullptr) st.keys = statement_keys(w);
+    st.keys = statement_keys(w);
     return st;
 }
 
-/* "address-family ipv4|vpnv4 [unicast|multicast] [vrf V]" (`w` without "address-family"). */
+/* "address-family ipv4|vpnv4|l2vpn|nsap [unicast|multicast|...] [vrf V]" (`w` without
+ * "address-family"). */
 BgpProcessStatement family_block_read(Words w, const std::string &process_vrf, int32_t line) {
     BgpProcessStatement st;
     st.kind = K::family_block;
     st.line = line;
-    st.af = word(w, 0) == "ipv4" ? 1 : word(w, 0) == "vpnv4" ? 2 : 0;
+    int32_t af = 0, af_type = 2;
+    if (bgp_family_codes(word(w, 0), {}, af, af_type)) st.af = af;
     st.vrf = process_vrf;
     for (std::size_t i = 1; i < w.size(); ++i) {
         if (w[i] == "multicast") st.af_type = 3;
         else if (w[i] == "vrf" && i + 1 < w.size()) st.vrf.assign(w[++i]);
     }
+    st.keys = "address-family";
     return st;
 }
 
-/* A process statement the reader made nothing of: reported as one the model has no place for
- * (unless another reader took its line); every other statement is read or reported. */
-void not_modelled(BgpProcessStatement &st, Words w) {
-    if (st.kind == K::none && st.issue == nullptr && ledger::unaccounted(st.line)) {
-        st.issue = text::kNotModelled;
-        st.keys = statement_keys(w);
+/* Whether the builder writes something of a statement read whole or in part. */
+bool holds_values(const BgpProcessStatement &st) {
+    switch (st.kind) {
+    case K::none:
+    case K::family_other:
+    case K::global_bad:
+        return false;
+    case K::family_block:
+        return st.af != 0;
+    case K::aggregate:
+        return st.values[2] != 0;
+    case K::maximum_paths:
+        return st.values[0] > 0;
+    default:
+        return st.issue == nullptr || !st.maps.empty() || !st.redistribute.options.empty();
     }
-    ledger::read(st.line);
+}
+
+/* A process statement read into `out`. Its line is read when it holds a value the builder
+ * writes; a statement the reader made nothing of is reported as one the model has no place for
+ * (unless another reader took its line), and one whose values cannot be read by the builder,
+ * with its reason. */
+void process_statement_add(std::vector<BgpProcessStatement> &out, BgpProcessStatement st) {
+    const ledger::Statement reading(st.line);
+    if (st.kind == K::none && st.issue == nullptr) {
+        if (!ledger::unaccounted(st.line)) return;
+        st.issue = text::kNotModelled;
+    }
+    if (holds_values(st)) store_back(out, std::move(st));
+    else out.push_back(std::move(st));
+}
+
+/* "rd", "bgp router-id" and the like of an IOS-XR or NX-OS "vrf V" block: statements of the VRF
+ * that the BGP records hold no place for, with the reason a report gives. */
+const char *vrf_statement_not_read(Words w) {
+    if (word(w, 0) == "rd") return "not read: the route distinguisher of a VRF under router bgp is not read";
+    return nullptr;
+}
+
+/* "maximum-paths" of each family: the count the family keeps once each statement is applied,
+ * the largest of the last count given for each kind (eBGP, iBGP, both) in that family. */
+void maximum_paths_settle(std::vector<BgpProcessStatement> &statements, const std::string &process_vrf) {
+    std::unordered_map<std::string, std::array<int32_t, 3>> last;
+    for (BgpProcessStatement &st : statements) {
+        if (st.kind != K::maximum_paths || st.values[0] <= 0) continue;
+        std::string key = st.in_family ? st.vrf : process_vrf;
+        key.append(1, '\0').append(std::to_string(st.in_family ? st.af : 1)).append(1, '/');
+        key.append(std::to_string(st.in_family ? st.af_type : 2));
+        std::array<int32_t, 3> &counts = last.try_emplace(std::move(key), std::array<int32_t, 3>{0, 0, 0}).first->second;
+        counts[static_cast<std::size_t>(st.values[1])] = st.values[0];
+        st.values[2] = std::max({counts[0], counts[1], counts[2]});
+    }
 }
 
 /* A peer statement the reader does not keep: reported as one the model has no place for, unless
@@ -469,7 +611,6 @@ void peer_not_read(Neighbor &n, const Setting &s) {
         text::split_words(s.args, w);
         st.what.assign(word(w, 0));
     }
-    ledger::read(s.line);
     n.bgp.statements.push_back(std::move(st));
 }
 
@@ -478,6 +619,7 @@ void process_statements_read(RoutingProcess &proc) {
     for (const Setting &s : proc.family_settings) family_lines.insert(s.line);
     std::vector<BgpProcessStatement> &out = proc.bgp.statements;
     std::vector<std::string_view> w;
+    bool confederation_block = false; /* after an IOS-XR "bgp confederation peers" without peers */
     for (const Setting &s : proc.settings) {
         /* The statements of a family block are read with their family below. */
         if (s.line != 0 && family_lines.count(s.line) != 0) continue;
@@ -485,44 +627,91 @@ void process_statements_read(RoutingProcess &proc) {
         w.clear();
         text::split_words(whole, w);
         if (w.empty()) continue;
-        if (w[0] == "address-family") out.push_back(family_block_read(Words(w).subspan(1), proc.vrf, s.line));
-        else out.push_back(process_read(w, s.line));
-        not_modelled(out.back(), w);
+        if (w.size() == 1 && w[0] == "end") {
+            /* an "end" written inside the block: the end of the configuration mode */
+            ledger::nothing(s.line, CarriesNothing::block_end);
+            continue;
+        }
+        if (confederation_block && w.size() == 1 && bgp_as_number_parse(w[0]) > 0) {
+            /* a peer of the IOS-XR block form */
+            BgpProcessStatement st;
+            st.kind = K::confederation_peers;
+            st.line = s.line;
+            st.keys = "bgp confederation peers";
+            st.names.emplace_back(w[0]);
+            process_statement_add(out, std::move(st));
+            continue;
+        }
+        const std::size_t before = out.size();
+        if (w[0] == "address-family") process_statement_add(out, family_block_read(Words(w).subspan(1), proc.vrf, s.line));
+        else process_statement_add(out, process_read(w, s.line));
+        confederation_block = out.size() > before && out.back().kind == K::confederation_peers && out.back().names.empty();
     }
     std::vector<std::string_view> k;
     for (const Setting &s : proc.family_settings) {
-        /* key: "ipv4 unicast", "ipv4 unicast vrf V", "vpnv4 unicast" ... */
+        /* key: "ipv4 unicast", "ipv4 unicast vrf V", "vpnv4 unicast", "l2vpn vpls" ...; "vrf V"
+         * for a statement of an IOS-XR or NX-OS VRF block outside its families */
         k.clear();
         text::split_words(s.key, k);
-        if (k.empty() || (k[0] != "ipv4" && k[0] != "vpnv4")) continue; /* IPv6 and the others are not modelled */
         w.clear();
         text::split_words(s.args, w);
-        if (w.empty()) continue;
+        if (k.empty() || w.empty()) continue;
         BgpProcessStatement st = process_read(w, s.line);
+        if (k[0] == "vrf") {
+            st.vrf.assign(word(k, 1));
+            if (st.kind == K::none && st.issue == nullptr) st.issue = vrf_statement_not_read(w);
+            process_statement_add(out, std::move(st));
+            continue;
+        }
+        int32_t af = 0, af_type = 2;
+        if (!bgp_family_codes(k[0], word(k, 1), af, af_type)) continue; /* reported with its block */
         st.in_family = true;
-        st.af = k[0] == "ipv4" ? 1 : 2;
-        st.af_type = k.size() > 1 && k[1] == "multicast" ? 3 : 2;
+        st.af = af;
+        st.af_type = af_type;
         st.vrf = k.size() > 3 && k[2] == "vrf" ? std::string(k[3]) : proc.vrf;
-        not_modelled(st, w);
-        out.push_back(std::move(st));
+        process_statement_add(out, std::move(st));
     }
+    maximum_paths_settle(out, proc.vrf);
 }
 
-/* The send-community code: 1 both, 2 standard, 3 extended. */
+/* The send-community code: 1 both, 2 standard, 3 extended; 0 for a word of no form. */
 int32_t community_code(std::string_view kind) noexcept {
+    if (kind.empty() || kind == "standard") return 2;
     if (kind == "both") return 1;
     if (kind == "extended") return 3;
-    return 2;
+    return 0;
 }
 
 using P = BgpPeerKind;
+
+/* "send-community [both|standard|extended]": `bad` for a kind of no form. */
+void send_community_read(Words w, BgpPeerStatement &st) {
+    st.kind = P::send_community;
+    st.value = community_code(word(w, 1));
+    st.bad = st.value == 0;
+    if (!st.bad) rest_not_read(w, word(w, 1).empty() ? 1 : 2, st.partial);
+}
+
+/* "local-as N [no-prepend [replace-as [dual-as]]]": the AS; how the peer's updates carry it has
+ * no place. */
+void local_as_read(Words w, BgpPeerStatement &st) {
+    st.kind = P::local_as;
+    st.bad = !parse_int32(word(w, 1), 1, INT32_MAX, st.value);
+    if (st.bad) st.value = bgp_as_number_parse(word(w, 1)), st.bad = st.value <= 0;
+    if (!st.bad && w.size() > 2) st.partial = words_not_read(w, 2) + " (the model has no place for them)";
+}
 
 /* A session statement (words after the peer); false when `w` is none. */
 bool session_read(Words w, BgpPeerStatement &st) {
     const std::string_view what = w[0], a1 = word(w, 1), a2 = word(w, 2);
     st.family_entry = false;
-    if (what == "password") {
-        /* "password [0|7] SECRET" (IOS-XR "password clear|encrypted SECRET"). */
+    std::size_t used = w.size();
+    if (what == "password" && a1 == "inheritance-disable" && w.size() == 2) {
+        /* IOS-XR: the password a neighbour group or session group gives is not used. */
+        st.kind = P::password_disable;
+    } else if (what == "password") {
+        /* "password [0|7] SECRET" (IOS-XR "password clear|encrypted SECRET"). The secret may
+         * hold blanks: the words after it are never reported. */
         st.kind = P::password;
         int32_t type = 0;
         std::string_view secret = a1;
@@ -537,33 +726,73 @@ bool session_read(Words w, BgpPeerStatement &st) {
     } else if (what == "timers") {
         st.kind = P::timers;
         st.bad = !parse_int32(a1, 0, 65535, st.value) || !parse_int32(a2, 0, 65535, st.value_2);
+        if (!st.bad && w.size() == 4) st.partial = "minimum hold time not read: the model has no place for it";
+        used = w.size() == 4 ? 4 : 3;
     } else if (what == "hold-time" || what == "keepalive") {
         /* the one-value forms of firewalls that set the two timers apart */
         st.kind = what == "keepalive" ? P::keepalive : P::hold_time;
         st.bad = !parse_int32(a1, 0, 65535, st.value);
+        used = 2;
     } else if (what == "ebgp-multihop") {
         st.kind = P::ebgp_multihop;
         st.value = 255;
         st.bad = !a1.empty() && !parse_int32(a1, 1, 255, st.value);
+        used = a1.empty() ? 1 : 2;
     } else if (what == "send-community") {
-        st.kind = P::send_community;
-        st.value = community_code(a1);
+        send_community_read(w, st);
+        return true;
     } else if (what == "route-reflector-client" || what == "next-hop-self" || what == "shutdown") {
         st.kind = what == "shutdown" ? P::shutdown : what == "next-hop-self" ? P::next_hop_self : P::route_reflector_client;
+        used = 1;
     } else if (what == "local-as") {
-        st.kind = P::local_as;
-        st.bad = !parse_int32(a1, 1, INT32_MAX, st.value);
+        local_as_read(w, st);
+        return true;
     } else if (what == "advertisement-interval") {
         st.kind = P::advertisement_interval;
         st.bad = !parse_int32(a1, 0, 600, st.value);
+        used = 2;
     } else if (what == "inherit" && a1 == "peer-session") {
         st.kind = P::inherit_session;
         st.bad = a2.empty();
         st.name.assign(a2);
+        used = 3;
+    } else if (what == "cluster-id") {
+        st.kind = P::cluster_id;
+        uint32_t id = 0;
+        st.bad = !parse_ipv4(a1, id) && !parse_int32(a1, 1, INT32_MAX, st.value);
+        st.value = 0;
+        st.name.assign(a1);
+        used = 2;
     } else {
         return false;
     }
+    if (!st.bad) rest_not_read(w, used, st.partial);
     return true;
+}
+
+/* "maximum-prefix N [T] [warning-only] [restart R] [discard-extra-paths]": the limit, the
+ * threshold T (percent) and whether the limit only warns; a restart interval has no place. */
+void maximum_prefix_read(Words w, BgpPeerStatement &st) {
+    st.kind = P::maximum_prefix;
+    st.bad = !parse_int32(word(w, 1), 1, INT32_MAX, st.value);
+    st.inbound = false;
+    if (st.bad) return;
+    std::string unread;
+    std::size_t i = 2;
+    int32_t threshold = 0;
+    if (parse_int32(word(w, i), 1, 100, threshold)) {
+        st.value_2 = threshold;
+        ++i;
+    }
+    for (; i < w.size(); ++i) {
+        int32_t restart = 0;
+        if (w[i] == "warning-only") st.inbound = true;
+        else if (w[i] == "restart" && parse_int32(word(w, i + 1), 1, 65535, restart)) {
+            ++i;
+            st.partial = "restart interval not read: the model has no place for it";
+        } else unread.append(" ").append(w[i]);
+    }
+    if (!unread.empty()) st.partial = "words not read:" + unread;
 }
 
 /* A per-family statement (words after the peer); false when `w` is none. */
@@ -573,6 +802,7 @@ bool family_statement_read(Words w, BgpPeerStatement &st) {
     st.family_entry = true;
     st.inbound = a2 == "in";
     st.name.assign(a1);
+    std::size_t used = 1;
     if (what == "activate") {
         st.kind = P::activate; /* the family entry itself is the activation */
     } else if (what == "route-map" || what == "route-policy" || what == "prefix-list" || what == "distribute-list" ||
@@ -583,8 +813,11 @@ bool family_statement_read(Words w, BgpPeerStatement &st) {
                   : what == "filter-list"     ? P::filter_list
                                               : P::policy;
         st.bad = a1.empty() || !direction;
+        used = 3;
     } else if (what == "soft-reconfiguration") {
         st.kind = P::soft_reconfiguration;
+        st.bad = a1 != "inbound";
+        used = 2;
     } else if (what == "next-hop-self") {
         st.kind = P::next_hop_self;
     } else if (what == "next-hop-unchanged") {
@@ -592,8 +825,7 @@ bool family_statement_read(Words w, BgpPeerStatement &st) {
     } else if (what == "route-reflector-client") {
         st.kind = P::route_reflector_client;
     } else if (what == "send-community") {
-        st.kind = P::send_community;
-        st.value = community_code(a1);
+        send_community_read(w, st);
     } else if (what == "send-community-ebgp" || what == "send-extended-community-ebgp") {
         st.kind = P::send_community_ebgp;
         st.inbound = what == "send-extended-community-ebgp";
@@ -603,21 +835,21 @@ bool family_statement_read(Words w, BgpPeerStatement &st) {
         st.kind = P::allowas_in;
         st.value = 3;
         st.bad = !a1.empty() && !parse_int32(a1, 1, 10, st.value);
+        used = a1.empty() ? 1 : 2;
     } else if (what == "weight") {
         st.kind = P::weight;
         st.bad = !parse_int32(a1, 0, 65535, st.value);
+        used = 2;
     } else if (what == "maximum-prefix") {
-        st.kind = P::maximum_prefix;
-        st.bad = !parse_int32(a1, 1, INT32_MAX, st.value);
-        st.inbound = false;
-        for (std::size_t i = 2; i < w.size(); ++i) {
-            int32_t t = 0;
-            if (w[i] == "warning-only") st.inbound = true;
-            else if (parse_int32(w[i], 1, 100, t)) st.value_2 = t;
-        }
+        maximum_prefix_read(w, st);
+        used = w.size();
     } else if (what == "default-originate") {
+        /* "default-originate [route-map R]" (IOS-XR "route-policy P") */
         st.kind = P::default_originate;
-        st.name.assign(a1 == "route-map" ? a2 : std::string_view{});
+        const bool map = a1 == "route-map" || a1 == "route-policy";
+        st.name.assign(map ? a2 : std::string_view{});
+        st.bad = map && a2.empty();
+        used = map ? 3 : 1;
     } else {
         st.name.clear();
         st.inbound = false;
@@ -627,32 +859,36 @@ bool family_statement_read(Words w, BgpPeerStatement &st) {
     if (st.kind != P::policy && st.kind != P::prefix_list && st.kind != P::distribute_list && st.kind != P::filter_list &&
         st.kind != P::default_originate)
         st.name.clear();
+    if (!st.bad && st.kind != P::send_community) rest_not_read(w, used, st.partial);
     return true;
 }
 
+/* A peer statement read into `list`: its line is read when the builder writes a value of it;
+ * one whose values cannot be read, or read in part, the builder reports. */
+void peer_statement_add(std::vector<BgpPeerStatement> &list, BgpPeerStatement st) {
+    const ledger::Statement reading(st.line);
+    if (st.bad || !st.partial.empty()) list.push_back(std::move(st));
+    else store_back(list, std::move(st));
+}
+
 /* The statements of a peer, in the order the builder applies them. */
-void peer_read(Neighbor &n, bool junos) {
+void peer_read(Neighbor &n) {
     n.bgp.address_read = parse_ipv4(n.peer, n.bgp.address);
     if (!n.remote_as.empty()) {
         n.bgp.remote_as = bgp_as_number_parse(n.remote_as);
         if (n.bgp.remote_as <= 0) n.bgp.remote_as_issue = bgp_as_number_refusal(n.remote_as);
     }
     for (const Setting &s : n.settings) {
-        if (s.key == "type" && s.args == "internal") {
-            n.bgp.internal = true;
-            ledger::read(s.line);
-        }
+        const ledger::Statement reading(s.line);
+        if (s.key == "type" && s.args == "internal") store(n.bgp.internal, true);
         BgpPeerStatement st;
-        const bool kept = junos ? bgp_junos_peer_read(s.key, s.args, st)
-                                : bgp_ios_peer_read({}, s.args.empty() ? std::string_view(s.key) : s.key + " " + s.args, st);
-        if (!kept) {
+        if (!bgp_ios_peer_read({}, s.args.empty() ? std::string_view(s.key) : s.key + " " + s.args, st)) {
             if (s.key != "type") peer_not_read(n, s);
             continue;
         }
-        ledger::read(s.line); /* read, or reported by the builder when its values are bad */
         st.line = s.line;
-        if (st.bad) st.what = s.key;
-        n.bgp.statements.push_back(std::move(st));
+        st.what = s.key;
+        peer_statement_add(n.bgp.statements, std::move(st));
     }
     for (const Setting &s : n.family_settings) {
         BgpPeerStatement st;
@@ -664,15 +900,12 @@ void peer_read(Neighbor &n, bool junos) {
             if (!fw.empty() && bgp_family_codes(fw[0], word(fw, 1), af, af_type)) peer_not_read(n, s);
             continue;
         }
-        ledger::read(s.line);
         st.in_family = true;
         st.line = s.line;
-        if (st.bad) {
-            std::vector<std::string_view> w;
-            text::split_words(s.args, w);
-            st.what.assign(word(w, 0));
-        }
-        n.bgp.statements.push_back(std::move(st));
+        std::vector<std::string_view> w;
+        text::split_words(s.args, w);
+        st.what.assign(word(w, 0));
+        peer_statement_add(n.bgp.statements, std::move(st));
     }
 }
 
@@ -723,25 +956,23 @@ const char *bgp_as_number_refusal(std::string_view text) noexcept {
 }
 
 void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
+    if (junos) {
+        bgp_junos_read(processes); /* the JunOS parser read the statements */
+        return;
+    }
     for (RoutingProcess &proc : processes) {
         if (proc.protocol != "bgp") continue;
-        proc.bgp.as_number = bgp_as_number_parse(proc.id);
-        if (proc.bgp.as_number <= 0) proc.bgp.as_issue = bgp_as_number_refusal(proc.id);
-        process_statements_read(proc);
-        for (Neighbor &n : proc.neighbors) peer_read(n, junos);
-        for (Neighbor &g : proc.bgp_groups) peer_read(g, junos);
-        if (!junos) continue;
-        /* The settings above group level hold for every group and neighbour that does not set
-         * them itself. */
-        for (const Setting &s : proc.settings) {
-            if (s.key == "group" || s.key == "neighbor" || s.key == "local-as") continue;
-            BgpPeerStatement st;
-            if (!bgp_junos_peer_read(s.key, s.args, st)) continue;
-            ledger::read(s.line);
-            st.line = s.line;
-            if (st.bad) st.what = s.key;
-            proc.bgp.defaults.statements.push_back(std::move(st));
+        {
+            /* "router bgp N": the device's AS (a number the records cannot hold is reported by
+             * the builder). */
+            const ledger::Statement reading(proc.line);
+            const int32_t as = bgp_as_number_parse(proc.id);
+            if (as > 0) store(proc.bgp.as_number, as);
+            else proc.bgp.as_issue = bgp_as_number_refusal(proc.id);
         }
+        process_statements_read(proc);
+        for (Neighbor &n : proc.neighbors) peer_read(n);
+        for (Neighbor &g : proc.bgp_groups) peer_read(g);
     }
 }
 

@@ -82,7 +82,7 @@ enum class BgpProcessKind : uint8_t {
     fast_fallover,           /* "[no] bgp fast-external-fallover": values[0] 1 or 0 */
     cluster_id,              /* `name` */
     confederation_id,        /* values[0] */
-    confederation_peers,     /* `names` */
+    confederation_peers,     /* `names`; `no`: "no bgp confederation peers A..." takes them out */
     always_compare_med,      /* "bgp always-compare-med" */
     bestpath_compare_router, /* "bgp bestpath compare-routerid" */
     bestpath_as_path_ignore,
@@ -90,12 +90,17 @@ enum class BgpProcessKind : uint8_t {
     bestpath_med,       /* values[0..2]: always, confed, missing-as-worst (1 = given) */
     scan_time,          /* values[0] */
     default_local_pref, /* values[0] */
+    graceful_restart,   /* "[no] bgp graceful-restart": values[0] 1 or 0 */
+    distribute_list,    /* "distribute-list ACL in|out": `name`, values[0] 1 inbound, 0 outbound */
+    vrf_block,          /* IOS-XR and NX-OS "vrf V": the VRF's instance (`vrf`) */
     global_bad,         /* a router-wide statement whose values cannot be read */
     /* per family */
     family_other,           /* a family statement that sets nothing ("no aggregate-address ...") */
     aggregate,              /* `prefix`, `mask`, `maps`, values[0] as-set, values[1] summary-only */
     redistribute,           /* `redistribute` */
-    maximum_paths,          /* values[0] */
+    maximum_paths,          /* "maximum-paths [ebgp|ibgp|eibgp] N": values[0] N, values[1] the kind (0 eBGP, 1 iBGP,
+                             * 2 both), values[2] the family's count once it is applied: the largest of the
+                             * last count of each kind given so far in the family */
     synchronization,        /* values[0] 1 or 0 */
     auto_summary,           /* values[0] 1 or 0 */
     client_to_client,       /* values[0] 1 or 0 */
@@ -103,10 +108,13 @@ enum class BgpProcessKind : uint8_t {
     dampening,              /* values[0..3]; `no`; `name`: a route map instead of values */
     distance,               /* `distance` */
     distance_bgp,           /* values[0..2]: external, internal, local */
+    route_filter,           /* "distribute-list ACL out SOURCE [ID]": `name` the list, `redistribute` the source
+                             * (applied once every "redistribute" of the family is) */
 };
 
 /* One statement of a BGP process, read. `issue` is the reason its values cannot be read (NULL
- * when read), `keys` its leading keywords for the report (kept only with an issue). */
+ * when read); `keys` its leading keywords, which a report names it by. `vrf` is the VRF of an
+ * IOS-XR or NX-OS "vrf V" block for a statement given in one. */
 struct BgpProcessStatement {
     BgpProcessKind kind = BgpProcessKind::none;
     bool in_family = false; /* given in an IOS "address-family" block */
@@ -114,13 +122,16 @@ struct BgpProcessStatement {
     int32_t af = 0, af_type = 2;
     int32_t values[4] = {0, 0, 0, 0};
     uint32_t prefix = 0, mask = 0;
-    std::string vrf; /* the family's VRF (in_family, family_block) */
+    std::string vrf; /* the family's VRF (in_family, family_block), or of the "vrf V" block */
     std::string name;
     std::vector<std::string> names;
     std::vector<AggregateMapRef> maps;
     Redistribute redistribute;
     PrefixDistance distance;
     const char *issue = nullptr;
+    /* Of a statement read in part, why the rest was not (words after its values): reported
+     * beside what it set. Empty when it was read whole. */
+    std::string partial;
     std::string keys;
     int32_t line = 0;
 };
@@ -130,6 +141,7 @@ struct BgpProcessStatement {
 enum class BgpPeerKind : uint8_t {
     /* session */
     password,               /* `name` the secret, value 0 clear or 1 encrypted */
+    password_disable,       /* IOS-XR "password inheritance-disable": no password, whatever a group gives */
     timers,                 /* value keepalive, value_2 hold time */
     hold_time,              /* value */
     keepalive,              /* value */
@@ -138,6 +150,7 @@ enum class BgpPeerKind : uint8_t {
     local_as,               /* value */
     advertisement_interval, /* value */
     inherit_session,        /* "inherit peer-session T": `name` */
+    cluster_id,             /* IOS "cluster-id A" of a peer or session template: `name` */
     /* session or family (`family_entry`) */
     send_community, /* value: 1 both, 2 standard, 3 extended */
     route_reflector_client,
@@ -154,7 +167,8 @@ enum class BgpPeerKind : uint8_t {
     as_override,
     allowas_in,        /* value */
     weight,            /* value */
-    maximum_prefix,    /* value the limit, value_2 the threshold (0 = none), `inbound` warning-only */
+    maximum_prefix,    /* value the limit, value_2 the threshold (0 = none), `inbound` warning-only; a
+                        * restart interval ("restart R") has no place: `partial` names it */
     default_originate, /* `name` the route map; empty = none */
     inherit_policy,    /* "inherit peer-policy T": `name` */
     /* JunOS */
@@ -176,9 +190,13 @@ struct BgpPeerStatement {
     int32_t value = 0, value_2 = 0;
     std::string name;
     std::vector<std::string> names;
-    std::string what; /* bad: the keyword a report names */
+    std::string what; /* the keyword a report names */
     int32_t line = 0;
     bool not_read = false; /* a statement the records have no place for: reported by `what`, nothing set */
+    /* Of a statement read in part, why the rest was not ("restart interval not read: the model
+     * has no place for it", "words not read: X"; never a secret): reported beside what it set.
+     * Empty when it was read whole. */
+    std::string partial;
 };
 
 /* The read statements of a peer: its settings, then its family settings, in the order written. */
@@ -218,8 +236,6 @@ bool bgp_ios_peer_read(std::string_view family, std::string_view statement, BgpP
 /* "ipv4 unicast", "vpnv4", "inet unicast", "inet-vpn unicast" as (af, af_type); false for the
  * families the records cannot hold (IPv6 among them). */
 bool bgp_family_codes(std::string_view family, std::string_view type, int32_t &af, int32_t &af_type) noexcept;
-/* One JunOS group or neighbour statement ("type internal", "export P", "cluster 1.1.1.1"). */
-bool bgp_junos_peer_read(std::string_view key, std::string_view args, BgpPeerStatement &out);
 
 /* An AS number as written ("65001", or "1.10" in dotted form) within 1..INT32_MAX; -1 when it
  * cannot be read. */
@@ -230,8 +246,24 @@ const char *bgp_as_number_refusal(std::string_view text) noexcept;
 
 struct RoutingProcess;
 /* Reads the statements the parsers kept for the BGP processes of `processes` and their peers
- * into their typed form (JunOS peer forms when `junos`, IOS forms otherwise). */
+ * into their typed form (JunOS processes through bgp_junos_read when `junos`). */
 void bgp_read(std::vector<RoutingProcess> &processes, bool junos);
+
+/* One JunOS BGP statement (`w` from its keyword on: "type internal", "export P", "family inet
+ * unicast prefix-limit maximum N" ...) of a group or neighbour (`process` NULL), or of the
+ * protocol level (`peer` the settings every group and neighbour takes, `process` the process's
+ * own statements: "local-preference N"), stored where the builders take it (the statement's
+ * line read). nullptr when read; else the reason it is not, with `unread` the index of the first
+ * word not read (a report names the words up to it, never a key after it). */
+const char *bgp_junos_peer_statement(BgpPeer &peer, BgpProcess *process, text::Words w, int32_t line, std::size_t &unread);
+/* What the JunOS parse left to read once the file is through: the processes' and peers' AS
+ * numbers and the peers' addresses. */
+void bgp_junos_read(std::vector<RoutingProcess> &processes);
+namespace text {
+struct DispatchTable;
+}
+/* The statement tables of the JunOS BGP reader, for checking them. */
+std::vector<text::DispatchTable> bgp_junos_dispatch_tables();
 /* The same words as an EIGRP or IGRP process reads them: the metric is the composite "metric
  * BANDWIDTH DELAY RELIABILITY LOAD MTU" (`composite`), a per-process source takes either a
  * number or a tag, "match" is read for OSPF sources and the levels for IS-IS sources only;

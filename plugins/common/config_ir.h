@@ -148,6 +148,7 @@ struct Interface {
     int32_t service_id = -1;            /* service interfaces: the IES or VPRN number; -1 = none */
     int32_t service_type = -1;          /* service interfaces: 0 IES, 1 VPRN; -1 = none */
     int32_t scope = 0;                  /* 1 "point-to-point", 2 "multipoint" (IOS subinterface, JunOS unit); 0 = not stated */
+    int32_t vlan_tags = 0;              /* JunOS: the 802.1Q tags its units carry (1 "vlan-tagging", 2 stacked); 0 = not stated */
     int32_t line = 0;                   /* line where the interface was first named */
     int32_t lacp_fast = -1;             /* LACP rate: 1 fast, 0 slow, -1 not configured (slow) */
     int32_t lacp_port_priority = -1;    /* "lacp port-priority N"; -1 = not set */
@@ -187,7 +188,8 @@ struct StaticRoute {
     bool no_readvertise = false;          /* JunOS "no-readvertise" */
     bool next_hop_given = false;          /* a next-hop address was written (JunOS "next-hop 0.0.0.0" too) */
     std::string next_table;               /* JunOS "next-table T": the routing table the route resolves in */
-    int32_t metric = -1;                  /* JunOS "metric N"; -1 = not given */
+    int32_t metric = -1;                  /* JunOS "metric N", IOS-XR "metric M"; -1 = not given */
+    uint32_t gateway = 0;                 /* ScreenOS "gateway G" written beside "interface IF"; 0 = none */
     std::vector<std::string> communities; /* JunOS "community C" / "community [ C ... ]" */
     int32_t line = 0;                     /* where the route was first named; 0 = not recorded */
 };
@@ -209,7 +211,8 @@ struct Network {
     std::string vrf; /* address family VRF, when inside one */
     Address prefix;  /* mask derived from a wildcard when the statement gives one */
     bool mask_given = false;
-    std::string route_map; /* BGP "network ... route-map R" */
+    std::string route_map;     /* BGP "network ... route-map R" */
+    bool route_policy = false; /* `route_map` names an IOS-XR route policy ("network ... route-policy P") */
 };
 
 /* A neighbor (or peer group) of a routing process. */
@@ -425,9 +428,11 @@ void checkpoint_complete(DeviceConfig &config, const char *file_name,
                          const std::vector<std::string> *rule_bases = nullptr) noexcept;
 /* Completes a configuration parsed from the file `file_name` with the files read with it: a
  * Check Point object database's rule bases (checkpoint_complete, with `rule_bases`), a PIX/ASA
- * system configuration's security contexts (pix_contexts_read). Every device is built from a
- * configuration completed so. */
-void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases = nullptr) noexcept;
+ * system configuration's security contexts (pix_contexts_read: with `contexts`, the stored
+ * copies of their files a reimport hands over with the system configuration's copy). Every
+ * device is built from a configuration completed so. */
+void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases = nullptr,
+                     const std::vector<std::string> *contexts = nullptr) noexcept;
 /* The readers that type what a parse kept (kept_readers.cpp, with config_complete()): the IOS
  * readers the parser runs before it settles the device's kind (a firewall's interface settings
  * count in it), and every reader of a parse of `syntax` once the parse is through. */

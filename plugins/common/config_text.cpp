@@ -478,27 +478,36 @@ bool hashed_secret(std::string_view word) {
 
 /* The leading words of a statement for a report: whole words (a statement is cut at a word's
  * end, never inside one), at most about `keep` characters, and no secret: the word after a
- * secret's keyword ("password", "key", an SNMP "community"...) and hashed secrets are masked. */
-std::string report_words(std::string_view statement, std::size_t keep) {
+ * secret's keyword ("password", "key", an SNMP "community"...) and hashed secrets are masked.
+ * With `skip`, the words from that one on (the words before it still tell what is a secret). */
+std::string report_words(Words words, std::size_t keep, std::size_t skip = 0) {
     constexpr std::size_t kWordMax = 64; /* a single word longer than this is cut after it */
     std::string out;
-    std::vector<std::string_view> words;
-    split_words(statement, words);
     bool mask_next = false;
     std::string_view before;
-    for (std::string_view w : words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view w = words[i];
         if (!out.empty() && out.size() >= keep) break;
         /* "password 7 TEXT": the digit says how the secret is stored; the secret follows it */
         const bool type_digit = mask_next && w.size() == 1 && w[0] >= '0' && w[0] <= '9';
-        const bool masked = (mask_next && !type_digit) || hashed_secret(w);
+        /* "key chain NAME" names a chain of keys, not a key */
+        const bool chain = iequals(before, "key") && iequals(w, "chain");
+        const bool masked = (mask_next && !type_digit && !chain) || hashed_secret(w);
         mask_next = type_digit || secret_keyword(w) || (iequals(w, "community") && istarts_with(before, "snmp"));
         before = w;
+        if (i < skip) continue;
         if (!out.empty()) out.push_back(' ');
         if (masked) out.append("*****");
         else if (w.size() > kWordMax) out.append(w.substr(0, kWordMax)).append("...");
         else out.append(w);
     }
     return out;
+}
+
+std::string report_words(std::string_view statement, std::size_t keep) {
+    std::vector<std::string_view> words;
+    split_words(statement, words);
+    return report_words(Words(words), keep);
 }
 
 } // namespace
@@ -553,6 +562,11 @@ void add_issue(DeviceConfig &cfg, std::string_view statement_text, std::string_v
     issue.line = line;
     issue.count = 1;
     cfg.issues.push_back(std::move(issue));
+}
+
+void add_words_not_read(DeviceConfig &cfg, Words words, std::size_t first, int32_t line) {
+    if (first >= words.size()) return;
+    add_issue(cfg, join(words.first(first), 0), "words not read: " + report_words(words, 48, first), line);
 }
 
 namespace {

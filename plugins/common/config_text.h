@@ -270,6 +270,11 @@ bool secret_word(std::string_view word);
 /* Records a malformed statement once per (statement, reason). */
 void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line);
 
+/* Reports the words of a statement from `first` on, which its reader did not take: the statement
+ * is named by its words before them, the reason lists them ("words not read: ..."), a secret
+ * among them masked. Nothing when `first` is past the last word. */
+void add_words_not_read(DeviceConfig &cfg, Words words, std::size_t first, int32_t line);
+
 /* Frame relay is an encapsulation, not a name: an interface whose encapsulation names frame
  * relay ("frame-relay", JunOS "frame-relay-ccc", "flexible-frame-relay"...) or that carries a
  * DLCI (its own, or one of its subinterfaces' or units'), and every subinterface or unit of such

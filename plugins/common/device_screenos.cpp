@@ -220,14 +220,7 @@ private:
             else not_taken();
         } else if (iequals(what, "protocol")) {
             if (kw(w, 4, "ospf")) {
-                ns.ospf = true;
-                if (kw(w, 5, "area")) {
-                    if (w.size() < 7 || !text::read_area_id(w[6], ns.ospf_area)) return issue(w, 6, "unreadable OSPF area", line);
-                } else if (kw(w, 5, "passive")) {
-                    ns.ospf_passive = true;
-                } else if (w.size() > 5 && !kw(w, 5, "enable")) {
-                    not_taken();
-                }
+                if (const char *reason = ospf_interface_setting(ns, w)) return issue(w, 6, reason, line);
             } else if (kw(w, 4, "bgp")) {
                 ns.bgp = true;
                 if (w.size() > 5 && !kw(w, 5, "enable")) not_taken();
@@ -256,6 +249,55 @@ private:
         } else {
             not_taken();
         }
+    }
+
+    /* "set interface IF protocol ospf [enable | area A | passive | cost N | hello-interval S |
+     * dead-interval S | retransmit-interval S | transit-delay S | priority N | link-type p2p|p2mp |
+     * demand-circuit]": the interface runs OSPF, with these values; the reason when it is not read
+     * (authentication, neighbour lists, MTU checks have no place in the model; an authentication
+     * key is never in the report, which names the keywords only). */
+    static const char *ospf_interface_setting(ScreenosInterface &ns, const std::vector<std::string> &w) {
+        if (w.size() == 5 || (w.size() == 6 && kw(w, 5, "enable"))) {
+            store(ns.ospf, true);
+            return nullptr;
+        }
+        const std::string &what = w[5];
+        if (iequals(what, "area")) {
+            AreaId area;
+            if (w.size() != 7 || !text::read_area_id(w[6], area)) return "unreadable OSPF area";
+            store(ns.ospf_area, area);
+            ns.ospf = true;
+            return nullptr;
+        }
+        if (iequals(what, "passive") && w.size() == 6) {
+            store(ns.ospf_passive, true);
+            return nullptr;
+        }
+        IntfProtocol e;
+        e.kind = IntfProtoKind::ospf;
+        int32_t v = 0;
+        const bool one = w.size() == 7;
+        if (iequals(what, "cost") && one && text::parse_int32(w[6], 1, 65535, v)) e.value = IntfProtoValue::cost, e.number = v;
+        else if (iequals(what, "priority") && one && text::parse_int32(w[6], 0, 255, v))
+            e.value = IntfProtoValue::priority, e.number = v;
+        else if (iequals(what, "hello-interval") && one && text::parse_int32(w[6], 1, 65535, v))
+            e.value = IntfProtoValue::hello_interval, e.seconds = v;
+        else if (iequals(what, "dead-interval") && one && text::parse_int32(w[6], 1, 65535, v))
+            e.value = IntfProtoValue::dead_interval, e.seconds = v;
+        else if (iequals(what, "retransmit-interval") && one && text::parse_int32(w[6], 1, 65535, v))
+            e.value = IntfProtoValue::retransmit_interval, e.seconds = v;
+        else if (iequals(what, "transit-delay") && one && text::parse_int32(w[6], 1, 65535, v))
+            e.value = IntfProtoValue::transmit_delay, e.seconds = v;
+        else if (iequals(what, "link-type") && one && (iequals(w[6], "p2p") || iequals(w[6], "p2mp")))
+            e.value = IntfProtoValue::network_type, e.number = iequals(w[6], "p2p") ? 0 : 3;
+        else if (iequals(what, "demand-circuit") && w.size() == 6) e.value = IntfProtoValue::demand_circuit;
+        else if (iequals(what, "cost") || iequals(what, "priority") || iequals(what, "hello-interval") ||
+                 iequals(what, "dead-interval") || iequals(what, "retransmit-interval") || iequals(what, "transit-delay") ||
+                 iequals(what, "link-type"))
+            return "unreadable OSPF interface value";
+        else return text::kNotModelled;
+        store_back(ns.ospf_values, std::move(e));
+        return nullptr;
     }
 
     /* "set interface IF protocol rip [enable | passive-mode | demand-circuit | summary-enable |
@@ -994,30 +1036,51 @@ private:
         return NsOption::read;
     }
 
-    /* "[vrouter V] route PREFIX [interface IF] [gateway GW] [preference N] [metric N]". */
+    /* "[vrouter V] route PREFIX [interface IF] [gateway GW] [preference N] [metric N] [tag T]
+     * [permanent] [description D]": the interface and gateway are also the route's own options. */
     void route_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
         StaticRoute r;
+        r.line = line;
         std::size_t used = 0;
         if (!address_at(w, k, r.destination, used)) return issue(w, k, "unreadable route destination", line);
         r.destination.value &= r.destination.mask;
-        for (std::size_t j = k + used; j + 1 < w.size(); j += 2) {
-            if (iequals(w[j], "interface")) {
-                r.interface = w[j + 1];
-            } else if (iequals(w[j], "gateway")) {
+        for (std::size_t j = k + used; j < w.size(); ++j) {
+            const bool value = j + 1 < w.size();
+            int32_t n = 0;
+            if (value && iequals(w[j], "interface")) {
+                r.interface = w[++j];
+            } else if (value && iequals(w[j], "gateway")) {
                 if (!parse_ipv4(w[j + 1], r.next_hop)) return issue(w, k, "unreadable gateway", line);
-            } else if (iequals(w[j], "preference")) {
-                int64_t v = 0;
-                if (!text::parse_int(w[j + 1], 1, 255, v)) return issue(w, k, "unreadable preference", line);
-                r.distance = static_cast<int32_t>(v);
-            } else if (iequals(w[j], "vrouter")) {
-                r.name = w[j + 1]; /* a route into another virtual router */
-            } else if (!iequals(w[j], "metric") && !iequals(w[j], "tag") && !iequals(w[j], "description")) {
-                --j; /* a single word ("permanent") */
+                r.gateway = r.next_hop;
+                ++j;
+            } else if (value && iequals(w[j], "preference")) {
+                if (!text::number(w[j + 1], 1, 255, n)) return issue(w, k, "unreadable preference", line);
+                r.distance = n;
+                ++j;
+            } else if (value && iequals(w[j], "metric")) {
+                if (!text::number(w[j + 1], 1, 65535, n)) return issue(w, k, "unreadable metric", line);
+                r.metric = n;
+                ++j;
+            } else if (value && iequals(w[j], "tag")) {
+                if (!text::number(w[j + 1], 0, INT32_MAX, n)) return issue(w, k, "unreadable tag", line);
+                r.tag = n;
+                ++j;
+            } else if (value && iequals(w[j], "vrouter")) {
+                r.name = w[++j]; /* a route into another virtual router */
+            } else if (iequals(w[j], "permanent")) {
+                r.permanent = true;
+            } else if (value && iequals(w[j], "description")) {
+                issue(w, k + 1, "route description not read: the model has no place for it", line);
+                ++j;
+            } else {
+                std::vector<std::string_view> words(w.begin(), w.end());
+                text::add_words_not_read(cfg_, Words(words), j, line);
+                break;
             }
         }
         if (r.next_hop == 0 && r.interface.empty() && r.name.empty())
             return issue(w, k, "route without gateway or interface", line);
-        vr.routes.push_back(std::move(r));
+        store_back(vr.routes, std::move(r));
     }
 
     DeviceConfig cfg_;

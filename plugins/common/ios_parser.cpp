@@ -51,6 +51,7 @@ enum class Ctx : uint8_t {
     xr_hsrp_intf,  /* its "interface X", and the address family under it */
     xr_hsrp_group, /* an "hsrp N" group block of that address family */
     xr_multicast,  /* IOS-XR "multicast-routing", "router pim", "router igmp" and the blocks inside */
+    xr_static,     /* IOS-XR "router static", its "vrf V" and "address-family" blocks */
     unread,        /* the block of a statement reported as not read: each line under it is reported too */
 };
 
@@ -201,6 +202,20 @@ std::string intf_name_arg(const Stmt &st, std::size_t i) {
     return canonical_intf_name(name, Vendor::cisco);
 }
 
+/* Reports the statement's words from argument `i` on as not read (nothing when there are none). */
+void words_not_read(IosParser &p, const Stmt &st, std::size_t i) {
+    text::add_words_not_read(p.cfg(), Words(st.words), st.first_arg + i, st.line.number);
+}
+
+/* Reports a statement of a kind the model has no place for, named by its first `n` words (never
+ * its values: add_issue() masks a secret among them), with `reason`; what is indented under it is
+ * reported with it. */
+const char *report_unread(IosParser &p, const Stmt &st, std::size_t n, const char *reason) {
+    add_issue(p.cfg(), rtrrec::leading_words(Words(st.words), n), reason, st.line.number);
+    p.push(Ctx::unread, st.line.indent);
+    return nullptr;
+}
+
 Setting make_setting(const Stmt &st, std::size_t key_words) {
     Setting s;
     std::size_t n = std::min(key_words, st.words.size());
@@ -215,15 +230,44 @@ Setting make_setting(const Stmt &st, std::size_t key_words) {
 const char *top_hostname(IosParser &p, const Stmt &st) {
     std::string_view name = text::unquote(st.arg(0));
     if (name.empty() || iequals(name, "alt")) return "missing name";
-    p.cfg().hostname.assign(name);
+    store(p.cfg().hostname, std::string(name));
     /* "hostname A alt hostname B": B is the second routing module's name. */
     const std::size_t alt = alt_at(st);
-    if (alt == std::string_view::npos) return nullptr;
+    if (alt == std::string_view::npos) {
+        words_not_read(p, st, 1);
+        return nullptr;
+    }
     std::size_t first = 0;
     const std::string_view second = alt_half(st, alt, 1, first) ? text::unquote(Stmt{st.line, st.words, first}.arg(0)) : "";
     if (second.empty()) return "the second routing module's name not read";
-    p.cfg().alt_hostname.assign(second);
+    store(p.cfg().alt_hostname, std::string(second));
     return nullptr;
+}
+
+/* PIX 6 "interface ethernet0 auto|100full|1000sxfull|10baset [shutdown]": the port's hardware
+ * speed (Mbit/s; "auto" the nominal speed of its kind) and duplex, and its state. The index of
+ * the last word read (`at` - 1 when none). */
+std::size_t pix_hardware_read(IosParser &p, const Stmt &st, std::size_t at, Interface &intf) {
+    for (; at < st.nargs(); ++at) {
+        std::string_view w = st.arg(at);
+        if (iequals(w, "shutdown")) {
+            store(intf.shutdown, true);
+            continue;
+        }
+        if (iequals(w, "auto")) {
+            store(intf.speed_bps, 0.0);
+            continue;
+        }
+        const std::size_t digits = w.find_first_not_of("0123456789");
+        int32_t mbps = 0;
+        if (digits == 0 || !text::number(w.substr(0, digits), 1, 100000, mbps)) break;
+        const std::string_view kind = w.substr(digits == std::string_view::npos ? w.size() : digits);
+        const std::string_view duplex = kind.size() >= 4 ? kind.substr(kind.size() - 4) : std::string_view();
+        if (iequals(duplex, "full") || iequals(duplex, "half"))
+            intf.settings.push_back(Setting{"duplex", lower(duplex), st.line.number});
+        store(intf.speed_bps, mbps * 1e6);
+    }
+    return at - 1;
 }
 
 const char *top_interface(IosParser &p, const Stmt &st) {
@@ -240,12 +284,15 @@ const char *top_interface(IosParser &p, const Stmt &st) {
         next = 2;
     }
     std::size_t idx = p.interface_index(name, st.line.number);
+    ledger::stored(); /* the block names the interface's record */
     /* "interface Serial0/0.1 point-to-point|multipoint": the subinterface's scope, which decides
      * its EIGRP timers and OSPF network type where the file sets none. */
     Interface &intf = p.cfg().interfaces[idx];
-    if (iequals(st.arg(next), "point-to-point")) intf.scope = 1;
-    else if (iequals(st.arg(next), "multipoint")) intf.scope = 2;
-    else if (st.nargs() > next) intf.settings.push_back(Setting{"interface type", std::string(st.rest(next))});
+    if (iequals(st.arg(next), "point-to-point")) store(intf.scope, 1);
+    else if (iequals(st.arg(next), "multipoint")) store(intf.scope, 2);
+    else if (p.firewall) next = pix_hardware_read(p, st, next, intf);
+    else --next;
+    words_not_read(p, st, next + 1);
     p.push(Ctx::interface, st.line.indent, idx);
     return nullptr;
 }
@@ -253,33 +300,121 @@ const char *top_interface(IosParser &p, const Stmt &st) {
 const char *top_router(IosParser &p, const Stmt &st) {
     static constexpr std::string_view kProtocols[] = {"ospf", "eigrp", "rip", "bgp", "isis", "igrp"};
     std::string proto = lower(st.arg(0));
-    if (std::find(std::begin(kProtocols), std::end(kProtocols), proto) == std::end(kProtocols)) {
-        p.push(Ctx::ignored, st.line.indent);
-        return nullptr;
-    }
+    /* "router odr", "router lisp", IOS-XR "router ospfv3|vrrp|bfd" ...: a process the model has no
+     * place for, reported with what its block holds. */
+    if (std::find(std::begin(kProtocols), std::end(kProtocols), proto) == std::end(kProtocols))
+        return report_unread(p, st, 2, "routing process not read: the model has no place for it");
     std::string_view id = st.arg(1);
     std::string_view vrf;
-    if (iequals(st.arg(2), "vrf")) vrf = st.arg(3);
+    std::size_t used = id.empty() ? 1 : 2;
+    if (iequals(st.arg(2), "vrf") && !st.arg(3).empty()) {
+        vrf = st.arg(3);
+        used = 4;
+    }
     /* A BGP process whose AS number cannot be read is still read (its neighbours, networks and
      * settings); the record builder reports the number. */
     std::size_t idx = p.process_index(proto, id, vrf, st.line.number);
+    ledger::stored(); /* the block names the process's record */
+    words_not_read(p, st, used);
     p.push(Ctx::router, st.line.indent, idx, {});
     return nullptr;
+}
+
+/* A block the model has no place for: its header reported by its first three words with
+ * `reason`, each line under it with `block_reason` (never a secret: the report masks it). */
+const char *unread_block(IosParser &p, const Stmt &st, const char *reason, const char *block_reason) {
+    const std::span<const std::string_view> words(st.words);
+    add_issue(p.cfg(), text::join(words.first(std::min<std::size_t>(words.size(), 3)), 0), reason, st.line.number);
+    p.push(Ctx::unread, st.line.indent);
+    p.frame().unread_reason = block_reason;
+    return nullptr;
+}
+
+/* "router ospfv3 N" (IOS-XE, IOS-XR, NX-OS): IPv6 routing, which the model has no place for; the
+ * block's statements are reported with it. */
+const char *top_router_ospfv3(IosParser &p, const Stmt &st) {
+    return unread_block(p, st, "OSPFv3 not read: the model has no place for it",
+                        "in an OSPFv3 process, which the model has no place for");
+}
+
+/* "key chain NAME" with its "key N", "key-string", lifetimes and algorithms: the model keeps no
+ * key chains (an interface's EIGRP authentication names its chain, read with the interface). */
+const char *top_key_chain(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing key chain name";
+    return unread_block(p, st, "key chain not read: the model has no place for it",
+                        "in a key chain, which the model has no place for");
 }
 
 /* "track N interface X line-protocol|ip routing" (and the other object kinds): kept for the
  * records; what is indented under it (delays) is not read. */
 const char *top_track(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing object number";
-    protocol_ios_track(p.cfg().track_objects, st.arg(0), st.rest(1), st.line.number);
-    ledger::read(st.line.number);
+    const bool kept = protocol_ios_track(p.cfg().track_objects, st.arg(0), st.rest(1), st.line.number);
     p.push(Ctx::unread, st.line.indent);
     p.frame().unread_reason = "tracked object setting not read: the model has no place for it";
+    if (!kept) {
+        const std::span<const std::string_view> words(st.words);
+        add_issue(p.cfg(), text::join(words.first(std::min<std::size_t>(words.size(), 3)), 0),
+                  "tracked object not read: the model keeps objects that track an interface only", st.line.number);
+    }
     return nullptr;
 }
 
+/* The words of a static route after its next hop, as IOS and NX-OS write them: "DISTANCE",
+ * "tag T", "permanent", "name N", "track N", "multicast", "global", NX-OS "vrf V" (the next hop's
+ * VRF). What the route record has a place for is stored in `route`; the rest is reported. False
+ * (with `reason`) for a route that must not be kept (a multicast-only route). */
+bool ios_route_options(IosParser &p, const Stmt &st, std::size_t i, StaticRoute &route, const char *&reason) {
+    const auto report = [&](std::size_t at, std::size_t n, const char *why) {
+        const std::size_t from = st.first_arg + at;
+        add_issue(p.cfg(), "ip route " + rtrrec::leading_words(Words(st.words).subspan(from), n), why, st.line.number);
+    };
+    for (; i < st.nargs(); ++i) {
+        const std::string_view w = st.arg(i);
+        int32_t n = 0;
+        if (route.distance < 0 && text::number(w, 1, 255, n)) {
+            route.distance = n;
+        } else if (iequals(w, "tag") && !st.arg(i + 1).empty()) {
+            int64_t tag = 0;
+            if (!text::parse_int(st.arg(i + 1), 0, 4294967295LL, tag)) {
+                reason = "bad tag";
+                return false;
+            }
+            /* the route is kept; a tag the records cannot hold is reported, not cut down */
+            if (tag <= INT32_MAX) route.tag = static_cast<int32_t>(tag);
+            else report(i, 0, "tag above 2147483647 not read");
+            ++i;
+        } else if (iequals(w, "permanent")) {
+            route.permanent = true;
+        } else if (iequals(w, "name") && !st.arg(i + 1).empty()) {
+            report(i, 1, "route name not read: the model has no place for it");
+            ++i;
+        } else if (iequals(w, "track") && !st.arg(i + 1).empty()) {
+            report(i, 1, "route tracking not read: the model has no place for it");
+            ++i;
+        } else if (iequals(w, "global")) {
+            report(i, 1, "next hop in the global routing table not read: the model has no place for it");
+        } else if (iequals(w, "vrf") && !st.arg(i + 1).empty()) {
+            report(i, 1, "next hop in another VRF not read: the model has no place for it");
+            ++i;
+        } else if (iequals(w, "multicast")) {
+            /* a route for multicast reverse-path checks only: never a unicast route */
+            reason = "multicast static route not read: the model has no place for it";
+            return false;
+        } else {
+            words_not_read(p, st, i);
+            break;
+        }
+    }
+    return true;
+}
+
+/* "ip route [vrf V] P M {NH | IF [NH]} [options]" (IOS) and "ip route P/L [IF] NH [options]"
+ * (NX-OS): a static route; an interface written with a next-hop address is the route's outgoing
+ * interface. A next hop learned by DHCP has no place in the model. */
 const char *top_ip_route(IosParser &p, const Stmt &st) {
     StaticRoute route;
+    route.line = st.line.number;
     std::size_t i = 0;
     if (iequals(st.arg(0), "vrf")) {
         if (st.nargs() < 2) return "missing VRF name";
@@ -290,39 +425,131 @@ const char *top_ip_route(IosParser &p, const Stmt &st) {
     if (const char *err = parse_addr_mask(st, i, route.destination, used)) return err;
     i += used;
     if (st.arg(i).empty()) return "missing next hop";
+    if (iequals(st.arg(i), "dhcp")) return "next hop learned by DHCP not read: the model has no place for it";
     uint32_t hop = 0;
     if (parse_ipv4(st.arg(i), hop)) {
         route.next_hop = hop;
         ++i;
     } else {
         route.interface = canonical_intf_name(st.arg(i), Vendor::cisco);
-        route.discard = text::istarts_with(route.interface, "null");
+        route.discard = route.interface == "Null0" || text::istarts_with(route.interface, "null");
         ++i;
         if (parse_ipv4(st.arg(i), hop)) {
             route.next_hop = hop;
             ++i;
         }
     }
-    for (; i < st.nargs(); ++i) {
-        int64_t dist = 0;
-        std::string_view w = st.arg(i);
-        if (text::parse_int(w, 1, 255, dist) && route.distance < 0) {
-            route.distance = static_cast<int32_t>(dist);
-        } else if (iequals(w, "tag")) {
-            int64_t tag = 0;
-            if (!text::parse_int(st.arg(i + 1), 0, 4294967295LL, tag)) return "bad tag";
-            /* the route is kept; a tag the records cannot hold is reported, not cut down */
-            if (tag <= INT32_MAX) route.tag = static_cast<int32_t>(tag);
-            else add_issue(p.cfg(), "ip route", "tag above 2147483647 not read", st.line.number);
-            ++i;
-        } else if (iequals(w, "permanent")) {
-            route.permanent = true;
-        } else if ((iequals(w, "name") || iequals(w, "track")) && !st.arg(i + 1).empty()) {
-            if (iequals(w, "name")) route.name.assign(st.arg(i + 1));
+    const char *reason = nullptr;
+    if (!ios_route_options(p, st, i, route, reason)) return reason;
+    store_back(p.cfg().static_routes, std::move(route));
+    return nullptr;
+}
+
+/* ---- IOS-XR "router static" --------------------------------------------------------------- */
+
+/* "router static": the routes follow in "address-family ipv4 unicast" blocks, of the global table
+ * or of a "vrf V" block. */
+const char *top_router_static(IosParser &p, const Stmt &st) {
+    if (st.words.size() != 2) return "unexpected words after router static";
+    store(p.cfg().ios_xr, true); /* only IOS-XR writes its static routes as a block */
+    p.push(Ctx::xr_static, st.line.indent);
+    return nullptr;
+}
+
+/* "vrf V" of "router static": the address families under it hold the VRF's routes. */
+const char *xr_static_vrf(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty() || !p.frame().vrf.empty() || p.frame().address_family) return "VRF block not read here";
+    words_not_read(p, st, 1);
+    ledger::nothing(st.line.number, CarriesNothing::block_open);
+    p.push(Ctx::xr_static, st.line.indent, 0, st.arg(0));
+    return nullptr;
+}
+
+/* "address-family ipv4 unicast": the routes of the table follow. IPv6 and multicast families
+ * have no place in the model; their routes are reported with them. */
+const char *xr_static_family(IosParser &p, const Stmt &st) {
+    if (p.frame().address_family) return "address family not read here";
+    if (!iequals(st.arg(0), "ipv4") || (!st.arg(1).empty() && !iequals(st.arg(1), "unicast")) || st.nargs() > 2)
+        return report_unread(p, st, 3, "address family not read: the model has no place for it");
+    ledger::nothing(st.line.number, CarriesNothing::block_open);
+    p.push(Ctx::xr_static, st.line.indent, 0, p.frame().vrf, true);
+    return nullptr;
+}
+
+/* "P/L [vrf V] [IF] [NH] [bfd fast-detect ...] [DISTANCE] [description D] [tag T] [permanent]
+ * [track T] [metric M]": a static route of the family's table. */
+const char *xr_static_route(IosParser &p, const Stmt &st) {
+    if (!p.frame().address_family)
+        return report_unread(p, st, 2, "statement of router static not read: the model has no place for it");
+    /* The route's words start at its prefix: the row's "*" took one word. */
+    const Stmt route_st{st.line, st.words, 0};
+    StaticRoute route;
+    route.line = st.line.number;
+    route.vrf.assign(p.frame().vrf);
+    std::size_t used = 0;
+    if (const char *err = parse_addr_mask(route_st, 0, route.destination, used)) return err;
+    std::size_t i = used;
+    const auto report = [&](std::size_t at, std::size_t n, const char *why) {
+        add_issue(p.cfg(), "router static " + rtrrec::leading_words(Words(st.words).subspan(at), n), why, st.line.number);
+    };
+    if (iequals(route_st.arg(i), "vrf") && !route_st.arg(i + 1).empty()) {
+        report(i, 1, "next hop in another VRF not read: the model has no place for it");
+        i += 2;
+    }
+    uint32_t hop = 0;
+    int32_t n = 0;
+    const std::string_view first = route_st.arg(i);
+    if (parse_ipv4(first, hop)) {
+        route.next_hop = hop;
+        ++i;
+    } else if (!first.empty() && !text::number(first, 0, 255, n) && !iequals(first, "bfd") && !iequals(first, "description") &&
+               !iequals(first, "tag") && !iequals(first, "permanent") && !iequals(first, "track") && !iequals(first, "metric")) {
+        route.interface = canonical_intf_name(first, Vendor::cisco);
+        route.discard = text::istarts_with(route.interface, "null");
+        ++i;
+        if (parse_ipv4(route_st.arg(i), hop)) {
+            route.next_hop = hop;
             ++i;
         }
     }
-    p.cfg().static_routes.push_back(std::move(route));
+    if (route.next_hop == 0 && route.interface.empty()) return "missing next hop";
+    for (; i < route_st.nargs(); ++i) {
+        const std::string_view w = route_st.arg(i);
+        if (route.distance < 0 && text::number(w, 1, 254, n)) {
+            route.distance = n;
+        } else if (iequals(w, "tag") && text::number(route_st.arg(i + 1), 0, INT32_MAX, n)) {
+            route.tag = n;
+            ++i;
+        } else if (iequals(w, "metric") && text::number(route_st.arg(i + 1), 1, 16777214, n)) {
+            route.metric = n;
+            ++i;
+        } else if (iequals(w, "permanent")) {
+            route.permanent = true;
+        } else if (iequals(w, "track") && !route_st.arg(i + 1).empty()) {
+            report(i, 1, "route tracking not read: the model has no place for it");
+            ++i;
+        } else if (iequals(w, "description") && !route_st.arg(i + 1).empty()) {
+            report(i, 1, "route description not read: the model has no place for it");
+            /* a quoted description runs to the word that closes its quotes */
+            std::size_t last = i + 1;
+            if (route_st.arg(last).starts_with('"')) {
+                const auto closes = [&](std::size_t k) {
+                    const std::string_view q = route_st.arg(k);
+                    return q.ends_with('"') && (k > i + 1 || q.size() > 1);
+                };
+                while (last + 1 < route_st.nargs() && !closes(last)) ++last;
+            }
+            i = last;
+        } else if (iequals(w, "bfd") && iequals(route_st.arg(i + 1), "fast-detect")) {
+            report(i, 2, "BFD of a static route not read: the model has no place for it");
+            ++i;
+            while (iequals(route_st.arg(i + 1), "minimum-interval") || iequals(route_st.arg(i + 1), "multiplier")) i += 2;
+        } else {
+            words_not_read(p, route_st, i);
+            break;
+        }
+    }
+    store_back(p.cfg().static_routes, std::move(route));
     return nullptr;
 }
 
@@ -370,10 +597,9 @@ bool access_list_keyword(std::string_view w) {
 const char *top_ip_access_list(IosParser &p, const Stmt &st) {
     std::string_view kind = st.arg(0), name = st.arg(1);
     if (!iequals(kind, "standard") && !iequals(kind, "extended")) {
-        if (kind.empty() || !name.empty() || access_list_keyword(kind)) {
-            p.push(Ctx::ignored, st.line.indent);
-            return nullptr;
-        }
+        /* "ip access-list logging ...", "ip access-list role-based NAME" and the other kinds */
+        if (kind.empty() || !name.empty() || access_list_keyword(kind))
+            return report_unread(p, st, 3, "access list kind not read: the model has no place for it");
         name = kind;
         kind = "extended";
     }
@@ -448,7 +674,7 @@ const char *top_default_gateway(IosParser &p, const Stmt &st) {
     }
     GatewayRoute route;
     route.line = st.line.number;
-    if (parse_ipv4(st.arg(0), route.gateway)) p.cfg().gateway_routes.push_back(route);
+    if (parse_ipv4(st.arg(0), route.gateway)) store_back(p.cfg().gateway_routes, route);
     if (alt == std::string_view::npos) return nullptr;
     std::size_t first = 0;
     uint32_t second = 0;
@@ -471,7 +697,7 @@ const char *top_route_map(IosParser &p, const Stmt &st) {
         else if (text::parse_int(w, 0, 65535, seq)) clause.sequence = static_cast<int32_t>(seq);
         else return "expected permit, deny or a sequence number";
     }
-    p.cfg().route_maps.push_back(std::move(clause));
+    store_back(p.cfg().route_maps, std::move(clause));
     p.push(Ctx::route_map, st.line.indent, p.cfg().route_maps.size() - 1);
     return nullptr;
 }
@@ -483,28 +709,50 @@ std::vector<std::string_view> route_map_words(const Stmt &st) {
     return out;
 }
 
+/* The reason a route-map statement was not read whole, reported with its keyword and what it
+ * matches or sets ("match community", "set comm-list"). */
+void route_map_report(IosParser &p, const Stmt &st, const char *why) {
+    if (why == nullptr) return;
+    const std::size_t n = std::min<std::size_t>(st.words.size(), 2);
+    add_issue(p.cfg(), text::join(std::span<const std::string_view>(st.words.data(), n), 0), why, st.line.number);
+}
+
 /* "match WHAT ARGS" and "set WHAT ARGS", read by the route-map reader's tables: what it read goes
  * to the clause, the reason it could not read the rest is reported. */
 const char *route_map_match(IosParser &p, const Stmt &st) {
     RouteMapMatch m;
     const char *why = route_map_match_read(route_map_words(st), m);
-    if (m.kind != RouteMapMatch::Kind::none) p.cfg().route_maps[p.frame().index].matches.push_back(std::move(m));
-    return why;
+    if (m.kind != RouteMapMatch::Kind::none) store_back(p.cfg().route_maps[p.frame().index].matches, std::move(m));
+    route_map_report(p, st, why);
+    return nullptr;
 }
 
 const char *route_map_set(IosParser &p, const Stmt &st) {
     RouteMapSet s;
     const char *why = route_map_set_read(route_map_words(st), s);
-    if (s.kind != RouteMapSet::Kind::none) p.cfg().route_maps[p.frame().index].sets.push_back(std::move(s));
-    return why;
-}
-
-const char *route_map_continue(IosParser &p, const Stmt &) {
-    p.cfg().route_maps[p.frame().index].continues = true;
+    if (s.kind != RouteMapSet::Kind::none) store_back(p.cfg().route_maps[p.frame().index].sets, std::move(s));
+    route_map_report(p, st, why);
     return nullptr;
 }
 
-const char *route_map_description(IosParser &, const Stmt &) { return nullptr; }
+/* "continue [SEQ]": the clause goes on to the next one, or to the clause SEQ (checked against the
+ * map's next clause once the file is read). */
+const char *route_map_continue(IosParser &p, const Stmt &st) {
+    RouteMapClause &clause = p.cfg().route_maps[p.frame().index];
+    int64_t seq = 0;
+    if (!st.arg(0).empty() && !text::parse_int(st.arg(0), 0, 65535, seq)) return "expected a sequence number";
+    if (st.nargs() > 1) return "unexpected words after the sequence number";
+    if (!st.arg(0).empty()) clause.continue_to = static_cast<int32_t>(seq);
+    clause.continue_line = st.line.number;
+    store(clause.continues, true);
+    return nullptr;
+}
+
+/* A clause's description: the policy terms have no place for it. */
+const char *route_map_description(IosParser &p, const Stmt &st) {
+    add_issue(p.cfg(), "description", text::kNotModelled, st.line.number);
+    return nullptr;
+}
 
 /* "class-map", "policy-map", "table-map": the block and everything indented under it is kept for
  * the QoS builder, each line with its depth in the block (the frame's index). */
@@ -535,36 +783,51 @@ const char *intf_qos(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "ip domain name|domain-name NAME", IOS-XR "domain name NAME", PIX/ASA "domain-name NAME": the
+ * device's domain. A VRF's own domain ("ip domain name vrf V NAME") has no place in the model. */
 const char *top_domain(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
-    p.cfg().domain_name.assign(text::unquote(st.arg(0)));
+    /* "ip domain name vrf V NAME": the domain of a VRF's own lookups, which the model has no place for */
+    if (iequals(st.arg(0), "vrf")) return "domain name of a VRF not read: the model has no place for it";
+    store(p.cfg().domain_name, std::string(text::unquote(st.arg(0))));
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
 const char *top_version(IosParser &p, const Stmt &st) {
-    if (!st.arg(0).empty()) p.cfg().os_version.assign(st.arg(0));
+    if (st.arg(0).empty()) return "missing version";
+    store(p.cfg().os_version, std::string(st.arg(0)));
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
+/* "ASA Version 9.8(4) [<context>]", "PIX Version 6.3(5)", "FWSM Version 4.1(5) [<context>]". */
 const char *top_firewall_version(IosParser &p, const Stmt &st) {
     p.firewall = true;
     if (iequals(st.words[0], "FWSM")) p.cfg().pix.module = true;
-    for (std::size_t i = 1; i < st.nargs(); ++i)
-        if (iequals(st.arg(i), "<context>")) p.cfg().pix.context_file = true;
-    p.cfg().os_version.assign(st.arg(0));
+    for (std::size_t i = 1; i < st.nargs(); ++i) {
+        if (!iequals(st.arg(i), "<context>")) {
+            words_not_read(p, st, i);
+            break;
+        }
+        p.cfg().pix.context_file = true;
+    }
+    store(p.cfg().os_version, std::string(st.arg(0)));
     return nullptr;
 }
 
 /* A statement the model has no place for: reported with its line; what is indented under it is
  * reported with it. */
 const char *not_modelled(IosParser &p, const Stmt &st) {
-    /* Named by its first words ("no ip http", not the row's "no ip"); never its values, which
-     * add_issue() masks where they may be secrets. */
-    add_issue(p.cfg(),
-              text::join(std::span<const std::string_view>(st.words.data(), std::min<std::size_t>(st.words.size(), 3)), 0),
-              text::kNotModelled, st.line.number);
-    p.push(Ctx::unread, st.line.indent);
-    return nullptr;
+    /* Named by its first words ("no ip http", not the row's "no ip"). */
+    return report_unread(p, st, 3, text::kNotModelled);
+}
+
+/* "arp ...": a firewall's ("arp timeout", "arp IF A MAC") is kept for the firewall reader; a
+ * router's static ARP entries and timers have no place in the model. */
+const char *top_arp(IosParser &p, const Stmt &st) {
+    if (p.firewall) return top_pix(p, st);
+    return not_modelled(p, st);
 }
 
 /* "boot-start-marker", "boot-end-marker": marks the device writes around its boot statements. */
@@ -573,17 +836,16 @@ const char *top_marker(IosParser &, const Stmt &st) {
     return nullptr;
 }
 
-/* A statement that states what the records hold without it ("no nameif": the interface has no
- * name of a firewall; "no keepalive" ...): read, with nothing to keep. */
-const char *stated_default(IosParser &, const Stmt &) { return nullptr; }
-
-const char *top_ip_routing(IosParser &p, const Stmt &) {
-    p.ip_routing = true;
+/* "ip routing" and "no ip routing": whether a switch routes, which settles the device's kind. */
+const char *top_ip_routing(IosParser &p, const Stmt &st) {
+    store(p.ip_routing, true);
+    words_not_read(p, st, 0);
     return nullptr;
 }
 
-const char *top_no_ip_routing(IosParser &p, const Stmt &) {
-    p.no_ip_routing = true;
+const char *top_no_ip_routing(IosParser &p, const Stmt &st) {
+    store(p.no_ip_routing, true);
+    words_not_read(p, st, 0);
     return nullptr;
 }
 
@@ -674,16 +936,18 @@ constexpr Row kXrMulticastRows[] = {
  * "standby" statement that says the same. */
 const char *top_router_hsrp(IosParser &p, const Stmt &st) {
     if (st.words.size() != 2) return "unexpected words after router hsrp";
-    p.cfg().ios_xr = true;
+    store(p.cfg().ios_xr, true); /* only IOS-XR writes HSRP as a block of its own */
     p.push(Ctx::xr_hsrp, st.line.indent);
     return nullptr;
 }
 
-/* "interface X" of "router hsrp": one of the interfaces the file configures. */
+/* "interface X" of "router hsrp": one of the interfaces the file configures. The header only
+ * names the interface the statements under it configure. */
 const char *xr_hsrp_interface(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing interface";
     const std::size_t idx = p.interface_find(intf_name_arg(st, 0));
     if (idx == SIZE_MAX) return "HSRP of an interface the file does not configure not read";
+    ledger::nothing(st.line.number, CarriesNothing::block_open);
     p.push(Ctx::xr_hsrp_intf, st.line.indent, idx);
     return nullptr;
 }
@@ -691,8 +955,18 @@ const char *xr_hsrp_interface(IosParser &p, const Stmt &st) {
 /* "address-family ipv4" of an HSRP interface: its group blocks follow. IPv6 groups have no place. */
 const char *xr_hsrp_family(IosParser &p, const Stmt &st) {
     if (!iequals(st.arg(0), "ipv4")) return "address family not read";
+    ledger::nothing(st.line.number, CarriesNothing::block_open);
     p.push(Ctx::xr_hsrp_intf, st.line.indent, p.frame().index, {}, true);
     return nullptr;
+}
+
+/* Runs an HSRP reader on the interface's protocol entries: the statement is read when the reader
+ * made an entry of it (an entry that carries a report is posted by the builder). */
+template <typename Read>
+void xr_hsrp_read(IosParser &p, Read &&read) {
+    const std::size_t before = p.intf().protocol.size();
+    read(p.intf().protocol);
+    if (p.intf().protocol.size() > before) ledger::stored();
 }
 
 /* "hsrp ..." of an HSRP interface: an interface-wide setting, or a group statement of the older
@@ -700,11 +974,13 @@ const char *xr_hsrp_family(IosParser &p, const Stmt &st) {
 const char *xr_hsrp_line(IosParser &p, const Stmt &st) {
     const std::span<const std::string_view> words(st.words);
     if (!p.frame().address_family) {
-        protocol_xr_hsrp(p.intf().protocol, -1, words, st.line.number);
+        xr_hsrp_read(p, [&](std::vector<IntfProtocol> &out) { protocol_xr_hsrp(out, -1, words, st.line.number); });
         return nullptr;
     }
     int32_t group = -1;
-    if (!protocol_xr_hsrp_group(p.intf().protocol, words, st.line.number, group)) return "bad HSRP group";
+    bool read = false;
+    xr_hsrp_read(p, [&](std::vector<IntfProtocol> &out) { read = protocol_xr_hsrp_group(out, words, st.line.number, group); });
+    if (!read) return "bad HSRP group";
     const std::size_t idx = p.frame().index;
     p.push(Ctx::xr_hsrp_group, st.line.indent, idx);
     p.frame().group = group;
@@ -713,12 +989,16 @@ const char *xr_hsrp_line(IosParser &p, const Stmt &st) {
 
 /* A statement of an HSRP group block. */
 const char *xr_hsrp_group_line(IosParser &p, const Stmt &st) {
-    protocol_xr_hsrp(p.intf().protocol, p.frame().group, std::span<const std::string_view>(st.words), st.line.number);
+    xr_hsrp_read(p, [&](std::vector<IntfProtocol> &out) {
+        protocol_xr_hsrp(out, p.frame().group, std::span<const std::string_view>(st.words), st.line.number);
+    });
     return nullptr;
 }
 
 /* The other statements of "router hsrp" ("message state disable" ...) have no place in the model. */
-const char *xr_hsrp_other(IosParser &, const Stmt &) { return "HSRP setting not read"; }
+const char *xr_hsrp_other(IosParser &p, const Stmt &st) {
+    return report_unread(p, st, 3, "HSRP setting not read: the model has no place for it");
+}
 
 constexpr Row kXrHsrpRows[] = {
     {"interface", xr_hsrp_interface},
@@ -739,7 +1019,9 @@ constexpr Row kXrHsrpGroupRows[] = {
  * "config-sync" and "single-router-mode") are read; the rest ("main-cpu", "keepalive-enable" ...)
  * is reported and skipped with its sub-blocks. */
 const char *top_redundancy(IosParser &p, const Stmt &st) {
-    if (st.words.size() != 1) return nullptr; /* "redundancy force-switchover" and the like are commands */
+    /* "redundancy inter-device", "redundancy force-switchover" and the like */
+    if (st.words.size() != 1) return "redundancy setting not read: the model has no place for it";
+    ledger::nothing(st.line.number, CarriesNothing::block_open);
     p.push(Ctx::redundancy, st.line.indent);
     return nullptr;
 }
@@ -751,13 +1033,15 @@ const char *redundancy_mode(IosParser &p, const Stmt &st) {
     else if (iequals(mode, "rpr")) code = 8;
     else if (iequals(mode, "rpr-plus")) code = 9;
     else return "unknown redundancy mode";
-    p.cfg().redundancy_mode = code;
+    store(p.cfg().redundancy_mode, code);
     p.cfg().redundancy_line = st.line.number;
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
 const char *redundancy_high_availability(IosParser &p, const Stmt &st) {
-    p.cfg().high_availability = true;
+    store(p.cfg().high_availability, true);
+    words_not_read(p, st, 0);
     p.push(Ctx::redundancy_ha, st.line.indent);
     return nullptr;
 }
@@ -766,21 +1050,29 @@ const char *redundancy_high_availability(IosParser &p, const Stmt &st) {
  * (Hybrid-DRM with configuration synchronisation, mode 2), unless the pair runs in single-router
  * mode (mode 5), which "single-router-mode" gives wherever it stands. */
 const char *redundancy_config_sync(IosParser &p, const Stmt &st) {
-    if (p.cfg().redundancy_mode == 5) return nullptr;
-    p.cfg().redundancy_mode = 2;
+    words_not_read(p, st, 0);
+    /* single-router mode stands, whichever line comes first: the line's value is that mode's part */
+    if (p.cfg().redundancy_mode == 5) {
+        ledger::stored();
+        return nullptr;
+    }
+    store(p.cfg().redundancy_mode, 2);
     p.cfg().redundancy_line = st.line.number;
     return nullptr;
 }
 
 const char *redundancy_single_router(IosParser &p, const Stmt &st) {
-    p.cfg().redundancy_mode = 5;
+    store(p.cfg().redundancy_mode, 5);
     p.cfg().redundancy_line = st.line.number;
+    words_not_read(p, st, 0);
     return nullptr;
 }
 
 /* The other settings of the redundancy block ("main-cpu", "keepalive-enable" ...) have no place
  * in the model. */
-const char *redundancy_other(IosParser &, const Stmt &) { return "not read"; }
+const char *redundancy_other(IosParser &p, const Stmt &st) {
+    return report_unread(p, st, 2, "redundancy setting not read: the model has no place for it");
+}
 
 /* IOS-XR "rsvp": the device's RSVP settings follow in the block. */
 const char *top_rsvp_block(IosParser &p, const Stmt &st) {
@@ -821,9 +1113,15 @@ const char *top_vlan(IosParser &p, const Stmt &st) {
     for (const auto &[lo, hi] : spans) /* the VLANs before a fault are kept */
         for (int32_t v = lo; v <= hi && p.cfg().vlans.size() < 4096; ++v)
             p.cfg().vlans.push_back(Vlan{std::string(), v, std::string(), st.line.number});
+    if (p.cfg().vlans.size() > first_new) ledger::stored();
     if (!good) return "bad VLAN";
-    if (p.cfg().vlans.size() == first_new + 1) p.push(Ctx::vlan, st.line.indent, first_new);
-    else p.push(Ctx::ignored, st.line.indent);
+    words_not_read(p, st, 1);
+    if (p.cfg().vlans.size() == first_new + 1) {
+        p.push(Ctx::vlan, st.line.indent, first_new);
+    } else {
+        p.push(Ctx::unread, st.line.indent);
+        p.frame().unread_reason = "setting of a list of VLANs not read: the model has no place for it";
+    }
     return nullptr;
 }
 
@@ -860,7 +1158,7 @@ const char *top_aaa_text(IosParser &p, const Stmt &st) {
         if (!p.skip_until(delim, false, after, CarriesNothing::banner, &text)) return "text without end";
     }
     const std::string keywords = text::join(std::span<const std::string_view>(st.words.data(), st.first_arg), 0);
-    p.cfg().mgmt_lines.push_back(KeptLine{keywords + " " + text, std::string(), st.line.number, st.line.indent});
+    keep(p.cfg().mgmt_lines, keywords + " " + text, std::string(), st.line.number, st.line.indent);
     return nullptr;
 }
 
@@ -876,14 +1174,16 @@ const char *top_macro(IosParser &p, const Stmt &st) {
 const char *intf_description(IosParser &p, const Stmt &st) {
     /* A description is kept as written, quotes included; a bare pair of quotes is no text. */
     const std::string_view text = st.rest(0);
-    p.intf().description.assign(text == "\"\"" ? std::string_view() : text);
+    store(p.intf().description, std::string(text == "\"\"" ? std::string_view() : text));
     return nullptr;
 }
 
 const char *intf_ip_address(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
     if (iequals(st.arg(0), "dhcp") || iequals(st.arg(0), "negotiated")) {
-        intf.dhcp_address = true;
+        store(intf.dhcp_address, true);
+        /* "ip address dhcp client-id IF", "ip address negotiated previous": no place in the model */
+        words_not_read(p, st, 1);
         return nullptr;
     }
     Address a;
@@ -891,16 +1191,19 @@ const char *intf_ip_address(IosParser &p, const Stmt &st) {
     if (const char *err = parse_addr_mask(st, 0, a, used)) return err;
     bool secondary = iequals(st.arg(used), "secondary");
     /* "ip address A M standby B": B is the failover peer's address, which no record holds. */
-    if (p.firewall && iequals(st.arg(used), "standby"))
-        add_issue(p.cfg(), "ip address standby", "standby address not read", st.line.number);
+    const bool standby = p.firewall && iequals(st.arg(used), "standby");
+    if (standby) add_issue(p.cfg(), "ip address standby", "standby address not read", st.line.number);
     if (secondary && intf.has_address) {
-        intf.secondary.push_back(a);
+        store_back(intf.secondary, a);
     } else {
         intf.primary = a;
-        intf.has_address = true;
+        store(intf.has_address, true);
     }
     const std::size_t alt = alt_at(st);
-    if (alt == std::string_view::npos) return nullptr;
+    if (alt == std::string_view::npos) {
+        words_not_read(p, st, used + (secondary ? 1 : standby ? 2 : 0));
+        return nullptr;
+    }
     std::size_t first = 0;
     if (!alt_half(st, alt, 2, first)) return "the second routing module's address not read";
     const Stmt second{st.line, st.words, first};
@@ -922,54 +1225,83 @@ const char *intf_ipv4_address(IosParser &p, const Stmt &st) {
     return intf_ip_address(p, st);
 }
 
+const char *intf_no_ip_address(IosParser &p, const Stmt &st);
+
+/* IOS-XR "no ipv4 address": the interface has no address, as the IOS "no ip address" says. */
+const char *intf_no_ipv4_address(IosParser &p, const Stmt &st) {
+    p.cfg().ios_xr = true;
+    return intf_no_ip_address(p, st);
+}
+
 /* "no ip address" clears the addresses, as "no ip address A M" of the primary does; "no ip
  * address A M secondary" removes that secondary only, and a bare "no ip address secondary" (a
  * listing of every default line) removes nothing. */
 const char *intf_no_ip_address(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
+    if (iequals(st.arg(0), "dhcp") || iequals(st.arg(0), "negotiated")) {
+        store(intf.dhcp_address, false);
+        words_not_read(p, st, 1);
+        return nullptr;
+    }
+    /* "no ip address secondary" alone, as a listing of every default line writes it after the
+     * addresses: the interface has the secondary addresses its block gave, no other */
+    if (iequals(st.arg(0), "secondary") && st.nargs() == 1) {
+        ledger::stored();
+        return nullptr;
+    }
     if (st.nargs() > 0) {
         Address a;
         std::size_t used = 0;
-        if (parse_addr_mask(st, 0, a, used) != nullptr) return nullptr;
+        if (const char *err = parse_addr_mask(st, 0, a, used)) return err;
         const bool primary = intf.has_address && intf.primary.value == a.value && intf.primary.mask == a.mask;
-        if (!primary || iequals(st.arg(used), "secondary")) {
+        const bool secondary = iequals(st.arg(used), "secondary");
+        words_not_read(p, st, used + (secondary ? 1 : 0));
+        if (!primary || secondary) {
             std::erase_if(intf.secondary, [&](const Address &s) { return s.value == a.value && s.mask == a.mask; });
+            ledger::stored();
             return nullptr;
         }
     }
     intf.primary = Address{};
-    intf.has_address = false;
     intf.secondary.clear();
+    store(intf.has_address, false);
     return nullptr;
 }
 
 const char *intf_unnumbered(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing interface";
-    p.intf().unnumbered = intf_name_arg(st, 0);
+    store(p.intf().unnumbered, intf_name_arg(st, 0));
+    /* "GigabitEthernet 0/1" in two words takes both */
+    const bool two_words = st.arg(0).find_first_of("0123456789") == std::string_view::npos && !st.arg(1).empty() &&
+                           st.arg(1)[0] >= '0' && st.arg(1)[0] <= '9';
+    words_not_read(p, st, two_words ? 2 : 1);
     return nullptr;
 }
 
-const char *intf_shutdown(IosParser &p, const Stmt &) {
-    p.intf().shutdown = true;
+const char *intf_shutdown(IosParser &p, const Stmt &st) {
+    store(p.intf().shutdown, true);
+    words_not_read(p, st, 0);
     return nullptr;
 }
 
-const char *intf_no_shutdown(IosParser &p, const Stmt &) {
-    p.intf().shutdown = false;
+const char *intf_no_shutdown(IosParser &p, const Stmt &st) {
+    store(p.intf().shutdown, false);
+    words_not_read(p, st, 0);
     return nullptr;
 }
 
 const char *intf_bandwidth(IosParser &p, const Stmt &st) {
-    /* "bandwidth 1544" in kbit/s; "bandwidth inherit" and the like name no rate. The model holds
-     * the rate in kbit/s as a 32-bit number. */
+    /* "bandwidth 1544" in kbit/s. The model holds the rate in kbit/s as a 32-bit number. */
     int64_t kbps = 0;
     if (st.arg(0).empty()) return "missing bandwidth";
     if (!text::parse_int(st.arg(0), 1, INT32_MAX, kbps)) {
         if (text::parse_int(st.arg(0), INT32_MAX + 1LL, INT64_MAX, kbps)) return "bandwidth above 2147483647 kbit/s not read";
         if (st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9') return "bad bandwidth";
-        return nullptr;
+        /* "bandwidth inherit", "bandwidth receive N", "bandwidth qos-reference N" */
+        return text::kNotModelled;
     }
-    p.intf().bandwidth_bps = static_cast<double>(kbps) * 1000.0;
+    store(p.intf().bandwidth_bps, static_cast<double>(kbps) * 1000.0);
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
@@ -977,7 +1309,8 @@ const char *intf_bandwidth(IosParser &p, const Stmt &st) {
 const char *intf_delay(IosParser &p, const Stmt &st) {
     int64_t delay = 0;
     if (!text::parse_int(st.arg(0), 1, 16777215, delay)) return "bad delay";
-    p.intf().delay = static_cast<double>(delay);
+    store(p.intf().delay, static_cast<double>(delay));
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
@@ -987,7 +1320,23 @@ const char *intf_vrf_sitemap(IosParser &p, const Stmt &st) {
     /* The model keeps a site map on physical and loopback interfaces only. */
     if (p.intf().kind != IntfKind::physical && p.intf().kind != IntfKind::loopback)
         return "site map on an interface of this kind not modelled";
-    p.intf().vrf_sitemap.assign(st.arg(0));
+    store(p.intf().vrf_sitemap, std::string(st.arg(0)));
+    words_not_read(p, st, 1);
+    return nullptr;
+}
+
+/* A firewall interface's "no nameif" and "no security-level": the interface has none, whatever
+ * an earlier line of its block said. */
+const char *intf_no_firewall_setting(IosParser &p, const Stmt &st) {
+    const std::string_view key = st.words[1];
+    /* an earlier line of the block was read, and this one takes its value back */
+    std::erase_if(p.intf().settings, [&](const Setting &s) {
+        if (!iequals(s.key, key)) return false;
+        ledger::read(s.line);
+        return true;
+    });
+    ledger::stored();
+    words_not_read(p, st, 0);
     return nullptr;
 }
 
@@ -999,7 +1348,10 @@ const char *intf_mtu(IosParser &p, const Stmt &st) {
         keep(p.cfg().pix_lines, std::string(st.line.body), std::string(), st.line.number, 0);
         return nullptr;
     }
-    return text::parse_mtu(st.arg(0), p.intf().*Field) ? nullptr : "bad MTU";
+    if (!text::parse_mtu(st.arg(0), p.intf().*Field)) return "bad MTU";
+    ledger::stored();
+    words_not_read(p, st, 1);
+    return nullptr;
 }
 
 const char *intf_encapsulation(IosParser &p, const Stmt &st) {
@@ -1010,31 +1362,58 @@ const char *intf_encapsulation(IosParser &p, const Stmt &st) {
         int64_t vlan = 0;
         if (!text::parse_int(st.arg(1), 1, 4094, vlan)) return "bad VLAN";
         intf.vlan_id = static_cast<int32_t>(vlan);
-        intf.encapsulation = iequals(enc, "dot1q") ? "dot1Q" : "isl";
         intf.native_vlan = iequals(st.arg(2), "native");
+        store(intf.encapsulation, std::string(iequals(enc, "dot1q") ? "dot1Q" : "isl"));
+        /* "second-dot1q N" (an inner tag) and the like have no place in the model */
+        words_not_read(p, st, intf.native_vlan ? 3 : 2);
         return nullptr;
     }
     /* "frame-relay [ietf]" in any abbreviation ("encap fr"); the parse end makes the interface
-     * and its subinterfaces frame-relay ports. */
+     * and its subinterfaces frame-relay ports. The encapsulation is kept as written after its
+     * first word ("frame-relay ietf", "ppp", "atm-dxi"). */
     if (text::kw(enc, "frame-relay", 2)) enc = "frame-relay";
-    intf.encapsulation.assign(enc);
+    std::string written(enc);
+    if (const std::string_view options = st.rest(1); !options.empty()) written.append(" ").append(options);
+    store(intf.encapsulation, std::move(written));
     return nullptr;
 }
 
+/* "speed 100" in Mbit/s; "speed auto" leaves the interface at the nominal speed of its kind
+ * (what auto-negotiation reaches), which the builder takes from its name; EOS-style "speed
+ * forced 10000full" forces a rate and a duplex mode (the duplex read with the switch port's). */
 const char *intf_speed(IosParser &p, const Stmt &st) {
-    /* "speed 100" in Mbit/s; "speed auto" and "speed nonegotiate" name no rate. */
     double bps = 0.0;
-    if (st.arg(0).empty()) return "missing speed";
-    if (text::parse_rate(st.arg(0), 1e6, bps)) {
-        p.intf().speed_bps = bps;
+    std::string_view rate = st.arg(0);
+    if (rate.empty()) return "missing speed";
+    if (iequals(rate, "auto") && st.nargs() == 1) {
+        store(p.intf().speed_bps, 0.0);
         return nullptr;
     }
-    return (st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9') ? "bad speed" : nullptr;
+    const bool forced = iequals(rate, "forced") && st.nargs() == 2;
+    std::string_view duplex;
+    if (forced) {
+        rate = st.arg(1);
+        for (std::string_view d : {"full", "half"})
+            if (rate.size() > d.size() && text::iequals(rate.substr(rate.size() - d.size()), d)) {
+                duplex = d;
+                rate.remove_suffix(d.size());
+            }
+    }
+    if (!rate.empty() && rate[0] >= '0' && rate[0] <= '9' && text::parse_rate(rate, 1e6, bps) && bps > 0.0) {
+        store(p.intf().speed_bps, bps);
+        if (!duplex.empty()) p.intf().settings.push_back(Setting{"duplex", std::string(duplex), st.line.number});
+        words_not_read(p, st, forced ? 2 : 1);
+        return nullptr;
+    }
+    if (rate.empty() || (rate[0] >= '0' && rate[0] <= '9')) return "bad speed";
+    /* "speed nonegotiate", "speed auto 100 1000" (the rates it may negotiate) */
+    return text::kNotModelled;
 }
 
 const char *intf_vrf(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing VRF name";
-    p.intf().vrf.assign(st.arg(0));
+    store(p.intf().vrf, std::string(st.arg(0)));
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
@@ -1043,8 +1422,9 @@ const char *intf_vlan(IosParser &p, const Stmt &st) {
     int64_t vlan = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, vlan)) return "bad VLAN";
     Interface &intf = p.intf();
-    intf.vlan_id = static_cast<int32_t>(vlan);
+    store(intf.vlan_id, static_cast<int32_t>(vlan));
     if (intf.encapsulation.empty()) intf.encapsulation = "dot1Q";
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
@@ -1057,16 +1437,33 @@ const char *intf_generic(IosParser &p, const Stmt &st) {
 }
 
 /* Routing-protocol, redundancy and IP-service statements: read into the interface's protocol
- * entries and kept in generic form too. */
+ * entries (the reader stores what it reads and keeps an issue for the rest, which the builder
+ * posts), and kept in generic form too. The generic copy of a statement the protocol reader took
+ * carries no line: its line is the protocol entries' to account for. A statement none of the
+ * reader's forms takes waits for the readers of the interface's other settings. */
 template <std::size_t KeyWords>
 const char *intf_protocol(IosParser &p, const Stmt &st) {
     Setting s = make_setting(st, KeyWords);
-    const std::size_t before = p.intf().protocol.size();
-    protocol_ios_interface(p.intf().protocol, s.key, s.args, s.line);
-    /* Read when the protocol reader made an entry of it (or reported it); else it waits for
-     * the readers of the generic settings. */
-    if (p.intf().protocol.size() == before) ledger::kept(st.line.number);
+    if (protocol_ios_interface(p.intf().protocol, s.key, s.args, s.line)) s.line = 0;
+    else ledger::kept(st.line.number);
     p.intf().settings.push_back(std::move(s));
+    return nullptr;
+}
+
+/* NX-OS "hsrp N [ipv4]": the group's block follows ("ip A", "priority P", "preempt ...", "timers
+ * H D", "authentication ...", "track N decrement D"), read as the IOS "standby N ..." statements;
+ * an IPv6 group has no place in the model. "hsrp version|bfd|delay|use-bia|mac-refresh ..." are
+ * the interface's own. */
+const char *intf_hsrp(IosParser &p, const Stmt &st) {
+    int32_t group = -1;
+    if (!text::parse_int32(st.arg(0), 0, 4095, group)) return intf_protocol<1>(p, st);
+    if (iequals(st.arg(1), "ipv6")) return "IPv6 HSRP group not read: the model has no place for it";
+    if (!st.arg(1).empty() && !iequals(st.arg(1), "ipv4")) return "unexpected words after the HSRP group";
+    const std::vector<std::string_view> words{st.words[0], st.words[1]};
+    protocol_xr_hsrp_group(p.intf().protocol, std::span<const std::string_view>(words), st.line.number, group);
+    const std::size_t idx = p.frame().index;
+    p.push(Ctx::xr_hsrp_group, st.line.indent, idx);
+    p.frame().group = group;
     return nullptr;
 }
 
@@ -1143,8 +1540,7 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
 const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return "layer-2 protocol tunnelling not read"; }
 
 /* "lacp rate fast|normal" (IOS-XR "lacp period short"), "lacp port-priority N" of an aggregate's
- * member; the other LACP
- * settings ("lacp max-bundle", "lacp fast-switchover" ...) have no place in the member's row. */
+ * member; the other LACP settings ("lacp max-bundle", "lacp fast-switchover" ...) have no place in the member's row. */
 const char *intf_lacp(IosParser &p, const Stmt &st) {
     const std::string_view what = st.arg(0), value = st.arg(1);
     int64_t n = 0;
@@ -1174,18 +1570,20 @@ const char *intf_channel_group(IosParser &p, const Stmt &st) {
     int64_t n = 0;
     if (!text::parse_int(st.arg(0), 0, 65535, n)) return "bad channel group";
     std::string mode;
-    std::size_t used = 1;
-    if (iequals(st.arg(1), "mode")) {
-        mode = lower(st.arg(2));
+    /* NX-OS "channel-group N force mode M": "force" (join whatever the port's settings) has no
+     * place in the model and is reported; the mode after it is read */
+    const bool force = iequals(st.arg(1), "force");
+    const std::size_t at = force ? 2 : 1;
+    if (iequals(st.arg(at), "mode")) {
+        mode = lower(st.arg(at + 1));
         if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) return "bad channel mode";
-        used = 3;
     }
     p.intf().aggregate = "Port-channel" + std::to_string(n);
+    const bool mode_given = !mode.empty();
     store(p.intf().channel_mode, std::move(mode));
     p.intf().settings.push_back(make_setting(st, 1));
-    /* "channel-group N mode M non-silent", "... link N" (IOS-XE) and the like: the membership
-     * is kept, the words the member's row has no place for are reported */
-    if (st.nargs() > used) return "words after the channel mode not read: the model has no place for them";
+    if (force) add_issue(p.cfg(), "channel-group force", text::kNotModelled, st.line.number);
+    words_not_read(p, st, mode_given ? at + 2 : at);
     return nullptr;
 }
 
@@ -1195,7 +1593,8 @@ const char *intf_member_interface(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing interface";
     const std::string pair = p.intf().name;
     const std::size_t member = p.interface_index(st.arg(0), st.line.number);
-    p.cfg().interfaces[member].aggregate = pair;
+    store(p.cfg().interfaces[member].aggregate, pair);
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
@@ -1210,7 +1609,9 @@ const char *intf_bundle_id(IosParser &p, const Stmt &st) {
         if (mode != "active" && mode != "passive" && mode != "on") return "bad bundle mode";
     }
     p.intf().aggregate = "Bundle-Ether" + std::to_string(n);
-    p.intf().channel_mode = std::move(mode);
+    const bool mode_given = !mode.empty();
+    store(p.intf().channel_mode, std::move(mode));
+    words_not_read(p, st, mode_given ? 3 : 1);
     return nullptr;
 }
 
@@ -1233,52 +1634,51 @@ const char *intf_fr_interface_dlci(IosParser &p, const Stmt &st) {
     int64_t dlci = 0;
     if (!text::parse_int(st.arg(0), 0, kMaxDlci, dlci)) return "bad DLCI";
     Interface &intf = p.intf();
-    intf.settings.push_back(make_setting(st, 1));
     std::size_t pvc = fr_pvc_index(intf, static_cast<int32_t>(dlci));
+    ledger::stored();
+    /* "frame-relay interface-dlci N ietf|cisco", "... ppp Virtual-TemplateN": no place in the model */
+    words_not_read(p, st, 1);
     std::size_t idx = p.frame().index;
     p.push(Ctx::pvc, st.line.indent, idx);
     p.frame().pvc = pvc;
     return nullptr;
 }
 
-/* "frame-relay map ip A DLCI [broadcast]"; maps of other protocols stay generic settings. */
+/* "frame-relay map ip A DLCI [broadcast]"; maps of other protocols have no place in the model. */
 const char *intf_fr_map(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
-    intf.settings.push_back(make_setting(st, 1));
-    if (!iequals(st.arg(0), "ip")) return nullptr;
+    if (!iequals(st.arg(0), "ip")) return "frame-relay map of another protocol not read: the model has no place for it";
     uint32_t address = 0;
     if (!parse_ipv4(st.arg(1), address)) return "bad address";
     int64_t dlci = 0;
     if (!text::parse_int(st.arg(2), 0, kMaxDlci, dlci)) return "bad DLCI";
-    bool broadcast = false;
-    for (std::size_t i = 3; i < st.nargs(); ++i) broadcast = broadcast || iequals(st.arg(i), "broadcast");
+    std::size_t i = 3;
+    const bool broadcast = iequals(st.arg(i), "broadcast");
+    if (broadcast) ++i;
     Pvc &pvc = intf.pvcs[fr_pvc_index(intf, static_cast<int32_t>(dlci))];
-    pvc.maps.push_back(PvcMap{address, broadcast});
+    store_back(pvc.maps, PvcMap{address, broadcast});
+    /* "cisco", "ietf", "payload-compression ...", "tcp header-compression": no place in the model */
+    words_not_read(p, st, i);
     return nullptr;
 }
 
 /* "frame-relay class NAME": the map class of the interface's PVCs that name none of their own. */
 const char *intf_fr_class(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing class name";
-    p.intf().settings.push_back(make_setting(st, 1));
-    p.intf().fr_class.assign(st.arg(0));
+    store(p.intf().fr_class, std::string(st.arg(0)));
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
 /* "map-class frame-relay NAME": CIR, Bc and Be statements follow in a block. Map classes of other
- * kinds (dialer, atm) carry nothing the import reads. */
+ * kinds (dialer, atm) have no place in the model: reported with what their block holds. */
 const char *top_map_class(IosParser &p, const Stmt &st) {
-    if (!iequals(st.arg(0), "frame-relay")) {
-        p.push(Ctx::ignored, st.line.indent);
-        return nullptr;
-    }
-    if (st.arg(1).empty()) {
-        p.push(Ctx::ignored, st.line.indent);
-        return "missing class name";
-    }
+    if (!iequals(st.arg(0), "frame-relay")) return "map class of this kind not read: the model has no place for it";
+    if (st.arg(1).empty()) return "missing class name";
     FrMapClass mc;
     mc.name.assign(st.arg(1));
-    p.cfg().fr_map_classes.push_back(std::move(mc));
+    store_back(p.cfg().fr_map_classes, std::move(mc));
+    words_not_read(p, st, 2);
     p.push(Ctx::map_class, st.line.indent, p.cfg().fr_map_classes.size() - 1);
     return nullptr;
 }
@@ -1296,7 +1696,15 @@ const char *map_class_rate(IosParser &p, const Stmt &st) {
     FrMapClass &mc = p.cfg().fr_map_classes[p.frame().index];
     if (in) mc.rates[Rate] = static_cast<double>(value);
     if (out) mc.rates[Rate + 1] = static_cast<double>(value);
+    ledger::stored();
+    words_not_read(p, st, at + 1);
     return nullptr;
+}
+
+/* "frame-relay mincir", "frame-relay adaptive-shaping", "frame-relay fragment", "service-policy"
+ * ... in a map class: the model keeps a class's CIR, Bc and Be only. */
+const char *map_class_other(IosParser &p, const Stmt &st) {
+    return report_unread(p, st, 2, "map class setting not read: the model has no place for it");
 }
 
 /* "VPI/VCI", or a bare VCI (VPI 0). */
@@ -1321,7 +1729,7 @@ const char *intf_atm_pvc(IosParser &p, const Stmt &st) {
     if (id.find('/') == std::string_view::npos && st.arg(1).find('/') != std::string_view::npos) id = st.arg(1);
     if (!parse_vpi_vci(id, pvc.vpi, pvc.vci)) return "bad VPI/VCI";
     Interface &intf = p.intf();
-    intf.pvcs.push_back(std::move(pvc));
+    store_back(intf.pvcs, std::move(pvc));
     std::size_t idx = p.frame().index;
     p.push(Ctx::pvc, st.line.indent, idx);
     p.frame().pvc = intf.pvcs.size() - 1;
@@ -1332,19 +1740,27 @@ Pvc &current_pvc(IosParser &p) { return p.intf().pvcs[p.frame().pvc]; }
 
 const char *pvc_class(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing class name";
-    current_pvc(p).map_class.assign(st.arg(0));
+    store(current_pvc(p).map_class, std::string(st.arg(0)));
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
-/* "protocol ip A [broadcast]" under an ATM PVC. */
+/* "protocol ip A [broadcast]" under an ATM PVC; "protocol ip inarp" (the far address learned by
+ * inverse ARP) has no place in the model. */
 const char *pvc_protocol_ip(IosParser &p, const Stmt &st) {
     uint32_t address = 0;
-    if (iequals(st.arg(0), "inarp")) return nullptr;
+    if (iequals(st.arg(0), "inarp")) return text::kNotModelled;
     if (!parse_ipv4(st.arg(0), address)) return "bad address";
-    bool broadcast = false;
-    for (std::size_t i = 1; i < st.nargs(); ++i) broadcast = broadcast || iequals(st.arg(i), "broadcast");
-    current_pvc(p).maps.push_back(PvcMap{address, broadcast});
+    const bool broadcast = iequals(st.arg(1), "broadcast");
+    store_back(current_pvc(p).maps, PvcMap{address, broadcast});
+    words_not_read(p, st, broadcast ? 2 : 1);
     return nullptr;
+}
+
+/* The other statements of a PVC ("encapsulation aal5snap", "oam-pvc manage", "inarp" ...): the
+ * model keeps a PVC's class, mapped addresses and ATM contract only. */
+const char *pvc_other(IosParser &p, const Stmt &st) {
+    return report_unread(p, st, 2, "PVC setting not read: the model has no place for it");
 }
 
 /* ATM service categories with their rate arguments, in the contract's codes. */
@@ -1355,7 +1771,8 @@ const char *pvc_service(IosParser &p, const Stmt &st) {
         if (!text::parse_int(st.arg(i), 0, 1LL << 40, rates[i])) return "bad cell rate";
     if (rates[0] < 0 && Category != 2) return "missing peak cell rate";
     Pvc &pvc = current_pvc(p);
-    pvc.category = Category;
+    store(pvc.category, Category);
+    words_not_read(p, st, 3);
     pvc.pcr = static_cast<double>(rates[0]);
     if (Category == 1 || Category == 3) /* abr / ubr+: PCR MCR */
         pvc.mcr = static_cast<double>(rates[1]);
@@ -1377,9 +1794,11 @@ const char *router_network(IosParser &p, const Stmt &st) {
     Network net;
     net.vrf.assign(p.frame().vrf);
     std::string_view a = st.arg(0);
-    /* IPv6 prefixes of a BGP IPv6 family are not modelled. */
-    if (proc.protocol == "bgp" && a.find(':') != std::string_view::npos) return nullptr;
-    /* IOS-XR "network point-to-point" and the like set the OSPF network type. */
+    /* IPv6 prefixes have no place in the BGP records. */
+    if (proc.protocol == "bgp" && a.find(':') != std::string_view::npos)
+        return "not read: an IPv6 network has no place in the model";
+    /* IOS-XR "network point-to-point" and the like set the OSPF network type of the process's
+     * interfaces: the process reader's. */
     if (!a.empty() && (a[0] < '0' || a[0] > '9')) {
         proc.settings.push_back(make_setting(st, 1));
         ledger::kept(st.line.number);
@@ -1406,19 +1825,54 @@ const char *router_network(IosParser &p, const Stmt &st) {
         ++i;
     }
     if (proc.protocol == "bgp") {
-        for (; i < st.nargs(); ++i)
-            if (iequals(st.arg(i), "route-map")) {
+        /* "network A [mask M] [route-map R]" (IOS-XR "route-policy P"); "backdoor" and the like
+         * have no place: reported with the network read. */
+        std::string unread;
+        for (; i < st.nargs(); ++i) {
+            if (iequals(st.arg(i), "route-map") || iequals(st.arg(i), "route-policy")) {
                 if (st.arg(i + 1).empty()) return "missing route map";
+                net.route_policy = iequals(st.arg(i), "route-policy");
                 net.route_map.assign(st.arg(++i));
+            } else {
+                unread.append(unread.empty() ? "" : " ").append(st.arg(i));
             }
+        }
+        store_back(proc.networks, std::move(net));
+        if (!unread.empty()) add_issue(p.cfg(), "network", "words not read: " + unread, st.line.number);
+        return nullptr;
     } else if (iequals(st.arg(i), "area")) {
         if (st.arg(i + 1).empty()) return "missing area";
         if (!text::read_area_id(st.arg(i + 1), net.area)) return "unreadable OSPF area";
+        i += 2;
     } else if (proc.protocol == "ospf") {
         return "missing area";
     }
-    proc.networks.push_back(std::move(net));
-    return nullptr;
+    store_back(proc.networks, std::move(net));
+    return proc.protocol != "bgp" && i < st.nargs() ? "the words after the network not read" : nullptr;
+}
+
+/* A BGP peer the records cannot hold: an IPv6 neighbour, or an IOS-XR range of neighbours
+ * ("neighbor 10.0.0.0/24"). The statement is reported (a block of the peer's settings under it
+ * with it); true when it was. */
+bool bgp_peer_not_held(IosParser &p, const Stmt &st, std::string_view peer) {
+    if (p.process().protocol != "bgp") return false;
+    const char *why = peer.find(':') != std::string_view::npos   ? "not read: an IPv6 neighbour has no place in the model"
+                      : peer.find('/') != std::string_view::npos ? "not read: a range of neighbours has no place in the model"
+                                                                 : nullptr;
+    if (why == nullptr) return false;
+    add_issue(p.cfg(), "neighbor " + std::string(peer), why, st.line.number);
+    if (st.arg(1).empty()) {
+        p.push(Ctx::unread, st.line.indent);
+        p.frame().unread_reason = why;
+    }
+    return true;
+}
+
+/* "neighbor PEER remote-as N": words after the AS ("alternate-as A...") are reported. */
+void bgp_remote_as_rest(IosParser &p, const Stmt &st, std::size_t at) {
+    if (st.arg(at + 1).empty()) return;
+    add_issue(p.cfg(), text::join(std::span<const std::string_view>(st.words.data(), st.first_arg + at + 1), 0),
+              "words after the AS number not read: the model has no place for them", st.line.number);
 }
 
 const char *router_neighbor(IosParser &p, const Stmt &st) {
@@ -1426,25 +1880,39 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process();
     std::string_view peer = st.arg(0);
     if (peer.empty()) return "missing neighbor";
+    if (bgp_peer_not_held(p, st, peer)) return nullptr;
     Neighbor &n = p.neighbor(proc, proc_index, peer, p.frame().vrf);
     std::string_view what = st.arg(1);
+    /* Only a BGP process reads its neighbours' statements here. */
+    const bool bgp = proc.protocol == "bgp";
     if (what.empty()) {
-        /* IOS-XR and NX-OS give the neighbor's settings in a block under it. */
+        /* A neighbour alone (an OSPF or EIGRP static neighbour), or the block of an IOS-XR or
+         * NX-OS neighbour's settings: the neighbour is made. */
+        ledger::stored();
         p.push(Ctx::router, st.line.indent, proc_index, p.frame().vrf, false);
         p.frame().peer = peer;
         return nullptr;
     }
     if (iequals(what, "remote-as")) {
         if (st.arg(2).empty()) return "missing AS number";
-        n.remote_as.assign(st.arg(2));
+        store(n.remote_as, std::string(st.arg(2)));
         n.remote_as_line = st.line.number;
+        if (bgp) {
+            ledger::stored();
+            bgp_remote_as_rest(p, st, 2);
+        }
     } else if (iequals(what, "peer-group")) {
-        if (st.arg(2).empty()) n.is_group = true;
-        else n.peer_group.assign(st.arg(2));
+        /* Groups, update sources and descriptions are a BGP peer's only. */
+        if (!bgp) return text::kNotModelled;
+        if (st.arg(2).empty()) store(n.is_group, true);
+        else store(n.peer_group, std::string(st.arg(2)));
     } else if (iequals(what, "update-source")) {
-        n.update_source = canonical_intf_name(st.arg(2), Vendor::cisco);
+        if (!bgp) return text::kNotModelled;
+        if (st.arg(2).empty()) return "missing interface";
+        store(n.update_source, canonical_intf_name(st.arg(2), Vendor::cisco));
     } else if (iequals(what, "description")) {
-        n.description.assign(st.rest(2));
+        if (!bgp) return text::kNotModelled;
+        store(n.description, std::string(st.rest(2)));
     } else if (p.frame().address_family && !p.frame().family.empty()) {
         std::string family(p.frame().family);
         family.append(" ").append(p.frame().family_type.empty() ? std::string_view("unicast") : p.frame().family_type);
@@ -1474,7 +1942,7 @@ const char *router_template(IosParser &p, const Stmt &st) {
     Neighbor &t = p.neighbor(proc, idx, key, {});
     t.peer.assign(st.arg(1));
     t.is_address = false;
-    t.template_kind = session ? 1 : 2;
+    store(t.template_kind, static_cast<uint8_t>(session ? 1 : 2));
     const std::size_t tmpl = static_cast<std::size_t>(&t - proc.neighbors.data());
     p.push(Ctx::router, st.line.indent, idx, {}, false);
     p.frame().tmpl = tmpl;
@@ -1491,11 +1959,13 @@ const char *template_statement(IosParser &p, const Stmt &st) {
         if (st.arg(0).empty()) return "missing AS number";
         t.remote_as.assign(st.arg(0));
         t.remote_as_line = st.line.number;
+        ledger::stored();
+        bgp_remote_as_rest(p, st, 0);
     } else if (t.template_kind == 1 && iequals(what, "update-source")) {
         if (st.arg(0).empty()) return "missing interface";
-        t.update_source = intf_name_arg(st, 0);
+        store(t.update_source, intf_name_arg(st, 0));
     } else if (iequals(what, "description")) {
-        t.description.assign(st.rest(0));
+        store(t.description, std::string(st.rest(0)));
     } else if (t.template_kind == 2) {
         t.family_settings.push_back(Setting{"ipv4 unicast", std::string(st.line.body), st.line.number});
         ledger::kept(st.line.number);
@@ -1513,7 +1983,9 @@ const char *router_router_id(IosParser &p, const Stmt &st) {
     const std::string_view id = st.arg(0);
     uint32_t v = 0;
     if (parse_ipv4(id, v)) {
-        p.process().router_id = v;
+        if (p.process().protocol == "bgp" && !p.frame().vrf.empty() && p.frame().vrf != p.process().vrf)
+            return "not read: the router ID of a VRF under router bgp has no place in the model";
+        store(p.process().router_id, v);
         /* "bgp router-id A alt bgp router-id B": B is the second routing module's. */
         const std::size_t alt = alt_at(st);
         if (alt == std::string_view::npos) return nullptr;
@@ -1526,20 +1998,22 @@ const char *router_router_id(IosParser &p, const Stmt &st) {
         return nullptr;
     }
     if (id.empty()) return "missing router ID";
-    if (iequals(id, "auto-assign") || (iequals(id, "vrf") && iequals(st.arg(1), "auto-assign"))) return nullptr;
+    if (iequals(id, "auto-assign") || (iequals(id, "vrf") && iequals(st.arg(1), "auto-assign")))
+        return "an automatically chosen router ID is what a process has without one; nothing to read";
     if (iequals(id, "interface") && !st.arg(1).empty()) return "router ID taken from an interface not read";
     return "bad router ID";
 }
 
-const char *router_passive_default(IosParser &p, const Stmt &) {
-    p.process().passive_default = true;
+const char *router_passive_default(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
+    store(p.process().passive_default, true);
     return nullptr;
 }
 
 const char *router_passive(IosParser &p, const Stmt &st) {
     if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     if (st.arg(0).empty()) return "missing interface";
-    p.process().passive_interfaces.push_back(intf_name_arg(st, 0));
+    store_back(p.process().passive_interfaces, intf_name_arg(st, 0));
     return nullptr;
 }
 
@@ -1572,7 +2046,8 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
     }
     if (p.frame().pintf != SIZE_MAX) {
         /* "address-family ipv4 unicast" inside an IOS-XR IS-IS interface block: the interface's
-         * values for that family ("metric N" ...) follow. */
+         * values for that family ("metric N" ...) follow, each read on its own line. */
+        ledger::nothing(st.line.number, CarriesNothing::block_open);
         Frame inner = p.frame();
         p.push(Ctx::router, st.line.indent, inner.index, inner.vrf, true);
         p.frame().pintf = inner.pintf;
@@ -1586,6 +2061,15 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
         p.frame().peer = inner.peer;
         p.frame().family = st.arg(0);
         if (iequals(st.arg(1), "unicast") || iequals(st.arg(1), "multicast")) p.frame().family_type = st.arg(1);
+        /* The block itself turns the family on for the peer (IOS-XR has no "activate"): kept as
+         * the peer's activation of the family, which the BGP reader takes. */
+        std::string_view vrf = inner.vrf;
+        if (!inner.peer.empty() && inner.peer[0] == '\t') vrf = {};
+        Neighbor &n = p.neighbor(p.process(), inner.index, inner.peer, vrf);
+        std::string family = lower(st.arg(0));
+        family.append(" ").append(p.frame().family_type.empty() ? std::string("unicast") : lower(p.frame().family_type));
+        n.family_settings.push_back(Setting{std::move(family), "activate", st.line.number});
+        ledger::kept(st.line.number);
         return nullptr;
     }
     std::string_view vrf = p.frame().vrf;
@@ -1599,6 +2083,7 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
          * EIGRP family keeps its header, which may give its AS ("autonomous-system N"). */
         const std::string id = p.process().id;
         idx = p.process_index(protocol, id, vrf, st.line.number);
+        ledger::stored(); /* the VRF's instance */
         if (protocol == "eigrp") p.cfg().processes[idx].settings.push_back(make_setting(st, 1));
     } else {
         Setting header = make_setting(st, 1);
@@ -1606,7 +2091,11 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
         bool named = false;
         for (std::size_t i = 0; i < st.nargs(); ++i) named = named || iequals(st.arg(i), "vrf");
         if (!p.frame().vrf.empty() && !named) header.args.append(" vrf ").append(vrf);
-        p.process().settings.push_back(std::move(header));
+        /* An interior process's IPv4 family holds the process's own statements, each read on its
+         * own line; the header of a named EIGRP family gives its AS (read with the process), a BGP
+         * family's the family its statements belong to. */
+        if (protocol == "bgp" || protocol == "eigrp") p.process().settings.push_back(std::move(header));
+        else ledger::nothing(st.line.number, CarriesNothing::block_open);
     }
     p.push(Ctx::router, st.line.indent, idx, vrf, true);
     p.frame().family = st.arg(0);
@@ -1617,8 +2106,10 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
 /* "topology base" of a named-mode EIGRP address family: the statements under it (redistribute,
  * maximum-paths, variance ...) are the family's own. */
 const char *router_topology(IosParser &p, const Stmt &st) {
+    if (!iequals(st.arg(0), "base") || st.nargs() != 1)
+        return "a routing topology other than the base one has no place in the model";
+    ledger::nothing(st.line.number, CarriesNothing::block_open);
     Frame inner = p.frame();
-    p.process().settings.push_back(make_setting(st, 1));
     p.push(Ctx::router, st.line.indent, inner.index, inner.vrf, inner.address_family);
     p.frame().family = inner.family;
     p.frame().family_type = inner.family_type;
@@ -1637,7 +2128,7 @@ const char *router_af_interface(IosParser &p, const Stmt &st) {
     else pi.name = intf_name_arg(st, 0);
     pi.line = st.line.number;
     const std::size_t idx = p.frame().index;
-    p.process().interfaces.push_back(std::move(pi));
+    store_back(p.process().interfaces, std::move(pi));
     const std::size_t at = p.process().interfaces.size() - 1;
     p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
     p.frame().pintf = at;
@@ -1650,7 +2141,17 @@ const char *router_af_interface(IosParser &p, const Stmt &st) {
 const char *router_vrf(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing VRF name";
     std::size_t idx = p.frame().index;
-    p.process().settings.push_back(make_setting(st, 1));
+    const std::string protocol = p.process().protocol;
+    if (protocol != "bgp") {
+        /* An interior process's VRF is an instance of its own (the OSPF, IS-IS or RIP process of
+         * the VRF), with its own areas, interfaces and settings. */
+        if (st.nargs() != 1) return "unexpected words after the VRF name";
+        const std::string id = p.process().id;
+        idx = p.process_index(protocol, id, st.arg(0), st.line.number);
+        ledger::stored();
+    } else {
+        p.process().settings.push_back(make_setting(st, 1));
+    }
     p.push(Ctx::router, st.line.indent, idx, st.arg(0), false);
     return nullptr;
 }
@@ -1678,7 +2179,9 @@ const char *router_area(IosParser &p, const Stmt &st) {
 const char *router_interface(IosParser &p, const Stmt &st) {
     const AreaId area = p.frame().area;
     const bool isis = p.process().protocol == "isis" && p.frame().pintf == SIZE_MAX;
-    if (!area.set && !isis) {
+    /* IOS-XR "interface X" under "router rip": RIP runs on the interface */
+    const bool rip = p.process().protocol == "rip" && p.frame().pintf == SIZE_MAX;
+    if (!area.set && !isis && !rip) {
         p.process().settings.push_back(make_setting(st, 1));
         ledger::kept(st.line.number);
         return nullptr;
@@ -1687,33 +2190,49 @@ const char *router_interface(IosParser &p, const Stmt &st) {
     ProcessInterface pi;
     pi.name = intf_name_arg(st, 0);
     pi.area = area;
+    pi.line = st.line.number;
     const std::size_t idx = p.frame().index;
-    p.process().interfaces.push_back(std::move(pi));
+    store_back(p.process().interfaces, std::move(pi));
     const std::size_t at = p.process().interfaces.size() - 1;
     p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
     p.frame().pintf = at;
     return nullptr;
 }
 
-/* A statement of an IOS-XR OSPF or IS-IS interface block. */
+/* A statement of an IOS-XR OSPF, IS-IS or RIP interface block, or of a named-mode EIGRP
+ * "af-interface" block. */
 const char *process_interface_statement(IosParser &p, const Stmt &st) {
-    ProcessInterface &pi = p.process().interfaces[p.frame().pintf];
-    if (p.process().protocol == "eigrp") {
-        const std::span<const std::string_view> w(st.words);
+    RoutingProcess &proc = p.process();
+    ProcessInterface &pi = proc.interfaces[p.frame().pintf];
+    const std::span<const std::string_view> w(st.words);
+    if (proc.protocol == "eigrp") {
         std::size_t keywords = 0;
         if (const char *reason = protocol_ios_eigrp_af_interface(pi.protocol, w, keywords))
             add_issue(p.cfg(), text::join(w.first(std::min(keywords, w.size())), 0), reason, st.line.number);
         return nullptr;
     }
-    Setting s = make_setting(st, 1);
-    if (iequals(s.key, "passive")) pi.passive = !iequals(st.arg(0), "disable");
-    if (p.process().protocol == "isis") {
-        if (iequals(s.key, "passive")) return nullptr;
-        return protocol_xr_isis_interface(pi.protocol, p.frame().address_family, std::span<const std::string_view>(st.words));
+    /* "passive [enable|disable]" (OSPF, IS-IS), "passive-interface" (RIP): the interface is silent */
+    if (iequals(w[0], "passive") || (proc.protocol == "rip" && iequals(w[0], "passive-interface"))) {
+        const std::string_view how = st.arg(0);
+        if (st.nargs() > 1 || (!how.empty() && !iequals(how, "enable") && !iequals(how, "disable")))
+            return "unreadable passive setting";
+        store(pi.passive, !iequals(how, "disable"));
+        return nullptr;
     }
-    const std::size_t before = pi.protocol.size();
-    protocol_ios_process_interface(pi.protocol, s.key, s.args);
-    if (pi.protocol.size() == before && !iequals(s.key, "passive")) ledger::kept(st.line.number);
+    if (proc.protocol == "isis")
+        return protocol_xr_isis_interface(pi.protocol, p.frame().address_family, std::span<const std::string_view>(st.words));
+    Setting s = make_setting(st, 1);
+    if (proc.protocol == "rip" && iequals(s.key, "route-policy")) {
+        /* the instance keeps one inbound and one outbound policy for all its interfaces: the
+         * process reader's */
+        proc.settings.push_back(std::move(s));
+        ledger::kept(st.line.number);
+        return nullptr;
+    }
+    if (proc.protocol == "ospf" && protocol_ios_process_interface(pi.protocol, s.key, s.args, st.line.number)) return nullptr;
+    /* no place in the model ("mtu-ignore", "bfd ...", "authentication", RIP "metric-offset" ...):
+     * reported with the process */
+    ledger::kept(st.line.number);
     pi.settings.push_back(std::move(s));
     return nullptr;
 }
@@ -1722,7 +2241,7 @@ const char *process_interface_statement(IosParser &p, const Stmt &st) {
 const char *router_neighbor_group(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
     std::size_t idx = p.frame().index;
-    p.neighbor(p.process(), idx, st.arg(0), p.frame().vrf).is_group = true;
+    store(p.neighbor(p.process(), idx, st.arg(0), p.frame().vrf).is_group, true);
     p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
     p.frame().peer = st.arg(0);
     return nullptr;
@@ -1742,7 +2261,7 @@ const char *router_bgp_group(IosParser &p, const Stmt &st) {
     const std::size_t idx = p.frame().index;
     Neighbor &g = p.neighbor(p.process(), idx, key, {});
     g.is_address = false;
-    g.template_kind = af ? 3 : 4;
+    store(g.template_kind, static_cast<uint8_t>(af ? 3 : 4));
     g.remote_as_line = st.line.number;
     p.held_names.push_back(std::move(key));
     p.push(Ctx::router, st.line.indent, idx, {}, af);
@@ -1775,12 +2294,16 @@ const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
         if (st.arg(0).empty()) return "missing AS number";
         n.remote_as.assign(st.arg(0));
         n.remote_as_line = st.line.number;
+        ledger::stored();
+        bgp_remote_as_rest(p, st, 0);
     } else if (iequals(what, "update-source")) {
-        n.update_source = intf_name_arg(st, 0);
+        if (st.arg(0).empty()) return "missing interface";
+        store(n.update_source, intf_name_arg(st, 0));
     } else if (iequals(what, "description")) {
-        n.description.assign(st.rest(0));
+        store(n.description, std::string(st.rest(0)));
     } else if (iequals(what, "use") && iequals(st.arg(0), "neighbor-group")) {
-        n.peer_group.assign(st.arg(1));
+        if (st.arg(1).empty()) return "missing neighbor group";
+        store(n.peer_group, std::string(st.arg(1)));
     } else {
         n.settings.push_back(Setting{std::string(what), std::string(st.rest(0)), st.line.number});
         ledger::kept(st.line.number);
@@ -1800,6 +2323,9 @@ const char *router_generic(IosParser &p, const Stmt &st) {
         family.append(" ").append(p.frame().family_type.empty() ? std::string("unicast") : lower(p.frame().family_type));
         if (!p.frame().vrf.empty()) family.append(" vrf ").append(p.frame().vrf);
         proc.family_settings.push_back(Setting{std::move(family), std::string(st.line.body), st.line.number});
+    } else if (proc.protocol == "bgp" && !p.frame().vrf.empty() && proc.vrf != p.frame().vrf) {
+        /* A statement of an IOS-XR or NX-OS "vrf V" block outside its families: the VRF's. */
+        proc.family_settings.push_back(Setting{"vrf " + std::string(p.frame().vrf), std::string(st.line.body), st.line.number});
     }
     if (proc.protocol == "ospf" && p.frame().area.set) {
         /* A statement of an IOS-XR "area N" block is the area's: kept as "area N STATEMENT". */
@@ -1850,8 +2376,15 @@ const char *top_rpl_block(IosParser &p, const Stmt &st) {
 const char *router_bgp_dampening(IosParser &p, const Stmt &st) { return router_generic(p, st); }
 
 const char *vlan_name(IosParser &p, const Stmt &st) {
-    p.cfg().vlans[p.frame().index].name.assign(st.rest(0));
+    if (st.rest(0).empty()) return "missing name";
+    store(p.cfg().vlans[p.frame().index].name, std::string(st.rest(0)));
     return nullptr;
+}
+
+/* "state active", "mode fabricpath", "vn-segment N", "media ethernet" ...: a VLAN's settings the
+ * model has no place for. */
+const char *vlan_other(IosParser &p, const Stmt &st) {
+    return report_unread(p, st, 2, "VLAN setting not read: the model has no place for it");
 }
 
 /* ---- NAT and crypto statements (nat_ipsec_ios.cpp) -------------------------------------------- */
@@ -1944,7 +2477,9 @@ const char *intf_crypto_connect(IosParser &p, const Stmt &st) {
     int64_t vlan = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, vlan)) return "bad VLAN";
     int32_t &connect = p.intf().nat_ipsec.crypto_connect_vlan;
-    if (connect == 0) connect = static_cast<int32_t>(vlan);
+    if (connect != 0) return "a second crypto connect VLAN not read: the first one stands";
+    store(connect, static_cast<int32_t>(vlan));
+    words_not_read(p, st, 1);
     return nullptr;
 }
 
@@ -2015,16 +2550,6 @@ const char *top_mgmt(IosParser &p, const Stmt &st) {
 const char *intf_mgmt(IosParser &p, const Stmt &st) {
     keep(p.cfg().mgmt_lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
     return nullptr;
-}
-
-/* "aaa-server", "ssh" and "telnet" are a firewall's management statements; elsewhere they are
- * passed over with what is indented under them. */
-const char *top_firewall_mgmt(IosParser &p, const Stmt &st) {
-    if (!p.firewall) {
-        p.push(Ctx::ignored, st.line.indent);
-        return nullptr;
-    }
-    return top_mgmt(p, st);
 }
 
 const char *mgmt_child(IosParser &p, const Stmt &st) {
@@ -2118,7 +2643,7 @@ constexpr Row kTopRows[] = {
     {"ip access-list", top_ip_access_list},
     {"ipv4 access-list", top_ip_access_list},
     {"route-map", top_route_map},
-    {"ip as-path access-list", top_policy_line},
+    {"ip as-path", top_policy_line},
     {"ip community-list", top_policy_line},
     {"community-list", top_firewall_community_list},
     {"ip extcommunity-list", top_policy_line},
@@ -2171,6 +2696,9 @@ constexpr Row kTopRows[] = {
     {"rsvp", top_rsvp_block},
     {"redundancy", top_redundancy},
     {"router hsrp", top_router_hsrp},
+    {"router static", top_router_static},
+    {"router ospfv3", top_router_ospfv3},
+    {"key chain", top_key_chain},
     {"router pim", top_xr_multicast},
     {"router igmp", top_xr_multicast},
     {"multicast-routing", top_xr_multicast},
@@ -2213,7 +2741,6 @@ constexpr Row kTopRows[] = {
     {"stcapp", top_voice},
     {"sccp", top_voice},
     {"application", top_voice},
-    {"dial-control-mib", top_voice},
     {"service timestamps", top_mgmt},
     {"logging", top_mgmt},
     {"no logging", top_mgmt},
@@ -2221,8 +2748,6 @@ constexpr Row kTopRows[] = {
     {"ip domain list", top_mgmt},
     {"ip domain-list", top_mgmt},
     {"ip name-server", top_mgmt},
-    {"domain list", top_mgmt},
-    {"domain name-server", top_mgmt},
     {"taskgroup", top_mgmt},
     {"usergroup", top_mgmt},
     {"vty-pool", top_mgmt},
@@ -2232,8 +2757,8 @@ constexpr Row kTopRows[] = {
     {"snmp-server", top_mgmt},
     {"no snmp-server enable traps", top_mgmt},
     {"username", top_mgmt},
-    {"enable secret", top_mgmt},
-    {"enable password", top_mgmt},
+    {"enable", top_mgmt},
+    {"no enable", top_mgmt},
     {"radius-server", top_mgmt},
     {"tacacs-server", top_mgmt},
     {"no tacacs-server directed-request", top_mgmt},
@@ -2241,9 +2766,17 @@ constexpr Row kTopRows[] = {
     {"key config-key", top_mgmt},
     {"ip radius source-interface", top_mgmt},
     {"ip tacacs source-interface", top_mgmt},
-    {"aaa-server", top_firewall_mgmt},
-    {"ssh", top_firewall_mgmt},
-    {"telnet", top_firewall_mgmt},
+    /* a firewall's forms; on a router the reader reports them ("ssh server v2" ...) */
+    {"aaa-server", top_mgmt},
+    {"ssh", top_mgmt},
+    {"telnet", top_mgmt},
+    {"radius server", top_mgmt},
+    {"tacacs server", top_mgmt},
+    {"no aaa", top_mgmt},
+    {"no snmp-server", top_mgmt},
+    {"domain", top_mgmt},
+    {"privilege", top_mgmt},
+    {"role", top_mgmt},
     {"name", top_pix},
     {"names", top_pix},
     {"object", top_pix},
@@ -2281,6 +2814,7 @@ constexpr Row kTopRows[] = {
     {"ip verify reverse-path", top_pix},
     {"nameif", top_pix},
     {"ip address", top_pix},
+    {"mtu", top_pix}, /* "mtu NAMEIF N": the MTU of a firewall's interface */
     /* Device settings the model has no place for. */
     {"boot-start-marker", top_marker},
     {"boot-end-marker", top_marker},
@@ -2329,13 +2863,48 @@ constexpr Row kTopRows[] = {
     {"resource", not_modelled},
     {"dns-group-map", not_modelled},
     {"dns-group", not_modelled},
-    {"no aaa new-model", stated_default},
+    /* cable modem termination systems: the cable plant, DOCSIS and PacketCable */
+    {"cable", not_modelled},
+    {"no cable", not_modelled},
+    {"controller", not_modelled},
+    {"depi", not_modelled},
+    {"depi-class", not_modelled},
+    {"depi-tunnel", not_modelled},
+    {"packetcable", not_modelled},
+    /* switch and platform settings */
+    {"switch", not_modelled},
+    {"switchport default", not_modelled},
+    {"no spanning-tree", not_modelled},
+    {"monitor", not_modelled},
+    {"monitor-session", not_modelled},
+    {"hardware", not_modelled},
+    {"fpd", not_modelled},
+    {"vdc", not_modelled},
+    {"network-clock", not_modelled},
+    {"dial-control-mib", not_modelled},
+    {"template", not_modelled},
+    /* EOS-style management blocks ("management ssh", "management console") */
+    {"management", not_modelled},
+    {"wsma", not_modelled},
+    {"confdConfig", not_modelled},
+    /* link-layer security and first-hop settings */
+    {"arp", top_arp},
+    {"device-tracking", not_modelled},
+    {"dot1x", not_modelled},
+    {"cts", not_modelled},
+    {"mka", not_modelled},
+    {"ethernet", not_modelled},
+    {"clns", not_modelled},
+    {"cef", not_modelled},
+    {"no access-list", not_modelled},
 };
 
 constexpr Row kInterfaceRows[] = {
     {"description", intf_description},
     {"ip address", intf_ip_address},
     {"ipv4 address", intf_ipv4_address},
+    {"no ipv4 address", intf_no_ipv4_address},
+    {"ipv4 mtu", intf_mtu<&Interface::ip_mtu>},
     {"no ip address", intf_no_ip_address},
     {"ip unnumbered", intf_unnumbered},
     {"shutdown", intf_shutdown},
@@ -2366,9 +2935,14 @@ constexpr Row kInterfaceRows[] = {
     {"ip authentication", intf_protocol<2>},
     {"ip split-horizon", intf_protocol<2>},
     {"no ip split-horizon", intf_protocol<3>},
+    {"ip router", intf_protocol<2>},
     {"ip router isis", intf_protocol<3>},
+    {"ip passive-interface", intf_protocol<2>},
     {"isis", intf_protocol<1>},
+    {"no isis", intf_protocol<2>},
+    {"no ip ospf", intf_protocol<3>},
     {"standby", intf_protocol<1>},
+    {"hsrp", intf_hsrp},
     {"no standby", intf_protocol<2>},
     {"vrrp", intf_protocol<1>},
     {"no vrrp", intf_protocol<2>},
@@ -2449,8 +3023,8 @@ constexpr Row kInterfaceRows[] = {
     {"neighbor", intf_pseudowire_neighbor},
     {"ipv4 unnumbered", intf_unnumbered},
     {"bundle id", intf_bundle_id},
-    {"no nameif", stated_default},
-    {"no security-level", stated_default},
+    {"no nameif", intf_no_firewall_setting},
+    {"no security-level", intf_no_firewall_setting},
     /* Interface settings the model has no place for. */
     {"negotiation", not_modelled},
     {"no negotiation", not_modelled},
@@ -2489,6 +3063,35 @@ constexpr Row kInterfaceRows[] = {
     {"host-reachabilty", not_modelled},
     {"overlay-encapsulation", not_modelled},
     {"source-interface", not_modelled},
+    {"no ip", not_modelled},
+    {"ip cef", not_modelled},
+    {"ip load-sharing", not_modelled},
+    {"ip flowspec", not_modelled},
+    {"bgp-policy", not_modelled},
+    {"no bgp-policy", not_modelled},
+    {"arp", not_modelled},
+    {"no arp", not_modelled},
+    {"ethernet", not_modelled},
+    {"medium", not_modelled},
+    {"no medium", not_modelled},
+    {"mka", not_modelled},
+    {"no mka", not_modelled},
+    {"device-tracking", not_modelled},
+    {"cts", not_modelled},
+    {"clns", not_modelled},
+    {"network-clock", not_modelled},
+    {"synchronous", not_modelled},
+    {"no synchronous", not_modelled},
+    {"cable", not_modelled},
+    {"no cable", not_modelled},
+    {"downstream", not_modelled},
+    {"upstream", not_modelled},
+    {"sflow", not_modelled},
+    /* other dialects' port settings */
+    {"port-name", not_modelled},
+    {"enable", not_modelled},
+    {"route-only", not_modelled},
+    {"gig-default", not_modelled},
 };
 
 /* The catch-all row comes last: on equal pattern length the first row wins. */
@@ -2514,6 +3117,12 @@ constexpr Row kRouterRows[] = {
     {"mpls", router_mpls},
     {"bgp dampening", router_bgp_dampening},
     {"*", router_generic},
+};
+
+constexpr Row kXrStaticRows[] = {
+    {"address-family", xr_static_family},
+    {"vrf", xr_static_vrf},
+    {"*", xr_static_route},
 };
 
 constexpr Row kMplsLdpRows[] = {
@@ -2548,15 +3157,16 @@ constexpr Row kExplicitPathRows[] = {
 };
 
 constexpr Row kPvcRows[] = {
-    {"class", pvc_class},     {"class-vc", pvc_class},    {"protocol ip", pvc_protocol_ip},
-    {"cbr", pvc_service<0>},  {"abr", pvc_service<1>},    {"ubr", pvc_service<2>},
-    {"ubr+", pvc_service<3>}, {"vbr-rt", pvc_service<4>}, {"vbr-nrt", pvc_service<5>},
+    {"class", pvc_class},        {"class-vc", pvc_class}, {"protocol ip", pvc_protocol_ip}, {"cbr", pvc_service<0>},
+    {"abr", pvc_service<1>},     {"ubr", pvc_service<2>}, {"ubr+", pvc_service<3>},         {"vbr-rt", pvc_service<4>},
+    {"vbr-nrt", pvc_service<5>}, {"*", pvc_other},
 };
 
 constexpr Row kMapClassRows[] = {
     {"frame-relay cir", map_class_rate<0>},
     {"frame-relay bc", map_class_rate<2>},
     {"frame-relay be", map_class_rate<4>},
+    {"*", map_class_other},
 };
 
 constexpr Row kCryptoRows[] = {
@@ -2588,6 +3198,7 @@ constexpr Row kIpxAclRows[] = {
 
 constexpr Row kVlanRows[] = {
     {"name", vlan_name},
+    {"*", vlan_other},
 };
 
 /* ---- the parser --------------------------------------------------------------------------------- */
@@ -2646,6 +3257,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kXrHsrpGroupRows;
     case Ctx::xr_multicast:
         return kXrMulticastRows;
+    case Ctx::xr_static:
+        return kXrStaticRows;
     case Ctx::ignored:
     case Ctx::unread:
         return {};
@@ -2841,6 +3454,7 @@ void IosParser::run() {
     stack_.push_back(Frame{});
     Line line;
     std::vector<std::string_view> words;
+    bool after_end = false; /* past the configuration's "end": only comments are taken */
     while (reader_.next(line)) {
         ++cfg_.lines;
         if (line.body.empty()) continue;
@@ -2848,13 +3462,30 @@ void IosParser::run() {
             if (line.indent == 0) bang_since_block_ = true;
             xr_banner_read(line.body);
             ledger::nothing(line.number, CarriesNothing::comment);
+            /* IOS-XR saves its admin configuration after the end of the main one, as a second
+             * part that "############ MultiConfigPart admin configuration" opens */
+            if (after_end && line.body.find("MultiConfigPart") != std::string_view::npos &&
+                line.body.find("END") == std::string_view::npos)
+                after_end = false;
+            continue;
+        }
+        /* What follows the end is no configuration: comments carry nothing (above), and so do the
+         * device's prompts of a saved session ("r1#", "r1>", "r1(config)#" and what was typed after
+         * them); a listing after a prompt is read by the pre-parse, anything else stays for the
+         * statements-not-read report. */
+        if (after_end) {
+            const std::size_t prompt = line.body.find_first_of("#>");
+            if (prompt != std::string_view::npos && prompt > 0 &&
+                line.body.substr(0, prompt).find_first_of(" \t") == std::string_view::npos)
+                ledger::nothing(line.number, CarriesNothing::session_command);
             continue;
         }
         if (text::ios_margin_line(line.body)) { /* "Building configuration...", "Current configuration : N bytes" */
             ledger::nothing(line.number, CarriesNothing::config_header);
             continue;
         }
-        if (line.body[0] == ':') { /* a firewall's comment: ": Saved", ": end", ": Written by ..." */
+        /* a firewall's comment: ": Saved", ": end", ": Written by ..."; never an IPv6 route "::/0 ..." */
+        if (line.body[0] == ':' && !line.body.starts_with("::")) {
             ledger::nothing(line.number, CarriesNothing::comment);
             continue;
         }
@@ -2868,7 +3499,8 @@ void IosParser::run() {
         text::split_words(line.body, words);
         if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end")) {
             ledger::nothing(line.number, CarriesNothing::block_end);
-            break;
+            after_end = true;
+            continue;
         }
         if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {
             if (stack_.size() > 1 && stack_.back().address_family) stack_.pop_back();
@@ -2957,10 +3589,11 @@ void IosParser::resolve_bgp_groups() {
                     }
                     std::string key(family ? "\taf-group " : "\tsession-group ");
                     key.append(w[2]);
-                    ledger::read(s.line); /* the group's settings are the peer's (a group the file lacks is reported) */
                     if (depth == 0) {
-                        if (family) into.af_group_uses.push_back(Setting{s.key, std::string(w[2]), s.line});
-                        else into.session_group_uses.emplace_back(w[2]);
+                        /* The peer names the group it uses (a group the file lacks is reported). */
+                        const ledger::Statement reading(s.line);
+                        if (family) store_back(into.af_group_uses, Setting{s.key, std::string(w[2]), s.line});
+                        else store_back(into.session_group_uses, std::string(w[2]));
                     }
                     auto it = groups.find(key);
                     if (it == groups.end()) {
@@ -3086,6 +3719,7 @@ std::vector<text::DispatchTable> text::ios_dispatch_tables() {
         dispatch_table("xr-hsrp-interface", kXrHsrpIntfRows),
         dispatch_table("xr-hsrp-group", kXrHsrpGroupRows),
         dispatch_table("xr-multicast", kXrMulticastRows),
+        dispatch_table("xr-static", kXrStaticRows),
     };
 }
 

@@ -6,9 +6,11 @@
  * Statements inside "routing-instances X" are handled by the same tables with the instance as
  * VRF. Inactive and deactivated statements are left out; unknown ones are skipped. */
 #include "common/config_text.h"
+#include "common/junos_read.h"
 #include "common/nat_ipsec_junos.h"
 
 #include <algorithm>
+#include <deque>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,6 +31,7 @@ struct Stmt {
     std::size_t first_arg;
     int32_t line;
     std::string_view vrf;
+    bool header = false; /* the statement opens a block: its path names the statements inside */
 
     std::size_t nargs() const { return path.size() - first_arg; }
     std::string_view arg(std::size_t i) const { return first_arg + i < path.size() ? path[first_arg + i] : std::string_view{}; }
@@ -52,7 +55,8 @@ class JunosParser {
 public:
     explicit JunosParser(DeviceConfig &cfg) : cfg_(cfg) {}
     void parse_braces(std::string_view text);
-    void parse_set(std::string_view text);
+    /* `whole`: the text is of the set form alone (a file of both forms holds blocks too). */
+    void parse_set(std::string_view text, bool whole);
     void finish();
 
     DeviceConfig &cfg() { return cfg_; }
@@ -67,7 +71,19 @@ public:
     /* The interface `name` of the process under `group` (an OSPF area as written, a RIP group),
      * added when missing with the OSPF area `area`. */
     ProcessInterface &process_interface(RoutingProcess &proc, std::string_view name, std::string_view group, AreaId area = {});
-    std::size_t static_route(std::string_view vrf, const Address &dest, int32_t line);
+    /* The routes to `dest` in `vrf` (one per next hop), the first made when missing. */
+    std::vector<std::size_t> &static_routes_of(std::string_view vrf, const Address &dest, int32_t line);
+    /* The words of `st` from its argument `k` on are not read: the report of the reason the
+     * handler returns names the path up to that word (never beyond, so never a value after it). */
+    const char *unread(const Stmt &st, std::size_t k, const char *reason = text::kNotModelled) {
+        report_words_ = st.first_arg + k + 1;
+        return reason;
+    }
+    /* The report of the reason the handler returns names the statement's first `n` words. */
+    const char *refused(std::size_t n, const char *reason) {
+        report_words_ = n;
+        return reason;
+    }
 
     std::string group_hostname;
     std::vector<std::pair<std::string, std::string>> instance_interfaces; /* (interface, vrf) */
@@ -80,6 +96,31 @@ public:
     std::vector<NativeVlan> native_vlans;
     bool security = false;
     bool inet_seen = false;
+    /* The units that carry IPv4 ("family inet"), by name: their IP MTU follows the media MTU. */
+    std::unordered_set<std::string> inet_units;
+    /* "unit N encapsulation E": the unit, E and the line, settled once the file is read. */
+    struct UnitEncapsulation {
+        std::string unit;
+        std::string encapsulation;
+        std::string statement; /* its words but the encapsulation, for a report */
+        int32_t line = 0;
+    };
+    std::vector<UnitEncapsulation> unit_encapsulations;
+    /* The static routes (2 * index, + 1 for the metric) whose preference or metric their qualified
+     * next hop gives: the route's own options leave them. */
+    std::unordered_set<std::size_t> own_route_values;
+    /* "interfaces interface-range R ...": the range's statements (the words after its name) and
+     * member statements, applied to each member once the file is read. */
+    struct RangeStatement {
+        std::vector<std::string_view> words;
+        int32_t line = 0;
+    };
+    struct InterfaceRange {
+        std::string name;
+        std::vector<RangeStatement> statements;
+        std::vector<RangeStatement> members; /* "member N", "member-range A to B" */
+    };
+    InterfaceRange &interface_range(std::string_view name);
 
     /* Configuration groups. A first pass (`collecting`) gathers the statements of each group,
      * the apply-groups statements and the names the configuration itself gives at each level;
@@ -88,6 +129,8 @@ public:
     bool collecting = false;
     void groups_take(JunosParser &&collector);
     void groups_expand();
+    /* The statements of each interface range read for each of its members. */
+    void ranges_expand();
 
 private:
     void statement(Path path, int32_t line);
@@ -107,6 +150,7 @@ private:
     };
     std::unordered_map<std::string_view, std::vector<GroupStatement>> groups_;
     std::unordered_set<std::string> applied_groups_; /* the groups an "apply-groups" names */
+    std::unordered_set<int32_t> expanded_lines_;     /* the group statements read where they apply */
     std::vector<GroupApply> applies_;
     std::unordered_map<std::string, std::vector<std::string_view>> children_; /* level -> names below it */
     std::unordered_set<std::string> child_seen_;
@@ -116,12 +160,20 @@ private:
     std::unordered_map<std::string, std::size_t> vlan_by_name_;
     std::unordered_map<std::string, std::size_t> proc_by_key_;
     std::unordered_map<std::string, std::size_t> sub_by_key_;
-    std::unordered_map<std::string, std::size_t> route_by_key_;
+    std::unordered_map<std::string, std::vector<std::size_t>> route_by_key_;
+    std::vector<InterfaceRange> ranges_;
+    std::unordered_map<std::string, std::size_t> range_by_name_;
+    std::deque<std::string> range_members_; /* the member names the range statements are read with */
+    void encapsulations_settle();
+    void ip_mtus_derive();
     std::unordered_set<std::string> deactivated_;
     std::size_t deactivated_max_words_ = 0;
     /* The statement being read opens a block (its path names the statements inside it): no
      * report when no row takes it. */
     bool header_ = false;
+    /* How many leading words of the path the report of a handler's reason names; 0: the words
+     * of the row's pattern. */
+    std::size_t report_words_ = 0;
 
     /* A statement no row takes (and no other reader took): the model has no place for it. */
     void not_modelled(Path path, int32_t line) {
@@ -181,8 +233,11 @@ public:
             return true;
         }
         std::size_t b = pos_;
+        /* A group's wildcard name ("<[xe][et]-*>") keeps its bracket expressions until its '>'. */
+        const bool wildcard = c == '<';
         while (pos_ < text_.size() && !is_space(text_[pos_]) && text_[pos_] != '{' && text_[pos_] != '}' && text_[pos_] != ';' &&
-               text_[pos_] != '"' && text_[pos_] != '[' && text_[pos_] != ']')
+               text_[pos_] != '"' &&
+               ((text_[pos_] != '[' && text_[pos_] != ']') || (wildcard && text_.find('>', pos_) < text_.find('\n', pos_))))
             ++pos_;
         tok = text_.substr(b, pos_ - b);
         return true;
@@ -202,15 +257,23 @@ private:
 
 /* ---- handlers: system, version, vlans, security ---------------------------------------------- */
 
+/* A statement of one value: the value, or the reason it is refused (missing, or followed by words
+ * the statement does not take). */
+const char *one_value(JunosParser &p, const Stmt &st, const char *missing) {
+    if (st.arg(0).empty()) return missing;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    return nullptr;
+}
+
 const char *sys_host_name(JunosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing name";
-    p.cfg().hostname.assign(st.arg(0));
+    if (const char *why = one_value(p, st, "missing name")) return why;
+    store(p.cfg().hostname, std::string(st.arg(0)));
     return nullptr;
 }
 
 const char *sys_domain_name(JunosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing name";
-    p.cfg().domain_name.assign(st.arg(0));
+    if (const char *why = one_value(p, st, "missing name")) return why;
+    store(p.cfg().domain_name, std::string(st.arg(0)));
     return nullptr;
 }
 
@@ -221,33 +284,43 @@ const char *sys_backup_router(JunosParser &p, const Stmt &st) {
     route.line = st.line;
     if (!parse_ipv4(st.arg(0), route.gateway)) return "expected a gateway address";
     std::vector<GatewayRoute> &routes = p.cfg().gateway_routes;
-    if (st.nargs() < 3 || !iequals(st.arg(1), "destination")) {
-        routes.push_back(route);
+    if (st.nargs() == 1) {
+        store_back(routes, route);
         return nullptr;
     }
+    if (!iequals(st.arg(1), "destination")) return p.unread(st, 1);
+    std::vector<GatewayRoute> read;
     for (std::size_t i = 2; i < st.nargs(); ++i) {
         const std::string_view word = st.arg(i);
         if (word == "[" || word == "]") continue;
         if (!text::parse_prefix(word, route.destination)) return "bad destination";
         route.has_destination = true;
-        routes.push_back(route);
+        read.push_back(route);
     }
+    if (read.empty()) return "missing destination";
+    for (GatewayRoute &r : read) store_back(routes, std::move(r));
     return nullptr;
 }
 
+/* "groups G system host-name N" of a group no "apply-groups" names: the name of a device whose
+ * configuration gives none of its own. */
 const char *group_host_name(JunosParser &p, const Stmt &st) {
-    if (!st.arg(0).empty() && p.group_hostname.empty()) p.group_hostname.assign(st.arg(0));
+    if (const char *why = one_value(p, st, "missing name")) return why;
+    if (!p.group_hostname.empty()) return text::kNotTaken; /* a group that applies nowhere: carries nothing */
+    store(p.group_hostname, std::string(st.arg(0)));
     return nullptr;
 }
 
 const char *top_version(JunosParser &p, const Stmt &st) {
-    if (!st.arg(0).empty()) p.cfg().os_version.assign(st.arg(0));
+    if (const char *why = one_value(p, st, "missing version")) return why;
+    store(p.cfg().os_version, std::string(st.arg(0)));
     return nullptr;
 }
 
 const char *vlan_id(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, id)) return "bad VLAN";
+    if (st.nargs() > 1) return p.unread(st, 1);
     Vlan &v = p.vlan(st.at(1));
     store(v.id, static_cast<int32_t>(id));
     if (v.line == 0) v.line = st.line;
@@ -256,7 +329,7 @@ const char *vlan_id(JunosParser &p, const Stmt &st) {
 
 /* "vlans NAME l3-interface irb.N|vlan.N": the unit that routes the VLAN. */
 const char *vlan_l3_interface(JunosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing interface";
+    if (const char *why = one_value(p, st, "missing interface")) return why;
     store(p.vlan(st.at(1)).l3_interface, std::string(st.arg(0)));
     return nullptr;
 }
@@ -268,55 +341,114 @@ const char *security_any(JunosParser &p, const Stmt &st) {
 
 /* ---- handlers: interfaces ------------------------------------------------------------------- */
 
-bool is_range_name(std::string_view name) {
-    return name.empty() || name == "interface-range" || name == "traceoptions" || name.find('<') != std::string_view::npos ||
-           name.find('*') != std::string_view::npos;
-}
-
-const char *intf_create(JunosParser &p, const Stmt &st) {
-    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line);
+/* Why word 1 of a statement under "interfaces" names no interface: "traceoptions" (the model has
+ * no place for it) and a wildcard outside a group; nullptr for an interface name. */
+const char *interface_name_refused(JunosParser &p, const Stmt &st) {
+    const std::string_view name = st.at(1);
+    if (name.empty()) return "missing interface";
+    if (name == "traceoptions") return p.refused(2, text::kNotModelled);
+    if (name.find('<') != std::string_view::npos || name.find('*') != std::string_view::npos)
+        return p.refused(2, "interface wildcard outside a group not read");
     return nullptr;
 }
+
+/* The interface a statement configures, or nullptr with `why` set. */
+Interface *interface_of(JunosParser &p, const Stmt &st, const char *&why) {
+    why = interface_name_refused(p, st);
+    return why == nullptr ? &p.interface(st.at(1), st.line) : nullptr;
+}
+
+/* "interfaces X": the interface. A statement under it that no row takes ("hold-time",
+ * "damping", "mac", "traps" ...) has no place in the model: reported by its keyword. */
+const char *intf_create(JunosParser &p, const Stmt &st) {
+    if (const char *why = interface_name_refused(p, st)) return why;
+    if (st.nargs() > 0) return p.unread(st, 0);
+    p.interface(st.at(1), st.line);
+    ledger::stored();
+    return nullptr;
+}
+
+/* "interfaces interface-range R ...": read for each member of the range before the configuration's
+ * own statements (ranges_expand), which therefore win; here the statement carries nothing more. */
+const char *intf_range(JunosParser &, const Stmt &) { return text::kNotTaken; }
 
 const char *intf_description(JunosParser &p, const Stmt &st) {
-    if (is_range_name(st.at(1))) return nullptr;
-    p.interface(st.at(1), st.line).description.assign(st.arg(0));
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    store(intf->description, std::string(st.arg(0)));
     return nullptr;
 }
 
+/* "disable" (administratively down) and "enable" (up, the default). */
+template <bool Down>
 const char *intf_disable(JunosParser &p, const Stmt &st) {
-    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).shutdown = true;
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
+    if (st.nargs() > 0) return p.unread(st, 0);
+    store(intf->shutdown, Down);
     return nullptr;
 }
 
+/* "mtu N": the media MTU (the units' IP MTU follows from it, see ip_mtus_derive). */
 const char *intf_mtu(JunosParser &p, const Stmt &st) {
     int32_t mtu = 0;
     if (!text::parse_mtu(st.arg(0), mtu)) return "bad MTU";
-    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).mtu = mtu;
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    store(intf->mtu, mtu);
     return nullptr;
 }
 
+/* "speed 10g", "ether-options speed 1g"; "speed auto" names no rate and has no place. */
 const char *intf_speed(JunosParser &p, const Stmt &st) {
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
     double bps = 0.0;
-    if (!text::parse_rate(st.arg(0), 1.0, bps)) return "bad speed";
-    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).speed_bps = bps;
+    if (!text::parse_rate(st.arg(0), 1.0, bps)) return iequals(st.arg(0), "auto") ? p.unread(st, 0) : "bad speed";
+    if (st.nargs() > 1) return p.unread(st, 1);
+    store(intf->speed_bps, bps);
     return nullptr;
 }
 
 const char *intf_encapsulation(JunosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing encapsulation";
-    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).encapsulation.assign(st.arg(0));
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
+    if (const char *bad = one_value(p, st, "missing encapsulation")) return bad;
+    store(intf->encapsulation, std::string(st.arg(0)));
     return nullptr;
 }
 
-const char *intf_generic(JunosParser &p, const Stmt &st) {
-    if (is_range_name(st.at(1))) return nullptr;
-    Interface &intf = p.interface(st.at(1), st.line);
+/* "vlan-tagging", "flexible-vlan-tagging", "stacked-vlan-tagging": the units carry 802.1Q tags
+ * (one, one or two, two), which the units' IP MTU takes from the media MTU. */
+const char *intf_vlan_tagging(JunosParser &p, const Stmt &st) {
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
+    if (st.nargs() > 0) return p.unread(st, 0);
+    store(intf->vlan_tags, st.at(2) == "stacked-vlan-tagging" ? 2 : 1);
+    return nullptr;
+}
+
+/* A statement kept for a reader that runs once the file is read: the duplex mode of "link-mode"
+ * and "ether-options link-mode" (the switch reader). */
+const char *intf_kept(JunosParser &p, const Stmt &st) {
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
+    if (st.path.size() <= 2) return nullptr;
     Setting s;
     s.key.assign(st.at(2));
     s.args = text::join(st.path, 3);
-    protocol_junos_interface(intf.protocol, s.key, s.args, s.line);
-    intf.settings.push_back(std::move(s));
+    s.line = st.line;
+    intf->settings.push_back(std::move(s));
+    ledger::kept(st.line);
     return nullptr;
 }
 
@@ -326,45 +458,74 @@ const char *intf_generic(JunosParser &p, const Stmt &st) {
 const char *intf_native_vlan(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, id)) return "bad VLAN";
-    if (!is_range_name(st.at(1))) p.native_vlans.push_back({std::string(st.at(1)), static_cast<int32_t>(id), st.line});
-    return intf_generic(p, st);
+    if (const char *why = interface_name_refused(p, st)) return why;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    p.native_vlans.push_back({std::string(st.at(1)), static_cast<int32_t>(id), st.line});
+    return intf_kept(p, st);
 }
 
+/* "ether-options|gigether-options 802.3ad aeN" and "gigether-options redundant-parent rethN":
+ * the aggregate this interface is a member of. */
 const char *intf_aggregate_member(JunosParser &p, const Stmt &st) {
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
     if (st.arg(0).empty()) return "missing aggregate";
-    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).aggregate.assign(st.arg(0));
+    /* "802.3ad { ae0; primary; }" arrives as "802.3ad ae0" and "802.3ad primary" */
+    if (st.nargs() > 1) return p.unread(st, 1);
+    if (st.arg(0) == "primary" || st.arg(0) == "backup" || st.arg(0) == "lacp") return p.unread(st, 0);
+    store(intf->aggregate, std::string(st.arg(0)));
     return nullptr;
+}
+
+/* "ether-options ...", "gigether-options ...", "fastether-options ...": the options the rows
+ * above do not take ("auto-negotiation", "flow-control", "loopback" ...) have no place. */
+const char *intf_ether_options(JunosParser &p, const Stmt &st) {
+    if (const char *why = interface_name_refused(p, st)) return why;
+    return st.nargs() == 0 ? text::kNotTaken : p.unread(st, 0);
 }
 
 /* "aggregated-ether-options minimum-links N" of an aggregate. */
 const char *intf_minimum_links(JunosParser &p, const Stmt &st) {
     int64_t n = 0;
     if (!text::parse_int(st.arg(0), 1, 64, n)) return "bad minimum links";
-    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).minimum_links = static_cast<int32_t>(n);
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    store(intf->minimum_links, static_cast<int32_t>(n));
     return nullptr;
 }
 
-/* "aggregated-ether-options lacp active|passive|periodic ...": the aggregate's LACP mode. */
+/* "aggregated-ether-options lacp active|passive|periodic ...": the aggregate's LACP mode; LACP
+ * configured without a mode is kept as such. The other LACP settings ("system-priority",
+ * "admin-key", "force-up" ...) have no place in the model. */
 const char *intf_lacp(JunosParser &p, const Stmt &st) {
-    if (is_range_name(st.at(1))) return nullptr;
-    Interface &intf = p.interface(st.at(1), st.line);
-    std::string_view mode = st.arg(0);
-    /* "lacp periodic fast|slow": the rate of the members' LACP packets */
-    if (text::iequals(mode, "periodic")) {
+    const char *why = nullptr;
+    Interface *intf = interface_of(p, st, why);
+    if (intf == nullptr) return why;
+    const std::string_view mode = st.arg(0);
+    if (text::iequals(mode, "active") || text::iequals(mode, "passive")) {
+        if (st.nargs() > 1) return p.unread(st, 1);
+        store(intf->channel_mode, std::string(mode));
+    } else if (text::iequals(mode, "periodic")) {
+        /* "lacp periodic fast|slow": the rate of the members' LACP packets */
         if (!text::iequals(st.arg(1), "fast") && !text::iequals(st.arg(1), "slow")) return "bad LACP period";
-        store(intf.lacp_fast, text::iequals(st.arg(1), "fast") ? 1 : 0);
-        if (intf.channel_mode.empty()) intf.channel_mode = "lacp";
-        return nullptr;
+        store(intf->lacp_fast, text::iequals(st.arg(1), "fast") ? 1 : 0);
+        if (intf->channel_mode.empty()) intf->channel_mode = "lacp";
+        if (st.nargs() > 2) return p.unread(st, 2);
+    } else if (mode.empty()) {
+        if (intf->channel_mode.empty()) intf->channel_mode = "lacp"; /* LACP configured, mode left at the default */
+        ledger::stored();
+    } else {
+        return p.unread(st, 0);
     }
-    if (text::iequals(mode, "active") || text::iequals(mode, "passive")) intf.channel_mode.assign(mode);
-    else if (intf.channel_mode.empty()) intf.channel_mode = "lacp"; /* LACP configured, mode left at the default */
     return nullptr;
 }
 
 /* "interfaces X unit N ...": the unit, or nullptr with `err` set. */
 Interface *unit_of(JunosParser &p, const Stmt &st, const char *&err) {
-    err = nullptr;
-    if (is_range_name(st.at(1))) return nullptr;
+    if ((err = interface_name_refused(p, st)) != nullptr) return nullptr;
     Interface &u = p.unit(st.at(1), st.at(3), st.line, err);
     return err ? nullptr : &u;
 }
@@ -374,35 +535,47 @@ Interface *unit_of(JunosParser &p, const Stmt &st, const char *&err) {
 const char *vlan_interface(JunosParser &p, const Stmt &st) {
     const std::string_view name = st.arg(0);
     if (name.empty()) return "missing interface";
+    if (st.nargs() > 1) return p.unread(st, 1);
     const std::size_t dot = name.find('.');
     const std::string_view physical = name.substr(0, dot);
     const std::string_view unit = dot == std::string_view::npos ? std::string_view("0") : name.substr(dot + 1);
-    if (is_range_name(physical) || unit.empty()) return "bad interface";
+    if (physical.empty() || physical.find_first_of("<*") != std::string_view::npos || unit.empty()) return "bad interface";
     p.vlan(st.at(1));
     const char *err = nullptr;
     Interface &u = p.unit(physical, unit, st.line, err);
     if (err) return err;
-    u.switchport = true;
-    store_back(u.settings, Setting{"ethernet-switching", "vlan members " + std::string(st.at(1)), st.line});
+    store(u.switchport, true);
+    u.settings.push_back(Setting{"ethernet-switching", "vlan members " + std::string(st.at(1)), st.line});
     return nullptr;
 }
 
+/* "interfaces X unit N": the unit. A unit statement no row takes ("proxy-arp", "input-vlan-map",
+ * "vlan-id-list" ...) has no place in the model: reported by its keyword. */
 const char *unit_create(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
-    unit_of(p, st, err);
-    return err;
+    if (unit_of(p, st, err) == nullptr) return err;
+    if (st.nargs() > 0) return p.unread(st, 0);
+    ledger::stored();
+    return nullptr;
 }
 
 const char *unit_description(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err)) u->description.assign(st.arg(0));
-    return err;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    store(u->description, std::string(st.arg(0)));
+    return nullptr;
 }
 
+template <bool Down>
 const char *unit_disable(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err)) u->shutdown = true;
-    return err;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() > 0) return p.unread(st, 0);
+    store(u->shutdown, Down);
+    return nullptr;
 }
 
 /* A unit's "point-to-point" (1) or "multipoint" (2): its scope, which decides its OSPF network
@@ -410,19 +583,165 @@ const char *unit_disable(JunosParser &p, const Stmt &st) {
 template <int32_t Scope>
 const char *unit_scope(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err)) u->scope = Scope;
-    return err;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() > 0) return p.unread(st, 0);
+    store(u->scope, Scope);
+    return nullptr;
 }
 
 const char *unit_vlan_id(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
     if (!text::parse_int(st.arg(0), 0, 4094, id)) return "bad VLAN";
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err)) {
-        u->vlan_id = static_cast<int32_t>(id);
-        u->encapsulation = "dot1Q";
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    u->encapsulation = "dot1Q";
+    store(u->vlan_id, static_cast<int32_t>(id));
+    return nullptr;
+}
+
+/* "vlan-tags outer O [inner I]": the unit's VLAN is its outer tag; the model keeps one tag per
+ * unit, so an inner tag is reported (the outer one read). */
+const char *unit_vlan_tags(JunosParser &p, const Stmt &st) {
+    int64_t id = 0;
+    if (!iequals(st.arg(0), "outer")) return p.unread(st, 0);
+    if (!text::parse_int(st.arg(1), 0, 4094, id)) return "bad VLAN";
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    u->encapsulation = "dot1Q";
+    store(u->vlan_id, static_cast<int32_t>(id));
+    if (iequals(st.arg(2), "inner")) return p.unread(st, 2, "inner VLAN tag not read: the model keeps one tag per unit");
+    return st.nargs() > 2 ? p.unread(st, 2) : nullptr;
+}
+
+/* "unit N encapsulation E" ("vlan-ccc", "vlan-vpls", "atm-snap", "frame-relay-ccc" ...): settled
+ * once the file is read (encapsulations_settle), as a unit's VLAN tag makes it a dot1Q unit. */
+const char *unit_encapsulation(JunosParser &p, const Stmt &st) {
+    const char *err = nullptr;
+    const Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (const char *bad = one_value(p, st, "missing encapsulation")) return bad;
+    p.unit_encapsulations.push_back({u->name, std::string(st.arg(0)), text::join(st.path.first(st.first_arg), 0), st.line});
+    ledger::kept(st.line);
+    return nullptr;
+}
+
+/* "unit N bandwidth RATE" ("10m", "1g", bits per second): the unit's bandwidth. */
+const char *unit_bandwidth(JunosParser &p, const Stmt &st) {
+    double bps = 0.0;
+    if (!text::parse_rate(st.arg(0), 1.0, bps)) return "bad bandwidth";
+    /* the model keeps kbit/s up to 2147483647 */
+    if (bps / 1000.0 > 2147483647.0) return "bandwidth above 2147483647 kbit/s not read";
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    store(u->bandwidth_bps, bps);
+    return nullptr;
+}
+
+/* "family F" alone (or its block): the unit carries the family. Of IPv4 ("inet"), ISO, MPLS and
+ * the layer-2 families the unit's records say what the model keeps; IPv6 ("inet6") and the other
+ * families have no place. A statement of a family no row takes is reported by its keywords. */
+const char *unit_family(JunosParser &p, const Stmt &st) {
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    static constexpr std::string_view kKept[] = {"inet", "iso", "mpls", "ethernet-switching", "vpls", "ccc", "bridge", "tcc"};
+    const std::string_view family = st.arg(0);
+    if (family.empty()) return "missing family";
+    if (std::find(std::begin(kKept), std::end(kKept), family) == std::end(kKept)) return p.unread(st, 0);
+    if (st.nargs() > 1) return p.unread(st, 1);
+    if (family == "inet") p.inet_units.insert(u->name);
+    ledger::stored();
+    return nullptr;
+}
+
+/* "family inet ..." statements no other row takes: "filter input|output F", "no-redirects",
+ * "targeted-broadcast" (the interface's filters and IP services); "sampling", "rpf-check" and the
+ * like have no place. */
+const char *unit_inet(JunosParser &p, const Stmt &st) {
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    p.inet_units.insert(u->name);
+    if (st.nargs() == 0) {
+        ledger::stored();
+        return nullptr;
     }
-    return err;
+    std::size_t unread = 0;
+    if (const char *why = protocol_junos_inet(u->protocol, st.path.subspan(st.first_arg), unread))
+        return p.unread(st, unread, why);
+    return nullptr;
+}
+
+/* "family inet6 ...": IPv6 has no place in the model. */
+const char *unit_inet6(JunosParser &p, const Stmt &st) {
+    if (const char *why = interface_name_refused(p, st)) return why;
+    constexpr const char *kIpv6 = "IPv6 not read: the model has no place for it";
+    return st.nargs() > 0 ? p.unread(st, 0, kIpv6) : p.refused(st.first_arg, kIpv6);
+}
+
+/* "family iso address NET": the NET of the IS-IS process. */
+const char *unit_iso_address(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing NET";
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    IntfProtocol e;
+    e.kind = IntfProtoKind::iso_address;
+    e.name.assign(st.arg(0));
+    store_back(u->protocol, std::move(e));
+    return nullptr;
+}
+
+/* "family vpls|ccc filter input|output F": the packet filters of the unit's layer-2 VPN, which
+ * its builder reads from the unit's settings. */
+const char *unit_l2vpn_filter(JunosParser &p, const Stmt &st) {
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    const std::string_view dir = st.arg(0);
+    if (dir != "input" && dir != "output") return p.unread(st, 0);
+    if (st.arg(1).empty()) return "missing filter name";
+    if (st.nargs() > 2) return p.unread(st, 2);
+    store_back(u->settings, Setting{"family", text::join(st.path, 5), st.line});
+    return nullptr;
+}
+
+/* "family ethernet-switching ...": the unit switches; its interface mode, VLAN members and native
+ * VLAN are kept for the switch reader, and what that reader has no place for ("storm-control",
+ * "filter", "recovery-timeout" ...) is reported. */
+const char *unit_switching(JunosParser &p, const Stmt &st) {
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    static constexpr std::string_view kKept[] = {"interface-mode", "port-mode", "vlan", "native-vlan-id"};
+    if (st.nargs() == 0) {
+        store(u->switchport, true);
+        return nullptr;
+    }
+    if (std::find(std::begin(kKept), std::end(kKept), st.arg(0)) == std::end(kKept)) return p.unread(st, 0);
+    if (st.header) return text::kNotTaken; /* "vlan {": its members follow */
+    u->switchport = true;
+    u->settings.push_back(Setting{"ethernet-switching", text::join(st.path, st.first_arg), st.line});
+    ledger::kept(st.line);
+    return nullptr;
+}
+
+/* "unit N tunnel ...": kept for the tunnel reader. */
+const char *unit_tunnel(JunosParser &p, const Stmt &st) {
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() == 0) return text::kNotTaken; /* the "tunnel { ... }" block itself */
+    u->settings.push_back(Setting{"tunnel", text::join(st.path, st.first_arg), st.line});
+    ledger::kept(st.line);
+    return nullptr;
 }
 
 const char *unit_inet_address(JunosParser &p, const Stmt &st) {
@@ -431,15 +750,18 @@ const char *unit_inet_address(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
     Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
+    /* A block "address X { primary; }" arrives as "address X" and "address X primary". The
+     * "preferred" flag, static ARP entries ("arp A mac M"), the broadcast and the far-end
+     * ("destination") addresses have no place in the model. */
+    const bool primary_flag = iequals(st.arg(1), "primary");
+    if (st.nargs() > (primary_flag ? 2u : 1u)) return p.unread(st, primary_flag ? 2 : 1);
     p.inet_seen = true;
-    /* A block "address X { primary; }" arrives as "address X" and "address X primary". */
-    bool primary_flag = iequals(st.arg(1), "primary");
+    p.inet_units.insert(u->name);
+    ledger::stored();
     if (u->has_address && u->primary.value == a.value && u->primary.mask == a.mask) return nullptr;
     for (std::size_t i = 0; i < u->secondary.size(); ++i) {
         if (u->secondary[i].value == a.value && u->secondary[i].mask == a.mask) {
-            if (primary_flag) {
-                std::swap(u->secondary[i], u->primary);
-            }
+            if (primary_flag) std::swap(u->secondary[i], u->primary);
             return nullptr;
         }
     }
@@ -459,35 +781,45 @@ const char *unit_inet_mtu(JunosParser &p, const Stmt &st) {
     int32_t mtu = 0;
     if (!text::parse_mtu(st.arg(0), mtu)) return "bad MTU";
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err)) u->ip_mtu = mtu;
-    return err;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    p.inet_units.insert(u->name);
+    store(u->ip_mtu, mtu);
+    return nullptr;
 }
 
+/* "family inet dhcp" ("dhcp-client" on some switches): the address comes from DHCP; the client's
+ * options ("vendor-id", "lease-time" ...) have no place in the model. */
 const char *unit_inet_dhcp(JunosParser &p, const Stmt &st) {
-    const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err)) u->dhcp_address = true;
-    return err;
-}
-
-const char *unit_switching(JunosParser &p, const Stmt &st) {
-    const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err)) {
-        u->switchport = true;
-        if (st.nargs() > 0) u->settings.push_back(Setting{"ethernet-switching", text::join(st.path, st.first_arg)});
-    }
-    return err;
-}
-
-/* "family inet address A vrrp-group G ...": the address, and the group's statement kept as
- * "vrrp-group G ..." on the unit. */
-const char *unit_vrrp_group(JunosParser &p, const Stmt &st) {
-    if (const char *err = unit_inet_address(p, Stmt{st.path, 7, st.line, st.vrf})) return err;
     const char *err = nullptr;
     Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
-    Setting s{"vrrp-group", text::join(st.path, 9), st.line};
-    protocol_junos_interface(u->protocol, s.key, s.args, s.line);
-    u->settings.push_back(std::move(s));
+    p.inet_units.insert(u->name);
+    store(u->dhcp_address, true);
+    return st.nargs() > 0 ? p.unread(st, 0) : nullptr;
+}
+
+/* "family inet unnumbered-address IF": the unit borrows the address of IF; a
+ * "preferred-source-address" has no place. */
+const char *unit_inet_unnumbered(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing interface";
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    p.inet_units.insert(u->name);
+    store(u->unnumbered, std::string(st.arg(0)));
+    return st.nargs() > 1 ? p.unread(st, 1) : nullptr;
+}
+
+/* "family inet address A vrrp-group G ...": the address, and the group's statement. */
+const char *unit_vrrp_group(JunosParser &p, const Stmt &st) {
+    if (const char *err = unit_inet_address(p, Stmt{st.path.first(8), 7, st.line, st.vrf, st.header})) return err;
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    std::size_t unread = 0;
+    if (const char *why = protocol_junos_vrrp(u->protocol, st.path.subspan(9), unread)) return p.refused(10 + unread, why);
     return nullptr;
 }
 
@@ -529,8 +861,11 @@ const char *unit_dlci(JunosParser &p, const Stmt &st) {
     int32_t dlci = -1;
     if (!parse_dlci(st.arg(0), dlci)) return "bad DLCI";
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err)) unit_pvc(*u, false).dlci = dlci;
-    return err;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    store(unit_pvc(*u, false).dlci, dlci);
+    return nullptr;
 }
 
 /* "unit N vci [VPI.]VCI": the unit's ATM PVC. */
@@ -538,99 +873,73 @@ const char *unit_vci(JunosParser &p, const Stmt &st) {
     int32_t vpi = 0, vci = 0;
     if (!parse_vci(st.arg(0), vpi, vci)) return "bad VCI";
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err)) {
-        Pvc &pvc = unit_pvc(*u, true);
-        pvc.vpi = vpi;
-        pvc.vci = vci;
-    }
-    return err;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (st.nargs() > 1) return p.unread(st, 1);
+    Pvc &pvc = unit_pvc(*u, true);
+    pvc.vpi = vpi;
+    store(pvc.vci, vci);
+    return nullptr;
 }
 
 /* "family inet address A multipoint-destination B dlci N|vci V": the address, and B mapped over
  * the PVC of that DLCI or VCI. */
 const char *unit_multipoint_destination(JunosParser &p, const Stmt &st) {
-    if (const char *err = unit_inet_address(p, Stmt{st.path, 7, st.line, st.vrf})) return err;
+    if (const char *err = unit_inet_address(p, Stmt{st.path.first(8), 7, st.line, st.vrf, st.header})) return err;
     uint32_t far = 0;
     if (!parse_ipv4(st.at(9), far)) return "bad multipoint destination";
     const char *err = nullptr;
     Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
-    if (iequals(st.at(10), "dlci")) {
-        int32_t dlci = -1;
-        if (!parse_dlci(st.at(11), dlci)) return "bad DLCI";
-        for (Pvc &pvc : u->pvcs)
-            if (!pvc.atm && pvc.dlci == dlci) {
-                pvc.maps.push_back(PvcMap{far, false});
-                return nullptr;
-            }
-        Pvc pvc;
-        pvc.dlci = dlci;
-        pvc.maps.push_back(PvcMap{far, false});
-        u->pvcs.push_back(std::move(pvc));
-        return nullptr;
-    }
-    if (iequals(st.at(10), "vci")) {
-        Pvc pvc;
-        pvc.atm = true;
-        if (!parse_vci(st.at(11), pvc.vpi, pvc.vci)) return "bad VCI";
-        for (Pvc &have : u->pvcs)
-            if (have.atm && have.vpi == pvc.vpi && have.vci == pvc.vci) {
-                have.maps.push_back(PvcMap{far, false});
-                return nullptr;
-            }
-        pvc.maps.push_back(PvcMap{far, false});
-        u->pvcs.push_back(std::move(pvc));
-        return nullptr;
-    }
-    return "missing DLCI or VCI";
-}
-
-/* "family inet filter input F", "family inet" blocks and the other families, kept whole. */
-const char *unit_generic(JunosParser &p, const Stmt &st) {
-    const char *err = nullptr;
-    Interface *u = unit_of(p, st, err);
-    if (u == nullptr || st.path.size() <= 4) return err;
-    Setting s;
-    s.key.assign(st.at(4));
-    s.args = text::join(st.path, 5);
-    s.line = st.line;
-    if (s.key == "family" && (st.at(5) == "inet" || st.at(5) == "inet6") && st.path.size() == 6)
-        return nullptr; /* the bare family block itself */
-    /* The model holds one packet filter per direction: a chain of filters has no place. */
-    if (s.key == "family" && st.at(6) == "filter" && (st.at(7) == "input-list" || st.at(7) == "output-list"))
-        return "filter list not read (one filter per direction)";
-    protocol_junos_interface(u->protocol, s.key, s.args, s.line);
-    u->settings.push_back(std::move(s));
+    const bool atm = iequals(st.at(10), "vci");
+    if (!atm && !iequals(st.at(10), "dlci")) return st.nargs() == 0 ? "missing DLCI or VCI" : p.unread(st, 0);
+    if (st.path.size() > 12) return p.refused(13, text::kNotModelled);
+    Pvc pvc;
+    pvc.atm = atm;
+    if (atm ? !parse_vci(st.at(11), pvc.vpi, pvc.vci) : !parse_dlci(st.at(11), pvc.dlci)) return atm ? "bad VCI" : "bad DLCI";
+    for (Pvc &have : u->pvcs)
+        if (have.atm == atm && (atm ? have.vpi == pvc.vpi && have.vci == pvc.vci : have.dlci == pvc.dlci)) {
+            store_back(have.maps, PvcMap{far, false});
+            return nullptr;
+        }
+    pvc.maps.push_back(PvcMap{far, false});
+    store_back(u->pvcs, std::move(pvc));
     return nullptr;
 }
 
 /* ---- handlers: routing-options ------------------------------------------------------------------- */
 
+/* "routing-options router-id A"; a routing instance's has no place in the model. */
 const char *ro_router_id(JunosParser &p, const Stmt &st) {
     uint32_t v = 0;
-    if (st.arg(0).empty()) return "missing router ID";
+    if (const char *why = one_value(p, st, "missing router ID")) return why;
     if (!parse_ipv4(st.arg(0), v)) return "bad router ID";
-    if (st.vrf.empty()) p.cfg().router_id = v;
+    if (!st.vrf.empty()) return "router ID of a routing instance not read: the model keeps the main instance's only";
+    store(p.cfg().router_id, v);
     return nullptr;
 }
 
+/* "routing-options autonomous-system N": the AS of the main instance ("loops N",
+ * "asdot-notation" and the like have no place; a routing instance's AS neither). */
 const char *ro_as(JunosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing AS number";
-    if (st.vrf.empty()) {
-        p.cfg().as_number.assign(st.arg(0));
-        p.cfg().as_number_line = st.line;
-        p.cfg().as_value = 0; /* the last statement holds, even when the records cannot */
-        text::parse_int32(st.arg(0), 1, INT32_MAX, p.cfg().as_value);
-    }
-    return nullptr;
+    if (!st.vrf.empty()) return "AS number of a routing instance not read: the model keeps the main instance's only";
+    p.cfg().as_number.assign(st.arg(0));
+    p.cfg().as_number_line = st.line;
+    p.cfg().as_value = 0; /* the last statement holds, even when the records cannot */
+    text::parse_int32(st.arg(0), 1, INT32_MAX, p.cfg().as_value);
+    ledger::stored();
+    return st.nargs() > 1 ? p.unread(st, 1) : nullptr;
 }
 
 /* "routing-options fate-sharing group G cost N | from A [to B]" of the main instance. */
 const char *ro_fate_sharing(JunosParser &p, const Stmt &st) {
-    if (!st.vrf.empty() || st.nargs() == 0) return nullptr;
-    std::string args;
-    for (std::size_t i = 0; i < st.nargs(); ++i) args.append(i ? " " : "").append(st.arg(i));
-    protocol_junos_fate_sharing(p.cfg().fate_sharing, st.at(3), args, st.line);
+    if (st.nargs() == 0) return text::kNotTaken; /* the group's block */
+    if (!st.vrf.empty()) return "fate sharing of a routing instance not read: the model keeps the main instance's only";
+    std::size_t unread = 0;
+    if (const char *why =
+            protocol_junos_fate_sharing(p.cfg().fate_sharing, st.at(3), st.path.subspan(st.first_arg), st.line, unread))
+        return p.unread(st, unread, why);
     return nullptr;
 }
 
@@ -660,41 +969,135 @@ bool static_route_option(std::string_view w) {
                                                     "qualified-next-hop",
                                                     "lsp-next-hop",
                                                     "bfd-liveness-detection"};
-    for (std::string_view o : kOptions)
-        if (w == o) return true;
-    return false;
+    return std::find(std::begin(kOptions), std::end(kOptions), w) != std::end(kOptions);
 }
 
-/* "next-hop A", "next-hop [ A B ]", "next-hop ge-0/0/0.0", "qualified-next-hop A ..." at word
- * `at` of a static route: a route per next hop, sharing the destination and the options read. */
-const char *static_next_hops(JunosParser &p, const Stmt &st, std::size_t idx, std::size_t at) {
-    const bool qualified = st.arg(at) == "qualified-next-hop";
-    bool any = false;
-    for (std::size_t i = at + 1; i < st.nargs(); ++i) {
-        std::string_view w = st.arg(i);
-        if (w == "[" || w == "]") continue;
-        if (static_route_option(w)) break;
-        if (qualified && i > at + 1) break; /* its options (preference, metric) follow the address */
-        uint32_t hop = 0;
-        bool is_addr = parse_ipv4(w, hop);
-        StaticRoute *route = &p.cfg().static_routes[idx];
-        bool taken = route->next_hop_given || !route->interface.empty();
-        if (taken) {
-            if ((is_addr && route->next_hop_given && route->next_hop == hop) || (!is_addr && route->interface == w)) continue;
-            StaticRoute copy = *route;
-            copy.next_hop = 0;
-            copy.next_hop_given = false;
-            copy.interface.clear();
-            p.cfg().static_routes.push_back(std::move(copy));
-            route = &p.cfg().static_routes.back();
-        }
-        if (is_addr) {
-            route->next_hop = hop;
-            route->next_hop_given = true;
-        } else route->interface.assign(w);
-        any = true;
+/* The route of a destination's that goes to next hop `hop` (an address, else an interface): the
+ * first route while it has none, a copy of it (its options) for each further next hop. */
+StaticRoute &static_route_via(DeviceConfig &cfg, std::vector<std::size_t> &routes, std::string_view hop) {
+    uint32_t address = 0;
+    const bool is_address = parse_ipv4(hop, address);
+    for (std::size_t i : routes) {
+        const StaticRoute &r = cfg.static_routes[i];
+        if (is_address ? r.next_hop_given && r.next_hop == address : r.interface == hop) return cfg.static_routes[i];
     }
-    return any ? nullptr : "missing next hop";
+    StaticRoute *route = &cfg.static_routes[routes.front()];
+    if (route->next_hop_given || !route->interface.empty()) {
+        StaticRoute copy = *route;
+        copy.next_hop = 0;
+        copy.next_hop_given = false;
+        copy.interface.clear();
+        routes.push_back(cfg.static_routes.size());
+        cfg.static_routes.push_back(std::move(copy));
+        route = &cfg.static_routes.back();
+    }
+    if (is_address) {
+        route->next_hop = address;
+        route->next_hop_given = true;
+    } else {
+        route->interface.assign(hop);
+    }
+    return *route;
+}
+
+/* A number option of a static route ("preference N", "tag N", "metric N"): 0..4294967295 as JunOS
+ * writes it; one above what the records hold (a distance above 255, a tag or metric above
+ * 2147483647) is reported, not cut down. */
+const char *static_number(JunosParser &p, const Stmt &st, std::size_t at, int32_t &value) {
+    int64_t n = 0;
+    if (!text::parse_int(st.arg(at + 1), 0, 4294967295LL, n)) return "bad static route value";
+    const int64_t max = st.arg(at) == "preference" ? 255 : INT32_MAX;
+    if (n > max)
+        add_issue(p.cfg(), "routing-options static route " + std::string(st.arg(at)),
+                  max == 255 ? "preference above 255 not read" : "value above 2147483647 not read", st.line);
+    else value = static_cast<int32_t>(n);
+    return nullptr;
+}
+
+/* "qualified-next-hop A [preference N] [metric M]": a next hop with a preference and metric of its
+ * own (its route's); its other settings ("interface", "bfd-liveness-detection" ...) have no place. */
+const char *static_qualified_hop(JunosParser &p, const Stmt &st, std::vector<std::size_t> &routes, std::size_t at) {
+    if (st.arg(at + 1).empty()) return "missing next hop";
+    StaticRoute &route = static_route_via(p.cfg(), routes, st.arg(at + 1));
+    ledger::stored();
+    for (at += 2; at < st.nargs(); at += 2) {
+        int32_t value = -1;
+        const std::string_view what = st.arg(at);
+        if (what != "preference" && what != "metric") return p.unread(st, at);
+        if (const char *why = static_number(p, st, at, value)) return why;
+        if (value < 0) continue;
+        (what == "preference" ? route.distance : route.metric) = value;
+        p.own_route_values.insert(2 * static_cast<std::size_t>(&route - p.cfg().static_routes.data()) + (what == "metric"));
+    }
+    return nullptr;
+}
+
+/* "routing-options static route P OPTION [VALUE] [OPTION ...]": the route's options (several of
+ * them on one line too, "next-hop 10.0.0.1 no-install"), which every route of the destination
+ * takes (a route per next hop). What the model has no place for ("no-install", "resolve",
+ * "retain", "as-path", "lsp-next-hop" ...) is reported by its keyword. */
+const char *ro_static_route(JunosParser &p, const Stmt &st) {
+    Address dest;
+    if (!text::parse_prefix(st.at(3), dest))
+        return st.at(3).find(':') != std::string_view::npos ? "IPv6 route not read: the model has no place for it"
+                                                            : "bad destination";
+    DeviceConfig &cfg = p.cfg();
+    std::vector<std::size_t> &routes = p.static_routes_of(st.vrf, dest, st.line);
+    ledger::stored(); /* the route */
+    const auto each = [&](auto &&set) {
+        for (std::size_t i : routes) set(cfg.static_routes[i]);
+    };
+    for (std::size_t at = 0; at < st.nargs();) {
+        const std::string_view what = st.arg(at);
+        int32_t value = -1;
+        if (what == "discard" || what == "reject") {
+            each([](StaticRoute &r) { r.discard = true; });
+            ++at;
+        } else if (what == "preference" || what == "tag" || what == "metric") {
+            if (const char *why = static_number(p, st, at, value)) return why;
+            /* a qualified next hop's own preference or metric stays its route's */
+            const std::size_t own = what == "preference" ? 0 : what == "metric" ? 1 : 2;
+            for (std::size_t i : routes)
+                if (value >= 0 && (own == 2 || !p.own_route_values.contains(2 * i + own)))
+                    (own == 0   ? cfg.static_routes[i].distance
+                     : own == 1 ? cfg.static_routes[i].metric
+                                : cfg.static_routes[i].tag) = value;
+            at += 2;
+        } else if (what == "community") {
+            /* "community C" or "community [ C ... ]": each community once, in the order written */
+            std::vector<std::string_view> names;
+            const bool list = st.arg(++at) == "[";
+            if (list) ++at;
+            for (; at < st.nargs() && (list ? st.arg(at) != "]" : names.empty()); ++at) names.push_back(st.arg(at));
+            if (list && at < st.nargs()) ++at; /* the closing bracket */
+            if (names.empty()) return "missing community";
+            each([&](StaticRoute &r) {
+                for (std::string_view c : names)
+                    if (std::find(r.communities.begin(), r.communities.end(), c) == r.communities.end())
+                        r.communities.emplace_back(c);
+            });
+        } else if (what == "no-readvertise" || what == "readvertise") {
+            each([&](StaticRoute &r) { r.no_readvertise = what == "no-readvertise"; });
+            ++at;
+        } else if (what == "next-table") {
+            if (st.arg(at + 1).empty()) return "missing table";
+            each([&](StaticRoute &r) { r.next_table.assign(st.arg(at + 1)); });
+            at += 2;
+        } else if (what == "next-hop") {
+            std::size_t hops = 0;
+            for (++at; at < st.nargs() && !static_route_option(st.arg(at)); ++at) {
+                if (st.arg(at) == "[" || st.arg(at) == "]") continue;
+                static_route_via(cfg, routes, st.arg(at));
+                ++hops;
+            }
+            if (hops == 0) return "missing next hop";
+        } else if (what == "qualified-next-hop") {
+            return static_qualified_hop(p, st, routes, at); /* the words after its address are its own */
+        } else {
+            return p.unread(st, at);
+        }
+    }
+    return nullptr;
 }
 
 /* "routing-options forwarding-table export P | [ P ... ]": the policies applied to the routes the
@@ -702,15 +1105,15 @@ const char *static_next_hops(JunosParser &p, const Stmt &st, std::size_t idx, st
 const char *ro_forwarding_export(JunosParser &p, const Stmt &st) {
     if (!st.vrf.empty())
         return "forwarding-table policies of a routing instance not read: the model keeps the main instance's only";
-    std::size_t added = 0;
-    for (std::size_t i = 0; i < st.nargs(); ++i) {
-        const std::string_view name = st.arg(i);
-        if (name == "[" || name == "]") continue;
-        std::vector<std::string> &all = p.cfg().forwarding_policies;
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < st.nargs(); ++i)
+        if (st.arg(i) != "[" && st.arg(i) != "]") names.push_back(st.arg(i));
+    if (names.empty()) return "missing policy";
+    std::vector<std::string> &all = p.cfg().forwarding_policies;
+    for (std::string_view name : names)
         if (std::find(all.begin(), all.end(), name) == all.end()) all.emplace_back(name);
-        ++added;
-    }
-    return added > 0 ? nullptr : "missing policy";
+    ledger::stored();
+    return nullptr;
 }
 
 /* "routing-options auto-export" of a routing instance: its routes are exported to the other
@@ -723,82 +1126,13 @@ const char *ro_auto_export(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "routing-options static route P OPTION [VALUE] [OPTION ...]": the route's options, several
- * of them given on one line too ("next-hop 10.0.0.1 no-install"). */
-const char *ro_static_route(JunosParser &p, const Stmt &st) {
-    Address dest;
-    if (!text::parse_prefix(st.at(3), dest)) return "bad destination";
-    std::size_t idx = p.static_route(st.vrf, dest, st.line);
-    const char *reason = nullptr;
-    std::size_t hops_at = SIZE_MAX;
-    for (std::size_t at = 0; at < st.nargs();) {
-        const std::string_view what = st.arg(at);
-        if (what == "discard" || what == "reject") {
-            p.cfg().static_routes[idx].discard = true;
-            ++at;
-        } else if (what == "preference") {
-            int64_t pref = 0;
-            if (!text::parse_int(st.arg(at + 1), 0, 4294967295LL, pref)) return "bad preference";
-            /* a route's distance in the records is 0..255 */
-            if (pref <= 255) p.cfg().static_routes[idx].distance = static_cast<int32_t>(pref);
-            else add_issue(p.cfg(), "routing-options static route", "preference above 255 not read", st.line);
-            at += 2;
-        } else if (what == "tag") {
-            int64_t tag = 0;
-            if (!text::parse_int(st.arg(at + 1), 0, 4294967295LL, tag)) return "bad tag";
-            /* the route is kept; a tag the records cannot hold is reported, not cut down */
-            if (tag <= INT32_MAX) p.cfg().static_routes[idx].tag = static_cast<int32_t>(tag);
-            else add_issue(p.cfg(), "routing-options static route", "tag above 2147483647 not read", st.line);
-            at += 2;
-        } else if (what == "metric") {
-            int64_t metric = 0;
-            if (!text::parse_int(st.arg(at + 1), 0, 4294967295LL, metric)) return "bad metric";
-            /* the route is kept; a metric the records cannot hold is reported, not cut down */
-            if (metric <= INT32_MAX) p.cfg().static_routes[idx].metric = static_cast<int32_t>(metric);
-            else add_issue(p.cfg(), "routing-options static route", "metric above 2147483647 not read", st.line);
-            at += 2;
-        } else if (what == "community") {
-            /* "community C" or "community [ C ... ]": each community once, in the order written */
-            std::vector<std::string> &communities = p.cfg().static_routes[idx].communities;
-            const std::size_t first = at + 1;
-            at = first;
-            const bool list = st.arg(at) == "[";
-            if (list) ++at;
-            for (; at < st.nargs() && !(list ? st.arg(at) == "]" : at > first); ++at)
-                if (std::find(communities.begin(), communities.end(), st.arg(at)) == communities.end())
-                    communities.emplace_back(st.arg(at));
-            if (list && at < st.nargs()) ++at; /* the closing bracket */
-            if (communities.empty()) return "missing community";
-        } else if (what == "no-readvertise" || what == "readvertise") {
-            p.cfg().static_routes[idx].no_readvertise = what == "no-readvertise";
-            ++at;
-        } else if (what == "no-install") {
-            /* the model keeps no mark for a route kept out of the forwarding table */
-            reason = "no-install not read";
-            ++at;
-        } else if (what == "next-table") {
-            if (st.arg(at + 1).empty()) return "missing table";
-            p.cfg().static_routes[idx].next_table.assign(st.arg(at + 1));
-            at += 2;
-        } else if (what == "next-hop" || what == "qualified-next-hop") {
-            /* read once the route's other options are: a route per next hop copies them */
-            hops_at = at++;
-            while (at < st.nargs() && !static_route_option(st.arg(at))) ++at;
-            if (what == "qualified-next-hop") break; /* the options after its address are its own */
-        } else {
-            break; /* options the model has no place for */
-        }
-    }
-    if (hops_at != SIZE_MAX) {
-        if (const char *r = static_next_hops(p, st, idx, hops_at)) return r;
-    }
-    return reason;
-}
-
-/* "routing-options aggregate route P [policy X] [as-path ...] [discard]": an aggregate route. */
+/* "routing-options aggregate route P [policy X]": an aggregate route and its policy; its other
+ * settings ("as-path", "community", "discard", "brief", "preference" ...) have no place. */
 const char *ro_aggregate(JunosParser &p, const Stmt &st) {
     Address prefix;
-    if (!text::parse_prefix(st.at(3), prefix)) return "bad aggregate prefix";
+    if (!text::parse_prefix(st.at(3), prefix))
+        return st.at(3).find(':') != std::string_view::npos ? "IPv6 route not read: the model has no place for it"
+                                                            : "bad aggregate prefix";
     /* The statements of one route stand together; the builder merges repeats further apart. */
     std::vector<AggregateRoute> &all = p.cfg().aggregates;
     AggregateRoute *agg = nullptr;
@@ -810,14 +1144,16 @@ const char *ro_aggregate(JunosParser &p, const Stmt &st) {
         a.vrf.assign(st.vrf);
         a.prefix = prefix;
         a.line = st.line;
-        p.cfg().aggregates.push_back(std::move(a));
-        agg = &p.cfg().aggregates.back();
+        agg = &store_back(all, std::move(a));
     }
-    if (st.arg(0) == "policy") {
-        if (st.arg(1).empty()) return "missing policy";
-        agg->policy.assign(st.arg(1));
+    if (st.nargs() == 0) {
+        ledger::stored();
+        return nullptr;
     }
-    return nullptr;
+    if (st.arg(0) != "policy") return p.unread(st, 0);
+    if (st.arg(1).empty()) return "missing policy";
+    store(agg->policy, std::string(st.arg(1)));
+    return st.nargs() > 2 ? p.unread(st, 2) : nullptr;
 }
 
 /* ---- handlers: protocols --------------------------------------------------------------------------- */
@@ -830,10 +1166,26 @@ Setting setting_from(const Stmt &st, std::size_t from) {
     return s;
 }
 
+/* A statement of a routing process ("protocols ospf|isis|rip ..."), kept for the process
+ * readers, which read it once the file is read (a statement may use what the process says
+ * elsewhere) or report it; a BGP statement above group level is read at once, as a setting every
+ * group and neighbour takes or as the process's own. "protocols P" alone makes the process. */
 const char *proto_generic(JunosParser &p, const Stmt &st) {
-    if (st.path.size() < 3) return nullptr;
+    if (st.header && st.path.size() < 3) return text::kNotTaken;
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
+    if (st.path.size() < 3) {
+        ledger::stored();
+        return nullptr;
+    }
+    if (st.at(1) == "bgp") {
+        std::size_t unread = 0;
+        if (const char *why = bgp_junos_peer_statement(proc.bgp.defaults, &proc.bgp, st.path.subspan(2), st.line, unread))
+            return p.refused(3 + unread, why);
+        return nullptr;
+    }
+    if (st.header) return text::kNotTaken;
     proc.settings.push_back(setting_from(st, 2));
+    ledger::kept(st.line);
     return nullptr;
 }
 
@@ -865,20 +1217,17 @@ const char *proto_mpls(JunosParser &p, const Stmt &st) {
 }
 
 /* A protocol the model has no place for ("protocols ospf3"): reported once per block. */
-const char *proto_not_modelled(JunosParser &, const Stmt &) { return "protocol not read: the model has no place for it"; }
-
-/* "protocols ospf traffic-engineering": read by the MPLS readers, kept in generic form as before. */
-const char *proto_ospf_te(JunosParser &p, const Stmt &st) {
-    if (const char *err = proto_mpls(p, st)) return err;
-    return proto_generic(p, st);
+const char *proto_not_modelled(JunosParser &p, const Stmt &) {
+    return p.refused(2, "protocol not read: the model has no place for it");
 }
 
-/* "protocols ospf area A label-switched-path L metric M", "protocols isis label-switched-path L
- * level N metric M": LSPs announced to the IGP, read by the MPLS readers and kept as before. */
-const char *ospf_area_lsp(JunosParser &p, const Stmt &st);
-const char *isis_lsp(JunosParser &p, const Stmt &st) {
+/* "protocols ospf traffic-engineering ...", "protocols isis traffic-engineering ...", "protocols
+ * isis label-switched-path L level N metric M": read by the MPLS readers; the statement makes the
+ * process it stands in. */
+const char *proto_igp_te(JunosParser &p, const Stmt &st) {
     if (const char *err = proto_mpls(p, st)) return err;
-    return proto_generic(p, st);
+    if (!st.header) p.process(st.at(1), st.vrf, st.line);
+    return nullptr;
 }
 
 /* "protocols l2circuit ...", "protocols connections ...", "routing-options route-distinguisher-id":
@@ -891,89 +1240,133 @@ const char *main_vpn(JunosParser &p, const Stmt &st) {
 /* "routing-options srlg NAME srlg-value N": the numbers of the SRLG names that MPLS interfaces use. */
 const char *ro_srlg(JunosParser &p, const Stmt &st) { return proto_mpls(p, st); }
 
-/* A statement under an interface named in an OSPF area or the IS-IS protocol: read, and kept in
- * generic form too; false when it is no OSPF interface value. */
-bool process_interface_setting(ProcessInterface &pi, Setting s) {
-    const bool ospf = protocol_junos_process_interface(pi.protocol, s.key, s.args);
-    pi.settings.push_back(std::move(s));
-    return ospf;
+/* "passive" under an interface named in a routing process: the interface sends no hellos; the
+ * passive interface's options ("traffic-engineering remote-node-id" ...) have no place. */
+const char *process_interface_passive(JunosParser &p, const Stmt &st, ProcessInterface &pi) {
+    store(pi.passive, true);
+    return st.nargs() > 1 ? p.unread(st, 1) : nullptr;
 }
 
-/* An OSPF area's interface: what the model has no place for ("authentication", "bfd-liveness-
- * detection", "ldp-synchronization" ...) is reported by its keyword alone (it may hold a key). */
+/* "protocols ospf area A interface X ...": the interface runs OSPF in the area; its statements are
+ * read into OSPF interface values, and what the model has no place for ("authentication",
+ * "bfd-liveness-detection" ...) is reported by its keyword alone (it may hold a key). */
 const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     AreaId area;
     if (!text::read_area_id(st.at(3), area)) return "unreadable OSPF area";
     ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3), area);
-    if (st.nargs() == 0) return nullptr;
-    if (st.arg(0) == "passive") pi.passive = true;
-    else if (!process_interface_setting(pi, setting_from(st, st.first_arg)))
-        add_issue(p.cfg(), st.arg(0), "OSPF interface statement not read", st.line);
+    if (st.nargs() == 0) {
+        ledger::stored();
+        return nullptr;
+    }
+    if (st.arg(0) == "passive") return process_interface_passive(p, st, pi);
+    std::size_t unread = 0;
+    if (const char *why = protocol_junos_ospf_interface(pi.protocol, st.path.subspan(st.first_arg), unread))
+        return p.unread(st, unread, why);
     return nullptr;
 }
 
+/* "protocols ospf area A ...": the area's statements ("stub", "nssa", "area-range",
+ * "virtual-link" ...), kept for the process reader; "area A" alone makes the area. */
 const char *ospf_area(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     AreaId area;
     if (!text::read_area_id(st.at(3), area)) return "unreadable OSPF area";
-    if (st.nargs() > 0) proc.settings.push_back(setting_from(st, 2));
+    if (st.header && st.nargs() == 0) return text::kNotTaken;
+    proc.settings.push_back(setting_from(st, 2));
+    ledger::kept(st.line);
     return nullptr;
 }
 
+/* "protocols ospf area A label-switched-path L metric M": read by the MPLS readers; the area is
+ * made as by its other statements. */
 const char *ospf_area_lsp(JunosParser &p, const Stmt &st) {
     if (const char *err = proto_mpls(p, st)) return err;
-    return ospf_area(p, st);
-}
-
-const char *bgp_local_as(JunosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing AS number";
-    p.process("bgp", st.vrf, st.line).id.assign(st.arg(0));
+    AreaId area;
+    if (!text::read_area_id(st.at(3), area)) return "unreadable OSPF area";
+    RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
+    proc.settings.push_back(Setting{"area", std::string(st.at(3)), st.line});
     return nullptr;
 }
 
-void neighbor_attr(Neighbor &n, const Stmt &st, std::size_t from) {
-    std::string_view what = st.at(from);
-    if (what.empty()) return;
+/* "protocols bgp local-as N": the AS the process runs as; its options ("private", "alias",
+ * "loops N" ...) have no place. */
+const char *bgp_local_as(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing AS number";
+    store(p.process("bgp", st.vrf, st.line).id, std::string(st.arg(0)));
+    return st.nargs() > 1 ? p.unread(st, 1) : nullptr;
+}
+
+/* A statement of a BGP group or neighbour from path word `from` on: "peer-as", "description" and
+ * "local-address" are the peer's own fields, the others kept for the BGP reader. The peer itself
+ * is made by its first statement. */
+const char *neighbor_attr(JunosParser &p, Neighbor &n, const Stmt &st, std::size_t from) {
+    const std::string_view what = st.at(from);
+    if (what.empty()) {
+        ledger::stored(); /* the peer */
+        return nullptr;
+    }
+    const bool own = what == "peer-as" || what == "description" || what == "local-address";
+    if (own && st.at(from + 1).empty()) return st.header ? text::kNotTaken : "missing value";
+    if (own && st.path.size() > from + 2) return p.refused(from + 3, text::kNotModelled);
     if (what == "peer-as") {
-        n.remote_as.assign(st.at(from + 1));
         n.remote_as_line = st.line;
-    } else if (what == "description") n.description.assign(st.at(from + 1));
-    else if (what == "local-address") n.update_source.assign(st.at(from + 1));
-    else n.settings.push_back(setting_from(st, from));
+        store(n.remote_as, std::string(st.at(from + 1)));
+    } else if (what == "description") {
+        store(n.description, std::string(st.at(from + 1)));
+    } else if (what == "local-address") {
+        store(n.update_source, std::string(st.at(from + 1)));
+    } else {
+        std::size_t unread = 0;
+        if (const char *why = bgp_junos_peer_statement(n.bgp, nullptr, st.path.subspan(from), st.line, unread))
+            return p.refused(from + unread + 1, why);
+    }
+    return nullptr;
+}
+
+/* A BGP neighbour's address: IPv4; an IPv6 peer has no place in the model. */
+const char *bgp_peer_refused(std::string_view peer) {
+    uint32_t v = 0;
+    if (parse_ipv4(peer, v)) return nullptr;
+    return peer.find(':') != std::string_view::npos ? "IPv6 neighbor not read: the model has no place for it"
+                                                    : "bad neighbor address";
 }
 
 const char *bgp_group(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("bgp", st.vrf, st.line);
     Neighbor &g = p.neighbor(proc, st.at(3), {});
     g.is_group = true;
-    neighbor_attr(g, st, 4);
-    return nullptr;
+    return neighbor_attr(p, g, st, 4);
 }
 
 const char *bgp_group_neighbor(JunosParser &p, const Stmt &st) {
-    uint32_t v = 0;
-    if (!parse_ipv4(st.at(5), v)) return "bad neighbor address";
+    if (const char *why = bgp_peer_refused(st.at(5))) return p.refused(6, why);
     RoutingProcess &proc = p.process("bgp", st.vrf, st.line);
     p.neighbor(proc, st.at(3), {}).is_group = true;
     Neighbor &n = p.neighbor(proc, st.at(5), st.at(3));
-    neighbor_attr(n, st, 6);
-    return nullptr;
+    return neighbor_attr(p, n, st, 6);
 }
 
 const char *bgp_neighbor(JunosParser &p, const Stmt &st) {
-    uint32_t v = 0;
-    if (!parse_ipv4(st.at(3), v)) return "bad neighbor address";
+    if (const char *why = bgp_peer_refused(st.at(3))) return p.refused(4, why);
     RoutingProcess &proc = p.process("bgp", st.vrf, st.line);
-    neighbor_attr(p.neighbor(proc, st.at(3), {}), st, 4);
-    return nullptr;
+    return neighbor_attr(p, p.neighbor(proc, st.at(3), {}), st, 4);
 }
 
+/* "protocols isis interface X ...": the interface runs IS-IS; its statements are read into IS-IS
+ * interface values, and what the model has no place for is reported by its keywords. */
 const char *isis_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("isis", st.vrf, st.line);
     ProcessInterface &pi = p.process_interface(proc, st.at(3), {});
-    if (st.arg(0) == "passive") pi.passive = true;
-    else if (st.nargs() > 0) process_interface_setting(pi, setting_from(st, st.first_arg));
+    if (st.nargs() == 0) {
+        ledger::stored();
+        return nullptr;
+    }
+    if (st.arg(0) == "passive") return process_interface_passive(p, st, pi);
+    if (st.header && st.arg(0) == "level" && st.nargs() == 2) return text::kNotTaken; /* "level 2 {" */
+    std::size_t unread = 0;
+    if (const char *why = protocol_junos_isis_interface(pi.protocol, st.path.subspan(st.first_arg), unread))
+        return p.unread(st, unread, why);
     return nullptr;
 }
 
@@ -982,7 +1375,12 @@ const char *isis_interface(JunosParser &p, const Stmt &st) {
 const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("rip", st.vrf, st.line);
     p.process_interface(proc, st.at(5), st.at(3));
-    if (st.nargs() > 0) proc.settings.push_back(setting_from(st, 2));
+    if (st.nargs() == 0) {
+        ledger::stored();
+        return nullptr;
+    }
+    proc.settings.push_back(setting_from(st, 2));
+    ledger::kept(st.line);
     return nullptr;
 }
 
@@ -1082,34 +1480,54 @@ constexpr Row kSecurityRows[] = {
 
 constexpr Row kInterfaceRows[] = {
     {"interfaces *", intf_create},
+    {"interfaces interface-range *", intf_range},
     {"interfaces * description", intf_description},
-    {"interfaces * disable", intf_disable},
+    {"interfaces * disable", intf_disable<true>},
+    {"interfaces * enable", intf_disable<false>},
     {"interfaces * mtu", intf_mtu},
     {"interfaces * speed", intf_speed},
     {"interfaces * encapsulation", intf_encapsulation},
-    {"interfaces * vlan-tagging", intf_generic},
-    {"interfaces * flexible-vlan-tagging", intf_generic},
+    {"interfaces * vlan-tagging", intf_vlan_tagging},
+    {"interfaces * flexible-vlan-tagging", intf_vlan_tagging},
+    {"interfaces * stacked-vlan-tagging", intf_vlan_tagging},
+    {"interfaces * link-mode", intf_kept},
+    {"interfaces * native-vlan-id", intf_native_vlan},
+    {"interfaces * ether-options", intf_ether_options},
+    {"interfaces * gigether-options", intf_ether_options},
+    {"interfaces * fastether-options", intf_ether_options},
     {"interfaces * ether-options 802.3ad", intf_aggregate_member},
-    {"interfaces * ether-options link-mode", intf_generic},
-    {"interfaces * link-mode", intf_generic},
     {"interfaces * gigether-options 802.3ad", intf_aggregate_member},
-    {"interfaces * aggregated-ether-options", intf_generic},
+    {"interfaces * gigether-options redundant-parent", intf_aggregate_member},
+    {"interfaces * ether-options redundant-parent", intf_aggregate_member},
+    {"interfaces * ether-options link-mode", intf_kept},
+    {"interfaces * ether-options speed", intf_speed},
+    {"interfaces * aggregated-ether-options", intf_ether_options},
     {"interfaces * aggregated-ether-options minimum-links", intf_minimum_links},
     {"interfaces * aggregated-ether-options lacp", intf_lacp},
     {"interfaces * unit *", unit_create},
     {"interfaces * unit * description", unit_description},
-    {"interfaces * unit * disable", unit_disable},
+    {"interfaces * unit * disable", unit_disable<true>},
+    {"interfaces * unit * enable", unit_disable<false>},
     {"interfaces * unit * vlan-id", unit_vlan_id},
+    {"interfaces * unit * vlan-tags", unit_vlan_tags},
+    {"interfaces * unit * encapsulation", unit_encapsulation},
+    {"interfaces * unit * bandwidth", unit_bandwidth},
     {"interfaces * unit * point-to-point", unit_scope<1>},
     {"interfaces * unit * multipoint", unit_scope<2>},
-    {"interfaces * unit * family", unit_generic},
-    {"interfaces * unit * tunnel", unit_generic},
+    {"interfaces * unit * family", unit_family},
+    {"interfaces * unit * family inet", unit_inet},
+    {"interfaces * unit * family inet6", unit_inet6},
+    {"interfaces * unit * family iso address", unit_iso_address},
+    {"interfaces * unit * family vpls filter", unit_l2vpn_filter},
+    {"interfaces * unit * family ccc filter", unit_l2vpn_filter},
+    {"interfaces * unit * tunnel", unit_tunnel},
     {"interfaces * unit * family inet address", unit_inet_address},
     {"interfaces * unit * family inet mtu", unit_inet_mtu},
     {"interfaces * unit * family inet dhcp", unit_inet_dhcp},
+    {"interfaces * unit * family inet dhcp-client", unit_inet_dhcp},
+    {"interfaces * unit * family inet unnumbered-address", unit_inet_unnumbered},
     {"interfaces * unit * family ethernet-switching", unit_switching},
     {"interfaces * unit * family inet policer", unit_policer},
-    {"interfaces * native-vlan-id", intf_native_vlan},
     {"interfaces * unit * family inet address * vrrp-group *", unit_vrrp_group},
     {"interfaces * unit * dlci", unit_dlci},
     {"interfaces * unit * vci", unit_vci},
@@ -1141,8 +1559,8 @@ constexpr Row kProtocolRows[] = {
     {"protocols bgp neighbor *", bgp_neighbor},
     {"protocols isis", proto_generic},
     {"protocols isis interface *", isis_interface},
-    {"protocols isis label-switched-path", isis_lsp},
-    {"protocols isis traffic-engineering", isis_lsp},
+    {"protocols isis label-switched-path", proto_igp_te},
+    {"protocols isis traffic-engineering", proto_igp_te},
     {"protocols rip", proto_generic},
     {"protocols rip group * neighbor *", rip_group_neighbor},
     {"protocols pim", proto_multicast},
@@ -1152,7 +1570,7 @@ constexpr Row kProtocolRows[] = {
     {"protocols mpls", proto_mpls},
     {"protocols ldp", proto_mpls},
     {"protocols rsvp", proto_mpls},
-    {"protocols ospf traffic-engineering", proto_ospf_te},
+    {"protocols ospf traffic-engineering", proto_igp_te},
     {"protocols ospf3", proto_not_modelled},
     {"protocols l2circuit", main_vpn},
     {"protocols connections", main_vpn},
@@ -1280,20 +1698,27 @@ ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::stri
     return proc.interfaces[it->second];
 }
 
-std::size_t JunosParser::static_route(std::string_view vrf, const Address &dest, int32_t line) {
+std::vector<std::size_t> &JunosParser::static_routes_of(std::string_view vrf, const Address &dest, int32_t line) {
     std::string key(vrf);
     key.push_back(' ');
     key.append(std::to_string(dest.value)).push_back('/');
     key.append(std::to_string(dest.mask));
-    auto [it, added] = route_by_key_.try_emplace(key, cfg_.static_routes.size());
-    if (added) {
+    std::vector<std::size_t> &routes = route_by_key_[key];
+    if (routes.empty()) {
         StaticRoute r;
         r.vrf.assign(vrf);
         r.destination = dest;
         r.line = line;
+        routes.push_back(cfg_.static_routes.size());
         cfg_.static_routes.push_back(std::move(r));
     }
-    return it->second;
+    return routes;
+}
+
+JunosParser::InterfaceRange &JunosParser::interface_range(std::string_view name) {
+    auto [it, added] = range_by_name_.try_emplace(std::string(name), ranges_.size());
+    if (added) ranges_.push_back(InterfaceRange{std::string(name), {}, {}});
+    return ranges_[it->second];
 }
 
 void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf) {
@@ -1304,12 +1729,17 @@ void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf) {
     if (section == nullptr) return not_modelled(path, line);
     const Row *row = text::find_row(section->rows, path, matched);
     if (row == nullptr) return not_modelled(path, line);
-    Stmt st{path, matched, line, vrf};
+    Stmt st{path, matched, line, vrf, header_};
     const ledger::Statement reading(line);
+    report_words_ = 0;
     if (const char *reason = row->handler(*this, st); reason == text::kNotTaken) {
         return;
     } else if (reason != nullptr) {
-        add_issue(cfg_, text::join(path.first(std::min<std::size_t>(path.size(), 2)), 0), reason, line);
+        /* A block's opening line is no statement of its own: the statements inside it are
+         * read or reported each. */
+        if (header_) return;
+        const std::size_t words = report_words_ != 0 ? report_words_ : std::max<std::size_t>(matched, 2);
+        add_issue(cfg_, junos::report_text(path.first(std::min(path.size(), words))), reason, line);
     } else {
         ++cfg_.statements;
         ledger::taken(line); /* read, unless the handler kept it for a later reader */
@@ -1343,7 +1773,11 @@ void JunosParser::statement(Path path, int32_t line) {
      * kept for a later reader or reported); those of a group no "apply-groups" names apply
      * nowhere. */
     if (path[0] == "groups" && path.size() >= 2) {
-        if (applied_groups_.contains(std::string(path[1]))) return;
+        if (applied_groups_.contains(std::string(path[1]))) {
+            /* a statement of an applied group that matches no place applies nowhere either */
+            if (!header_ && !expanded_lines_.contains(line)) ledger::nothing(line, CarriesNothing::unapplied_group);
+            return;
+        }
         ledger::nothing(line, CarriesNothing::unapplied_group);
     }
     /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
@@ -1368,23 +1802,53 @@ void JunosParser::statement(Path path, int32_t line) {
 
 /* ---- configuration groups ------------------------------------------------------------------------ */
 
-/* A group's wildcard name ("<*>", "<ge-*>", "<xe-0/0/?>") against a name; '*' matches any run of
- * characters, '?' any one. */
+/* Whether the bracket expression at `p` ("[xe]", "[0-3]", "[!5]") of a wildcard takes `c`; `p`
+ * moves past it. False, `p` unmoved, when the bracket is not closed (it is then a plain '['). */
+bool bracket_match(std::string_view pattern, std::size_t &p, char c, bool &taken) {
+    std::size_t i = p + 1;
+    const bool negate = i < pattern.size() && (pattern[i] == '!' || pattern[i] == '^');
+    if (negate) ++i;
+    bool hit = false;
+    const std::size_t first = i;
+    for (; i < pattern.size() && (pattern[i] != ']' || i == first); ++i) {
+        if (i + 2 < pattern.size() && pattern[i + 1] == '-' && pattern[i + 2] != ']') {
+            hit = hit || (c >= pattern[i] && c <= pattern[i + 2]);
+            i += 2;
+        } else {
+            hit = hit || c == pattern[i];
+        }
+    }
+    if (i >= pattern.size()) return false;
+    p = i + 1;
+    taken = hit != negate;
+    return true;
+}
+
+/* A group's wildcard name ("<*>", "<ge-*>", "<xe-0/0/?>", "<[xe][et]-*>") against a name; '*'
+ * matches any run of characters, '?' any one, a bracket expression one of its characters. */
 bool glob_match(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+        std::size_t next = p;
+        bool taken = false;
+        if (p < pattern.size() && pattern[p] == '[' && bracket_match(pattern, next, name[n], taken)) {
+            if (taken) {
+                p = next;
+                ++n;
+                continue;
+            }
+        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
             ++p;
             ++n;
+            continue;
         } else if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
             mark = n;
-        } else if (star != std::string_view::npos) {
-            p = star + 1;
-            n = ++mark;
-        } else {
-            return false;
+            continue;
         }
+        if (star == std::string_view::npos) return false;
+        p = star + 1;
+        n = ++mark;
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
@@ -1408,6 +1872,14 @@ std::string level_key(std::span<const std::string_view> words) {
 }
 
 void JunosParser::collect(Path path, int32_t line) {
+    /* "interfaces interface-range R ...": its members, and its statements but for the openings of
+     * blocks ("unit 0 {"), which name the statements inside. */
+    if (path.size() >= 4 && path[0] == "interfaces" && path[1] == "interface-range") {
+        InterfaceRange &range = interface_range(path[2]);
+        std::vector<RangeStatement> &to = path[3] == "member" || path[3] == "member-range" ? range.members : range.statements;
+        if (!header_ || &to == &range.members) to.push_back(RangeStatement{{path.begin() + 3, path.end()}, line});
+        return;
+    }
     if (path[0] == "groups") {
         /* a block's opening ("groups G system {") is no statement of the group's own */
         if (path.size() >= 3 && !is_wildcard(path[1]) && !header_)
@@ -1425,7 +1897,7 @@ void JunosParser::collect(Path path, int32_t line) {
         return;
     }
     /* The names at the first levels, for wildcards such as "interfaces <ge-*> mtu 9000". */
-    constexpr std::size_t kNameDepth = 4;
+    constexpr std::size_t kNameDepth = 6;
     for (std::size_t k = 1; k < path.size() && k <= kNameDepth; ++k) {
         std::string key = level_key(path.first(k));
         std::string seen = key;
@@ -1435,6 +1907,7 @@ void JunosParser::collect(Path path, int32_t line) {
 }
 
 void JunosParser::groups_take(JunosParser &&collector) {
+    ranges_ = std::move(collector.ranges_);
     groups_ = std::move(collector.groups_);
     applies_ = std::move(collector.applies_);
     children_ = std::move(collector.children_);
@@ -1451,6 +1924,7 @@ void JunosParser::inherit(std::vector<std::string_view> &path, std::span<const s
     if (i == rest.size()) {
         if (budget > 0) {
             --budget;
+            expanded_lines_.insert(line);
             statement(Path(path), line);
         }
     } else {
@@ -1621,7 +2095,7 @@ void JunosParser::parse_braces(std::string_view text) {
     }
 }
 
-void JunosParser::parse_set(std::string_view text) {
+void JunosParser::parse_set(std::string_view text, bool whole) {
     std::vector<std::string_view> words;
     auto split = [&](std::string_view line) {
         words.clear();
@@ -1660,6 +2134,14 @@ void JunosParser::parse_set(std::string_view text) {
                 continue;
             }
             statement(Path(words).subspan(1), line.number);
+        } else if (words[0] == "protect" || words[0] == "unprotect") {
+            ledger::nothing(line.number, CarriesNothing::session_command); /* who may edit a hierarchy */
+        } else if (words[0] == "delete") {
+            add_issue(cfg_, text::join(Path(words).first(std::min<std::size_t>(words.size(), 3)), 0),
+                      "deletion not read: the statements it names are read as the file gives them", line.number);
+        } else if (whole) {
+            /* in a file of the set form alone, a line of no command the form knows */
+            add_issue(cfg_, words[0], "not read: no set statement", line.number);
         }
     }
 }
@@ -1683,7 +2165,9 @@ void JunosParser::finish() {
     else if (switching > 0) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
     else cfg_.kind = DeviceKind::router;
     native_vlans_settle();
+    encapsulations_settle();
     text::frame_relay_media_settle(cfg_);
+    ip_mtus_derive();
     text::report_router_vlans(cfg_);
 }
 
@@ -1706,6 +2190,158 @@ void JunosParser::native_vlans_settle() {
         if (native != nullptr) native->native_vlan = true;
         else text::add_issue(cfg_, "native-vlan-id", "no unit of the interface has that vlan-id; not read", n.line);
     }
+}
+
+/* "unit N encapsulation E": the unit's encapsulation, but for a unit with a VLAN tag, which the
+ * model keeps as a dot1Q unit (its layer-2 mappings need that). */
+void JunosParser::encapsulations_settle() {
+    for (const UnitEncapsulation &e : unit_encapsulations) {
+        auto it = intf_by_name_.find(e.unit);
+        if (it == intf_by_name_.end()) continue;
+        Interface &u = cfg_.interfaces[it->second];
+        const ledger::Statement reading(e.line);
+        if (u.vlan_id >= 0) add_issue(cfg_, e.statement, "not read: a unit with a VLAN tag is kept as dot1Q", e.line);
+        else store(u.encapsulation, e.encapsulation);
+    }
+}
+
+/* The link-layer overhead JunOS takes from an interface's media MTU for the IPv4 MTU of its unit
+ * `u`: Ethernet 14 bytes and 4 per 802.1Q tag, PPP, Cisco HDLC and frame relay 4, an ATM PVC 12;
+ * -1 for an encapsulation it is not known for. */
+int32_t encapsulation_overhead(const Interface &phys, const Interface &u) {
+    static constexpr text::Named kEncapsulations[] = {
+        {"ppp", 4},       {"cisco-hdlc", 4},        {"frame-relay", 4},        {"flexible-frame-relay", 4},
+        {"atm-pvc", 12},  {"ethernet-ccc", 4},      {"ethernet-vpls", 4},      {"vlan-ccc", 4},
+        {"vlan-vpls", 4}, {"extended-vlan-ccc", 4}, {"extended-vlan-vpls", 4}, {"flexible-ethernet-services", -2},
+    };
+    int32_t overhead = -2; /* -2: the Ethernet overhead by the unit's tags */
+    if (!phys.encapsulation.empty() && !text::find_named(kEncapsulations, phys.encapsulation, overhead)) return -1;
+    if (overhead != -2) return overhead;
+    if (phys.media == Media::ethernet || phys.media == Media::etherchannel)
+        return 14 + (u.vlan_id < 0 ? 0 : phys.vlan_tags == 2 ? 8 : 4);
+    if (phys.media == Media::serial && phys.encapsulation.empty()) return 4; /* PPP, the default of serial and SONET ports */
+    return -1;
+}
+
+/* A unit's IPv4 MTU, where it sets none of its own ("family inet mtu"), is what JunOS derives from
+ * its interface's media MTU ("mtu N"): the media MTU less the encapsulation's overhead. */
+void JunosParser::ip_mtus_derive() {
+    for (Interface &u : cfg_.interfaces) {
+        if (u.parent.empty() || u.ip_mtu >= 0 || !inet_units.contains(u.name)) continue;
+        auto it = intf_by_name_.find(u.parent);
+        if (it == intf_by_name_.end()) continue;
+        const Interface &phys = cfg_.interfaces[it->second];
+        const int32_t overhead = phys.mtu < 0 ? -1 : encapsulation_overhead(phys, u);
+        if (overhead >= 0 && phys.mtu - overhead >= 64) u.ip_mtu = phys.mtu - overhead;
+    }
+}
+
+/* The names a number pattern of a range member stands for: "xe-0/0/[0,1]", "ge-0/0/[1-5]", a
+ * star for ports 0 to 47, in any part of the name a number stands in; appended to `out` (at most
+ * `budget` names). False when the pattern cannot be read. */
+bool member_names(std::string_view pattern, std::string &prefix, std::vector<std::string> &out, std::size_t budget) {
+    const std::size_t at = pattern.find_first_of("[*");
+    if (at == std::string_view::npos) {
+        if (out.size() >= budget) return false;
+        out.push_back(prefix + std::string(pattern));
+        return true;
+    }
+    std::vector<std::pair<int64_t, int64_t>> spans;
+    std::string_view rest;
+    if (pattern[at] == '*') {
+        spans.emplace_back(0, 47);
+        rest = pattern.substr(at + 1);
+    } else {
+        const std::size_t close = pattern.find(']', at);
+        if (close == std::string_view::npos) return false;
+        std::string_view list = pattern.substr(at + 1, close - at - 1);
+        rest = pattern.substr(close + 1);
+        while (!list.empty()) {
+            const std::size_t comma = list.find(',');
+            const std::string_view item = text::trim(list.substr(0, comma));
+            list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+            const std::size_t dash = item.find('-');
+            int64_t low = 0, high = 0;
+            if (!text::parse_int(item.substr(0, dash), 0, 65535, low)) return false;
+            high = low;
+            if (dash != std::string_view::npos && (!text::parse_int(item.substr(dash + 1), low, 65535, high))) return false;
+            spans.emplace_back(low, high);
+        }
+    }
+    const std::size_t base = prefix.size();
+    prefix.append(pattern.substr(0, at));
+    for (const auto &[low, high] : spans)
+        for (int64_t n = low; n <= high; ++n) {
+            const std::size_t mark = prefix.size();
+            prefix.append(std::to_string(n));
+            const bool ok = member_names(rest, prefix, out, budget);
+            prefix.resize(mark);
+            if (!ok) return false;
+        }
+    prefix.resize(base);
+    return true;
+}
+
+/* "member NAME" or "member-range A to B" of an interface range (`w` from "member" on): the
+ * interfaces it names, appended to `out`. A member range runs over the last number of names that
+ * differ in nothing else (one that spans slots or cards is not read). */
+const char *range_members(std::span<const std::string_view> w, std::vector<std::string> &out) {
+    constexpr std::size_t kBudget = 4096;
+    if (w[0] == "member") {
+        /* a pattern written without quotes comes in pieces ("ge-0/0/", "[", "1-4", "]") */
+        std::string pattern;
+        for (std::size_t i = 1; i < w.size(); ++i) pattern.append(w[i]);
+        std::string prefix;
+        if (pattern.empty() || !member_names(pattern, prefix, out, kBudget)) return "unreadable interface range member";
+        return nullptr;
+    }
+    if (w.size() != 4 || w[2] != "to") return "unreadable interface range member";
+    const auto split = [](std::string_view name, std::string_view &head, int64_t &number) {
+        const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+        head = name.substr(0, digits);
+        return digits < name.size() && text::parse_int(name.substr(digits), 0, 65535, number);
+    };
+    std::string_view head_a, head_b;
+    int64_t a = 0, b = 0;
+    if (!split(w[1], head_a, a) || !split(w[3], head_b, b) || head_a != head_b || a > b || b - a >= static_cast<int64_t>(kBudget))
+        return "interface range across slots not read: the member names must differ in their last number only";
+    for (int64_t n = a; n <= b; ++n) out.push_back(std::string(head_a) + std::to_string(n));
+    return nullptr;
+}
+
+void JunosParser::ranges_expand() {
+    std::size_t budget = 1000000;
+    for (InterfaceRange &range : ranges_) {
+        std::vector<std::string> names;
+        for (const RangeStatement &m : range.members) {
+            const std::size_t before = names.size();
+            if (const char *why = range_members(m.words, names)) {
+                names.resize(before);
+                add_issue(cfg_, "interfaces interface-range " + range.name + " " + std::string(m.words[0]), why, m.line);
+                continue;
+            }
+            ledger::read(m.line);
+        }
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        if (names.empty()) {
+            for (const RangeStatement &s : range.statements)
+                add_issue(cfg_, "interfaces interface-range " + range.name, "interface range with no member not read", s.line);
+            continue;
+        }
+        std::vector<std::string_view> path;
+        for (const std::string &name : names) {
+            const std::string_view member = range_members_.emplace_back(name);
+            for (const RangeStatement &s : range.statements) {
+                if (budget == 0) break;
+                --budget;
+                path.assign({"interfaces", member});
+                path.insert(path.end(), s.words.begin(), s.words.end());
+                dispatch(Path(path), s.line, {});
+            }
+        }
+    }
+    ranges_.clear();
 }
 
 } // namespace
@@ -1780,17 +2416,19 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
             syntax == Syntax::junos_braces || text.find('{') != std::string_view::npos ? set_lines_blanked(text) : std::string();
         const bool mixed = !blocks.empty() && (syntax == Syntax::junos_braces || blocks.find('{') != std::string::npos);
         auto parse = [&](JunosParser &p) {
-            if (syntax == Syntax::junos_set || mixed) p.parse_set(text);
+            if (syntax == Syntax::junos_set || mixed) p.parse_set(text, !mixed);
             if (syntax == Syntax::junos_braces || mixed) p.parse_braces(mixed ? std::string_view(blocks) : text);
         };
         if (syntax == Syntax::junos_braces || mixed) comment_lines_mark(text);
-        if (text.find("apply-groups") != std::string_view::npos) {
+        /* Group statements and interface ranges are read before the configuration's own. */
+        if (text.find("apply-groups") != std::string_view::npos || text.find("interface-range") != std::string_view::npos) {
             DeviceConfig scratch;
             JunosParser collector(scratch);
             collector.collecting = true;
             parse(collector);
             parser.groups_take(std::move(collector));
             parser.groups_expand();
+            parser.ranges_expand();
         }
         parse(parser);
         if (syntax == Syntax::junos_braces || mixed)

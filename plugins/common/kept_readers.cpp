@@ -2,6 +2,9 @@
  * keeps whole (voice, QoS, management, policy lines), the settings it collects (routing
  * processes, access lists, prefix lists, switch ports) and the files read with a configuration.
  * Each list runs in the order the readers depend on one another. */
+#include <string_view>
+#include <unordered_map>
+
 #include "common/config_ir.h"
 #include "common/config_text.h"
 
@@ -46,6 +49,26 @@ void policy_lines_unread_report(DeviceConfig &cfg) {
         if (ledger::unaccounted(l.line)) text::add_issue(cfg, l.text, text::kNotModelled, l.line);
 }
 
+/* "continue SEQ" of a route-map clause that names a clause other than the map's next one: the
+ * model's terms go on to the next term only, so the jump is reported. */
+void route_map_continues_check(DeviceConfig &cfg) {
+    std::unordered_map<std::string_view, std::size_t> previous; /* a map's name: its clause before */
+    const auto check = [&cfg](const RouteMapClause &c, const RouteMapClause *next) {
+        if (c.continue_to < 0 || (next != nullptr && next->sequence == c.continue_to)) return;
+        text::add_issue(cfg, "continue", "not read: the clause continues to the next clause, not to the one it names",
+                        c.continue_line);
+    };
+    for (std::size_t i = 0; i < cfg.route_maps.size(); ++i) {
+        const RouteMapClause &c = cfg.route_maps[i];
+        auto [it, added] = previous.try_emplace(c.name, i);
+        if (!added) {
+            check(cfg.route_maps[it->second], &c);
+            it->second = i;
+        }
+    }
+    for (const auto &[name, last] : previous) check(cfg.route_maps[last], nullptr);
+}
+
 void read_ios(DeviceConfig &cfg) {
     for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
     cfg.voice = read_ios_voice(cfg.voice_lines);
@@ -53,12 +76,11 @@ void read_ios(DeviceConfig &cfg) {
     /* A firewall (PIX/ASA/FWSM) has forms of its own of some management statements. */
     cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
     mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
-    cfg.policy_lists = policy_lists_read_ios(cfg.policy_lines);
-    lines_read(cfg.policy_lists);
+    cfg.policy_lists = policy_lists_read_ios(cfg);
+    route_map_continues_check(cfg);
     cfg.acl = acl_read_ios(cfg.filter_statements);
     acl_lines_read(cfg.acl);
-    cfg.prefix_lists = prefix_lists_read(cfg.filter_statements);
-    lines_read(cfg.prefix_lists);
+    cfg.prefix_lists = prefix_lists_read(cfg);
     filter_lines_unread_report(cfg);
     policy_lines_unread_report(cfg);
     switch_ports_read(cfg);
@@ -75,8 +97,7 @@ void read_junos(DeviceConfig &cfg) {
     lines_read(cfg.policy_lists);
     cfg.junos_policy = junos_policy_read(cfg.policy_lines);
     lines_read(cfg.junos_policy);
-    cfg.prefix_lists = prefix_lists_read(cfg.filter_statements);
-    lines_read(cfg.prefix_lists);
+    cfg.prefix_lists = prefix_lists_read(cfg);
     filter_lines_unread_report(cfg);
     policy_lines_unread_report(cfg);
     switch_ports_read(cfg);
@@ -110,9 +131,10 @@ void read_kept_statements(DeviceConfig &cfg, Syntax syntax) {
     }
 }
 
-void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases) noexcept {
+void config_complete(DeviceConfig &config, const char *file_name, const std::vector<std::string> *rule_bases,
+                     const std::vector<std::string> *contexts) noexcept {
     checkpoint_complete(config, file_name, rule_bases);
-    pix_contexts_read(config, file_name);
+    pix_contexts_read(config, file_name, contexts);
 }
 
 } // namespace rtrcfg

@@ -33,8 +33,9 @@ enum class CarriesNothing : uint8_t {
     config_header,   /* IOS: "Building configuration...", "Current configuration : N bytes" */
     block_end,       /* IOS "end", "exit", "exit-address-family", "end-policy", "end-set"...; JunOS "}";
                          service routers "exit", "exit all"; CatOS "end"; Check Point ")" */
-    block_open,      /* JunOS "NAME {", Check Point ":NAME (": the words are the path of the statements
-                         inside, accounted with them */
+    block_open,      /* JunOS "NAME {", Check Point ":NAME (", IOS headers that only open the block their
+                         statements are read in ("redundancy", IOS-XR "vrf V" of "router static"): the
+                         words are the path of the statements inside, accounted with them */
     banner,          /* IOS and firewall banners: the text shown at login, which the model has no place for */
     macro,           /* IOS "macro name": a command template applied only where it is invoked */
     inactive,        /* JunOS "inactive:" statements and their deactivations: the device does not apply them */

@@ -1,7 +1,9 @@
 /* The management statements of a configuration as the IOS and JunOS management readers give
  * them: one entry per statement in file order, each with its typed form and the problems found
  * in it. The record builder replays the entries in order, so records and reported problems keep
- * the order of the file. */
+ * the order of the file. A form is given only for a statement whose values the reader stored
+ * (its line read) or whose problem it reports; the builder writes every field of it and posts
+ * every problem. The kinds named "begun" are a handler's starting point, never a stored form. */
 #ifndef PELLARIN_PLUGINS_COMMON_MGMT_IR_H
 #define PELLARIN_PLUGINS_COMMON_MGMT_IR_H
 
@@ -29,13 +31,13 @@ struct MgmtIssue {
 };
 
 enum class MgmtSnmpKind : uint8_t {
-    touch,     /* an SNMP statement with nothing to store (the server record exists) */
+    begun,     /* nothing read (a problem reported): the builder writes nothing of it */
     community, /* `name` = community string */
     host,      /* a trap receiver: `name` = host */
     location,  /* `name` = text, for this and the next three */
     contact,
     chassis_id,
-    trap_source,     /* `name` = interface (canonical) */
+    trap_source,     /* `name` = interface (canonical), or the address traps are sent from (JunOS) */
     enable_traps,    /* `all_traps` or `traps` */
     traps_off,       /* "no snmp-server enable traps": `traps` */
     view,            /* `name` = view, `oid`, `included` */
@@ -50,7 +52,7 @@ enum class MgmtSnmpKind : uint8_t {
 };
 
 struct MgmtSnmp {
-    MgmtSnmpKind kind = MgmtSnmpKind::touch;
+    MgmtSnmpKind kind = MgmtSnmpKind::begun;
     std::string name;
     /* community: the values given, the last of each counting */
     std::optional<std::string> view_name;
@@ -59,11 +61,12 @@ struct MgmtSnmp {
     /* host: made only when `make_host`; community and port when read */
     bool make_host = false;
     bool informs = false;
-    std::optional<int32_t> version; /* 0 v1, 1 v2c, 2 v3 auth, 3 v3 noauth, 4 v3 priv */
+    std::optional<int32_t> version; /* 0 v1, 1 v2c, 2 v3 auth, 3 v3 noauth, 4 v3 priv; -1 none stated (JunOS: v1 and v2) */
     std::optional<std::string> community;
     std::optional<int32_t> udp_port;
     bool all_traps = false;
-    std::vector<std::string> traps; /* notification keywords as written */
+    std::vector<std::string> traps;      /* notification keywords as written */
+    std::vector<std::string> categories; /* JunOS trap categories with notification types, as written */
     /* view */
     std::string oid;
     bool included = true;
@@ -82,7 +85,7 @@ struct MgmtTimestamps {
 enum class MgmtLogDest : uint8_t { none, console, terminal, syslog, buffer };
 
 enum class MgmtLogKind : uint8_t {
-    touch,            /* nothing to store (the logging record exists) */
+    begun,            /* nothing read (a problem reported): the builder writes nothing of it */
     level,            /* `dest`: `level` and, for the buffer, `buffer_size` when read */
     level_off,        /* "no logging console|monitor|trap|buffered": `dest` off */
     off,              /* "no logging [on|enable]" */
@@ -90,7 +93,9 @@ enum class MgmtLogKind : uint8_t {
     buffer_size,      /* `buffer_size` */
     facility,         /* `text` */
     source_interface, /* `text`: an interface (canonical) or address */
-    host,             /* `text` */
+    /* `text`; with `level` (IOS-XR "severity", NX-OS "logging server A LEVEL"), the syslog
+     * servers' level, of several hosts the most verbose (`most_verbose`) */
+    host,
     /* JunOS "system syslog host H [facility-override F]": `text` = host, `facility` when given */
     junos_host,
     /* JunOS "system syslog file|user|console|host ... any LEVEL": `dest`, `level` (-1 none);
@@ -99,7 +104,7 @@ enum class MgmtLogKind : uint8_t {
 };
 
 struct MgmtLogging {
-    MgmtLogKind kind = MgmtLogKind::touch;
+    MgmtLogKind kind = MgmtLogKind::begun;
     MgmtLogDest dest = MgmtLogDest::none;
     bool most_verbose = false;
     std::optional<int32_t> level;
@@ -109,7 +114,9 @@ struct MgmtLogging {
 };
 
 enum class MgmtLineKind : uint8_t {
-    begin, /* "line [con|aux|vty|tty] N [M]": `line_type`, `first`, `last` (a range when set) */
+    /* "line [con|aux|vty|tty] N [M]": `line_type`, `first`, `last` (a range when set); NX-OS
+     * "line vty|console" names no number (`numbered` false) */
+    begin,
     login, /* `login_type` */
     /* "login authentication [LIST]", "authorization|accounting TYPE [LEVEL] LIST": `text` = list,
      * `number` = functionality (1 authentication, 2 accounting, 3 authorization), `words` = {TYPE} */
@@ -123,7 +130,7 @@ enum class MgmtLineKind : uint8_t {
     shutdown,
     junos_service, /* JunOS "system services ssh|telnet": `text` = protocol */
     remote_access, /* a firewall's "ssh|telnet ADDR MASK IF": `ssh`, `text` = "ADDR MASK IF" */
-    touch,         /* nothing to store */
+    begun,         /* nothing read (a problem reported): the builder writes nothing of it */
     /* IOS-XR "line default" / "line template NAME": a template of virtual terminal lines,
      * `text` = its name ("default" for the default template) */
     template_begin,
@@ -133,9 +140,10 @@ enum class MgmtLineKind : uint8_t {
 };
 
 struct MgmtLine {
-    MgmtLineKind kind = MgmtLineKind::touch;
+    MgmtLineKind kind = MgmtLineKind::begun;
     int32_t line_type = 4; /* 0 vty, 1 tty, 2 aux, 3 console, 4 a numbered line */
     int32_t first = 0;
+    bool numbered = true;
     std::optional<int32_t> last;
     int32_t login_type = 0; /* 0 login, 1 none, 2 local, 3 tacacs */
     int32_t number = 0;
@@ -145,12 +153,14 @@ struct MgmtLine {
 };
 
 enum class MgmtAaaKind : uint8_t {
-    none,      /* nothing to store */
+    begun,     /* nothing read (a problem reported): the builder writes nothing of it */
     new_model, /* AAA on */
+    old_model, /* "no aaa new-model": AAA off */
     /* accounting settings: the flags set, `interval` when read */
     accounting,
     /* "aaa authentication|authorization|accounting TYPE LIST ...": `func`, `type`, `name`,
-     * `broadcast`, `notice` when given, `methods` */
+     * `broadcast`, `notice` when given, `methods`; NX-OS "aaa accounting default ..." gives no
+     * type (`type` empty) */
     method_list,
     /* a firewall's "aaa authentication|authorization|accounting ...": the method list as above
      * (without broadcast and notice); AAA is then on */
@@ -158,10 +168,8 @@ enum class MgmtAaaKind : uint8_t {
     /* JunOS "system authentication-order [ ... ]": `methods` of the default login list */
     login_order,
     dnis_enable,    /* "aaa dnis map enable" */
-    dnis_touch,     /* a DNIS map statement with nothing to store (the mapping record exists) */
     dnis_map,       /* `name` = DNIS number, `func`, `type`, `group`, `broadcast`, `notice` */
     preauth,        /* "aaa preauth": pre-authentication on */
-    preauth_touch,  /* a line of the "aaa preauth" block with nothing to store */
     preauth_group,  /* " group G": `group` */
     preauth_bypass, /* " dnis bypass NAME": `name` */
     /* " dnis|clid|ctype ...": `method` (1 dnis, 2 clid, 3 ctype), `condition` (1 if-avail, 2
@@ -186,7 +194,7 @@ enum class MgmtAaaKind : uint8_t {
 enum class MgmtAaaFunc : uint8_t { authentication, authorization, accounting };
 
 struct MgmtAaa {
-    MgmtAaaKind kind = MgmtAaaKind::none;
+    MgmtAaaKind kind = MgmtAaaKind::begun;
     MgmtAaaFunc func = MgmtAaaFunc::authentication;
     std::string name, type, group, interface;
     std::vector<std::string> methods;
@@ -204,8 +212,7 @@ struct MgmtAaa {
 enum class MgmtProto : uint8_t { other, radius, tacacs };
 
 enum class MgmtServerKind : uint8_t {
-    none,               /* nothing to store */
-    touch,              /* nothing to store (the server configuration exists) */
+    begun,              /* nothing read (a problem reported): the builder writes nothing of it */
     vsa,                /* "radius-server vsa send ...": `number` = the modes (1 accounting, 2 authentication) */
     optional_passwords, /* "radius-server optional-passwords" */
     dead_criteria,      /* `dead_time`, `dead_tries` when read */
@@ -217,25 +224,33 @@ enum class MgmtServerKind : uint8_t {
     /* JunOS "system radius-server|tacplus-server A ...": `name` (found again when listed
      * before), and what was read */
     junos_host,
-    group,          /* "aaa group server radius|tacacs+ NAME", a firewall's "aaa-server NAME protocol P": `name` */
-    group_member,   /* " server A" of a group: `name`, `address` when IPv4, ports when read */
+    group, /* "aaa group server radius|tacacs+ NAME", a firewall's "aaa-server NAME protocol P": `name` */
+    /* " server A" or " server name NAME" of a group: `name` (a RADIUS server's host name, a
+     * TACACS+ server's identifier: the named server's address), `address` when IPv4, ports,
+     * timeout and retransmit count when known */
+    group_member,
     group_deadtime, /* " deadtime MINUTES" of a group: `deadtime`, of the group made last */
+    group_vrf,      /* the VRF of the RADIUS group made last: `name` */
     /* a firewall's "aaa-server NAME host ADDR [KEY] [timeout N]": `group`, `name` = host,
      * `address`, `key`, `timeout` */
     firewall_host,
     /* the lines under a firewall's "aaa-server NAME host ADDR" and under IOS-XR's
      * "radius-server|tacacs-server host A": settings of the host made last */
-    host_touch, /* a line with nothing to store (the last host exists) */
-    host_key,   /* " key [0|7] TEXT": `key` */
+    host_key, /* " key [0|7] TEXT": `key` */
     host_timeout,
+    host_retransmit,
     host_auth_port,
     host_acct_port,
+    /* IOS 15 / IOS-XE "radius server NAME" and "tacacs server NAME" blocks, read whole: `name` =
+     * the server's name, `host` = its IPv4 address, and the key, ports, timeout and retransmit
+     * count its lines give */
+    named_host,
 };
 
 struct MgmtServer {
-    MgmtServerKind kind = MgmtServerKind::none;
+    MgmtServerKind kind = MgmtServerKind::begun;
     MgmtProto proto = MgmtProto::other;
-    std::string name, group;
+    std::string name, group, host;
     uint32_t address = 0;
     bool has_address = false;
     std::optional<std::string> key;
@@ -267,7 +282,7 @@ struct MgmtEnable {
 };
 
 enum class MgmtDnsKind : uint8_t {
-    none,
+    begun,             /* nothing read (a problem reported): the builder writes nothing of it */
     name_servers,      /* `words`: the IPv4 addresses */
     junos_name_server, /* `name` */
     domain,            /* `name` */
@@ -275,14 +290,13 @@ enum class MgmtDnsKind : uint8_t {
 };
 
 struct MgmtDns {
-    MgmtDnsKind kind = MgmtDnsKind::none;
+    MgmtDnsKind kind = MgmtDnsKind::begun;
     std::string name;
     std::vector<std::string> words;
 };
 
 enum class MgmtKerberosKind : uint8_t {
-    none,        /* nothing to store */
-    touch,       /* nothing to store (the Kerberos settings exist) */
+    begun,       /* nothing read (a problem reported): the builder writes nothing of it */
     local_realm, /* `realm` */
     server,      /* `realm`, `host`, `port` when given */
     realm,       /* `host` = domain, `realm` */
@@ -295,7 +309,7 @@ enum class MgmtKerberosKind : uint8_t {
 };
 
 struct MgmtKerberos {
-    MgmtKerberosKind kind = MgmtKerberosKind::none;
+    MgmtKerberosKind kind = MgmtKerberosKind::begun;
     std::string realm, host, key;
     std::optional<int32_t> port;
     int32_t number = 0;

@@ -1,5 +1,8 @@
-/* The statement words the IOS and JunOS management readers share. Internal to mgmt_ios.cpp and
- * mgmt_junos.cpp. */
+/* The statement words the IOS and JunOS management readers share, and how they account for a
+ * statement's line: a handler marks it read where it stores a value into the statement's form
+ * (ledger::stored()), reports what it cannot read (bad(), unread_from()), and a statement that
+ * ends neither way is reported as having no place in the model, its form cleared so that the
+ * record builder writes nothing of it. Internal to mgmt_ios.cpp and mgmt_junos.cpp. */
 #ifndef PELLARIN_PLUGINS_COMMON_MGMT_READ_H
 #define PELLARIN_PLUGINS_COMMON_MGMT_READ_H
 
@@ -16,6 +19,9 @@ namespace rtrcfg::mgmtread {
 struct Statement {
     std::vector<std::string_view> w;
     const KeptLine *src = nullptr;
+    /* JunOS braces: the statement opens a block, its line already accounted as the path of the
+     * statements inside: it may store a value (a community, a host), never report one. */
+    bool block_header = false;
 
     std::size_t size() const { return w.size(); }
     /* Word i without quotes, as an owned text. */
@@ -26,18 +32,48 @@ struct Statement {
     }
 };
 
-/* Records a problem of statement `s` in `st` (its first `key_words` words name it). */
+/* The reasons the readers give. */
+inline constexpr char kBlockNotRead[] = "not read: the block it stands in is not read";
+inline constexpr char kOptionsNotRead[] = "options not read: the model has no place for them";
+
+/* Records a problem of statement `s` in `st` (its first `key_words` words name it; report
+ * masks what follows a secret's keyword) and marks its line reported: the record builder posts
+ * the problem to the message window. */
 inline void bad(MgmtStatement &st, const Statement &s, const char *reason, std::size_t key_words = 2) {
-    st.issues.push_back(MgmtIssue{rtrrec::leading_words(s.w, key_words), reason, s.src->line});
+    if (s.block_header) return;
+    /* the key stops at a secret's keyword ("key", "password", an SNMP "community"...) */
+    std::size_t n = 0;
+    while (n < key_words && n < s.size()) {
+        const std::string_view w = s.w[n++];
+        if (text::secret_word(w) || (text::iequals(w, "community") && n > 1 && text::istarts_with(s.w[n - 2], "snmp"))) break;
+    }
+    st.issues.push_back(MgmtIssue{rtrrec::leading_words(s.w, n), reason, s.src->line});
+    ledger::reported(s.src->line);
 }
 
-/* A statement the reader made a form of, or found a problem in (reported when the records are
- * built), is accounted for; one it made nothing of is left unaccounted. */
-inline void account(MgmtStatement &st, const Statement &s) {
-    if (st.src == nullptr) return;
-    /* A statement of the family the reader made nothing of has no place in the model. */
-    if (st.form.index() == 0 && st.issues.empty() && ledger::unaccounted(st.src->line)) bad(st, s, text::kNotModelled);
-    ledger::read(st.src->line);
+/* The statement's words from `at` on have no place in the model: reported, named by its words up
+ * to the first of them (what came before was read). */
+inline void unread_from(MgmtStatement &st, const Statement &s, std::size_t at) {
+    bad(st, s, at < s.size() ? kOptionsNotRead : text::kNotModelled, at + 1);
+}
+
+/* The statement has no place in the model. */
+inline void not_modelled(MgmtStatement &st, const Statement &s, std::size_t key_words = 2) {
+    bad(st, s, text::kNotModelled, key_words);
+}
+
+/* After a statement's handler: one that stored no value and reported nothing has no place in
+ * the model. It is reported, and a form its handler began is cleared, so that the record
+ * builder writes only what a stored statement gives; so is the form of a block's header that
+ * stored nothing (its line carries nothing of its own). A line another statement of it stored
+ * (JunOS "name-server [ A B ]") stays read. Outside a ledger's scope nothing is judged. */
+inline void account(MgmtStatement &st, const Statement &s, std::size_t key_words = 2) {
+    const LineLedger *l = ledger::current();
+    if (st.src == nullptr || l == nullptr) return;
+    const LineState state = l->state(st.src->line);
+    if (state == LineState::read || state == LineState::reported) return;
+    st.form = std::monostate{};
+    if (state != LineState::nothing) not_modelled(st, s, key_words);
 }
 
 /* A view subtree from word `name_at`: "NAME OID [included|excluded|include|exclude]". */
@@ -50,10 +86,13 @@ inline void snmp_view(MgmtStatement &st, MgmtSnmp &v, const Statement &s, std::s
     v.kind = MgmtSnmpKind::view;
     v.name = s.str(name_at);
     v.oid = s.str(name_at + 1);
+    ledger::stored();
+    if (s.size() > name_at + 3) unread_from(st, s, name_at + 3);
 }
 
-/* The JunOS "system" statement table, for checking it. */
+/* The JunOS "system" and "snmp" statement tables, for checking them. */
 text::DispatchTable junos_system_table();
+text::DispatchTable junos_snmp_table();
 
 } // namespace rtrcfg::mgmtread
 

@@ -1328,12 +1328,42 @@ std::string pix_context_path(const char *file_name, const std::string &config_ur
     return std::string(folder) + std::string(url);
 }
 
-void pix_contexts_read(DeviceConfig &cfg, const char *file_name) noexcept {
+/* The stored copy among `stored` (the copies of the contexts' files an import made beside the
+ * system configuration's copy, in the order the contexts were read) of the context file `path`
+ * names: the copy of the same file name, or one the copying made unique from it ("STEM_..."
+ * with the same extension); each copy is taken once. Empty when none is. */
+std::string pix_context_stored_copy(const std::string &path, const std::vector<std::string> &stored, std::vector<bool> &taken) {
+    const auto base_of = [](std::string_view p) { return p.substr(p.find_last_of("/\\") + 1); };
+    const std::string_view base = base_of(path);
+    const std::size_t dot = base.rfind('.');
+    const std::string_view stem = dot == std::string_view::npos || dot == 0 ? base : base.substr(0, dot);
+    const std::string_view ext = stem.size() == base.size() ? std::string_view() : base.substr(stem.size());
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            if (taken[i]) continue;
+            const std::string_view copy = base_of(stored[i]);
+            const bool same = copy == base;
+            const bool made_unique = copy.size() > stem.size() + ext.size() && copy.starts_with(stem) &&
+                                     copy[stem.size()] == '_' && copy.ends_with(ext);
+            if (pass == 0 ? same : made_unique) {
+                taken[i] = true;
+                return stored[i];
+            }
+        }
+    return std::string();
+}
+
+void pix_contexts_read(DeviceConfig &cfg, const char *file_name, const std::vector<std::string> *stored) noexcept {
     if (!cfg.pix.present) return;
     try {
+        std::vector<bool> taken(stored != nullptr ? stored->size() : 0, false);
         for (PixContext &c : cfg.pix.contexts) {
             if (c.config_url.empty()) continue;
             std::string path = pix_context_path(file_name, c.config_url);
+            /* A system configuration read again from its stored copy reads the copies of its
+             * contexts' files made with it. */
+            if (stored != nullptr && !path.empty())
+                if (std::string copy = pix_context_stored_copy(path, *stored, taken); !copy.empty()) path = std::move(copy);
             std::string text, error;
             if (path.empty()) {
                 c.unread = c.config_url.find("://") != std::string::npos

@@ -212,7 +212,7 @@ std::string pix_context_path(const char *file_name, const std::string &config_ur
 /* Reads and parses the files of the security contexts of a system configuration read from
  * `file_name` into their `file` and `config`. The contexts of a context's own configuration are
  * not followed. Nothing for any other configuration. */
-void pix_contexts_read(DeviceConfig &cfg, const char *file_name) noexcept;
+void pix_contexts_read(DeviceConfig &cfg, const char *file_name, const std::vector<std::string> *stored = nullptr) noexcept;
 
 } // namespace rtrcfg
 

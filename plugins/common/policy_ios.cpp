@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/policy_ir.h"
 #include "common/prefix_list_ir.h"
@@ -208,31 +209,38 @@ private:
 
 } // namespace
 
-std::vector<PrefixListStatement> prefix_lists_read(const std::vector<Setting> &statements) {
+std::vector<PrefixListStatement> prefix_lists_read(DeviceConfig &cfg) {
     std::vector<PrefixListStatement> out;
     std::vector<std::string_view> w;
-    for (const Setting &s : statements) {
+    for (const Setting &s : cfg.filter_statements) {
         if (s.key != "ip prefix-list") continue;
         text::split_words(s.args, w);
         if (w.empty()) continue;
+        const ledger::Statement reading(s.line);
         PrefixListStatement st;
         st.line = s.line;
-        if (prefix_list_read(s.args, w, st)) out.push_back(std::move(st));
+        if (!prefix_list_read(s.args, w, st)) continue; /* a remark: reported with the filter lines none took */
+        if (st.kind == PrefixListStatement::Kind::issue) text::add_issue(cfg, "ip prefix-list " + st.name, st.reason, st.line);
+        else store_back(out, std::move(st));
     }
     return out;
 }
 
-std::vector<PolicyListStatement> policy_lists_read_ios(const std::vector<KeptLine> &lines) {
+std::vector<PolicyListStatement> policy_lists_read_ios(DeviceConfig &cfg) {
     std::vector<PolicyListStatement> out;
     std::vector<std::string_view> w;
-    for (const KeptLine &l : lines) {
+    for (const KeptLine &l : cfg.policy_lines) {
         text::split_words(l.text, w);
+        const ledger::Statement reading(l.line);
         PolicyListStatement st;
         st.line = l.line;
         PolicyLineReader r(w, st);
         const char *reason = nullptr;
         std::size_t key = 2;
-        if (w.size() >= 3 && iequals(w[0], "ip") && iequals(w[1], "as-path")) key = 3, reason = r.as_path(3);
+        if (w.size() >= 3 && iequals(w[0], "ip") && iequals(w[1], "as-path") && iequals(w[2], "access-list"))
+            key = 3, reason = r.as_path(3);
+        else if (w.size() >= 3 && iequals(w[0], "ip") && iequals(w[1], "as-path"))
+            key = 3, reason = text::kNotModelled; /* "ip as-path regex-mode ..." */
         else if (w.size() >= 2 && iequals(w[1], "community-list")) reason = r.community(2, false);
         else if (w.size() >= 2 && iequals(w[1], "extcommunity-list")) reason = r.community(2, true);
         else if (w.size() >= 2 && iequals(w[1], "default-network")) reason = r.default_network(2);
@@ -247,12 +255,10 @@ std::vector<PolicyListStatement> policy_lists_read_ios(const std::vector<KeptLin
                      iequals(w[at + 3], "inter-vrf"))
                 key = at + 4, reason = r.router_switch(Kind::static_inter_vrf, no, at + 4);
         }
-        if (reason != nullptr) {
-            st.kind = Kind::none;
-            st.reason = reason;
-            st.where = rtrrec::leading_words(w, key);
-        }
-        if (st.kind != Kind::none || st.reason != nullptr) out.push_back(std::move(st));
+        /* A statement that cannot be read is reported with its leading words; one no form takes,
+         * with the policy lines none took. */
+        if (reason != nullptr) text::add_issue(cfg, rtrrec::leading_words(w, key), reason, l.line);
+        else if (st.kind != Kind::none) store_back(out, std::move(st));
     }
     return out;
 }

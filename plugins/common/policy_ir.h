@@ -55,9 +55,11 @@ struct PolicyListStatement {
     int32_t line = 0;
 };
 
-/* The IOS policy lines of a configuration, and the JunOS "policy-options" community, as-path and
- * damping paths, in file order. */
-std::vector<PolicyListStatement> policy_lists_read_ios(const std::vector<KeptLine> &lines);
+struct DeviceConfig;
+/* The IOS policy lines of a configuration (a statement that cannot be read is reported in `cfg`
+ * with its line), and the JunOS "policy-options" community, as-path and damping paths, in file
+ * order. */
+std::vector<PolicyListStatement> policy_lists_read_ios(DeviceConfig &cfg);
 std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptLine> &lines);
 
 /* Firewall-filter match kinds and action-modifier kinds (the record family's codes). */

@@ -27,9 +27,11 @@ struct PrefixListStatement {
     int32_t line = 0;
 };
 
+struct DeviceConfig;
 /* The prefix-list statements among the configuration's filter statements, in file order; the
- * parsers store them in DeviceConfig::prefix_lists. */
-std::vector<PrefixListStatement> prefix_lists_read(const std::vector<Setting> &statements);
+ * parsers store them in DeviceConfig::prefix_lists. An entry that cannot be read is reported in
+ * `cfg` with its line. */
+std::vector<PrefixListStatement> prefix_lists_read(DeviceConfig &cfg);
 
 } // namespace rtrcfg
 

@@ -26,6 +26,15 @@ struct Row {
     Handler handle;
 };
 
+constexpr char kUnexpectedWords[] = "the words after the value not read";
+
+/* Words left from word `at` on: the statement keeps what was read before them and reports them. */
+bool trailing(Words w, std::size_t at, ProcStatement &e) {
+    if (at >= w.size()) return false;
+    e.reason = kUnexpectedWords;
+    return true;
+}
+
 /* An interface a statement names, as written and with its full name. */
 void interface_named(std::string_view intf, ProcStatement &e) {
     e.text.assign(intf);
@@ -98,13 +107,15 @@ template <ProcKind Kind, std::size_t At, int32_t Min, int32_t Max>
 bool number_value(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (!parse_int32(word(w, At), Min, Max, e.number[0])) return false;
     e.kind = Kind;
+    trailing(w, At + 1, e);
     return true;
 }
 
 template <bool On>
-bool auto_summary(const Reader &, const Setting &, Words, ProcStatement &e) {
+bool auto_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::auto_summary;
     e.flag = On;
+    trailing(w, On ? 0 : 1, e);
     return true;
 }
 
@@ -122,11 +133,51 @@ bool ospf_redistribution_limit(Words w, ProcStatement &e) {
     return true;
 }
 
+/* The route tag a "redistribute ... tag T" gives the routes: the redistribution records have no
+ * place for it, so it is taken out of the words (read_redistribute() would pass over it) and
+ * reported; the rest of the statement is read. */
+std::vector<std::string_view> without_tag(Words w, ProcStatement &e) {
+    std::vector<std::string_view> kept;
+    /* NX-OS calls the connected routes "direct" */
+    if (iequals(word(w, 0), "direct")) {
+        kept.push_back("connected");
+        w = w.subspan(1);
+    }
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if ((i > 0 || !kept.empty()) && iequals(w[i], "tag") && !word(w, i + 1).empty()) {
+            e.reason = "the route tag of a redistribution has no place in the model; not read";
+            ++i;
+            continue;
+        }
+        kept.push_back(w[i]);
+    }
+    return kept;
+}
+
+/* What a "redistribute" statement read says of itself: false when an option cannot be read (the
+ * options before it are kept); a source no record holds makes it a problem alone. */
+bool redistribute_read(ProcStatement &e) {
+    if (e.redistribute.source == RedistSource::other) {
+        e.kind = ProcKind::problem;
+        e.reason = "redistribution from this source not read: the model has no place for it";
+        return true;
+    }
+    if (e.redistribute.source == RedistSource::none) e.kind = ProcKind::problem;
+    return e.redistribute.issue == nullptr;
+}
+
+/* IOS-XR "maximum redistributed-prefixes N [PERCENT] [warning-only]": the IOS "redistribute
+ * maximum-prefix" of the process. */
+bool ospf_maximum_redistributed(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    return ospf_redistribution_limit(w, e);
+}
+
 bool redistribute(const Reader &r, const Setting &, Words w, ProcStatement &e) {
     if (r.proc.protocol == "ospf" && iequals(word(w, 0), "maximum-prefix")) return ospf_redistribution_limit(w, e);
+    const std::vector<std::string_view> words = without_tag(w, e);
     e.kind = ProcKind::redistribute;
-    e.redistribute = read_redistribute(w);
-    return true;
+    e.redistribute = read_redistribute(words);
+    return redistribute_read(e);
 }
 
 /* EIGRP and IGRP: "redistribute ..." with the composite metric; EIGRP "redistribute
@@ -144,12 +195,17 @@ bool redistribute_grp(const Reader &r, const Setting &, Words w, ProcStatement &
                 if (parse_int32(word(w, i + 1), 1, 65535, n)) e.number[2] = n, ++i;
                 if (parse_int32(word(w, i + 1), 1, 65535, n)) e.number[3] = n, ++i;
             } else if (iequals(w[i], "dampened")) e.flag_2 = true;
+            else {
+                trailing(w, i, e);
+                break;
+            }
         }
         return true;
     }
+    const std::vector<std::string_view> words = without_tag(w, e);
     e.kind = ProcKind::redistribute_grp;
-    e.redistribute = read_redistribute_grp(w);
-    return e.redistribute.issue == nullptr;
+    e.redistribute = read_redistribute_grp(words);
+    return redistribute_read(e);
 }
 
 /* "default-metric BANDWIDTH DELAY RELIABILITY LOADING MTU" of EIGRP and IGRP: all five or none. */
@@ -199,53 +255,21 @@ bool ospf_timers(const Reader &, const Setting &s, Words w, ProcStatement &e) {
 
 /* IOS "auto-cost reference-bandwidth MBPS". */
 bool ospf_auto_cost(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    /* NX-OS names the unit: "auto-cost reference-bandwidth 40 Gbps|Mbps" */
+    double unit = 1000000.0;
+    std::size_t next = 2;
+    if (iequals(word(w, 2), "Gbps")) unit = 1000000000.0, next = 3;
+    else if (iequals(word(w, 2), "Mbps")) next = 3;
     if (!parse_int32(word(w, 1), 1, 4294967, e.number[0])) return false;
     e.kind = ProcKind::ospf_reference_bandwidth;
-    e.seconds[0] = static_cast<double>(e.number[0]) * 1000000.0;
+    e.seconds[0] = static_cast<double>(e.number[0]) * unit;
+    trailing(w, next, e);
     return true;
 }
 
-/* JunOS "reference-bandwidth RATE" (bits/s, "10g", "100m", "1000000000"). */
-bool junos_reference_bandwidth(const Reader &r, const Setting &, Words w, ProcStatement &e) {
-    if (!r.junos) return true;
-    double bps = 0.0;
-    if (w.size() != 1 || !text::parse_rate(w[0], 1.0, bps) || bps < 9600.0 || bps > 1e12) return false;
-    e.kind = ProcKind::ospf_reference_bandwidth;
-    e.seconds[0] = bps;
-    return true;
-}
-
-/* JunOS "preference N" (internal routes: intra- and inter-area) and "external-preference N". */
-bool junos_preference(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
-    if (!r.junos) return true;
-    int32_t v = 0;
-    if (w.size() != 1 || !parse_int32(w[0], 1, INT32_MAX, v)) return false;
-    e.kind = ProcKind::ospf_distance;
-    if (s.key == "external-preference") e.number[2] = v;
-    else e.number[0] = e.number[1] = v;
-    return true;
-}
-
-/* JunOS "spf-options delay MS | holddown MS" (each its own statement in both forms), the waits
- * in milliseconds; "rapid-runs N", "no-ignore-our-externals" and the other options have no place
- * in the model. */
-bool junos_spf_options(const Reader &r, const Setting &, Words w, ProcStatement &e) {
-    if (!r.junos || w.empty()) return true;
-    const std::string_view what = w[0];
-    const bool delay = what == "delay";
-    if (!delay && what != "holddown") {
-        e.reason = "this SPF option has no place in the model; not read";
-        return true;
-    }
-    int32_t ms = 0;
-    if (w.size() != 2 || !parse_int32(w[1], delay ? 50 : 2000, delay ? 8000 : 20000, ms)) return false;
-    e.kind = ProcKind::ospf_spf_timers;
-    e.number[delay ? 0 : 1] = ms_to_seconds(ms);
-    return true;
-}
-
-/* "default-information originate [always] [metric N] [metric-type 1|2]": what comes before an
- * unreadable value is kept. */
+/* "default-information originate [always] [metric N] [metric-type 1|2] [route-map M]" (IOS-XR
+ * "route-policy P"): the whole default route, which replaces one an earlier statement gave. What
+ * comes before an unreadable value is kept. */
 bool ospf_default_originate(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::default_originate;
     for (std::size_t i = 1; !word(w, i).empty(); ++i) {
@@ -257,8 +281,23 @@ bool ospf_default_originate(const Reader &, const Setting &, Words w, ProcStatem
         } else if (iequals(word(w, i), "metric-type")) {
             if (!parse_int32(word(w, i + 1), 1, 2, v)) return false;
             e.number[1] = v, ++i;
+        } else if ((iequals(word(w, i), "route-map") || iequals(word(w, i), "route-policy")) && !word(w, i + 1).empty()) {
+            e.number[2] = iequals(word(w, i), "route-policy") ? 1 : 0;
+            e.name.assign(word(w, ++i));
+        } else {
+            trailing(w, i, e);
+            break;
         }
     }
+    return true;
+}
+
+/* "no default-information originate": the process originates no default route (whatever an
+ * earlier statement said). */
+bool ospf_no_default_originate(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    if (!iequals(word(w, 1), "originate")) return false;
+    e.kind = ProcKind::no_default_originate;
+    trailing(w, 2, e);
     return true;
 }
 
@@ -272,8 +311,12 @@ bool ospf_distance(const Reader &, const Setting &, Words w, ProcStatement &e) {
         if (iequals(word(w, i), "intra-area")) e.number[0] = v;
         else if (iequals(word(w, i), "inter-area")) e.number[1] = v;
         else if (iequals(word(w, i), "external")) e.number[2] = v;
+        else {
+            trailing(w, i, e);
+            break;
+        }
     }
-    return true;
+    return e.number[0] >= 0 || e.number[1] >= 0 || e.number[2] >= 0;
 }
 
 /* "summary-address A M [tag T] [not-advertise]". */
@@ -282,30 +325,27 @@ bool ospf_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (!parse_ipv4(word(w, 0), a) || !parse_ipv4(word(w, 1), m)) return false;
     e.kind = ProcKind::ospf_summary;
     e.text = std::string(word(w, 0)) + "/" + std::string(word(w, 1));
-    for (std::size_t i = 2; !word(w, i).empty(); ++i)
+    for (std::size_t i = 2; !word(w, i).empty(); ++i) {
         if (iequals(word(w, i), "tag") && !word(w, i + 1).empty()) {
             e.name.assign(word(w, ++i));
             e.flag_2 = true;
+        } else if (iequals(word(w, i), "not-advertise")) {
+            /* a summary that suppresses its routes is no summary the model can show */
+            e.kind = ProcKind::problem;
+            e.reason = "a summary that is not advertised has no place in the model; not read";
+            return true;
+        } else {
+            trailing(w, i, e);
+            break;
         }
+    }
     return true;
 }
 
-/* IOS "area A sham-link SOURCE DESTINATION [cost N]"; JunOS "area A sham-link-remote DESTINATION
- * [metric N]" with the source from the process's "sham-link local SOURCE". */
-void ospf_sham_link(const Reader &r, Words w, ProcStatement &e) {
-    std::string_view source = word(w, 2), destination = word(w, 3);
-    std::size_t cost_at = 4;
-    std::string local_source;
-    if (iequals(word(w, 1), "sham-link-remote")) {
-        destination = word(w, 2);
-        cost_at = 3;
-        for (const Setting &o : r.proc.settings) {
-            if (!iequals(o.key, "sham-link")) continue;
-            const std::vector<std::string_view> local = split(o.args);
-            if (iequals(word(local, 0), "local")) local_source.assign(word(local, 1));
-        }
-        source = local_source;
-    }
+/* "area A sham-link SOURCE DESTINATION [cost N]". */
+void ospf_sham_link(Words w, ProcStatement &e) {
+    const std::string_view source = word(w, 2), destination = word(w, 3);
+    const std::size_t cost_at = 4;
     e.kind = ProcKind::area_sham_link;
     uint32_t a = 0, b = 0;
     if ((!source.empty() && !parse_ipv4(source, a)) || !parse_ipv4(destination, b)) {
@@ -363,7 +403,12 @@ void ospf_range(Words w, ProcStatement &e) {
     int32_t cost = 0;
     for (std::size_t i = next; !word(w, i).empty(); ++i) {
         if (iequals(word(w, i), "not-advertise")) e.flag = true;
-        else if (iequals(word(w, i), "cost") && parse_int32(word(w, i + 1), 0, 16777215, cost)) e.number[0] = cost;
+        else if (iequals(word(w, i), "advertise")) continue;
+        else if (iequals(word(w, i), "cost") && parse_int32(word(w, i + 1), 0, 16777215, cost)) e.number[0] = cost, ++i;
+        else {
+            e.reason = "the words after the OSPF area range not read";
+            break;
+        }
     }
 }
 
@@ -407,42 +452,33 @@ void area_mpls(Words w, ProcStatement &e) {
 }
 
 /* "area X ...": every area a statement names is made, in the order named; "range",
- * "virtual-link", "sham-link", "area-range", "stub|nssa ..." set more. A statement of an area
+ * "virtual-link", "sham-link", "stub|nssa ..." set more. A statement of an area
  * the model has no place for is reported by its leading words ("area 4 default-cost"). */
-bool ospf_area(const Reader &r, const Setting &, Words w, ProcStatement &e) {
+bool ospf_area(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (word(w, 0).empty() || !text::parse_area_id(word(w, 0), e.area)) return false; /* names no area */
     e.kind = ProcKind::area;
     const std::string_view kind = word(w, 1);
     if (iequals(kind, "virtual-link")) {
-        if (r.junos) junos_virtual_link(r, w, e);
-        else ios_virtual_link(w, e);
+        ios_virtual_link(w, e);
     } else if (iequals(kind, "range")) {
         ospf_range(w, e);
-    } else if (iequals(kind, "sham-link") || iequals(kind, "sham-link-remote")) {
-        ospf_sham_link(r, w, e);
-    } else if (iequals(kind, "area-range")) {
-        junos_area_range(w, e);
+    } else if (iequals(kind, "sham-link")) {
+        ospf_sham_link(w, e);
     } else if (iequals(kind, "nssa") || iequals(kind, "stub")) {
         e.kind = ProcKind::area_stub;
         e.flag = iequals(kind, "nssa");
-        if (!(r.junos ? junos_area_stub(w, e) : ios_area_stub(w, e))) return false;
-    } else if (!r.junos && iequals(kind, "mpls")) {
+        if (!ios_area_stub(w, e)) return false;
+    } else if (iequals(kind, "mpls")) {
         area_mpls(w, e);
-    } else if (!kind.empty() && kind != "interface" && kind != "label-switched-path") {
-        /* the interfaces and the LSPs a JunOS area announces are read on their own */
+    } else if (!kind.empty() && kind != "interface") {
         e.reason = "OSPF area statement not read: the model has no place for it";
     }
-    /* reported by the area and the statement's leading words (a JunOS one with its own line) */
+    /* reported by the area and the statement's leading words */
     if (e.reason != nullptr) {
-        const std::size_t words = r.junos ? 4 : iequals(kind, "nssa") && iequals(word(w, 2), "translate") ? 3 : 2;
+        const std::size_t words = iequals(kind, "nssa") && iequals(word(w, 2), "translate") ? 3 : 2;
         e.key = "area " + text::join(w.first(std::min<std::size_t>(w.size(), words)), 0);
     }
     return true;
-}
-
-/* JunOS "import|export P ...". */
-bool junos_policy_row(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
-    return !r.junos || (junos_policies(s.key, w, 0, e) && !e.names.empty());
 }
 
 /* "domain-id A.B.C.D [secondary]", "domain-id type T value V [secondary]", "domain-id disable";
@@ -488,8 +524,7 @@ bool ospf_nsf(const Reader &, const Setting &, Words w, ProcStatement &e) {
     return true;
 }
 
-/* IOS "domain-tag N", JunOS "domain-vpn-tag N|none": the tag of the routes a VRF's OSPF
- * redistributes ("none" sets no tag). */
+/* "domain-tag N|none": the tag of the routes a VRF's OSPF redistributes ("none" sets no tag). */
 bool ospf_domain_tag(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (w.size() == 1 && iequals(w[0], "none")) return true;
     int64_t tag = 0;
@@ -547,13 +582,12 @@ bool ospf_mpls(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
 constexpr Row kOspfRows[] = {
     {"redistribute", "", true, redistribute},
     {"auto-cost", "reference-bandwidth", false, ospf_auto_cost},
-    {"reference-bandwidth", "", true, junos_reference_bandwidth},
-    {"preference", "", true, junos_preference},
-    {"external-preference", "", true, junos_preference},
-    {"spf-options", "", true, junos_spf_options},
     {"timers", "", false, ospf_timers},
     {"default-information", "originate", false, ospf_default_originate},
+    {"no", "default-information", false, ospf_no_default_originate},
     {"maximum-paths", "", false, number_value<ProcKind::maximum_paths, 0, 1, 64>},
+    {"maximum", "paths", false, number_value<ProcKind::maximum_paths, 1, 1, 64>}, /* IOS-XR */
+    {"maximum", "redistributed-prefixes", false, ospf_maximum_redistributed},     /* IOS-XR */
     {"default-metric", "", false, number_value<ProcKind::default_metric, 0, 1, 16777214>},
     {"distance", "ospf", false, ospf_distance},
     {"distance", "", false, prefix_distance},
@@ -561,11 +595,8 @@ constexpr Row kOspfRows[] = {
     {"distribute-list", "", false, distribute_list},
     {"area", "", false, ospf_area},
     {"no passive-interface", "", false, no_passive},
-    {"import", "", true, junos_policy_row},
-    {"export", "", true, junos_policy_row},
     {"domain-id", "", true, ospf_domain_id},
     {"domain-tag", "", true, ospf_domain_tag},
-    {"domain-vpn-tag", "", true, ospf_domain_tag},
     {"nsf", "", true, ospf_nsf},
     {"max-metric", "", true, not_modelled},
     {"bfd", "", true, not_modelled},
@@ -600,6 +631,10 @@ bool eigrp_stub(const Reader &, const Setting &, Words w, ProcStatement &e) {
         else if (iequals(w[i], "connected")) e.number[0] |= 2;
         else if (iequals(w[i], "static")) e.number[0] |= 4;
         else if (iequals(w[i], "summary")) e.number[0] |= 8;
+        else if (iequals(w[i], "redistributed") || iequals(w[i], "leak-map")) {
+            e.reason = "EIGRP stub option not read: the model has no place for it";
+            if (iequals(w[i], "leak-map")) ++i; /* its map's name */
+        } else e.reason = kUnexpectedWords;
     }
     if (w.size() == 1) e.number[0] = 2 | 8;
     return true;
@@ -631,6 +666,7 @@ constexpr Row kEigrpRows[] = {
     {"default-metric", "", false, grp_default_metric},
     {"eigrp", "stub", false, eigrp_stub},
     {"metric", "weights", false, metric_weights},
+    {"metric", "maximum-hops", false, number_value<ProcKind::igrp_maximum_hops, 1, 1, 255>},
     {"timers", "active-time", false, eigrp_active_time},
     {"distance", "", false, eigrp_distance},
     {"distribute-list", "", false, distribute_list},
@@ -644,9 +680,16 @@ int32_t eigrp_family_as(const RoutingProcess &proc) {
     int32_t as = 0;
     for (const Setting &s : proc.settings) {
         const std::vector<std::string_view> w = split(s.args);
-        if (iequals(s.key, "autonomous-system") && parse_int32(word(w, 0), 1, 65535, as)) return as;
+        const ledger::Statement reading(s.line);
+        if (iequals(s.key, "autonomous-system") && parse_int32(word(w, 0), 1, 65535, as) && w.size() == 1) {
+            ledger::stored();
+            return as;
+        }
         for (std::size_t i = 0; i + 1 < w.size(); ++i)
-            if (iequals(w[i], "autonomous-system") && parse_int32(w[i + 1], 1, 65535, as)) return as;
+            if (iequals(w[i], "autonomous-system") && parse_int32(w[i + 1], 1, 65535, as)) {
+                ledger::stored();
+                return as;
+            }
     }
     return 0;
 }
@@ -661,6 +704,9 @@ bool rip_default_originate(const Reader &, const Setting &, Words w, ProcStateme
         else if (iequals(word(w, i), "route-map") && !word(w, i + 1).empty()) {
             e.name.assign(word(w, ++i));
             e.flag_2 = true;
+        } else {
+            trailing(w, i, e);
+            break;
         }
     }
     return true;
@@ -671,6 +717,9 @@ bool rip_timers(const Reader &, const Setting &, Words w, ProcStatement &e) {
     for (std::size_t i = 0; i < 4; ++i)
         if (!parse_whole_seconds(word(w, i + 1), e.seconds[i])) return false;
     e.kind = ProcKind::rip_timers;
+    /* a sleep time between updates has no place in the model */
+    if (!word(w, 5).empty()) e.reason = "RIP sleep time not read: the model has no place for it";
+    trailing(w, 6, e);
     return true;
 }
 
@@ -685,8 +734,7 @@ bool single_or_prefix_distance(const Reader &r, const Setting &s, Words w, ProcS
 
 /* IOS-XR "route-policy P in|out" of RIP (written under "interface X", whose lines are the
  * process's): the instance keeps one inbound and one outbound list for all its interfaces. */
-bool xr_route_policy(const Reader &r, const Setting &, Words w, ProcStatement &e) {
-    if (r.junos) return true;
+bool xr_route_policy(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view direction = word(w, 1);
     e.flag = iequals(direction, "out");
     if (word(w, 0).empty() || (!e.flag && !iequals(direction, "in")) || w.size() > 2) return false;
@@ -770,11 +818,11 @@ int32_t isis_level_word(std::string_view w) {
     return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -1;
 }
 
-bool isis_redistribute(const Reader &r, const Setting &, Words w, ProcStatement &e) {
-    if (r.junos) return true;
+bool isis_redistribute(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    const std::vector<std::string_view> words = without_tag(w, e);
     e.kind = ProcKind::redistribute;
-    e.redistribute = read_redistribute(w);
-    return e.redistribute.issue == nullptr;
+    e.redistribute = read_redistribute(words);
+    return redistribute_read(e);
 }
 
 /* "summary-address A M|A/L [level-N]": level-2 unless a level is named. */
@@ -788,6 +836,7 @@ bool isis_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.mask = prefix.mask;
     const int32_t level = isis_level_word(word(w, next));
     e.number[0] = level >= 0 ? level : 1;
+    trailing(w, level >= 0 ? next + 1 : next, e);
     return true;
 }
 
@@ -825,22 +874,114 @@ bool isis_set_overload(const Reader &, const Setting &, Words w, ProcStatement &
     return true;
 }
 
-/* JunOS "overload [timeout S]". */
-bool isis_overload(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    e.kind = ProcKind::isis_overload;
-    if (!iequals(word(w, 0), "timeout")) return true;
-    int32_t v = 0;
-    if (!parse_int32(word(w, 1), 60, 1800, v)) return false;
-    e.flag = true;
-    e.seconds[0] = v;
-    return true;
-}
-
 bool isis_password(const Reader &, const Setting &s, Words w, ProcStatement &e) {
     if (word(w, 0).empty()) return false;
     e.kind = ProcKind::isis_password;
     e.flag = s.key == "domain-password";
     e.name.assign(word(w, 0));
+    /* "authenticate snp validate|send-only": no place in the model */
+    if (!word(w, 1).empty()) e.reason = "IS-IS password option not read: the model has no place for it";
+    return true;
+}
+
+/* IOS "lsp-gen-interval [level-1|level-2] MAX [INITIAL [SECONDARY]]" (MAX in seconds, the waits in
+ * milliseconds) and IOS-XR "lsp-gen-interval [maximum-wait MS] [initial-wait MS]
+ * [secondary-wait MS] [level 1|2]": the longest wait between two generations of an LSP, the
+ * interval the model keeps (in seconds, for both levels). The initial and secondary waits have no
+ * place in the model. `number[0]` the level (-1 both), `seconds[0]` the interval. */
+bool isis_lsp_gen_interval(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    e.number[0] = isis_level_word(word(w, 0));
+    int32_t v = 0;
+    if (e.number[0] < 0 && !word(w, 0).empty() && !parse_int32(word(w, 0), 0, 120, v)) {
+        /* IOS-XR: keywords, in any order, and "level N" */
+        for (std::size_t i = 0; i < w.size(); i += 2) {
+            int32_t ms = 0;
+            if (iequals(w[i], "level") && parse_int32(word(w, i + 1), 1, 2, v)) e.number[0] = v - 1;
+            else if (!parse_int32(word(w, i + 1), 0, 120000, ms)) return false;
+            else if (iequals(w[i], "maximum-wait")) e.seconds[0] = ms / 1000.0;
+            else if (iequals(w[i], "initial-wait") || iequals(w[i], "secondary-wait"))
+                e.reason = "an IS-IS LSP generation's initial and secondary waits have no place in the model; not read";
+            else return false;
+        }
+        if (e.seconds[0] <= 0.0) {
+            e.kind = ProcKind::problem;
+            e.reason = "an IS-IS LSP generation's initial and secondary waits have no place in the model; not read";
+            return true;
+        }
+        e.kind = ProcKind::isis_lsp_gen_interval;
+        return true;
+    }
+    const std::size_t at = e.number[0] >= 0 ? 1 : 0;
+    if (!parse_int32(word(w, at), 1, 120, v)) return false;
+    e.kind = ProcKind::isis_lsp_gen_interval;
+    e.seconds[0] = v;
+    if (!word(w, at + 1).empty()) {
+        int32_t ms = 0;
+        for (std::size_t k = at + 1; k < w.size() && k < at + 3; ++k)
+            if (!parse_int32(w[k], 1, 120000, ms)) {
+                trailing(w, k, e);
+                return true;
+            }
+        e.reason = "an IS-IS LSP generation's initial and secondary waits have no place in the model; not read";
+        trailing(w, at + 3, e);
+    }
+    return true;
+}
+
+/* IS-IS graceful restart: "nsf cisco|ietf"; the IETF restart's "nsf interface timer S" (IOS-XR
+ * "nsf interface-timer S"), IOS-XR "nsf interface-expires N" and "nsf lifetime S". The other
+ * settings ("nsf interval", "nsf interface wait", "nsf t3") have no place in the model. */
+bool isis_nsf(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    const std::string_view what = word(w, 0);
+    if ((iequals(what, "cisco") || iequals(what, "ietf")) && w.size() == 1) {
+        e.kind = ProcKind::isis_nsf;
+        e.number[0] = iequals(what, "ietf") ? 1 : 0;
+        return true;
+    }
+    std::size_t at = 1;
+    if (iequals(what, "interface") && iequals(word(w, 1), "timer")) {
+        e.number[0] = 0;
+        at = 2;
+    } else if (iequals(what, "interface-timer")) e.number[0] = 0;
+    else if (iequals(what, "interface-expires")) e.number[0] = 1;
+    else if (iequals(what, "lifetime")) e.number[0] = 2;
+    else {
+        e.kind = ProcKind::problem;
+        e.reason = text::kNotModelled;
+        e.key = "nsf " + std::string(what);
+        return true;
+    }
+    if (!parse_int32(word(w, at), 1, 3600, e.number[1])) return false;
+    e.kind = ProcKind::isis_nsf_timer;
+    trailing(w, at + 1, e);
+    return true;
+}
+
+/* IOS-XR "lsp-password [hmac-md5|text] [clear|encrypted] PASSWORD [level 1|2] [send-only]
+ * [enable-poi]": the password of the LSPs of the level (both without one). A key chain, and the
+ * options, have no place in the model. `number[0]` the level (-1 both), `name` the password
+ * (never logged). */
+bool isis_lsp_password(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    std::size_t i = 0;
+    if (iequals(word(w, i), "keychain") || iequals(word(w, i), "key-chain")) {
+        e.kind = ProcKind::problem;
+        e.reason = "an IS-IS LSP key chain has no place in the model; not read";
+        return true;
+    }
+    if (iequals(word(w, i), "hmac-md5") || iequals(word(w, i), "text")) ++i;
+    if (iequals(word(w, i), "clear") || iequals(word(w, i), "encrypted")) ++i;
+    if (word(w, i).empty()) return false;
+    e.kind = ProcKind::isis_lsp_password;
+    e.name.assign(w[i]);
+    e.number[0] = -1;
+    int32_t level = 0;
+    for (++i; i < w.size(); ++i) {
+        if (iequals(w[i], "level") && parse_int32(word(w, i + 1), 1, 2, level)) e.number[0] = level - 1, ++i;
+        else {
+            e.reason = "IS-IS password option not read: the model has no place for it";
+            break;
+        }
+    }
     return true;
 }
 
@@ -856,14 +997,23 @@ bool isis_spf_interval(const Reader &, const Setting &, Words w, ProcStatement &
 }
 
 bool isis_hostname(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    if (!iequals(word(w, 0), "dynamic")) return true;
+    if (!iequals(word(w, 0), "dynamic")) return false;
     e.kind = ProcKind::isis_hostname;
     e.flag = true;
+    trailing(w, 1, e);
     return true;
 }
 
+/* "no hostname dynamic"; the other "no" forms have no place in the model (reported by the
+ * fallback, with the word after "no"). */
 bool isis_no(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    if (iequals(word(w, 0), "hostname") && iequals(word(w, 1), "dynamic")) e.kind = ProcKind::isis_hostname;
+    if (iequals(word(w, 0), "hostname") && iequals(word(w, 1), "dynamic") && w.size() == 2) {
+        e.kind = ProcKind::isis_hostname;
+        return true;
+    }
+    e.kind = ProcKind::problem;
+    e.reason = text::kNotModelled;
+    if (!word(w, 0).empty()) e.key = "no " + std::string(word(w, 0));
     return true;
 }
 
@@ -871,46 +1021,43 @@ bool isis_no(const Reader &, const Setting &, Words w, ProcStatement &e) {
  * passed over. */
 bool isis_distance(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
     if (!word(w, 1).empty()) return prefix_distance(r, s, w, e);
-    if (parse_int32(word(w, 0), 1, 255, e.number[0])) e.kind = ProcKind::isis_distance;
-    return true;
-}
-
-bool isis_junos(const Reader &r, const Setting &s, Words w, ProcStatement &e) { return !r.junos || junos_isis_option(s, w, e); }
-
-/* "level 1|2 wide-metrics-only|disable|preference N" (JunOS), "level N authentication-key K". */
-bool isis_level(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
-    if (r.junos && !junos_isis_option(s, w, e)) return false;
-    if (e.kind != ProcKind::ignored) return true;
-    int32_t v = 0;
-    if (!parse_int32(word(w, 0), 1, 2, v)) return true;
-    e.number[0] = v;
-    if (iequals(word(w, 1), "wide-metrics-only")) e.kind = ProcKind::isis_wide_metrics;
-    else if (iequals(word(w, 1), "disable")) e.kind = ProcKind::isis_level_disable;
-    else if (iequals(word(w, 1), "preference") && parse_int32(word(w, 2), 1, 255, e.number[0]))
-        e.kind = ProcKind::isis_preference;
+    if (!parse_int32(word(w, 0), 1, 255, e.number[0])) return false;
+    e.kind = ProcKind::isis_distance;
     return true;
 }
 
 bool isis_type(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view t = word(w, 0);
+    e.number[0] = iequals(t, "level-1")                                 ? 0
+                  : iequals(t, "level-2-only") || iequals(t, "level-2") ? 1
+                  : iequals(t, "level-1-2")                             ? 2
+                                                                        : -1;
+    if (e.number[0] < 0) return false;
     e.kind = ProcKind::isis_type;
-    e.number[0] = iequals(t, "level-1") ? 0 : iequals(t, "level-2-only") ? 1 : 2;
+    trailing(w, 1, e);
     return true;
 }
 
 bool isis_net(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    if (word(w, 0).empty()) return true;
+    if (word(w, 0).empty()) return false;
     e.kind = ProcKind::isis_net;
     e.name.assign(word(w, 0));
+    trailing(w, 1, e);
     return true;
 }
 
 /* "metric-style narrow|wide|transition [level-1|level-2]": both levels unless one is named. */
 bool isis_metric_style(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    const std::string_view style = word(w, 0), level = word(w, 1);
+    const std::string_view style = word(w, 0);
+    e.number[0] = iequals(style, "narrow") ? 0 : iequals(style, "wide") ? 1 : iequals(style, "transition") ? 2 : -1;
+    if (e.number[0] < 0) return false;
     e.kind = ProcKind::isis_metric_style;
-    e.number[0] = iequals(style, "narrow") ? 0 : iequals(style, "wide") ? 1 : 2;
-    e.number[1] = iequals(level, "level-1") ? 0 : iequals(level, "level-2") ? 1 : -1;
+    /* IOS "level-1|level-2", IOS-XR "level 1|2" */
+    std::size_t next = 1;
+    int32_t v = 0;
+    if (iequals(word(w, 1), "level") && parse_int32(word(w, 2), 1, 2, v)) e.number[1] = v - 1, next = 3;
+    else if (const int32_t level = isis_level_word(word(w, 1)); level == 0 || level == 1) e.number[1] = level, next = 2;
+    trailing(w, next, e);
     return true;
 }
 
@@ -920,20 +1067,21 @@ constexpr Row kIsisRows[] = {
     {"max-lsp-lifetime", "", true, isis_level_seconds<ProcKind::isis_lsp_lifetime>},
     {"lsp-refresh-interval", "", true, isis_level_seconds<ProcKind::isis_lsp_refresh>},
     {"set-overload-bit", "", true, isis_set_overload},
-    {"overload", "", true, isis_overload},
     {"area-password", "", true, isis_password},
     {"domain-password", "", true, isis_password},
     {"spf-interval", "", true, isis_spf_interval},
     {"hostname", "", true, isis_hostname},
+    {"no passive-interface", "", false, no_passive},
     {"no", "", true, isis_no},
     {"max-area-addresses", "", true, number_value<ProcKind::isis_max_areas, 0, 3, 254>},
     {"distance", "", true, isis_distance},
-    {"import", "", true, isis_junos},
-    {"export", "", true, isis_junos},
-    {"level", "", true, isis_level},
     {"is-type", "", true, isis_type},
     {"net", "", true, isis_net},
     {"metric-style", "", true, isis_metric_style},
+    {"distribute-list", "", true, distribute_list},
+    {"lsp-gen-interval", "", true, isis_lsp_gen_interval},
+    {"nsf", "", true, isis_nsf},
+    {"lsp-password", "", true, isis_lsp_password},
 };
 
 /* A protocol's rows. They list a specific row ("distance ospf") before a general one
@@ -963,18 +1111,10 @@ bool matches(const Row &row, const Setting &s, Words w) {
     return row.word0.empty() || iequals(word(w, 0), row.word0);
 }
 
-/* The rows of the OSPF table that JunOS statements take; the others are IOS forms. */
-bool junos_ospf_row(const Row &row) {
-    static constexpr std::string_view kJunos[] = {
-        "reference-bandwidth", "preference",    "external-preference", "spf-options", "area", "import", "export",
-        "domain-id",           "domain-vpn-tag"};
-    return std::find(std::begin(kJunos), std::end(kJunos), row.key) != std::end(kJunos);
-}
-
-void read_settings(const Table &table, const RoutingProcess &proc, bool junos, std::vector<ProcStatement> &out) {
-    const Reader r{proc, junos, out};
-    const bool junos_ospf = junos && proc.protocol == "ospf";
+void read_settings(const Table &table, const RoutingProcess &proc, std::vector<ProcStatement> &out) {
+    const Reader r{proc, out};
     for (const Setting &s : proc.settings) {
+        const ledger::Statement reading(s.line);
         const std::vector<std::string_view> w = split(s.args);
         ProcStatement e;
         e.key = s.key;
@@ -982,11 +1122,8 @@ void read_settings(const Table &table, const RoutingProcess &proc, bool junos, s
         std::size_t matched = 0;
         const Row *row = text::pick_row(table.rows, Table::kRule, matched,
                                         [&](std::size_t r, std::size_t &) { return matches(table.rows[r], s, w); });
-        if (row != nullptr && junos_ospf && !junos_ospf_row(*row)) row = nullptr;
         bool read = true;
         if (row != nullptr) read = row->handle(r, s, w, e);
-        else if (junos && proc.protocol == "rip") read = junos_rip_option(r, s, w, e);
-        else if (junos_ospf) read = junos_ospf_option(r, s, w, e);
         else if (table.unknown != nullptr) {
             /* an IOS statement no row takes is reported by its key, never passed over */
             e.kind = ProcKind::problem;
@@ -1001,33 +1138,57 @@ void read_settings(const Table &table, const RoutingProcess &proc, bool junos, s
             e.kind = ProcKind::problem;
             e.reason = text::kNotModelled;
         }
-        if (e.kind != ProcKind::ignored || e.reason != nullptr) {
-            ledger::read(s.line); /* read, or reported with its reason when the records are built */
-            out.push_back(std::move(e));
-        }
+        /* A statement that sets a value is stored (its line is read); one that only carries its
+         * problem waits for the builder, which reports it with the line. */
+        if (e.kind == ProcKind::problem || (e.kind == ProcKind::ignored && e.reason != nullptr)) out.push_back(std::move(e));
+        else if (e.kind != ProcKind::ignored) store_back(out, std::move(e));
     }
 }
 
-/* "neighbor A priority N|cost N|database-filter all out" of OSPF; "neighbor A INTERFACE" of
- * EIGRP ("Serial0/0" or "Serial 0/0"). */
-void read_neighbor(const RoutingProcess &proc, Neighbor &n) {
+/* "neighbor A priority N|cost N|database-filter all out" of OSPF (each its own statement, or
+ * one after the other on one line); "neighbor A INTERFACE" of EIGRP ("Serial0/0" or "Serial
+ * 0/0"). What cannot be read, and what the model has no place for ("poll-interval", a second
+ * EIGRP interface), is reported with the process (`report`). */
+void read_neighbor(const RoutingProcess &proc, Neighbor &n, std::vector<ProcStatement> &report) {
     n.igp.address_read = n.is_address && parse_ipv4(n.peer, n.igp.address);
+    const auto problem = [&](const Setting &s, const char *reason) {
+        ProcStatement e;
+        e.kind = ProcKind::problem;
+        e.key = "neighbor " + n.peer + " " + s.key;
+        e.reason = reason;
+        e.line = s.line;
+        report.push_back(std::move(e));
+    };
     if (proc.protocol == "eigrp") {
-        if (n.settings.empty()) return;
-        const Setting &s = n.settings.front();
-        ledger::read(s.line);
-        std::string name = s.key;
-        for (const std::string_view part : split(s.args)) name.append(part);
-        n.igp.interface = canonical_intf_name(name, Vendor::cisco);
+        for (const Setting &s : n.settings) {
+            const ledger::Statement reading(s.line);
+            if (!n.igp.interface.empty()) {
+                problem(s, "a second interface of an EIGRP neighbour not read");
+                continue;
+            }
+            std::string name = s.key;
+            for (const std::string_view part : split(s.args)) name.append(part);
+            store(n.igp.interface, canonical_intf_name(name, Vendor::cisco));
+        }
         return;
     }
     for (const Setting &s : n.settings) {
-        const std::vector<std::string_view> w = split(s.args);
-        if (iequals(s.key, "priority")) parse_int32(word(w, 0), 0, 255, n.igp.priority);
-        else if (iequals(s.key, "cost")) parse_int32(word(w, 0), 1, 65535, n.igp.cost);
-        else if (iequals(s.key, "database-filter")) n.igp.database_filter = true;
-        else continue;
-        ledger::read(s.line);
+        const ledger::Statement reading(s.line);
+        std::vector<std::string_view> w{s.key};
+        for (const std::string_view part : split(s.args)) w.push_back(part);
+        int32_t v = 0;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if (iequals(w[i], "priority") && parse_int32(word(w, i + 1), 0, 255, v)) store(n.igp.priority, v), ++i;
+            else if (iequals(w[i], "cost") && parse_int32(word(w, i + 1), 1, 65535, v)) store(n.igp.cost, v), ++i;
+            else if (iequals(w[i], "database-filter") && iequals(word(w, i + 1), "all") && iequals(word(w, i + 2), "out"))
+                store(n.igp.database_filter, true), i += 2;
+            else {
+                problem(s, iequals(w[i], "priority") || iequals(w[i], "cost") || iequals(w[i], "database-filter")
+                               ? "unreadable OSPF neighbour value"
+                               : text::kNotModelled);
+                break;
+            }
+        }
     }
 }
 
@@ -1036,15 +1197,20 @@ void read_neighbor(const RoutingProcess &proc, Neighbor &n) {
 
 void read_process_statements(DeviceConfig &cfg) {
     using namespace procread;
-    const bool junos = cfg.junos();
     for (RoutingProcess &proc : cfg.processes) {
-        for (const Table &table : kTables)
-            if (proc.protocol == table.name) read_settings(table, proc, junos, proc.statements.list);
+        if (cfg.junos()) { /* JunOS processes have a reader of their own */
+            junos_process_read(proc);
+            continue;
+        }
+        /* The AS an EIGRP family names first: its header (or "autonomous-system N" line) is read
+         * there, not reported by the process's other statements. */
         if (proc.protocol == "eigrp") proc.statements.eigrp_family_as = eigrp_family_as(proc);
+        for (const Table &table : kTables)
+            if (proc.protocol == table.name) read_settings(table, proc, proc.statements.list);
         if ((proc.protocol == "eigrp" || proc.protocol == "igrp") && !parse_int32(proc.id, 1, 65535, proc.statements.as_number))
             proc.statements.as_number = 0;
         if (proc.protocol == "ospf" || proc.protocol == "eigrp")
-            for (Neighbor &n : proc.neighbors) read_neighbor(proc, n);
+            for (Neighbor &n : proc.neighbors) read_neighbor(proc, n, proc.statements.list);
         /* A statement of an interface named in the process that no reader took (IOS-XR
          * "distribute-list", "authentication", "bfd" ...): reported with the process. */
         for (const ProcessInterface &pi : proc.interfaces)
@@ -1055,8 +1221,7 @@ void read_process_statements(DeviceConfig &cfg) {
                 e.key = "interface " + pi.name + " " + s.key;
                 e.reason = text::kNotModelled;
                 e.line = s.line;
-                ledger::read(s.line);
-                proc.statements.list.push_back(std::move(e));
+                proc.statements.list.push_back(std::move(e)); /* reported when the records are built */
             }
     }
 }

@@ -40,9 +40,12 @@ enum class ProcKind : uint8_t {
     admin_distance,       /* "distance N" of RIP, IGRP: `number[0]` */
     route_policies,       /* JunOS "import|export P ..." (OSPF, RIP, IS-IS): `flag` export, `names` */
     default_originate,    /* OSPF: `flag` always, `number[0]` metric, `number[1]` metric type, `flag_2`
-                           * "preserve-metric" (ScreenOS);
+                           * "preserve-metric" (ScreenOS), `name` the route map (IOS "route-map M") or
+                           * route policy (IOS-XR "route-policy P", `number[2]` 1); a later statement
+                           * replaces an earlier one whole;
                            * RIP: `flag` always, `name` route map (`flag_2` given), `number[0]` metric,
                            * `number[1]` 1 with "preserve-metric" (ScreenOS) */
+    no_default_originate, /* OSPF "no default-information originate": the default route is not originated */
     reject_default_route, /* OSPF, RIP: default routes learned from neighbours are rejected */
     /* OSPF */
     ospf_reference_bandwidth, /* `seconds[0]` bits/s (the field holds a rate here); IOS: `number[0]` Mbit/s */
@@ -85,24 +88,29 @@ enum class ProcKind : uint8_t {
     /* IGRP */
     igrp_timers,          /* "timers basic U I H F [SLEEP]": `seconds[0..4]`, `flag` sleep given */
     igrp_metric_holddown, /* "metric holddown" */
-    igrp_maximum_hops,    /* "metric maximum-hops N": `number[0]` */
+    igrp_maximum_hops,    /* IGRP, EIGRP "metric maximum-hops N": `number[0]` */
     igrp_traffic_share,   /* `number[0]` 1 balanced, 2 min */
     /* IS-IS */
-    isis_summary,       /* `address`, `mask`, `number[0]` level */
-    isis_lsp_lifetime,  /* `number[0]` level (-1 both), `seconds[0]` */
-    isis_lsp_refresh,   /* `number[0]` level (-1 both), `seconds[0]` */
-    isis_overload,      /* `flag` timeout given: `seconds[0]`; `flag_2` suppress given: `number[0]` */
-    isis_password,      /* `flag` domain (else area), `name` key */
-    isis_spf_interval,  /* `number[0]` level (-1 both), `number[1..3]` maximum, initial, wait */
-    isis_hostname,      /* "[no] hostname dynamic": `flag` on */
-    isis_max_areas,     /* `number[0]` */
-    isis_type,          /* `number[0]` 0 level-1, 1 level-2-only, 2 level-1-2 */
-    isis_net,           /* `name` */
-    isis_metric_style,  /* `number[0]` code, `number[1]` level (-1 both) */
-    isis_distance,      /* "distance N": `number[0]` */
-    isis_wide_metrics,  /* JunOS "level N wide-metrics-only": `number[0]` level */
-    isis_level_disable, /* JunOS "level N disable": `number[0]` level */
-    isis_preference,    /* JunOS "level N preference P": `number[0]` */
+    isis_summary,          /* `address`, `mask`, `number[0]` level */
+    isis_lsp_lifetime,     /* `number[0]` level (-1 both), `seconds[0]` */
+    isis_lsp_refresh,      /* `number[0]` level (-1 both), `seconds[0]` */
+    isis_overload,         /* `flag` timeout given: `seconds[0]`; `flag_2` suppress given: `number[0]` */
+    isis_password,         /* `flag` domain (else area), `name` key */
+    isis_spf_interval,     /* `number[0]` level (-1 both), `number[1..3]` maximum, initial, wait */
+    isis_hostname,         /* "[no] hostname dynamic": `flag` on */
+    isis_max_areas,        /* `number[0]` */
+    isis_type,             /* `number[0]` 0 level-1, 1 level-2-only, 2 level-1-2 */
+    isis_net,              /* `name` */
+    isis_metric_style,     /* `number[0]` code, `number[1]` level (-1 both) */
+    isis_distance,         /* "distance N": `number[0]` */
+    isis_wide_metrics,     /* JunOS "level N wide-metrics-only": `number[0]` level */
+    isis_level_disable,    /* JunOS "level N disable": `number[0]` level */
+    isis_preference,       /* JunOS "level N preference P": `number[0]` */
+    isis_lsp_gen_interval, /* "lsp-gen-interval ...": `number[0]` level (-1 both), `seconds[0]` the interval */
+    isis_lsp_password,     /* IOS-XR "lsp-password ... [level N]": `number[0]` level (-1 both), `name` */
+    isis_nsf,              /* "nsf cisco|ietf": `number[0]` 0 Cisco, 1 IETF */
+    isis_nsf_timer,        /* "nsf interface timer S" (IOS-XR "interface-timer"), "nsf interface-expires N",
+                            * "nsf lifetime S": `number[0]` 0, 1, 2, `number[1]` the value */
 };
 
 /* One statement of a routing process. */
@@ -158,6 +166,8 @@ void read_process_statements(DeviceConfig &cfg);
 
 /* The statement tables of the routing-process readers, one per protocol (first match taken). */
 std::vector<text::DispatchTable> process_dispatch_tables();
+/* The statement tables of the JunOS routing-process reader: OSPF, IS-IS, RIP (longest match). */
+std::vector<text::DispatchTable> junos_process_dispatch_tables();
 
 } // namespace rtrcfg
 

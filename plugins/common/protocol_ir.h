@@ -17,18 +17,22 @@
 namespace rtrcfg {
 
 enum class IntfProtoKind : uint8_t {
-    ospf_member,      /* "ip ospf P area A": `name` = process, `area` */
+    ospf_member,      /* "ip ospf P area A", "ip router ospf P area A": `name` = process, `area` */
     isis_member,      /* "ip router isis [TAG]": `name` = tag (may be empty) */
+    eigrp_member,     /* NX-OS "ip router eigrp TAG": `name` = the process's tag */
+    rip_member,       /* NX-OS "ip router rip TAG": `name` = the process's tag */
     ospf,             /* an OSPF interface value: `value`, `number` or `seconds` */
     eigrp,            /* an EIGRP value of AS `group`: `value`, `number` or `seconds`, `flag` (split horizon) */
     eigrp_summary,    /* "ip summary-address eigrp AS A M [DISTANCE]": `group` = AS, `address`, `mask`, `number` */
-    rip_no_split,     /* "no ip split-horizon" without "eigrp" */
+    rip_no_split,     /* "[no] ip split-horizon" without "eigrp": `flag` = split horizon on */
     rip_version,      /* "ip rip send|receive version N..": `flag` = send, `number` = the versions' bits */
     rip_triggered,    /* "ip rip triggered" */
+    rip_summary,      /* "ip summary-address rip A M": the interface summarises (`address`, `mask`) */
     isis,             /* an IS-IS interface value: `value`, `number` or `seconds`, `level_1`/`level_2` */
     isis_level,       /* JunOS "level N ...": `group` = level (1, 2), `value`, `number` */
     hsrp_use_bia,     /* "standby use-bia" */
     hsrp_delay,       /* "standby delay [minimum D] [reload R]": `seconds`, `seconds_2` */
+    hsrp_mac_refresh, /* "standby mac-refresh S": `seconds`, the MAC refresh of every group of the interface */
     hsrp_redirect,    /* "[no] standby redirect [timers A H] [unknown]": `flag` = on, `number` = 1 / 0 redirects to
                          routers not known as HSRP routers (-1 not given), `seconds`, `seconds_2` = the timers */
     hsrp,             /* a statement of HSRP group `group`: `group_value` */
@@ -53,7 +57,9 @@ enum class IntfProtoValue : uint8_t {
     retransmit_interval, /* OSPF */
     transmit_delay,      /* OSPF */
     demand_circuit,      /* OSPF */
-    network_type,        /* OSPF: `number` = 0 point-to-point, 1 broadcast, 3 point-to-multipoint, 4 NBMA */
+    network_type,        /* OSPF: `number` = 0 point-to-point, 1 broadcast, 2 point-to-multipoint without
+                            broadcasts, 3 point-to-multipoint, 4 non-broadcast */
+    database_filter,     /* OSPF "database-filter all out" */
     hold_time,           /* EIGRP */
     bandwidth_percent,   /* EIGRP */
     split_horizon,       /* EIGRP: `flag` = on */
@@ -64,7 +70,7 @@ enum class IntfProtoValue : uint8_t {
     ldp_sync,            /* JunOS OSPF "ldp-synchronization [disable]", IS-IS (per level): `flag` = on */
     circuit_type,        /* IS-IS: `number` = 0 level-1, 1 level-2-only, 2 level-1-2 */
     point_to_point,      /* IS-IS */
-    passive,             /* IS-IS (per level); EIGRP named mode: `flag` = on */
+    passive,             /* IS-IS (per level); EIGRP named mode, OSPF "ip ospf passive-interface": `flag` = on */
     hello_multiplier,    /* IS-IS (per level): `number` */
     csnp_interval,       /* IS-IS (per level): `seconds` */
     lsp_interval,        /* IS-IS: `number` milliseconds */
@@ -72,10 +78,13 @@ enum class IntfProtoValue : uint8_t {
     hello_padding,       /* IS-IS (per level): `flag` = padded */
     tag,                 /* IS-IS: `number` */
     mesh_group,          /* IS-IS: `number`, -1 blocked */
+    password,            /* IS-IS (per level; JunOS "level N hello-authentication-key K", the level in `group`):
+                            `text` = the password (a secret: never logged) */
     directed_broadcast,  /* IP services */
     redirects,
     unreachables,
     mask_reply,
+    level_disable, /* JunOS IS-IS "level N disable" of an interface: the interface does not run level `group` */
 };
 
 /* What an HSRP or VRRP group statement sets; `touch` makes the group and sets nothing. */
@@ -130,6 +139,7 @@ struct IntfProtocol {
     std::string text;
     AreaId area; /* ospf_member */
     IntfProtoIssue issue;
+    int32_t line = 0; /* where the statement stands (0: not recorded), for a builder's report */
 };
 
 /* IOS "track N interface X line-protocol|ip routing": an object that tracks an interface. Objects
@@ -154,13 +164,15 @@ struct FateSharing {
 
 /* The readers of an interface's protocol statements. `key` is the statement's leading keywords as
  * the statement table matched them, `args` the rest of the line; each appends what the statement
- * says to `out` (nothing for a form that sets nothing). */
-void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t line);
-void protocol_junos_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t line);
+ * says to `out`: the values read (which marks the statement read), and an issue entry for what is
+ * not read (the builder posts it). The IOS reader returns false, appending nothing, for a
+ * statement none of its forms takes. */
+bool protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t line);
 /* A statement under an interface named in a routing process, read both as OSPF and as IS-IS (the
  * builder takes what the process's protocol uses): JunOS "metric N", "interface-type p2p", "level 2
  * metric N", "disable"...; IOS-XR "cost N", "network point-to-point"... */
-void protocol_ios_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
+bool protocol_ios_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args,
+                                    int32_t line = 0);
 /* A line of an IOS-XR "router hsrp" block, as the IOS "standby" statement that says the same: at
  * the interface level (`group` -1) "hsrp use-bia", "hsrp redirects disable", "hsrp delay minimum
  * D reload R" and the older "hsrp [N] ipv4 A | priority P | preempt ..." forms; inside an "hsrp
@@ -188,20 +200,36 @@ const char *protocol_ios_eigrp_af_interface(std::vector<IntfProtocol> &out, std:
 namespace text {
 struct DispatchTable; /* config_text.h */
 }
-/* The statement tables of the interface-protocol readers that dispatch on rows (the named-mode
- * EIGRP interface statements), for checking them. */
+/* The statement tables of the interface-protocol readers that dispatch on rows (the IOS interface
+ * statements, the named-mode EIGRP interface statements), for checking them. */
 std::vector<text::DispatchTable> protocol_dispatch_tables();
 /* "hsrp N [version V]" opening a group block of an IOS-XR HSRP address family: the group (made
  * even when nothing follows); a version other than 1 is reported. False, nothing appended, when N
  * is no group number. */
 bool protocol_xr_hsrp_group(std::vector<IntfProtocol> &out, std::span<const std::string_view> words, int32_t line,
                             int32_t &group);
-/* "track N ..." (`number` the object number as written, `args` the words after it) and
- * "routing-options fate-sharing group G ..." (`args` the words after the group). */
-void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line);
-void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group, std::string_view args, int32_t line);
-/* JunOS: true when the statement is read as an OSPF interface value (or is "disable"). */
-bool protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
+/* "track N ..." (`number` the object number as written, `args` the words after it; false, nothing
+ * kept, for an object that tracks no interface). */
+bool protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line);
+/* The JunOS readers of an interface's statements, `w` the words after the statement's keyword:
+ * "vrrp-group G ..." (`w` from G on), "family inet ..." (after "inet": "filter input|output F",
+ * "no-redirects", "targeted-broadcast"), and the statements under an interface named in an OSPF
+ * area or in the IS-IS protocol (after the interface's name). Each appends what the statement
+ * sets to `out`, marking the statement read (store_back), and returns nullptr, or the reason it
+ * is not read with `unread` the index of the first word not read (a report names the words up
+ * to that one, never a key after them); a statement read in part keeps what was read. */
+const char *protocol_junos_vrrp(std::vector<IntfProtocol> &out, std::span<const std::string_view> w, std::size_t &unread);
+const char *protocol_junos_inet(std::vector<IntfProtocol> &out, std::span<const std::string_view> w, std::size_t &unread);
+const char *protocol_junos_ospf_interface(std::vector<IntfProtocol> &out, std::span<const std::string_view> w,
+                                          std::size_t &unread);
+const char *protocol_junos_isis_interface(std::vector<IntfProtocol> &out, std::span<const std::string_view> w,
+                                          std::size_t &unread);
+/* "routing-options fate-sharing group G ..." (`w` the words after the group): "cost N", "from A
+ * [to B]", appended to `out`, as the readers above. */
+const char *protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group,
+                                        std::span<const std::string_view> w, int32_t line, std::size_t &unread);
+/* The statement tables of the JunOS readers above, for checking them. */
+std::vector<text::DispatchTable> protocol_junos_dispatch_tables();
 
 } // namespace rtrcfg
 

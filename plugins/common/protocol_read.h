@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/config_text.h"
+#include "common/line_ledger.h"
 #include "common/protocol_ir.h"
 
 namespace rtrcfg::protoread {
@@ -27,15 +28,15 @@ inline IntfProtocol entry(IntfProtoKind kind) {
 
 /* An IS-IS value of an interface named in a routing process: "point-to-point", "level 1|2
  * metric|priority|te-metric|hello-interval N", "level 1|2 passive". "disable" marks an OSPF
- * interface that does not run the protocol. */
-inline void process_interface_isis(std::vector<IntfProtocol> &out, std::string_view key, Words w) {
+ * interface that does not run the protocol. False, nothing stored, for any other statement. */
+inline bool process_interface_isis(std::vector<IntfProtocol> &out, std::string_view key, Words w) {
     int32_t level = 0, m = 0;
-    if (key == "disable") {
-        out.push_back(entry(IntfProtoKind::disable));
-    } else if (key == "point-to-point") {
+    if (key == "disable" && w.empty()) {
+        store_back(out, entry(IntfProtoKind::disable));
+    } else if (key == "point-to-point" && w.empty()) {
         IntfProtocol e = entry(IntfProtoKind::isis);
         e.value = IntfProtoValue::point_to_point;
-        out.push_back(e);
+        store_back(out, e);
     } else if (key == "level" && parse_int32(word(w, 0), 1, 2, level)) {
         IntfProtocol e = entry(IntfProtoKind::isis_level);
         e.group = level;
@@ -44,11 +45,15 @@ inline void process_interface_isis(std::vector<IntfProtocol> &out, std::string_v
         else if (what == "priority" && parse_int32(word(w, 2), 0, 127, m)) e.value = IntfProtoValue::priority;
         else if (what == "te-metric" && parse_int32(word(w, 2), 0, 16777215, m)) e.value = IntfProtoValue::te_metric;
         else if (what == "hello-interval" && parse_int32(word(w, 2), 1, 20000, m)) e.value = IntfProtoValue::hello_interval;
-        else if (what == "passive") e.value = IntfProtoValue::passive;
-        else return;
+        else if (what == "passive" && w.size() == 2) e.value = IntfProtoValue::passive;
+        else return false;
+        if (w.size() > (e.value == IntfProtoValue::passive ? 2u : 3u)) return false;
         e.number = m;
-        out.push_back(e);
+        store_back(out, e);
+    } else {
+        return false;
     }
+    return true;
 }
 
 } // namespace rtrcfg::protoread

@@ -90,15 +90,25 @@ const char *match_ip(Words w, RouteMapMatch &m) {
              : source                   ? Kind::address
                                         : Kind::destination;
     m.names = words_from(w, m.prefix_lists ? 3 : 2);
+    /* "ip address ip prefix-list P" and the like: no list is named "prefix-list" */
+    if (std::any_of(m.names.begin(), m.names.end(), [](const std::string &n) { return iequals(n, "prefix-list"); })) {
+        m.names.clear();
+        m.kind = RouteMapMatch::Kind::none;
+        return "expected ip address|next-hop|route-source [prefix-list] NAME...";
+    }
     return nullptr;
 }
 
 const char *match_ip_other(Words, RouteMapMatch &) { return "unsupported ip match"; }
 
+/* "community LIST... [exact-match]": the lists; a match that must be exact has no place in the
+ * records, and is reported beside the lists read. */
 const char *match_community(Words w, RouteMapMatch &m) {
-    m.kind = RouteMapMatch::Kind::community;
     m.text = joined(w, 1, true);
-    return nullptr;
+    const bool exact = std::any_of(w.begin() + 1, w.end(), [](std::string_view x) { return iequals(x, "exact-match"); });
+    if (m.text.empty()) return "missing community list";
+    m.kind = RouteMapMatch::Kind::community;
+    return exact ? "exact-match not read: the model has no place for it" : nullptr;
 }
 
 const char *match_extcommunity(Words, RouteMapMatch &) {
@@ -255,6 +265,18 @@ const char *set_community(Words w, RouteMapSet &s) {
     return nullptr;
 }
 
+/* "comm-list C delete", "extcomm-list C delete": the communities of list C are taken away from
+ * the route's. */
+template <bool Extended>
+const char *set_list_delete(Words w, RouteMapSet &s) {
+    if (w.size() != 3 || !iequals(w[2], "delete")) return "expected comm-list LIST delete";
+    s.kind = Extended ? RouteMapSet::Kind::ext_community : RouteMapSet::Kind::community;
+    s.community = RouteMapSet::kCommunityWritten;
+    s.text = w[1];
+    s.remove = true;
+    return nullptr;
+}
+
 /* "origin igp|incomplete", "origin egp [AS]" */
 const char *set_origin(Words w, RouteMapSet &s) {
     static constexpr struct {
@@ -317,6 +339,8 @@ constexpr SetRow kSetRows[] = {
     {"as-path *", set_as_path_other},
     {"community", set_community<false>},
     {"extcommunity", set_community<true>},
+    {"comm-list", set_list_delete<false>},
+    {"extcomm-list", set_list_delete<true>},
     {"origin", set_origin},
     {"metric-type", set_metric_type},
     {"interface", set_interface},

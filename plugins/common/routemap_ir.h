@@ -24,7 +24,7 @@ struct RouteMapMatch {
         source,          /* "ip route-source prefix-list NAME..." */
         address,         /* "ip route-source NAME...": the access lists of the route sources */
         destination,     /* "ip address [prefix-list] NAME..." */
-        community,       /* `text` the lists, "exact-match" left out */
+        community,       /* `text` the lists ("exact-match" has no place: reported beside them) */
         as_path,         /* `names` the AS-path lists */
         interface,       /* `names` */
         metric,          /* `value` */
@@ -59,8 +59,9 @@ struct RouteMapSet {
         weight,           /* `op`, `value` */
         tag,              /* `value` */
         as_path_prepend,  /* `text` the AS numbers */
-        community,        /* `community` (0..3 well known, 4 `text` written), `additive` */
-        ext_community,    /* as `community` */
+        community,        /* `community` (0..3 well known, 4 `text` written), `additive`; `remove`: "comm-list C
+                           * delete" takes the communities of list C (`text`) away */
+        ext_community,    /* as `community` ("extcomm-list C delete" with `remove`) */
         origin,           /* `origin`, and `value` the EGP AS or -1 */
         metric_type,      /* `metric_type` */
         interface,        /* `text` */
@@ -73,6 +74,7 @@ struct RouteMapSet {
 
     Kind kind = Kind::none;
     bool additive = false;
+    bool remove = false;
     NumberOp op = NumberOp::set;
     Origin origin = Origin::igp;
     MetricType metric_type = MetricType::type_1;
@@ -90,7 +92,9 @@ struct RouteMapClause {
     int32_t sequence = -1; /* -1: not written */
     std::vector<RouteMapMatch> matches;
     std::vector<RouteMapSet> sets;
-    bool continues = false; /* "continue": the next clause is evaluated too */
+    bool continues = false;   /* "continue": the next clause is evaluated too */
+    int32_t continue_to = -1; /* "continue SEQ": the clause evaluated next; -1 when none is named */
+    int32_t continue_line = 0;
     int32_t line = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ospf_area_ir.h"
+#include "common/protocol_ir.h"
 
 namespace rtrcfg {
 
@@ -43,6 +44,7 @@ struct ScreenosInterface {
     std::vector<std::pair<std::string, std::string>> nhtb; /* "nhtb PEER vpn TUNNEL": peer, tunnel */
     bool ospf = false;                                     /* "protocol ospf enable" or an area */
     bool ospf_passive = false;                             /* "protocol ospf passive" */
+    std::vector<IntfProtocol> ospf_values;                 /* "protocol ospf cost|hello-interval|..." */
     bool bgp = false;                                      /* "protocol bgp" */
     bool rip = false;                                      /* "protocol rip enable" */
     bool rip_passive = false;                              /* "protocol rip passive-mode" */

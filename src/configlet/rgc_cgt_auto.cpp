@@ -216,6 +216,7 @@ PrgT_List *rgc_cgt_get_config_lptr_from_hostname_lptr(PrgT_List *hostname_lptr) 
 int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) noexcept {
     FIN("rgc_cgt_do_configlet_import (files_lptr, auto_import)");
     rgc_cgt_configlet_companions_note(files_lptr);
+    rgc_cgt_import_configlet_results_reset();
     int32_t ran = 0;
     if (prg_list_size(files_lptr) == 0) {
         if (EtsT_Auto_Log *log = Ets_Auto_Log_Handle_Create(RGCC_CGT_LOG_TITLE, RTRC_CGT_LOG_NO_HOSTS_HEADING, 2, 1))

@@ -46,6 +46,19 @@ PrgT_List *rgc_cgt_import_curr_configlets_for_config_find(const char *base_confi
     return info ? info->cgt_lptr : nullptr;
 }
 
+namespace {
+/* Configlets of the current run that the plugins noted as not applied. */
+int32_t rgc_cgt_not_applied = 0;
+} // namespace
+
+void rgc_cgt_import_configlet_result_note(const char *, int32_t applied) noexcept {
+    if (applied == 0) ++rgc_cgt_not_applied;
+}
+
+int32_t rgc_cgt_import_configlets_not_applied(void) noexcept { return rgc_cgt_not_applied; }
+
+void rgc_cgt_import_configlet_results_reset(void) noexcept { rgc_cgt_not_applied = 0; }
+
 PrgT_List *rgc_cgt_import_curr_configlets_for_config_get(const char *base_config) noexcept {
     RtrT_Cgt_Info *info = rgc_cgt_import_cgt_info_for_config_get(base_config);
     return info ? info->cgt_lptr : nullptr;

@@ -267,7 +267,8 @@ void rgc_import_info_companions_note(EtsT_Obj_Handle obj_handle, const char *con
         RtrT_Import_Info_Type type;
         int32_t kind;
     } kinds[] = {{RTRC_IMPORT_INFO_SHOW_LISTINGS, RTRC_DEVICE_COMPANION_LISTING},
-                 {RTRC_IMPORT_INFO_RULE_BASE, RTRC_DEVICE_COMPANION_RULE_BASE}};
+                 {RTRC_IMPORT_INFO_RULE_BASE, RTRC_DEVICE_COMPANION_RULE_BASE},
+                 {RTRC_IMPORT_INFO_CONFIGURATION_FWSM, RTRC_DEVICE_COMPANION_CONTEXT}};
     for (const auto &k : kinds)
         for (const std::string &file : rgc_import_info_recorded_files(obj_handle, k.type)) {
             char full[RGCC_IMPORT_INFO_TEXT_SIZE] = "";

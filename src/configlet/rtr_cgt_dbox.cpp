@@ -280,7 +280,11 @@ void rtr_cgt_dbox_apply_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const cha
     if (!files) return;
     rtr_cgt_save_config_file(s, files);
     if (rgc_cgt_do_configlet_import(files, 0)) {
-        Ets_Msg_Confirm(dbox_ptr, RTRC_CGT_MSG_SUMMARY_CAPTION, RTRC_CGT_MSG_APPLIED, RTRC_CGT_MSG_SEE_LOG, nullptr);
+        /* "applied" only when the device took the configlet: a configlet none of whose
+         * statements was read is said to be not applied. */
+        const bool applied = rgc_cgt_import_configlets_not_applied() == 0;
+        Ets_Msg_Confirm(dbox_ptr, RTRC_CGT_MSG_SUMMARY_CAPTION, applied ? RTRC_CGT_MSG_APPLIED : RTRC_CGT_MSG_NOT_APPLIED,
+                        RTRC_CGT_MSG_SEE_LOG, nullptr);
         Ets_Dbox_Destroy(dbox_ptr);
     } else {
         Ets_Msg_Warning(dbox_ptr, RTRC_CGT_MSG_NOT_CREATED, nullptr, nullptr);

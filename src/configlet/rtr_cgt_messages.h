@@ -26,6 +26,7 @@
 #define RTRC_CGT_CHOOSE_FILE "Select Cisco Configlet File"
 #define RTRC_CGT_MSG_SUMMARY_CAPTION "Configlet Import Summary"
 #define RTRC_CGT_MSG_APPLIED "The configlet file is applied to the device."
+#define RTRC_CGT_MSG_NOT_APPLIED "The configlet file is not applied to the device: none of its statements was read."
 #define RTRC_CGT_MSG_SEE_LOG "Please check the Import Log for details on the import."
 #define RTRC_CGT_MSG_NOT_CREATED "The configlet file is not imported because it was not created."
 

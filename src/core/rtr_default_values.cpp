@@ -177,7 +177,9 @@ void rdv_default_values_boolean_cisco_default_pix_os_init() {
 void rdv_default_values_boolean_juniper_default_junos_init() {
     auto &row = rdv_boolean_default_values[RTRC_DEFAULT_VALUES_JUNIPER_JUNOS];
     rdv_row_copy(row, rdv_boolean_default_values[RTRC_DEFAULT_VALUES_CISCO_IOS]);
-    rdv_row_apply(row, {bool_run{1, 1, 0}, {4, 4, 0}, {23, 23, 1}, {26, 26, 0}, {40, 40, 0}, {45, 45, 1}});
+    /* 22: a JunOS BGP peer sends its routes' communities (standard and extended) unless a policy
+     * removes them */
+    rdv_row_apply(row, {bool_run{1, 1, 0}, {4, 4, 0}, {22, 23, 1}, {26, 26, 0}, {40, 40, 0}, {45, 45, 1}});
 }
 
 void rdv_default_values_boolean_cisco_default_ios_xr_init() {

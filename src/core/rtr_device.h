@@ -82,6 +82,7 @@ struct RtrT_Device {
 /* Kinds of the files read with a device's configuration (RtrT_Device_Companion_File.kind). */
 #define RTRC_DEVICE_COMPANION_LISTING 0   /* saved show-command listings */
 #define RTRC_DEVICE_COMPANION_RULE_BASE 1 /* a Check Point rule base read with its object database */
+#define RTRC_DEVICE_COMPANION_CONTEXT 2   /* a firewall's security-context configuration, read with its system one */
 
 /* A file other than the device's configuration files that gave the device data: its listings
  * or rule bases are read again when the device is imported again from its stored copies. */

@@ -1,5 +1,6 @@
 /* Backup copies made ahead of the file loop by a helper thread (see the header). */
 #include "import/rtr_backup_ahead.h"
+#include "import/rtr_import_reimport.h"
 
 #include <atomic>
 #include <memory>
@@ -64,6 +65,7 @@ struct RtrT_Backup_Ahead {
             // A file that is there already is not ours: the loop's own copy decides what to do with it.
             if (Vos_File_Verify(e.target.c_str())) result = rtr_ahead_left;
             else if (Vos_File_Copy_Quiet(e.source.c_str(), e.target.c_str())) {
+                rtr_stored_copy_time_settle(e.target.c_str());
                 Vos_File_Mod_Date_Get(e.target.c_str(), &e.date);
                 result = rtr_ahead_made;
             }

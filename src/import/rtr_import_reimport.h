@@ -14,6 +14,15 @@
 void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char *path, int32_t *cisco,
                                                   int32_t *juniper) noexcept;
 
+/* A stored copy just made takes a modification time of whole seconds (its own, cut down), the
+ * time its device's "Import Information" records. An edit of the copy, even one made in the
+ * same second, then leaves a time past the recorded one (rtr_stored_copy_edited). */
+void rtr_stored_copy_time_settle(const char *path) noexcept;
+/* Whether the file at `path` changed after `imported` (seconds): its modification time is in a
+ * later second, or, for a stored copy (`stored_copy`, whose time was settled to whole seconds
+ * when it was made), in the same second past its start. False when the file cannot be read. */
+bool rtr_stored_copy_edited(const char *path, int32_t imported, bool stored_copy) noexcept;
+
 /* The files read with a configuration file when its device was imported (its saved show
  * listings, a Check Point database's rule bases, RTRC_DEVICE_COMPANION_*): a reimport or
  * configlet run that hands the file to a plugin notes them here, and the plugin reads them with

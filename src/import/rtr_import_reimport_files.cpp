@@ -1,5 +1,7 @@
 /* A file of a re-import handed to the plugin of its vendor (see rtr_import_reimport.h). */
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -12,6 +14,27 @@
 #include "import/rtr_plugin.h"
 #include "import/rtr_summary.h"
 #include "vos.h"
+
+void rtr_stored_copy_time_settle(const char *path) noexcept {
+    if (!path) return;
+    std::error_code ec;
+    const auto when = std::filesystem::last_write_time(path, ec);
+    if (ec) return;
+    std::filesystem::last_write_time(path, std::chrono::floor<std::chrono::seconds>(when), ec);
+}
+
+bool rtr_stored_copy_edited(const char *path, int32_t imported, bool stored_copy) noexcept {
+    if (!path) return false;
+    std::error_code ec;
+    const auto when = std::filesystem::last_write_time(path, ec);
+    if (ec) return false;
+    /* The file clock's time in seconds of the system clock, as the recorded date counts them. */
+    const auto system = std::chrono::file_clock::to_sys(when);
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(system);
+    const int64_t second = seconds.time_since_epoch().count();
+    if (second != imported) return second > imported;
+    return stored_copy && system > seconds;
+}
 
 namespace {
 

@@ -119,6 +119,7 @@ void Rtr_Summary_Destroy(RtrT_Summary *summary_ptr) noexcept {
     prg_mem_free(summary_ptr->cdp_ma_file);
     prg_list_destroy(summary_ptr->dir_table, 1);
     rtr_text_list_destroy(&summary_ptr->backup_failures);
+    rtr_text_list_destroy(&summary_ptr->reread_devices);
     if (!summary_ptr->configlet_lines_external) rtr_text_list_destroy(&summary_ptr->configlet_lines);
     // A destroyed summary must not stay reachable through the module pointers.
     if (rtr_summary_current == summary_ptr) rtr_summary_current = nullptr;
@@ -147,6 +148,11 @@ void rtr_summary_shown_set(RtrT_Summary *summary_ptr) noexcept { rtr_summary_sho
 void Rtr_Summary_Backup_Failure_Add(RtrT_Summary *summary_ptr, const char *file_name_str) noexcept {
     if (!summary_ptr || !file_name_str) return;
     rtr_summary_text_append(&summary_ptr->backup_failures, file_name_str);
+}
+
+void Rtr_Summary_Reread_Device_Add(RtrT_Summary *summary_ptr, const char *node_name) noexcept {
+    if (!summary_ptr || !node_name) return;
+    rtr_summary_text_append(&summary_ptr->reread_devices, node_name);
 }
 
 void rtr_summary_dir_table_copy(RtrT_Summary *summary_ptr, const PrgT_List *dir_table) noexcept {
@@ -378,6 +384,10 @@ void rtr_summary_device_codes_count(RtrT_Summary *summary_ptr, int32_t device_ty
         if (vendor == DCIC_VENDOR_NOKIA) rtr_summary_count_add(summary_ptr, RTRC_SUMMARY_FIREWALLS, DCIC_VENDOR_NOKIA);
         else if (device_os == RTRC_OS_CHECKPOINT_UNIX) summary_ptr->checkpoint_unix_count += 1;
         else if (device_os == RTRC_OS_CHECKPOINT_WINDOWS) summary_ptr->checkpoint_windows_count += 1;
+        /* A firewall of any other maker (a JunOS or ScreenOS firewall) counts under its vendor, so
+         * that every imported file is in the summary's totals. */
+        else if (vendor != DCIC_VENDOR_CISCO_PIX && device_os != RTRC_OS_PIX)
+            rtr_summary_count_add(summary_ptr, RTRC_SUMMARY_FIREWALLS, vendor);
         break;
     case RTRC_DEVICE_SERVER:
     case RTRC_DEVICE_WORKSTATION:

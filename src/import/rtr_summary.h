@@ -109,6 +109,8 @@ typedef struct RtrT_Summary {
     PrgT_List *filter_warnings;            /* owned texts */
     VosT_Boolean configlet_lines_external; /* 1: the list belongs to the web-request service */
     PrgT_List *backup_failures;            /* owned texts: files whose backup copy failed */
+    PrgT_List *reread_devices;             /* owned texts: the nodes a reimport of selected or modified
+                                            * devices read again, by name, in the order read */
 } RtrT_Summary;
 
 /* Skipped-file reasons for a file that is no regular file or is too large to read, beyond the
@@ -219,6 +221,8 @@ RTR_API const char *rtr_summary_vendor_to_string_convert(int32_t vendor) noexcep
 
 /* Internal: records a file whose backup copy failed (a copy of its name). */
 void Rtr_Summary_Backup_Failure_Add(RtrT_Summary *summary_ptr, const char *file_name_str) noexcept;
+/* Notes a node a reimport reads again (its name), for the summary and the terminal. */
+void Rtr_Summary_Reread_Device_Add(RtrT_Summary *summary_ptr, const char *node_name) noexcept;
 /* Internal: the summary shown by the quick summary dialog (NULL when none); Store_Old_Ptr never
  * destroys it. The dialog sets it when it opens and clears it when it closes. */
 void rtr_summary_shown_set(RtrT_Summary *summary_ptr) noexcept;

@@ -95,7 +95,8 @@ void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, 
     const int32_t juniper_routers = s->device_counts[RTRC_SUMMARY_ROUTERS][DCIC_VENDOR_JUNIPER];
     const int32_t juniper_switches = s->device_counts[RTRC_SUMMARY_SWITCHES][DCIC_VENDOR_JUNIPER];
     const int32_t juniper_multilayer = s->device_counts[RTRC_SUMMARY_MULTILAYER][DCIC_VENDOR_JUNIPER];
-    const int32_t juniper_total = juniper_routers + juniper_switches + juniper_multilayer;
+    const int32_t juniper_firewalls = s->device_counts[RTRC_SUMMARY_FIREWALLS][DCIC_VENDOR_JUNIPER];
+    const int32_t juniper_total = juniper_routers + juniper_switches + juniper_multilayer + juniper_firewalls;
     if (s->juniper_dir && juniper_total != 0) {
         rtr_summary_put(f, "\nJuniper Devices\n");
         rtr_summary_put(f, "---------------\n");
@@ -108,6 +109,13 @@ void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, 
         rtr_summary_count_line(f, juniper_routers, "\tRouter:\t\t\t\t\t%6d\n", "\tRouters:\t\t\t\t%6d\n");
         rtr_summary_count_line(f, juniper_switches, "\tSwitch:\t\t\t\t\t%6d\n", "\tSwitches:\t\t\t\t%6d\n");
         rtr_summary_count_line(f, juniper_multilayer, "\tMultilayer switch:\t\t\t%6d\n", "\tMultilayer switches:\t\t%6d\n");
+        rtr_summary_count_line(f, juniper_firewalls, "\tFirewall:\t\t\t\t%6d\n", "\tFirewalls:\t\t\t\t%6d\n");
+    }
+    // A reimport of selected or modified devices names the devices it read again.
+    if (!counted_mode && s->configlet_lines == nullptr) {
+        rtr_summary_put(f, "\nDevices read again\n------------------\n");
+        if (rtr_summary_has_entries(s->reread_devices)) rtr_summary_texts(f, s->reread_devices, "\tDevice Name:\t%s\n");
+        else rtr_summary_put(f, "\tNone: no device's files changed since its import.\n");
     }
 }
 
@@ -189,6 +197,8 @@ void rtr_summary_print_to_file_imported_devices_from_tovisi(const RtrT_Summary *
         } else if (i == DCIC_VENDOR_NOKIA && s->device_counts[RTRC_SUMMARY_FIREWALLS][DCIC_VENDOR_NOKIA] > 0) {
             rtr_summary_label_count(f, "\t%s Checkpoint Firewall(s):", "Nokia",
                                     s->device_counts[RTRC_SUMMARY_FIREWALLS][DCIC_VENDOR_NOKIA]);
+        } else if (s->device_counts[RTRC_SUMMARY_FIREWALLS][i] > 0) {
+            rtr_summary_label_count(f, "\t%s Firewall(s):", vendor, s->device_counts[RTRC_SUMMARY_FIREWALLS][i]);
         }
     }
     if (s->erx_router_count > 0) rtr_summary_label_count(f, "\tJuniper ERX Router(s):", nullptr, s->erx_router_count);
@@ -723,7 +733,7 @@ void rtr_summary_print_to_file(RtrT_Summary *summary_ptr, FILE *summary_fptr) no
     }
     rtr_summary_put(f, "\n----------------------------------------------------\n");
     const int32_t seconds = s->end_time - s->start_time;
-    if (seconds < 1) rtr_summary_put(f, "Total time taken for import:\t< 0 seconds\n");
+    if (seconds < 1) rtr_summary_put(f, "Total time taken for import:\tless than 1 second\n");
     else if (seconds < 60) std::fprintf(f, "Total time taken for import:\t%d seconds\n", seconds);
     else std::fprintf(f, "Total time taken for import:\t%d minutes %d seconds\n", seconds / 60, seconds % 60);
     rtr_summary_put(f, "----------------------------------------------------\n");

@@ -104,9 +104,13 @@ void rtr_aaa_user_group_row(const RtrT_Edm_AAA_User_Group *g, rtr_row &row) noex
         [](const char *name, rtr_row &r) { r.text("User Group Name", name); }, rtr_empty_list::clear);
 }
 
+/* The general information's status when the file turns AAA off ("no aaa new-model"). */
+constexpr int32_t kAaaOff = 0;
+
 void rtr_aaa_gen_info(const RtrT_Edm_AAA_Gen_Information *g, EtsT_Obj_Handle row_h) noexcept {
     rtr_row row(row_h);
     row.enabled_if("Status", g->status);
+    if (g->status == kAaaOff) row.symbol("Status", "Disabled");
     if (g->banner && std::strlen(g->banner) < kAaaTextLimit) row.text("Authentication.Banner", g->banner);
     if (g->fail_message && std::strlen(g->fail_message) < kAaaTextLimit) row.text("Authentication.Fail Message", g->fail_message);
     row.text("Authentication.Default Task Group", g->default_task_group);
@@ -223,11 +227,15 @@ void rtr_aaa_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     const struct {
         const char *column;
         void (*fill)(const RtrT_Edm_Security *, EtsT_Obj_Handle);
-    } parts[] = {{"Method List Configuration", rtr_aaa_named_lists},
-                 {"Preauthentication", rtr_aaa_preauth},
-                 {"DNIS-Server Group Mapping", rtr_aaa_dnis},
-                 {"Interface Information", rtr_aaa_interfaces}};
+        bool given; /* the security record holds something of it */
+    } parts[] = {{"Method List Configuration", rtr_aaa_named_lists, sec->aaa_method_lists != nullptr},
+                 {"Preauthentication", rtr_aaa_preauth, sec->aaa_pre_auth != nullptr},
+                 {"DNIS-Server Group Mapping", rtr_aaa_dnis, sec->aaa_dnis_server_mapping != nullptr},
+                 {"Interface Information", rtr_aaa_interfaces, sec->aaa_interface_table != nullptr}};
+    /* With AAA off ("no aaa new-model"), a part the device has nothing of is left out. */
+    const bool off = sec->aaa_gen_info->status == kAaaOff;
     for (const auto &part : parts) {
+        if (off && !part.given) continue;
         rtr_attrs_compound compound(row, part.column);
         if (compound.ok()) part.fill(sec, compound.table());
     }

@@ -18,6 +18,7 @@
 
 namespace {
 
+/* A host's own value, else the configuration's; `fallback` (-1: none written) when neither is set. */
 int32_t rtr_auth_fallback(int32_t own, int32_t global, int32_t fallback) noexcept {
     if (own != -1) return own;
     return global != -1 ? global : fallback;
@@ -44,8 +45,8 @@ void rtr_radius_host_row(const RtrT_Edm_Radius_Configuration *cfg, const RtrT_Ed
     r.text("Server Identifier", h->name)
         .integer_unless("Authentication Port", h->auth_port, 1645)
         .integer_unless("Accounting Port", h->acct_port, 1646)
-        .integer_always("Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5))
-        .integer_always("Retries", rtr_auth_fallback(h->retransmit, cfg->retransmit, 3))
+        .integer("Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, -1))
+        .integer("Retries", rtr_auth_fallback(h->retransmit, cfg->retransmit, -1))
         .text("Key", h->key);
     if (h->non_standard) r.symbol("Type", "Non-Standard");
     rtr_auth_server_ids(row, "Alias", h->alias_list);
@@ -157,7 +158,7 @@ void rtr_attrs_config_tacacs_host_info(RtrT_Edm_TACACS_Configuration *cfg, EtsT_
             /* A host whose identifier the row does not take gets nothing else. */
             if (!h->name || !row.text("Server Identifier", h->name).ok()) return;
             row.integer_unless("Port", h->port, 49);
-            if (h->timeout != 1001) row.integer_always("Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5));
+            if (h->timeout != 1001) row.integer("Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, -1));
             row.text("Key", h->key);
         });
 }

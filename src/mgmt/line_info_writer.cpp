@@ -19,10 +19,11 @@ constexpr int32_t kMaxAbsoluteTimeout = 10000;
 
 void rtr_line_number_type(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row) noexcept {
     static const char *const types[] = {"VTY", "TTY", "AUX", "Console", "Absolute"};
-    char buf[32];
+    char buf[32] = "";
     if (e->is_range == 1) std::snprintf(buf, sizeof buf, "%d-%d", e->range_first, e->range_last);
-    else std::snprintf(buf, sizeof buf, "%d", e->line_number);
-    rtr_row(row).text("Line Number/Range", buf).symbol_of("Line Type", e->line_type, 0, types);
+    else if (e->line_number >= 0) std::snprintf(buf, sizeof buf, "%d", e->line_number);
+    /* a line without a number (all the lines of its type): no number written */
+    rtr_row(row).text("Line Number/Range", buf[0] != '\0' ? buf : nullptr).symbol_of("Line Type", e->line_type, 0, types);
 }
 
 void rtr_line_pools(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row) noexcept {

@@ -76,9 +76,9 @@ void rtr_snmp_write(RtrT_Edm_Sys_Mgt *mgt, EtsT_Obj_Handle row_h) noexcept {
     if (s->all_traps_enabled == 1) row.symbol("Enabled Traps", "All");
     else rtr_snmp_traps_table(row_h, "Enabled Traps", s->enabled_traps);
     rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_Host>(row_h, "SNMP Host(s)", s->hosts, rtr_bad_row::skip, rtr_snmp_host_row);
-    row.integer_always("Queue Length", s->queue_length)
-        .integer_always("Packet Size", s->packet_size)
-        .integer_always("Timeout", s->timeout)
+    row.integer("Queue Length", s->queue_length) // -1: the file left it to the device
+        .integer("Packet Size", s->packet_size)
+        .integer("Timeout", s->timeout)
         .text("Source Interface", s->trap_source_intf)
         .enabled_if("Allow SNMP reload command", s->reload_allowed != 0)
         .enabled_if("SNMP Manager", s->manager_enabled != 0)

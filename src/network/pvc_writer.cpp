@@ -3,7 +3,9 @@
  * possibly a "Subinterface Information" row -> "Layer 2 Mappings.Frame Relay PVC Mapping" or
  * "Layer 2 Mappings.ATM PVC Mapping"), the removal of those rows, and the pass over a list of
  * PVCs or over the whole model. */
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -11,12 +13,14 @@
 #include <vector>
 
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_row.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
 #include "dci_link.h"
 #include "ets_topo.h"
+#include "import/rtr_preparse.h"
 #include "import/rtr_state.h"
 #include "network/rtr_pvc.h"
 #include "vos.h"
@@ -292,16 +296,118 @@ void rtr_pvc_uninstall(RtrT_State *state_ptr, EtsT_Obj_Handle link, const char *
     Ets_Obj_Uninstall(link);
 }
 
-/* Whether the run can make the PVC again: its far end was read in this run too, or the
- * reimported end's new configuration maps addresses on the interface (its maps make the PVC), or
- * that configuration no longer has a PVC there. Otherwise nothing this run read makes it. */
-bool rtr_pvc_remade_by_run(RtrT_State *state_ptr, const PvcEnd &own, const PvcEnd &far) {
+/* The value of the part "KEY:VALUE" of an alias text ("IP:10.20.0.2;IFName:Serial0/0.1;DLCI:201");
+ * empty when the text has none. */
+std::string rtr_pvc_alias_part(const std::string &aliases, const char *key) {
+    const std::string wanted = std::string(key) + ':';
+    size_t at = 0;
+    while (at <= aliases.size()) {
+        const size_t end = std::min(aliases.find(';', at), aliases.size());
+        if (aliases.compare(at, wanted.size(), wanted) == 0) return aliases.substr(at + wanted.size(), end - at - wanted.size());
+        at = end + 1;
+    }
+    return std::string();
+}
+
+/* Whether the interface of a pre-parse state has a PVC of `dlci` (-1: any DLCI does not count) or
+ * one mapping `far`. */
+bool rtr_pvc_intf_carries(const RtrT_Preparser_State_Intf *intf, int32_t dlci, uint32_t far) {
+    RtrT_Interface_Layer2_Mappings *l2 = intf ? intf->layer2_ptr : nullptr;
+    if (!l2 || Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != RTRC_LAYER2_ENCAP_FRAME_RELAY) return false;
+    for (const RtrT_Interface_Layer2_Mappings_FR_PVC *pvc :
+         rtr_list_of<const RtrT_Interface_Layer2_Mappings_FR_PVC>(l2->list_lptr))
+        if (pvc && ((dlci >= 0 && pvc->dlci == dlci) || (far != 0 && pvc->address == far))) return true;
+    return false;
+}
+
+/* Where the reimported end `own` of a PVC whose far end this run did not read carries its
+ * circuit now: its interface when the new configuration still has PVCs there; else the one
+ * frame-relay interface of the new configuration that has a PVC of the DLCI the end had or maps
+ * the far end's address (its subinterface renamed); empty when none does, or several do. */
+std::string rtr_pvc_carrier(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, const PvcEnd &own, bool own_is_a) {
+    PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access();
+    if (table && Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, own.node_name.c_str(), own.intf.c_str())) return own.intf;
+    RtrT_Preparser_State *pre =
+        state_ptr ? Rtr_State_Device_By_Key_Access(state_ptr, rtr_state_device_key_of_node(state_ptr, own.node_name.c_str()))
+                  : nullptr;
+    if (!pre || !pre->intf_hptr) return std::string();
+    const std::string own_aliases =
+        rtr_text_attr(pvc_h, own_is_a ? "Source Node Interface Aliases" : "Destination Node Interface Aliases");
+    const std::string far_aliases =
+        rtr_text_attr(pvc_h, own_is_a ? "Destination Node Interface Aliases" : "Source Node Interface Aliases");
+    int32_t dlci = -1;
+    if (const std::string d = rtr_pvc_alias_part(own_aliases, "DLCI"); !d.empty()) dlci = std::atoi(d.c_str());
+    const std::string far_ip = rtr_pvc_alias_part(far_aliases, "IP");
+    const uint32_t far = rtr_pvc_address_usable(far_ip) ? Rtr_Address_String_To_Value(far_ip.c_str()) : 0;
+    if (dlci < 0 && far == 0) return std::string();
+    std::string found;
+    int32_t carriers = 0;
+    PrgT_List *intfs = prg_string_hash_table_items_get(pre->intf_hptr);
+    for (const RtrT_Preparser_State_Intf *intf : rtr_list_of<const RtrT_Preparser_State_Intf>(intfs)) {
+        if (!intf || !intf->name || !rtr_pvc_intf_carries(intf, dlci, far)) continue;
+        if (++carriers == 1) found = intf->name;
+    }
+    prg_list_destroy(intfs, 0);
+    return carriers == 1 ? found : std::string();
+}
+
+/* Whether the run makes the PVC again, or the PVC goes: its far end was read in this run too
+ * (the run makes it, or not, from both files); its own end, read again, mapped the far end (the
+ * mapping end of a configured PVC: its new maps make the PVC again, or leave it out); or the new
+ * configuration no longer carries the circuit (`carrier` empty). Otherwise nothing this run read
+ * makes it, and it stays: a PVC the far end's maps made, or one of the full mesh, which joins the
+ * run's own devices only. */
+bool rtr_pvc_remade_by_run(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, const PvcEnd &far, bool own_is_a,
+                           const std::string &carrier) {
     const char *far_key = rtr_state_device_key_of_node(state_ptr, far.node_name.c_str());
     if (state_ptr && Rtr_State_Device_By_Key_Access(state_ptr, far_key)) return true;
-    PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access();
-    const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry =
-        table ? Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, own.node_name.c_str(), own.intf.c_str()) : nullptr;
-    return !entry || prg_list_size(entry->address_lptr) > 0;
+    if (own_is_a && rtr_text_attr(pvc_h, "creation data") == "DCI.Configuration") return true;
+    return carrier.empty();
+}
+
+/* A PVC made again between the far end and the interface `carrier` its own end carries the
+ * circuit on now: a link of the same kind and direction, named and ported after the new
+ * interface, with the old one's markers, transmitters, contract and aliases (the own end's
+ * interface name replaced). The old link is left to the caller; invalid when none is made. */
+EtsT_Obj_Handle rtr_pvc_move(EtsT_Obj_Handle old_h, const PvcEnd &a, const PvcEnd &b, bool own_is_a, const std::string &carrier) {
+    const std::string ia = own_is_a ? carrier : a.intf, ib = own_is_a ? b.intf : carrier;
+    const std::string name = a.node_name + " : " + ia + " <-> " + b.node_name + " : " + ib;
+    EtsT_Obj_Handle link = Ets_Obj_Invalid_Get(nullptr);
+    Ets_Topo_Link_Create(&link, a.node, ia.c_str(), b.node, ib.c_str(), name.c_str(), 0);
+    if (Ets_Obj_Invalid(link)) return link;
+    rtr_row made(link);
+    for (const char *attr : {"creation source", "creation data", "transmitter a", "transmitter b"})
+        if (Ets_Obj_Attr_Exists(old_h, attr) == 1) made.text(attr, rtr_text_attr(old_h, attr).c_str());
+    char model[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (Ets_Obj_Attr_Symbol_Get(old_h, "model", model) == 1) made.symbol("model", model);
+    const std::string old_intf = own_is_a ? a.intf : b.intf;
+    for (const char *attr : {"Source Node Interface Aliases", "Destination Node Interface Aliases"}) {
+        std::string aliases = rtr_text_attr(old_h, attr);
+        const bool own_side = (std::strcmp(attr, "Source Node Interface Aliases") == 0) == own_is_a;
+        const std::string from = "IFName:" + old_intf;
+        if (const size_t at = aliases.find(from); own_side && at != std::string::npos)
+            aliases.replace(at, from.size(), "IFName:" + carrier);
+        made.text(attr, aliases.c_str());
+    }
+    for (const char *compound : {"Contract Parameters", "Traffic Contract"}) {
+        EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
+        if (Ets_Obj_Attr_Exists(old_h, compound) == 1 && Ets_Obj_Attr_Get(old_h, compound, &table) == 1)
+            made.table(compound, table);
+        rtr_attrs_safe_Ets_Obj_Destroy(table);
+    }
+    return link;
+}
+
+/* The row of `end`'s table that names `from`, renamed `to` (the far end of a PVC made again
+ * under another name keeps its row). */
+void rtr_pvc_row_rename(const PvcEnd &end, const char *field, const std::string &from, const std::string &to) {
+    int32_t n = 0;
+    Ets_Obj_Attr_Get(end.map_h, "count", &n);
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle row;
+        if (Ets_Obj_Invalid(Ets_Topo_Child_Get(&row, end.map_h, ETSC_OBJTYPE_ROW, i))) continue;
+        if (rtr_text_attr(row, field) == from) rtr_row(row).text(field, to.c_str());
+    }
 }
 
 /* Takes a PVC that is removed out of the mapping tables of its ends: the table of the end on
@@ -571,7 +677,9 @@ void rtr_network_incremental_held_pvcs_settle(RtrT_State *state_ptr) noexcept {
         int is_atm_src = 0;
         const bool ends = rtr_pvc_ends_read(h.link, pvc_name, a, b);
         PvcEnd *own = !ends ? nullptr : a.node_name == h.node ? &a : b.node_name == h.node ? &b : nullptr;
-        if (!own || rtr_pvc_remade_by_run(state_ptr, *own, own == &a ? b : a)) {
+        const bool own_is_a = own == &a;
+        const std::string carrier = own ? rtr_pvc_carrier(state_ptr, h.link, *own, own_is_a) : std::string();
+        if (!own || rtr_pvc_remade_by_run(state_ptr, h.link, own_is_a ? b : a, own_is_a, carrier)) {
             try {
                 removed.insert(pvc_name);
             } catch (...) {
@@ -581,16 +689,60 @@ void rtr_network_incremental_held_pvcs_settle(RtrT_State *state_ptr) noexcept {
             continue;
         }
         /* Nothing this run read makes the PVC again: it stays with its far end's row, contract
-         * and aliases, and the rebuilt end gets its row back. */
+         * and aliases, and the rebuilt end gets its row back, with the broadcast its new maps
+         * give. A circuit its end carries on another (renamed) interface now moves there. */
+        EtsT_Obj_Handle link = h.link;
+        std::string name = pvc_name;
+        if (carrier != own->intf) {
+            link = rtr_pvc_move(h.link, a, b, own_is_a, carrier);
+            if (Ets_Obj_Invalid(link)) {
+                rtr_pvc_uninstall(state_ptr, h.link, h.node.c_str());
+                continue;
+            }
+            name = rtr_text_attr(link, "name");
+        }
         try {
-            rtr_pvc_kept_whole().insert(pvc_name);
+            removed.insert(pvc_name);
+            rtr_pvc_kept_whole().insert(name);
         } catch (...) {
             continue;
         }
-        if (!h.has_row || !rtr_pvc_ends_tables(h.link, a, b, &is_atm_src)) continue;
-        const int is_src = own == &a ? 1 : 0;
-        rtr_attrs_config_pvc_on_interface(own->map_h, own->row_h, h.link, h.row.address.c_str(), is_src, is_atm_src,
-                                          h.row.broadcast);
-        own->write_back();
+        PvcEnd na, nb;
+        if (!rtr_pvc_ends_read(link, name, na, nb) || !rtr_pvc_ends_tables(link, na, nb, &is_atm_src)) {
+            if (!Ets_Obj_Equal(link, h.link)) Ets_Obj_Uninstall(h.link);
+            continue;
+        }
+        PvcEnd &now_own = own_is_a ? na : nb;
+        PvcEnd &now_far = own_is_a ? nb : na;
+        const int is_src = own_is_a ? 1 : 0;
+        const std::string model = rtr_model_of(link);
+        if (!Ets_Obj_Equal(link, h.link)) {
+            /* The transmitter of the moved end: the port of its interface's row, as link
+             * inference names it ("node.pt_<row>_0"; the interface itself off that table). */
+            const int32_t row = std::strcmp(now_own.table_name, "Interface Information") == 0
+                                    ? rtr_attrs_intf_name_match_row_num_get(now_own.table_h, now_own.port_name.c_str())
+                                    : -1;
+            const std::string tx = now_own.node_name + '.' + (row >= 0 ? "pt_" + std::to_string(row) + "_0" : now_own.intf);
+            rtr_row(link).text(own_is_a ? "transmitter a" : "transmitter b", tx.c_str());
+            const bool far_atm = rtr_pvc_end_is_atm(model, is_src ? 0 : 1, is_atm_src);
+            rtr_pvc_row_rename(now_far, far_atm ? "ATM PVC Name" : "Frame Relay PVC Name", pvc_name, name);
+            rtr_row(now_far.row_h).table(far_atm ? kAtmPath : kFrPath, now_far.map_h);
+            Ets_Obj_Uninstall(h.link);
+        }
+        /* The rebuilt end's row: the far address with its broadcast flag when the new
+         * configuration maps it (as a full import writes it), else the row it had. A PVC an end
+         * maps addresses on is a configured one. */
+        const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry = rtr_pvc_entry_of(now_own.row_h, now_own.node);
+        const RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *mapped =
+            entry && rtr_pvc_address_usable(now_far.address) ? rtr_pvc_entry_address_find(entry, now_far.address.c_str())
+                                                             : nullptr;
+        if (mapped)
+            rtr_attrs_config_pvc_on_interface(now_own.map_h, now_own.row_h, link, now_far.address.c_str(), is_src, is_atm_src,
+                                              mapped->broadcast);
+        else if (h.has_row)
+            rtr_attrs_config_pvc_on_interface(now_own.map_h, now_own.row_h, link, h.row.address.c_str(), is_src, is_atm_src, 0);
+        if (entry && prg_list_size(entry->address_lptr) > 0) rtr_row(link).text("creation data", "DCI.Configuration");
+        now_own.write_back();
+        now_far.write_back();
     }
 }

@@ -111,8 +111,10 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
          * address, else (no such record, or one without a DLCI) the first DLCI configured. */
         const RtrT_Interface_Layer2_Mappings_FR_PVC *first_dlci = nullptr, *far_dlci = nullptr;
         bool class_found = false;
+        int32_t dlcis = 0;
         for (RtrT_Interface_Layer2_Mappings_FR_PVC *pvc : rtr_list_of<RtrT_Interface_Layer2_Mappings_FR_PVC>(l2->list_lptr)) {
             if (!pvc) continue;
+            if (pvc->dlci != -1) ++dlcis;
             if (pvc->dlci != -1 && !first_dlci) first_dlci = pvc;
             if (pvc->dlci != -1 && !far_dlci && !far_missing && pvc->address == far) far_dlci = pvc;
             if (!class_found && pvc->address == far && pvc->map_class_str) {
@@ -131,6 +133,11 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
             rtr_alias_list_set(pvc_h, d.alias_attr, aliases);
             prg_list_destroy(aliases, 1);
         }
+        /* An interface with a single circuit (a point-to-point subinterface's DLCI, which maps no
+         * address) carries every PVC of the interface on it: that DLCI's class applies, as the
+         * device applies a class given under "frame-relay interface-dlci N" to that circuit. */
+        if (!map_class && dlcis == 1 && first_dlci->map_class_str)
+            map_class = Rtr_Preparse_State_FR_Map_Class_By_Name_Get(state, first_dlci->map_class_str);
         /* A Frame Relay record may carry no PVC at all: there is then no first record to fall
          * back on, and the defaults apply. */
         auto *first = rtr_list_at<RtrT_Interface_Layer2_Mappings_FR_PVC>(l2->list_lptr, 0);

@@ -136,6 +136,7 @@ void rtr_attrs_config_bgp_session_properties(const RtrT_BGP_Session_Properties *
     rtr_attrs_compound_row(r, "Password", [p](rtr_row &pw) {
         pw.text("Password", p->password);
         if (p->password_type != -1) pw.symbol("Type", p->password_type == 0 ? "Clear" : "Encrypted");
+        pw.switch_set("Password Disable", p->password_disable);
     });
     rtr_row row(r);
     if (p->shutdown != -1) row.enabled_disabled("Shutdown", p->shutdown);

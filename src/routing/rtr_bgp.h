@@ -91,6 +91,7 @@ typedef struct RtrT_BGP_Session_Properties {
     char *cluster_id;
     char *ipsec_assoc;
     int32_t export_policies_to_vpns;                /* flag */
+    int32_t password_disable;                       /* -1 not configured, 1 a group's password is not used */
     RtrT_BGP_Family_Route_Target *route_target_ptr; /* owned */
     double default_metric_value;
     double default_metric_offset;
@@ -599,6 +600,10 @@ static_assert(sizeof(RtrT_BGP_Routing_Instance) == 16 && offsetof(RtrT_BGP_Routi
               "plugin contract");
 static_assert(offsetof(RtrT_BGP_Session_Properties, min_route_adv_interval) == 40, "plugin contract");
 static_assert(offsetof(RtrT_BGP_Session_Properties, cluster_id) == 112, "plugin contract");
+/* password_disable fills the 4 bytes that aligned route_target_ptr before it came: no offset moves. */
+static_assert(offsetof(RtrT_BGP_Session_Properties, password_disable) == 132 &&
+                  offsetof(RtrT_BGP_Session_Properties, route_target_ptr) == 136,
+              "plugin contract");
 static_assert(sizeof(RtrT_BGP_Session_Properties) == 160, "plugin contract");
 static_assert(offsetof(RtrT_BGP_AF_Properties, max_prefix) == 72, "plugin contract");
 static_assert(offsetof(RtrT_BGP_AF_Properties, send_prefix_list) == 136, "plugin contract");

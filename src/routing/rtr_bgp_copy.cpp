@@ -109,6 +109,7 @@ bool rtr_BGP_session_properties_copy(RtrT_BGP_Session_Properties *d, const RtrT_
     d->ebgp_multihop = s->ebgp_multihop;
     d->local_as = s->local_as;
     d->password_type = s->password_type;
+    d->password_disable = s->password_disable;
     d->shutdown = s->shutdown;
     d->remote_as = s->remote_as;
     d->export_policies_to_vpns = s->export_policies_to_vpns;
@@ -230,7 +231,8 @@ void rtr_BGP_session_properties_merge(RtrT_BGP_Session_Properties *m, const RtrT
     inherit(m->keepalive, g->keepalive, -2.0);
     inherit(m->ebgp_multihop, g->ebgp_multihop, rtr_default(p, RTR_BGP_INT_EBGP_MULTIHOP));
     inherit(m->local_as, g->local_as, -1);
-    inherit(m->password_type, g->password_type, -1);
+    /* A member that turns the group's password off keeps none. */
+    if (m->password_disable != 1) inherit(m->password_type, g->password_type, -1);
     inherit(m->shutdown, g->shutdown, -1);
     inherit(m->default_metric_value, g->default_metric_value, -1.0);
     inherit(m->default_metric_offset, g->default_metric_offset, 0.0);
@@ -238,7 +240,8 @@ void rtr_BGP_session_properties_merge(RtrT_BGP_Session_Properties *m, const RtrT
     inherit(m->export_policies_to_vpns, g->export_policies_to_vpns, rtr_default(p, RTR_BGP_BOOL_EXPORT_POLICIES_TO_VPNS));
     inherit(m->dscp, g->dscp, rtr_default(p, RTR_BGP_INT_DSCP));
     inherit(m->precedence, g->precedence, rtr_default(p, RTR_BGP_INT_PRECEDENCE));
-    name_inherit(&m->password, g->password);
+    if (m->password_disable != 1) name_inherit(&m->password, g->password);
+    inherit(m->password_disable, g->password_disable, -1);
     name_inherit(&m->update_source, g->update_source);
     name_inherit(&m->description, g->description);
     name_inherit(&m->cluster_id, g->cluster_id);

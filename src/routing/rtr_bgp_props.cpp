@@ -45,6 +45,7 @@ RtrT_BGP_Session_Properties *Rtr_BGP_Session_Properties_Create(RtrT_Default_Valu
     s->send_community = rtr_default(vendor_os, RTR_BGP_BOOL_SEND_COMMUNITY);
     s->route_reflector_client = rtr_default(vendor_os, RTR_BGP_BOOL_ROUTE_REFLECTOR_CLIENT);
     s->export_policies_to_vpns = rtr_default(vendor_os, RTR_BGP_BOOL_EXPORT_POLICIES_TO_VPNS);
+    s->password_disable = -1;
     s->default_metric_value = -1.0;
     s->default_metric_offset = 0.0;
     return s;

@@ -193,7 +193,9 @@ void rtr_network_build_arp_file_information_field_add(EtsT_Obj_Handle obj_h, con
 
 void rtr_network_build_companion_information_field_add(EtsT_Obj_Handle obj_h, RtrT_Import_Info_Type info_type,
                                                        const char *src_str) noexcept {
-    if (info_type != RTRC_IMPORT_INFO_SHOW_LISTINGS && info_type != RTRC_IMPORT_INFO_RULE_BASE) return;
+    if (info_type != RTRC_IMPORT_INFO_SHOW_LISTINGS && info_type != RTRC_IMPORT_INFO_RULE_BASE &&
+        info_type != RTRC_IMPORT_INFO_CONFIGURATION_FWSM)
+        return;
     rnb_import_info_row_set(obj_h, info_type, src_str, true);
 }
 

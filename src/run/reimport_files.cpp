@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "attrs/attrs_writer.h"
@@ -24,6 +25,9 @@
 #include "vos_file.h"
 
 namespace {
+
+/* The nodes the last choice of files took, by name. */
+std::unordered_set<std::string> rtr_reimport_chosen;
 
 constexpr const char *rtr_reimport_info_attr = "Import Information";
 constexpr int32_t rtr_reimport_port_serial = 5;
@@ -66,6 +70,28 @@ void rtr_reimport_serial_table_of_node(EtsT_Obj_Handle node) noexcept {
     Ets_Obj_Destroy(table);
 }
 
+/* Whether one of the node's stored copies of security-context files ("Configuration (FWSM)" rows)
+ * was edited after its import: a context edited alone makes its firewall changed. */
+bool rtr_reimport_contexts_edited(EtsT_Obj_Handle node) noexcept {
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(node, "Import Information [0].Files.count", &count) != 1) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        char path[96], file[RGCC_IMPORT_INFO_TEXT_SIZE] = "", stamp[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+        char full[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+        int32_t type = -1;
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Type", i);
+        if (Ets_Obj_Attr_Get(node, path, &type) != 1 || type != RTRC_IMPORT_INFO_CONFIGURATION_FWSM) continue;
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].File", i);
+        if (Ets_Obj_Attr_Get_Text(node, path, file, sizeof file) != 1) continue;
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Timestamp", i);
+        if (Ets_Obj_Attr_Get_Text(node, path, stamp, sizeof stamp) != 1) continue;
+        if (rgc_import_info_file_resolve(file, RTRC_IMPORT_INFO_CONFIGURATION_FWSM, full) &&
+            rtr_import_incremental_file_modified(full, stamp))
+            return true;
+    }
+    return false;
+}
+
 void rtr_reimport_node(EtsT_Obj_Handle node, int32_t mode, int32_t *cisco, int32_t *juniper) noexcept {
     if (Ets_Obj_Attr_Exists(node, rtr_reimport_info_attr) != 1) return;
     int32_t has_config = 0, has_l3 = 0;
@@ -78,8 +104,16 @@ void rtr_reimport_node(EtsT_Obj_Handle node, int32_t mode, int32_t *cisco, int32
         // A node passes when one of its files changed after its import; a node that records
         // only a layer-3 file is compared on that file like any other.
         const bool changed = (has_config && rtr_import_incremental_file_modified(config.path, config.timestamp)) ||
-                             (has_l3 && rtr_import_incremental_file_modified(l3.path, l3.timestamp));
+                             (has_l3 && rtr_import_incremental_file_modified(l3.path, l3.timestamp)) ||
+                             rtr_reimport_contexts_edited(node);
         if (!changed) return;
+    }
+    char name[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (Ets_Obj_Attr_Get_Text(node, "name", name, sizeof name) == 1) {
+        Rtr_Summary_Reread_Device_Add(Rtr_Summary_Access(), name);
+        try {
+            rtr_reimport_chosen.insert(name);
+        } catch (...) {}
     }
     if (has_config) rtr_import_incremental_file_into_plugin_load(config.vendor, config.path, cisco, juniper);
     if (has_l3) rtr_import_incremental_file_into_plugin_load(l3.vendor, l3.path, cisco, juniper);
@@ -89,12 +123,24 @@ void rtr_reimport_node(EtsT_Obj_Handle node, int32_t mode, int32_t *cisco, int32
 
 } // namespace
 
+bool rtr_reimport_node_chosen(const char *name) noexcept {
+    try {
+        return name != nullptr && rtr_reimport_chosen.contains(name);
+    } catch (...) {
+        return false;
+    }
+}
+
 bool rtr_import_incremental_file_modified(const char *path, const char *import_date) noexcept {
-    VosT_Date modified = -1, imported = -1;
+    VosT_Date imported = -1;
     if (!path || !import_date) return false;
-    Vos_File_Mod_Date_Get(path, &modified);
     if (!Vos_Date_From_Single_String_Core(import_date, &imported, 2)) return false;
-    return Vos_Date_Order(imported, modified) == 1;
+    /* A stored copy (in the folder of stored copies) had its time settled to whole seconds when
+     * it was made: an edit in the import's own second shows too. */
+    char folder[1024] = "";
+    const bool stored_copy = Dci_Utility_Cfg_File_Full_Path_Name_Get(nullptr, folder, DCIC_TFILE_KIND_CFG_BACKUP) == 1 &&
+                             folder[0] != '\0' && std::strncmp(path, folder, std::strlen(folder)) == 0;
+    return rtr_stored_copy_edited(path, imported, stored_copy);
 }
 
 void rtr_store_serial_intfs_in_hash(EtsT_Obj_Handle node, EtsT_Obj_Handle table) noexcept {
@@ -146,6 +192,7 @@ void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t m
     FIN("rtr_import_incremental_objects_init (state, mode, objects)");
     if (!state) return;
     rtr_import_companion_files_clear();
+    rtr_reimport_chosen.clear();
     int32_t cisco = 0, juniper = 0;
     for (int32_t i = 0; i < Ets_Obj_List_Count_Get(objects); ++i) {
         EtsT_Obj_Handle obj;

@@ -18,6 +18,10 @@
 void rtr_import_incremental_selected_init(RtrT_Start_Dbox_State *state, int32_t mode) noexcept;
 /* The same over a given list of objects (the selection or the model's nodes). */
 void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t mode, const EtsT_Obj_List *objects) noexcept;
+/* Whether the node named `name` is one the last choice of files of a reimport took (its files
+ * handed to the plugins): the network build takes such a device as changed whatever its file
+ * dates say to the second. */
+bool rtr_reimport_node_chosen(const char *name) noexcept;
 /* True when the file was modified after the import date text. */
 bool rtr_import_incremental_file_modified(const char *path, const char *import_date) noexcept;
 /* Merge runs: the shut-down serial networks of every node with "Import Information". */

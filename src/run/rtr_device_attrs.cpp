@@ -96,7 +96,10 @@ void rtr_device_companion_rows_add(RtrT_Device *device_ptr, EtsT_Obj_Handle node
         char text[2600];
         rtr_device_import_text(text, sizeof text, vendor, file->file_name, file->date);
         rtr_network_build_companion_information_field_add(
-            node, file->kind == RTRC_DEVICE_COMPANION_RULE_BASE ? RTRC_IMPORT_INFO_RULE_BASE : RTRC_IMPORT_INFO_SHOW_LISTINGS,
+            node,
+            file->kind == RTRC_DEVICE_COMPANION_RULE_BASE ? RTRC_IMPORT_INFO_RULE_BASE
+            : file->kind == RTRC_DEVICE_COMPANION_CONTEXT ? RTRC_IMPORT_INFO_CONFIGURATION_FWSM
+                                                          : RTRC_IMPORT_INFO_SHOW_LISTINGS,
             text);
     }
 }

@@ -2,6 +2,7 @@
  * aliases and characteristics), its conversion into the model, backup handling of merge runs,
  * the modified-file test of reimports, the existing-node table and the batch entries. */
 #include "run/rtr_network_import.h"
+#include "run/reimport_files.h"
 
 #include <cstdio>
 #include <cstring>
@@ -156,6 +157,10 @@ int32_t rtr_network_incr_src_to_date(EtsT_Obj_Handle obj_handle, int32_t info_ty
 VosT_Boolean rtr_network_incremental_timestamp_check(RtrT_Device *device_ptr, EtsT_Obj_Handle node_obj_h) noexcept {
     FIN("rtr_network_incremental_timestamp_check (device_ptr, node_obj_h)");
     if (!device_ptr) return 0;
+    /* A node the reimport chose by its files is read again, even when its edit lies in the
+     * second its import recorded. */
+    char name[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (Ets_Obj_Attr_Get_Text(node_obj_h, "name", name, sizeof name) == 1 && rtr_reimport_node_chosen(name)) return 1;
     int32_t config_row = 0, l3_row = 0;
     rgc_import_info_file_type_check(node_obj_h, &config_row, &l3_row);
     const VosT_Date config_date = config_row ? rtr_network_incr_src_to_date(node_obj_h, 0) : -1;

@@ -20,6 +20,7 @@
 #include "edm_device.h"
 #include "ets_msg.h"
 #include "import/rtr_backup_ahead.h"
+#include "import/rtr_import_reimport.h"
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "import/rtr_run_messages.h"
@@ -295,6 +296,7 @@ char *rtr_state_copy_cfg_file_to_cfd_dir_core(const char *source, const char *fo
         prg_mem_free(unique);
         return nullptr;
     }
+    rtr_stored_copy_time_settle(target);
     if (date) Vos_File_Mod_Date_Get(target, date);
     return unique;
 }

@@ -19,7 +19,18 @@ TEST(RtrDefaultValues, AnswerByProfileAndIndex) {
     struct BoolCase {
         int profile, index, value;
     } bools[] = {
-        {3, 23, 1}, {0, 23, 0}, {0, 58, -1}, {0, 1, 1}, {3, 1, 0}, {4, 46, 1}, {5, 1, -1}, {3, 45, 1},
+        {3, 23, 1},
+        {0, 23, 0},
+        {0, 58, -1},
+        {0, 1, 1},
+        {3, 1, 0},
+        {4, 46, 1},
+        {5, 1, -1},
+        {3, 45, 1},
+        /* a JunOS BGP peer sends communities unless a policy removes them; an IOS peer only when told */
+        {3, 22, 1},
+        {0, 22, 0},
+        {4, 22, 0},
     };
     for (const auto &c : bools) {
         SCOPED_TRACE(testing::Message() << "bool " << c.profile << "," << c.index);

@@ -106,6 +106,28 @@ TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter)
     EXPECT_FALSE(has(shown["branch2"], "Loopback77"));
 }
 
+// A configlet joins the base configuration in front of its closing "end", whatever follows that
+// "end" (a comment, a saved session's prompt), and the run says "applied" only when the device
+// took at least one of the configlet's statements.
+TEST_F(ConfigletE2E, ConfigletAfterAnEndFollowedByOtherLinesIsAppliedAndAnUnreadOneIsNot) {
+    fs::create_directories(dir_ / "net");
+    write_file(dir_ / "net" / "rend.cfg", "version 15.2\nhostname rend\n!\ninterface Loopback0\n"
+                                          " ip address 10.0.0.9 255.255.255.255\n!\nend\n!\n! saved by hand\nrend#\n");
+    ASSERT_EQ(run("import --cisco net --project p.json").status, 0);
+    const CmdRun applied =
+        dialog("p.json", "--node rend",
+               "set area_cmd \"interface Loopback77\\n ip address 10.77.0.1 255.255.255.255\"\nclick button_save\nok\n");
+    ASSERT_EQ(applied.status, 0) << applied.out;
+    EXPECT_TRUE(has(applied.out, "The configlet file is applied to the device.")) << applied.out;
+    EXPECT_TRUE(has(node("p.json", "rend"), "Name = Loopback77, Status = Active, Address = 10.77.0.1/255.255.255.255"));
+
+    const CmdRun unread = dialog("p.json", "--node rend", "set area_cmd \"frobnicate the widget\"\nclick button_save\nok\n");
+    ASSERT_EQ(unread.status, 0) << unread.out;
+    EXPECT_TRUE(has(unread.out, "The configlet file is not applied to the device: none of its statements was read."))
+        << unread.out;
+    EXPECT_TRUE(has(unread.out, "frobnicate the widget: no reader takes this statement")) << unread.out;
+}
+
 TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPlaysAgain) {
     import("p.json");
     fs::copy_file(dir_ / "p.json", dir_ / "fresh.json"); /* the import as it was, for the task */

@@ -463,12 +463,12 @@ TEST(ConfiguredValuesE2E, NumbersTheModelCannotHoldAreReportedNotCutDown) {
         const char *statement, *message;
     } reports[] = {
         {"tag 3000000000", "ip route: tag above 2147483647 not read"},
-        {"metric 99999999999", "set: number out of range (0..2147483647)\n    The statement occurs 2 times."},
-        {"tag 4294967295", "match: number out of range (0..2147483647)"},
+        {"metric 99999999999", "set metric: number out of range (0..2147483647)\n    The statement occurs 2 times."},
+        {"tag 4294967295", "match tag: number out of range (0..2147483647)"},
         {"dr-priority", "ip pim: bad priority"},
         {"bandwidth 99999999999", "bandwidth: bandwidth above 2147483647 kbit/s not read"},
-        {"egp 99999999999", "set: AS number out of range (0..2147483647)"},
-        {"egp 65x", "set: expected an AS number"},
+        {"egp 99999999999", "set origin: AS number out of range (0..2147483647)"},
+        {"egp 65x", "set origin: expected an AS number"},
     };
     for (const auto &c : reports) {
         const std::string message = "line " + line_of(rm, c.statement) + ": " + c.message;
@@ -696,11 +696,7 @@ protocols {
             }
         }
     }
-    ospf3 {
-        area 0.0.0.0 {
-            interface ge-0/0/0.0;
-        }
-    }
+    ospf3 { area 0.0.0.0 { interface ge-0/0/0.0; } }
 }
 routing-instances {
     CUST {
@@ -771,17 +767,17 @@ TEST(ConfiguredValuesE2E, JunosOspfStatementsWithoutAPlaceAreReported) {
         const struct {
             const char *where, *report;
         } unread[] = {
-            {"traceoptions", "traceoptions"},
+            {"file ospf-log", "traceoptions"}, /* a block is reported by the statements in it */
             {"overload", "overload"},
             {"no-rfc-1583", "no-rfc-1583"},
-            {"graceful-restart", "graceful-restart"},
+            {"restart-duration", "graceful-restart"},
             {"prefix-export-limit", "prefix-export-limit"},
             {"type-7", "area 0.0.0.1 nssa default-lsa"},
             {"network-summary-export", "area 0.0.0.1 network-summary-export"},
             {"exact", "area 0.0.0.1 area-range 10.2.0.0/16"},
-            {"ipsec-sa", "area 0.0.0.0 virtual-link neighbor-id"},
-            {"authentication", "authentication"},
-            {"bfd-liveness-detection", "bfd-liveness-detection"},
+            {"ipsec-sa", "area 0.0.0.0 ... 10.0.0.9 transit-area 0.0.0.1 ipsec-sa"}, /* a long one by its last words */
+            {"md5 1 key", "protocols ospf ... 0.0.0.1 interface ge-0/0/0.0 authentication"},
+            {"minimum-interval 300", "protocols ospf ... 0.0.0.1 interface ge-0/0/0.0 bfd-liveness-detection"},
             {"ospf3", "protocols ospf3"},
             {"rib-group", "rib-group"},
         };

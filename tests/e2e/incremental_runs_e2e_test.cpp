@@ -38,6 +38,13 @@ using test_support::read_file;
 
 namespace {
 
+/* Whether a run's output tells of anything skipped: a file, a statement, a device. The counts
+ * line that ends every import says "0 files skipped" when none was. */
+bool mentions_a_skip(std::string out) {
+    for (std::size_t at; (at = out.find("; 0 files skipped")) != std::string::npos;) out.erase(at, 17);
+    return out.find("skipped") != std::string::npos;
+}
+
 fs::path examples_dir() {
     const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
     return (env && *env ? fs::path(env) : fs::path(PELLARIN_INCREMENTAL_E2E_SOURCE_DIR)) / "examples";
@@ -280,9 +287,15 @@ TEST_P(IncrementalRunsE2E, EveryRunKeepsWhatTheFullImportGave) {
         project_copy(full_dir, dir);
         if (run.prepare) run.prepare(dir, full);
         const std::string out = pellarin(dir, run.args);
-        EXPECT_EQ(out.find("skipped"), std::string::npos) << out;
+        EXPECT_FALSE(mentions_a_skip(out)) << out;
+        /* "!" is a comment of the IOS-style and JunOS files; a Check Point database has no such
+         * line, so there the configlet's one line is reported and the run says so. */
         if (std::string(run.name) == "configlet")
-            EXPECT_NE(out.find("The configlet file is applied to the device."), std::string::npos) << out;
+            EXPECT_NE(out.find(std::string(network.name) == "checkpoint-perimeter"
+                                   ? "The configlet file is not applied to the device: none of its statements was read."
+                                   : "The configlet file is applied to the device."),
+                      std::string::npos)
+                << out;
         const json after = test_support::project_json_file(dir / "p.json");
         ASSERT_TRUE(after.contains("nodes"));
         for (const json &node : full["nodes"]) {
@@ -336,7 +349,7 @@ TEST(IncrementalRunsE2E, EditedStoredCopiesOfEveryPluginsDevicesAreReimported) {
         std::ofstream(copy, std::ios::binary) << text;
         fs::last_write_time(copy, fs::last_write_time(copy) + std::chrono::hours(1));
         const std::string out = pellarin(work.path(), import + " --mode modified");
-        EXPECT_EQ(out.find("skipped"), std::string::npos) << out;
+        EXPECT_FALSE(mentions_a_skip(out)) << out;
         const json model = test_support::project_json_file(work.path() / "p.json");
         const json *node = node_named(model, c.node);
         ASSERT_NE(node, nullptr);
@@ -375,7 +388,7 @@ TEST(IncrementalRunsE2E, WithoutStoredCopiesAReimportReadsTheFilesTheImportRead)
     std::ofstream(cfg, std::ios::binary) << text;
     fs::last_write_time(cfg, fs::last_write_time(cfg) + std::chrono::hours(1));
     std::string out = pellarin(elsewhere, "import --mode modified --project ../p.json");
-    EXPECT_EQ(out.find("skipped"), std::string::npos) << out;
+    EXPECT_FALSE(mentions_a_skip(out)) << out;
     json model = test_support::project_json_file(work.path() / "p.json");
     core = node_named(model, "hq-core");
     ASSERT_NE(core, nullptr);

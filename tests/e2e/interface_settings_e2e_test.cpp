@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/corpora.h"
 #include "support/e2e_import.h"
 #include "support/shared_data.h"
 
@@ -293,28 +294,25 @@ TEST(InterfaceSettingsE2E, StatementsAreReadOrReported) {
         EXPECT_EQ(value_at(*vrrp, path), expected) << path;
 }
 
-/* Every configuration the project ships (examples, our fixtures, the shared samples and device
- * fixtures) imported with the host printing each write a node model refuses: a writer whose
+/* Every configuration the project ships (examples, our fixtures, the command's import fixtures)
+ * and the shared samples, device fixtures and real-world files (support/corpora.h) imported with
+ * the host printing each write a node model refuses: a writer whose
  * table or column the model lacks would lose what the file configured. The host prints as well
  * each -1 written into an integer column that has no such symbol, and each number outside the
  * range its column declares: a value no file configured, written as if one had. No saved project
  * holds an "AS Number" of -1. The host's own placement of nodes (their positions) is no
  * writer's. */
 TEST(InterfaceSettingsE2E, NoNodeModelRefusesAWrite) {
-    std::vector<std::pair<std::string, fs::path>> folders = {
-        {"examples", source_root() / "examples"},
-        {"settings", settings_dir()},
-        {"forms", source_root() / "tests" / "e2e" / "statement-forms"},
-    };
-    for (const char *shared : {"samples", "fixtures"}) {
+    std::vector<test_support::CorpusImport> imports = test_support::project_corpus(source_root());
+    for (const char *shared : {"samples", "fixtures", "realworld"}) {
         if (!test_support::shared_data_present(shared)) {
             if (test_support::ci_run()) ADD_FAILURE() << test_support::shared_data_absent(shared);
             continue;
         }
-        folders.emplace_back(shared, test_support::shared_data_path(shared));
+        for (test_support::CorpusImport &i : test_support::shared_corpus(shared)) imports.push_back(std::move(i));
     }
     ::setenv("PELLARIN_REFUSED_ATTRS", "1", 1);
-    for (const auto &[tag, folder] : folders) {
+    for (const auto &[tag, folder] : imports) {
         SCOPED_TRACE(folder.string());
         const ImportRun r = import_run(PELLARIN_E2E_BIN, "refused-" + tag, "--both " + quoted(folder.string()) + " --subfolders");
         ASSERT_EQ(r.status, 0) << r.err;

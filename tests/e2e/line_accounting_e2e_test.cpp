@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/corpora.h"
 #include "support/e2e_import.h"
 #include "support/shared_data.h"
 
@@ -37,62 +38,46 @@ std::vector<std::string> listed(const std::string &err) {
     return out;
 }
 
-/* The folders under `root` in name order. */
-std::vector<fs::path> subfolders(const fs::path &root) {
-    std::vector<fs::path> out;
-    for (const fs::directory_entry &e : fs::directory_iterator(root))
-        if (e.is_directory()) out.push_back(e.path());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-/* Imports each network folder alone (host names repeat from one network to another) with the
- * listing asked for, and fails on each line it lists. */
-void expect_every_line_accounted(const std::string &tag, const std::vector<fs::path> &networks) {
-    ASSERT_FALSE(networks.empty()) << tag;
-    for (const fs::path &network : networks) {
-        SCOPED_TRACE(network.string());
-        const ImportRun r = import_run(PELLARIN_E2E_BIN, tag + "-" + network.filename().string(),
-                                       "--both " + quoted(network.string()) + " --subfolders --list-unaccounted");
+/* Imports each of `imports` alone with the listing asked for, and fails on each line it lists. */
+void expect_every_line_accounted(const std::vector<test_support::CorpusImport> &imports) {
+    ASSERT_FALSE(imports.empty());
+    for (const auto &[tag, path] : imports) {
+        SCOPED_TRACE(path.string());
+        const ImportRun r = import_run(PELLARIN_E2E_BIN, "accounting-" + tag,
+                                       "--both " + quoted(path.string()) + " --subfolders --list-unaccounted");
         EXPECT_EQ(r.status, 0) << r.err;
         for (const std::string &line : listed(r.err)) ADD_FAILURE() << "unaccounted line " << line;
     }
 }
 
-/* A shared-data folder's networks: each of its sample networks' or fixtures' configuration
- * folder, and each subfolder of one that keeps a network per subfolder. */
-std::vector<fs::path> shared_networks(const std::string &relative) {
-    std::vector<fs::path> out;
-    for (const fs::path &set : subfolders(test_support::shared_data_path(relative))) {
-        const fs::path configs = set / "configs";
-        if (!fs::is_directory(configs)) continue;
-        const std::vector<fs::path> inner = subfolders(configs);
-        if (inner.empty()) out.push_back(configs);
-        else out.insert(out.end(), inner.begin(), inner.end());
-    }
+/* The imports of `all` whose tag starts with `prefix`. */
+std::vector<test_support::CorpusImport> starting(const std::vector<test_support::CorpusImport> &all, const std::string &prefix) {
+    std::vector<test_support::CorpusImport> out;
+    for (const test_support::CorpusImport &i : all)
+        if (i.tag.rfind(prefix, 0) == 0) out.push_back(i);
     return out;
 }
 
 } // namespace
 
 TEST(LineAccountingE2E, ExampleNetworks) {
-    expect_every_line_accounted("examples", subfolders(test_support::source_dir() / "examples"));
+    expect_every_line_accounted(starting(test_support::project_corpus(test_support::source_dir()), "example-"));
 }
 
 TEST(LineAccountingE2E, EndToEndFixturesAndTestData) {
-    std::vector<fs::path> networks = subfolders(test_support::source_dir() / "tests" / "e2e");
-    if (const fs::path data = test_support::source_dir() / "tests" / "data"; fs::is_directory(data)) networks.push_back(data);
-    expect_every_line_accounted("fixtures", networks);
+    std::vector<test_support::CorpusImport> imports = test_support::project_corpus(test_support::source_dir());
+    std::erase_if(imports, [](const test_support::CorpusImport &i) { return i.tag.rfind("example-", 0) == 0; });
+    expect_every_line_accounted(imports);
 }
 
 TEST(LineAccountingE2E, SharedSamples) {
     SHARED_DATA_DIR(samples, "samples");
-    expect_every_line_accounted("samples", shared_networks("samples"));
+    expect_every_line_accounted(test_support::shared_corpus("samples"));
 }
 
 TEST(LineAccountingE2E, SharedDeviceFixtures) {
     SHARED_DATA_DIR(fixtures, "fixtures");
-    expect_every_line_accounted("device-fixtures", shared_networks("fixtures"));
+    expect_every_line_accounted(test_support::shared_corpus("fixtures"));
 }
 
 /* The listing of a file with statements no reader takes: each such line once, with its file,

@@ -442,7 +442,8 @@ TEST(MgmtFormsE2E, XrUsersServersSnmpLoggingAndDomain) {
     const std::string &err = forms_import().err;
     for (const char *said :
          {"line 20: group noc: user group not kept", "line 14: taskgroup netops: a user group's task group not shown",
-          "line 29: snmp-server community: owner access not kept", "line 33: snmp-server traps rf: trap type not known"})
+          "line 29: snmp-server community: owner access not kept", "line 33: snmp-server traps rf: trap type not known",
+          "line 32: snmp-server traps bgp cbgp2: trap option not read: the model has no place for it"})
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
     for (const char *secret : {"0123456789abcdefghij", "0822455D0A16"}) EXPECT_EQ(err.find(secret), std::string::npos) << err;
 }
@@ -555,9 +556,197 @@ TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
     const std::string &err = forms_import().err;
     const char *reports[] = {
         "line 4: username alice: a user's role has no place in the model; not read",
-        "line 7: snmp community: a community's clients have no place in the model; not read",
+        "line 8: snmp community: a community's clients have no place in the model; not read", /* the client's line, not its block's */
         "line 3: snmp community: a community's clients have no place in the model; not read",
     };
     for (const char *r : reports) EXPECT_NE(err.find(r), std::string::npos) << r << "\n" << err;
     EXPECT_EQ(err.find("$5$abc"), std::string::npos) << "no password in the log";
+}
+
+/* ---- the shipped configurations of mgmt-servers/ --------------------------------------------- */
+
+namespace {
+
+/* The import of tests/e2e/mgmt-servers (our own files, also read by the accounting and
+ * unfed-columns checks): IOS-XE server blocks, NX-OS and IOS-XR logging and lists, JunOS trap
+ * groups in both forms. */
+const ImportRun &servers_import() {
+    static const ImportRun run = [] {
+        const fs::path dir = test_support::source_dir() / "tests" / "e2e" / "mgmt-servers";
+        return import_run(PELLARIN_E2E_BIN, "mgmt-servers",
+                          "--cisco " + test_support::quoted((dir / "cisco").string()) + " --juniper " +
+                              test_support::quoted((dir / "juniper").string()));
+    }();
+    return run;
+}
+
+const json &servers_attrs(const std::string &host) {
+    static const json none = json::object();
+    const json *n = node_named(servers_import().model, host);
+    EXPECT_NE(n, nullptr) << host << "\n" << servers_import().err;
+    return n != nullptr && n->contains("attributes") ? (*n)["attributes"] : none;
+}
+
+/* A cell as text ("" when the row has none): a number in decimal. */
+std::string cell(const json &row, const std::string &column) {
+    if (!row.is_object() || !row.contains(column)) return "";
+    const json &v = row[column];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+} // namespace
+
+TEST(MgmtServersE2E, ImportRunsCleanly) {
+    const ImportRun &r = servers_import();
+    EXPECT_TRUE(test_support::ran_cleanly(r.status, r.err));
+    for (const char *secret : {"0822455D0A16", "0822455D0A17", "AuthPass", "PrivPass", "Xe-Ro"})
+        EXPECT_EQ(r.err.find(secret), std::string::npos) << "no secret in the log: " << secret;
+}
+
+/* IOS-XE "tacacs server NAME" and "radius server NAME" blocks are the servers of the groups that
+ * name them ("server name NAME"), kept by address with their ports, timeout, retries and key; a
+ * name no block gives, a block without an IPv4 address and the settings without a cell are
+ * reported with their lines. */
+TEST(MgmtServersE2E, NamedServerBlocksFillTheServersAndTheirGroups) {
+    const json &a = servers_attrs("mgmt-xe");
+    const json &tacacs = row0(a, "TACACS+ Parameters");
+    const json &tac_hosts = rows(tacacs, "Server Information");
+    ASSERT_EQ(tac_hosts.size(), 1u) << tacacs;
+    EXPECT_EQ(cell(tac_hosts[0], "Server Identifier"), "10.70.0.31");
+    EXPECT_EQ(cell(tac_hosts[0], "Port"), "4949");
+    EXPECT_EQ(cell(tac_hosts[0], "Timeout"), "7");
+    EXPECT_EQ(cell(tac_hosts[0], "Key"), "0822455D0A16");
+    EXPECT_EQ(names(rows(row0(tacacs, "Groups"), "Server Information"), "Server Identifier"), "10.70.0.31");
+
+    const json &radius = row0(a, "RADIUS Parameters");
+    const json &rad_hosts = rows(radius, "Server Information");
+    ASSERT_EQ(rad_hosts.size(), 1u) << radius;
+    const struct {
+        const char *column, *value;
+    } host_cells[] = {{"Server Identifier", "10.70.0.32"},
+                      {"Authentication Port", "1812"},
+                      {"Accounting Port", "1813"},
+                      {"Timeout", "4"},
+                      {"Retries", "2"},
+                      {"Key", "0822455D0A17"}};
+    for (const auto &c : host_cells) EXPECT_EQ(cell(rad_hosts[0], c.column), c.value) << c.column;
+    const json &groups = rows(radius, "Groups");
+    ASSERT_EQ(groups.size(), 2u) << radius;
+    EXPECT_EQ(cell(groups[0], "Name"), "RADGRP");
+    EXPECT_EQ(cell(groups[0], "VRF Name"), "MGMT");
+    const json &member = row0(groups[0], "Server Information");
+    EXPECT_EQ(cell(member, "Server Identifier"), "10.70.0.32") << "not 0.0.0.0";
+    EXPECT_EQ(cell(member, "Host Name"), "RAD1");
+    EXPECT_EQ(cell(member, "Authentication Port"), "1812");
+    EXPECT_EQ(cell(groups[1], "Name"), "GHOSTS");
+    EXPECT_TRUE(rows(groups[1], "Server Information").empty()) << groups[1];
+
+    const std::string &err = servers_import().err;
+    for (const char *said : {"line 12: server name NOBODY: not read: no server of that name with an IPv4 address",
+                             "line 37: single-connection: not read: the model has no place for it",
+                             "line 43: radius server V6ONLY: not read: the server has no IPv4 address",
+                             "line 44: address: not read: the model has no place for it",
+                             "line 45: key: not read: the block it stands in is not read"})
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+}
+
+/* The syslog servers' level is the level a host is given (IOS-XR "severity", NX-OS "logging server
+ * A LEVEL"; of several, the most verbose), else IOS' own; "logging host ipv4 A" names the host A.
+ * NX-OS shows no console, terminal or buffer level nor buffer size it does not configure; its log
+ * file's level is the buffer's. */
+TEST(MgmtServersE2E, SyslogLevelsAndHostsOfEachSystem) {
+    const struct {
+        const char *node, *syslog, *console, *terminal, *buffer, *size, *servers;
+    } cases[] = {
+        {"mgmt-xe", "Informational (6)", "Debugging (7)", "Debugging (7)", "Debugging (7)", "4096", "10.70.0.10,10.70.0.11"},
+        {"mgmt-xr", "Warnings (4)", "Disabled", "Debugging (7)", "Debugging (7)", "4096", "10.72.0.5,10.72.0.6"},
+        {"mgmt-nx", "Notifications (5)", "Critical (2)", "", "Informational (6)", "", "10.71.0.5,10.71.0.6"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.node);
+        const json &options = row0(servers_attrs(c.node), "Logging.Logging Options");
+        EXPECT_EQ(cell(row0(options, "Syslog Servers"), "Severity Level"), c.syslog);
+        EXPECT_EQ(cell(options, "Console Logging"), c.console);
+        EXPECT_EQ(cell(options, "Terminal Line Logging"), c.terminal);
+        EXPECT_EQ(cell(row0(options, "Internal Buffer Logging"), "Logging"), c.buffer);
+        EXPECT_EQ(cell(row0(options, "Internal Buffer Logging"), "Buffer Size"), c.size);
+        EXPECT_EQ(names(rows(row0(options, "Syslog Servers"), "Server(s)"), "Server Name"), c.servers);
+    }
+}
+
+/* NX-OS "aaa accounting default group G" is the default accounting list (of no type), "aaa
+ * authentication login default group G local" the login list; "line vty" names no line number. */
+TEST(MgmtServersE2E, NxosListsAndLines) {
+    const json &a = servers_attrs("mgmt-nx");
+    const json &acct = table(row0(a, "AAA Parameters.Method List Configuration"), "Accounting Method Lists");
+    ASSERT_EQ(acct.size(), 1u) << a;
+    EXPECT_EQ(cell(acct[0], "Name"), "default");
+    EXPECT_EQ(cell(acct[0], "Type"), "");
+    EXPECT_EQ(names(rows(acct[0], "Methods")), "group TACS");
+    const json &login = table(row0(a, "AAA Parameters.Method List Configuration"), "Authentication Method Lists");
+    ASSERT_EQ(login.size(), 1u);
+    EXPECT_EQ(cell(login[0], "Type"), "login");
+    EXPECT_EQ(names(rows(login[0], "Methods")), "group TACS,local");
+    const json &lines = rows(a, "Line Information");
+    ASSERT_EQ(lines.size(), 1u) << a;
+    EXPECT_EQ(cell(lines[0], "Line Type"), "VTY");
+    EXPECT_EQ(cell(lines[0], "Line Number/Range"), "");
+    const json &tac = row0(row0(a, "TACACS+ Parameters"), "Server Information");
+    EXPECT_EQ(cell(tac, "Server Identifier"), "10.71.0.31");
+    EXPECT_EQ(cell(tac, "Timeout"), "5");
+    EXPECT_EQ(cell(tac, "Key"), "0822455D0A16") << "the quoted key, without the options after it";
+}
+
+/* A JunOS trap group's version, categories and port reach its targets (braces and set forms); a
+ * target of a group without "version" sends v1 and v2 traps, no one version of the model; the
+ * trap options' source address is the traps' source. */
+TEST(MgmtServersE2E, JunosTrapGroupsReachTheirTargets) {
+    const struct {
+        const char *node, *host, *version, *port, *traps;
+    } cases[] = {
+        {"mgmt-mx", "10.73.0.9", "2c", "1162", "LinkUp,LinkDown,Chassis"},
+        {"mgmt-mx", "10.73.0.10", "", "162", ""},
+        {"mgmt-mx-set", "10.74.0.9", "1", "162", "Authentication,Coldstart,Warmstart"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.node) + " " + c.host);
+        const json &snmp = row0(servers_attrs(c.node), "SNMP Parameters");
+        const json *host = row_named(rows(snmp, "SNMP Host(s)"), "Host", c.host);
+        ASSERT_NE(host, nullptr) << snmp;
+        EXPECT_EQ(cell(*host, "SNMP Version"), c.version);
+        EXPECT_EQ(cell(*host, "UDP Port"), c.port);
+        if (*c.traps != '\0') EXPECT_EQ(names(rows(*host, "Traps"), "Trap"), c.traps);
+        else EXPECT_EQ(cell(*host, "Traps"), "All Globally Enabled Traps");
+    }
+    EXPECT_EQ(cell(row0(servers_attrs("mgmt-mx"), "SNMP Parameters"), "Source Interface"), "10.73.255.1");
+    const std::string &err = servers_import().err;
+    for (const char *said :
+         {"line 17: snmp trap-group ops categories rmon-alarm: trap category not read: the model has no notification type for it",
+          "line 24: snmp trap-group legacy version: not read: the model keeps one SNMP version per host",
+          "line 6: snmp trap-group lonely version: not read: the trap group has no targets"})
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+}
+
+/* The SNMP queue length, packet size and trap timeout a file sets are written, and none where a
+ * file sets none; notification options name child types ("snmp linkdown linkup"), a type the
+ * model does not know is reported. The line settings the line table has no place for, SNMPv3
+ * groups and users and the AAA prompts are reported with their lines. */
+TEST(MgmtServersE2E, SnmpValuesAndSettingsWithoutACell) {
+    const json &xe = row0(servers_attrs("mgmt-xe"), "SNMP Parameters");
+    EXPECT_EQ(cell(xe, "Queue Length"), "20");
+    EXPECT_EQ(cell(xe, "Packet Size"), "4096");
+    EXPECT_EQ(cell(xe, "Timeout"), "60");
+    EXPECT_EQ(names(rows(xe, "Enabled Traps"), "Trap"), "LinkDown,LinkUp");
+    const json &mx = row0(servers_attrs("mgmt-mx"), "SNMP Parameters");
+    for (const char *column : {"Queue Length", "Packet Size", "Timeout"}) EXPECT_EQ(cell(mx, column), "") << column;
+
+    const std::string &err = servers_import().err;
+    for (const char *said :
+         {"line 15: aaa authentication attempts: not read", "line 16: aaa authentication password-prompt: not read",
+          "line 23: snmp-server ifindex persist: not read", "line 24: snmp-server group V3GROUP: not read",
+          "line 25: snmp-server user v3user: not read", "line 27: snmp-server enable traps ospf: trap type not known",
+          "line 30: logging host 10.70.0.11 vrf: options not read", "line 51: exec-timeout: not read",
+          "line 52: logging synchronous: not read", "line 53: privilege level: not read", "line 54: stopbits: not read",
+          "line 56: session-timeout: not read", "line 57: transport preferred none: not read"})
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
 }

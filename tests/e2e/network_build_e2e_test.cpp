@@ -658,3 +658,36 @@ TEST(NetworkBuildE2E, PeerGroupBesideTemplatesStaysAGroup) {
     ASSERT_EQ(m1.neighbors.count("10.0.0.2"), 1u);
     EXPECT_EQ(m1.neighbors.at("10.0.0.2")["Neighbor Properties"][0]["Use Neighbor Group"][0].value("Group Name", ""), "IBGP");
 }
+
+// External-AS nodes follow their peers through a merge: a router whose EBGP peer in AS 64601
+// is gone from its file, merged again, leaves that AS node without a link, and the merge removes
+// it; the AS node of a peer the file keeps stays with its link.
+TEST(NetworkBuildE2E, MergeRemovesTheExternalAsNodeAPeerNoLongerReaches) {
+    const std::string both =
+        "hostname ebgp-r\n"
+        "interface GigabitEthernet0/0\n ip address 198.51.100.1 255.255.255.252\n!\n"
+        "interface GigabitEthernet0/1\n ip address 198.51.100.5 255.255.255.252\n!\n"
+        "router bgp 64600\n neighbor 198.51.100.2 remote-as 64601\n neighbor 198.51.100.6 remote-as 64602\n!\nend\n";
+    std::string one = both;
+    one.replace(one.find(" neighbor 198.51.100.2 remote-as 64601\n"), 38, "");
+    ImportSteps steps;
+    steps.before = [&](const fs::path &work) {
+        fs::create_directories(work / "cfg");
+        std::ofstream(work / "cfg" / "ebgp-r.cfg") << both;
+        const std::string first = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
+                                  " import --cisco cfg --option create_ebgp_node=on --project project.json >first.txt 2>&1";
+        EXPECT_EQ(std::system(first.c_str()), 0) << "the first import";
+        const json first_model = test_support::project_json_file(work / "project.json");
+        EXPECT_NE(node_named(first_model, "AS 64601"), nullptr) << "the full import makes both AS nodes";
+        EXPECT_NE(node_named(first_model, "AS 64602"), nullptr);
+        std::ofstream(work / "cfg" / "ebgp-r.cfg") << one;
+    };
+    const ImportRun r =
+        import_run(PELLARIN_E2E_BIN, "ebgp-merge", "--cisco cfg --mode merge --option create_ebgp_node=on", steps);
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    EXPECT_EQ(node_named(r.model, "AS 64601"), nullptr) << "an AS node left without its link goes";
+    EXPECT_NE(node_named(r.model, "AS 64602"), nullptr);
+    std::set<std::string> links;
+    for (const json &l : r.model["links"]) links.insert(l.value("name", ""));
+    EXPECT_EQ(links.count("ebgp-r / GigabitEthernet0/1 (198_51_100_5) <-> AS 64602"), 1u) << r.model["links"].dump();
+}

@@ -161,6 +161,7 @@ struct ConfigIntf {
     bool unit_disabled = false; /* JunOS: the folded unit 0 is disabled, the interface is not */
     std::optional<std::string> description;
     int mtu = -1;
+    int ip_mtu = -1;                /* IOS "ip mtu", IOS-XR "ipv4 mtu", JunOS "family inet mtu" */
     std::vector<Address> addresses; /* primary first */
     std::vector<Address> secondaries;
 };
@@ -169,6 +170,7 @@ struct ConfigDevice {
     std::string file;
     std::string vendor; /* "Cisco Systems" or "Juniper Networks" */
     std::string host;
+    bool ios_xr = false; /* an IOS-XR file ("ipv4 address"), whose "mtu" counts the frame */
     std::vector<ConfigIntf> intfs;
     std::map<std::string, size_t> index;
 
@@ -246,7 +248,10 @@ inline ConfigDevice read_cisco(const std::string &text) {
             cur->description = d;
         } else if (w[0] == "mtu" && w.size() == 2) {
             cur->mtu = std::stoi(w[1]);
+        } else if ((w[0] == "ip" || w[0] == "ipv4") && w.size() == 3 && w[1] == "mtu") {
+            cur->ip_mtu = std::stoi(w[2]);
         }
+        if (w[0] == "ipv4") dev.ios_xr = true;
     }
     return dev;
 }
@@ -628,9 +633,11 @@ inline void check_devices_against_configs(const Import &imp) {
             const json *row = row_named(*node, "IP Routing Parameters", "Interface Information", i.name);
             if (!row) continue;
             EXPECT_EQ(row->value("Status", ""), i.shutdown ? "Shutdown" : "Active");
-            /* The interface's MTU (the model's 1500 unless set); the IP protocol MTU row is there. */
+            /* The interface's MTU (the model's 1500 unless set); the IP protocol MTU row only where
+             * the file gives one: its "ip mtu", else on IOS its "mtu". */
             EXPECT_EQ(row->value("MTU", 1500), i.mtu > 0 ? i.mtu : 1500);
-            EXPECT_GT(ip_mtu(*row), 0);
+            const bool mtu_is_ip = dev.vendor == "Cisco Systems" && !dev.ios_xr;
+            EXPECT_EQ(ip_mtu(*row), i.ip_mtu > 0 ? i.ip_mtu : mtu_is_ip && i.mtu > 0 ? i.mtu : -1);
             if (i.description) {
                 EXPECT_EQ(row->value("Description", ""), *i.description);
             } else {

@@ -527,10 +527,12 @@ std::vector<std::string> rows_of_missing_pvcs(const json &model) {
 } // namespace
 
 // One spoke of the frame-relay example merged again after its PVC's subinterface went (its serial
-// runs PPP now) or was renamed: the spoke's PVCs go, and with them every mapping row that named
-// them, at the hub and (with fully meshed PVCs) at the other spoke. Without the subinterface the
-// project is the one a full import of the same files gives. A spoke merged with its subinterface
-// as it was keeps every PVC and row.
+// runs PPP now), was renamed, or starts mapping the hub: without the subinterface the spoke's PVCs
+// go, and with them every mapping row that named them, at the hub and (with fully meshed PVCs) at
+// the other spoke. A renamed subinterface carries the same circuit (DLCI and address): its PVCs
+// move to it, with their contracts and the hub's row (its broadcast flag). A spoke that maps the
+// hub keeps the hub's PVC as the hub's maps made it and the mesh PVCs. Each merged project is the
+// one a full import of the same files gives; a spoke merged as it was keeps every PVC and row.
 TEST(ReimportE2E, MergedSpokeLosingItsPvcSubinterfaceLeavesNoRowOfThePvc) {
     const fs::path example = source_dir() / "examples" / "fr-hub-spoke" / "cisco";
     const std::string spoke = test_support::read_file(example / "fr-spoke1.cfg");
@@ -545,11 +547,13 @@ TEST(ReimportE2E, MergedSpokeLosingItsPvcSubinterfaceLeavesNoRowOfThePvc) {
     gone.replace(gone.find("encapsulation frame-relay"), 25, "encapsulation ppp");
     std::string renamed = spoke;
     renamed.replace(renamed.find("Serial0/0.1 point"), 11, "Serial0/0.5");
+    std::string maps = spoke;
+    maps.replace(maps.find(" frame-relay interface-dlci 201"), 0, " frame-relay map ip 10.20.0.1 201 broadcast\n");
     struct Case {
         const char *name;
         const std::string &spoke1;
-        bool same_as_full; /* the merged project is the one a full import of the same files gives */
-    } cases[] = {{"unchanged", spoke, true}, {"subinterface gone", gone, true}, {"subinterface renamed", renamed, false}};
+    } cases[] = {
+        {"unchanged", spoke}, {"subinterface gone", gone}, {"subinterface renamed", renamed}, {"spoke maps the hub", maps}};
     for (const std::string mesh : {"--option create_pvc=on", "--option create_pvc=off"}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(mesh + " " + c.name);
@@ -559,7 +563,6 @@ TEST(ReimportE2E, MergedSpokeLosingItsPvcSubinterfaceLeavesNoRowOfThePvc) {
             ASSERT_TRUE(rows_of_missing_pvcs(full).empty());
             const json merged = work.import(work.configs("one", {{"fr-spoke1.cfg", c.spoke1}}), "--mode merge " + mesh);
             EXPECT_EQ(rows_of_missing_pvcs(merged), std::vector<std::string>{}) << merged["links"].dump();
-            if (!c.same_as_full) continue;
             Work fresh("fresh");
             const json expected =
                 fresh.import(fresh.configs("all", {{"fr-hub.cfg", test_support::read_file(example / "fr-hub.cfg")},
@@ -634,4 +637,73 @@ TEST(ReimportE2E, FirewallContextsNotReadAgainKeepTheirRows) {
     json expected = full;
     expected[0]["Context Parameters"][1]["Host Name"] = "tenant-a2";
     EXPECT_EQ(module(work.import(with_one, "--mode merge")), expected);
+}
+
+// A reimport of modified files sees an edit of a stored copy made in the import's own second
+// (the copy's time was settled to whole seconds when it was made), names the devices it read
+// again on the terminal and in the summary, and every import ends with its counts.
+TEST(ReimportE2E, ModifiedRunSeesAnEditInTheImportsSecondAndNamesWhatItReadAgain) {
+    Work work("same-second");
+    const fs::path dir = work.configs("net", {{"r1.cfg", "version 15.2\nhostname r1\ninterface Loopback0\n"
+                                                         " description first\n ip address 10.0.0.1 255.255.255.255\nend\n"},
+                                              {"r2.cfg", "version 15.2\nhostname r2\ninterface Loopback0\n"
+                                                         " ip address 10.0.0.2 255.255.255.255\n widget 7\nend\n"}});
+    const std::string first =
+        test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --both " + quoted(dir.string()) + " --project p.json");
+    EXPECT_NE(first.find("Imported 2 devices, 0 links; 1 statement reported (see the messages above); 0 files skipped"),
+              std::string::npos)
+        << first;
+    const fs::path copy = work.path() / "dci_backup_configs" / "r1.cfg";
+    const auto settled = fs::last_write_time(copy);
+    EXPECT_EQ(settled, std::chrono::floor<std::chrono::seconds>(settled)) << "a stored copy's time is whole seconds";
+    std::ofstream(copy, std::ios::binary) << "version 15.2\nhostname r1\ninterface Loopback0\n"
+                                             " description edited\n ip address 10.0.0.1 255.255.255.255\nend\n";
+    fs::last_write_time(copy, settled + std::chrono::milliseconds(300)); /* edited in the same second */
+    const std::string again = test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --mode modified --project p.json");
+    EXPECT_NE(again.find("Devices read again: r1\n"), std::string::npos) << again;
+    const json model = test_support::project_json_file(work.path() / "p.json");
+    const json *r1 = node_named(model, "r1");
+    ASSERT_NE(r1, nullptr);
+    EXPECT_NE((*r1)["attributes"].dump().find("\"edited\""), std::string::npos);
+    std::string summary;
+    for (const fs::directory_entry &e : fs::directory_iterator(work.path()))
+        if (e.path().filename().string().find("-inc.gdf") != std::string::npos) summary = test_support::read_file(e.path());
+    EXPECT_NE(summary.find("\nDevices read again\n------------------\n\tDevice Name:\tr1\n"), std::string::npos) << summary;
+}
+
+// A multi-context firewall's context files are stored beside its system configuration's copy
+// and recorded as "Configuration (FWSM)" rows; a reimport of modified files reads them with the
+// system copy, and an edit of a context's stored copy alone makes the firewall modified.
+TEST(ReimportE2E, ModifiedRunReadsTheStoredCopiesOfAFirewallsContexts) {
+    Work work("fwctx-modified");
+    const fs::path dir = example_copy(work, "fw-site", "cisco");
+    auto module = [](const json &model) {
+        const json *core = node_named(model, "fw-core");
+        return core ? (*core)["attributes"].value("PIX Parameters", json()) : json();
+    };
+    const json full = work.import(dir);
+    const json *core = node_named(full, "fw-core");
+    ASSERT_NE(core, nullptr);
+    int contexts = 0;
+    for (const json &row : (*core)["attributes"]["Import Information"][0]["Files"])
+        if (row.value("Type", "") == "Configuration (FWSM)") ++contexts;
+    EXPECT_EQ(contexts, 3) << (*core)["attributes"]["Import Information"].dump();
+    const fs::path copy = work.path() / "dci_backup_configs" / "tenant-a.cfg";
+    ASSERT_TRUE(fs::exists(copy));
+
+    /* Nothing edited: nothing read again, nothing lost. */
+    std::string out = test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --mode modified --project p.json");
+    EXPECT_NE(out.find("Devices read again: none"), std::string::npos) << out;
+
+    std::string tenant = test_support::read_file(copy);
+    tenant.replace(tenant.find("hostname tenant-a"), 17, "hostname tenant-a2");
+    const auto settled = fs::last_write_time(copy);
+    std::ofstream(copy, std::ios::binary) << tenant;
+    fs::last_write_time(copy, settled + std::chrono::seconds(5));
+    out = test_support::command_run(PELLARIN_E2E_BIN, work.path(), "import --mode modified --project p.json");
+    EXPECT_NE(out.find("Devices read again: fw-core"), std::string::npos) << out;
+    EXPECT_EQ(out.find("was not read"), std::string::npos) << out;
+    json expected = module(full);
+    expected[0]["Context Parameters"][1]["Host Name"] = "tenant-a2";
+    EXPECT_EQ(module(test_support::project_json_file(work.path() / "p.json")), expected);
 }

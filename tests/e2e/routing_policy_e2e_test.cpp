@@ -206,3 +206,127 @@ TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements) {
             community = c["Community Number Groups"][0].value("Community Number", "") == "1:2";
     EXPECT_TRUE(community);
 }
+
+namespace {
+
+/* The lines `--list-unaccounted` lists in `err`, as "FILE:LINE: TEXT". */
+std::vector<std::string> unaccounted_listed(const std::string &err) {
+    static const std::string kMark = "unaccounted line: ";
+    std::vector<std::string> out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(kMark, 0) == 0) out.push_back(line.substr(kMark.size()));
+    return out;
+}
+
+/* Whether line `number` of the file stands in a BGP process, a route map or a policy list (its
+ * block's top line opens one), or is an interface's "bgp-policy" statement. */
+bool policy_family_line(const fs::path &file, int number) {
+    std::ifstream in(file);
+    std::string line, top;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (!line.empty() && line[0] != ' ' && line[0] != '!') top = line;
+        if (n < number) continue;
+        if (line.find("bgp-policy") != std::string::npos) return true;
+        for (const char *family :
+             {"router bgp", "route-map", "route-policy", "ip prefix-list", "ip community-list", "ip as-path"})
+            if (top.rfind(family, 0) == 0) return true;
+        return false;
+    }
+    return false;
+}
+
+/* The row of `rows` whose `column` holds `value`; null when none does. */
+const json &row_with(const json &rows, const char *column, const std::string &value) {
+    static const json none;
+    for (const json &r : rows)
+        if (r.contains(column) && (r[column].is_string() ? r[column].get<std::string>() : r[column].dump()) == value) return r;
+    return none;
+}
+
+} // namespace
+
+// The BGP limits and routing-policy forms of bgp-policy-forms/ (IOS, IOS-XR, NX-OS), imported
+// with a strict line ledger (a line counts as read only where a value of it is stored): no line
+// of their BGP, route-map or policy statements is left unaccounted, what the model has no place
+// for is reported with its line and why, and the values reach their columns.
+TEST(ImportE2E, BgpPolicyFormsReadOrReportedLineByLine) {
+    const fs::path dir = test_support::source_dir() / "tests" / "e2e" / "bgp-policy-forms";
+    ::setenv("PELLARIN_LEDGER_STRICT", "1", 1);
+    const test_support::ImportRun r = test_support::import_run(
+        PELLARIN_E2E_BIN, "bgp-policy-forms", "--both " + quoted(dir.string()) + " --subfolders --list-unaccounted");
+    ::unsetenv("PELLARIN_LEDGER_STRICT");
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    for (const std::string &listed : unaccounted_listed(r.err)) {
+        const std::size_t colon = listed.find(':'), second = listed.find(':', colon + 1);
+        const fs::path file = dir / "cisco" / fs::path(listed.substr(0, colon)).filename();
+        EXPECT_FALSE(policy_family_line(file, std::stoi(listed.substr(colon + 1, second - colon - 1)))) << listed;
+    }
+    /* reported, with what was not read */
+    for (const char *report : {
+             "line 9: no bgp-policy accounting: not read: the model has no place for it",
+             "line 19: bgp log-neighbor-changes: not read: the model has no place for it",
+             "line 26: neighbor 10.91.1.2 timers: minimum hold time not read",
+             "line 27: neighbor 10.91.1.2 local-as: words not read: no-prepend",
+             "line 28: neighbor 2001:db8::2: not read: an IPv6 neighbour has no place in the model",
+             "line 36: neighbor 10.91.1.2 maximum-prefix: restart interval not read",
+             "line 50: ip as-path regex-mode: not read: the model has no place for it",
+             "line 54: description: not read: the model has no place for it",
+             "line 55: match community: exact-match not read",
+             "line 58: continue: not read: the clause continues to the next clause",
+             "line 21: neighbor IBGP maximum-prefix: restart interval not read",
+             "line 33: rd: not read",
+         })
+        EXPECT_NE(r.err.find(report), std::string::npos) << report;
+    EXPECT_EQ(r.err.find("inheritance-disable"), std::string::npos) << "never a password text";
+
+    const json *ios = node_named(r.model, "bp-ios1");
+    const json *xr = node_named(r.model, "bp-xr1");
+    const json *nx = node_named(r.model, "bp-nx1");
+    ASSERT_TRUE(ios && xr && nx);
+    const json &ios_bgp = (*ios)["attributes"]["BGP Parameters"][0];
+    const json &families = ios_bgp["Address Family Parameters"];
+    /* maximum-paths 4 then ibgp 2: 4; the VRF family's ibgp 3 and eibgp 2: 3 */
+    ASSERT_EQ(families.size(), 2u) << families.dump();
+    EXPECT_EQ(families[0]["Address Family Properties"][0].value("Multipath Routes Threshold", 0), 4);
+    EXPECT_EQ(families[1].value("VRF Name", ""), "CUST");
+    EXPECT_EQ(families[1]["Address Family Properties"][0].value("Multipath Routes Threshold", 0), 3);
+    /* distribute-list 30 out ospf 11: the filter of process 11's redistribution, not 12's */
+    const json &ospf = families[0]["Address Family Properties"][0]["Redistribution"][0]["Routing Protocols"][0]["OSPF"];
+    EXPECT_EQ(row_with(ospf, "Process Tag", "11").value("Route Filter", ""), "30") << ospf.dump();
+    EXPECT_FALSE(row_with(ospf, "Process Tag", "12").contains("Route Filter")) << ospf.dump();
+    const json &peer = row_with(ios_bgp["Neighbors"], "IP Address", "10.91.1.2")["Neighbor Properties"][0];
+    EXPECT_EQ(peer.value("Local AS", 0), 65095);
+    const json &limit = peer["Address Family Parameters"][0]["Address Family Properties"][0]["Maximum Prefix"][0];
+    EXPECT_EQ(limit.value("Maximum", 0.0), 5000.0);
+    EXPECT_EQ(limit.value("Threshold", 0), 90) << "T is the threshold, never the restart interval 10";
+    const json &instance = ios_bgp["Instances"][0]["Instance Properties"][0];
+    EXPECT_EQ(instance["Confederation Configuration"][0].value("Confederation Peers", ""), "65092,65094");
+    EXPECT_EQ(instance["Route Filters"][0].value("Receive Distribute List", ""), "40");
+    EXPECT_EQ(instance["Graceful Restart"][0].value("Status", ""), "Enabled");
+    const json &maps = (*ios)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"];
+    EXPECT_NE(maps.dump().find("Subtract From [-=]"), std::string::npos) << "set comm-list CE delete";
+
+    /* IOS-XR: password inheritance-disable leaves no password; the group's other member keeps it */
+    const json &xr_bgp = (*xr)["attributes"]["BGP Parameters"][0];
+    const json &off = row_with(xr_bgp["Neighbors"], "IP Address", "10.190.0.2")["Neighbor Properties"][0]["Password"][0];
+    EXPECT_EQ(off.value("Password Disable", ""), "Enabled");
+    EXPECT_FALSE(off.contains("Password")) << off.dump();
+    const json &kept = row_with(xr_bgp["Neighbors"], "IP Address", "10.190.0.3")["Neighbor Properties"][0]["Password"][0];
+    EXPECT_EQ(kept.value("Type", ""), "Encrypted");
+    EXPECT_FALSE(kept.contains("Password Disable"));
+    EXPECT_EQ(xr_bgp["Address Family Parameters"][0]["Address Family Properties"][0].value("Multipath Routes Threshold", 0), 4);
+    const json &xr_limit =
+        row_with(xr_bgp["Neighbors"], "IP Address", "10.190.0.2")["Neighbor Properties"][0]["Address Family Parameters"][0]
+                                                                 ["Address Family Properties"][0]["Maximum Prefix"][0];
+    EXPECT_EQ(xr_limit.value("Threshold", 0), 85);
+
+    /* NX-OS */
+    const json &nx_bgp = (*nx)["attributes"]["BGP Parameters"][0];
+    EXPECT_EQ(nx_bgp["Address Family Parameters"][0]["Address Family Properties"][0].value("Multipath Routes Threshold", 0), 8);
+    const json &nx_limit = nx_bgp["Neighbors"][0]["Neighbor Properties"][0]["Address Family Parameters"][0]
+                                 ["Address Family Properties"][0]["Maximum Prefix"][0];
+    EXPECT_EQ(nx_limit.value("Maximum", 0.0), 200.0);
+    EXPECT_EQ(nx_limit.value("Threshold", 0), 75);
+    EXPECT_EQ(nx_limit.value("Warning Only", ""), "Enabled");
+}

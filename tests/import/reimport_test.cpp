@@ -89,8 +89,8 @@ protected:
             Ets_Obj_Attr_Set(n, (row + "Timestamp").c_str(), static_cast<const char *>(stamp));
             const fs::path p = root_ / "dci_backup_configs" / file;
             std::ofstream(p) << "hostname " << name << "\n";
-            fs::last_write_time(p, fs::file_time_type::clock::now() +
-                                       std::chrono::seconds(static_cast<int64_t>(modified) - std::time(nullptr)));
+            /* A stored copy's time is whole seconds, as the import leaves it. */
+            fs::last_write_time(p, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(modified))));
         }
         return n;
     }
@@ -278,6 +278,26 @@ TEST_F(Reimport, ModificationTest) {
     EXPECT_FALSE(rtr_import_incremental_file_modified(p.c_str(), after));
     EXPECT_FALSE(rtr_import_incremental_file_modified(p.c_str(), "not a date"));
     EXPECT_FALSE(rtr_import_incremental_file_modified(nullptr, before));
+}
+
+/* A stored copy's time is settled to whole seconds when it is made, so that an edit in the same
+ * second as the import still shows; another file's time is compared to the second only. */
+TEST_F(Reimport, EditInTheImportsOwnSecondShowsOnAStoredCopy) {
+    const fs::path p = root_ / "copy.cfg";
+    std::ofstream(p) << "x\n";
+    const int32_t t = 1700000000;
+    const auto at = [&](std::chrono::milliseconds past) {
+        fs::last_write_time(p, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(t)) + past));
+    };
+    at(std::chrono::milliseconds(400));
+    rtr_stored_copy_time_settle(p.c_str());
+    EXPECT_FALSE(rtr_stored_copy_edited(p.c_str(), t, true)) << "the copy as made";
+    at(std::chrono::milliseconds(700)); /* edited in the same second */
+    EXPECT_TRUE(rtr_stored_copy_edited(p.c_str(), t, true));
+    EXPECT_FALSE(rtr_stored_copy_edited(p.c_str(), t, false)) << "a file the import did not copy: seconds only";
+    at(std::chrono::milliseconds(1200));
+    EXPECT_TRUE(rtr_stored_copy_edited(p.c_str(), t, false));
+    EXPECT_FALSE(rtr_stored_copy_edited((root_ / "missing.cfg").c_str(), t, true));
 }
 
 } // namespace

@@ -136,6 +136,10 @@ TEST_F(RtrSummaryTest, DeviceCountsByTypeVendorAndOs) {
         {"checkpoint unix", 5, 10, 14, 0, &RtrT_Summary::checkpoint_unix_count, 0, 0},
         {"checkpoint windows", 5, 11, 14, 0, &RtrT_Summary::checkpoint_windows_count, 0, 0},
         {"server", 10, 0, 7, 0, &RtrT_Summary::host_count, 0, 0},
+        /* Firewalls of other makers count under their vendor, so that their files are in the
+         * totals. */
+        {"junos firewall", 5, 7, 16, 0, nullptr, 3, 16},
+        {"screenos firewall", 5, 13, 24, 0, nullptr, 3, 24},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,9 +149,9 @@ TEST_F(RtrSummaryTest, DeviceCountsByTypeVendorAndOs) {
         else EXPECT_EQ(t->device_counts[c.cls][c.col], 1);
         Rtr_Summary_Destroy(t);
     }
-    // A NetScreen firewall and an out-of-range vendor change nothing.
-    rtr_summary_device_codes_count(s, 5, 13, 24, 0);
+    // An out-of-range vendor changes nothing.
     rtr_summary_device_codes_count(s, 1, 0, 31, 0);
+    rtr_summary_device_codes_count(s, 5, 7, 31, 0);
     int32_t total = 0;
     for (const auto &row : s->device_counts)
         for (int32_t n : row) total += n;
@@ -207,7 +211,7 @@ TEST_F(RtrSummaryTest, TimeBlock) {
         const char *line;
     };
     for (const Case &c :
-         {Case{0, "Total time taken for import:\t< 0 seconds\n"}, Case{59, "Total time taken for import:\t59 seconds\n"},
+         {Case{0, "Total time taken for import:\tless than 1 second\n"}, Case{59, "Total time taken for import:\t59 seconds\n"},
           Case{60, "Total time taken for import:\t1 minutes 0 seconds\n"}}) {
         SCOPED_TRACE(c.seconds);
         s->start_time = 1000;
@@ -235,6 +239,27 @@ TEST_F(RtrSummaryTest, CiscoDeviceSection) {
     one->dual_msfc_count = 1;
     std::swap(s, one);
     EXPECT_NE(print().find("\nDevice created:\n"), std::string::npos);
+    std::swap(s, one);
+    Rtr_Summary_Destroy(one);
+}
+
+TEST_F(RtrSummaryTest, JuniperDeviceSectionCountsItsFirewalls) {
+    Rtr_Summary_Init(s, 0, 0, nullptr);
+    s->juniper_dir = prg_string_copy("/cfg");
+    rtr_summary_device_codes_count(s, 1, 7, 16, 0);
+    rtr_summary_device_codes_count(s, 5, 7, 16, 0);
+    rtr_summary_device_codes_count(s, 5, 7, 16, 0);
+    std::string text = print();
+    EXPECT_NE(text.find("\nJuniper Devices\n---------------\n\nTotal files imported:\t\t3\n\nDevices created:\n"
+                        "\tRouter:\t\t\t\t\t     1\n\tFirewalls:\t\t\t\t     2\n"),
+              std::string::npos)
+        << text;
+    /* A firewall alone opens the section too. */
+    RtrT_Summary *one = Rtr_Summary_Create();
+    one->juniper_dir = prg_string_copy("/cfg");
+    rtr_summary_device_codes_count(one, 5, 7, 16, 0);
+    std::swap(s, one);
+    EXPECT_NE(print().find("\nDevice created:\n\tFirewall:\t\t\t\t     1\n"), std::string::npos);
     std::swap(s, one);
     Rtr_Summary_Destroy(one);
 }

@@ -110,10 +110,10 @@ TEST_F(SummaryTime, TimeBlockCoversTheRunWithAndWithoutImportedDevices) {
         int64_t seconds;
         const char *line;
     } cases[] = {
-        {true, 0, "Total time taken for import:\t< 0 seconds\n"},
+        {true, 0, "Total time taken for import:\tless than 1 second\n"},
         {true, 59, "Total time taken for import:\t59 seconds\n"},
         {true, 75, "Total time taken for import:\t1 minutes 15 seconds\n"},
-        {false, 0, "Total time taken for import:\t< 0 seconds\n"},
+        {false, 0, "Total time taken for import:\tless than 1 second\n"},
         {false, 7, "Total time taken for import:\t7 seconds\n"},
         {false, 75, "Total time taken for import:\t1 minutes 15 seconds\n"},
     };

@@ -175,7 +175,7 @@ TEST_F(MgmtAaaWriterTest, NamedListsPreauthDnisAndInterfaces) {
     list_append(&ic->protocol_list, prg_string_copy("ppp"));
     const EtsT_Obj_Handle n = write();
 
-    EXPECT_EQ(text(n, aaa + "Status"), "<unreadable>");
+    EXPECT_EQ(text(n, aaa + "Status"), "Disabled"); /* status 0: AAA turned off */
     const std::string mlc = aaa + "Method List Configuration.";
     ASSERT_EQ(count(n, mlc + "Authentication Method Lists"), 1);
     EXPECT_EQ(text(n, mlc + "Authentication Method Lists [0].Name"), "auth2");

@@ -86,8 +86,9 @@ TEST_F(MgmtAuthServerWriterTest, RadiusHostsFallBackToGlobalsAndGroupServersAreD
         {0, "Server Identifier", "10.9.9.1"},
         {0, "Authentication Port", "<unreadable>"},
         {0, "Accounting Port", "<unreadable>"},
-        {0, "Timeout", "5"},
-        {0, "Retries", "3"},
+        /* neither the host nor the configuration gives them: no vendor's default is written */
+        {0, "Timeout", "<unreadable>"},
+        {0, "Retries", "<unreadable>"},
         {0, "Deadtime", "0"},
         {0, "Dead Criteria.Time", "60"},
         {0, "Dead Criteria.Number of Tries", "100"},
@@ -176,7 +177,7 @@ TEST_F(MgmtAuthServerWriterTest, TacacsDirectedRequestCodesAndHostTimeouts) {
                         {si + " [0].Timeout", "<unreadable>"},
                         {si + " [1].Timeout", "<unreadable>"},
                         {si + " [2].Server Identifier", "10.5.5.2"},
-                        {si + " [2].Timeout", "5"},
+                        {si + " [2].Timeout", "<unreadable>"}, /* no timeout anywhere: none written */
                         {si + " [2].Port", "<unreadable>"},
                         {tacacs + "Groups [0].Name", "TAC-GRP"},
                         {tacacs + "Groups [0].Deadtime Interval", "<unreadable>"},

@@ -3,6 +3,8 @@
  * IOS and JunOS peer statements, and the process statements a parsed file keeps. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,18 +129,44 @@ using rtrcfg::BgpPeerKind;
 using rtrcfg::BgpPeerStatement;
 
 const char *peer_kind_name(BgpPeerKind k) {
-    static const char *const kNames[] = {
-        "password",        "timers",        "hold-time",     "keepalive",       "ebgp-multihop",
-        "shutdown",        "local-as",      "adv-interval",  "inherit-session", "send-community",
-        "rr-client",       "next-hop-self", "activate",      "policy",          "prefix-list",
-        "distribute-list", "filter-list",   "soft-reconfig", "nh-unchanged",    "send-community-ebgp",
-        "as-override",     "allowas-in",    "weight",        "maximum-prefix",  "default-originate",
-        "inherit-policy",  "family",        "junos-policy",  "cluster",         "authentication-key",
-        "multihop"};
+    static const char *const kNames[] = {"password",
+                                         "password-disable",
+                                         "timers",
+                                         "hold-time",
+                                         "keepalive",
+                                         "ebgp-multihop",
+                                         "shutdown",
+                                         "local-as",
+                                         "adv-interval",
+                                         "inherit-session",
+                                         "cluster-id",
+                                         "send-community",
+                                         "rr-client",
+                                         "next-hop-self",
+                                         "activate",
+                                         "policy",
+                                         "prefix-list",
+                                         "distribute-list",
+                                         "filter-list",
+                                         "soft-reconfig",
+                                         "nh-unchanged",
+                                         "send-community-ebgp",
+                                         "as-override",
+                                         "allowas-in",
+                                         "weight",
+                                         "maximum-prefix",
+                                         "default-originate",
+                                         "inherit-policy",
+                                         "family",
+                                         "junos-policy",
+                                         "cluster",
+                                         "authentication-key",
+                                         "multihop"};
     return kNames[static_cast<int>(k)];
 }
 
-/* "KIND[ @AF/TYPE][ =VALUE[/VALUE2]][ 'NAME'][ NAMES...][ in][ bad]", or "-" when not kept. */
+/* "KIND[ @AF/TYPE][ =VALUE[/VALUE2]][ 'NAME'][ NAMES...][ in][ bad][ + PARTIAL]", or "-" when not
+ * kept. */
 std::string render_peer(bool kept, const BgpPeerStatement &st) {
     if (!kept) return "-";
     std::string out = peer_kind_name(st.kind);
@@ -150,6 +178,7 @@ std::string render_peer(bool kept, const BgpPeerStatement &st) {
     for (const std::string &n : st.names) out += " " + n;
     if (st.inbound) out += " in";
     if (st.bad) out += " bad";
+    if (!st.partial.empty()) out += " + " + st.partial;
     return out;
 }
 
@@ -182,6 +211,26 @@ TEST(BgpRead, IosPeerStatementsAtSessionAndFamilyLevel) {
         {"", "inherit peer-policy POL", "inherit-policy 'POL'"},
         {"", "inherit peer-policy", "inherit-policy bad"},
         {"", "update-group 4", "-"},
+        /* words after the values: what was read is kept, the rest is named for the report */
+        {"", "password inheritance-disable", "password-disable"},
+        {"", "cluster-id 10.0.0.9", "cluster-id '10.0.0.9'"},
+        {"", "cluster-id", "cluster-id bad"},
+        {"", "timers 10 30 30", "timers =10/30 + minimum hold time not read: the model has no place for it"},
+        {"", "local-as 65095 no-prepend replace-as",
+         "local-as =65095 + words not read: no-prepend replace-as (the model has no place for them)"},
+        {"", "send-community large", "send-community bad"},
+        {"", "next-hop-self all", "next-hop-self + words not read: all"},
+        {"", "maximum-prefix 5000 90 restart 10",
+         "maximum-prefix @1/2 =5000/90 + restart interval not read: the model has no place for it"},
+        {"", "maximum-prefix 1000 restart 5",
+         "maximum-prefix @1/2 =1000 + restart interval not read: the model has no place for it"},
+        {"", "maximum-prefix 1000 85 warning-only", "maximum-prefix @1/2 =1000/85 in"},
+        {"", "maximum-prefix 1000 85 discard-extra-paths", "maximum-prefix @1/2 =1000/85 + words not read: discard-extra-paths"},
+        {"", "soft-reconfiguration inbound always", "soft-reconfig @1/2 + words not read: always"},
+        {"", "soft-reconfiguration", "soft-reconfig @1/2 bad"},
+        {"", "route-map RM-IN in extra", "policy @1/2 'RM-IN' in + words not read: extra"},
+        {"ipv4 unicast", "default-originate route-policy DEF", "default-originate @1/2 'DEF'"},
+        {"ipv4 unicast", "default-originate route-policy", "default-originate @1/2 bad"},
         /* in a family block: the family's codes; the shared switches go to the family */
         {"vpnv4 unicast", "send-community extended", "send-community @2/2 =3"},
         {"ipv4 multicast", "prefix-list PL out", "prefix-list @1/3 'PL'"},
@@ -198,31 +247,133 @@ TEST(BgpRead, IosPeerStatementsAtSessionAndFamilyLevel) {
     }
 }
 
+/* A JunOS statement of a group or neighbour (the protocol level's when `process`): what it stores
+ * ("; " between statements), then "!" and the words a report names when it is not read. */
+std::string junos_peer(std::string_view statement, rtrcfg::BgpPeer &peer, rtrcfg::BgpProcess *process = nullptr) {
+    std::vector<std::string_view> w;
+    rtrcfg::text::split_words(statement, w);
+    const std::size_t before = peer.statements.size();
+    std::size_t unread = 0;
+    const char *reason = rtrcfg::bgp_junos_peer_statement(peer, process, w, 7, unread);
+    std::string out;
+    for (std::size_t i = before; i < peer.statements.size(); ++i)
+        out += (out.empty() ? "" : "; ") + render_peer(true, peer.statements[i]);
+    if (reason != nullptr)
+        out += (out.empty() ? "!" : " !") +
+               rtrcfg::text::join(std::span<const std::string_view>(w).first(std::min(w.size(), unread + 1)), 0);
+    return out;
+}
+
 TEST(BgpRead, JunosPeerStatements) {
     struct Case {
-        const char *key, *args, *expected;
+        const char *statement, *expected;
     };
     const Case cases[] = {
-        {"family", "inet-vpn unicast", "family @2/2"},
-        {"family", "inet6 unicast", "-"},
-        {"export", "[ OUT-A OUT-B ]", "junos-policy OUT-A OUT-B"},
-        {"import", "IN", "junos-policy IN in"},
-        {"cluster", "10.0.0.1", "cluster '10.0.0.1'"},
-        {"authentication-key", "$9$abc", "authentication-key =1 '$9$abc'"},
-        {"authentication-key", "plain", "authentication-key 'plain'"},
-        {"multihop", "ttl 3", "multihop =3 in"},
-        {"multihop", "ttl 0", "multihop in bad"},
-        {"multihop", "no-nexthop-change", "multihop"},
-        {"hold-time", "90", "hold-time =90"},
-        {"local-as", "x", "local-as bad"},
-        {"disable", "", "shutdown"},
-        {"type", "internal", "-"},
+        {"family inet-vpn unicast", "family @2/2"},
+        {"family l2vpn signaling", "family @3/2"},
+        {"export [ OUT-A OUT-B ]", "junos-policy OUT-A OUT-B"},
+        {"import IN", "junos-policy IN in"},
+        {"cluster 10.0.0.1", "cluster '10.0.0.1'"},
+        {"authentication-key $9$abc", "authentication-key =1 '$9$abc'"},
+        {"authentication-key plain", "authentication-key 'plain'"},
+        {"multihop ttl 3", "multihop =3 in"},
+        {"multihop", "multihop"},
+        {"hold-time 90", "hold-time =90"},
+        {"disable", "shutdown"},
+        {"as-override", "as-override @1/2"},
+        /* a limit without a teardown only warns */
+        {"family inet unicast prefix-limit maximum 2000", "maximum-prefix @1/2 =2000 in"},
+        {"family inet multicast prefix-limit maximum 50", "maximum-prefix @1/3 =50 in"},
+        /* read in part: what comes before the words not read is kept */
+        {"multihop no-nexthop-change", "multihop !multihop no-nexthop-change"},
+        {"local-as 65000 private", "local-as =65000 !local-as 65000 private"},
+        /* values that cannot be read set nothing */
+        {"multihop ttl 0", "!multihop"},
+        {"local-as x", "!local-as"},
+        {"cluster east", "!cluster"},
+        {"family inet unicast prefix-limit maximum lots", "!family"},
     };
     for (const Case &c : cases) {
-        BgpPeerStatement st;
-        const bool kept = rtrcfg::bgp_junos_peer_read(c.key, c.args, st);
-        EXPECT_EQ(render_peer(kept, st), c.expected) << c.key << " " << c.args;
+        rtrcfg::BgpPeer peer;
+        EXPECT_EQ(junos_peer(c.statement, peer), c.expected) << c.statement;
     }
+    /* "type" says whether the peers are internal; it stores no statement */
+    rtrcfg::BgpPeer peer;
+    EXPECT_EQ(junos_peer("type internal", peer), "");
+    EXPECT_TRUE(peer.internal);
+}
+
+/* A JunOS peer statement no row takes, or a known one with words it does not take, is reported by
+ * its leading words (never a key after them) and sets nothing. */
+TEST(BgpRead, JunosPeerStatementsWithoutAPlaceAreReported) {
+    struct Case {
+        const char *statement, *named;
+    };
+    const Case cases[] = {
+        {"log-updown", "log-updown"},
+        {"bfd-liveness-detection minimum-interval 300", "bfd-liveness-detection"},
+        {"remove-private all", "remove-private"},
+        {"multipath multiple-as", "multipath"},
+        {"graceful-restart restart-time 120", "graceful-restart"},
+        {"family inet6 unicast", "family inet6 unicast"},
+        {"family evpn signaling", "family evpn signaling"},
+        {"family inet labeled-unicast rib inet.3", "family inet labeled-unicast"},
+        {"family inet unicast add-path receive", "family inet unicast add-path"},
+        {"family inet unicast accepted-prefix-limit maximum 10", "family inet unicast accepted-prefix-limit"},
+        {"family inet unicast prefix-limit drop-excess", "family inet unicast prefix-limit drop-excess"},
+        {"authentication-algorithm md5", "authentication-algorithm"},
+        {"authentication-key-chain KC", "authentication-key-chain"},
+        {"type confederation", "type confederation"},
+    };
+    for (const Case &c : cases) {
+        rtrcfg::BgpPeer peer;
+        EXPECT_EQ(junos_peer(c.statement, peer), std::string("!") + c.named) << c.statement;
+        EXPECT_TRUE(peer.statements.empty()) << c.statement;
+    }
+}
+
+/* "prefix-limit teardown [P]" makes a limit tear the session down (not only warn), at P percent
+ * its threshold, whichever of the two statements comes first; "idle-timeout" has no place. */
+TEST(BgpRead, JunosPrefixLimitTeardown) {
+    rtrcfg::BgpPeer peer;
+    EXPECT_EQ(junos_peer("family inet unicast prefix-limit maximum 2000", peer), "maximum-prefix @1/2 =2000 in");
+    EXPECT_EQ(junos_peer("family inet unicast prefix-limit teardown 80", peer), "");
+    ASSERT_EQ(peer.statements.size(), 1u);
+    EXPECT_EQ(render_peer(true, peer.statements[0]), "maximum-prefix @1/2 =2000/80");
+
+    rtrcfg::BgpPeer later;
+    EXPECT_EQ(junos_peer("family inet unicast prefix-limit teardown 75 idle-timeout 10", later),
+              "maximum-prefix @1/2 =0/75 !family inet unicast prefix-limit teardown 75 idle-timeout");
+    EXPECT_EQ(junos_peer("family inet unicast prefix-limit maximum 300", later), "");
+    ASSERT_EQ(later.statements.size(), 1u);
+    EXPECT_EQ(render_peer(true, later.statements[0]), "maximum-prefix @1/2 =300/75");
+
+    /* a teardown whose limit never comes is reported once the file is read */
+    std::vector<rtrcfg::RoutingProcess> processes(1);
+    processes[0].protocol = "bgp";
+    processes[0].neighbors.emplace_back();
+    junos_peer("family inet unicast prefix-limit teardown", processes[0].neighbors[0].bgp);
+    rtrcfg::bgp_junos_read(processes);
+    ASSERT_EQ(processes[0].neighbors[0].bgp.statements.size(), 1u);
+    EXPECT_TRUE(processes[0].neighbors[0].bgp.statements[0].not_read);
+}
+
+/* Above group level: the protocol's own statements, and the peer settings every group takes. */
+TEST(BgpRead, JunosProtocolLevelStatements) {
+    rtrcfg::BgpProcess process;
+    EXPECT_EQ(junos_peer("local-preference 120", process.defaults, &process), "");
+    ASSERT_EQ(process.statements.size(), 1u);
+    EXPECT_EQ(process.statements[0].kind, rtrcfg::BgpProcessKind::default_local_pref);
+    EXPECT_EQ(process.statements[0].values[0], 120);
+    EXPECT_EQ(junos_peer("path-selection always-compare-med", process.defaults, &process), "");
+    EXPECT_EQ(process.statements.back().kind, rtrcfg::BgpProcessKind::always_compare_med);
+    EXPECT_EQ(junos_peer("path-selection cisco-non-deterministic", process.defaults, &process),
+              "!path-selection cisco-non-deterministic");
+    EXPECT_EQ(junos_peer("hold-time 30", process.defaults, &process), "hold-time =30");
+    EXPECT_EQ(process.statements.size(), 2u);
+    /* "local-preference" of a group has no place */
+    rtrcfg::BgpPeer group;
+    EXPECT_EQ(junos_peer("local-preference 120", group), "!local-preference");
 }
 
 /* The process statements a parsed file keeps: the process level first, family blocks after,
@@ -262,6 +413,72 @@ TEST(BgpRead, ParsedProcessStatementsKeepTheirFamilyAndProblem) {
     EXPECT_EQ(peer.remote_as, -1);
     EXPECT_STREQ(peer.remote_as_issue, "AS number above 2147483647 not read");
     EXPECT_TRUE(peer.internal);
+}
+
+/* Process statements read into their kind, or read in part (the words after their values named
+ * for the report), or with the reason they are not read; the IOS, IOS-XR "vrf" block and NX-OS
+ * forms, the "no" forms. */
+TEST(BgpRead, ProcessStatementFormsReadOrReported) {
+    using K = rtrcfg::BgpProcessKind;
+    struct Case {
+        const char *statement;
+        K kind;
+        const char *issue;   /* nullptr: none */
+        const char *partial; /* "": none */
+    };
+    const Case cases[] = {
+        {"bgp log-neighbor-changes", K::none, rtrcfg::text::kNotModelled, ""},
+        {"bgp graceful-restart", K::graceful_restart, nullptr, ""},
+        {"bgp graceful-restart restart-time 120", K::none, rtrcfg::text::kNotModelled, ""},
+        {"no bgp graceful-restart", K::graceful_restart, nullptr, ""},
+        {"no bgp confederation peers 65093", K::confederation_peers, nullptr, ""},
+        {"no bgp confederation peers x", K::global_bad, "value cannot be read", ""},
+        {"distribute-list 40 in", K::distribute_list, nullptr, ""},
+        {"distribute-list 30 out ospf 11", K::route_filter, nullptr, ""},
+        {"distribute-list 30 out lisp", K::route_filter, "not read: the model has no place for the source", ""},
+        {"bgp bestpath med always confed extra", K::bestpath_med, nullptr, "words not read: extra"},
+        {"timers bgp 10 30 5", K::timers, nullptr, "words not read: 5"},
+        {"maximum-paths 64 ecmp 64", K::maximum_paths, nullptr, "words not read: ecmp 64"},
+        {"maximum-paths ibgp x", K::maximum_paths, "bad path count", ""},
+        {"aggregate-address 10.0.0.0/8 as-set route-policy AGG", K::aggregate, nullptr, "words not read: route-policy AGG"},
+        {"no auto-summary", K::auto_summary, nullptr, ""},
+        {"no redistribute connected", K::family_other, "not read: the no form of this statement is not applied", ""},
+        {"vrf CUST", K::vrf_block, nullptr, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios(std::string("hostname r1\nrouter bgp 65001\n ") + c.statement + "\n");
+        ASSERT_EQ(cfg.processes.size(), 1u);
+        ASSERT_EQ(cfg.processes[0].bgp.statements.size(), 1u);
+        const rtrcfg::BgpProcessStatement &st = cfg.processes[0].bgp.statements[0];
+        EXPECT_EQ(st.kind, c.kind);
+        EXPECT_STREQ(st.issue, c.issue);
+        EXPECT_EQ(st.partial, c.partial);
+    }
+}
+
+/* "maximum-paths" per family: each kind (eBGP, iBGP, both) keeps its last count, and the family
+ * takes the largest of them; a VRF family and the process-level statements of IPv4 unicast are
+ * families of their own. */
+TEST(BgpRead, MaximumPathsKeepTheLargestCountOfEachFamily) {
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios("hostname r1\n"
+                                                       "router bgp 65001\n"
+                                                       " maximum-paths 4\n"
+                                                       " address-family ipv4\n"
+                                                       "  maximum-paths ibgp 2\n"
+                                                       "  maximum-paths 3\n"
+                                                       " exit-address-family\n"
+                                                       " address-family ipv4 vrf CUST\n"
+                                                       "  maximum-paths ibgp 3\n"
+                                                       "  maximum-paths eibgp 2\n"
+                                                       "  maximum-paths ibgp 1\n"
+                                                       " exit-address-family\n");
+    ASSERT_EQ(cfg.processes.size(), 1u);
+    std::vector<int32_t> applied;
+    for (const rtrcfg::BgpProcessStatement &st : cfg.processes[0].bgp.statements)
+        if (st.kind == rtrcfg::BgpProcessKind::maximum_paths) applied.push_back(st.values[2]);
+    /* IPv4 unicast: 4 (eBGP), then iBGP 2 beside it, then eBGP 3; CUST: 3, 3, then iBGP 1 beside eBGP-and-iBGP 2 */
+    EXPECT_EQ(applied, (std::vector<int32_t>{4, 4, 3, 3, 3, 2}));
 }
 
 } // namespace

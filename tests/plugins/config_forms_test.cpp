@@ -483,14 +483,21 @@ TEST(RoutingForms, IosAndJunos) {
                                 " vrf red\n  address-family ipv4 unicast\n  neighbor 10.2.0.2\n"
                                 "   remote-as 65001\n");
     EXPECT_EQ(find(xr, "GigabitEthernet0/0/0/1")->vrf, "red");
-    ASSERT_EQ(xr.processes.size(), 2u);
+    /* the OSPF process's VRF block is an instance of its own, as IOS "router ospf 1 vrf red" is */
+    ASSERT_EQ(xr.processes.size(), 3u);
     const RoutingProcess &ospf = xr.processes[0];
-    ASSERT_EQ(ospf.interfaces.size(), 3u);
+    ASSERT_EQ(ospf.interfaces.size(), 2u);
     EXPECT_EQ(ospf.interfaces[0].name, "Loopback0");
     EXPECT_EQ(ospf.interfaces[0].area, (rtrcfg::AreaId{0, true, false}));
     EXPECT_EQ(ospf.interfaces[1].name, "GigabitEthernet0/0/0/0");
-    EXPECT_EQ(ospf.interfaces[2].area, (rtrcfg::AreaId{1, true, false}));
-    const std::vector<Neighbor> &peers = xr.processes[1].neighbors;
+    const RoutingProcess &red = xr.processes[1];
+    EXPECT_EQ(red.protocol, "ospf");
+    EXPECT_EQ(red.id, "1");
+    EXPECT_EQ(red.vrf, "red");
+    ASSERT_EQ(red.interfaces.size(), 1u);
+    EXPECT_EQ(red.interfaces[0].name, "GigabitEthernet0/0/0/1");
+    EXPECT_EQ(red.interfaces[0].area, (rtrcfg::AreaId{1, true, false}));
+    const std::vector<Neighbor> &peers = xr.processes[2].neighbors;
     ASSERT_EQ(peers.size(), 3u);
     EXPECT_TRUE(peers[0].is_group);
     EXPECT_EQ(peers[0].remote_as, "65000");

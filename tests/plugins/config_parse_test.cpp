@@ -120,12 +120,15 @@ TEST(IosParse, DeviceAndInterfaces) {
     EXPECT_EQ(cfg.hostname, "edge-1");
     EXPECT_EQ(cfg.domain_name, "lab.local");
     EXPECT_EQ(cfg.os_version, "15.2");
-    // The certificate chain has no place in the model: reported, and each line of it with it.
-    ASSERT_EQ(cfg.issues.size(), 5u) << cfg.issues.back().statement << ": " << cfg.issues.back().reason;
-    EXPECT_EQ(cfg.issues[0].statement + ": " + cfg.issues[0].reason, "crypto pki certificate: crypto statement has no place");
-    for (std::size_t k = 1; k < cfg.issues.size(); ++k) {
+    // A route's name has no place in the model: reported, the route kept. The certificate chain
+    // has no place either: reported, and each line of it with it.
+    ASSERT_EQ(cfg.issues.size(), 6u) << cfg.issues.back().statement << ": " << cfg.issues.back().reason;
+    EXPECT_EQ(cfg.issues[0].statement + ": " + cfg.issues[0].reason,
+              "ip route name: route name not read: the model has no place for it");
+    EXPECT_EQ(cfg.issues[1].statement + ": " + cfg.issues[1].reason, "crypto pki certificate: crypto statement has no place");
+    for (std::size_t k = 2; k < cfg.issues.size(); ++k) {
         EXPECT_EQ(cfg.issues[k].reason, "in a block that is not read");
-        EXPECT_EQ(cfg.issues[k].line, cfg.issues[0].line + static_cast<int32_t>(k));
+        EXPECT_EQ(cfg.issues[k].line, cfg.issues[1].line + static_cast<int32_t>(k - 1));
     }
     // The banner, the certificate and what follows "end" name no interface.
     ASSERT_EQ(cfg.interfaces.size(), 7u);
@@ -221,7 +224,7 @@ TEST(IosParse, RoutingAndStaticRoutes) {
     EXPECT_EQ(cfg.static_routes[0].destination.mask, 0u);
     EXPECT_TRUE(cfg.static_routes[1].discard);
     EXPECT_EQ(cfg.static_routes[1].distance, 250);
-    EXPECT_EQ(cfg.static_routes[1].name, "blackhole");
+    EXPECT_EQ(cfg.static_routes[1].name, ""); /* reported above */
     EXPECT_EQ(cfg.static_routes[2].vrf, "cust");
     EXPECT_EQ(cfg.static_routes[2].interface, "GigabitEthernet0/1.20");
     EXPECT_EQ(cfg.static_routes[2].next_hop, ip("192.168.20.2"));
@@ -278,8 +281,11 @@ TEST(IosParse, RouterIdForms) {
         {"router ospf 1", "router-id 10.0.0", std::nullopt, "bad router ID"},
         {"router ospf 1", "router-id", std::nullopt, "missing router ID"},
         {"router bgp 65001", "bgp router-id 10.0.0.2", ip("10.0.0.2"), nullptr},
-        {"router bgp 65001", "bgp router-id vrf auto-assign", std::nullopt, nullptr},
-        {"router bgp 65001\n address-family ipv4 vrf c", " bgp router-id auto-assign", std::nullopt, nullptr},
+        /* the automatic choice is what a process does without a router ID: reported, nothing read */
+        {"router bgp 65001", "bgp router-id vrf auto-assign", std::nullopt,
+         "an automatically chosen router ID is what a process has without one; nothing to read"},
+        {"router bgp 65001\n address-family ipv4 vrf c", " bgp router-id auto-assign", std::nullopt,
+         "an automatically chosen router ID is what a process has without one; nothing to read"},
         {"router bgp 65001", "bgp router-id interface Loopback0", std::nullopt, "router ID taken from an interface not read"},
         {"router bgp 65001", "bgp router-id Loopback0", std::nullopt, "bad router ID"},
         {"router eigrp 10", "eigrp router-id 10.0.0.3", ip("10.0.0.3"), nullptr},
@@ -545,9 +551,10 @@ TEST(JunosParse, BothForms) {
         const Interface &ge1u0 = intf(cfg, "ge-0/0/1.0");
         EXPECT_EQ(ge1u0.primary.value, ip("10.1.0.1"));
         EXPECT_EQ(ge1u0.primary.mask, ip("255.255.255.252"));
-        ASSERT_FALSE(ge1u0.settings.empty());
-        EXPECT_EQ(ge1u0.settings.back().key, "family");
-        EXPECT_EQ(ge1u0.settings.back().args, "inet filter input protect-re");
+        ASSERT_FALSE(ge1u0.protocol.empty());
+        EXPECT_EQ(ge1u0.protocol.back().kind, rtrcfg::IntfProtoKind::access_group);
+        EXPECT_EQ(ge1u0.protocol.back().name, "protect-re");
+        EXPECT_FALSE(ge1u0.protocol.back().flag) << "inbound";
         EXPECT_EQ(intf(cfg, "fxp0").kind, IntfKind::management);
         EXPECT_EQ(intf(cfg, "lo0.0").kind, IntfKind::loopback);
 
@@ -574,9 +581,9 @@ TEST(JunosParse, BothForms) {
         ASSERT_EQ(ospf.interfaces.size(), 2u);
         EXPECT_EQ(ospf.interfaces[0].name, "ge-0/0/1.0");
         EXPECT_EQ(ospf.interfaces[0].area, (rtrcfg::AreaId{0, true, true}));
-        ASSERT_EQ(ospf.interfaces[0].settings.size(), 1u);
-        EXPECT_EQ(ospf.interfaces[0].settings[0].key, "metric");
-        EXPECT_EQ(ospf.interfaces[0].settings[0].args, "10");
+        ASSERT_EQ(ospf.interfaces[0].protocol.size(), 1u);
+        EXPECT_EQ(ospf.interfaces[0].protocol[0].value, rtrcfg::IntfProtoValue::cost);
+        EXPECT_EQ(ospf.interfaces[0].protocol[0].number, 10);
         EXPECT_TRUE(ospf.interfaces[1].passive);
         const RoutingProcess &bgp = cfg.processes[1];
         EXPECT_EQ(bgp.id, "65001");
@@ -620,7 +627,8 @@ TEST(JunosParse, MalformedAndTruncated) {
 }
 
 // "routing-options router-id" in both forms: the device's router ID when dotted, reported
-// otherwise; a routing instance's own router ID is not the device's.
+// otherwise; a routing instance's own router ID is not the device's (reported: the model keeps
+// none per instance).
 TEST(JunosParse, RouterIdForms) {
     struct Case {
         const char *name, *text;
@@ -633,7 +641,7 @@ TEST(JunosParse, RouterIdForms) {
         {"set, garbage", "set system host-name j\nset routing-options router-id 10.0.0.256\n", std::nullopt, "bad router ID"},
         {"set, missing", "set system host-name j\nset routing-options router-id\n", std::nullopt, "missing router ID"},
         {"routing instance", "set system host-name j\nset routing-instances c routing-options router-id 10.0.0.9\n", std::nullopt,
-         nullptr},
+         "router ID of a routing instance not read: the model keeps the main instance's only"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -98,11 +98,17 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"JunOS", text::junos_dispatch_tables(), Count::at_least, 6, std::nullopt}, /* sections first, their rows longest */
         {"voice", rtrcfg::voice_dispatch_tables(), Count::at_least, 11, first},
         {"access lists", rtrcfg::acl_dispatch_tables(), Count::at_least, 1, first},
-        {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 4, longest},
+        /* firewall, statements, line, server group, server host, named server, method list, snmp-server, kerberos, JunOS
+         * system and snmp */
+        {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 11, longest},
         {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, longest},                  /* the LDP settings */
         {"IOS-XR multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 6, longest}, /* 3 blocks, their interfaces */
         {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first},    /* OSPF, EIGRP, RIP, IGRP, IS-IS */
-        {"interface protocols", rtrcfg::protocol_dispatch_tables(), Count::exactly, 1, longest}, /* named-mode EIGRP */
+        {"interface protocols", rtrcfg::protocol_dispatch_tables(), Count::exactly, 2, longest}, /* IOS, named-mode EIGRP */
+        {"JunOS routing processes", rtrcfg::junos_process_dispatch_tables(), Count::exactly, 3, longest}, /* OSPF, IS-IS, RIP */
+        {"JunOS BGP", rtrcfg::bgp_junos_dispatch_tables(), Count::exactly, 2, longest}, /* peers, the protocol level */
+        /* VRRP groups, "family inet", interfaces under OSPF and IS-IS */
+        {"JunOS interface protocols", rtrcfg::protocol_junos_dispatch_tables(), Count::exactly, 4, longest},
         {"QoS IOS", rtrcfg::ios_qos_tables(), Count::at_least, 7, longest},
         {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first},           /* class-of-service statements */
         {"route maps", rtrcfg::routemap_dispatch_tables(), Count::exactly, 2, longest}, /* match, set */

@@ -10,6 +10,7 @@
 
 #include "common/config_ir.h"
 #include "common/line_ledger.h"
+#include "plugins/config_test_util.h"
 
 namespace rtrcfg {
 namespace {
@@ -145,43 +146,6 @@ TEST(LineLedger, ListingTextNeverShowsASecret) {
     EXPECT_TRUE(shown.ends_with("..."));
 }
 
-/* What the parse of a text makes of its lines, line by line: 'r' read (or taken by a reader whose
- * record builder reports it), 'p' reported by the parse, 'n' carries nothing, '-' unaccounted,
- * ' ' a blank line. */
-std::string states(std::string_view text) {
-    const DeviceConfig cfg = parse_any(text);
-    std::string out;
-    int32_t number = 0;
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(pos, end - pos);
-        ++number;
-        if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
-            out.push_back(' ');
-        } else {
-            switch (cfg.ledger.state(number)) {
-            case LineState::read:
-                out.push_back('r');
-                break;
-            case LineState::reported:
-                out.push_back('p');
-                break;
-            case LineState::nothing:
-                out.push_back('n');
-                break;
-            default:
-                out.push_back('-');
-                break;
-            }
-        }
-        if (end == text.size()) break;
-        pos = end + 1;
-    }
-    return out;
-}
-
 TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
     struct Case {
         const char *name;
@@ -205,17 +169,17 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          " service-policy input CP\n"
          "router ospf 1\n"
          " network 10.0.0.0 0.0.0.255 area 0\n"
-         " frobnicate yes\n" /* a process setting no row takes: reported when built */
+         " frobnicate yes\n" /* a process setting no row takes: left to the builder, which reports it */
          "!\n"
          "end",
-         "nnrnnnprrp-pprrrnn"},
+         "nnrnnnprrp-pprr-nn"},
         {"IOS: a kept block read by its reader",
          "hostname r2\n"
          "line vty 0 4\n"
          " transport input ssh\n"
-         " exec-timeout 5 0\n" /* the management reader has no place for it: reported when built */
+         " exec-timeout 5 0\n" /* the line table has no place for it: reported by its reader */
          "end",
-         "rrrrn"},
+         "rrrpn"},
         {"JunOS braces: block ends and openings, comments, inactive statements",
          "## Last commit: 2024-01-01\n"
          "system {\n"
@@ -247,7 +211,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(states(c.text), c.expected);
+        EXPECT_EQ(line_states(c.text), c.expected);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/mgmt_ir.h"
+#include "support/line_states.h"
 
 namespace {
 
@@ -48,10 +49,13 @@ TEST(MgmtRead, IosSnmpStatementsAndBlockRoles) {
     EXPECT_EQ(community.acl, "10");
 
     EXPECT_EQ(ir.statements[5].get<MgmtSnmp>()->traps, (std::vector<std::string>{"bgp", "ospf"}));
-    EXPECT_EQ(ir.statements[6].get<MgmtSnmp>()->kind, MgmtSnmpKind::touch);
+    /* a statement read in nothing: its form stays begun (the builder writes nothing of it) */
+    EXPECT_EQ(ir.statements[6].get<MgmtSnmp>()->kind, MgmtSnmpKind::begun);
     EXPECT_EQ(ir.statements[6].issues.at(0).reason, "bad view mode");
-    EXPECT_EQ(ir.statements[7].get<MgmtSnmp>()->kind, MgmtSnmpKind::touch);
-    EXPECT_TRUE(ir.statements[7].issues.empty());
+    EXPECT_EQ(ir.statements[7].get<MgmtSnmp>()->kind, MgmtSnmpKind::begun);
+    ASSERT_EQ(ir.statements[7].issues.size(), 1u);
+    EXPECT_EQ(ir.statements[7].issues[0].key, "snmp-server tftp-server-list");
+    EXPECT_EQ(ir.statements[7].issues[0].reason, rtrcfg::text::kNotModelled);
 }
 
 TEST(MgmtRead, FirewallHostHasItsOwnForm) {
@@ -324,6 +328,249 @@ TEST(MgmtRead, SnmpCommunityAccessListNumbers) {
     EXPECT_EQ(ir.snmp_acl_permits[0].number, 12);
     EXPECT_EQ(ir.snmp_acl_permits[1].number, 11);
     EXPECT_EQ(ir.snmp_acl_permits[1].address, "10.1.1.1");
+}
+
+} // namespace
+
+namespace {
+
+/* What the parse of a configuration makes of each line (support/line_states.h). An IOS text is
+ * parsed after a "hostname" line that tells its syntax, whose state is left out. */
+std::string line_states(std::string_view text) {
+    const bool firewall = text.starts_with("ASA Version");
+    const bool ios = !firewall && !text.starts_with("set ") && !text.starts_with("snmp {");
+    const std::string whole = (ios ? std::string("hostname r1\n") : std::string()) + std::string(text);
+    std::string states = test_support::line_states(whole, rtrcfg::parse_any(whole).ledger);
+    while (!states.empty() && states.back() == ' ') states.pop_back();
+    /* the lines that tell the syntax (a firewall's version and host name) are not the reader's */
+    return ios ? states.substr(1) : firewall ? states.substr(2) : states;
+}
+
+/* Every management statement ends read (a value of it stored) or reported, never passed over:
+ * the forms the model has a place for with their neighbours (other systems' word orders, the "no"
+ * form, an option the model has no place for), each line's state in order. A statement read in
+ * part (a host with a VRF the model has no place for) is reported. */
+TEST(MgmtRead, EachStatementIsReadOrReported) {
+    struct Case {
+        const char *name;
+        std::string_view text;
+        std::string_view states;
+    };
+    const Case cases[] = {
+        {"IOS line settings: the line table has a place for login, password, transport in and out, access classes",
+         "line con 0\n"
+         " exec-timeout 5 0\n"
+         " logging synchronous\n"
+         " privilege level 15\n"
+         " stopbits 1\n"
+         " login local\n"
+         "line vty 0 4\n"
+         " session-timeout 30\n"
+         " transport preferred none\n"
+         " transport input ssh\n"
+         " absolute-timeout 9\n" /* below the model's 10 minutes */
+         " access-class 10 in vrf-also\n"
+         "line vty x\n" /* a bad header: its block is not read */
+         " password 7 0822455D0A16\n",
+         "rppppr"
+         "rpprpp"
+         "pp"},
+        {"IOS and NX-OS AAA: lists in both word orders, settings without a cell, AAA off",
+         "aaa new-model\n"
+         "aaa authentication attempts login 5\n"
+         "aaa authentication login default group tacacs+ local\n"
+         "aaa authorization console\n"
+         "aaa accounting default group TACS\n"
+         "aaa accounting system guarantee-first\n"
+         "aaa session-id common\n"
+         "no aaa new-model\n"
+         "aaa server radius dynamic-author\n"
+         " client 10.0.0.1 server-key 7 0822455D0A16\n",
+         "rprprpprpp"},
+        {"IOS-XE method lists in block form, command levels, settings and rules that look like lists",
+         "aaa accounting exec default\n"
+         " action-type start-stop\n"
+         " group tacacs+\n"
+         "aaa accounting commands 0-1,15 default stop-only group tacacs+\n"
+         "aaa accounting connection default wait-start group radius\n"
+         "aaa accounting exec default none\n"
+         "aaa authentication enable implicit-user\n"
+         "aaa authentication include telnet outside 1.2.3.4 255.255.255.255\n"
+         "aaa authorization exec XE\n" /* a method on the line under it */
+         " group tacacs+\n"
+         "aaa authorization exec NONE\n" /* none, and no notice of accounting: nothing of it is read */
+         " action-type start-stop\n",
+         "rrrrprpprrpp"},
+        {"IOS SNMP: SNMPv3, the ifindex, an NX-OS host's VRF line and a community's IPv6 list have no place",
+         "snmp-server community C RO 10\n"
+         "snmp-server community C2 RO ipv6 V6ACL\n"
+         "snmp-server ifindex persist\n"
+         "snmp-server group G v3 priv\n"
+         "snmp-server host 10.0.0.1 use-vrf management\n"
+         "snmp-server enable traps\n"
+         "snmp-server trap-timeout 60\n"
+         "no snmp-server enable traps bgp\n"
+         "no snmp-server\n",
+         "rppppr"
+         "rrp"},
+        {"IOS servers: named blocks, a group's members by name, NX-OS and IOS host options",
+         "tacacs server T1\n"
+         " address ipv4 10.0.0.31\n"
+         " key 7 0822455D0A16\n"
+         " single-connection\n"
+         "radius server R1\n" /* no IPv4 address: the block is reported whole */
+         " address ipv6 2001:db8::1\n"
+         " key 0 clear\n"
+         "aaa group server radius G\n"
+         " server name R1\n"
+         " server name T1\n" /* a TACACS+ server's name in a RADIUS group */
+         " deadtime 5\n"
+         "aaa group server tacacs+ TG\n"
+         " server name T1\n"
+         "aaa group server ldap L\n"
+         " server X\n"
+         "radius-server host 10.0.0.5 auth-port 1645 acct-port 1646 test username u\n"
+         "tacacs-server host 10.0.0.6 key 7 \"0822455D0A16\" port 49 timeout 5\n",
+         "rrrp"
+         "ppp"
+         "rppr"
+         "rr"
+         "pp"
+         "pr"},
+        {"DNS: IOS, IOS-XR and NX-OS name servers and domain lists (the record has no VRF and no IPv6 server)",
+         "ip name-server 10.0.0.53 10.0.0.54\n"
+         "ip name-server vrf Mgmt 10.0.0.55\n"
+         "ip name-server 10.0.0.56 use-vrf management\n"
+         "ip name-server 2001:db8::53\n"
+         "ip domain list corp.example\n"
+         "ip domain-list lab.example\n"
+         "domain name-server 10.0.0.57\n"
+         "domain vrf Mgmt name-server 10.0.0.58\n"
+         "domain lookup disable\n"
+         "ip domain name example.net\n"
+         "ip domain name vrf Mgmt mgmt.example.net\n", /* a VRF's own domain */
+         "rppprrrpprp"},
+        {"IOS, IOS-XR and NX-OS logging",
+         "logging host ipv4 10.0.0.5\n"
+         "logging 10.0.0.6 vrf default severity warning\n"
+         "logging server 10.0.0.7 3\n"
+         "logging logfile messages 6 size 4096\n"
+         "logging console disable\n"
+         "logging rate-limit 10\n"
+         "logging buffered 16384 informational\n"
+         "no logging monitor\n"
+         "no logging host 10.0.0.5\n",
+         "rprprprrp"},
+        {"ASA: server groups and hosts with their settings, console lists, users, remote access, logging hosts",
+         "ASA Version 9.8(2)\n"
+         "hostname fw1\n"
+         "aaa-server RAD protocol radius\n"
+         " reactivation-mode depletion deadtime 5\n"
+         " max-failed-attempts 4\n"
+         "aaa-server RAD (inside) host 10.0.0.5\n"
+         " key s3cret\n"
+         " radius-common-pw s3cret2\n"
+         "aaa authentication ssh console LOCAL\n"
+         "aaa authorization exec authentication-server auto-enable\n"
+         "aaa authentication listener http inside port www\n"
+         "username admin password x encrypted privilege 15\n"
+         "username admin attributes\n"
+         " service-type admin\n"
+         "ssh 10.0.0.0 255.0.0.0 inside\n"
+         "ssh timeout 30\n"
+         "logging host inside 10.0.0.9 17/1470\n",
+         "rrprrprpp"
+         "rpprpp"},
+        {"JunOS set: system and snmp",
+         "set system host-name j1\n"
+         "set system syslog host 10.0.0.5 any warning\n"
+         "set system syslog host 10.0.0.5 port 5514\n"
+         "set system syslog archive size 1m\n"
+         "set system syslog file messages any notice\n"
+         "set system services ssh root-login deny\n"
+         "set system services netconf ssh\n"
+         "set system login user a class super-user\n"
+         "set system login user a full-name \"A B\"\n"
+         "set system login message hello\n"
+         "set system radius-server 10.0.0.7 source-address 10.0.0.1\n"
+         "set snmp location lab\n"
+         "set snmp name j1\n"
+         "set snmp trap-options source-address lo0\n"
+         "set snmp trap-options agent-address outgoing-interface\n"
+         "set snmp trap-group G version v2\n"
+         "set snmp trap-group G categories link\n"
+         "set snmp trap-group G categories rmon-alarm\n"
+         "set snmp trap-group G targets 10.1.1.1\n"
+         "set snmp trap-group H version v1\n", /* a group without targets */
+         "rrppr"
+         "ppr"
+         "ppp"
+         "rpr"
+         "p"
+         "rrpr"
+         "p"},
+        {"JunOS braces: block headers carry nothing, the statements inside them are read",
+         "snmp {\n"
+         "    trap-group G {\n"
+         "        version v2;\n"
+         "        categories {\n"
+         "            link;\n"
+         "        }\n"
+         "        targets {\n"
+         "            10.1.1.1;\n"
+         "        }\n"
+         "    }\n"
+         "}\n",
+         "nnrnrnnrnnn"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(line_states(c.text), c.states);
+    }
+}
+
+/* A reader that reports a statement attaches the problem to it, and the record builder posts
+ * every one: the key names the statement's words up to the first not read, and stops at a
+ * secret's keyword. */
+TEST(MgmtRead, ReportsNameTheWordsNotRead) {
+    const std::vector<KeptLine> lines = {
+        {"radius-server host 10.0.0.5 key 7 0822455D0A16 authentication accounting", "", 1, 0},
+        {"logging host 10.0.0.6 vrf Mgmt transport udp port 5514", "", 2, 0},
+        {"username bob privilege 15 view NETOPS secret 5 $1$ab$cd", "", 3, 0},
+        {"snmp-server community S3cret RO 10 extra", "", 4, 0},
+    };
+    rtrcfg::LineLedger ledger;
+    const rtrcfg::ledger::Scope scope(ledger);
+    const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(lines, false);
+    ASSERT_EQ(ir.statements.size(), lines.size());
+    const struct {
+        const char *key;
+    } want[] = {{"radius-server host 10.0.0.5 key"},
+                {"logging host 10.0.0.6 vrf"},
+                {"username bob privilege 15 view"},
+                {"snmp-server community"}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].text);
+        ASSERT_EQ(ir.statements[i].issues.size(), 1u);
+        EXPECT_EQ(ir.statements[i].issues[0].key, want[i].key);
+        EXPECT_EQ(ir.statements[i].issues[0].reason, "options not read: the model has no place for them");
+        EXPECT_EQ(ledger.state(lines[i].line), rtrcfg::LineState::reported);
+    }
+    /* what was read before the words not read stays read */
+    const MgmtServer *host = ir.statements[0].get<MgmtServer>();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->key, "0822455D0A16");
+    EXPECT_EQ(ir.statements[2].get<MgmtUser>()->secret, "$1$ab$cd");
+    EXPECT_EQ(ir.statements[3].get<MgmtSnmp>()->acl, "10");
+
+    /* a firewall server's setting no row takes is named by its first word: its value may be a
+     * secret under a keyword the reports do not know */
+    const std::vector<KeptLine> fw_lines = {{"aaa-server RAD protocol radius", "", 5, 0},
+                                            {"aaa-server RAD (inside) host 10.0.0.5", "", 6, 0},
+                                            {"radius-common-pw s3cret2", "", 7, 1}};
+    const rtrcfg::MgmtIr fw = rtrcfg::mgmt_read_ios(fw_lines, true);
+    ASSERT_EQ(fw.statements.at(2).issues.size(), 1u);
+    EXPECT_EQ(fw.statements[2].issues[0].key, "radius-common-pw");
 }
 
 } // namespace

@@ -314,3 +314,106 @@ TEST(ProcessRead, JunosOspfOptionsAndRipStatementsReadOrReported) {
 }
 
 } // namespace
+
+namespace {
+
+/* The last statement of `process` read from `line` (one that makes an area first keeps it before
+ * itself), NULL when the reader kept none. */
+const ProcStatement *statement_at(const rtrcfg::RoutingProcess &process, int32_t line) {
+    const ProcStatement *found = nullptr;
+    for (const ProcStatement &e : process.statements.list)
+        if (e.line == line) found = &e;
+    return found;
+}
+
+} // namespace
+
+/* A JunOS process statement no row takes, or a known one with words it does not take, is kept
+ * with its problem and the words a report names (never a key after them); a statement read in
+ * part keeps what it read. */
+TEST(ProcessRead, JunosUnknownProcessStatementsCarryTheirReport) {
+    struct Case {
+        const char *protocol, *statement;
+        ProcKind kind; /* what was read before the words not read */
+        const char *named;
+    };
+    const Case cases[] = {
+        {"ospf", "traceoptions file ospf.log", ProcKind::ignored, "traceoptions"},
+        {"ospf", "no-rfc-1583", ProcKind::ignored, "no-rfc-1583"},
+        {"ospf", "graceful-restart restart-duration 30", ProcKind::ignored, "graceful-restart"},
+        {"ospf", "spf-options rapid-runs 3", ProcKind::ignored, "spf-options rapid-runs"},
+        {"ospf", "area 0.0.0.1 stub default-metric 10", ProcKind::area_stub, "area 0.0.0.1 stub default-metric"},
+        {"ospf", "area 0.0.0.2 nssa default-lsa type-7", ProcKind::area_stub, "area 0.0.0.2 nssa default-lsa type-7"},
+        {"ospf", "area 0.0.0.3 area-range 10.3.0.0/16 exact", ProcKind::area_range, "area 0.0.0.3 area-range 10.3.0.0/16 exact"},
+        {"ospf", "area 0.0.0.4 authentication-type md5", ProcKind::area, "area 0.0.0.4 authentication-type"},
+        {"ospf", "sham-link local 10.0.0.1", ProcKind::problem, "sham-link local"}, /* no remote end names it */
+        {"isis", "traceoptions flag error", ProcKind::ignored, "traceoptions"},
+        {"isis", "reference-bandwidth 100g", ProcKind::ignored, "reference-bandwidth"},
+        {"isis", "level 2 authentication-type md5", ProcKind::ignored, "level 2 authentication-type"},
+        {"isis", "level 1 external-preference 160", ProcKind::ignored, "level 1 external-preference"},
+        {"isis", "level 2 authentication-key KEY extra", ProcKind::problem, "level 2 authentication-key"},
+        {"isis", "spf-options holddown 5000", ProcKind::ignored, "spf-options holddown"},
+        {"isis", "overload advertise-high-metrics", ProcKind::isis_overload, "overload advertise-high-metrics"},
+        {"isis", "level 2", ProcKind::ignored, "level"},
+        {"rip", "send multicast", ProcKind::ignored, "send"},
+        {"rip", "authentication-type md5", ProcKind::ignored, "authentication-type"},
+        {"rip", "group G metric-out 3", ProcKind::ignored, "group G metric-out"},
+        {"rip", "group G neighbor ge-0/0/0.0 authentication-key KEY", ProcKind::ignored,
+         "group G neighbor ge-0/0/0.0 authentication-key"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.protocol) + " " + c.statement);
+        const rtrcfg::DeviceConfig cfg =
+            rtrcfg::parse_junos("set system host-name j1\nset protocols " + std::string(c.protocol) + " " + c.statement + "\n");
+        const rtrcfg::RoutingProcess *p = process(cfg, c.protocol);
+        ASSERT_NE(p, nullptr);
+        const ProcStatement *e = statement_at(*p, 2);
+        ASSERT_NE(e, nullptr);
+        EXPECT_NE(e->reason, nullptr);
+        EXPECT_EQ(e->kind, c.kind);
+        EXPECT_EQ(e->key, c.named);
+        EXPECT_EQ(e->key.find("KEY"), std::string::npos);
+    }
+}
+
+/* The JunOS IS-IS process statements the model has a place for, braces and set form. */
+TEST(ProcessRead, JunosIsisProcessStatements) {
+    const rtrcfg::DeviceConfig braces = rtrcfg::parse_junos("system { host-name j1; }\n"                  // 1
+                                                            "protocols {\n"                               // 2
+                                                            "    isis {\n"                                // 3
+                                                            "        lsp-lifetime 3600;\n"                // 4
+                                                            "        overload timeout 300;\n"             // 5
+                                                            "        spf-options delay 100;\n"            // 6
+                                                            "        level 2 {\n"                         // 7
+                                                            "            authentication-key \"$9$k2\";\n" // 8
+                                                            "            wide-metrics-only;\n"            // 9
+                                                            "            preference 20;\n"                // 10
+                                                            "        }\n"                                 // 11
+                                                            "        level 1 disable;\n"                  // 12
+                                                            "    }\n"
+                                                            "}\n");
+    const rtrcfg::RoutingProcess *isis = process(braces, "isis");
+    ASSERT_NE(isis, nullptr);
+    expect_statements(isis->statements.list, {
+                                                 {ProcKind::isis_lsp_lifetime, 4, -1, -1, false},
+                                                 {ProcKind::isis_overload, 5, -1, -1, false},
+                                                 {ProcKind::isis_spf_interval, 6, -1, -1, false},
+                                                 {ProcKind::isis_password, 8, 2, -1, false},
+                                                 {ProcKind::isis_wide_metrics, 9, 2, -1, false},
+                                                 {ProcKind::isis_preference, 10, 20, -1, false},
+                                                 {ProcKind::isis_level_disable, 12, 1, -1, false},
+                                             });
+    EXPECT_EQ(isis->statements.list[0].seconds[0], 3600.0);
+    EXPECT_EQ(isis->statements.list[1].seconds[0], 300.0);
+    EXPECT_EQ(isis->statements.list[2].number[2], 100) << "the delay is the initial wait";
+    EXPECT_TRUE(isis->statements.list[3].flag) << "a level-2 key is the domain's";
+    EXPECT_EQ(isis->statements.list[3].name, "$9$k2");
+
+    /* an LSP lifetime JunOS refuses, and a level that is no level */
+    const rtrcfg::DeviceConfig set = rtrcfg::parse_junos("set system host-name j2\n"
+                                                         "set protocols isis lsp-lifetime 100\n"
+                                                         "set protocols isis level 3 wide-metrics-only\n");
+    isis = process(set, "isis");
+    ASSERT_NE(isis, nullptr);
+    expect_statements(isis->statements.list, {{ProcKind::problem, 2, -1, -1, true}, {ProcKind::problem, 3, -1, -1, true}});
+}

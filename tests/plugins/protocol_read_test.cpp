@@ -3,6 +3,8 @@
  * read with. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +25,23 @@ std::vector<IntfProtocol> ios(const char *key, const char *args, int32_t line = 
     return out;
 }
 
-std::vector<IntfProtocol> junos(const char *key, const char *args) {
+/* A JunOS reader of protocol_ir.h over the words of `statement`: what it appends, and its reason
+ * (nullptr when read) with the words a report names. */
+using JunosReader = const char *(*)(std::vector<IntfProtocol> &, std::span<const std::string_view>, std::size_t &);
+struct JunosRead {
     std::vector<IntfProtocol> out;
-    rtrcfg::protocol_junos_interface(out, key, args, 1);
-    return out;
+    const char *reason = nullptr;
+    std::string named; /* the words up to the first one not read */
+};
+JunosRead junos(JunosReader reader, std::string_view statement) {
+    std::vector<std::string_view> w;
+    rtrcfg::text::split_words(statement, w);
+    JunosRead r;
+    std::size_t unread = 0;
+    r.reason = reader(r.out, w, unread);
+    if (r.reason != nullptr)
+        r.named = rtrcfg::text::join(std::span<const std::string_view>(w).first(std::min(w.size(), unread + 1)), 0);
+    return r;
 }
 
 TEST(ProtocolRead, IosStatementsReadIntoOneEntryEach) {
@@ -56,7 +71,6 @@ TEST(ProtocolRead, IosStatementsReadIntoOneEntryEach) {
         {"vrrp", "5 timers advertise msec 500", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::advertise, 5, -1, -1, 0.5},
         {"vrrp", "5 track 9 decrement 30", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::track_object, 5, 9, 30, -1.0},
         {"no vrrp", "5 shutdown", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::no_shutdown, 5, -1, -1, -1.0},
-        {"vrrp", "5 bogus", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::touch, 5, -1, -1, -1.0},
         {"no ip redirects", "", IntfProtoKind::ip_service, IntfProtoValue::redirects, GroupValue::touch, 0, -1, -1, -1.0},
     };
     for (const Case &c : cases) {
@@ -74,23 +88,31 @@ TEST(ProtocolRead, IosStatementsReadIntoOneEntryEach) {
     }
 }
 
-TEST(ProtocolRead, IosFormsThatSetNothingGiveNoEntry) {
+/* A form of these statements that sets nothing gives its report alone (no group, no value); a
+ * statement none of the reader's forms takes gives nothing and is left to the other readers. */
+TEST(ProtocolRead, IosFormsThatSetNothingGiveTheirReportAlone) {
     for (const auto &[key, args] : std::vector<std::pair<const char *, const char *>>{
              {"ip ospf", "cost 0"},             /* out of range */
              {"ip hello-interval", "rip 10 5"}, /* not EIGRP */
              {"ip rip", "receive version 3"},   /* no version read */
              {"standby", "7"},                  /* a group number alone */
              {"vrrp", "256 priority 10"},       /* no such group */
+             {"vrrp", "5 bogus"},               /* no place: the group is not made of it */
              {"ip access-group", "101 both"},   /* no direction */
-             {"ip proxy-arp", ""},              /* not read here */
          }) {
         SCOPED_TRACE(std::string(key) + " " + args);
-        EXPECT_TRUE(ios(key, args).empty());
+        const std::vector<IntfProtocol> out = ios(key, args);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
+        EXPECT_NE(out[0].issue.reason, nullptr);
     }
+    std::vector<IntfProtocol> out;
+    EXPECT_FALSE(rtrcfg::protocol_ios_interface(out, "ip proxy-arp", "", 1)); /* not read here */
+    EXPECT_TRUE(out.empty());
 }
 
-/* An HSRP statement that sets nothing the model holds still makes its group, and is reported by
- * its keywords: an unreadable value, a form without a place (the MD5 key never in the report). */
+/* An HSRP statement that sets nothing the model holds makes no group, and is reported by its
+ * keywords: an unreadable value, a form without a place (the MD5 key never in the report). */
 TEST(ProtocolRead, IosHsrpStatementsWithoutAPlaceAreReported) {
     const struct {
         const char *args;
@@ -104,13 +126,10 @@ TEST(ProtocolRead, IosHsrpStatementsWithoutAPlaceAreReported) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args);
         const std::vector<IntfProtocol> out = ios("standby", c.args);
-        ASSERT_EQ(out.size(), 2u);
+        ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
         EXPECT_EQ(out[0].issue.key, c.key);
         EXPECT_STREQ(out[0].issue.reason, c.reason);
-        EXPECT_EQ(out[1].kind, IntfProtoKind::hsrp);
-        EXPECT_EQ(out[1].group_value, GroupValue::touch);
-        EXPECT_TRUE(out[1].text.empty());
     }
 }
 
@@ -169,45 +188,122 @@ TEST(ProtocolRead, IosMembershipAndValueOfOneStatementAndProblems) {
 }
 
 TEST(ProtocolRead, JunosUnitStatements) {
-    /* One entry per virtual address; the group alone when none reads. */
-    std::vector<IntfProtocol> out = junos("vrrp-group", "4 virtual-address [ 10.0.0.1 bad 10.0.0.2 ]");
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].text, "10.0.0.1");
-    EXPECT_EQ(out[1].text, "10.0.0.2");
-    EXPECT_TRUE(out[1].flag);
-    out = junos("vrrp-group", "4 virtual-address bad");
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].group_value, GroupValue::touch);
+    /* One entry per virtual address; a word that is no address is reported, the others read. */
+    JunosRead r = junos(rtrcfg::protocol_junos_vrrp, "4 virtual-address [ 10.0.0.1 bad 10.0.0.2 ]");
+    ASSERT_EQ(r.out.size(), 2u);
+    EXPECT_EQ(r.out[0].text, "10.0.0.1");
+    EXPECT_EQ(r.out[1].text, "10.0.0.2");
+    EXPECT_TRUE(r.out[1].flag);
+    EXPECT_STREQ(r.reason, "bad virtual address");
+    r = junos(rtrcfg::protocol_junos_vrrp, "4");
+    ASSERT_EQ(r.out.size(), 1u); /* the group alone */
+    EXPECT_EQ(r.out[0].group_value, GroupValue::touch);
+    EXPECT_EQ(r.reason, nullptr);
 
-    out = junos("vrrp-group", "4 authentication-key \"$9$abc\"");
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].text, "$9$abc");
-    EXPECT_TRUE(out[0].flag);
+    r = junos(rtrcfg::protocol_junos_vrrp, "4 authentication-key \"$9$abc\"");
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0].text, "$9$abc");
+    EXPECT_TRUE(r.out[0].flag);
 
-    out = junos("family", "inet filter output edge-out");
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].kind, IntfProtoKind::access_group);
-    EXPECT_TRUE(out[0].flag);
-    EXPECT_EQ(out[0].name, "edge-out");
-    out = junos("family", "iso address 49.0001.0000.0000.0001.00");
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].kind, IntfProtoKind::iso_address);
-    EXPECT_TRUE(junos("family", "INET no-redirects").empty()); /* JunOS words are small letters */
+    r = junos(rtrcfg::protocol_junos_inet, "filter output edge-out");
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0].kind, IntfProtoKind::access_group);
+    EXPECT_TRUE(r.out[0].flag);
+    EXPECT_EQ(r.out[0].name, "edge-out");
+    r = junos(rtrcfg::protocol_junos_inet, "targeted-broadcast forward-only");
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0].value, IntfProtoValue::directed_broadcast);
+    EXPECT_TRUE(r.out[0].flag);
 }
 
-TEST(ProtocolRead, ProcessInterfacesReadAsOspfAndIsis) {
-    std::vector<IntfProtocol> out;
-    rtrcfg::protocol_junos_process_interface(out, "level", "2 metric 30");
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].kind, IntfProtoKind::isis_level);
-    EXPECT_EQ(out[0].group, 2);
-    EXPECT_EQ(out[0].number, 30);
-    out.clear();
-    rtrcfg::protocol_junos_process_interface(out, "interface-type", "p2mp");
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].number, 3);
-    out.clear();
+/* A JunOS statement no row takes, or a known one with words it does not take, is reported with
+ * the words up to the first it does not read (never a key after them), and sets nothing. */
+TEST(ProtocolRead, JunosUnknownFormsAreReported) {
+    struct Case {
+        JunosReader reader;
+        const char *statement;
+        const char *named;
+    };
+    const Case cases[] = {
+        {rtrcfg::protocol_junos_vrrp, "1 virtual-link-local-address fe80::1", "1 virtual-link-local-address"},
+        {rtrcfg::protocol_junos_vrrp, "1 track route 10.0.0.0/8 routing-instance default priority-cost 20", "1 track route"},
+        {rtrcfg::protocol_junos_vrrp, "1 priority 200 extra", "1 priority 200 extra"},
+        {rtrcfg::protocol_junos_vrrp, "1 preempt hold-time 10 now", "1 preempt hold-time 10 now"},
+        {rtrcfg::protocol_junos_inet, "sampling input", "sampling"},
+        {rtrcfg::protocol_junos_inet, "rpf-check fail-filter F", "rpf-check"},
+        {rtrcfg::protocol_junos_inet, "filter input-list [ A B ]", "filter input-list"},
+        {rtrcfg::protocol_junos_inet, "filter group 5", "filter group"},
+        {rtrcfg::protocol_junos_ospf_interface, "authentication md5 1 key SECRET", "authentication"},
+        {rtrcfg::protocol_junos_ospf_interface, "bfd-liveness-detection minimum-interval 300", "bfd-liveness-detection"},
+        {rtrcfg::protocol_junos_ospf_interface, "interface-type p2mp-over-lan", "interface-type p2mp-over-lan"},
+        {rtrcfg::protocol_junos_ospf_interface, "neighbor 10.0.0.2 eligible", "neighbor"},
+        {rtrcfg::protocol_junos_isis_interface, "bfd-liveness-detection minimum-interval 100", "bfd-liveness-detection"},
+        {rtrcfg::protocol_junos_isis_interface, "level 2 hello-authentication-type md5", "level 2 hello-authentication-type"},
+        {rtrcfg::protocol_junos_isis_interface, "level 1 hold-time 30", "level 1 hold-time"},
+        {rtrcfg::protocol_junos_isis_interface, "csnp-interval disable", "csnp-interval disable"},
+        {rtrcfg::protocol_junos_isis_interface, "hello-padding sometimes", "hello-padding sometimes"},
+        {rtrcfg::protocol_junos_isis_interface, "no-ipv6-unicast", "no-ipv6-unicast"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const JunosRead r = junos(c.reader, c.statement);
+        EXPECT_NE(r.reason, nullptr);
+        EXPECT_EQ(r.named, c.named);
+        EXPECT_EQ(r.named.find("SECRET"), std::string::npos);
+    }
+}
+
+TEST(ProtocolRead, JunosProcessInterfaceStatements) {
+    struct Case {
+        JunosReader reader;
+        const char *statement;
+        IntfProtoKind kind;
+        IntfProtoValue value;
+        int32_t group, number;
+        double seconds;
+    };
+    const Case cases[] = {
+        {rtrcfg::protocol_junos_ospf_interface, "interface-type p2mp", IntfProtoKind::ospf, IntfProtoValue::network_type, 0, 3,
+         -1},
+        {rtrcfg::protocol_junos_ospf_interface, "metric 20", IntfProtoKind::ospf, IntfProtoValue::cost, 0, 20, -1},
+        {rtrcfg::protocol_junos_ospf_interface, "dead-interval 40", IntfProtoKind::ospf, IntfProtoValue::dead_interval, 0, -1,
+         40},
+        {rtrcfg::protocol_junos_ospf_interface, "demand-circuit", IntfProtoKind::ospf, IntfProtoValue::demand_circuit, 0, -1, -1},
+        {rtrcfg::protocol_junos_ospf_interface, "disable", IntfProtoKind::disable, IntfProtoValue::none, 0, -1, -1},
+        {rtrcfg::protocol_junos_isis_interface, "level 2 metric 30", IntfProtoKind::isis_level, IntfProtoValue::metric, 2, 30,
+         -1},
+        {rtrcfg::protocol_junos_isis_interface, "level 1 disable", IntfProtoKind::isis_level, IntfProtoValue::level_disable, 1,
+         -1, -1},
+        {rtrcfg::protocol_junos_isis_interface, "csnp-interval 20", IntfProtoKind::isis, IntfProtoValue::csnp_interval, 0, -1,
+         20},
+        {rtrcfg::protocol_junos_isis_interface, "lsp-interval 50", IntfProtoKind::isis, IntfProtoValue::lsp_interval, 0, 50, -1},
+        {rtrcfg::protocol_junos_isis_interface, "mesh-group 7", IntfProtoKind::isis, IntfProtoValue::mesh_group, 0, 7, -1},
+        {rtrcfg::protocol_junos_isis_interface, "mesh-group blocked", IntfProtoKind::isis, IntfProtoValue::mesh_group, 0, -1, -1},
+        {rtrcfg::protocol_junos_isis_interface, "point-to-point", IntfProtoKind::isis, IntfProtoValue::point_to_point, 0, -1, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const JunosRead r = junos(c.reader, c.statement);
+        EXPECT_EQ(r.reason, nullptr);
+        ASSERT_EQ(r.out.size(), 1u);
+        EXPECT_EQ(r.out[0].kind, c.kind);
+        EXPECT_EQ(r.out[0].value, c.value);
+        EXPECT_EQ(r.out[0].group, c.group);
+        EXPECT_EQ(r.out[0].number, c.number);
+        EXPECT_EQ(r.out[0].seconds, c.seconds);
+    }
+    /* A level's hello password goes into its entry alone; the synchronisation's hold time is
+     * reported, the synchronisation read. */
+    JunosRead r = junos(rtrcfg::protocol_junos_isis_interface, "level 2 hello-authentication-key \"$9$k\"");
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0].value, IntfProtoValue::password);
+    EXPECT_EQ(r.out[0].text, "$9$k");
+    r = junos(rtrcfg::protocol_junos_ospf_interface, "ldp-synchronization hold-time 10");
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_TRUE(r.out[0].flag);
+    EXPECT_EQ(r.named, "ldp-synchronization hold-time");
     /* IOS-XR: the OSPF words as "ip ospf" gives them; "transit-delay" is no IOS word. */
+    std::vector<IntfProtocol> out;
     rtrcfg::protocol_ios_process_interface(out, "network", "point-to-point");
     rtrcfg::protocol_ios_process_interface(out, "transit-delay", "4");
     rtrcfg::protocol_ios_process_interface(out, "disable", "");
@@ -228,16 +324,23 @@ TEST(ProtocolRead, TrackedObjectsAndFateSharing) {
     EXPECT_EQ(objects[1].option, -1);
     EXPECT_EQ(objects[1].line, 4);
 
+    /* A fate-sharing statement that cannot be read is refused (the parser reports it), the rest
+     * kept in order. */
     std::vector<rtrcfg::FateSharing> groups;
-    rtrcfg::protocol_junos_fate_sharing(groups, "g", "cost 0", 1);
-    rtrcfg::protocol_junos_fate_sharing(groups, "g", "from 10.0.0.1 to 10.0.0.300", 2);
-    rtrcfg::protocol_junos_fate_sharing(groups, "g", "from 10.0.0.1", 3);
-    ASSERT_EQ(groups.size(), 3u);
-    EXPECT_STREQ(groups[0].problem, "unreadable fate-sharing cost");
-    EXPECT_STREQ(groups[1].problem, "unreadable fate-sharing address");
-    EXPECT_EQ(groups[2].problem, nullptr);
-    EXPECT_EQ(groups[2].kind, rtrcfg::FateSharing::Kind::range);
-    EXPECT_TRUE(groups[2].to.empty());
+    const auto fate = [&](std::string_view statement, int32_t line) {
+        std::vector<std::string_view> w;
+        rtrcfg::text::split_words(statement, w);
+        std::size_t unread = 0;
+        return rtrcfg::protocol_junos_fate_sharing(groups, "g", w, line, unread);
+    };
+    EXPECT_STREQ(fate("cost 0", 1), "unreadable fate-sharing cost");
+    EXPECT_STREQ(fate("from 10.0.0.1 to 10.0.0.300", 2), "unreadable fate-sharing address");
+    EXPECT_EQ(fate("from 10.0.0.1", 3), nullptr);
+    EXPECT_STREQ(fate("use-for-post-convergence", 4), rtrcfg::text::kNotModelled);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].kind, rtrcfg::FateSharing::Kind::range);
+    EXPECT_EQ(groups[0].line, 3);
+    EXPECT_TRUE(groups[0].to.empty());
 }
 
 TEST(ProtocolRead, TextHelpers) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/config_text.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_igp_records.h"
@@ -365,12 +366,14 @@ TEST_F(BgpProcessBuildTest, JunosStaticRouteOptionsAfterTheNextHops) {
             EXPECT_EQ(r->route_tag, 9);
         }
     }
+    /* reported by the route and the option not read (a long statement by its last words) */
     const rtrcfg::DeviceConfig parsed = rtrcfg::parse_any(text);
-    ASSERT_EQ(parsed.issues.size(), 1u);
-    EXPECT_EQ(parsed.issues[0].statement, "routing-options static");
-    EXPECT_EQ(parsed.issues[0].reason, "no-install not read");
+    ASSERT_EQ(parsed.issues.size(), 2u);
+    EXPECT_EQ(parsed.issues[0].statement, "routing-options static ... next-hop 192.0.2.1 no-install");
+    EXPECT_EQ(parsed.issues[0].reason, rtrcfg::text::kNotModelled);
     EXPECT_EQ(parsed.issues[0].line, 2);
-    EXPECT_EQ(parsed.issues[0].count, 2);
+    EXPECT_EQ(parsed.issues[1].statement, "routing-options static route 10.3.0.0/16 no-install");
+    EXPECT_EQ(parsed.issues[1].line, 5);
 }
 
 // A JunOS next hop given twice (two "set" lines, or twice in one list) is one route.
@@ -404,11 +407,14 @@ TEST_F(BgpProcessBuildTest, IosStaticRouteTagPermanentAndBadTag) {
     auto *r1 = at<RtrT_Static_Route>(desc->static_route_lptr, 1);
     EXPECT_EQ(r1->route_tag, -1);
     EXPECT_EQ(r1->permanent, 1);
-    /* The unreadable tag is a parse issue of its line (posted with the file by the plugin). */
+    /* The route's name has no place (reported, the route kept); the unreadable tag is a parse
+     * issue of its line (posted with the file by the plugin). */
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
-    ASSERT_EQ(cfg.issues.size(), 1u);
-    EXPECT_EQ(cfg.issues[0].line, 4);
-    EXPECT_EQ(cfg.issues[0].reason, "bad tag");
+    ASSERT_EQ(cfg.issues.size(), 2u);
+    EXPECT_EQ(cfg.issues[0].line, 2);
+    EXPECT_EQ(cfg.issues[0].reason, "route name not read: the model has no place for it");
+    EXPECT_EQ(cfg.issues[1].line, 4);
+    EXPECT_EQ(cfg.issues[1].reason, "bad tag");
 }
 
 /* Redistribution into the interior protocols: OSPF with metric and route map, EIGRP (numbered

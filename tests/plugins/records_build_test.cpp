@@ -400,17 +400,28 @@ TEST(RecordsBuild, SampleNetworks) {
 }
 
 /* Regression: "ip mtu" and "family inet mtu" were parsed but never reached the interface's IP
- * protocol MTU, so the model always showed the default. */
+ * protocol MTU, so the model always showed the default. An interface no file gives an IP MTU has
+ * none (the record's birth value 1500 is no configured value); IOS's "mtu" is its IP MTU too,
+ * IOS-XR's counts the frame and gives none. */
 TEST(RecordsBuild, IpMtuReachesTheProtocolMtu) {
     const LiveBlocks before;
     struct Case {
         const char *name, *text, *intf;
+        int want;
     } cases[] = {
-        {"ios", "hostname m1\ninterface Serial0/0\n mtu 1600\n ip mtu 1400\n ip address 10.1.1.1 255.255.255.252\n", "Serial0/0"},
+        {"ios", "hostname m1\ninterface Serial0/0\n mtu 1600\n ip mtu 1400\n ip address 10.1.1.1 255.255.255.252\n", "Serial0/0",
+         1400},
         {"junos",
          "set system host-name m2\nset interfaces ge-0/0/0 unit 0 family inet mtu 1480\n"
          "set interfaces ge-0/0/0 unit 0 family inet address 10.2.2.1/30\n",
-         "ge-0/0/0"},
+         "ge-0/0/0", 1480},
+        {"ios mtu alone", "hostname m3\ninterface Serial0/0\n mtu 1600\n ip address 10.1.1.1 255.255.255.252\n", "Serial0/0",
+         1600},
+        {"ios none", "hostname m4\ninterface Serial0/0\n ip address 10.1.1.1 255.255.255.252\n", "Serial0/0", -1},
+        {"ios-xr mtu alone", "hostname m5\ninterface GigabitEthernet0/0/0/0\n mtu 9100\n ipv4 address 10.1.1.1 255.255.255.252\n",
+         "GigabitEthernet0/0/0/0", -1},
+        {"junos none", "set system host-name m6\nset interfaces ge-0/0/0 unit 0 family inet address 10.2.2.1/30\n", "ge-0/0/0",
+         -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,7 +430,7 @@ TEST(RecordsBuild, IpMtuReachesTheProtocolMtu) {
         ASSERT_NE(device, nullptr);
         RtrT_Interface *rec = intf_named(Rtr_Device_Router_Get(device), c.intf);
         ASSERT_NE(rec, nullptr);
-        EXPECT_EQ(Rtr_Interface_Protocol_MTU_Get(rec, "IP"), c.intf[0] == 'S' ? 1400 : 1480);
+        EXPECT_EQ(Rtr_Interface_Protocol_MTU_Get(rec, "IP"), c.want);
         device_release(device);
     }
     expect_back_to(before);

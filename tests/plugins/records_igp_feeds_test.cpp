@@ -77,6 +77,8 @@ TEST_F(IgpFeedsTest, EigrpVrfFamiliesAreInstancesOfTheirOwn) {
         const char *name;
         const char *process;
         int32_t blue_as;
+        int32_t blue_auto_summary; /* the vendor's, the family saying nothing of it: on in classic mode
+                                      (a file of no version), off in named mode */
     } const cases[] = {
         {"classic, AS line inside the family",
          "router eigrp 100\n"
@@ -88,7 +90,7 @@ TEST_F(IgpFeedsTest, EigrpVrfFamiliesAreInstancesOfTheirOwn) {
          "  variance 4\n"
          " exit-address-family\n"
          " no auto-summary\n",
-         200},
+         200, 1},
         {"named, AS in the family headers",
          "router eigrp CORE\n"
          " address-family ipv4 unicast autonomous-system 100\n"
@@ -100,7 +102,7 @@ TEST_F(IgpFeedsTest, EigrpVrfFamiliesAreInstancesOfTheirOwn) {
          "  network 172.16.0.0\n"
          "  variance 4\n"
          " exit-address-family\n",
-         200},
+         200, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +123,7 @@ TEST_F(IgpFeedsTest, EigrpVrfFamiliesAreInstancesOfTheirOwn) {
         EXPECT_STREQ(blue->vrf_name, "BLUE");
         EXPECT_EQ(blue->as_number, c.blue_as);
         EXPECT_EQ(blue->variance, 4);
-        EXPECT_EQ(blue->auto_summary, 1) << "the global process's summarisation is not the VRF's";
+        EXPECT_EQ(blue->auto_summary, c.blue_auto_summary) << "the global process's summarisation is not the VRF's";
         ASSERT_EQ(prg_list_size(blue->networks), 1);
         EXPECT_EQ(at<RtrT_EIGRP_Network>(blue->networks, 0)->address, Rtr_Address_String_To_Value("172.16.0.0"));
         const RtrT_Interface_EIGRP *vrf_port = Rtr_Interface_Settings_EIGRP_Access(intf(d, "GigabitEthernet0/1"));

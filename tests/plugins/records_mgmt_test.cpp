@@ -173,7 +173,10 @@ TEST_F(MgmtRecordsBuildTest, IosTimestampsLoggingLinesAndDns) {
     ASSERT_EQ(Rtr_DNS_Domain_List_Size(dns), 1);
     EXPECT_STREQ(Rtr_DNS_Domain_List_Entry_Get(dns, 0), "corp.example.net");
     EXPECT_EQ(prg_list_size(dns->name_server_lptr), 2);
-    EXPECT_EQ(all_messages(), "");
+    /* the line settings the line table has no place for are reported */
+    const std::string lost = "Device Configuration Import : A statement not read in file (r1.cfg)\nline ";
+    EXPECT_EQ(all_messages(), lost + "16: exec-timeout: not read: the model has no place for it\n" + lost +
+                                  "19: no exec: not read: the model has no place for it\n");
 }
 
 // The device's XML export names it under its domain and its domain list.
@@ -543,7 +546,14 @@ TEST_F(MgmtRecordsBuildTest, AaaSettingsAreNoMethodLists) {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, dev->device_type);
     ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 1);
     EXPECT_STREQ(at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0)->name, "default");
-    EXPECT_EQ(all_messages(), "");
+    /* the settings without a cell are reported, each by its keywords (never the prompt's text) */
+    const std::string lost = "Device Configuration Import : A statement not read in file (r1.cfg)\nline ";
+    EXPECT_EQ(all_messages(), lost + "3: aaa authentication login privilege-mode: not read: the model has no place for it\n" +
+                                  lost + "4: aaa authentication password-prompt: not read: the model has no place for it\n" +
+                                  lost + "5: aaa authentication attempts: not read: the model has no place for it\n" + lost +
+                                  "6: aaa authorization config-commands: not read: the model has no place for it\n" + lost +
+                                  "7: aaa authorization console: not read: the model has no place for it\n" + lost +
+                                  "13: aaa accounting system guarantee-first: not read: the model has no place for it\n");
 }
 
 // "aaa authentication banner|fail-message" in its one-line and delimited many-line forms: the
@@ -625,11 +635,18 @@ TEST_F(MgmtRecordsBuildTest, JunosSyslogFilesUsersAndConsole) {
         EXPECT_EQ(lg->terminal_level, 0);
         EXPECT_EQ(lg->console_level, 2);
     }
-    EXPECT_EQ(all_messages(), "");
+    /* a single facility's level has no place (the model keeps one level per destination) */
+    const std::string lost = "Device Configuration Import : A statement not read in file (r1.cfg)\nline ";
+    const std::string file = ": options not read: the model has no place for them\n";
+    EXPECT_EQ(all_messages(), lost + "16: system syslog file messages authorization" + file + lost +
+                                  "19: system syslog file interactive-commands interactive-commands" + file + lost +
+                                  "7: system syslog file messages authorization" + file + lost +
+                                  "8: system syslog file interactive-commands interactive-commands" + file);
 }
 
 // The sample campus: every router's XML export carries its host name under the configured
-// "ip domain name", and "aaa new-model" (on as2border1 only) enables the AAA information.
+// "ip domain name", and "aaa new-model" (on as2border1 only) enables the AAA information, which
+// "no aaa new-model" (on the others) turns off.
 TEST_F(MgmtRecordsBuildTest, ExampleCampusDomainInXmlExportAndAaaStatus) {
     SHARED_DATA_DIR(dir, "samples/example-campus/configs");
     int32_t routers = 0;
@@ -647,7 +664,8 @@ TEST_F(MgmtRecordsBuildTest, ExampleCampusDomainInXmlExportAndAaaStatus) {
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->status, 1);
         } else {
-            EXPECT_EQ(g, nullptr) << "no aaa new-model";
+            ASSERT_NE(g, nullptr) << "no aaa new-model";
+            EXPECT_EQ(g->status, 0);
         }
     }
     EXPECT_EQ(routers, 3);
@@ -993,4 +1011,194 @@ TEST_F(MgmtRecordsBuildTest, JunosUidAndOwnLoginClassesAreReported) {
          {"line 2: system login class NOC: login class not read", "line 4: system login user alice: uid not read",
           "line 5: system login user bob: login class of the file's own not read"})
         EXPECT_NE(m.find(said), std::string::npos) << said << "\n" << m;
+}
+
+namespace {
+
+/* The notification types of a list, by their symbols, joined by ",". */
+std::string trap_names(PrgT_List *list) {
+    std::string out;
+    for (int32_t i = 0; i < prg_list_size(list); ++i) {
+        const char *s = Rtr_Snmp_Server_Notification_Type_Symbol_Get(*at<RtrT_Edm_Snmp_Server_Notification_Type>(list, i));
+        out += (out.empty() ? "" : ",") + std::string(s != nullptr ? s : "?");
+    }
+    return out;
+}
+
+} // namespace
+
+// "... enable traps TYPE [OPTIONS]": the type, or the child types its options name; a type the
+// model has none for and options that name no child are reported, never passed over.
+TEST_F(MgmtRecordsBuildTest, TrapTypesAndTheirOptions) {
+    struct Case {
+        const char *statement;
+        const char *types;    /* the enabled types */
+        const char *reported; /* the report's key and reason, or "" */
+    } const cases[] = {
+        {"snmp-server enable traps snmp linkdown linkup", "LinkDown,LinkUp", ""},
+        {"snmp-server enable traps envmon fan shutdown status", "Envmon Fan,Envmon Shutdown",
+         "snmp-server enable traps envmon status: trap option not read"},
+        {"snmp-server enable traps bgp state-changes", "Bgp", "snmp-server enable traps bgp state-changes: trap option not read"},
+        {"snmp-server enable traps entity", "Entity", ""},
+        {"snmp-server enable traps system", "System", ""}, /* named by the type's own name */
+        {"snmp-server enable traps cpu threshold", "", "snmp-server enable traps cpu: trap type not known"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        Ets_Msg_Entries_Clear();
+        RtrT_Device *dev = make(std::string("hostname r1\n") + c.statement + "\n");
+        ASSERT_NE(dev, nullptr);
+        RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_access(Rtr_Device_Common_Get(dev), dev->device_type);
+        ASSERT_NE(srv, nullptr);
+        EXPECT_EQ(trap_names(srv->enabled_traps), c.types);
+        const std::string msgs = all_messages();
+        if (*c.reported == '\0') EXPECT_EQ(msgs, "");
+        else EXPECT_NE(msgs.find(std::string("line 2: ") + c.reported), std::string::npos) << msgs;
+    }
+    /* a host's type keywords: each one a type */
+    Ets_Msg_Entries_Clear();
+    RtrT_Device *dev = make("hostname r1\nsnmp-server host 10.0.0.9 Pub bgp ospf\n");
+    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_access(Rtr_Device_Common_Get(dev), dev->device_type);
+    ASSERT_NE(srv, nullptr);
+    EXPECT_EQ(trap_names(at<RtrT_Edm_Snmp_Server_Host>(srv->hosts, 0)->traps), "Bgp");
+    EXPECT_NE(all_messages().find("line 2: snmp-server host 10.0.0.9 ospf: trap type not known"), std::string::npos)
+        << all_messages();
+    EXPECT_EQ(all_messages().find("Pub"), std::string::npos) << "the community is never shown";
+}
+
+// A group's "server name NAME" is the "radius|tacacs server NAME" block of that name, written
+// before or after the group; its address, ports, timeout and retries go with it. The server
+// records keep what the file gives and nothing else: a group member has no timeout or retries
+// of its own unless the file gives them, and neither has the SNMP server a queue length,
+// packet size or trap timeout.
+TEST_F(MgmtRecordsBuildTest, NamedServersAndValuesOnlyWhenConfigured) {
+    RtrT_Device *dev = make("hostname r1\n"
+                            "radius server EARLY\n"
+                            " address ipv4 10.0.0.1 auth-port 1812 acct-port 1813\n"
+                            " timeout 9\n"
+                            "aaa group server radius G\n"
+                            " server name EARLY\n"
+                            " server name LATE\n"
+                            " server 10.0.0.3\n"
+                            "aaa group server tacacs+ T\n"
+                            " server name TLATE\n"
+                            "radius server LATE\n"
+                            " key 7 0822455D0A16\n"
+                            " address ipv4 10.0.0.2\n"
+                            "tacacs server TLATE\n"
+                            " address ipv4 10.0.0.4\n"
+                            " port 4949\n"
+                            "snmp-server location lab\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    const int32_t type = dev->device_type;
+    RtrT_Edm_Radius_Configuration *rad = Rtr_Edm_radius_config_access(c, type);
+    ASSERT_NE(rad, nullptr);
+    ASSERT_EQ(prg_list_size(rad->host_list), 2);
+    auto *late = at<RtrT_Edm_Radius_Host_Information>(rad->host_list, 1);
+    EXPECT_STREQ(late->name, "10.0.0.2") << "the key before the address: the same server";
+    EXPECT_STREQ(late->key, "0822455D0A16");
+    ASSERT_EQ(prg_list_size(rad->group_list), 1);
+    PrgT_List *members = at<RtrT_Edm_Radius_Group_Table>(rad->group_list, 0)->server_list;
+    ASSERT_EQ(prg_list_size(members), 3);
+    const struct {
+        uint32_t address;
+        const char *host;
+        int32_t auth, acct, timeout, retransmit;
+    } want[] = {{0x0A000001u, "EARLY", 1812, 1813, 9, -1},
+                {0x0A000002u, "LATE", 1645, 1646, -1, -1},
+                {0x0A000003u, "10.0.0.3", 1645, 1646, -1, -1}};
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto *m = at<RtrT_Edm_Radius_Server_Information>(members, i);
+        EXPECT_EQ(m->address, want[i].address);
+        EXPECT_STREQ(m->host_name, want[i].host);
+        EXPECT_EQ(m->auth_port, want[i].auth);
+        EXPECT_EQ(m->acct_port, want[i].acct);
+        EXPECT_EQ(m->timeout, want[i].timeout);
+        EXPECT_EQ(m->retransmit, want[i].retransmit);
+    }
+    RtrT_Edm_TACACS_Configuration *tac = Rtr_Edm_tacacs_config_access(c, type);
+    ASSERT_NE(tac, nullptr);
+    EXPECT_EQ(text_at(at<RtrT_Edm_TACACS_Group_Table>(tac->group_list, 0)->address_list, 0), "10.0.0.4");
+    ASSERT_EQ(prg_list_size(tac->host_list), 1);
+    EXPECT_EQ(at<RtrT_Edm_TACACS_Host_Information>(tac->host_list, 0)->port, 4949);
+
+    RtrT_Edm_Snmp_Server *snmp = Rtr_Edm_snmp_server_access(c, type);
+    ASSERT_NE(snmp, nullptr);
+    EXPECT_EQ(snmp->queue_length, -1);
+    EXPECT_EQ(snmp->packet_size, -1);
+    EXPECT_EQ(snmp->timeout, -1);
+    EXPECT_EQ(all_messages(), "");
+}
+
+// NX-OS: "aaa accounting default group G" is the default accounting list of no type, several
+// groups follow one "group"; "line vty" numbers no line; the console, terminal and buffer keep no
+// IOS value (a version "N.N(N)" tells NX-OS). IOS-XR "line console" is line 0.
+TEST_F(MgmtRecordsBuildTest, NxosWordOrdersAndDefaults) {
+    RtrT_Device *dev = make("version 9.3(9)\n"
+                            "hostname nx1\n"
+                            "aaa accounting default group TACS local\n"
+                            "aaa authentication login default group T1 T2 local\n"
+                            "logging server 10.0.0.5 3\n"
+                            "line vty\n"
+                            "  access-class VTY in\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    const int32_t type = dev->device_type;
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, type);
+    ASSERT_NE(sec, nullptr);
+    ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 2);
+    auto *acct = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0);
+    EXPECT_STREQ(acct->name, "default");
+    EXPECT_EQ(acct->type, nullptr);
+    EXPECT_EQ(acct->functionality, RTRC_AAA_ACCOUNTING);
+    EXPECT_EQ(text_at(acct->methods, 0), "group TACS");
+    EXPECT_EQ(text_at(acct->methods, 1), "local");
+    auto *login = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 1);
+    ASSERT_EQ(prg_list_size(login->methods), 3);
+    EXPECT_EQ(text_at(login->methods, 1), "group T2");
+    auto *vty = at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 0);
+    EXPECT_EQ(vty->line_type, 0);
+    EXPECT_EQ(vty->is_range, 0);
+    EXPECT_EQ(vty->line_number, -1);
+    EXPECT_EQ(text_at(vty->access_class_in, 0), "VTY");
+    RtrT_Edm_Logging *lg = Rtr_Edm_logging_access(c, type, dev->device_os);
+    ASSERT_NE(lg, nullptr);
+    EXPECT_EQ(lg->syslog_level, 3);
+    EXPECT_EQ(lg->buffer_size, -1);
+    for (int32_t level : {lg->console_level, lg->terminal_level, lg->buffer_level}) EXPECT_LT(level, -1) << "not stated";
+    EXPECT_EQ(all_messages(), "");
+
+    RtrT_Device *xr = make("!! IOS XR Configuration 6.5.3\nhostname xr1\nline console\n transport input ssh\n");
+    RtrT_Edm_Security *xsec = Rtr_Edm_Security_Access(Rtr_Device_Common_Get(xr), xr->device_type);
+    ASSERT_NE(xsec, nullptr);
+    EXPECT_EQ(at<RtrT_Edm_Line_Table_Entry>(xsec->line_table, 0)->line_number, 0);
+}
+
+// IOS-XE gives a method list's notice and groups on lines under it; a "commands" list's levels may
+// be a range ("0-1,15").
+TEST_F(MgmtRecordsBuildTest, MethodListsInBlockFormAndCommandLevels) {
+    RtrT_Device *dev = make("hostname r1\n"
+                            "aaa new-model\n"
+                            "aaa accounting exec default\n"
+                            " action-type start-stop\n"
+                            " broadcast\n"
+                            " group tacacs+\n"
+                            "aaa accounting commands 0-1,15 default stop-only group tacacs+\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(Rtr_Device_Common_Get(dev), dev->device_type);
+    ASSERT_NE(sec, nullptr);
+    ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 2);
+    auto *exec = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0);
+    EXPECT_STREQ(exec->type, "exec");
+    EXPECT_EQ(exec->accounting_notice, 2);
+    EXPECT_EQ(exec->broadcast, 1);
+    ASSERT_EQ(prg_list_size(exec->methods), 1);
+    EXPECT_EQ(text_at(exec->methods, 0), "group tacacs+");
+    auto *commands = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 1);
+    EXPECT_STREQ(commands->type, "commands 0-1,15");
+    EXPECT_STREQ(commands->name, "default");
+    EXPECT_EQ(commands->accounting_notice, 1);
+    EXPECT_EQ(all_messages(), "");
 }

@@ -670,7 +670,8 @@ TEST(NatIpsecRecords, StaticTranslationOptionsAndPoolAddressLines) {
 }
 
 /* "crypto connect vlan N" on a port: the interface VLAN its IPsec module serves, on the port's
- * security settings; the first statement counts, and a VLAN out of range is reported. */
+ * security settings; the first statement counts (a second is reported), and a VLAN out of range
+ * is reported. */
 TEST(NatIpsecRecords, CryptoConnectVlanOfAPort) {
     struct Case {
         const char *name;
@@ -679,7 +680,8 @@ TEST(NatIpsecRecords, CryptoConnectVlanOfAPort) {
         const char *issues;
     } const cases[] = {
         {"one statement", " crypto connect vlan 92\n", 92, ""},
-        {"first counts", " crypto connect vlan 92\n crypto connect vlan 93\n", 92, ""},
+        {"first counts", " crypto connect vlan 92\n crypto connect vlan 93\n", 92,
+         "line 6: crypto connect vlan: a second crypto connect VLAN not read: the first one stands\n"},
         {"beside a crypto map", " crypto map CM\n crypto connect vlan 4094\n", 4094, ""},
         {"VLAN out of range", " crypto connect vlan 4095\n", 0, "line 5: crypto connect vlan: bad VLAN\n"},
         {"VLAN missing", " crypto connect vlan\n", 0, "line 5: crypto connect vlan: bad VLAN\n"},

@@ -124,14 +124,14 @@ TEST_F(PolicyListRecordsTest, UnreadablePolicyStatementsAreReportedWithTheirLine
     };
     for (const auto &row : bad) {
         SCOPED_TRACE(row[0]);
-        Ets_Msg_Entries_Clear();
-        RtrT_Router_Desc *d = make(std::string("hostname r1\n") + row[0] + "\n", "bad.cfg");
+        const std::string text = std::string("hostname r1\n") + row[0] + "\n";
+        RtrT_Router_Desc *d = make(text, "bad.cfg");
         ASSERT_NE(d, nullptr);
-        const std::vector<std::string> m = messages();
-        ASSERT_EQ(m.size(), 1u);
-        EXPECT_NE(m[0].find("(bad.cfg)"), std::string::npos) << m[0];
-        EXPECT_NE(m[0].find("line 2:"), std::string::npos) << m[0];
-        EXPECT_NE(m[0].find(row[1]), std::string::npos) << m[0];
+        /* reported once, with the file's other problems (the reader reports it) */
+        const rtrcfg::DeviceConfig parsed = rtrcfg::parse_any(text);
+        ASSERT_EQ(parsed.issues.size(), 1u) << issues_text(parsed);
+        EXPECT_EQ(parsed.issues[0].line, 2);
+        EXPECT_EQ(parsed.issues[0].reason, row[1]);
     }
     Ets_Msg_Entries_Clear();
     RtrT_Router_Desc *d = make("hostname r1\nrouter bgp 1\n bgp dampening 15 750\n", "bad.cfg");

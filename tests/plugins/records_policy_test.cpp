@@ -136,6 +136,36 @@ TEST_F(PolicyRecordsBuildTest, JunosStaticRoutesNextHopsDiscardAndPreference) {
     EXPECT_STREQ(table->table_name, "CUST.inet.0");
 }
 
+// The options of a route beside its next hop: the interface an IOS or IOS-XR route names with a
+// next-hop address is its "Interface" option (a route through an interface alone names it as its
+// next hop), an IOS-XR metric its metric; no route has a gateway option but a ScreenOS one.
+TEST_F(PolicyRecordsBuildTest, RouteInterfaceAndMetricOptions) {
+    struct Case {
+        const char *name, *text;
+        const char *interface_str; /* nullptr: none */
+        int32_t metric, weight;
+    } cases[] = {
+        {"IOS interface and next hop", "hostname r1\nip route 10.8.0.0 255.255.0.0 Serial0/0 10.1.12.2 20\n", "Serial0/0", 1, 20},
+        {"IOS interface alone", "hostname r2\nip route 10.8.0.0 255.255.0.0 Serial0/0\n", nullptr, 1, 1},
+        {"IOS next hop alone", "hostname r3\nip route 10.8.0.0 255.255.0.0 10.1.12.2\n", nullptr, 1, 1},
+        {"IOS-XR interface, next hop and metric",
+         "hostname x1\nrouter static\n address-family ipv4 unicast\n  10.8.0.0/16 GigabitEthernet0/0/0/1 10.1.12.2 metric 7\n",
+         "GigabitEthernet0/0/0/1", 7, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Router_Desc *desc = make(c.text);
+        ASSERT_NE(desc, nullptr);
+        ASSERT_EQ(prg_list_size(desc->static_route_lptr), 1);
+        const auto *r = at<RtrT_Static_Route>(desc->static_route_lptr, 0);
+        if (c.interface_str == nullptr) EXPECT_EQ(r->interface_str, nullptr);
+        else EXPECT_STREQ(r->interface_str, c.interface_str);
+        EXPECT_EQ(r->gateway_str, nullptr);
+        EXPECT_EQ(r->metric, c.metric);
+        EXPECT_EQ(r->admin_weight, c.weight);
+    }
+}
+
 TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder) {
     RtrT_Router_Desc *desc = make("hostname r1\n"
                                   "ip prefix-list EDGE description customer routes\n"
@@ -188,9 +218,9 @@ TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder) {
 TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOverAndReported) {
     struct Bad {
         const char *line;
-        const char *reason; /* nullptr: nothing to report */
+        const char *reason; /* the report of the statement, "STATEMENT: REASON" */
     } bad[] = {
-        {"ip prefix-list\n", nullptr},
+        {"ip prefix-list\n", "ip prefix-list: missing name"},
         {"ip prefix-list P\n", "missing entry"},
         {"ip prefix-list P seq x permit 10.0.0.0/8\n", "unreadable sequence number"},
         {"ip prefix-list P seq 5 allow 10.0.0.0/8\n", "expected permit or deny"},
@@ -203,21 +233,22 @@ TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOverAndRepo
         {"ip prefix-list P seq 5 permit 10.0.0.0/8 le 33\n", "bound not a length 0-32"},
         {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge\n", "a bound without its length"},
         {"ip prefix-list P seq 5 permit 10.0.0.0/8 xx 9\n", "unknown bound"},
-        {"ip prefix-list P description\n", nullptr},
+        {"ip prefix-list P description\n", "ip prefix-list P description: not read: the model has no place for it"},
     };
     for (const Bad &b : bad) {
         SCOPED_TRACE(b.line);
-        Ets_Msg_Entries_Clear();
-        RtrT_Router_Desc *desc = make(std::string("hostname r1\n") + b.line);
+        const std::string text = std::string("hostname r1\n") + b.line;
+        RtrT_Router_Desc *desc = make(text);
         ASSERT_NE(desc, nullptr);
         EXPECT_EQ(Rtr_Description_Num_Prefix_Filters_Get(desc), 0);
-        const std::vector<std::string> m = message_entries();
-        if (b.reason == nullptr) {
-            EXPECT_TRUE(m.empty());
-            continue;
-        }
-        ASSERT_EQ(m.size(), 1u);
-        EXPECT_NE(m[0].find("(r.cfg)|line 2: ip prefix-list P: " + std::string(b.reason)), std::string::npos) << m[0];
+        /* reported with the file's other problems, once */
+        std::string issues;
+        for (const rtrcfg::Issue &i : rtrcfg::parse_any(text).issues)
+            issues += "line " + std::to_string(i.line) + ": " + i.statement + ": " + i.reason + "\n";
+        const std::string reason = b.reason;
+        const std::string expected =
+            "line 2: " + (reason.rfind("ip prefix-list", 0) == 0 ? reason : "ip prefix-list P: " + reason) + "\n";
+        EXPECT_EQ(issues, expected);
     }
 }
 

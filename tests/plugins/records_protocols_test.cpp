@@ -308,7 +308,7 @@ TEST_F(ProtocolRecordsTest, StandbyAuthenticationRedirectsAndVersion) {
         {" standby redirect advertisement authentication md5 key-string SECRET\n", nullptr, -1, -1, 0, 0,
          "5: HSRP redirect setting not read"},
         {" standby version 2\n", nullptr, -1, -1, 0, 0, "5: HSRP version has no place in the model"},
-        {" standby version 1\n", nullptr, -1, -1, 0, 0, nullptr},
+        {" standby version 1\n", nullptr, -1, -1, 0, 0, "5: HSRP version 1 is the model's own; nothing to read"},
         {" standby 10 follow MASTER\n", nullptr, -1, -1, 0, 0, "5: HSRP setting not read"},
     };
     for (const Case &c : cases) {
@@ -610,12 +610,8 @@ TEST_F(ProtocolRecordsTest, MalformedStatementsArePassedOver) {
     EXPECT_EQ(ospf->priority, fresh->priority);
     Rtr_Interface_OSPF_Destroy(fresh);
     EXPECT_EQ(prg_list_size(b.desc->eigrp_process_lptr), 0) << "a named process without an AS";
-    const RtrT_Interface_HSRP *hsrp = Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/0"));
-    ASSERT_NE(hsrp, nullptr);
-    ASSERT_GE(prg_list_size(hsrp->group_lptr), 1);
-    RtrT_HSRP_Group *g1 = at<RtrT_HSRP_Group>(hsrp->group_lptr, 0);
-    EXPECT_EQ(g1->virtual_addr_lptr, nullptr);
-    EXPECT_EQ(g1->hello_interval, -1.0);
+    /* no "standby" statement reads: no group is made of them */
+    EXPECT_EQ(Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/0")), nullptr);
     EXPECT_EQ(Rtr_Interface_Settings_ISIS_Access(intf(b, "GigabitEthernet0/0")), nullptr);
 }
 

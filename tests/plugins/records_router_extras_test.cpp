@@ -73,7 +73,8 @@ TEST_F(RouterExtrasTest, RedundancyModeOfRoutingModules) {
     EXPECT_EQ(module->redundancy_ptr->msfc_mode, 9);
     /* The block's other settings have no place in the model: each is reported with its line. */
     EXPECT_EQ(issues_of(rtrcfg::parse_any("hostname msfc1\nredundancy\n mode rpr-plus\n main-cpu\n  auto-sync standard\n")),
-              (std::vector<std::string>{"4: not read", "5: in a block that is not read"}));
+              (std::vector<std::string>{"4: redundancy setting not read: the model has no place for it",
+                                        "5: in a block that is not read"}));
 
     /* A hybrid module's high availability: configuration synchronisation (mode 2) and
      * single-router mode (mode 5, whichever comes first). */

@@ -36,7 +36,11 @@ TEST(RouteMapReader, MatchForms) {
         {"ip route-source 10 20", Kind::address, {"10", "20"}, {}, ""},
         {"ip address prefix-list", Kind::none, {}, {}, "missing list name"},
         {"ip flowspec F", Kind::none, {}, {}, "unsupported ip match"},
-        {"community c1 c2 exact-match", Kind::community, {"c1 c2"}, {}, ""},
+        {"ip address ip prefix-list PL", Kind::none, {}, {}, "expected ip address|next-hop|route-source [prefix-list] NAME..."},
+        {"community c1 c2", Kind::community, {"c1 c2"}, {}, ""},
+        /* the lists are read; an exact match has no place and is reported beside them */
+        {"community c1 c2 exact-match", Kind::community, {"c1 c2"}, {}, "exact-match not read: the model has no place for it"},
+        {"community exact-match", Kind::none, {}, {}, "missing community list"},
         {"extcommunity E1", Kind::none, {}, {}, "an extended-community match has no place in the model; not read"},
         {"as-path 5 6", Kind::as_path, {"5", "6"}, {}, ""},
         {"interface Gi0/1", Kind::interface, {"Gi0/1"}, {}, ""},
@@ -101,6 +105,11 @@ TEST(RouteMapReader, SetForms) {
         {"as-path tag", Kind::none, 0, "", "expected as-path prepend AS..."},
         {"community 1:2 additive", Kind::community, 0, "1:2", ""},
         {"extcommunity rt 65000:1", Kind::ext_community, 0, "65000:1", ""},
+        /* the communities of a list taken away */
+        {"comm-list CE delete", Kind::community, 0, "CE", ""},
+        {"extcomm-list XE delete", Kind::ext_community, 0, "XE", ""},
+        {"comm-list CE", Kind::none, 0, "", "expected comm-list LIST delete"},
+        {"comm-list CE delete now", Kind::none, 0, "", "expected comm-list LIST delete"},
         {"origin egp 65001", Kind::origin, 65001, "", ""},
         {"origin egp", Kind::origin, -1, "", ""},
         {"origin incomplete", Kind::origin, -1, "", ""},
@@ -126,6 +135,8 @@ TEST(RouteMapReader, SetForms) {
         EXPECT_EQ(s.kind, c.kind);
         if (c.kind != Kind::none && c.kind != Kind::eigrp_metric && c.kind != Kind::damping) EXPECT_EQ(s.value, c.value);
         EXPECT_EQ(s.text, c.text);
+        /* only the list forms take communities away; "additive" adds */
+        EXPECT_EQ(s.remove, std::string_view(c.statement).find("-list") != std::string_view::npos && c.kind != Kind::none);
     }
 }
 

@@ -303,6 +303,7 @@ const CarriedField kCarried[] = {
     NUMBER(session_of, default_metric_offset),
     NUMBER(session_of, remote_as),
     NUMBER(session_of, export_policies_to_vpns),
+    NUMBER(session_of, password_disable),
     NUMBER(session_of, dscp),
     NUMBER(session_of, precedence),
     NAME(session_of, password),
@@ -385,4 +386,22 @@ TEST_F(BgpCopy, EveryCarriedFieldIsCopiedAndInherited) {
             for (RtrT_BGP_Neighbor *n : {group, fresh, member, own, copy}) Rtr_BGP_Neighbor_Destroy(n);
         }
     }
+}
+
+// A member that turns its group's password off (IOS-XR "password inheritance-disable") takes
+// neither the group's password nor its type, and keeps saying so.
+TEST_F(BgpCopy, MemberThatTurnsThePasswordOffTakesNone) {
+    RtrT_BGP_Neighbor *group = Rtr_BGP_Neighbor_Create(kIos);
+    RtrT_BGP_Neighbor *member = Rtr_BGP_Neighbor_Create(kIos);
+    session_of(*group).password = prg_string_copy("0822455D0A16");
+    session_of(*group).password_type = 1;
+    session_of(*group).hold_time = 30.0;
+    session_of(*member).password_disable = 1;
+    Rtr_BGP_Neighbor_Copy(member, group, kIos, 0);
+    EXPECT_EQ(session_of(*member).password, nullptr);
+    EXPECT_EQ(session_of(*member).password_type, -1);
+    EXPECT_EQ(session_of(*member).password_disable, 1);
+    EXPECT_EQ(session_of(*member).hold_time, 30.0) << "the rest is inherited";
+    Rtr_BGP_Neighbor_Destroy(group);
+    Rtr_BGP_Neighbor_Destroy(member);
 }

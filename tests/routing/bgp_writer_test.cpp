@@ -495,6 +495,7 @@ TEST_F(BgpCoreTest, NeighbourSessionAndFamilyColumns) {
     nb->props.session_props_ptr = Rtr_BGP_Session_Properties_Create(0);
     nb->props.session_props_ptr->ebgp_multihop = 7;
     nb->props.session_props_ptr->update_source = prg_string_copy("Loopback0");
+    nb->props.session_props_ptr->password_disable = 1; /* a group's password turned off: no password */
     nb->props.af_props_lptr = prg_list_create();
     RtrT_BGP_AF_Properties *f = Rtr_BGP_AF_Properties_Create(0);
     f->af = 1;
@@ -523,6 +524,8 @@ TEST_F(BgpCoreTest, NeighbourSessionAndFamilyColumns) {
     expect_texts(node_, {
                             {p + ".EBGP Multihop", "7"},
                             {p + ".Update Source", "Loopback0"},
+                            {p + ".Password.Password Disable", "Enabled"},
+                            {p + ".Password.Password", "<unreadable>"},
                             {q + ".Route Filters.Receive Path List", "10"},
                             {q + ".Route Filters.Send Path List", "<unreadable>"},
                             {q + ".Maximum Prefix.Threshold", "<unreadable>"},

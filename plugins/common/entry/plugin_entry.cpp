@@ -91,6 +91,18 @@ std::unordered_map<std::string, std::vector<std::string>> &handed_rule_bases() {
     return bases;
 }
 
+/* The stored copies of a firewall's context files handed with its system configuration's copy. */
+std::unordered_map<std::string, std::vector<std::string>> &handed_contexts() {
+    static std::unordered_map<std::string, std::vector<std::string>> contexts;
+    return contexts;
+}
+
+const std::vector<std::string> *contexts_of(const std::string &path) {
+    const auto &contexts = handed_contexts();
+    const auto it = contexts.find(path);
+    return it == contexts.end() ? nullptr : &it->second;
+}
+
 /* The rule bases to read a database file with: those it was handed with, or none given (the
  * rule bases of its folder) for a file found in a folder. */
 const std::vector<std::string> *rule_bases_of(const std::string &path) {
@@ -104,6 +116,7 @@ const std::vector<std::string> *rule_bases_of(const std::string &path) {
  * also noted with another one. */
 void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<FileToRead> &files) {
     handed_rule_bases().clear();
+    handed_contexts().clear();
     std::vector<FileToRead> with;
     while (prg_list_size(selection->files) > 0) {
         char *path = static_cast<char *>(prg_list_remove(selection->files, PRGC_LISTPOS_HEAD));
@@ -116,6 +129,7 @@ void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<File
                 const char *other = Rtr_Import_Companion_File_Get(path, i, &kind);
                 if (other == nullptr) continue;
                 if (kind == RTRC_DEVICE_COMPANION_RULE_BASE) file.rule_bases->emplace_back(other);
+                else if (kind == RTRC_DEVICE_COMPANION_CONTEXT) handed_contexts()[file.path].emplace_back(other);
                 else with.push_back({other, true, true});
             }
             handed_rule_bases()[file.path] = *file.rule_bases;
@@ -434,8 +448,10 @@ struct ParseRead {
     std::optional<FileDate> date; /* the file's date, asked right after its text was read */
 };
 
-/* `rule_bases`: those to read a Check Point database with (rule_bases_of). */
-std::unique_ptr<ParseRead> parse_read(const std::string &path, const std::vector<std::string> *rule_bases) {
+/* `rule_bases`: those to read a Check Point database with (rule_bases_of); `contexts`: the stored
+ * copies of a firewall's context files (contexts_of). */
+std::unique_ptr<ParseRead> parse_read(const std::string &path, const std::vector<std::string> *rule_bases,
+                                      const std::vector<std::string> *contexts) {
     auto read = std::make_unique<ParseRead>();
     ParseRead &r = *read;
     std::string text, error;
@@ -449,7 +465,7 @@ std::unique_ptr<ParseRead> parse_read(const std::string &path, const std::vector
     date.date = when;
     r.date = date;
     r.config = rtrcfg::parse_any(text);
-    rtrcfg::config_complete(r.config, path.c_str(), rule_bases);
+    rtrcfg::config_complete(r.config, path.c_str(), rule_bases, contexts);
     return read;
 }
 
@@ -460,6 +476,7 @@ std::unique_ptr<ParseRead> parse_read(const std::string &path, const std::vector
 struct ParseAhead {
     std::vector<std::string> files;
     std::vector<std::optional<std::vector<std::string>>> rule_bases; /* by file, rule_bases_of */
+    std::vector<std::optional<std::vector<std::string>>> contexts;   /* by file, contexts_of */
     std::size_t cursor = 0;                                          /* the first file not asked for yet */
     std::size_t window = 0;                                          /* how far ahead of the cursor an asked file is looked for */
     /* Files the caller has built its devices from, freed by the workers; declared before the
@@ -491,6 +508,8 @@ void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
         for (const std::string &file : ahead->files) {
             const std::vector<std::string> *bases = rule_bases_of(file);
             ahead->rule_bases.push_back(bases ? std::optional<std::vector<std::string>>(*bases) : std::nullopt);
+            const std::vector<std::string> *contexts = contexts_of(file);
+            ahead->contexts.push_back(contexts ? std::optional<std::vector<std::string>>(*contexts) : std::nullopt);
         }
     } catch (...) {
         prg_list_destroy(states, 0);
@@ -500,7 +519,8 @@ void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
     ParseAhead *const run = ahead.get();
     ahead->pool = ordered_ahead_start<std::unique_ptr<ParseRead>>(run->files.size(), [run](std::size_t i) {
         run->retired.release();
-        return parse_read(run->files[i], run->rule_bases[i] ? &*run->rule_bases[i] : nullptr);
+        return parse_read(run->files[i], run->rule_bases[i] ? &*run->rule_bases[i] : nullptr,
+                          run->contexts[i] ? &*run->contexts[i] : nullptr);
     });
     if (ahead->pool == nullptr) return;
     ahead->window = 2 * std::size_t{parse_thread_count()};
@@ -654,6 +674,7 @@ PLUGIN_SHARED_API PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *pl
             dir_table_release(plugin);
         } else {
             handed_rule_bases().clear();
+            handed_contexts().clear();
             table_files_take(plugin, vendor, files);
         }
         std::unordered_set<std::string> seen;
@@ -735,18 +756,45 @@ void plugin_release(RtrT_Router_Plugin *plugin) noexcept {
 
 namespace {
 
+/* The lines of the combined text a configlet's own lines took (1-based, first..last). */
+struct ConfigletLines {
+    std::string file;
+    int32_t first = 0, last = 0;
+};
+
+/* The start of the base text's closing top-level "end" line (an "end" alone at the margin,
+ * the last one of the text), or npos when it has none. */
+std::size_t closing_end_at(const std::string &text) {
+    std::size_t found = std::string::npos, at = 0;
+    while (at < text.size()) {
+        std::size_t eol = text.find('\n', at);
+        if (eol == std::string::npos) eol = text.size();
+        std::string_view line(text.data() + at, eol - at);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+        if (line == "end") found = at;
+        at = eol + 1;
+    }
+    return found;
+}
+
 /* A configlet import run: the configlets pending for this file in the module's configlet import
- * table follow its base configuration, in the order recorded, as if they were its last lines.
- * The base text's closing top-level "end" goes, so that the parser reads on into them. */
-void configlets_append(const char *file_name, std::string &text) {
+ * table join its base configuration, in the order recorded, in front of the base text's closing
+ * top-level "end" (wherever it stands: what follows it, a comment, a prompt or a listing, stays
+ * after it), or at the end of a text without one, so that the parser reads them as the file's
+ * last statements. The base statements keep their line numbers. Returns where each configlet's
+ * lines stand in the combined text. */
+std::vector<ConfigletLines> configlets_append(const char *file_name, std::string &text) {
+    std::vector<ConfigletLines> placed;
     PrgT_List *configlets = rgc_cgt_import_curr_configlets_for_config_find(file_name);
-    if (prg_list_size(configlets) == 0) return;
-    std::size_t end = text.size();
-    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == ' ')) --end;
-    const std::size_t line_start = text.rfind('\n', end == 0 ? 0 : end - 1);
-    const std::size_t from = line_start == std::string::npos ? 0 : line_start + 1;
-    if (text.compare(from, end - from, "end") == 0) text.resize(from);
+    if (prg_list_size(configlets) == 0) return placed;
+    const std::size_t end_at = closing_end_at(text);
+    std::string tail;
+    if (end_at != std::string::npos) {
+        tail = text.substr(end_at);
+        text.resize(end_at);
+    }
     if (!text.empty() && text.back() != '\n') text += '\n';
+    int32_t line = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n'));
     for (int32_t i = 0; i < prg_list_size(configlets); ++i) {
         const auto *cgt = static_cast<const RgcT_Config_Info *>(prg_list_access(configlets, i));
         if (cgt == nullptr || cgt->config == nullptr || std::string(cgt->config) == RGCC_CGT_NONE) continue;
@@ -756,8 +804,40 @@ void configlets_append(const char *file_name, std::string &text) {
                          error, "");
             continue;
         }
+        if (!lines.empty() && lines.back() != '\n') lines += '\n';
+        const int32_t count = static_cast<int32_t>(std::count(lines.begin(), lines.end(), '\n'));
+        placed.push_back(ConfigletLines{cgt->config, line + 1, line + count});
+        line += count;
         text += lines;
-        if (!text.empty() && text.back() != '\n') text += '\n';
+    }
+    text += tail;
+    return placed;
+}
+
+/* Says for each configlet of a run whether the device took it: applied when at least one of
+ * its statements was read; the statements it holds that were not read are reported with
+ * their lines as every other statement is. */
+void configlets_result_post(const char *file_name, const std::vector<ConfigletLines> &placed, const DeviceConfig &config) {
+    if (placed.empty()) return;
+    std::unordered_set<int32_t> not_taken;
+    for (const rtrcfg::UnaccountedLine &u : config.not_taken) not_taken.insert(u.line);
+    for (const ConfigletLines &c : placed) {
+        int32_t read = 0, statements = 0;
+        for (int32_t l = c.first; l <= c.last; ++l) {
+            const rtrcfg::LineState state = config.ledger.state(l);
+            if (state == rtrcfg::LineState::read) ++read;
+            /* Blank lines and lines carrying nothing are no statements. */
+            if (state == rtrcfg::LineState::read || state == rtrcfg::LineState::reported || not_taken.contains(l)) ++statements;
+        }
+        /* A configlet of comments alone has nothing to apply. */
+        const bool applied = read > 0 || statements == 0;
+        rgc_cgt_import_configlet_result_note(c.file.c_str(), applied ? 1 : 0);
+        message_post("Device Configuration Import : The configlet file (" + text_cut(c.file, 900) +
+                         (applied ? ") is applied to the device of file (" : ") is not applied to the device of file (") +
+                         text_cut(file_name, 900) + ")",
+                     std::to_string(read) + " of its " + std::to_string(statements) + " statements read" +
+                         (read < statements ? "; the others are reported with their lines" : ""),
+                     "");
     }
 }
 
@@ -773,14 +853,15 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
         if (read && read->readable && (listing || prg_list_size(rgc_cgt_import_curr_configlets_for_config_find(file_name)) > 0))
             read.reset();
         std::string text;
+        std::vector<ConfigletLines> configlets;
         if (!read) {
             read = std::make_unique<ParseRead>();
             std::string error;
             if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error)) return nullptr;
-            configlets_append(file_name, text);
+            configlets = configlets_append(file_name, text);
             read->readable = true;
             read->config = rtrcfg::parse_any(text);
-            rtrcfg::config_complete(read->config, file_name, rule_bases_of(file_name));
+            rtrcfg::config_complete(read->config, file_name, rule_bases_of(file_name), contexts_of(file_name));
         }
         if (!read->readable) return nullptr;
         const DeviceConfig &config = read->config;
@@ -796,7 +877,13 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
          * device is imported again from its stored copies. */
         for (const std::string &base : config.checkpoint.companion_files)
             Rtr_Device_Companion_File_Add(device, base.c_str(), RTRC_DEVICE_COMPANION_RULE_BASE);
+        /* So are a firewall's context files: their copies are stored beside the system
+         * configuration's, and a reimport of that copy reads them. */
+        for (const rtrcfg::PixContext &c : config.pix.contexts)
+            if (c.config != nullptr && !c.file.empty())
+                Rtr_Device_Companion_File_Add(device, c.file.c_str(), RTRC_DEVICE_COMPANION_CONTEXT);
         post_not_taken(config, file_name);
+        configlets_result_post(file_name, configlets, config);
         if (listing) unaccounted_list(file_name, text, config);
         /* A routing module's file read without its switch: its description is marked, so that
          * the import's partial-device and layer-3-only filters know it. */

@@ -24,6 +24,14 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
         /* the secret goes only into the password cell */
         set_text(s->password, st.name);
         s->password_type = st.value;
+        s->password_disable = -1;
+        break;
+    case BgpPeerKind::password_disable:
+        /* "password inheritance-disable": no password, whatever the peer's group gives */
+        prg_mem_free(s->password);
+        s->password = nullptr;
+        s->password_type = -1;
+        s->password_disable = 1;
         break;
     case BgpPeerKind::timers:
         s->keepalive = n;
@@ -71,6 +79,9 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
     case BgpPeerKind::cluster:
         set_text(s->cluster_id, st.name);
         s->route_reflector_client = 1;
+        break;
+    case BgpPeerKind::cluster_id:
+        set_text(s->cluster_id, st.name);
         break;
     case BgpPeerKind::authentication_key:
         set_text(s->password, st.name);

@@ -13,6 +13,14 @@
 namespace rtrrec {
 namespace {
 
+/* Takes every copy of `value` out of a list of owned texts. */
+void text_remove(PrgT_List *list, const std::string &value) noexcept {
+    for (int32_t i = prg_list_size(list) - 1; i >= 0; --i) {
+        const auto *text = static_cast<const char *>(prg_list_access(list, i));
+        if (text != nullptr && value == text) prg_mem_free(prg_list_remove(list, i));
+    }
+}
+
 RtrT_Redist_Metrics *slot(RtrT_Redist_Metrics *&m, RtrT_Vendor vendor) noexcept {
     if (m == nullptr) m = Rtr_Redistribution_Metrics_Create(vendor);
     return m;
@@ -365,6 +373,12 @@ PeerResult bgp_global_apply(RtrT_BGP_Global_Props *gp, const BgpProcessStatement
         gp->confederation.id = v[0];
         break;
     case BgpProcessKind::confederation_peers:
+        if (st.no) {
+            /* "no bgp confederation peers A...": those peers leave the list. */
+            for (const std::string &peer : st.names) text_remove(gp->confederation.peer_lptr, peer);
+            break;
+        }
+        if (st.names.empty()) break; /* the IOS-XR block's header: its peers follow one a line */
         for (const std::string &peer : st.names) push_text(gp->confederation.peer_lptr, peer);
         /* Peers without an identifier are a confederation without ID. */
         if (gp->confederation.id == -1) gp->confederation.id = 0;
@@ -391,6 +405,18 @@ PeerResult bgp_global_apply(RtrT_BGP_Global_Props *gp, const BgpProcessStatement
     case BgpProcessKind::default_local_pref:
         gp->default_local_pref = v[0];
         break;
+    case BgpProcessKind::graceful_restart:
+        if (gp->graceful_restart_ptr == nullptr) {
+            gp->graceful_restart_ptr = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+            if (gp->graceful_restart_ptr == nullptr) return PeerResult::unknown;
+        }
+        *gp->graceful_restart_ptr = v[0];
+        break;
+    case BgpProcessKind::distribute_list:
+        set_text(v[0] == 1 ? gp->receive_distribute_list : gp->send_distribute_list, st.name);
+        break;
+    case BgpProcessKind::vrf_block:
+        break; /* the VRF's instance: `gp` itself */
     default:
         return PeerResult::unknown;
     }
@@ -414,8 +440,12 @@ PeerResult bgp_family_apply(RtrT_BGP_Global_AF_Properties *gaf, const BgpProcess
                                        vendor_os == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? DCIC_VENDOR_JUNIPER : DCIC_VENDOR_CISCO);
             break;
         case BgpProcessKind::maximum_paths:
+            /* the largest count of the family's kinds (eBGP, iBGP, both), settled by the reader */
             if (st.issue != nullptr) reason = st.issue;
-            else gaf->multipath_threshold = v[0];
+            else gaf->multipath_threshold = v[2];
+            break;
+        case BgpProcessKind::scan_time:
+            gaf->scan_period = v[0]; /* "bgp scan-time N" of a family: the family's own */
             break;
         case BgpProcessKind::synchronization:
             gaf->synchronization = v[0];

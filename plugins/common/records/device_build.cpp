@@ -79,8 +79,10 @@ void text_member_set(char **member, const std::string &text) {
     *member = prg_string_copy(text.c_str());
 }
 
-/* The settings of one parsed interface (or of the JunOS unit folded into it) on its record. */
-void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, bool folded_unit) {
+/* The settings of one parsed interface (or of the JunOS unit folded into it) on its record. With
+ * `ip_mtu_follows_mtu` (IOS, NX-OS and the firewalls, whose "mtu" is the IP packet's), an
+ * interface that sets its "mtu" and no "ip mtu" has that IP MTU too. */
+void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, bool folded_unit, bool ip_mtu_follows_mtu) {
     if (!folded_unit) {
         Rtr_Interface_Name_Set(rec, intf.name.c_str());
         int media = static_cast<int>(intf.media);
@@ -100,8 +102,11 @@ void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf
     if (intf.delay >= 0.0) Rtr_Interface_Delay_Set(rec, intf.delay);
     if (!intf.vrf_sitemap.empty()) Rtr_Interface_Vrf_Sitemap_Set(rec, intf.vrf_sitemap.c_str());
     if (intf.mtu >= 0) Rtr_Interface_MTU_Set(rec, intf.mtu);
-    if (intf.ip_mtu >= 0) /* "ip mtu" / "family inet mtu": the IP row of the protocol MTUs */
-        Rtr_Interface_Protocol_MTU_Set(rec, "IP", intf.ip_mtu);
+    /* "ip mtu" / "family inet mtu": the IP row of the protocol MTUs. A record is born with the IP
+     * MTU 1500, which no file configured: it goes unless the file gives one. */
+    const int32_t ip_mtu = intf.ip_mtu >= 0 ? intf.ip_mtu : ip_mtu_follows_mtu ? intf.mtu : -1;
+    if (ip_mtu >= 0) Rtr_Interface_Protocol_MTU_Set(rec, "IP", ip_mtu);
+    else if (!folded_unit) Rtr_Interface_Protocol_MTU_Reset(rec, "IP");
     if (!intf.vrf.empty()) Rtr_Interface_VRF_Name_Set(rec, intf.vrf.c_str());
     text_member_set(&rec->encapsulation, intf.encapsulation);
     if (!intf.unnumbered.empty()) {
@@ -130,7 +135,7 @@ class InterfaceBuilder {
 public:
     InterfaceBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config)
         : desc_(desc), intfs_(config.interfaces), plan_(plan_interfaces(config)), made_(intfs_.size(), nullptr),
-          busy_(intfs_.size(), 0) {}
+          busy_(intfs_.size(), 0), ip_mtu_follows_mtu_(config.syntax == rtrcfg::Syntax::ios && !config.ios_xr) {}
 
     void build() {
         for (std::size_t i = 0; i < intfs_.size(); ++i) make(static_cast<int32_t>(i));
@@ -187,8 +192,8 @@ private:
             break;
         }
         made_[i] = rec;
-        interface_settings_apply(rec, intf, false);
-        if (plan_.folded_unit[i] >= 0) interface_settings_apply(rec, intfs_[plan_.folded_unit[i]], true);
+        interface_settings_apply(rec, intf, false, ip_mtu_follows_mtu_);
+        if (plan_.folded_unit[i] >= 0) interface_settings_apply(rec, intfs_[plan_.folded_unit[i]], true, false);
         busy_[i] = 0;
         return rec;
     }
@@ -228,6 +233,7 @@ private:
             if (parent == nullptr) {
                 parent = physical_append(Rtr_Interface_Physical_Create());
                 Rtr_Interface_Name_Set(parent, intf.parent.c_str());
+                Rtr_Interface_Protocol_MTU_Reset(parent, "IP"); /* no file gave its IP MTU */
                 /* A frame-relay subinterface tells its parent's media; others go by the name. */
                 const int media = static_cast<int>(intf.media == rtrcfg::Media::frame_relay
                                                        ? intf.media
@@ -246,6 +252,7 @@ private:
     IntfPlan plan_;
     std::vector<RtrT_Interface *> made_;
     std::vector<uint8_t> busy_;
+    bool ip_mtu_follows_mtu_; /* see interface_settings_apply() */
 };
 
 } // namespace

@@ -79,7 +79,7 @@ RtrT_Edm_Line_Table_Entry *file_line(RtrT_Edm_Line_Table_Entry *entry) {
 }
 
 /* The system whose statements are replayed: each has values of its own for what a file leaves out. */
-enum class MgmtOs : uint8_t { ios, ios_xr, firewall, junos };
+enum class MgmtOs : uint8_t { ios, ios_xr, nx_os, firewall, junos };
 
 /* `item` appended to `list` (made when missing); NULL when there is no item. */
 template <typename T>
@@ -125,18 +125,26 @@ private:
     }
 
     void snmp(const MgmtStatement &st);
-    void firewall_snmp_host(const MgmtStatement &st, const MgmtSnmp &v);
-    void add_traps(PrgT_List *&list, const std::vector<std::string> &words);
+    void firewall_snmp_host(const MgmtSnmp &v);
+    void add_enabled_traps(PrgT_List *&list, const MgmtStatement &st, const std::vector<std::string> &words,
+                           const std::string &key);
+    void add_host_traps(PrgT_List *&list, const MgmtStatement &st, const MgmtSnmp &v);
+    void add_categories(PrgT_List *&list, const std::vector<std::string> &categories);
+    /* A problem the build finds in a statement, posted once (by the first half filled). */
+    void report(const MgmtStatement &st, const std::string &key, const char *reason) {
+        if (first_pass_) rtrcfg::text::add_issue(issues_.add_to(), key, reason, st.src != nullptr ? st.src->line : 0);
+    }
     void line_child(const MgmtLine &v);
     void remote_access(const MgmtLine &v);
     void aaa_accounting(const MgmtAaa &v);
     void method_list(const MgmtAaa &v);
-    void dnis(const MgmtStatement &st, const MgmtAaa &v);
-    void preauth(const MgmtStatement &st, const MgmtAaa &v);
+    void dnis(const MgmtAaa &v);
+    void preauth(const MgmtAaa &v);
     void interface_ppp(const MgmtAaa &v);
     void radius(const MgmtServer &v);
     void tacacs(const MgmtServer &v);
     void server_group(const MgmtServer &v);
+    RtrT_Edm_Radius_Server_Information *group_server();
     void firewall_host(const MgmtServer &v);
     void host_setting(const MgmtServer &v);
     void kerberos(const MgmtKerberos &v);
@@ -152,15 +160,26 @@ private:
 
     /* The logging record; made with the system's own console, terminal and buffer values: IOS
      * logs every level to all three in a 4096-byte buffer; a firewall logs to none of them unless
-     * told, and JunOS has no such defaults, so neither writes IOS's buffer level and size. */
+     * told, and JunOS and NX-OS have defaults of their own, so none of them writes IOS's levels
+     * and buffer size. */
     RtrT_Edm_Logging *log() {
         const bool made = Rtr_Edm_logging_access(common_, type_, device_->device_os) != nullptr;
         RtrT_Edm_Logging *lg = Rtr_Edm_logging_get(common_, type_, device_->device_os);
         if (lg == nullptr || made) return lg;
         if (os_ == MgmtOs::firewall) lg->console_level = lg->terminal_level = lg->buffer_level = -1;
-        else if (os_ == MgmtOs::junos) lg->console_level = lg->terminal_level = lg->buffer_level = kLevelNotStated;
-        if (os_ == MgmtOs::firewall || os_ == MgmtOs::junos) lg->buffer_size = -1;
+        else if (os_ == MgmtOs::junos || os_ == MgmtOs::nx_os)
+            lg->console_level = lg->terminal_level = lg->buffer_level = kLevelNotStated;
+        if (os_ != MgmtOs::ios && os_ != MgmtOs::ios_xr) lg->buffer_size = -1;
         return lg;
+    }
+    /* The SNMP server record, made by the first SNMP statement of any kind, without the queue
+     * length, packet size and trap timeout the module starts it with: only a file's own values
+     * are written. */
+    RtrT_Edm_Snmp_Server *snmp_server() {
+        const bool made = Rtr_Edm_snmp_server_access(common_, type_) != nullptr;
+        RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common_, type_);
+        if (srv != nullptr && !made) srv->queue_length = srv->packet_size = srv->timeout = -1;
+        return srv;
     }
     static constexpr int32_t kLevelNotStated = -2; /* a level the logging writer leaves unwritten */
     RtrT_DNS *dns_record() {
@@ -196,7 +215,8 @@ private:
     bool directed_request_set_ = false; /* the file sets the TACACS+ directed request */
     bool radius_dead_set_ = false;      /* or the RADIUS deadtime or dead criteria */
     std::string des_key_;               /* "key config-key 1 TEXT": the Kerberos private DES key, kept until the end */
-    std::vector<int32_t *> seen_;       /* the JunOS syslog levels set so far (each replaces its default once) */
+    int32_t des_key_line_ = 0;
+    std::vector<int32_t *> seen_; /* the JunOS syslog levels set so far (each replaces its default once) */
 };
 
 void MgmtBuilder::run(const MgmtIr &ir) {
@@ -206,6 +226,8 @@ void MgmtBuilder::run(const MgmtIr &ir) {
             task_group_ = nullptr;
             user_group_ = nullptr;
         }
+        /* Every problem a reader found reaches the message window, whatever the form. */
+        post(st);
         std::visit([&](const auto &v) { apply(st, v); }, st.form);
     }
     finish_ios();
@@ -284,19 +306,23 @@ void MgmtBuilder::finish_lines() {
     templates_.clear();
 }
 
-/* The private DES key belongs to the Kerberos settings: it is stored only when the device has them. */
+/* The private DES key belongs to the Kerberos settings: it is stored only when the device has
+ * them, and reported otherwise. */
 void MgmtBuilder::finish_ios() {
     if (des_key_.empty()) return;
     if (RtrT_Edm_Kerberos_Configuration *k = Rtr_Edm_kerberos_config_access(common_, type_))
         set_text(k->private_des_key, des_key_);
+    else if (first_pass_)
+        rtrcfg::text::add_issue(issues_.add_to(), "key config-key 1", "not read: the device has no Kerberos settings",
+                                des_key_line_);
 }
 
 void MgmtBuilder::apply(const MgmtStatement &st, const MgmtSnmp &v) {
-    if (v.kind == MgmtSnmpKind::firewall_host) firewall_snmp_host(st, v);
+    if (v.kind == MgmtSnmpKind::firewall_host) firewall_snmp_host(v);
     else snmp(st);
 }
 
-void MgmtBuilder::apply(const MgmtStatement &st, const MgmtTimestamps &v) {
+void MgmtBuilder::apply(const MgmtStatement &, const MgmtTimestamps &v) {
     RtrT_Edm_Timestamps *ts = Rtr_Edm_timestamps_get(common_, type_);
     if (ts == nullptr) return;
     ts->status = 1;
@@ -317,10 +343,10 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtTimestamps &v) {
         if (v.show_timezone) m->show_timezone = 1;
         break;
     }
-    post(st);
 }
 
-void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLogging &v) {
+void MgmtBuilder::apply(const MgmtStatement &, const MgmtLogging &v) {
+    if (v.kind == MgmtLogKind::begun) return;
     RtrT_Edm_Logging *lg = log();
     if (lg == nullptr) return;
     int32_t *level = nullptr;
@@ -341,7 +367,7 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLogging &v) {
         break;
     }
     switch (v.kind) {
-    case MgmtLogKind::touch:
+    case MgmtLogKind::begun:
         break;
     case MgmtLogKind::level:
         if (v.buffer_size) lg->buffer_size = *v.buffer_size;
@@ -367,6 +393,7 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLogging &v) {
         break;
     case MgmtLogKind::host:
         Rtr_Logging_Syslog_Host_Create_Add(lg, v.text.c_str());
+        if (v.level && level != nullptr) junos_level(v, level);
         break;
     case MgmtLogKind::junos_host:
         Rtr_Logging_Syslog_Host_Create_Add(lg, v.text.c_str());
@@ -377,11 +404,11 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLogging &v) {
         if (v.level && level != nullptr) junos_level(v, level);
         break;
     }
-    post(st);
 }
 
-/* A JunOS destination's level: the first statement of a destination replaces the default level;
- * of several files or hosts the most verbose counts. */
+/* A destination's level from a JunOS statement or a syslog host's own level: the first
+ * statement of a destination replaces the default level; of several files or hosts the most
+ * verbose counts. */
 void MgmtBuilder::junos_level(const MgmtLogging &v, int32_t *level) {
     const bool first = std::find(seen_.begin(), seen_.end(), level) == seen_.end();
     if (first) seen_.push_back(level);
@@ -391,8 +418,6 @@ void MgmtBuilder::junos_level(const MgmtLogging &v, int32_t *level) {
 void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLine &v) {
     switch (v.kind) {
     case MgmtLineKind::begin:
-        post(st);
-        if (!st.issues.empty()) return;
         if ((line_ = file_line(Rtr_Edm_line_table_entry_create_add(common_, type_))) == nullptr) return;
         line_->line_type = v.line_type;
         line_->login_type = 1;
@@ -400,37 +425,30 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLine &v) {
             line_->is_range = 1;
             line_->range_first = v.first;
             line_->range_last = *v.last;
-        } else {
+        } else if (v.numbered) {
             line_->line_number = v.first;
         }
         return;
     case MgmtLineKind::template_begin:
-        post(st);
-        if (!st.issues.empty()) return;
         if ((line_ = file_line(Rtr_Line_Table_Entry_Create())) == nullptr) return;
         line_->line_type = 0;
         line_->login_type = 1;
         templates_.push_back(Template{v.text, line_, st.src != nullptr ? st.src->line : 0});
         return;
     case MgmtLineKind::vty_pool:
-        post(st);
-        if (st.issues.empty()) pools_.push_back(&st);
+        pools_.push_back(&st);
         return;
     case MgmtLineKind::remote_access:
-        post(st);
-        if (st.issues.empty()) remote_access(v);
+        remote_access(v);
         return;
     case MgmtLineKind::junos_service:
         junos_service(v);
         return;
-    case MgmtLineKind::touch:
-        post(st);
+    case MgmtLineKind::begun:
         return;
     default:
-        /* a line under "line": lines under a header that made no line are passed over */
-        if (line_ == nullptr) return;
-        post(st);
-        if (st.issues.empty()) line_child(v);
+        /* a line under "line" (the reader reports those of a block it does not read) */
+        if (line_ != nullptr) line_child(v);
         return;
     }
 }
@@ -499,8 +517,7 @@ void MgmtBuilder::junos_service(const MgmtLine &v) {
     if (junos_vty_ == nullptr) {
         junos_vty_ = file_line(Rtr_Edm_line_table_entry_create_add(common_, type_));
         if (junos_vty_ == nullptr) return;
-        junos_vty_->line_type = 0;
-        junos_vty_->line_number = 0;
+        junos_vty_->line_type = 0; /* all of them: the file numbers none */
         junos_vty_->login_type = 2;
     }
     for (int32_t i = 0, n = prg_list_size(junos_vty_->transport_in); i < n; ++i)
@@ -510,10 +527,12 @@ void MgmtBuilder::junos_service(const MgmtLine &v) {
 
 void MgmtBuilder::apply(const MgmtStatement &st, const MgmtAaa &v) {
     switch (v.kind) {
-    case MgmtAaaKind::none:
+    case MgmtAaaKind::begun:
         break;
     case MgmtAaaKind::new_model:
-        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_)) g->status = 1;
+    case MgmtAaaKind::old_model:
+        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_))
+            g->status = v.kind == MgmtAaaKind::new_model ? 1 : 0;
         break;
     case MgmtAaaKind::accounting:
         aaa_accounting(v);
@@ -529,17 +548,15 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtAaa &v) {
         method_list(v);
         break;
     case MgmtAaaKind::dnis_enable:
-    case MgmtAaaKind::dnis_touch:
     case MgmtAaaKind::dnis_map:
-        return dnis(st, v);
+        return dnis(v);
     case MgmtAaaKind::preauth:
         if (RtrT_Edm_AAA_Pre_Auth *pa = Rtr_Edm_aaa_pre_auth_get(common_, type_)) pa->status = 1;
         break;
-    case MgmtAaaKind::preauth_touch:
     case MgmtAaaKind::preauth_group:
     case MgmtAaaKind::preauth_bypass:
     case MgmtAaaKind::preauth_method:
-        return preauth(st, v);
+        return preauth(v);
     case MgmtAaaKind::ppp:
         interface_ppp(v);
         break;
@@ -552,16 +569,14 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtAaa &v) {
     case MgmtAaaKind::default_task_group:
         return group(st, v);
     }
-    post(st);
 }
 
 /* An IOS-XR task or user group, a line under the one read last, or the default task group. A
  * user group's task groups have no cell: the group keeps them as ("taskgroup", NAME) pairs and
  * they are reported. */
 void MgmtBuilder::group(const MgmtStatement &st, const MgmtAaa &v) {
-    post(st);
     RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_);
-    if (g == nullptr || !st.issues.empty()) return;
+    if (g == nullptr) return;
     switch (v.kind) {
     case MgmtAaaKind::default_task_group:
         set_text(g->default_task_group, v.name);
@@ -669,7 +684,7 @@ void MgmtBuilder::method_list(const MgmtAaa &v) {
     Rtr_Edm_aaa_gen_info_get(common_, type_);
     if ((ml = Rtr_Edm_aaa_method_list_create_add(common_, type_)) == nullptr) return;
     set_text(ml->name, v.name);
-    set_text(ml->type, v.type);
+    set_text_or_null(&ml->type, v.type); /* NX-OS' default accounting list has no type */
     ml->functionality = functionality(v.func);
     if (v.broadcast) ml->broadcast = 1;
     if (v.notice) ml->accounting_notice = *v.notice;
@@ -679,10 +694,9 @@ void MgmtBuilder::method_list(const MgmtAaa &v) {
 }
 
 /* The DNIS-to-server-group mapping (made by any "aaa dnis map" statement). */
-void MgmtBuilder::dnis(const MgmtStatement &st, const MgmtAaa &v) {
+void MgmtBuilder::dnis(const MgmtAaa &v) {
     RtrT_Edm_AAA_DNIS_Server_Mapping *map = Rtr_Edm_aaa_dnis_server_map_info_get(common_, type_);
     if (map == nullptr) return;
-    post(st);
     if (v.kind == MgmtAaaKind::dnis_enable) {
         map->status = 1;
         return;
@@ -699,7 +713,7 @@ void MgmtBuilder::dnis(const MgmtStatement &st, const MgmtAaa &v) {
 }
 
 /* A line of the "aaa preauth" block into the pre-authentication record. */
-void MgmtBuilder::preauth(const MgmtStatement &st, const MgmtAaa &v) {
+void MgmtBuilder::preauth(const MgmtAaa &v) {
     RtrT_Edm_AAA_Pre_Auth *pa = Rtr_Edm_aaa_pre_auth_get(common_, type_);
     if (pa == nullptr) return;
     switch (v.kind) {
@@ -721,7 +735,6 @@ void MgmtBuilder::preauth(const MgmtStatement &st, const MgmtAaa &v) {
     default:
         break;
     }
-    post(st);
 }
 
 /* The interface's row of the AAA interface table, one method configuration per statement. */
@@ -740,37 +753,118 @@ void MgmtBuilder::interface_ppp(const MgmtAaa &v) {
     for (const std::string &p : v.methods) push_text(m->protocol_list, p);
 }
 
-/* The trap keywords as notification types (unknown keywords are passed over; "version",
- * "udp-port" and their values are not keywords); a type listed already is kept once. */
-void MgmtBuilder::add_traps(PrgT_List *&list, const std::vector<std::string> &words) {
-    for (const std::string &word : words) {
-        RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str());
-        if (t == 0) continue;
-        bool listed = false;
-        for (int32_t i = 0, n = list != nullptr ? prg_list_size(list) : 0; i < n && !listed; ++i) {
-            const auto *have = static_cast<const RtrT_Edm_Snmp_Server_Notification_Type *>(prg_list_access(list, i));
-            listed = have != nullptr && *have == t;
-        }
-        if (listed) continue;
-        RtrT_Edm_Snmp_Server_Notification_Type *cell = Rtr_Edm_Snmp_Server_Notification_Type_Create();
-        if (cell == nullptr) return;
-        *cell = t;
-        if (list == nullptr) list = prg_list_create();
-        if (list == nullptr) {
-            prg_mem_free(cell);
-            return;
-        }
-        prg_list_insert(list, cell, PRGC_LISTPOS_TAIL);
+/* Adds notification type `t` to `list` (made when missing) unless listed already. */
+void add_trap(PrgT_List *&list, RtrT_Edm_Snmp_Server_Notification_Type t) {
+    for (const RtrT_Edm_Snmp_Server_Notification_Type *have : rtr_list_of<const RtrT_Edm_Snmp_Server_Notification_Type>(list))
+        if (have != nullptr && *have == t) return;
+    RtrT_Edm_Snmp_Server_Notification_Type *cell = Rtr_Edm_Snmp_Server_Notification_Type_Create();
+    if (cell == nullptr) return;
+    *cell = t;
+    if (list == nullptr) list = prg_list_create();
+    if (list == nullptr) {
+        prg_mem_free(cell);
+        return;
     }
+    prg_list_insert(list, cell, PRGC_LISTPOS_TAIL);
+}
+
+/* A text as trap names are compared: lower case, without blanks, hyphens and underscores. */
+std::string trap_name(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '-' && c != '_') out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    return out;
+}
+
+/* The last notification type: "All". */
+constexpr RtrT_Edm_Snmp_Server_Notification_Type kLastTrapType = 90;
+
+/* The notification type a keyword names: the module's keyword, else the type whose name it
+ * spells ("system", "entity"); 0 for none. */
+RtrT_Edm_Snmp_Server_Notification_Type trap_type(const std::string &word) {
+    if (RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str())) return t;
+    const std::string name = trap_name(word);
+    for (RtrT_Edm_Snmp_Server_Notification_Type t = 1; t < kLastTrapType; ++t)
+        if (const char *symbol = Rtr_Snmp_Server_Notification_Type_Symbol_Get(t); symbol != nullptr && trap_name(symbol) == name)
+            return t;
+    return 0;
+}
+
+/* The child type of `parent` an option of it names ("snmp linkdown": LinkDown, "envmon fan":
+ * Envmon Fan); 0 for none. */
+RtrT_Edm_Snmp_Server_Notification_Type trap_child(RtrT_Edm_Snmp_Server_Notification_Type parent, const std::string &option) {
+    const char *parent_symbol = Rtr_Snmp_Server_Notification_Type_Symbol_Get(parent);
+    const std::string_view head =
+        parent_symbol != nullptr ? std::string_view(parent_symbol).substr(0, std::string_view(parent_symbol).find(' ')) : "";
+    const std::string name = trap_name(option), prefixed = trap_name(std::string(head) + option);
+    for (RtrT_Edm_Snmp_Server_Notification_Type t = 1; t < kLastTrapType; ++t) {
+        if (!Rtr_Edm_Snmp_Server_Notification_Is_Child_Type(t, parent)) continue;
+        const std::string symbol = trap_name(Rtr_Snmp_Server_Notification_Type_Symbol_Get(t));
+        if (symbol == name || symbol == prefixed) return t;
+    }
+    return 0;
+}
+
+/* The notification types of "... traps TYPE [OPTIONS]" (IOS, NX-OS "enable traps", IOS-XR
+ * "traps"): the type, or the child types its options name ("snmp linkup linkdown"). A type the
+ * model has none for, and options that name no child type (the type's own settings, such as
+ * "ospf state-change"), are reported. */
+void MgmtBuilder::add_enabled_traps(PrgT_List *&list, const MgmtStatement &st, const std::vector<std::string> &words,
+                                    const std::string &key) {
+    if (words.empty()) return;
+    const RtrT_Edm_Snmp_Server_Notification_Type t = trap_type(words.front());
+    if (t == 0) return report(st, key + " " + words.front(), "trap type not known");
+    bool child = false;
+    std::string unread;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (const RtrT_Edm_Snmp_Server_Notification_Type c =
+                Rtr_Edm_Snmp_Server_Notification_Is_Parent_Type(t) ? trap_child(t, words[i]) : 0) {
+            add_trap(list, c);
+            child = true;
+        } else if (unread.empty()) {
+            unread = words[i];
+        }
+    }
+    if (!child) add_trap(list, t);
+    if (!unread.empty())
+        report(st, key + " " + words.front() + " " + unread, "trap option not read: the model has no place for it");
+}
+
+/* The notification types a host receives ("snmp-server host A COMMUNITY TYPE..."): each keyword a
+ * type; one the model has none for is reported. */
+void MgmtBuilder::add_host_traps(PrgT_List *&list, const MgmtStatement &st, const MgmtSnmp &v) {
+    for (const std::string &word : v.traps) {
+        if (const RtrT_Edm_Snmp_Server_Notification_Type t = trap_type(word)) add_trap(list, t);
+        else report(st, "snmp-server host " + v.name + " " + word, "trap type not known");
+    }
+}
+
+/* A JunOS trap group's categories as notification types (the reader keeps those that have some). */
+void MgmtBuilder::add_categories(PrgT_List *&list, const std::vector<std::string> &categories) {
+    static constexpr struct {
+        std::string_view category;
+        std::string_view symbols[2];
+    } kCategories[] = {{"authentication", {"Authentication", {}}},
+                       {"chassis", {"Chassis", {}}},
+                       {"configuration", {"Config", {}}},
+                       {"link", {"LinkUp", "LinkDown"}},
+                       {"startup", {"Coldstart", "Warmstart"}}};
+    for (const std::string &category : categories)
+        for (const auto &c : kCategories)
+            if (rtrcfg::text::iequals(c.category, category))
+                for (std::string_view symbol : c.symbols)
+                    if (!symbol.empty())
+                        if (const RtrT_Edm_Snmp_Server_Notification_Type t = trap_type(std::string(symbol))) add_trap(list, t);
 }
 
 /* An SNMP statement into the SNMP server records (made by the first SNMP statement of any kind). */
 void MgmtBuilder::snmp(const MgmtStatement &st) {
-    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common_, type_);
-    if (srv == nullptr) return;
     const MgmtSnmp &v = *st.get<MgmtSnmp>();
+    if (v.kind == MgmtSnmpKind::begun) return;
+    RtrT_Edm_Snmp_Server *srv = snmp_server();
+    if (srv == nullptr) return;
     switch (v.kind) {
-    case MgmtSnmpKind::touch:
+    case MgmtSnmpKind::begun:
         break;
     case MgmtSnmpKind::community:
         if (RtrT_Edm_Snmp_Server_Community *c =
@@ -788,9 +882,9 @@ void MgmtBuilder::snmp(const MgmtStatement &st) {
         if (v.version) h->version = *v.version;
         if (v.community) Rtr_Snmp_Server_Host_Community_String_Set(h, v.community->c_str());
         if (v.udp_port) h->udp_port = *v.udp_port;
-        if (!st.issues.empty()) break;
         if (v.all_traps) h->all_traps = 1;
-        else add_traps(h->traps, v.traps);
+        else if (!v.categories.empty()) add_categories(h->traps, v.categories);
+        else add_host_traps(h->traps, st, v);
         break;
     }
     case MgmtSnmpKind::location:
@@ -807,21 +901,21 @@ void MgmtBuilder::snmp(const MgmtStatement &st) {
         break;
     case MgmtSnmpKind::enable_traps:
         if (v.all_traps) srv->all_traps_enabled = 1;
-        else add_traps(srv->enabled_traps, v.traps);
-        /* IOS-XR names one type per statement: a type the model does not know is reported */
-        if (os_ == MgmtOs::ios_xr && !v.all_traps && !v.traps.empty() &&
-            Rtr_Snmp_Server_String_Id_To_Notification_Type(v.traps.front().c_str()) == 0 && first_pass_)
-            rtrcfg::text::add_issue(issues_.add_to(), "snmp-server traps " + v.traps.front(), "trap type not known",
-                                    st.src != nullptr ? st.src->line : 0);
+        else
+            add_enabled_traps(srv->enabled_traps, st, v.traps,
+                              os_ == MgmtOs::ios_xr ? "snmp-server traps" : "snmp-server enable traps");
         break;
-    case MgmtSnmpKind::traps_off:
-        /* Each type is disabled in the server's enabled list (an "all" setting becomes the list of
+    case MgmtSnmpKind::traps_off: {
+        /* The types are disabled in the server's enabled list (an "all" setting becomes the list of
          * every type but those). */
         if (srv->enabled_traps == nullptr) srv->enabled_traps = prg_list_create();
-        for (const std::string &word : v.traps)
-            if (RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str()))
-                Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(srv, t, device_->device_os);
+        PrgT_List *off = nullptr;
+        add_enabled_traps(off, st, v.traps, "no snmp-server enable traps");
+        for (const RtrT_Edm_Snmp_Server_Notification_Type *t : rtr_list_of<const RtrT_Edm_Snmp_Server_Notification_Type>(off))
+            Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(srv, *t, device_->device_os);
+        if (off != nullptr) prg_list_destroy(off, 1);
         break;
+    }
     case MgmtSnmpKind::view: {
         /* A subtree named twice keeps one row. */
         RtrT_Edm_Snmp_Server_View *view = Rtr_Snmp_Server_View_Get_By_Name(srv, v.name.c_str());
@@ -854,13 +948,11 @@ void MgmtBuilder::snmp(const MgmtStatement &st) {
     case MgmtSnmpKind::firewall_host:
         break;
     }
-    post(st);
 }
 
 /* The firewall's trap receiver (the host is made without the SNMP server statements' record). */
-void MgmtBuilder::firewall_snmp_host(const MgmtStatement &st, const MgmtSnmp &v) {
-    post(st);
-    if (!v.make_host) return;
+void MgmtBuilder::firewall_snmp_host(const MgmtSnmp &v) {
+    if (!v.make_host || snmp_server() == nullptr) return;
     RtrT_Edm_Snmp_Server_Host *h = Rtr_Edm_snmp_server_host_create_add(common_, type_);
     if (h == nullptr) return;
     Rtr_Snmp_Server_Host_Name_Set(h, v.name.c_str());
@@ -870,7 +962,7 @@ void MgmtBuilder::firewall_snmp_host(const MgmtStatement &st, const MgmtSnmp &v)
     h->all_traps = v.all_traps ? 1 : 0;
 }
 
-void MgmtBuilder::apply(const MgmtStatement &st, const MgmtUser &v) {
+void MgmtBuilder::apply(const MgmtStatement &, const MgmtUser &v) {
     if (v.make) {
         RtrT_Edm_UAC_Username_Database_Entry *u = Rtr_Edm_uac_username_database_entry_verify_add(common_, type_, v.name.c_str());
         if (u == nullptr) return;
@@ -880,11 +972,9 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtUser &v) {
         if (v.password_encryption) u->password_encryption = *v.password_encryption;
         if (v.password) Rtr_Edm_uac_username_database_entry_password_set(u, v.password->c_str());
     }
-    post(st);
 }
 
-void MgmtBuilder::apply(const MgmtStatement &st, const MgmtEnable &v) {
-    post(st);
+void MgmtBuilder::apply(const MgmtStatement &, const MgmtEnable &v) {
     if (!v.make) return;
     RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e = Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(common_, type_);
     if (e == nullptr) return;
@@ -894,11 +984,10 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtEnable &v) {
     set_text(v.encrypted ? e->encrypted_password : e->password, v.text);
 }
 
-void MgmtBuilder::apply(const MgmtStatement &st, const MgmtServer &v) {
+void MgmtBuilder::apply(const MgmtStatement &, const MgmtServer &v) {
     switch (v.kind) {
-    case MgmtServerKind::none:
+    case MgmtServerKind::begun:
         break;
-    case MgmtServerKind::touch:
     case MgmtServerKind::vsa:
     case MgmtServerKind::optional_passwords:
     case MgmtServerKind::dead_criteria:
@@ -906,6 +995,7 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtServer &v) {
     case MgmtServerKind::directed_request:
     case MgmtServerKind::host:
     case MgmtServerKind::junos_host:
+    case MgmtServerKind::named_host:
         /* the server configuration is made by any of its statements */
         if (v.proto == MgmtProto::radius) {
             if (Rtr_Edm_radius_config_get(common_, type_) == nullptr) return;
@@ -926,24 +1016,24 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtServer &v) {
     case MgmtServerKind::group:
     case MgmtServerKind::group_member:
     case MgmtServerKind::group_deadtime:
+    case MgmtServerKind::group_vrf:
         server_group(v);
         break;
     case MgmtServerKind::firewall_host:
         firewall_host(v);
         break;
-    case MgmtServerKind::host_touch:
     case MgmtServerKind::host_key:
     case MgmtServerKind::host_timeout:
+    case MgmtServerKind::host_retransmit:
     case MgmtServerKind::host_auth_port:
     case MgmtServerKind::host_acct_port:
         host_setting(v);
         break;
     }
-    post(st);
 }
 
 /* A RADIUS statement into the RADIUS configuration (made). A JunOS server listed again is the
- * same host. */
+ * same host; a server given by name ("radius server NAME") is kept by its address. */
 void MgmtBuilder::radius(const MgmtServer &v) {
     RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_get(common_, type_);
     if (v.dead_time || v.dead_tries || v.deadtime) radius_dead_set_ = true;
@@ -958,12 +1048,13 @@ void MgmtBuilder::radius(const MgmtServer &v) {
         if (v.deadtime) cfg->deadtime = *v.deadtime;
         return;
     }
-    if (v.kind != MgmtServerKind::host && v.kind != MgmtServerKind::junos_host) return;
+    if (v.kind != MgmtServerKind::host && v.kind != MgmtServerKind::junos_host && v.kind != MgmtServerKind::named_host) return;
+    const std::string &id = v.kind == MgmtServerKind::named_host ? v.host : v.name;
     RtrT_Edm_Radius_Host_Information *h =
-        v.kind == MgmtServerKind::junos_host ? Rtr_Edm_radius_host_info_by_addr_access(cfg, v.name.c_str()) : nullptr;
+        v.kind == MgmtServerKind::junos_host ? Rtr_Edm_radius_host_info_by_addr_access(cfg, id.c_str()) : nullptr;
     if (h == nullptr) {
         if ((h = Rtr_Edm_radius_host_info_create_add(common_, type_)) == nullptr) return;
-        Rtr_Radius_Host_Information_Name_Set(h, v.name.c_str());
+        Rtr_Radius_Host_Information_Name_Set(h, id.c_str());
     }
     if (v.key) set_text(h->key, *v.key);
     if (v.auth_port) h->auth_port = *v.auth_port;
@@ -973,7 +1064,8 @@ void MgmtBuilder::radius(const MgmtServer &v) {
     if (v.non_standard) h->non_standard = 1;
 }
 
-/* A TACACS+ statement into the TACACS+ configuration (made). */
+/* A TACACS+ statement into the TACACS+ configuration (made); a server given by name ("tacacs
+ * server NAME") is kept by its address. */
 void MgmtBuilder::tacacs(const MgmtServer &v) {
     RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_get(common_, type_);
     if (v.kind == MgmtServerKind::directed_request) {
@@ -985,20 +1077,28 @@ void MgmtBuilder::tacacs(const MgmtServer &v) {
         if (v.timeout) cfg->timeout = *v.timeout;
         return;
     }
-    if (v.kind != MgmtServerKind::host && v.kind != MgmtServerKind::junos_host) return;
+    if (v.kind != MgmtServerKind::host && v.kind != MgmtServerKind::junos_host && v.kind != MgmtServerKind::named_host) return;
+    const std::string &id = v.kind == MgmtServerKind::named_host ? v.host : v.name;
     RtrT_Edm_TACACS_Host_Information *h =
-        v.kind == MgmtServerKind::junos_host ? Rtr_Edm_tacacs_host_info_by_addr_access(cfg, v.name.c_str()) : nullptr;
+        v.kind == MgmtServerKind::junos_host ? Rtr_Edm_tacacs_host_info_by_addr_access(cfg, id.c_str()) : nullptr;
     if (h == nullptr) {
         if ((h = Rtr_Edm_tacacs_host_info_create_add(common_, type_)) == nullptr) return;
-        set_text(h->name, v.name);
+        set_text(h->name, id);
     }
     if (v.key) set_text(h->key, *v.key);
     if (v.auth_port) h->port = *v.auth_port;
     if (v.timeout) h->timeout = *v.timeout;
 }
 
-/* A server group, its members and its deadtime (of the group made last). */
+/* A server group, its members, its deadtime and a RADIUS group's VRF (of the group made last). A
+ * RADIUS member's timeout and retransmit count are written only when the file gives them (an
+ * IOS-XR private server, or the named server a member names). */
 void MgmtBuilder::server_group(const MgmtServer &v) {
+    if (v.kind == MgmtServerKind::group_vrf) {
+        const RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
+        if (auto *g = cfg ? rtr_list_tail<RtrT_Edm_Radius_Group_Table>(cfg->group_list) : nullptr) set_text(g->vrf_name, v.name);
+        return;
+    }
     if (v.kind == MgmtServerKind::group_deadtime) {
         if (v.proto == MgmtProto::radius) {
             const RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
@@ -1021,12 +1121,22 @@ void MgmtBuilder::server_group(const MgmtServer &v) {
         Rtr_Edm_tacacs_group_table_address_insert(common_, type_, v.name.c_str());
         return;
     }
-    RtrT_Edm_Radius_Server_Information *srv = Rtr_Edm_radius_group_server_info_create_add(common_, type_);
+    RtrT_Edm_Radius_Server_Information *srv = group_server();
     if (srv == nullptr) return;
     set_text(srv->host_name, v.name);
     if (v.has_address) srv->address = v.address;
     if (v.auth_port) srv->auth_port = *v.auth_port;
     if (v.acct_port) srv->acct_port = *v.acct_port;
+    if (v.timeout) srv->timeout = *v.timeout;
+    if (v.retransmit) srv->retransmit = *v.retransmit;
+}
+
+/* A new server of the current RADIUS group, without the timeout and retransmit count a server
+ * starts with (no file gave them). */
+RtrT_Edm_Radius_Server_Information *MgmtBuilder::group_server() {
+    RtrT_Edm_Radius_Server_Information *srv = Rtr_Edm_radius_group_server_info_create_add(common_, type_);
+    if (srv != nullptr) srv->timeout = srv->retransmit = -1;
+    return srv;
 }
 
 /* A firewall's server is kept twice, as its RADIUS or TACACS+ host and as a member of its group
@@ -1040,9 +1150,10 @@ void MgmtBuilder::firewall_host(const MgmtServer &v) {
         if (v.timeout) h->timeout = *v.timeout;
         RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
         if (cfg != nullptr && Rtr_Edm_radius_group_table_by_name_access(cfg, v.group.c_str()) != nullptr) {
-            if (RtrT_Edm_Radius_Server_Information *srv = Rtr_Edm_radius_group_server_info_create_add(common_, type_)) {
+            if (RtrT_Edm_Radius_Server_Information *srv = group_server()) {
                 set_text(srv->host_name, v.name);
                 srv->address = v.address;
+                if (v.timeout) srv->timeout = *v.timeout;
             }
         }
     } else {
@@ -1065,6 +1176,7 @@ void MgmtBuilder::host_setting(const MgmtServer &v) {
         if (h == nullptr) return;
         if (v.kind == MgmtServerKind::host_key) set_text(h->key, v.key.value_or(std::string()));
         else if (v.kind == MgmtServerKind::host_timeout) h->timeout = v.number;
+        else if (v.kind == MgmtServerKind::host_retransmit) h->retransmit = v.number;
         else if (v.kind == MgmtServerKind::host_auth_port) h->auth_port = v.number;
         else if (v.kind == MgmtServerKind::host_acct_port) h->acct_port = v.number;
     } else {
@@ -1075,11 +1187,9 @@ void MgmtBuilder::host_setting(const MgmtServer &v) {
     }
 }
 
-void MgmtBuilder::apply(const MgmtStatement &st, const MgmtDns &v) {
+void MgmtBuilder::apply(const MgmtStatement &, const MgmtDns &v) {
+    if (v.kind == MgmtDnsKind::begun) return;
     if (v.kind == MgmtDnsKind::junos_name_server) {
-        /* a bad address is reported whichever half is filled */
-        post(st);
-        if (!st.issues.empty()) return;
         if (RtrT_DNS *d = dns_record()) Rtr_DNS_Server_Create_Add(d, v.name.c_str());
         return;
     }
@@ -1098,19 +1208,18 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtDns &v) {
     default:
         break;
     }
-    post(st);
 }
 
 void MgmtBuilder::apply(const MgmtStatement &st, const MgmtKerberos &v) {
     if (v.kind == MgmtKerberosKind::des_key) {
         des_key_ = v.key;
+        des_key_line_ = st.src != nullptr ? st.src->line : 0;
         return;
     }
-    if (v.kind != MgmtKerberosKind::none) {
+    if (v.kind != MgmtKerberosKind::begun) {
         if (Rtr_Edm_kerberos_config_get(common_, type_) == nullptr) return;
         kerberos(v);
     }
-    post(st);
 }
 
 /* A Kerberos statement into the Kerberos settings (made). The encrypted keytab is a secret: it
@@ -1218,9 +1327,12 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
         const int32_t first = firewall ? RTRC_DEVICE_ROUTER : dtype;
         /* Each half replays the statements the parser read. */
         const rtrcfg::MgmtIr &ir = config.mgmt;
+        /* NX-OS writes its version with the release in parentheses ("version 9.3(9)"), IOS never */
+        const bool nx_os = config.os_version.find('(') != std::string::npos;
         const MgmtOs os = config.junos()  ? MgmtOs::junos
                           : firewall      ? MgmtOs::firewall
                           : config.ios_xr ? MgmtOs::ios_xr
+                          : nx_os         ? MgmtOs::nx_os
                                           : MgmtOs::ios;
         for (int32_t type : {first, both ? RTRC_DEVICE_ROUTER : 0}) {
             if (type == 0) continue;

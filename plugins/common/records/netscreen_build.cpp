@@ -155,6 +155,7 @@ DeviceConfig vrouter_config(const DeviceConfig &config, const rtrcfg::ScreenosVr
             pi.name = ns.name;
             pi.area = ns.ospf_area.set ? ns.ospf_area : rtrcfg::AreaId{0, true, true};
             pi.passive = ns.ospf_passive;
+            pi.protocol = ns.ospf_values; /* "protocol ospf cost|hello-interval|..." */
             proc.interfaces.push_back(std::move(pi));
         }
     }

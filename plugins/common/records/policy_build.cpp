@@ -24,9 +24,20 @@ using rtrcfg::Syntax;
 
 namespace {
 
-/* Default administrative distance of a static route: IOS 1, JunOS preference 5. */
-constexpr int32_t kIosStaticDistance = 1;
-constexpr int32_t kJunosStaticDistance = 5;
+/* Default administrative distance (preference) of a static route by syntax: IOS and the
+ * firewalls 1, JunOS and the service routers 5, ScreenOS 20. */
+int32_t static_distance_default(Syntax syntax) {
+    switch (syntax) {
+    case Syntax::junos_braces:
+    case Syntax::junos_set:
+    case Syntax::sros:
+        return 5;
+    case Syntax::screenos:
+        return 20;
+    default:
+        return 1;
+    }
+}
 
 /* The discard next hop ("Null0", JunOS discard / reject). */
 constexpr const char *kDiscardInterface = "Null0";
@@ -66,8 +77,15 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
     } else if (r.next_hop != 0 || r.next_hop_given) {
         route->next_hop_type = RTRC_STATIC_NEXT_HOP_ADDRESS;
         route->next_hop_addr = r.next_hop;
-        if (!r.interface.empty()) /* "ip route P M INTF ADDR": the address, through that interface */
+        if (!r.interface.empty()) { /* "ip route P M INTF ADDR": the address, through that interface */
             Rtr_Static_Route_Intf_Name_Set(route, r.interface.c_str());
+            route->interface_str = prg_string_copy(r.interface.c_str());
+        }
+        if (r.gateway != 0) { /* ScreenOS "gateway G" */
+            char dotted[16];
+            rtrcfg::format_ipv4(r.gateway, dotted);
+            route->gateway_str = prg_string_copy(dotted);
+        }
     } else {
         route->next_hop_type = RTRC_STATIC_NEXT_HOP_INTERFACE;
         Rtr_Static_Route_Intf_Name_Set(route, r.interface.c_str());
@@ -77,7 +95,7 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
 
 void static_routes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, IssueList &issues) {
     if (config.static_routes.empty() || desc->static_route_lptr == nullptr) return;
-    const bool junos = config.junos();
+    const int32_t distance_default = static_distance_default(config.syntax);
     std::unordered_set<std::string> seen;
     seen.reserve(config.static_routes.size());
     for (const rtrcfg::StaticRoute &r : config.static_routes) {
@@ -86,7 +104,7 @@ void static_routes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, Iss
             rtrcfg::text::add_issue(issues.add_to(), "routing-options static route", "no next hop read", r.line);
             continue;
         }
-        const int32_t distance = r.distance >= 0 ? r.distance : (junos ? kJunosStaticDistance : kIosStaticDistance);
+        const int32_t distance = r.distance >= 0 ? r.distance : distance_default;
         if (!seen.insert(route_key(r, distance)).second) continue;
         if (RtrT_Static_Route *route = route_make(r, distance))
             prg_list_insert(desc->static_route_lptr, route, PRGC_LISTPOS_TAIL);

@@ -70,7 +70,7 @@ public:
             junos_community(st);
             break;
         case Kind::junos_damping:
-            if (!junos_damping(st)) return;
+            junos_damping(st); /* a template that cannot be made leaves its statement's report to post */
             break;
         case Kind::source_route:
             source_route(!st.deny);
@@ -209,13 +209,12 @@ private:
         Rtr_Community_List_Insert(list, e, -1);
     }
 
-    /* JunOS "damping NAME FIELD N"; false when the template could not be made. */
-    bool junos_damping(const rtrcfg::PolicyListStatement &st) {
+    /* JunOS "damping NAME FIELD N". */
+    void junos_damping(const rtrcfg::PolicyListStatement &st) {
         RtrT_Policy_Damping_Template *t = Rtr_Description_Damping_Template_By_Name_Get(desc_, st.name.c_str());
-        if (!t) return false;
+        if (!t) return;
         int32_t *fields[] = {&t->half_life, &t->reuse, &t->suppress, &t->max_suppress_time};
         if (st.field >= 0 && st.field < 4 && st.value) *fields[st.field] = *st.value;
-        return true;
     }
 
     RtrT_Router_Desc *desc_;

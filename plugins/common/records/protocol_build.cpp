@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/config_text.h"
@@ -22,6 +23,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
+#include "core/rtr_list.h"
 #include "prg.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_area.h"
@@ -270,8 +272,18 @@ private:
             instance->router_id = *proc.router_id;
         }
         prg_list_insert(desc_->ospf_instance_lptr, instance, PRGC_LISTPOS_TAIL);
+        const DefaultRoute unset{instance->default_info_originate, instance->default_route_metric,
+                                 instance->default_route_metric_type};
         for (const ProcStatement &e : proc.statements.list) {
             if (ospf_area_statement(e.kind)) continue; /* read with the areas */
+            if (e.kind == ProcKind::default_originate || e.kind == ProcKind::no_default_originate) {
+                /* each statement gives the whole default route: what an earlier one set goes */
+                instance->default_info_originate = unset.status;
+                instance->default_route_metric = unset.metric;
+                instance->default_route_metric_type = unset.metric_type;
+                instance->default_route_policy = nullptr;
+                instance->default_route_preserve_metric = 0;
+            }
             /* Of the JunOS process options only the policies, the reference bandwidth, the
              * preferences, the SPF options and the domain ID are read here; the others are
              * reported. */
@@ -295,21 +307,60 @@ private:
                     if (passive_in(proc, port.intf->name)) ospf->passive = 1;
             }
         /* JunOS names the interfaces under their area. */
-        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
-            const Port *port = port_named(pi.name);
-            if (port == nullptr) continue;
-            bool disabled = false;
-            for (const IntfProtocol &e : pi.protocol) disabled = disabled || e.kind == IntfProtoKind::disable;
-            if (disabled) continue; /* named under the area, OSPF does not run there */
-            RtrT_Interface_OSPF *ospf = ospf_member(port->rec, proc.id, pi.area, instance);
-            if (ospf == nullptr) continue;
+        for_process_interfaces(proc, [&](const rtrcfg::ProcessInterface &pi, const Port &port) {
+            if (disabled(pi)) return; /* named under the area, OSPF does not run there */
+            RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, pi.area, instance);
+            if (ospf == nullptr) return;
             if (pi.passive) ospf->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
+                if (e.kind == IntfProtoKind::issue) unreadable(e.issue.key, e.issue.reason, e.issue.line);
                 if (e.kind != IntfProtoKind::ospf) continue;
                 if (junos_) ospf_value(ospf, e);
-                else ios_ospf_statement(*port, e); /* IOS-XR: "cost 20", "network point-to-point" */
+                else ios_ospf_statement(port, e); /* IOS-XR: "cost 20", "network point-to-point" */
+            }
+        });
+    }
+
+    /* "disable" under an interface named in a process: the protocol does not run there. */
+    static bool disabled(const rtrcfg::ProcessInterface &pi) {
+        for (const IntfProtocol &e : pi.protocol)
+            if (e.kind == IntfProtoKind::disable) return true;
+        return false;
+    }
+
+    /* Each interface named in the process with its port, and for a JunOS "interface all" each port
+     * of the process's instance that carries IPv4 and that the process does not name itself. */
+    template <typename Apply>
+    void for_process_interfaces(const RoutingProcess &proc, Apply &&apply) {
+        std::unordered_set<std::string> named;
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
+            if (pi.name != "all") named.insert(lower(pi.name));
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
+            if (!(junos_ && pi.name == "all")) {
+                if (const Port *port = port_named(pi.name)) apply(pi, *port);
+                continue;
+            }
+            for (const Port &port : ports_) {
+                const rtrcfg::Interface &intf = *port.intf;
+                const bool ipv4 = intf.has_address || intf.dhcp_address || !intf.unnumbered.empty();
+                if (ipv4 && intf.vrf == proc.vrf && !named.contains(lower(intf.name))) apply(pi, port);
             }
         }
+        /* The statements of an interface the file does not have are reported, not dropped. */
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
+            if (port_named(pi.name) == nullptr && pi.line > 0)
+                unreadable("interface " + pi.name, "no such interface in the file; not read", pi.line);
+    }
+
+    /* What an OSPF instance holds for its default route before any statement gives one. */
+    struct DefaultRoute {
+        int32_t status, metric, metric_type;
+    };
+
+    static std::string lower(std::string_view name) {
+        std::string out(name);
+        for (char &c : out) c = folded(c);
+        return out;
     }
 
     /* One network-statement record per "network A W area X" (the wildcard as written). */
@@ -394,6 +445,15 @@ private:
             if (e.number[0] >= 0) instance->default_route_metric = e.number[0];
             if (e.number[1] >= 0) instance->default_route_metric_type = e.number[1] - 1;
             if (e.flag_2) instance->default_route_preserve_metric = 1;
+            if (!e.name.empty()) {
+                /* IOS "route-map M" (a map the file defines), IOS-XR "route-policy P" (a name) */
+                instance->default_route_policy = e.number[2] == 1 ? maps_.reference(e.name) : maps_.get(e.name);
+                if (instance->default_route_policy == nullptr)
+                    unreadable(e.key, "the route map is not defined in the file; not read", e.line);
+            }
+            break;
+        case ProcKind::no_default_originate:
+            instance->default_info_originate = 0;
             break;
         case ProcKind::redistribution_limit:
             instance->redist_max_prefixes = e.number[0];
@@ -652,15 +712,25 @@ private:
         case IntfProtoValue::ldp_sync:
             ospf->mpls_ldp_sync = e.flag ? 1 : 0;
             break;
+        case IntfProtoValue::passive:
+            ospf->passive = e.flag ? 1 : 0;
+            break;
+        case IntfProtoValue::database_filter:
+            ospf->db_filter_all_out = 1;
+            break;
         default:
             break;
         }
     }
 
-    /* "ip ospf ..." values of an OSPF interface ("ip ospf N area A" is a membership). */
-    static void ios_ospf_statement(const Port &port, const IntfProtocol &e) {
+    /* "ip ospf ..." values of an OSPF interface ("ip ospf N area A" is a membership); a value of an
+     * interface that runs no OSPF process is reported. */
+    void ios_ospf_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(port.rec);
-        if (ospf == nullptr || ospf->active != 1) return; /* settings of a protocol the interface does not run */
+        if (ospf == nullptr || ospf->active != 1) {
+            unreadable("ip ospf", "the interface runs no OSPF process; not read", e.line);
+            return;
+        }
         ospf_value(ospf, e);
     }
 
@@ -675,7 +745,10 @@ private:
         const bool numbered = as != 0;
         const int32_t family_as = proc.statements.eigrp_family_as;
         if (!numbered || !proc.vrf.empty()) as = family_as != 0 ? family_as : numbered ? as : 0;
-        if (as == 0) return;
+        if (as == 0) {
+            unreadable("router eigrp " + proc.id, "an EIGRP process that names no autonomous system; not read", proc.line);
+            return;
+        }
         RtrT_EIGRP_Process *process = nullptr;
         for (const EigrpRecord &known : eigrp_records_)
             if (known.id == proc.id) process = known.process;
@@ -692,6 +765,7 @@ private:
         instance->internal_admin_weight = instance->default_internal_distance;
         instance->external_admin_weight = instance->default_external_distance;
         instance->active_time = 3; /* minutes stuck in active before the route is reset */
+        instance->auto_summary = eigrp_auto_summary_default(proc) ? 1 : 0;
         if (proc.router_id) {
             instance->router_id = *proc.router_id;
             instance->router_id_set = 1;
@@ -730,17 +804,43 @@ private:
                 unreadable("af-interface " + pi.name, "the interface runs no EIGRP of this family; not read", pi.line);
             else own[port].push_back(&pi);
         }
-        /* The interfaces the networks cover run the AS; the passive ones among them are listed. */
+        /* The interfaces the networks cover (NX-OS: that name the process) run the AS; the passive
+         * ones among them are listed. */
         for (const Port &port : ports_) {
-            if (covering(proc, port) == nullptr) continue;
+            if (covering(proc, port) == nullptr && !named_member(port, IntfProtoKind::eigrp_member, proc.id)) continue;
             RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, as);
             bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
+            for (const IntfProtocol &e : port.intf->protocol)
+                if (e.kind == IntfProtoKind::eigrp && e.value == IntfProtoValue::passive && e.group == as) passive = e.flag;
             for (const rtrcfg::ProcessInterface *pi : defaults) af_interface_values(port.rec, entry, *pi, passive);
             if (auto it = own.find(&port); it != own.end())
                 for (const rtrcfg::ProcessInterface *pi : it->second) af_interface_values(port.rec, entry, *pi, passive);
             if (passive) name_list_add(instance->passive_interfaces, port.intf->name.c_str());
         }
         if (new_process) prg_list_insert(desc_->eigrp_process_lptr, process, PRGC_LISTPOS_TAIL);
+    }
+
+    /* Whether the process summarises at classful boundaries unless told: IOS before release 15
+     * does; IOS 15 and later, IOS-XE, NX-OS, IOS-XR and a named-mode process ("router eigrp
+     * NAME") do not. A file that gives no version keeps the classic default. */
+    bool eigrp_auto_summary_default(const RoutingProcess &proc) const {
+        if (config_.ios_xr || proc.statements.as_number == 0) return false;
+        const std::string &version = config_.os_version;
+        int32_t major = 0;
+        std::size_t i = 0;
+        for (; i < version.size() && version[i] >= '0' && version[i] <= '9' && major < 1000; ++i)
+            major = major * 10 + (version[i] - '0');
+        if (i == 0) return true;
+        /* NX-OS versions ("7.0(3)I7(6)", "9.3(5)") are below IOS's 10 */
+        return major >= 10 && major < 15;
+    }
+
+    /* True when the port names process `id` with a membership statement of `kind` (NX-OS "ip
+     * router eigrp|rip TAG"). */
+    static bool named_member(const Port &port, IntfProtoKind kind, std::string_view id) {
+        for (const IntfProtocol &e : port.intf->protocol)
+            if (e.kind == kind && e.name == id) return true;
+        return false;
     }
 
     /* The values of a named-mode "af-interface" block for one interface of the family, in file
@@ -804,6 +904,9 @@ private:
         case ProcKind::eigrp_distance:
             instance->internal_admin_weight = e.number[0];
             instance->external_admin_weight = e.number[1];
+            break;
+        case ProcKind::igrp_maximum_hops:
+            instance->maximum_hops = e.number[0];
             break;
         case ProcKind::offset_list:
             eigrp_offset_list(instance, e);
@@ -956,9 +1059,9 @@ private:
             rec->mask = net.mask_given ? net.prefix.mask : Rtr_Address_Mask_Classful_Get(net.prefix.value);
             prg_list_insert(instance->networks, rec, PRGC_LISTPOS_TAIL);
         }
-        /* IOS summarises at classful boundaries unless told "no auto-summary"; JunOS and
-         * ScreenOS have no automatic summary. */
-        instance->auto_summary = junos_ || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
+        /* IOS summarises at classful boundaries unless told "no auto-summary"; JunOS, ScreenOS
+         * and IOS-XR summarise only when configured. */
+        instance->auto_summary = junos_ || config_.ios_xr || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
         int32_t version = 0;
         for (const ProcStatement &e : proc.statements.list) {
             if (e.kind == ProcKind::rip_version) version = e.number[0];
@@ -978,9 +1081,13 @@ private:
             if (passive) rip->passive = 1;
         };
         for (const Port &port : ports_)
-            if (covering(proc, port) != nullptr) member(port.rec, passive_in(proc, port.intf->name));
-        for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
+            if (covering(proc, port) != nullptr || named_member(port, IntfProtoKind::rip_member, proc.id))
+                member(port.rec, passive_in(proc, port.intf->name));
+        /* IOS-XR and ScreenOS name the interfaces in the process */
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
             if (const Port *port = port_named(pi.name)) member(port->rec, pi.passive);
+            else if (pi.line > 0) unreadable("interface " + pi.name, "no such interface in the file; not read", pi.line);
+        }
     }
 
     /* What a RIP process leaves unconfigured, so that it is not written as 0: updates every
@@ -1108,17 +1215,27 @@ private:
         prg_list_insert(*holder, list, PRGC_LISTPOS_TAIL);
     }
 
-    /* "ip rip send|receive version N..", "ip rip triggered" of a RIP interface. */
-    static void ios_rip_statement(const Port &port, const IntfProtocol &e) {
+    /* "ip rip send|receive version N..", "ip rip triggered", "ip summary-address rip A M", "[no]
+     * ip split-horizon" of a RIP interface. */
+    void ios_rip_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec);
-        if (rip == nullptr || rip->active != 1) return;
+        if (rip == nullptr || rip->active != 1) {
+            unreadable(e.kind == IntfProtoKind::rip_no_split ? "ip split-horizon" : "ip rip",
+                       "the interface runs no RIP process; not read", e.line);
+            return;
+        }
         if (e.kind == IntfProtoKind::rip_version) (e.flag ? rip->send_version : rip->receive_version) = e.number;
+        else if (e.kind == IntfProtoKind::rip_summary) rip->summarization = 1;
+        else if (e.kind == IntfProtoKind::rip_no_split) rip->split_horizon = e.flag ? 1 : 0;
         else rip->triggered = 1;
     }
 
     void igrp_process(const RoutingProcess &proc) {
         const int32_t as = proc.statements.as_number;
-        if (as == 0) return;
+        if (as == 0) {
+            unreadable("router igrp " + proc.id, "an IGRP process that names no autonomous system; not read", proc.line);
+            return;
+        }
         RtrT_IGRP_Instance *instance = Rtr_IGRP_Instance_Create();
         instance->as_number = as;
         for (const rtrcfg::Network &net : proc.networks) {
@@ -1177,6 +1294,17 @@ private:
             if (first == nullptr) first = instance;
             const char *own = instance->process_tag;
             if (iequals(own ? own : "", tag)) return instance;
+        }
+        return tag.empty() ? first : nullptr;
+    }
+
+    /* The parsed IS-IS process of a tag (the first without one, as isis_instance_of()); NULL when none. */
+    const RoutingProcess *isis_process_of(std::string_view tag) const {
+        const RoutingProcess *first = nullptr;
+        for (const RoutingProcess &proc : config_.processes) {
+            if (proc.protocol != "isis") continue;
+            if (first == nullptr) first = &proc;
+            if (iequals(proc.id, tag)) return &proc;
         }
         return tag.empty() ? first : nullptr;
     }
@@ -1266,13 +1394,16 @@ private:
             break;
         case ProcKind::isis_password:
             set_text_or_null(e.flag ? &instance->domain_password : &instance->area_password, e.name);
+            /* JunOS "level N authentication-key": the level's LSPs are authenticated with it too */
+            if (e.number[0] == 1 || e.number[0] == 2)
+                set_text_or_null(e.number[0] == 1 ? &instance->lsp_password_level_1 : &instance->lsp_password_level_2, e.name);
             break;
         case ProcKind::isis_spf_interval:
             for (RtrT_ISIS_SPF_Calc_Params *spf : {instance->spf_level_1, instance->spf_level_2}) {
                 if (spf == nullptr || (e.number[0] == 0 && spf == instance->spf_level_2) ||
                     (e.number[0] == 1 && spf == instance->spf_level_1))
                     continue;
-                spf->minimum_interval = e.number[1];
+                if (e.number[1] >= 0) spf->minimum_interval = e.number[1];
                 if (e.number[2] >= 0) spf->initial_wait = e.number[2];
                 if (e.number[3] >= 0) spf->wait_increment = e.number[3];
             }
@@ -1310,6 +1441,38 @@ private:
         case ProcKind::isis_level_disable:
             instance->is_type = e.number[0] == 1 ? 1 : 0; /* the other level alone */
             break;
+        case ProcKind::isis_lsp_gen_interval:
+            /* one interval for both levels: a level's own that differs from the other's is reported */
+            if (e.number[0] >= 0 && lsp_gen_level_ >= 0 && lsp_gen_level_ != e.number[0] &&
+                instance->lsp_min_generation_interval != e.seconds[0])
+                unreadable(e.key, "the model keeps one LSP generation interval for both levels; this level's not read", e.line);
+            else instance->lsp_min_generation_interval = e.seconds[0];
+            lsp_gen_level_ = e.number[0];
+            break;
+        case ProcKind::distribute_list:
+            /* "distribute-list ACL in [INTERFACE]", "distribute-list ACL out": the process's filter,
+             * or the interface's; IS-IS filters what it sends per process only */
+            if (e.flag && !e.text.empty()) {
+                unreadable(e.key, "an IS-IS interface's outbound filter has no place in the model; not read", e.line);
+                break;
+            }
+            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+                RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Get(rec);
+                return isis == nullptr ? nullptr : out ? &isis->send_filter_str : &isis->receive_filter_str;
+            });
+            break;
+        case ProcKind::isis_nsf:
+            instance->nsf_type = e.number[0];
+            break;
+        case ProcKind::isis_nsf_timer:
+            (e.number[0] == 0   ? instance->nsf_interface_timer
+             : e.number[0] == 1 ? instance->nsf_interface_expires
+                                : instance->nsf_lifetime) = e.number[1];
+            break;
+        case ProcKind::isis_lsp_password:
+            if (e.number[0] != 1) set_text_or_null(&instance->lsp_password_level_1, e.name);
+            if (e.number[0] != 0) set_text_or_null(&instance->lsp_password_level_2, e.name);
+            break;
         default:
             break;
         }
@@ -1323,6 +1486,7 @@ private:
     }
 
     void isis_process(const RoutingProcess &proc) {
+        lsp_gen_level_ = -1;
         RtrT_ISIS_Instance *instance = Rtr_ISIS_Instance_Create(vendor_os_);
         set_text_or_null(&instance->process_tag, proc.id);
         instance->is_type = 2; /* level-1-2 unless the process says otherwise */
@@ -1333,23 +1497,41 @@ private:
             if (const Port *port = port_named(name))
                 if (RtrT_Interface_ISIS *isis = isis_member(port->rec, instance, proc.id)) isis->passive = 1;
         }
-        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
-            const Port *port = port_named(pi.name);
-            if (port == nullptr) continue;
-            RtrT_Interface_ISIS *isis = isis_member(port->rec, instance, proc.id);
-            if (isis == nullptr) continue;
+        for_process_interfaces(proc, [&](const rtrcfg::ProcessInterface &pi, const Port &port) {
+            if (disabled(pi)) return; /* JunOS "interface X disable": IS-IS does not run there */
+            /* JunOS "level N disable" of both the process's levels: the interface runs none */
+            uint32_t levels = instance->is_type == 0 ? 1u : instance->is_type == 1 ? 2u : 3u;
+            for (const IntfProtocol &e : pi.protocol)
+                if (e.kind == IntfProtoKind::isis_level && e.value == IntfProtoValue::level_disable &&
+                    (e.group == 1 || e.group == 2))
+                    levels &= ~(1u << (e.group - 1));
+            if (levels == 0) return;
+            RtrT_Interface_ISIS *isis = isis_member(port.rec, instance, proc.id);
+            if (isis == nullptr) return;
             if (pi.passive) isis->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
-                if (e.kind == IntfProtoKind::isis) ios_isis_statement(*port, e);
+                if (e.kind == IntfProtoKind::isis) ios_isis_statement(port, e);
                 else if (e.kind == IntfProtoKind::isis_level) isis_level_value(isis, e);
+                else if (e.kind == IntfProtoKind::issue) unreadable(e.issue.key, e.issue.reason, e.issue.line);
             }
-        }
+        });
     }
 
-    /* JunOS "level 1|2 metric|priority|te-metric|hello-interval N", "level 1|2 passive". */
+    /* JunOS "level 1|2 metric|priority|te-metric|hello-interval N", "level 1|2 passive", "level
+     * 1|2 disable" (the interface runs the other level only; neither when both are disabled),
+     * "level 1|2 hello-authentication-key K" (the level's password). */
     static void isis_level_value(RtrT_Interface_ISIS *isis, const IntfProtocol &e) {
+        if (e.group < 1 || e.group > 2) return;
         RtrT_Interface_ISIS_Level_Info &level = isis->level[e.group - 1];
         switch (e.value) {
+        case IntfProtoValue::level_disable:
+            /* circuit types: 0 level-1 only, 1 level-2 only, 2 both (a level-1-2 link keeps the other
+             * level; the caller leaves out an interface with no level left) */
+            if (isis->circuit_type == 2) isis->circuit_type = e.group == 1 ? 1 : 0;
+            break;
+        case IntfProtoValue::password:
+            set_text_or_null(&level.password_str, e.text);
+            break;
         case IntfProtoValue::metric:
             level.metric = e.number;
             break;
@@ -1372,9 +1554,12 @@ private:
 
     /* "isis metric N [level-1|level-2]", "isis priority N [level]", "isis hello-interval N
      * [level]", "isis circuit-type ...", "isis network point-to-point". */
-    static void ios_isis_statement(const Port &port, const IntfProtocol &e) {
+    void ios_isis_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Access(port.rec);
-        if (isis == nullptr || isis->active != 1) return;
+        if (isis == nullptr || isis->active != 1) {
+            unreadable("isis", "the interface runs no IS-IS process; not read", e.line);
+            return;
+        }
         switch (e.value) {
         case IntfProtoValue::metric:
             if (e.level_1) isis->level[0].metric = e.number;
@@ -1424,6 +1609,13 @@ private:
             break;
         case IntfProtoValue::mesh_group:
             isis->mesh_group = e.number;
+            break;
+        case IntfProtoValue::passive:
+            isis->passive = e.flag ? 1 : 0;
+            break;
+        case IntfProtoValue::password:
+            if (e.level_1) Rtr_Interface_ISIS_Level_Password_Set(isis, 0, e.text.c_str());
+            if (e.level_2) Rtr_Interface_ISIS_Level_Password_Set(isis, 1, e.text.c_str());
             break;
         default:
             break;
@@ -1494,7 +1686,7 @@ private:
     /* "standby [N] ip A [secondary]", "priority P", "preempt [delay [minimum] D]", "timers [msec]
      * H [msec] D", "track IF [D]", "name X", "mac-address M", "authentication ..."; "standby
      * use-bia", "standby delay minimum D reload R", "[no] standby redirect ...". */
-    void ios_standby_statement(const Port &port, const IntfProtocol &e) const {
+    void ios_standby_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface *rec = port.rec;
         if (e.kind == IntfProtoKind::hsrp_use_bia) {
             hsrp_of(rec)->use_intf_mac = 1;
@@ -1552,15 +1744,26 @@ private:
             group->hello_interval = e.seconds;
             group->hold_time = e.seconds_2;
             break;
-        case GroupValue::track_object: {
+        case GroupValue::track_object:
+        case GroupValue::track_interface: {
+            /* "track OBJECT": the interface of the tracked object; the group's tracking table holds
+             * interfaces only, so an object that tracks something else is reported */
+            std::string name = e.name;
+            if (e.group_value == GroupValue::track_object) {
+                const RtrT_VRRP_Tracked_Interface *obj =
+                    Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, e.number);
+                if (obj == nullptr || obj->intf_name == nullptr) {
+                    unreadable("standby track", "the tracked object tracks no interface the file defines; not read", e.line);
+                    break;
+                }
+                name = obj->intf_name;
+            }
             if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
             RtrT_HSRP_Tracked_Interface *tracked = Rtr_HSRP_Tracked_Intf_Create();
-            std::string name = e.name;
-            /* "track OBJECT": the interface of the tracked object, when it tracks one. */
-            if (e.number >= 1)
-                if (const RtrT_VRRP_Tracked_Interface *obj =
-                        Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, e.number))
-                    if (obj->intf_name != nullptr) name = obj->intf_name;
+            if (tracked == nullptr || group->tracked_intf_lptr == nullptr) {
+                Rtr_HSRP_Tracked_Intf_Destroy(tracked);
+                break;
+            }
             Rtr_HSRP_Tracked_Interface_Name_Set(tracked, name.c_str());
             if (e.number_2 >= 1) tracked->priority_decrement = e.number_2;
             prg_list_insert(group->tracked_intf_lptr, tracked, PRGC_LISTPOS_TAIL);
@@ -1719,10 +1922,17 @@ private:
     /* The interface's protocol statements in file order: with `membership`, those that make it a
      * member of a process; else the rest. */
     void interface_statements(const Port &port, bool membership) {
+        const IntfProtocol *mac_refresh = nullptr; /* "standby mac-refresh S" */
         for (const IntfProtocol &e : port.intf->protocol) {
             if (membership) {
                 if (e.kind == IntfProtoKind::ospf_member) ospf_member(port.rec, e.name, e.area, ospf_instance_of(e.name));
-                else if (e.kind == IntfProtoKind::isis_member) isis_member(port.rec, isis_instance_of(e.name), e.name);
+                else if (e.kind == IntfProtoKind::isis_member) {
+                    RtrT_Interface_ISIS *isis = isis_member(port.rec, isis_instance_of(e.name), e.name);
+                    /* "passive-interface default" of the process, but for its "no passive-interface X" */
+                    if (const RoutingProcess *proc = isis_process_of(e.name);
+                        isis != nullptr && proc != nullptr && passive_in(*proc, port.intf->name))
+                        isis->passive = 1;
+                }
                 continue;
             }
             switch (e.kind) {
@@ -1736,10 +1946,9 @@ private:
                 eigrp_summary(port.rec, e);
                 break;
             case IntfProtoKind::rip_no_split:
-                if (RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec)) rip->split_horizon = 0;
-                break;
             case IntfProtoKind::rip_version:
             case IntfProtoKind::rip_triggered:
+            case IntfProtoKind::rip_summary:
                 ios_rip_statement(port, e);
                 break;
             case IntfProtoKind::isis:
@@ -1750,6 +1959,9 @@ private:
             case IntfProtoKind::hsrp_redirect:
             case IntfProtoKind::hsrp:
                 ios_standby_statement(port, e);
+                break;
+            case IntfProtoKind::hsrp_mac_refresh:
+                mac_refresh = &e; /* every group's, once all are made */
                 break;
             case IntfProtoKind::vrrp:
                 vrrp_statement(port, e);
@@ -1779,6 +1991,18 @@ private:
                 break; /* memberships, and what the processes read */
             }
         }
+        if (mac_refresh != nullptr) hsrp_mac_refresh(port, *mac_refresh);
+    }
+
+    /* "standby mac-refresh S": the MAC refresh interval of each HSRP group of the interface. On an
+     * interface without a group it configures nothing the model shows, and is reported. */
+    void hsrp_mac_refresh(const Port &port, const IntfProtocol &e) {
+        const RtrT_Interface_HSRP *hsrp = port.rec->hsrp_ptr;
+        if (hsrp == nullptr || prg_list_size(hsrp->group_lptr) == 0) {
+            unreadable("standby mac-refresh", "no HSRP group on the interface; not read", e.line);
+            return;
+        }
+        for (RtrT_HSRP_Group *group : rtr_list_of<RtrT_HSRP_Group>(hsrp->group_lptr)) group->mac_refresh_interval = e.seconds;
     }
 
     /* The OSPF instance of a process ID; NULL when the configuration has no such process. */
@@ -1832,6 +2056,7 @@ private:
         RtrT_EIGRP_Process *process;
     };
     std::vector<EigrpRecord> eigrp_records_;
+    int32_t lsp_gen_level_ = -1; /* the level the IS-IS process's last LSP generation interval named (-1 both) */
     static constexpr std::size_t kScannedPorts = 32;
     std::string folded_names_;       /* the ports' names folded, one after the other */
     std::vector<NameEntry> by_name_; /* the ports in folded name order, made when needed */

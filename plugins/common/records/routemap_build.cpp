@@ -185,7 +185,7 @@ void community_set(RtrT_Policy_Term *term, RtrT_Policy_Action_Type kind, const R
     if (a == nullptr) return;
     a->slot[0].value = s.community;
     if (s.community == RouteMapSet::kCommunityWritten) a->slot[1].text = text_copy(s.text);
-    a->slot[2].value = s.additive ? RTRC_COMMUNITY_OP_ADD : RTRC_COMMUNITY_OP_SET;
+    a->slot[2].value = s.remove ? RTRC_COMMUNITY_OP_DELETE : s.additive ? RTRC_COMMUNITY_OP_ADD : RTRC_COMMUNITY_OP_SET;
 }
 
 void set_apply(RtrT_Policy_Term *term, const RouteMapSet &s) {

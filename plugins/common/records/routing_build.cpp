@@ -88,11 +88,12 @@ public:
             for (const Neighbor &n : proc.neighbors)
                 if (n.is_group && n.template_kind == 0) {
                     groups.emplace(n.peer, &n);
-                    neighbor_group(n);
+                    neighbor_group(n, proc.vrf);
                 }
             for (const Neighbor &n : proc.neighbors)
                 if (!n.is_group && n.is_address && n.template_kind == 0)
                     neighbor(n, find_group(groups, n.peer_group), templates, proc.vrf);
+                else if (!n.is_group && n.template_kind == 0) peer_not_held(n);
             top_ = nullptr;
         }
         /* JunOS aggregate routes: the IPv4 unicast family of their instance. */
@@ -129,6 +130,9 @@ private:
     }
 
     void issue(std::string_view statement, const char *reason, int32_t line) {
+        if (reason != nullptr) rtrcfg::text::add_issue(report.add_to(), statement, reason, line);
+    }
+    void issue(std::string_view statement, const std::string &reason, int32_t line) {
         rtrcfg::text::add_issue(report.add_to(), statement, reason, line);
     }
 
@@ -168,43 +172,69 @@ private:
         return af;
     }
 
-    /* The process's own statements: router-wide ones into the instance, per-family ones into
-     * IPv4 unicast (at the process level) or the family of their "address-family" block. */
+    /* The process's own statements: router-wide ones into the instance (of the VRF of an IOS-XR
+     * or NX-OS "vrf V" block), per-family ones into IPv4 unicast (at the process level) or the
+     * family of their "address-family" block. The route filters of redistributed sources come
+     * last, once every "redistribute" is in. Every statement not applied whole is reported. */
     void process_statements(const RoutingProcess &proc, RtrT_BGP_Global_Props *gp) {
-        const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
+        std::vector<const rtrcfg::BgpProcessStatement *> filters;
         for (const rtrcfg::BgpProcessStatement &st : proc.bgp.statements) {
             if (st.kind == rtrcfg::BgpProcessKind::family_block) {
-                /* Every IPv4 and VPNv4 family block is a family of the process, statements or not. */
+                /* Every IPv4, VPNv4, L2VPN and NSAP family block is a family of the process,
+                 * statements or not. */
                 if (st.af != 0) address_family(st.vrf, st.af, st.af_type);
+                else issue(st.keys, "address family not read", st.line);
                 continue;
             }
-            const char *reason = nullptr;
-            PeerResult r = PeerResult::unknown;
-            if (!st.in_family) {
-                r = bgp_global_apply(gp, st);
-                if (r == PeerResult::bad) reason = st.issue;
-                if (r == PeerResult::unknown && !junos && bgp_family_kind(st.kind))
-                    if (RtrT_BGP_Address_Family *af = address_family(proc.vrf))
-                        r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
-            } else {
-                if (bgp_family_kind(st.kind))
-                    if (RtrT_BGP_Address_Family *af = address_family(st.vrf, st.af, st.af_type))
-                        r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
-                /* A VRF family's router-wide statements are the VRF's own. The main IPv4
-                 * family's "default-metric" and "bgp redistribute-internal" are the
-                 * process's: one default metric serves the redistribution of every family. */
-                const bool main_wide = st.vrf.empty() && st.af == 1 &&
-                                       (st.kind == rtrcfg::BgpProcessKind::default_metric ||
-                                        st.kind == rtrcfg::BgpProcessKind::redistribute_internal);
-                if (r == PeerResult::unknown && (!st.vrf.empty() || main_wide)) {
-                    r = bgp_global_apply(main_wide ? gp : global_props(st.vrf), st);
-                    if (r == PeerResult::bad) reason = st.issue;
-                }
+            if (st.kind == rtrcfg::BgpProcessKind::route_filter && st.issue == nullptr) {
+                filters.push_back(&st);
+                continue;
             }
-            if (r == PeerResult::bad) issue(st.keys, reason, st.line);
-            else if (r == PeerResult::unknown && st.kind == rtrcfg::BgpProcessKind::none && st.issue != nullptr)
-                issue(st.keys, st.issue, st.line); /* a statement the model has no place for */
+            process_statement(proc, gp, st);
         }
+        for (const rtrcfg::BgpProcessStatement *st : filters) {
+            RtrT_BGP_Address_Family *af = st->in_family ? address_family(st->vrf, st->af, st->af_type)
+                                                        : address_family(st->vrf.empty() ? proc.vrf : st->vrf);
+            RtrT_BGP_Global_AF_Properties *gaf = af != nullptr ? af->global_af_props_ptr : nullptr;
+            const char *why = gaf == nullptr || gaf->redist_ptr == nullptr
+                                  ? "not read: the process redistributes nothing from that source to filter"
+                                  : redistribute_filter(gaf->redist_ptr, st->redistribute, st->name);
+            if (why != nullptr) issue(st->keys, why, st->line);
+        }
+    }
+
+    /* One process statement into its instance or family; reported when it is not applied whole. */
+    void process_statement(const RoutingProcess &proc, RtrT_BGP_Global_Props *gp, const rtrcfg::BgpProcessStatement &st) {
+        using rtrcfg::BgpProcessKind;
+        const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
+        const char *reason = nullptr;
+        PeerResult r = PeerResult::unknown;
+        if (!st.in_family) {
+            /* A statement of a "vrf V" block is the VRF's own. */
+            const std::string &vrf = st.vrf.empty() ? proc.vrf : st.vrf;
+            r = bgp_global_apply(st.vrf.empty() ? gp : global_props(st.vrf), st);
+            if (r == PeerResult::bad) reason = st.issue;
+            if (r == PeerResult::unknown && !junos && bgp_family_kind(st.kind))
+                if (RtrT_BGP_Address_Family *af = address_family(vrf))
+                    r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
+        } else {
+            if (bgp_family_kind(st.kind) || st.kind == BgpProcessKind::scan_time)
+                if (RtrT_BGP_Address_Family *af = address_family(st.vrf, st.af, st.af_type))
+                    r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
+            /* A VRF family's router-wide statements are the VRF's own. The main IPv4 unicast
+             * family's are the process's: a statement outside any family block means that
+             * family. */
+            const bool main_family = st.vrf.empty() && st.af == 1 && st.af_type == 2;
+            if (r == PeerResult::unknown && (!st.vrf.empty() || main_family)) {
+                r = bgp_global_apply(main_family ? gp : global_props(st.vrf), st);
+                if (r == PeerResult::bad) reason = st.issue;
+            }
+        }
+        if (r == PeerResult::bad) issue(st.keys, reason, st.line);
+        else if (r == PeerResult::unknown && st.issue != nullptr) issue(st.keys, st.issue, st.line);
+        else if (r == PeerResult::unknown && st.kind != BgpProcessKind::none)
+            issue(st.keys, "not read: the model has no place for it in this address family", st.line);
+        else if (r == PeerResult::taken && !st.partial.empty()) issue(st.keys, st.partial, st.line);
     }
 
     void network(const std::string &vrf, const rtrcfg::Network &net) {
@@ -220,8 +250,20 @@ private:
         if (rec == nullptr) return;
         rec->network = net.prefix.value;
         rec->mask = mask;
-        if (!net.route_map.empty()) rec->route_map_ptr = maps_.get(net.route_map);
+        if (!net.route_map.empty())
+            rec->route_map_ptr = net.route_policy ? maps_.reference(net.route_map) : maps_.get(net.route_map);
         prg_list_insert(gaf->network_lptr, rec, PRGC_LISTPOS_TAIL);
+    }
+
+    /* A neighbour named by neither an IPv4 address nor a group (an IPv6 neighbour, or the name of
+     * a peer group the file does not define): each of its statements is reported. */
+    void peer_not_held(const Neighbor &n) {
+        const char *why = n.peer.find(':') != std::string::npos ? "not read: an IPv6 neighbour has no place in the model"
+                                                                : "not read: no peer group of that name is defined";
+        const std::string who = "neighbor " + n.peer;
+        if (n.remote_as_line > 0) issue(who, why, n.remote_as_line);
+        for (const rtrcfg::Setting &s : n.settings) issue(who, why, s.line);
+        for (const rtrcfg::Setting &s : n.family_settings) issue(who, why, s.line);
     }
 
     /* The session template a neighbour or template inherits ("inherit peer-session T"), or NULL. */
@@ -496,7 +538,11 @@ private:
                 if (report_bad) issue(who + s.what, rtrcfg::text::kNotModelled, s.line);
                 continue;
             }
-            if (bgp_peer_apply(peer, s) == PeerResult::bad && report_bad) issue(who + s.what, "value cannot be read", s.line);
+            const PeerResult r = bgp_peer_apply(peer, s);
+            if (!report_bad) continue;
+            if (r == PeerResult::bad) issue(who + s.what, "value cannot be read", s.line);
+            else if (r == PeerResult::unknown) issue(who + s.what, "not read: the model has no place for it here", s.line);
+            else if (!s.partial.empty()) issue(who + s.what, s.partial, s.line);
         }
     }
 
@@ -627,9 +673,12 @@ private:
             if (RtrT_BGP_AF_Properties *f = family_of_key(peer, use.key)) names_add(f->use_lptr, {use.args});
     }
 
-    /* A peer group (IOS) or group (JunOS) as a neighbour group with its session settings. */
-    void neighbor_group(const Neighbor &g) {
-        if (!group_names_.insert(g.peer).second) return;
+    /* A peer group (IOS) or group (JunOS) as a neighbour group with its session settings; a
+     * group of the same name in another routing instance (VRF) is a group of its own. */
+    void neighbor_group(const Neighbor &g, const std::string &proc_vrf) {
+        std::string key = g.vrf.empty() ? proc_vrf : g.vrf;
+        key.append(1, '\0').append(g.peer);
+        if (!group_names_.insert(std::move(key)).second) return;
         RtrT_BGP_Groups *groups_rec = groups();
         if (groups_rec == nullptr) return;
         if (groups_rec->neighbor_group_lptr == nullptr) groups_rec->neighbor_group_lptr = prg_list_create();

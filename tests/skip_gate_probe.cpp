@@ -1,0 +1,13 @@
+/* A test program for the check of the skip gate (tests/scripts/skip_gate_test.sh): one test
+ * skipped for a reason tests/support/skips.h names, one for a reason it does not. Not run as a
+ * test of its own: the script runs each test alone and expects the program to pass the first and
+ * fail the second. */
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/skips.h"
+
+TEST(SkipGateProbe, KnownReason) { GTEST_SKIP() << std::string(test_support::kSkipNoSharedData) << "probe/none"; }
+
+TEST(SkipGateProbe, UnknownReason) { GTEST_SKIP() << "a reason no list names"; }
