@@ -2857,6 +2857,9 @@ constexpr Row kTopRows[] = {
     {"mac access-list", not_modelled},
     {"same-security-traffic", not_modelled},
     {"zone", not_modelled},
+    /* zone-based inspection: "zone-pair security NAME source Z destination Z" with its
+     * "service-policy type inspect P", reported with its block */
+    {"zone-pair", not_modelled},
     {"dns", not_modelled},
     {"http", not_modelled},
     {"admin-context", not_modelled},
@@ -3016,6 +3019,9 @@ constexpr Row kInterfaceRows[] = {
     {"ring-speed", intf_legacy},
     {"multiring", intf_legacy},
     {"h323-gateway voip", intf_voice},
+    /* "no h323-gateway voip interface" (a full listing's default): the interface is no gateway
+     * interface, nothing to keep */
+    {"no h323-gateway voip", not_modelled},
     {"ppp authentication", intf_mgmt},
     {"ppp authorization", intf_mgmt},
     {"ppp accounting", intf_mgmt},
