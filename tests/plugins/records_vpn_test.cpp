@@ -3,6 +3,7 @@
  * with their line. */
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "core/rtr_description_intf.h"
@@ -387,7 +388,27 @@ TEST_F(RecordsVpnTest, VrfRouteLimitsInEveryForm) {
     struct Case {
         const char *vrf;
         int32_t limit, threshold, warn_only;
-        bool reported;
+        int32_t line;  /* the limit's statement */
+        bool reported; /* a report at that line */
+    };
+    /* The instances of `text` in order, each with its limit as `cases` says. */
+    auto check = [&](const std::string &text, const char *file, std::span<const Case> cases) {
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+        RtrT_Router_Desc *d = make(text, file);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(prg_list_size(d->bgp_vpn_lptr), static_cast<int32_t>(cases.size()));
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case &c = cases[i];
+            SCOPED_TRACE(c.vrf);
+            const auto *vrf = at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, static_cast<int32_t>(i));
+            EXPECT_STREQ(vrf->name, c.vrf);
+            EXPECT_EQ(vrf->max_routes, c.limit);
+            if (c.limit > 0) {
+                EXPECT_EQ(vrf->max_routes_warning_threshold, c.threshold);
+                EXPECT_EQ(vrf->max_routes_warning_only, c.warn_only);
+            }
+            EXPECT_EQ(issue_at(cfg, c.line), c.reported) << issues_text(cfg);
+        }
     };
     const std::string ios = "hostname pe\n"                          // 1
                             "ip vrf W\n"                             // 2
@@ -408,26 +429,10 @@ TEST_F(RecordsVpnTest, VrfRouteLimitsInEveryForm) {
                             "ip vrf O\n"                             // 17
                             " rd 1:3\n"                              // 18
                             " maximum routes 200 101\n";             // 19
-    const int32_t report_lines[] = {3, 5, 8, 10, 13, 16, 19};
-    const Case ios_cases[] = {{"W", 1000, -1, 1, false}, {"T", 500, 80, 0, false}, {"R", 400, 75, 0, true},
-                              {"N", 300, -1, 0, false},  {"B", -1, -1, 0, true},   {"E", -1, -1, 0, true},
-                              {"O", -1, -1, 0, true}};
-    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(ios);
-    RtrT_Router_Desc *d = make(ios);
-    ASSERT_NE(d, nullptr);
-    ASSERT_EQ(prg_list_size(d->bgp_vpn_lptr), 7);
-    for (std::size_t i = 0; i < std::size(ios_cases); ++i) {
-        const Case &c = ios_cases[i];
-        SCOPED_TRACE(c.vrf);
-        const auto *vrf = at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, static_cast<int32_t>(i));
-        EXPECT_STREQ(vrf->name, c.vrf);
-        EXPECT_EQ(vrf->max_routes, c.limit);
-        if (c.limit > 0) {
-            EXPECT_EQ(vrf->max_routes_warning_threshold, c.threshold);
-            EXPECT_EQ(vrf->max_routes_warning_only, c.warn_only);
-        }
-        EXPECT_EQ(issue_at(cfg, report_lines[i]), c.reported) << issues_text(cfg);
-    }
+    const Case ios_cases[] = {{"W", 1000, -1, 1, 3, false}, {"T", 500, 80, 0, 5, false}, {"R", 400, 75, 0, 8, true},
+                              {"N", 300, -1, 0, 10, false}, {"B", -1, -1, 0, 13, true},  {"E", -1, -1, 0, 16, true},
+                              {"O", -1, -1, 0, 19, true}};
+    check(ios, "pe.cfg", ios_cases);
 
     const std::string set_form = "set system host-name j\n"                                                       // 1
                                  "set routing-instances A instance-type vrf\n"                                    // 2
@@ -439,23 +444,8 @@ TEST_F(RecordsVpnTest, VrfRouteLimitsInEveryForm) {
                                  "set routing-instances D instance-type vrf\n"                                    // 8
                                  "set routing-instances D routing-options maximum-prefixes many\n";               // 9
     const Case junos_cases[] = {
-        {"A", 2000, 75, 0, false}, {"B", 300, -1, 1, false}, {"C", 100, -1, 0, true}, {"D", -1, -1, 0, true}};
-    const int32_t junos_lines[] = {3, 5, 7, 9};
-    const rtrcfg::DeviceConfig jcfg = rtrcfg::parse_any(set_form);
-    RtrT_Router_Desc *j = make(set_form, "j.conf");
-    ASSERT_NE(j, nullptr);
-    ASSERT_EQ(prg_list_size(j->bgp_vpn_lptr), 4);
-    for (std::size_t i = 0; i < std::size(junos_cases); ++i) {
-        const Case &c = junos_cases[i];
-        SCOPED_TRACE(c.vrf);
-        const auto *vrf = at<RtrT_BGP_VPN_Instance>(j->bgp_vpn_lptr, static_cast<int32_t>(i));
-        EXPECT_EQ(vrf->max_routes, c.limit);
-        if (c.limit > 0) {
-            EXPECT_EQ(vrf->max_routes_warning_threshold, c.threshold);
-            EXPECT_EQ(vrf->max_routes_warning_only, c.warn_only);
-        }
-        EXPECT_EQ(issue_at(jcfg, junos_lines[i]), c.reported) << issues_text(jcfg);
-    }
+        {"A", 2000, 75, 0, 3, false}, {"B", 300, -1, 1, 5, false}, {"C", 100, -1, 0, 7, true}, {"D", -1, -1, 0, 9, true}};
+    check(set_form, "j.conf", junos_cases);
 
     const std::string braces = "system { host-name k; }\n"
                                "routing-instances {\n"
