@@ -3027,6 +3027,10 @@ constexpr Row kInterfaceRows[] = {
     {"ppp accounting", intf_mgmt},
     {"xconnect", intf_xconnect},
     {"neighbor", intf_pseudowire_neighbor},
+    /* the other settings of a pseudowire interface: the peer's row has no place for them */
+    {"source template", not_modelled},
+    {"control-word", not_modelled},
+    {"signaling protocol", not_modelled},
     {"ipv4 unnumbered", intf_unnumbered},
     {"bundle id", intf_bundle_id},
     {"no nameif", intf_no_firewall_setting},

@@ -466,29 +466,36 @@ TEST_F(RecordsVpnTest, VrfRouteLimitsInEveryForm) {
 
 /* IOS-XE "interface pseudowireN" with "neighbor ADDRESS VCID": the VFI or cross-connect context
  * that names the interface as its member gets that neighbor; a member whose interface has no
- * neighbor and a pseudowire interface no context names are reported. */
+ * neighbor, a pseudowire interface no context names and the interface's other settings are
+ * reported. */
 TEST_F(RecordsVpnTest, PseudowireInterfacesGiveTheirMembersTheirNeighbor) {
-    const std::string ios = "hostname xe\n"                  // 1
-                            "interface pseudowire100\n"      // 2
-                            " encapsulation mpls\n"          // 3
-                            " neighbor 10.0.0.2 100\n"       // 4
-                            "interface pseudowire200\n"      // 5
-                            " encapsulation mpls\n"          // 6
-                            " neighbor 10.0.0.3 200\n"       // 7
-                            "interface pseudowire300\n"      // 8
-                            " neighbor 10.0.0.4 300\n"       // 9
-                            "interface GigabitEthernet0/1\n" // 10
-                            " neighbor 10.0.0.5 5\n"         // 11
-                            "l2vpn vfi context V\n"          // 12
-                            " vpn id 100\n"                  // 13
-                            " member pseudowire100\n"        // 14
-                            " member pseudowire999\n"        // 15
-                            "l2vpn xconnect context X\n"     // 16
-                            " member GigabitEthernet0/1\n"   // 17
-                            " member pseudowire200\n";       // 18
+    const std::string ios = "hostname xe\n"                          // 1
+                            "interface pseudowire100\n"              // 2
+                            " encapsulation mpls\n"                  // 3
+                            " neighbor 10.0.0.2 100\n"               // 4
+                            "interface pseudowire200\n"              // 5
+                            " encapsulation mpls\n"                  // 6
+                            " neighbor 10.0.0.3 200\n"               // 7
+                            "interface pseudowire300\n"              // 8
+                            " neighbor 10.0.0.4 300\n"               // 9
+                            "interface GigabitEthernet0/1\n"         // 10
+                            " neighbor 10.0.0.5 5\n"                 // 11
+                            "l2vpn vfi context V\n"                  // 12
+                            " vpn id 100\n"                          // 13
+                            " member pseudowire100\n"                // 14
+                            " member pseudowire999\n"                // 15
+                            "l2vpn xconnect context X\n"             // 16
+                            " member GigabitEthernet0/1\n"           // 17
+                            " member pseudowire200\n"                // 18
+                            "interface pseudowire400\n"              // 19
+                            " source template type pseudowire TPL\n" // 20
+                            " control-word include\n";               // 21
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(ios);
-    for (int32_t line : {9, 11, 15}) EXPECT_TRUE(issue_at(cfg, line)) << "line " << line;
-    for (int32_t line : {4, 7, 14, 18}) EXPECT_FALSE(issue_at(cfg, line)) << "line " << line;
+    for (int32_t line : {9, 11, 15, 20, 21}) EXPECT_TRUE(issue_at(cfg, line)) << "line " << line;
+    for (int32_t line : {4, 7, 14, 18}) {
+        EXPECT_FALSE(issue_at(cfg, line)) << "line " << line;
+        EXPECT_EQ(cfg.ledger.state(line), rtrcfg::LineState::read) << "line " << line;
+    }
     RtrT_Router_Desc *d = make(ios);
     ASSERT_NE(d, nullptr);
     const RtrT_Vfi *vfi = at<RtrT_Vfi>(d->vfi_lptr, 0);
