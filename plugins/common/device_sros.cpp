@@ -378,18 +378,18 @@ private:
         intf.kind = iequals(name, "system") ? IntfKind::loopback : IntfKind::subinterface;
         if (intf.kind == IntfKind::loopback) intf.media = Media::loopback;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "address")) {
                 Address a;
                 if (!address_at(s, 1, a)) {
                     bad(s);
                     continue;
                 }
-                intf.primary = a;
+                store(intf.primary, a);
                 intf.has_address = true;
             } else if (kw(s.w, 0, "secondary")) {
                 Address a;
-                if (address_at(s, 1, a)) intf.secondary.push_back(a);
+                if (address_at(s, 1, a)) store_back(intf.secondary, a);
                 else bad(s);
             } else if (kw(s.w, 0, "port") && s.w.size() >= 2) {
                 port_binding(intf, std::string(s.w[1]));
@@ -397,20 +397,22 @@ private:
                 intf.kind = IntfKind::loopback;
                 intf.media = Media::loopback;
                 intf.parent.clear();
+                ledger::stored();
             } else if (kw(s.w, 0, "description") && s.w.size() >= 2) {
-                intf.description = s.w[1];
-            } else if (kw(s.w, 0, "shutdown")) {
-                intf.shutdown = true;
-            } else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) {
+                store(intf.description, std::string(s.w[1]));
+            } else if (kw(s.w, 0, "shutdown") && s.w.size() == 1) {
+                store(intf.shutdown, true);
+            } else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown") && s.w.size() == 2) {
+                store(intf.shutdown, false); /* up, as the interface is unless shut down */
             } else if (kw(s.w, 0, "mtu") || kw(s.w, 0, "ip-mtu")) {
                 int32_t v = 0;
-                if (int_at(s, 1, 64, 65535, v)) intf.ip_mtu = v;
+                if (int_at(s, 1, 64, 65535, v)) store(intf.ip_mtu, v);
             } else if (kw(s.w, 0, "allow-directed-broadcasts")) {
                 IntfProtocol e;
                 e.kind = IntfProtoKind::ip_service;
                 e.value = IntfProtoValue::directed_broadcast;
                 e.flag = true;
-                intf.protocol.push_back(e);
+                store_back(intf.protocol, e);
             } else if (kw(s.w, 0, "vrrp")) {
                 vrrp(intf, s);
             } else if (!kw(s.w, 0, "sap") && !kw(s.w, 0, "spoke-sdp")) {
@@ -418,7 +420,7 @@ private:
                  * reader here */
                 not_read(s);
             } else {
-                take.no(); /* the service interface's reader takes it */
+                /* the service interface's reader took it (a SAP it could not read is reported) */
             }
         }
         if (intf.kind == IntfKind::subinterface && intf.parent.empty()) intf.kind = IntfKind::physical;
@@ -433,7 +435,7 @@ private:
         IntfProtocol group;
         group.kind = IntfProtoKind::vrrp;
         if (!int_at(n, 1, 1, 255, group.group)) return;
-        intf.protocol.push_back(group);
+        store_back(intf.protocol, group);
         if (kw(n.w, 2, "owner")) {
             IntfProtocol v = group;
             v.group_value = GroupValue::priority;
@@ -442,7 +444,7 @@ private:
         }
         bool secondary = false;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             IntfProtocol v = group;
             int32_t x = 0;
             uint32_t a = 0;
@@ -474,15 +476,15 @@ private:
                 not_read(s);
                 continue;
             }
-            intf.protocol.push_back(std::move(v));
+            store_back(intf.protocol, std::move(v));
         }
     }
 
     /* "port 1/1/1[:TAG[.TAG]]" or "lag-1:TAG": the interface stands on that port, in that VLAN. */
     void port_binding(Interface &intf, const std::string &sap) {
-        if (intf.kind == IntfKind::loopback) return;
+        if (intf.kind == IntfKind::loopback) return; /* a loopback stands on no port: reported */
         const std::size_t colon = sap.find(':');
-        intf.parent = sap.substr(0, colon);
+        store(intf.parent, sap.substr(0, colon));
         intf.kind = IntfKind::subinterface;
         if (colon != std::string::npos) {
             int32_t vlan = 0;

@@ -390,9 +390,9 @@ exit all
     EXPECT_STREQ(d->hostname, "edge") << "no system name: the file's name";
 }
 
-/* The system, port and lag statements: a line is read where a value of it is kept; one that
+/* The system, port, lag and router interface statements: a line is read where a value of it is kept; one that
  * keeps nothing (a setting without a place, trailing words) is reported with its block. */
-TEST_F(RecordsServicesTest, PortAndLagLinesReadWhereTheirValuesAreKept) {
+TEST_F(RecordsServicesTest, PortLagAndInterfaceLinesReadWhereTheirValuesAreKept) {
     const char *const text = R"(configure
     system
         name "pe1"
@@ -418,6 +418,19 @@ TEST_F(RecordsServicesTest, PortAndLagLinesReadWhereTheirValuesAreKept) {
         lacp active administrative-key 1
         no shutdown
     exit
+    router
+        interface "lo1"
+            loopback
+            port 1/1/1
+            address 10.0.0.1/32
+            no shutdown
+            shutdown now
+            vrrp 1
+                priority 200
+                bogus 5
+            exit
+        exit
+    exit
 exit all
 )";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_as(text, rtrcfg::Syntax::sros);
@@ -426,10 +439,29 @@ exit all
         int32_t line;
         LineState state;
     } cases[] = {
-        {3, LineState::read},      {4, LineState::reported},  {7, LineState::read},  {8, LineState::read},
-        {9, LineState::read},      {10, LineState::reported}, {12, LineState::read}, {15, LineState::read},
-        {16, LineState::reported}, {18, LineState::reported}, {21, LineState::read}, {22, LineState::reported},
-        {23, LineState::reported}, {24, LineState::read},
+        {3, LineState::read},
+        {4, LineState::reported},
+        {7, LineState::read},
+        {8, LineState::read},
+        {9, LineState::read},
+        {10, LineState::reported},
+        {12, LineState::read},
+        {15, LineState::read},
+        {16, LineState::reported},
+        {18, LineState::reported},
+        {21, LineState::read},
+        {22, LineState::reported},
+        {23, LineState::reported},
+        {24, LineState::read},
+        /* a router interface: a loopback stands on no port; its VRRP group's lines */
+        {28, LineState::read},
+        {29, LineState::reported},
+        {30, LineState::read},
+        {31, LineState::read},
+        {32, LineState::reported},
+        {33, LineState::read},
+        {34, LineState::read},
+        {35, LineState::reported},
     };
     for (const auto &c : cases) EXPECT_EQ(cfg.ledger.state(c.line), c.state) << "line " << c.line;
     const rtrcfg::Interface *p1 = cfg.interface_by_name("1/1/1");
