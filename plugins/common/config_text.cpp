@@ -457,6 +457,7 @@ constexpr std::string_view kSecretKeywords[] = {
     "server-key",
     "passphrase",
     "private-key",
+    "ah-md5", /* NX-OS "ip pim hello-authentication ah-md5 [0|3|7] KEY" */
 };
 
 bool ends_with_word(std::string_view w, std::string_view suffix) {

@@ -849,19 +849,32 @@ const char *top_no_ip_routing(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* What a multicast or MPLS reader did not read of a statement, reported with its line: the
+ * statement named by its words (never beyond a secret's keyword) with the reason, and of a
+ * statement read in part the words not read. What is indented under a statement not read is not
+ * read either. */
+const char *verdict_report(IosParser &p, const Stmt &st, const Verdict &v) {
+    if (v.read()) return nullptr;
+    const std::span<const std::string_view> words(st.words);
+    add_issue(p.cfg(), verdict_statement(words), verdict_reason(v, words), st.line.number);
+    if (!v.partly()) p.push(Ctx::unread, st.line.indent);
+    return nullptr;
+}
+
 /* "ip multicast-routing", "ip mroute", "ip multicast ...", "ip pim ...", "ip msdp ...",
- * "ip dvmrp ...": read by the multicast readers. */
+ * "ip dvmrp ...", "ip igmp ...", "ip mfib ...", "ip sdr ...": read by the multicast readers. */
 const char *top_multicast(IosParser &p, const Stmt &st) {
-    return mc_ios_global(p.cfg().multicast, std::span<const std::string_view>(st.words));
+    return verdict_report(p, st, mc_ios_global(p.cfg().multicast, std::span<const std::string_view>(st.words)));
 }
 
 /* "vlan 10", "vlan 10,20-30": the VLANs; a single VLAN opens a block for its name. */
 /* "mpls ...": label protocol, LDP router id, TE tunnels; read by the MPLS readers. */
 const char *top_mpls(IosParser &p, const Stmt &st) {
-    if (const char *err = mpls_ios_global(p.cfg().mpls, std::span<const std::string_view>(st.words))) return err;
-    ledger::read(st.line.number); /* the block below it, when it has one, is read by its own rows */
-    /* The IOS-XR "mpls ldp" block: its lines are read; other block forms ("mpls traffic-eng"
-     * with lines under it) are skipped whole. */
+    const Verdict v = mpls_ios_global(p.cfg().mpls, std::span<const std::string_view>(st.words));
+    verdict_report(p, st, v);
+    if (!v.read() && !v.partly()) return nullptr;
+    /* The IOS-XR "mpls ldp" and "mpls traffic-eng" blocks and the IOS "mpls ldp label" and "ds-te
+     * te-classes" blocks: their lines are read; what stands under another statement is not. */
     if (st.words.size() == 2 && iequals(st.words[1], "ldp")) {
         p.cfg().mpls.block_path.clear();
         p.cfg().mpls.ldp_label_block = false;
@@ -880,20 +893,21 @@ const char *top_mpls(IosParser &p, const Stmt &st) {
         p.cfg().mpls.block_path.assign(1, {st.line.indent, "ds-te te-classes"});
         p.push(Ctx::mpls_te, st.line.indent);
     } else {
-        p.push(Ctx::ignored, st.line.indent);
+        p.push(Ctx::unread, st.line.indent);
     }
     return nullptr;
 }
 
 /* "no mpls ldp advertise-labels ...", "no mpls ip propagate-ttl": read by the MPLS readers. */
 const char *top_no_mpls(IosParser &p, const Stmt &st) {
-    return mpls_ios_no_global(p.cfg().mpls, std::span<const std::string_view>(st.words));
+    return verdict_report(p, st, mpls_ios_no_global(p.cfg().mpls, std::span<const std::string_view>(st.words)));
 }
 
 const char *mpls_ldp_child(IosParser &p, const Stmt &st) {
-    if (p.cfg().mpls.ldp_label_block) return mpls_ios_ldp_label_line(p.cfg().mpls, std::span<const std::string_view>(st.words));
+    if (p.cfg().mpls.ldp_label_block)
+        return verdict_report(p, st, mpls_ios_ldp_label_line(p.cfg().mpls, std::span<const std::string_view>(st.words)));
     p.cfg().ios_xr = true; /* only IOS-XR writes LDP settings as a block */
-    return mpls_ios_ldp_block(p.cfg().mpls, std::span<const std::string_view>(st.words), st.line.indent);
+    return verdict_report(p, st, mpls_ios_ldp_block(p.cfg().mpls, std::span<const std::string_view>(st.words), st.line.indent));
 }
 
 /* A line of an IOS-XR "mpls traffic-eng" block or an IOS "ds-te te-classes" block. */
@@ -902,16 +916,19 @@ const char *mpls_te_child(IosParser &p, const Stmt &st) {
     /* The IOS te-classes block opens its sub-block at the header's own indentation. */
     const bool ios_classes = !mpls.block_path.empty() && mpls.block_path.front().first == p.frame().indent;
     if (!ios_classes) p.cfg().ios_xr = true; /* only IOS-XR writes traffic-engineering settings as a block */
-    return mpls_ios_te_block(mpls, std::span<const std::string_view>(st.words), st.line.indent);
+    return verdict_report(p, st, mpls_ios_te_block(mpls, std::span<const std::string_view>(st.words), st.line.indent));
 }
 
 /* ---- IOS-XR multicast ------------------------------------------------------------------------- */
 
-/* IOS-XR "multicast-routing", "router pim", "router igmp": their blocks follow, each line read by
- * the multicast readers with the headers of the blocks around it. */
+/* IOS-XR "multicast-routing", "router pim", "router igmp", "router msdp": their blocks follow, each
+ * line read by the multicast readers with the headers of the blocks around it. IOS-XR "router
+ * mld" (IPv6 multicast) has no place in the model: reported with its block. */
 const char *top_xr_multicast(IosParser &p, const Stmt &st) {
     if (st.words.size() != (iequals(st.words[0], "router") ? 2u : 1u)) return "unexpected words after the block header";
     p.cfg().ios_xr = true;
+    const Verdict v = mc_xr_header(p.cfg().multicast, std::span<const std::string_view>(st.words));
+    if (!v.read()) return verdict_report(p, st, v);
     p.push(Ctx::xr_multicast, st.line.indent);
     p.frame().block = st.line.body;
     return nullptr;
@@ -920,7 +937,9 @@ const char *top_xr_multicast(IosParser &p, const Stmt &st) {
 /* A line of an IOS-XR multicast block; any line may head a block of its own. */
 const char *xr_multicast_line(IosParser &p, const Stmt &st) {
     const std::vector<std::string_view> headers = p.block_headers(Ctx::xr_multicast);
-    if (const char *reason = mc_xr_line(p.cfg().multicast, headers, std::span<const std::string_view>(st.words))) return reason;
+    const Verdict v = mc_xr_line(p.cfg().multicast, headers, std::span<const std::string_view>(st.words));
+    verdict_report(p, st, v);
+    if (!v.read() && !v.partly()) return nullptr;
     p.push(Ctx::xr_multicast, st.line.indent);
     p.frame().block = st.line.body;
     return nullptr;
@@ -1077,7 +1096,7 @@ const char *redundancy_other(IosParser &p, const Stmt &st) {
 /* IOS-XR "rsvp": the device's RSVP settings follow in the block. */
 const char *top_rsvp_block(IosParser &p, const Stmt &st) {
     if (st.words.size() != 1) return "unexpected words after rsvp";
-    p.cfg().mpls.rsvp_configured = true;
+    store(p.cfg().mpls.rsvp_configured, true);
     p.cfg().mpls.block_path.clear();
     p.push(Ctx::rsvp, st.line.indent);
     return nullptr;
@@ -1085,23 +1104,24 @@ const char *top_rsvp_block(IosParser &p, const Stmt &st) {
 
 const char *rsvp_child(IosParser &p, const Stmt &st) {
     p.cfg().ios_xr = true;
-    return mpls_ios_rsvp_block(p.cfg().mpls, std::span<const std::string_view>(st.words), st.line.indent);
+    return verdict_report(p, st, mpls_ios_rsvp_block(p.cfg().mpls, std::span<const std::string_view>(st.words), st.line.indent));
 }
 
 /* "ip rsvp signalling ...", "ip rsvp authentication ...": device-wide RSVP settings. */
 const char *top_rsvp(IosParser &p, const Stmt &st) {
-    return mpls_ios_rsvp_global(p.cfg().mpls, std::span<const std::string_view>(st.words));
+    return verdict_report(p, st, mpls_ios_rsvp_global(p.cfg().mpls, std::span<const std::string_view>(st.words)));
 }
 
 /* "ip explicit-path name N" (IOS-XR "explicit-path name N"): the hops follow in the block. */
 const char *top_explicit_path(IosParser &p, const Stmt &st) {
-    if (const char *err = mpls_ios_explicit_path(p.cfg().mpls, std::span<const std::string_view>(st.words))) return err;
-    p.push(Ctx::explicit_path, st.line.indent);
+    const Verdict v = mpls_ios_explicit_path(p.cfg().mpls, std::span<const std::string_view>(st.words));
+    verdict_report(p, st, v);
+    if (v.read() || v.partly()) p.push(Ctx::explicit_path, st.line.indent);
     return nullptr;
 }
 
 const char *explicit_path_hop(IosParser &p, const Stmt &st) {
-    return mpls_ios_path_line(p.cfg().mpls, std::span<const std::string_view>(st.words));
+    return verdict_report(p, st, mpls_ios_path_line(p.cfg().mpls, std::span<const std::string_view>(st.words)));
 }
 
 const char *top_vlan(IosParser &p, const Stmt &st) {
@@ -1469,28 +1489,28 @@ const char *intf_hsrp(IosParser &p, const Stmt &st) {
 
 /* Interface multicast statements: kept in generic form too, like the other protocol statements. */
 const char *intf_multicast(IosParser &p, const Stmt &st) {
-    if (const char *err = mc_ios_interface(p.cfg().multicast, p.intf().name, std::span<const std::string_view>(st.words)))
-        return err;
-    p.intf().settings.push_back(make_setting(st, 2));
-    return nullptr;
+    const Verdict v = mc_ios_interface(p.cfg().multicast, p.intf().name, std::span<const std::string_view>(st.words));
+    if (v.read() || v.partly()) p.intf().settings.push_back(make_setting(st, 2));
+    return verdict_report(p, st, v);
 }
 
 /* Interface MPLS, RSVP and TE tunnel statements: read by the MPLS readers and kept in generic
  * form too (KeyWords words of key), as before. */
 template <std::size_t KeyWords>
 const char *intf_mpls(IosParser &p, const Stmt &st) {
-    if (const char *err = mpls_ios_interface(p.cfg().mpls, p.intf().name, std::span<const std::string_view>(st.words)))
-        return err;
-    p.intf().settings.push_back(make_setting(st, KeyWords));
-    return nullptr;
+    const Verdict v = mpls_ios_interface(p.cfg().mpls, p.intf().name, std::span<const std::string_view>(st.words));
+    /* A statement the MPLS reader leaves (the tunnel statements of other tunnels) is the tunnel
+     * reader's, which reads the generic form. */
+    if (v.reason == text::kNotTaken || v.read() || v.partly()) p.intf().settings.push_back(make_setting(st, KeyWords));
+    return v.reason == text::kNotTaken ? nullptr : verdict_report(p, st, v);
 }
 
 /* The lines of an IOS-XR "interface tunnel-te N": its LSP's settings, kept in generic form too.
  * On any other interface they are kept in generic form only. */
 const char *intf_xr_tunnel_te(IosParser &p, const Stmt &st) {
-    if (const char *err = mpls_xr_tunnel_te(p.cfg().mpls, p.intf().name, std::span<const std::string_view>(st.words))) return err;
-    p.intf().settings.push_back(make_setting(st, 1));
-    return nullptr;
+    const Verdict v = mpls_xr_tunnel_te(p.cfg().mpls, p.intf().name, std::span<const std::string_view>(st.words));
+    if (v.reason == text::kNotTaken || v.read() || v.partly()) p.intf().settings.push_back(make_setting(st, 1));
+    return v.reason == text::kNotTaken ? nullptr : verdict_report(p, st, v);
 }
 
 /* True for a VLAN list "10,20-30" whose numbers lie in 1..4094. */
@@ -2351,10 +2371,11 @@ const char *router_generic(IosParser &p, const Stmt &st) {
 const char *router_mpls(IosParser &p, const Stmt &st) {
     if (p.frame().peer.empty()) {
         const RoutingProcess &proc = p.process();
-        const char *err =
+        const Verdict v =
             mpls_ios_router(p.cfg().mpls, proc.protocol, proc.id, p.frame().area, std::span<const std::string_view>(st.words));
-        if (err == nullptr) ledger::read(st.line.number); /* the MPLS reader took it; kept in generic form too */
-        else if (err != text::kNotTaken) return err;
+        /* read by the MPLS reader (and kept in generic form too), or reported */
+        if (v.reason != text::kNotTaken && !v.read() && !v.partly()) return verdict_report(p, st, v);
+        if (v.partly()) verdict_report(p, st, v);
     }
     return router_generic(p, st);
 }
@@ -2688,6 +2709,9 @@ constexpr Row kTopRows[] = {
     {"ip pim", top_multicast},
     {"ip msdp", top_multicast},
     {"ip dvmrp", top_multicast},
+    {"ip igmp", top_multicast},
+    {"ip mfib", top_multicast},
+    {"ip sdr", top_multicast},
     {"mpls", top_mpls},
     {"no mpls", top_no_mpls},
     {"ip explicit-path", top_explicit_path},
@@ -2701,6 +2725,8 @@ constexpr Row kTopRows[] = {
     {"key chain", top_key_chain},
     {"router pim", top_xr_multicast},
     {"router igmp", top_xr_multicast},
+    {"router msdp", top_xr_multicast},
+    {"router mld", top_xr_multicast},
     {"multicast-routing", top_xr_multicast},
     {"ipx", top_legacy},
     {"no ipx", top_legacy},
@@ -3011,7 +3037,19 @@ constexpr Row kInterfaceRows[] = {
     {"ip multicast", intf_multicast},
     {"ip dvmrp", intf_multicast},
     {"no ip dvmrp", intf_multicast},
+    {"no ip pim", intf_multicast},
+    {"no ip igmp", intf_multicast},
+    {"no ip multicast", intf_multicast},
+    {"no ip mfib", intf_multicast},
+    {"no ip cgmp", intf_multicast},
+    {"ip sdr", intf_multicast},
+    {"no ip sdr", intf_multicast},
+    {"no ip rsvp", intf_mpls<3>},
+    {"no mpls", intf_mpls<2>},
     {"ip cgmp", intf_multicast},
+    {"ip mfib", intf_multicast},
+    {"ip pim-sparse", intf_multicast},
+    {"ip multicast-boundary", intf_multicast},
     {"ipx", intf_legacy},
     {"no ipx", intf_legacy},
     {"bridge-group", intf_legacy},

@@ -60,9 +60,8 @@ public:
     void finish();
 
     DeviceConfig &cfg() { return cfg_; }
-    /* Whether the statement being read opens a block (braces form): its path only names the
-     * statements inside it. */
-    bool reading_header() const { return header_; }
+    /* The statement being read opens a block: the statements inside it say what it holds. */
+    bool header() const { return header_; }
     Interface &interface(std::string_view name, int32_t line);
     Vlan &vlan(std::string_view name);
     Interface &unit(std::string_view parent, std::string_view unit, int32_t line, const char *&err);
@@ -1189,30 +1188,51 @@ const char *proto_generic(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* What a multicast or MPLS reader did not read of a statement, reported with its line: the
+ * statement's path named by its words (never beyond a secret's keyword) with the reason, and of a
+ * statement read in part the words not read. A block's opening line is not reported: the
+ * statements inside it are. */
+const char *path_verdict_report(JunosParser &p, const Stmt &st, const Verdict &v) {
+    if (v.read() || p.header()) return nullptr;
+    const std::string instance = st.vrf.empty() ? std::string() : "routing-instances " + std::string(st.vrf) + " ";
+    add_issue(p.cfg(), instance + verdict_statement(st.path), verdict_reason(v, st.path), st.line);
+    return nullptr;
+}
+
 /* Multicast statements, read by the multicast readers. Of a routing instance only the interface
  * statements ("pim|igmp interface X ...") are read: the interfaces have records of their own,
  * while the device's multicast settings (RPs, MSDP, limits) are the main instance's. */
 const char *proto_multicast(JunosParser &p, const Stmt &st) {
-    if (!st.vrf.empty() && !(st.path.size() > 3 && (st.at(1) == "pim" || st.at(1) == "igmp") && st.at(2) == "interface"))
-        return nullptr;
-    return mc_junos(p.cfg().multicast, st.path);
-}
-
-/* MPLS, LDP and RSVP statements of the main instance, read by the MPLS readers; those of routing
- * instances are not modelled (reported). */
-const char *proto_mpls(JunosParser &p, const Stmt &st) {
-    if (!st.vrf.empty()) {
-        if (st.at(1) == "mpls" || st.at(1) == "ldp" || st.at(1) == "rsvp")
-            add_issue(p.cfg(), "routing-instances " + std::string(st.vrf) + " protocols " + std::string(st.at(1)),
-                      "not read: the model keeps MPLS for the main instance only", st.line);
+    const std::string instance = st.vrf.empty() ? std::string() : "routing-instances " + std::string(st.vrf) + " ";
+    if (!st.vrf.empty() && !(st.path.size() > 3 && (st.at(1) == "pim" || st.at(1) == "igmp") && st.at(2) == "interface")) {
+        if (!p.header()) /* the statements of the block say it */
+            add_issue(p.cfg(), instance + verdict_statement(st.path),
+                      "not read: the model keeps the multicast settings of the main instance only", st.line);
         return nullptr;
     }
-    const char *reason = mpls_junos(p.cfg().mpls, st.path);
-    const std::size_t words = mpls_junos_unread_words(reason);
-    if (words == 0) return reason;
-    /* reported by its leading words ("protocols mpls statistics", "protocols mpls interface X
-     * bandwidth"), so that each statement keeps its line */
-    add_issue(p.cfg(), text::join(st.path.first(std::min(st.path.size(), words)), 0), reason, st.line);
+    return path_verdict_report(p, st, mc_junos(p.cfg().multicast, st.path));
+}
+
+/* MPLS, LDP and RSVP statements of the main instance, read by the MPLS readers (what they do not
+ * read reported); those of routing instances are not modelled (reported). True when the
+ * statement was read, in whole or in part, or left to another reader. */
+bool proto_mpls_read(JunosParser &p, const Stmt &st) {
+    if (!st.vrf.empty()) {
+        if (st.at(1) == "mpls" || st.at(1) == "ldp" || st.at(1) == "rsvp") {
+            add_issue(p.cfg(), "routing-instances " + std::string(st.vrf) + " protocols " + std::string(st.at(1)),
+                      "not read: the model keeps MPLS for the main instance only", st.line);
+            return false;
+        }
+        return true;
+    }
+    const Verdict v = mpls_junos(p.cfg().mpls, st.path);
+    if (v.reason == text::kNotTaken) return true;
+    path_verdict_report(p, st, v);
+    return v.read() || v.partly();
+}
+
+const char *proto_mpls(JunosParser &p, const Stmt &st) {
+    proto_mpls_read(p, st);
     return nullptr;
 }
 
@@ -1225,7 +1245,7 @@ const char *proto_not_modelled(JunosParser &p, const Stmt &) {
  * isis label-switched-path L level N metric M": read by the MPLS readers; the statement makes the
  * process it stands in. */
 const char *proto_igp_te(JunosParser &p, const Stmt &st) {
-    if (const char *err = proto_mpls(p, st)) return err;
+    if (!proto_mpls_read(p, st)) return nullptr;
     if (!st.header) p.process(st.at(1), st.vrf, st.line);
     return nullptr;
 }
@@ -1281,7 +1301,7 @@ const char *ospf_area(JunosParser &p, const Stmt &st) {
 /* "protocols ospf area A label-switched-path L metric M": read by the MPLS readers; the area is
  * made as by its other statements. */
 const char *ospf_area_lsp(JunosParser &p, const Stmt &st) {
-    if (const char *err = proto_mpls(p, st)) return err;
+    if (!proto_mpls_read(p, st)) return nullptr;
     AreaId area;
     if (!text::read_area_id(st.at(3), area)) return "unreadable OSPF area";
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
@@ -1389,13 +1409,13 @@ const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
 /* Class-of-service and firewall policer statements, and an interface unit's policers: kept
  * whole (their path) for the QoS builder. */
 const char *qos_path(JunosParser &p, const Stmt &st) {
-    if (p.reading_header()) return text::kNotTaken; /* a block's opening line: the statements inside it are kept */
+    if (p.header()) return text::kNotTaken; /* a block's opening line: the statements inside it are kept */
     keep(p.cfg().qos_statements, text::join(st.path, 0), std::string(), st.line, 0);
     return nullptr;
 }
 
 const char *unit_policer(JunosParser &p, const Stmt &st) {
-    if (p.reading_header()) return text::kNotTaken;
+    if (p.header()) return text::kNotTaken;
     std::string unit(st.at(1));
     unit.push_back('.');
     unit.append(st.at(3));
@@ -2075,8 +2095,14 @@ void JunosParser::parse_braces(std::string_view text) {
                 add_issue(cfg_, "}", "unbalanced '}'", tok.line());
                 continue;
             }
-            /* A block left out: its closing line too. An empty block's opening line is a
-             * statement of its own (the handler of its path took it, or it stays unaccounted). */
+            /* An empty block ("root-authentication { }", one whose statements were cut out of
+             * the file) is the statement its path names, as JunOS shows "family inet;": when its
+             * header's handler stored nothing, the path is read as that statement. */
+            if (header_line != 0 && !inactive.back() && ledger::unaccounted(header_line)) {
+                const ledger::Statement reading(header_line);
+                statement(Path(path), header_line);
+            }
+            /* A block left out: its closing line too. */
             header_line = 0;
             if (tok.line() != statement_line)
                 ledger::nothing(tok.line(), inactive.back() ? CarriesNothing::inactive : CarriesNothing::block_end);

@@ -14,6 +14,7 @@
 
 #include "common/kept_line.h"
 #include "common/ospf_area_ir.h"
+#include "common/reader_verdict.h"
 
 namespace rtrcfg {
 
@@ -110,15 +111,29 @@ struct MplsFlooding {
     bool isis = false;
 };
 
+/* JunOS "protocols rsvp interface X link-protection": the bypass that protects the link. */
+struct MplsLinkProtection {
+    int32_t status = -1;           /* 1 on, 0 "disable"; -1 no link protection configured */
+    int32_t bandwidth = -1;        /* bits per second; -1 not given */
+    int32_t class_of_service = -1; /* -1 not given */
+    std::vector<MplsHop> path;     /* "path A [loose|strict]" */
+};
+
 struct MplsRsvpInterface {
     std::string name;
     std::string bandwidth; /* as configured; empty = not given */
     std::string per_flow;  /* IOS second value; empty = not given */
     double total = -1.0;   /* IOS: `bandwidth` read as a number; -1 not given */
     double flow = -1.0;    /* IOS: `per_flow` read as a number; -1 not given */
-    /* IOS-XR DiffServ-TE bandwidth constraints ("bc0 N", "bc1 N"): pool type (2 BC0, 3 BC1) and
-     * the value as configured. */
+    /* DiffServ-TE bandwidth constraints ("bc0 N", "bc1 N", "sub-pool N"): pool type (2 BC0, 3 BC1,
+     * 4 sub-pool) and the value as configured. */
     std::vector<std::pair<int32_t, std::string>> pools;
+    int32_t model = -1;           /* the constraints' bandwidth model: 1 MAM, 2 RDM; -1 not given */
+    double sub_pool = -1.0;       /* the sub-pool of pre-standard DiffServ-TE ("sub-pool N", "bc1 N"); -1 not given */
+    int32_t signalling_dscp = -1; /* "signalling dscp N": the DSCP of the RSVP messages sent; -1 not given */
+    /* IOS-XR "signalling rate-limit rate N interval MS": messages per interval; -1 not given */
+    int32_t rate_limit = -1, rate_limit_interval = -1;
+    MplsLinkProtection link_protection;
     bool percent = false;        /* IOS "percent": the values are percentages */
     bool authentication = false; /* "ip rsvp authentication" / JunOS "authentication-key" (the key is not kept) */
     std::string key_chain;       /* IOS "ip rsvp authentication key-chain NAME" */
@@ -201,6 +216,9 @@ struct MplsRsvp {
     std::vector<MplsRsvpNeighbor> neighbors;
     std::string prefix_filter_acl;    /* "signalling prefix-filtering access-list ACL" */
     int32_t default_deny_action = -1; /* "... default-deny-action drop": 1; -1 not given */
+    /* IOS "ip rsvp signalling rate-limit burst N period MS": the messages each interface may send
+     * per period; -1 not given. */
+    int32_t rate_limit = -1, rate_limit_interval = -1;
 };
 
 /* One DiffServ-TE class: TE class 0..7, its class type 0..3 and priority 0..7. */
@@ -283,50 +301,51 @@ struct MplsConfig {
     }
 };
 
-/* IOS readers: each returns nullptr when the statement was taken, else why it is malformed. */
-const char *mpls_ios_global(MplsConfig &mpls, text::Words words);
+/* The readers. Each takes a statement's words (IOS: from its first keyword; JunOS: the whole
+ * path), stores what it says (a store marks the statement read) and gives its verdict: read, not
+ * read and why (the parser reports it with the line), or read up to a word whose words on are
+ * reported. */
+Verdict mpls_ios_global(MplsConfig &mpls, text::Words words);
 /* "no mpls ...": "no mpls ldp advertise-labels [for ACL [to ACL]]", "no mpls ip propagate-ttl". */
-const char *mpls_ios_no_global(MplsConfig &mpls, text::Words words);
+Verdict mpls_ios_no_global(MplsConfig &mpls, text::Words words);
 /* "ip explicit-path name NAME [enable]": opens a path; the lines under it go to mpls_ios_path_line. */
-const char *mpls_ios_explicit_path(MplsConfig &mpls, text::Words words);
-const char *mpls_ios_path_line(MplsConfig &mpls, text::Words words);
-/* Interface statements "mpls ...", "ip rsvp ...", "tunnel mode|destination|mpls ...". */
-const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, text::Words words);
+Verdict mpls_ios_explicit_path(MplsConfig &mpls, text::Words words);
+Verdict mpls_ios_path_line(MplsConfig &mpls, text::Words words);
+/* Interface statements "mpls ...", "ip rsvp ...", "tunnel mode|destination|mpls ...". A "tunnel"
+ * statement of a tunnel that is no TE tunnel is the tunnel reader's: not taken (text::kNotTaken). */
+Verdict mpls_ios_interface(MplsConfig &mpls, std::string_view intf, text::Words words);
 /* "mpls traffic-eng router-id|area|level ..." inside "router ospf|isis"; `area` is the IOS-XR OSPF
- * "area N" block the statement stands in (unset outside one). */
-const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, const AreaId &area,
-                            text::Words words);
-/* A line of an IOS-XR "interface tunnel-te N" (nullptr for any other interface). */
-const char *mpls_xr_tunnel_te(MplsConfig &mpls, std::string_view intf, text::Words words);
+ * "area N" block the statement stands in (unset outside one). Another "mpls" statement is not
+ * taken (text::kNotTaken). */
+Verdict mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, const AreaId &area,
+                        text::Words words);
+/* A line of an IOS-XR "interface tunnel-te N" (not taken, text::kNotTaken, for any other
+ * interface). */
+Verdict mpls_xr_tunnel_te(MplsConfig &mpls, std::string_view intf, text::Words words);
 /* A line under the IOS "mpls ldp label" block. */
-const char *mpls_ios_ldp_label_line(MplsConfig &mpls, text::Words words);
+Verdict mpls_ios_ldp_label_line(MplsConfig &mpls, text::Words words);
 /* JunOS "protocols mpls|ldp|rsvp ..." paths of the main instance, with the IGP LSP metrics under
  * "protocols ospf|isis" and "routing-options srlg". */
-const char *mpls_junos(MplsConfig &mpls, text::Words path);
-/* For a reason mpls_junos gives a "protocols mpls|ldp|rsvp" statement the model has no place for:
- * how many leading words of the statement's path name it in the report ("protocols ldp
- * traceoptions", "protocols rsvp interface X link-protection"); 0 for any other reason. Never
- * more than the keyword, so that a key after it is not shown. */
-std::size_t mpls_junos_unread_words(const char *reason);
+Verdict mpls_junos(MplsConfig &mpls, text::Words path);
 /* Once the file is read: every JunOS LSP takes what "protocols mpls" gives all LSPs where it
  * sets nothing of its own. */
 void mpls_junos_finish(MplsConfig &mpls);
 /* A line under an IOS-XR "mpls ldp" block, with its indentation. */
-const char *mpls_ios_ldp_block(MplsConfig &mpls, text::Words words, int32_t indent);
+Verdict mpls_ios_ldp_block(MplsConfig &mpls, text::Words words, int32_t indent);
 
 namespace text {
 struct DispatchTable; /* config_text.h */
 }
-/* The statement tables of the MPLS readers that dispatch on rows (the LDP settings), for checking
- * them. */
+/* The statement tables of the MPLS readers that dispatch on rows (the LDP settings, the interface
+ * RSVP statements), for checking them. */
 std::vector<text::DispatchTable> mpls_dispatch_tables();
 /* Top-level "ip rsvp signalling ...|authentication ...". */
-const char *mpls_ios_rsvp_global(MplsConfig &mpls, text::Words words);
+Verdict mpls_ios_rsvp_global(MplsConfig &mpls, text::Words words);
 /* A line under an IOS-XR "mpls traffic-eng" block or an IOS "mpls traffic-eng ds-te te-classes"
  * block, with its indentation. */
-const char *mpls_ios_te_block(MplsConfig &mpls, text::Words words, int32_t indent);
+Verdict mpls_ios_te_block(MplsConfig &mpls, text::Words words, int32_t indent);
 /* A line under an IOS-XR "rsvp" block, with its indentation. */
-const char *mpls_ios_rsvp_block(MplsConfig &mpls, text::Words words, int32_t indent);
+Verdict mpls_ios_rsvp_block(MplsConfig &mpls, text::Words words, int32_t indent);
 
 } // namespace rtrcfg
 

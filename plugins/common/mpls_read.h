@@ -1,6 +1,7 @@
 /* The small readers the IOS and JunOS MPLS statement readers share: words, bounded numbers,
  * bandwidths and times, named entries, LDP and RSVP neighbours, RSVP hello, authentication and
- * signalling, DS-TE and the nesting of sub-blocks. Internal to mpls_ios.cpp and mpls_junos.cpp. */
+ * signalling, DS-TE and the nesting of sub-blocks. Every store marks the statement being read as
+ * read (line_ledger.h), and only a store does. Internal to mpls_ios.cpp and mpls_junos.cpp. */
 #ifndef PELLARIN_PLUGINS_COMMON_MPLS_READ_H
 #define PELLARIN_PLUGINS_COMMON_MPLS_READ_H
 
@@ -13,6 +14,7 @@
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/mpls_ir.h"
+#include "common/reader_verdict.h"
 
 namespace rtrcfg::mplsread {
 
@@ -60,12 +62,32 @@ inline bool parse_bandwidth(std::string_view s, double &bps) {
     return true;
 }
 
+/* Whole seconds in [lo, hi] into `out` (not marked: a parse). */
 inline bool seconds(std::string_view s, int32_t lo, int32_t hi, double &out) {
     int32_t v = 0;
     if (!number(s, lo, hi, v)) return false;
     out = v;
     return true;
 }
+
+/* The stores: a value read into the configuration's field, the statement marked read; false, the
+ * field unchanged and nothing marked, on a value that cannot be read. */
+inline bool store_number(std::string_view s, int64_t lo, int64_t hi, int32_t &field) {
+    int32_t v = 0;
+    if (!number(s, lo, hi, v)) return false;
+    store(field, v);
+    return true;
+}
+inline bool store_seconds(std::string_view s, int32_t lo, int32_t hi, double &field) {
+    double v = 0.0;
+    if (!seconds(s, lo, hi, v)) return false;
+    store(field, v);
+    return true;
+}
+inline void store_text(std::string &field, std::string_view s) { store(field, std::string(s)); }
+
+/* The words from `end` on, when there are any, are not read. */
+inline Verdict rest_unread(text::Words w, std::size_t end) { return w.size() > end ? unread_from(end) : Verdict(); }
 
 template <typename T>
 inline T &named(std::vector<T> &list, std::string_view name) {
@@ -88,8 +110,10 @@ inline bool hms_seconds(std::string_view text, int32_t &out) {
     return true;
 }
 
+/* Adds `name` to `list` unless it is there already; the statement read either way. */
 inline void add_unique(std::vector<std::string> &list, std::string_view name) {
     if (std::find(list.begin(), list.end(), name) == list.end()) list.emplace_back(name);
+    ledger::stored();
 }
 
 inline MplsLdpNeighbor &ldp_neighbor(MplsLdp &ldp, std::string_view address) {
@@ -109,49 +133,62 @@ inline std::string_view after(text::Words w, std::size_t from, std::string_view 
 
 /* What follows "hello graceful-restart": "refresh interval MS", "refresh misses N",
  * "interface-based". */
-inline const char *rsvp_hello(MplsRsvp &rsvp, text::Words w) {
+inline Verdict rsvp_hello(MplsRsvp &rsvp, text::Words w) {
     if (iequals(word(w, 0), "refresh") && iequals(word(w, 1), "interval")) {
-        if (!number(word(w, 2), 1000, 30000, rsvp.hello_refresh_interval)) return "bad RSVP hello interval";
-    } else if (iequals(word(w, 0), "refresh") && (iequals(word(w, 1), "misses") || iequals(word(w, 1), "missed"))) {
-        if (!number(word(w, 2), 1, 10, rsvp.hello_refresh_misses)) return "bad RSVP hello misses";
-    } else if (iequals(word(w, 0), "interface-based")) {
-        rsvp.hello_interface_based = 1;
-    } else {
-        return "RSVP hello setting not read";
+        if (!store_number(word(w, 2), 1000, 30000, rsvp.hello_refresh_interval)) return "bad RSVP hello interval";
+        return rest_unread(w, 3);
     }
-    return nullptr;
+    if (iequals(word(w, 0), "refresh") && (iequals(word(w, 1), "misses") || iequals(word(w, 1), "missed"))) {
+        if (!store_number(word(w, 2), 1, 10, rsvp.hello_refresh_misses)) return "bad RSVP hello misses";
+        return rest_unread(w, 3);
+    }
+    if (iequals(word(w, 0), "interface-based")) {
+        store(rsvp.hello_interface_based, 1);
+        return rest_unread(w, 1);
+    }
+    return text::kNotModelled;
 }
 
 /* What follows "ds-te": "mode ietf|migration", "bc-model mam|rdm", "te-classes" (the block
  * opens: its "te-class N class-type C priority P" lines follow); a "te-class ..." line itself. */
-inline const char *ds_te(MplsConfig &mpls, text::Words w) {
+inline Verdict ds_te(MplsConfig &mpls, text::Words w) {
     const std::string_view what = word(w, 0);
     if (iequals(what, "mode")) {
-        if (iequals(word(w, 1), "ietf")) mpls.dste_mode = 1;
-        else if (iequals(word(w, 1), "migration") || word(w, 1).empty()) mpls.dste_mode = 0;
+        if (iequals(word(w, 1), "ietf")) store(mpls.dste_mode, 1);
+        else if (iequals(word(w, 1), "migration") || word(w, 1).empty()) store(mpls.dste_mode, 0);
         else return "DS-TE mode is neither ietf nor migration";
-    } else if (iequals(what, "bc-model")) {
-        if (iequals(word(w, 1), "mam")) mpls.dste_model = 1;
-        else if (iequals(word(w, 1), "rdm")) mpls.dste_model = 2;
+        return rest_unread(w, 2);
+    }
+    if (iequals(what, "bc-model")) {
+        if (iequals(word(w, 1), "mam")) store(mpls.dste_model, 1);
+        else if (iequals(word(w, 1), "rdm")) store(mpls.dste_model, 2);
         else return "DS-TE bandwidth model is neither mam nor rdm";
-    } else if (iequals(what, "te-class")) {
+        return rest_unread(w, 2);
+    }
+    if (iequals(what, "te-classes")) {
+        ledger::stored(); /* the header of the block of TE classes that follows */
+        return rest_unread(w, 1);
+    }
+    if (iequals(what, "te-class")) {
         /* "te-class N class-type C priority P" or "te-class N unused" */
         MplsTeClass tc;
         if (!number(word(w, 1), 0, 7, tc.te_class)) return "bad TE class";
-        if (iequals(word(w, 2), "unused")) return nullptr;
+        if (iequals(word(w, 2), "unused")) {
+            /* the class stays out of the table: what the statement says */
+            std::erase_if(mpls.te_classes, [&](const MplsTeClass &known) { return known.te_class == tc.te_class; });
+            ledger::stored();
+            return rest_unread(w, 3);
+        }
         if (!iequals(word(w, 2), "class-type") || !number(word(w, 3), 0, 3, tc.class_type) || !iequals(word(w, 4), "priority") ||
             !number(word(w, 5), 0, 7, tc.priority))
             return "TE class needs class-type 0-3 and priority 0-7";
-        for (MplsTeClass &known : mpls.te_classes)
-            if (known.te_class == tc.te_class) {
-                known = tc;
-                return nullptr;
-            }
-        mpls.te_classes.push_back(tc);
-    } else if (!iequals(what, "te-classes")) {
-        return "DS-TE setting not read";
+        auto known = std::find_if(mpls.te_classes.begin(), mpls.te_classes.end(),
+                                  [&](const MplsTeClass &k) { return k.te_class == tc.te_class; });
+        if (known != mpls.te_classes.end()) store(*known, tc);
+        else store_back(mpls.te_classes, tc);
+        return rest_unread(w, 6);
     }
-    return nullptr;
+    return text::kNotModelled;
 }
 
 /* Keeps `mpls.block_path` to the sub-blocks around a line at `indent`: those at or deeper than
@@ -165,22 +202,30 @@ inline std::string_view block_at(const MplsConfig &mpls, std::size_t depth) {
 }
 
 /* The word after the first of an RSVP authentication block or line: "key-source key-chain K",
- * "window-size N", "life-time N" (seconds). */
+ * "window-size N", "life-time N" (seconds); nothing after it is the block's header
+ * ("authentication" alone: authentication is on). */
 template <typename Target>
-inline const char *rsvp_auth(Target &t, text::Words w) {
-    t.authentication = true;
+inline Verdict rsvp_auth(Target &t, text::Words w) {
     const std::string_view what = word(w, 0);
+    if (what.empty()) {
+        store(t.authentication, true);
+        return {};
+    }
     if (iequals(what, "key-source") && iequals(word(w, 1), "key-chain")) {
         if (word(w, 2).empty()) return "RSVP key chain not given";
-        t.key_chain = std::string(word(w, 2));
-    } else if (iequals(what, "window-size")) {
-        if (!number(word(w, 1), 1, 64, t.auth_window)) return "bad RSVP window size";
-    } else if (iequals(what, "life-time") || iequals(what, "lifetime")) {
-        if (!number(word(w, 1), 30, 86400, t.auth_lifetime)) return "bad RSVP authentication lifetime";
-    } else if (!what.empty()) {
-        return "RSVP authentication setting not read";
+        store_text(t.key_chain, w[2]);
+        store(t.authentication, true);
+        return rest_unread(w, 3);
     }
-    return nullptr;
+    if (iequals(what, "window-size")) {
+        if (!store_number(word(w, 1), 1, 64, t.auth_window)) return "bad RSVP window size";
+    } else if (iequals(what, "life-time") || iequals(what, "lifetime")) {
+        if (!store_number(word(w, 1), 30, 86400, t.auth_lifetime)) return "bad RSVP authentication lifetime";
+    } else {
+        return text::kNotModelled; /* keys, digest types, challenges */
+    }
+    store(t.authentication, true);
+    return rest_unread(w, 2);
 }
 
 inline MplsRsvpNeighbor &rsvp_neighbor(MplsRsvp &rsvp, std::string_view address) {
@@ -193,8 +238,9 @@ inline MplsRsvpNeighbor &rsvp_neighbor(MplsRsvp &rsvp, std::string_view address)
 
 /* "signalling ..." of an IOS-XR rsvp block (the words from the one after "signalling"):
  * "refresh interval S", "refresh missed N", "graceful-restart [restart-time S]", "hello
- * graceful-restart refresh interval MS|misses N", "hello graceful-restart interface-based". */
-inline const char *rsvp_signalling(MplsConfig &mpls, text::Words w) {
+ * graceful-restart refresh interval MS|misses N", "hello graceful-restart interface-based",
+ * "prefix-filtering access-list ACL | default-deny-action drop". */
+inline Verdict rsvp_signalling(MplsConfig &mpls, text::Words w) {
     MplsRsvp &rsvp = mpls.rsvp;
     mpls.rsvp_configured = true;
     const std::string_view what = word(w, 0);
@@ -202,36 +248,38 @@ inline const char *rsvp_signalling(MplsConfig &mpls, text::Words w) {
     if (iequals(what, "refresh")) {
         if (iequals(word(w, 1), "interval")) {
             if (!number(word(w, 2), 10, 180, v)) return "bad RSVP refresh interval";
-            rsvp.refresh = v;
+            store(rsvp.refresh, static_cast<double>(v));
         } else if (iequals(word(w, 1), "missed") || iequals(word(w, 1), "misses")) {
-            if (!number(word(w, 2), 1, 8, v)) return "bad RSVP refresh misses";
-            rsvp.keep_multiplier = v;
+            if (!store_number(word(w, 2), 1, 8, rsvp.keep_multiplier)) return "bad RSVP refresh misses";
         } else {
-            return "RSVP signalling setting not read"; /* refresh reduction and the like */
+            return text::kNotModelled; /* refresh reduction and the like */
         }
-    } else if (iequals(what, "graceful-restart")) {
+        return rest_unread(w, 3);
+    }
+    if (iequals(what, "graceful-restart")) {
         const std::string_view key = word(w, 1);
-        if (!key.empty() && !iequals(key, "disable") && !iequals(key, "restart-time")) return "RSVP signalling setting not read";
-        rsvp.graceful_restart = iequals(key, "disable") ? 0 : 1;
-        if (iequals(key, "restart-time") && !number(word(w, 2), 60, 3600, rsvp.restart_time)) return "bad RSVP restart time";
-    } else if (iequals(what, "hello") && iequals(word(w, 1), "graceful-restart")) {
-        return rsvp_hello(rsvp, w.subspan(2));
-    } else if (iequals(what, "prefix-filtering")) {
+        if (!key.empty() && !iequals(key, "disable") && !iequals(key, "restart-time")) return text::kNotModelled;
+        if (iequals(key, "restart-time") && !number(word(w, 2), 60, 3600, v)) return "bad RSVP restart time";
+        store(rsvp.graceful_restart, iequals(key, "disable") ? 0 : 1);
+        if (iequals(key, "restart-time")) store(rsvp.restart_time, v);
+        return rest_unread(w, key.empty() ? 1 : iequals(key, "disable") ? 2 : 3);
+    }
+    if (iequals(what, "hello") && iequals(word(w, 1), "graceful-restart")) return rsvp_hello(rsvp, w.subspan(2)).shifted(2);
+    if (iequals(what, "prefix-filtering")) {
         /* "prefix-filtering access-list|acl ACL", "prefix-filtering default-deny-action drop" */
         const std::string_view key = word(w, 1);
         if (iequals(key, "access-list") || iequals(key, "acl")) {
             if (word(w, 2).empty()) return "prefix-filtering access list not given";
-            rsvp.prefix_filter_acl = std::string(word(w, 2));
+            store_text(rsvp.prefix_filter_acl, w[2]);
         } else if (iequals(key, "default-deny-action")) {
             if (!iequals(word(w, 2), "drop")) return "prefix-filtering default deny action is not drop";
-            rsvp.default_deny_action = 1;
+            store(rsvp.default_deny_action, 1);
         } else {
-            return "RSVP prefix-filtering setting not read";
+            return text::kNotModelled;
         }
-    } else {
-        return "RSVP signalling setting not read";
+        return rest_unread(w, 3);
     }
-    return nullptr;
+    return text::kNotModelled; /* fast-reroute hellos, checksums, event logging and the like */
 }
 
 } // namespace rtrcfg::mplsread

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/reader_verdict.h"
+
 namespace rtrcfg {
 
 /* A group filter: an access list (IOS) or policy name (JunOS) and group prefixes. */
@@ -172,8 +174,9 @@ struct McConfig {
     int32_t rpf_backoff_min = -1, rpf_backoff_max = -1;
     double dvmrp_route_limit = -1.0, dvmrp_routehog = -1.0;
     bool routing = false, multipath = false, rpf_triggered_off = false, pim_dvmrp = false;
-    /* IGMP device-wide (JunOS) */
+    /* IGMP device-wide (JunOS, IOS-XR; IOS "ip igmp immediate-leave group-list ACL") */
     int32_t igmp_query_interval = -1, igmp_robustness = -1, igmp_query_response = -1, igmp_last_member_interval = -1;
+    std::string igmp_immediate_leave_acl;
     bool igmp = false;
     /* DVMRP device-wide (JunOS) */
     std::vector<std::string> dvmrp_import, dvmrp_export;
@@ -201,13 +204,14 @@ struct McConfig {
     std::vector<std::string> msdp_mesh_groups; /* JunOS peer groups in "mode mesh-group" */
     std::vector<McMsdpGroup> msdp_groups;      /* JunOS peer groups with settings of their own */
     std::string msdp_local_address, msdp_originator, msdp_border, msdp_redist_acl, msdp_redist_as_path, msdp_redist_route_map;
+    std::string msdp_default_source; /* IOS-XR "router msdp" / "connect-source IF": the source of the peers naming none */
     double msdp_sa_limit = -1.0, msdp_sa_threshold = -1.0;
     bool msdp = false, msdp_disabled = false, msdp_redistribute = false, msdp_cache_sa_state = false;
 
     /* True when any multicast statement was read. */
     bool any() const {
         return routing || pim || msdp || igmp || dvmrp || pim_dvmrp || !mroutes.empty() || !interfaces.empty() ||
-               route_limit >= 0 || !rpf_intervals.empty() || multipath;
+               route_limit >= 0 || !rpf_intervals.empty() || multipath || rpf_backoff_min >= 0;
     }
     /* The entry of the named interface, added at the end when missing. */
     McInterface &interface(std::string_view name);
@@ -217,26 +221,32 @@ struct McConfig {
     std::unordered_map<std::string, std::size_t> interface_index; /* name -> position in `interfaces` */
 };
 
-/* The readers. Each takes the statement's words from its first keyword ("ip", or for JunOS the
- * whole path from "protocols"/"routing-options"), records what it says, and returns nullptr, or
- * the reason the statement cannot be read (the parser reports it with the line). */
-const char *mc_ios_global(McConfig &mc, std::span<const std::string_view> words);
-const char *mc_ios_interface(McConfig &mc, std::string_view interface, std::span<const std::string_view> words);
-const char *mc_junos(McConfig &mc, std::span<const std::string_view> path);
-/* A line of an IOS-XR "multicast-routing", "router pim" or "router igmp" block: `headers` the
- * headers of the blocks around it, outermost first (the block's own header first: "router pim",
- * "address-family ipv4", "interface GigabitEthernet0/0/0/1"), `words` the line's. The interfaces
- * multicast routing enables run PIM sparse mode (IOS-XR's only dense-free mode); the settings of
- * a "router pim" or "router igmp" interface are read as their IOS "ip pim|igmp" forms. */
-const char *mc_xr_line(McConfig &mc, std::span<const std::string_view> headers, std::span<const std::string_view> words);
+/* The readers. Each takes the statement's words from its first keyword ("ip", "no", or for JunOS
+ * the whole path from "protocols"/"routing-options"), stores what it says (a store marks the
+ * statement read) and gives its verdict: read, not read and why (the parser reports it with the
+ * line), or read up to a word whose words on are reported. */
+Verdict mc_ios_global(McConfig &mc, std::span<const std::string_view> words);
+Verdict mc_ios_interface(McConfig &mc, std::string_view interface, std::span<const std::string_view> words);
+Verdict mc_junos(McConfig &mc, std::span<const std::string_view> path);
+/* The header line of an IOS-XR "multicast-routing", "router pim", "router igmp" or "router msdp"
+ * block: the protocol whose statements follow. */
+Verdict mc_xr_header(McConfig &mc, std::span<const std::string_view> words);
+/* A line of an IOS-XR multicast block: `headers` the headers of the blocks around it, outermost
+ * first (the block's own header first: "router pim", "address-family ipv4", "interface
+ * GigabitEthernet0/0/0/1"), `words` the line's. The interfaces multicast routing enables run PIM
+ * sparse mode (IOS-XR's only dense-free mode); the settings of a "router pim" or "router igmp"
+ * interface are read as their IOS "ip pim|igmp" forms, those of a "router msdp" peer as the IOS
+ * "ip msdp" forms. A line that opens a block of its own (an interface, a peer) is read when the
+ * reader reads its block. */
+Verdict mc_xr_line(McConfig &mc, std::span<const std::string_view> headers, std::span<const std::string_view> words);
 /* Once the file is read: an interface with settings of its own takes the PIM mode "interface all
- * enable" gives. */
+ * enable" gives; an MSDP peer without a source of its own takes its block's. */
 void mc_xr_finish(McConfig &mc);
 
 namespace text {
 struct DispatchTable; /* config_text.h */
 }
-/* The statement tables of the IOS-XR multicast blocks, for checking them. */
+/* The statement tables of the multicast readers, for checking them. */
 std::vector<text::DispatchTable> multicast_dispatch_tables();
 
 } // namespace rtrcfg

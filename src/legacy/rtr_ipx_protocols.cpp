@@ -21,6 +21,7 @@ template <typename F, typename MakeFn>
 void rtr_ipx_label_set(F **slot, bool send, const char *label, MakeFn make) noexcept {
     if (!label) return;
     if (!*slot) *slot = make();
+    if (!*slot) return; /* out of memory: the label is not kept */
     rtr_text_set_present(send ? &(*slot)->send_filter : &(*slot)->receive_filter, label);
 }
 

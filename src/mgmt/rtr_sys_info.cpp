@@ -21,10 +21,8 @@ namespace {
  * but empty list gives NULL. */
 RtrT_Edm_System_Info *rtr_sys_info_list_get(RtrT_Device *device_ptr) noexcept {
     if (!device_ptr) return nullptr;
-    if (!device_ptr->sys_info_list) {
-        device_ptr->sys_info_list = prg_list_create();
-        prg_list_insert(device_ptr->sys_info_list, Rtr_System_Info_Create(), PRGC_LISTPOS_HEAD);
-    }
+    /* Out of memory, neither the list nor its entry is kept. */
+    if (!device_ptr->sys_info_list) rtr_list_append_new(&device_ptr->sys_info_list, Rtr_System_Info_Create);
     return rtr_list_at<RtrT_Edm_System_Info>(device_ptr->sys_info_list, 0);
 }
 

@@ -56,8 +56,8 @@ RtrT_Policy_Damping_Template *Rtr_Description_Damping_Template_By_Name_Get(RtrT_
     RtrT_Policy_Damping_Template *t = Rtr_Policy_Damping_Template_Create();
     if (!t) return nullptr;
     Rtr_Policy_Damping_Template_Name_Set(t, name);
-    Rtr_Description_Damping_Template_Append(rtr_desc_ptr, t);
-    return t;
+    /* A template the list cannot take is released, not handed out. */
+    return rtr_list_append(&rtr_desc_ptr->damping_template_lptr, t, Rtr_Policy_Damping_Template_Destroy);
 }
 
 RtrT_Route_Policy *Rtr_Description_Route_Policy_Get(RtrT_Router_Desc *rtr_desc_ptr) noexcept {

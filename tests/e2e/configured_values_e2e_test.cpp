@@ -465,7 +465,7 @@ TEST(ConfiguredValuesE2E, NumbersTheModelCannotHoldAreReportedNotCutDown) {
         {"tag 3000000000", "ip route: tag above 2147483647 not read"},
         {"metric 99999999999", "set metric: number out of range (0..2147483647)\n    The statement occurs 2 times."},
         {"tag 4294967295", "match tag: number out of range (0..2147483647)"},
-        {"dr-priority", "ip pim: bad priority"},
+        {"dr-priority", "ip pim dr-priority 4294967295: bad priority"},
         {"bandwidth 99999999999", "bandwidth: bandwidth above 2147483647 kbit/s not read"},
         {"egp 99999999999", "set origin: AS number out of range (0..2147483647)"},
         {"egp 65x", "set origin: expected an AS number"},

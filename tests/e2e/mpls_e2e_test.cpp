@@ -199,7 +199,9 @@ TEST(MplsE2E, JunosPathSettingsReachThePath) {
     EXPECT_EQ(secondary.value("Name", ""), "backup");
     EXPECT_EQ(secondary.value("Hot Standby", ""), "Enabled");
     EXPECT_FALSE(secondary.contains("TE Parameters")) << "a path without settings of its own has no TE parameters";
-    EXPECT_NE(r.err.find("line 21: protocols mpls: LSP path setting not read"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 21: protocols mpls label-switched-path to-pe2 secondary: not read: the model has no place for it"),
+              std::string::npos)
+        << r.err;
 
     const json &recovery = row0(a, "Recovery Parameters");
     EXPECT_FALSE(recovery.contains("Retry Timer")) << "no retry-timer configured";
@@ -291,7 +293,8 @@ TEST(MplsE2E, HeadEndAloneShowsItsLspInEveryReader) {
          "interface Tunnel5\n ip unnumbered Loopback0\n tunnel mode mpls traffic-eng\n tunnel destination 10.255.9.9\n"
          " tunnel mpls traffic-eng bandwidth 20000\n tunnel mpls traffic-eng priority 3 3\n"
          " tunnel mpls traffic-eng record-route\n!\n",
-         "head", "10.255.9.9/32 -> Tunnel5;", "line 12: tunnel mpls: recording the route of an LSP has no place",
+         "head", "10.255.9.9/32 -> Tunnel5;",
+         "line 12: tunnel mpls traffic-eng record-route: recording the route of an LSP has no place",
          "The LSP (Tunnel5) of router (head) is not kept\n    because no imported device has its destination address "
          "(10.255.9.9)"},
         {"xr", "cisco/xr-head.cfg",
@@ -487,14 +490,17 @@ TEST(MplsE2E, JunosLspAndInstanceSettingsReachTheirRows) {
         EXPECT_EQ(a.value("CSPF Equal Cost Path Selection", ""), "Least Fill");
         EXPECT_EQ(a.value("Announce IGP Shortcuts", ""), "Enabled");
         EXPECT_EQ(row0(a, "TE Parameters").value("Class of Service", -1), 5);
-        EXPECT_TRUE(reported_unread(r.err, std::string(line) + "protocols mpls: LSP setting not read")) << r.err;
+        EXPECT_TRUE(
+            reported_unread(r.err, std::string(line) + "protocols mpls label-switched-path to-pe2 soft-preemption: not read"))
+            << r.err;
     }
 }
 
 /* JunOS "protocols mpls" statements outside the LSPs, both forms: the LSP settings given there
  * hold for every LSP that does not set its own, named paths, admin groups and an interface's
  * groups are read, and what the model has no place for is reported with its line, each
- * statement by its own words, as is a routing instance's LDP. */
+ * statement by its own words (those of a block by the statements in it), as is a routing
+ * instance's LDP. */
 TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
     const std::string braces =
         "system { host-name pe-m; }\n"
@@ -568,16 +574,16 @@ TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
         auto line_of = [&file = text](const std::string &what) { return first_line_of(file, what); };
         /* where the statement is, and the words its report names it by */
         const std::pair<const char *, const char *> unread[] = {
-            {"statistics", "statistics"},
-            {"traceoptions", "traceoptions"},
+            {"file mpls.stats", "statistics file mpls.stats"},
+            {"file mpls-log", "traceoptions file mpls-log"},
             {"ipv6-tunneling", "ipv6-tunneling"},
             {"icmp-tunneling", "icmp-tunneling"},
             {"explicit-null", "explicit-null"},
             {"smart-optimize-timer", "smart-optimize-timer"},
-            {"label-map", "interface ge-0/0/0.0 label-map"},
+            {"pop", "interface ge-0/0/0.0 label-map 1000001"},
         };
         for (const auto &[where, words] : unread) {
-            const std::string report = "line " + line_of(where) + ": protocols mpls " + words + ": MPLS";
+            const std::string report = "line " + line_of(where) + ": protocols mpls " + words;
             EXPECT_TRUE(reported_unread(r.err, report)) << report << "\n" << r.err;
         }
         /* a routing instance's LDP: the model keeps MPLS for the main instance */
@@ -601,9 +607,9 @@ TEST(MplsE2E, JunosMplsInstanceStatementsAreReadOrReported) {
     }
 }
 
-/* JunOS LDP and RSVP of the main instance: what the model has a place for is read, each statement
- * it has none for is reported by its leading words and line (never by a key), and an interface
- * that "interface all" brings in but that is disabled runs neither protocol. */
+/* JunOS LDP and RSVP of the main instance: what the model has a place for is read (an RSVP
+ * interface's link protection among it), each statement it has none for is reported by its words
+ * and line (never by a key), and an interface that is disabled runs neither protocol. */
 TEST(MplsE2E, JunosLdpAndRsvpStatementsAreReadOrReported) {
     const std::string braces = "system { host-name pe-l; }\n"
                                "interfaces {\n"
@@ -682,13 +688,12 @@ TEST(MplsE2E, JunosLdpAndRsvpStatementsAreReadOrReported) {
         auto line_of = [&file = text](const std::string &what) { return first_line_of(file, what); };
         /* where the statement is, and the report that names it */
         const std::pair<const char *, const char *> unread[] = {
-            {"traceoptions", "protocols rsvp traceoptions: RSVP setting not read"},
-            {"maximum-helper-recovery-time", "protocols rsvp graceful-restart maximum-helper-recovery-time: RSVP option"},
-            {"link-protection", "protocols rsvp interface ge-0/0/0.0 link-protection: RSVP interface setting"},
-            {"track-igp-metric", "protocols ldp track-igp-metric: LDP setting not read"},
-            {"deaggregate", "protocols ldp deaggregate: LDP setting not read"},
-            {"helper-disable", "protocols ldp graceful-restart helper-disable: LDP option not read"},
-            {"authentication-algorithm", "protocols ldp session 10.255.4.2 authentication-algorithm: LDP interface or session"},
+            {"file rsvp-log", "protocols rsvp traceoptions file rsvp-log: not read"},
+            {"maximum-helper-recovery-time", "protocols rsvp graceful-restart maximum-helper-recovery-time: not read"},
+            {"track-igp-metric", "protocols ldp track-igp-metric: not read"},
+            {"deaggregate", "protocols ldp deaggregate: not read"},
+            {"helper-disable", "protocols ldp graceful-restart helper-disable: not read"},
+            {"authentication-algorithm", "protocols ldp session 10.255.4.2 authentication-algorithm: not read"},
         };
         for (const auto &[where, words] : unread) {
             const std::string report = "line " + line_of(where) + ": " + words;
@@ -709,6 +714,9 @@ TEST(MplsE2E, JunosLdpAndRsvpStatementsAreReadOrReported) {
             return names;
         };
         EXPECT_EQ(enabled(rsvp, "RSVP Status"), std::vector<std::string>{"ge-0/0/0"}) << "ge-0/0/1.0 is disabled: " << rsvp;
+        /* "link-protection": the interface's link is protected by a bypass */
+        for (const json &i : rows(rsvp, "Interface Information"))
+            if (i.value("Name", "") == "ge-0/0/0") EXPECT_EQ(row0(i, "Link Protection").value("Status", ""), "Enabled") << i;
         const json &ldp = row0(a, "LDP Parameters");
         EXPECT_EQ(enabled(ldp, "Status"), std::vector<std::string>{"ge-0/0/0"}) << "ge-0/0/1.0 is disabled: " << ldp;
     }
@@ -750,7 +758,7 @@ TEST(MplsE2E, IosLdpLabelBlockAndIosXrRsvpSettings) {
     EXPECT_EQ(pools[1].value("Value", ""), "800");
     EXPECT_EQ(pools[2].value("Pool Type", ""), "BC1 Pool");
     EXPECT_EQ(pools[2].value("Value", ""), "200");
-    EXPECT_TRUE(reported_unread(r.err, "line 8: logging: RSVP setting not read")) << r.err;
+    EXPECT_TRUE(reported_unread(r.err, "line 8: logging events nsr: not read")) << r.err;
     EXPECT_EQ(r.err.find("bad RSVP bandwidth"), std::string::npos) << r.err;
 }
 

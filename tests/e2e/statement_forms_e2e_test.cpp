@@ -9,6 +9,7 @@
  * get one row per member; JunOS classifiers and rewrite rules that import the default ones; the
  * IOS-XR explicit paths, IGP TE flooding, HSRP, IS-IS interface blocks and multicast blocks; IOS
  * LDP advertisement, SRLG exclusion, HSRP authentication and redirects and DVMRP interfaces; the
+ * IOS and JunOS RSVP interface options and the IGMP immediate-leave groups of a device; the
  * IOS OSPF and RIP process, area and virtual-link options and a NetScreen virtual router's RIP and
  * OSPF options, read into their places or reported; firewall crypto maps, IKE and IPsec proposals,
  * fixups, aliases and ICMP type groups; IOS NAT, access-list and AAA text forms; and ScreenOS
@@ -93,7 +94,7 @@ TEST(StatementFormsE2E, ImportRunsCleanly) {
     const ImportRun &r = forms_import();
     ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
-    EXPECT_EQ(r.model["nodes"].size(), 17u) << "one node per configuration";
+    EXPECT_EQ(r.model["nodes"].size(), 19u) << "one node per configuration";
 }
 
 TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure) {
@@ -505,15 +506,74 @@ TEST(StatementFormsE2E, MplsHsrpAndIsisFormsWithoutAPlaceAreReported) {
     const std::string &err = forms_import().err;
     for (const char *said : {
              "xr-core.cfg)\n    line 44: hello-password: IS-IS interface setting not read",
-             "xr-core.cfg)\n    line 53: fast-reroute: TE setting not read",
-             "xr-core.cfg)\n    line 57: log: LDP setting not read",
-             "xr-core.cfg)\n    line 64: signalling: RSVP signalling setting not read",
+             "xr-core.cfg)\n    line 53: fast-reroute timers promotion 300: not read: the model has no place for it",
+             "xr-core.cfg)\n    line 57: log neighbor: not read: the model has no place for it",
+             "xr-core.cfg)\n    line 64: signalling refresh reduction disable: not read: the model has no place for it",
              "xr-core.cfg)\n    line 70: hsrp version: HSRP version has no place in the model",
              "mpls-hsrp-r4.cfg)\n    line 12: standby version: HSRP version has no place in the model",
              "mpls-hsrp-r4.cfg)\n    line 17: standby authentication md5: HSRP MD5 authentication has no place in the model",
          })
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
     for (const char *key : {"0822455D0A16", "GRP10"}) EXPECT_EQ(err.find(key), std::string::npos) << key;
+}
+
+/* An interface's RSVP statements reach its row: a pre-standard DiffServ-TE sub-pool, an RDM
+ * bandwidth model, the signalling DSCP (by its symbol, or as a number where it has none) and the
+ * device's signalling rate limit on every RSVP interface; a JunOS interface's link protection with
+ * its bypass settings. The device's IGMP immediate-leave groups reach its IGMP row. What has no
+ * place (Auto-RP listening, MSDP timers, a passive PIM interface, IGMP limits, RSVP hellos) is
+ * reported by its words, and a passive PIM interface keeps the mode its file gives. */
+TEST(StatementFormsE2E, RsvpInterfaceOptionsAndImmediateLeaveGroupsReachTheirRows) {
+    const json &r6 = attrs_of("forms-r6");
+    ASSERT_TRUE(r6.contains("RSVP Protocol Parameters"));
+    const json &rsvp = r6["RSVP Protocol Parameters"][0]["Interface Information"];
+    const json *gi0 = row_named(rsvp, "GigabitEthernet0/0");
+    const json *gi1 = row_named(rsvp, "GigabitEthernet0/1");
+    ASSERT_NE(gi0, nullptr);
+    ASSERT_NE(gi1, nullptr);
+    const struct {
+        const json *row;
+        const char *column, *value;
+    } cells[] = {
+        {gi0, "Sub-pool Bandwidth", "20000000"}, /* 20000 kbit/s */
+        {gi0, "Signalling DSCP", "CS6/NC1"},     /* 48 */
+        {gi1, "Signalling DSCP", "41"},          /* no symbol of its own */
+        {gi1, "Sub-pool Bandwidth", ""},         /* an RDM constraint is no pre-standard sub-pool */
+    };
+    for (const auto &c : cells) EXPECT_EQ(cell(*c.row, c.column), c.value) << c.column << " " << c.row->dump();
+    for (const json *row : {gi0, gi1}) {
+        EXPECT_EQ(cell(row0(*row, "Rate Limit"), "Rate"), "9") << row->dump();
+        EXPECT_EQ(cell(row0(*row, "Rate Limit"), "Interval"), "30") << row->dump();
+    }
+    std::vector<std::string> pools;
+    for (const json *row : {gi0, gi1})
+        for (const json &bw : (*row)["Bandwidth"])
+            pools.push_back(cell(bw, "Pool Type") + " " + cell(bw, "Mode") + " " + cell(bw, "Value"));
+    EXPECT_EQ(pools, (std::vector<std::string>{"Total Reservable  100000", "Sub Pool  20000", "Total Reservable RDM 80000",
+                                               "BC1 Pool RDM 20000"}));
+    EXPECT_EQ(cell(r6["IGMP Parameters"][0], "Immediate Leave Groups ACL"), "45");
+    const json *pim = row_named(r6["PIM Parameters"][0]["Interface Information"], "GigabitEthernet0/0");
+    ASSERT_NE(pim, nullptr);
+    EXPECT_EQ(cell(*pim, "Mode"), "Sparse") << "ip pim passive says nothing of the mode";
+
+    const json &j6 = attrs_of("forms-j6");
+    const json *ge = row_named(j6["RSVP Protocol Parameters"][0]["Interface Information"], "ge-0/0/0");
+    ASSERT_NE(ge, nullptr);
+    const json &protection = row0(*ge, "Link Protection");
+    EXPECT_EQ(cell(protection, "Status"), "Enabled");
+    EXPECT_EQ(cell(protection, "Bandwidth"), "10000000");
+    EXPECT_EQ(cell(protection, "Class of Service"), "5");
+    EXPECT_EQ(cell(row0(protection, "Path"), "Node Name/IP Address"), "10.86.2.2");
+
+    const std::string &err = forms_import().err;
+    for (const char *said : {
+             "rsvp-mc-r6.cfg)\n    line 6: ip pim autorp listener: not read: the model has no place for it",
+             "rsvp-mc-r6.cfg)\n    line 8: ip msdp timer 30: not read: the model has no place for it",
+             "rsvp-mc-r6.cfg)\n    line 18: ip pim passive: not read: the model has no place for it",
+             "rsvp-mc-r6.cfg)\n    line 19: ip igmp limit 200: not read: the model has no place for it",
+             "rsvp-mc-r6.cfg)\n    line 29: ip rsvp signalling hello: not read: the model has no place for it",
+         })
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
 }
 
 /* The process row of the OSPF process with the tag. */

@@ -797,3 +797,20 @@ TEST(ConfigParse, InterfaceNames) {
 }
 
 } // namespace
+
+/* An empty block is the statement its path names (JunOS shows an empty container as "family
+ * inet;"): read or reported as that statement, never left unaccounted. */
+TEST(JunosParse, EmptyBlockIsTheStatementItsPathNames) {
+    const std::string text = "system {\n"
+                             "    host-name j1;\n"
+                             "    root-authentication {\n"
+                             "# Sensitive line SCRUBBED\n"
+                             "    }\n"
+                             "    login { /* OMITTED */ };\n"
+                             "}\n";
+    const DeviceConfig cfg = parse_junos(text);
+    std::string said;
+    for (const auto &i : cfg.issues) said += std::to_string(i.line) + ": " + i.statement + ": " + i.reason + "\n";
+    EXPECT_EQ(test_support::line_states(text, cfg.ledger), "nrpnnpn ") << said;
+    EXPECT_NE(said.find("3: system root-authentication: "), std::string::npos) << said;
+}

@@ -101,9 +101,11 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         /* firewall, statements, line, server group, server host, named server, method list, snmp-server, kerberos, JunOS
          * system and snmp */
         {"management", rtrcfg::mgmt_dispatch_tables(), Count::exactly, 11, longest},
-        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 1, longest},                  /* the LDP settings */
-        {"IOS-XR multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 6, longest}, /* 3 blocks, their interfaces */
-        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first},    /* OSPF, EIGRP, RIP, IGRP, IS-IS */
+        {"MPLS", rtrcfg::mpls_dispatch_tables(), Count::exactly, 2, longest}, /* the LDP settings, interface RSVP */
+        /* IOS global (5 families and their "ip" words), interface (4 families and their "ip" words), the
+         * IOS-XR blocks (4, the interfaces of 3, MSDP peers) */
+        {"multicast", rtrcfg::multicast_dispatch_tables(), Count::exactly, 19, longest},
+        {"routing processes", rtrcfg::process_dispatch_tables(), Count::exactly, 5, first}, /* OSPF, EIGRP, RIP, IGRP, IS-IS */
         {"interface protocols", rtrcfg::protocol_dispatch_tables(), Count::exactly, 2, longest}, /* IOS, named-mode EIGRP */
         {"JunOS routing processes", rtrcfg::junos_process_dispatch_tables(), Count::exactly, 3, longest}, /* OSPF, IS-IS, RIP */
         {"JunOS BGP", rtrcfg::bgp_junos_dispatch_tables(), Count::exactly, 2, longest}, /* peers, the protocol level */

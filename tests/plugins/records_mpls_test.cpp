@@ -2,6 +2,7 @@
  * their paths, explicit paths, TE flooding, LDP and RSVP instances and interface settings, and
  * malformed statements reported with their line. */
 #include "common/config_ir.h"
+#include "common/config_text.h"
 #include "common/records/plugin_records.h"
 #include "records_build_fixture.h"
 
@@ -779,7 +780,8 @@ TEST_F(RecordsMplsTest, IosTunnelPoolsExpOverridesAndAdjacencies) {
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(ios);
     ASSERT_EQ(cfg.issues.size(), 2u) << issues_text(cfg);
     EXPECT_EQ(cfg.issues[0].line, 13);
-    EXPECT_EQ(cfg.issues[0].reason, "the LSP attribute list of a path option has no place in the model; not read");
+    EXPECT_EQ(cfg.issues[0].reason,
+              "the LSP attribute list of a path option has no place in the model; not read: attributes GROW");
     EXPECT_EQ(cfg.issues[1].line, 19);
     EXPECT_EQ(cfg.issues[1].reason, "EXP value is neither 0-7 nor default");
     RtrT_Router_Desc *d = make(ios);
@@ -1025,47 +1027,255 @@ TEST_F(RecordsMplsTest, LdpLabelRulesSrlgExclusionAndBackoff) {
     EXPECT_EQ(gi->ldp_ptr->hello_interval, 4.0);
 }
 
+/* An interface's RSVP options reach its RSVP record in every syntax that gives them: the sub-pool
+ * of pre-standard DiffServ-TE ("sub-pool N" or "bc1 N", IOS and IOS-XR), the bandwidth model of
+ * IETF constraints (RDM, MAM), the signalling DSCP, the device's signalling rate limit (IOS) or the
+ * interface's (IOS-XR), and a JunOS interface's link protection with its bypass settings; a
+ * subinterface as a main interface, and a "no" form reported without changing anything. */
+TEST_F(RecordsMplsTest, RsvpInterfaceOptionsReachTheRecord) {
+    struct Pool {
+        int32_t type, mode;
+        std::string value;
+        bool operator==(const Pool &) const = default;
+    };
+    const struct Case {
+        const char *name, *text, *intf;
+        double sub_pool;
+        int32_t dscp, rate, interval;
+        std::vector<Pool> pools;
+        int32_t protection, protection_bw, protection_cos, protection_hops; /* protection -1: none */
+        std::size_t issues;
+    } cases[] = {
+        {"IOS sub-pool",
+         "hostname r\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n ip rsvp bandwidth 100000 100000 sub-pool 20000\n",
+         "GigabitEthernet0/0",
+         20000.0,
+         -1,
+         -1,
+         -1,
+         {{0, -1, "100000"}, {4, -1, "20000"}},
+         -1,
+         -1,
+         -1,
+         0,
+         0},
+        {"IOS bc1, DSCP",
+         "hostname r\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n ip rsvp bandwidth 100000 50000 bc1 30000\n"
+         " ip rsvp signalling dscp 48\n",
+         "GigabitEthernet0/0",
+         30000.0,
+         48,
+         -1,
+         -1,
+         {{0, -1, "100000"}, {3, -1, "30000"}},
+         -1,
+         -1,
+         -1,
+         0,
+         0},
+        {"IOS subinterface",
+         "hostname r\ninterface Gi0/0.10\n encapsulation dot1Q 10\n ip address 10.0.10.1 255.255.255.0\n"
+         " ip rsvp bandwidth 5000 sub-pool 1000\n ip rsvp signalling dscp 46\n",
+         "GigabitEthernet0/0.10",
+         1000.0,
+         46,
+         -1,
+         -1,
+         {{0, -1, "5000"}, {4, -1, "1000"}},
+         -1,
+         -1,
+         -1,
+         0,
+         0},
+        {"IOS RDM",
+         "hostname r\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n ip rsvp bandwidth rdm bc0 80000 bc1 20000\n",
+         "GigabitEthernet0/0",
+         -1.0,
+         -1,
+         -1,
+         -1,
+         {{0, 2, "80000"}, {3, 2, "20000"}},
+         -1,
+         -1,
+         -1,
+         0,
+         0},
+        {"IOS MAM",
+         "hostname r\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n"
+         " ip rsvp bandwidth mam max-reservable-bw 90000 bc0 60000 bc1 30000\n",
+         "GigabitEthernet0/0",
+         -1.0,
+         -1,
+         -1,
+         -1,
+         {{0, 1, "90000"}, {2, 1, "60000"}, {3, 1, "30000"}},
+         -1,
+         -1,
+         -1,
+         0,
+         0},
+        {"IOS rate limit of the device",
+         "hostname r\nip rsvp signalling rate-limit period 30 burst 9\n"
+         "interface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n ip rsvp bandwidth\n",
+         "GigabitEthernet0/0",
+         -1.0,
+         -1,
+         9,
+         30,
+         {},
+         -1,
+         -1,
+         -1,
+         0,
+         0},
+        {"IOS no form",
+         "hostname r\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n ip rsvp bandwidth 1000\n"
+         " no ip rsvp signalling dscp\n",
+         "GigabitEthernet0/0",
+         -1.0,
+         -1,
+         -1,
+         -1,
+         {{0, -1, "1000"}},
+         -1,
+         -1,
+         -1,
+         0,
+         1},
+        {"IOS-XR",
+         "hostname xr\ninterface GigabitEthernet0/0/0/0\n ipv4 address 10.0.0.1 255.255.255.0\n!\n"
+         "rsvp\n interface GigabitEthernet0/0/0/0\n  bandwidth 1000 100 sub-pool 200\n  signalling dscp 40\n"
+         "  signalling rate-limit rate 100 interval 500\n !\n!\n",
+         "GigabitEthernet0/0/0/0",
+         200.0,
+         40,
+         100,
+         500,
+         {{0, -1, "1000"}, {4, -1, "200"}},
+         -1,
+         -1,
+         -1,
+         0,
+         0},
+        {"JunOS link protection",
+         "system { host-name j; }\n"
+         "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/30; } } } }\n"
+         "protocols { rsvp { interface ge-0/0/0.0 { link-protection { bandwidth 10m; class-of-service 5;"
+         " path 10.0.0.2 loose; path 10.9.9.9; } } } }\n",
+         "ge-0/0/0",
+         -1.0,
+         -1,
+         -1,
+         -1,
+         {},
+         1,
+         10000000,
+         5,
+         2,
+         0},
+        {"JunOS link protection off",
+         "set system host-name j\n"
+         "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/30\n"
+         "set protocols rsvp interface ge-0/0/0.0 link-protection disable\n",
+         "ge-0/0/0",
+         -1.0,
+         -1,
+         -1,
+         -1,
+         {},
+         0,
+         -1,
+         -1,
+         0,
+         0},
+        /* a named bypass has no place: the protection is read, the bypass reported */
+        {"JunOS link protection by a named bypass",
+         "system { host-name j; }\n"
+         "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/30; } } } }\n"
+         "protocols { rsvp { interface ge-0/0/0.0 { link-protection { bypass to-x { hop-limit 3; } } } } }\n",
+         "ge-0/0/0",
+         -1.0,
+         -1,
+         -1,
+         -1,
+         {},
+         1,
+         -1,
+         -1,
+         0,
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(c.text);
+        EXPECT_EQ(cfg.issues.size(), c.issues) << issues_text(cfg);
+        RtrT_Router_Desc *d = make(c.text);
+        ASSERT_NE(d, nullptr);
+        RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(d, c.intf);
+        ASSERT_NE(intf, nullptr);
+        const RtrT_Interface_RSVP *rsvp = intf->rsvp_ptr;
+        ASSERT_NE(rsvp, nullptr);
+        EXPECT_EQ(rsvp->sub_pool_bw, c.sub_pool);
+        EXPECT_EQ(rsvp->signalling_dscp, c.dscp);
+        EXPECT_EQ(rsvp->rate_limit, c.rate);
+        EXPECT_EQ(rsvp->rate_limit_interval, c.interval);
+        std::vector<Pool> pools;
+        for (int32_t i = 0; i < prg_list_size(rsvp->bw_constraint_lptr); ++i) {
+            const auto *bw = at<RtrT_RSVP_Bandwidth_Params>(rsvp->bw_constraint_lptr, i);
+            pools.push_back(Pool{bw->pool_type, bw->mode, bw->value_str ? bw->value_str : ""});
+        }
+        EXPECT_EQ(pools, c.pools);
+        if (c.protection == -1) {
+            EXPECT_EQ(rsvp->link_protection_ptr, nullptr);
+            continue;
+        }
+        ASSERT_NE(rsvp->link_protection_ptr, nullptr);
+        EXPECT_EQ(rsvp->link_protection_ptr->status, c.protection);
+        EXPECT_EQ(rsvp->link_protection_ptr->bandwidth, c.protection_bw);
+        EXPECT_EQ(rsvp->link_protection_ptr->class_of_service, c.protection_cos);
+        EXPECT_EQ(prg_list_size(rsvp->link_protection_ptr->path_lptr), c.protection_hops);
+    }
+}
+
 /* The MPLS lines the model has no place for are reported with their line, by their keywords,
  * whatever block they stand in: IOS global "mpls traffic-eng|ldp|ip ..." and "no mpls ...", the
  * IOS-XR "mpls traffic-eng", "mpls ldp" and "rsvp" blocks, explicit paths and the TE lines of a
  * routing process. What follows a reported block header is skipped with it. */
 TEST_F(RecordsMplsTest, UnreadMplsLinesAreReportedWithTheirLine) {
+    using rtrcfg::text::kNotModelled;
     const struct {
         const char *text;
         int32_t line;
         const char *reason;
     } cases[] = {
-        {"hostname r\nmpls traffic-eng fast-reroute timers promotion 300\n", 2, "TE setting not read"},
-        {"hostname r\nmpls traffic-eng reoptimize events link-up\n", 2, "TE setting not read"},
-        {"hostname r\nmpls traffic-eng reoptimize timers delay after-fast-reroute 10\n", 2, "reoptimization delay not read"},
-        {"hostname r\nmpls traffic-eng auto-tunnel backup nhop-only\n", 2, "TE auto-tunnel setting not read"},
+        {"hostname r\nmpls traffic-eng fast-reroute timers promotion 300\n", 2, kNotModelled},
+        {"hostname r\nmpls traffic-eng reoptimize events link-up\n", 2, kNotModelled},
+        {"hostname r\nmpls traffic-eng reoptimize timers delay after-fast-reroute 10\n", 2, kNotModelled},
+        {"hostname r\nmpls traffic-eng auto-tunnel backup nhop-only\n", 2, kNotModelled},
         {"hostname r\nmpls traffic-eng auto-tunnel backup srlg exclude sometimes\n", 2,
          "SRLG exclusion is neither force nor preferred"},
-        {"hostname r\nmpls ldp logging neighbor-changes\n", 2, "LDP setting not read"},
-        {"hostname r\nmpls ldp neighbor 10.0.0.1 implicit-withdraw\n", 2, "LDP neighbor setting not read"},
-        {"hostname r\nmpls label range 100 200\n", 2, "MPLS setting not read"},
-        {"hostname r\nno mpls ldp logging neighbor-changes\n", 2, "MPLS setting not read"},
-        {"hostname r\nip rsvp signalling rate-limit period 20\n", 2, "RSVP signalling setting not read"},
-        {"hostname r\nip explicit-path name P\n append-after 10.0.0.1\n", 3, "explicit-path entry not read"},
-        {"hostname r\nexplicit-path name P\n index 5 next-label 16\n", 3, "explicit-path entry not read"},
-        {"hostname r\nrouter ospf 1\n mpls traffic-eng multicast-intact\n", 3, "TE setting of the routing process not read"},
-        {"hostname r\ninterface Gi0/0\n mpls traffic-eng passive-interface nbr-te-id 10.0.0.9\n", 3,
-         "TE interface setting not read"},
+        {"hostname r\nmpls ldp logging neighbor-changes\n", 2, kNotModelled},
+        {"hostname r\nmpls ldp neighbor 10.0.0.1 implicit-withdraw\n", 2, kNotModelled},
+        {"hostname r\nmpls label range 100 200\n", 2, kNotModelled},
+        {"hostname r\nno mpls ldp logging neighbor-changes\n", 2, kNotModelled},
+        {"hostname r\nip rsvp signalling hello\n", 2, kNotModelled},
+        {"hostname r\nip explicit-path name P\n append-after 10.0.0.1\n", 3, kNotModelled},
+        {"hostname r\nexplicit-path name P\n index 5 next-label 16\n", 3, kNotModelled},
+        {"hostname r\nrouter ospf 1\n mpls traffic-eng multicast-intact\n", 3, kNotModelled},
+        {"hostname r\ninterface Gi0/0\n mpls traffic-eng passive-interface nbr-te-id 10.0.0.9\n", 3, kNotModelled},
         {"hostname r\ninterface Gi0/0\n mpls traffic-eng flooding thresholds sideways 50\n", 3,
          "flooding thresholds are neither up nor down"},
-        {"hostname r\nmpls traffic-eng\n fast-reroute timers promotion 300\n!\n", 3, "TE setting not read"},
-        {"hostname r\nmpls traffic-eng\n reoptimize 600\n signalling advertise explicit-null\n!\n", 4, "TE setting not read"},
-        {"hostname r\nmpls traffic-eng\n interface Gi0/0/0/0\n  auto-tunnel backup\n   attribute-set ab\n!\n", 4,
-         "TE interface setting not read"},
-        {"hostname r\nmpls ldp\n log neighbor\n!\n", 3, "LDP setting not read"},
-        {"hostname r\nmpls ldp\n nsr\n!\n", 3, "LDP setting not read"},
-        {"hostname r\nmpls ldp\n interface Gi0/0/0/0\n  igp sync delay 5\n!\n", 4, "LDP interface setting not read"},
+        {"hostname r\nmpls traffic-eng\n fast-reroute timers promotion 300\n!\n", 3, kNotModelled},
+        {"hostname r\nmpls traffic-eng\n reoptimize 600\n signalling advertise explicit-null\n!\n", 4, kNotModelled},
+        {"hostname r\nmpls traffic-eng\n interface Gi0/0/0/0\n  auto-tunnel backup\n   attribute-set ab\n!\n", 4, kNotModelled},
+        {"hostname r\nmpls ldp\n log neighbor\n!\n", 3, kNotModelled},
+        {"hostname r\nmpls ldp\n nsr\n!\n", 3, kNotModelled},
+        {"hostname r\nmpls ldp\n interface Gi0/0/0/0\n  igp sync delay 5\n!\n", 4, kNotModelled},
         {"hostname r\nmpls ldp\n address-family ipv6\n  discovery transport-address 2001:db8::1\n!\n", 3,
          "LDP address family not read"},
-        {"hostname r\nrsvp\n interface Gi0/0/0/0\n  signalling refresh reduction disable\n!\n", 4,
-         "RSVP signalling setting not read"},
-        {"hostname r\nrsvp\n neighbor 10.0.0.2\n  hello\n!\n", 4, "RSVP neighbor setting not read"},
-        {"hostname r\nrsvp\n authentication\n  retransmit 5\n!\n", 4, "RSVP authentication setting not read"},
+        {"hostname r\nrsvp\n interface Gi0/0/0/0\n  signalling refresh reduction disable\n!\n", 4, kNotModelled},
+        {"hostname r\nrsvp\n neighbor 10.0.0.2\n  hello\n!\n", 4, kNotModelled},
+        {"hostname r\nrsvp\n authentication\n  retransmit 5\n!\n", 4, kNotModelled},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

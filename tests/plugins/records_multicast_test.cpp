@@ -2,6 +2,7 @@
  * profile 1), JunOS braces and "set" statements (profile 2), abbreviations, malformed statements
  * reported with their line, and nothing made for a configuration without multicast. */
 #include "common/config_ir.h"
+#include "common/config_text.h"
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>
@@ -200,15 +201,18 @@ TEST_F(McPluginTest, IosInterfaceStatementsAndIssues) {
     EXPECT_EQ(str(filter->neighbor_filter_acl_str), "7");
     /* Unreadable statements are reported with their line and leave nothing behind. */
     EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/1")), nullptr);
-    ASSERT_EQ(config_.issues.size(), 2u);
+    ASSERT_EQ(config_.issues.size(), 3u);
     EXPECT_EQ(config_.issues[0].line, 20);
     EXPECT_EQ(config_.issues[0].reason, "bad priority");
     EXPECT_EQ(config_.issues[1].reason, "bad group address");
+    /* A limit of video sessions only is no limit of all traffic: reported, not written. */
+    EXPECT_EQ(config_.issues[2].line, 27);
+    EXPECT_EQ(config_.issues[2].statement, "ip multicast rate-limit out video 256");
     EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/2")), nullptr);
     EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/3"))->mode, 2);
     const RtrT_MC_Rate_Limit_Filter *limits = Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/3"))->rate_limit_filter_ptr;
     ASSERT_NE(limits, nullptr);
-    EXPECT_EQ(limits->rate_limit_out, 256.0);
+    EXPECT_EQ(limits->rate_limit_out, -2.0) << "unlimited: the video-only limit is not written";
     EXPECT_EQ(limits->rate_limit_in, 0.0) << "no rate given: the default of 0 kbit/s";
     EXPECT_NE(Rtr_Interface_MC_IGMP_Access(intf("GigabitEthernet0/3")), nullptr) << "IGMP runs with PIM";
     EXPECT_EQ(Rtr_Description_MC_Access(d)->multicast_routing, 0) << "no ip multicast-routing";
@@ -306,6 +310,62 @@ TEST_F(McPluginTest, IosAbbreviatedKeywords) {
     EXPECT_EQ(im->ttl_threshold, 9);
 }
 
+/* The groups whose members leave without a last-member query: the device's ("ip igmp
+ * immediate-leave group-list ACL", every interface) and an interface's own, a subinterface's as
+ * a main interface's; immediate leave of every group (NX-OS, JunOS) has no place and is reported,
+ * writing nothing. */
+TEST_F(McPluginTest, ImmediateLeaveGroupsOfTheDeviceAndItsInterfaces) {
+    const char *unread = "immediate leave of every group has no place in the model; not read";
+    const struct Case {
+        const char *name, *text;
+        const char *device_acl, *intf, *intf_acl; /* nullptr: none written */
+        const char *reason;                       /* nullptr: read */
+    } cases[] = {
+        {"IOS device",
+         "hostname r1\nip igmp immediate-leave group-list 45\n"
+         "interface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n ip pim sparse-mode\n",
+         "45", "GigabitEthernet0/0", nullptr, nullptr},
+        {"IOS interface",
+         "hostname r1\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n"
+         " ip igmp immediate-leave group-list LEAVE\n",
+         nullptr, "GigabitEthernet0/0", "LEAVE", nullptr},
+        {"IOS subinterface",
+         "hostname r1\ninterface GigabitEthernet0/0.20\n encapsulation dot1Q 20\n"
+         " ip address 10.0.20.1 255.255.255.0\n ip igmp immediate-leave group-list 46\n",
+         nullptr, "GigabitEthernet0/0.20", "46", nullptr},
+        {"IOS device, every group", "hostname r1\nip igmp immediate-leave\n", nullptr, nullptr, nullptr, unread},
+        {"NX-OS interface, every group",
+         "hostname n1\ninterface Ethernet1/1\n ip address 10.0.0.1 255.255.255.0\n"
+         " ip igmp immediate-leave\n",
+         nullptr, nullptr, nullptr, unread},
+        {"JunOS interface, every group",
+         "set system host-name j1\n"
+         "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
+         "set protocols igmp interface ge-0/0/0.0 immediate-leave\n",
+         nullptr, nullptr, nullptr, rtrcfg::text::kNotModelled},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+        RtrT_Router_Desc *d = build(c.text);
+        ASSERT_NE(d, nullptr);
+        if (c.reason != nullptr) {
+            ASSERT_EQ(config_.issues.size(), 1u);
+            EXPECT_EQ(config_.issues[0].reason, c.reason);
+        } else {
+            EXPECT_TRUE(config_.issues.empty());
+        }
+        const RtrT_MC *mc = Rtr_Description_MC_Access(d);
+        EXPECT_EQ(str(mc != nullptr && mc->igmp_ptr != nullptr ? mc->igmp_ptr->immediate_leave_acl_str : nullptr),
+                  str(c.device_acl));
+        if (c.intf == nullptr) continue;
+        const RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Access(intf(c.intf));
+        ASSERT_NE(igmp, nullptr);
+        EXPECT_EQ(str(igmp->immediate_leave_acl_str), str(c.intf_acl));
+    }
+}
+
 TEST_F(McPluginTest, NoMulticastStatementsNoRecords) {
     RtrT_Router_Desc *d = build("hostname r1\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n");
     ASSERT_NE(d, nullptr);
@@ -334,8 +394,8 @@ TEST_F(McPluginTest, IosDvmrpInterfaceStatements) {
         {"ip dvmrp output-report-delay 250", 1, 0, 1, 1, 0, 250, 2, nullptr},
         {"ip dvmrp metric-offset in 40", 0, 0, 0, 0, 0, 0, 0, "bad metric offset"},
         {"ip dvmrp output-report-delay soon", 0, 0, 0, 0, 0, 0, 0, "bad report delay"},
-        {"ip dvmrp route-hog-notification 5", 0, 0, 0, 0, 0, 0, 0, "DVMRP interface setting not read"},
-        {"no ip dvmrp metric-offset", 0, 0, 0, 0, 0, 0, 0, "DVMRP interface setting not read"},
+        {"ip dvmrp route-hog-notification 5", 0, 0, 0, 0, 0, 0, 0, rtrcfg::text::kNotModelled},
+        {"no ip dvmrp metric-offset", 0, 0, 0, 0, 0, 0, 0, rtrcfg::text::kNotModelled},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
@@ -416,9 +476,9 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
     const struct {
         int32_t line;
         const char *reason;
-    } reported[] = {{20, "multicast setting not read"}, {22, "address family not read"}, {23, "in a block that is not read"},
-                    {30, "multicast setting not read"}, {39, "VRF multicast not read"},  {40, "in a block that is not read"},
-                    {46, "multicast setting not read"}};
+    } reported[] = {{20, rtrcfg::text::kNotModelled}, {22, "address family not read"}, {23, "in a block that is not read"},
+                    {30, rtrcfg::text::kNotModelled}, {39, "VRF multicast not read"},  {40, "in a block that is not read"},
+                    {46, rtrcfg::text::kNotModelled}};
     ASSERT_EQ(config_.issues.size(), std::size(reported));
     for (std::size_t i = 0; i < std::size(reported); ++i) {
         EXPECT_EQ(config_.issues[i].line, reported[i].line) << i;
@@ -448,6 +508,65 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
     EXPECT_EQ(prg_list_size(at<RtrT_MC_IGMP_Member_Group>(igmp->static_group_lptr, 0)->source_lptr), 1)
         << "the source address after the group";
     EXPECT_EQ(prg_list_size(igmp->member_group_lptr), 1);
+}
+
+/* IOS-XR "router msdp": its peers with their source, AS, description, mesh group, shutdown and SA
+ * filter, as the IOS "ip msdp" statements give them; the block's source holds for each peer that
+ * names none; a password, keepalives and a VRF's peers have no place and are reported (the
+ * password by its keyword only). */
+TEST_F(McPluginTest, IosXrMsdpBlock) {
+    RtrT_Router_Desc *d = build("hostname xr4\n"
+                                "interface Loopback0\n ipv4 address 10.90.255.4 255.255.255.255\n!\n"
+                                "router msdp\n"
+                                " originator-id Loopback0\n"
+                                " connect-source Loopback0\n"
+                                " peer 10.90.255.1\n"
+                                "  remote-as 65090\n"
+                                "  description to the campus RP\n"
+                                "  mesh-group CAMPUS\n"
+                                "  sa-filter in list MSDP-IN\n"
+                                "  password encrypted 0822455D0A16\n"
+                                " !\n"
+                                " peer 10.90.255.2\n"
+                                "  connect-source HundredGigE0/2/0/0.292\n"
+                                "  shutdown\n"
+                                "  keepalive 30 75\n"
+                                " !\n"
+                                " vrf BLUE\n"
+                                "  peer 10.91.0.1\n"
+                                " !\n"
+                                "!\n");
+    ASSERT_NE(d, nullptr);
+    const struct {
+        int32_t line;
+        const char *statement, *reason;
+    } reported[] = {{13, "password", rtrcfg::text::kNotModelled},
+                    {18, "keepalive 30 75", rtrcfg::text::kNotModelled},
+                    {20, "vrf BLUE", "VRF multicast not read"},
+                    {21, "peer 10.91.0.1", "in a block that is not read"}};
+    ASSERT_EQ(config_.issues.size(), std::size(reported));
+    for (std::size_t i = 0; i < std::size(reported); ++i) {
+        EXPECT_EQ(config_.issues[i].line, reported[i].line) << i;
+        EXPECT_EQ(config_.issues[i].statement, reported[i].statement) << i;
+        EXPECT_EQ(config_.issues[i].reason, reported[i].reason) << i;
+    }
+    const RtrT_MC *mc = Rtr_Description_MC_Access(d);
+    ASSERT_NE(mc, nullptr);
+    ASSERT_NE(mc->msdp_ptr, nullptr);
+    const RtrT_MC_MSDP *msdp = mc->msdp_ptr;
+    EXPECT_EQ(str(msdp->originator_interface_str), "Loopback0");
+    ASSERT_EQ(prg_list_size(msdp->peer_lptr), 2);
+    const auto *p1 = at<RtrT_MC_MSDP_Peer>(msdp->peer_lptr, 0);
+    EXPECT_EQ(str(p1->name_address_str), "10.90.255.1");
+    EXPECT_EQ(str(p1->local_address_str), "Loopback0") << "the block's source";
+    EXPECT_EQ(p1->remote_as, 65090);
+    EXPECT_EQ(str(p1->description_str), "to the campus RP");
+    EXPECT_EQ(str(p1->mesh_group_str), "CAMPUS");
+    ASSERT_NE(p1->message_filter_ptr, nullptr);
+    EXPECT_EQ(str(p1->message_filter_ptr->group_acl_in_str), "MSDP-IN");
+    const auto *p2 = at<RtrT_MC_MSDP_Peer>(msdp->peer_lptr, 1);
+    EXPECT_EQ(str(p2->local_address_str), "HundredGigE0/2/0/0.292") << "its own source";
+    EXPECT_EQ(p2->status, 0) << "shutdown";
 }
 
 } // namespace

@@ -192,6 +192,8 @@ private:
             break;
         }
         made_[i] = rec;
+        busy_[i] = 0;
+        if (rec == nullptr) return nullptr; /* out of memory: the interface is not made */
         interface_settings_apply(rec, intf, false, ip_mtu_follows_mtu_);
         if (plan_.folded_unit[i] >= 0) interface_settings_apply(rec, intfs_[plan_.folded_unit[i]], true, false);
         busy_[i] = 0;
@@ -203,6 +205,7 @@ private:
      * with the device, see `release_device`). */
     RtrT_Interface *service_interface_create(const rtrcfg::Interface &intf) {
         RtrT_Interface *rec = Rtr_Interface_Physical_Create();
+        if (rec == nullptr) return nullptr;
         rec->kind = RTRC_INTF_SERVICE;
         if (RtrT_Services_Interface_Params *params = Rtr_Services_Interface_Params_Create()) {
             if (intf.service_type == 0 || intf.service_type == 1) params->value_a = intf.service_type;
@@ -399,8 +402,13 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
     RtrT_Device *device = nullptr;
     try {
         device = Rtr_Device_Create();
+        if (device == nullptr) return nullptr;
         Rtr_Device_Router_Set(device, Rtr_Description_Create());
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+        if (desc == nullptr) {
+            release_device(device);
+            return nullptr;
+        }
         const bool junos = whole_config.junos();
         device->device_type = switch_device_type(whole_config);
         const bool switching = device->device_type == RTRC_DEVICE_SWITCH || device->device_type == RTRC_DEVICE_ROUTER_SWITCH;

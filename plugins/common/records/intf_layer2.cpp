@@ -180,7 +180,8 @@ void map_classes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) {
     if (config.fr_map_classes.empty() || desc->fr_map_class_lptr != nullptr) return;
     desc->fr_map_class_lptr = prg_list_create();
     for (const rtrcfg::FrMapClass &mc : config.fr_map_classes) {
-        RtrT_Frame_Relay_Map_Class *rec = Rtr_Description_FR_Map_Class_Create();
+        RtrT_Frame_Relay_Map_Class *rec = desc->fr_map_class_lptr != nullptr ? Rtr_Description_FR_Map_Class_Create() : nullptr;
+        if (rec == nullptr) return;
         rec->name = prg_string_copy(mc.name.c_str());
         for (int k = 0; k < 6; ++k) rec->rates[k] = mc.rates[k];
         prg_list_insert(desc->fr_map_class_lptr, rec, -1);

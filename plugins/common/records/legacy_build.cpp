@@ -104,12 +104,14 @@ private:
     void ipx_sap(RtrT_IPX *ipx) const {
         if (!sap_process_used()) return;
         RtrT_IPX_SAP *sap = Rtr_IPX_SAP_Instance_Get(ipx);
+        if (sap == nullptr) return;
         if (lc_.sap_timer[0] >= 0) Rtr_IPX_SAP_Default_Output_Delay_Set(sap, lc_.sap_timer[0]);
         if (lc_.sap_timer[1] >= 0) Rtr_IPX_SAP_Default_Triggered_Delay_Set(sap, lc_.sap_timer[1]);
         if (lc_.sap_timer[2] >= 0) Rtr_IPX_SAP_Default_Triggered_Holddown_Set(sap, lc_.sap_timer[2]);
         if (lc_.sap_timer[3] >= 0) Rtr_IPX_SAP_GNS_Response_Delay_Set(sap, lc_.sap_timer[3]);
         for (const rtrcfg::IpxSapRoute &r : lc_.sap_routes) {
             RtrT_IPX_SAP_Static_Route *route = Rtr_IPX_SAP_Static_Route_Create();
+            if (route == nullptr) continue;
             Rtr_IPX_SAP_Static_Route_Service_Type_Set(route, r.service_type.c_str());
             Rtr_IPX_SAP_Static_Route_Name_Set(route, r.server_name.c_str());
             Rtr_IPX_SAP_Static_Route_Address_Set(route, r.address.c_str());
@@ -124,6 +126,7 @@ private:
         for (const LegacyIntf &li : lc_.intfs) any = any || ipx_interface_used(li);
         if (!any) return;
         RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(desc_);
+        if (ipx == nullptr) return;
         Rtr_IPX_Status_Set(ipx, lc_.ipx_routing ? 1 : 0);
         if (!lc_.ipx_node.empty()) Rtr_IPX_Router_Id_From_String_Set(ipx, lc_.ipx_node.c_str());
         if (lc_.ipx_no_default_route) Rtr_IPX_Default_Route_Set(ipx, 0);
@@ -131,6 +134,7 @@ private:
         if (lc_.ipx_type20_helpered) Rtr_IPX_Type20_Broadcast_Helped_Set(ipx, 1);
         for (const rtrcfg::IpxStaticRoute &r : lc_.ipx_routes) {
             RtrT_IPX_Static_Route *route = Rtr_IPX_Static_Route_Create();
+            if (route == nullptr) continue;
             Rtr_IPX_Static_Route_Network_From_String_Set(route, r.network.c_str());
             if (!r.mask.empty()) Rtr_IPX_Static_Route_Mask_From_String_Set(route, r.mask.c_str());
             Rtr_IPX_Static_Route_Next_Hop_From_String_Set(route, r.next_hop.c_str());
@@ -155,8 +159,9 @@ private:
             if (e.kind == 0) {
                 RtrT_IPX_ACL *acl = Rtr_Description_IPX_ACL_By_Label_Get(desc_, label);
                 Rtr_IPX_ACL_Define(acl);
-                if (e.action == 0) continue;
+                if (e.action == 0 || acl == nullptr) continue;
                 RtrT_IPX_ACL_Entry *x = Rtr_IPX_ACL_Entry_Create();
+                if (x == nullptr) continue;
                 Rtr_IPX_ACL_Entry_Action_Set(x, e.action);
                 x->src_network = copy(e.src);
                 x->src_mask = copy(e.src_mask);
@@ -165,8 +170,9 @@ private:
                 Rtr_IPX_ACL_Insert(acl, x);
             } else if (e.kind == 1) {
                 RtrT_IPX_ACL_Extended *acl = Rtr_Description_IPX_ACL_Extended_By_Label_Get(desc_, label);
-                if (e.action == 0) continue;
+                if (e.action == 0 || acl == nullptr) continue;
                 RtrT_IPX_ACL_Extended_Entry *x = Rtr_IPX_ACL_Extended_Entry_Create();
+                if (x == nullptr) continue;
                 Rtr_IPX_ACL_Extended_Entry_Action_Set(x, e.action);
                 x->protocol = e.protocol;
                 x->src_network = copy(e.src);
@@ -179,8 +185,9 @@ private:
                 Rtr_IPX_ACL_Extended_Insert(acl, x);
             } else {
                 RtrT_IPX_ACL_SAP *acl = Rtr_Description_IPX_ACL_SAP_By_Label_Get(desc_, label);
-                if (e.action == 0) continue;
+                if (e.action == 0 || acl == nullptr) continue;
                 RtrT_IPX_ACL_SAP_Entry *x = Rtr_IPX_ACL_SAP_Entry_Create();
+                if (x == nullptr) continue;
                 Rtr_IPX_ACL_SAP_Entry_Action_Set(x, e.action);
                 x->network = copy(e.src);
                 x->mask = copy(e.src_mask);
@@ -196,10 +203,12 @@ private:
         for (int32_t v : p.redistribute) any = any || v != 0;
         if (!any) return nullptr;
         RtrT_IPX_Rte_Proto_Redist *r = Rtr_IPX_Rte_Proto_Redist_Create();
+        if (r == nullptr) return nullptr;
         for (int k = 0; k < 5; ++k) r->value[k] = p.redistribute[k];
         for (int32_t as : p.redistribute_as) {
             if (!r->elem_lptr) r->elem_lptr = prg_list_create();
-            auto *block = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+            auto *block = r->elem_lptr ? static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t))) : nullptr;
+            if (block == nullptr) continue;
             *block = as;
             prg_list_insert(r->elem_lptr, block, PRGC_LISTPOS_TAIL);
         }
@@ -210,6 +219,7 @@ private:
         for (const rtrcfg::IpxProcess &p : lc_.ipx_processes) {
             if (p.protocol == "rip") {
                 RtrT_IPX_RIP *rip = Rtr_IPX_RIP_Instance_Get(ipx);
+                if (rip == nullptr) continue;
                 for (const std::string &n : p.no_networks) Rtr_IPX_RIP_No_Network_Append(rip, n.c_str());
                 if (!p.route_in.empty()) Rtr_IPX_RIP_Receive_Route_Filter_Set(rip, p.route_in.c_str());
                 if (!p.route_out.empty()) Rtr_IPX_RIP_Send_Route_Filter_Set(rip, p.route_out.c_str());
@@ -221,8 +231,10 @@ private:
                 }
             } else if (p.protocol == "eigrp") {
                 RtrT_IPX_EIGRP *eigrp = Rtr_IPX_EIGRP_Instance_Get(ipx);
+                if (eigrp == nullptr) continue;
                 Rtr_IPX_EIGRP_Status_Set(eigrp, 1);
                 RtrT_IPX_EIGRP_Process *proc = Rtr_IPX_EIGRP_Create_AS(p.as_number);
+                if (proc == nullptr) continue;
                 for (const std::string &n : p.networks) Rtr_IPX_EIGRP_Process_Network_Append(proc, n.c_str());
                 if (p.all_networks) Rtr_IPX_EIGRP_Process_Network_All(proc);
                 if (!p.route_in.empty()) Rtr_IPX_EIGRP_Process_Receive_Route_Filter_Set(proc, p.route_in.c_str());
@@ -271,6 +283,7 @@ private:
         const int32_t default_encap = default_encapsulation(intf->media);
         for (const rtrcfg::IpxNetwork &n : li.networks) {
             RtrT_IPX_Interface_Network *net = Rtr_IPX_Interface_Network_Create();
+            if (net == nullptr) continue;
             Rtr_IPX_Interface_Network_Address_Set(net, n.network.c_str());
             Rtr_IPX_Interface_Network_Encap_Type_Set(net, n.encapsulation != 0 ? n.encapsulation : default_encap);
             for (const std::string &down : li.down_networks)
@@ -407,9 +420,11 @@ private:
         for (const LegacyIntf &li : lc_.intfs) any = any || li.bridge_group > 0;
         if (!any) return;
         RtrT_Legacy_TB_Instance *tb = Rtr_Description_Legacy_TB_Instance_Get(desc_);
+        if (tb == nullptr) return;
         tb->mode = lc_.bridge_mode;
         for (const rtrcfg::BridgeGroupConfig &b : lc_.bridge_groups) {
             RtrT_Legacy_TB_Bridge_Group *g = Rtr_Legacy_TB_Bridge_Group_Get(tb, b.id);
+            if (g == nullptr) continue;
             if (!b.protocol.empty()) {
                 prg_mem_free(g->stp_protocol);
                 g->stp_protocol = copy(b.protocol);
@@ -428,6 +443,7 @@ private:
                 if (li.bridge_group <= 0 || !intf || !rec || (intf->kind == IntfKind::subinterface) != subinterfaces) continue;
                 Rtr_Legacy_TB_Bridge_Group_Get(tb, li.bridge_group);
                 RtrT_Legacy_TB_Intf *t = Rtr_Legacy_TB_Intf_Create();
+                if (t == nullptr) continue;
                 Rtr_Legacy_TB_Intf_Reference_Set(t, rec);
                 Rtr_Legacy_TB_Intf_Id_Set(t, li.bridge_group);
                 if (li.bridge_path_cost >= 0) Rtr_Legacy_TB_Intf_Cost_Set(t, li.bridge_path_cost);
@@ -447,8 +463,10 @@ private:
         for (const LegacyIntf &li : lc_.intfs) any = any || li.srb_local >= 0 || li.srb_spanning;
         if (!any) return;
         RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(desc_);
+        if (sb == nullptr) return;
         for (const auto &[number, mac] : lc_.ring_groups) {
             RtrT_Legacy_SB_Ring_Group *rg = Rtr_Legacy_SB_Ring_Group_Create(number);
+            if (rg == nullptr) continue;
             if (!mac.empty()) Rtr_Legacy_SB_Ring_Group_Virtual_Mac_Address_Set(rg, mac.c_str());
             Rtr_Legacy_SB_Ring_Group_Append(sb, rg);
         }
@@ -456,6 +474,7 @@ private:
             RtrT_Interface *rec = record(li.intf);
             if (!rec || (li.srb_local < 0 && !li.srb_spanning)) continue;
             RtrT_Legacy_Source_Intf *s = Rtr_Legacy_SB_Intf_Create();
+            if (s == nullptr) continue;
             Rtr_Legacy_SB_Intf_Reference_Set(s, rec);
             Rtr_Legacy_SB_Intf_Source_Ring_Set(s, li.srb_local);
             Rtr_Legacy_SB_Intf_Bridge_Number_Set(s, li.srb_bridge);
@@ -468,7 +487,8 @@ private:
             if (!li.multiring.empty()) {
                 s->rif_lptr = prg_list_create();
                 for (const auto &[protocols, spanning] : li.multiring) {
-                    RtrT_DLSW_Intf_Rif *rif = Rtr_Legacy_SB_Intf_Rif_Create();
+                    RtrT_DLSW_Intf_Rif *rif = s->rif_lptr != nullptr ? Rtr_Legacy_SB_Intf_Rif_Create() : nullptr;
+                    if (rif == nullptr) break;
                     rif->protocols = copy(protocols);
                     rif->route_explorer = spanning ? 1 : 0;
                     prg_list_insert(s->rif_lptr, rif, PRGC_LISTPOS_TAIL);
@@ -478,6 +498,7 @@ private:
         }
         for (const std::vector<int32_t> &t : lc_.tlbs) {
             RtrT_Legacy_SB_TLB *tlb = Rtr_Legacy_SB_TLB_Create(t[0]);
+            if (tlb == nullptr) continue;
             Rtr_Legacy_SB_TLB_Pseudoring_Set(tlb, t[1]);
             Rtr_Legacy_SB_TLB_Source_Bridge_Set(tlb, t[2]);
             Rtr_Legacy_SB_TLB_Transparent_Bridge_Set(tlb, t[3]);
@@ -485,7 +506,8 @@ private:
         }
         for (const std::vector<std::string> &m : lc_.mac_acl) {
             RtrT_Legacy_SB_ACL *acl = Rtr_Description_MAC_ACL_Standard_By_Label_Get(desc_, m[0].c_str());
-            RtrT_Legacy_SB_ACL_Entry *e = Rtr_Legacy_SB_ACL_Entry_Create();
+            RtrT_Legacy_SB_ACL_Entry *e = acl != nullptr ? Rtr_Legacy_SB_ACL_Entry_Create() : nullptr;
+            if (e == nullptr) continue;
             Rtr_Legacy_SB_ACL_Entry_Action_Set(e, m[1] == "2" ? 2 : 1);
             Rtr_Legacy_SB_ACL_Entry_Source_Address_Set(e, m[2].c_str());
             Rtr_Legacy_SB_ACL_Entry_Source_Mask_Set(e, m[3].c_str());
@@ -506,8 +528,10 @@ private:
     void rsrb() {
         if (lc_.rsrb_peers.empty()) return;
         RtrT_RSRB_Group *group = Rtr_RSRB_Group_Create();
+        if (group == nullptr) return;
         for (const rtrcfg::LegacyPeer &p : lc_.rsrb_peers) {
             RtrT_RSRB_Peer *peer = Rtr_RSRB_Peer_Create(p.ring_or_list);
+            if (peer == nullptr) continue;
             Rtr_RSRB_Peer_Encapsulation_Set(peer, p.encapsulation);
             if (!p.address.empty()) Rtr_RSRB_Peer_IP_Address_Set(peer, p.address.c_str());
             if (!p.interface.empty()) Rtr_RSRB_Peer_Interface_Name_Set(peer, p.interface.c_str());
@@ -531,6 +555,7 @@ private:
     void dlsw() {
         if (!lc_.dlsw_local.present && lc_.dlsw_peers.empty()) return;
         RtrT_DLSW_Group *group = Rtr_DLSW_Group_Create();
+        if (group == nullptr) return;
         if (lc_.dlsw_local.present) {
             const rtrcfg::DlswLocalPeer &l = lc_.dlsw_local;
             RtrT_DLSW_Local_Peer *lp = Rtr_DLSW_Local_Peer_Create();
@@ -546,6 +571,7 @@ private:
         }
         for (const rtrcfg::LegacyPeer &p : lc_.dlsw_peers) {
             RtrT_DLSW_Remote_Peer *rp = Rtr_DLSW_Remote_Peer_Create();
+            if (rp == nullptr) continue;
             Rtr_DLSW_Remote_Peer_Encapsulation_Set(rp, p.encapsulation);
             if (!p.address.empty()) Rtr_DLSW_Remote_Peer_IP_Address_Set(rp, p.address.c_str());
             if (!p.interface.empty()) Rtr_DLSW_Remote_Peer_Interface_Name_Set(rp, p.interface.c_str());
@@ -574,7 +600,8 @@ private:
                 RtrT_DLSW_Remote_Peer *primary = Rtr_DLSW_Group_Remote_Peer_Access(group, k);
                 if (!primary || !primary->ip_address || p.backup_of != primary->ip_address) continue;
                 if (!primary->backup_lptr) primary->backup_lptr = prg_list_create();
-                RtrT_DLSW_Remote_Peer_Backup *b = Rtr_DLSW_Remote_Peer_Backup_Create();
+                RtrT_DLSW_Remote_Peer_Backup *b = primary->backup_lptr ? Rtr_DLSW_Remote_Peer_Backup_Create() : nullptr;
+                if (b == nullptr) break;
                 b->peer_id = copy(p.address.empty() ? p.interface : p.address);
                 b->linger = p.linger;
                 prg_list_insert(primary->backup_lptr, b, PRGC_LISTPOS_TAIL);

@@ -29,9 +29,20 @@ namespace {
 
 using rtrcfg::MplsConfig;
 
-void append(PrgT_List **list, void *entry) {
+/* Appends `entry` to *list, making the list first; false when there is no entry or no list can
+ * be made (the entry is then still the caller's). */
+bool append(PrgT_List **list, void *entry) {
+    if (!entry) return false;
     if (!*list) *list = prg_list_create();
+    if (!*list) return false;
     prg_list_insert(*list, entry, PRGC_LISTPOS_TAIL);
+    return true;
+}
+
+/* Appends a copy of `text`; nothing when it or the list cannot be made. */
+void text_append(PrgT_List **list, const std::string &text) {
+    char *copy = prg_string_copy(text.c_str());
+    if (!append(list, copy)) prg_mem_free(copy);
 }
 
 /* The interface record of a name; a JunOS unit 0 ("ge-0/0/0.0") without a record of its own is
@@ -46,23 +57,25 @@ RtrT_Interface *interface_named(RtrT_Router_Desc *desc, const std::string &name)
 void named_paths(RtrT_MPLS_Instance *m, const MplsConfig &mpls) {
     for (const rtrcfg::MplsPath &p : mpls.paths) {
         RtrT_MPLS_Named_Path *path = Rtr_MPLS_Named_Path_Create();
+        if (!path) continue;
         Rtr_MPLS_Named_Path_Path_Name_Set(path, p.name.c_str());
         path->next_hops = prg_list_create();
         for (const rtrcfg::MplsHop &h : p.hops) {
-            RtrT_MPLS_Named_Path_Next_Hop *hop = Rtr_MPLS_Named_Path_Next_Hop_Create();
+            RtrT_MPLS_Named_Path_Next_Hop *hop = path->next_hops ? Rtr_MPLS_Named_Path_Next_Hop_Create() : nullptr;
+            if (!hop) break;
             Rtr_MPLS_Named_Path_Next_Hop_Name_Set(hop, h.address.c_str());
             hop->hop_type = h.type;
             hop->index = h.index;
             prg_list_insert(path->next_hops, hop, PRGC_LISTPOS_TAIL);
         }
-        append(&m->named_paths, path);
+        if (!append(&m->named_paths, path)) Rtr_MPLS_Named_Path_Destroy(path);
     }
 }
 
 PrgT_List *text_list(const std::vector<std::string> &names) {
     if (names.empty()) return nullptr;
-    PrgT_List *l = prg_list_create();
-    for (const std::string &n : names) prg_list_insert(l, prg_string_copy(n.c_str()), PRGC_LISTPOS_TAIL);
+    PrgT_List *l = nullptr;
+    for (const std::string &n : names) text_append(&l, n);
     return l;
 }
 
@@ -82,8 +95,9 @@ void admin_groups(PrgT_List *&a, PrgT_List *&b, int32_t &type, const std::vector
 void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     for (const std::string &p : l.install) {
         RtrT_Address *prefix = Rtr_Address_Create();
+        if (!prefix) continue;
         Rtr_Address_Parse(p.c_str(), nullptr, prefix);
-        append(&lsp->fec_prefixes, prefix);
+        if (!append(&lsp->fec_prefixes, prefix)) Rtr_Address_Destroy(prefix);
     }
     if (l.metric != -1) {
         lsp->metric_value = l.metric;
@@ -116,13 +130,11 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     if (!l.exp.empty()) te->exp_values = prg_string_copy(l.exp.c_str());
     admin_groups(te->resource_classes_a, te->resource_classes_b, te->resource_class_type, l.include_any, l.include_all,
                  l.exclude);
-    if (l.forwarding_adjacency) {
-        te->forwarding_adj = Rtr_MPLS_LSP_Forwarding_Adj_Create();
+    if (l.forwarding_adjacency && (te->forwarding_adj = Rtr_MPLS_LSP_Forwarding_Adj_Create()) != nullptr) {
         te->forwarding_adj->enabled = 1;
         if (l.fa_holdtime != -1) te->forwarding_adj->holdtime = l.fa_holdtime;
     }
-    if (l.auto_bw) {
-        te->auto_bw = RtrT_MPLS_LSP_TE_Auto_BW_Create();
+    if (l.auto_bw && (te->auto_bw = RtrT_MPLS_LSP_TE_Auto_BW_Create()) != nullptr) {
         te->auto_bw->mode = l.auto_bw_monitor ? 1 : 2;
         if (l.auto_bw_min >= 0.0) te->auto_bw->min_bw = l.auto_bw_min;
         if (l.auto_bw_max >= 0.0) te->auto_bw->max_bw = l.auto_bw_max;
@@ -138,8 +150,7 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
         te->resource_class_type = 3;
     }
     if (l.revert_timer != -1) lsp->revert_timer = l.revert_timer;
-    if (!l.policing_filter.empty() || l.no_auto_policing) {
-        lsp->policing = Rtr_MPLS_LSP_Policing_Create();
+    if ((!l.policing_filter.empty() || l.no_auto_policing) && (lsp->policing = Rtr_MPLS_LSP_Policing_Create()) != nullptr) {
         if (!l.policing_filter.empty()) lsp->policing->filter = prg_string_copy(l.policing_filter.c_str());
         if (l.no_auto_policing) lsp->policing->auto_policing = 0;
     }
@@ -147,8 +158,9 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
         if (l.detour_hop_limit != -1) d->hop_limit = l.detour_hop_limit;
         if (l.detour_bandwidth >= 0.0) {
             rtr_class_based_bw_free(d->class_based_bw);
-            d->class_based_bw = prg_list_create();
-            prg_list_insert(d->class_based_bw, rtr_default_class_bw_create(l.detour_bandwidth), PRGC_LISTPOS_TAIL);
+            d->class_based_bw = nullptr;
+            RtrT_Class_Based_BW *bw = rtr_default_class_bw_create(l.detour_bandwidth);
+            if (!append(&d->class_based_bw, bw)) prg_mem_free(bw);
         }
         admin_groups(d->resource_classes_a, d->resource_classes_b, d->resource_class_type, l.detour_include_any,
                      l.detour_include_all, l.detour_exclude);
@@ -170,13 +182,15 @@ void egress_prefix(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     for (const std::string &p : l.install)
         if (p == host) return;
     RtrT_Address *prefix = Rtr_Address_Create();
+    if (!prefix) return;
     Rtr_Address_Parse(host.c_str(), nullptr, prefix);
-    append(&lsp->fec_prefixes, prefix);
+    if (!append(&lsp->fec_prefixes, prefix)) Rtr_Address_Destroy(prefix);
 }
 
 /* The TE parameters a path sets itself; a JunOS path takes the rest from its LSP. */
 RtrT_MPLS_TE_Params *path_te_params(RtrT_MPLS_TE_Params *lsp_te, const rtrcfg::MplsLspPath &p, bool junos) {
     RtrT_MPLS_TE_Params *te = Rtr_MPLS_TE_Parameters_Create();
+    if (!te) return nullptr;
     if (junos && lsp_te) {
         te->resource_class_type = lsp_te->resource_class_type;
         Rtr_MPLS_TE_Parameters_Juniper_LSP_To_Path_Apply(lsp_te, te);
@@ -186,7 +200,8 @@ RtrT_MPLS_TE_Params *path_te_params(RtrT_MPLS_TE_Params *lsp_te, const rtrcfg::M
     if (p.bandwidth >= 0.0) {
         rtr_class_based_bw_free(te->class_based_bw);
         te->class_based_bw = nullptr;
-        append(&te->class_based_bw, rtr_default_class_bw_create(p.bandwidth));
+        RtrT_Class_Based_BW *bw = rtr_default_class_bw_create(p.bandwidth);
+        if (!append(&te->class_based_bw, bw)) prg_mem_free(bw);
     }
     if (p.sub_pool) te->bandwidth_pool = 0;
     if (p.setup_priority != -1) {
@@ -207,17 +222,23 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, LspVendor vendor) {
     for (const rtrcfg::MplsLsp &l : mpls.lsps) {
         if (!l.te_tunnel) continue; /* a GRE tunnel's destination, not an LSP */
         RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
+        if (!lsp) continue;
         Rtr_MPLS_LSP_Name_Set(lsp, l.name.c_str());
         if (l.to) lsp->dest_address = *l.to;
         if (l.from) lsp->src_address = *l.from;
         lsp->te_params = Rtr_MPLS_TE_Parameters_Create();
+        if (!lsp->te_params) {
+            Rtr_MPLS_LSP_Destroy(lsp);
+            continue;
+        }
         if (junos) Rtr_MPLS_TE_Parameters_Juniper_Defaults_Set(lsp->te_params);
         else if (vendor == LspVendor::cisco) Rtr_MPLS_TE_Parameters_Cisco_Defaults_Set(lsp->te_params);
         if (l.setup_priority != -1) {
             lsp->te_params->setup_priority = l.setup_priority;
             lsp->te_params->holding_priority = l.hold_priority;
         }
-        if (l.bandwidth >= 0.0) append(&lsp->te_params->class_based_bw, rtr_default_class_bw_create(l.bandwidth));
+        if (RtrT_Class_Based_BW *bw = l.bandwidth >= 0.0 ? rtr_default_class_bw_create(l.bandwidth) : nullptr)
+            if (!append(&lsp->te_params->class_based_bw, bw)) prg_mem_free(bw);
         /* A JunOS LSP is an IGP shortcut when the IGP takes LSPs as shortcuts. */
         if (l.autoroute) lsp->announce_igp_shortcuts = 1;
         else if (junos) lsp->announce_igp_shortcuts = 2;
@@ -239,6 +260,7 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, LspVendor vendor) {
         lsp_settings(lsp, l);
         for (const rtrcfg::MplsLspPath &p : l.paths) {
             RtrT_MPLS_LSP_Path *path = Rtr_MPLS_LSP_Path_Create();
+            if (!path) continue;
             if (!p.name.empty()) Rtr_MPLS_LSP_Path_Path_Name_Set(path, p.name.c_str());
             /* A JunOS path names a "path" statement; an IOS option names an explicit path or is dynamic. */
             path->path_type = p.name.empty() ? 0 : 1;
@@ -248,7 +270,7 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, LspVendor vendor) {
             if (p.own_te()) path->te_params = path_te_params(lsp->te_params, p, junos);
             prg_list_insert(lsp->paths, path, PRGC_LISTPOS_TAIL);
         }
-        append(&m->lsps, lsp);
+        if (!append(&m->lsps, lsp)) Rtr_MPLS_LSP_Destroy(lsp);
     }
 }
 
@@ -289,9 +311,10 @@ void flooding(RtrT_MPLS_Instance *m, const MplsConfig &mpls) {
 void instance_settings(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos) {
     for (const rtrcfg::MplsResourceClass &c : mpls.resource_classes) {
         RtrT_MPLS_Resource_Class *rc = Rtr_MPLS_Resource_Class_Create();
+        if (!rc) continue;
         Rtr_MPLS_Resource_Class_Name_Set(rc, c.name.c_str());
         rc->bit_number = c.bit;
-        append(&m->resource_classes, rc);
+        if (!append(&m->resource_classes, rc)) Rtr_MPLS_Resource_Class_Destroy(rc);
     }
     if (mpls.reoptimize >= 0.0) m->reoptimization_time = mpls.reoptimize;
     if (mpls.cleanup_delay >= 0.0) m->cleanup_delay = mpls.cleanup_delay;
@@ -301,24 +324,29 @@ void instance_settings(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos
     if (mpls.igp_shortcuts) m->traffic_assignment_mode = 1;
     if (mpls.no_propagate_ttl) m->propagate_ttl_disabled = 1;
     for (const auto &[class_type, action] : mpls.auto_policing)
-        append(&m->auto_policing, Rtr_MPLS_Auto_Policing_Create(class_type, action));
+        if (RtrT_MPLS_Auto_Policing *a = Rtr_MPLS_Auto_Policing_Create(class_type, action); !append(&m->auto_policing, a))
+            Rtr_MPLS_Auto_Policing_Destroy(a);
     if (mpls.srlg_exclude != -1) m->srlg_exclude_mode = mpls.srlg_exclude;
     for (const auto &[class_type, bps] : mpls.lsp_default_bandwidth)
-        append(&m->class_based_bw, class_type == 4 ? rtr_default_class_bw_create(bps) : rtr_class_bw_create(class_type, bps));
-    if (mpls.cspf_metric) {
-        m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create();
+        if (RtrT_Class_Based_BW *bw = class_type == 4 ? rtr_default_class_bw_create(bps) : rtr_class_bw_create(class_type, bps);
+            !append(&m->class_based_bw, bw))
+            prg_mem_free(bw);
+    if (mpls.cspf_metric && (m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create()) != nullptr) {
         m->cspf_params->optimization_metric = mpls.cspf_metric;
     }
     if (mpls.dste_mode != -1 || mpls.dste_model != -1 || !mpls.te_classes.empty()) {
         /* DiffServ-TE; without te-class lines the default matrix holds */
         if (!m->dste_params) m->dste_params = Rtr_MPLS_DSTE_Param_Create();
-        if (mpls.dste_mode != -1) m->dste_params->mode = mpls.dste_mode;
-        if (mpls.dste_model != -1) m->dste_params->bandwidth_model = mpls.dste_model;
-        for (const rtrcfg::MplsTeClass &c : mpls.te_classes)
-            append(&m->dste_params->te_classes, Rtr_MPLS_TE_Class_Create(c.te_class, c.class_type, c.priority));
+        if (RtrT_MPLS_DSTE_Param *d = m->dste_params) {
+            if (mpls.dste_mode != -1) d->mode = mpls.dste_mode;
+            if (mpls.dste_model != -1) d->bandwidth_model = mpls.dste_model;
+            for (const rtrcfg::MplsTeClass &c : mpls.te_classes)
+                if (RtrT_MPLS_TE_Class *tc = Rtr_MPLS_TE_Class_Create(c.te_class, c.class_type, c.priority);
+                    !append(&d->te_classes, tc))
+                    Rtr_MPLS_TE_Class_Destroy(tc);
+        }
     }
-    if (mpls.auto_bw) {
-        m->te_auto_bw = Rtr_MPLS_TE_Auto_BW_Create();
+    if (mpls.auto_bw && (m->te_auto_bw = Rtr_MPLS_TE_Auto_BW_Create()) != nullptr) {
         if (junos) Rtr_MPLS_TE_Auto_BW_Juniper_Defaults_Set(m->te_auto_bw);
         else Rtr_MPLS_TE_Auto_BW_Cisco_Defaults_Set(m->te_auto_bw);
         if (mpls.auto_bw_frequency != -1) m->te_auto_bw->sampling_interval = mpls.auto_bw_frequency;
@@ -343,16 +371,13 @@ void ldp_settings(RtrT_MPLS_LDP_Instance *ldp, const rtrcfg::MplsLdp &s) {
     if (s.hold_time >= 0.0) ldp->hold_time = s.hold_time;
     if (s.hello_interval >= 0.0) ldp->link_hello_interval = s.hello_interval;
     if (s.hello_hold_time >= 0.0) ldp->link_hello_hold_time = s.hello_hold_time;
-    if (s.targeted) {
-        ldp->targeted_hello = Rtr_LDP_Targeted_Hello_Parameters_Create();
+    if (s.targeted && (ldp->targeted_hello = Rtr_LDP_Targeted_Hello_Parameters_Create()) != nullptr) {
         ldp->targeted_hello->interval = s.targeted_interval;
         ldp->targeted_hello->hold_time = s.targeted_hold_time;
         ldp->targeted_hello->receive_filter = copy_or_null(s.targeted_filter);
     }
-    for (const std::string &p : s.import_policies)
-        prg_list_insert(ldp->import_policies, prg_string_copy(p.c_str()), PRGC_LISTPOS_TAIL);
-    for (const std::string &p : s.export_policies)
-        prg_list_insert(ldp->export_policies, prg_string_copy(p.c_str()), PRGC_LISTPOS_TAIL);
+    for (const std::string &p : s.import_policies) text_append(&ldp->import_policies, p);
+    for (const std::string &p : s.export_policies) text_append(&ldp->export_policies, p);
     if (s.graceful_restart != -1) ldp->graceful_restart = s.graceful_restart;
     if (s.reconnect_timeout != -1) ldp->reconnect_timeout = s.reconnect_timeout;
     if (s.forwarding_holdtime != -1) ldp->forwarding_state_holdtime = s.forwarding_holdtime;
@@ -364,34 +389,39 @@ void ldp_settings(RtrT_MPLS_LDP_Instance *ldp, const rtrcfg::MplsLdp &s) {
     if (s.backoff_maximum >= 0.0) ldp->backoff_maximum_delay = s.backoff_maximum;
     for (const rtrcfg::MplsLdpNeighbor &n : s.neighbors) {
         RtrT_MPLS_LDP_Neighbor_Configs *rec = Rtr_MPLS_LDP_Neighbor_Configs_Create();
+        if (!rec) continue;
         rec->neighbor = prg_string_copy(n.address.c_str());
         rec->password = copy_or_null(n.password);
         rec->password_type = n.password.empty() ? -1 : n.password_type;
         rec->targeted_hellos = n.targeted;
-        append(&ldp->neighbor_configs, rec);
+        if (!append(&ldp->neighbor_configs, rec)) Rtr_MPLS_LDP_Neighbor_Configs_Destroy(rec);
     }
     for (const rtrcfg::MplsLdpLabelRule &r : s.labels) {
         if (!ldp->label_configs) ldp->label_configs = Rtr_MPLS_LDP_Label_Configs_Create();
         RtrT_MPLS_LDP_Label_Configs *c = ldp->label_configs;
+        if (!c) break;
         if (r.kind == 0) {
             RtrT_MPLS_LDP_Label_Exp_Null_Configs *e = Rtr_MPLS_LDP_Label_Exp_Null_Configs_Create();
+            if (!e) continue;
             e->for_route = copy_or_null(r.route);
             e->to_peer = copy_or_null(r.peer);
-            append(&c->explicit_null, e);
+            if (!append(&c->explicit_null, e)) Rtr_MPLS_LDP_Label_Exp_Null_Configs_Destroy(e);
         } else if (r.kind == 1) {
             RtrT_MPLS_LDP_Label_Accept_Configs *a = Rtr_MPLS_LDP_Label_Accepts_Configs_Create();
+            if (!a) continue;
             a->for_prefix_acl = copy_or_null(r.route);
             a->from_peer = copy_or_null(r.peer);
-            append(&c->accept, a);
+            if (!append(&c->accept, a)) Rtr_MPLS_LDP_Label_Accepts_Configs_Destroy(a);
         } else if (r.kind == 2) {
             RtrT_MPLS_LDP_Label_Advertise_Configs *a = Rtr_MPLS_LDP_Label_Advertise_Configs_Create();
+            if (!a) continue;
             a->status = r.status;
             a->for_route = copy_or_null(r.route);
             a->to_peer = copy_or_null(r.peer);
             a->interface = copy_or_null(r.intf);
-            append(&c->advertise, a);
+            if (!append(&c->advertise, a)) Rtr_MPLS_LDP_Label_Advertise_Configs_Destroy(a);
         } else {
-            append(&c->allocate, prg_string_copy(r.route.c_str()));
+            text_append(&c->allocate, r.route);
         }
     }
 }
@@ -401,6 +431,7 @@ void ldp_settings(RtrT_MPLS_LDP_Instance *ldp, const rtrcfg::MplsLdp &s) {
 template <typename Source>
 RtrT_RSVP_Auth_Params *rsvp_auth(const Source &r, int32_t vendor_os) {
     RtrT_RSVP_Auth_Params *auth = Rtr_RSVP_Auth_Params_Create(vendor_os);
+    if (!auth) return nullptr;
     auth->status = 1;
     auth->key_chain = copy_or_null(r.key_chain);
     if (r.auth_lifetime != -1) auth->life_time = r.auth_lifetime;
@@ -410,12 +441,13 @@ RtrT_RSVP_Auth_Params *rsvp_auth(const Source &r, int32_t vendor_os) {
 
 void rsvp_settings(RtrT_Router_Desc *desc, const rtrcfg::MplsRsvp &r, int32_t vendor_os) {
     RtrT_RSVP_Instance *rsvp = Rtr_RSVP_instance_get(desc);
+    if (!rsvp) return;
     if (r.keep_multiplier != -1) rsvp->lifetime_multiplier = r.keep_multiplier;
     if (r.refresh >= 0.0) rsvp->refresh_interval = r.refresh;
     if (r.preemption != -1) rsvp->preemption = r.preemption;
-    if (r.graceful_restart != -1 || r.restart_time != -1 || r.hello_refresh_interval != -1 || r.hello_refresh_misses != -1 ||
-        r.hello_interface_based != -1) {
-        if (!rsvp->graceful_restart) rsvp->graceful_restart = Rtr_RSVP_Graceful_Restart_Params_Create(vendor_os);
+    if ((r.graceful_restart != -1 || r.restart_time != -1 || r.hello_refresh_interval != -1 || r.hello_refresh_misses != -1 ||
+         r.hello_interface_based != -1) &&
+        (rsvp->graceful_restart || (rsvp->graceful_restart = Rtr_RSVP_Graceful_Restart_Params_Create(vendor_os)))) {
         RtrT_RSVP_Graceful_Restart_Params *gr = rsvp->graceful_restart;
         if (r.graceful_restart != -1) gr->status = r.graceful_restart;
         if (r.restart_time != -1) gr->restart_time = r.restart_time;
@@ -431,7 +463,7 @@ void rsvp_settings(RtrT_Router_Desc *desc, const rtrcfg::MplsRsvp &r, int32_t ve
         if (rec == nullptr) return;
         rec->address = prg_string_copy(n.address.c_str());
         if (n.authentication) rec->auth_params = rsvp_auth(n, vendor_os);
-        append(&rsvp->neighbors, rec);
+        if (!append(&rsvp->neighbors, rec)) Rtr_RSVP_Neighbor_Destroy(rec);
     }
 }
 
@@ -442,11 +474,33 @@ int32_t srlg_number(const MplsConfig &mpls, const std::string &name) {
     return -1;
 }
 
+/* An interface's RSVP link protection: its status, bandwidth, class of service and the hops of
+ * its bypass path. */
+RtrT_Interface_RSVP_Link_Protection *link_protection(const rtrcfg::MplsLinkProtection &lp) {
+    RtrT_Interface_RSVP_Link_Protection *rec = Rtr_Interface_RSVP_Link_Protection_Create();
+    if (!rec) return nullptr;
+    rec->status = lp.status;
+    rec->bandwidth = lp.bandwidth;
+    rec->class_of_service = lp.class_of_service;
+    for (const rtrcfg::MplsHop &h : lp.path) {
+        RtrT_MPLS_Named_Path_Next_Hop *hop = Rtr_MPLS_Named_Path_Next_Hop_Create();
+        if (!hop) break;
+        Rtr_MPLS_Named_Path_Next_Hop_Name_Set(hop, h.address.c_str());
+        hop->hop_type = h.type;
+        if (!append(&rec->path_lptr, hop)) {
+            Rtr_MPLS_Named_Path_Next_Hop_Destroy(hop);
+            break;
+        }
+    }
+    return rec;
+}
+
 void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int32_t vendor_os) {
     for (const std::string &name : mpls.mpls_interfaces) {
         RtrT_Interface *intf = interface_named(desc, name);
         if (!intf) continue;
         if (!intf->mpls_ptr) intf->mpls_ptr = Rtr_Interface_MPLS_Create();
+        if (!intf->mpls_ptr) continue;
         intf->mpls_ptr->status = 1;
     }
     for (const rtrcfg::MplsTeInterface &t : mpls.te_interfaces) {
@@ -454,9 +508,10 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int3
         if (!intf) continue;
         if (!intf->mpls_ptr) intf->mpls_ptr = Rtr_Interface_MPLS_Create();
         RtrT_Interface_MPLS *te = intf->mpls_ptr;
+        if (!te) continue;
         if (t.te_link_cost != -1) te->te_link_cost = t.te_link_cost;
-        for (const std::string &g : t.admin_groups) append(&te->resource_class_lptr, prg_string_copy(g.c_str()));
-        for (const std::string &b : t.backup_paths) append(&te->bypass_tunnel_lptr, prg_string_copy(b.c_str()));
+        for (const std::string &g : t.admin_groups) text_append(&te->resource_class_lptr, g);
+        for (const std::string &b : t.backup_paths) text_append(&te->bypass_tunnel_lptr, b);
         if (!t.flooding_up.empty() && !te->flooding_threshold_up_str)
             te->flooding_threshold_up_str = prg_string_copy(t.flooding_up.c_str());
         if (!t.flooding_down.empty() && !te->flooding_threshold_down_str)
@@ -466,20 +521,23 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int3
             if (int32_t v = srlg_number(mpls, n); v != -1) groups.push_back(v);
         for (int32_t g : groups) {
             auto *cell = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+            if (!cell) continue;
             *cell = g;
-            append(&te->srlg_lptr, cell);
+            if (!append(&te->srlg_lptr, cell)) prg_mem_free(cell);
         }
     }
     for (const std::string &name : mpls.ldp_interfaces) {
         RtrT_Interface *intf = interface_named(desc, name);
         if (!intf) continue;
         if (!intf->ldp_ptr) intf->ldp_ptr = Rtr_Interface_LDP_Create();
+        if (!intf->ldp_ptr) continue;
         intf->ldp_ptr->status = 1;
     }
     for (const rtrcfg::MplsLdpInterface &l : mpls.ldp_interface_settings) {
         RtrT_Interface *intf = interface_named(desc, l.name);
         if (!intf) continue;
         if (!intf->ldp_ptr) intf->ldp_ptr = Rtr_Interface_LDP_Create();
+        if (!intf->ldp_ptr) continue;
         if (l.hello_interval >= 0.0) intf->ldp_ptr->hello_interval = l.hello_interval;
         if (l.hello_hold_time >= 0.0) intf->ldp_ptr->hello_hold_time = l.hello_hold_time;
         if (!l.transport_address.empty() && !intf->ldp_ptr->transport_address_str)
@@ -490,36 +548,60 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int3
         if (!intf) continue;
         if (!intf->rsvp_ptr) {
             intf->rsvp_ptr = Rtr_Interface_RSVP_Create();
+            if (!intf->rsvp_ptr) continue;
             if (junos) Rtr_Interface_RSVP_Juniper_Defaults_Set(intf->rsvp_ptr);
             else Rtr_Interface_RSVP_Cisco_Defaults_Set(intf->rsvp_ptr);
         }
-        if (r.authentication && !intf->rsvp_ptr->auth_ptr) {
-            intf->rsvp_ptr->auth_ptr = Rtr_RSVP_Auth_Params_Create(vendor_os);
+        if (r.authentication && !intf->rsvp_ptr->auth_ptr &&
+            (intf->rsvp_ptr->auth_ptr = Rtr_RSVP_Auth_Params_Create(vendor_os)) != nullptr) {
             intf->rsvp_ptr->auth_ptr->status = 1;
             intf->rsvp_ptr->auth_ptr->key_chain = copy_or_null(r.key_chain);
             if (r.auth_lifetime != -1) intf->rsvp_ptr->auth_ptr->life_time = r.auth_lifetime;
             if (r.auth_window != -1) intf->rsvp_ptr->auth_ptr->window_size = r.auth_window;
         }
+        RtrT_Interface_RSVP *rsvp = intf->rsvp_ptr;
+        if (r.signalling_dscp != -1) rsvp->signalling_dscp = r.signalling_dscp;
+        /* The interface's own rate limit (the device's is written below where it has none). */
+        if (r.rate_limit != -1 || r.rate_limit_interval != -1) {
+            rsvp->rate_limit = r.rate_limit;
+            rsvp->rate_limit_interval = r.rate_limit_interval;
+        }
+        if (r.link_protection.status != -1 && !rsvp->link_protection_ptr)
+            rsvp->link_protection_ptr = link_protection(r.link_protection);
         if (r.bandwidth.empty()) continue;
-        /* The bandwidth as configured goes to the bandwidth table; IOS totals (kbps) also set the
-         * reservable bandwidth. */
-        RtrT_RSVP_Bandwidth_Params *bw = Rtr_RSVP_Bandwidth_Params_Create();
-        bw->value_str = prg_string_copy(r.bandwidth.c_str());
-        bw->pool_type = 0;
-        append(&intf->rsvp_ptr->bw_constraint_lptr, bw);
+        /* The bandwidth as configured goes to the bandwidth table (with the DiffServ-TE model of
+         * its constraints); IOS totals (kbps) also set the reservable bandwidth. */
+        if (RtrT_RSVP_Bandwidth_Params *bw = Rtr_RSVP_Bandwidth_Params_Create()) {
+            bw->value_str = prg_string_copy(r.bandwidth.c_str());
+            bw->pool_type = 0;
+            bw->mode = r.model;
+            if (!append(&rsvp->bw_constraint_lptr, bw)) Rtr_RSVP_Bandwidth_Params_Destroy(bw);
+        }
         for (const auto &[pool, value] : r.pools) {
             RtrT_RSVP_Bandwidth_Params *c = Rtr_RSVP_Bandwidth_Params_Create();
+            if (!c) continue;
             c->value_str = prg_string_copy(value.c_str());
             c->pool_type = pool;
-            append(&intf->rsvp_ptr->bw_constraint_lptr, c);
+            c->mode = r.model;
+            if (!append(&rsvp->bw_constraint_lptr, c)) Rtr_RSVP_Bandwidth_Params_Destroy(c);
         }
         if (!junos) {
-            intf->rsvp_ptr->percent = r.percent ? 1 : 0;
-            intf->rsvp_ptr->max_reservable_bw = r.total;
+            rsvp->percent = r.percent ? 1 : 0;
+            rsvp->max_reservable_bw = r.total;
             /* Without a per-flow value a single flow may take the whole reservable bandwidth (the
              * percentage of the defaults would otherwise read as kbps). */
-            intf->rsvp_ptr->max_bw_per_flow = r.flow >= 0.0 ? r.flow : r.total;
+            rsvp->max_bw_per_flow = r.flow >= 0.0 ? r.flow : r.total;
+            if (r.sub_pool >= 0.0) rsvp->sub_pool_bw = r.sub_pool;
         }
+    }
+    /* The device's rate limit holds on every RSVP interface, those named by no statement of their
+     * own included. */
+    if (mpls.rsvp.rate_limit == -1 && mpls.rsvp.rate_limit_interval == -1) return;
+    for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(desc->interfaces_lptr)) {
+        RtrT_Interface_RSVP *rsvp = intf != nullptr ? intf->rsvp_ptr : nullptr;
+        if (rsvp == nullptr || rsvp->rate_limit != -1 || rsvp->rate_limit_interval != -1) continue;
+        rsvp->rate_limit = mpls.rsvp.rate_limit;
+        rsvp->rate_limit_interval = mpls.rsvp.rate_limit_interval;
     }
 }
 
@@ -534,14 +616,14 @@ void mpls_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noex
                                   : config.ios_xr ? RTRC_DEFAULT_VALUES_CISCO_IOS_XR
                                                   : RTRC_DEFAULT_VALUES_CISCO_IOS;
         RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(desc);
+        if (!m) return;
         if (!mpls.te_router_id.empty()) m->te_router_id_intf = prg_string_copy(mpls.te_router_id.c_str());
         named_paths(m, mpls);
         lsps(m, mpls, junos ? LspVendor::juniper : config.syntax == rtrcfg::Syntax::sros ? LspVendor::other : LspVendor::cisco);
         forwarding_adjacency_metrics(m, config);
         flooding(m, mpls);
         instance_settings(m, mpls, junos);
-        if (mpls.ldp || !mpls.ldp_interfaces.empty()) {
-            m->ldp_instance = Rtr_LDP_Instance_Create(vendor_os);
+        if ((mpls.ldp || !mpls.ldp_interfaces.empty()) && (m->ldp_instance = Rtr_LDP_Instance_Create(vendor_os)) != nullptr) {
             if (!mpls.ldp_router_id.empty()) m->ldp_instance->router_id = prg_string_copy(mpls.ldp_router_id.c_str());
             ldp_settings(m->ldp_instance, mpls.ldp_settings);
         }

@@ -43,20 +43,27 @@ void text_set(char **field, const std::string &s) {
     *field = prg_string_copy(s.c_str());
 }
 
-void append(PrgT_List **list, void *elem) {
+/* Appends `elem` to *list, making the list first; false when there is no element or no list can
+ * be made (the element is then still the caller's). */
+bool append(PrgT_List **list, void *elem) {
+    if (elem == nullptr) return false;
     if (*list == nullptr) *list = prg_list_create();
+    if (*list == nullptr) return false;
     prg_list_insert(*list, elem, PRGC_LISTPOS_TAIL);
+    return true;
 }
 
 void texts_append(PrgT_List **list, const std::vector<std::string> &texts) {
     for (const std::string &t : texts)
-        if (!t.empty()) append(list, prg_string_copy(t.c_str()));
+        if (char *copy = t.empty() ? nullptr : prg_string_copy(t.c_str()); copy != nullptr && !append(list, copy))
+            prg_mem_free(copy);
 }
 
 /* A group filter for an ACL name and ranges; NULL when both are empty. */
 RtrT_MC_Group_Filter *group_filter(const rtrcfg::McGroups &g) {
     if (g.acl.empty() && g.ranges.empty()) return nullptr;
     RtrT_MC_Group_Filter *f = Rtr_MC_Group_Filter_Create();
+    if (f == nullptr) return nullptr;
     f->acl_str = copy(g.acl);
     texts_append(&f->range_lptr, g.ranges);
     return f;
@@ -66,6 +73,7 @@ using rtrcfg::text::lower;
 
 void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     RtrT_MC *rec = Rtr_Description_MC_Get(desc, v);
+    if (rec == nullptr) return;
     if (mc.routing) rec->multicast_routing = 1;
     if (mc.multipath) rec->load_splitting = 1;
     text_set(&rec->admin_scoping_policy_str, mc.scope_policy);
@@ -74,6 +82,7 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     std::unordered_set<std::string> routes_seen;
     for (const rtrcfg::McMroute &m : mc.mroutes) {
         RtrT_MC_Static_Route *r = Rtr_MC_Static_Route_Create(v);
+        if (r == nullptr) continue;
         r->address = RtrT_Address{m.source, m.mask};
         r->protocol_str = copy(m.protocol);
         r->process_id_str = copy(m.process);
@@ -85,36 +94,35 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
         const std::string key = std::to_string(m.source) + '/' + std::to_string(m.mask) + ' ' + lower(m.protocol) + ' ' +
                                 lower(m.process) + ' ' + lower(m.route_map);
         if (!routes_seen.insert(key).second) Rtr_MC_Static_Route_Matching_Remove(rec, r);
-        append(&rec->static_route_lptr, r);
+        if (!append(&rec->static_route_lptr, r)) Rtr_MC_Static_Route_Destroy(r);
     }
     for (const rtrcfg::McRpfInterval &i : mc.rpf_intervals) {
         RtrT_MC_RPF_Timers_Interval *rec_i = Rtr_MC_RPF_Timers_Interval_Create(v);
+        if (rec_i == nullptr) continue;
         rec_i->interval = i.interval_ms;
         rec_i->route_filter_acl_str = copy(i.acl);
         rec_i->route_filter_route_map_str = copy(i.route_map);
-        append(&rec->rpf_timers.interval_lptr, rec_i);
+        if (!append(&rec->rpf_timers.interval_lptr, rec_i)) Rtr_MC_RPF_Timers_Interval_Destroy(rec_i);
     }
     if (mc.rpf_backoff_min >= 0) {
         rec->rpf_timers.min_backoff_interval = mc.rpf_backoff_min;
         rec->rpf_timers.max_backoff_interval = mc.rpf_backoff_max;
         rec->rpf_timers.triggered_check = mc.rpf_triggered_off ? 0 : 1;
     }
-    if (mc.igmp || v == kMcCisco) {
-        RtrT_MC_IGMP *igmp = Rtr_MC_IGMP_Get(desc, v);
+    if (RtrT_MC_IGMP *igmp = mc.igmp || v == kMcCisco ? Rtr_MC_IGMP_Get(desc, v) : nullptr) {
         RtrT_MC_IGMP_Timers &t = igmp->timers;
         if (mc.igmp_query_interval >= 0) t.query_interval = mc.igmp_query_interval;
         if (mc.igmp_robustness >= 0) t.robustness_variable = mc.igmp_robustness;
         if (mc.igmp_query_response >= 0) t.query_response_time = mc.igmp_query_response;
         if (mc.igmp_last_member_interval >= 0) t.last_member_query_interval = mc.igmp_last_member_interval;
+        text_set(&igmp->immediate_leave_acl_str, mc.igmp_immediate_leave_acl);
     }
-    if (mc.dvmrp) {
-        RtrT_MC_DVMRP *d = Rtr_MC_DVMRP_Get(desc, v);
+    if (RtrT_MC_DVMRP *d = mc.dvmrp ? Rtr_MC_DVMRP_Get(desc, v) : nullptr) {
         if (mc.dvmrp_disabled) d->status = 0;
         texts_append(&d->import_policy_lptr, mc.dvmrp_import);
         texts_append(&d->export_policy_lptr, mc.dvmrp_export);
     }
-    if (mc.pim_dvmrp) {
-        RtrT_MC_PIM_DVMRP *d = Rtr_MC_PIM_DVMRP_Get(desc, v);
+    if (RtrT_MC_PIM_DVMRP *d = mc.pim_dvmrp ? Rtr_MC_PIM_DVMRP_Get(desc, v) : nullptr) {
         if (mc.dvmrp_route_limit >= 0.0) d->route_limit = mc.dvmrp_route_limit;
         if (mc.dvmrp_routehog >= 0.0) d->routehog_notification = mc.dvmrp_routehog;
     }
@@ -127,12 +135,13 @@ void pim_static_rps(RtrT_MC_PIM *p, const McConfig &mc, DciT_Vendor v) {
         if (!rps_seen.insert(s.address).second && Rtr_MC_PIM_Static_RP_Access(p, s.address))
             Rtr_MC_PIM_Static_RP_Curr_Remove_Destroy(p);
         RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(v);
+        if (rp == nullptr) continue;
         rp->address = s.address;
         rp->override = s.override_rp ? 1 : 0;
         if (s.version > 0) rp->version = s.version - 1;
         rp->group_filter_ptr = group_filter(s.groups);
         rp->bidirectional = s.bidir ? 1 : 0;
-        append(&p->static_rp_lptr, rp);
+        if (!append(&p->static_rp_lptr, rp)) Rtr_MC_PIM_Static_RP_Destroy(rp);
     }
 }
 
@@ -142,6 +151,7 @@ void pim_auto_rp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, cons
     const bool auto_rp = !mc.autorp_candidates.empty() || !mc.announce_filters.empty() || mc.mapping_agent || mc.autorp_discovery;
     if (!auto_rp) return;
     RtrT_MC_PIM_Auto_RP *a = Rtr_MC_PIM_Auto_RP_Get(desc, v);
+    if (a == nullptr) return;
     if (mc.autorp_discovery) a->discover = 1;
     std::vector<rtrcfg::McCandidateRp> candidates = mc.autorp_candidates;
     if (mc.autorp_announce && local_rp[0] != '\0') {
@@ -154,8 +164,12 @@ void pim_auto_rp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, cons
         RtrT_MC_PIM_Auto_RP_Candidate_RP *rec = Rtr_MC_PIM_Auto_RP_Candidate_RP_By_Intf_Access(a, c.interface.c_str());
         if (rec == nullptr) {
             rec = Rtr_MC_PIM_Auto_RP_Candidate_RP_Create(v);
+            if (rec == nullptr) continue;
             rec->intf_address_str = copy(c.interface);
-            append(&a->candidate_rp_lptr, rec);
+            if (!append(&a->candidate_rp_lptr, rec)) {
+                Rtr_MC_PIM_Auto_RP_Candidate_RP_Destroy(rec);
+                continue;
+            }
         }
         if (c.interval >= 0) rec->hello_interval = c.interval;
         if (c.hold_time >= 0) rec->hold_time = c.hold_time;
@@ -167,12 +181,12 @@ void pim_auto_rp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, cons
     }
     for (const auto &[rp_acl, group_acl] : mc.announce_filters) {
         RtrT_MC_PIM_Auto_RP_Announce_Filter *f = Rtr_MC_PIM_Auto_RP_Announce_Filter_Create();
+        if (f == nullptr) continue;
         f->rp_acl_str = copy(rp_acl);
         f->group_acl_str = copy(group_acl);
-        append(&a->announce_filter_lptr, f);
+        if (!append(&a->announce_filter_lptr, f)) Rtr_MC_PIM_Auto_RP_Announce_Filter_Destroy(f);
     }
-    if (mc.mapping_agent) {
-        RtrT_MC_PIM_Auto_RP_Mapping_Agent *m = Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(desc, v);
+    if (RtrT_MC_PIM_Auto_RP_Mapping_Agent *m = mc.mapping_agent ? Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(desc, v) : nullptr) {
         text_set(&m->local_intf_str, mc.mapping_agent_interface);
         if (mc.mapping_agent_scope >= 0) m->scope = mc.mapping_agent_scope;
         else if (v == kMcJuniper) m->scope = -1;
@@ -184,8 +198,9 @@ void pim_auto_rp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, cons
 void pim_bootstrap(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, const char *local_rp) {
     if (!mc.bsr) return;
     RtrT_MC_PIM_Bootstrap *b = Rtr_MC_PIM_Bootstrap_Get(desc, v);
-    if (!mc.bsr_interface.empty() || mc.bsr_priority >= 0) {
-        RtrT_MC_PIM_Bootstrap_Candidate_BSR *bsr = Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(desc, v);
+    if (b == nullptr) return;
+    if (RtrT_MC_PIM_Bootstrap_Candidate_BSR *bsr =
+            !mc.bsr_interface.empty() || mc.bsr_priority >= 0 ? Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(desc, v) : nullptr) {
         text_set(&bsr->local_intf_str, mc.bsr_interface);
         if (mc.bsr_hash_length >= 0) bsr->hash_mask_length = mc.bsr_hash_length;
         else if (v == kMcJuniper) bsr->hash_mask_length = kJunosBsrHashMaskLength;
@@ -203,6 +218,7 @@ void pim_bootstrap(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, co
         if (Rtr_MC_PIM_Bootstrap_Candidate_RP_Access(b, c.interface.c_str()))
             Rtr_MC_PIM_Bootstrap_Candidate_RP_Curr_Remove_Destroy(b);
         RtrT_MC_PIM_Bootstrap_Candidate_RP *rec = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(v);
+        if (rec == nullptr) continue;
         rec->intf_address_str = copy(c.interface);
         if (c.priority >= 0) rec->priority = c.priority;
         if (c.interval >= 0) rec->hello_interval = c.interval;
@@ -210,7 +226,7 @@ void pim_bootstrap(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, co
         else if (v == kMcJuniper) rec->hold_time = kJunosRpHoldTime;
         rec->group_filter_ptr = group_filter(c.groups);
         rec->bidirectional = c.bidir ? 1 : 0;
-        append(&b->candidate_rp_lptr, rec);
+        if (!append(&b->candidate_rp_lptr, rec)) Rtr_MC_PIM_Bootstrap_Candidate_RP_Destroy(rec);
     }
     texts_append(&b->import_policy_lptr, mc.bsr_import);
     texts_append(&b->export_policy_lptr, mc.bsr_export);
@@ -220,17 +236,22 @@ void pim_bootstrap(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, co
 void pim_group_filters(RtrT_MC_PIM *p, const McConfig &mc, DciT_Vendor v) {
     for (const rtrcfg::McAcceptRp &a : mc.accept_rps) {
         RtrT_MC_PIM_Accept_RP_Filter *f = Rtr_MC_PIM_Accept_RP_Filter_Create();
+        if (f == nullptr) continue;
         f->spare_option = a.auto_rp ? 1 : 0; /* 1: the filter applies to Auto-RP learned RPs */
         f->rp_address = a.address;
         f->group_acl_str = copy(a.acl);
-        append(&p->accept_rp_filter_lptr, f);
+        if (!append(&p->accept_rp_filter_lptr, f)) Rtr_MC_PIM_Accept_RP_Filter_Destroy(f);
     }
     for (const rtrcfg::McSptThreshold &t : mc.spt_thresholds) {
         RtrT_MC_PIM_SPT_Filter *f = Rtr_MC_PIM_SPT_Filter_Access(p, t.acl.empty() ? nullptr : t.acl.c_str());
         if (f == nullptr) {
             f = Rtr_MC_PIM_SPT_Filter_Create(v);
+            if (f == nullptr) continue;
             f->group_acl_str = copy(t.acl);
-            append(&p->spt_filter_lptr, f);
+            if (!append(&p->spt_filter_lptr, f)) {
+                Rtr_MC_PIM_SPT_Filter_Destroy(f);
+                continue;
+            }
         }
         f->threshold = t.kbps;
     }
@@ -238,13 +259,16 @@ void pim_group_filters(RtrT_MC_PIM *p, const McConfig &mc, DciT_Vendor v) {
 
 void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     RtrT_MC_PIM *p = Rtr_MC_PIM_Get(desc, v);
+    if (p == nullptr) return;
     if (mc.pim_disabled) p->status = 0;
     if (mc.join_prune_interval >= 0) p->join_prune_interval = mc.join_prune_interval;
     pim_static_rps(p, mc, v);
     if (mc.local_rp || !mc.accept_register_acl.empty() || !mc.accept_register_route_map.empty()) {
         if (p->local_rp_ptr == nullptr) p->local_rp_ptr = Rtr_MC_PIM_Local_RP_Create(v);
-        text_set(&p->local_rp_ptr->source_filter_acl_str, mc.accept_register_acl);
-        text_set(&p->local_rp_ptr->source_filter_route_map_str, mc.accept_register_route_map);
+        if (p->local_rp_ptr != nullptr) {
+            text_set(&p->local_rp_ptr->source_filter_acl_str, mc.accept_register_acl);
+            text_set(&p->local_rp_ptr->source_filter_route_map_str, mc.accept_register_route_map);
+        }
     }
     char local_rp[16] = "";
     if (mc.local_rp_address != 0) rtrcfg::format_ipv4(mc.local_rp_address, local_rp);
@@ -277,10 +301,10 @@ rtrcfg::McMsdpPeer with_group_settings(const rtrcfg::McMsdpPeer &peer, const std
 
 void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     RtrT_MC_MSDP *m = Rtr_MC_MSDP_Get(desc, v);
+    if (m == nullptr) return;
     if (mc.msdp_disabled) m->status = 0;
     text_set(&m->local_address_str, mc.msdp_local_address);
-    if (mc.msdp_redistribute) {
-        RtrT_MC_MSDP_Redist_Filter *f = Rtr_MC_MSDP_Redist_Filter_Get(m);
+    if (RtrT_MC_MSDP_Redist_Filter *f = mc.msdp_redistribute ? Rtr_MC_MSDP_Redist_Filter_Get(m) : nullptr) {
         text_set(&f->source_acl_str, mc.msdp_redist_acl);
         text_set(&f->source_as_path_str, mc.msdp_redist_as_path);
         text_set(&f->source_route_map_str, mc.msdp_redist_route_map);
@@ -288,6 +312,7 @@ void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     for (const rtrcfg::McMsdpPeer &own : mc.msdp_peers) {
         const rtrcfg::McMsdpPeer src = with_group_settings(own, mc.msdp_groups);
         RtrT_MC_MSDP_Peer *p = Rtr_MC_MSDP_Peer_Get_By_Name(m, src.name.c_str(), v);
+        if (p == nullptr) continue;
         if (src.shutdown) p->status = 0;
         text_set(&p->local_address_str, src.local);
         if (src.remote_as >= 0) p->remote_as = src.remote_as;
@@ -295,8 +320,8 @@ void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
                                         &src.sa_out_acl, &src.sa_out_route_map, &src.sa_out_rp_acl, &src.sa_out_rp_route_map};
         bool any_filter = false;
         for (const std::string *f : filters) any_filter = any_filter || !f->empty();
-        if (any_filter) {
-            if (p->message_filter_ptr == nullptr) p->message_filter_ptr = Rtr_MC_MSDP_Peer_Message_Filter_Create();
+        if (any_filter && p->message_filter_ptr == nullptr) p->message_filter_ptr = Rtr_MC_MSDP_Peer_Message_Filter_Create();
+        if (any_filter && p->message_filter_ptr != nullptr) {
             RtrT_MC_MSDP_Peer_Message_Filter *f = p->message_filter_ptr;
             char **fields[] = {&f->group_acl_in_str,  &f->group_route_map_in_str,  &f->rp_acl_in_str,  &f->rp_route_map_in_str,
                                &f->group_acl_out_str, &f->group_route_map_out_str, &f->rp_acl_out_str, &f->rp_route_map_out_str};
@@ -317,9 +342,10 @@ void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     if (mc.msdp_cache_sa_state) m->cache_sa_state = 1;
     for (const rtrcfg::McDefaultPeer &d : mc.msdp_default_peers) {
         RtrT_MC_MSDP_Default_Peer *rec = Rtr_MC_MSDP_Default_Peer_Create();
+        if (rec == nullptr) continue;
         rec->name_address_str = copy(d.name);
         rec->prefix_list_str = copy(d.prefix_list);
-        append(&m->default_peer_lptr, rec);
+        if (!append(&m->default_peer_lptr, rec)) Rtr_MC_MSDP_Default_Peer_Destroy(rec);
     }
     text_set(&m->originator_interface_str, mc.msdp_originator);
     text_set(&m->border_interface_str, mc.msdp_border);
@@ -332,13 +358,15 @@ void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
 void igmp_groups(PrgT_List **list, const std::vector<rtrcfg::McIgmpGroup> &groups) {
     for (const rtrcfg::McIgmpGroup &g : groups) {
         RtrT_MC_IGMP_Member_Group *rec = Rtr_MC_IGMP_Member_Group_Create();
+        if (rec == nullptr) continue;
         rec->address = g.group;
         for (uint32_t s : g.sources) {
             auto *block = static_cast<RtrT_Address_Value *>(prg_mem_alloc(sizeof(RtrT_Address_Value)));
+            if (block == nullptr) continue;
             *block = s;
-            append(&rec->source_lptr, block);
+            if (!append(&rec->source_lptr, block)) prg_mem_free(block);
         }
-        append(list, rec);
+        if (!append(list, rec)) Rtr_MC_IGMP_Member_Group_Destroy(rec);
     }
 }
 
@@ -349,6 +377,7 @@ bool has_settings(const McInterface &m) {
 
 void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McInterface &m, DciT_Vendor v, bool ios) {
     RtrT_Interface_MC *rec = Rtr_Interface_MC_Get(intf, v);
+    if (rec == nullptr) return;
     if (m.ttl_threshold >= 0) rec->ttl_threshold = m.ttl_threshold;
     if (m.cgmp) {
         rec->cgmp_status = 1;
@@ -356,8 +385,9 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
     }
     if ((!m.boundary.acl.empty() || !m.boundary.ranges.empty()) && rec->admin_scoping_ptr == nullptr)
         rec->admin_scoping_ptr = group_filter(m.boundary);
-    if (m.rate_in_set || m.rate_out_set) {
-        if (rec->rate_limit_filter_ptr == nullptr) rec->rate_limit_filter_ptr = Rtr_MC_Rate_Limit_Filter_Create(v);
+    if ((m.rate_in_set || m.rate_out_set) && rec->rate_limit_filter_ptr == nullptr)
+        rec->rate_limit_filter_ptr = Rtr_MC_Rate_Limit_Filter_Create(v);
+    if ((m.rate_in_set || m.rate_out_set) && rec->rate_limit_filter_ptr != nullptr) {
         RtrT_MC_Rate_Limit_Filter *f = rec->rate_limit_filter_ptr;
         /* A rate of 0 kbit/s (also the rate of a statement that gives none) lets no multicast
          * traffic through; only an interface without the statement is unlimited. */
@@ -368,8 +398,7 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
         text_set(&f->group_acl_out_str, m.rate_out_group_acl);
         text_set(&f->source_acl_out_str, m.rate_out_source_acl);
     }
-    if (m.pim) {
-        RtrT_Interface_MC_PIM *p = Rtr_Interface_MC_PIM_Get(desc, intf, v);
+    if (RtrT_Interface_MC_PIM *p = m.pim ? Rtr_Interface_MC_PIM_Get(desc, intf, v) : nullptr) {
         if (m.pim_mode >= 0) p->mode = m.pim_mode;
         if (m.pim_version > 0) p->version = m.pim_version - 1;
         /* Without "dr-priority" a router elects with the protocol's priority 1 (IOS as JunOS). */
@@ -381,8 +410,7 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
         if (m.pim_refresh_interval >= 0) p->state_refresh_interval = m.pim_refresh_interval;
     }
     /* IOS runs IGMP on every PIM interface. */
-    if (m.igmp || (ios && m.pim && m.pim_mode > 0)) {
-        RtrT_Interface_MC_IGMP *g = Rtr_Interface_MC_IGMP_Get(intf, v);
+    if (RtrT_Interface_MC_IGMP *g = m.igmp || (ios && m.pim && m.pim_mode > 0) ? Rtr_Interface_MC_IGMP_Get(intf, v) : nullptr) {
         if (m.igmp_disabled) g->status = 0;
         if (m.igmp_version > 0) g->version = m.igmp_version;
         igmp_groups(&g->member_group_lptr, m.join_groups);
@@ -401,36 +429,37 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
                 g->timers_same_as_router = 0;
             }
     }
-    if (m.dvmrp) {
-        RtrT_Interface_MC_DVMRP *d = Rtr_Interface_MC_DVMRP_Get(intf, v);
+    if (RtrT_Interface_MC_DVMRP *d = m.dvmrp ? Rtr_Interface_MC_DVMRP_Get(intf, v) : nullptr) {
         if (m.dvmrp_disabled) d->status = 0;
         if (m.dvmrp_metric >= 0) d->metric = m.dvmrp_metric;
         if (m.dvmrp_hold_time >= 0) d->hold_time = m.dvmrp_hold_time;
         if (m.dvmrp_mode >= 0) d->mode = m.dvmrp_mode;
     }
-    if (m.pim_dvmrp) {
-        RtrT_Interface_MC_PIM_DVMRP *d = Rtr_Interface_MC_PIM_DVMRP_Get(intf, v);
+    if (RtrT_Interface_MC_PIM_DVMRP *d = m.pim_dvmrp ? Rtr_Interface_MC_PIM_DVMRP_Get(intf, v) : nullptr) {
         for (const rtrcfg::McDvmrpRoute &r : m.dvmrp_routes) {
             RtrT_MC_PIM_DVMRP_Route *rec_r = Rtr_MC_PIM_DVMRP_Route_Create(v);
+            if (rec_r == nullptr) continue;
             rec_r->metric = r.metric;
             rec_r->protocol_str = copy(r.protocol);
             rec_r->process_id_str = copy(r.process);
             rec_r->route_filter_acl_str = copy(r.acl);
             rec_r->route_filter_route_map_str = copy(r.route_map);
-            append(&d->route_lptr, rec_r);
+            if (!append(&d->route_lptr, rec_r)) Rtr_MC_PIM_DVMRP_Route_Destroy(rec_r);
         }
         for (std::size_t i = 0; i < m.dvmrp_summaries.size(); ++i) {
             RtrT_MC_PIM_DVMRP_Summary_Route *s = Rtr_MC_PIM_DVMRP_Summary_Route_Create(v);
+            if (s == nullptr) continue;
             s->address = RtrT_Address{m.dvmrp_summaries[i].first, m.dvmrp_summaries[i].second};
             if (m.dvmrp_summary_metrics[i] >= 0) s->metric = m.dvmrp_summary_metrics[i];
-            append(&d->summary_route_lptr, s);
+            if (!append(&d->summary_route_lptr, s)) Rtr_MC_PIM_DVMRP_Summary_Route_Destroy(s);
         }
         for (const rtrcfg::McDvmrpFilter &f : m.dvmrp_filters) {
             RtrT_MC_PIM_DVMRP_Route_Filter *rec_f = Rtr_MC_PIM_DVMRP_Route_Filter_Create(v);
+            if (rec_f == nullptr) continue;
             rec_f->source_filter_acl_str = copy(f.acl);
             rec_f->neighbor_filter_acl_str = copy(f.neighbor_acl);
             rec_f->admin_distance = f.distance;
-            append(&d->route_filter_lptr, rec_f);
+            if (!append(&d->route_filter_lptr, rec_f)) Rtr_MC_PIM_DVMRP_Route_Filter_Destroy(rec_f);
         }
         if (m.dvmrp_default_info > 0) d->default_route_info = m.dvmrp_default_info;
         if (m.dvmrp_offset_in >= 0) d->metric_offset_in = m.dvmrp_offset_in;
@@ -486,7 +515,7 @@ void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool 
         for (const std::string &name : s.interfaces)
             if (RtrT_Interface *intf = find(name)) {
                 RtrT_Interface_MC *rec = Rtr_Interface_MC_Get(intf, v);
-                if (rec->admin_scoping_ptr == nullptr) {
+                if (rec != nullptr && rec->admin_scoping_ptr == nullptr) {
                     rtrcfg::McGroups g;
                     g.ranges = s.ranges;
                     rec->admin_scoping_ptr = group_filter(g);

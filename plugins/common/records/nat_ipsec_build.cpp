@@ -20,9 +20,16 @@ namespace {
 
 char *copy(const std::string &text) { return text.empty() ? nullptr : prg_string_copy(text.c_str()); }
 
-template <typename T>
-T *append(PrgT_List *&list, T *elem) {
+/* Appends `elem` to the list, making the list first; an element no list can take is released
+ * with `destroy` (NULL then). */
+template <typename T, typename Destroy>
+T *append(PrgT_List *&list, T *elem, Destroy destroy) {
+    if (elem == nullptr) return nullptr;
     if (list == nullptr) list = prg_list_create();
+    if (list == nullptr) {
+        destroy(elem);
+        return nullptr;
+    }
     prg_list_insert(list, elem, PRGC_LISTPOS_TAIL);
     return elem;
 }
@@ -30,12 +37,14 @@ T *append(PrgT_List *&list, T *elem) {
 PrgT_List *text_list(const std::vector<std::string> &texts) {
     if (texts.empty()) return nullptr;
     PrgT_List *list = prg_list_create();
-    for (const std::string &t : texts) prg_list_insert(list, prg_string_copy(t.c_str()), PRGC_LISTPOS_TAIL);
+    for (const std::string &t : texts)
+        if (char *text = list != nullptr ? prg_string_copy(t.c_str()) : nullptr) prg_list_insert(list, text, PRGC_LISTPOS_TAIL);
     return list;
 }
 
 RtrT_Address *address(uint32_t value, uint32_t mask) {
     RtrT_Address *a = Rtr_Address_Create();
+    if (a == nullptr) return nullptr;
     a->value = value;
     a->mask = mask;
     return a;
@@ -52,6 +61,7 @@ RtrT_Interface *interface_named(RtrT_Router_Desc *desc, const std::string &name)
 
 RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule) {
     RtrT_NAT_Xlate *x = Rtr_NAT_Xlate_Create();
+    if (x == nullptr) return nullptr;
     x->xlate_id = copy(rule.id);
     x->mode = rule.mode;
     x->direction = rule.inbound ? 0 : 1;
@@ -60,27 +70,33 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule) {
     x->payload = rule.no_payload ? 0 : 1;
     x->add_route = rule.add_route ? 1 : 0;
     x->orig_pkt = Rtr_NAT_Orig_Pkt_Create();
-    RtrT_NAT_Orig_Pkt_Src *orig = Rtr_NAT_Orig_Pkt_Src_Create();
+    RtrT_NAT_Orig_Pkt_Src *orig = x->orig_pkt != nullptr ? Rtr_NAT_Orig_Pkt_Src_Create() : nullptr;
+    if (orig == nullptr) {
+        Rtr_NAT_Xlate_Destroy(x);
+        return nullptr;
+    }
     if (rule.destination) x->orig_pkt->dest = orig;
     else x->orig_pkt->src = orig;
     if (rule.orig_address != 0) orig->address = address(rule.orig_address, rule.orig_mask);
     orig->acl_name = copy(rule.acl);
     orig->route_map_name = copy(rule.route_map);
     x->orig_pkt->protocol = rule.protocol;
-    if (!rule.orig_port.empty()) {
-        x->orig_pkt->port = Rtr_NAT_Pkt_Port_Create();
+    if (!rule.orig_port.empty() && (x->orig_pkt->port = Rtr_NAT_Pkt_Port_Create()) != nullptr) {
         x->orig_pkt->port->port = copy(rule.orig_port);
     }
     x->xlated_pkt = Rtr_NAT_Xlated_Pkt_Create();
-    RtrT_NAT_Xlated_Pkt_Src *xlated = Rtr_NAT_Xlated_Pkt_Src_Create();
+    RtrT_NAT_Xlated_Pkt_Src *xlated = x->xlated_pkt != nullptr ? Rtr_NAT_Xlated_Pkt_Src_Create() : nullptr;
+    if (xlated == nullptr) {
+        Rtr_NAT_Xlate_Destroy(x);
+        return nullptr;
+    }
     if (rule.destination) x->xlated_pkt->dest = xlated;
     else x->xlated_pkt->src = xlated;
     if (rule.xlated_address != 0) xlated->address = address(rule.xlated_address, 0xFFFFFFFFu);
     xlated->pool_name = copy(rule.pool);
     xlated->interface = rule.to_interface ? 1 : 0;
     x->xlated_pkt->intf_name = copy(rule.interface);
-    if (!rule.xlated_port.empty()) {
-        x->xlated_pkt->port = Rtr_NAT_Pkt_Port_Create();
+    if (!rule.xlated_port.empty() && (x->xlated_pkt->port = Rtr_NAT_Pkt_Port_Create()) != nullptr) {
         x->xlated_pkt->port->port = copy(rule.xlated_port);
     }
     return x;
@@ -90,6 +106,7 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule) {
 RtrT_NAT_Interface *nat_settings(RtrT_Interface *intf) {
     if (intf->nat_ptr == nullptr) {
         intf->nat_ptr = Rtr_NAT_Interface_Create();
+        if (intf->nat_ptr == nullptr) return nullptr;
         intf->nat_ptr->xlate_list = prg_list_create();
     }
     return intf->nat_ptr;
@@ -102,14 +119,16 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
     if (nat == nullptr) return;
     desc->nat_ptr = nat;
     for (const rtrcfg::NatPool &p : cfg.pools) {
-        RtrT_NAT_Pool *pool = append(nat->pool_list, Rtr_NAT_Pool_Create());
+        RtrT_NAT_Pool *pool = append(nat->pool_list, Rtr_NAT_Pool_Create(), Rtr_NAT_Pool_Destroy);
+        if (pool == nullptr) continue;
         pool->name = copy(p.name);
         /* the range of the pool's line, or one entry per "address" line under it */
         std::vector<std::string> ranges;
         for (const auto &[first, last] : p.ranges) ranges.push_back(first + "-" + last);
         if (ranges.empty()) ranges.push_back(p.last.empty() ? p.first : p.first + "-" + p.last);
         for (const std::string &range : ranges) {
-            RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create());
+            RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create(), Rtr_NAT_Pool_Entry_Destroy);
+            if (entry == nullptr) continue;
             entry->pool_type = p.type;
             entry->addr_pool = copy(range);
             entry->mask = copy(p.mask);
@@ -117,11 +136,12 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         }
     }
     std::vector<RtrT_NAT_Xlate *> xlates;
-    for (const rtrcfg::NatRule &rule : cfg.rules) xlates.push_back(append(nat->xlate_list, xlate_of(rule)));
+    for (const rtrcfg::NatRule &rule : cfg.rules)
+        xlates.push_back(append(nat->xlate_list, xlate_of(rule), Rtr_NAT_Xlate_Destroy));
     for (const rtrcfg::NatDualRule &d : cfg.dual_rules) {
         RtrT_NAT_Dual_Xlate *dual = Rtr_NAT_Dual_Xlate_Create();
         if (dual == nullptr) continue;
-        append(nat->dual_xlate_list, dual);
+        if (append(nat->dual_xlate_list, dual, Rtr_NAT_Dual_Xlate_Destroy) == nullptr) continue;
         dual->xlate_id = copy(d.id);
         dual->dnat_ip_addr = d.dnat;
         dual->foreign_ip_addr = d.foreign;
@@ -129,23 +149,26 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
     }
     bool timeouts = !cfg.port_timeouts.empty();
     for (int32_t t : cfg.timeouts) timeouts = timeouts || t != -1;
-    if (timeouts) {
-        RtrT_NAT_Timeouts *t = nat->timeouts = Rtr_NAT_Timeouts_Create();
+    if (timeouts && (nat->timeouts = Rtr_NAT_Timeouts_Create()) != nullptr) {
+        RtrT_NAT_Timeouts *t = nat->timeouts;
         int32_t *fields[] = {&t->xlate, &t->udp, &t->dns, &t->tcp, &t->fin_rst, &t->icmp, &t->pptp, &t->syn};
         for (std::size_t k = 0; k < 8; ++k) *fields[k] = cfg.timeouts[k];
         for (const rtrcfg::NatPortTimeout &pt : cfg.port_timeouts) {
-            RtrT_NAT_Port_Timeout *rec = append(t->port_timeout_list, Rtr_NAT_Port_Timeout_Create());
+            RtrT_NAT_Port_Timeout *rec =
+                append(t->port_timeout_list, Rtr_NAT_Port_Timeout_Create(), Rtr_NAT_Port_Timeout_Destroy);
+            if (rec == nullptr) continue;
             rec->port_num = pt.port;
             rec->tcp = pt.tcp ? 1 : 0;
             rec->timeout = pt.timeout;
         }
     }
-    if (cfg.max_entries != -1 || !cfg.limits.empty()) {
-        RtrT_NAT_Max_Entries *m = nat->max_entries = Rtr_NAT_Max_Entries_Create();
+    if ((cfg.max_entries != -1 || !cfg.limits.empty()) && (nat->max_entries = Rtr_NAT_Max_Entries_Create()) != nullptr) {
+        RtrT_NAT_Max_Entries *m = nat->max_entries;
         m->general_limit = cfg.max_entries;
         for (const rtrcfg::NatLimit &l : cfg.limits) {
             PrgT_List *&list = l.kind == 0 ? m->vrf_limit_list : l.kind == 1 ? m->acl_limit_list : m->host_limit_list;
-            RtrT_NAT_Limit *rec = append(list, Rtr_NAT_Limit_Create());
+            RtrT_NAT_Limit *rec = append(list, Rtr_NAT_Limit_Create(), Rtr_NAT_Limit_Destroy);
+            if (rec == nullptr) continue;
             rec->name = copy(l.name);
             rec->limit = l.limit;
         }
@@ -159,7 +182,9 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         if (rec == nullptr || (side != rtrcfg::IntfNatIpsec::Side::inside && side != rtrcfg::IntfNatIpsec::Side::outside))
             continue;
         RtrT_NAT_Interface *settings = nat_settings(rec);
-        for (RtrT_NAT_Xlate *x : xlates) prg_list_insert(settings->xlate_list, x, PRGC_LISTPOS_TAIL);
+        if (settings == nullptr) continue;
+        for (RtrT_NAT_Xlate *x : xlates)
+            if (x != nullptr) prg_list_insert(settings->xlate_list, x, PRGC_LISTPOS_TAIL);
         if (rec->firewall_intf_name == nullptr)
             rec->firewall_intf_name = prg_string_copy(side == rtrcfg::IntfNatIpsec::Side::inside ? "inside" : "outside");
     }
@@ -175,7 +200,8 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         if (zone.empty()) continue;
         for (const auto &[z, name] : config.nat_ipsec.zone_interfaces) {
             RtrT_Interface *rec = z == zone ? interface_named(desc, name) : nullptr;
-            if (rec != nullptr) prg_list_insert(nat_settings(rec)->xlate_list, xlates[r], PRGC_LISTPOS_TAIL);
+            RtrT_NAT_Interface *settings = rec != nullptr && xlates[r] != nullptr ? nat_settings(rec) : nullptr;
+            if (settings != nullptr) prg_list_insert(settings->xlate_list, xlates[r], PRGC_LISTPOS_TAIL);
         }
     }
 }
@@ -222,6 +248,7 @@ void manual_directions(RtrT_IPSec_Manual_Map_Properties *props, const rtrcfg::Cr
 
 RtrT_IPSec_Map *map_of(const rtrcfg::CryptoMap &m, const std::vector<std::string> &extra_peers) {
     RtrT_IPSec_Map *map = Rtr_IPSec_Map_Create();
+    if (map == nullptr) return nullptr;
     map->type = m.manual ? 0 : 1;
     map->sequence_number = m.sequence;
     map->access_list = copy(m.acl);
@@ -239,12 +266,13 @@ RtrT_IPSec_Map *map_of(const rtrcfg::CryptoMap &m, const std::vector<std::string
 
 /* The named set of `list`, appended when missing. */
 template <typename T>
-T *set_named(PrgT_List *&list, const std::string &name, T *(*create)(void) noexcept) {
+T *set_named(PrgT_List *&list, const std::string &name, T *(*create)(void) noexcept, void (*destroy)(T *) noexcept) {
     for (int32_t i = 0; i < prg_list_size(list); ++i) {
         T *set = static_cast<T *>(prg_list_access(list, i));
         if (set->name != nullptr && name == set->name) return set;
     }
-    T *set = append(list, create());
+    T *set = append(list, create(), destroy);
+    if (set == nullptr) return nullptr;
     set->name = copy(name);
     set->maps = prg_list_create();
     return set;
@@ -253,7 +281,9 @@ T *set_named(PrgT_List *&list, const std::string &name, T *(*create)(void) noexc
 /* The IKE proposals, each as configured. */
 void ike_proposals_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &cfg) {
     for (const rtrcfg::IkeProposal &p : cfg.ike_proposals) {
-        RtrT_IPSec_IKE_Proposal *rec = append(root->ike_proposals, Rtr_IPSec_IKE_Proposal_Create());
+        RtrT_IPSec_IKE_Proposal *rec =
+            append(root->ike_proposals, Rtr_IPSec_IKE_Proposal_Create(), Rtr_IPSec_IKE_Proposal_Destroy);
+        if (rec == nullptr) continue;
         rec->name = copy(p.name);
         rec->priority = p.priority;
         rec->encr_algo = p.encr;
@@ -287,7 +317,8 @@ void ike_policies_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &cf
             peers.push_back(std::move(peer));
         }
     for (const rtrcfg::IkePeer &p : peers) {
-        RtrT_IPSec_IKE_Policy *rec = append(root->ike_policies, Rtr_IPSec_IKE_Policy_Create());
+        RtrT_IPSec_IKE_Policy *rec = append(root->ike_policies, Rtr_IPSec_IKE_Policy_Create(), Rtr_IPSec_IKE_Policy_Destroy);
+        if (rec == nullptr) continue;
         rec->peer_address = p.address;
         rec->peer_name = copy(p.name);
         rec->ike_mode = p.mode;
@@ -304,7 +335,9 @@ void ike_policies_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &cf
 /* The IPsec proposals (transform sets), each as configured. */
 void transform_sets_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &cfg) {
     for (const rtrcfg::TransformSet &t : cfg.transform_sets) {
-        RtrT_IPSec_IPSec_Proposal *rec = append(root->ipsec_proposals, Rtr_IPSec_IPSec_Proposal_Create());
+        RtrT_IPSec_IPSec_Proposal *rec =
+            append(root->ipsec_proposals, Rtr_IPSec_IPSec_Proposal_Create(), Rtr_IPSec_IPSec_Proposal_Destroy);
+        if (rec == nullptr) continue;
         rec->name = copy(t.name);
         rec->mode = t.mode;
         rec->protocol = t.protocol;
@@ -357,11 +390,20 @@ void crypto_maps_apply(RtrT_Router_Desc *desc, RtrT_IPSec_Security *root, const 
         for (const auto &[profile, destination] : protected_tunnels)
             if (profile == m.set && !destination.empty()) extra_peers.push_back(destination);
         RtrT_IPSec_Map *map = map_of(m, extra_peers);
+        if (map == nullptr) continue;
         manual_directions(map->manual_props, m, cfg);
         if (m.dynamic) {
-            prg_list_insert(set_named(root->dyn_map_sets, m.set, Rtr_IPSec_Dynamic_Map_Set_Create)->maps, map, PRGC_LISTPOS_TAIL);
+            RtrT_IPSec_Dynamic_Map_Set *set =
+                set_named(root->dyn_map_sets, m.set, Rtr_IPSec_Dynamic_Map_Set_Create, Rtr_IPSec_Dynamic_Map_Set_Destroy);
+            if (set != nullptr && set->maps != nullptr) prg_list_insert(set->maps, map, PRGC_LISTPOS_TAIL);
+            else Rtr_IPSec_Map_Destroy(map);
         } else {
-            RtrT_IPSec_Security_Association *sa = set_named(root->sas, m.set, Rtr_IPSec_Security_Association_Create);
+            RtrT_IPSec_Security_Association *sa =
+                set_named(root->sas, m.set, Rtr_IPSec_Security_Association_Create, Rtr_IPSec_Security_Association_Destroy);
+            if (sa == nullptr || sa->maps == nullptr) {
+                Rtr_IPSec_Map_Destroy(map);
+                continue;
+            }
             prg_list_insert(sa->maps, map, PRGC_LISTPOS_TAIL);
             if (sa->mode == 0) sa->mode = 1; /* crypto maps and profiles protect in tunnel mode */
         }
@@ -383,6 +425,7 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
     const rtrcfg::IpsecConfig &cfg = config.nat_ipsec.ipsec;
     if (!cfg.any()) return;
     RtrT_IPSec_Security *root = desc->ipsec_ptr = Rtr_IPSec_Security_Create();
+    if (root == nullptr) return;
     if (cfg.ike_disabled) root->ike_status = 0;
     root->certification_authority = copy(cfg.certification_authority);
     root->keepalive_interval = cfg.keepalive;

@@ -265,6 +265,7 @@ private:
 
     void ospf_process(const RoutingProcess &proc) {
         RtrT_OSPF_Instance *instance = Rtr_OSPF_Instance_Create(vendor_os_);
+        if (instance == nullptr) return;
         set_text_or_null(&instance->process_id, proc.id);
         set_text_or_null(&instance->vrf_name, proc.vrf);
         if (proc.router_id) {
@@ -371,6 +372,7 @@ private:
             const uint32_t wildcard = ~net.prefix.mask;
             if (Rtr_OSPF_Actual_Network_Access(instance->actual_networks, net.prefix.value, wildcard, area)) continue;
             RtrT_OSPF_Actual_Network *rec = Rtr_OSPF_Actual_Network_Create(0);
+            if (rec == nullptr) continue;
             rec->network = net.prefix.value;
             rec->wildcard = wildcard;
             rec->area_id = area;
@@ -384,6 +386,7 @@ private:
         for (const rtrcfg::Neighbor &n : proc.neighbors) {
             if (!n.igp.address_read || Rtr_OSPF_Neighbor_By_Addr_Access(instance, n.igp.address)) continue;
             RtrT_OSPF_Neighbor *rec = Rtr_OSPF_Neighbor_Create(vendor_os_);
+            if (rec == nullptr) continue;
             rec->address = n.igp.address;
             if (n.igp.priority >= 0) rec->priority = n.igp.priority;
             if (n.igp.cost >= 0) rec->cost = n.igp.cost;
@@ -576,6 +579,7 @@ private:
     RtrT_OSPF_Area *ospf_area_id(RtrT_OSPF_Instance *instance, uint32_t id) {
         if (RtrT_OSPF_Area *known = Rtr_OSPF_Area_By_Id_Access(instance, id)) return known;
         RtrT_OSPF_Area *rec = Rtr_OSPF_Area_Create(vendor_os_);
+        if (rec == nullptr) return nullptr;
         Rtr_OSPF_Area_Area_ID_Set(rec, id);
         prg_list_insert(instance->areas, rec, PRGC_LISTPOS_TAIL);
         return rec;
@@ -654,6 +658,7 @@ private:
         RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Access(area->virtual_links, e.address, area->area_id);
         if (link == nullptr) {
             link = Rtr_OSPF_Virtual_Link_Create(vendor_os_);
+            if (link == nullptr) return;
             link->neighbor_router_id = e.address;
             Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, area->area_id);
             prg_list_insert(area->virtual_links, link, PRGC_LISTPOS_TAIL);
@@ -671,6 +676,7 @@ private:
         RtrT_OSPF_Range *range = Rtr_OSPF_Range_Access(area, e.address, e.mask);
         if (range == nullptr) {
             range = Rtr_OSPF_Range_Create(vendor_os_);
+            if (range == nullptr) return;
             range->address = e.address;
             range->mask = e.mask;
             prg_list_insert(area->ranges, range, PRGC_LISTPOS_TAIL);
@@ -755,10 +761,15 @@ private:
         const bool new_process = process == nullptr;
         if (new_process) {
             process = Rtr_EIGRP_Process_Create();
+            if (process == nullptr) return;
             process->process_id = as;
             eigrp_records_.push_back(EigrpRecord{proc.id, process});
         }
         RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
+        if (instance == nullptr) {
+            if (new_process) prg_list_insert(desc_->eigrp_process_lptr, process, PRGC_LISTPOS_TAIL);
+            return;
+        }
         prg_list_insert(process->instances, instance, PRGC_LISTPOS_TAIL);
         instance->as_number = as;
         /* The vendor's distances until "distance eigrp" says otherwise. */
@@ -779,6 +790,7 @@ private:
         for (const rtrcfg::Neighbor &n : proc.neighbors) eigrp_neighbor(instance, n);
         for (const rtrcfg::Network &net : proc.networks) {
             RtrT_EIGRP_Network *network = Rtr_EIGRP_Network_Create();
+            if (network == nullptr) continue;
             network->address = net.prefix.value;
             if (net.mask_given) {
                 char dotted[16];
@@ -809,6 +821,7 @@ private:
         for (const Port &port : ports_) {
             if (covering(proc, port) == nullptr && !named_member(port, IntfProtoKind::eigrp_member, proc.id)) continue;
             RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, as);
+            if (entry == nullptr) continue;
             bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
             for (const IntfProtocol &e : port.intf->protocol)
                 if (e.kind == IntfProtoKind::eigrp && e.value == IntfProtoValue::passive && e.group == as) passive = e.flag;
@@ -865,6 +878,7 @@ private:
     static void eigrp_neighbor(RtrT_EIGRP_Instance *instance, const rtrcfg::Neighbor &n) {
         if (!n.igp.address_read) return;
         RtrT_EIGRP_Neighbor *rec = Rtr_EIGRP_Neighbor_Create();
+        if (rec == nullptr) return;
         rec->address = n.igp.address;
         if (!n.igp.interface.empty()) Rtr_EIGRP_Neighbor_Interface_Set(rec, n.igp.interface.c_str());
         prg_list_insert(instance->neighbors, rec, PRGC_LISTPOS_TAIL);
@@ -997,7 +1011,9 @@ private:
     /* "ip hello-interval eigrp AS N", "ip hold-time eigrp AS N", "ip bandwidth-percent eigrp AS
      * N", "[no] ip split-horizon eigrp AS", "ip authentication mode eigrp AS md5", "ip
      * authentication key-chain eigrp AS NAME". */
-    static void ios_eigrp_statement(const Port &port, const IntfProtocol &e) { eigrp_value(eigrp_as(port.rec, e.group), e); }
+    static void ios_eigrp_statement(const Port &port, const IntfProtocol &e) {
+        if (RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, e.group)) eigrp_value(entry, e);
+    }
 
     /* One EIGRP value of an interface's AS entry, classic or named mode. */
     static void eigrp_value(RtrT_Interface_EIGRP_AS *entry, const IntfProtocol &e) {
@@ -1030,19 +1046,23 @@ private:
     /* "ip summary-address eigrp AS A M [DISTANCE]". */
     static void eigrp_summary(RtrT_Interface *rec, const IntfProtocol &e) {
         RtrT_EIGRP_Summary_Info *summary = Rtr_EIGRP_Summary_Info_Create();
+        if (summary == nullptr) return;
         summary->address = e.address;
         char dotted[16];
         rtrcfg::format_ipv4(e.mask, dotted);
         summary->mask_text = prg_string_copy(dotted);
         summary->display_mask_text = prg_string_copy(dotted);
         if (e.number >= 0) summary->distance = e.number;
-        prg_list_insert(eigrp_as(rec, e.group)->summary_lptr, summary, PRGC_LISTPOS_TAIL);
+        if (RtrT_Interface_EIGRP_AS *entry = eigrp_as(rec, e.group))
+            prg_list_insert(entry->summary_lptr, summary, PRGC_LISTPOS_TAIL);
+        else Rtr_EIGRP_Summary_Info_Destroy(summary);
     }
 
     /* ---- RIP and IGRP ---- */
 
     void rip_process(const RoutingProcess &proc) {
         RtrT_RIP_Instance *instance = Rtr_RIP_Instance_Create();
+        if (instance == nullptr) return;
         rip_vendor_defaults(instance);
         for (const std::string &name : proc.passive_interfaces) name_list_add(instance->passive_intf_lptr, name.c_str());
         if (!proc.vrf.empty()) {
@@ -1055,6 +1075,7 @@ private:
         for (const rtrcfg::Network &net : proc.networks) {
             if (Rtr_RIP_Network_By_Addr_Access(instance, net.prefix.value)) continue;
             RtrT_RIP_Network *rec = Rtr_RIP_Network_Create();
+            if (rec == nullptr) continue;
             rec->address = net.prefix.value;
             rec->mask = net.mask_given ? net.prefix.mask : Rtr_Address_Mask_Classful_Get(net.prefix.value);
             prg_list_insert(instance->networks, rec, PRGC_LISTPOS_TAIL);
@@ -1237,11 +1258,12 @@ private:
             return;
         }
         RtrT_IGRP_Instance *instance = Rtr_IGRP_Instance_Create();
+        if (instance == nullptr) return;
         instance->as_number = as;
         for (const rtrcfg::Network &net : proc.networks) {
             char dotted[16];
             rtrcfg::format_ipv4(net.prefix.value, dotted);
-            prg_list_insert(instance->networks, prg_string_copy(dotted), PRGC_LISTPOS_TAIL);
+            if (char *copy = prg_string_copy(dotted)) prg_list_insert(instance->networks, copy, PRGC_LISTPOS_TAIL);
         }
         for (const std::string &name : proc.passive_interfaces) name_list_add(instance->passive_interfaces, name.c_str());
         for (const rtrcfg::Neighbor &n : proc.neighbors)
@@ -1488,6 +1510,7 @@ private:
     void isis_process(const RoutingProcess &proc) {
         lsp_gen_level_ = -1;
         RtrT_ISIS_Instance *instance = Rtr_ISIS_Instance_Create(vendor_os_);
+        if (instance == nullptr) return;
         set_text_or_null(&instance->process_tag, proc.id);
         instance->is_type = 2; /* level-1-2 unless the process says otherwise */
         isis_process_settings(instance, proc);
@@ -1672,11 +1695,13 @@ private:
 
     static RtrT_HSRP_Group *hsrp_group(RtrT_Interface *rec, int32_t number) {
         RtrT_Interface_HSRP *hsrp = hsrp_of(rec);
+        if (hsrp == nullptr) return nullptr;
         for (int32_t i = 0; i < prg_list_size(hsrp->group_lptr); ++i) {
             auto *group = static_cast<RtrT_HSRP_Group *>(prg_list_access(hsrp->group_lptr, i));
             if (group->number == number) return group;
         }
         RtrT_HSRP_Group *group = Rtr_HSRP_Group_Create();
+        if (group == nullptr) return nullptr;
         group->number = number;
         prg_list_insert(hsrp->group_lptr, group, PRGC_LISTPOS_TAIL);
         hsrp->active = 1;
@@ -1689,11 +1714,12 @@ private:
     void ios_standby_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface *rec = port.rec;
         if (e.kind == IntfProtoKind::hsrp_use_bia) {
-            hsrp_of(rec)->use_intf_mac = 1;
+            if (RtrT_Interface_HSRP *hsrp = hsrp_of(rec)) hsrp->use_intf_mac = 1;
             return;
         }
         if (e.kind == IntfProtoKind::hsrp_redirect) {
             RtrT_Interface_HSRP *hsrp = hsrp_of(rec);
+            if (hsrp == nullptr) return;
             if (hsrp->icmp_redirects_ptr == nullptr) hsrp->icmp_redirects_ptr = Rtr_HSRP_ICMP_Redirects_Create();
             RtrT_HSRP_ICMP_Redirects *redirects = hsrp->icmp_redirects_ptr;
             if (redirects == nullptr) return;
@@ -1704,8 +1730,10 @@ private:
             return;
         }
         if (e.kind == IntfProtoKind::hsrp_delay) {
+            if (hsrp_of(rec) == nullptr) return;
             if (hsrp_of(rec)->standby_delay_ptr == nullptr) {
                 rec->hsrp_ptr->standby_delay_ptr = Rtr_HSRP_Standby_Delay_Create();
+                if (rec->hsrp_ptr->standby_delay_ptr == nullptr) return;
                 rec->hsrp_ptr->standby_delay_ptr->interface_delay = 1.0;
                 rec->hsrp_ptr->standby_delay_ptr->reload_delay = 5.0;
             }
@@ -1716,10 +1744,15 @@ private:
             return;
         }
         RtrT_HSRP_Group *group = hsrp_group(rec, e.group);
+        if (group == nullptr) return;
         switch (e.group_value) {
         case GroupValue::address: {
             if (group->virtual_addr_lptr == nullptr) group->virtual_addr_lptr = prg_list_create();
             RtrT_Address *vip = Rtr_Address_Create();
+            if (vip == nullptr || group->virtual_addr_lptr == nullptr) {
+                Rtr_Address_Destroy(vip);
+                break;
+            }
             vip->value = e.address;
             vip->mask = port.intf->primary.mask;
             prg_list_insert(group->virtual_addr_lptr, vip, e.flag ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
@@ -1801,8 +1834,8 @@ private:
         if (group->virtual_addr_lptr == nullptr) group->virtual_addr_lptr = prg_list_create();
         const std::string text(address);
         Rtr_VRRP_Virtual_Address_Remove(group, text.c_str()); /* a repeated address moves */
-        prg_list_insert(group->virtual_addr_lptr, prg_string_copy(text.c_str()),
-                        secondary ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
+        if (char *copy = group->virtual_addr_lptr != nullptr ? prg_string_copy(text.c_str()) : nullptr)
+            prg_list_insert(group->virtual_addr_lptr, copy, secondary ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
     }
 
     /* A statement of a VRRP group: IOS "vrrp N ...", "no vrrp N preempt|shutdown"; JunOS
@@ -1891,6 +1924,7 @@ private:
     /* JunOS "track interface I [priority-cost C]": one entry per interface. */
     void vrrp_track_interface(RtrT_VRRP_Group *group, const IntfProtocol &e) const {
         if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
+        if (group->tracked_intf_lptr == nullptr) return;
         RtrT_VRRP_Tracked_Interface *t = nullptr;
         for (int32_t i = 0; i < prg_list_size(group->tracked_intf_lptr) && t == nullptr; ++i) {
             auto *known = static_cast<RtrT_VRRP_Tracked_Interface *>(prg_list_access(group->tracked_intf_lptr, i));

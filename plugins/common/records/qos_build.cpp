@@ -20,6 +20,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_record.h"
 #include "prg.h"
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_classes.h"
@@ -45,7 +46,8 @@ namespace {
 
 PrgT_List *int_list_append(PrgT_List *list, int32_t v) {
     if (list == nullptr) list = prg_list_create();
-    prg_list_insert(list, rtr_QoS_create_int_ptr(v), -1);
+    int32_t *cell = list != nullptr ? rtr_QoS_create_int_ptr(v) : nullptr;
+    if (cell != nullptr) prg_list_insert(list, cell, -1);
     return list;
 }
 
@@ -69,12 +71,15 @@ public:
         }
         if (junos && cos_seen_) {
             for (const DefaultImport &i : imports_) {
+                if (qos() == nullptr) break;
                 line_ = i.line;
                 if (i.rewrite) rewrite_defaults_fill(i.name, i.kind);
                 else classifier_defaults_fill(i.name, i.kind);
             }
-            Rtr_QoS_Jun_Default_DWRR_Profiles_Create(qos());
-            junos_interface_policies();
+            if (qos() != nullptr) {
+                Rtr_QoS_Jun_Default_DWRR_Profiles_Create(qos());
+                junos_interface_policies();
+            }
         }
         if (junos && qos_ != nullptr && aliases_ != nullptr && qos_->code_point_aliases == nullptr) {
             qos_->code_point_aliases = aliases_;
@@ -103,7 +108,7 @@ private:
     RtrT_QoS_Code_Point_Alias *aliases() {
         if (aliases_ == nullptr) {
             aliases_ = Rtr_QoS_Code_Point_Alias_Create();
-            Rtr_QoS_Code_Point_Alias_Init(aliases_);
+            if (aliases_ != nullptr) Rtr_QoS_Code_Point_Alias_Init(aliases_);
         }
         return aliases_;
     }
@@ -120,7 +125,7 @@ private:
             break;
         case K::class_map:
             class_ = Rtr_QoS_Traffic_Class_Get(qos(), s.name.c_str());
-            class_->match_mode = s.from;
+            if (class_ != nullptr) class_->match_mode = s.from;
             break;
         case K::class_map_description:
             Rtr_QoS_Traffic_Class_Description_Set(class_, s.name.c_str());
@@ -140,9 +145,13 @@ private:
             if (s.problem()) report_problem(s);
             break;
         case K::policy_class:
-            entry_ = Rtr_QoS_Traffic_Policy_Class_Create();
-            entry_->class_name = prg_string_copy(s.name.c_str());
-            prg_list_insert(policy_->classes, entry_, -1);
+            entry_ = policy_ != nullptr ? Rtr_QoS_Traffic_Policy_Class_Create() : nullptr;
+            if (entry_ != nullptr) entry_->class_name = prg_string_copy(s.name.c_str());
+            if (entry_ != nullptr && entry_->class_name == nullptr) {
+                Rtr_QoS_Traffic_Policy_Class_Destroy(entry_);
+                entry_ = nullptr;
+            }
+            if (entry_ != nullptr) prg_list_insert(policy_->classes, entry_, -1);
             wfq_ = nullptr;
             mdrr_ = nullptr;
             wred_ = nullptr;
@@ -156,14 +165,15 @@ private:
             map_ = Rtr_QoS_Table_Map_Get(qos(), s.name.c_str());
             break;
         case K::table_map_mapping: {
-            RtrT_QoS_Table_Map_Mapping *m = Rtr_QoS_Table_Map_Mapping_Create();
+            RtrT_QoS_Table_Map_Mapping *m = map_ != nullptr ? Rtr_QoS_Table_Map_Mapping_Create() : nullptr;
+            if (m == nullptr) break;
             m->original_value = s.from;
             m->new_value = s.to;
             prg_list_insert(map_->mappings, m, -1);
             break;
         }
         case K::table_map_default:
-            map_->default_mapping = s.to;
+            if (map_ != nullptr) map_->default_mapping = s.to;
             break;
         case K::priority_list:
             priority_list(s);
@@ -202,7 +212,8 @@ private:
     }
 
     RtrT_QoS_Traffic_Class_Match *class_match_new(int32_t type, int32_t match_not) {
-        RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
+        RtrT_QoS_Traffic_Class_Match *m = class_ != nullptr ? Rtr_QoS_Traffic_Class_Match_Create() : nullptr;
+        if (m == nullptr) return nullptr;
         m->type = type;
         m->match_not = match_not;
         prg_list_insert(class_->matches, m, -1);
@@ -221,6 +232,10 @@ private:
             list = int_list_append(list, v);
         }
         RtrT_QoS_Traffic_Class_Match *m = class_match_new(s.type, s.flag ? 1 : 0);
+        if (m == nullptr) {
+            prg_list_destroy(list, 1);
+            return;
+        }
         switch (s.type) {
         case RTR_QOS_MATCH_COS:
         case RTR_QOS_MATCH_DSCP:
@@ -250,7 +265,8 @@ private:
     std::string profile_name() const { return std::string(policy_->name) + "/" + entry_->class_name; }
 
     RtrT_QoS_Traffic_Policy_Class_Set *action_new(int32_t type) {
-        RtrT_QoS_Traffic_Policy_Class_Set *s = Rtr_QoS_Traffic_Policy_Class_Set_Create();
+        RtrT_QoS_Traffic_Policy_Class_Set *s = entry_ != nullptr ? Rtr_QoS_Traffic_Policy_Class_Set_Create() : nullptr;
+        if (s == nullptr) return nullptr;
         s->type = type;
         prg_list_insert(entry_->sets, s, -1);
         return s;
@@ -260,10 +276,11 @@ private:
     RtrT_QoS_Class_Based_WFQ_Profile *class_wfq() {
         if (wfq_ == nullptr) {
             wfq_ = Rtr_QoS_Class_Based_WFQ_Profile_Create();
+            if (wfq_ == nullptr) return nullptr;
             Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(wfq_, profile_name().c_str());
             wfq_->bandwidth_value = wfq_->queue_limit = wfq_->burst_size = wfq_->default_dynamic_queues = -1;
             prg_list_insert(qos()->class_based_wfq_profiles, wfq_, -1);
-            action_new(RTR_QOS_SET_CBWFQ)->value.profile = wfq_;
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_CBWFQ)) set->value.profile = wfq_;
         }
         return wfq_;
     }
@@ -274,8 +291,10 @@ private:
         if (mdrr_ == nullptr) {
             const std::string name = profile_name();
             mdrr_ = Rtr_QoS_MDRR_Profile_Get(qos(), name.c_str());
+            if (mdrr_ == nullptr) return nullptr;
             mdrr_->bandwidth_type = RTR_QOS_BANDWIDTH_UNSET;
-            action_new(RTR_QOS_SET_MDRR_PROFILE)->value.text = prg_string_copy(name.c_str());
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_MDRR_PROFILE))
+                set->value.text = prg_string_copy(name.c_str());
         }
         return mdrr_;
     }
@@ -283,7 +302,8 @@ private:
     RtrT_QoS_WRED_Profile *class_wred() {
         if (wred_ == nullptr) {
             wred_ = Rtr_QoS_WRED_Profile_By_Name_Get(qos(), profile_name().c_str());
-            action_new(RTR_QOS_SET_WRED)->value.profile = wred_;
+            if (wred_ == nullptr) return nullptr;
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_WRED)) set->value.profile = wred_;
         }
         return wred_;
     }
@@ -300,14 +320,15 @@ private:
             action_new(s.type);
             break;
         case K::class_set_number:
-            action_new(s.type)->value.number = s.value;
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(s.type)) set->value.number = s.value;
             break;
         case K::class_set_dscp:
             if (!code_point(s.point, v)) return report_issue(s.text, "bad DSCP value");
-            action_new(RTR_QOS_SET_DSCP)->value.number = v;
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_DSCP)) set->value.number = v;
             break;
         case K::class_set_table: {
             RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(s.type);
+            if (set == nullptr) break;
             char *text = prg_string_copy(s.name.c_str());
             if (s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP ||
                 s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_PRECEDENCE ||
@@ -318,6 +339,7 @@ private:
         }
         case K::class_bandwidth: {
             RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq();
+            if (p == nullptr) break;
             p->bandwidth_type = s.type;
             if (s.given) p->bandwidth_value = s.value;
             if (s.flag) {
@@ -327,42 +349,46 @@ private:
             break;
         }
         case K::class_queue_limit:
-            class_wfq()->queue_limit = s.value;
+            if (RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq()) p->queue_limit = s.value;
             break;
         case K::class_fair_queue: {
             RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq();
-            if (s.given) p->default_dynamic_queues = s.value;
+            if (p != nullptr && s.given) p->default_dynamic_queues = s.value;
             break;
         }
         case K::class_police: {
             RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), profile_name().c_str());
-            police_ = rule_new(p, s.rate, s.value, s.value2, s.rate2);
+            police_ = p != nullptr ? rule_new(p, s.rate, s.value, s.value2, s.rate2) : nullptr;
+            if (police_ == nullptr) break;
             police_->bandwidth_relative = s.given ? 1 : 0;
             police_actions(police_, s.actions);
             if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, RTR_QOS_SET_POLICER) == nullptr)
-                action_new(RTR_QOS_SET_POLICER)->value.profile = p;
+                if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_POLICER)) set->value.profile = p;
             break;
         }
         case K::class_shape: {
             RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, profile_name());
+            if (sh == nullptr) break;
             sh->mode = s.value;
-            action_new(RTR_QOS_SET_SHAPER)->value.profile = sh;
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_SHAPER)) set->value.profile = sh;
             break;
         }
         case K::class_random_detect:
             random_detect(s, class_wred());
             break;
         case K::class_service_policy:
-            action_new(RTR_QOS_SET_SERVICE_POLICY)->value.text = prg_string_copy(s.name.c_str());
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_SERVICE_POLICY))
+                set->value.text = prg_string_copy(s.name.c_str());
             break;
         case K::xr_priority:
-            class_mdrr()->priority = 1;
+            if (RtrT_QoS_MDRR_Profile *p = class_mdrr()) p->priority = 1;
             break;
         case K::xr_queue_limit:
-            class_mdrr()->queue_limit = s.value;
+            if (RtrT_QoS_MDRR_Profile *p = class_mdrr()) p->queue_limit = s.value;
             break;
         case K::xr_bandwidth: {
             RtrT_QoS_MDRR_Profile *p = class_mdrr();
+            if (p == nullptr) break;
             p->bandwidth_type = s.type;
             p->bandwidth_value = s.value;
             break;
@@ -396,6 +422,7 @@ private:
     /* A new policing rule: conform transmit, exceed drop, no violate stage, no match. */
     static RtrT_QoS_Policer_Details *rule_new(RtrT_QoS_Policer *p, double cir, int32_t bc, int32_t be, double pir) {
         RtrT_QoS_Policer_Details *d = Rtr_QoS_Policer_Details_Create();
+        if (d == nullptr) return nullptr;
         d->match_value = -1;
         d->average_rate = cir;
         d->peak_rate = pir > 0 ? pir : cir;
@@ -410,6 +437,7 @@ private:
     /* A shaper named `name`, appended to the QoS record. */
     RtrT_QoS_Traffic_Shaper *shaper_new(const rtrcfg::QosShaper &in, const std::string &name) {
         RtrT_QoS_Traffic_Shaper *s = Rtr_QoS_Traffic_Shaper_Create();
+        if (s == nullptr) return nullptr;
         Rtr_QoS_Traffic_Shaper_Name_Set(s, name.c_str());
         s->bandwidth_type = in.relative;
         s->committed_rate = in.rate;
@@ -424,9 +452,10 @@ private:
     /* A "random-detect" statement on the WRED profile `p`. */
     void random_detect(const QosStatement &s, RtrT_QoS_WRED_Profile *p) {
         const QosRed &r = s.red;
+        if (p == nullptr) return;
         if (r.form == QosRed::red_flow) {
             if (p->flow_based == nullptr) p->flow_based = Rtr_QoS_WRED_Flow_Based_Params_Create();
-            for (std::size_t k = 0; k + 1 < r.flow.size(); k += 2)
+            for (std::size_t k = 0; p->flow_based != nullptr && k + 1 < r.flow.size(); k += 2)
                 (r.flow[k] == 0 ? p->flow_based->average_depth : p->flow_based->max_flows) = r.flow[k + 1];
         }
         if (s.problem()) return report_problem(s);
@@ -445,6 +474,7 @@ private:
             RtrT_QoS_WRED_Params *t = Rtr_QoS_WRED_Params_By_Value_Access(p->params, value);
             if (t == nullptr) {
                 t = Rtr_QoS_WRED_Params_Create();
+                if (t == nullptr) break;
                 t->value = value;
                 prg_list_insert(p->params, t, -1);
             }
@@ -463,6 +493,7 @@ private:
     /* The queue match of a list statement; NULL (reported) when its interface has no record. */
     RtrT_QoS_Queue_Match *queue_match(const rtrcfg::QosQueueMatch &in) {
         RtrT_QoS_Queue_Match *m = Rtr_QoS_Queue_Match_Create();
+        if (m == nullptr) return nullptr;
         if (in.interface) {
             m->match_type = RTR_QOS_QUEUE_MATCH_INTERFACE;
             m->interface = interface(in.name);
@@ -474,6 +505,10 @@ private:
         }
         m->match_type = RTR_QOS_QUEUE_MATCH_PROTOCOL;
         m->protocol = Rtr_QoS_Queue_Match_Protocol_Info_Create();
+        if (m->protocol == nullptr) {
+            Rtr_QoS_Queue_Match_Destroy(m);
+            return nullptr;
+        }
         Rtr_QoS_Queue_Match_Protocol_Name_Set(m->protocol, in.name.c_str());
         if (in.property > RTR_QOS_PACKET_FRAGMENTS) m->protocol->value = in.value;
         if (in.property != RTR_QOS_PACKET_NONE) m->protocol->packet_property = in.property;
@@ -481,9 +516,11 @@ private:
     }
 
     void priority_list(const QosStatement &s) {
+        if (qos() == nullptr) return;
         RtrT_QoS_PQ_List *pq = Rtr_QoS_PQ_List_Find(qos(), s.value);
         if (pq == nullptr) {
             pq = Rtr_QoS_PQ_List_Create();
+            if (pq == nullptr) return;
             pq->list_number = s.value;
             pq->default_queue = 2;
             const int32_t limits[4] = {20, 40, 60, 80}; /* the queue sizes a list starts with */
@@ -499,9 +536,11 @@ private:
     }
 
     void queue_list(const QosStatement &s) {
+        if (qos() == nullptr) return;
         RtrT_QoS_CQ_List *cq = Rtr_QoS_CQ_List_Find(qos(), s.value);
         if (cq == nullptr) {
             cq = Rtr_QoS_CQ_List_Create();
+            if (cq == nullptr) return;
             cq->list_number = s.value;
             cq->default_queue = 1;
             prg_list_insert(qos()->cq_lists, cq, -1);
@@ -510,6 +549,7 @@ private:
             RtrT_QoS_CQ *c = Rtr_QoS_CQ_Find(cq, number_);
             if (c == nullptr) {
                 c = Rtr_QoS_CQ_Create();
+                if (c == nullptr) return c;
                 c->queue_number = number_;
                 c->queue_limit = -1;
                 c->byte_count = 1500;
@@ -520,16 +560,21 @@ private:
         if (s.type == QosStatement::list_default_queue) cq->default_queue = s.value2;
         if (s.type == QosStatement::list_queue) {
             RtrT_QoS_CQ *c = queue(s.value2);
-            for (std::size_t k = 0; k + 1 < s.numbers.size(); k += 2)
+            for (std::size_t k = 0; c != nullptr && k + 1 < s.numbers.size(); k += 2)
                 (s.numbers[k] == 0 ? c->byte_count : c->queue_limit) = s.numbers[k + 1];
         }
         if (s.problem()) return report_problem(s);
         if (s.type == QosStatement::list_match)
-            if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) prg_list_insert(queue(s.value2)->matches, m, -1);
+            if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) {
+                if (RtrT_QoS_CQ *c = queue(s.value2)) prg_list_insert(c->matches, m, -1);
+                else Rtr_QoS_Queue_Match_Destroy(m);
+            }
     }
 
     void rate_limit_acl(const QosStatement &s) {
+        if (qos() == nullptr) return;
         RtrT_QoS_Rate_Limit_ACL *acl = Rtr_QoS_Rate_Limit_ACL_Create();
+        if (acl == nullptr) return;
         acl->acl_number = s.value;
         acl->match_type = s.value < 100   ? RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE
                           : s.value < 200 ? RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS
@@ -546,13 +591,13 @@ private:
         RtrT_Interface *rec = interface(s.scope);
         if (rec == nullptr) return report_issue(s.text, "interface not imported");
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
-        qos();
+        if (iq == nullptr || qos() == nullptr) return;
         switch (s.kind) {
         case K::intf_issue:
             report_problem(s);
             break;
         case K::intf_service_policy:
-            prg_list_insert(s.flag ? iq->inbound_policies : iq->outbound_policies, prg_string_copy(s.name.c_str()), -1);
+            rtr_text_list_append(s.flag ? &iq->inbound_policies : &iq->outbound_policies, s.name.c_str());
             break;
         case K::intf_max_reserved:
             iq->max_reserved_bandwidth = s.value;
@@ -566,7 +611,8 @@ private:
         case K::intf_rate_limit: {
             std::string name = s.scope + (s.flag ? " input" : " output");
             RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), name.c_str());
-            RtrT_QoS_Policer_Details *d = rule_new(p, s.rate, s.value2, s.value3, -1);
+            RtrT_QoS_Policer_Details *d = p != nullptr ? rule_new(p, s.rate, s.value2, s.value3, -1) : nullptr;
+            if (d == nullptr) return;
             d->match_type = s.type;
             d->match_value = s.value;
             if (!police_actions(d, s.actions)) return;
@@ -582,12 +628,14 @@ private:
             break;
         case K::intf_dwfq: {
             RtrT_QoS_DWFQ_Profile *p = interface_dwfq(s.scope, iq);
+            if (p == nullptr) return;
             p->type = s.value;
             if (s.problem()) return report_problem(s);
             if (!s.given) return;
             RtrT_QoS_DWFQ_Profile_Group_Properties *g = Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(p, s.from);
             if (g == nullptr) {
                 g = Rtr_QoS_DWFQ_Profile_Group_Properties_Create();
+                if (g == nullptr) return;
                 g->group_number = s.from;
                 prg_list_insert(p->groups, g, -1);
             }
@@ -596,12 +644,14 @@ private:
         }
         case K::intf_dwfq_limit: {
             RtrT_QoS_DWFQ_Profile *p = interface_dwfq(s.scope, iq);
+            if (p == nullptr) return;
             (s.flag ? p->aggregate_limit : p->individual_limit) = s.value;
             break;
         }
         case K::intf_fair_queue:
             if (iq->flow_based_wfq_profile == nullptr) {
                 iq->flow_based_wfq_profile = Rtr_QoS_Flow_Based_WFQ_Profile_Create();
+                if (iq->flow_based_wfq_profile == nullptr) return;
                 Rtr_QoS_Flow_Based_WFQ_Profile_Name_Set(iq->flow_based_wfq_profile, s.scope.c_str());
                 prg_list_insert(qos()->flow_based_wfq_profiles, iq->flow_based_wfq_profile, -1);
             }
@@ -618,6 +668,7 @@ private:
     RtrT_QoS_DWFQ_Profile *interface_dwfq(const std::string &scope, RtrT_Interface_QoS *iq) {
         if (iq->dwfq_profile == nullptr) {
             iq->dwfq_profile = Rtr_QoS_DWFQ_Profile_Create();
+            if (iq->dwfq_profile == nullptr) return nullptr;
             Rtr_QoS_DWFQ_Profile_Name_Set(iq->dwfq_profile, scope.c_str());
             prg_list_insert(qos()->dwfq_profiles, iq->dwfq_profile, -1);
         }
@@ -631,6 +682,7 @@ private:
                                             : nullptr;
         if (s.type == QosStatement::shape_rate) {
             RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, s.name);
+            if (sh == nullptr) return;
             sh->acl_number = s.value;
             prg_list_insert(iq->traffic_shapers, sh, -1);
         } else if (last == nullptr) {
@@ -653,7 +705,7 @@ private:
         if (s.kind == K::jn_intf_policer) return junos_interface_policer(s);
         if (s.kind < K::jn_cos || s.kind > K::jn_next_hop_map) return;
         cos_seen_ = true;
-        qos();
+        if (qos() == nullptr) return;
         switch (s.kind) {
         case K::jn_cos:
             if (s.problem()) report_problem(s);
@@ -679,8 +731,10 @@ private:
             entry_action(e, RTR_QOS_SET_FORWARDING_CLASS);
             RtrT_QoS_Traffic_Policy_Class_Set *fc =
                 Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, RTR_QOS_SET_FORWARDING_CLASS);
+            if (fc == nullptr) break;
             if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
             RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(e, RTR_QOS_SET_DWRR_PROFILE);
+            if (set == nullptr) break;
             prg_mem_free(set->value.text);
             set->value.text = prg_string_copy(s.name3.c_str());
             break;
@@ -697,7 +751,8 @@ private:
             int32_t v = 0;
             if (!code_point(s.point, v, static_cast<uint32_t>(s.type))) return report_issue(s.text, "bad code point");
             RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
-            entry_action(policy_entry(p, s.name2), kRewriteSets[s.type])->value.number = v;
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(policy_entry(p, s.name2), kRewriteSets[s.type]))
+                set->value.number = v;
             break;
         }
         case K::jn_cos_interface:
@@ -727,19 +782,23 @@ private:
         auto *map = static_cast<RtrT_QoS_Next_Hop_Map *>(find(qos()->next_hop_maps, s.name));
         if (map == nullptr) {
             map = Rtr_QoS_Next_Hop_Map_Create();
+            if (map == nullptr) return;
             map->name = prg_string_copy(s.name.c_str());
             map->forwarding_classes = prg_list_create();
             prg_list_insert(qos()->next_hop_maps, map, -1);
         }
+        if (map->forwarding_classes == nullptr) return;
         auto *fc = static_cast<RtrT_QoS_Forwarding_Class *>(find(map->forwarding_classes, s.name2));
         if (fc == nullptr) {
             fc = static_cast<RtrT_QoS_Forwarding_Class *>(prg_mem_alloc(sizeof(RtrT_QoS_Forwarding_Class)));
+            if (fc == nullptr) return;
             fc->name = prg_string_copy(s.name2.c_str());
             fc->next_hops = prg_list_create();
             prg_list_insert(map->forwarding_classes, fc, -1);
         }
         for (const std::string &h : s.texts) {
-            RtrT_QoS_Next_Hop *hop = Rtr_QoS_Next_Hop_Create();
+            RtrT_QoS_Next_Hop *hop = fc->next_hops != nullptr ? Rtr_QoS_Next_Hop_Create() : nullptr;
+            if (hop == nullptr) break;
             Rtr_QoS_Next_Hop_Set_Type(hop, s.flag ? 1 : 0);
             hop->value = prg_string_copy(h.c_str());
             prg_list_insert(fc->next_hops, hop, -1);
@@ -751,6 +810,7 @@ private:
         RtrT_QoS_Drop_Profile *d = Rtr_QoS_Drop_Profile_Find_by_Name(qos(), name.c_str());
         if (d == nullptr) {
             d = Rtr_QoS_Drop_Profile_Create();
+            if (d == nullptr) return nullptr;
             Rtr_QoS_Drop_Profile_Name_Set(d, name.c_str());
             prg_list_insert(qos()->drop_profiles, d, -1);
         }
@@ -761,12 +821,15 @@ private:
     void junos_drop_profile(const QosStatement &s) {
         RtrT_QoS_Drop_Profile *d = drop_profile(s.name);
         if (s.problem()) return report_problem(s);
+        if (d == nullptr) return;
         if (s.type == QosStatement::drop_profile_point) {
             if (d->mode == RTR_QOS_DROP_MODE_INTERPOLATED)
                 return report_issue(s.text, "segmented point in an interpolated profile");
             d->mode = RTR_QOS_DROP_MODE_SEGMENTED;
             if (d->values == nullptr) d->values = prg_list_create();
-            RtrT_QoS_Drop_Profile_Value_Discrete *pt = Rtr_QoS_Drop_Profile_Value_Discrete_Create();
+            RtrT_QoS_Drop_Profile_Value_Discrete *pt =
+                d->values != nullptr ? Rtr_QoS_Drop_Profile_Value_Discrete_Create() : nullptr;
+            if (pt == nullptr) return;
             pt->fill_level = s.value;
             pt->drop_probability = s.value2;
             prg_list_insert(d->values, pt, -1);
@@ -782,6 +845,7 @@ private:
     void junos_scheduler(const QosStatement &s) {
         RtrT_QoS_DWRR_Profile *p = Rtr_QoS_DWRR_Profile_Get(qos(), s.name.c_str());
         if (s.problem()) return report_problem(s);
+        if (p == nullptr) return;
         if (s.type == QosStatement::scheduler_transmit_rate) {
             if (s.value2 != RTR_QOS_BANDWIDTH_UNSET) p->bandwidth_type = s.value2;
             if (s.value2 == RTR_QOS_BANDWIDTH_ABSOLUTE || s.value2 == RTR_QOS_BANDWIDTH_RELATIVE) p->bandwidth_value = s.value;
@@ -793,6 +857,7 @@ private:
             p->priority = s.value;
         } else if (s.type == QosStatement::scheduler_drop_profile_map) {
             RtrT_QoS_DWRR_Profile_Drop_Profile_Map *m = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
+            if (m == nullptr) return;
             m->drop_profile = drop_profile(s.name2);
             m->loss_priority = s.value;
             m->protocol = s.value2;
@@ -802,18 +867,22 @@ private:
 
     /* The class entry of a policy for `name`, found ignoring case or appended. */
     static RtrT_QoS_Traffic_Policy_Class *policy_entry(RtrT_QoS_Traffic_Policy *p, const std::string &name) {
+        if (p == nullptr) return nullptr;
         RtrT_QoS_Traffic_Policy_Class *e = Rtr_QoS_Traffic_Policy_Class_By_Name_Access(p, name.c_str());
         if (e == nullptr) {
             e = Rtr_QoS_Traffic_Policy_Class_Create();
+            if (e == nullptr) return nullptr;
             e->class_name = prg_string_copy(name.c_str());
             prg_list_insert(p->classes, e, -1);
         }
         return e;
     }
     static RtrT_QoS_Traffic_Policy_Class_Set *entry_action(RtrT_QoS_Traffic_Policy_Class *e, int32_t type) {
+        if (e == nullptr) return nullptr;
         RtrT_QoS_Traffic_Policy_Class_Set *s = Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, type);
         if (s == nullptr) {
             s = Rtr_QoS_Traffic_Policy_Class_Set_Create();
+            if (s == nullptr) return nullptr;
             s->type = type;
             prg_list_insert(e->sets, s, -1);
         }
@@ -843,8 +912,12 @@ private:
         for (int32_t i = 0, n = prg_list_size(points); i < n; ++i)
             classified_[s.name].insert(*static_cast<int32_t *>(prg_list_access(points, i)));
         RtrT_QoS_Traffic_Class *c = Rtr_QoS_Traffic_Class_Get(qos(), cls.c_str());
+        RtrT_QoS_Traffic_Class_Match *m = c != nullptr ? Rtr_QoS_Traffic_Class_Match_Create() : nullptr;
+        if (m == nullptr) {
+            prg_list_destroy(points, 1);
+            return;
+        }
         c->match_mode = RTR_QOS_CLASS_MATCH_ANY;
-        RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
         static constexpr int32_t kMatchKinds[] = {RTR_QOS_MATCH_DSCP, RTR_QOS_MATCH_MPLS_EXP_ANY, RTR_QOS_MATCH_PRECEDENCE,
                                                   RTR_QOS_MATCH_COS_ANY};
         m->type = kMatchKinds[s.type];
@@ -854,8 +927,9 @@ private:
         RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
         RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, cls);
         RtrT_QoS_Traffic_Policy_Class_Set *fc = entry_action(e, RTR_QOS_SET_FORWARDING_CLASS);
+        if (fc == nullptr) return;
         if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
-        entry_action(e, RTR_QOS_SET_LOSS_PRIORITY)->value.number = plp;
+        if (RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(e, RTR_QOS_SET_LOSS_PRIORITY)) set->value.number = plp;
     }
 
     /* "import default" of a classifier: the module's default table of its kind, by code point,
@@ -883,6 +957,7 @@ private:
         std::vector<std::pair<int32_t, std::string>> points; /* in code-point order */
         for (int32_t i = 0, n = prg_list_size(keys); i < n; ++i) {
             const char *key = static_cast<const char *>(prg_list_access(keys, i));
+            if (key == nullptr) continue;
             points.emplace_back(static_cast<int32_t>(std::strtol(key, nullptr, 10)), key);
         }
         prg_list_destroy(keys, 1);
@@ -933,7 +1008,9 @@ private:
                 if (Rtr_QoS_Traffic_Policy_Class_By_Name_Access(p, entry.c_str()) != nullptr) continue;
                 const int32_t v =
                     kind == 0 ? Rtr_QoS_Def_Rewrite_DSCP_Get_Code_Point(queue, plp) : kThreeBit[kind - 1][queue][plp];
-                if (v >= 0) entry_action(policy_entry(p, entry), kRewriteSets[kind])->value.number = v;
+                RtrT_QoS_Traffic_Policy_Class_Set *set =
+                    v >= 0 ? entry_action(policy_entry(p, entry), kRewriteSets[kind]) : nullptr;
+                if (set != nullptr) set->value.number = v;
             }
             prg_mem_free(fc);
         }
@@ -968,8 +1045,9 @@ private:
                 }
             }
             RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
-            prg_list_insert(s->type == QosStatement::cos_intf_output_policy ? iq->outbound_policies : iq->inbound_policies,
-                            prg_string_copy(name.c_str()), -1);
+            if (iq == nullptr) continue;
+            rtr_text_list_append(s->type == QosStatement::cos_intf_output_policy ? &iq->outbound_policies : &iq->inbound_policies,
+                                 name.c_str());
         }
     }
 
@@ -979,16 +1057,20 @@ private:
         if (rec == nullptr) return report_issue(s.text, "interface not imported");
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         if (s.problem()) return report_problem(s);
-        if (s.type == QosStatement::cos_intf_shaper) prg_list_insert(iq->traffic_shapers, shaper_new(s.shaper, s.scope), -1);
+        if (iq == nullptr) return;
+        if (s.type == QosStatement::cos_intf_shaper)
+            if (RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, s.scope)) prg_list_insert(iq->traffic_shapers, sh, -1);
     }
 
     /* A firewall policer: its one rule's rate, burst or what it does beyond them. */
     void junos_policer(const QosStatement &s) {
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), s.name.c_str());
+        if (p == nullptr) return;
         RtrT_QoS_Policer_Details *d = prg_list_size(p->details) > 0
                                           ? static_cast<RtrT_QoS_Policer_Details *>(prg_list_access(p->details, 0))
                                           : rule_new(p, 0, 0, -1, -1);
         if (s.problem()) return report_problem(s);
+        if (d == nullptr) return;
         switch (s.type) {
         case QosStatement::policer_bandwidth_limit:
             d->average_rate = d->peak_rate = s.rate;
@@ -1021,6 +1103,7 @@ private:
         RtrT_Interface *rec = interface(s.scope);
         if (rec == nullptr) return report_issue(s.text, "interface not imported");
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
+        if (iq == nullptr) return;
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), s.name.c_str());
         if (s.type == QosStatement::policer_input) iq->inbound_policer = p;
         else if (s.type == QosStatement::policer_output) iq->outbound_policer = p;

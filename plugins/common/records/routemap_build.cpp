@@ -22,7 +22,9 @@ namespace {
 
 PrgT_List *texts_of(const std::vector<std::string> &names) {
     PrgT_List *l = prg_list_create();
-    for (const std::string &n : names) prg_list_insert(l, prg_string_copy(n.c_str()), PRGC_LISTPOS_TAIL);
+    if (l == nullptr) return nullptr;
+    for (const std::string &n : names)
+        if (char *copy = prg_string_copy(n.c_str())) prg_list_insert(l, copy, PRGC_LISTPOS_TAIL);
     return l;
 }
 
@@ -31,7 +33,7 @@ char *text_copy(const std::string &text) { return prg_string_copy(text.c_str());
 /* A new record of the kind (through its exported create function) appended to the list. */
 template <typename T>
 T *record_add(PrgT_List *list, T *(*create)(), int32_t kind) {
-    T *r = create();
+    T *r = list != nullptr ? create() : nullptr;
     if (r == nullptr) return nullptr;
     r->kind = kind;
     prg_list_insert(list, r, PRGC_LISTPOS_TAIL);

@@ -246,6 +246,7 @@ private:
         if (af == nullptr || af->global_af_props_ptr == nullptr) return;
         RtrT_BGP_Global_AF_Properties *gaf = af->global_af_props_ptr;
         if (gaf->network_lptr == nullptr) gaf->network_lptr = prg_list_create();
+        if (gaf->network_lptr == nullptr) return;
         RtrT_BGP_Network *rec = Rtr_BGP_Network_Create(vendor_os_);
         if (rec == nullptr) return;
         rec->network = net.prefix.value;
@@ -592,6 +593,7 @@ private:
         ng->name = copy_or_null(t.peer);
         /* A scratch session record: a policy template holds no session settings of its own. */
         RtrT_BGP_Session_Properties *scratch = Rtr_BGP_Session_Properties_Create(vendor_os_);
+        if (scratch == nullptr) return;
         peer.session = scratch;
         peer.families = &ng->af_props_lptr;
         peer.uses = &ng->use_lptr;
@@ -632,6 +634,7 @@ private:
          * its one family (a scratch session record takes what is no family setting). */
         PrgT_List *families = nullptr;
         RtrT_BGP_Session_Properties *scratch = Rtr_BGP_Session_Properties_Create(vendor_os_);
+        if (scratch == nullptr) return;
         peer.session = scratch;
         peer.families = &families;
         peer_statements(peer, g.bgp, "af-group " + name + " ", true);
@@ -682,6 +685,7 @@ private:
         RtrT_BGP_Groups *groups_rec = groups();
         if (groups_rec == nullptr) return;
         if (groups_rec->neighbor_group_lptr == nullptr) groups_rec->neighbor_group_lptr = prg_list_create();
+        if (groups_rec->neighbor_group_lptr == nullptr) return;
         RtrT_BGP_Neighbor_Group *ng = Rtr_BGP_Neighbor_Group_Create();
         if (ng == nullptr) return;
         ng->name = copy_or_null(g.peer);

@@ -91,6 +91,7 @@ template <typename T>
 T *append(PrgT_List **list, T *e) {
     if (!e) return nullptr;
     if (!*list) *list = prg_list_create();
+    if (!*list) return nullptr;
     prg_list_insert(*list, e, PRGC_LISTPOS_TAIL);
     return e;
 }
