@@ -1390,18 +1390,57 @@ static void collect_written(const Row &row, const CompoundDef &def, const std::s
     for (const ExtraCell &e : row.extra()) add(e.name(), e.value());
 }
 
+// The written cells of a row as collect_written names them, each with its value as a person reads
+// it (a symbol's name, a text in quotes, a number); a secret is masked.
+static void collect_written_values(const Row &row, const CompoundDef &def, const std::string &prefix,
+                                   std::set<std::pair<std::string, std::string>> &out) {
+    auto add = [&](const std::string &name, const Value &v, const AttrDef *ad) {
+        std::string path = prefix.empty() ? name : prefix + "." + name;
+        if (const TableRef t = table_of(&v); t && t.symbol().empty()) {
+            for (size_t i = 0; i < t.size(); ++i) collect_written_values(*t[i], *t.def(), path, out);
+            return;
+        }
+        if (const TableRef t = table_of(&v)) {
+            out.insert({std::move(path), std::string(t.symbol().c_str())});
+            return;
+        }
+        out.insert({std::move(path), shown_text(v, ad, name)});
+    };
+    for (const auto &[pos, v] : row.cells) {
+        if (static_cast<size_t>(pos) >= def.columns.size()) break;
+        if (!v.unset()) add(def.columns[static_cast<size_t>(pos)].name, v, &def.columns[static_cast<size_t>(pos)]);
+    }
+    for (const ExtraCell &e : row.extra()) add(e.name(), e.value(), nullptr);
+}
+
+// Calls collect(row, def) for the object's attributes, the row, or each row of the table that
+// `st` starts at.
+template <typename Collect>
+static void collect_rows(const Start &st, Collect collect) {
+    if (st.object) {
+        collect(*st.object->attrs, *st.object->model->root);
+    } else if (st.row >= 0) {
+        collect(*(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def);
+    } else {
+        const TableRef t(*st.table);
+        for (size_t i = 0; i < t.size(); ++i) collect(*t[i], *t.def());
+    }
+}
+
+static int32_t written_values(EtsT_Obj_Handle h, EtsT_Obj_Value_Visit visit, void *context) {
+    Start st;
+    if (!visit || !start_of(h, &st)) return 0;
+    std::set<std::pair<std::string, std::string>> cells;
+    collect_rows(st, [&](const Row &row, const CompoundDef &def) { collect_written_values(row, def, "", cells); });
+    for (const auto &[column, value] : cells) visit(column.c_str(), value.c_str(), context);
+    return 1;
+}
+
 static int32_t written_columns(EtsT_Obj_Handle h, EtsT_Obj_Column_Visit visit, void *context) {
     Start st;
     if (!visit || !start_of(h, &st)) return 0;
     std::set<std::string> columns;
-    if (st.object) {
-        collect_written(*st.object->attrs, *st.object->model->root, "", columns);
-    } else if (st.row >= 0) {
-        collect_written(*(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def, "", columns);
-    } else {
-        const TableRef t(*st.table);
-        for (size_t i = 0; i < t.size(); ++i) collect_written(*t[i], *t.def(), "", columns);
-    }
+    collect_rows(st, [&](const Row &row, const CompoundDef &def) { collect_written(row, def, "", columns); });
     for (const std::string &c : columns) visit(c.c_str(), context);
     return 1;
 }
@@ -1648,6 +1687,14 @@ int32_t Ets_Topo_Child_Count_Get(EtsT_Obj_Handle parent, int32_t kind) noexcept 
 int32_t Ets_Obj_Written_Columns(EtsT_Obj_Handle handle, EtsT_Obj_Column_Visit visit, void *context) {
     try {
         return written_columns(handle, visit, context);
+    } catch (...) {
+        return 0;
+    }
+}
+
+int32_t Ets_Obj_Written_Values(EtsT_Obj_Handle handle, EtsT_Obj_Value_Visit visit, void *context) {
+    try {
+        return written_values(handle, visit, context);
     } catch (...) {
         return 0;
     }

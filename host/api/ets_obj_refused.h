@@ -41,6 +41,12 @@ PRG_API void Ets_Obj_Refused_Attrs_Hook_Set(EtsT_Obj_Refused_Hook hook, void *co
 typedef void (*EtsT_Obj_Column_Visit)(const char *column, void *context);
 PRG_API int32_t Ets_Obj_Written_Columns(EtsT_Obj_Handle handle, EtsT_Obj_Column_Visit visit, void *context);
 
+/* As Ets_Obj_Written_Columns, with each distinct value the column holds as a person reads it: a
+ * symbol by its name, a text in double quotes (a secret masked), a number in decimal. A check
+ * of records written with nothing configured tells a number written from a symbol. */
+typedef void (*EtsT_Obj_Value_Visit)(const char *column, const char *value, void *context);
+PRG_API int32_t Ets_Obj_Written_Values(EtsT_Obj_Handle handle, EtsT_Obj_Value_Visit visit, void *context);
+
 #ifdef __cplusplus
 }
 #endif

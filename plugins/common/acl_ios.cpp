@@ -244,27 +244,63 @@ private:
     std::size_t i_;
 };
 
-/* The options after the destination of an extended entry, one handler per keyword; a value that
- * cannot be read is left for the next keyword. */
+/* A part of an entry the model has no place for, with its words as written: one that narrows
+ * what the entry matches leaves the entry out (`left_out`: written without it, the entry would
+ * match more than the device does), one that changes nothing the entry matches (a log tag, a
+ * counter) is reported and the entry read without it. The first of each kind is kept. */
+void part_not_read(AclEntry &e, const char *reason, std::string words, bool narrows) {
+    if (narrows) {
+        if (e.left_out != nullptr) return;
+        e.left_out = kConditionLeftOut;
+        e.unread_words = std::move(words);
+    } else if (e.unread == nullptr && e.left_out == nullptr) {
+        e.unread = reason;
+        e.unread_words = std::move(words);
+    }
+}
+
+/* The options after the destination of an extended entry, one handler per keyword; each takes
+ * its values or notes the part it could not read. */
 using OptionHandler = void (*)(EntryReader &, AclEntry &);
 struct Option {
     std::string_view pattern; /* one word */
     OptionHandler handler;
 };
 
+bool is_option_word(std::string_view w);
+
+/* "log|log-input [TAG]": a tag names the entry's log messages, which the model does not keep. */
+void log_tag(EntryReader &r, AclEntry &e, std::string_view keyword) {
+    if (r.done() || is_option_word(r.peek())) return;
+    part_not_read(e, "log tag has no place in the model", std::string(keyword) + " " + std::string(r.take()), false);
+}
+
 void opt_established(EntryReader &, AclEntry &e) { e.established = true; }
-void opt_log(EntryReader &, AclEntry &e) { e.log = 1; }
-void opt_log_input(EntryReader &, AclEntry &e) { e.log = 2; }
+void opt_log(EntryReader &r, AclEntry &e) {
+    e.log = 1;
+    log_tag(r, e, "log");
+}
+void opt_log_input(EntryReader &r, AclEntry &e) {
+    e.log = 2;
+    log_tag(r, e, "log-input");
+}
 void opt_fragments(EntryReader &, AclEntry &e) { e.fragments = true; }
+
+/* A value the keyword `keyword` could not read: the condition is not representable. */
+void bad_value(EntryReader &r, AclEntry &e, std::string_view keyword) {
+    std::string words(keyword);
+    if (!r.done()) words.append(" ").append(r.take());
+    part_not_read(e, nullptr, std::move(words), true);
+}
 void opt_tos(EntryReader &r, AclEntry &e) {
     int32_t v = 0;
-    if (!number(r.peek(), 0, 15, v) && !find_named(kTos, r.peek(), v)) return;
+    if (!number(r.peek(), 0, 15, v) && !find_named(kTos, r.peek(), v)) return bad_value(r, e, "tos");
     r.take();
     e.tos = v;
 }
 void opt_dscp(EntryReader &r, AclEntry &e) {
     int32_t v = 0;
-    if (!number(r.peek(), 0, 63, v) && !find_named(kDscp, r.peek(), v)) return;
+    if (!number(r.peek(), 0, 63, v) && !find_named(kDscp, r.peek(), v)) return bad_value(r, e, "dscp");
     r.take();
     e.dscp = v;
 }
@@ -273,29 +309,70 @@ void opt_precedence(EntryReader &r, AclEntry &e) {
     if (!number(r.peek(), 0, 7, v)) v = -1;
     for (int32_t k = 0; k < 8 && v < 0; ++k)
         if (iequals(kPrecedence[k], r.peek())) v = k;
-    if (v < 0) return;
+    if (v < 0) return bad_value(r, e, "precedence");
     r.take();
     e.precedence = v;
 }
-void opt_time_range(EntryReader &r, AclEntry &) { r.take(); }
+/* "time-range NAME": the entry matches only within the times the range names. */
+void opt_time_range(EntryReader &r, AclEntry &e) { bad_value(r, e, "time-range"); }
+
+/* "ttl eq|neq|gt|lt N" or "ttl range A B", IOS-XR "packet-length OP N": conditions the model
+ * has no place for. */
+void compare_condition(EntryReader &r, AclEntry &e, std::string_view keyword) {
+    std::string words(keyword);
+    const bool range = iequals(r.peek(), "range");
+    for (int n = range ? 3 : 2; n > 0 && !r.done(); --n) words.append(" ").append(r.take());
+    part_not_read(e, nullptr, std::move(words), true);
+}
+void opt_ttl(EntryReader &r, AclEntry &e) { compare_condition(r, e, "ttl"); }
+void opt_packet_length(EntryReader &r, AclEntry &e) { compare_condition(r, e, "packet-length"); }
+
+/* "reflect NAME [timeout N]": the entry also opens a reflexive list, which the model does not
+ * keep; what the entry matches is read. */
+void opt_reflect(EntryReader &r, AclEntry &e) {
+    std::string words("reflect");
+    if (!r.done()) words.append(" ").append(r.take());
+    if (iequals(r.peek(), "timeout")) {
+        words.append(" ").append(r.take());
+        if (!r.done()) words.append(" ").append(r.take());
+    }
+    part_not_read(e, "reflexive access list has no place in the model", std::move(words), false);
+}
+
+/* IOS-XR "counter NAME", "nexthop1|nexthop2|nexthop3 [vrf V] [ipv4 A]": a counter and the next
+ * hops of policy-based forwarding, which the model does not keep; what the entry matches is
+ * read. */
+void opt_counter(EntryReader &r, AclEntry &e) {
+    std::string words("counter");
+    if (!r.done()) words.append(" ").append(r.take());
+    part_not_read(e, "counter has no place in the model", std::move(words), false);
+}
+void opt_next_hop(EntryReader &r, AclEntry &e) {
+    r.back();
+    std::string words(r.take());
+    while (iequals(r.peek(), "vrf") || iequals(r.peek(), "ipv4") || iequals(r.peek(), "ipv6")) {
+        words.append(" ").append(r.take());
+        if (!r.done()) words.append(" ").append(r.take());
+    }
+    part_not_read(e, "forwarding to a next hop has no place in the model", std::move(words), false);
+}
 
 /* "option NAME|N": the IP option the entry matches, as written. */
 void opt_option(EntryReader &r, AclEntry &e) {
-    if (r.done()) {
-        e.unread = "missing IP option";
-        return;
-    }
+    if (r.done()) return bad_value(r, e, "option");
     e.ip_option.emplace(r.take());
 }
 
 /* TCP flag words from the reader's position: "+syn", "-ack" ... (signed) or "syn", "ack" ...
  * (bare, each set). All must hold (`all`), or any one of them. SYN and ACK have their places;
- * several flags of which any one may hold do not, nor the other flags. */
-void tcp_flags(EntryReader &r, AclEntry &e, bool all, bool signed_words) {
+ * a match of any one of several flags, and the other flags, have none: the entry is left out
+ * (written without them it would match every TCP packet). */
+void tcp_flags(EntryReader &r, AclEntry &e, bool all, bool signed_words, std::string_view keyword) {
     static constexpr std::string_view kFlags[] = {"syn", "ack", "fin", "psh", "rst", "urg"};
     int32_t syn = -1, ack = -1;
     std::size_t count = 0;
     bool other = false;
+    std::string words(keyword);
     for (;;) {
         std::string_view w = r.peek();
         const bool sign = !w.empty() && (w[0] == '+' || w[0] == '-');
@@ -305,26 +382,24 @@ void tcp_flags(EntryReader &r, AclEntry &e, bool all, bool signed_words) {
             std::end(kFlags))
             break;
         r.take();
+        words.append(words.empty() ? "" : " ").append(w);
         ++count;
         const int32_t value = sign && w[0] == '-' ? 0 : 1;
         if (iequals(name, "syn")) syn = value;
         else if (iequals(name, "ack")) ack = value;
         else other = true;
     }
-    if (!all && count > 1) {
-        e.unread = "a match of any one of several TCP flags has no place";
-        return;
-    }
-    if (other) e.unread = "TCP flags other than SYN and ACK have no place";
+    if ((!all && count > 1) || other) return part_not_read(e, nullptr, std::move(words), true);
+    if (count == 0) return part_not_read(e, nullptr, std::move(words), true); /* "match-all" without a flag */
     if (syn != -1) e.tcp_syn = syn;
     if (ack != -1) e.tcp_ack = ack;
 }
-void opt_match_all(EntryReader &r, AclEntry &e) { tcp_flags(r, e, true, true); }
-void opt_match_any(EntryReader &r, AclEntry &e) { tcp_flags(r, e, false, true); }
+void opt_match_all(EntryReader &r, AclEntry &e) { tcp_flags(r, e, true, true, "match-all"); }
+void opt_match_any(EntryReader &r, AclEntry &e) { tcp_flags(r, e, false, true, "match-any"); }
 /* A bare flag word: the reader is past it, so it is read again with the ones that follow. */
 void opt_bare_flag(EntryReader &r, AclEntry &e) {
     r.back();
-    tcp_flags(r, e, false, false);
+    tcp_flags(r, e, false, false, "");
 }
 
 /* The options are one word each: the first equal one takes it. */
@@ -347,9 +422,23 @@ constexpr Option kEntryOptions[] = {
     {"psh", opt_bare_flag},
     {"rst", opt_bare_flag},
     {"urg", opt_bare_flag},
+    {"ttl", opt_ttl},
+    {"packet-length", opt_packet_length},
+    {"reflect", opt_reflect},
+    {"counter", opt_counter},
+    {"nexthop1", opt_next_hop},
+    {"nexthop2", opt_next_hop},
+    {"nexthop3", opt_next_hop},
 };
 
-/* The options after the destination; unknown words are passed over. */
+bool is_option_word(std::string_view w) {
+    for (const Option &o : kEntryOptions)
+        if (iequals(o.pattern, w)) return true;
+    return false;
+}
+
+/* The options after the destination. A word no option takes is a condition the reader cannot
+ * read: the entry is left out, with the words from it on. */
 void options_read(EntryReader &r, AclEntry &e) {
     /* ICMP type [code] or name, IGMP type or name: right after the destination. */
     if (e.protocol == 1) {
@@ -365,18 +454,32 @@ void options_read(EntryReader &r, AclEntry &e) {
         const std::string_view w = r.take();
         std::size_t matched = 0;
         if (const Option *o = text::find_row(std::span<const Option>(kEntryOptions), std::span<const std::string_view>(&w, 1),
-                                             matched, kOptionRule))
+                                             matched, kOptionRule)) {
             o->handler(r, e);
+            continue;
+        }
+        r.back();
+        std::string words;
+        while (!r.done()) words.append(words.empty() ? "" : " ").append(r.take());
+        part_not_read(e, nullptr, std::move(words), true);
     }
 }
 
 /* One entry "[SEQ] permit|deny ..." from the reader's position: false when it is no entry (a
- * remark) or cannot be read, with the reason in *reason then. */
-bool entry_read(EntryReader &r, bool extended, AclEntry &e, const char **reason) {
+ * remark: `*remark` set) or cannot be read, with the reason in *reason then. */
+bool entry_read(EntryReader &r, bool extended, AclEntry &e, const char **reason, bool *remark) {
     *reason = nullptr;
+    *remark = false;
     int32_t seq = 0;
     if (number(r.peek(), 1, 2147483647, seq)) r.take();
-    if (r.done() || iequals(r.peek(), "remark")) return false;
+    if (r.done()) {
+        *reason = "missing entry";
+        return false;
+    }
+    if (iequals(r.peek(), "remark")) {
+        *remark = true;
+        return false;
+    }
     /* NX-OS list settings beside the entries: counters and the handling of fragments */
     if (iequals(r.peek(), "statistics")) {
         *reason = "statistics not read";
@@ -399,8 +502,14 @@ bool entry_read(EntryReader &r, bool extended, AclEntry &e, const char **reason)
         }
         while (!r.done()) {
             const std::string_view word = r.take();
-            if (iequals(word, "log")) e.log = 1;
-            else if (iequals(word, "log-input")) e.log = 2;
+            if (iequals(word, "log")) opt_log(r, e);
+            else if (iequals(word, "log-input")) opt_log_input(r, e);
+            else {
+                r.back();
+                std::string words;
+                while (!r.done()) words.append(words.empty() ? "" : " ").append(r.take());
+                part_not_read(e, nullptr, std::move(words), true);
+            }
         }
         return true;
     }
@@ -493,45 +602,71 @@ void group_read(const Setting &s, Words w, std::vector<AclGroupStatement> &out) 
             g.nested.clear();
             g.defines = false;
             g.reason = "unreadable member";
+        } else {
+            ledger::stored();
         }
         return;
     }
-    if (r.done()) return;
+    if (r.done()) {
+        ledger::stored(); /* the header: the group exists, and entries may name it */
+        return;
+    }
+    if (iequals(r.peek(), "description")) {
+        /* the groups' members go into the entries that name them: no record keeps the group */
+        g.reason = "description of an object group has no place in the model";
+        return;
+    }
     switch (g.kind) {
     case AclGroupStatement::Kind::network:
-        if (!iequals(r.peek(), "description")) g.reason = network_member(r, nxos, g.addresses);
+        g.reason = network_member(r, nxos, g.addresses);
         if (g.reason != nullptr) g.addresses.clear();
         break;
     case AclGroupStatement::Kind::service:
-        if (!iequals(r.peek(), "description")) g.reason = service_member(r, g.services);
+        g.reason = service_member(r, g.services);
         if (g.reason != nullptr) g.services.clear();
         break;
     case AclGroupStatement::Kind::port:
         g.reason = port_member(r, g.ports);
         break;
     }
+    if (g.reason == nullptr) ledger::stored();
 }
 
 bool is_standard_number(int64_t n) { return (n >= 1 && n <= 99) || (n >= 1300 && n <= 1999); }
 bool is_extended_number(int64_t n) { return (n >= 100 && n <= 199) || (n >= 2000 && n <= 2699); }
 
-/* One entry of the list `name` from words[i] on: an entry, a statement that cannot be read, or
- * nothing for a remark. */
+/* One entry of the list `name` from words[i] on: an entry (stored), or a statement the builder
+ * reports: one that cannot be read, an entry left out for a condition the model has no place
+ * for, a remark. */
 void entry_statement(const Setting &s, std::string_view name, Words w, std::size_t i, bool extended,
                      std::vector<AclListStatement> &out) {
     AclEntry e;
     const char *reason = nullptr;
+    bool remark = false;
     EntryReader r(w, i);
-    const bool read = entry_read(r, extended, e, &reason);
-    if (!read && reason == nullptr) return;
+    const bool read = entry_read(r, extended, e, &reason, &remark) && e.left_out == nullptr;
     AclListStatement &st = out.emplace_back();
     st.kind = read ? AclListStatement::Kind::entry : AclListStatement::Kind::issue;
     st.extended = extended;
     st.name = name;
     st.where = s.key == "access-list" ? "access-list " + std::string(name) : s.key + " " + std::string(name);
-    st.reason = read ? e.unread : reason;
     st.line = s.line;
-    if (read) st.entry = std::move(e);
+    if (remark) {
+        /* a note on the list: the model keeps no remarks of a router's access lists */
+        st.where.append(" remark");
+        st.reason = text::kNotModelled;
+    } else if (e.left_out != nullptr) {
+        st.reason = e.left_out;
+        st.words = std::move(e.unread_words);
+    } else if (!read) {
+        st.reason = reason;
+    } else {
+        st.reason = e.unread;
+        st.words = std::move(e.unread_words);
+        st.entry = std::move(e);
+    }
+    /* the entry, or the reason the builder posts for it (a report raises the line's state) */
+    ledger::stored();
 }
 
 } // namespace
@@ -541,13 +676,19 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
     std::vector<std::string_view> w;
     for (const Setting &s : statements) {
         if (s.key != "object-group") continue;
+        const ledger::Statement reading(s.line);
         text::split_words(s.args, w);
-        if (!w.empty()) group_read(s, w, ir.groups);
+        if (w.empty()) continue;
+        const std::size_t before = ir.groups.size();
+        group_read(s, w, ir.groups);
+        /* a member line that cannot be read carries its reason, which the builder posts */
+        if (ir.groups.size() > before && ir.groups.back().reason != nullptr) ledger::stored();
     }
     for (const Setting &s : statements) {
         const bool numbered = s.key == "access-list";
         const bool extended = s.key == "ip access-list extended";
         if (!numbered && !extended && s.key != "ip access-list standard") continue;
+        const ledger::Statement reading(s.line);
         text::split_words(s.args, w);
         if (w.empty()) continue;
         if (numbered) {
@@ -561,12 +702,13 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
                 st.where = "access-list " + std::string(w[0]);
                 st.reason = "missing entry";
                 st.line = s.line;
+                ledger::stored(); /* its reason, which the builder posts */
                 continue;
             }
             entry_statement(s, w[0], w, 1, is_extended_number(n), ir.lists);
         } else if (w.size() == 1) {
             /* the block's header: the list exists even without entries */
-            AclListStatement &st = ir.lists.emplace_back();
+            AclListStatement &st = store_back(ir.lists, AclListStatement{});
             st.kind = AclListStatement::Kind::header;
             st.extended = extended;
             st.name = w[0];

@@ -15,6 +15,11 @@
 
 namespace rtrcfg {
 
+/* The report of an entry (an access-list entry, a filter or policy term) left out because a
+ * condition of it has no place in the model: written without the condition, it would match
+ * more than the device does. The words of the condition follow it. */
+inline constexpr const char *kConditionLeftOut = "left out: condition not representable";
+
 /* A port comparison: "eq", "neq", "gt", "lt" and the port. */
 enum class AclPortOp : uint8_t { eq, neq, gt, lt };
 struct AclPort {
@@ -48,8 +53,13 @@ struct AclEntry {
     bool fragments = false;
     std::optional<std::string> ip_option; /* "option NAME|N": as written */
     int32_t tcp_syn = -1, tcp_ack = -1;   /* TCP flag matches: 1 set, 0 clear, -1 not matched */
-    /* a part of the entry that has no place (the entry is read without it); null when none */
+    /* a part of the entry that has no place but changes nothing it matches (a log tag, a
+     * reflexive list's name): the entry is read without it; null when none */
     const char *unread = nullptr;
+    /* a match condition the model has no place for (a TCP flag other than SYN and ACK, a time
+     * range, a TTL): the entry is left out rather than written broader; null when none */
+    const char *left_out = nullptr;
+    std::string unread_words; /* the words of `unread` or `left_out`, as written */
 
     bool uses_groups() const {
         return !protocol_group.empty() || !src_group.empty() || !dst_group.empty() || !src_port_group.empty() ||
@@ -74,8 +84,8 @@ struct AclGroupStatement {
 };
 
 /* One statement of a list: a block header (the list exists even without entries), an entry (with
- * `reason` when a part of it is not read), or a statement that could not be read (`where` names
- * it, `reason` says why). */
+ * `reason` when a part of it is not read), or a statement that could not be read or is left out
+ * (`where` names it, `reason` says why, `words` the words not read). */
 struct AclListStatement {
     enum class Kind : uint8_t { header, entry, issue };
     Kind kind = Kind::entry;
@@ -84,6 +94,7 @@ struct AclListStatement {
     std::string where; /* entries and issues: the statement as issues name it */
     AclEntry entry;
     const char *reason = nullptr;
+    std::string words; /* the words the reason is about, as written; empty when it names none */
     int32_t line = 0;
 };
 

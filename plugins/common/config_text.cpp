@@ -656,8 +656,9 @@ std::string_view strip_bom(std::string_view text) {
 }
 
 bool ios_margin_line(std::string_view body) {
-    return !body.empty() &&
-           (body[0] == '!' || istarts_with(body, "Building configuration") || istarts_with(body, "Current configuration"));
+    /* a firewall ends its saved configuration with "Cryptochecksum:HEX" */
+    return !body.empty() && (body[0] == '!' || istarts_with(body, "Building configuration") ||
+                             istarts_with(body, "Current configuration") || istarts_with(body, "Cryptochecksum:"));
 }
 
 int32_t ios_common_indent(std::string_view text) {

@@ -292,7 +292,8 @@ bool looks_binary(std::string_view text);
 std::string_view strip_bom(std::string_view text);
 
 /* An IOS line that stands at the left margin even where the statements of a saved text are all
- * indented: a comment ("!") or the header of a saved listing ("Building configuration..."). */
+ * indented: a comment ("!"), the header of a saved listing ("Building configuration...") or the
+ * checksum a firewall writes after it ("Cryptochecksum:..."). */
 bool ios_margin_line(std::string_view body);
 /* The indentation that every IOS statement line of the text shares (some saved texts indent the
  * whole configuration); 0 when a statement starts at the margin. */

@@ -19,6 +19,7 @@
  * without recursion, so that any nesting or truncation is reported with its line and never
  * overruns the stack; the tree is then read for the keys the model has a place for. Keys this
  * reader does not know are passed over (a real database holds hundreds of them). */
+#include "common/acl_ir.h"
 #include "common/config_ir.h"
 #include "common/config_text.h"
 
@@ -177,6 +178,26 @@ const Node *child(const Node &n, std::string_view key) {
             return &k;
         }
     return nullptr;
+}
+
+/* The entry `key` of `n` without taking it. */
+const Node *peek(const Node &n, std::string_view key) {
+    for (const Node &k : n.kids)
+        if (k.named && iequals(k.key, key)) return &k;
+    return nullptr;
+}
+
+/* The lines of `n`'s entries no lookup took: keys of an object, rule or section the model has no
+ * place for (an object's ":AdminInfo", ":chkpf_uid", ":comments", an interface's ":security"
+ * ...), each reported with its key. */
+void unread_entries_report(const Node &n, DeviceConfig &cfg) {
+    for (const Node &k : n.kids) {
+        if (k.line > 0 && ledger::unaccounted(k.line))
+            text::add_issue(
+                cfg, k.named ? ":" + k.key : std::string(k.words.empty() ? std::string_view("(") : std::string_view(k.words[0])),
+                text::kNotModelled, k.line);
+        unread_entries_report(k, cfg);
+    }
 }
 
 /* Every line of an entry that is read whole (a reference to an object: its name, table and
@@ -390,6 +411,16 @@ void network_objects_read(const Node &section, DeviceConfig &cfg) {
         if (const Node *p = child(o, "products")) {
             obj.products.assign(std::size(kProducts), -1);
             for (std::size_t k = 0; k < std::size(kProducts); ++k) obj.products[k] = flag_entry(*p, kProducts[k], cfg);
+        } else if (obj.gateway()) {
+            /* the flags written on the gateway itself (":firewall (installed)", ":VPN (installed)") */
+            std::vector<int32_t> flags(std::size(kProducts), -1);
+            bool any = false;
+            for (std::size_t k = 0; k < std::size(kProducts); ++k)
+                if (const Node *e = peek(o, kProducts[k]); e != nullptr && e->kids.empty() && flag(value_of(e)) >= 0) {
+                    flags[k] = flag_entry(o, kProducts[k], cfg);
+                    any = true;
+                }
+            if (any) obj.products = std::move(flags);
         }
         const std::string key = lower(obj.name);
         if (cp.object_index.count(key) != 0) {
@@ -399,6 +430,7 @@ void network_objects_read(const Node &section, DeviceConfig &cfg) {
         cp.object_index.emplace(key, cp.network_objects.size());
         cp.network_objects.push_back(std::move(obj));
         ledger::read(o.line);
+        unread_entries_report(o, cfg);
     }
 }
 
@@ -445,10 +477,14 @@ void services_read(const Node &section, DeviceConfig &cfg) {
         }
         if (svc.type == "group") svc.members = member_names(o);
         const std::string key = lower(svc.name);
-        if (cp.service_index.count(key) != 0) continue;
+        if (cp.service_index.count(key) != 0) {
+            text::add_issue(cfg, svc.name, "a second service of this name; the first is kept", o.line);
+            continue;
+        }
         cp.service_index.emplace(key, cp.services.size());
         cp.services.push_back(std::move(svc));
         ledger::read(o.line);
+        unread_entries_report(o, cfg);
     }
 }
 
@@ -516,6 +552,7 @@ void communities_read(const Node &section, DeviceConfig &cfg) {
         }
         cfg.checkpoint.communities.push_back(std::move(c));
         ledger::read(o.line);
+        unread_entries_report(o, cfg);
     }
 }
 
@@ -736,6 +773,12 @@ void rule_read(const Node &r, const std::string &base, int32_t number, DeviceCon
                             child(r, cell)->line);
             return;
         }
+    /* a rule that holds only at certain times: the model has no place for its time, and without
+     * it the rule would hold at all times */
+    if (const Node *time = child(r, "time"); time != nullptr && !names_of(time).empty()) {
+        text::add_issue(cfg, where, std::string(kConditionLeftOut) + " (:time)", time->line);
+        return;
+    }
     rule.source.names = names_of(child(r, "src"));
     rule.destination.names = names_of(child(r, "dst"));
     rule.services.names = names_of(child(r, "services"));
@@ -743,6 +786,7 @@ void rule_read(const Node &r, const std::string &base, int32_t number, DeviceCon
     rule.through.names = names_of(child(r, "through"));
     rule.tunnel = value(r, "tunnel");
     cfg.checkpoint.rules.push_back(std::move(rule));
+    unread_entries_report(r, cfg);
 }
 
 int32_t method_of(const Node *cell) {
@@ -777,6 +821,7 @@ void nat_rule_read(const Node &r, const std::string &base, int32_t number, Devic
         return;
     }
     cfg.checkpoint.nat_rules.push_back(std::move(rule));
+    unread_entries_report(r, cfg);
 }
 
 std::string rule_base_name(std::string name) {
@@ -806,6 +851,12 @@ void rule_base_read(const Node &n, std::string name, DeviceConfig &cfg) {
         else if (iequals(k.key, "rule_adtr")) nat_rule_read(k, base.name, ++nat, cfg);
     }
     cfg.checkpoint.rule_bases.push_back(std::move(base));
+    /* the rule base's own keys other than ":apply" (":AdminInfo", ":default" ...) */
+    for (const Node &k : n.kids)
+        if (k.named && !iequals(k.key, "rule") && !iequals(k.key, "rule_adtr") && ledger::unaccounted(k.line)) {
+            text::add_issue(cfg, ":" + k.key, text::kNotModelled, k.line);
+            unread_entries_report(k, cfg);
+        }
 }
 
 /* Reads the top-level lists of a text into `cfg`; rule bases only when `rule_bases_only`. */

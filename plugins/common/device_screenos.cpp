@@ -75,14 +75,11 @@ public:
                 ledger::nothing(line.number, CarriesNothing::comment);
                 continue;
             }
-            /* A statement a reader took counts among the statements; one it does not take leaves
-             * the count as it was (not_taken()). */
-            const int32_t before = cfg_.statements;
+            /* Each reader marks the statement where it stores a value of it (or reports it); one
+             * kept for the BGP reader is read there. */
             const ledger::Statement reading(line.number);
             statement(line);
-            if (cfg_.statements > before) {
-                ledger::taken(line.number);
-            } else if (ledger::unaccounted(line.number)) {
+            if (const LineLedger *l = ledger::current(); l != nullptr && l->state(line.number) == LineState::unseen) {
                 /* A "set" statement no reader takes, or an "unset" (a default taken back, which
                  * the model cannot undo): the model has no place for it. */
                 const std::vector<std::string> w = words_of(line.body);
@@ -172,7 +169,7 @@ private:
             w = std::move(full);
         }
         ++cfg_.statements;
-        if (kw(w, 1, "hostname") && w.size() >= 3) cfg_.hostname = w[2];
+        if (kw(w, 1, "hostname") && w.size() >= 3) store(cfg_.hostname, w[2]);
         else if (kw(w, 1, "interface")) interface_statement(w, line.number);
         else if (kw(w, 1, "zone")) zone_statement(w, line.number);
         else if (kw(w, 1, "address")) address_statement(w, line.number);
@@ -192,58 +189,63 @@ private:
         const std::string &what = w[3];
         if (iequals(what, "zone")) {
             if (w.size() < 5) return issue(w, 4, "no zone named", line);
-            ns.zone = w[4];
+            store(ns.zone, w[4]);
             zone(w[4]);
         } else if (iequals(what, "tag") && w.size() >= 7 && kw(w, 5, "zone")) {
             int64_t tag = 0;
             if (!text::parse_int(w[4], 1, 4094, tag)) return issue(w, 4, "unreadable VLAN tag", line);
             intf.vlan_id = static_cast<int32_t>(tag);
-            ns.zone = w[6];
+            store(ns.zone, w[6]);
             zone(w[6]);
         } else if (iequals(what, "ip")) {
             Address a;
             std::size_t used = 0;
             if (kw(w, 4, "unnumbered")) {
-                if (w.size() >= 7 && kw(w, 5, "interface")) intf.unnumbered = w[6];
+                if (w.size() >= 7 && kw(w, 5, "interface")) store(intf.unnumbered, w[6]);
                 else not_taken();
                 return;
             }
             if (!address_at(w, 4, a, used) || a.value == 0) return issue(w, 4, "unreadable interface address", line);
             if (kw(w, 4 + used, "secondary")) {
-                intf.secondary.push_back(a);
+                store_back(intf.secondary, a);
             } else {
                 intf.primary = a;
-                intf.has_address = true;
+                store(intf.has_address, true);
             }
+            /* "manageable" and the like after the address */
+            if (4 + used + (kw(w, 4 + used, "secondary") ? 1 : 0) < w.size())
+                issue(w, 4, "interface address setting has no place in the model", line);
         } else if (iequals(what, "manage")) {
-            if (w.size() >= 5) ns.manage.push_back(w[4]);
+            if (w.size() >= 5) store_back(ns.manage, w[4]);
             else not_taken();
         } else if (iequals(what, "protocol")) {
             if (kw(w, 4, "ospf")) {
                 if (const char *reason = ospf_interface_setting(ns, w)) return issue(w, 6, reason, line);
             } else if (kw(w, 4, "bgp")) {
-                ns.bgp = true;
-                if (w.size() > 5 && !kw(w, 5, "enable")) not_taken();
+                if (w.size() > 5 && !kw(w, 5, "enable")) return not_taken();
+                store(ns.bgp, true);
             } else if (kw(w, 4, "rip")) {
                 if (const char *reason = rip_interface_setting(ns, w)) return issue(w, 6, reason, line);
+                ledger::stored();
             } else {
                 not_taken();
             }
         } else if (iequals(what, "mtu")) {
             if (w.size() < 5 || !text::parse_mtu(w[4], intf.mtu)) return issue(w, 4, "unreadable MTU", line);
+            ledger::stored();
         } else if (iequals(what, "description") && w.size() >= 5) {
-            intf.description = w[4];
+            store(intf.description, w[4]);
         } else if (iequals(what, "shutdown") || iequals(what, "disable")) {
-            intf.shutdown = true;
+            store(intf.shutdown, true);
         } else if (iequals(what, "pbr")) {
             if (w.size() < 5) return issue(w, 4, "no policy named", line);
-            ns.pbr = w[4];
+            store(ns.pbr, w[4]);
         } else if (iequals(what, "nhtb")) {
             /* "set interface tunnel.N nhtb PEER vpn TUNNEL" */
             uint32_t peer = 0;
             if (w.size() < 7 || !parse_ipv4(w[4], peer) || !kw(w, 5, "vpn"))
                 return issue(w, 4, "unreadable next-hop tunnel binding", line);
-            ns.nhtb.emplace_back(w[4], w[6]);
+            store_back(ns.nhtb, std::pair<std::string, std::string>(w[4], w[6]));
         } else if (iequals(what, "mip") || iequals(what, "dip") || iequals(what, "vip")) {
             if (const char *err = nat_address_statement(intf.name, w)) return issue(w, 4, err, line);
         } else {
@@ -333,6 +335,21 @@ private:
     const char *nat_address_statement(const std::string &interface, const std::vector<std::string> &w) {
         NatConfig &nat = cfg_.nat_ipsec.nat;
         uint32_t a = 0, host = 0;
+        if (kw(w, 3, "dip") && kw(w, 5, "shift-from")) {
+            /* "dip ID shift-from A to B C": the addresses from A on shift into B..C one to one */
+            uint32_t from = 0, first = 0, last = 0;
+            int64_t id = 0;
+            if (w.size() != 10 || !text::parse_int(w[4], 1, 65535, id) || !parse_ipv4(w[6], from) || !kw(w, 7, "to") ||
+                !parse_ipv4(w[8], first) || !parse_ipv4(w[9], last) || last < first)
+                return "unreadable dynamic address pool";
+            NatPool pool;
+            pool.name = "dip " + w[4];
+            pool.first = w[8];
+            pool.last = w[9];
+            pool.shift = true;
+            store_back(nat.pools, std::move(pool));
+            return nullptr;
+        }
         if (kw(w, 3, "dip")) {
             uint32_t last = 0;
             int64_t id = 0;
@@ -342,8 +359,10 @@ private:
             pool.name = "dip " + w[4];
             pool.first = w[5];
             if (w.size() > 6 && parse_ipv4(w[6], last)) pool.last = w[6];
-            nat.pools.push_back(std::move(pool));
-            return nullptr;
+            const std::size_t read = pool.last.empty() ? 6u : 7u;
+            store_back(nat.pools, std::move(pool));
+            /* "x-lated", "scale-size" ... after the range */
+            return w.size() > read ? "dynamic address pool setting has no place in the model" : nullptr;
         }
         NatRule rule;
         rule.mode = 0;
@@ -373,14 +392,14 @@ private:
             rule.orig_port = w[k];
             rule.xlated_address = host;
         }
-        nat.rules.push_back(std::move(rule));
+        store_back(nat.rules, std::move(rule));
         return nullptr;
     }
 
     void zone_statement(const std::vector<std::string> &w, int32_t line) {
         if (w.size() < 4) return issue(w, 3, "incomplete zone statement", line);
         if (kw(w, 2, "id")) { /* "set zone id N NAME" */
-            if (w.size() >= 5) zone(w[4]);
+            if (w.size() >= 5) zone(w[4]), ledger::stored();
             else not_taken();
             return;
         }
@@ -390,26 +409,31 @@ private:
                 if (w.size() < 6) return issue(w, 5, "no outer zone named", line);
                 z.tunnel = true;
                 z.outer = w[5];
+            } else if (w.size() > 4) {
+                return issue(w, 5, "zone setting has no place in the model", line); /* "L2 N" */
             }
+            ledger::stored();
             return;
         }
         ScreenosZone &z = zone(w[2]);
         const std::string &what = w[3];
         if (iequals(what, "vrouter")) {
             if (w.size() < 5) return issue(w, 4, "no virtual router named", line);
-            z.vrouter = w[4];
+            store(z.vrouter, w[4]);
         } else if (iequals(what, "block")) {
-            z.block = true;
+            store(z.block, true);
         } else if (iequals(what, "tcp-rst")) {
-            z.tcp_rst = true;
+            store(z.tcp_rst, true);
         } else if (iequals(what, "asymmetric-vpn")) {
-            z.asymmetric_vpn = true;
+            store(z.asymmetric_vpn, true);
         } else if (iequals(what, "reassembly-for-alg")) {
-            z.reassembly_for_alg = true;
+            store(z.reassembly_for_alg, true);
         } else if (iequals(what, "pbr") && w.size() >= 5) {
-            z.pbr = w[4];
+            store(z.pbr, w[4]);
         } else if (iequals(what, "screen") && w.size() >= 5) {
             if (std::find(z.screens.begin(), z.screens.end(), w[4]) == z.screens.end()) z.screens.push_back(w[4]);
+            ledger::stored();
+            if (w.size() > 5) issue(w, 5, "screen option's setting has no place in the model", line);
         } else {
             not_taken();
         }
@@ -428,7 +452,7 @@ private:
         g.name = w[3];
         if (4 + used < w.size()) g.description = w[4 + used];
         g.addresses.push_back(PixAddress{a.value & a.mask, a.mask});
-        cfg_.pix.network_groups.push_back(std::move(g));
+        store_back(cfg_.pix.network_groups, std::move(g));
         cfg_.pix.present = true;
     }
 
@@ -461,6 +485,7 @@ private:
             group->ports.push_back(PixPort{port, type});
         }
         cfg_.pix.present = true;
+        ledger::stored();
     }
 
     /* "set group address ZONE NAME [add MEMBER] [comment TEXT]" and "set group service NAME [add
@@ -493,6 +518,7 @@ private:
         if (address) fill(cfg_.pix.network_groups);
         else fill(cfg_.pix.service_groups);
         cfg_.pix.present = true;
+        ledger::stored();
     }
 
     /* "set policy id N [name X] from Z1 to Z2 SRC DST SERVICE ACTION ..." or "set policy id N"
@@ -515,13 +541,15 @@ private:
         ScreenosPolicy *existing = nullptr;
         for (ScreenosPolicy &p : cfg_.screenos.policies)
             if (!id.empty() && p.id == id) existing = &p;
-        if (k >= w.size()) { /* the context of an existing policy */
+        if (k >= w.size()) { /* the context of an existing policy: its statements follow */
             if (!existing) return issue(w, 4, "policy context of an unknown policy", line);
             policy_ = static_cast<int32_t>(existing - cfg_.screenos.policies.data());
+            ledger::nothing(line, CarriesNothing::block_open);
             return;
         }
         if (kw(w, k, "disable")) {
-            if (existing) existing->disabled = true;
+            if (!existing) return issue(w, 4, "disabling an unknown policy", line);
+            store(existing->disabled, true);
             return;
         }
         if (!kw(w, k, "from") || !kw(w, k + 2, "to") || k + 7 >= w.size())
@@ -544,11 +572,15 @@ private:
         else if (kw(w, a, "reject")) p.action = ScreenosPolicy::Action::reject;
         else if (kw(w, a, "tunnel")) p.action = ScreenosPolicy::Action::tunnel;
         else return issue(w, 4, "unknown policy action", line);
-        for (std::size_t j = a + 1; j < w.size(); ++j)
+        bool unread = false;
+        for (std::size_t j = a + 1; j < w.size(); ++j) {
             if (iequals(w[j], "log")) p.log = true;
+            else unread = true; /* "count", "alarm", "traffic ..." */
+        }
         p.line = line;
-        if (existing) *existing = std::move(p);
-        else cfg_.screenos.policies.push_back(std::move(p));
+        if (existing) store(*existing, std::move(p));
+        else store_back(cfg_.screenos.policies, std::move(p));
+        if (unread) issue(w, 4, "policy setting after the action has no place in the model", line);
     }
 
     /* "nat [src [dip-id N]] [dst ip A [to B] [port P]]" from w[a] ("nat") up to the action, into
@@ -593,20 +625,22 @@ private:
 
     void policy_context(const std::vector<std::string> &w, int32_t) {
         ScreenosPolicy &p = cfg_.screenos.policies[static_cast<std::size_t>(policy_)];
-        if (kw(w, 1, "service") && w.size() >= 3) p.services.push_back(book_entry(w[2]));
+        if (kw(w, 1, "service") && w.size() >= 3) store_back(p.services, book_entry(w[2]));
         else not_taken();
     }
 
     void vrouter_statement(const std::vector<std::string> &w, int32_t line) {
         if (w.size() < 3) return issue(w, 2, "no virtual router named", line);
         if (kw(w, 2, "name")) { /* "set vrouter name V [id N]" */
-            if (w.size() >= 4) vrouter(w[3]);
+            if (w.size() >= 4) vrouter(w[3]), ledger::stored();
             else not_taken();
+            if (w.size() > 4 && !(kw(w, 4, "id") && w.size() == 6))
+                issue(w, 4, "virtual router setting has no place in the model", line);
             return;
         }
         ScreenosVrouter &vr = vrouter(w[2]);
         if (w.size() == 3) { /* opens the virtual router's context */
-            vrouter_ = vr.name;
+            store(vrouter_, vr.name);
             return;
         }
         const std::string &what = w[3];
@@ -615,23 +649,23 @@ private:
         } else if (iequals(what, "router-id")) {
             uint32_t id = 0;
             if (w.size() < 5 || !parse_ipv4(w[4], id)) return issue(w, 4, "unreadable router id", line);
-            vr.router_id = id;
+            store(vr.router_id, id);
         } else if (iequals(what, "sharable")) {
-            vr.sharable = true;
+            store(vr.sharable, true);
         } else if (iequals(what, "protocol")) {
             protocol_statement(vr, w, line);
         } else if (iequals(what, "max-routes")) {
             int64_t n = 0;
             if (w.size() < 5 || !text::parse_int(w[4], 0, 2147483647, n)) return issue(w, 4, "unreadable route limit", line);
-            vr.max_routes = static_cast<int32_t>(n);
+            store(vr.max_routes, static_cast<int32_t>(n));
         } else if (iequals(what, "nsrp-config-sync")) {
-            vr.nsrp_config_sync = true;
+            store(vr.nsrp_config_sync, true);
         } else if (iequals(what, "advertise-inactive-interface")) {
-            vr.advertise_inactive_interface = true;
+            store(vr.advertise_inactive_interface, true);
         } else if (iequals(what, "auto-route-export")) {
-            vr.auto_route_export = true;
+            store(vr.auto_route_export, true);
         } else if (iequals(what, "source-routing") || iequals(what, "sibr-routing")) {
-            (iequals(what, "sibr-routing") ? vr.sibr_routing : vr.source_routing) = kw(w, 4, "enable") || w.size() == 4;
+            store(iequals(what, "sibr-routing") ? vr.sibr_routing : vr.source_routing, kw(w, 4, "enable") || w.size() == 4);
         } else if (iequals(what, "route-lookup")) {
             route_lookup_statement(vr, w, line);
         } else if (iequals(what, "pbr")) {
@@ -652,10 +686,10 @@ private:
         for (; k + 1 < w.size(); k += 2) {
             int64_t n = 0;
             if (!text::parse_int(w[k + 1], 1, 255, n)) return issue(w, 4, "unreadable route-lookup preference", line);
-            if (iequals(w[k], "destination-routing")) vr.destination_pref = static_cast<int32_t>(n);
-            else if (iequals(w[k], "source-routing")) vr.source_pref = static_cast<int32_t>(n);
+            if (iequals(w[k], "destination-routing")) store(vr.destination_pref, static_cast<int32_t>(n));
+            else if (iequals(w[k], "source-routing")) store(vr.source_pref, static_cast<int32_t>(n));
             else if (iequals(w[k], "sibr-routing") || iequals(w[k], "source-interface-routing"))
-                vr.sibr_pref = static_cast<int32_t>(n);
+                store(vr.sibr_pref, static_cast<int32_t>(n));
             else return issue(w, 4, "unknown route-lookup preference", line);
         }
     }
@@ -690,6 +724,7 @@ private:
             if (kw(w, k + 1, "name")) {
                 if (k + 2 >= w.size()) return issue(w, k + 1, "no policy named", line);
                 named(vr.pbr_policies, w[k + 2]);
+                ledger::stored();
                 return;
             }
             if (k + 6 >= w.size() || !kw(w, k + 2, "match-group") || !kw(w, k + 4, "action-group"))
@@ -700,22 +735,24 @@ private:
             e.id = static_cast<int32_t>(id);
             e.match_group = w[k + 3];
             e.action_group = w[k + 5];
-            named(vr.pbr_policies, w[k + 1]).entries.push_back(std::move(e));
+            store_back(named(vr.pbr_policies, w[k + 1]).entries, std::move(e));
         } else if (iequals(what, "match-group")) {
             if (k + 2 >= w.size()) return issue(w, k + 1, "no match group named", line);
             if (kw(w, k + 1, "name")) {
                 named(vr.match_groups, w[k + 2]);
+                ledger::stored();
                 return;
             }
             ScreenosMatchEntry e;
             if (!kw(w, k + 2, "ext-acl") || k + 3 >= w.size() || !entry_number("match-entry", e.id))
                 return issue(w, k + 1, "match group entry without access list and number", line);
             e.acl = w[k + 3];
-            named(vr.match_groups, w[k + 1]).entries.push_back(std::move(e));
+            store_back(named(vr.match_groups, w[k + 1]).entries, std::move(e));
         } else if (iequals(what, "action-group")) {
             if (k + 2 >= w.size()) return issue(w, k + 1, "no action group named", line);
             if (kw(w, k + 1, "name")) {
                 named(vr.action_groups, w[k + 2]);
+                ledger::stored();
                 return;
             }
             ScreenosActionEntry e;
@@ -727,11 +764,11 @@ private:
             if (!entry_number("action-entry", e.sequence) || (!e.next_hop.empty() && !parse_ipv4(e.next_hop, hop)) ||
                 (e.next_hop.empty() && e.next_interface.empty()))
                 return issue(w, k + 1, "action group entry without next hop or interface and number", line);
-            named(vr.action_groups, w[k + 1]).entries.push_back(std::move(e));
+            store_back(named(vr.action_groups, w[k + 1]).entries, std::move(e));
         } else if (iequals(what, "access-list")) {
             acl_statement(vr, w, k, line);
         } else {
-            vr.pbr_name = what; /* "pbr P" */
+            store(vr.pbr_name, what); /* "pbr P" */
         }
     }
 
@@ -773,7 +810,7 @@ private:
             }
             if (!ok) return issue(w, k + 2, "unreadable access list entry", line);
         }
-        vr.acl_entries.push_back(std::move(e));
+        store_back(vr.acl_entries, std::move(e));
     }
 
     /* "export-to|import-from vrouter V [route-map RM] protocol P [P...] [default-route]" */
@@ -787,7 +824,7 @@ private:
             else if (iequals(w[j], "default-route")) x.default_route = true;
             else if (!iequals(w[j], "protocol")) x.protocols += (x.protocols.empty() ? "" : " ") + w[j];
         }
-        vr.exchanges.push_back(std::move(x));
+        store_back(vr.exchanges, std::move(x));
     }
 
     /* "... protocol ospf|bgp [AS]|rip" and the statements under it. */
@@ -797,6 +834,7 @@ private:
         std::transform(proto.begin(), proto.end(), proto.begin(), [](char c) { return text::ascii_lower(c); });
         if (proto != "ospf" && proto != "bgp" && proto != "rip") return not_taken();
         RoutingProcess &p = process(vr, proto, line);
+        ledger::stored(); /* the process exists; a setting of it is read below */
         std::size_t k = 5;
         if (proto == "bgp" && k < w.size() && w[k].find_first_not_of("0123456789") == std::string::npos) {
             p.id = w[k];
@@ -823,11 +861,11 @@ private:
         } else if (iequals(what, "router-id")) {
             uint32_t id = 0;
             if (k + 1 >= w.size() || !parse_ipv4(w[k + 1], id)) return issue(w, k + 1, "unreadable router id", line);
-            p.router_id = id;
+            store(p.router_id, id);
         } else if (proto != "bgp") {
             igp_statement(p, proto == "ospf", w, k, line);
         } else {
-            not_taken();
+            issue(w, k + 1, "BGP process setting not read", line);
         }
     }
 
@@ -940,11 +978,11 @@ private:
             Neighbor n;
             n.peer = w[k + 1];
             n.is_address = true;
-            n.settings.push_back(Setting{"shutdown", "", line});
+            n.settings.push_back(Setting{"shutdown", "", 0});
             p.neighbors.push_back(std::move(n));
         }
         Neighbor &n = p.neighbors[it->second];
-        if (k + 2 >= w.size()) return;
+        if (k + 2 >= w.size()) return ledger::stored(); /* the peer */
         std::string opt = w[k + 2];
         std::transform(opt.begin(), opt.end(), opt.begin(), [](char c) { return text::ascii_lower(c); });
         const std::string value = k + 3 < w.size() ? w[k + 3] : std::string();
@@ -973,23 +1011,25 @@ private:
         if (ns == NsOption::no_value) return issue(w, k + 3, "no value", line);
         if (opt == "remote-as") {
             if (value.empty()) return issue(w, k + 3, "no AS number", line);
-            n.remote_as = value;
+            store(n.remote_as, value);
             n.remote_as_line = line;
         } else if (opt == "enable") {
             std::erase_if(n.settings, [](const Setting &s) { return s.key == "shutdown"; });
+            ledger::stored();
         } else if (opt == "description") {
-            n.description = rest;
+            store(n.description, rest);
         } else if (opt == "peer-group") {
             if (value.empty()) return issue(w, k + 3, "no peer group named", line);
-            n.peer_group = value;
+            store(n.peer_group, value);
         } else if (opt == "outgoing-interface" || opt == "update-source") {
             if (value.empty()) return issue(w, k + 3, "no interface named", line);
-            n.update_source = value;
+            store(n.update_source, value);
         } else {
             for (const auto &row : kSame) {
                 if (opt != row.screenos) continue;
                 if (row.needs_value && value.empty()) return issue(w, k + 3, "no value", line);
-                n.settings.push_back(Setting{std::string(row.ios), rest, line});
+                /* the BGP reader takes it, and marks its line */
+                keep_setting(n.settings, Setting{std::string(row.ios), rest, line});
                 return;
             }
             if (ns == NsOption::other) issue(w, k + 3, "BGP neighbor setting not read", line);
@@ -1032,8 +1072,14 @@ private:
         } else {
             return NsOption::other;
         }
-        ns.present = true;
+        store(ns.present, true);
         return NsOption::read;
+    }
+
+    /* A neighbor setting handed to the BGP reader, which marks its line where it reads it. */
+    static void keep_setting(std::vector<Setting> &settings, Setting s) {
+        ledger::kept(s.line);
+        settings.push_back(std::move(s));
     }
 
     /* "[vrouter V] route PREFIX [interface IF] [gateway GW] [preference N] [metric N] [tag T]

@@ -2485,10 +2485,25 @@ const char *intf_nat_ipsec(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
     const std::size_t kept = intf.settings.size();
     if (const char *reason = Keep(p, st)) return reason;
-    if (intf.settings.size() > kept) {
-        ios::intf_nat_ipsec(intf.nat_ipsec, intf.settings.back());
-        ledger::read(st.line.number); /* the NAT and IPsec builders take it */
-    }
+    /* the NAT and IPsec builders take the interface's first statement of each kind; a later one
+     * is left to the readers of the generic settings, which report it */
+    if (intf.settings.size() > kept && ios::intf_nat_ipsec(intf.nat_ipsec, intf.settings.back())) ledger::stored();
+    return nullptr;
+}
+
+/* IOS-XR "ipv4 access-group LIST ingress|egress [hardware-count] [interface-statistics]": the
+ * interface's packet filter of that direction, as IOS "ip access-group LIST in|out" gives it; the
+ * counting options have no place in the model. */
+const char *intf_xr_access_group(IosParser &p, const Stmt &st) {
+    const std::string_view list = st.arg(0), direction = st.arg(1);
+    if (list.empty()) return "missing access list";
+    if (!iequals(direction, "ingress") && !iequals(direction, "egress")) return "expected ingress or egress";
+    std::vector<IntfProtocol> &protocol = p.intf().protocol;
+    const std::size_t before = protocol.size();
+    protocol_ios_interface(protocol, "ip access-group", std::string(list) + (iequals(direction, "ingress") ? " in" : " out"),
+                           st.line.number);
+    if (protocol.size() > before) ledger::stored();
+    if (st.nargs() > 2) add_issue(p.cfg(), "ipv4 access-group", "counting options have no place in the model", st.line.number);
     return nullptr;
 }
 
@@ -2592,6 +2607,15 @@ const char *top_pix(IosParser &p, const Stmt &st) {
     keep(p.cfg().pix_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     p.push(Ctx::pix, st.line.indent);
     return nullptr;
+}
+
+/* Statements only a firewall writes ("webvpn", "group-policy", "tunnel-group" ...): a firewall's
+ * are kept for the firewall reader; in a file read as a router's (a saved part of a firewall's
+ * configuration without its version line) the model has no place for them, so they are reported
+ * with the lines of their blocks. */
+const char *top_firewall_only(IosParser &p, const Stmt &st) {
+    if (p.firewall) return top_pix(p, st);
+    return report_unread(p, st, 2, text::kNotModelled);
 }
 
 const char *pix_child(IosParser &p, const Stmt &st) {
@@ -2841,6 +2865,53 @@ constexpr Row kTopRows[] = {
     {"nameif", top_pix},
     {"ip address", top_pix},
     {"mtu", top_pix}, /* "mtu NAMEIF N": the MTU of a firewall's interface */
+    {"no fixup", top_pix},
+    {"no failover", top_pix},
+    {"no sysopt", top_pix},
+    {"tunnel-group", top_firewall_only},
+    {"service-policy", top_pix},
+    /* Firewall settings the model has no place for: the firewall reader reports them with the
+     * lines of their blocks. */
+    {"pager", top_firewall_only},
+    {"no pager", top_firewall_only},
+    {"asdm", top_firewall_only},
+    {"no asdm", top_firewall_only},
+    {"icmp", top_firewall_only},
+    {"terminal", top_firewall_only},
+    {"threat-detection", top_firewall_only},
+    {"no threat-detection", top_firewall_only},
+    {"ssl", top_firewall_only},
+    {"webvpn", top_firewall_only},
+    {"group-policy", top_firewall_only},
+    {"dynamic-access-policy-record", top_firewall_only},
+    {"prompt", top_firewall_only},
+    {"no call-home", top_firewall_only},
+    {"crashinfo", top_firewall_only},
+    {"user-identity", top_firewall_only},
+    {"pdm", top_firewall_only},
+    {"ip audit", top_firewall_only},
+    {"ip local pool", top_firewall_only},
+    {"vpn-sessiondb", top_firewall_only},
+    {"monitor-interface", top_firewall_only},
+    {"nat-control", top_firewall_only},
+    {"no nat-control", top_firewall_only},
+    {"tls-proxy", top_firewall_only},
+    {"dns-guard", top_firewall_only},
+    {"no dns-guard", top_firewall_only},
+    {"xlate", top_firewall_only},
+    {"jumbo-frame", top_firewall_only},
+    {"console", top_firewall_only},
+    {"management-access", top_firewall_only},
+    {"flow-export", top_firewall_only},
+    {"dhcpd", top_firewall_only},
+    {"dhcprelay", top_firewall_only},
+    {"priority-queue", top_firewall_only},
+    {"regex", top_firewall_only},
+    {"url-server", top_firewall_only},
+    {"url-block", top_firewall_only},
+    {"virtual", top_firewall_only},
+    {"auth-prompt", top_firewall_only},
+    {"vpn load-balancing", top_firewall_only},
     /* Device settings the model has no place for. */
     {"boot-start-marker", top_marker},
     {"boot-end-marker", top_marker},
@@ -2886,6 +2957,8 @@ constexpr Row kTopRows[] = {
     /* zone-based inspection: "zone-pair security NAME source Z destination Z" with its
      * "service-policy type inspect P", reported with its block */
     {"zone-pair", not_modelled},
+    {"parameter-map", not_modelled},
+    {"ip inspect", not_modelled},
     {"dns", not_modelled},
     {"http", not_modelled},
     {"admin-context", not_modelled},
@@ -2918,6 +2991,7 @@ constexpr Row kTopRows[] = {
     {"confdConfig", not_modelled},
     /* link-layer security and first-hop settings */
     {"arp", top_arp},
+    {"no arp", top_arp},
     {"device-tracking", not_modelled},
     {"dot1x", not_modelled},
     {"cts", not_modelled},
@@ -3077,6 +3151,7 @@ constexpr Row kInterfaceRows[] = {
     {"negotiation", not_modelled},
     {"no negotiation", not_modelled},
     {"zone-member", not_modelled},
+    {"ip inspect", not_modelled},
     {"media-type", not_modelled},
     {"lacp", intf_lacp},
     {"keepalive", not_modelled},
@@ -3105,7 +3180,7 @@ constexpr Row kInterfaceRows[] = {
     {"clock", not_modelled},
     {"bfd", not_modelled},
     {"rewrite", not_modelled},
-    {"ipv4 access-group", not_modelled},
+    {"ipv4 access-group", intf_xr_access_group},
     {"member vni", not_modelled},
     {"host-reachability", not_modelled},
     {"host-reachabilty", not_modelled},

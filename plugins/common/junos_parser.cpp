@@ -127,6 +127,8 @@ public:
      * the inherited statements before the configuration's own, which therefore win. */
     bool collecting = false;
     void groups_take(JunosParser &&collector);
+    /* Whether the statement being read opens a block (its statements follow). */
+    bool opening_block() const { return header_; }
     void groups_expand();
     /* The statements of each interface range read for each of its members. */
     void ranges_expand();
@@ -335,7 +337,7 @@ const char *vlan_l3_interface(JunosParser &p, const Stmt &st) {
 
 const char *security_any(JunosParser &p, const Stmt &st) {
     if (iequals(st.at(1), "zones") || iequals(st.at(1), "policies")) p.security = true;
-    return junos::security(p.cfg().nat_ipsec, st.path);
+    return junos::security(p.cfg().nat_ipsec, st.path, p.opening_block());
 }
 
 /* ---- handlers: interfaces ------------------------------------------------------------------- */

@@ -7,28 +7,18 @@
 
 #include "common/config_ir.h"
 #include "common/config_text.h"
+#include "common/nat_ipsec_junos.h"
 
 namespace rtrcfg {
 
 void read_ios_statements_before_kind(DeviceConfig &cfg, bool firewall) {
     bgp_read(cfg.processes, false);
     if (firewall) pix_read(cfg);
+    else zone_firewall_read(cfg);
     if (!cfg.vpn.lines.empty()) vpn_ios_read(cfg);
 }
 
 namespace {
-
-/* The lines of the statements a reader made of what the parser kept: each is read, or carries
- * the problem its record builder reports. */
-template <typename Statements>
-void lines_read(const Statements &statements) {
-    for (const auto &st : statements) ledger::read(st.line);
-}
-
-void acl_lines_read(const AclIr &acl) {
-    lines_read(acl.groups);
-    lines_read(acl.lists);
-}
 
 /* The filter statements (access lists, object groups, prefix lists) and policy lines neither
  * reader took: statements of those families the model has no place for ("access-list NAME
@@ -78,8 +68,7 @@ void read_ios(DeviceConfig &cfg) {
     mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
     cfg.policy_lists = policy_lists_read_ios(cfg);
     route_map_continues_check(cfg);
-    cfg.acl = acl_read_ios(cfg.filter_statements);
-    acl_lines_read(cfg.acl);
+    cfg.acl = acl_read_ios(cfg.filter_statements); /* each statement marked where it is stored */
     cfg.prefix_lists = prefix_lists_read(cfg);
     filter_lines_unread_report(cfg);
     policy_lines_unread_report(cfg);
@@ -93,10 +82,9 @@ void read_junos(DeviceConfig &cfg) {
     for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
     cfg.qos = read_junos_qos(cfg);
     cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
-    cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines);
-    lines_read(cfg.policy_lists);
+    junos::security_finish(cfg);
+    cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines); /* each line marked where it is stored */
     cfg.junos_policy = junos_policy_read(cfg.policy_lines);
-    lines_read(cfg.junos_policy);
     cfg.prefix_lists = prefix_lists_read(cfg);
     filter_lines_unread_report(cfg);
     policy_lines_unread_report(cfg);

@@ -15,7 +15,8 @@ namespace {
 constexpr CarriesNothingEntry kCarriesNothing[] = {
     {CarriesNothing::comment, "all", "\"!\", \"#\" and slash-star comments",
      "a note for the file's reader; the device ignores it"},
-    {CarriesNothing::config_header, "IOS-style", "\"Building configuration...\", \"Current configuration : N bytes\"",
+    {CarriesNothing::config_header, "IOS-style",
+     "\"Building configuration...\", \"Current configuration : N bytes\", a firewall's \"Cryptochecksum:...\"",
      "written by the device in front of a saved configuration; no statement"},
     {CarriesNothing::block_end, "IOS-style, JunOS, service routers, CatOS, Check Point",
      "\"end\", \"exit\", \"exit-address-family\", \"end-policy\", \"end-set\", \"}\", \")\"",

@@ -30,7 +30,7 @@ enum class LineState : uint8_t {
  * line with the entry that fits it, never a statement that carries a value. */
 enum class CarriesNothing : uint8_t {
     comment,         /* all: "!" (IOS), "#" (JunOS, CatOS, ScreenOS, service routers), slash-star comments */
-    config_header,   /* IOS: "Building configuration...", "Current configuration : N bytes" */
+    config_header,   /* IOS: "Building configuration...", "Current configuration : N bytes", "Cryptochecksum:..." */
     block_end,       /* IOS "end", "exit", "exit-address-family", "end-policy", "end-set"...; JunOS "}";
                          service routers "exit", "exit all"; CatOS "end"; Check Point ")" */
     block_open,      /* JunOS "NAME {", Check Point ":NAME (", IOS headers that only open the block their

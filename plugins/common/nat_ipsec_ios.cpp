@@ -45,6 +45,7 @@ bool timeout_value(std::string_view s, int32_t &out) {
 /* "pool NAME FIRST LAST {netmask M | prefix-length N} [type rotary|match-host]" */
 const char *nat_pool(NatConfig &nat, Words a) {
     NatPool pool;
+    const char *reason = nullptr;
     pool.name.assign(word(a, 0));
     if (pool.name.empty()) return "missing pool name";
     uint32_t v = 0;
@@ -71,11 +72,14 @@ const char *nat_pool(NatConfig &nat, Words a) {
         } else if (iequals(a[i], "type")) {
             if (iequals(word(a, i + 1), "rotary")) pool.type = 4;
             else if (iequals(word(a, i + 1), "match-host")) pool.type = 5;
+            else reason = "pool type has no place in the model";
             ++i;
+        } else {
+            reason = "pool setting has no place in the model"; /* "add-route", "accounting" ... */
         }
     }
-    nat.pools.push_back(std::move(pool));
-    return nullptr;
+    store_back(nat.pools, std::move(pool));
+    return reason;
 }
 
 /* "inside|outside source|destination {list ACL | route-map RM} {pool P | interface IF}
@@ -135,7 +139,7 @@ const char *nat_translation(NatConfig &nat, Words a) {
             else if (iequals(a[i], "add-route")) rule.add_route = true;
             else reason = "static translation option has no place"; /* "vrf V", "redundancy N", "route-map RM" ... */
         }
-        nat.rules.push_back(std::move(rule));
+        store_back(nat.rules, std::move(rule));
         return reason;
     }
     if (iequals(word(a, i), "list")) {
@@ -157,10 +161,13 @@ const char *nat_translation(NatConfig &nat, Words a) {
         return "expected pool or interface";
     }
     if (rule.pool.empty() && rule.interface.empty()) return "missing pool or interface name";
-    for (i += 2; i < a.size(); ++i)
+    const char *reason = nullptr;
+    for (i += 2; i < a.size(); ++i) {
         if (iequals(a[i], "overload")) rule.mode = 2;
-    nat.rules.push_back(std::move(rule));
-    return nullptr;
+        else reason = "translation option has no place in the model"; /* "vrf V", "reversible", "oer" ... */
+    }
+    store_back(nat.rules, std::move(rule));
+    return reason;
 }
 
 /* "translation timeout|udp-timeout|...|port-timeout tcp|udp P N|max-entries ..." */
@@ -169,13 +176,17 @@ const char *nat_translation_settings(NatConfig &nat, Words a) {
                                                      "finrst-timeout", "icmp-timeout", "pptp-timeout", "syn-timeout"};
     std::string_view what = word(a, 0);
     for (std::size_t k = 0; k < std::size(kTimeouts); ++k)
-        if (iequals(what, kTimeouts[k])) return timeout_value(word(a, 1), nat.timeouts[k]) ? nullptr : "bad timeout";
+        if (iequals(what, kTimeouts[k])) {
+            if (!timeout_value(word(a, 1), nat.timeouts[k])) return "bad timeout";
+            ledger::stored();
+            return nullptr;
+        }
     if (iequals(what, "port-timeout")) {
         NatPortTimeout t;
         if (!iequals(word(a, 1), "tcp") && !iequals(word(a, 1), "udp")) return "expected tcp or udp";
         t.tcp = iequals(word(a, 1), "tcp");
         if (!number(word(a, 2), 0, 65535, t.port) || !timeout_value(word(a, 3), t.timeout)) return "bad port timeout";
-        nat.port_timeouts.push_back(t);
+        store_back(nat.port_timeouts, t);
         return nullptr;
     }
     if (iequals(what, "max-entries")) {
@@ -189,13 +200,15 @@ const char *nat_translation_settings(NatConfig &nat, Words a) {
             limit.name.assign(word(a, 2));
             value = 3;
         } else {
-            return number(kind, 0, 2147483647, nat.max_entries) ? nullptr : "bad maximum";
+            if (!number(kind, 0, 2147483647, nat.max_entries)) return "bad maximum";
+            ledger::stored();
+            return nullptr;
         }
         if (!number(word(a, value), 0, 2147483647, limit.limit)) return "bad maximum";
-        nat.limits.push_back(std::move(limit));
+        store_back(nat.limits, std::move(limit));
         return nullptr;
     }
-    return nullptr; /* other translation settings: not modelled */
+    return text::kNotModelled; /* the other translation settings */
 }
 
 /* ---- crypto ---------------------------------------------------------------------------------- */
@@ -248,7 +261,7 @@ const char *sa_lifetime(Words w, int32_t &seconds, int32_t &kilobytes) {
         const bool secs = iequals(w[i], "seconds"), kbytes = iequals(w[i], "kilobytes");
         if (!secs && !kbytes) return "lifetime other than seconds or kilobytes not read";
         if (!number(word(w, i + 1), 0, 2147483647, v)) return "bad lifetime";
-        (secs ? seconds : kilobytes) = v;
+        store(secs ? seconds : kilobytes, v);
     }
     return nullptr;
 }
@@ -276,7 +289,7 @@ using ProposalHandler = const char *(*)(IkeProposal &, Words);
 const char *proposal_encr(IkeProposal &p, Words w) {
     const int32_t encr = encr_code(word(w, 1));
     if (encr == 0) return "encryption algorithm has no place";
-    p.encr = encr;
+    store(p.encr, encr);
     int32_t bits = 0;
     const std::size_t rest = number(word(w, 2), 0, 1024, bits) ? 3 : 2;
     return w.size() > rest ? "only the first encryption algorithm is read" : nullptr;
@@ -285,24 +298,30 @@ const char *proposal_encr(IkeProposal &p, Words w) {
 /* "hash ALG" / IKEv2 "integrity ALG [ALG...]". */
 const char *proposal_hash(IkeProposal &p, Words w) {
     if (!find_named(kHashes, word(w, 1), p.hash)) return "hash algorithm has no place";
+    ledger::stored();
     return w.size() > 2 ? "only the first integrity algorithm is read" : nullptr;
 }
 
 const char *proposal_auth(IkeProposal &p, Words w) {
-    return find_named(kAuthMethods, word(w, 1), p.auth) ? nullptr : "unknown authentication";
+    if (!find_named(kAuthMethods, word(w, 1), p.auth)) return "unknown authentication";
+    ledger::stored();
+    return nullptr;
 }
 
 /* "group N [N...]" */
 const char *proposal_group(IkeProposal &p, Words w) {
     int32_t other = 0;
     if (!dh_group(word(w, 1), false, p.group)) return number(word(w, 1), 0, 100, other) ? "DH group has no place" : "bad group";
+    ledger::stored();
     return w.size() > 2 ? "only the first DH group is read" : nullptr;
 }
 
 /* "lifetime N", IKEv2 "lifetime seconds N". */
 const char *proposal_lifetime(IkeProposal &p, Words w) {
     const std::size_t at = iequals(word(w, 1), "seconds") ? 2 : 1;
-    return number(word(w, at), 0, 2147483647, p.lifetime) ? nullptr : "bad lifetime";
+    if (!number(word(w, at), 0, 2147483647, p.lifetime)) return "bad lifetime";
+    ledger::stored();
+    return w.size() > at + 1 ? "words after the lifetime not read" : nullptr;
 }
 
 const char *proposal_other(IkeProposal &, Words) { return "IKE proposal setting has no place"; }
@@ -342,6 +361,7 @@ const char *transforms(TransformSet &ts, Words a) {
         }
     }
     ts.protocol = esp && ah ? 3 : esp ? 2 : ah ? 1 : 0;
+    if (esp || ah) ledger::stored();
     return reason;
 }
 
@@ -364,7 +384,7 @@ const char *transform_set_at(IpsecConfig &ipsec, Words a, std::size_t at, Crypto
     TransformSet &ts = transform_set_named(ipsec, a[at], index);
     opened = CryptoOpen{CryptoBlock::transform_set, index, at + 1};
     if (iequals(a[at + 1], "mode")) {
-        ts.mode = iequals(word(a, at + 2), "transport") ? 2 : 1;
+        store(ts.mode, iequals(word(a, at + 2), "transport") ? 2 : 1);
         return nullptr;
     }
     return transforms(ts, a.subspan(at + 1));
@@ -378,10 +398,11 @@ const char *ipsec_proposal_line(TransformSet &ts, Words w) {
     if (iequals(word(w, 2), "encryption")) {
         const int32_t encr = encr_code(word(w, 3));
         if (encr == 0) return "encryption algorithm has no place";
-        ts.encr = encr;
+        store(ts.encr, encr);
     } else if (iequals(word(w, 2), "integrity")) {
         static constexpr Named kIntegrity[] = {{"sha-1", 3}, {"sha", 3}, {"md5", 4}};
         if (!find_named(kIntegrity, word(w, 3), ts.auth)) return "integrity algorithm has no place";
+        ledger::stored();
     } else {
         return "IPsec proposal setting has no place";
     }
@@ -393,15 +414,16 @@ const char *ipsec_proposal_line(TransformSet &ts, Words w) {
 using MapHandler = const char *(*)(CryptoMap &, Words);
 
 const char *map_match_address(CryptoMap &map, Words w) {
-    map.acl.assign(word(w, 2));
-    return map.acl.empty() ? "missing access list" : nullptr;
+    if (word(w, 2).empty()) return "missing access list";
+    store(map.acl, std::string(word(w, 2)));
+    return w.size() > 3 ? "words after the access list not read" : nullptr;
 }
 
 /* "set peer A [B ...] [default]": a firewall names several peers on one line. */
 const char *map_peer(CryptoMap &map, Words w) {
     if (word(w, 2).empty()) return "missing peer";
     for (std::size_t i = 2; i < w.size(); ++i)
-        if (!iequals(w[i], "default")) map.peers.emplace_back(w[i]);
+        if (!iequals(w[i], "default")) store_back(map.peers, std::string(w[i]));
     return nullptr;
 }
 
@@ -409,17 +431,20 @@ const char *map_peer(CryptoMap &map, Words w) {
 const char *map_transform_sets(CryptoMap &map, Words w) {
     const std::size_t from = iequals(word(w, 1), "transform-set") ? 2 : 3;
     if (w.size() <= from) return "missing transform set";
-    for (std::size_t i = from; i < w.size(); ++i) map.transform_sets.emplace_back(w[i]);
+    for (std::size_t i = from; i < w.size(); ++i) store_back(map.transform_sets, std::string(w[i]));
     return nullptr;
 }
 
 /* "set pfs [groupN]": without a group, the default group 1. */
 const char *map_pfs(CryptoMap &map, Words w) {
     if (word(w, 2).empty()) {
-        map.pfs = 1;
+        store(map.pfs, 1);
         return nullptr;
     }
-    if (dh_group(word(w, 2), true, map.pfs)) return nullptr;
+    if (dh_group(word(w, 2), true, map.pfs)) {
+        ledger::stored();
+        return nullptr;
+    }
     return text::istarts_with(word(w, 2), "group") ? "PFS group has no place" : "bad PFS group";
 }
 
@@ -450,7 +475,7 @@ const char *map_session_key(CryptoMap &map, Words all) {
         }
         if (key.encr_key.empty() && key.auth_key.empty()) return "missing key";
     }
-    map.session_keys.push_back(std::move(key));
+    store_back(map.session_keys, std::move(key));
     return nullptr;
 }
 
@@ -498,12 +523,12 @@ const char *crypto_map(IpsecConfig &ipsec, Words a, bool dynamic, CryptoOpen &op
     opened.named = 3;
     if (!dynamic && iequals(word(a, 2), "local-address")) {
         if (word(a, 3).empty()) return "missing interface";
-        ipsec.local_addresses.emplace_back(std::string(name), std::string(word(a, 3)));
+        store_back(ipsec.local_addresses, std::pair<std::string, std::string>(name, word(a, 3)));
         return nullptr;
     }
     if (!dynamic && iequals(word(a, 2), "interface")) {
         if (word(a, 3).empty()) return "missing interface";
-        ipsec.map_interfaces.emplace_back(std::string(name), std::string(word(a, 3)));
+        store_back(ipsec.map_interfaces, std::pair<std::string, std::string>(name, word(a, 3)));
         return nullptr;
     }
     int32_t sequence = 0;
@@ -521,6 +546,7 @@ const char *crypto_map(IpsecConfig &ipsec, Words a, bool dynamic, CryptoOpen &op
         else if (iequals(rest[i], "dynamic")) map.dynamic_set.assign(word(rest, ++i));
         else if (!iequals(rest[i], "ipsec-isakmp")) reason = "crypto map setting has no place"; /* "profile P", "gdoi" ... */
     }
+    ledger::stored(); /* the entry: its lines follow */
     opened = CryptoOpen{CryptoBlock::map, index, 3};
     return reason;
 }
@@ -553,6 +579,7 @@ const char *top_policy(IpsecConfig &ipsec, Words a, CryptoOpen &opened) {
         opened.named = 4;
         return proposal_line(ipsec.ike_proposals[index], a.subspan(3));
     }
+    ledger::stored(); /* the proposal: its lines follow */
     opened = CryptoOpen{CryptoBlock::isakmp_policy, index, 3};
     return nullptr;
 }
@@ -560,7 +587,7 @@ const char *top_policy(IpsecConfig &ipsec, Words a, CryptoOpen &opened) {
 /* "ikev2 proposal NAME": a named IKE proposal. */
 const char *top_ikev2_proposal(IpsecConfig &ipsec, Words a, CryptoOpen &opened) {
     if (word(a, 2).empty()) return "missing proposal name";
-    IkeProposal &p = ipsec.ike_proposals.emplace_back();
+    IkeProposal &p = store_back(ipsec.ike_proposals, IkeProposal{});
     p.name.assign(a[2]);
     p.ike_version = 2;
     opened = CryptoOpen{CryptoBlock::isakmp_policy, ipsec.ike_proposals.size() - 1, 3};
@@ -583,29 +610,39 @@ const char *top_isakmp_key(IpsecConfig &ipsec, Words all, CryptoOpen &) {
         return "expected address or hostname";
     }
     peer.auth = 3;
-    ipsec.peers.push_back(std::move(peer));
+    store_back(ipsec.peers, std::move(peer));
     return nullptr;
 }
 
+/* "isakmp keepalive SECONDS [RETRY] [periodic|on-demand]": the interval; the retry and the mode
+ * have no place in the model. */
 const char *top_keepalive(IpsecConfig &ipsec, Words a, CryptoOpen &) {
-    return number(word(a, 2), 0, 3600, ipsec.keepalive) ? nullptr : "bad keepalive";
+    if (!number(word(a, 2), 0, 3600, ipsec.keepalive)) return "bad keepalive";
+    ledger::stored();
+    return a.size() > 3 ? "keepalive retry and mode have no place in the model" : nullptr;
 }
 
 /* "isakmp identity address|hostname|...": the model tells the hostname from the address (its
  * default). */
 const char *top_identity(IpsecConfig &ipsec, Words a, CryptoOpen &) {
-    if (iequals(word(a, 2), "hostname")) ipsec.identity_hostname = true;
-    else if (!iequals(word(a, 2), "address")) return "identity other than address or hostname has no place";
+    if (iequals(word(a, 2), "hostname")) store(ipsec.identity_hostname, true);
+    else if (iequals(word(a, 2), "address")) store(ipsec.identity_hostname, false);
+    else return "identity other than address or hostname has no place";
     return nullptr;
 }
 
-/* "isakmp|ikev1|ikev2 enable IF": IKE is on, as the records start. */
-const char *top_ike_enable(IpsecConfig &, Words, CryptoOpen &) { return nullptr; }
+/* "isakmp|ikev1|ikev2 enable IF": IKE is on (the model keeps whether IKE runs, not where). */
+const char *top_ike_enable(IpsecConfig &ipsec, Words, CryptoOpen &) {
+    store(ipsec.ike_disabled, false);
+    return nullptr;
+}
 
+/* "keyring NAME": the keys of its lines are the peers' keys; the model has no place for the
+ * keyring itself (reported). */
 const char *top_keyring(IpsecConfig &, Words a, CryptoOpen &opened) {
     if (word(a, 1).empty()) return "missing keyring name";
     opened.kind = CryptoBlock::keyring;
-    return nullptr;
+    return "a keyring's name has no place in the model (its keys are read)";
 }
 
 /* "ipsec transform-set NAME ..." and "ipsec ikev1 transform-set NAME ...". */
@@ -619,6 +656,7 @@ const char *top_ipsec_proposal(IpsecConfig &ipsec, Words a, CryptoOpen &opened) 
     if (word(a, 3).empty()) return "missing proposal name";
     std::size_t index = 0;
     transform_set_named(ipsec, a[3], index);
+    ledger::stored();
     opened = CryptoOpen{CryptoBlock::ipsec_proposal, index, 4};
     return nullptr;
 }
@@ -627,7 +665,7 @@ const char *top_ipsec_profile(IpsecConfig &ipsec, Words a, CryptoOpen &opened) {
     CryptoMap map;
     map.set.assign(word(a, 2));
     if (map.set.empty()) return "missing profile name";
-    ipsec.maps.push_back(std::move(map));
+    store_back(ipsec.maps, std::move(map));
     opened = CryptoOpen{CryptoBlock::profile, ipsec.maps.size() - 1, 3};
     return nullptr;
 }
@@ -646,7 +684,7 @@ const char *ca_named(IpsecConfig &ipsec, std::string_view name, CryptoOpen &open
     if (name.empty()) return "missing trustpoint name";
     opened.named = 3;
     if (!ipsec.certification_authority.empty()) return "second certification authority has no place";
-    ipsec.certification_authority.assign(name);
+    store(ipsec.certification_authority, std::string(name));
     opened.index = 1;
     return nullptr;
 }
@@ -716,7 +754,7 @@ const char *keyring_line(IpsecConfig &ipsec, Words w) {
     peer.key.assign(key_after_type(w, i));
     if (peer.key.empty()) return "missing key";
     peer.auth = 3;
-    ipsec.peers.push_back(std::move(peer));
+    store_back(ipsec.peers, std::move(peer));
     return nullptr;
 }
 
@@ -735,7 +773,7 @@ const char *nat_pool_line(NatConfig &nat, std::size_t pool, Words w) {
     uint32_t a = 0, b = 0;
     if (!iequals(word(w, 0), "address")) return "pool setting has no place";
     if (!parse_ipv4(word(w, 1), a) || !parse_ipv4(word(w, 2), b) || b < a) return "bad address range";
-    nat.pools[pool].ranges.emplace_back(std::string(w[1]), std::string(w[2]));
+    store_back(nat.pools[pool].ranges, std::pair<std::string, std::string>(w[1], w[2]));
     return nullptr;
 }
 
@@ -761,7 +799,7 @@ const char *ip_nat(NatIpsecConfig &cfg, Words a, CryptoOpen &opened) {
     }
     if (iequals(what, "inside") || iequals(what, "outside")) return nat_translation(cfg.nat, a);
     if (iequals(what, "translation")) return nat_translation_settings(cfg.nat, a.subspan(1));
-    return nullptr; /* logging, services, stateful NAT...: not modelled */
+    return text::kNotModelled; /* logging, services, stateful NAT ... */
 }
 
 const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened) {
@@ -775,7 +813,7 @@ const char *no_crypto(NatIpsecConfig &cfg, Words a) {
     const bool enable = (iequals(word(a, 0), "isakmp") || iequals(word(a, 0), "ikev1")) && iequals(word(a, 1), "enable");
     if (!enable) return "crypto statement has no place";
     if (!word(a, 2).empty()) return "IKE disabled on one interface has no place";
-    cfg.ipsec.ike_disabled = true;
+    store(cfg.ipsec.ike_disabled, true);
     return nullptr;
 }
 
@@ -788,7 +826,7 @@ const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w) {
         return keyring_line(ipsec, w);
     case CryptoBlock::transform_set:
         if (iequals(word(w, 0), "mode")) {
-            ipsec.transform_sets[block.index].mode = iequals(word(w, 1), "transport") ? 2 : 1;
+            store(ipsec.transform_sets[block.index].mode, iequals(word(w, 1), "transport") ? 2 : 1);
             return nullptr;
         }
         return "transform-set setting has no place";
@@ -819,24 +857,29 @@ const char *intf_ip_nat(Words a) {
     return "expected inside, outside or enable";
 }
 
-void intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting) {
+bool intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting) {
     std::vector<std::string_view> w;
     text::split_words(setting.args, w);
     const std::string_view first = word(w, 0);
     if (iequals(setting.key, "ip nat")) {
-        if (intf.nat_side != IntfNatIpsec::Side::unset) return;
+        if (intf.nat_side != IntfNatIpsec::Side::unset) return false;
         intf.nat_side = iequals(first, "inside")    ? IntfNatIpsec::Side::inside
                         : iequals(first, "outside") ? IntfNatIpsec::Side::outside
                                                     : IntfNatIpsec::Side::other;
     } else if (iequals(setting.key, "crypto map")) {
-        if (!intf.crypto_map) intf.crypto_map.emplace(first);
+        if (intf.crypto_map) return false;
+        intf.crypto_map.emplace(first);
     } else if (iequals(setting.key, "tunnel destination")) {
-        if (!intf.tunnel_destination) intf.tunnel_destination.emplace(first);
+        if (intf.tunnel_destination) return false;
+        intf.tunnel_destination.emplace(first);
     } else if (iequals(setting.key, "tunnel protection")) {
-        if (intf.tunnel_protection) return;
+        if (intf.tunnel_protection) return false;
         intf.tunnel_protection = true;
         if (iequals(first, "ipsec") && iequals(word(w, 1), "profile")) intf.ipsec_profile.emplace(word(w, 2));
+    } else {
+        return false;
     }
+    return true;
 }
 
 } // namespace ios

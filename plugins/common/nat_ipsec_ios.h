@@ -55,8 +55,8 @@ std::string crypto_sub_name(Words words);
 const char *intf_ip_nat(Words args);
 /* An interface statement kept in generic form: "ip nat", "crypto map", "tunnel destination"
  * and "tunnel protection" (keys in any case) fill the interface's NAT/IPsec settings, the first
- * of each kind only; other keys are left alone. */
-void intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting);
+ * of each kind only; other keys are left alone. True when the statement filled them. */
+bool intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting);
 
 } // namespace rtrcfg::ios
 

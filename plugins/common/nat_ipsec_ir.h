@@ -19,9 +19,18 @@ struct NatPool {
     std::string first, last; /* address range as written; `last` empty for a single address/prefix */
     /* IOS "address A B" lines of a pool that gives no range on its own line: one range each */
     std::vector<std::pair<std::string, std::string>> ranges;
-    std::string mask; /* dotted mask; empty = none */
-    int32_t type = 0; /* 4 rotary, 5 match host, 0 other */
-    std::string port; /* JunOS destination pools */
+    std::string mask;   /* dotted mask; empty = none */
+    int32_t type = 0;   /* 4 rotary, 5 match host, 0 other */
+    std::string port;   /* JunOS destination pools */
+    bool shift = false; /* ScreenOS "dip N shift-from A to B C": the host part shifts into the range */
+    /* PIX "global (IF) N ...": one entry per statement, each the interface it translates on and
+     * its range (empty for "global (IF) N interface": the interface's own address) */
+    struct Entry {
+        std::string interface;
+        std::string range;
+        std::string mask;
+    };
+    std::vector<Entry> entries;
 };
 
 /* One translation: IOS "ip nat inside|outside source|destination ...", JunOS NAT rules. */
@@ -47,6 +56,23 @@ struct NatRule {
     std::string xlated_port;
     std::string rule_set;       /* JunOS: the rule set (its zones say where the rule applies) */
     std::string real_interface; /* PIX/ASA: the nameif of the real (untranslated) side */
+    std::string orig_group;     /* ASA: original side: the object or group of several addresses */
+    std::string xlated_group;   /* ASA: translated side: likewise */
+    /* ASA twice NAT "destination static MAPPED REAL": the destination of a rule that translates
+     * the source, before and after the translation; none when the rule names none */
+    struct Side {
+        uint32_t address = 0, mask = 0; /* address 0: none */
+        std::string group;              /* an object or group of several addresses */
+        bool given() const { return address != 0 || !group.empty(); }
+    };
+    Side orig_other, xlated_other;
+    std::string orig_service, xlated_service; /* ASA twice NAT "service REAL MAPPED": service objects */
+    /* JunOS: the lines of the rule's statements, and a condition the model has no place for
+     * (the rule is then left out: written without it, it would translate more) */
+    std::vector<int32_t> lines;
+    const char *left_out = nullptr;
+    std::string left_out_words;
+    int32_t left_out_line = 0;
 };
 
 /* A JunOS NAT rule set: "from zone A" / "to zone B". */

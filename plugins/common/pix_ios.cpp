@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,15 +118,18 @@ public:
 
     void run() {
         pix_.present = true;
+        mpf_take();
         /* Names first, so that a statement may use a name the file defines further down. */
         for (const KeptLine &l : cfg_.pix_lines) {
             if (l.indent != 0) continue;
             std::vector<std::string_view> w;
             words_of(l.text, w);
             if (w.empty() || !iequals(w[0], "name")) continue;
+            const ledger::Statement reading(l.line);
             if (const char *err = name_line(w)) issue(l, w, err);
         }
         for (const KeptLine &l : cfg_.pix_lines) {
+            const ledger::Statement reading(l.line);
             if (header_ < 0 || l.indent <= header_indent_) {
                 header_indent_ = l.indent;
                 header_ = -1;
@@ -134,18 +138,61 @@ public:
                 child(l);
             }
         }
-        for (const KeptLine &q : cfg_.qos_statements) {
-            std::vector<std::string_view> w;
-            text::split_words(q.text, w);
-            if (w.size() >= 2 && iequals(w[0], "inspect")) {
-                pix_.fixups.push_back(PixFixup{std::string(w[1]), -1, -1, !udp_only(w[1])});
-                ledger::read(q.line);
-            }
-        }
+        mpf_read();
         nat_pix_pairs();
     }
 
+    /* "access-group LIST global": the list every interface applies to what it receives; bound to
+     * each named interface that has no inbound list of its own (the model keeps one list per
+     * direction; an interface with its own list is reported). */
+    void global_access_groups() {
+        for (const GlobalGroup &g : global_groups_) {
+            std::string own;
+            for (const PixInterfaceSetting &s : pix_.interface_settings) {
+                if (!s.nameif || s.name.empty()) continue;
+                bool has_own = false;
+                for (const PixAccessGroup &ag : pix_.access_groups)
+                    has_own = has_own || (!ag.out && !ag.global && ag.interface == s.name);
+                if (has_own) {
+                    own.append(own.empty() ? "" : ", ").append(s.name);
+                    continue;
+                }
+                PixAccessGroup ag{g.list, s.name, false};
+                ag.global = true;
+                pix_.access_groups.push_back(std::move(ag));
+                ledger::read(g.line);
+            }
+            if (!own.empty())
+                text::add_issue(cfg_, "access-group " + g.list + " global",
+                                "not read for " + own +
+                                    ", which receive through a list of their own: the model keeps one list per direction",
+                                g.line);
+            else if (ledger::unaccounted(g.line))
+                text::add_issue(cfg_, "access-group " + g.list + " global", "no named interface to bind it to", g.line);
+        }
+    }
+
 private:
+    struct InspectClass {
+        std::string acl;
+        int32_t start_port = -1, end_port = -1;
+        int32_t tcp = -1;                                   /* the transport of its ports: 1 TCP, 0 UDP, -1 not given */
+        std::vector<std::pair<int32_t, std::string>> lines; /* the header and its match lines read, each with its name */
+    };
+    struct Inspection {
+        std::string policy, cls;
+        int32_t line = 0, class_line = 0;
+        std::vector<std::string> words;
+    };
+    struct Applied {
+        std::string policy, interface; /* interface: empty when global */
+        int32_t line = 0;
+    };
+    struct GlobalGroup {
+        std::string list;
+        int32_t line = 0;
+    };
+
     enum Block {
         none,
         object_network,
@@ -155,7 +202,9 @@ private:
         group_protocol,
         group_icmp,
         context,
-        resource_class
+        resource_class,
+        tunnel_group_ipsec, /* "tunnel-group PEER ipsec-attributes" of a site-to-site peer */
+        unread              /* a block the model has no place for: each line is reported */
     };
 
     void issue(const KeptLine &l, Words w, std::string_view reason) {
@@ -202,27 +251,27 @@ private:
         block_ = none;
         if (iequals(k, "name")) {
             if (l.indent != 0) err = name_line(w);
-        } else if (iequals(k, "names")) {
-            /* turns the names table on: the "name" lines are read */
-        } else if (iequals(k, "object")) err = object_header(w);
+        } else if (iequals(k, "names")) store(pix_.names_enabled, true);
+        else if (iequals(k, "object")) err = object_header(w);
         else if (iequals(k, "object-group")) err = group_header(w);
         else if (iequals(k, "access-list")) err = access_list(w, l.line);
-        else if (iequals(k, "access-group")) err = access_group(w);
+        else if (iequals(k, "access-group")) err = access_group(w, l.line);
         else if (iequals(k, "nat")) err = nat_line(w, l.text);
         else if (iequals(k, "global")) err = global_line(w, l.text);
         else if (iequals(k, "static")) err = static_line(w, l.text);
         else if (iequals(k, "route")) err = route_line(w);
         else if (iequals(k, "fixup")) err = fixup_line(w);
+        else if (iequals(k, "no") && kw(w, 1, "fixup")) err = no_fixup_line(w);
         else if (iequals(k, "alias")) err = alias_line(w, l.text);
-        else if (iequals(k, "failover")) {
+        else if (iequals(k, "failover") || (iequals(k, "no") && kw(w, 1, "failover"))) {
             /* the records have no place for a failover pair: its unit, links and addresses */
-            pix_.failover = true;
+            pix_.failover = pix_.failover || iequals(k, "failover");
             err = "failover not read";
-        } else if (iequals(k, "firewall")) pix_.transparent = w.size() > 1 && iequals(w[1], "transparent");
+        } else if (iequals(k, "firewall")) err = firewall_line(w);
         else if (iequals(k, "context")) err = context_header(w);
         else if (iequals(k, "class")) err = class_header(w);
         else if (iequals(k, "sysopt")) err = sysopt_line(w);
-        else if (iequals(k, "floodguard")) pix_.options.floodguard = w.size() > 1 && iequals(w[1], "disable") ? 0 : 1;
+        else if (iequals(k, "floodguard")) store(pix_.options.floodguard, w.size() > 1 && iequals(w[1], "disable") ? 0 : 1);
         else if (iequals(k, "timeout")) err = timeout_line(w);
         else if (iequals(k, "filter")) err = filter_line(w);
         else if (iequals(k, "outbound")) err = outbound_line(w);
@@ -230,12 +279,27 @@ private:
         else if (iequals(k, "established")) err = established_line(w);
         else if (iequals(k, "fragment")) err = fragment_line(w);
         else if (iequals(k, "ip") && kw(w, 1, "address")) err = pix6_address_line(w);
-        else if (iequals(k, "ip")) err = verify_line(w);
+        else if (iequals(k, "ip") && kw(w, 1, "verify")) err = verify_line(w);
         else if (iequals(k, "nameif")) err = pix6_nameif_line(w);
         else if (iequals(k, "mtu")) err = mtu_line(w);
-        else return; /* no reader takes it: left unaccounted */
+        else if (iequals(k, "tunnel-group")) err = tunnel_group_line(w, l.line);
+        else if (iequals(k, "service-policy")) err = service_policy_line(w, l.line);
+        else {
+            /* a firewall statement the model has no place for ("pager", "icmp", "webvpn",
+             * "group-policy" ...): reported, with the lines of its block */
+            err = text::kNotModelled;
+            block_ = unread;
+            header_ = 1;
+        }
         if (err) issue(l, w, err);
-        else ledger::read(l.line);
+    }
+
+    /* "firewall transparent|routed" (a context's mode). */
+    const char *firewall_line(Words w) {
+        if (kw(w, 1, "transparent")) store(pix_.transparent, true);
+        else if (kw(w, 1, "routed")) store(pix_.transparent, false);
+        else return text::kNotModelled;
+        return nullptr;
     }
 
     const char *name_line(Words w) {
@@ -243,8 +307,17 @@ private:
         if (w.size() < 3) return "missing name";
         if (w[1].find(':') != std::string_view::npos) return "IPv6 name not read";
         if (!parse_ipv4(w[1], a)) return "bad address";
-        pix_.names.emplace_back(a, std::string(w[2]));
-        return nullptr;
+        store_back(pix_.names, std::pair<uint32_t, std::string>(a, std::string(w[2])));
+        /* "name A NAME description TEXT": the model keeps the name alone */
+        return w.size() > 3 ? "description of a name has no place in the model" : nullptr;
+    }
+
+    /* A block the model has no place for: its header's report names `reason`, its lines are
+     * reported one by one. */
+    const char *unread_block(const char *reason) {
+        block_ = unread;
+        header_ = 1;
+        return reason;
     }
 
     const char *object_header(Words w) {
@@ -256,9 +329,10 @@ private:
             block_ = object_service;
             current_ = add_service_group(w[2], 2);
         } else {
-            return nullptr; /* other object kinds carry nothing the records hold */
+            return unread_block(text::kNotModelled); /* "object network-service", "object user" ... */
         }
         header_ = 1;
+        ledger::stored();
         return nullptr;
     }
 
@@ -284,15 +358,15 @@ private:
             pix_.icmp_groups.push_back(PixListGroup{std::string(w[2]), {}, {}, {}});
             current_ = pix_.icmp_groups.size() - 1;
         } else {
-            block_ = none;
-            return "unknown group kind";
+            return unread_block("group kind not read: the model has no place for it");
         }
+        ledger::stored();
         return nullptr;
     }
 
     const char *class_header(Words w) {
         if (w.size() < 2) return "missing name";
-        pix_.resource_classes.push_back(PixResourceClass{std::string(w[1]), {}});
+        store_back(pix_.resource_classes, PixResourceClass{std::string(w[1]), {}});
         current_ = pix_.resource_classes.size() - 1;
         block_ = resource_class;
         header_ = 1;
@@ -303,10 +377,70 @@ private:
         if (w.size() < 2) return "missing name";
         PixContext added;
         added.name = std::string(w[1]);
-        pix_.contexts.push_back(std::move(added));
+        store_back(pix_.contexts, std::move(added));
         current_ = pix_.contexts.size() - 1;
         block_ = context;
         header_ = 1;
+        return nullptr;
+    }
+
+    /* ---- site-to-site peers ("tunnel-group") ---- */
+
+    /* "tunnel-group NAME type ipsec-l2l|remote-access|webvpn" and the headers of the group's
+     * attribute blocks "tunnel-group NAME general-attributes|ipsec-attributes|...". A
+     * site-to-site group is an IKE peer, named by its address, whose pre-shared key its
+     * "ipsec-attributes" block gives; the model has no place for the other kinds of group
+     * (remote access) or for the general attributes. */
+    const char *tunnel_group_line(Words w, int32_t line) {
+        if (w.size() < 3) return "missing tunnel-group name or setting";
+        const std::string name(w[1]);
+        if (kw(w, 2, "type")) {
+            if (!kw(w, 3, "ipsec-l2l")) return "a tunnel group other than a site-to-site one has no place in the model";
+            peer_of_group(name, line);
+            ledger::stored();
+            return nullptr;
+        }
+        if (kw(w, 2, "ipsec-attributes")) {
+            auto it = tunnel_peers_.find(name);
+            if (it == tunnel_peers_.end())
+                return unread_block("attributes of a tunnel group that is no site-to-site one have no place in the model");
+            current_ = it->second;
+            block_ = tunnel_group_ipsec;
+            header_ = 1;
+            ledger::stored();
+            return nullptr;
+        }
+        /* "general-attributes", "webvpn-attributes", "ppp-attributes" and the like */
+        return unread_block(text::kNotModelled);
+    }
+
+    /* The IKE peer of a site-to-site tunnel group (made on first naming): named by its address,
+     * or by its name when that is no address. */
+    void peer_of_group(const std::string &name, int32_t) {
+        if (tunnel_peers_.count(name) != 0) return;
+        IkePeer peer;
+        if (!parse_ipv4(name, peer.address)) peer.name = name;
+        cfg_.nat_ipsec.ipsec.peers.push_back(std::move(peer));
+        tunnel_peers_.emplace(name, cfg_.nat_ipsec.ipsec.peers.size() - 1);
+    }
+
+    /* A line of a site-to-site group's "ipsec-attributes": "ikev1 pre-shared-key [0|8] KEY", the
+     * older "pre-shared-key KEY", "ikev2 local-authentication|remote-authentication
+     * pre-shared-key [0|8] KEY" (the peer has one key in the model: a second one that differs
+     * is reported). Keys are never part of a report. */
+    const char *tunnel_group_ipsec_line(Words w) {
+        IkePeer &peer = cfg_.nat_ipsec.ipsec.peers[current_];
+        std::size_t i = 0;
+        if (kw(w, 0, "ikev1")) i = 1;
+        else if (kw(w, 0, "ikev2") && (kw(w, 1, "local-authentication") || kw(w, 1, "remote-authentication"))) i = 2;
+        if (!kw(w, i, "pre-shared-key")) return text::kNotModelled; /* trust points, keepalives, peer checks ... */
+        ++i;
+        if (i + 1 < w.size() && (w[i] == "0" || w[i] == "8")) ++i; /* the key's form: clear, encrypted */
+        if (i >= w.size()) return "missing key";
+        if (i + 1 < w.size()) return "unexpected words after the key";
+        if (!peer.key.empty() && peer.key != w[i]) return "a second pre-shared key of the peer has no place in the model";
+        peer.key.assign(w[i]);
+        store(peer.auth, 3);
         return nullptr;
     }
 
@@ -343,9 +477,9 @@ private:
         words_of(l.text, w);
         if (w.empty()) return;
         const char *err = nullptr;
-        if (iequals(w[0], "description")) {
-            description(text::rest_from(l.text, w, 1));
-            ledger::read(l.line);
+        if (iequals(w[0], "description") && block_ != unread && block_ != none) {
+            err = description(text::rest_from(l.text, w, 1));
+            if (err) issue(l, w, err);
             return;
         }
         switch (block_) {
@@ -371,40 +505,48 @@ private:
         case resource_class:
             err = limit_line(w);
             break;
+        case tunnel_group_ipsec:
+            err = tunnel_group_ipsec_line(w);
+            break;
+        case unread:
         case none:
-            return; /* the lines of a block no reader takes: left unaccounted */
+            err = "in a block that is not read";
+            break;
         }
         if (err) issue(l, w, err);
-        else ledger::read(l.line);
     }
 
-    void description(std::string_view text) {
+    /* "description TEXT" of the block's record; NULL when stored, else the reason. */
+    const char *description(std::string_view text) {
         std::string d(text);
         switch (block_) {
         case object_network:
         case group_network:
-            pix_.network_groups[current_].description = d;
+            store(pix_.network_groups[current_].description, std::move(d));
             break;
         case object_service:
         case group_service:
-            pix_.service_groups[current_].description = d;
+            store(pix_.service_groups[current_].description, std::move(d));
             break;
         case group_protocol:
-            pix_.protocol_groups[current_].description = d;
+            store(pix_.protocol_groups[current_].description, std::move(d));
             break;
         case group_icmp:
-            pix_.icmp_groups[current_].description = d;
+            store(pix_.icmp_groups[current_].description, std::move(d));
             break;
         case context:
-            pix_.contexts[current_].description = d;
+            store(pix_.contexts[current_].description, std::move(d));
             break;
         case resource_class:
+        case tunnel_group_ipsec:
+        case unread:
         case none:
-            break;
+            return "description has no place in the model";
         }
+        return nullptr;
     }
 
-    /* "host A", "subnet A M" (or A/len), "nat (real,mapped) ..." */
+    /* "host A", "subnet A M" (or A/len), "range A B", "nat (real,mapped) ..." */
     const char *object_network_line(Words w, std::string_view line) {
         PixNetworkGroup &g = pix_.network_groups[current_];
         if ((iequals(w[0], "host") || iequals(w[0], "subnet") || iequals(w[0], "range")) && w.size() > 1 &&
@@ -413,53 +555,68 @@ private:
         if (iequals(w[0], "host")) {
             uint32_t a = 0;
             if (w.size() < 2 || !address(w[1], a)) return "bad address";
-            g.addresses.push_back(PixAddress{a, 0xffffffffu});
+            store_back(g.addresses, PixAddress{a, 0xffffffffu});
             return nullptr;
         }
         if (iequals(w[0], "range")) {
             uint32_t first = 0, last = 0;
             if (w.size() < 3 || !address(w[1], first) || !address(w[2], last) || last < first) return "bad range";
             range_prefixes(first, last, g.addresses);
+            ledger::stored();
             return nullptr;
         }
         if (iequals(w[0], "subnet")) {
             Address p;
             uint32_t a = 0, m = 0;
-            if (w.size() >= 3 && address(w[1], a) && parse_ipv4(w[2], m)) g.addresses.push_back(PixAddress{a, m});
-            else if (w.size() >= 2 && text::parse_prefix(w[1], p)) g.addresses.push_back(PixAddress{p.value, p.mask});
+            if (w.size() >= 3 && address(w[1], a) && parse_ipv4(w[2], m)) store_back(g.addresses, PixAddress{a, m});
+            else if (w.size() >= 2 && text::parse_prefix(w[1], p)) store_back(g.addresses, PixAddress{p.value, p.mask});
             else return "bad subnet";
             return nullptr;
         }
         if (iequals(w[0], "nat")) return object_nat(w, line, g);
         if (iequals(w[0], "fqdn")) return "host name not read";
-        return nullptr;
+        return text::kNotModelled;
     }
 
-    /* "service PROTO [source OP P] [destination OP P]" / "service-object ..." of a service group. */
+    /* "service PROTO [source OP P] [destination OP P]" / "service-object ..." of a service group.
+     * A service group keeps TCP and UDP destination ports: a service with a source port or of
+     * another protocol is left out of its group, which would otherwise match more. */
     const char *service_line(Words w, std::size_t i) {
         PixServiceGroup &g = pix_.service_groups[current_];
         const std::string_view proto = i < w.size() ? w[i] : std::string_view();
         if (proto.empty()) return "missing protocol";
         if (iequals(proto, "object")) {
-            if (i + 1 < w.size()) g.sub_groups.emplace_back(w[i + 1]);
+            if (i + 1 >= w.size()) return "missing name";
+            store_back(g.sub_groups, std::string(w[i + 1]));
             return nullptr;
         }
         const int32_t type = iequals(proto, "tcp") ? 0 : iequals(proto, "udp") ? 1 : iequals(proto, "tcp-udp") ? 2 : -1;
-        if (type < 0) return nullptr; /* ICMP and other protocols carry no ports */
-        g.type = type;
+        if (type < 0) return left_out(w, i); /* ICMP and other protocols: the group keeps ports only */
         /* "[source OP P] [destination] OP P": a port without "source" is a destination port. */
+        std::vector<PixPort> ports;
         for (std::size_t j = i + 1; j < w.size();) {
             bool dest = true;
             if (iequals(w[j], "source") || iequals(w[j], "destination")) {
                 dest = iequals(w[j], "destination");
                 ++j;
             }
+            if (!dest) return left_out(w, j - 1);
             std::string port;
             if (const char *err = port_text(w, j, port)) return err;
             j += iequals(w[j], "range") ? 3 : 2;
-            if (dest) g.ports.push_back(PixPort{port, type});
+            ports.push_back(PixPort{port, type});
         }
+        g.type = type;
+        for (PixPort &port : ports) g.ports.push_back(std::move(port));
+        ledger::stored();
         return nullptr;
+    }
+
+    /* A member or entry left out for a condition the model has no place for: the report names
+     * the condition's words from w[from] on. */
+    const char *left_out(Words w, std::size_t from) {
+        left_out_text_ = std::string(kConditionLeftOut) + " (" + text::join(w, from) + ")";
+        return left_out_text_.c_str();
     }
 
     /* "eq P" -> "P", "range A B" -> "A-B", "lt/gt/neq P" -> "lt P"... */
@@ -481,14 +638,14 @@ private:
         PixNetworkGroup &g = pix_.network_groups[current_];
         if (iequals(w[0], "group-object")) {
             if (w.size() < 2) return "missing name";
-            g.sub_groups.emplace_back(w[1]);
+            store_back(g.sub_groups, std::string(w[1]));
             return nullptr;
         }
-        if (!iequals(w[0], "network-object")) return nullptr;
+        if (!iequals(w[0], "network-object")) return text::kNotModelled;
         if (w.size() < 2) return "missing address";
         if (iequals(w[1], "object")) {
             if (w.size() < 3) return "missing name";
-            g.sub_groups.emplace_back(w[2]);
+            store_back(g.sub_groups, std::string(w[2]));
             return nullptr;
         }
         uint32_t a = 0, m = 0xffffffffu;
@@ -507,7 +664,7 @@ private:
                 return "bad address";
             }
         }
-        g.addresses.push_back(PixAddress{a, m});
+        store_back(g.addresses, PixAddress{a, m});
         return nullptr;
     }
 
@@ -515,40 +672,43 @@ private:
         PixServiceGroup &g = pix_.service_groups[current_];
         if (iequals(w[0], "group-object")) {
             if (w.size() < 2) return "missing name";
-            g.sub_groups.emplace_back(w[1]);
+            store_back(g.sub_groups, std::string(w[1]));
             return nullptr;
         }
         if (iequals(w[0], "service-object")) return service_line(w, 1);
         if (iequals(w[0], "port-object")) {
             std::string port;
             if (const char *err = port_text(w, 1, port)) return err;
-            g.ports.push_back(PixPort{port, g.type});
+            store_back(g.ports, PixPort{port, g.type});
+            return nullptr;
         }
-        return nullptr;
+        return text::kNotModelled;
     }
 
     const char *list_group_line(Words w) {
         PixListGroup &g = block_ == group_protocol ? pix_.protocol_groups[current_] : pix_.icmp_groups[current_];
         if (w.size() < 2) return "missing name";
-        if (iequals(w[0], "group-object")) g.sub_groups.emplace_back(w[1]);
-        else if (iequals(w[0], "protocol-object") || iequals(w[0], "icmp-object")) g.members.emplace_back(w[1]);
+        if (iequals(w[0], "group-object")) store_back(g.sub_groups, std::string(w[1]));
+        else if (iequals(w[0], "protocol-object") || iequals(w[0], "icmp-object")) store_back(g.members, std::string(w[1]));
+        else return text::kNotModelled;
         return nullptr;
     }
 
     const char *context_line(Words w, int32_t line) {
         PixContext &c = pix_.contexts[current_];
-        if (w.size() < 2) return nullptr;
-        if (iequals(w[0], "allocate-interface")) c.interfaces.emplace_back(w[1]);
+        if (w.size() < 2) return text::kNotModelled;
+        if (iequals(w[0], "allocate-interface")) store_back(c.interfaces, std::string(w[1]));
         else if (iequals(w[0], "config-url")) {
-            c.config_url.assign(w[1]);
+            store(c.config_url, std::string(w[1]));
             c.config_url_line = line;
-        } else if (iequals(w[0], "member")) c.resource_class.assign(w[1]);
+        } else if (iequals(w[0], "member")) store(c.resource_class, std::string(w[1]));
+        else return text::kNotModelled; /* "join-failover-group", "allocate-ips" ... */
         return nullptr;
     }
 
     /* "limit-resource [rate] RESOURCE LIMIT" */
     const char *limit_line(Words w) {
-        if (!iequals(w[0], "limit-resource")) return nullptr;
+        if (!iequals(w[0], "limit-resource")) return text::kNotModelled;
         std::size_t i = 1;
         PixResourceLimit l;
         if (i < w.size() && iequals(w[i], "rate")) {
@@ -558,7 +718,7 @@ private:
         if (i + 1 >= w.size()) return "missing limit";
         l.resource.assign(w[i]);
         l.limit.assign(w[i + 1]);
-        pix_.resource_classes[current_].limits.push_back(std::move(l));
+        store_back(pix_.resource_classes[current_].limits, std::move(l));
         return nullptr;
     }
 
@@ -585,41 +745,46 @@ private:
 
     /* "sysopt connection tcpmss N|timewait|permit-pptp|permit-l2tp|permit-ipsec|permit-vpn",
      * "sysopt ipsec pl-compatible", "sysopt radius ignore-secret", "sysopt uauth
-     * allow-http-cache", "sysopt noproxyarp IF", "sysopt nodnsalias inbound|outbound"; other
-     * options carry nothing the records hold. */
+     * allow-http-cache", "sysopt noproxyarp IF", "sysopt nodnsalias inbound|outbound"; the model
+     * has no place for the other options (reported). */
     const char *sysopt_line(Words w) {
         PixOptions &o = pix_.options;
         if (w.size() < 2) return "missing option";
         if (kw(w, 1, "connection")) {
             if (kw(w, 2, "tcpmss")) {
-                if (kw(w, 3, "minimum")) return nullptr;
-                int64_t v = 0;
-                if (w.size() < 4 || !text::parse_int(w[3], 0, 65535, v)) return "bad TCP MSS";
-                o.tcp_mss = static_cast<int32_t>(v);
-            } else if (kw(w, 2, "timewait")) o.timewait = true;
-            else if (kw(w, 2, "permit-pptp")) o.permits.emplace_back("pptp");
-            else if (kw(w, 2, "permit-l2tp")) o.permits.emplace_back("l2tp");
-            else if (kw(w, 2, "permit-ipsec") || kw(w, 2, "permit-vpn")) o.permits.emplace_back("ipsec");
-        } else if (kw(w, 1, "ipsec") && kw(w, 2, "pl-compatible")) o.ipsec_compatible = true;
-        else if (kw(w, 1, "radius") && kw(w, 2, "ignore-secret")) o.radius_ignore_secret = true;
-        else if (kw(w, 1, "uauth") && kw(w, 2, "allow-http-cache")) o.uauth_http_cache = true;
+                if (kw(w, 3, "minimum")) return text::kNotModelled;
+                int32_t v = 0;
+                if (w.size() < 4 || !text::number(w[3], 0, 65535, v)) return "bad TCP MSS";
+                store(o.tcp_mss, v);
+            } else if (kw(w, 2, "timewait")) store(o.timewait, true);
+            else if (kw(w, 2, "permit-pptp")) store_back(o.permits, std::string("pptp"));
+            else if (kw(w, 2, "permit-l2tp")) store_back(o.permits, std::string("l2tp"));
+            else if (kw(w, 2, "permit-ipsec") || kw(w, 2, "permit-vpn")) store_back(o.permits, std::string("ipsec"));
+            else return text::kNotModelled;
+        } else if (kw(w, 1, "ipsec") && kw(w, 2, "pl-compatible")) store(o.ipsec_compatible, true);
+        else if (kw(w, 1, "radius") && kw(w, 2, "ignore-secret")) store(o.radius_ignore_secret, true);
+        else if (kw(w, 1, "uauth") && kw(w, 2, "allow-http-cache")) store(o.uauth_http_cache, true);
         else if (kw(w, 1, "noproxyarp")) {
             if (w.size() < 3) return "missing interface";
-            o.no_proxy_arp.emplace_back(w[2]);
+            store_back(o.no_proxy_arp, std::string(w[2]));
         } else if (kw(w, 1, "nodnsalias")) {
-            if (kw(w, 2, "inbound")) o.no_dns_alias = 1;
-            else if (kw(w, 2, "outbound")) o.no_dns_alias = 2;
+            if (kw(w, 2, "inbound")) store(o.no_dns_alias, 1);
+            else if (kw(w, 2, "outbound")) store(o.no_dns_alias, 2);
             else return "expected inbound or outbound";
+        } else {
+            return text::kNotModelled;
         }
         return nullptr;
     }
 
     /* "timeout KEY DURATION [KEY DURATION]...", "timeout uauth DURATION absolute|inactivity";
-     * keys without an idle duration of their own are passed over. */
+     * keys the model keeps no idle duration of ("icmp", "mgcp-pat", "sip-invite", "igp
+     * stale-route" ...) are reported by name. */
     const char *timeout_line(Words w) {
         static constexpr std::string_view keys[] = {"xlate", "conn", "half-closed", "udp", "rpc",
                                                     "h225",  "h323", "mgcp",        "sip", "sip_media"};
         if (w.size() < 3) return "missing duration";
+        std::string unread;
         for (std::size_t i = 1; i + 1 < w.size(); i += 2) {
             std::size_t slot = 12;
             for (std::size_t j = 0; j < std::size(keys); ++j)
@@ -629,14 +794,21 @@ private:
                 slot = 11; /* absolute unless said otherwise */
                 if (kw(w, i + 2, "inactivity") || kw(w, i + 2, "absolute")) {
                     if (iequals(w[i + 2], "inactivity")) slot = 10;
-                    pix_.idle[slot].assign(w[i + 1]);
+                    store(pix_.idle[slot], std::string(w[i + 1]));
                     ++i;
                     continue;
                 }
             }
-            if (slot < 12) pix_.idle[slot].assign(w[i + 1]);
+            if (slot < 12) {
+                store(pix_.idle[slot], std::string(w[i + 1]));
+                continue;
+            }
+            unread.append(unread.empty() ? "" : ", ").append(w[i]);
+            if (iequals(w[i], "igp") && i + 2 < w.size()) unread.append(" ").append(w[++i]); /* "igp stale-route" */
         }
-        return nullptr;
+        if (unread.empty()) return nullptr;
+        timeout_text_ = "no place in the model for the idle duration of " + unread;
+        return timeout_text_.c_str();
     }
 
     /* "filter activex|java PORT|except L LM F FM", "filter ftp|https [PORT] L LM F FM [allow]
@@ -666,15 +838,17 @@ private:
         f.local_mask.assign(w[i + 1]);
         f.foreign_addr.assign(w[i + 2]);
         f.foreign_mask.assign(w[i + 3]);
+        const char *reason = nullptr;
         for (i += 4; i < w.size(); ++i) {
             if (iequals(w[i], "interact-block")) f.interact_block = true;
             else if (iequals(w[i], "proxy-block")) f.proxy_block = true;
             else if (iequals(w[i], "cgi-truncate")) f.cgi_truncate = true;
             else if (iequals(w[i], "longurl-truncate")) f.long_url = 1;
             else if (iequals(w[i], "longurl-deny")) f.long_url = 2;
+            else reason = "filter setting has no place in the model"; /* "allow" and the like */
         }
-        pix_.filters.push_back(std::move(f));
-        return nullptr;
+        store_back(pix_.filters, std::move(f));
+        return reason;
     }
 
     /* "outbound ID permit|deny|except ADDR [MASK [PORT[-PORT] [PROTOCOL]]]" */
@@ -693,10 +867,10 @@ private:
         if (w.size() > 6) e.protocol.assign(w[6]);
         for (PixOutbound &o : pix_.outbound)
             if (o.id == id) {
-                o.entries.push_back(std::move(e));
+                store_back(o.entries, std::move(e));
                 return nullptr;
             }
-        pix_.outbound.push_back(PixOutbound{static_cast<int32_t>(id), {std::move(e)}});
+        store_back(pix_.outbound, PixOutbound{static_cast<int32_t>(id), {std::move(e)}});
         return nullptr;
     }
 
@@ -711,7 +885,7 @@ private:
         a.id = static_cast<int32_t>(id);
         if (kw(w, i + 1, "outgoing_dest")) a.dest = true;
         else if (!kw(w, i + 1, "outgoing_src")) return "expected outgoing_src or outgoing_dest";
-        pix_.applies.push_back(std::move(a));
+        store_back(pix_.applies, std::move(a));
         return nullptr;
     }
 
@@ -731,7 +905,7 @@ private:
             (to ? e.permit_to_port : e.permit_from_port).assign(w[i + 2]);
             i += 3;
         }
-        pix_.established.push_back(std::move(e));
+        store_back(pix_.established, std::move(e));
         return nullptr;
     }
 
@@ -744,9 +918,9 @@ private:
         for (PixFragment &x : pix_.fragments)
             if (x.interface == name) f = &x;
         if (!f) f = &pix_.fragments.emplace_back(PixFragment{name, -1, -1, -1});
-        if (iequals(w[1], "size")) f->size = static_cast<int32_t>(v);
-        else if (iequals(w[1], "chain")) f->chain = static_cast<int32_t>(v);
-        else if (iequals(w[1], "timeout")) f->timeout = static_cast<int32_t>(v);
+        if (iequals(w[1], "size")) store(f->size, static_cast<int32_t>(v));
+        else if (iequals(w[1], "chain")) store(f->chain, static_cast<int32_t>(v));
+        else if (iequals(w[1], "timeout")) store(f->timeout, static_cast<int32_t>(v));
         else return "expected size, chain or timeout";
         return nullptr;
     }
@@ -758,10 +932,10 @@ private:
         for (Interface &x : cfg_.interfaces)
             if (iequals(x.name, w[1])) intf = &x;
         if (!intf) return "unknown interface";
-        intf->settings.push_back(Setting{"nameif", std::string(w[2]), 0});
+        store_back(intf->settings, Setting{"nameif", std::string(w[2]), 0});
         if (w.size() > 3 && w[3].size() > 8 && iequals(w[3].substr(0, 8), "security"))
             intf->settings.push_back(Setting{"security-level", std::string(w[3].substr(8)), 0});
-        return nullptr;
+        return w.size() > 4 ? "words after the security level not read" : nullptr;
     }
 
     /* "mtu NAME BYTES": the MTU of the interface of that nameif. */
@@ -770,7 +944,7 @@ private:
         if (w.size() < 3 || !text::parse_int(w[2], 64, 65535, v)) return "bad MTU";
         Interface *intf = by_nameif(w[1]);
         if (!intf) return "unknown interface";
-        intf->mtu = static_cast<int32_t>(v);
+        store(intf->mtu, static_cast<int32_t>(v));
         return nullptr;
     }
 
@@ -783,14 +957,15 @@ private:
         if (!parse_ipv4(w[3], a) || !parse_ipv4(w[4], m)) return "bad address";
         intf->primary.value = a;
         intf->primary.mask = m;
-        intf->has_address = true;
-        return nullptr;
+        store(intf->has_address, true);
+        return w.size() > 5 ? "words after the mask not read" : nullptr;
     }
 
     /* "ip verify reverse-path interface IF": the interface's anti-spoof check. */
     const char *verify_line(Words w) {
+        if (!kw(w, 2, "reverse-path")) return text::kNotModelled;
         if (w.size() < 5 || !iequals(w[3], "interface")) return "missing interface";
-        pix_.anti_spoof.emplace_back(w[4]);
+        store_back(pix_.anti_spoof, std::string(w[4]));
         return nullptr;
     }
 
@@ -802,7 +977,7 @@ private:
         else if (!iequals(w[i], "permit")) return "bad action";
         e.list.assign(w[1]);
         e.value.assign(w[i + 1]);
-        pix_.ethertypes.push_back(std::move(e));
+        store_back(pix_.ethertypes, std::move(e));
         if (!pix_.context_file) return "Ethertype filter read for security contexts only";
         return nullptr;
     }
@@ -884,7 +1059,7 @@ private:
         if (i >= w.size()) return "missing entry";
         if (iequals(w[i], "remark")) {
             ace.remark.assign(text::join(std::span<const std::string_view>(w), i + 1));
-            pix_.aces.push_back(std::move(ace));
+            store_back(pix_.aces, std::move(ace));
             return nullptr;
         }
         bool standard = false;
@@ -894,8 +1069,8 @@ private:
             ++i;
         } else if (iequals(w[i], "ethertype")) {
             return ethertype(w, i + 1);
-        } else if (iequals(w[i], "webtype") || iequals(w[i], "compiled")) {
-            return nullptr; /* not IP access lists */
+        } else if (iequals(w[i], "webtype") || iequals(w[i], "compiled") || iequals(w[i], "advanced")) {
+            return text::kNotModelled; /* no IP access lists the model keeps */
         }
         if (i >= w.size()) return "missing action";
         if (iequals(w[i], "permit")) ace.action = 2;
@@ -904,7 +1079,8 @@ private:
         ++i;
         if (standard) {
             if (const char *err = side(w, i, ace.destination)) return err;
-            pix_.aces.push_back(std::move(ace));
+            if (i < w.size()) return left_out(w, i);
+            store_back(pix_.aces, std::move(ace));
             return nullptr;
         }
         if (i >= w.size()) return "missing protocol";
@@ -925,23 +1101,22 @@ private:
         if (const char *err = side(w, i, ace.destination)) return err;
         if (ace.destination.service_group.empty())
             if (const char *err = ports(w, i, ace.destination)) return err;
-        const char *reason = nullptr;
         if (ace.protocol == 1 && ace.destination.service_group.empty() && i < w.size()) {
-            /* An ICMP type group stands where a service group stands for the other protocols. */
+            /* An ICMP type group stands where a service group stands for the other protocols; a
+             * firewall access-list row has no place for an ICMP type of its own. */
             if (iequals(w[i], "object-group") && i + 1 < w.size() && is_icmp_group(w[i + 1])) {
                 ace.destination.service_group.assign(w[i + 1]);
                 i += 2;
             } else if (!is_entry_option(w[i])) {
-                reason = "ICMP type has no place in a firewall access-list row";
-                ++i;
+                std::size_t end = i + 1;
                 int32_t code = 0;
-                if (i < w.size() && text::number(w[i], 0, 255, code)) ++i;
+                if (end < w.size() && text::number(w[end], 0, 255, code)) ++end;
+                return left_out(w.first(end), i);
             }
         }
-        if (const char *err = entry_options(w, i, ace)) reason = err;
-        if (reason == inactive_) return reason;
-        pix_.aces.push_back(std::move(ace));
-        return reason;
+        if (const char *err = entry_options(w, i, ace)) return err; /* inactive, or a condition left out */
+        store_back(pix_.aces, std::move(ace));
+        return nullptr;
     }
 
     /* A word that starts the options after an entry's addresses and ports. */
@@ -949,11 +1124,11 @@ private:
         return iequals(word, "log") || iequals(word, "inactive") || iequals(word, "time-range");
     }
 
-    /* "log [LEVEL] [interval N] | log disable", "time-range NAME", "inactive" from w[i] on. */
-    const char *entry_options(Words w, std::size_t i, PixAce &ace) const {
+    /* "log [LEVEL] [interval N] | log disable", "inactive" from w[i] on; a time range or another
+     * word leaves the entry out (its condition has no place). */
+    const char *entry_options(Words w, std::size_t i, PixAce &ace) {
         static constexpr std::string_view kLevels[] = {"emergencies",   "alerts",        "critical",  "errors", "warnings",
                                                        "notifications", "informational", "debugging", "default"};
-        const char *reason = nullptr;
         for (; i < w.size(); ++i) {
             int32_t n = 0;
             if (iequals(w[i], "log")) {
@@ -971,23 +1146,26 @@ private:
             } else if (iequals(w[i], "inactive")) {
                 return inactive_;
             } else if (iequals(w[i], "time-range")) {
-                reason = "time range has no place";
-                ++i;
+                return left_out(w.first(std::min(w.size(), i + 2)), i);
             } else {
-                reason = "entry option has no place";
+                return left_out(w, i);
             }
         }
-        return reason;
+        return nullptr;
     }
 
-    const char *access_group(Words w) {
-        /* "access-group NAME in|out interface IF"; "global" applies to every interface. */
+    const char *access_group(Words w, int32_t line) {
+        /* "access-group NAME in|out interface IF [per-user-override|control-plane]"; "global"
+         * applies to every interface, bound once every interface's own list is known. */
         if (w.size() < 3) return "missing direction";
-        if (iequals(w[2], "global")) return nullptr;
+        if (iequals(w[2], "global")) {
+            global_groups_.push_back(GlobalGroup{std::string(w[1]), line}); /* marked where it is bound */
+            return w.size() > 3 ? "words after \"global\" not read" : nullptr;
+        }
         if (w.size() < 5 || !iequals(w[3], "interface")) return "missing interface";
         if (!iequals(w[2], "in") && !iequals(w[2], "out")) return "bad direction";
-        pix_.access_groups.push_back(PixAccessGroup{std::string(w[1]), std::string(w[4]), iequals(w[2], "out")});
-        return nullptr;
+        store_back(pix_.access_groups, PixAccessGroup{std::string(w[1]), std::string(w[4]), iequals(w[2], "out")});
+        return w.size() > 5 ? "an access group's option has no place in the model" : nullptr;
     }
 
     /* ---- NAT ---- */
@@ -1002,34 +1180,68 @@ private:
         return true;
     }
 
-    /* An object, group or address of a NAT statement: its first address. */
-    bool nat_address(std::string_view word, uint32_t &value, uint32_t &mask) {
-        if (address(word, value)) {
-            mask = 0;
+    /* An address, a name of the names table, or an object or group of a NAT statement: one
+     * address stands for itself (mask 0 for a plain address: a host), several by the object's
+     * name. */
+    bool nat_side(std::string_view word, NatRule::Side &out) {
+        if (address(word, out.address)) {
+            out.mask = 0;
             return true;
         }
-        if (const PixNetworkGroup *g = network_group(word); g && !g->addresses.empty()) {
-            value = g->addresses.front().value;
-            mask = g->addresses.front().mask;
-            return true;
+        const PixNetworkGroup *g = network_group(word);
+        if (g == nullptr) return false;
+        if (g->addresses.size() == 1 && g->sub_groups.empty()) {
+            out.address = g->addresses.front().value;
+            out.mask = g->addresses.front().mask;
+        } else {
+            out.group = g->name;
         }
-        return false;
+        return true;
     }
 
-    /* The mapped side: "interface", an address, an object or group. */
+    /* The mapped side: "interface", "any", an address, an object or group. */
     const char *nat_mapped(std::string_view word, const std::string &mapped_if, NatRule &r) {
-        uint32_t mask = 0;
         if (iequals(word, "interface")) {
             r.to_interface = true;
             r.interface = mapped_if;
             return nullptr;
         }
         if (iequals(word, "any")) return nullptr;
-        if (!nat_address(word, r.xlated_address, mask)) return "unknown object";
+        NatRule::Side side;
+        if (!nat_side(word, side)) return "unknown object";
+        r.xlated_address = side.address;
+        r.xlated_group = side.group;
         return nullptr;
     }
 
-    /* Object NAT under "object network": "nat (real,mapped) static|dynamic MAPPED ...". */
+    /* The real side of an ASA rule: "any", an address, an object or group. */
+    const char *nat_real(std::string_view word, NatRule &r) {
+        if (iequals(word, "any")) return nullptr;
+        NatRule::Side side;
+        if (!nat_side(word, side)) return "unknown object";
+        r.orig_address = side.address;
+        r.orig_mask = side.mask;
+        r.orig_group = side.group;
+        return nullptr;
+    }
+
+    /* The options after an ASA rule's sides, from w[i] on; "inactive" (the rule does nothing)
+     * and the words the model has no place for ("dns", "no-proxy-arp", "route-lookup",
+     * "unidirectional", "description ..."), each as the reason. */
+    static const char *nat_options(Words w, std::size_t i, bool &inactive) {
+        inactive = false;
+        const char *reason = nullptr;
+        for (; i < w.size(); ++i) {
+            if (iequals(w[i], "inactive")) inactive = true;
+            else if (iequals(w[i], "description")) {
+                reason = "description of a translation has no place in the model";
+                break;
+            } else reason = "translation option has no place in the model";
+        }
+        return reason;
+    }
+
+    /* Object NAT under "object network": "nat [(real,mapped)] static|dynamic MAPPED [OPTIONS]". */
     const char *object_nat(Words w, std::string_view line, const PixNetworkGroup &g) {
         NatRule r;
         std::string real_if;
@@ -1042,19 +1254,34 @@ private:
         const bool dynamic = iequals(w[i], "dynamic");
         if (!dynamic && !iequals(w[i], "static")) return "bad NAT type";
         r.mode = dynamic ? 1 : 0;
-        if (!g.addresses.empty()) {
+        if (g.addresses.size() == 1 && g.sub_groups.empty()) {
             r.orig_address = g.addresses.front().value;
             r.orig_mask = g.addresses.front().mask;
+        } else if (!g.addresses.empty() || !g.sub_groups.empty()) {
+            r.orig_group = g.name;
         }
-        if (i + 1 < w.size())
-            if (const char *err = nat_mapped(w[i + 1], mapped_if, r)) return err;
+        if (i + 1 >= w.size()) return "missing mapped address";
+        if (const char *err = nat_mapped(w[i + 1], mapped_if, r)) return err;
         if (dynamic && r.to_interface) r.mode = 2;
-        cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
-        return nullptr;
+        std::size_t k = i + 2;
+        if (!dynamic && kw(w, k, "service")) { /* "service tcp|udp REAL MAPPED" */
+            if (k + 3 >= w.size()) return "missing service ports";
+            r.protocol = iequals(w[k + 1], "tcp") ? 6 : iequals(w[k + 1], "udp") ? 17 : -2;
+            if (r.protocol == -2) return "expected tcp or udp";
+            r.orig_port.assign(w[k + 2]);
+            r.xlated_port.assign(w[k + 3]);
+            k += 4;
+        }
+        bool inactive = false;
+        const char *reason = nat_options(w, k, inactive);
+        if (inactive) return "inactive translation not read";
+        store_back(cfg_.nat_ipsec.nat.rules, std::move(r));
+        return reason;
     }
 
-    /* "nat (real,mapped) [after-auto] source static|dynamic REAL MAPPED [destination static A B] ..."
-     * (twice NAT) or, PIX: "nat (if) ID NET MASK" / "nat (if) 0 access-list ACL". */
+    /* "nat (real,mapped) [after-auto] [LINE] source static|dynamic REAL MAPPED [destination static
+     * MAPPED REAL] [service REAL MAPPED] [OPTIONS]" (twice NAT) or, PIX: "nat (if) ID NET MASK"
+     * / "nat (if) 0 access-list ACL". */
     const char *nat_line(Words w, std::string_view line) {
         std::string real_if, mapped_if;
         std::size_t i = 1;
@@ -1067,32 +1294,52 @@ private:
             n.real = real_if;
             n.id.assign(w[i]);
             n.line.assign(line);
+            n.line_number = ledger::statement_line();
+            std::size_t end = i + 3;
             if (i + 2 < w.size() && iequals(w[i + 1], "access-list")) n.acl.assign(w[i + 2]);
             else if (i + 2 < w.size()) {
                 if (!address(w[i + 1], n.address) || !parse_ipv4(w[i + 2], n.mask)) return "bad address";
             } else {
                 return "missing address";
             }
-            pix_nats_.push_back(std::move(n));
-            return nullptr;
+            pix_nats_.push_back(std::move(n)); /* marked where it meets its globals */
+            /* "outside", "dns", "norandomseq", connection limits ... */
+            return end < w.size() ? "translation option has no place in the model" : nullptr;
         }
         if (i < w.size() && text::parse_int(w[i], 1, 1000000, id_scratch_)) ++i; /* rule line number */
         if (i + 3 >= w.size() || !iequals(w[i], "source")) return "bad NAT statement";
         NatRule r;
         r.id = std::string(line);
         r.real_interface = real_if;
-        r.mode = iequals(w[i + 1], "static") ? 0 : 1;
         if (!iequals(w[i + 1], "static") && !iequals(w[i + 1], "dynamic")) return "bad NAT type";
-        uint32_t mask = 0;
-        if (!iequals(w[i + 2], "any") && !nat_address(w[i + 2], r.orig_address, mask)) return "unknown object";
-        r.orig_mask = mask;
+        r.mode = iequals(w[i + 1], "static") ? 0 : 1;
+        if (const char *err = nat_real(w[i + 2], r)) return err;
         if (const char *err = nat_mapped(w[i + 3], mapped_if, r)) return err;
         if (r.mode == 1 && r.to_interface) r.mode = 2;
-        cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
-        return nullptr;
+        std::size_t k = i + 4;
+        if (kw(w, k, "destination")) {
+            /* "destination static MAPPED REAL": the rule applies to traffic to REAL, seen as MAPPED */
+            if (!kw(w, k + 1, "static") || k + 3 >= w.size()) return "expected destination static MAPPED REAL";
+            if ((!iequals(w[k + 2], "any") && !nat_side(w[k + 2], r.xlated_other)) ||
+                (!iequals(w[k + 3], "any") && !nat_side(w[k + 3], r.orig_other)))
+                return "unknown object";
+            k += 4;
+        }
+        if (kw(w, k, "service")) {
+            if (k + 2 >= w.size()) return "missing service objects";
+            r.orig_service.assign(w[k + 1]);
+            r.xlated_service.assign(w[k + 2]);
+            k += 3;
+        }
+        bool inactive = false;
+        const char *reason = nat_options(w, k, inactive);
+        if (inactive) return "inactive translation not read";
+        store_back(cfg_.nat_ipsec.nat.rules, std::move(r));
+        return reason;
     }
 
-    /* PIX: "global (if) ID ADDR[-ADDR] [netmask M]" or "global (if) ID interface". */
+    /* PIX: "global (if) ID ADDR[-ADDR] [netmask M]" or "global (if) ID interface": an entry of the
+     * address pool ID, which translates on that interface. */
     const char *global_line(Words w, std::string_view line) {
         std::string ifname, unused;
         if (w.size() < 4 || !if_pair(w[1], ifname, unused)) return "missing interface";
@@ -1100,17 +1347,47 @@ private:
         g.interface = ifname;
         g.id.assign(w[2]);
         g.line.assign(line);
-        if (iequals(w[3], "interface")) g.to_interface = true;
-        else {
-            const std::string_view first = w[3].substr(0, w[3].find('-'));
-            if (!address(first, g.address)) return "bad address";
-            g.range = w[3].find('-') != std::string_view::npos;
+        NatPool::Entry entry;
+        entry.interface = ifname;
+        std::size_t k = 4;
+        if (iequals(w[3], "interface")) {
+            g.to_interface = true;
+        } else {
+            const std::size_t dash = w[3].find('-');
+            uint32_t first = 0, last = 0;
+            if (!address(w[3].substr(0, dash), first)) return "bad address";
+            if (dash != std::string_view::npos && (!address(w[3].substr(dash + 1), last) || last < first))
+                return "bad address range";
+            char text[16];
+            format_ipv4(first, text);
+            entry.range = text;
+            if (dash != std::string_view::npos) {
+                format_ipv4(last, text);
+                entry.range.append("-").append(text);
+                g.range = true;
+            }
+            g.address = first;
+            if (kw(w, k, "netmask")) {
+                uint32_t m = 0;
+                if (k + 1 >= w.size() || !text::parse_mask(w[k + 1], m)) return "bad netmask";
+                entry.mask.assign(w[k + 1]);
+                k += 2;
+            }
         }
+        if (k < w.size()) return "words after the global address not read";
+        NatPool *pool = nullptr;
+        for (NatPool &p : cfg_.nat_ipsec.nat.pools)
+            if (p.name == g.id && !p.entries.empty()) pool = &p;
+        if (pool == nullptr) {
+            pool = &cfg_.nat_ipsec.nat.pools.emplace_back();
+            pool->name = g.id;
+        }
+        store_back(pool->entries, std::move(entry));
         pix_globals_.push_back(std::move(g));
         return nullptr;
     }
 
-    /* PIX: "static (real,mapped) [tcp|udp] MAPPED [PORT] REAL [PORT] [netmask M]". */
+    /* PIX: "static (real,mapped) [tcp|udp] MAPPED [PORT] REAL [PORT] [netmask M] [OPTIONS]". */
     const char *static_line(Words w, std::string_view line) {
         std::string real_if, mapped_if;
         if (w.size() < 4 || !if_pair(w[1], real_if, mapped_if)) return "missing interfaces";
@@ -1130,17 +1407,22 @@ private:
             i += 5;
         } else {
             if (const char *err = nat_mapped(w[i], mapped_if, r)) return err;
-            if (!address(w[i + 1], r.orig_address)) return "bad address";
+            if (i + 1 >= w.size() || !address(w[i + 1], r.orig_address)) return "bad address";
             i += 2;
         }
-        for (; i + 1 < w.size(); ++i)
-            if (iequals(w[i], "netmask")) parse_ipv4(w[i + 1], r.orig_mask);
-        cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
-        return nullptr;
+        const char *reason = nullptr;
+        for (; i < w.size(); ++i) {
+            if (iequals(w[i], "netmask") && i + 1 < w.size() && text::parse_mask(w[i + 1], r.orig_mask)) ++i;
+            else reason = "translation option has no place in the model"; /* "dns", "norandomseq", limits */
+        }
+        store_back(cfg_.nat_ipsec.nat.rules, std::move(r));
+        return reason;
     }
 
-    /* Each PIX "nat" with an ID meets the "global" statements of its ID: one dynamic rule each
-     * (overload when the global is one address or the interface); ID 0 is NAT exemption. */
+    /* Each PIX "nat" with an ID meets the "global" statements of its ID: one rule per interface
+     * its globals translate on, naming the ID's address pool (dynamic when a global gives a
+     * range, else overloaded on the one address or the interface's); ID 0 is NAT exemption. A
+     * "nat" whose ID no global has is reported. */
     void nat_pix_pairs() {
         for (const PixNat &n : pix_nats_) {
             if (n.id == "0") {
@@ -1152,22 +1434,34 @@ private:
                 r.orig_address = n.address;
                 r.orig_mask = n.mask;
                 cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
+                ledger::read(n.line_number);
                 continue;
             }
+            std::vector<std::string> done; /* the interfaces of this nat's rules so far */
             for (const PixGlobal &g : pix_globals_) {
-                if (g.id != n.id) continue;
+                if (g.id != n.id || std::find(done.begin(), done.end(), g.interface) != done.end()) continue;
+                done.push_back(g.interface);
+                bool range = false;
+                std::string lines;
+                for (const PixGlobal &x : pix_globals_)
+                    if (x.id == n.id && x.interface == g.interface) {
+                        range = range || x.range;
+                        lines.append(" / ").append(x.line);
+                    }
                 NatRule r;
-                r.id = n.line + " / " + g.line;
+                r.id = n.line + lines;
                 r.real_interface = n.real;
-                r.mode = g.to_interface || !g.range ? 2 : 1;
+                r.mode = range ? 1 : 2;
                 r.acl = n.acl;
                 r.orig_address = n.address;
                 r.orig_mask = n.mask;
-                r.xlated_address = g.address;
-                r.to_interface = g.to_interface;
+                r.pool = n.id;
                 r.interface = g.interface;
                 cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
+                ledger::read(n.line_number);
             }
+            if (done.empty())
+                text::add_issue(cfg_, "nat (" + n.real + ") " + n.id, "no global address pool of this ID", n.line_number);
         }
     }
 
@@ -1178,8 +1472,8 @@ private:
         if (w.size() < 5 || !if_pair(w[1], r.interface, unused)) return "missing interface or addresses";
         if (!address(w[2], r.dnat) || !address(w[3], r.foreign) || !parse_ipv4(w[4], r.mask)) return "bad address";
         r.id.assign(line);
-        cfg_.nat_ipsec.nat.dual_rules.push_back(std::move(r));
-        return nullptr;
+        store_back(cfg_.nat_ipsec.nat.dual_rules, std::move(r));
+        return w.size() > 5 ? "words after the mask not read" : nullptr;
     }
 
     /* The inspected protocols that run over UDP alone. */
@@ -1227,8 +1521,18 @@ private:
 
     const char *fixup_line(Words w) {
         PixFixup f;
+        f.line = ledger::statement_line();
         const char *reason = fixup_line(w, f);
-        if (!f.name.empty()) pix_.fixups.push_back(std::move(f));
+        if (!f.name.empty()) store_back(pix_.fixups, std::move(f));
+        return reason;
+    }
+
+    /* "no fixup protocol NAME [PORT[-PORT]]": the fixup is off. */
+    const char *no_fixup_line(Words w) {
+        PixFixup f;
+        f.line = ledger::statement_line();
+        const char *reason = fixup_line(w.subspan(1), f);
+        if (!f.name.empty()) store_back(pix_.fixups_off, std::move(f));
         return reason;
     }
 
@@ -1241,37 +1545,234 @@ private:
 
     /* ---- routes ---- */
 
-    /* "route IF NET MASK GW [metric] [track N]": the interface is named by its nameif. */
+    /* A route's address or mask: dotted, a name of the names table, or PIX 6's "0". */
+    bool route_address(std::string_view word, uint32_t &out) const {
+        if (word == "0") {
+            out = 0;
+            return true;
+        }
+        return address(word, out);
+    }
+
+    /* "route IF NET MASK GW [metric] [track N] [tunneled]": the interface is named by its nameif;
+     * the model has no place for a tracked object or a tunnel default (reported). */
     const char *route_line(Words w) {
         if (w.size() >= 4 && iequals(w[1], "null0")) {
             /* "route null0 NET MASK": a discard route */
             StaticRoute r;
-            if (!address(w[2], r.destination.value) || !parse_ipv4(w[3], r.destination.mask)) return "bad destination";
+            if (!route_address(w[2], r.destination.value) || !route_address(w[3], r.destination.mask)) return "bad destination";
             r.interface = "Null0";
             r.discard = true;
-            cfg_.static_routes.push_back(std::move(r));
-            return nullptr;
+            store_back(cfg_.static_routes, std::move(r));
+            return w.size() > 4 ? "route option has no place in the model" : nullptr;
         }
         if (w.size() < 5) return "missing next hop";
         StaticRoute r;
-        if (!address(w[2], r.destination.value) || !parse_ipv4(w[3], r.destination.mask)) return "bad destination";
+        if (!route_address(w[2], r.destination.value) || !route_address(w[3], r.destination.mask)) return "bad destination";
         if (!address(w[4], r.next_hop)) return "bad next hop";
-        int64_t metric = 0;
-        if (w.size() > 5 && text::parse_int(w[5], 1, 255, metric)) r.distance = static_cast<int32_t>(metric);
+        std::size_t k = 5;
+        int32_t metric = 0;
+        if (k < w.size() && text::number(w[k], 1, 255, metric)) {
+            r.distance = metric;
+            ++k;
+        }
         if (const Interface *intf = by_nameif(w[1])) r.interface = intf->name;
-        cfg_.static_routes.push_back(std::move(r));
-        return nullptr;
+        store_back(cfg_.static_routes, std::move(r));
+        return k < w.size() ? "route option has no place in the model" : nullptr;
     }
 
     struct PixNat {
         std::string id, line, acl, real;
         uint32_t address = 0, mask = 0;
+        int32_t line_number = 0;
     };
     struct PixGlobal {
         std::string id, line, interface;
         uint32_t address = 0;
         bool to_interface = false, range = false;
     };
+
+    /* ---- the modular policy framework: inspection classes, policy maps, service policies ---- */
+
+    /* The class maps and policy maps of a firewall are its inspections (the modular policy
+     * framework), not QoS classes: their blocks leave the QoS statements for this reader. */
+    void mpf_take() {
+        std::vector<KeptLine> &qos = cfg_.qos_statements;
+        bool in_block = false;
+        auto moved = std::stable_partition(qos.begin(), qos.end(), [&in_block](const KeptLine &l) {
+            if (!l.interface.empty()) return true;
+            if (l.indent == 0) {
+                std::vector<std::string_view> w;
+                text::split_words(l.text, w);
+                in_block = kw(w, 0, "class-map") || kw(w, 0, "policy-map");
+            }
+            return !in_block;
+        });
+        mpf_.assign(std::make_move_iterator(moved), std::make_move_iterator(qos.end()));
+        qos.erase(moved, qos.end());
+    }
+
+    /* "service-policy POLICY global|interface IF": the inspections of POLICY apply. */
+    const char *service_policy_line(Words w, int32_t line) {
+        if (w.size() < 3) return "missing policy map or scope";
+        Applied a{std::string(w[1]), {}, line};
+        if (kw(w, 2, "interface")) {
+            if (w.size() < 4) return "missing interface";
+            a.interface.assign(w[3]);
+        } else if (!kw(w, 2, "global")) {
+            return "expected global or interface";
+        }
+        applied_.push_back(std::move(a)); /* marked where its inspections are read */
+        return nullptr;
+    }
+
+    void mpf_issue(const KeptLine &l, Words w, std::size_t words, std::string_view reason) {
+        text::add_issue(cfg_, text::join(w.first(std::min(words, w.size())), 0), reason, l.line);
+    }
+
+    /* "match access-list A", "match port tcp|udp eq P | range A B", "match
+     * default-inspection-traffic", "match any" of an inspection class; the other criteria have
+     * no place in the model. */
+    void class_match(InspectClass &c, const KeptLine &l, Words w) {
+        if (kw(w, 1, "access-list") && w.size() == 3) {
+            c.acl.assign(w[2]);
+        } else if (kw(w, 1, "port") && (kw(w, 2, "tcp") || kw(w, 2, "udp"))) {
+            int32_t a = 0, b = 0;
+            c.tcp = kw(w, 2, "tcp") ? 1 : 0;
+            if (kw(w, 3, "eq") && w.size() == 5 && named_value(kPixPorts, w[4], a)) {
+                c.start_port = a;
+            } else if (kw(w, 3, "range") && w.size() == 6 && named_value(kPixPorts, w[4], a) && named_value(kPixPorts, w[5], b) &&
+                       b >= a) {
+                c.start_port = a;
+                c.end_port = b;
+            } else {
+                c.tcp = -1;
+                return mpf_issue(l, w, 2, "expected eq PORT or range PORT PORT");
+            }
+        } else if (!(kw(w, 1, "default-inspection-traffic") || kw(w, 1, "any")) || w.size() != 2) {
+            return mpf_issue(l, w, 2, text::kNotModelled); /* flows, tunnel groups, DSCP ... */
+        }
+        c.lines.emplace_back(l.line, text::join(w.first(2), 0));
+    }
+
+    void mpf_read() {
+        enum class Block { none, class_map, policy_map, unread } block = Block::none;
+        std::string name, cls;
+        int32_t class_line = 0;
+        std::vector<std::string_view> w;
+        for (const KeptLine &l : mpf_) {
+            words_of(l.text, w);
+            if (w.empty()) continue;
+            const ledger::Statement reading(l.line);
+            if (l.indent == 0) {
+                cls.clear();
+                const bool typed = kw(w, 1, "type");
+                name = w.back();
+                if (w.size() < 2 || (typed && w.size() < 4)) {
+                    block = Block::unread;
+                    mpf_issue(l, w, 2, "missing name");
+                } else if (typed) {
+                    /* inspection parameter maps and application class maps: no place in the model */
+                    block = Block::unread;
+                    mpf_issue(l, w, 3, text::kNotModelled);
+                } else if (kw(w, 0, "class-map")) {
+                    block = Block::class_map;
+                    classes_[name].lines.emplace_back(l.line, "class-map " + std::string(name));
+                } else {
+                    block = Block::policy_map;
+                    policy_lines_[name].push_back(l.line);
+                }
+                continue;
+            }
+            if (block == Block::unread || block == Block::none || l.indent > 2) {
+                mpf_issue(l, w, 2, "in a block that is not read");
+            } else if (block == Block::class_map) {
+                if (l.indent == 1 && kw(w, 0, "match") && w.size() >= 2) class_match(classes_[name], l, w);
+                else mpf_issue(l, w, 2, text::kNotModelled); /* descriptions and the like */
+            } else if (l.indent == 1) {
+                if (kw(w, 0, "class") && w.size() == 2) {
+                    cls.assign(w[1]);
+                    class_line = l.line;
+                } else {
+                    cls.clear();
+                    mpf_issue(l, w, 2, text::kNotModelled); /* "description", "parameters" ... */
+                }
+            } else if (cls.empty()) {
+                mpf_issue(l, w, 2, "in a block that is not read");
+            } else if (kw(w, 0, "inspect") && w.size() >= 2) {
+                inspections_.push_back(Inspection{name, cls, l.line, class_line, std::vector<std::string>(w.begin(), w.end())});
+            } else {
+                /* connection limits, policing, priority queueing, IPS ...: no place in the model */
+                mpf_issue(l, w, 2, text::kNotModelled);
+            }
+        }
+        inspections_apply();
+    }
+
+    /* Each inspection of a policy map a service policy applies becomes a fixup of the class's
+     * access list or ports (one per class and protocol: an identical one is not repeated). An
+     * inspection of a policy map applied nowhere does nothing on the device and is reported. */
+    void inspections_apply() {
+        static constexpr std::string_view kKinds[] = {"h225", "ras", "error"};
+        for (const Inspection &in : inspections_) {
+            const ledger::Statement reading(in.line);
+            bool applied = false;
+            for (const Applied &a : applied_) applied = applied || a.policy == in.policy;
+            std::vector<std::string_view> w(in.words.begin(), in.words.end());
+            if (!applied) {
+                text::add_issue(cfg_, text::join(std::span<const std::string_view>(w).first(2), 0),
+                                "the policy map " + in.policy + " is applied by no service-policy; not read", in.line);
+                continue;
+            }
+            PixFixup f;
+            f.name.assign(w[1]);
+            std::size_t k = 2;
+            if (k < w.size() && std::find_if(std::begin(kKinds), std::end(kKinds),
+                                             [&](std::string_view x) { return iequals(x, w[k]); }) != std::end(kKinds))
+                f.name.append(" ").append(w[k++]);
+            f.tcp = !udp_only(f.name);
+            auto c = classes_.find(in.cls);
+            if (c != classes_.end()) {
+                f.acl = c->second.acl;
+                f.start_port = c->second.start_port;
+                f.end_port = c->second.end_port;
+                if (c->second.tcp != -1) f.tcp = c->second.tcp == 1;
+                for (const auto &[line, unused] : c->second.lines) ledger::read(line);
+            }
+            f.line = in.line;
+            if (std::none_of(pix_.fixups.begin(), pix_.fixups.end(), [&f](const PixFixup &x) { return x.same(f); }))
+                pix_.fixups.push_back(std::move(f));
+            ledger::stored();
+            ledger::read(in.class_line);
+            for (int32_t line : policy_lines_[in.policy]) ledger::read(line);
+            if (k < w.size())
+                text::add_issue(cfg_, text::join(std::span<const std::string_view>(w).first(2), 0),
+                                "an inspection's parameter map has no place in the model", in.line);
+        }
+        for (const Applied &a : applied_) {
+            if (policy_lines_.count(a.policy) == 0) {
+                text::add_issue(cfg_, "service-policy " + a.policy, "no such policy map", a.line);
+                continue;
+            }
+            if (!a.interface.empty())
+                text::add_issue(cfg_, "service-policy " + a.policy,
+                                "the interface it applies on (" + a.interface +
+                                    ") has no place in the model: it keeps a firewall's inspections for all its interfaces",
+                                a.line);
+            else ledger::read(a.line);
+        }
+        /* class and policy maps no applied inspection uses */
+        for (const auto &[n, c] : classes_)
+            for (const auto &[line, statement] : c.lines)
+                if (ledger::unaccounted(line)) text::add_issue(cfg_, statement, "used by no applied inspection; not read", line);
+        for (const auto &[n, lines] : policy_lines_)
+            for (int32_t line : lines)
+                if (ledger::unaccounted(line))
+                    text::add_issue(cfg_, "policy-map " + n, "not read: no inspection of it applies", line);
+        for (const Inspection &in : inspections_)
+            if (ledger::unaccounted(in.class_line))
+                text::add_issue(cfg_, "class " + in.cls, "not read: no inspection of it applies", in.class_line);
+    }
 
     /* An inactive entry does not filter: it is reported and not read. */
     static constexpr const char *inactive_ = "inactive entry not read";
@@ -1287,6 +1788,14 @@ private:
     std::unordered_map<std::string, std::size_t> svc_by_name_;
     std::vector<PixNat> pix_nats_;
     std::vector<PixGlobal> pix_globals_;
+    std::vector<KeptLine> mpf_; /* the class-map and policy-map blocks */
+    std::map<std::string, InspectClass> classes_;
+    std::map<std::string, std::vector<int32_t>> policy_lines_; /* the header and class lines of each policy map */
+    std::vector<Inspection> inspections_;
+    std::vector<Applied> applied_;
+    std::vector<GlobalGroup> global_groups_;
+    std::unordered_map<std::string, std::size_t> tunnel_peers_; /* a tunnel group's name to its IKE peer */
+    std::string left_out_text_, timeout_text_;
 };
 
 } // namespace
@@ -1309,10 +1818,35 @@ void interface_settings_read(DeviceConfig &cfg) {
         }
 }
 
+void zone_firewall_read(DeviceConfig &cfg) {
+    std::vector<KeptLine> &qos = cfg.qos_statements;
+    bool inspect = false;
+    std::vector<std::string_view> w;
+    auto moved = std::stable_partition(qos.begin(), qos.end(), [&](const KeptLine &l) {
+        if (!l.interface.empty()) return true;
+        if (l.indent == 0) {
+            text::split_words(l.text, w);
+            inspect = (kw(w, 0, "class-map") || kw(w, 0, "policy-map")) && kw(w, 1, "type") && kw(w, 2, "inspect");
+        }
+        return !inspect;
+    });
+    for (auto it = moved; it != qos.end(); ++it) {
+        text::split_words(it->text, w);
+        /* the class maps, policy maps and their statements of a zone-based firewall: the model
+         * has no place for zones and their inspections on a router */
+        text::add_issue(cfg, text::join(std::span<const std::string_view>(w).first(std::min<std::size_t>(w.size(), 3)), 0),
+                        it->indent == 0 ? "zone-based firewall not read: the model has no place for it"
+                                        : "in a block that is not read",
+                        it->line);
+    }
+    qos.erase(moved, qos.end());
+}
+
 void pix_read(DeviceConfig &cfg) {
     PixReader reader(cfg);
     reader.run();
     interface_settings_read(cfg);
+    reader.global_access_groups();
 }
 
 std::string pix_context_path(const char *file_name, const std::string &config_url) {

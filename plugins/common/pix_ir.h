@@ -72,17 +72,25 @@ struct PixAce {
 };
 
 /* "fixup protocol NAME [tcp|udp] PORT[-PORT]" / "inspect NAME": the protocol as written with its
- * kind ("h323 ras"), its ports (-1 none) and transport. */
+ * kind ("h323 ras"), its ports (-1 none) and transport; an inspection takes the access list or
+ * ports its class matches. */
 struct PixFixup {
     std::string name;
     int32_t start_port = -1, end_port = -1; /* end -1: a single port */
     bool tcp = true;
+    std::string acl; /* the access list of the inspection's class; empty when none */
+    int32_t line = 0;
+    /* The same inspection: protocol, ports, transport and access list (the line aside). */
+    bool same(const PixFixup &o) const {
+        return name == o.name && start_port == o.start_port && end_port == o.end_port && tcp == o.tcp && acl == o.acl;
+    }
 };
 
 struct PixAccessGroup {
     std::string list;
     std::string interface; /* the nameif name */
     bool out = false;
+    bool global = false; /* bound by "access-group LIST global" */
 };
 
 struct PixResourceLimit {
@@ -185,6 +193,10 @@ struct PixConfig {
     std::vector<PixAce> aces;
     std::vector<PixAccessGroup> access_groups;
     std::vector<PixFixup> fixups;
+    /* "no fixup protocol NAME [PORT[-PORT]]": a fixup turned off (the builder leaves out a fixup
+     * it names that comes before it; a protocol of no such fixup shows no row either way) */
+    std::vector<PixFixup> fixups_off;
+    bool names_enabled = false; /* "names": the names table is in use */
     std::vector<PixContext> contexts;
     std::vector<PixResourceClass> resource_classes;
     bool context_file = false; /* a security context's own configuration ("Version ... <context>") */
@@ -201,9 +213,15 @@ struct PixConfig {
                            * sip_media, uauth inactivity, uauth absolute */
 };
 
-/* Reads the kept firewall statements (pix_lines, and "inspect" lines of the QoS blocks) into
- * `pix`, the static routes and the NAT rules; unreadable statements become issues. */
+/* Reads the kept firewall statements (pix_lines, and the class-map and policy-map blocks of the
+ * QoS statements: a firewall's inspections) into `pix`, the static routes, the NAT rules and the
+ * IKE peers of its tunnel groups; what the model has no place for, and what cannot be read,
+ * becomes an issue. */
 void pix_read(DeviceConfig &cfg);
+/* The class maps and policy maps of inspection type of a router's zone-based firewall ("class-map
+ * type inspect", "policy-map type inspect" and the lines under them): taken out of the QoS
+ * statements and reported, the model having no place for them. */
+void zone_firewall_read(DeviceConfig &cfg);
 
 /* The file a context's "config-url" names, in the folder of the system configuration read from
  * `file_name` ("disk0:/ctx/a.cfg" -> "FOLDER/ctx/a.cfg"); empty when it names none, or names

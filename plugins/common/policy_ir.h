@@ -90,22 +90,24 @@ enum FwModifierCode : int32_t {
     kModLossPriority = 3,
     kModPolicer = 4,
     kModSample = 5,
-    kModSyslog = 6
+    kModSyslog = 6,
+    kModIpsecSa = 7
 };
 /* The levels of a loss-priority modifier. */
 enum FwLossPriority : int32_t { kLossPriorityLow = 1, kLossPriorityHigh = 2 };
 
 /* One JunOS "policy-options policy-statement P [term T] from|to|then ..." or "firewall [family
- * inet] filter F [term T from|then ...]" path, as what it builds. A policy path names its term
- * (created on first naming) and a condition or action; a filter path names the filter alone or
- * one of its terms and a condition or action. A condition or action that cannot be read carries
+ * inet] filter F [term T from|then ...]" path, as what it builds. A policy path names the policy
+ * alone, or its term (created on first naming) and a condition or action; a filter path names the
+ * filter alone or one of its terms and a condition or action. A condition or action that cannot be read carries
  * its reason (and what was read before the problem). */
 struct JunosPolicyLine {
-    enum class Kind : uint8_t { policy_term, filter, filter_term };
+    enum class Kind : uint8_t { policy, policy_term, filter, filter_term };
     enum class Op : uint8_t {
         none,          /* the term (or filter) only */
         match,         /* policy: `match`, its records marked with the direction */
-        route_filter,  /* policy: a destination match of `text` (the filter as written) */
+        route_filter,  /* policy: a destination match of `text` (the filter as written), or one of
+                        * each of `texts` (a prefix list's prefixes, each with the filter's modifier) */
         packet_length, /* policy: `low`, and `high` when `range` */
         neighbor,      /* policy: a neighbor match of `text` */
         area,          /* policy: an area match of `text` */
@@ -142,12 +144,19 @@ struct JunosPolicyLine {
     int32_t low = 0, high = 0, value = 0;
     bool range = false;
     bool negated = false;
+    /* the term is left out: a condition of it (this line's, or another line's of the same term)
+     * has no place in the model, and written without it the term would match more than the
+     * device's; the builder makes nothing of the line and reports it */
+    bool left_out = false;
     std::string where;
     const char *reason = nullptr;
+    std::string words;       /* the words of a condition left out, as written */
+    std::string prefix_list; /* "prefix-list-filter LIST MODIFIER": the list whose prefixes `texts` holds */
     int32_t line = 0;
 };
 
-/* The JunOS policy statements and firewall filters of the policy lines, in file order. */
+/* The JunOS policy statements and firewall filters of the policy lines, in file order; each line
+ * is read, or carries the reason its builder posts. */
 std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines);
 
 } // namespace rtrcfg

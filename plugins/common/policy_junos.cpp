@@ -4,8 +4,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "common/acl_ir.h"
 #include "common/config_text.h"
 #include "common/policy_ir.h"
 
@@ -22,7 +25,8 @@ using Kind = PolicyListStatement::Kind;
  * ("target:A:B") or sites of origin ("origin:A:B") make an extended-community list; such members
  * beside standard ones are reported. */
 const char *community(Words w, PolicyListStatement &st) {
-    if (w.size() < 5 || !iequals(w[3], "members")) return nullptr;
+    if (w.size() == 3) return nullptr; /* the community's block header: its members follow */
+    if (w.size() < 5 || !iequals(w[3], "members")) return text::kNotModelled; /* "invert-match" ... */
     st.kind = Kind::junos_community;
     st.name = w[2];
     std::vector<std::string> rt, soo, extended; /* extended: as written */
@@ -68,7 +72,7 @@ const char *damping(Words w, PolicyListStatement &st) {
     if (w.size() < 4) return nullptr;
     for (int32_t f = 0; f < 4 && st.field < 0; ++f)
         if (iequals(w[3], kFields[f])) st.field = f;
-    if (st.field < 0) return nullptr; /* "disable" and what is not read */
+    if (st.field < 0) return text::kNotModelled; /* "disable" */
     int32_t v = 0;
     if (w.size() < 5 || !text::number(w[4], 1, 20000, v)) return "expected a number";
     st.value = v;
@@ -124,18 +128,37 @@ RedistSource redistributed_source(std::string_view protocol) {
     return RedistSource::other;
 }
 
+/* A condition of a term the model has no place for: the whole term is left out (written without
+ * the condition, it would match more than the device's term). */
+const char *not_representable(Line &l, std::string_view what, Words v) {
+    l.left_out = true;
+    l.words.assign(what);
+    if (!v.empty()) l.words.append(" ").append(joined(v));
+    return kConditionLeftOut;
+}
+
 /* A policy condition ("from" or "to"). */
 const char *policy_from(Line &l, std::string_view what, Words v) {
     if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
     std::vector<std::string_view> words;
     if (what == "protocol") words = {"source-protocol"};
-    else if (what == "prefix-list" || what == "prefix-list-filter") words = {"ip", "address", "prefix-list", v[0]};
+    else if (what == "prefix-list" || (what == "prefix-list-filter" && (v.size() == 1 || (v.size() == 2 && v[1] == "exact"))))
+        words = {"ip", "address", "prefix-list", v[0]};
     else if (what == "community") words = {"community"};
     else if (what == "as-path") words = {"as-path"};
     else if (what == "interface") words = {"interface"};
     else if (what == "metric" || what == "tag") words = {what};
     else if (what == "route-type") words = {"route-type", v[0]};
-    else if (what == "route-filter") {
+    else if (what == "prefix-list-filter" && ((v.size() == 2 && (v[1] == "orlonger" || v[1] == "longer")) ||
+                                              (v.size() == 3 && (v[1] == "upto" || v[1] == "prefix-length-range")))) {
+        /* "prefix-list-filter LIST orlonger|longer|upto /N|prefix-length-range /A-/B": a route
+         * filter of each prefix of the list with that modifier (the prefixes are filled in once
+         * every list is read) */
+        l.op = Op::route_filter;
+        l.prefix_list.assign(v[0]);
+        l.text = joined(v.subspan(1));
+        return nullptr;
+    } else if (what == "route-filter") {
         /* "route-filter PREFIX exact|orlonger|longer|upto /N|prefix-length-range ...": a
          * destination match holding the filter as written */
         Address prefix;
@@ -156,8 +179,12 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
     } else if (what == "neighbor" || what == "area") {
         l.op = what == "neighbor" ? Op::neighbor : Op::area;
         l.text = v[0];
-        return nullptr;
-    } else return "condition not read";
+        return v.size() > 1 ? not_representable(l, what, v) : nullptr;
+    } else {
+        /* "family", "rib", "instance", "next-hop", "condition", "level", "origin" ...: the term
+         * would match every route without it */
+        return not_representable(l, what, v);
+    }
     if (words.size() == 1)
         for (std::string_view x : v) words.emplace_back(x);
     l.op = Op::match;
@@ -230,24 +257,115 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
     return nullptr;
 }
 
-/* "policy-statement P [term T] from|to|then ..." (P at w[i]); false when it names no term. */
-bool policy(Words w, std::size_t i, Line &l) {
+/* "policy-statement P [term T] [from|to|then ...]" (P at w[i]): a condition or action of a term,
+ * or the policy or term alone (its block header). */
+void policy(Words w, std::size_t i, Line &l) {
     l.kind = Line::Kind::policy_term;
     l.name = w[i];
     std::size_t k = i + 1;
-    if (w[k] == "term") {
-        if (k + 2 >= w.size()) return false; /* a term with nothing under it */
+    if (k < w.size() && w[k] == "term" && k + 1 < w.size()) {
         l.term = w[k + 1];
         k += 2;
+    } else if (k >= w.size()) {
+        l.kind = Line::Kind::policy;
     }
+    l.where = rtrrec::leading_words(w, std::min(w.size(), k + 2));
+    if (k >= w.size()) return;
     const std::string_view part = w[k];
-    if (part != "from" && part != "to" && part != "then") return false; /* descriptions and the like */
-    if (k + 1 >= w.size()) return true;
+    if (part != "from" && part != "to" && part != "then") {
+        if (l.term.empty()) l.kind = Line::Kind::policy; /* a setting of the policy, not of a term */
+        l.reason = text::kNotModelled;                   /* "description", "dynamic-db", "defaults" ... */
+        return;
+    }
+    if (k + 1 >= w.size()) return; /* "from", "to" or "then" opening its block */
     const std::vector<std::string_view> v = values_of(w, k + 2);
     l.direction = part == "from" ? 1 : 2;
     l.reason = part == "then" ? policy_then(l, w[k + 1], v) : policy_from(l, w[k + 1], v);
-    if (l.reason != nullptr) l.where = rtrrec::leading_words(w, k + 2);
-    return true;
+}
+
+/* JunOS names of ICMP codes (of the types that have them). */
+constexpr Named kIcmpCodes[] = {{"network-unreachable", 0},
+                                {"host-unreachable", 1},
+                                {"protocol-unreachable", 2},
+                                {"port-unreachable", 3},
+                                {"fragmentation-needed", 4},
+                                {"source-route-failed", 5},
+                                {"destination-network-unknown", 6},
+                                {"destination-host-unknown", 7},
+                                {"source-host-isolated", 8},
+                                {"destination-network-prohibited", 9},
+                                {"destination-host-prohibited", 10},
+                                {"network-unreachable-for-tos", 11},
+                                {"host-unreachable-for-tos", 12},
+                                {"communication-prohibited-by-filtering", 13},
+                                {"host-precedence-violation", 14},
+                                {"precedence-cutoff-in-effect", 15},
+                                {"redirect-for-network", 0},
+                                {"redirect-for-host", 1},
+                                {"redirect-for-tos-and-net", 2},
+                                {"redirect-for-tos-and-host", 3},
+                                {"ttl-eq-zero-during-transit", 0},
+                                {"ttl-eq-zero-during-reassembly", 1},
+                                {"ip-header-bad", 0},
+                                {"required-option-missing", 1}};
+
+/* The number conditions of a filter term: their match kinds, the largest value of each, and the
+ * names their values may take. */
+struct IntCondition {
+    std::string_view name;
+    int32_t code, max;
+    std::span<const Named> names;
+};
+constexpr IntCondition kIntConditions[] = {
+    {"protocol", kFwProtocol, 255, kProtocols},       {"icmp-type", kFwIcmpType, 255, kIcmpTypes},
+    {"icmp-code", kFwIcmpCode, 255, kIcmpCodes},      {"precedence", kFwPrecedence, 7, kPrecedences},
+    {"fragment-offset", kFwFragmentOffset, 8191, {}},
+};
+
+/* At most this many values are written for one condition; a range of more is written as the
+ * values it leaves out when those are few (fragment offsets 1-8191: not 0), else the term is
+ * left out. */
+constexpr int32_t kMaxConditionValues = 32;
+
+/* "protocol|icmp-type|icmp-code|precedence|fragment-offset[-except] V...": each value a number,
+ * a name or a range "A-B". NULL when read, else the reason. */
+const char *int_condition(Line &l, const IntCondition &c, bool except, std::string_view what, Words v) {
+    std::vector<bool> in(static_cast<std::size_t>(c.max) + 1, false);
+    std::vector<int32_t> order; /* each value once, in the order written */
+    for (std::string_view x : v) {
+        int32_t lo = 0, hi = 0;
+        const std::size_t dash = x.find('-');
+        if (named_or_number(c.names, x, lo, c.max)) {
+            hi = lo;
+        } else if (dash != std::string_view::npos && dash > 0 && text::number(x.substr(0, dash), 0, c.max, lo) &&
+                   text::number(x.substr(dash + 1), 0, c.max, hi) && lo <= hi) {
+        } else {
+            return not_representable(l, what, v);
+        }
+        for (int32_t n = lo; n <= hi; ++n)
+            if (!in[static_cast<std::size_t>(n)]) {
+                in[static_cast<std::size_t>(n)] = true;
+                order.push_back(n);
+            }
+    }
+    const auto count = static_cast<int32_t>(order.size());
+    const int32_t all = c.max + 1;
+    /* the values themselves, or those left out with the opposite condition */
+    const bool flip = count > kMaxConditionValues;
+    if (flip && all - count > kMaxConditionValues) return not_representable(l, what, v);
+    l.op = Op::fw_ints;
+    l.code = c.code;
+    l.negated = except != flip;
+    if (!flip) l.ints = std::move(order);
+    else
+        for (int32_t n = 0; n < all; ++n)
+            if (!in[static_cast<std::size_t>(n)]) l.ints.push_back(n);
+    if (l.ints.empty()) {
+        /* every value: a condition that holds for every packet (or, negated, for none) */
+        if (l.negated) return not_representable(l, what, v);
+        l.op = Op::none;
+    }
+    return nullptr;
 }
 
 const char *filter_from(Line &l, std::string_view what, Words v) {
@@ -255,22 +373,28 @@ const char *filter_from(Line &l, std::string_view what, Words v) {
         l.op = Op::fw_single;
         l.code = what.rfind("tcp", 0) == 0 ? kFwTcpFlags : kFwFragmentFlags;
         l.text = what;
-        return nullptr;
+        return v.empty() ? nullptr : not_representable(l, what, v);
     }
     if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
     static constexpr Named kAddresses[] = {
         {"address", kFwAddress}, {"source-address", kFwSourceAddress}, {"destination-address", kFwDestAddress}};
     for (const Named &a : kAddresses)
         if (what == a.name) {
+            /* "A/LEN" or a bare address (a host), "except" after it */
             Address prefix;
-            if (!text::parse_prefix(v[0], prefix) && v[0].find(':') == std::string_view::npos)
-                return "expected an address prefix";
+            uint32_t host = 0;
+            const bool ipv6 = v[0].find(':') != std::string_view::npos;
+            if (!text::parse_prefix(v[0], prefix) && !parse_ipv4(v[0], host) && !ipv6) return "expected an address prefix";
+            if (v.size() > 2 || (v.size() == 2 && v[1] != "except")) return not_representable(l, what, v);
             l.op = Op::fw_address;
             l.code = a.value;
             l.text = v[0];
-            l.negated = v.size() > 1 && v[1] == "except";
+            if (!ipv6 && v[0].find('/') == std::string_view::npos) l.text.append("/32");
+            l.negated = v.size() > 1;
             return nullptr;
         }
+    /* text conditions, and their "-except" forms ("destination-port-except 22"); a prefix list
+     * takes "except" after its name */
     static constexpr Named kTexts[] = {{"port", kFwPort},
                                        {"source-port", kFwSourcePort},
                                        {"destination-port", kFwDestPort},
@@ -278,11 +402,22 @@ const char *filter_from(Line &l, std::string_view what, Words v) {
                                        {"prefix-list", kFwPrefixList},
                                        {"source-prefix-list", kFwSourcePrefixList},
                                        {"destination-prefix-list", kFwDestPrefixList}};
+    const bool except = what.ends_with("-except");
+    const std::string_view base = except ? what.substr(0, what.size() - 7) : what;
     for (const Named &a : kTexts)
-        if (what == a.name) {
+        if (base == a.name) {
+            const bool prefix_list = a.value == kFwPrefixList || a.value == kFwSourcePrefixList || a.value == kFwDestPrefixList;
             l.op = Op::fw_texts;
             l.code = a.value;
-            for (std::string_view x : v) l.texts.emplace_back(x);
+            l.negated = except;
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                if (prefix_list && k == 1 && v[k] == "except" && !except) {
+                    l.negated = true;
+                    continue;
+                }
+                if (prefix_list && k > 0) return not_representable(l, what, v);
+                l.texts.emplace_back(v[k]);
+            }
             return nullptr;
         }
     if (what == "tcp-flags" || what == "fragment-flags" || what == "ip-options") {
@@ -291,39 +426,35 @@ const char *filter_from(Line &l, std::string_view what, Words v) {
         l.text = joined(v);
         return nullptr;
     }
-    /* number conditions: the values read before an unreadable one are kept */
-    l.op = Op::fw_ints;
-    int32_t n = 0;
-    for (std::string_view x : v) {
-        if (what == "protocol" && named_or_number(kProtocols, x, n)) l.code = kFwProtocol;
-        else if (what == "icmp-type" && named_or_number(kIcmpTypes, x, n)) l.code = kFwIcmpType;
-        else if (what == "icmp-code" && text::number(x, 0, 255, n)) l.code = kFwIcmpCode;
-        else if (what == "precedence" && named_or_number(kPrecedences, x, n, 7)) l.code = kFwPrecedence;
-        else if (what == "fragment-offset" && text::number(x, 0, 8191, n)) l.code = kFwFragmentOffset;
-        else if (what == "protocol" || what == "icmp-type" || what == "icmp-code" || what == "precedence" ||
-                 what == "fragment-offset")
-            return "unreadable value";
-        else return "condition not read";
-        l.ints.push_back(n);
-    }
-    return nullptr;
+    for (const IntCondition &c : kIntConditions)
+        if (base == c.name) return int_condition(l, c, except, what, v);
+    /* "packet-length", "ttl", "interface", "forwarding-class", "source-class", "hop-limit" ...:
+     * conditions the model has no place for */
+    return not_representable(l, what, v);
 }
 
 const char *filter_then(Line &l, std::string_view what, Words v) {
     if (what == "accept") l.op = Op::accept;
     else if (what == "discard") l.op = Op::discard;
-    else if (what == "reject") l.op = Op::reject;
-    else if (what == "next" && !v.empty() && v[0] == "term") l.op = Op::next_term;
+    else if (what == "reject") {
+        l.op = Op::reject;
+        /* "reject MESSAGE": the ICMP message (or TCP reset) sent has no place */
+        if (!v.empty()) return "a reject's message has no place in the model; the reject is read";
+    } else if (what == "next" && !v.empty() && v[0] == "term") l.op = Op::next_term;
     else if (what == "routing-instance" && !v.empty()) {
         l.op = Op::routing_instance;
         l.text = v[0];
     } else if (what == "log" || what == "syslog" || what == "sample") {
         l.op = Op::modifier;
         l.code = what == "log" ? kModLog : what == "syslog" ? kModSyslog : kModSample;
+        if (!v.empty()) return "action not read";
     } else if (v.empty()) return nullptr; /* a block header */
-    else if (what == "count" || what == "policer" || what == "forwarding-class") {
+    else if (what == "count" || what == "policer" || what == "forwarding-class" || what == "ipsec-sa") {
         l.op = Op::modifier;
-        l.code = what == "count" ? kModCount : what == "policer" ? kModPolicer : kModForwardingClass;
+        l.code = what == "count"      ? kModCount
+                 : what == "policer"  ? kModPolicer
+                 : what == "ipsec-sa" ? kModIpsecSa
+                                      : kModForwardingClass;
         l.text = v[0];
     } else if (what == "loss-priority") {
         /* the model holds low and high only */
@@ -335,21 +466,36 @@ const char *filter_then(Line &l, std::string_view what, Words v) {
     return nullptr;
 }
 
-/* "filter F term T from|then WHAT VALUES" (F at w[i]); the filter alone when no term follows. */
-void filter(Words w, std::size_t i, Line &l) {
+/* "filter F [term T from|then WHAT VALUES]" (F at w[i]); the filter alone when no term follows.
+ * False when the line is nothing to build. */
+bool filter(Words w, std::size_t i, Line &l) {
     l.name = w[i];
-    if (i + 3 >= w.size() || w[i + 1] != "term") {
+    if (i + 1 >= w.size()) {
         l.kind = Line::Kind::filter;
-        return;
+        return true;
     }
+    if (w[i + 1] != "term") {
+        /* "interface-specific", "accounting-profile", "physical-interface-filter" ... */
+        l.kind = Line::Kind::filter;
+        l.reason = text::kNotModelled;
+        l.where = rtrrec::leading_words(w, i + 2);
+        return true;
+    }
+    if (i + 2 >= w.size()) return false;
     l.kind = Line::Kind::filter_term;
     l.term = w[i + 2];
     const std::size_t k = i + 3;
-    if (k + 1 >= w.size()) return;
+    l.where = rtrrec::leading_words(w, std::min(w.size(), k + 2));
+    if (k >= w.size()) return true; /* the term's block header */
+    if (k + 1 >= w.size()) {
+        if (w[k] != "from" && w[k] != "then") l.reason = text::kNotModelled;
+        return true; /* "from" or "then" opening its block */
+    }
     const std::vector<std::string_view> v = values_of(w, k + 2);
     if (w[k] == "from") l.reason = filter_from(l, w[k + 1], v);
     else if (w[k] == "then") l.reason = filter_then(l, w[k + 1], v);
-    if (l.reason != nullptr) l.where = rtrrec::leading_words(w, k + 2);
+    else l.reason = text::kNotModelled; /* "filter", "only-at-create" ... */
+    return true;
 }
 
 } // namespace
@@ -371,7 +517,11 @@ std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptL
             st.reason = reason;
             st.where = rtrrec::leading_words(w, 3);
         }
-        if (st.kind != Kind::none || st.reason != nullptr) out.push_back(std::move(st));
+        /* what the policy-list builder makes records of, or the reason it posts */
+        if (st.kind != Kind::none || st.reason != nullptr) {
+            ledger::read(st.line);
+            out.push_back(std::move(st));
+        }
     }
     return out;
 }
@@ -380,6 +530,45 @@ std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptL
 
 namespace rtrcfg {
 
+namespace {
+
+/* The route filters of each "prefix-list-filter LIST MODIFIER": "PREFIX MODIFIER" for each IPv4
+ * prefix of the list. A list that is not configured, is empty, holds IPv6 prefixes or is made
+ * otherwise ("apply-path") leaves its term out: matching no prefix or another family's, the
+ * term cannot be written as the device's. */
+void prefix_list_filters_fill(const std::vector<KeptLine> &lines, std::vector<JunosPolicyLine> &out) {
+    bool any = false;
+    for (const JunosPolicyLine &l : out) any = any || !l.prefix_list.empty();
+    if (!any) return;
+    struct List {
+        std::vector<std::string> prefixes;
+        bool readable = true;
+    };
+    std::unordered_map<std::string, List> lists;
+    std::vector<std::string_view> w;
+    for (const KeptLine &kl : lines) {
+        text::split_words(kl.text, w);
+        if (w.size() < 3 || w[0] != "policy-options" || w[1] != "prefix-list") continue;
+        List &list = lists[std::string(w[2])];
+        Address prefix;
+        if (w.size() == 4 && text::parse_prefix(w[3], prefix)) list.prefixes.emplace_back(w[3]);
+        else if (w.size() > 3) list.readable = false;
+    }
+    for (JunosPolicyLine &l : out) {
+        if (l.prefix_list.empty() || l.reason != nullptr) continue;
+        const auto it = lists.find(l.prefix_list);
+        if (it == lists.end() || !it->second.readable || it->second.prefixes.empty()) {
+            l.left_out = true;
+            l.words = "prefix-list-filter " + l.prefix_list + " " + l.text;
+            l.reason = kConditionLeftOut;
+            continue;
+        }
+        for (const std::string &prefix : it->second.prefixes) l.texts.push_back(prefix + " " + l.text);
+    }
+}
+
+} // namespace
+
 std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines) {
     std::vector<JunosPolicyLine> out;
     std::vector<std::string_view> w;
@@ -387,17 +576,38 @@ std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &line
         text::split_words(vl.text, w);
         JunosPolicyLine l;
         l.line = vl.line;
-        if (w.size() >= 4 && w[0] == "policy-options" && w[1] == "policy-statement") {
-            if (!policy(w, 2, l)) continue;
-        } else if (w.size() >= 6 && w[0] == "firewall" && w[1] == "family" && w[2] == "inet" && w[3] == "filter") {
-            filter(w, 4, l);
-        } else if (w.size() >= 4 && w[0] == "firewall" && w[1] == "filter") {
-            filter(w, 2, l);
+        if (w.size() >= 3 && w[0] == "policy-options" && w[1] == "policy-statement") {
+            policy(w, 2, l);
+        } else if (w.size() >= 5 && w[0] == "firewall" && w[1] == "family" && w[2] == "inet" && w[3] == "filter") {
+            if (!filter(w, 4, l)) continue;
+        } else if (w.size() >= 3 && w[0] == "firewall" && w[1] == "filter") {
+            if (!filter(w, 2, l)) continue;
         } else {
             continue;
         }
         out.push_back(std::move(l));
     }
+    prefix_list_filters_fill(lines, out);
+    /* A term with a condition left out is left out whole: its other lines too. */
+    const auto key = [](const JunosPolicyLine &l) {
+        return std::string(l.kind == JunosPolicyLine::Kind::filter_term ? "f" : "p") + l.name + '\0' + l.term;
+    };
+    std::unordered_set<std::string> left_out;
+    for (const JunosPolicyLine &l : out)
+        if (l.left_out) left_out.insert(key(l));
+    for (JunosPolicyLine &l : out) {
+        const bool term = l.kind == JunosPolicyLine::Kind::filter_term || l.kind == JunosPolicyLine::Kind::policy_term;
+        if (!term || l.left_out || !left_out.contains(key(l))) continue;
+        l.left_out = true;
+        /* a block header of the term ("term T", "from", "then") names it only: it carries nothing
+         * of its own, and is no report */
+        if (l.op != JunosPolicyLine::Op::none || l.reason != nullptr)
+            l.reason = "left out with its term: a condition of the term is not representable";
+    }
+    /* each line holds what the builder makes records of, or the reason it posts; a header of a
+     * term left out holds neither */
+    for (const JunosPolicyLine &l : out)
+        if (!l.left_out || l.reason != nullptr) ledger::read(l.line);
     return out;
 }
 

@@ -101,10 +101,11 @@ void rtr_attrs_config_qos_mdrr_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
         table_h, qos->mdrr_profiles, rtr_bad_row::skip, [](const auto *p, rtr_row &row) {
             row.text("Name", p->name).symbol("Bandwidth Type", bandwidth_type(p->bandwidth_type));
             /* A remaining percentage has its value too ("bandwidth remaining percent 40"); unlike a
-         * DWRR remainder, an MDRR profile's value is -1 until something sets it. */
-            if (p->bandwidth_type == RTR_QOS_BANDWIDTH_ABSOLUTE || p->bandwidth_type == RTR_QOS_BANDWIDTH_RELATIVE)
-                row.integer_always("Bandwidth Value", p->bandwidth_value);
-            else if (p->bandwidth_type == RTR_QOS_BANDWIDTH_REMAINING) row.integer("Bandwidth Value", p->bandwidth_value);
+             * DWRR remainder, an MDRR profile's value is -1 until something sets it, and an unset
+             * value is left out whatever the type. */
+            if (p->bandwidth_type == RTR_QOS_BANDWIDTH_ABSOLUTE || p->bandwidth_type == RTR_QOS_BANDWIDTH_RELATIVE ||
+                p->bandwidth_type == RTR_QOS_BANDWIDTH_REMAINING)
+                row.integer("Bandwidth Value", p->bandwidth_value);
             row.symbol("Priority", p->priority == 1 ? "Enabled" : "Disabled").integer("Queue Limit", p->queue_limit);
         });
 }

@@ -57,9 +57,10 @@ const char *rtr_pix_acl_track(int32_t log) noexcept {
     return log == 1 ? "Log" : log == 4 ? "Alert" : log == 5 ? "MailAlert" : log == 6 ? "SNMPTrapAlert" : nullptr;
 }
 
-/* "NAT Rule" row 0, where the row has it. */
-void rtr_pix_acl_nat_rule_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *e) noexcept {
-    if (e->nat_kind == -1 || !Ets_Obj_Attr_Exists(row, "NAT Rule")) return;
+/* "NAT Rule" row 0 of a NetScreen policy row, the one row that has it (an access list's row of an
+ * open table would take the name only to refuse the compound). */
+void rtr_pix_acl_nat_rule_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *e, bool netscreen) noexcept {
+    if (e->nat_kind == -1 || !netscreen) return;
     rtr_attrs_compound_row(row, "NAT Rule", [e](rtr_row &nat) {
         nat.symbol_of("Mode", e->nat_kind, 0, {"Source NAT", "Destination NAT", "Source and Destination NAT"})
             .text("Source Dynamic IP Pool Id", e->src_dynamic_ip_pool_id)
@@ -76,7 +77,7 @@ void rtr_pix_acl_head_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *e
     rtr_attrs_config_pix_acl_destination_set(row, e);
 }
 
-void rtr_pix_acl_entry_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *e) noexcept {
+void rtr_pix_acl_entry_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *e, bool netscreen) noexcept {
     rtr_pix_acl_head_set(row, e);
     rtr_attrs_config_pix_acl_source_port_configuration_set(row, e);
     rtr_attrs_config_pix_acl_destination_port_configuration_set(row, e);
@@ -86,7 +87,7 @@ void rtr_pix_acl_entry_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *
         .optional_text("Source Zone", e->source_zone)
         .optional_text("Destination Zone", e->destination_zone)
         .text("Tunnel Name", e->tunnel_name);
-    rtr_pix_acl_nat_rule_set(row, e);
+    rtr_pix_acl_nat_rule_set(row, e, netscreen);
 }
 
 } // namespace
@@ -189,7 +190,7 @@ void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_
             continue;
         }
         const EtsT_Obj_Handle row = table.row(first);
-        if (!Ets_Obj_Invalid(row)) rtr_pix_acl_entry_set(row, e);
+        if (!Ets_Obj_Invalid(row)) rtr_pix_acl_entry_set(row, e, is_netscreen != 0);
     }
 }
 

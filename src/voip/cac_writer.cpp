@@ -24,8 +24,8 @@ void rtr_attrs_config_voip_cac_call_fallback(RtrT_VoIP_CAC_Call_Fallback *fallba
 /* A "Call Threshold Information.Threshold Information" row. */
 void rtr_attrs_config_voip_cac_call_threshold(RtrT_VoIP_CAC_Call_Threshold *threshold_ptr, rtr_row &row) noexcept {
     row.text("Trigger/Interface Name", threshold_ptr->trigger_name);
-    row.real_always("Low Value", threshold_ptr->low_value);
-    row.real_always("High Value", threshold_ptr->high_value);
+    row.real("Low Value", threshold_ptr->low_value);
+    row.real("High Value", threshold_ptr->high_value);
     row.symbol_of("Action", threshold_ptr->action, 0, {"Call Treatment", "Call Treatment", "Channel Busyout"});
 }
 
@@ -40,7 +40,7 @@ void rtr_attrs_config_voip_cac(RtrT_VoIP_CAC *cac_ptr, EtsT_Obj_Handle obj_h) no
                                                                cac_ptr->threshold_lptr, rtr_bad_row::skip,
                                                                rtr_attrs_config_voip_cac_call_threshold);
         row.text("Call Treatment Information.Cause Code", cac_ptr->cause_code)
-            .integer_always("Call Treatment Information.Reject Value", cac_ptr->reject_value)
+            .integer("Call Treatment Information.Reject Value", cac_ptr->reject_value)
             .text("Call Treatment Information.Action", cac_ptr->call_treatment_action)
             .text("Call Threshold Information.Polling Interval.Type", cac_ptr->polling_interval_type)
             .integer("Call Threshold Information.Polling Interval.Interval", cac_ptr->polling_interval)

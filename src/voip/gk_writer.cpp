@@ -140,7 +140,7 @@ void rtr_attrs_config_voip_gk_static_alias_mapping(RtrT_VoIP_GK_Static_Alias_Map
 
 /* An "End Point Configuration" row. */
 void rtr_attrs_config_voip_gk_endpoint(RtrT_VoIP_GK_Endpoint *endpoint_ptr, rtr_row &row) noexcept {
-    row.text("End Point ID", endpoint_ptr->endpoint_id).integer_always("Maximum Calls", endpoint_ptr->max_calls);
+    row.text("End Point ID", endpoint_ptr->endpoint_id).integer("Maximum Calls", endpoint_ptr->max_calls);
 }
 
 /* A "Bandwidth Management.Bandwidth Values" row. */
@@ -192,10 +192,10 @@ void rtr_attrs_config_voip_gk_load_balancing(RtrT_VoIP_GK_Load_Balancing *balanc
     if (!balancing_ptr) return;
     rtr_attrs_compound_row(obj_h, "Load Balance Configuration", [balancing_ptr](rtr_row &row) {
         row.enabled_disabled("Status", balancing_ptr->status)
-            .integer_always("Max End Points", balancing_ptr->max_endpoints)
-            .integer_always("Max Calls", balancing_ptr->max_calls)
-            .integer_always("Max Memory", balancing_ptr->max_memory)
-            .integer_always("Max CPU", balancing_ptr->max_cpu);
+            .integer("Max End Points", balancing_ptr->max_endpoints)
+            .integer("Max Calls", balancing_ptr->max_calls)
+            .integer("Max Memory", balancing_ptr->max_memory)
+            .integer("Max CPU", balancing_ptr->max_cpu);
     });
 }
 

@@ -12,7 +12,11 @@ RTR_POOL(RtrT_VoIP_CAC_Call_Threshold, 16);
 
 RtrT_VoIP_CAC *Rtr_VoIP_CAC_Create(DciT_Vendor) noexcept {
     RtrT_VoIP_CAC *cac = rtr_pool_alloc<RtrT_VoIP_CAC>();
-    if (cac) cac->polling_interval = -1; /* left unwritten until a file sets it */
+    if (cac) {
+        /* left unwritten until a file sets them */
+        cac->polling_interval = -1;
+        cac->reject_value = -1;
+    }
     return cac;
 }
 
@@ -56,7 +60,13 @@ RtrT_VoIP_CAC_Call_Fallback *Rtr_VoIP_Curr_CAC_Fallback_Get(DciT_Vendor vendor, 
 void Rtr_VoIP_CAC_Call_Fallback_Destroy(RtrT_VoIP_CAC_Call_Fallback *fallback_ptr) noexcept { prg_mem_free(fallback_ptr); }
 
 RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Call_Threshold_Create(DciT_Vendor) noexcept {
-    return rtr_pool_alloc<RtrT_VoIP_CAC_Call_Threshold>();
+    RtrT_VoIP_CAC_Call_Threshold *threshold = rtr_pool_alloc<RtrT_VoIP_CAC_Call_Threshold>();
+    if (threshold) {
+        /* left unwritten until a file sets them */
+        threshold->low_value = -1.0;
+        threshold->high_value = -1.0;
+    }
+    return threshold;
 }
 
 RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Threshold_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {

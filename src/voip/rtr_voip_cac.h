@@ -33,9 +33,9 @@ typedef struct RtrT_VoIP_CAC_Call_Fallback {
 
 typedef struct RtrT_VoIP_CAC_Call_Threshold {
     char *trigger_name; /* owned; trigger or interface name */
-    double low_value;
-    double high_value;
-    int32_t action; /* 0 not set, 1 call treatment, 2 channel busy-out */
+    double low_value;   /* -1 = unset */
+    double high_value;  /* -1 = unset */
+    int32_t action;     /* 0 not set, 1 call treatment, 2 channel busy-out */
 } RtrT_VoIP_CAC_Call_Threshold;
 
 typedef struct RtrT_VoIP_CAC {
@@ -45,8 +45,8 @@ typedef struct RtrT_VoIP_CAC {
     int32_t polling_interval;                       /* s; -1 = unset */
     int32_t call_treatment_status;                  /* 1 = on */
     char *cause_code;                               /* owned */
-    int32_t reject_value;
-    char *call_treatment_action; /* owned */
+    int32_t reject_value;                           /* -1 = unset */
+    char *call_treatment_action;                    /* owned */
 } RtrT_VoIP_CAC;
 
 RTR_API RtrT_VoIP_CAC *Rtr_VoIP_CAC_Create(DciT_Vendor vendor) noexcept;

@@ -92,7 +92,11 @@ void Rtr_VoIP_Dial_Peer_Voice_Class_Destroy(RtrT_VoIP_Dial_Peer_Voice_Class *cla
 
 RtrT_VoIP_Dial_Peer_Jitter_Buffer *Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(DciT_Vendor vendor) noexcept {
     RtrT_VoIP_Dial_Peer_Jitter_Buffer *buffer = rtr_pool_alloc<RtrT_VoIP_Dial_Peer_Jitter_Buffer>();
-    if (buffer) buffer->nominal = -1; /* left unwritten until a file sets it */
+    if (buffer) {
+        /* left unwritten until a file sets them */
+        buffer->maximum = -1;
+        buffer->nominal = -1;
+    }
     if (!buffer || !voip_vendor_defaults(vendor)) return buffer;
     buffer->playout_mode = prg_string_copy("Adaptive");
     return rtr_create_done(buffer, Rtr_VoIP_Dial_Peer_Jitter_Buffer_Destroy, buffer->playout_mode);

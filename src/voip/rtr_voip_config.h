@@ -42,7 +42,7 @@ typedef struct RtrT_VoIP_Dial_Peer_Voice_Class {
 
 /* The jitter (playout-delay) buffer of a dial peer. */
 typedef struct RtrT_VoIP_Dial_Peer_Jitter_Buffer {
-    int32_t maximum;    /* ms */
+    int32_t maximum;    /* ms; -1 = unset */
     int32_t nominal;    /* ms; -1 = unset */
     int32_t minimum;    /* 0 default, 1 low, 2 high */
     char *playout_mode; /* owned; vendor 1: "Adaptive" */

@@ -101,10 +101,22 @@ RtrT_VoIP_GK_Static_Alias_Mapping *Rtr_VoIP_GK_Static_Alias_Mapping_Create(DciT_
     return mapping;
 }
 
-RtrT_VoIP_GK_Endpoint *Rtr_VoIP_GK_Endpoint_Create(DciT_Vendor) noexcept { return rtr_pool_alloc<RtrT_VoIP_GK_Endpoint>(); }
+RtrT_VoIP_GK_Endpoint *Rtr_VoIP_GK_Endpoint_Create(DciT_Vendor) noexcept {
+    RtrT_VoIP_GK_Endpoint *endpoint = rtr_pool_alloc<RtrT_VoIP_GK_Endpoint>();
+    if (endpoint) endpoint->max_calls = -1; /* left unwritten until a file sets it */
+    return endpoint;
+}
 
 RtrT_VoIP_GK_Load_Balancing *Rtr_VoIP_GK_Load_Balancing_Create(DciT_Vendor) noexcept {
-    return rtr_pool_alloc<RtrT_VoIP_GK_Load_Balancing>();
+    RtrT_VoIP_GK_Load_Balancing *balancing = rtr_pool_alloc<RtrT_VoIP_GK_Load_Balancing>();
+    if (balancing) {
+        /* left unwritten until a file sets them */
+        balancing->max_endpoints = -1;
+        balancing->max_calls = -1;
+        balancing->max_memory = -1;
+        balancing->max_cpu = -1;
+    }
+    return balancing;
 }
 
 RtrT_VoIP_GK_Bandwidth_Value *Rtr_VoIP_GK_Bandwidth_Value_Create(DciT_Vendor) noexcept {

@@ -89,12 +89,12 @@ typedef struct RtrT_VoIP_GK_Static_Alias_Mapping {
 
 typedef struct RtrT_VoIP_GK_Endpoint {
     char *endpoint_id; /* owned */
-    int32_t max_calls;
+    int32_t max_calls; /* -1 = unset */
 } RtrT_VoIP_GK_Endpoint;
 
 typedef struct RtrT_VoIP_GK_Load_Balancing {
-    int32_t status; /* 1 = enabled */
-    int32_t max_endpoints;
+    int32_t status;        /* 1 = enabled */
+    int32_t max_endpoints; /* -1 = unset, each of the four */
     int32_t max_calls;
     int32_t max_memory;
     int32_t max_cpu;

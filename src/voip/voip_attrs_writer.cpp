@@ -15,7 +15,7 @@ void rtr_attrs_config_voip_dial_peer_jitter_buffer(RtrT_VoIP_Dial_Peer_Jitter_Bu
                                                    EtsT_Obj_Handle obj_h) noexcept {
     if (!buffer_ptr) return;
     rtr_attrs_compound_row(obj_h, "Jitter Buffer Information", [buffer_ptr](rtr_row &row) {
-        row.integer_always("Maximum", buffer_ptr->maximum)
+        row.integer("Maximum", buffer_ptr->maximum)
             .integer("Nominal", buffer_ptr->nominal)
             .symbol_of("Minimum", buffer_ptr->minimum, 0, {"Default", "Low", "High"})
             .text("Playout Mode", buffer_ptr->playout_mode);
@@ -46,7 +46,7 @@ void rtr_attrs_config_voip_dial_peers(RtrT_VoIP_Dial_Peers *peers_ptr, rtr_row &
         [](RtrT_VoIP_Dial_Peer_Voice_Class *vc, rtr_row &r) { rtr_attrs_config_voip_dial_peer_voice_class(vc, r.handle()); });
     rtr_attrs_sub_table_fill<RtrT_VoIP_Dial_Peer_Codec>(
         peer_h, "VoIP Codec", peers_ptr->codec_lptr, rtr_bad_row::skip, [](RtrT_VoIP_Dial_Peer_Codec *codec, rtr_row &r) {
-            r.text("Codec Name", codec->codec_name).integer_always("Payload Size", codec->payload_size);
+            r.text("Codec Name", codec->codec_name).integer_in("Payload Size", codec->payload_size, 1); /* 0: not given */
         });
     rtr_attrs_config_voip_dial_peer_jitter_buffer(peers_ptr->jitter_buffer_ptr, peer_h);
     row.symbol_of("Media Flow Around", peers_ptr->media_flow_around, 0, {"Not Set", "Enabled", "Disabled"});

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -78,6 +80,7 @@
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
+#include "qos/rtr_qos_schedulers.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_community_list.h"
@@ -107,6 +110,8 @@
 #include "support/cell_text.h"
 #include "support/messages.h"
 #include "support/plugin_records.h"
+#include "support/record_fields.h"
+#include "support/skips.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
 #include "voip/rtr_voip_gk.h"
@@ -120,6 +125,56 @@
 #include "vpn/rtr_services.h"
 
 namespace {
+
+/* ---- full records ---------------------------------------------------------------------------- */
+
+/* The records the builders below fill are "full": every field a writer can read holds a value
+ * that is not the one its record is born with, so that each column a writer can fill is written
+ * (scripts/unfed-columns counts those columns) and a field added to a record later cannot stay
+ * unwritten unnoticed. While a full_records check is installed, a builder notes a record it fills
+ * (`made` / `noted`) with the Create that makes it; once the device is built, each noted record
+ * is compared field by field with one fresh from the same Create. Records of one type count
+ * together: a field is filled when one of them sets it. A field left at its creation value is a
+ * failure, unless kUnfilledFields names it with why. A pointer compares by address, so a record
+ * the constructor allocates counts as set: its own fields are checked only when it is noted
+ * too. Record types no builder notes are not checked. */
+class full_records {
+public:
+    template <typename T>
+    void note(const T *record, test_support::record_dump fresh) {
+        if (!record) return;
+        records_.push_back({std::move(fresh), [record] { return test_support::record_fields(record); }});
+    }
+
+    /* Compares every noted record with its fresh twin; returns each failure. */
+    std::vector<std::string> failures() const;
+
+private:
+    struct noted_record {
+        test_support::record_dump fresh;
+        std::function<test_support::record_dump()> now;
+    };
+    std::vector<noted_record> records_;
+};
+
+full_records *g_full_records = nullptr; /* the check the builders note into, when installed */
+
+/* Notes `record`, filled by a builder, with `create(args...)` for its fresh twin; returns it. */
+template <typename T, typename Create, typename Destroy, typename... Args>
+T *noted(T *record, Create create, Destroy destroy, Args... args) {
+    if (g_full_records && record) {
+        T *fresh = create(args...);
+        if (fresh) g_full_records->note(record, test_support::record_fields(static_cast<const T *>(fresh)));
+        destroy(fresh);
+    }
+    return record;
+}
+
+/* `create(args...)`, noted. */
+template <typename Create, typename Destroy, typename... Args>
+auto made(Create create, Destroy destroy, Args... args) {
+    return noted(create(args...), create, destroy, args...);
+}
 
 /* One interface of every kind the interface walker places. */
 struct device_interfaces {
@@ -300,7 +355,7 @@ void build_interface_settings(const device_parts &p) {
 }
 
 void build_ospf(const device_parts &p) {
-    RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_OSPF_Instance *ospf = made(Rtr_OSPF_Instance_Create, Rtr_OSPF_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
     Rtr_OSPF_Process_ID_String_Set(ospf, "1");
     ospf->router_id_set = 1;
     ospf->router_id = Rtr_Address_String_To_Value("10.4.0.1");
@@ -370,6 +425,27 @@ void build_ospf(const device_parts &p) {
     neighbor->cost = 12;
     plugin_append(ospf->neighbors, neighbor);
     plugin_append(p.desc->ospf_instance_lptr, ospf);
+    /* A second process, in a VRF, with the settings the first leaves alone: a route map for its
+     * default route, no domain ID, nonstop-forwarding timers, an LSA threshold. */
+    RtrT_OSPF_Instance *vrf = made(Rtr_OSPF_Instance_Create, Rtr_OSPF_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    Rtr_OSPF_Process_ID_String_Set(vrf, "2");
+    vrf->vrf_name = plugin_text("CUST");
+    vrf->default_info_originate = 1;
+    vrf->default_route_policy = Rtr_Description_Policy_By_Label_Get(p.desc, "DEFAULT-ORIGINATE");
+    RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+    Rtr_Policy_Term_Name_Set(term, "10");
+    term->term_action = RTRC_POLICY_ACTION_PERMIT;
+    plugin_append(vrf->default_route_policy->term_lptr, term);
+    vrf->default_route_preserve_metric = 1;
+    vrf->domain_id_disabled = 1;
+    vrf->nsf_type = 2;
+    vrf->nsf_flush_delay = 45;
+    vrf->nsf_lifetime = 150;
+    vrf->redist_withdraw = 1;
+    vrf->reject_default_route = 1;
+    vrf->lsa_threshold_interval = 10;
+    vrf->lsa_threshold_maximum = 60;
+    plugin_append(p.desc->ospf_instance_lptr, vrf);
     for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
         o->active = 1;
@@ -452,9 +528,49 @@ void build_eigrp(const device_parts &p) {
 }
 
 void build_isis(const device_parts &p) {
-    RtrT_ISIS_Instance *isis = Rtr_ISIS_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_ISIS_Instance *isis = made(Rtr_ISIS_Instance_Create, Rtr_ISIS_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
     isis->process_tag = plugin_text("core");
     fill_redistribution(isis->redistribution);
+    isis->is_type = 2;
+    for (RtrT_ISIS_Level_Info *level : {&isis->level_1, &isis->level_2}) {
+        level->csnp_interval = 12.0;
+        level->hello_interval = 4.0;
+        level->hello_multiplier = 5;
+        level->priority = 70;
+        level->metric = 30;
+        level->te_metric = 40;
+        level->password_str = plugin_text("level-secret");
+    }
+    isis->admin_weight = 116;
+    isis->maximum_area_addresses = 4;
+    isis->partition_handling = 1;
+    isis->maximum_paths = 8;
+    isis->lsp_max_size = 1400;
+    isis->metric_style_level_1 = 1;
+    isis->metric_style_level_2 = 2;
+    isis->lsp_max_lifetime_level_1 = 3000.0;
+    isis->lsp_max_lifetime_level_2 = 3100.0;
+    isis->lsp_zero_age_lifetime = 70.0;
+    isis->lsp_min_generation_interval = 7.0;
+    isis->lsp_refresh_interval_level_1 = 1500.0;
+    isis->lsp_refresh_interval_level_2 = 1600.0;
+    isis->overload_timeout = 300.0;
+    isis->overload_bit = 1;
+    isis->overload_suppress = 2;
+    isis->send_filter = plugin_text("ISIS-OUT");
+    isis->receive_filter = plugin_text("ISIS-IN");
+    auto *limit = static_cast<RtrT_ISIS_Redistribution_Limit *>(prg_mem_alloc(sizeof(RtrT_ISIS_Redistribution_Limit)));
+    *limit = RtrT_ISIS_Redistribution_Limit{5000, 75, 0, 1};
+    isis->redistribution_limit = limit;
+    isis->area_password = plugin_text("area-secret");
+    isis->domain_password = plugin_text("domain-secret");
+    isis->dynamic_hostname = 0;
+    isis->lsp_password_level_1 = plugin_text("lsp1-secret");
+    isis->lsp_password_level_2 = plugin_text("lsp2-secret");
+    isis->nsf_type = 1;
+    isis->nsf_interface_timer = 10;
+    isis->nsf_interface_expires = 3;
+    isis->nsf_lifetime = 90;
     plugin_append(p.desc->isis_instance_lptr, isis);
     for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_ISIS *s = Rtr_Interface_Settings_ISIS_Get(intf);
@@ -553,13 +669,25 @@ void build_vrrp(const device_parts &p) {
 
 void build_mpls_interfaces(const device_parts &p) {
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_MPLS *m = Rtr_Interface_Settings_MPLS_Get(intf);
+        RtrT_Interface_MPLS *m =
+            noted(Rtr_Interface_Settings_MPLS_Get(intf), Rtr_Interface_MPLS_Create, Rtr_Interface_MPLS_Destroy);
         m->status = 1;
         m->te_link_cost = 20;
         plugin_append(m->resource_class_lptr, plugin_text("gold"));
         plugin_append(m->bypass_tunnel_lptr, plugin_text("Tunnel100"));
         m->flooding_threshold_up_str = plugin_text("50 75 100");
         m->flooding_threshold_down_str = plugin_text("90 50");
+        auto *group = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+        *group = 7;
+        plugin_append(m->srlg_lptr, group);
+        for (int32_t igp : {1, 2}) {
+            RtrT_MPLS_Passive_Intf *passive =
+                noted(Rtr_MPLS_Passive_Interface_Create(), Rtr_MPLS_Passive_Interface_Create, Rtr_MPLS_Passive_Interface_Destroy);
+            passive->neighbor_address_str = plugin_text(igp == 1 ? "10.0.0.7" : "10.0.0.8");
+            passive->igp = igp;
+            passive->system_id_str = plugin_text(igp == 1 ? "0000.0000.0007" : "10.0.0.8");
+            plugin_append(m->passive_intf_lptr, passive);
+        }
         RtrT_Interface_RSVP *r = Rtr_Interface_Settings_RSVP_Get(intf);
         r->status = 1;
         r->percent = 0;
@@ -590,20 +718,26 @@ void build_static_routes(const device_parts &p) {
     const struct {
         int32_t next_hop_type;
         const char *vrf;
-    } routes[] = {{RTRC_STATIC_NEXT_HOP_ADDRESS, nullptr},
-                  {RTRC_STATIC_NEXT_HOP_INTERFACE, nullptr},
-                  {RTRC_STATIC_NEXT_HOP_NONE, nullptr},
-                  {RTRC_STATIC_NEXT_HOP_TABLE, nullptr},
-                  {RTRC_STATIC_NEXT_HOP_ADDRESS, "CUST"}};
+    } routes[] = {{RTRC_STATIC_NEXT_HOP_ADDRESS, nullptr}, {RTRC_STATIC_NEXT_HOP_INTERFACE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_NONE, nullptr},    {RTRC_STATIC_NEXT_HOP_TABLE, nullptr},
+                  {RTRC_STATIC_NEXT_HOP_OBJECT, nullptr},  {RTRC_STATIC_NEXT_HOP_ADDRESS, "CUST"}};
+    /* The record a next hop of kind "object" borrows: its first member is its name. */
+    static char next_hop_name[] = "nh-object";
+    static char *next_hop_object[] = {next_hop_name};
     int32_t n = 0;
     for (const auto &r : routes) {
-        RtrT_Static_Route *route = Rtr_Static_Route_Create();
+        RtrT_Static_Route *route = made(Rtr_Static_Route_Create, Rtr_Static_Route_Destroy);
         route->destination.value = Rtr_Address_String_To_Value("172.16.0.0") + (static_cast<uint32_t>(++n) << 8);
         route->destination.mask = Rtr_Address_String_To_Value("255.255.255.0");
         route->next_hop_type = r.next_hop_type;
         route->next_hop_addr = Rtr_Address_String_To_Value("10.1.0.2");
         route->intf_name = plugin_text("GigabitEthernet0/0");
         route->table_name = plugin_text("inet.3");
+        route->next_hop_obj_ptr = next_hop_object;
+        route->interface_str = plugin_text("ge-0/0/0.0");
+        route->gateway_str = plugin_text("10.1.0.254");
+        route->in_intf_str = plugin_text("ge-0/0/1.0");
+        route->source_based = 1;
         if (r.vrf) route->VRF_name = plugin_text(r.vrf);
         route->admin_weight = 200;
         route->route_tag = 44;
@@ -1015,13 +1149,19 @@ RtrT_IPSec_Map *ipsec_map(int32_t type, int32_t sequence) {
 
 /* IKE and IPsec proposals, IKE policies, dynamic and static crypto map sets. */
 void build_ipsec(const device_parts &p) {
-    RtrT_IPSec_Security *sec = Rtr_IPSec_Security_Create();
+    RtrT_IPSec_Security *sec = made(Rtr_IPSec_Security_Create, Rtr_IPSec_Security_Destroy);
     sec->ike_status = 1;
     sec->keepalive_interval = 20;
     sec->identity = 0;
     sec->certification_authority = plugin_text("ca.example.net");
     sec->sa_lifetime_timed = 3600;
     sec->sa_lifetime_volume = 4608000;
+    sec->ike_global = Rtr_IPSec_IKE_Proposal_Create();
+    sec->ike_global->auth_algo = 2;
+    sec->ike_global->auth_method = 1;
+    sec->ike_global->lifetime = 28800;
+    sec->ipsec_global = Rtr_IPSec_IPSec_Proposal_Create();
+    sec->ipsec_global->lifetime = 7200;
     RtrT_IPSec_IKE_Proposal *ike = Rtr_IPSec_IKE_Proposal_Create();
     ike->name = plugin_text("IKE-1");
     ike->priority = 10;
@@ -1263,7 +1403,7 @@ void add_packet_filters(RtrT_Router_Desc *d) {
         RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Get(d, label, nullptr);
         f->default_action = RTRC_ACTION_DENY;
         for (RtrT_Action action : {RTRC_ACTION_PERMIT, RTRC_ACTION_DENY}) {
-            RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
+            RtrT_Packet_Filter_Entry *e = made(Rtr_Packet_Filter_Entry_Create, Rtr_Packet_Filter_Entry_Destroy);
             Rtr_Packet_Filter_Entry_Action_Set(e, action);
             Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, RtrT_Address{Rtr_Address_String_To_Value("10.1.0.0"), 0xFFFF0000u});
             Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(
@@ -1279,6 +1419,33 @@ void add_packet_filters(RtrT_Router_Desc *d) {
             e->fragments = 1;
             e->tcp_syn = 1;
             e->term = plugin_text("t1");
+            e->tcp_ack = 1;
+            e->source_interface = plugin_text("outside");
+            plugin_append(e->vpn_community_lptr, plugin_text("star-vpn"));
+            /* Object groups stand for the ports and protocol of one entry only, so that the other
+             * entries show their own. */
+            if (action == RTRC_ACTION_PERMIT && std::strcmp(label, "web-in") == 0) {
+                e->either_port = 1;
+                e->protocol_object_group = plugin_text("PROTOS");
+                e->src_network_object_group = plugin_text("SRC-NETS");
+                e->dst_network_object_group = plugin_text("DST-NETS");
+                e->src_port_service_object_group = plugin_text("SRC-PORTS");
+                e->dst_port_service_object_group = plugin_text("DST-PORTS");
+                e->either_port_service_object_group = plugin_text("ANY-PORTS");
+            }
+            e->source_zone = plugin_text("trust");
+            e->destination_zone = plugin_text("untrust");
+            e->tunnel_name = plugin_text("vpn-a");
+            e->nat_kind = 0;
+            e->src_dynamic_ip_pool_id = plugin_text("4");
+            e->nat_address = plugin_text("203.0.113.9");
+            e->nat_port = 8080;
+            e->icmp_type = 8;
+            e->icmp_code = 0;
+            e->igmp_type = -3;
+            e->ip_option_present = 1;
+            e->multiple_ip_options = 1;
+            e->ip_option_value = plugin_text("record-route");
             Rtr_Packet_Filter_Insert(f, e);
         }
     }
@@ -1301,13 +1468,22 @@ void build_packet_filters(const device_parts &p) {
 void build_voice(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
     d->voip_configured = 1;
-    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_Dial_Peers *peer = noted(Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_Dial_Peers_Create,
+                                       Rtr_VoIP_Dial_Peers_Destroy, RTRC_FIXED_DEFAULTS_IOS);
     peer->number = 100;
     peer->type = plugin_text("voip");
     peer->pattern = plugin_text("2...");
     peer->target_identifier = plugin_text("ipv4:10.1.1.1");
     peer->voice_activity_detection = 1;
     peer->max_connections = 4;
+    peer->called_number = plugin_text("5551000");
+    peer->preference = 2;
+    peer->prefix = plugin_text("9");
+    peer->application = plugin_text("session");
+    peer->session_protocol = plugin_text("sipv2");
+    peer->description = plugin_text("to the branch");
+    peer->redirection = 1;
+    peer->media_flow_around = 1;
     RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     codec->codec_name = plugin_text("g729r8");
     codec->payload_size = 30;
@@ -1315,8 +1491,13 @@ void build_voice(const device_parts &p) {
     peer_class->type = plugin_text("codec");
     peer_class->tag = plugin_text("1");
     plugin_append(peer->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(RTRC_FIXED_DEFAULTS_IOS));
-    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(RTRC_FIXED_DEFAULTS_IOS);
+    peer->jitter_buffer_ptr =
+        made(Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create, Rtr_VoIP_Dial_Peer_Jitter_Buffer_Destroy, RTRC_FIXED_DEFAULTS_IOS);
     peer->jitter_buffer_ptr->maximum = 250;
+    peer->jitter_buffer_ptr->nominal = 80;
+    peer->jitter_buffer_ptr->minimum = 1;
+    prg_mem_free(peer->jitter_buffer_ptr->playout_mode);
+    peer->jitter_buffer_ptr->playout_mode = plugin_text("Fixed");
     RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     port->name = plugin_text("1/0/0");
     port->status = 2;
@@ -1398,12 +1579,33 @@ void build_voice(const device_parts &p) {
     RtrT_VoIP_SIP_SRST_Call_Restr *restriction = Rtr_VoIP_SIP_SRST_COR_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
     restriction->direction = 1;
     restriction->list_number = 4;
-    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(RTRC_FIXED_DEFAULTS_IOS, d);
-    Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d);
-    RtrT_VoIP_CAC_Call_Threshold *threshold = Rtr_VoIP_CAC_Threshold_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_CAC *cac = noted(Rtr_VoIP_Curr_CAC_Get(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_CAC_Create, Rtr_VoIP_CAC_Destroy,
+                               RTRC_FIXED_DEFAULTS_IOS);
+    noted(Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_CAC_Call_Fallback_Create,
+          Rtr_VoIP_CAC_Call_Fallback_Destroy, RTRC_FIXED_DEFAULTS_IOS);
+    RtrT_VoIP_CAC_Call_Threshold *threshold =
+        noted(Rtr_VoIP_CAC_Threshold_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_CAC_Call_Threshold_Create,
+              Rtr_VoIP_CAC_Call_Threshold_Destroy, RTRC_FIXED_DEFAULTS_IOS);
     threshold->action = 2;
     threshold->low_value = 12.5;
+    threshold->high_value = 80.0;
+    threshold->trigger_name = plugin_text("cpu-avg");
     cac->cause_code = plugin_text("busy");
+    cac->call_treatment_status = 1;
+    cac->call_treatment_action = plugin_text("reject");
+    cac->reject_value = 3;
+    cac->polling_interval_type = plugin_text("average");
+    cac->polling_interval = 10;
+    RtrT_VoIP_CAC_Call_Fallback *fallback = cac->call_fallback_ptr;
+    fallback->status = 1;
+    fallback->destination_monitoring = 1;
+    fallback->instantaneous_value_weight = 50;
+    fallback->jitter_probe_packets = 20;
+    fallback->jitter_probe_priority = 3;
+    fallback->jitter_probe_priority_queue = 1;
+    fallback->jitter_probe_timeout = 30;
+    fallback->threshold_delay = 150;
+    fallback->threshold_loss = 5;
 }
 
 RtrT_IPX_Interface_Network *ipx_network(const char *address, int32_t encapsulation) {
@@ -1508,12 +1710,24 @@ RtrT_MPLS_Named_Path_Next_Hop *mpls_hop(const char *name, int32_t type, int32_t 
  * the RSVP process with a neighbour and graceful restart; the LDP process with neighbours and
  * label settings. */
 void build_mpls_processes(const device_parts &p) {
-    RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(p.desc);
+    RtrT_MPLS_Instance *m = noted(Rtr_Description_MPLS_Instance_Get(p.desc), Rtr_MPLS_Instance_Create, Rtr_MPLS_Instance_Destroy,
+                                  RTRC_DEFAULT_VALUES_CISCO_IOS);
     m->revert_timer = 0;
     m->traffic_engineering_mode = 4;
     m->srlg_exclude_mode = 1;
     m->retry_timer = 0;
     m->te_router_id_intf = plugin_text("Loopback0");
+    m->traffic_assignment_mode = 1;
+    m->propagate_ttl_disabled = 1;
+    m->te_auto_bw = Rtr_MPLS_TE_Auto_BW_Create();
+    m->te_auto_bw->enabled = 1;
+    m->te_auto_bw->sampling_interval = 600;
+    m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create();
+    m->cspf_params->optimization_metric = 2;
+    m->reoptimization_time = 1800.0;
+    m->cleanup_delay = 30.0;
+    m->installation_delay = 10.0;
+    plugin_append(m->te_router_secondary_ids, plugin_text("10.4.0.9"));
     RtrT_MPLS_Resource_Class *rc = Rtr_MPLS_Resource_Class_Create();
     Rtr_MPLS_Resource_Class_Name_Set(rc, "gold");
     rc->bit_number = 5;
@@ -2471,6 +2685,245 @@ const family kFamilies[] = {
     {"content switching", build_csm},
 };
 
+/* ---- fresh records --------------------------------------------------------------------------- */
+
+/* Each family's records as a reader creates them on the first statement that names them, with
+ * nothing configured: the vendor's constructor, the record attached where the reader attaches it,
+ * every field left as the constructor leaves it. */
+void fresh_ospf(const device_parts &p) {
+    RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    plugin_append(ospf->areas, Rtr_OSPF_Area_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    plugin_append(ospf->neighbors, Rtr_OSPF_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    plugin_append(p.desc->ospf_instance_lptr, ospf);
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_OSPF_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
+}
+
+void fresh_rip(const device_parts &p) {
+    plugin_append(p.desc->rip_instance_lptr, Rtr_RIP_Instance_Create());
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_RIP_Get(intf);
+}
+
+void fresh_igrp(const device_parts &p) {
+    plugin_append(p.desc->igrp_instance_lptr, Rtr_IGRP_Instance_Create());
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_IGRP_Get(intf);
+}
+
+void fresh_eigrp(const device_parts &p) {
+    RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
+    plugin_append(process->instances, Rtr_EIGRP_Instance_Create());
+    plugin_append(p.desc->eigrp_process_lptr, process);
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_EIGRP_Get(intf);
+}
+
+void fresh_isis(const device_parts &p) {
+    plugin_append(p.desc->isis_instance_lptr, Rtr_ISIS_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    for (RtrT_Interface *intf : p.intf.numbered()) Rtr_Interface_Settings_ISIS_Get(intf);
+}
+
+void fresh_hsrp(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_HSRP *h = Rtr_Interface_HSRP_Create();
+        plugin_append(h->group_lptr, Rtr_HSRP_Group_Create());
+        intf->hsrp_ptr = h;
+    }
+}
+
+void fresh_vrrp(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        RtrT_Interface_VRRP *v = Rtr_Interface_Settings_VRRP_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
+        plugin_append(v->group_lptr, Rtr_VRRP_Group_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    }
+}
+
+void fresh_mpls_interfaces(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        Rtr_Interface_Settings_MPLS_Get(intf);
+        Rtr_Interface_Settings_RSVP_Get(intf);
+        Rtr_Interface_Settings_LDP_Get(intf);
+    }
+}
+
+void fresh_static_routes(const device_parts &p) { plugin_append(p.desc->static_route_lptr, Rtr_Static_Route_Create()); }
+
+void fresh_bgp(const device_parts &p) {
+    p.desc->bgp_ptr = Rtr_BGP_Create();
+    RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
+    af->global_af_props_ptr = Rtr_BGP_Global_AF_Props_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    plugin_append(af->global_af_props_ptr->network_lptr, Rtr_BGP_Network_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+    plugin_append(p.desc->bgp_ptr->af_lptr, af);
+    plugin_append(p.desc->bgp_ptr->neighbor_lptr, Rtr_BGP_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS));
+}
+
+void fresh_multicast_interfaces(const device_parts &p) {
+    for (RtrT_Interface *intf : p.intf.numbered()) {
+        Rtr_Interface_MC_Get(intf, RTRC_FIXED_DEFAULTS_IOS);
+        Rtr_Interface_MC_IGMP_Get(intf, RTRC_FIXED_DEFAULTS_IOS);
+        Rtr_Interface_MC_PIM_Get(p.desc, intf, RTRC_FIXED_DEFAULTS_IOS);
+        Rtr_Interface_MC_DVMRP_Get(intf, RTRC_FIXED_DEFAULTS_JUNOS); /* only JunOS files make one */
+    }
+}
+
+void fresh_nhrp(const device_parts &p) { Rtr_Interface_NHRP_Get(p.intf.tunnel); }
+
+void fresh_qos(const device_parts &p) {
+    RtrT_QoS *qos = Rtr_Description_QoS_Get(p.desc);
+    Rtr_QoS_Policer_Get(qos, "POLICE-1");
+    Rtr_QoS_MDRR_Profile_Get(qos, "M");
+    Rtr_QoS_DWRR_Profile_Get(qos, "D");
+    for (RtrT_Interface *intf : p.intf.all()) Rtr_Interface_Settings_QoS_Get(intf);
+}
+
+void fresh_vpn_instances(const device_parts &p) {
+    RtrT_BGP_VPN_Instance *vpn = Rtr_BGP_VPN_Instance_Create();
+    vpn->name = plugin_text("CUST");
+    plugin_append(p.desc->bgp_vpn_lptr, vpn);
+}
+
+void fresh_nat(const device_parts &p) {
+    RtrT_NAT_Instance *nat = Rtr_NAT_Instance_Create();
+    plugin_append(nat->pool_list, Rtr_NAT_Pool_Create());
+    nat->timeouts = Rtr_NAT_Timeouts_Create();
+    nat->max_entries = Rtr_NAT_Max_Entries_Create();
+    p.desc->nat_ptr = nat;
+}
+
+void fresh_ipsec(const device_parts &p) {
+    RtrT_IPSec_Security *sec = Rtr_IPSec_Security_Create();
+    plugin_append(sec->ike_proposals, Rtr_IPSec_IKE_Proposal_Create());
+    plugin_append(sec->ipsec_proposals, Rtr_IPSec_IPSec_Proposal_Create());
+    plugin_append(sec->ike_policies, Rtr_IPSec_IKE_Policy_Create());
+    p.desc->ipsec_ptr = sec;
+}
+
+void fresh_multicast(const device_parts &p) {
+    const DciT_Vendor vendor = RTRC_FIXED_DEFAULTS_IOS; /* as the plugins give it */
+    Rtr_MC_PIM_Get(p.desc, vendor);
+    Rtr_MC_PIM_Auto_RP_Get(p.desc, vendor);
+    Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(p.desc, vendor);
+    Rtr_MC_PIM_Bootstrap_Get(p.desc, vendor);
+    Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(p.desc, vendor);
+    Rtr_MC_MSDP_Get(p.desc, vendor);
+}
+
+void fresh_voice(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    d->voip_configured = 1;
+    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(RTRC_FIXED_DEFAULTS_IOS);
+    Rtr_VoIP_Dial_Peer_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Voice_Ports_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Gateway_GK_Id_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_Gateway_Acct_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Gateway_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_H323_GK_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_GK_Local_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_GK_Endpoint_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_GK_Security_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_GK_Load_Balancing_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_MGCP_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_SIP_Registrar_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    Rtr_VoIP_CAC_Threshold_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+}
+
+void fresh_mpls_processes(const device_parts &p) {
+    RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(p.desc);
+    plugin_append(m->lsps, Rtr_MPLS_LSP_Create());
+    Rtr_RSVP_instance_get(p.desc);
+    m->ldp_instance = Rtr_LDP_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
+}
+
+void fresh_services(const device_parts &p) { p.desc->services_ptr = Rtr_Services_Create(); }
+
+void fresh_pix(const device_parts &p) { p.desc->pix_ptr = Rtr_PIX_Instance_Create(); }
+
+void fresh_netscreen(const device_parts &p) { p.desc->netscreen_params_ptr = Rtr_Netscreen_Parameters_Create(); }
+
+void fresh_dns(const device_parts &p) { p.desc->dns_ptr = Rtr_DNS_Create(); }
+
+void fresh_management(const device_parts &p) {
+    if (!p.device->edm_common_ptr) Rtr_Device_Common_Set(p.device, Rtr_Edm_Common_Create());
+    for (int32_t half : {1, 2}) {
+        Rtr_Edm_snmp_server_access(p.device->edm_common_ptr, half);
+        Rtr_Edm_logging_get(p.device->edm_common_ptr, half, 0);
+        Rtr_Edm_line_table_entry_create_add(p.device->edm_common_ptr, half);
+        Rtr_Edm_uac_username_database_entry_create_add(p.device->edm_common_ptr, half);
+    }
+}
+
+void fresh_prefix_filters(const device_parts &p) {
+    RtrT_Prefix_Filter *f = Rtr_Prefix_Filter_Create_Set_Defaults("PL-IN", nullptr);
+    Rtr_Description_Prefix_Filter_Append(p.desc, f);
+    plugin_append(f->entry_lptr, Rtr_Prefix_Filter_Entry_Create());
+}
+
+void fresh_packet_filters(const device_parts &p) {
+    RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Get(p.desc, "101", nullptr);
+    Rtr_Packet_Filter_Insert(f, Rtr_Packet_Filter_Entry_Create());
+}
+
+void fresh_ipx(const device_parts &p) {
+    RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(p.desc);
+    Rtr_IPX_EIGRP_Instance_Get(ipx);
+    Rtr_IPX_SAP_Instance_Get(ipx);
+    RtrT_IPX_Interface *x = Rtr_Description_IPX_Interface_By_Name_Get(p.desc, Rtr_Interface_Name_Get(p.intf.physical));
+    Rtr_IPX_Interface_RIP_Settings_Get(x);
+    Rtr_IPX_Interface_EIGRP_Settings_Get(x);
+    Rtr_IPX_Interface_SAP_Settings_Get(x);
+}
+
+void fresh_l2vpn(const device_parts &p) {
+    plugin_append(p.desc->pwire_class_lptr, Rtr_Pwire_Class_Create("PW-1", RTRC_DEFAULT_VALUES_CISCO_IOS));
+    RtrT_Vfi *vfi = Rtr_Vfi_Create("VFI-1", RTRC_DEFAULT_VALUES_CISCO_IOS);
+    plugin_append(vfi->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.5", RTRC_DEFAULT_VALUES_CISCO_IOS));
+    plugin_append(p.desc->vfi_lptr, vfi);
+}
+
+void fresh_firewall_filters(const device_parts &p) {
+    RtrT_Firewall_Filter *f = Rtr_Description_Firewall_By_Label_Get(p.desc, "edge");
+    Rtr_Firewall_Filter_Term_Name_Set(plugin_append(f->term_lptr, Rtr_Firewall_Filter_Term_Create()), "t1");
+}
+
+void fresh_route_maps(const device_parts &p) {
+    RtrT_Policy *map = Rtr_Description_Policy_By_Label_Get(p.desc, "RM-OUT");
+    RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+    Rtr_Policy_Term_Name_Set(term, "10");
+    plugin_append(map->term_lptr, term);
+}
+
+const family kFreshFamilies[] = {
+    {"OSPF", fresh_ospf},
+    {"RIP", fresh_rip},
+    {"IGRP", fresh_igrp},
+    {"EIGRP", fresh_eigrp},
+    {"IS-IS", fresh_isis},
+    {"HSRP", fresh_hsrp},
+    {"VRRP", fresh_vrrp},
+    {"MPLS, RSVP and LDP interfaces", fresh_mpls_interfaces},
+    {"static routes", fresh_static_routes},
+    {"BGP", fresh_bgp},
+    {"multicast interfaces", fresh_multicast_interfaces},
+    {"management", fresh_management},
+    {"NHRP", fresh_nhrp},
+    {"QoS", fresh_qos},
+    {"VPN instances", fresh_vpn_instances},
+    {"NAT", fresh_nat},
+    {"IPsec", fresh_ipsec},
+    {"multicast", fresh_multicast},
+    {"voice", fresh_voice},
+    {"MPLS, RSVP and LDP processes", fresh_mpls_processes},
+    {"carrier services", fresh_services},
+    {"PIX firewall", fresh_pix, true},
+    {"NetScreen", fresh_netscreen, true},
+    {"DNS", fresh_dns},
+    {"prefix filters", fresh_prefix_filters},
+    {"packet filters", fresh_packet_filters},
+    {"IPX", fresh_ipx},
+    {"layer-2 VPNs", fresh_l2vpn},
+    {"firewall filters", fresh_firewall_filters},
+    {"route maps", fresh_route_maps},
+};
+
 /* A node kind the import writes devices into: the device type the plugins give and whether it
  * is a dual-module router switch (another machine type, the same node model). */
 struct node_kind {
@@ -2543,10 +2996,9 @@ protected:
         RtrE_Enable_VoIP_Conf_Import = saved_voice_;
     }
 
-    /* Builds a device of `kind` with every interface kind and the families' records, creates its
-     * node as the import does and writes it; returns what the model refused and every message. */
-    std::vector<std::string> write_device(const node_kind &kind, const std::vector<const family *> &families,
-                                          const std::string &host) {
+    /* A device of `kind` with every interface kind and the families' records. */
+    static device_parts build_device(const node_kind &kind, const std::vector<const family *> &families,
+                                     const std::string &host) {
         RtrT_Device *device = Rtr_Device_Create();
         device->device_type = kind.device_type;
         RtrT_Router_Desc *d = Rtr_Description_Create();
@@ -2562,15 +3014,34 @@ protected:
         }
         const device_parts parts{device, d, build_interfaces(d)};
         for (const family *f : families) f->build(parts);
+        return parts;
+    }
+
+    /* Builds a device of `kind` with every interface kind and the families' records, creates its
+     * node as the import does and writes it; returns what the model refused and every message. */
+    std::vector<std::string> write_device(const node_kind &kind, const std::vector<const family *> &families,
+                                          const std::string &host) {
+        const device_parts parts = build_device(kind, families, host);
+        RtrT_Device *device = parts.device;
+        RtrT_Router_Desc *d = parts.desc;
 
         Ets_Msg_Entries_Clear();
         refusal_log log;
+        const int64_t doubtful = Ets_Obj_Doubtful_Values_Count();
         Ets_Obj_Refused_Attrs_Hook_Set(&refusal_log::note, &log);
         Rtr_Router_Ports_Set(d);
         EtsT_Obj_Handle node = Rtr_Network_Import_Device(imp_, device, nullptr);
         EXPECT_EQ(Ets_Obj_Invalid(node), 0) << host;
         Rtr_Device_Attrs_Set(device, node);
         Ets_Obj_Refused_Attrs_Hook_Set(nullptr, nullptr);
+        doubtful_ = Ets_Obj_Doubtful_Values_Count() - doubtful;
+        written_.clear();
+        Ets_Obj_Written_Values(
+            node,
+            [](const char *column, const char *value, void *context) {
+                static_cast<std::set<std::pair<std::string, std::string>> *>(context)->insert({column, value});
+            },
+            &written_);
         dump_written_columns(node, families.size() == 1 ? families[0]->name : "every family together");
         rtr_state_device_release(device);
 
@@ -2581,6 +3052,8 @@ protected:
     }
 
     EtsT_Obj_Handle model_{};
+    std::set<std::pair<std::string, std::string>> written_; /* the cells the last write_device wrote */
+    int64_t doubtful_ = 0;                                  /* its writes of a -1 or of a value outside its column's range */
     EtsT_Nt_Import_Model *imp_ = nullptr;
     int32_t saved_subinterfaces_ = 0;
     int32_t saved_voice_ = 0;
@@ -2785,6 +3258,318 @@ TEST_F(ModelRefusalsTest, PvcLinksWriteTheirMappingRowsIntoTheShippedModel) {
         EXPECT_EQ(rows, 2) << "a row at each end";
         for (EtsT_Obj_Handle end : {a, b}) dump_written_columns(end, "PVC links");
     }
+}
+
+/* True when `value`, as Ets_Obj_Written_Values gives it, is a number (not a symbol or a text). */
+bool numeric_value(const std::string &value) {
+    if (value.empty()) return false;
+    char *end = nullptr;
+    std::strtod(value.c_str(), &end);
+    return end != nullptr && *end == '\0';
+}
+
+/* `column` with the interface tables of every kind named as the plain interfaces' table and a
+ * subinterface's row as its parent's, so that one entry below covers a column of each. */
+std::string interface_row_column(std::string column) {
+    for (const char *table : {"Aggregate Interfaces.", "BVI Interfaces.", "Tunnel Interfaces.", "VLAN Interfaces."})
+        if (const size_t at = column.find(table); at != std::string::npos)
+            column.replace(at, std::strlen(table), "Interface Information.");
+    const std::string sub = "Subinterface Information.";
+    if (const size_t at = column.find(sub); at != std::string::npos) column.erase(at, sub.size());
+    return column;
+}
+
+constexpr const char *kIosDefault = "the IOS default the constructor gives every such record";
+constexpr const char *kJunosDefault = "the JunOS default: only JunOS files make this record";
+constexpr const char *kRowKey = "the row's key: every reader sets it from the statement that makes the row";
+constexpr const char *kRipBuilder = "the RIP builder gives the vendor's timers and distance as it makes an instance";
+
+/* The numbers a record writes as created, with nothing configured, each with why: a key the row
+ * needs, or a default the vendor's constructor gives every such record. Any other number written
+ * is a value no file configured, shown as configured (a 0 or a -1 where the field is unset). A
+ * symbol ("Disabled", "Not Set") is how a writer shows a setting left alone and is not listed. */
+const struct {
+    const char *family;
+    const char *column;
+    const char *value;
+    const char *why;
+} kFreshNumbers[] = {
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Administrative Weight (EBGP)", "20", kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Administrative Weight (IBGP)", "200",
+     kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Multipath Routes Threshold", "1", kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Next Hop Trigger Delay.Critical", "3000",
+     kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Next Hop Trigger Delay.Non-Critical", "10000",
+     kIosDefault},
+    {"BGP", "BGP Parameters.Address Family Parameters.Address Family Properties.Scan Period", "60", kIosDefault},
+    {"BGP", "BGP Parameters.Neighbors.Neighbor Properties.Neighbor Attrs Config Bit Map", "0",
+     "the mask of the neighbor settings a file gave: 0, none"},
+    {"BGP", "BGP Parameters.Neighbors.Neighbor Properties.Timers.Connect Retry Timer", "120", kIosDefault},
+    {"BGP", "IP Routing Parameters.Multipath Routes Threshold", "1", kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process ID", "0", kRowKey},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Administrative Weight (External)",
+     "170", kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Administrative Weight (Internal)",
+     "90", kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K1", "1",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K2", "0",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K3", "1",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K4", "0",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.K5", "0",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.Maximum Hops",
+     "100", kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Metric Parameters.TOS", "0",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Multipath Routes Threshold", "4",
+     kIosDefault},
+    {"EIGRP", "EIGRP Parameters.Process Parameters.Process Parameters.Address Family Parameters.Variance", "1", kIosDefault},
+    {"EIGRP", "IP Routing Parameters.Multipath Routes Threshold", "4", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.AS Number", "0", kRowKey},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Administrative Weight", "100", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K1", "1", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K2", "0", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K3", "1", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K4", "0", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Metric Computation Coefficients.K5", "0", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Timers.Flush Value", "630", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Timers.Holddown Value", "280", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Timers.Timeout Value", "270", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Timers.Update Interval", "90", kIosDefault},
+    {"IGRP", "IGRP Parameters.Processes.Process Parameters.Variance", "1", kIosDefault},
+    {"IPsec", "IPSec Parameters.IPSec Information.IKE Parameters.IKE Proposals.Proposals.Priority", "0", kRowKey},
+    {"IS-IS", "IS-IS Parameters.Interface Information.Fastflood Threshold.Level-1", "10", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Interface Information.Fastflood Threshold.Level-2", "10", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Interface Information.Timers.Retransmit Interval", "0",
+     "the IS-IS builder gives an interface record the vendor's 5 s as it makes it"},
+    {"IS-IS", "IS-IS Parameters.Interface Information.Timers.Retransmit Throttle Interval", "0",
+     "the IS-IS builder leaves it unset (-1) as it makes an interface record"},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.Administrative Weight", "115", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.LS PDU Parameters.Max Lifetime.Level-1", "1200", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.LS PDU Parameters.Max Lifetime.Level-2", "1200", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.LS PDU Parameters.Refresh Interval.Level-1", "900", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.LS PDU Parameters.Refresh Interval.Level-2", "900", kIosDefault},
+    {"IS-IS", "IS-IS Parameters.Processes.Process Parameters.Maximum Area Addresses", "3", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Discovery Configuration.Backoff Delay.Initial Delay", "15", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Discovery Configuration.Backoff Delay.Maximum Delay", "120", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Graceful Restart.Forwarding State Holdtime", "180", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Graceful Restart.Reconnect Timeout", "120", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "LDP Parameters.Maximum Interfaces", "100", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "MPLS Parameters.Reoptimization Parameters.Delay.Cleanup Delay", "20", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "MPLS Parameters.Reoptimization Parameters.Delay.Installation Delay", "20", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "MPLS Parameters.Reoptimization Parameters.Reoptimization Time", "3600", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "MPLS Parameters.Retry Timer", "120", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "RSVP Protocol Parameters.Lifetime Multiplier", "3", kIosDefault},
+    {"MPLS, RSVP and LDP processes", "RSVP Protocol Parameters.Refresh Interval", "30", kIosDefault},
+    {"NHRP", "NHRP Parameters.Interface Information.Holdtime", "7200", kIosDefault},
+    {"OSPF", "IP Routing Parameters.Multipath Routes Threshold", "4", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Router Priority", "1", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Timers.Hello Interval", "10", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Timers.Interface Transmission Delay", "1", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Timers.Retransmission Interval", "5", kIosDefault},
+    {"OSPF", "OSPF Parameters.Interface Information.Timers.Router Dead Interval", "40", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.Administrative Weight (External)", "110", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.Administrative Weight (Inter-Area)", "110", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.Administrative Weight (Intra-Area)", "110", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.Reference Bandwidth", "100000000", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.SPF Calculation Parameters.Delay", "5", kIosDefault},
+    {"OSPF", "OSPF Parameters.Processes.Process Parameters.SPF Calculation Parameters.Hold Time", "10", kIosDefault},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Administrative Weight", "0", kRipBuilder},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Timers.Flush", "0", kRipBuilder},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Timers.Holddown", "0", kRipBuilder},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Timers.Route Invalid", "0", kRipBuilder},
+    {"RIP", "RIP Parameters.Process Parameters.Process Parameters.Timers.Update Interval", "0", kRipBuilder},
+    {"management", "Line Information.Absolute Timeout", "1440",
+     "the management builder clears it as it makes a line (no file gave one)"},
+    {"management", "Logging.Logging Options.Internal Buffer Logging.Buffer Size", "4096", kIosDefault},
+    {"management", "Switch System Management Parameters.Line Information.Absolute Timeout", "1440",
+     "the management builder clears it as it makes a line (no file gave one)"},
+    {"management", "Switch System Management Parameters.Logging.Logging Options.Internal Buffer Logging.Buffer Size", "4096",
+     kIosDefault},
+    {"multicast interfaces", "DVMRP Parameters.Interface Information.Hold Time", "35", kJunosDefault},
+    {"multicast interfaces", "DVMRP Parameters.Interface Information.Metric", "1", kJunosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Last Member Query Count", "2", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Last Member Query Interval", "1000", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Querier Timeout", "120", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Query Interval", "60", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Query Response Time", "10", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Timers.Robustness Variable", "2", kIosDefault},
+    {"multicast interfaces", "IGMP Parameters.Interface Information.Version", "2", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.Interface Information.TTL Threshold", "0", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.RPF Timers.RPF Triggered Check Configuration.Maximum Backoff Interval",
+     "5000", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.RPF Timers.RPF Triggered Check Configuration.Minimum Backoff Interval",
+     "500", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.Route Limit Configuration.Limit", "2147483647", kIosDefault},
+    {"multicast interfaces", "IP Multicast Parameters.Route Limit Configuration.Threshold", "Infinity", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Interface Information.Hello Interval", "30000", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Interface Information.Priority", "0",
+     "the multicast builder gives 1, the protocol's priority, as it makes the record"},
+    {"multicast interfaces", "PIM Parameters.Interface Information.Version", "2", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Source DR Configuration.Register Rate Limit", "Infinity", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Source DR Configuration.Register Suppression Timeout", "60", kIosDefault},
+    {"multicast interfaces", "PIM Parameters.Timers.Join/Prune Interval", "60000", kIosDefault},
+    {"multicast", "IP Multicast Parameters.RPF Timers.RPF Triggered Check Configuration.Maximum Backoff Interval", "5000",
+     kIosDefault},
+    {"multicast", "IP Multicast Parameters.RPF Timers.RPF Triggered Check Configuration.Minimum Backoff Interval", "500",
+     kIosDefault},
+    {"multicast", "IP Multicast Parameters.Route Limit Configuration.Limit", "2147483647", kIosDefault},
+    {"multicast", "IP Multicast Parameters.Route Limit Configuration.Threshold", "Infinity", kIosDefault},
+    {"multicast", "MSDP Parameters.Active Source Limit", "Infinity", kIosDefault},
+    {"multicast", "MSDP Parameters.Active Source Threshold", "Infinity", kIosDefault},
+    {"multicast", "PIM Parameters.Auto-RP Configuration.Map Configuration.Scope", "0",
+     "the statement that makes the mapping agent names its scope"},
+    {"multicast", "PIM Parameters.Bootstrap Configuration.Candidate BSR Configuration.Hash Mask Length", "0", kIosDefault},
+    {"multicast", "PIM Parameters.Bootstrap Configuration.Candidate BSR Configuration.Priority", "0", kIosDefault},
+    {"multicast", "PIM Parameters.Source DR Configuration.Register Rate Limit", "Infinity", kIosDefault},
+    {"multicast", "PIM Parameters.Source DR Configuration.Register Suppression Timeout", "60", kIosDefault},
+    {"multicast", "PIM Parameters.Timers.Join/Prune Interval", "60000", kIosDefault},
+    {"packet filters", "IP Routing Parameters.Extended ACL Configuration.List Name", "101", kRowKey},
+    {"route maps", "IP Routing Parameters.Route Map Configuration.Map Configuration.Term", "10", kRowKey},
+    {"static routes", "IP Routing Parameters.Static Routing Table.Administrative Weight", "0",
+     "every reader sets the distance (1 unless the statement gives one) as it makes a route"},
+    {"voice", "Gatekeeper Parameters.Local Zone Configuration.Port Number", "1719", kIosDefault},
+    {"voice", "Gateway Parameters.Gateway Information.Gatekeeper Information.Port Number", "1719", kIosDefault},
+    {"voice", "Gateway Parameters.Gateway Information.Gatekeeper Information.Priority", "127", kIosDefault},
+    {"voice", "Gateway Parameters.H225 TCP Call Idle Timeout", "10", kIosDefault},
+    {"voice", "Gateway Parameters.Max Calls Per TCP Connection", "15", kIosDefault},
+    {"voice", "MGCP Parameters.Default Codec.Packetization Period", "10", kIosDefault},
+    {"voice", "MGCP Parameters.Gateway Port Number", "2427", kIosDefault},
+    {"voice", "SIP Parameters.Registrar Information.Number of Retries", "10", kIosDefault},
+    {"voice", "SIP Parameters.Registrar Information.Registrars.Expiry Timer", "3600", kIosDefault},
+    {"voice", "SIP Parameters.Registrar Information.Request Timeout", "500", kIosDefault},
+    {"voice", "VoIP Parameters.Call Fallback Information.Instantaneous-Value-Weight", "66", kIosDefault},
+    {"voice", "VoIP Parameters.Call Fallback Information.Jitter Probe Packets", "15", kIosDefault},
+    {"voice", "VoIP Parameters.Call Fallback Information.Jitter Probe Priority", "2", kIosDefault},
+    {"voice", "VoIP Parameters.Dial Peers.Number", "0", kRowKey},
+    {"voice", "VoIP Parameters.Dial Peers.Preference", "0", kIosDefault},
+    {"voice", "VoIP Parameters.Voice Class Information.Number", "0", kRowKey},
+};
+
+/* A record of every family as a reader creates it, with nothing configured, written into every
+ * node kind: no -1 or out-of-range value, and no number written in a column the device alone
+ * (its interfaces, no family) leaves empty but the reviewed ones of kFreshNumbers. */
+TEST_F(ModelRefusalsTest, FreshRecordsWriteNothingUnconfigured) {
+    int serial = 0;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const node_kind &kind : kNodeKinds) {
+        for (const std::string &line : write_device(kind, {}, "bare" + std::to_string(++serial)))
+            ADD_FAILURE() << kind.name << " / no family: " << line;
+        std::set<std::string> bare;
+        for (const auto &cell : written_) bare.insert(cell.first);
+        for (const family &f : kFreshFamilies) {
+            if (f.firewall_only && !kind.firewall()) continue;
+            const std::string where = std::string(kind.name) + " / fresh " + f.name;
+            for (const std::string &line : write_device(kind, {&f}, "fresh" + std::to_string(++serial)))
+                if (line.rfind("message: ", 0) != 0) ADD_FAILURE() << where << ": " << line;
+            EXPECT_EQ(doubtful_, 0) << where << ": a -1 or a value outside its column's range was written "
+                                    << "(PELLARIN_REFUSED_ATTRS=1 lists them)";
+            for (const auto &[written, value] : written_) {
+                if (bare.count(written) || !numeric_value(value)) continue;
+                const std::string column = interface_row_column(written);
+                bool reviewed = false;
+                for (const auto &w : kFreshNumbers)
+                    if (f.name == std::string(w.family) && column == w.column && value == w.value) reviewed = true;
+                if (reviewed) seen.insert({f.name, column});
+                else ADD_FAILURE() << where << " writes " << column << " = " << value << " though nothing configured it";
+            }
+        }
+    }
+    for (const auto &w : kFreshNumbers)
+        EXPECT_EQ(seen.count({w.family, w.column}), 1u)
+            << w.family << " no longer writes " << w.column << " = " << w.value << " fresh: drop it from kFreshNumbers";
+}
+
+/* Fields of a noted record a full record leaves at their creation value, each with why. */
+const struct {
+    const char *record; /* the record's type, as the dump names it */
+    const char *field;  /* "props.keepalive" */
+    const char *why;
+} kUnfilledFields[] = {
+    {"RtrT_IPSec_Security", "ike_status",
+     "1 (IKE on) at creation: the full record keeps IKE on so that its IKE columns are written"},
+    {"RtrT_IPSec_Security", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "hello_padding", "0 (off) at creation, the one value the writer shows"},
+    {"RtrT_ISIS_Instance", "hello_padding_type", "no writer reads it"},
+    {"RtrT_ISIS_Instance", "level_1.reserved_slot", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "level_2.reserved_slot", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "reserved_int_1", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "reserved_int_2", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "reserved_int_3", "padding: nothing sets or reads it"},
+    {"RtrT_ISIS_Instance", "reserved_ptr", "padding: nothing sets or reads it"},
+    {"RtrT_MPLS_Instance", "spare_setting", "no writer reads it"},
+    {"RtrT_MPLS_Passive_Intf", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_OSPF_Instance", "afi", "IPv4 at creation; the writer names IPv4 unicast only, the one family the import models"},
+    {"RtrT_OSPF_Instance", "safi", "unicast at creation; likewise"},
+    {"RtrT_OSPF_Instance", "alt_router_id", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "alt_router_id_set", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "further_flag", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "lsa_pacing", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "rfc1583_compatible", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "summary_address", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "summary_advertised", "no writer reads it"},
+    {"RtrT_OSPF_Instance", "summary_mask", "no writer reads it"},
+    {"RtrT_VoIP_Dial_Peers", "spare_text", "no writer reads it"},
+    {"RtrT_Static_Route", "lookup_code_a", "a code only the property lookup compares, never written"},
+    {"RtrT_Static_Route", "lookup_code_b", "likewise"},
+    {"RtrT_Static_Route", "reserved", "padding: nothing sets or reads it"},
+};
+
+std::vector<std::string> full_records::failures() const {
+    struct type_fields {
+        std::vector<std::string> paths;
+        std::vector<bool> filled;
+    };
+    std::map<std::string, type_fields> types;
+    std::vector<std::string> out;
+    for (const noted_record &r : records_) {
+        const test_support::record_dump now = r.now();
+        if (now.fields.size() != r.fresh.fields.size()) {
+            out.push_back(now.type + ": the fresh record's dump differs in its fields");
+            continue;
+        }
+        type_fields &t = types[now.type];
+        if (t.paths.empty()) {
+            for (const auto &f : now.fields) t.paths.push_back(f.path);
+            t.filled.assign(now.fields.size(), false);
+        }
+        for (size_t i = 0; i < now.fields.size() && i < t.filled.size(); ++i)
+            if (now.fields[i].value != r.fresh.fields[i].value) t.filled[i] = true;
+    }
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const auto &u : kUnfilledFields) listed.insert({u.record, u.field});
+    for (const auto &[type, t] : types)
+        for (size_t i = 0; i < t.paths.size(); ++i) {
+            const bool on_list = listed.erase({type, t.paths[i]}) > 0;
+            if (!t.filled[i] && !on_list) out.push_back(type + "." + t.paths[i] + " is left at its creation value");
+            if (t.filled[i] && on_list) out.push_back(type + "." + t.paths[i] + " is filled now: drop it from kUnfilledFields");
+        }
+    for (const auto &[type, field] : listed)
+        out.push_back(type + "." + field + " is on kUnfilledFields but no noted record has it");
+    return out;
+}
+
+/* The records the family builders fill set every field a writer can read, so that each column a
+ * writer can fill is written (scripts/unfed-columns counts them) and a field added to a record
+ * cannot stay unwritten unnoticed. */
+TEST_F(ModelRefusalsTest, FullRecordsSetEveryField) {
+    if (!test_support::kRecordFieldsAvailable)
+        GTEST_SKIP() << test_support::kSkipClangOnly << "the fields of a record come from __builtin_dump_struct";
+    const node_kind &firewall = kNodeKinds[3]; /* every family, the firewall ones too */
+    ASSERT_TRUE(firewall.firewall());
+    std::vector<const family *> every;
+    for (const family &f : kFamilies) every.push_back(&f);
+    full_records check;
+    g_full_records = &check;
+    const device_parts parts = build_device(firewall, every, "full");
+    g_full_records = nullptr;
+    for (const std::string &failure : check.failures()) ADD_FAILURE() << failure;
+    rtr_state_device_release(parts.device);
 }
 
 } // namespace

@@ -22,7 +22,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/e2e_import.h"
@@ -801,10 +803,11 @@ TEST(StatementFormsE2E, RouterIkeOffNatOptionsAccessListFlagsAndAaaTexts) {
     const json &acls = row0(r9, "IP Routing Parameters")["Extended ACL Configuration"];
     ASSERT_EQ(acls.size(), 1u);
     const json &entries = acls[0]["List Configuration"];
-    ASSERT_EQ(entries.size(), 3u);
+    /* the entry matching any of several flags is left out: written without them it would match
+     * every TCP packet */
+    ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(cell(entries[0], "Option Present") + " " + cell(entries[0], "IP Option Value"), "True record-route");
     EXPECT_EQ(cell(entries[1], "TCP Syn") + " " + cell(entries[1], "TCP Ack"), "True False");
-    EXPECT_EQ(cell(entries[2], "TCP Syn") + cell(entries[2], "TCP Ack"), "") << "a match of any of several flags";
 
     const json &aaa = row0(r9, "AAA Parameters");
     EXPECT_EQ(cell(row0(aaa, "Authentication"), "Banner"), "Authorized access only\nDisconnect now otherwise");
@@ -830,7 +833,190 @@ TEST(StatementFormsE2E, SecurityFormsWithoutAPlaceAreReported) {
     for (const char *said : {
              "asa-vpn.cfg)\n    line 34: crypto map OUT-MAP 20 set reverse-route: crypto map setting has no place",
              "asa-vpn.cfg)\n    line 37: enrollment: trustpoint setting has no place",
-             "forms-r9.cfg)\n    line 29: ip access-list extended EDGE-IN: a match of any one of several TCP flags has no place",
+             "forms-r9.cfg)\n    line 29: ip access-list extended EDGE-IN: left out: condition not representable (match-any "
+             "+fin +rst)",
          })
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+}
+
+namespace {
+
+fs::path firewall_forms_dir() { return forms_dir().parent_path() / "firewall-forms"; }
+
+/* The firewall forms of firewall-forms/ (our own), imported with the listing of lines no reader
+ * took; `strict`: each line counts as read only where a reader stores a value of it. */
+ImportRun firewall_forms_import(bool strict) {
+    const char *was = std::getenv("PELLARIN_LEDGER_STRICT");
+    const std::string before = was != nullptr ? was : "";
+    if (strict) setenv("PELLARIN_LEDGER_STRICT", "1", 1);
+    ImportRun run = import_run(PELLARIN_E2E_BIN, strict ? "firewall-forms-strict" : "firewall-forms",
+                               "--both " + quoted(firewall_forms_dir().string()) + " --subfolders --list-unaccounted");
+    if (was != nullptr) setenv("PELLARIN_LEDGER_STRICT", before.c_str(), 1);
+    else unsetenv("PELLARIN_LEDGER_STRICT");
+    return run;
+}
+
+const ImportRun &firewall_forms() {
+    static const ImportRun run = firewall_forms_import(false);
+    return run;
+}
+
+const json &firewall_attrs(const std::string &host) {
+    static const json none = json::object();
+    const json *node = node_named(firewall_forms().model, host);
+    EXPECT_NE(node, nullptr) << host;
+    return node != nullptr ? (*node)["attributes"] : none;
+}
+
+} // namespace
+
+/* ASA inspections take their class's access list or ports, once per class and protocol, applied
+ * by the service policy; a site-to-site tunnel group is an IKE peer with its key (kept out of the
+ * messages); "access-group LIST global" binds every interface without a list of its own; PIX
+ * globals are address pools of ranges, masks and the interface's address, and "no fixup" turns a
+ * fixup off; IOS-XR interface access groups fill the interface's filters; a ScreenOS pool that
+ * shifts addresses; a Check Point gateway's product flags written on the gateway. */
+TEST(FirewallFormsE2E, ValuesInTheSavedProject) {
+    const ImportRun &r = firewall_forms();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("ff-peer-secret"), std::string::npos) << "keys stay out of messages";
+    EXPECT_EQ(r.err.find("ff-srx-secret"), std::string::npos);
+    EXPECT_EQ(r.err.find("ff-keyring-secret"), std::string::npos);
+    EXPECT_EQ(r.err.find("ff-part-secret"), std::string::npos);
+
+    const json &asa = firewall_attrs("ff-asa");
+    std::vector<std::string> fixups;
+    for (const json &f : row0(asa, "NAT Parameters")["Fixup Protocols"])
+        fixups.push_back(cell(f, "Name") + "|" + cell(f, "Port Number") + "|" + cell(f, "Protocol") + "|" +
+                         cell(f, "Access Control List"));
+    EXPECT_EQ(fixups, (std::vector<std::string>{"dns||UDP|", "ftp|||", "ftp|||FF-FTP", "ftp|2121||"}));
+    const json &ike = row0(row0(row0(asa, "IPSec Parameters"), "IPSec Information"), "IKE Parameters");
+    ASSERT_EQ(ike["IKE Policies"].size(), 1u) << ike.dump();
+    EXPECT_EQ(cell(ike["IKE Policies"][0], "Remote Peer Name/Address"), "203.0.113.7");
+    EXPECT_EQ(cell(row0(ike["IKE Policies"][0], "Authentication"), "Authentication Method"), "Preshared Keys");
+    EXPECT_EQ(cell(row0(ike["IKE Policies"][0], "Authentication"), "Authentication Key"), "ff-peer-secret");
+    std::map<std::string, std::string> receive;
+    for (const json &row : row0(asa, "IP Routing Parameters")["Interface Information"])
+        receive[cell(row, "Name")] = cell(row0(row, "Packet Filter"), "Receive Filter");
+    EXPECT_EQ(receive, (std::map<std::string, std::string>{{"GigabitEthernet0/0", "FF-OUT-IN"},
+                                                           {"GigabitEthernet0/1", "FF-GLOBAL"},
+                                                           {"GigabitEthernet0/2", "FF-GLOBAL"}}));
+
+    const json &pix_nat = row0(firewall_attrs("ff-pix"), "NAT Parameters");
+    const json &pools = pix_nat["Pool Configuration"];
+    ASSERT_EQ(pools.size(), 2u) << pix_nat.dump();
+    EXPECT_EQ(cell(pools[0], "Pool Name"), "1");
+    EXPECT_EQ(cell(pools[0]["Pool Configuration"][0], "Address") + " " + cell(pools[0]["Pool Configuration"][0], "Mask"),
+              "203.0.113.70-203.0.113.78 255.255.255.240");
+    EXPECT_EQ(cell(pools[0]["Pool Configuration"][1], "Address"), "203.0.113.79");
+    EXPECT_EQ(cell(pools[1]["Pool Configuration"][0], "Interface Name") + " " +
+                  cell(pools[1]["Pool Configuration"][0], "Address"),
+              "outside Interface");
+    const json &xl = pix_nat["Translation Configuration"];
+    ASSERT_EQ(xl.size(), 2u);
+    EXPECT_EQ(cell(row0(row0(xl[0], "Translated Packets"), "Source"), "Pool"), "1");
+    EXPECT_EQ(cell(row0(xl[0], "Translation Parameters"), "Translation Mode"), "Dynamic");
+    EXPECT_EQ(cell(row0(row0(xl[1], "Translated Packets"), "Source"), "Pool"), "2");
+    std::vector<std::string> pix_fixups;
+    for (const json &f : pix_nat["Fixup Protocols"]) pix_fixups.push_back(cell(f, "Name"));
+    EXPECT_EQ(pix_fixups, std::vector<std::string>{"ftp"}) << "smtp turned off after it";
+
+    const json &xr_intf = row0(firewall_attrs("ff-xr"), "IP Routing Parameters")["Interface Information"];
+    ASSERT_FALSE(xr_intf.empty());
+    EXPECT_EQ(cell(row0(xr_intf[0], "Packet Filter"), "Receive Filter"), "FF-XR-IN");
+    EXPECT_EQ(cell(row0(xr_intf[0], "Packet Filter"), "Send Filter"), "FF-XR-IN");
+
+    const json &ns_pools = row0(firewall_attrs("ff-ns"), "NAT Parameters")["Pool Configuration"];
+    ASSERT_EQ(ns_pools.size(), 2u);
+    EXPECT_EQ(cell(ns_pools[0]["Pool Configuration"][0], "Address") + " " +
+                  cell(ns_pools[0]["Pool Configuration"][0], "Address Shift"),
+              "203.0.113.140-203.0.113.149 Enabled");
+
+    const std::string cp = firewall_attrs("ff-cp-gw").dump();
+    EXPECT_NE(cp.find("\"Firewall\":\"Enabled\""), std::string::npos) << cp.substr(0, 2000);
+    EXPECT_NE(cp.find("\"VPN-1\":\"Enabled\""), std::string::npos);
+}
+
+/* Nothing is written broader than configured: the JunOS filter terms with a TTL or packet-length
+ * condition, the policy term of another address family and the NAT rule matching a protocol are
+ * left out; the "-except" forms, a fragment-offset range, a named ICMP code and a bare host
+ * address are read; the IOS, IOS-XR and ASA entries with flags, TTLs, time ranges and ICMP types
+ * are left out, each reported with the condition's words. */
+TEST(FirewallFormsE2E, EntriesWithConditionsWithoutAPlaceAreLeftOut) {
+    const json &srx = firewall_attrs("ff-srx");
+    const json &filters = row0(srx, "IP Routing Parameters")["Firewall Filter Configuration"];
+    ASSERT_EQ(filters.size(), 1u);
+    std::vector<std::string> terms;
+    for (const json &t : filters[0]["Filter Configuration"]) {
+        std::string s = cell(t, "Term Name") + ":";
+        for (const json &m : t.value("Match Info", json::array())) {
+            s += " " + cell(m, "Match Property") + (cell(m, "Match Condition") == "Not Equals" ? " not" : "");
+            for (const json &v : m.value("Match Value(s)", json::array())) s += " " + cell(v, "Value");
+        }
+        terms.push_back(s);
+    }
+    EXPECT_EQ(terms, (std::vector<std::string>{
+                         "no-telnet: Protocol 6 Dest Port not ssh https",
+                         "frags: Fragment Offset not 0",
+                         "unreach: Protocol 1 ICMP Type 3 ICMP Code 3",
+                         "mgmt: Source IP Address 10.75.0.0/16 192.0.2.6/32 Source IP Address not 10.75.9.0/24",
+                         "rest:",
+                     }));
+    const json &xl = row0(srx, "NAT Parameters")["Translation Configuration"];
+    ASSERT_EQ(xl.size(), 1u) << "the rule matching a protocol is left out";
+    EXPECT_EQ(cell(xl[0], "Translation ID"), "all");
+
+    const std::string &err = firewall_forms().err;
+    for (const char *said : {
+             "ff-srx.conf)\n    line 64: firewall family inet filter FF-PROTECT term expiring: left out: condition not "
+             "representable (ttl 1)",
+             "ff-srx.conf)\n    line 66: firewall family inet filter FF-PROTECT term expiring: left out with its term: a "
+             "condition of the term is not representable",
+             "ff-srx.conf)\n    line 70: firewall family inet filter FF-PROTECT term small: left out: condition not "
+             "representable (packet-length 0-64)",
+             "ff-srx.conf)\n    line 87: policy-options policy-statement FF-EXPORT term v6: left out: condition not "
+             "representable (family inet6)",
+             "ff-srx.conf)\n    line 130: security nat rule-set FF-OUT rule web: left out: condition not representable (protocol "
+             "tcp)",
+             "ff-zbf.cfg)\n    line 7: ip access-list extended FF-EDGE: left out: condition not representable (rst)",
+             "ff-zbf.cfg)\n    line 8: ip access-list extended FF-EDGE: left out: condition not representable (match-any +syn "
+             "+fin)",
+             "ff-zbf.cfg)\n    line 10: ip access-list extended FF-EDGE: left out: condition not representable (ttl eq 1)",
+             "ff-xr.cfg)\n    line 7: ip access-list extended FF-XR-IN: left out: condition not representable (ttl eq 255)",
+             "ff-asa.cfg)\n    line 31: access-list FF-OUT-IN: left out: condition not representable (echo-reply)",
+             "ff-asa.cfg)\n    line 32: access-list FF-OUT-IN: left out: condition not representable (time-range NIGHT)",
+             "ff-zbf.cfg)\n    line 15: class-map type inspect: zone-based firewall not read: the model has no place for it",
+             "ff-zbf.cfg)\n    line 25: zone-pair security FF-IN-OUT: not read: the model has no place for it",
+             /* a firewall's statements in a file without its version line, read as a router's */
+             "ff-asa-part.cfg)\n    line 3: webvpn: not read: the model has no place for it",
+             "ff-asa-part.cfg)\n    line 8: vpn load-balancing: not read: the model has no place for it",
+             "ff-asa-part.cfg)\n    line 14: ikev1 pre-shared-key",
+         })
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+    std::vector<std::string> edge;
+    for (const json &l : row0(firewall_attrs("ff-zbf"), "IP Routing Parameters")["Extended ACL Configuration"])
+        if (cell(l, "List Name") == "FF-EDGE") edge.push_back(std::to_string(l["List Configuration"].size()));
+    EXPECT_EQ(edge, std::vector<std::string>{"3"}) << "established, 443 and the DNS entry (its log tag reported)";
+}
+
+/* Strict accounting (a line counts as read only where a reader stores a value of it): every line
+ * of the firewall families is read or reported; what stays unaccounted are the lines of the
+ * families whose readers still rely on their dispatcher (host names, interfaces and their
+ * addresses, versions). */
+TEST(FirewallFormsE2E, EveryFirewallLineIsReadOrReportedInStrictAccounting) {
+    const ImportRun r = firewall_forms_import(true);
+    ASSERT_EQ(r.status, 0) << r.err;
+    static constexpr std::string_view kOthers[] = {"hostname ",     "host-name ",      "interface ",   "ip address ",
+                                                   "ipv4 address ", "address ",        "ASA Version",  "PIX Version",
+                                                   "version ",      "ip access-group", "family ",      "input ",
+                                                   "ip nat inside", "ip nat outside",  "set hostname", "set interface "};
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("unaccounted line: ", 0) != 0) continue;
+        const std::size_t text = line.find(": ", line.find(':', line.find("firewall-forms")) + 1);
+        const std::string statement = text == std::string::npos ? line : line.substr(text + 2);
+        const bool other =
+            std::any_of(std::begin(kOthers), std::end(kOthers), [&](std::string_view o) { return statement.rfind(o, 0) == 0; });
+        EXPECT_TRUE(other) << line;
+    }
 }

@@ -83,7 +83,7 @@ TEST_F(LspObjectsTest, SettingsOfTheRecord) {
     lsp_->load_share = 40;
     lsp_->object_id = 0;
     lsp_->backup_bw = Rtr_MPLS_LSP_Backup_BW_Create();
-    lsp_->backup_bw->backup_bw = -2;
+    lsp_->backup_bw->backup_bw = 5000;
     lsp_->backup_bw->subpool_backup_bw = -2;
     lsp_->backup_bw->globalpool_backup_bw = -1;
     rtr_attrs_set_path_attrs(obj_, lsp_, nullptr);
@@ -102,9 +102,9 @@ TEST_F(LspObjectsTest, SettingsOfTheRecord) {
                         {"LDP Tunneling", "Enabled"},
                         {"Load Share", "40"},
                         {"creation data", "TOVISI.Configuration:0"},
-                        {"Backup Bandwidth Protection.Backup Bandwidth", "-2"},
+                        {"Backup Bandwidth Protection.Backup Bandwidth", "5000"},
                         {"Backup Bandwidth Protection.Sub-pool Backup Bandwidth", "Unlimited"},
-                        {"Backup Bandwidth Protection.Global-pool Backup Bandwidth", "0"}});
+                        {"Backup Bandwidth Protection.Global-pool Backup Bandwidth", test_support::kNotWritten}});
 }
 
 TEST_F(LspObjectsTest, AnnounceByTheInstanceAssignmentMode) {

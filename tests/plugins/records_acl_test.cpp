@@ -78,10 +78,12 @@ TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries) {
                                "access-list 101 permit icmp any any 3 4\n"
                                "access-list 101 permit igmp any any host-report\n"
                                "access-list 101 permit 89 any any dscp ef precedence critical tos max-throughput fragments\n"
+                               "access-list 101 permit ospf any any log\n"
                                "access-list 101 permit ospf any any time-range never log\n"
                                "access-list 700 permit 0000.1111.2222 0000.0000.0000\n");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(labels(d), (std::vector<std::string>{"101"})); // standard 10 is no packet filter; MAC list 700 skipped
+    // the entry that holds only within a time range is left out (the model has no place for it)
     ASSERT_EQ(size(d, "101"), 7);
 
     // The standard list keeps its wildcards as written: "any" is every address, no host 0.0.0.0.
@@ -192,24 +194,28 @@ TEST_F(AclRecordsBuildTest, BadEntriesAreReportedAndPassedOver) {
 }
 
 // IP options and TCP flags of extended entries: "option" keeps the option as written, "match-all"
-// every SYN and ACK flag, "match-any" and a bare flag word one flag; what has no place is reported
-// at its line and the entry is read without it.
+// every SYN and ACK flag, "match-any" and a bare flag word one flag; an entry whose flags have no
+// place (another flag, any one of several) is left out and reported at its line: written without
+// them it would match every TCP packet.
 TEST_F(AclRecordsBuildTest, IpOptionsAndTcpFlagsOfExtendedEntries) {
     struct Case {
         const char *entry;
         const char *option; /* nullptr: none read */
         int32_t syn, ack;
-        const char *reported; /* nullptr: nothing */
+        const char *reported; /* nullptr: nothing; else the entry is left out */
     } const cases[] = {
         {"permit ip any any option record-route", "record-route", -1, -1, nullptr},
         {"deny ip any host 10.0.0.1 option 7 log", "7", -1, -1, nullptr},
         {"permit tcp any any match-all +syn -ack", nullptr, 1, 0, nullptr},
         {"permit tcp any any eq 22 match-any +ack", nullptr, -1, 1, nullptr},
         {"permit tcp any any syn", nullptr, 1, -1, nullptr},
-        {"permit tcp any any match-all -syn +ack +fin", nullptr, 0, 1, "TCP flags other than SYN and ACK have no place"},
-        {"permit tcp any any match-any +syn +ack", nullptr, -1, -1, "a match of any one of several TCP flags has no place"},
-        {"permit tcp any any ack rst", nullptr, -1, -1, "a match of any one of several TCP flags has no place"},
-        {"permit ip any any option", nullptr, -1, -1, "missing IP option"},
+        {"permit tcp any any match-all -syn +ack +fin", nullptr, 0, 1,
+         "left out: condition not representable (match-all -syn +ack +fin)"},
+        {"permit tcp any any match-any +syn +ack", nullptr, -1, -1,
+         "left out: condition not representable (match-any +syn +ack)"},
+        {"permit tcp any any ack rst", nullptr, -1, -1, "left out: condition not representable (ack rst)"},
+        {"permit tcp any any rst", nullptr, -1, -1, "left out: condition not representable (rst)"},
+        {"permit ip any any option", nullptr, -1, -1, "left out: condition not representable (option)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry);
@@ -217,18 +223,20 @@ TEST_F(AclRecordsBuildTest, IpOptionsAndTcpFlagsOfExtendedEntries) {
         RtrT_Router_Desc *d = make(std::string("hostname r1\nip access-list extended FLAGS\n ") + c.entry + "\n");
         ASSERT_NE(d, nullptr);
         const RtrT_Packet_Filter_Entry *e = entry(d, "FLAGS", 0);
+        if (c.reported != nullptr) {
+            EXPECT_EQ(e, nullptr) << "the entry is left out";
+            const std::vector<std::string> m = message_entries();
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_NE(m[0].find("line 3: ip access-list extended FLAGS: " + std::string(c.reported)), std::string::npos) << m[0];
+            continue;
+        }
         ASSERT_NE(e, nullptr) << "the entry is read";
         EXPECT_EQ(e->ip_option_present, c.option ? 1 : -1);
         EXPECT_STREQ(e->ip_option_value, c.option);
         EXPECT_EQ(e->tcp_syn, c.syn);
         EXPECT_EQ(e->tcp_ack, c.ack);
         const std::vector<std::string> m = message_entries();
-        if (c.reported == nullptr) {
-            EXPECT_TRUE(m.empty()) << m.front();
-            continue;
-        }
-        ASSERT_EQ(m.size(), 1u);
-        EXPECT_NE(m[0].find("line 3: ip access-list extended FLAGS: " + std::string(c.reported)), std::string::npos) << m[0];
+        EXPECT_TRUE(m.empty()) << m.front();
     }
 }
 
@@ -334,7 +342,12 @@ TEST_F(AclRecordsBuildTest, IosObjectGroupsBecomeOneRowPerMemberCombination) {
                                " ospf\n"
                                " 47\n");
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(message_entries().empty()) << message_entries()[0];
+    // The group's description has no place in the model (the groups live on in the rows only).
+    const std::vector<std::string> m = message_entries();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("line 3: object-group CLIENTS: description of an object group has no place in the model"),
+              std::string::npos)
+        << m[0];
     const std::vector<std::string> expected = {
         "10.0.0.1/255.255.255.255 > 10.9.9.9/255.255.255.255 proto 6 deq443",
         "10.1.0.0/255.255.0.0 > 10.9.9.9/255.255.255.255 proto 6 deq443",
@@ -423,7 +436,12 @@ TEST_F(AclRecordsBuildTest, IosXrListsAndTheirGroupsBecomeRows) {
                                "interface GigabitEthernet0/0/0/0\n"
                                " ipv4 address 10.64.0.1 255.255.255.0\n");
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(message_entries().empty());
+    // The remark has no place in the model: reported with its line.
+    const std::vector<std::string> m = message_entries();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("line 13: ip access-list extended EDGE-IN remark: not read: the model has no place for it"),
+              std::string::npos)
+        << m[0];
     const std::vector<std::string> expected = {
         "10.0.0.0/255.0.0.0 > 192.0.2.1/255.255.255.255 proto 6 deq80",
         "10.0.0.0/255.0.0.0 > 192.0.2.64/255.255.255.192 proto 6 deq80",

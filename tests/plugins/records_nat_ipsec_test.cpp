@@ -316,7 +316,7 @@ TEST(NatIpsecRecords, JunosSecurityStatementsInBothForms) {
     Built b(set_form);
     ASSERT_NE(b.desc, nullptr);
     ASSERT_EQ(b.config.issues.size(), 1u);
-    EXPECT_EQ(b.config.issues[0].reason, "bad match address");
+    EXPECT_EQ(b.config.issues[0].reason, "bad match address; the rule is left out");
     const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
     ASSERT_NE(ipsec, nullptr);
     const auto *p1 = nth<RtrT_IPSec_IKE_Proposal>(ipsec->ike_proposals, 0);
@@ -592,22 +592,24 @@ TEST(NatIpsecRecords, IosIkeOffTrustpointsAndStatementsWithoutAPlace) {
             " reverse-route static\n"                                           // 27
             "no crypto isakmp enable GigabitEthernet0/0\n");                    // 28
     ASSERT_NE(b.desc, nullptr);
-    EXPECT_EQ(issues_text(b.config), "line 4: enrollment: self-signed trustpoint is no certification authority\n"
-                                     "line 5: revocation-check: trustpoint setting has no place\n"
-                                     "line 7: enrollment: trustpoint setting has no place\n"
-                                     "line 8: crypto pki trustpoint SPARE: second certification authority has no place\n"
-                                     "line 9: crypto pki certificate: crypto statement has no place\n"
-                                     "line 10: certificate self-signed: in a block that is not read\n"
-                                     "line 11: 30820222 30820190: in a block that is not read\n"
-                                     "line 12: quit: in a block that is not read\n"
-                                     "line 15: hash: hash algorithm has no place\n"
-                                     "line 17: group: DH group has no place\n"
-                                     "line 18: crypto isakmp profile: crypto statement has no place\n"
-                                     "line 19: match identity: in a block that is not read\n"
-                                     "line 21: description: keyring setting has no place\n"
-                                     "line 23: crypto ipsec transform-set TS: transform has no place\n"
-                                     "line 27: reverse-route: crypto map setting has no place\n"
-                                     "line 28: no crypto isakmp enable: IKE disabled on one interface has no place\n");
+    EXPECT_EQ(issues_text(b.config),
+              "line 4: enrollment: self-signed trustpoint is no certification authority\n"
+              "line 5: revocation-check: trustpoint setting has no place\n"
+              "line 7: enrollment: trustpoint setting has no place\n"
+              "line 8: crypto pki trustpoint SPARE: second certification authority has no place\n"
+              "line 9: crypto pki certificate: crypto statement has no place\n"
+              "line 10: certificate self-signed: in a block that is not read\n"
+              "line 11: 30820222 30820190: in a block that is not read\n"
+              "line 12: quit: in a block that is not read\n"
+              "line 15: hash: hash algorithm has no place\n"
+              "line 17: group: DH group has no place\n"
+              "line 18: crypto isakmp profile: crypto statement has no place\n"
+              "line 19: match identity: in a block that is not read\n"
+              "line 20: crypto keyring KR: a keyring's name has no place in the model (its keys are read)\n"
+              "line 21: description: keyring setting has no place\n"
+              "line 23: crypto ipsec transform-set TS: transform has no place\n"
+              "line 27: reverse-route: crypto map setting has no place\n"
+              "line 28: no crypto isakmp enable: IKE disabled on one interface has no place\n");
     for (const char *secret : {"keyring-secret", "session-secret"})
         EXPECT_EQ(issues_text(b.config).find(secret), std::string::npos) << secret;
     const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;

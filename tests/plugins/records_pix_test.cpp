@@ -77,10 +77,11 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
     EXPECT_EQ(at<RtrT_Address>(db->addresses, 0)->value, 0x0a000009u) << "the name resolved";
     RtrT_PIX_Service_Object_Group *svc = Rtr_PIX_Service_Object_Group_Access(pix, "SVC");
     ASSERT_NE(svc, nullptr);
-    ASSERT_EQ(prg_list_size(svc->ports), 2);
-    EXPECT_STREQ(at<RtrT_PIX_Service_Object_Group_Port_Values>(svc->ports, 0)->port, "1236");
-    EXPECT_EQ(at<RtrT_PIX_Service_Object_Group_Port_Values>(svc->ports, 0)->type, RTRC_PIX_SERVICE_UDP);
-    EXPECT_STREQ(at<RtrT_PIX_Service_Object_Group_Port_Values>(svc->ports, 1)->port, "1000-1010");
+    /* the service with a source port is left out: the group keeps destination ports only, and
+     * without its source port the service would match more */
+    ASSERT_EQ(prg_list_size(svc->ports), 1);
+    EXPECT_STREQ(at<RtrT_PIX_Service_Object_Group_Port_Values>(svc->ports, 0)->port, "1000-1010");
+    EXPECT_EQ(at<RtrT_PIX_Service_Object_Group_Port_Values>(svc->ports, 0)->type, RTRC_PIX_SERVICE_TCP);
 
     RtrT_Interface *outside = Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/0");
     ASSERT_NE(outside, nullptr);
@@ -194,7 +195,11 @@ TEST_F(RecordsPixTest, PixStatementsFillOptionsFiltersAndConnectionLists) {
     EXPECT_EQ(at<RtrT_PIX_Interface_Filter>(inside->pix_ptr->filters, 0)->list_id, 7);
     EXPECT_EQ(at<RtrT_PIX_Interface_Filter>(inside->pix_ptr->filters, 0)->dest, 1);
     EXPECT_EQ(outside->pix_ptr->filters, nullptr);
-    EXPECT_TRUE(rtrcfg::parse_any(kPix6).issues.empty()) << rtrcfg::parse_any(kPix6).issues.front().reason;
+    /* the URL filter's "allow" (pass when the filtering server is down) has no place in the model */
+    const std::vector<rtrcfg::Issue> pix6_issues = rtrcfg::parse_any(kPix6).issues;
+    ASSERT_EQ(pix6_issues.size(), 1u) << pix6_issues.front().reason;
+    EXPECT_EQ(pix6_issues[0].line, 12);
+    EXPECT_EQ(pix6_issues[0].reason, "filter setting has no place in the model");
     EXPECT_EQ(prg_list_size(d->static_route_lptr), 1) << "a discard route";
 
     RtrT_Packet_Filter *a = Rtr_Description_Packet_Filter_By_Label_Access(d, "A");
@@ -284,7 +289,7 @@ TEST_F(RecordsPixTest, FixupsKeepTheirPortsAndTransport) {
 
     /* An ASA's inspections: a protocol that runs over UDP alone is UDP there too. */
     RtrT_Router_Desc *asa = make("ASA Version 9.8(4)\nhostname fw\npolicy-map global_policy\n class inspection_default\n"
-                                 "  inspect dns preset_dns_map\n  inspect ftp\n",
+                                 "  inspect dns preset_dns_map\n  inspect ftp\nservice-policy global_policy global\n",
                                  "asa.cfg");
     ASSERT_NE(asa, nullptr);
     ASSERT_NE(asa->nat_ptr, nullptr);
@@ -336,20 +341,19 @@ access-list IN deny tcp any any time-range NIGHT
 
     RtrT_Packet_Filter *in = Rtr_Description_Packet_Filter_By_Label_Access(d, "IN");
     ASSERT_NE(in, nullptr);
-    ASSERT_EQ(Rtr_Packet_Filter_Num_Entries_Get(in), 3) << "the inactive entry is left out";
+    /* The inactive entry is left out, and so are the entries with an ICMP type or a time range,
+     * which a firewall access-list row has no place for: written without them they would match
+     * every ICMP message, at every time. */
+    ASSERT_EQ(Rtr_Packet_Filter_Num_Entries_Get(in), 1);
     const RtrT_Packet_Filter_Entry *pings = Rtr_Packet_Filter_Access(in, 0);
     EXPECT_STREQ(pings->dst_port_service_object_group, "PINGS");
     EXPECT_EQ(pings->protocol.number, 1);
-    const RtrT_Packet_Filter_Entry *reply = Rtr_Packet_Filter_Access(in, 1);
-    EXPECT_EQ(reply->dst_port_service_object_group, nullptr);
-    EXPECT_EQ(reply->destination_address.value, 0xAC103C02u);
-    EXPECT_EQ(Rtr_Packet_Filter_Entry_Log_Get(reply), 1) << "the option after the ICMP type";
 
     EXPECT_EQ(issues_text(rtrcfg::parse_any(text)),
               "line 11: alias (inside): bad address\n"
-              "line 16: access-list IN: ICMP type has no place in a firewall access-list row\n"
+              "line 16: access-list IN: left out: condition not representable (echo-reply)\n"
               "line 17: access-list IN: inactive entry not read\n"
-              "line 18: access-list IN: time range has no place\n");
+              "line 18: access-list IN: left out: condition not representable (time-range NIGHT)\n");
 }
 
 /* Statements the firewall recognises but cannot hold are reported with their lines. */

@@ -289,11 +289,22 @@ TEST_F(PolicyListRecordsTest, JunosConditionsNotReadAreReported) {
                                "set firewall family inet filter F term t from protocol bogus\n",
                                "mx1.conf");
     ASSERT_NE(d, nullptr);
+    /* each term is left out whole: written without the condition it would match more */
+    EXPECT_EQ(prg_list_size(d->firewall_filter_lptr), 0);
     const std::vector<std::string> m = messages();
     ASSERT_EQ(m.size(), 3u);
-    EXPECT_NE(m[0].find("line 2:"), std::string::npos) << m[0];
-    EXPECT_NE(m[0].find("condition not read"), std::string::npos) << m[0];
-    EXPECT_NE(m[2].find("unreadable value"), std::string::npos) << m[2];
+    EXPECT_NE(m[0].find("line 2: policy-options policy-statement P term t from condition: left out: condition not "
+                        "representable (condition c1)"),
+              std::string::npos)
+        << m[0];
+    EXPECT_NE(m[1].find("line 3: firewall family inet filter F term t from packet-length: left out: condition not "
+                        "representable (packet-length 100)"),
+              std::string::npos)
+        << m[1];
+    EXPECT_NE(m[2].find("line 4: firewall family inet filter F term t from protocol: left out: condition not representable "
+                        "(protocol bogus)"),
+              std::string::npos)
+        << m[2];
 }
 
 // A long statement is reported with its words whole, never cut inside one.

@@ -97,12 +97,10 @@ TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
     RtrT_QoS_Traffic_Shaper *group = at<RtrT_QoS_Traffic_Shaper>(iq->traffic_shapers, 0);
     EXPECT_EQ(group->acl_number, 101);
     EXPECT_EQ(group->becn_rate, 32000);
-    /* the inspect class map is reported, with the line under it */
+    /* the inspect class map is the zone-based firewall's (reported by its reader with the parse):
+     * the QoS builder posts nothing of it */
     const std::vector<std::string> m = messages();
-    const char *expect[] = {"line 5: class-map type inspect: not read: the model has no place for it",
-                            "line 6: match protocol: in a block that is not read"};
-    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
-    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
+    EXPECT_TRUE(m.empty()) << testing::PrintToString(m);
 }
 
 TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
@@ -362,14 +360,12 @@ TEST_F(QosRecordsBuildTest, IosBlocksCloseAtTheNextTopLevelStatement) {
 
     const std::vector<std::string> m = messages();
     /* the lines under a header that is not read are reported with it, and so is a line no row
-     * of its block takes (line 13 repeats line 6's report: counted with it) */
-    const char *expect[] = {"line 4: class-map type inspect: not read: the model has no place for it",
-                            "line 5: match protocol: in a block that is not read",
-                            "line 6: description not: in a block that is not read",
-                            "line 9: class-map type qos: missing class name",
+     * of its block takes; the inspect class map of lines 4-6 is the zone-based firewall's */
+    const char *expect[] = {"line 9: class-map type qos: missing class name",
                             "line 10: map from: in a block that is not read",
                             "line 11: default 5: in a block that is not read",
                             "line 12: class-map match-all: missing class name",
+                            "line 13: description not: in a block that is not read",
                             "line 14: match dscp: in a block that is not read",
                             "line 17: map: not read",
                             "line 21: set dscp: in a block that is not read"};

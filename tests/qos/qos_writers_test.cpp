@@ -566,7 +566,8 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
     expect_texts(n, {
                         {dw + " [3].Queue Configuration.Queue Limit Value", "Remainder"},
                         {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range", "100"},
-                        {"IP QoS Parameters.MDRR Profiles [0].Bandwidth Value", "-1"},
+                        /* a profile nothing gave a bandwidth shows none */
+                        {"IP QoS Parameters.MDRR Profiles [0].Bandwidth Value", test_support::kNotWritten},
                         {"IP QoS Parameters.MDRR Profiles [0].Priority", "Disabled"},
                         {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Type", "Remaining Percentage"},
                         {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Value", "40"},

@@ -156,7 +156,8 @@ TEST_F(PixWriterTest, AccessListsRowsProtocolsAndEitherPortPairs) {
                      {r + "[6].Protocol.Protocol", "47"},
                      {r + "[7].Protocol.Protocol", "<Not Set>"},
                      {r + "[7].Source Address", "Any"}});
-    EXPECT_FALSE(has(n, r + "[0].Source Address.Interface")) << "the group wins over the interface";
+    EXPECT_EQ(test_support::cell_text_or_unset(n, r + "[0].Source Address.Interface"), test_support::kNotWritten)
+        << "the group wins over the interface";
     EXPECT_FALSE(has(n, r + "[3].Protocol.Protocol")) << "protocol 0 is no protocol";
 }
 

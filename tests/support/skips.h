@@ -4,7 +4,8 @@
  *   fails instead);
  * - the test needs the other build: the sanitizer build (the leak checker) or the plain build
  *   (the host's block allocator, which the sanitizer build replaces by one malloc per block).
- *   `scripts/test` builds and runs both, so each of these tests runs in one of them. */
+ *   `scripts/test` builds and runs both, so each of these tests runs in one of them;
+ * - the test needs a clang builtin (`scripts/test` builds the tests with clang in both builds). */
 #pragma once
 
 #include <string_view>
@@ -14,10 +15,11 @@ namespace test_support {
 inline constexpr std::string_view kSkipNoSharedData = "no shared test data ";
 inline constexpr std::string_view kSkipSanitizerOnly = "sanitizer build only: ";
 inline constexpr std::string_view kSkipPlainOnly = "plain build only: ";
+inline constexpr std::string_view kSkipClangOnly = "clang only: ";
 
 /* True when a skip's message gives one of the reasons above. */
 inline bool skip_reason_known(std::string_view message) {
-    for (std::string_view known : {kSkipNoSharedData, kSkipSanitizerOnly, kSkipPlainOnly})
+    for (std::string_view known : {kSkipNoSharedData, kSkipSanitizerOnly, kSkipPlainOnly, kSkipClangOnly})
         if (message.substr(0, known.size()) == known) return true;
     return false;
 }

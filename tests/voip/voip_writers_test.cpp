@@ -53,6 +53,9 @@ TEST_F(VoipWritersTest, DialPeersAndVoicePorts) {
     pots->number = 9;
     pots->max_connections = 4;
     pots->media_flow_around = 3;
+    /* "playout-delay nominal 80" alone: the maximum is not given and not written */
+    pots->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(RTRC_FIXED_DEFAULTS_IOS);
+    pots->jitter_buffer_ptr->nominal = 80;
     RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     port->name = copy("1/0/0");
     port->status = 2;
@@ -78,6 +81,8 @@ TEST_F(VoipWritersTest, DialPeersAndVoicePorts) {
                          {p0 + "Media Flow Around", "Disabled"},
                          {p1 + "Maximum Connections", "4"},
                          {p1 + "Media Flow Around", "Not Set"},
+                         {p1 + "Jitter Buffer Information.Nominal", "80"},
+                         {p1 + "Jitter Buffer Information.Maximum", test_support::kNotWritten},
                          {"VoIP Parameters.Voice Port Information [0].Name", "1/0/0"},
                          {"VoIP Parameters.Voice Port Information [0].Status", "Disabled"}});
     EXPECT_EQ(count(node_, p0 + "Translation Rules"), 3);

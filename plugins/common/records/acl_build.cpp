@@ -286,6 +286,13 @@ void entry_expand(AclCache &acls, RtrT_Packet_Filter *filter, const AclEntry &a,
                                 "more than 256 combinations of its object groups' members; the first 256 are read", line);
 }
 
+/* The report of a statement: its reason, with the words it is about. */
+void statement_report(AclCache &acls, const rtrcfg::AclListStatement &st) {
+    std::string reason(st.reason);
+    if (!st.words.empty()) reason.append(" (").append(st.words).append(")");
+    rtrcfg::text::add_issue(acls.report, st.where, reason, st.line);
+}
+
 void list_statement(AclCache &acls, const rtrcfg::AclListStatement &st) {
     switch (st.kind) {
     case rtrcfg::AclListStatement::Kind::header:
@@ -293,11 +300,11 @@ void list_statement(AclCache &acls, const rtrcfg::AclListStatement &st) {
         else acls.standard(st.name);
         return;
     case rtrcfg::AclListStatement::Kind::issue:
-        rtrcfg::text::add_issue(acls.report, st.where, st.reason, st.line);
+        statement_report(acls, st);
         return;
     case rtrcfg::AclListStatement::Kind::entry:
         /* read without the part it names */
-        if (st.reason != nullptr) rtrcfg::text::add_issue(acls.report, st.where, st.reason, st.line);
+        if (st.reason != nullptr) statement_report(acls, st);
         break;
     }
     if (!st.extended) {

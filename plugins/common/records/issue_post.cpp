@@ -19,7 +19,7 @@ namespace {
 /* A report of a statement that is well formed but not read (the model has no place for it, or the
  * reader does not take it), rather than of a malformed one: its reason says so. */
 bool unread(const std::string &reason) {
-    for (const char *mark : {"not read", "no place", "not modelled", "does not know"})
+    for (const char *mark : {"not read", "no place", "not modelled", "does not know", "left out"})
         if (reason.find(mark) != std::string::npos) return true;
     return false;
 }

@@ -36,22 +36,36 @@ class JunosPolicyBuilder {
 public:
     JunosPolicyBuilder(RtrT_Router_Desc *desc) : desc_(desc) {}
 
-    /* The path's records, then the problem found in it. */
+    /* The path's records, then the problem found in it. A line of a term left out makes
+     * nothing: it is reported. */
     void replay(const Line &l) {
+        if (l.left_out) {
+            if (l.reason != nullptr) report(l);
+            return;
+        }
         switch (l.kind) {
+        case Line::Kind::policy:
+            Rtr_Description_Policy_By_Label_Get(desc_, l.name.c_str());
+            break;
         case Line::Kind::policy_term:
             if (RtrT_Policy_Term *t = policy_term(l.name, l.term)) policy_apply(t, l);
             else return;
             break;
         case Line::Kind::filter:
             Rtr_Description_Firewall_By_Label_Get(desc_, l.name.c_str());
-            return;
+            break;
         case Line::Kind::filter_term:
             if (RtrT_Firewall_Filter_Term *t = filter_term(l.name, l.term)) filter_apply(t, l);
             else return;
             break;
         }
-        if (l.reason != nullptr) rtrcfg::text::add_issue(report, l.where, l.reason, l.line);
+        if (l.reason != nullptr) report(l);
+    }
+
+    void report(const Line &l) {
+        std::string reason(l.reason != nullptr ? l.reason : "");
+        if (!l.words.empty()) reason.append(" (").append(l.words).append(")");
+        rtrcfg::text::add_issue(issues, l.where, reason, l.line);
     }
 
     /* A policy-level "then" without a "from" after the policy's terms is what the policy does
@@ -81,7 +95,7 @@ public:
         terms_.clear();
     }
 
-    DeviceConfig report; /* issues only */
+    DeviceConfig issues; /* issues only */
 
 private:
     /* ---- policy statements ---- */
@@ -129,7 +143,13 @@ private:
             break;
         }
         case Op::route_filter:
-            if ((m = match_add(t, RTRC_POLICY_MATCH_DESTINATION, l.direction))) push_text(m->slot1.lptr, l.text);
+            /* one destination match a filter, as separate route-filter lines give them */
+            if (l.prefix_list.empty()) {
+                if ((m = match_add(t, RTRC_POLICY_MATCH_DESTINATION, l.direction))) push_text(m->slot1.lptr, l.text);
+            } else {
+                for (const std::string &filter : l.texts)
+                    if ((m = match_add(t, RTRC_POLICY_MATCH_DESTINATION, l.direction))) push_text(m->slot1.lptr, filter);
+            }
             break;
         case Op::packet_length:
             /* equal to N, or greater than MIN - 1 and less than MAX + 1 */
@@ -220,16 +240,16 @@ private:
         return m;
     }
 
-    void fw_text(RtrT_Firewall_Filter_Term *t, int32_t kind, std::string_view value) {
-        if (RtrT_Firewall_Filter_Term_Match *m = fw_match(t, kind)) {
+    void fw_text(RtrT_Firewall_Filter_Term *t, int32_t kind, std::string_view value, bool negated) {
+        if (RtrT_Firewall_Filter_Term_Match *m = fw_match(t, kind, negated)) {
             auto *list = static_cast<PrgT_List *>(m->value);
             push_text(list, value);
             m->value = list;
         }
     }
 
-    void fw_int(RtrT_Firewall_Filter_Term *t, int32_t kind, int32_t value) {
-        RtrT_Firewall_Filter_Term_Match *m = fw_match(t, kind);
+    void fw_int(RtrT_Firewall_Filter_Term *t, int32_t kind, int32_t value, bool negated) {
+        RtrT_Firewall_Filter_Term_Match *m = fw_match(t, kind, negated);
         auto *n = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
         if (m == nullptr || n == nullptr) {
             prg_mem_free(n);
@@ -274,10 +294,10 @@ private:
             fw_address(t, l.code, l.text, l.negated);
             break;
         case Op::fw_texts:
-            for (const std::string &x : l.texts) fw_text(t, l.code, x);
+            for (const std::string &x : l.texts) fw_text(t, l.code, x, l.negated);
             break;
         case Op::fw_ints:
-            for (int32_t n : l.ints) fw_int(t, l.code, n);
+            for (int32_t n : l.ints) fw_int(t, l.code, n, l.negated);
             break;
         case Op::accept:
             t->action = RTRC_FW_ACTION_ACCEPT;
@@ -404,7 +424,7 @@ void junos_policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, co
         }
         b.finish();
         exports.apply();
-        if (!b.report.issues.empty()) post_parse_issues(b.report, file_name);
+        if (!b.issues.issues.empty()) post_parse_issues(b.issues, file_name);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */
     }

@@ -80,9 +80,20 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule) {
     if (rule.orig_address != 0) orig->address = address(rule.orig_address, rule.orig_mask);
     orig->acl_name = copy(rule.acl);
     orig->route_map_name = copy(rule.route_map);
+    orig->network_object_group = copy(rule.orig_group);
+    if (rule.orig_other.given()) {
+        /* the other side of a twice NAT rule (the destination of a source translation) */
+        if (RtrT_NAT_Orig_Pkt_Src *other = Rtr_NAT_Orig_Pkt_Src_Create()) {
+            if (rule.destination) x->orig_pkt->src = other;
+            else x->orig_pkt->dest = other;
+            if (rule.orig_other.address != 0) other->address = address(rule.orig_other.address, rule.orig_other.mask);
+            other->network_object_group = copy(rule.orig_other.group);
+        }
+    }
     x->orig_pkt->protocol = rule.protocol;
-    if (!rule.orig_port.empty() && (x->orig_pkt->port = Rtr_NAT_Pkt_Port_Create()) != nullptr) {
+    if ((!rule.orig_port.empty() || !rule.orig_service.empty()) && (x->orig_pkt->port = Rtr_NAT_Pkt_Port_Create()) != nullptr) {
         x->orig_pkt->port->port = copy(rule.orig_port);
+        x->orig_pkt->port->service_object_group = copy(rule.orig_service);
     }
     x->xlated_pkt = Rtr_NAT_Xlated_Pkt_Create();
     RtrT_NAT_Xlated_Pkt_Src *xlated = x->xlated_pkt != nullptr ? Rtr_NAT_Xlated_Pkt_Src_Create() : nullptr;
@@ -95,9 +106,20 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule) {
     if (rule.xlated_address != 0) xlated->address = address(rule.xlated_address, 0xFFFFFFFFu);
     xlated->pool_name = copy(rule.pool);
     xlated->interface = rule.to_interface ? 1 : 0;
+    xlated->network_object_group = copy(rule.xlated_group);
+    if (rule.xlated_other.given()) {
+        if (RtrT_NAT_Xlated_Pkt_Src *other = Rtr_NAT_Xlated_Pkt_Src_Create()) {
+            if (rule.destination) x->xlated_pkt->src = other;
+            else x->xlated_pkt->dest = other;
+            if (rule.xlated_other.address != 0) other->address = address(rule.xlated_other.address, 0xFFFFFFFFu);
+            other->network_object_group = copy(rule.xlated_other.group);
+        }
+    }
     x->xlated_pkt->intf_name = copy(rule.interface);
-    if (!rule.xlated_port.empty() && (x->xlated_pkt->port = Rtr_NAT_Pkt_Port_Create()) != nullptr) {
+    if ((!rule.xlated_port.empty() || !rule.xlated_service.empty()) &&
+        (x->xlated_pkt->port = Rtr_NAT_Pkt_Port_Create()) != nullptr) {
         x->xlated_pkt->port->port = copy(rule.xlated_port);
+        x->xlated_pkt->port->service_object_group = copy(rule.xlated_service);
     }
     return x;
 }
@@ -122,6 +144,15 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         RtrT_NAT_Pool *pool = append(nat->pool_list, Rtr_NAT_Pool_Create(), Rtr_NAT_Pool_Destroy);
         if (pool == nullptr) continue;
         pool->name = copy(p.name);
+        /* PIX globals: one entry each, the interface's own address or a range */
+        for (const rtrcfg::NatPool::Entry &e : p.entries) {
+            RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create(), Rtr_NAT_Pool_Entry_Destroy);
+            if (entry == nullptr) continue;
+            if (e.range.empty()) entry->intf_name = copy(e.interface);
+            else entry->addr_pool = copy(e.range);
+            entry->mask = copy(e.mask);
+        }
+        if (!p.entries.empty()) continue;
         /* the range of the pool's line, or one entry per "address" line under it */
         std::vector<std::string> ranges;
         for (const auto &[first, last] : p.ranges) ranges.push_back(first + "-" + last);
@@ -133,6 +164,7 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
             entry->addr_pool = copy(range);
             entry->mask = copy(p.mask);
             entry->port = copy(p.port);
+            entry->address_shift = p.shift ? 1 : 0;
         }
     }
     std::vector<RtrT_NAT_Xlate *> xlates;

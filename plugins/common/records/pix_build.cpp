@@ -317,17 +317,31 @@ void access_groups_build(const rtrcfg::PixConfig &cfg, const std::unordered_map<
     }
 }
 
+/* Whether a later "no fixup protocol" turns fixup k off: the same protocol, and the same ports
+ * when it names any. */
+bool fixup_turned_off(const rtrcfg::PixConfig &cfg, std::size_t k) {
+    const rtrcfg::PixFixup &f = cfg.fixups[k];
+    for (const rtrcfg::PixFixup &off : cfg.fixups_off)
+        if (off.line > f.line && rtrcfg::text::iequals(off.name, f.name) &&
+            (off.start_port == -1 || (off.start_port == f.start_port && off.end_port == f.end_port)))
+            return true;
+    return false;
+}
+
 void fixups_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
     if (cfg.fixups.empty()) return;
     if (desc->nat_ptr == nullptr) desc->nat_ptr = Rtr_NAT_Instance_Create();
     if (desc->nat_ptr == nullptr) return;
-    for (const rtrcfg::PixFixup &fixup : cfg.fixups) {
+    for (std::size_t k = 0; k < cfg.fixups.size(); ++k) {
+        const rtrcfg::PixFixup &fixup = cfg.fixups[k];
+        if (fixup_turned_off(cfg, k)) continue;
         RtrT_NAT_Fixup_Protocol *f = append(desc->nat_ptr->fixup_protocol_list, Rtr_NAT_Fixup_Protocol_Create());
         if (f == nullptr) continue;
         f->name = dup(fixup.name);
         f->start_port_num = fixup.start_port;
         f->end_port_num = fixup.end_port;
         f->tcp = fixup.tcp ? 1 : 0;
+        if (!fixup.acl.empty()) f->acl_name = dup(fixup.acl);
     }
 }
 

@@ -1,0 +1,254 @@
+/* Access-list entries, filter terms and policy terms whose match conditions the model has no
+ * place for are left out, never written broader than configured; the conditions it has a place
+ * for are read in every form the devices write (IOS, IOS-XR and NX-OS lists, ASA lists, JunOS
+ * filters in braces and "set" form). An entry left out carries its report, naming the
+ * condition's words. */
+#include "common/config_ir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace rtrcfg;
+
+namespace {
+
+/* The one list statement of the IOS list the text's line `line` holds. */
+const AclListStatement *list_statement(const DeviceConfig &cfg, int32_t line) {
+    for (const AclListStatement &st : cfg.acl.lists)
+        if (st.line == line) return &st;
+    return nullptr;
+}
+
+/* IOS-style entries (numbered, named, IOS-XR and NX-OS lists): a condition the model holds is
+ * read; a flag, time range, TTL or packet length it has no place for leaves the entry out,
+ * reported with the words; options that match nothing (a log tag, a counter, a reflexive list)
+ * are reported and the entry read without them. */
+TEST(AclNothingWidened, IosEntries) {
+    struct Case {
+        const char *list;   /* the list's header line; "" for a numbered entry */
+        const char *entry;  /* the entry line */
+        bool read;          /* the entry is read (else left out) */
+        const char *words;  /* the words of its report; "" for none */
+        const char *reason; /* the report's reason when read; nullptr: none */
+    } const cases[] = {
+        {"", "access-list 101 permit tcp any any rst", false, "rst", nullptr},
+        {"", "access-list 101 permit tcp any any match-any +syn +fin", false, "match-any +syn +fin", nullptr},
+        {"", "access-list 101 permit tcp any any match-all +syn -ack", true, "", nullptr},
+        {"", "access-list 101 deny tcp any any eq 22 time-range WORK", false, "time-range WORK", nullptr},
+        {"", "access-list 101 permit ip any any ttl eq 1", false, "ttl eq 1", nullptr},
+        {"", "access-list 101 permit ip any any dscp zz", false, "dscp zz", nullptr},
+        {"", "access-list 101 permit icmp any any frobnicate", false, "frobnicate", nullptr},
+        {"", "access-list 101 permit icmp any any port-unreachable log", true, "", nullptr},
+        {"", "access-list 101 permit udp any any eq 53 log DNS-TAG", true, "log DNS-TAG", "log tag has no place in the model"},
+        {"", "access-list 10 permit 10.0.0.0 0.0.0.255 log", true, "", nullptr},
+        {"", "access-list 10 permit 10.0.0.0 0.0.0.255 frob", false, "frob", nullptr},
+        {"ip access-list extended EDGE", " permit tcp any any established reflect R timeout 300", true, "reflect R timeout 300",
+         "reflexive access list has no place in the model"},
+        {"ipv4 access-list XR", " 10 permit tcp any any eq 22 counter C", true, "counter C", "counter has no place in the model"},
+        {"ipv4 access-list XR", " 20 deny ipv4 any any ttl eq 255", false, "ttl eq 255", nullptr},
+        {"ipv4 access-list XR", " 30 permit udp host 10.0.0.1 any packet-length eq 100", false, "packet-length eq 100", nullptr},
+        {"ipv4 access-list XR", " 40 permit ipv4 10.0.0.0/8 any nexthop1 ipv4 10.1.1.1", true, "nexthop1 ipv4 10.1.1.1",
+         "forwarding to a next hop has no place in the model"},
+        {"ip access-list NX", "  10 permit tcp any any eq 443 psh", false, "psh", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::string head = std::string("hostname r1\n") + (*c.list ? std::string(c.list) + "\n" : "");
+        const DeviceConfig cfg = parse_any(head + c.entry + "\n");
+        const int32_t line = *c.list ? 3 : 2;
+        const AclListStatement *st = list_statement(cfg, line);
+        ASSERT_NE(st, nullptr);
+        EXPECT_EQ(st->kind == AclListStatement::Kind::entry, c.read);
+        EXPECT_EQ(st->words, c.words);
+        if (!c.read) EXPECT_STREQ(st->reason, kConditionLeftOut);
+        else if (c.reason != nullptr) EXPECT_STREQ(st->reason, c.reason);
+        else EXPECT_EQ(st->reason, nullptr);
+        /* marked where it is stored: the entry, or the report its builder posts (which raises
+         * the line's state then) */
+        EXPECT_EQ(cfg.ledger.state(line), LineState::read);
+    }
+}
+
+/* ASA access-list entries: an ICMP type, a time range or an option the firewall's rows have no
+ * place for leave the entry out; "log" with its level and interval is read, an inactive entry is
+ * not read. */
+TEST(AclNothingWidened, AsaEntries) {
+    struct Case {
+        const char *entry;
+        bool read;
+        const char *reason; /* the issue; "" for none */
+    } const cases[] = {
+        {"access-list A extended permit tcp any any eq 80 log 6 interval 300", true, ""},
+        {"access-list A extended permit icmp any any echo-reply", false, "left out: condition not representable (echo-reply)"},
+        {"access-list A extended permit icmp any any 3 4 log", false, "left out: condition not representable (3 4)"},
+        {"access-list A extended deny tcp any any eq 80 time-range NIGHT log", false,
+         "left out: condition not representable (time-range NIGHT)"},
+        {"access-list A extended permit tcp any any eq 80 frob", false, "left out: condition not representable (frob)"},
+        {"access-list A standard permit host 10.0.0.5 frob", false, "left out: condition not representable (frob)"},
+        {"access-list A extended deny ip any any inactive", false, "inactive entry not read"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        const DeviceConfig cfg = parse_any(std::string("ASA Version 9.12(4)\nhostname fw\n") + c.entry + "\n");
+        EXPECT_EQ(cfg.pix.aces.size(), c.read ? 1u : 0u);
+        EXPECT_EQ(cfg.ledger.state(3), c.read ? LineState::read : LineState::reported);
+        std::string reasons;
+        for (const Issue &i : cfg.issues) reasons += i.reason;
+        EXPECT_EQ(reasons, c.reason);
+    }
+}
+
+/* The lines of the JunOS policy IR for one filter term or policy term. */
+std::vector<const JunosPolicyLine *> term_lines(const DeviceConfig &cfg) {
+    std::vector<const JunosPolicyLine *> out;
+    for (const JunosPolicyLine &l : cfg.junos_policy)
+        if (l.kind == JunosPolicyLine::Kind::filter_term || l.kind == JunosPolicyLine::Kind::policy_term) out.push_back(&l);
+    return out;
+}
+
+/* JunOS filter conditions: ranges, "-except" forms, named ICMP codes and bare host addresses are
+ * read (a range of many values as the few it leaves out, negated); a condition the filter records
+ * have no place for leaves its whole term out, every line of it reported. */
+TEST(FilterNothingWidened, JunosFilterTerms) {
+    struct Case {
+        const char *from;  /* the term's condition, after "from" */
+        bool read;         /* the term is kept */
+        int32_t code;      /* the match kind read */
+        bool negated;      /* the match is negated */
+        const char *value; /* its first value as text */
+    } const cases[] = {
+        {"ttl 1", false, 0, false, ""},
+        {"packet-length 0-64", false, 0, false, ""},
+        {"interface ge-0/0/0.0", false, 0, false, ""},
+        {"destination-port-except 22", true, kFwDestPort, true, "22"},
+        {"source-port [ 1024-65535 ssh ]", true, kFwSourcePort, false, "1024-65535"},
+        {"fragment-offset 1-8191", true, kFwFragmentOffset, true, "0"},
+        {"fragment-offset 100-200", false, 0, false, ""},
+        {"fragment-offset-except 0", true, kFwFragmentOffset, true, "0"},
+        {"icmp-code port-unreachable", true, kFwIcmpCode, false, "3"},
+        {"icmp-type [ echo-request 13-14 ]", true, kFwIcmpType, false, "8"},
+        {"protocol-except tcp", true, kFwProtocol, true, "6"},
+        {"precedence 1-7", true, kFwPrecedence, false, "1"},
+        {"icmp-type 1-254", true, kFwIcmpType, true, "0"},
+        {"source-address 1.2.3.6", true, kFwSourceAddress, false, "1.2.3.6/32"},
+        {"destination-address 10.1.0.0/16 except", true, kFwDestAddress, true, "10.1.0.0/16"},
+        {"source-prefix-list TRUSTED except", true, kFwSourcePrefixList, true, "TRUSTED"},
+        {"dscp-except af11", true, kFwDscp, true, "af11"},
+    };
+    for (const Case &c : cases) {
+        for (const bool braces : {false, true}) {
+            SCOPED_TRACE(std::string(c.from) + (braces ? " (braces)" : " (set)"));
+            const std::string text =
+                braces ? std::string("system { host-name j1; }\nfirewall {\n    family inet {\n        filter F {\n"
+                                     "            term T {\n                from {\n                    ") +
+                             c.from + ";\n                }\n                then discard;\n            }\n        }\n    }\n}\n"
+                       : std::string("set system host-name j1\nset firewall family inet filter F term T from ") + c.from +
+                             "\nset firewall family inet filter F term T then discard\n";
+            const DeviceConfig cfg = parse_any(text);
+            const std::vector<const JunosPolicyLine *> lines = term_lines(cfg);
+            ASSERT_FALSE(lines.empty());
+            const JunosPolicyLine *condition = nullptr;
+            int32_t conditions_left_out = 0;
+            for (const JunosPolicyLine *l : lines) {
+                EXPECT_EQ(l->left_out, !c.read) << "the term is left out whole, or kept whole";
+                if (l->op == JunosPolicyLine::Op::fw_ints || l->op == JunosPolicyLine::Op::fw_texts ||
+                    l->op == JunosPolicyLine::Op::fw_address)
+                    condition = l;
+                if (l->reason == kConditionLeftOut) ++conditions_left_out;
+                if (!c.read && l->op == JunosPolicyLine::Op::discard)
+                    EXPECT_STREQ(l->reason, "left out with its term: a condition of the term is not representable");
+            }
+            EXPECT_EQ(conditions_left_out, c.read ? 0 : 1);
+            if (!c.read) continue;
+            ASSERT_NE(condition, nullptr);
+            EXPECT_EQ(condition->code, c.code);
+            EXPECT_EQ(condition->negated, c.negated);
+            const std::string first = condition->op == JunosPolicyLine::Op::fw_ints    ? std::to_string(condition->ints.at(0))
+                                      : condition->op == JunosPolicyLine::Op::fw_texts ? condition->texts.at(0)
+                                                                                       : condition->text;
+            EXPECT_EQ(first, c.value);
+            EXPECT_EQ(cfg.ledger.state(condition->line), LineState::read);
+        }
+    }
+}
+
+/* A JunOS policy term with a condition the model has no place for is left out whole; the
+ * conditions and actions it holds are read otherwise. */
+TEST(FilterNothingWidened, JunosPolicyTerms) {
+    const DeviceConfig cfg = parse_any("set system host-name j1\n"
+                                       "set policy-options policy-statement P term A from family inet6\n"
+                                       "set policy-options policy-statement P term A then reject\n"
+                                       "set policy-options policy-statement P term B from protocol static\n"
+                                       "set policy-options policy-statement P term B then accept\n"
+                                       "set policy-options policy-statement P term C from prefix-list-filter PL orlonger\n"
+                                       "set policy-options policy-statement P term C then accept\n"
+                                       "set policy-options policy-statement P description \"edge\"\n");
+    std::vector<std::string> seen;
+    for (const JunosPolicyLine &l : cfg.junos_policy)
+        seen.push_back(std::to_string(l.line) + (l.left_out ? " out" : " in") + (l.reason ? std::string(": ") + l.reason : ""));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "2 out: left out: condition not representable",
+                        "3 out: left out with its term: a condition of the term is not representable",
+                        "4 in",
+                        "5 in",
+                        "6 out: left out: condition not representable",
+                        "7 out: left out with its term: a condition of the term is not representable",
+                        "8 in: not read: the model has no place for it",
+                    }));
+}
+
+/* "prefix-list-filter LIST MODIFIER" is a route filter of each prefix of the list with the
+ * modifier, in both JunOS forms, the list defined before or after the policy; a list not
+ * configured, empty, of IPv6 prefixes or made by "apply-path" leaves the term out. */
+TEST(FilterNothingWidened, JunosPrefixListFilters) {
+    struct Case {
+        const char *name;
+        const char *text;
+        const char *filters; /* the route filters of the term's condition, "|"-joined; "out" */
+    } const cases[] = {
+        {"set form, list after",
+         "set policy-options policy-statement P term A from prefix-list-filter PL orlonger\n"
+         "set policy-options policy-statement P term A then accept\n"
+         "set policy-options prefix-list PL 10.1.0.0/16\n"
+         "set policy-options prefix-list PL 10.2.0.0/16\n",
+         "10.1.0.0/16 orlonger|10.2.0.0/16 orlonger"},
+        {"upto",
+         "set policy-options prefix-list PL 10.1.0.0/16\n"
+         "set policy-options policy-statement P term A from prefix-list-filter PL upto /24\n",
+         "10.1.0.0/16 upto /24"},
+        {"braces form",
+         "policy-options {\n prefix-list PL { 192.0.2.0/24; }\n policy-statement P {\n  term A {\n"
+         "   from prefix-list-filter PL longer;\n   then accept;\n  }\n }\n}\n",
+         "192.0.2.0/24 longer"},
+        {"list not configured", "set policy-options policy-statement P term A from prefix-list-filter NONE orlonger\n", "out"},
+        {"IPv6 list",
+         "set policy-options prefix-list V6 2001:db8::/32\n"
+         "set policy-options policy-statement P term A from prefix-list-filter V6 orlonger\n",
+         "out"},
+        {"apply-path list",
+         "set policy-options prefix-list AP apply-path \"protocols bgp group <*> neighbor <*>\"\n"
+         "set policy-options policy-statement P term A from prefix-list-filter AP orlonger\n",
+         "out"},
+        {"unknown modifier",
+         "set policy-options prefix-list PL 10.1.0.0/16\n"
+         "set policy-options policy-statement P term A from prefix-list-filter PL through 10.1.1.0/24\n",
+         "out"},
+    };
+    for (const Case &c : cases) {
+        const DeviceConfig cfg =
+            parse_any(std::string(c.text).starts_with("set ") ? std::string("set system host-name j1\n") + c.text
+                                                              : std::string("system { host-name j1; }\n") + c.text);
+        std::string filters = "none";
+        for (const JunosPolicyLine &l : cfg.junos_policy) {
+            if (l.words.rfind("prefix-list-filter", 0) == 0 && l.left_out) filters = "out";
+            if (l.op != JunosPolicyLine::Op::route_filter || l.left_out) continue;
+            filters.clear();
+            for (const std::string &f : l.texts) filters += (filters.empty() ? "" : "|") + f;
+        }
+        EXPECT_EQ(filters, c.filters) << c.name;
+    }
+}
+
+} // namespace
